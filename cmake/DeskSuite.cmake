@@ -1,0 +1,81 @@
+# Small helpers shared by every folder of the suite.
+
+# Adds each listed folder that has a CMakeLists.txt of its own.
+function(ds_add_subdirectories)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# Precompiled Qt headers: the bulk of every translation unit.
+function(ds_use_qt_pch target)
+  target_precompile_headers(${target} PRIVATE
+    <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDateTime>
+    <QtCore/QObject> <QtCore/QList> <QtCore/QMap> <QtCore/QByteArray>
+    <memory> <vector> <string>)
+endfunction()
+
+function(ds_use_qtwidgets_pch target)
+  target_precompile_headers(${target} PRIVATE
+    <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QObject>
+    <QtGui/QPainter> <QtWidgets/QWidget> <QtWidgets/QStyle> <QtWidgets/QStyleOption>
+    <memory> <vector>)
+endfunction()
+
+# Shared objects never re-export the static code they contain.
+function(ds_hide_static_symbols target)
+  target_link_options(${target} PRIVATE "LINKER:--exclude-libs,ALL" "LINKER:--no-undefined")
+endfunction()
+
+# A static library of shared subsystem code, compiled with hidden visibility.
+function(ds_add_static_library target)
+  add_library(${target} STATIC ${ARGN})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# A console plug-in: a Qt plug-in module named lib<target>.so in bin/.
+function(ds_add_plugin target)
+  add_library(${target} MODULE ${ARGN})
+  ds_hide_static_symbols(${target})
+endfunction()
+
+# A GoogleTest executable registered with CTest: ds_add_test(name [GUI] SOURCES ... LIBS ...).
+# GUI tests get a QApplication and run on the offscreen platform.
+function(ds_add_test target)
+  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
+  if(T_GUI)
+    target_link_libraries(${target} PRIVATE ds_gui_test_main)
+  else()
+    target_link_libraries(${target} PRIVATE ds_test_main)
+  endif()
+  target_link_libraries(${target} PRIVATE ${T_LIBS})
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DS_SOURCE_DIR=${CMAKE_SOURCE_DIR};DS_BUILD_DIR=${CMAKE_BINARY_DIR}"
+               TIMEOUT 120
+    DISCOVERY_TIMEOUT 60
+    DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+# A library whose sources are added part by part from sub-folders
+# (target_sources in each part's CMakeLists.txt).
+function(ds_add_composite_library target kind)
+  set(stub ${CMAKE_CURRENT_BINARY_DIR}/${target}_parts.cpp)
+  if(NOT EXISTS ${stub})
+    file(WRITE ${stub} "// Parts of ${target} are added by its sub-folders.\n")
+  endif()
+  add_library(${target} ${kind} ${stub})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# The same for a test executable collecting the tests of several parts.
+function(ds_add_composite_test target)
+  set(stub ${CMAKE_CURRENT_BINARY_DIR}/${target}_parts.cpp)
+  if(NOT EXISTS ${stub})
+    file(WRITE ${stub} "// Tests of ${target} are added by its sub-folders.\n")
+  endif()
+  ds_add_test(${target} ${ARGN} SOURCES ${stub})
+endfunction()

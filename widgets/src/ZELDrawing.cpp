@@ -1,0 +1,54 @@
+#include "ZELDrawing.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace ZELDrawing
+{
+namespace
+{
+void DrawCorners(QPainter* pPainter, const QRect& r)
+{
+    const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
+    pPainter->drawPoint(x1 + 1, y1);
+    pPainter->drawPoint(x1, y1 + 1);
+    pPainter->drawPoint(x2 - 1, y1);
+    pPainter->drawPoint(x2, y1 + 1);
+    pPainter->drawPoint(x1, y2 - 1);
+    pPainter->drawPoint(x1 + 1, y2);
+    pPainter->drawPoint(x2, y2 - 1);
+    pPainter->drawPoint(x2 - 1, y2);
+}
+
+void DrawEdges(QPainter* pPainter, const QRect& r)
+{
+    const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
+    pPainter->drawLine(x1 + 2, y1, x2 - 2, y1);
+    pPainter->drawLine(x1, y1 + 2, x1, y2 - 2);
+    pPainter->drawLine(x1 + 2, y2, x2 - 2, y2);
+    pPainter->drawLine(x2, y1 + 2, x2, y2 - 2);
+}
+}
+
+void DrawCutCornerOutline(QPainter* pPainter, const QRect& r, const QColor& lineColour,
+                          const QColor& cornerColour)
+{
+    pPainter->setPen(cornerColour);
+    DrawCorners(pPainter, r);
+    pPainter->setPen(lineColour);
+    DrawEdges(pPainter, r);
+}
+
+void DrawCutCornerOutline(QPainter* pPainter, const QRect& r)
+{
+    DrawCorners(pPainter, r);
+    DrawEdges(pPainter, r);
+}
+
+QFont LabelFont(int weight)
+{
+    QFont font(QStringLiteral("Arial"), 8, weight);
+    font.setItalic(false);
+    return font;
+}
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+namespace platform
+{
+// File name of a library asked for by its Windows-style name: "X.dll" and
+// "X" become "libX.so"; a name that already ends in ".so" (or ".so.N") stays.
+// Only the file name part of a path is mapped.
+QString SharedLibraryFileName(const QString& name);
+
+// Absolute path a library name is loaded from: a relative name is looked up
+// in the program directory only (never on the loader's search path); an
+// absolute path keeps its directory.
+QString SharedLibraryPath(const QString& name);
+
+// A library loaded at run time (dlopen), unloaded when the object goes away.
+class CSharedLibrary
+{
+public:
+    CSharedLibrary() = default;
+    explicit CSharedLibrary(const QString& name) { Load(name); }
+    ~CSharedLibrary() { Unload(); }
+
+    CSharedLibrary(const CSharedLibrary&) = delete;
+    CSharedLibrary& operator=(const CSharedLibrary&) = delete;
+    CSharedLibrary(CSharedLibrary&& other) noexcept;
+    CSharedLibrary& operator=(CSharedLibrary&& other) noexcept;
+
+    // Loads the library by name (see SharedLibraryPath); a library loaded
+    // before is unloaded first. False with ErrorString() set on failure.
+    bool Load(const QString& name);
+    void Unload();
+    bool IsLoaded() const { return m_pHandle != nullptr; }
+
+    // Address of an exported symbol, or null (ErrorString() then tells why).
+    void* Resolve(const char* symbol);
+
+    template<typename F>
+    F ResolveFunction(const char* symbol)
+    {
+        return reinterpret_cast<F>(Resolve(symbol));
+    }
+
+    QString FilePath() const { return m_filePath; }
+    QString ErrorString() const { return m_errorString; }
+
+private:
+    void* m_pHandle = nullptr;
+    QString m_filePath;
+    QString m_errorString;
+};
+}

@@ -1,0 +1,76 @@
+#include "sys/ProgramDirectory.h"
+#include "sys/SharedLibrary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using platform::CSharedLibrary;
+
+TEST(ProgramDirectory, IsTheDirectoryOfTheRunningExecutable)
+{
+    EXPECT_EQ(platform::ProgramDirectory(), QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(QFileInfo(platform::ProgramDirectory()).isAbsolute());
+}
+
+TEST(SharedLibraryFileName, MapsWindowsNamesToLinuxFileNames)
+{
+    const struct
+    {
+        const char* name;
+        const char* file;
+    } cases[] = {
+        {"kXMLloader.dll", "libkXMLloader.so"},
+        {"kXMLloader.DLL", "libkXMLloader.so"},
+        {"klibxml", "libklibxml.so"},
+        {"version", "libversion.so"},
+        {"libfoo.so", "libfoo.so"},
+        {"libfoo.so.2", "libfoo.so.2"},
+        {"sub/dir/X.dll", "libX.so"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::SharedLibraryFileName(QString::fromLatin1(c.name)), QString::fromLatin1(c.file)) << c.name;
+}
+
+TEST(SharedLibraryPath, LooksInTheProgramDirectoryOnly)
+{
+    EXPECT_EQ(platform::SharedLibraryPath(QStringLiteral("X.dll")), platform::ProgramDirectory() + QStringLiteral("/libX.so"));
+    EXPECT_EQ(platform::SharedLibraryPath(QStringLiteral("/opt/lib/X.dll")), QStringLiteral("/opt/lib/libX.so"));
+}
+
+TEST(SharedLibrary, LoadsByWindowsStyleNameAndResolvesExports)
+{
+    for (const char* name : {"PlatformProbe.dll", "PlatformProbe", "libPlatformProbe.so"})
+    {
+        CSharedLibrary library;
+        ASSERT_TRUE(library.Load(QString::fromLatin1(name))) << name << ": " << qPrintable(library.ErrorString());
+        EXPECT_EQ(library.FilePath(), QDir(platform::ProgramDirectory()).filePath(QStringLiteral("libPlatformProbe.so")));
+        auto answer = library.ResolveFunction<int (*)()>("PlatformProbeAnswer");
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer(), 1001);
+        EXPECT_EQ(library.Resolve("NoSuchExport"), nullptr);
+        EXPECT_FALSE(library.ErrorString().isEmpty());
+    }
+}
+
+TEST(SharedLibrary, MissingLibraryFailsWithAReason)
+{
+    CSharedLibrary library(QStringLiteral("NoSuchLibraryAnywhere.dll"));
+    EXPECT_FALSE(library.IsLoaded());
+    EXPECT_TRUE(library.ErrorString().contains(QStringLiteral("libNoSuchLibraryAnywhere.so"))) << qPrintable(library.ErrorString());
+    EXPECT_EQ(library.Resolve("PlatformProbeAnswer"), nullptr);
+}
+
+TEST(SharedLibrary, OwnershipMovesAndEndsWithTheObject)
+{
+    CSharedLibrary first(QStringLiteral("PlatformProbe"));
+    ASSERT_TRUE(first.IsLoaded());
+    CSharedLibrary second(std::move(first));
+    EXPECT_FALSE(first.IsLoaded());
+    EXPECT_TRUE(second.IsLoaded());
+    EXPECT_NE(second.Resolve("PlatformProbeAnswer"), nullptr);
+    second.Unload();
+    EXPECT_FALSE(second.IsLoaded());
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Growing octet buffer under the CDR coders. Writes append at the write
+// position; reads consume from the read position up to the write position.
+// Storage comes from the C heap; a borrowed buffer never frees its memory.
+class CCdrBuffer
+{
+public:
+    CCdrBuffer() = default;
+    // Borrows size readable octets at pData (never freed, kept by Reset).
+    CCdrBuffer(quint8* pData, quint32 size);
+    ~CCdrBuffer();
+
+    CCdrBuffer(const CCdrBuffer&) = delete;
+    CCdrBuffer& operator=(const CCdrBuffer&) = delete;
+
+    // Read position 0; unless borrowed, write position 0 and at least
+    // max(size, 128) octets of storage (old content is not kept).
+    void Reset(quint32 size = 0);
+    // Room for n more octets behind the write position; false when the
+    // buffer cannot grow that far.
+    bool Reserve(quint32 n);
+    // Pads with zero octets until the write position is a multiple of n.
+    bool AlignWrite(quint32 n);
+    // Moves the read position up to the next multiple of n; false (and no
+    // move) when that passes the write position.
+    bool AlignRead(quint32 n);
+    // Copies length octets behind the write position.
+    bool Append(const void* pData, quint32 length);
+    // Advances the read position by n when n octets are unread.
+    bool Skip(quint32 n);
+    // Address of the next unread octet, advancing the read position by n;
+    // null (and no move) when fewer than n octets are unread.
+    const quint8* Take(quint32 n);
+    // Advances the write position by n after data was placed at the write
+    // pointer (room made with Reserve); false when n exceeds the room.
+    bool CommitWrite(quint32 n);
+
+    quint32 GetUnreadSize() const { return m_nWritePos - m_nReadPos; }
+    const quint8* GetReadPointer() const { return m_pData + m_nReadPos; }
+    quint8* GetWritePointer() { return m_pData + m_nWritePos; }
+
+    const quint8* GetData() const { return m_pData; }
+    quint32 GetCapacity() const { return m_nCapacity; }
+    quint32 GetReadPosition() const { return m_nReadPos; }
+    quint32 GetWritePosition() const { return m_nWritePos; }
+    bool IsBorrowed() const { return m_bBorrowed; }
+
+private:
+    quint8* m_pData = nullptr;
+    quint32 m_nCapacity = 0;
+    quint32 m_nReadPos = 0;
+    quint32 m_nWritePos = 0;
+    bool m_bBorrowed = false;
+};

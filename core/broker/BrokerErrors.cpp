@@ -1,0 +1,17 @@
+#include "broker/BrokerErrors.h"
+
+#include "procevent/IProcEvent.h"
+
+namespace BrokerError
+{
+void Set(IProcEvent& event, int code, const QVariant& p1, const QVariant& p2, const QVariant& p3)
+{
+    const int type = code == MalformedMessage ? INFO : ERROR;
+    event.Set(code, type, p1, p2, p3, QVariant(), QStringList());
+}
+
+bool IsBrokerCode(int code)
+{
+    return code >= 210000 && code <= 210022;
+}
+}

@@ -1,0 +1,19 @@
+#include "broker/CMiddlewareSettings.h"
+
+CMiddlewareSettings& CMiddlewareSettings::GetInstance()
+{
+    static CMiddlewareSettings settings;
+    return settings;
+}
+
+void CMiddlewareSettings::SetReadTimeout(int timeoutMs)
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    m_readTimeout = timeoutMs < 0 ? DefaultReadTimeout : timeoutMs;
+}
+
+int CMiddlewareSettings::GetReadTimeout() const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    return m_readTimeout;
+}

@@ -1,0 +1,17 @@
+#include "broker/CObject.h"
+
+#include "broker/CObjectRef.h"
+#include "broker/CRequest.h"
+
+CObject::CObject() = default;
+CObject::~CObject() = default;
+
+void CObject::SetObjectRef(CObjectRef* pObjectRef)
+{
+    m_pObjectRef.reset(pObjectRef);
+}
+
+CRequest* CObject::CreateRequest(const std::string& operation) const
+{
+    return new CRequest(*m_pObjectRef, operation);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "broker/CInetAddress.h"
+#include "broker/ITransport.h"
+
+#include <atomic>
+#include <mutex>
+
+// One TCP connection over POSIX sockets, or a listening socket and the connections it accepts.
+// Sends never raise SIGPIPE; every wait for data goes through poll().
+class CTcpTransport : public ITransport
+{
+public:
+    explicit CTcpTransport(const CInetAddress& address);
+    // An open transport for a socket that Accept returned.
+    CTcpTransport(const CInetAddress& listeningAddress, int acceptedSocket, const CInetAddress& peerAddress);
+    ~CTcpTransport() override;
+
+    CTcpTransport(const CTcpTransport&) = delete;
+    CTcpTransport& operator=(const CTcpTransport&) = delete;
+
+    bool Listen(IProcEvent& event) override;
+    bool IsListening() const override;
+    ITransport* Accept(IProcEvent& event) override;
+    bool Connect(IProcEvent& event) override;
+    int Send(CCdrBuffer& buffer, IProcEvent& event) override;
+    int Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IProcEvent& event) override;
+    void Close() override;
+    const IAddress& GetAddress() const override;
+    const IAddress& GetPeerAddress() const override;
+    void CloseIfOpen() override;
+
+    void SetConnectTimeout(int timeoutMs) override;
+    void SetDeadline(const QDeadlineTimer& deadline) override;
+    void Shutdown() override;
+    bool IsOpen() const override;
+
+    // Binding a port that is in use is tried this often, with this pause after each failure.
+    void SetBindRetries(int attempts, int pauseMs);
+
+    // Octets received per read call at most: a body is stored as it arrives, never reserved
+    // up front at the size the peer announced.
+    static constexpr quint32 ReceiveChunk = 64 * 1024;
+
+private:
+    enum class EWait
+    {
+        Ready,
+        TimedOut,
+        Failed
+    };
+    // Waits until the socket is readable (or writable); timeoutMs 0 waits without a limit of
+    // its own; the deadline limits every wait.
+    EWait WaitFor(int fd, short events, int timeoutMs, int& error) const;
+    bool ConnectOne(int fd, const void* address, unsigned length, int& error) const;
+    void CloseSocket();
+
+    std::atomic<bool> m_closed{true};
+    CInetAddress m_address;
+    std::atomic<int> m_socket{-1};
+    std::atomic<bool> m_listening{false};
+    CInetAddress m_peerAddress;
+
+    int m_connectTimeoutMs = 0;
+    QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
+    int m_bindAttempts = 4;
+    int m_bindPauseMs = 10000;
+    mutable std::mutex m_socketLock; // orders Close against Shutdown from another thread
+};

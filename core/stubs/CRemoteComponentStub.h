@@ -1,0 +1,95 @@
+#pragma once
+
+#include "broker/BrokerErrors.h"
+#include "broker/CKey.h"
+#include "broker/CObjectRef.h"
+#include "broker/CRequest.h"
+#include "cdr/IDecoder.h"
+#include "procevent/IProcEvent.h"
+
+#include <QDeadlineTimer>
+#include <QString>
+
+#include <string>
+
+class IAddress;
+
+// The client's proxy of one remote interface I. I derives virtually from CObject and names
+// its repository id (I::TypeId) and one-octet object key (I::ObjectKey). Every operation of a
+// stub first asks the remote object for its type ("_is_a"), then sends the operation; each
+// request has a connection of its own.
+template <class I>
+class CRemoteComponentStub : public I
+{
+public:
+    explicit CRemoteComponentStub(const IAddress& address)
+    {
+        this->SetObjectRef(new CObjectRef(I::TypeId, address, CKey(I::ObjectKey)));
+    }
+    ~CRemoteComponentStub() override = default;
+
+    // True when the remote object is of this stub's type; otherwise 210002 with the expected
+    // and the object's type id ("unknown" when the object does not tell), or the failure.
+    virtual bool CheckType(IProcEvent& event)
+    {
+        CRequestPtr request = NewRequest("_is_a");
+        request->WriteString(I::TypeId);
+        if (!Invoke(*request, event))
+            return false;
+        const bool isA = request->ReadBoolean();
+        if (!request->CheckReply(event))
+            return false;
+        if (isA)
+            return true;
+
+        std::string objectType;
+        if (!GetTypeId(objectType, event)) {
+            if (event.GetCode() != BrokerError::ReplyException)
+                return false;
+            objectType = "unknown";
+        }
+        BrokerError::Set(event, BrokerError::TypeMismatch, QString::fromLatin1(I::TypeId),
+                         QString::fromStdString(objectType));
+        return false;
+    }
+
+    // The repository id the remote object reports.
+    virtual bool GetTypeId(std::string& typeId, IProcEvent& event)
+    {
+        CRequestPtr request = NewRequest("GetTypeId");
+        if (!Invoke(*request, event))
+            return false;
+        std::string answer = request->ReadString();
+        if (!request->CheckReply(event))
+            return false;
+        typeId = std::move(answer);
+        return true;
+    }
+
+    // Runs the request; a reply with a non-zero status gives 210001 (the code alone).
+    virtual bool Invoke(CRequest& request, IProcEvent& event)
+    {
+        if (!request.Invoke(event))
+            return false;
+        if (request.IsException()) {
+            event.SetCode(BrokerError::ReplyException);
+            return false;
+        }
+        return true;
+    }
+
+    // Bounds every later call of this stub as a whole (both of its connections); by default
+    // only the single waits are bounded.
+    void SetDeadline(const QDeadlineTimer& deadline) { m_deadline = deadline; }
+
+protected:
+    CRequestPtr NewRequest(const char* operation) const
+    {
+        CRequestPtr request(this->CreateRequest(operation));
+        request->SetDeadline(m_deadline);
+        return request;
+    }
+
+private:
+    QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "broker/CObject.h"
+#include "stubs/SessionInfo.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class IProcEvent;
+
+// The instrument's session manager.
+class IRemoteSessionManager : public virtual CObject
+{
+public:
+    static constexpr const char* TypeId = "IDL:RemoteSessionManager:1.7";
+    static constexpr std::uint8_t ObjectKey = 0x01;
+
+    // Opens a session; the session id comes back with the instrument's message in the event.
+    virtual bool Login(const QString& user, const QString& password, QString& sessionId, IProcEvent& event) = 0;
+    virtual bool Logout(const QString& sessionId, IProcEvent& event) = 0;
+    virtual bool GetSession(const QString& sessionId, SessionInfo& info, IProcEvent& event) = 0;
+    // Appends every session to the list.
+    virtual bool GetAllSessions(std::vector<SessionInfo>& sessions, IProcEvent& event) = 0;
+    // The answer to the question is the new value of allowed.
+    virtual bool IsAllowed(const QString& sessionId, const QString& right, bool& allowed, IProcEvent& event) = 0;
+    // Announces a login made elsewhere: the record's client and account.
+    virtual bool RemoteLogin(const SessionInfo& record, IProcEvent& event) = 0;
+};

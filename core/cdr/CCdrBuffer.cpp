@@ -1,0 +1,120 @@
+#include "cdr/CCdrBuffer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace
+{
+constexpr quint32 MinResetCapacity = 128;
+constexpr quint32 GrowthStep = 10000;
+constexpr quint64 MaxCapacity = std::numeric_limits<quint32>::max();
+}
+
+CCdrBuffer::CCdrBuffer(quint8* pData, quint32 size)
+    : m_pData(pData), m_nCapacity(size), m_nWritePos(size), m_bBorrowed(true)
+{
+}
+
+CCdrBuffer::~CCdrBuffer()
+{
+    if (!m_bBorrowed)
+        std::free(m_pData);
+}
+
+void CCdrBuffer::Reset(quint32 size)
+{
+    m_nReadPos = 0;
+    if (m_bBorrowed)
+        return;
+    m_nWritePos = 0;
+    const quint32 wanted = std::max(size, MinResetCapacity);
+    if (m_nCapacity < wanted) {
+        std::free(m_pData);
+        m_pData = static_cast<quint8*>(std::malloc(wanted));
+        Q_CHECK_PTR(m_pData);
+        m_nCapacity = wanted;
+    }
+}
+
+bool CCdrBuffer::Reserve(quint32 n)
+{
+    const quint64 needed = quint64(m_nWritePos) + n;
+    if (needed <= m_nCapacity)
+        return true;
+    if (m_bBorrowed || needed > MaxCapacity)
+        return false;
+    quint64 capacity = m_nCapacity;
+    if (capacity < GrowthStep)
+        capacity *= 2;
+    else
+        capacity += GrowthStep;
+    capacity = std::min(std::max(capacity, needed), MaxCapacity);
+    auto* pData = static_cast<quint8*>(std::realloc(m_pData, size_t(capacity)));
+    Q_CHECK_PTR(pData);
+    m_pData = pData;
+    m_nCapacity = quint32(capacity);
+    return true;
+}
+
+bool CCdrBuffer::AlignWrite(quint32 n)
+{
+    if (n <= 1)
+        return true;
+    const quint32 padding = (n - m_nWritePos % n) % n;
+    if (padding == 0)
+        return true;
+    if (!Reserve(padding))
+        return false;
+    std::memset(m_pData + m_nWritePos, 0, padding);
+    m_nWritePos += padding;
+    return true;
+}
+
+bool CCdrBuffer::AlignRead(quint32 n)
+{
+    if (n <= 1)
+        return true;
+    const quint64 aligned = (quint64(m_nReadPos) + n - 1) / n * n;
+    if (aligned > m_nWritePos)
+        return false;
+    m_nReadPos = quint32(aligned);
+    return true;
+}
+
+bool CCdrBuffer::Append(const void* pData, quint32 length)
+{
+    if (pData == nullptr || length == 0)
+        return true;
+    if (!Reserve(length))
+        return false;
+    std::memcpy(m_pData + m_nWritePos, pData, length);
+    m_nWritePos += length;
+    return true;
+}
+
+bool CCdrBuffer::Skip(quint32 n)
+{
+    if (GetUnreadSize() < n)
+        return false;
+    m_nReadPos += n;
+    return true;
+}
+
+const quint8* CCdrBuffer::Take(quint32 n)
+{
+    if (GetUnreadSize() < n)
+        return nullptr;
+    const quint8* p = m_pData + m_nReadPos;
+    m_nReadPos += n;
+    return p;
+}
+
+bool CCdrBuffer::CommitWrite(quint32 n)
+{
+    if (m_nCapacity - m_nWritePos < n)
+        return false;
+    m_nWritePos += n;
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "cdr/IEncoder.h"
+
+IEncoder::~IEncoder() = default;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "klog/KLogExport.h"
+
+class CKTracer;
+
+// Process-wide set-up of logging. Tracing works before Initialize: until a
+// configuration has been read, warnings and above go to standard error.
+class KLOG_EXPORT CKLog
+{
+public:
+    // Reads the log4cxx properties file <configDir>/<configFile> (an absolute
+    // configFile is used as it is). Inside the file ${LogDir} stands for logDir
+    // and ${ConfigDir} for configDir; logDir is created when missing. Every call
+    // replaces the previous configuration. Answers 0, or a negative number when
+    // the file cannot be read (then the standard-error default applies).
+    // Texts are in the local 8-bit encoding.
+    static int Initialize(const char* configFile, const char* configDir, const char* logDir);
+
+    // Names the log that receives a copy of every entry at error level and
+    // above (traces and logged process events alike).
+    static void RegisterErrorCategory(const char* category);
+
+    // The library's tracer of a category; it lives until the process ends.
+    static CKTracer& GetCategory(const char* category);
+};

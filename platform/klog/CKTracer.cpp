@@ -1,0 +1,81 @@
+#include "klog/CKTracer.h"
+
+#include "KLogCore.h"
+
+using log4cxx::Level;
+
+CKTracer::CKTracer(const char* category)
+    : m_pCategory(klog::Category(category))
+{
+}
+
+const char* CKTracer::GetCategoryName() const
+{
+    return m_pCategory->name.c_str();
+}
+
+bool CKTracer::IsApiDebugEnabled() const
+{
+    return klog::IsEnabled(m_pCategory, Level::getTrace());
+}
+
+bool CKTracer::IsDebugEnabled() const
+{
+    return klog::IsEnabled(m_pCategory, Level::getDebug());
+}
+
+#define KLOG_TRACE_FORMATTED(level)                               \
+    va_list args;                                                 \
+    va_start(args, format);                                       \
+    klog::WriteFormatted(m_pCategory, (level), format, args);     \
+    va_end(args)
+
+void CKTracer::ApiDebug(const char* format, ...) const
+{
+    KLOG_TRACE_FORMATTED(Level::getTrace());
+}
+
+void CKTracer::Debug(const char* format, ...) const
+{
+    KLOG_TRACE_FORMATTED(Level::getDebug());
+}
+
+void CKTracer::Info(const char* format, ...) const
+{
+    KLOG_TRACE_FORMATTED(Level::getInfo());
+}
+
+void CKTracer::Warn(const char* format, ...) const
+{
+    KLOG_TRACE_FORMATTED(Level::getWarn());
+}
+
+void CKTracer::Error(const char* format, ...) const
+{
+    KLOG_TRACE_FORMATTED(Level::getError());
+}
+
+void CKTracer::Fatal(const char* format, ...) const
+{
+    KLOG_TRACE_FORMATTED(Level::getFatal());
+}
+
+void CKTracer::Info(const IProcEvent& event) const
+{
+    klog::WriteEvent(m_pCategory, Level::getInfo(), event, false);
+}
+
+void CKTracer::Warn(const IProcEvent& event) const
+{
+    klog::WriteEvent(m_pCategory, Level::getWarn(), event, false);
+}
+
+void CKTracer::Error(const IProcEvent& event) const
+{
+    klog::WriteEvent(m_pCategory, Level::getError(), event, false);
+}
+
+void CKTracer::Log(const IProcEvent& event) const
+{
+    klog::WriteEvent(m_pCategory, klog::LevelOf(event), event, false);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "klog/KLogExport.h"
+
+class IProcEvent;
+struct CKCategory;
+
+// Writes traces to one dotted category ("Core.EventDispatcher"). Levels from
+// lowest: ApiDebug (method entry and exit), Debug, Info, Warn, Error, Fatal.
+// Cheap to copy; all operations may be called from any thread.
+class KLOG_EXPORT CKTracer
+{
+public:
+    explicit CKTracer(const char* category);
+
+    const char* GetCategoryName() const;
+    bool IsApiDebugEnabled() const;
+    bool IsDebugEnabled() const;
+
+    void ApiDebug(const char* format, ...) const KLOG_PRINTF_MEMBER;
+    void Debug(const char* format, ...) const KLOG_PRINTF_MEMBER;
+    void Info(const char* format, ...) const KLOG_PRINTF_MEMBER;
+    void Warn(const char* format, ...) const KLOG_PRINTF_MEMBER;
+    void Error(const char* format, ...) const KLOG_PRINTF_MEMBER;
+    void Fatal(const char* format, ...) const KLOG_PRINTF_MEMBER;
+
+    // A process event as one entry (its log text) at the named level.
+    void Info(const IProcEvent& event) const;
+    void Warn(const IProcEvent& event) const;
+    void Error(const IProcEvent& event) const;
+    // At the level of the event's message type: errors at Error, warnings at
+    // Warn, everything else at Info.
+    void Log(const IProcEvent& event) const;
+
+private:
+    CKCategory* m_pCategory;
+};

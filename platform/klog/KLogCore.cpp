@@ -1,0 +1,180 @@
+#include "KLogCore.h"
+
+#include <log4cxx/consoleappender.h>
+#include <log4cxx/file.h>
+#include <log4cxx/hierarchy.h>
+#include <log4cxx/helpers/fileinputstream.h>
+#include <log4cxx/helpers/pool.h>
+#include <log4cxx/helpers/properties.h>
+#include <log4cxx/logmanager.h>
+#include <log4cxx/patternlayout.h>
+#include <log4cxx/propertyconfigurator.h>
+#include <log4cxx/spi/defaultrepositoryselector.h>
+#include <log4cxx/spi/loggerrepository.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+using namespace log4cxx;
+
+namespace klog
+{
+namespace
+{
+const char* const kDefaultPattern = "%d{yyyy-MM-dd HH:mm:ss.SSS} %-5p [%c] %m%n";
+
+// Warnings and above to standard error: the state before (or without) a
+// readable configuration file.
+void ConfigureDefault(const spi::LoggerRepositoryPtr& repository)
+{
+    LoggerPtr root = repository->getRootLogger();
+    root->removeAllAppenders();
+    root->setLevel(Level::getWarn());
+    auto appender = std::make_shared<ConsoleAppender>(std::make_shared<PatternLayout>(kDefaultPattern),
+                                                      ConsoleAppender::getSystemErr());
+    root->addAppender(appender);
+}
+
+struct CState
+{
+    std::once_flag setUp;
+    std::mutex mutex; // categories and configuration
+    std::map<std::string, std::unique_ptr<CKCategory>> categories;
+    std::atomic<CKCategory*> errorCategory {nullptr};
+};
+
+// Deliberately never destroyed: objects that trace from their destructors at
+// process exit must still find their categories.
+CState& State()
+{
+    static CState* state = new CState;
+    std::call_once(state->setUp, [] {
+        // Our own repository, configured before anyone can use it: log4cxx's
+        // default configurator (which looks for configuration files in the
+        // working directory) never runs.
+        HierarchyPtr repository = Hierarchy::create();
+        ConfigureDefault(repository);
+        repository->setConfigured(true);
+        static int guard;
+        LogManager::setRepositorySelector(std::make_shared<spi::DefaultRepositorySelector>(repository), &guard);
+    });
+    return *state;
+}
+
+CKCategory* CategoryLocked(CState& state, const std::string& name)
+{
+    auto& slot = state.categories[name];
+    if (!slot)
+    {
+        slot = std::make_unique<CKCategory>();
+        slot->name = name;
+        slot->logger = LogManager::getLogger(name);
+    }
+    return slot.get();
+}
+}
+
+CKCategory* Category(const char* name)
+{
+    CState& state = State();
+    const std::string key = (name && *name) ? std::string(name) : std::string("Default");
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return CategoryLocked(state, key);
+}
+
+void SetErrorCategory(const char* name)
+{
+    CKCategory* category = (name && *name) ? Category(name) : nullptr;
+    State().errorCategory.store(category);
+}
+
+int Configure(const std::string& configFile, const std::string& configDir, const std::string& logDir)
+{
+    CState& state = State();
+    const QString file = QFile::decodeName(configFile.c_str());
+    const QString dir = QFile::decodeName(configDir.c_str());
+    const QString path = (QFileInfo(file).isAbsolute() || dir.isEmpty()) ? file : QDir(dir).filePath(file);
+
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (!logDir.empty())
+        QDir().mkpath(QFile::decodeName(logDir.c_str()));
+
+    helpers::Properties properties;
+    bool readable = !file.isEmpty() && QFileInfo(path).isFile() && QFileInfo(path).isReadable();
+    if (readable)
+    {
+        try
+        {
+            helpers::InputStreamPtr input = std::make_shared<helpers::FileInputStream>(File(QFile::encodeName(path).toStdString()));
+            properties.load(input);
+        }
+        catch (const std::exception&)
+        {
+            readable = false;
+        }
+    }
+
+    spi::LoggerRepositoryPtr repository = LogManager::getLoggerRepository();
+    repository->resetConfiguration();
+    if (!readable)
+    {
+        ConfigureDefault(repository);
+        return -1;
+    }
+    properties.setProperty(LOG4CXX_STR("LogDir"), logDir);
+    properties.setProperty(LOG4CXX_STR("ConfigDir"), configDir);
+    PropertyConfigurator::configure(properties);
+    return 0;
+}
+
+bool IsEnabled(const CKCategory* category, const LevelPtr& level)
+{
+    return category->logger->isEnabledFor(level);
+}
+
+void Write(const CKCategory* category, const LevelPtr& level, const std::string& text)
+{
+    if (category->logger->isEnabledFor(level))
+        category->logger->forcedLog(level, text, spi::LocationInfo::getLocationUnavailable());
+
+    if (level->isGreaterOrEqual(Level::getError()))
+    {
+        const CKCategory* errors = State().errorCategory.load();
+        if (errors && errors != category && errors->logger->isEnabledFor(level))
+            errors->logger->forcedLog(level, "[" + category->name + "] " + text, spi::LocationInfo::getLocationUnavailable());
+    }
+}
+
+void WriteFormatted(const CKCategory* category, const LevelPtr& level, const char* format, va_list args)
+{
+    const CKCategory* errors = State().errorCategory.load();
+    const bool wanted = category->logger->isEnabledFor(level)
+                        || (errors && level->isGreaterOrEqual(Level::getError()) && errors->logger->isEnabledFor(level));
+    if (!wanted || !format)
+        return;
+
+    char buffer[512];
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, copy);
+    va_end(copy);
+    if (length < 0)
+        return;
+    if (static_cast<size_t>(length) < sizeof buffer)
+    {
+        Write(category, level, std::string(buffer, static_cast<size_t>(length)));
+        return;
+    }
+    std::vector<char> text(static_cast<size_t>(length) + 1);
+    std::vsnprintf(text.data(), text.size(), format, args);
+    Write(category, level, std::string(text.data(), static_cast<size_t>(length)));
+}
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// Inside of kLog: the categories and the log4cxx configuration.
+
+#include <log4cxx/level.h>
+#include <log4cxx/logger.h>
+
+#include <cstdarg>
+#include <string>
+
+class IProcEvent;
+
+// One dotted category; created once per name and never freed, so that
+// tracers stay usable until the very end of the process.
+struct CKCategory
+{
+    std::string name;
+    log4cxx::LoggerPtr logger;
+};
+
+namespace klog
+{
+CKCategory* Category(const char* name);
+
+void SetErrorCategory(const char* name);
+
+// Reads the properties file; falls back to the standard-error default and
+// answers a negative number when it cannot be read.
+int Configure(const std::string& configFile, const std::string& configDir, const std::string& logDir);
+
+bool IsEnabled(const CKCategory* category, const log4cxx::LevelPtr& level);
+void Write(const CKCategory* category, const log4cxx::LevelPtr& level, const std::string& text);
+void WriteFormatted(const CKCategory* category, const log4cxx::LevelPtr& level, const char* format, va_list args);
+void WriteEvent(const CKCategory* category, const log4cxx::LevelPtr& level, const IProcEvent& event, bool withTime);
+log4cxx::LevelPtr LevelOf(const IProcEvent& event);
+}

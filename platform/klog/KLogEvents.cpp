@@ -1,0 +1,28 @@
+// Process events are read through IProcEvent only.
+
+#include "KLogCore.h"
+
+#include "procevent/IProcEvent.h"
+
+namespace klog
+{
+log4cxx::LevelPtr LevelOf(const IProcEvent& event)
+{
+    switch (event.GetType())
+    {
+    case 0: // error
+        return log4cxx::Level::getError();
+    case 1: // warning
+        return log4cxx::Level::getWarn();
+    default:
+        return log4cxx::Level::getInfo();
+    }
+}
+
+void WriteEvent(const CKCategory* category, const log4cxx::LevelPtr& level, const IProcEvent& event, bool withTime)
+{
+    if (!category->logger->isEnabledFor(level) && !level->isGreaterOrEqual(log4cxx::Level::getError()))
+        return;
+    Write(category, level, event.GetLogText(withTime, 0).toStdString());
+}
+}

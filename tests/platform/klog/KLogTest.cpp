@@ -1,0 +1,181 @@
+#include "klog/CKLog.h"
+#include "klog/CKTracer.h"
+#include "klog/CKTracerSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace
+{
+// Writes a configuration routing the given categories (at all levels) to
+// ${LogDir}/<file>, and initialises the library with it.
+class KLogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    QString LogDir() const { return m_dir.filePath(QStringLiteral("logs")); }
+
+    int Configure(const QString& body)
+    {
+        QFile file(m_dir.filePath(QStringLiteral("klog.properties")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(body.toUtf8());
+        file.close();
+        return CKLog::Initialize("klog.properties", QFile::encodeName(m_dir.path()).constData(),
+                                 QFile::encodeName(LogDir()).constData());
+    }
+
+    static QString Route(const char* category, const char* appender, const char* file)
+    {
+        return QStringLiteral("log4j.logger.%1=TRACE, %2\n"
+                              "log4j.additivity.%1=false\n"
+                              "log4j.appender.%2=org.apache.log4j.FileAppender\n"
+                              "log4j.appender.%2.File=${LogDir}/%3\n"
+                              "log4j.appender.%2.layout=org.apache.log4j.PatternLayout\n"
+                              "log4j.appender.%2.layout.ConversionPattern=%p|%c|%m%n\n")
+            .arg(QLatin1String(category), QLatin1String(appender), QLatin1String(file));
+    }
+
+    QStringList Lines(const char* file) const
+    {
+        QFile log(QDir(LogDir()).filePath(QLatin1String(file)));
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+class CProbe : public CKTracerSupport
+{
+public:
+    const char* GetTracerCategory() const override { return "Test.Route"; }
+
+    bool Run(int value)
+    {
+        TraceMethodBegin("CProbe::Run");
+        GetTracer().Info("value %d of %s", value, "run");
+        TraceMethodEnd("CProbe::Run");
+        return TraceMethodEndWithBool("CProbe::Check", value > 0);
+    }
+};
+}
+
+TEST_F(KLogTest, PropertiesFileRoutesACategoryToAFileInTheLogDirectory)
+{
+    ASSERT_EQ(Configure(Route("Test.Route", "routed", "route.log")
+                        + QStringLiteral("log4j.rootLogger=OFF\n")),
+              0);
+
+    CProbe probe;
+    EXPECT_TRUE(probe.Run(42));
+    CKLog::GetCategory("Test.Elsewhere").Error("not routed");
+
+    const QStringList lines = Lines("route.log");
+    const QStringList expected = {
+        QStringLiteral("TRACE|Test.Route|CProbe::Run"),
+        QStringLiteral("INFO|Test.Route|value 42 of run"),
+        QStringLiteral("TRACE|Test.Route|CProbe::Run ends"),
+        QStringLiteral("TRACE|Test.Route|CProbe::Check ends, result true"),
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(KLogTest, LevelsOfACategoryFollowTheConfiguration)
+{
+    ASSERT_EQ(Configure(Route("Test.Levels", "levels", "levels.log")
+                        + QStringLiteral("log4j.logger.Test.Levels=INFO, levels\nlog4j.rootLogger=OFF\n")),
+              0);
+    const CKTracer& tracer = CKLog::GetCategory("Test.Levels");
+    EXPECT_FALSE(tracer.IsApiDebugEnabled());
+    EXPECT_FALSE(tracer.IsDebugEnabled());
+    tracer.ApiDebug("api");
+    tracer.Debug("debug");
+    tracer.Info("info");
+    tracer.Warn("warn");
+    tracer.Error("error");
+    tracer.Fatal("fatal");
+    EXPECT_EQ(Lines("levels.log"), (QStringList {QStringLiteral("INFO|Test.Levels|info"), QStringLiteral("WARN|Test.Levels|warn"),
+                                                  QStringLiteral("ERROR|Test.Levels|error"), QStringLiteral("FATAL|Test.Levels|fatal")}));
+}
+
+TEST_F(KLogTest, WithoutPropertiesFileWarningsAndAboveGoToStandardError)
+{
+    EXPECT_LT(CKLog::Initialize("missing.properties", QFile::encodeName(m_dir.path()).constData(),
+                                QFile::encodeName(LogDir()).constData()),
+              0);
+    const CKTracer tracer("Test.Default");
+    ::testing::internal::CaptureStderr();
+    tracer.ApiDebug("quiet api");
+    tracer.Debug("quiet debug");
+    tracer.Info("quiet info");
+    tracer.Warn("loud %s", "warning");
+    tracer.Error("loud error %d", 7);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("quiet"), std::string::npos) << err;
+    EXPECT_NE(err.find("loud warning"), std::string::npos) << err;
+    EXPECT_NE(err.find("loud error 7"), std::string::npos) << err;
+}
+
+TEST_F(KLogTest, ErrorCategoryReceivesACopyOfEveryError)
+{
+    ASSERT_EQ(Configure(Route("Test.Source", "source", "source.log") + Route("Test.Errors", "errors", "errors.log")
+                        + QStringLiteral("log4j.rootLogger=OFF\n")),
+              0);
+    CKLog::RegisterErrorCategory("Test.Errors");
+    const CKTracer source("Test.Source");
+    source.Warn("only a warning");
+    source.Error("broken %s", "pipe");
+    source.Fatal("gone");
+    CKLog::RegisterErrorCategory(nullptr);
+    source.Error("after");
+
+    EXPECT_EQ(Lines("errors.log"),
+              (QStringList {QStringLiteral("ERROR|Test.Errors|[Test.Source] broken pipe"), QStringLiteral("FATAL|Test.Errors|[Test.Source] gone")}));
+    EXPECT_EQ(Lines("source.log").size(), 4);
+}
+
+TEST_F(KLogTest, LongTextsAreWrittenWhole)
+{
+    ASSERT_EQ(Configure(Route("Test.Long", "long", "long.log") + QStringLiteral("log4j.rootLogger=OFF\n")), 0);
+    const std::string text(5000, 'x');
+    CKLog::GetCategory("Test.Long").Info("<%s>", text.c_str());
+    EXPECT_EQ(Lines("long.log"), QStringList {QStringLiteral("INFO|Test.Long|<%1>").arg(QString::fromStdString(text))});
+}
+
+TEST_F(KLogTest, TracingFromManyThreadsLosesNoLine)
+{
+    ASSERT_EQ(Configure(Route("Test.Threads", "threads", "threads.log") + QStringLiteral("log4j.rootLogger=OFF\n")), 0);
+    constexpr int kThreads = 8;
+    constexpr int kLines = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t] {
+            // Each thread asks for the tracer itself: creation races too.
+            for (int i = 0; i < kLines; ++i)
+                CKLog::GetCategory("Test.Threads").Info("thread %d line %d", t, i);
+        });
+    for (auto& thread : threads)
+        thread.join();
+
+    const QStringList lines = Lines("threads.log");
+    ASSERT_EQ(lines.size(), kThreads * kLines);
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(lines.filter(QStringLiteral("|thread %1 line ").arg(t)).size(), kLines);
+}
+
+TEST(KLogCategory, SameNameGivesTheSameTracer)
+{
+    EXPECT_EQ(&CKLog::GetCategory("Test.Same"), &CKLog::GetCategory("Test.Same"));
+    EXPECT_STREQ(CKLog::GetCategory("Test.Same").GetCategoryName(), "Test.Same");
+    EXPECT_NE(&CKLog::GetCategory("Test.Same"), &CKLog::GetCategory("Test.Other"));
+}

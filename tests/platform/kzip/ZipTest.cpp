@@ -1,0 +1,196 @@
+#include "kzip/CZip.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <sys/stat.h>
+
+#include <vector>
+
+namespace
+{
+struct CTestEntry
+{
+    QByteArray name;
+    QByteArray content; // ignored for folders (names ending in '/')
+    bool symbolicLink = false;
+};
+
+// Builds an archive with libzip, entries in the given order.
+void WriteArchive(const QString& path, const std::vector<CTestEntry>& entries)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr) << error;
+    for (const CTestEntry& entry : entries)
+    {
+        zip_int64_t index = -1;
+        if (entry.name.endsWith('/'))
+        {
+            index = zip_dir_add(archive, entry.name.constData(), ZIP_FL_ENC_UTF_8);
+        }
+        else
+        {
+            zip_source_t* source = zip_source_buffer(archive, entry.content.constData(), entry.content.size(), 0);
+            ASSERT_NE(source, nullptr);
+            index = zip_file_add(archive, entry.name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        }
+        ASSERT_GE(index, 0) << zip_strerror(archive);
+        if (entry.symbolicLink)
+        {
+            ASSERT_EQ(zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777u) << 16), 0);
+        }
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+QStringList FilesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ZipTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("outside")));
+    }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    QString Archive() const { return Path(QStringLiteral("archive.zip")); }
+    QString Destination() const { return Path(QStringLiteral("destination")); }
+    QString Outside() const { return Path(QStringLiteral("outside")); }
+
+    QTemporaryDir m_dir;
+};
+}
+
+TEST_F(ZipTest, NormalArchiveUnpacksFilesAndFolders)
+{
+    QByteArray large(300 * 1024, '\0');
+    for (int i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 7);
+    WriteArchive(Archive(), {{"readme.txt", "hello"},
+                             {"data/", {}},
+                             {"data/run/result.xml", "<Result/>"},
+                             {"data/big.bin", large},
+                             {"empty/", {}},
+                             {"./dot/one.txt", "1"}});
+    ASSERT_TRUE(QDir(Destination()).mkpath(QStringLiteral(".")));
+    QFile old(QDir(Destination()).filePath(QStringLiteral("readme.txt")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older and longer text");
+    old.close();
+
+    CZip zip(Archive(), QString());
+    ASSERT_TRUE(zip.extract(Destination())) << qPrintable(zip.GetLastError());
+    EXPECT_TRUE(zip.GetLastError().isEmpty());
+
+    EXPECT_EQ(FilesUnder(Destination()),
+              (QStringList {QStringLiteral("data"), QStringLiteral("data/big.bin"), QStringLiteral("data/run"),
+                            QStringLiteral("data/run/result.xml"), QStringLiteral("dot"), QStringLiteral("dot/one.txt"),
+                            QStringLiteral("empty"), QStringLiteral("readme.txt")}));
+    EXPECT_EQ(Read(Destination() + QStringLiteral("/readme.txt")), QByteArray("hello"));
+    EXPECT_EQ(Read(Destination() + QStringLiteral("/data/run/result.xml")), QByteArray("<Result/>"));
+    EXPECT_EQ(Read(Destination() + QStringLiteral("/data/big.bin")), large);
+}
+
+TEST_F(ZipTest, DestinationGivenAtConstructionIsUsedWhenExtractGetsNone)
+{
+    WriteArchive(Archive(), {{"a.txt", "A"}});
+    CZip zip(Archive(), Destination());
+    ASSERT_TRUE(zip.extract());
+    EXPECT_EQ(Read(Destination() + QStringLiteral("/a.txt")), QByteArray("A"));
+
+    CZip withoutTarget(Archive());
+    EXPECT_FALSE(withoutTarget.extract());
+    EXPECT_FALSE(withoutTarget.GetLastError().isEmpty());
+}
+
+TEST_F(ZipTest, EntriesLeavingTheDestinationRefuseTheWholeArchive)
+{
+    const QByteArray outsideFile = QFile::encodeName(Outside() + QStringLiteral("/x"));
+    const QByteArray unsafeNames[] = {
+        "../x",
+        "../outside/x",
+        "sub/../../outside/x",
+        outsideFile,               // absolute path
+        "..\\outside\\x",          // Windows separators
+        "C:/outside/x",            // drive letter
+    };
+    for (const QByteArray& unsafe : unsafeNames)
+    {
+        SCOPED_TRACE(unsafe.constData());
+        WriteArchive(Archive(), {{"first.txt", "written before?"}, {unsafe, "escaped"}, {"last.txt", "after"}});
+        CZip zip(Archive(), QString());
+        EXPECT_FALSE(zip.extract(Destination()));
+        EXPECT_FALSE(zip.GetLastError().isEmpty());
+        EXPECT_EQ(FilesUnder(Outside()), QStringList());
+        EXPECT_EQ(FilesUnder(Destination()), QStringList());
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("x"))));
+    }
+}
+
+TEST_F(ZipTest, SymbolicLinkEntriesAreRefused)
+{
+    WriteArchive(Archive(), {{"plain.txt", "plain"}, {"link", QFile::encodeName(Outside()), true}, {"link/x", "escaped"}});
+    CZip zip(Archive(), QString());
+    EXPECT_FALSE(zip.extract(Destination()));
+    EXPECT_EQ(FilesUnder(Outside()), QStringList());
+    EXPECT_EQ(FilesUnder(Destination()), QStringList());
+}
+
+TEST_F(ZipTest, LinksAlreadyInTheDestinationAreNotFollowedOutside)
+{
+    ASSERT_TRUE(QDir(Destination()).mkpath(QStringLiteral(".")));
+    QFile victim(Outside() + QStringLiteral("/victim.txt"));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("keep");
+    victim.close();
+    ASSERT_TRUE(QFile::link(Outside(), Destination() + QStringLiteral("/folder")));
+    ASSERT_TRUE(QFile::link(victim.fileName(), Destination() + QStringLiteral("/file.txt")));
+
+    for (const char* name : {"folder/x.txt", "file.txt"})
+    {
+        SCOPED_TRACE(name);
+        WriteArchive(Archive(), {{"ok.txt", "ok"}, {name, "escaped"}});
+        CZip zip(Archive(), QString());
+        EXPECT_FALSE(zip.extract(Destination()));
+        EXPECT_EQ(FilesUnder(Outside()), QStringList {QStringLiteral("victim.txt")});
+        EXPECT_EQ(Read(victim.fileName()), QByteArray("keep"));
+        EXPECT_FALSE(QFile::exists(Destination() + QStringLiteral("/ok.txt")));
+    }
+}
+
+TEST_F(ZipTest, MissingOrDamagedArchiveFails)
+{
+    CZip missing(Path(QStringLiteral("none.zip")), QString());
+    EXPECT_FALSE(missing.extract(Destination()));
+    EXPECT_FALSE(missing.GetLastError().isEmpty());
+
+    QFile junk(Archive());
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("PK\x03\x04 this is not really an archive");
+    junk.close();
+    CZip damaged(Archive(), QString());
+    EXPECT_FALSE(damaged.extract(Destination()));
+    EXPECT_FALSE(QFile::exists(Destination() + QStringLiteral("/readme.txt")));
+}

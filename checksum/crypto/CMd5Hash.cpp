@@ -1,0 +1,8 @@
+#include "crypto/CMd5Hash.h"
+
+#include <QCryptographicHash>
+
+QByteArray CMd5Hash::Hash(const QByteArray& bytes) const
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+}

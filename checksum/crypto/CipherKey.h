@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The 16-byte AES key shared by the checksum signatures and the password
+// cipher. It is read from a key file whose path a setting names; without such
+// a setting the suite's built-in key is used. The key itself is never traced.
+//
+// Key file: 32 hexadecimal digits (surrounding white space allowed) or exactly
+// 16 raw bytes.
+namespace CipherKey
+{
+// Settings store (user scope, falling back to the system scope) and key.
+inline constexpr const char* SETTINGS_ORGANISATION = "KELMORA";
+inline constexpr const char* SETTINGS_APPLICATION = "Ondrivo Desk Suite";
+inline constexpr const char* SETTING_KEY_FILE = "Security/KeyFile";
+// Overrides the setting when set and not empty (tests, service start scripts).
+inline constexpr const char* ENV_KEY_FILE = "DS_CIPHER_KEY_FILE";
+
+inline constexpr int KEY_SIZE = 16;
+
+// The key file named by the environment or the setting; empty for the built-in key.
+QString KeyFilePath();
+
+// The key in effect; nothing when a key file is named but cannot be read or
+// holds no valid key (an error is traced with the file's path).
+std::optional<QByteArray> Key();
+
+// Parses a key file's content; nothing when it holds no valid key.
+std::optional<QByteArray> ParseKeyFile(const QByteArray& content);
+}

@@ -1,0 +1,124 @@
+#include "crypto/CryptoFunctions.h"
+
+#include "crypto/CMd5Hash.h"
+#include "crypto/CipherKey.h"
+
+#include <cryptopp/aes.h>
+#include <cryptopp/filters.h>
+#include <cryptopp/modes.h>
+
+#include <string>
+
+namespace
+{
+void SetOk(bool* ok, bool value)
+{
+    if (ok)
+        *ok = value;
+}
+
+QByteArray RunCipher(const QByteArray& input, bool encrypt, bool* ok)
+{
+    SetOk(ok, false);
+    const std::optional<QByteArray> key = CipherKey::Key();
+    if (!key)
+        return {};
+    const auto* keyBytes = reinterpret_cast<const CryptoPP::byte*>(key->constData());
+    const auto* inputBytes = reinterpret_cast<const CryptoPP::byte*>(input.constData());
+    std::string output;
+    try {
+        if (encrypt) {
+            CryptoPP::ECB_Mode<CryptoPP::AES>::Encryption cipher(keyBytes, static_cast<size_t>(key->size()));
+            CryptoPP::StringSource source(inputBytes, static_cast<size_t>(input.size()), true,
+                                          new CryptoPP::StreamTransformationFilter(cipher, new CryptoPP::StringSink(output)));
+        } else {
+            CryptoPP::ECB_Mode<CryptoPP::AES>::Decryption cipher(keyBytes, static_cast<size_t>(key->size()));
+            CryptoPP::StringSource source(inputBytes, static_cast<size_t>(input.size()), true,
+                                          new CryptoPP::StreamTransformationFilter(cipher, new CryptoPP::StringSink(output)));
+        }
+    } catch (const CryptoPP::Exception&) {
+        return {};
+    }
+    SetOk(ok, true);
+    return QByteArray(output.data(), static_cast<qsizetype>(output.size()));
+}
+
+QByteArray UpToFirstZero(const QByteArray& bytes)
+{
+    const qsizetype zero = bytes.indexOf('\0');
+    return zero < 0 ? bytes : bytes.left(zero);
+}
+}
+
+QByteArray AesEncrypt(const QByteArray& plain, bool* ok)
+{
+    return RunCipher(plain, true, ok);
+}
+
+QByteArray AesDecrypt(const QByteArray& cipher, bool* ok)
+{
+    // An empty input is no whole block: Crypto++ would pass it through.
+    if (cipher.isEmpty() || cipher.size() % 16 != 0) {
+        SetOk(ok, false);
+        return {};
+    }
+    return RunCipher(cipher, false, ok);
+}
+
+QByteArray EncryptToBase64(const QByteArray& plain, bool* ok)
+{
+    bool encrypted = false;
+    const QByteArray cipher = AesEncrypt(plain, &encrypted);
+    SetOk(ok, encrypted);
+    return encrypted ? cipher.toBase64() : QByteArray();
+}
+
+QByteArray DecryptFromBase64(const QByteArray& base64, bool* ok)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) {
+        SetOk(ok, false);
+        return {};
+    }
+    return AesDecrypt(*decoded, ok);
+}
+
+QString EncipherPassword(const QString& password)
+{
+    bool ok = false;
+    const QByteArray once = EncryptToBase64(password.toUtf8(), &ok);
+    if (!ok)
+        return {};
+    return QString::fromLatin1(once.toBase64());
+}
+
+QString DecipherPassword(const QString& stored)
+{
+    const auto outer = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!outer)
+        return {};
+    bool ok = false;
+    const QByteArray plain = DecryptFromBase64(*outer, &ok);
+    return ok ? QString::fromUtf8(plain) : QString();
+}
+
+QByteArray AesEncryptTruncated(const QByteArray& plain, bool* ok)
+{
+    bool encrypted = false;
+    const QByteArray cipher = AesEncrypt(UpToFirstZero(plain), &encrypted);
+    SetOk(ok, encrypted);
+    return encrypted ? UpToFirstZero(cipher) : QByteArray();
+}
+
+QByteArray AesEncryptBase64Truncated(const QByteArray& plain, bool* ok)
+{
+    bool encrypted = false;
+    const QByteArray cipher = AesEncryptTruncated(plain, &encrypted);
+    SetOk(ok, encrypted);
+    return encrypted ? cipher.toBase64() : QByteArray();
+}
+
+QByteArray Md5Base64(const QByteArray& bytes)
+{
+    return CMd5Hash().Hash(bytes).toBase64();
+}

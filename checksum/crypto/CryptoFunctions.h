@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// AES-128 in ECB mode with PKCS#7 padding under the suite's key
+// (crypto/CipherKey.h), and the Base64 forms built on it. Shared by the
+// checksum signatures and the password cipher of the transfer configuration.
+// Stateless; every call may run on any thread. Nothing here throws.
+//
+// When no key is available (a key file is named but unusable) the
+// encipherments give empty results and *ok = false.
+
+// Enciphers the bytes; 16 * (n / 16 + 1) cipher bytes for n plain bytes.
+QByteArray AesEncrypt(const QByteArray& plain, bool* ok = nullptr);
+// Deciphers and removes the padding; empty with *ok = false when the bytes
+// are no whole number of blocks, the padding is wrong or there is no key.
+QByteArray AesDecrypt(const QByteArray& cipher, bool* ok = nullptr);
+
+// AesEncrypt, then one Base64 encoding.
+QByteArray EncryptToBase64(const QByteArray& plain, bool* ok = nullptr);
+// One Base64 decoding, then AesDecrypt.
+QByteArray DecryptFromBase64(const QByteArray& base64, bool* ok = nullptr);
+
+// The stored form of a password: UTF-8, AesEncrypt, Base64 twice.
+QString EncipherPassword(const QString& password);
+// The password of a stored form, or the empty text when it cannot be deciphered.
+QString DecipherPassword(const QString& stored);
+
+// The short cipher form: the input up to its first zero byte is enciphered and
+// the cipher bytes are cut before their first zero byte.
+QByteArray AesEncryptTruncated(const QByteArray& plain, bool* ok = nullptr);
+// Base64 of AesEncryptTruncated.
+QByteArray AesEncryptBase64Truncated(const QByteArray& plain, bool* ok = nullptr);
+
+// Base64 of the MD5 digest of the bytes (24 characters).
+QByteArray Md5Base64(const QByteArray& bytes);

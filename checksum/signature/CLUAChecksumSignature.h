@@ -1,0 +1,11 @@
+#pragma once
+
+#include "signature/CChecksumSignature.h"
+
+// Signature tool of Lua scripts: "\n-- Ondrivo_CHECKSUM " value "-->".
+class CLUAChecksumSignature : public CChecksumSignature
+{
+public:
+    QString GetPrefix() const override;
+    QString GetSuffix() const override;
+};

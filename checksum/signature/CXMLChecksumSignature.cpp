@@ -1,0 +1,11 @@
+#include "signature/CXMLChecksumSignature.h"
+
+QString CXMLChecksumSignature::GetPrefix() const
+{
+    return QStringLiteral("\n<!-- Ondrivo_CHECKSUM ");
+}
+
+QString CXMLChecksumSignature::GetSuffix() const
+{
+    return QStringLiteral("-->");
+}

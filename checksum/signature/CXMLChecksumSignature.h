@@ -1,0 +1,11 @@
+#pragma once
+
+#include "signature/CChecksumSignature.h"
+
+// Signature tool of XML texts: "\n<!-- Ondrivo_CHECKSUM " value "-->".
+class CXMLChecksumSignature : public CChecksumSignature
+{
+public:
+    QString GetPrefix() const override;
+    QString GetSuffix() const override;
+};

@@ -1,0 +1,17 @@
+#include "signature/SignatureToolForFile.h"
+
+#include "signature/CLUAChecksumSignature.h"
+#include "signature/CXMLChecksumSignature.h"
+
+#include <QFileInfo>
+
+ISignatureTool* GetSignatureToolForFile(const QFileInfo& file)
+{
+    // Function-local statics: made once, also when first asked from several threads.
+    if (file.suffix().compare(QLatin1String("lua"), Qt::CaseInsensitive) == 0) {
+        static CLUAChecksumSignature luaTool;
+        return &luaTool;
+    }
+    static CXMLChecksumSignature xmlTool;
+    return &xmlTool;
+}

@@ -1,0 +1,50 @@
+#include "xmlbinding/CFileLoader.h"
+
+#include "klog/CKTracer.h"
+#include "procevent/CProcEvent.h"
+#include "xmlbinding/ILoader.h"
+
+#include <QFile>
+#include <QStringConverter>
+#include <QTextStream>
+
+namespace
+{
+constexpr int kCannotOpenFile = 240000;
+}
+
+CFileLoader::CFileLoader(ILoader* loader)
+    : m_pLoader(loader)
+{
+}
+
+bool CFileLoader::LoadFileWithEvent(const char* path, const char* rootName, ISerializedClass* object,
+                                    IProcEvent& event, const char* nsPrefix)
+{
+    if (!path || !rootName)
+        return false;
+
+    const QString filePath = QString::fromLocal8Bit(path);
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        GetTracer().Error("Cannot open file %s", path);
+        event.Set(kCannotOpenFile, ERROR, filePath);
+        return false;
+    }
+
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    const bool result = m_pLoader && m_pLoader->Load(&stream, rootName, object, event, nsPrefix);
+    if (result)
+        GetTracer().Info("Reading file %s -> %s", path, "ok");
+    else
+        GetTracer().Warn("Reading file %s -> %s", path, "failed");
+    file.close();
+    return result;
+}
+
+bool CFileLoader::LoadFile(const char* path, const char* rootName, ISerializedClass* object, const char* nsPrefix)
+{
+    CProcEvent event;
+    return LoadFileWithEvent(path, rootName, object, event, nsPrefix);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "klog/CKTracerSupport.h"
+
+class ILoader;
+class IProcEvent;
+class ISerializedClass;
+
+// Reads one document file (UTF-8) into an object through a reader.
+class CFileLoader : public CKTracerSupport
+{
+public:
+    // The reader is not owned.
+    explicit CFileLoader(ILoader* loader);
+
+    // path and rootName are 8-bit texts (the path in the local encoding).
+    // A file that cannot be opened sets code 240000 with the path.
+    bool LoadFileWithEvent(const char* path, const char* rootName, ISerializedClass* object, IProcEvent& event,
+                           const char* nsPrefix = nullptr);
+    // The same with an event of its own that is dropped.
+    bool LoadFile(const char* path, const char* rootName, ISerializedClass* object, const char* nsPrefix = nullptr);
+
+    const char* GetTracerCategory() const override { return "FileLoader"; }
+
+private:
+    ILoader* m_pLoader;
+};

@@ -3,6 +3,7 @@
 #include "KLogCore.h"
 
 #include "procevent/IProcEvent.h"
+#include "procevent/ProcEventEnums.h"
 
 namespace klog
 {
@@ -10,9 +11,9 @@ log4cxx::LevelPtr LevelOf(const IProcEvent& event)
 {
     switch (event.GetType())
     {
-    case 0: // error
+    case ERROR:
         return log4cxx::Level::getError();
-    case 1: // warning
+    case WARNING:
         return log4cxx::Level::getWarn();
     default:
         return log4cxx::Level::getInfo();

@@ -1,0 +1,233 @@
+#include "CZELMessageBox.h"
+
+#include "CAdjustButton.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QRegularExpression>
+
+namespace
+{
+const QColor kWindowColour(230, 230, 230);
+constexpr int kButtonWidth = 82;
+constexpr int kButtonHeight = 27;
+constexpr int kButtonSpacing = 6;
+
+CZELMessageBox::AnswerHook& InstalledHook()
+{
+    static CZELMessageBox::AnswerHook s_hook;
+    return s_hook;
+}
+
+// Removes error-code tags such as "[E:] " and resolves the written escapes \n and \t.
+QString CleanText(const QString& text)
+{
+    static const QRegularExpression kCodeTag(QStringLiteral("\\[([^\\]]*):\\]\\s*"));
+    QString cleaned = text;
+    cleaned.remove(kCodeTag);
+    cleaned.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    cleaned.replace(QStringLiteral("\\t"), QStringLiteral("\t"));
+    return cleaned;
+}
+}
+
+CZELMessageBox::CZELMessageBox(QWidget* parent) : QMessageBox(parent)
+{
+    setPalette(palette());
+}
+
+CZELMessageBox::CZELMessageBox(QWidget* parent, const QString& title, const QString& text,
+                               QMessageBox::StandardButtons buttons, QMessageBox::StandardButton)
+    : QMessageBox(parent)
+{
+    setPalette(palette());
+    // The texts carry parameters from the instrument: never interpret them as markup.
+    setTextFormat(Qt::PlainText);
+    setText(CleanText(text));
+    setStandardButtons(buttons);
+    setWindowTitle(title);
+    if (auto* pButtonBox = findChild<QDialogButtonBox*>())
+    {
+        pButtonBox->setCenterButtons(true);
+        if (pButtonBox->layout())
+            pButtonBox->layout()->setSpacing(kButtonSpacing);
+    }
+}
+
+CZELMessageBox::~CZELMessageBox()
+{
+    for (CAdjustButton** ppButton : {&m_pNo, &m_pYes, &m_pOk, &m_pCancel})
+    {
+        if (*ppButton)
+        {
+            removeButton(*ppButton);
+            delete *ppButton;
+            *ppButton = nullptr;
+        }
+    }
+}
+
+void CZELMessageBox::setPalette(const QPalette& palette)
+{
+    QPalette forced = palette;
+    forced.setBrush(QPalette::Window, QBrush(kWindowColour));
+    QWidget::setPalette(forced);
+}
+
+void CZELMessageBox::setStyleSheet(const QString&) {}
+
+QMessageBox::StandardButton CZELMessageBox::question(QWidget* parent, const QString& title, const QString& text,
+                                                     QMessageBox::StandardButtons buttons,
+                                                     QMessageBox::StandardButton defaultButton)
+{
+    return Show(QMessageBox::Question, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton CZELMessageBox::critical(QWidget* parent, const QString& title, const QString& text,
+                                                     QMessageBox::StandardButtons buttons,
+                                                     QMessageBox::StandardButton defaultButton)
+{
+    return Show(QMessageBox::Critical, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton CZELMessageBox::warning(QWidget* parent, const QString& title, const QString& text,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton)
+{
+    return Show(QMessageBox::Warning, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton CZELMessageBox::information(QWidget* parent, const QString& title, const QString& text,
+                                                        QMessageBox::StandardButtons buttons,
+                                                        QMessageBox::StandardButton defaultButton)
+{
+    return Show(QMessageBox::Information, parent, title, text, buttons, defaultButton);
+}
+
+CZELMessageBox::AnswerHook CZELMessageBox::SetAnswerHook(AnswerHook hook)
+{
+    AnswerHook previous = std::move(InstalledHook());
+    InstalledHook() = std::move(hook);
+    return previous;
+}
+
+QMessageBox::StandardButton CZELMessageBox::Show(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                                                 const QString& text, QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton)
+{
+    CZELMessageBox box(parent, title, text, QMessageBox::NoButton, defaultButton);
+    box.setIcon(icon);
+    box.AddButtons(buttons, defaultButton);
+    // A copy: the hook may install another hook while it runs.
+    const AnswerHook hook = InstalledHook();
+    if (hook)
+        box.RunAnswerHook(hook);
+    else
+        box.exec();
+    return box.standardButton(box.clickedButton());
+}
+
+void CZELMessageBox::RunAnswerHook(const AnswerHook& hook)
+{
+    show();
+    const QMessageBox::StandardButton answer = hook(*this);
+    if (!clickedButton())
+    {
+        CAdjustButton* pClicked = nullptr;
+        switch (answer)
+        {
+        case QMessageBox::Yes: pClicked = m_pYes; break;
+        case QMessageBox::No: pClicked = m_pNo; break;
+        case QMessageBox::Ok: pClicked = m_pOk; break;
+        case QMessageBox::Cancel: pClicked = m_pCancel; break;
+        case QMessageBox::Escape:
+        {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(this, &escape);
+            break;
+        }
+        default: break;
+        }
+        if (pClicked)
+            pClicked->click();
+    }
+    hide();
+}
+
+void CZELMessageBox::AddButtons(QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    struct SButtonKind
+    {
+        QMessageBox::StandardButton kind;
+        const char* pszText;
+        QMessageBox::ButtonRole role;
+        CAdjustButton* CZELMessageBox::*pMember;
+    };
+    static const SButtonKind kKinds[] = {
+        {QMessageBox::Yes, QT_TR_NOOP("Yes"), QMessageBox::YesRole, &CZELMessageBox::m_pYes},
+        {QMessageBox::No, QT_TR_NOOP("No"), QMessageBox::NoRole, &CZELMessageBox::m_pNo},
+        {QMessageBox::Ok, QT_TR_NOOP("OK"), QMessageBox::AcceptRole, &CZELMessageBox::m_pOk},
+        {QMessageBox::Cancel, QT_TR_NOOP("Cancel"), QMessageBox::RejectRole, &CZELMessageBox::m_pCancel},
+    };
+    for (const SButtonKind& kind : kKinds)
+    {
+        if (!buttons.testFlag(kind.kind) && defaultButton != kind.kind)
+            continue;
+        auto* pButton = new CAdjustButton(this);
+        pButton->setText(tr(kind.pszText));
+        DecorateButton(pButton);
+        addButton(pButton, kind.role);
+        this->*kind.pMember = pButton;
+    }
+    SetDefaultButton(defaultButton);
+}
+
+void CZELMessageBox::SetDefaultButton(QMessageBox::StandardButton defaultButton)
+{
+    CAdjustButton* pDefault = nullptr;
+    if (defaultButton != QMessageBox::NoButton)
+    {
+        switch (defaultButton)
+        {
+        case QMessageBox::Yes: pDefault = m_pYes; break;
+        case QMessageBox::No: pDefault = m_pNo; break;
+        case QMessageBox::Ok: pDefault = m_pOk; break;
+        case QMessageBox::Cancel: pDefault = m_pCancel; break;
+        default: break;
+        }
+    }
+    else
+    {
+        // Without a named default the Yes button leads, else the OK button.
+        pDefault = m_pYes ? m_pYes : m_pOk;
+    }
+    if (pDefault)
+    {
+        setDefaultButton(pDefault);
+        pDefault->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+QMessageBox::StandardButton CZELMessageBox::standardButton(QAbstractButton* pButton) const
+{
+    // Mapped by the button itself: Cancel (and no click) answers NoButton.
+    if (pButton == nullptr)
+        return QMessageBox::NoButton;
+    if (pButton == m_pYes)
+        return QMessageBox::Yes;
+    if (pButton == m_pNo)
+        return QMessageBox::No;
+    if (pButton == m_pOk)
+        return QMessageBox::Ok;
+    return QMessageBox::NoButton;
+}
+
+void CZELMessageBox::DecorateButton(QAbstractButton* pButton)
+{
+    pButton->setMinimumWidth(kButtonWidth);
+    pButton->setMaximumWidth(kButtonWidth);
+    pButton->setMinimumHeight(kButtonHeight);
+    pButton->setMaximumHeight(kButtonHeight);
+}

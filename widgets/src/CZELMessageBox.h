@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ZELGUIControlsExport.h"
+
+#include <QMessageBox>
+
+#include <functional>
+
+class CAdjustButton;
+
+// The one message box of the console and of every plug-in. Its four statics
+// show a modal box in the console look with the library's own buttons (Yes,
+// No, OK and Cancel only) and return the standard button that was clicked:
+// Yes, No or Ok; Cancel and a box closed without a click answer NoButton.
+//
+// Texts are shown as plain text after error-code tags ("[E:] ") are removed and
+// the written escapes "\n" and "\t" are turned into a line feed and a tab.
+class ZELGUICONTROLS_EXPORT CZELMessageBox : public QMessageBox
+{
+    Q_OBJECT
+
+public:
+    // Answers a box in place of a person (tests only). It is called instead of
+    // the modal run, with the box built and shown, and returns the kind of
+    // button the "person" clicks: Yes, No, Ok or Cancel click the box's button
+    // of that kind (nothing when the box has none), QMessageBox::Escape presses
+    // the Escape key, NoButton clicks nothing. The hook may also click a button
+    // itself. The static then answers as for a person's click.
+    using AnswerHook = std::function<QMessageBox::StandardButton(CZELMessageBox& box)>;
+
+    explicit CZELMessageBox(QWidget* parent);
+    CZELMessageBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
+                   QMessageBox::StandardButton defaultButton);
+    ~CZELMessageBox() override;
+
+    // Applies a copy of the palette whose Window brush is forced to #E6E6E6.
+    void setPalette(const QPalette& palette);
+    // Does nothing: no style sheet reaches the box.
+    void setStyleSheet(const QString& styleSheet);
+
+    static QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton);
+    static QMessageBox::StandardButton critical(QWidget* parent, const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton);
+    static QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton);
+    static QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton);
+
+    // Installs the answer hook of every following box; an empty function
+    // restores the modal run. Returns the hook that was installed before.
+    static AnswerHook SetAnswerHook(AnswerHook hook);
+
+private:
+    static QMessageBox::StandardButton Show(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                                            const QString& text, QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton);
+    void RunAnswerHook(const AnswerHook& hook);
+
+    void AddButtons(QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
+    void SetDefaultButton(QMessageBox::StandardButton defaultButton);
+    QMessageBox::StandardButton standardButton(QAbstractButton* pButton) const;
+    static void DecorateButton(QAbstractButton* pButton);
+
+    CAdjustButton* m_pYes = nullptr;
+    CAdjustButton* m_pNo = nullptr;
+    CAdjustButton* m_pOk = nullptr;
+    CAdjustButton* m_pCancel = nullptr;
+};

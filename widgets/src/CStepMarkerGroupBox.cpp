@@ -1,0 +1,10 @@
+#include "CStepMarkerGroupBox.h"
+
+CStepMarkerGroupBox::CStepMarkerGroupBox(QWidget* pParent)
+    : QGroupBox(pParent)
+{
+}
+
+CStepMarkerGroupBox::~CStepMarkerGroupBox() = default;
+
+void CStepMarkerGroupBox::paintEvent(QPaintEvent*) {}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "IState.h"
+
+// Warning button at rest: yellow face with the warning sign.
+class DefaultState : public IState
+{
+public:
+    using IState::DrawIcon;
+    using IState::Paint;
+
+    void DrawFrame(QPainter* pPainter, QRect& rect) override;
+    void FillBackground(QPainter* pPainter, QRect& rect) override;
+    void DrawIcon(QPainter* pPainter, QRect& rect) override;
+    bool HasIcon() const override;
+    bool HasText() const override;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "IAbstractComboState.h"
+
+// Combo box, valid and disabled: grey outline, white face, grey arrow, no text.
+class DisabledComboState : public IAbstractComboState
+{
+public:
+    void DrawFrame(QPainter* pPainter, QRect& rect) override;
+    void FillBackground(QPainter* pPainter, QRect& rect) override;
+    void DrawIcon(QPainter* pPainter, QRect& rect) override;
+    using IAbstractComboState::DrawIcon;
+    bool HasIcon() const override;
+    bool HasText() const override;
+};

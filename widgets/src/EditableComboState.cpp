@@ -1,0 +1,3 @@
+#include "EditableComboState.h"
+
+void EditableComboState::DrawText(QPainter*, QRect&) {}

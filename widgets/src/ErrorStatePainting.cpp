@@ -1,0 +1,40 @@
+#include "ErrorStatePainting.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace ErrorStatePainting
+{
+void DrawFrame(QPainter* pPainter, const QRect& r)
+{
+    pPainter->save();
+    pPainter->setPen(QColor(77, 108, 155));
+    pPainter->drawRect(QRect(r.topLeft(), QPoint(r.right() - 1, r.bottom() - 1)));
+    pPainter->setPen(QColor(154, 172, 199));
+    pPainter->drawPoint(r.left(), r.top());
+    pPainter->drawPoint(r.right(), r.top());
+    pPainter->drawPoint(r.left(), r.bottom());
+    pPainter->drawPoint(r.right(), r.bottom());
+    pPainter->restore();
+}
+
+void FillFace(QPainter* pPainter, const QRect& r, const QColor& face, const QColor& corner)
+{
+    const QRect inner(QPoint(r.left() + 1, r.top() + 1), QPoint(r.right() - 1, r.bottom() - 1));
+    pPainter->save();
+    pPainter->fillRect(inner, face);
+    pPainter->setPen(corner);
+    pPainter->drawPoint(inner.left(), inner.top());
+    pPainter->drawPoint(inner.right(), inner.top());
+    pPainter->drawPoint(inner.left(), inner.bottom());
+    pPainter->drawPoint(inner.right(), inner.bottom());
+    pPainter->restore();
+}
+
+void DrawImage(QPainter* pPainter, const QRect& target, const QString& strImage)
+{
+    pPainter->save();
+    pPainter->drawPixmap(target, QPixmap(strImage));
+    pPainter->restore();
+}
+}

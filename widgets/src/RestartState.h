@@ -1,0 +1,12 @@
+#pragma once
+
+#include "IAbstractXferServiceState.h"
+
+// "Restart" offered: light grey face, black text.
+class RestartState : public IAbstractXferServiceState
+{
+public:
+    void DrawFrame(QPainter* pPainter, QRect& rect) override;
+    void FillBackground(QPainter* pPainter, QRect& rect) override;
+    void DrawText(QPainter* pPainter, QRect& rect) override;
+};

@@ -1,0 +1,126 @@
+#include "ZELScrollBarStyling.h"
+
+#include <QPainter>
+#include <QStyleOptionSlider>
+#include <QWidget>
+
+#include <array>
+#include <utility>
+
+namespace ZELScrollBarStyling
+{
+namespace
+{
+constexpr int ButtonLength = 20;
+constexpr quint32 LargestRange = 0x3FFFFFFF;
+}
+
+QRect SubControlRect(const QStyle* pStyle, const QStyleOptionComplex* pOption, QStyle::SubControl subControl,
+                     int extent, const QWidget* pWidget)
+{
+    const auto* pBar = qstyleoption_cast<const QStyleOptionSlider*>(pOption);
+    if (!pBar)
+        return {};
+
+    const QRect bar = pBar->rect;
+    const bool horizontal = pBar->orientation == Qt::Horizontal;
+    const int length = horizontal ? bar.width() : bar.height();
+    const int maxLength = length - 2 * ButtonLength;
+
+    int sliderLength = maxLength;
+    if (pBar->maximum != pBar->minimum) {
+        const quint32 range = quint32(pBar->maximum) - quint32(pBar->minimum);
+        sliderLength = int(quint32(pBar->pageStep) * quint32(maxLength) / (range + quint32(pBar->pageStep)));
+        const int minimum = pStyle->pixelMetric(QStyle::PM_ScrollBarSliderMin, pBar, pWidget);
+        if (sliderLength < minimum || range > LargestRange)
+            sliderLength = minimum;
+        if (sliderLength > maxLength)
+            sliderLength = maxLength;
+    }
+    const int start = ButtonLength
+        + QStyle::sliderPositionFromValue(pBar->minimum, pBar->maximum, pBar->sliderPosition,
+                                          maxLength - sliderLength, pBar->upsideDown);
+
+    // Along: first and last pixel along the bar; across: first and last pixel across it.
+    const int end = length - 1;
+    const int across = (horizontal ? bar.height() : bar.width()) - 1;
+    int along1 = 0, along2 = -1, across2 = across;
+    switch (subControl) {
+    case QStyle::SC_ScrollBarSubLine:
+        along1 = 0;
+        along2 = ButtonLength - 1;
+        across2 = extent - 1;
+        break;
+    case QStyle::SC_ScrollBarAddLine:
+        along1 = end - (ButtonLength - 1);
+        along2 = end;
+        across2 = extent - 1;
+        break;
+    case QStyle::SC_ScrollBarSubPage:
+        along1 = ButtonLength;
+        along2 = start + 2;
+        break;
+    case QStyle::SC_ScrollBarAddPage:
+        along1 = start + sliderLength - 3;
+        along2 = length - ButtonLength - 1;
+        break;
+    case QStyle::SC_ScrollBarSlider:
+        along1 = start;
+        along2 = start + sliderLength - 1;
+        across2 = extent - 1;
+        break;
+    case QStyle::SC_ScrollBarGroove:
+        along1 = ButtonLength;
+        along2 = end - ButtonLength;
+        break;
+    default:
+        return {};
+    }
+
+    const QRect local = horizontal ? QRect(QPoint(along1, 0), QPoint(along2, across2))
+                                   : QRect(QPoint(0, along1), QPoint(across2, along2));
+    return QStyle::visualRect(pBar->direction, bar, local.translated(bar.topLeft()));
+}
+
+void DrawScrollBar(const QStyle* pStyle, const QStyleOptionComplex* pOption, QPainter* pPainter,
+                   const QWidget* pWidget)
+{
+    const auto* pBar = qstyleoption_cast<const QStyleOptionSlider*>(pOption);
+    if (!pBar)
+        return;
+
+    QStyleOptionSlider part = *pBar;
+    QStyle::State flags = pBar->state;
+    if (pBar->minimum == pBar->maximum)
+        flags |= QStyle::State_Enabled;
+
+    pPainter->save();
+    pPainter->fillRect(pBar->rect, CurrentBase(pBar, pWidget));
+    pPainter->restore();
+
+    static constexpr std::array<std::pair<QStyle::SubControl, QStyle::ControlElement>, 5> Parts{{
+        {QStyle::SC_ScrollBarSubLine, QStyle::CE_ScrollBarSubLine},
+        {QStyle::SC_ScrollBarAddLine, QStyle::CE_ScrollBarAddLine},
+        {QStyle::SC_ScrollBarSubPage, QStyle::CE_ScrollBarSubPage},
+        {QStyle::SC_ScrollBarAddPage, QStyle::CE_ScrollBarAddPage},
+        {QStyle::SC_ScrollBarSlider, QStyle::CE_ScrollBarSlider},
+    }};
+    for (const auto& [subControl, element] : Parts) {
+        if (!(pBar->subControls & subControl))
+            continue;
+        part.rect = pBar->rect;
+        part.state = flags;
+        part.rect = pStyle->subControlRect(QStyle::CC_ScrollBar, &part, subControl, pWidget);
+        if (!part.rect.isValid())
+            continue;
+        if (!(pBar->activeSubControls & subControl))
+            part.state &= ~(QStyle::State_Sunken | QStyle::State_MouseOver);
+        pStyle->drawControl(element, &part, pPainter, pWidget);
+    }
+}
+
+QBrush CurrentBase(const QStyleOption* pOption, const QWidget* pWidget)
+{
+    return pWidget ? pWidget->palette().brush(QPalette::Base) : pOption->palette.brush(QPalette::Base);
+}
+}

@@ -1,0 +1,309 @@
+#include "CLoader.h"
+
+#include "klog/CKTracer.h"
+#include "procevent/CProcEvent.h"
+#include "signature/ISignatureTool.h"
+#include "xmlbinding/ILoaderErrorHandler.h"
+#include "xmlbinding/ISerializeItemMetaData.h"
+#include "xmlbinding/ISerializedClass.h"
+#include "xmlbinding/ISerializedDecorator.h"
+#include "xmlbinding/ISerializerFactory.h"
+
+#include <QString>
+#include <QIODevice>
+#include <QTextStream>
+
+#include <cstring>
+#include <optional>
+
+namespace
+{
+constexpr int kNoRootObject = 20304;
+
+const char* OrEmpty(const char* text)
+{
+    return text ? text : "";
+}
+}
+
+void CLoader::SetErrorHandler(ILoaderErrorHandler* handler)
+{
+    m_pErrorHandler = handler;
+}
+
+ISerializeItemMetaData* CLoader::FindOwnerItem(ISerializedClass* owner, const char* name)
+{
+    if (!owner || !name || owner->GetItemMetaDataList().Items().empty())
+        return nullptr;
+    return owner->FindItem(QString::fromLatin1(name));
+}
+
+// Item values are never traced: a value may hold an enciphered password.
+template<typename T, typename Read>
+bool CLoader::ReadItem(const char* name, T* value, ISerializedClass* owner, Read read)
+{
+    ISerializeItemMetaData* item = FindOwnerItem(owner, name);
+    if (item)
+        item->SaveValue();
+    if (m_nNodeState != NODE_UNCLAIMED || !name || std::strcmp(OrEmpty(GetNodeName()), name) != 0)
+        return false;
+
+    if (!value || !read(value)) {
+        m_nNodeState = NODE_FAILED;
+        GetTracer().Error("Loading node %s failed", name);
+        return false;
+    }
+    m_nNodeState = NODE_READ;
+    if (GetTracer().IsDebugEnabled())
+        GetTracer().Debug("Loaded node %s OK", name);
+    if (item)
+        item->MarkDefined();
+    return true;
+}
+
+bool CLoader::SerializeDouble(const char* name, double* value, ISerializedClass* owner)
+{
+    return ReadItem(name, value, owner, [&](double* v) { return ReadDouble(name, v); });
+}
+
+bool CLoader::SerializeUInt(const char* name, unsigned int* value, ISerializedClass* owner)
+{
+    return ReadItem(name, value, owner, [&](unsigned int* v) { return ReadUInt(name, v); });
+}
+
+bool CLoader::SerializeInt(const char* name, int* value, ISerializedClass* owner)
+{
+    return ReadItem(name, value, owner, [&](int* v) { return ReadInt(name, v); });
+}
+
+bool CLoader::SerializeBool(const char* name, bool* value, ISerializedClass* owner)
+{
+    return ReadItem(name, value, owner, [&](bool* v) { return ReadBool(name, v); });
+}
+
+bool CLoader::SerializeVolume(const char* name, CVolume* value, ISerializedClass* owner)
+{
+    return ReadItem(name, value, owner, [&](CVolume* v) { return ReadVolume(name, v); });
+}
+
+bool CLoader::SerializeDateTime(const char* name, QDateTime* value, ISerializedClass* owner)
+{
+    return ReadItem(name, value, owner, [&](QDateTime* v) { return ReadDateTime(name, v); });
+}
+
+bool CLoader::SerializeString(const char* name, QString* value, ISerializedClass* owner)
+{
+    return ReadItem(name, value, owner, [&](QString* v) { return ReadString(name, v); });
+}
+
+bool CLoader::SerializeObject(const char* name, ISerializedClass* object, ISerializedClass* owner)
+{
+    if (!object) {
+        // Only asks whether the node is an object element; the node stays unclaimed.
+        if (ISerializeItemMetaData* item = FindOwnerItem(owner, name))
+            item->SaveValue();
+        if (m_nNodeState != NODE_UNCLAIMED || !name || std::strcmp(OrEmpty(GetNodeName()), name) != 0)
+            return false;
+        return ReadObject(name, nullptr);
+    }
+    return ReadItem(name, object, owner, [&](ISerializedClass* o) { return ReadObject(name, o); });
+}
+
+bool CLoader::SerializeList(const char* name, ISerializerFactory* factory, ISerializedClass* /*owner*/)
+{
+    if (m_nNodeState != NODE_UNCLAIMED || !factory)
+        return false;
+    const bool anyName = !name || !*name;
+    if (!anyName && std::strcmp(OrEmpty(GetNodeName()), name) != 0)
+        return false;
+
+    QString className;
+    GetNodeClass(&className);
+    const bool loaded = factory->LoadElement(this, className.toUtf8().constData());
+    m_nNodeState = loaded ? NODE_READ : NODE_FAILED;
+    if (loaded) {
+        if (GetTracer().IsDebugEnabled()) {
+            if (anyName)
+                GetTracer().Debug("Loaded empty node OK");
+            else
+                GetTracer().Debug("Loaded node %s OK", name);
+        }
+    } else if (anyName) {
+        GetTracer().Error("Loading empty node failed");
+    } else {
+        GetTracer().Error("Loading node %s failed", name);
+    }
+    return loaded;
+}
+
+bool CLoader::ProcessNode(ISerializedClass* object)
+{
+    ILoaderErrorHandler* const enclosingHandler = m_pErrorHandler;
+    m_pErrorHandler = nullptr;
+    m_nNodeState = NODE_UNCLAIMED;
+
+    const bool serialized = object->Serialize(this);
+    bool result = true;
+    if ((!serialized || m_nNodeState == NODE_FAILED) && m_pErrorHandler) {
+        result = m_pErrorHandler->HandleNode(OrEmpty(GetNodeName()), OrEmpty(GetNodeValue()));
+    } else if (m_nNodeState == NODE_FAILED) {
+        result = false;
+    } else if (m_nNodeState == NODE_UNCLAIMED) {
+        GetTracer().Warn("Unknown node '%s' in XML file found. The node and its value will be ignored.",
+                         OrEmpty(GetNodeName()));
+    }
+
+    m_pErrorHandler = enclosingHandler;
+    return result;
+}
+
+bool CLoader::ReadAndVerify(QTextStream* stream, QString* text, IProcEvent& event)
+{
+    if (!stream || !text)
+        return false;
+    *text = stream->readAll();
+    // Without a tool nothing can vouch for the text.
+    return m_pSignatureTool && m_pSignatureTool->Verify(event, *text, -1);
+}
+
+bool CLoader::ReadVerified(QTextStream* stream, QString* text)
+{
+    CProcEvent event;
+    return ReadAndVerify(stream, text, event);
+}
+
+bool CLoader::Load(QTextStream* stream, const char* rootName, ISerializedClass* object, IProcEvent& event,
+                   const char* nsPrefix)
+{
+    QString verifiedText;
+    std::optional<QTextStream> verifiedStream;
+    if (m_pSignatureTool && object && object->IsSigned()) {
+        if (!ReadAndVerify(stream, &verifiedText, event)) {
+            GetTracer().Error(event);
+            return false;
+        }
+        verifiedStream.emplace(&verifiedText, QIODevice::ReadOnly);
+        stream = &*verifiedStream;
+    }
+
+    if (!stream || !rootName || !object)
+        return false;
+    m_pStream = stream;
+    const bool result = LoadRoot(rootName, object, nsPrefix, event);
+    m_pStream = nullptr;
+    return result;
+}
+
+bool CLoader::Load(QTextStream* stream, const char* rootName, ISerializedClass* object, const char* nsPrefix)
+{
+    CProcEvent event;
+    return Load(stream, rootName, object, event, nsPrefix);
+}
+
+bool CLoader::LoadWithFactory(QTextStream* stream, IObjectCreator* creator, const char* nsPrefix)
+{
+    QString verifiedText;
+    std::optional<QTextStream> verifiedStream;
+    if (m_pSignatureTool) {
+        CProcEvent event;
+        if (!ReadAndVerify(stream, &verifiedText, event)) {
+            GetTracer().Error(event);
+            return false;
+        }
+        verifiedStream.emplace(&verifiedText, QIODevice::ReadOnly);
+        stream = &*verifiedStream;
+    }
+    if (!stream || !creator)
+        return false;
+
+    m_pStream = stream;
+    bool result = false;
+    if (OpenDocument()) {
+        QString unwrapped;
+        if (GetDecorator() && UnwrapDecorator(nsPrefix, &unwrapped))
+            result = ReadNested(unwrapped, [&] { return OpenDocument() && LoadAllWithCreator(creator); });
+        else
+            result = LoadAllWithCreator(creator);
+    }
+    m_pStream = nullptr;
+    return result;
+}
+
+bool CLoader::LoadRoot(const char* name, ISerializedClass* object, const char* nsPrefix, IProcEvent& event)
+{
+    if (!ParseDocument(event)) {
+        event.SetParameter(1, QString::fromUtf8(name));
+        return false;
+    }
+
+    if (GetDecorator()) {
+        QString unwrapped;
+        if (!UnwrapDecorator(nsPrefix, &unwrapped)) {
+            GetTracer().Error("Failed to load decorated object, although decorator was set.");
+            return false;
+        }
+        // The wrapped document reports into the caller's event as well.
+        return ReadNested(unwrapped, [&] { return LoadRoot(name, object, nsPrefix, event); });
+    }
+
+    if (!LoadObjectElement(name, object, nsPrefix)) {
+        event.SetCode(kNoRootObject);
+        return false;
+    }
+    return true;
+}
+
+bool CLoader::LoadRoot(const char* name, ISerializedClass* object, const char* nsPrefix)
+{
+    CProcEvent event;
+    return LoadRoot(name, object, nsPrefix, event);
+}
+
+bool CLoader::UnwrapDecorator(const char* nsPrefix, QString* text)
+{
+    ISerializedDecorator* decorator = GetDecorator();
+    const char* elementName = OrEmpty(decorator->GetElementName());
+    if (!LoadObjectElement(elementName, decorator, nsPrefix)) {
+        GetTracer().Error("Object '%s' could not be loaded.", elementName);
+        return false;
+    }
+    QString buffer;
+    QTextStream stream(&buffer);
+    if (!decorator->GetDecoratedText(&stream)) {
+        GetTracer().Error("Checksum check failed. Object is not valid!");
+        return false;
+    }
+    stream.flush();
+    *text = buffer;
+    return true;
+}
+
+template<typename Step>
+bool CLoader::ReadNested(const QString& text, Step step)
+{
+    SuspendValidation();
+    ISerializedDecorator* const decorator = ReplaceDecorator(nullptr);
+    QTextStream* const outerStream = m_pStream;
+    QString nestedText = text;
+    QTextStream nestedStream(&nestedText, QIODevice::ReadOnly);
+    m_pStream = &nestedStream;
+    m_bNested = true;
+
+    const bool result = step();
+
+    m_bNested = false;
+    m_pStream = outerStream;
+    ReplaceDecorator(decorator);
+    ResumeValidation();
+    return result;
+}
+
+ISerializedDecorator* CLoader::SetDecorator(ISerializedDecorator* decorator)
+{
+    return ReplaceDecorator(decorator);
+}
+
+void CLoader::SetSignatureTool(ISignatureTool* tool)
+{
+    m_pSignatureTool = tool;
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "common/CDecorSerializer.h"
+#include "klog/CKTracerSupport.h"
+#include "xmlbinding/ILoader.h"
+
+class ISerializeItemMetaData;
+class QDateTime;
+class QString;
+class QTextStream;
+
+// The reading half of the document format: walks the child nodes of an
+// object's element and calls the object's Serialize once per node; the item
+// operation whose name matches the node takes its value. How the document is
+// parsed and walked is left to the derived reader.
+class CLoader : public CDecorSerializer, public ILoader, public CKTracerSupport
+{
+public:
+    // Node states while one child node is processed.
+    enum ENodeState
+    {
+        NODE_UNCLAIMED = 0, // no item took the node (yet)
+        NODE_READ = 1,      // an item took and read the node
+        NODE_FAILED = 2     // an item matched the node and could not read it
+    };
+
+    CLoader() = default;
+    ~CLoader() override = default;
+
+    CLoader(const CLoader&) = delete;
+    CLoader& operator=(const CLoader&) = delete;
+
+    // ISerializer
+    void SetErrorHandler(ILoaderErrorHandler* handler) override;
+    bool SerializeList(const char* name, ISerializerFactory* factory, ISerializedClass* owner = nullptr) override;
+    bool SerializeDouble(const char* name, double* value, ISerializedClass* owner = nullptr) override;
+    bool SerializeUInt(const char* name, unsigned int* value, ISerializedClass* owner = nullptr) override;
+    bool SerializeInt(const char* name, int* value, ISerializedClass* owner = nullptr) override;
+    bool SerializeBool(const char* name, bool* value, ISerializedClass* owner = nullptr) override;
+    bool SerializeVolume(const char* name, CVolume* value, ISerializedClass* owner = nullptr) override;
+    bool SerializeDateTime(const char* name, QDateTime* value, ISerializedClass* owner = nullptr) override;
+    bool SerializeString(const char* name, QString* value, ISerializedClass* owner = nullptr) override;
+    bool SerializeObject(const char* name, ISerializedClass* object, ISerializedClass* owner = nullptr) override;
+    bool IsLoading() override { return true; }
+
+    // Reads the rest of the stream into the text and verifies its signature.
+    virtual bool ReadAndVerify(QTextStream* stream, QString* text, IProcEvent& event);     // slot 12
+    // Finds the top-level object element of the name and reads its children into the object.
+    virtual bool LoadObjectElement(const char* name, ISerializedClass* object, const char* nsPrefix) = 0; // 13
+    // Parses, unwraps a decorator if one is set, reads the root.
+    virtual bool LoadRoot(const char* name, ISerializedClass* object, const char* nsPrefix, IProcEvent& event); // 14
+    virtual bool LoadRoot(const char* name, ISerializedClass* object, const char* nsPrefix); // 15
+    // Parses the rest of the current stream.
+    virtual bool ParseDocument(IProcEvent& event) = 0;                                     // 16
+    virtual bool OpenDocument() = 0;                                                        // 17
+    // Convert the current node's value (the name is not used).
+    virtual bool ReadDouble(const char* name, double* value) = 0;                          // 18
+    virtual bool ReadUInt(const char* name, unsigned int* value) = 0;                      // 19
+    virtual bool ReadInt(const char* name, int* value) = 0;                                // 20
+    virtual bool ReadBool(const char* name, bool* value) = 0;                              // 21
+    virtual bool ReadVolume(const char* name, CVolume* value) = 0;                         // 22
+    virtual bool ReadDateTime(const char* name, QDateTime* value) = 0;                     // 23
+    virtual bool ReadString(const char* name, QString* value) = 0;                         // 24
+    virtual bool ReadObject(const char* name, ISerializedClass* object) = 0;               // 25
+    virtual const char* GetNodeName() = 0;                                                  // 26
+    // The Class attribute of the current node when it is an object element, else empty.
+    virtual void GetNodeClass(QString* className) = 0;                                      // 27
+    virtual const char* GetNodeValue() = 0;                                                 // 28
+    virtual void SuspendValidation() {}                                                     // 29
+    virtual void ResumeValidation() {}                                                      // 30
+    virtual bool IsNested() { return m_bNested; }                                           // 31
+    virtual bool LoadAllWithCreator(IObjectCreator* creator) = 0;                           // 32
+
+    // ILoader
+    bool LoadWithFactory(QTextStream* stream, IObjectCreator* creator, const char* nsPrefix = nullptr) override;
+    bool Load(QTextStream* stream, const char* rootName, ISerializedClass* object, IProcEvent& event,
+              const char* nsPrefix = nullptr) override;
+    bool Load(QTextStream* stream, const char* rootName, ISerializedClass* object,
+              const char* nsPrefix = nullptr) override;
+    bool ReadVerified(QTextStream* stream, QString* text) override;
+    ISerializedDecorator* SetDecorator(ISerializedDecorator* decorator) override;
+    void SetSignatureTool(ISignatureTool* tool) override;
+
+    const char* GetTracerCategory() const override { return "Serializer.Loader"; }
+
+protected:
+    // Processes the current node for the object: one Serialize call, then the
+    // error handler, the node state or the unknown-node warning decide.
+    bool ProcessNode(ISerializedClass* object);
+    // Runs the reading step on a stream over the text unwrapped from the
+    // decorator: validation suspended, decorator taken away, nested flag set.
+    template<typename Step>
+    bool ReadNested(const QString& text, Step step);
+    // Tries to read the decorator and take the wrapped text from it.
+    bool UnwrapDecorator(const char* nsPrefix, QString* text);
+
+    QTextStream* m_pStream = nullptr;
+    ISignatureTool* m_pSignatureTool = nullptr;
+    int m_nNodeState = NODE_UNCLAIMED;
+    bool m_bNested = false;
+    ILoaderErrorHandler* m_pErrorHandler = nullptr;
+
+private:
+    // The common steps of every item read; 'read' converts the node's value.
+    template<typename T, typename Read>
+    bool ReadItem(const char* name, T* value, ISerializedClass* owner, Read read);
+    // The item meta data of the owner named like the item, or null.
+    static ISerializeItemMetaData* FindOwnerItem(ISerializedClass* owner, const char* name);
+};

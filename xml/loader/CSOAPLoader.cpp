@@ -1,0 +1,51 @@
+#include "CSOAPLoader.h"
+
+#include "common/CCriticalSectionLocker.h"
+#include "common/XmlNamespaces.h"
+#include "procevent/IProcEvent.h"
+
+namespace
+{
+constexpr int kNoRootObject = 20304;
+}
+
+CSOAPLoader::CSOAPLoader(const char* headerName, ISerializedClass* header)
+    : CXMLLoader(false)
+    , m_strHeaderName(QString::fromUtf8(headerName ? headerName : ""))
+    , m_pHeader(header)
+{
+}
+
+bool CSOAPLoader::LoadRoot(const char* name, ISerializedClass* object, const char* nsPrefix)
+{
+    return CLoader::LoadRoot(name, object, nsPrefix ? nsPrefix : XmlNamespaces::SOAP_BODY_PREFIX);
+}
+
+bool CSOAPLoader::ParseDocument(IProcEvent& event)
+{
+    CCriticalSectionLocker lock(&m_xml);
+    if (!CXMLLoader::ParseDocument(event))
+        return false;
+
+    // Text unwrapped from a decorator is a plain document.
+    if (IsNested()) {
+        m_pFirstNode = m_xml.SelectSection("");
+        return m_pFirstNode != nullptr;
+    }
+
+    if (m_pHeader && !m_strHeaderName.isEmpty()) {
+        m_pFirstNode = m_xml.SelectSection("Envelope|Header");
+        const QByteArray headerName = m_strHeaderName.toUtf8();
+        if (!m_pFirstNode
+            || !LoadObjectElement(headerName.constData(), m_pHeader, XmlNamespaces::SOAP_HEADER_PREFIX)) {
+            event.SetCode(kNoRootObject);
+            return false;
+        }
+    }
+    m_pFirstNode = m_xml.SelectSection("Envelope|Body");
+    if (!m_pFirstNode) {
+        event.SetCode(kNoRootObject);
+        return false;
+    }
+    return true;
+}

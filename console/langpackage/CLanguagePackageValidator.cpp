@@ -1,0 +1,99 @@
+#include "CLanguagePackageValidator.h"
+
+#include "klog/CKTracer.h"
+#include "procevent/IProcEvent.h"
+#include "procevent/ProcEventEnums.h"
+#include "translation/CLanguageMetaInformation.h"
+#include "xmlbinding/CFileLoader.h"
+#include "xmlbinding/CLoaderPlugIn.h"
+
+#include <QDir>
+
+namespace
+{
+const char* const kMetaFileName = "LanguageMetaInformation.xml";
+constexpr int kWrongMetaFileName = 500002;
+constexpr int kMetaFileUnreadable = 500003;
+constexpr int kFolderNameMismatch = 500004;
+constexpr int kVersionMismatch = 500005;
+}
+
+bool CLanguagePackageValidator::ValidatePackage(QFileInfo folder, const QString& version, IProcEvent& event)
+{
+    QString metaFilePath;
+    return ValidateFileName(folder.absoluteFilePath(), metaFilePath, event) && ValidateFolderName(folder, event)
+           && ValidateSoftwareVersion(folder, version, event);
+}
+
+bool CLanguagePackageValidator::ValidateFileName(const QString& folderPath, QString& metaFilePath, IProcEvent& event)
+{
+    const QFileInfoList entries = QDir(folderPath).entryInfoList({QStringLiteral("*.xml")}, QDir::NoFilter, QDir::NoSort);
+    if (entries.size() != 1) {
+        GetTracer().Error("LanguageMetaInformation.xml file not found in language package");
+        return false;
+    }
+    const QFileInfo& entry = entries.first();
+    if (entry.fileName() != QLatin1String(kMetaFileName)) {
+        event.Set(kWrongMetaFileName, ERROR, entry.fileName());
+        GetTracer().Debug("Language package validation failed. LanguageMetaInformation.xml not found in language "
+                          "package %s.",
+                          qPrintable(entry.fileName()));
+        return false;
+    }
+    metaFilePath = entry.absoluteFilePath();
+    return true;
+}
+
+int CLanguagePackageValidator::ReadMetaInformation(const QFileInfo& folder, CLanguageMetaInformation* info,
+                                                   IProcEvent& event)
+{
+    CLoaderPlugIn binder;
+    if (!binder.CreateLoader(false))
+        return -1;
+
+    const QByteArray path = QFile::encodeName(folder.absoluteFilePath() + QLatin1Char('/') + QLatin1String(kMetaFileName));
+    GetTracer().Debug("LanguageMetaInformation xml file path %s", path.constData());
+    CFileLoader fileLoader(binder.GetLoader());
+    if (!fileLoader.LoadFile(path.constData(), CLanguageMetaInformation::ELEMENT_NAME, info, nullptr)) {
+        event.Set(kMetaFileUnreadable, ERROR, folder.fileName());
+        GetTracer().Debug("Language package validation failed. LanguageMetaInformation.xml cannot be read in language "
+                          "package %s.",
+                          qPrintable(folder.fileName()));
+        return 0;
+    }
+    return 1;
+}
+
+bool CLanguagePackageValidator::ValidateFolderName(QFileInfo folder, IProcEvent& event)
+{
+    CLanguageMetaInformation info;
+    if (ReadMetaInformation(folder, &info, event) != 1)
+        return false;
+
+    GetTracer().Debug("Found language package in Xml is %s", qPrintable(info.GetLanguage()));
+    GetTracer().Debug("Found language package folder name is %s", qPrintable(folder.fileName()));
+    if (info.GetLanguage() != folder.fileName()) {
+        event.Set(kFolderNameMismatch, ERROR, folder.fileName());
+        GetTracer().Debug("Language package validation failed. Language Package %s does not match with "
+                          "LanguageMetaInformation.xml.",
+                          qPrintable(folder.fileName()));
+        return false;
+    }
+    return true;
+}
+
+bool CLanguagePackageValidator::ValidateSoftwareVersion(QFileInfo folder, const QString& version, IProcEvent& event)
+{
+    CLanguageMetaInformation info;
+    if (ReadMetaInformation(folder, &info, event) != 1)
+        return false;
+
+    GetTracer().Debug("Found software version in the language package is %s ", qPrintable(info.GetSoftwareVersion()));
+    if (info.GetSoftwareVersion() != version) {
+        event.Set(kVersionMismatch, ERROR, info.GetLanguage());
+        GetTracer().Debug("Language package validation failed. Language Package %s software version invalid.",
+                          qPrintable(info.GetLanguage()));
+        return false;
+    }
+    return true;
+}

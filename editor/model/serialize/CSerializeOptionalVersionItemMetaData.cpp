@@ -1,0 +1,11 @@
+#include "serialize/CSerializeOptionalVersionItemMetaData.h"
+
+bool CSerializeOptionalVersionItemMetaData::ShouldWrite()
+{
+    if (IsForced() || IsAnyOtherItemChanged())
+        return true;
+    if (!IsDefined())
+        return false;
+    RestoreValue();
+    return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "klog/CKTracerSupport.h"
+
+class ISerializedClass;
+class IStorageInterface;
+
+// Writes one document file (UTF-8 with a byte-order mark) through a writer.
+// The file is written under a temporary name and renamed into place, so a
+// failed write leaves an existing file as it was.
+class CFileStorage : public CKTracerSupport
+{
+public:
+    // The writer is not owned; omitTypeAttributes is passed to it before every file.
+    CFileStorage(IStorageInterface* storage, bool omitTypeAttributes);
+
+    // path and rootName are 8-bit texts (the path in the local encoding).
+    bool Save(const char* path, const char* rootName, ISerializedClass* object, const char* nsPrefix = nullptr);
+
+    const char* GetTracerCategory() const override { return "FileStorage"; }
+
+private:
+    IStorageInterface* m_pStorage;
+    bool m_bOmitTypeAttributes;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "cdr/CCdrBuffer.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <ostream>
+
+// Octets of a coded body written as hex text; blanks are ignored so that the
+// text can be grouped by field.
+inline QByteArray Hex(const char* text)
+{
+    QByteArray digits(text);
+    digits.replace(' ', QByteArray());
+    return QByteArray::fromHex(digits);
+}
+
+inline QByteArray WrittenBytes(const CCdrBuffer& buffer)
+{
+    return QByteArray(reinterpret_cast<const char*>(buffer.GetData()), qsizetype(buffer.GetWritePosition()));
+}
+
+// A readable body (owned copy of the octets) for a decoder.
+inline CCdrBuffer* BufferOf(const QByteArray& octets)
+{
+    auto* pBuffer = new CCdrBuffer;
+    pBuffer->Append(octets.constData(), quint32(octets.size()));
+    return pBuffer;
+}
+
+// Hex of octets grouped by four, for readable failure messages.
+inline std::string HexText(const QByteArray& octets)
+{
+    return octets.toHex(' ').toStdString();
+}
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

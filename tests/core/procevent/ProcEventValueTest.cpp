@@ -1,0 +1,264 @@
+// Process events as values: defaults, copies, parameters and containers.
+
+#include "../cdr/CdrTestBytes.h"
+#include "ProcEventTestSupport.h"
+
+#include "cdr/CCdrBuffer.h"
+#include "cdr/CCdrDecoder.h"
+#include "cdr/CCdrEncoder.h"
+
+#include <QMetaType>
+
+#include <memory>
+
+namespace
+{
+int KindOf(const IProcEvent& event, int index)
+{
+    const IVariantType* p = event.GetParameterObject(index);
+    return p ? p->GetKind() : -1;
+}
+
+// An event whose record carried only two parameters.
+CProcEvent EventWithTwoParameters()
+{
+    CProcEvent source(7, INFO, QStringLiteral("one"), 2);
+    source.ClearParameters();
+    source.AddParameter(QStringLiteral("one"));
+    source.AddParameter(2);
+    CCdrEncoder encoder;
+    source.Marshal(&encoder);
+    CCdrDecoder decoder(encoder.GetBuffer(), false, encoder.GetByteOrder());
+    CProcEvent event;
+    event.Unmarshal(&decoder);
+    EXPECT_FALSE(decoder.HasFailed());
+    return event;
+}
+
+TEST(ProcEventValue, Defaults)
+{
+    const QDateTime before = QDateTime::currentDateTime();
+    CProcEvent event;
+    EXPECT_EQ(event.GetType(), ERROR);
+    EXPECT_EQ(event.GetStatus(), ARISING);
+    EXPECT_EQ(event.GetOrigin(), SP) << "a PC program is not the instrument";
+    EXPECT_EQ(event.GetDetail(), 0);
+    EXPECT_GE(event.GetTime(), before);
+    EXPECT_LE(event.GetTime(), QDateTime::currentDateTime());
+    EXPECT_EQ(event.GetBatch(), 0);
+    EXPECT_TRUE(event.GetSample().isEmpty());
+    EXPECT_TRUE(event.GetContext1().isEmpty());
+    EXPECT_TRUE(event.GetContext2().isEmpty());
+    EXPECT_TRUE(event.GetCommand().isEmpty());
+    EXPECT_EQ(event.GetCode(), 0);
+    EXPECT_FALSE(event.IsSet());
+    EXPECT_EQ(event.GetParameterCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(KindOf(event, i), IVariantType::KindVariant);
+        EXPECT_FALSE(event.GetParameter(i).isValid());
+    }
+    EXPECT_TRUE(event.GetContainers().isEmpty());
+    EXPECT_EQ(event.GetNumber1(), -1);
+    EXPECT_EQ(event.GetNumber2(), -1);
+    EXPECT_TRUE(event.GetText1().isEmpty());
+    EXPECT_TRUE(event.GetNote().isEmpty());
+}
+
+TEST(ProcEventValue, CopiesAreDeep)
+{
+    CProcEvent original(1, ERROR, ProcEventToVariant(CProcEvent(2, INFO, QStringLiteral("inner"))), 5);
+    original.SetNote(QStringLiteral("n"));
+
+    const CProcEvent copied(original);
+    CProcEvent assigned;
+    assigned = original;
+    std::unique_ptr<IProcEvent> cloned(original.Clone());
+    const CProcEvent fromInterface(static_cast<const IProcEvent&>(original));
+
+    original.SetParameter(0, QStringLiteral("changed"));
+    original.SetParameter(1, 6);
+    original.SetNote(QStringLiteral("other"));
+    for (const IProcEvent* copy : {static_cast<const IProcEvent*>(&copied), static_cast<const IProcEvent*>(&assigned),
+                                   static_cast<const IProcEvent*>(cloned.get()), static_cast<const IProcEvent*>(&fromInterface)}) {
+        EXPECT_EQ(KindOf(*copy, 0), IVariantType::KindProcEvent);
+        EXPECT_EQ(ProcEventFromVariant(copy->GetParameter(0)).GetCode(), 2);
+        EXPECT_EQ(copy->GetParameter(1), QVariant(5));
+        EXPECT_EQ(copy->GetNote(), QStringLiteral("n"));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NE(copy->GetParameterObject(i), original.GetParameterObject(i));
+    }
+
+    CProcEvent& self = assigned;
+    assigned = self;
+    EXPECT_EQ(KindOf(assigned, 0), IVariantType::KindProcEvent);
+    assigned.CopyFrom(assigned);
+    EXPECT_EQ(ProcEventFromVariant(assigned.GetParameter(0)).GetCode(), 2);
+}
+
+TEST(ProcEventValue, SetKeepsContextAndReplacesParameters)
+{
+    CProcEvent event;
+    event.SetContext(4, QStringLiteral("s"), QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("cmd"));
+    event.SetOrigin(AS);
+    event.SetDetail(9);
+    event.SetNumber1(1);
+    event.SetText1(QStringLiteral("t"));
+    event.SetNote(QStringLiteral("n"));
+    event.SetStatus(QUITTED);
+    event.SetTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    event.AddContainer(QStringLiteral("old"));
+
+    event.Set(210001, WARNING, QStringLiteral("h"), QVariant(), 3, QVariant(), {"new"});
+    EXPECT_EQ(event.GetCode(), 210001);
+    EXPECT_EQ(event.GetType(), WARNING);
+    EXPECT_EQ(event.GetStatus(), ARISING);
+    EXPECT_GT(event.GetTime(), QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(event.GetParameter(0), QVariant(QStringLiteral("h")));
+    EXPECT_EQ(event.GetParameter(2), QVariant(3));
+    EXPECT_EQ(event.GetContainers(), QStringList{"new"});
+    EXPECT_EQ(event.GetOrigin(), AS);
+    EXPECT_EQ(event.GetDetail(), 9);
+    EXPECT_EQ(event.GetBatch(), 4);
+    EXPECT_EQ(event.GetSample(), QStringLiteral("s"));
+    EXPECT_EQ(event.GetCommand(), QStringLiteral("cmd"));
+    EXPECT_EQ(event.GetNumber1(), 1);
+    EXPECT_EQ(event.GetText1(), QStringLiteral("t"));
+    EXPECT_EQ(event.GetNote(), QStringLiteral("n"));
+    EXPECT_TRUE(event.IsSet());
+
+    event.SetWithDetail(5, INFO, 11);
+    EXPECT_EQ(event.GetDetail(), 11);
+    EXPECT_TRUE(event.GetContainers().isEmpty());
+    EXPECT_FALSE(event.GetParameter(0).isValid());
+}
+
+TEST(ProcEventValue, ParameterIndexes)
+{
+    CProcEvent event(1, ERROR, 1, 2, 3, 4);
+    for (int index : {-1, 4, 5, 100}) {
+        event.SetParameter(index, 9);
+        EXPECT_FALSE(event.GetParameter(index).isValid()) << index;
+        EXPECT_EQ(event.GetParameterObject(index), nullptr) << index;
+    }
+    EXPECT_EQ(event.GetParameter(3), QVariant(4));
+
+    event.SetParameter(1, ProcEventToVariant(CProcEvent(77, INFO)));
+    EXPECT_EQ(KindOf(event, 1), IVariantType::KindProcEvent);
+    const QVariant nested = event.GetParameter(1);
+    EXPECT_EQ(nested.metaType().id(), CProcEvent::MetaTypeId());
+    EXPECT_EQ(ProcEventFromVariant(nested).GetCode(), 77);
+
+    event.AddParameter(5);
+    EXPECT_EQ(event.GetParameterObject(4), nullptr) << "only four parameters are addressed";
+    EXPECT_EQ(event.GetParameterCount(), 4);
+}
+
+TEST(ProcEventValue, ShortParameterListsTreatMissingEntriesAsAbsent)
+{
+    CProcEvent event = EventWithTwoParameters();
+    EXPECT_EQ(event.GetParameter(1), QVariant(2));
+    EXPECT_EQ(event.GetParameterObject(2), nullptr);
+    EXPECT_FALSE(event.GetParameter(3).isValid());
+    event.SetParameter(3, 8);
+    EXPECT_EQ(event.GetParameterObject(3), nullptr);
+    EXPECT_EQ(event.GetParameterCount(), 4);
+
+    event.SetNote(QStringLiteral("source note"));
+    CProcEvent copy;
+    copy.SetNote(QStringLiteral("x"));
+    copy.CopyFrom(event);
+    EXPECT_EQ(copy.GetParameterObject(2), nullptr);
+    EXPECT_EQ(copy.GetParameter(0), QVariant(QStringLiteral("one")));
+    EXPECT_EQ(copy.GetNote(), QStringLiteral("source note")) << "CopyFrom copies the note";
+
+    event.Reset();
+    EXPECT_NE(event.GetParameterObject(1), nullptr);
+    EXPECT_EQ(event.GetParameterObject(2), nullptr) << "Reset keeps the number of parameters";
+}
+
+TEST(ProcEventValue, ResetReturnsToDefaults)
+{
+    CProcEvent event(5, INFO, ProcEventToVariant(CProcEvent(6, INFO)), QStringLiteral("p"));
+    event.SetContext(1, "s", "c1", "c2", "cmd");
+    event.SetNumber1(3);
+    event.SetNumber2(4);
+    event.SetText1("t");
+    event.SetNote("n");
+    event.SetStatus(QUITTED);
+    event.SetOrigin(AS);
+    event.SetDetail(2);
+    event.AddContainer("c");
+    event.Reset();
+    ExpectSameWireContent(event, [&] {
+        CProcEvent fresh;
+        fresh.SetTime(event.GetTime());
+        return fresh;
+    }());
+    EXPECT_TRUE(event.GetNote().isEmpty());
+    EXPECT_EQ(KindOf(event, 0), IVariantType::KindVariant);
+}
+
+TEST(ProcEventValue, ResetParametersKeepsTheirNumber)
+{
+    CProcEvent event(5, INFO, ProcEventToVariant(CProcEvent(6, INFO)), QStringLiteral("p"), 3, 4.5);
+    event.ResetParameters();
+    EXPECT_EQ(event.GetCode(), 5);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(KindOf(event, i), IVariantType::KindVariant) << i;
+        EXPECT_FALSE(event.GetParameter(i).isValid()) << i;
+    }
+}
+
+TEST(ProcEventValue, Containers)
+{
+    CProcEvent event;
+    event.Set(1, ERROR, {}, {}, {}, {}, {"a", "b", "a"});
+    event.AddContainer(QStringLiteral("b"));
+    event.AddContainer(QStringLiteral("B"));
+    EXPECT_EQ(event.GetContainers(), QStringList({"a", "b", "a", "B"}));
+    event.RemoveContainer(QStringLiteral("a"));
+    EXPECT_EQ(event.GetContainers(), QStringList({"b", "a", "B"}));
+    event.RemoveContainer(QStringLiteral("zz"));
+    EXPECT_EQ(event.GetContainers().size(), 3);
+    event.ClearContainers();
+    EXPECT_TRUE(event.GetContainers().isEmpty());
+}
+
+TEST(ProcEventValue, VariantsOfEvents)
+{
+    EXPECT_EQ(QMetaType::fromName("CProcEvent").id(), CProcEvent::MetaTypeId());
+    CProcEvent event(12, WARNING, QStringLiteral("x"));
+    event.SetNote(QStringLiteral("kept"));
+    const QVariant v = ProcEventToVariant(event);
+    EXPECT_STREQ(v.typeName(), "CProcEvent");
+    const CProcEvent back = ProcEventFromVariant(v);
+    EXPECT_EQ(back.GetCode(), 12);
+    EXPECT_EQ(back.GetNote(), QStringLiteral("kept"));
+    EXPECT_EQ(ProcEventFromVariant(QVariant(12)).GetCode(), 0) << "other content gives a default event";
+    EXPECT_EQ(ProcEventFromVariant(QVariant()).GetCode(), 0);
+}
+
+TEST(ProcEventValue, CreateParameterByKind)
+{
+    CCdrEncoder encoder;
+    CProcEvent(3, INFO).Marshal(&encoder);
+    encoder.WriteVariant(QVariant(QStringLiteral("v")));
+    encoder.WriteVariant(QVariant(4));
+    CCdrDecoder decoder(encoder.GetBuffer(), false, encoder.GetByteOrder());
+
+    std::unique_ptr<IVariantType> nested(CProcEvent::CreateParameter(IVariantType::KindProcEvent, &decoder));
+    std::unique_ptr<IVariantType> variant(CProcEvent::CreateParameter(IVariantType::KindVariant, &decoder));
+    std::unique_ptr<IVariantType> other(CProcEvent::CreateParameter(9, &decoder));
+    EXPECT_FALSE(decoder.HasFailed());
+    EXPECT_EQ(nested->GetKind(), IVariantType::KindProcEvent);
+    EXPECT_EQ(static_cast<CProcEventType*>(nested.get())->GetEvent().GetCode(), 3);
+    EXPECT_EQ(static_cast<CQVariantWrapper*>(variant.get())->GetValue(), QVariant(QStringLiteral("v")));
+    EXPECT_EQ(other->GetKind(), IVariantType::KindVariant);
+    EXPECT_EQ(static_cast<CQVariantWrapper*>(other.get())->GetValue(), QVariant(4));
+
+    variant->Clear();
+    EXPECT_FALSE(static_cast<CQVariantWrapper*>(variant.get())->GetValue().isValid());
+    nested->Clear();
+    EXPECT_EQ(static_cast<CProcEventType*>(nested.get())->GetEvent().GetCode(), 3) << "a nested event is kept";
+}
+}

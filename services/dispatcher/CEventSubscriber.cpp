@@ -1,0 +1,79 @@
+#include "dispatcher/CEventSubscriber.h"
+
+#include "dispatcher/CBaseEvent.h"
+#include "dispatcher/CEventDispatcher.h"
+#include "dispatcher/DispatcherNames.h"
+#include "klog/CKLog.h"
+#include "klog/CKTracer.h"
+#include "procevent/CProcEvent.h"
+
+#include <typeinfo>
+
+namespace
+{
+const CKTracer& Tracer()
+{
+    return CKLog::GetCategory("Core.EventSubscriber");
+}
+}
+
+CEventSubscriber::CEventSubscriber(QObject* pParent)
+    : QObject(pParent)
+{
+    // The dispatcher must exist before (and so outlive) every subscriber.
+    CEventDispatcher::Instance();
+}
+
+CEventSubscriber::~CEventSubscriber()
+{
+    CEventDispatcher::Instance().UnsubscribeAll(this);
+}
+
+bool CEventSubscriber::IsRemoteSubscriber() const
+{
+    return false;
+}
+
+int CEventSubscriber::GetRemoteSystem() const
+{
+    return 0;
+}
+
+bool CEventSubscriber::HandleApplEvent(CBaseEvent*)
+{
+    Tracer().Fatal("HandleApplEvent() is not implemented in %s -> abort application", metaObject()->className());
+    return false;
+}
+
+void CEventSubscriber::customEvent(QEvent* pEvent)
+{
+    if (pEvent->type() != CBaseEvent::EventType)
+    {
+        Tracer().Error("Received unexpected QEvent of type %d", static_cast<int>(pEvent->type()));
+        return;
+    }
+    auto* pBaseEvent = dynamic_cast<CBaseEvent*>(pEvent);
+    if (!pBaseEvent)
+    {
+        Tracer().Error("Received QEvent is NOT a CBaseEvent, it is a %s", dispatcher::TypeName(typeid(*pEvent)).c_str());
+        return;
+    }
+
+    const int eventId = pBaseEvent->GetEventId();
+    try
+    {
+        if (!HandleApplEvent(pBaseEvent))
+            Tracer().Error("Handler for event %d returned with error - skip", eventId);
+    }
+    catch (const CProcEvent& error)
+    {
+        Tracer().Error("Handler for event %d was interrupted by exception, %s", eventId,
+                       qPrintable(error.GetLogText(false, 0)));
+    }
+    catch (...)
+    {
+        // Nothing may leave a Qt event handler: the event loop cannot carry
+        // an exception, so it ends here with its trace.
+        Tracer().Error("Handler for event %d was interrupted by an unknown exception", eventId);
+    }
+}

@@ -1,0 +1,144 @@
+#include "registry/CComponentService.h"
+
+#include "registry/CEmergencyException.h"
+
+CComponentService& CComponentService::Instance()
+{
+    static CComponentService registry;
+    return registry;
+}
+
+const char* CComponentService::GetTracerCategory() const
+{
+    return "Core.ComponentService";
+}
+
+void CComponentService::ThrowInterfaceNotProvided(const char* interfaceName) const
+{
+    const QString text = QString::fromLatin1(interfaceName) + QStringLiteral(" interface is not (yet) provided.");
+    GetTracer().Fatal("%s", qPrintable(text));
+    throw CEmergencyException(text);
+}
+
+// Getter names are the interface names; setter names are those the
+// components have always traced (some without the leading "I").
+
+ISystemConfigurationManager* CComponentService::GetSystemConfigurationManager() const
+{
+    return Get(m_pSystemConfigurationManager, "ISystemConfigurationManager");
+}
+
+void CComponentService::SetSystemConfigurationManager(ISystemConfigurationManager* pComponent)
+{
+    Set(m_pSystemConfigurationManager, pComponent, "SystemConfigurationManager");
+}
+
+IProcessConfigurationManager* CComponentService::GetProcessConfigurationManager() const
+{
+    return Get(m_pProcessConfigurationManager, "IProcessConfigurationManager");
+}
+
+void CComponentService::SetProcessConfigurationManager(IProcessConfigurationManager* pComponent)
+{
+    Set(m_pProcessConfigurationManager, pComponent, "ProcessConfigurationManager");
+}
+
+IAssayParameterSetManager* CComponentService::GetAssayParameterSetManager() const
+{
+    return Get(m_pAssayParameterSetManager, "IAssayParameterSetManager");
+}
+
+void CComponentService::SetAssayParameterSetManager(IAssayParameterSetManager* pComponent)
+{
+    Set(m_pAssayParameterSetManager, pComponent, "AssayParameterSetManager");
+}
+
+IAssayDefinitionManager* CComponentService::GetAssayDefinitionManager() const
+{
+    return Get(m_pAssayDefinitionManager, "IAssayDefinitionManager");
+}
+
+void CComponentService::SetAssayDefinitionManager(IAssayDefinitionManager* pComponent)
+{
+    Set(m_pAssayDefinitionManager, pComponent, "AssayDefinitionManager");
+}
+
+INormalizationDefinitionManager* CComponentService::GetNormalizationDefinitionManager() const
+{
+    return Get(m_pNormalizationDefinitionManager, "INormalizationDefinitionManager");
+}
+
+void CComponentService::SetNormalizationDefinitionManager(INormalizationDefinitionManager* pComponent)
+{
+    Set(m_pNormalizationDefinitionManager, pComponent, "NormalizationDefinitionManager");
+}
+
+ICatalogManager* CComponentService::GetCatalogManager() const
+{
+    return Get(m_pCatalogManager, "ICatalogManager");
+}
+
+void CComponentService::SetCatalogManager(ICatalogManager* pComponent)
+{
+    Set(m_pCatalogManager, pComponent, "CatalogManager");
+}
+
+ISampleTrackerManager* CComponentService::GetSampleTrackerManager() const
+{
+    return Get(m_pSampleTrackerManager, "ISampleTrackerManager");
+}
+
+void CComponentService::SetSampleTrackerManager(ISampleTrackerManager* pComponent)
+{
+    Set(m_pSampleTrackerManager, pComponent, "SampleTrackerManager");
+}
+
+IResourcesMonitor* CComponentService::GetResourcesMonitor() const
+{
+    return Get(m_pResourcesMonitor, "IResourcesMonitor");
+}
+
+void CComponentService::SetResourcesMonitor(IResourcesMonitor* pComponent)
+{
+    Set(m_pResourcesMonitor, pComponent, "ResourcesMonitor");
+}
+
+ISessionManager* CComponentService::GetSessionManager() const
+{
+    return Get(m_pSessionManager, "ISessionManager");
+}
+
+void CComponentService::SetSessionManager(ISessionManager* pComponent)
+{
+    Set(m_pSessionManager, pComponent, "SessionManager");
+}
+
+IFileManager* CComponentService::GetFileManager() const
+{
+    return Get(m_pFileManager, "IFileManager");
+}
+
+void CComponentService::SetFileManager(IFileManager* pComponent)
+{
+    Set(m_pFileManager, pComponent, "FileManager");
+}
+
+ISystemConfigurationUpdater* CComponentService::GetSystemConfigurationUpdater() const
+{
+    return Get(m_pSystemConfigurationUpdater, "ISystemConfigurationUpdater");
+}
+
+void CComponentService::SetSystemConfigurationUpdater(ISystemConfigurationUpdater* pComponent)
+{
+    Set(m_pSystemConfigurationUpdater, pComponent, "ISystemConfigurationUpdater");
+}
+
+ICompressDecompressFilesFolders* CComponentService::GetCompressDecompressFilesFolders() const
+{
+    return Get(m_pCompressDecompressFilesFolders, "ICompressDecompressFilesFolders");
+}
+
+void CComponentService::SetCompressDecompressFilesFolders(ICompressDecompressFilesFolders* pComponent)
+{
+    Set(m_pCompressDecompressFilesFolders, pComponent, "ICompressDecompressFilesFolders");
+}

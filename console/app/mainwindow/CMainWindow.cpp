@@ -1,0 +1,598 @@
+#include "CMainWindow.h"
+
+#include "CInfoDlg.h"
+#include "CMethodTrace.h"
+#include "CPluginManager.h"
+#include "ConsoleEvents.h"
+#include "IPlugin.h"
+#include "ui_CMainWindow.h"
+
+#include "CZELMessageBox.h"
+#include "broker/CMiddlewareSettings.h"
+#include "klog/CKTracer.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace
+{
+// One start-up stop watch per process.
+QElapsedTimer& StartupTimer()
+{
+    static QElapsedTimer s_timer;
+    return s_timer;
+}
+
+const QString kOptionTraySupport = QStringLiteral("TraySupport");
+const QString kOptionMaxMruConnections = QStringLiteral("MaxMruConnections");
+const QString kOptionReadTimeout = QStringLiteral("ReadTimeout");
+const QString kOptionLanguage = QStringLiteral("Language");
+const QString kOptionHost = QStringLiteral("Host");
+const QString kOptionPort = QStringLiteral("Port");
+const QString kOptionSessionId = QStringLiteral("SessionId");
+const QString kOptionInstallDir = QStringLiteral("InstallDir");
+const QString kSettingWindowGeometry = QStringLiteral("WindowGeometry");
+const QString kMruKeyWord = QStringLiteral("Connection");
+constexpr int kDefaultReadTimeout = 5000;
+
+QUuid IdOf(const QListWidgetItem* item)
+{
+    return item ? QUuid(item->data(Qt::UserRole).toString()) : QUuid();
+}
+}
+
+const QUuid CMainWindow::kFileTransferPluginId {QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}")};
+
+const QStringList CMainWindow::kWatchedFileTypes = {
+    QStringLiteral("LOG"),
+    QStringLiteral("LABWARE"),
+    QStringLiteral("SCRIPT"),
+    QStringLiteral("ASSAYSET"),
+    QStringLiteral("WORKTABLE"),
+    QStringLiteral("CONFIG"),
+    QStringLiteral("SERVICESCRIPT_SERVICE"),
+    QStringLiteral("SERVICESCRIPT_OPERATOR"),
+    QStringLiteral("SERVICESCRIPT_DEVELOP"),
+    QStringLiteral("SERVICESCRIPT_MAINTENANCE"),
+    QStringLiteral("REAGENTDEFINITION"),
+    QStringLiteral("ASSAYDEFINITION_AS"),
+    QStringLiteral("ASSAYPARAMETERSET_AS"),
+    QStringLiteral("LABWARE_AS"),
+    QStringLiteral("SERVICESCRIPT_DEVELOP_AS"),
+    QStringLiteral("SERVICESCRIPT_OPERATOR_AS"),
+    QStringLiteral("SERVICESCRIPT_SERVICE_AS"),
+    QStringLiteral("WORKLIST"),
+    QStringLiteral("PLATEFILE"),
+    QStringLiteral("CYCLER_AS"),
+    QStringLiteral("LOADING_INFORMATION_AS"),
+    QStringLiteral("USERMANAGEMENT"),
+};
+
+CMainWindow::CMainWindow(QWidget* parent, Qt::WindowFlags flags)
+    : CMainWindow(CPluginManager::Instance(), nullptr, parent, flags)
+{
+}
+
+CMainWindow::CMainWindow(CPluginManager* manager, std::unique_ptr<ITrayIcon> trayIcon, QWidget* parent,
+                         Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+    , m_traySupport(this, std::move(trayIcon))
+    , m_pPluginManager(manager)
+    , m_pUi(std::make_unique<Ui::CMainWindowClass>())
+{
+    CMethodTrace trace(*this, "CMainWindow::CMainWindow");
+
+    StartupTimer().start();
+
+    m_pUi->setupUi(this);
+    const QString title = QCoreApplication::applicationName();
+    setWindowTitle(title.isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() : title);
+
+    QPalette listParentPalette = m_pUi->iconListParentWidget->palette();
+    listParentPalette.setColor(QPalette::All, QPalette::Window, QColor(27, 48, 103));
+    m_pUi->iconListParentWidget->setPalette(listParentPalette);
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::All, QPalette::Window, QColor(217, 217, 217));
+    setPalette(windowPalette);
+
+    m_pUi->m_pStackedWidget->hide();
+    setStatusBar(nullptr);
+
+    m_pUi->m_pListWidget->setItemDelegate(new CNoFocusRectDelegate(m_pUi->m_pListWidget));
+    m_pUi->m_pListWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pUi->m_pListWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    InitBottomPanel();
+
+    InitTray(m_traySupport);
+    ReadSettings();
+    CreateDefaultMenus();
+    NotifyOptionChanged();
+    NotifySessionChanged();
+
+    m_pWaitBox = new CInfoDlg(this, tr("Loading plugins, please wait..."));
+    m_pWaitBox->show();
+
+    m_pPluginManager->SetObserver(this);
+    m_pPluginManager->Scan();
+
+    if (IPlugin* current = GetCurrentPlugIn())
+        m_pCurrentPlugin = current;
+
+    SetFileWatcher();
+
+    m_pUi->m_pStackedWidget->show();
+    m_pWaitBox->hide();
+    delete m_pWaitBox;
+    m_pWaitBox = nullptr;
+
+    GetTracer().Debug("[###][ID: 1][###][%d ms] Overall startup time.", static_cast<int>(StartupTimer().elapsed()));
+}
+
+CMainWindow::~CMainWindow()
+{
+    if (m_pPluginManager && m_pPluginManager->GetObserver() == this)
+        m_pPluginManager->SetObserver(nullptr);
+    delete m_pWaitBox;
+    m_options.clear();
+}
+
+void CMainWindow::InitBottomPanel()
+{
+    // The session line at the bottom shows the console's options and follows SessionChanged.
+}
+
+QVariant CMainWindow::GetOption(const QString& name) const
+{
+    return m_options.value(name);
+}
+
+void CMainWindow::SetOption(const QString& name, const QVariant& value)
+{
+    m_options.insert(name, value);
+}
+
+void CMainWindow::ReadSettings()
+{
+    CMethodTrace trace(*this, "CMainWindow::ReadSettings");
+    QSettings settings;
+    SetOption(kOptionTraySupport, settings.value(kOptionTraySupport, false).toBool());
+    m_mruManager.ReadSettings(settings, kMruKeyWord);
+    SetOption(kOptionMaxMruConnections, m_mruManager.GetMaximum());
+    SetOption(kOptionReadTimeout, settings.value(kOptionReadTimeout, kDefaultReadTimeout).toInt());
+    restoreGeometry(settings.value(kSettingWindowGeometry).toByteArray());
+    SetOption(kOptionLanguage, settings.value(kOptionLanguage));
+
+    SetOption(kOptionHost, QVariant());
+    SetOption(kOptionPort, QVariant());
+    SetOption(kOptionSessionId, QVariant());
+    SetOption(kOptionInstallDir, GetInstallationDirectory());
+}
+
+void CMainWindow::WriteSettings()
+{
+    CMethodTrace trace(*this, "CMainWindow::WriteSettings");
+    QSettings settings;
+    settings.setValue(kOptionTraySupport, GetOption(kOptionTraySupport).toBool());
+    m_mruManager.WriteSettings(settings, kMruKeyWord);
+    settings.setValue(kOptionReadTimeout, GetOption(kOptionReadTimeout).toInt());
+    settings.setValue(kSettingWindowGeometry, saveGeometry());
+    const QVariant language = GetOption(kOptionLanguage);
+    if (language.isValid())
+        settings.setValue(kOptionLanguage, language);
+    else
+        settings.remove(kOptionLanguage);
+}
+
+void CMainWindow::WritePluginSettings()
+{
+    CMethodTrace trace(*this, "CMainWindow::WritePluginSettings");
+    for (IPlugin* plugin : m_pPluginManager->GetPlugins())
+        plugin->WriteSettings();
+}
+
+void CMainWindow::WriteAllSettings()
+{
+    CMethodTrace trace(*this, "CMainWindow::WriteAllSettings");
+    WriteSettings();
+    WritePluginSettings();
+}
+
+void CMainWindow::NotifyOptionChanged()
+{
+    CMethodTrace trace(*this, "CMainWindow::NotifyOptionChanged");
+    m_traySupport.SetVisible(GetOption(kOptionTraySupport).toBool());
+    m_mruManager.SetMaximum(GetOption(kOptionMaxMruConnections).toInt());
+    CMiddlewareSettings::GetInstance().SetReadTimeout(GetOption(kOptionReadTimeout).toInt());
+    COptionChangedEvent changed;
+    m_pPluginManager->PostEvent(&changed);
+}
+
+void CMainWindow::NotifySessionChanged()
+{
+    CMethodTrace trace(*this, "CMainWindow::NotifySessionChanged");
+    emit SessionChanged(!GetOption(kOptionSessionId).isNull());
+    CSessionChangedEvent changed;
+    m_pPluginManager->PostEvent(&changed);
+}
+
+void CMainWindow::NotifyPluginActivated(const QUuid& id, const QString& text)
+{
+    CMethodTrace trace(*this, "CMainWindow::NotifyPluginActivated");
+    emit PluginActivated(text);
+    CPluginActivatedEvent activated(id);
+    m_pPluginManager->PostEvent(&activated);
+}
+
+void CMainWindow::NotifyPluginAccepted(const QUuid& id)
+{
+    CMethodTrace trace(*this, "CMainWindow::NotifyPluginAccepted");
+    CPluginAcceptedEvent accepted(id);
+    m_pPluginManager->PostEvent(&accepted);
+}
+
+void CMainWindow::CreateDefaultMenus()
+{
+    CMethodTrace trace(*this, "CMainWindow::CreateDefaultMenus");
+    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
+    QAction* login = fileMenu->addAction(QIcon(QStringLiteral(":/Images/Login.png")), tr("Login..."));
+    login->setStatusTip(tr("Creates a new session"));
+    connect(login, &QAction::triggered, this, &CMainWindow::OnLogin);
+    m_pLogoutAction = fileMenu->addAction(QIcon(QStringLiteral(":/Images/Logout.png")), tr("Logout"));
+    m_pLogoutAction->setStatusTip(tr("Closes the current session"));
+    connect(m_pLogoutAction, &QAction::triggered, this, &CMainWindow::OnLogout);
+    connect(this, &CMainWindow::SessionChanged, m_pLogoutAction, &QAction::setEnabled);
+    fileMenu->addSeparator();
+    QAction* exit = fileMenu->addAction(tr("E&xit"));
+    exit->setStatusTip(tr("Quits the application"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    m_pToolsMenu = menuBar()->addMenu(tr("&Tools"));
+    QAction* options = m_pToolsMenu->addAction(tr("&Options..."));
+    options->setStatusTip(tr("Changes options"));
+    connect(options, &QAction::triggered, this, &CMainWindow::OnOptions);
+    m_pToolsMenu->addSeparator();
+    m_pPluginActionGroup = new QActionGroup(this);
+    m_pPluginActionGroup->setExclusive(true);
+    connect(m_pPluginActionGroup, &QActionGroup::triggered, this, &CMainWindow::OnPluginMenuChanged);
+
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    QAction* about = helpMenu->addAction(tr("&About..."));
+    about->setStatusTip(tr("Displays the program information and copyright"));
+    connect(about, &QAction::triggered, this, &CMainWindow::OnAbout);
+}
+
+void CMainWindow::InitTray(CTraySupport& tray)
+{
+    CMethodTrace trace(*this, "CMainWindow::InitTray");
+    auto* menu = new QMenu(this);
+    auto* restore = new QAction(tr("&Restore"), this);
+    connect(restore, &QAction::triggered, this, &QWidget::show);
+    auto* quit = new QAction(tr("&Quit"), this);
+    connect(quit, &QAction::triggered, this, &CMainWindow::OnQuit);
+    menu->addAction(restore);
+    menu->addSeparator();
+    menu->addAction(quit);
+    tray.SetContextMenu(menu);
+    tray.SetIcon(QIcon(QStringLiteral(":/Images/Client.png")));
+}
+
+void CMainWindow::OnAddPlugin(IPlugin* plugin, QWidget** page)
+{
+    CMethodTrace trace(*this, "CMainWindow::OnAddPlugin");
+
+    auto* action = new QAction(this);
+    action->setText(plugin->GetCaption());
+    action->setIcon(plugin->GetIcon());
+    const QString toolTip = plugin->GetToolTip();
+    action->setToolTip(toolTip);
+    action->setStatusTip(toolTip);
+    action->setWhatsThis(toolTip);
+    action->setCheckable(true);
+    action->setData(plugin->GetId().toString());
+    m_pToolsMenu->addAction(action);
+    m_pPluginActionGroup->addAction(action);
+
+    auto* item = new QListWidgetItem;
+    item->setText(plugin->GetCaption());
+    item->setIcon(plugin->GetIcon());
+    const QString itemTip = plugin->GetToolTip();
+    item->setToolTip(itemTip);
+    item->setStatusTip(itemTip);
+    item->setWhatsThis(itemTip);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setData(Qt::UserRole, plugin->GetId().toString());
+    {
+        // Inserting is no choice of the user's.
+        const QSignalBlocker blocker(m_pUi->m_pListWidget);
+        if (plugin->IsStartPlugin())
+            m_pUi->m_pListWidget->insertItem(0, item);
+        else
+            m_pUi->m_pListWidget->addItem(item);
+    }
+
+    QWidget* pluginPage = plugin->GetMainWindow(this, m_pPluginManager, m_pUi->m_pStackedWidget);
+    *page = pluginPage;
+    if (!pluginPage)
+    {
+        qWarning("Plugin %s gave no page.", plugin->GetName());
+        return;
+    }
+    pluginPage->setWindowTitle(plugin->GetId().toString());
+    const QSignalBlocker blocker(m_pUi->m_pStackedWidget);
+    m_pUi->m_pStackedWidget->addWidget(pluginPage);
+}
+
+void CMainWindow::OnPluginAccepted(IPlugin* plugin)
+{
+    CMethodTrace trace(*this, "CMainWindow::OnPluginAccepted");
+    NotifyPluginAccepted(plugin->GetId());
+}
+
+void CMainWindow::OnActivatePlugin(IPlugin* plugin)
+{
+    CMethodTrace trace(*this, "CMainWindow::OnActivatePlugin");
+    const QUuid id = plugin->GetId();
+    UpdatePluginMenu(id);
+    UpdateListWidget(id);
+    UpdateStackedWidget(id);
+    NotifyPluginActivated(id, QString::fromLatin1(plugin->GetName()));
+}
+
+IPlugin* CMainWindow::GetPlugIn(const QUuid& id) const
+{
+    for (IPlugin* plugin : m_pPluginManager->GetPlugins())
+    {
+        if (plugin->GetId() == id)
+            return plugin;
+    }
+    return nullptr;
+}
+
+IPlugin* CMainWindow::GetCurrentPlugIn() const
+{
+    const QWidget* page = m_pUi->m_pStackedWidget->currentWidget();
+    if (!page)
+        return nullptr;
+    for (IPlugin* plugin : m_pPluginManager->GetPlugins())
+    {
+        if (plugin->GetId().toString() == page->windowTitle())
+            return plugin;
+    }
+    return nullptr;
+}
+
+void CMainWindow::UpdatePluginMenu(const QUuid& id)
+{
+    CMethodTrace trace(*this, "CMainWindow::UpdatePluginMenu");
+    for (QAction* action : m_pPluginActionGroup->actions())
+    {
+        if (QUuid(action->data().toString()) == id)
+        {
+            action->setChecked(true);
+            return;
+        }
+    }
+}
+
+void CMainWindow::UpdateListWidget(const QUuid& id)
+{
+    CMethodTrace trace(*this, "CMainWindow::UpdateListWidget");
+    QAbstractItemModel* model = m_pUi->m_pListWidget->model();
+    const QModelIndexList hits = model->match(model->index(0, 0), Qt::UserRole, id.toString(), 1,
+                                              Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (hits.size() != 1)
+        return;
+    const QSignalBlocker blocker(m_pUi->m_pListWidget);
+    m_pUi->m_pListWidget->setCurrentRow(hits.front().row());
+    m_pUi->m_pListWidget->scrollToItem(m_pUi->m_pListWidget->item(hits.front().row()));
+}
+
+void CMainWindow::UpdateStackedWidget(const QUuid& id)
+{
+    CMethodTrace trace(*this, "CMainWindow::UpdateStackedWidget");
+    for (int i = 0; i < m_pUi->m_pStackedWidget->count(); ++i)
+    {
+        if (QUuid(m_pUi->m_pStackedWidget->widget(i)->windowTitle()) == id)
+        {
+            const QSignalBlocker blocker(m_pUi->m_pStackedWidget);
+            m_pUi->m_pStackedWidget->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+bool CMainWindow::AskLeaveWithoutSaving()
+{
+    return CZELMessageBox::question(this, tr("Data is not saved"),
+                                    tr("Data is not saved. Do you want to leave without saving?"),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        == QMessageBox::Yes;
+}
+
+bool CMainWindow::HasPluginChanged()
+{
+    CMethodTrace trace(*this, "CMainWindow::HasPluginChanged");
+    const QUuid id = IdOf(m_pUi->m_pListWidget->currentItem());
+    IPlugin* chosen = GetPlugIn(id);
+    if (chosen == m_pCurrentPlugin)
+        return false;
+
+    if (m_pCurrentPlugin && !m_pCurrentPlugin->CanClose() && !AskLeaveWithoutSaving())
+        return false;
+
+    bool changed = false;
+    if (chosen)
+    {
+        if (m_pCurrentPlugin)
+            m_pCurrentPlugin->Deactivate();
+        m_pCurrentPlugin = chosen;
+        changed = true;
+    }
+    UpdatePluginMenu(id);
+    UpdateStackedWidget(id);
+    return changed;
+}
+
+void CMainWindow::on_m_pListWidget_currentRowChanged(int row)
+{
+    CMethodTrace trace(*this, "CMainWindow::on_m_pListWidget_currentRowChanged");
+    if (row == -1)
+        return;
+    const QListWidgetItem* item = m_pUi->m_pListWidget->item(row);
+    if (!item)
+        return;
+    const QUuid id = IdOf(item);
+    const QString text = item->text();
+    if (HasPluginChanged())
+        NotifyPluginActivated(id, text);
+    else if (m_pCurrentPlugin)
+        OnActivatePlugin(m_pCurrentPlugin);
+}
+
+void CMainWindow::OnPluginMenuChanged(QAction* action)
+{
+    CMethodTrace trace(*this, "CMainWindow::OnPluginMenuChanged");
+    QElapsedTimer timer;
+    timer.start();
+    const QUuid id(action->data().toString());
+    UpdateListWidget(id);
+    UpdateStackedWidget(id);
+    NotifyPluginActivated(id, action->text());
+    GetTracer().Debug("[###][ID: 20,22,25,26,27][###][%d ms] Plugin changed.", static_cast<int>(timer.elapsed()));
+}
+
+void CMainWindow::AdjustPluginMenu()
+{
+    CMethodTrace trace(*this, "CMainWindow::AdjustPluginMenu");
+    const QUuid id = IdOf(m_pUi->m_pListWidget->currentItem());
+    IPlugin* listed = GetPlugIn(id);
+    if (listed != m_pCurrentPlugin)
+    {
+        if (listed)
+        {
+            if (m_pCurrentPlugin)
+                m_pCurrentPlugin->Deactivate();
+            m_pCurrentPlugin = listed;
+        }
+        UpdatePluginMenu(id);
+        UpdateStackedWidget(id);
+    }
+    if (m_pCurrentPlugin)
+    {
+        const QList<QListWidgetItem*> items =
+            m_pUi->m_pListWidget->findItems(m_pCurrentPlugin->GetCaption(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!items.isEmpty())
+        {
+            const QSignalBlocker blocker(m_pUi->m_pListWidget);
+            m_pUi->m_pListWidget->setCurrentItem(items.front());
+        }
+    }
+}
+
+void CMainWindow::customEvent(QEvent* event)
+{
+    CMethodTrace trace(*this, "CMainWindow::customEvent");
+    switch (static_cast<int>(event->type()))
+    {
+    case kConsoleEventDeviceChanged:
+        GetTracer().ApiDebug("Custom event start : DEVICECHANGED");
+        m_pPluginManager->PostEvent(event);
+        GetTracer().ApiDebug("Custom event end : DEVICECHANGED");
+        break;
+    case kConsoleEventLogout:
+        GetTracer().ApiDebug("Custom event start : LOGOUT");
+        OnLogout();
+        AdjustPluginMenu();
+        GetTracer().ApiDebug("Custom event end : LOGOUT");
+        break;
+    case kConsoleEventPluginActivated:
+        GetTracer().ApiDebug("Custom event start : PLUGINACTIVATED");
+        AdjustPluginMenu();
+        GetTracer().ApiDebug("Custom event end : PLUGINACTIVATED");
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainWindow::closeEvent(QCloseEvent* event)
+{
+    CMethodTrace trace(*this, "CMainWindow::closeEvent");
+    // Without any plug-in there is no unsaved data: the window closes as if one agreed.
+    if (!m_pCurrentPlugin || m_pCurrentPlugin->CanClose())
+    {
+        if (m_traySupport.IsVisible())
+        {
+            hide();
+            event->ignore();
+            return;
+        }
+        WriteAllSettings();
+        event->accept();
+        return;
+    }
+    if (AskLeaveWithoutSaving())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CMainWindow::OnQuit()
+{
+    CMethodTrace trace(*this, "CMainWindow::OnQuit");
+    WriteAllSettings();
+    QCoreApplication::quit();
+}
+
+void CMainWindow::SetFileWatcher()
+{
+    CMethodTrace trace(*this, "CMainWindow::SetFileWatcher");
+    m_pDataDirectoryWatcher = new QFileSystemWatcher(this);
+    QStringList directories;
+    for (const QString& fileType : kWatchedFileTypes)
+    {
+        const QString directory = m_pPluginManager->GetPluginOption(kFileTransferPluginId, fileType).toString();
+        if (!directory.isEmpty() && !directories.contains(directory))
+            directories.append(directory);
+    }
+    if (!directories.isEmpty())
+        m_pDataDirectoryWatcher->addPaths(directories);
+    connect(m_pDataDirectoryWatcher, &QFileSystemWatcher::directoryChanged, this, &CMainWindow::OnDirChanged);
+}
+
+void CMainWindow::OnDirChanged(QString path)
+{
+    CMethodTrace trace(*this, "CMainWindow::OnDirChanged");
+    const QListWidgetItem* item = m_pUi->m_pListWidget->currentItem();
+    if (!item)
+        return;
+    const QUuid id = IdOf(item);
+    const QString caption = item->text();
+    GetTracer().Debug("OnDirChanged() - Sending PLUGINACTIVATED (id: %s, caption: %s)",
+                      id.toString().toUtf8().constData(), caption.toUtf8().constData());
+    NotifyPluginActivated(id, caption);
+}
+
+QString CMainWindow::GetInstallationDirectory()
+{
+    return GetInstallationDirectory(QCoreApplication::applicationDirPath());
+}
+
+QString CMainWindow::GetInstallationDirectory(const QString& programDirectory)
+{
+    static const QRegularExpression buildFolder(QStringLiteral("/(win32|unix)/(debug|release)$"));
+    static const QRegularExpression binFolder(QStringLiteral("/bin$"));
+    QString directory = programDirectory;
+    directory.remove(buildFolder);
+    directory.remove(binFolder);
+    return directory;
+}

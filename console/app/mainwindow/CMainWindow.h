@@ -1,0 +1,153 @@
+#pragma once
+
+#include "CMruConnectionManager.h"
+#include "CTraySupport.h"
+#include "IOption.h"
+#include "IPluginManagerObserver.h"
+
+#include "klog/CKTracerSupport.h"
+
+#include <QItemDelegate>
+#include <QMainWindow>
+#include <QMap>
+#include <QUuid>
+
+#include <memory>
+
+class CInfoDlg;
+class CProcEvent;
+class CPluginManager;
+class IPlugin;
+class ITrayIcon;
+class QActionGroup;
+class QFileSystemWatcher;
+class QMenu;
+
+namespace Ui
+{
+class CMainWindowClass;
+}
+
+// The console's only top-level window: the plug-in list at the top, the plug-in pages below,
+// the session line at the bottom and the menus. It holds the console's options in memory,
+// observes the plug-in manager, switches between plug-ins, watches the local data directories
+// and decides what closing the window means.
+class CMainWindow : public QMainWindow, public IOption, public IPluginManagerObserver, public CKTracerSupport
+{
+    Q_OBJECT
+
+public:
+    // The plug-in list's delegate: no focus rectangle.
+    class CNoFocusRectDelegate : public QItemDelegate
+    {
+    public:
+        using QItemDelegate::QItemDelegate;
+
+    protected:
+        void drawFocus(QPainter*, const QStyleOptionViewItem&, const QRect&) const override {}
+    };
+
+    // The console's main window: the process-wide plug-in manager and the desktop's tray.
+    explicit CMainWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    // The same with a plug-in manager of the caller's (not owned) and a tray icon of its own
+    // (null: the desktop's).
+    CMainWindow(CPluginManager* manager, std::unique_ptr<ITrayIcon> trayIcon, QWidget* parent = nullptr,
+                Qt::WindowFlags flags = {});
+    ~CMainWindow() override;
+
+    // IOption: the console options, in memory only; setting one applies nothing.
+    QVariant GetOption(const QString& name) const override;
+    void SetOption(const QString& name, const QVariant& value) override;
+    void WriteSettings() override;
+    void ReadSettings() override;
+
+    // IPluginManagerObserver
+    void OnAddPlugin(IPlugin* plugin, QWidget** page) override;
+    void OnPluginAccepted(IPlugin* plugin) override;
+    void OnActivatePlugin(IPlugin* plugin) override;
+
+    // Applies the options (tray icon, recent-connection maximum, read time-out) and posts
+    // the options-changed event.
+    void NotifyOptionChanged();
+    // Emits SessionChanged and posts the session-changed event.
+    void NotifySessionChanged();
+    void NotifyPluginActivated(const QUuid& id, const QString& text);
+    void NotifyPluginAccepted(const QUuid& id);
+
+    // The listed plug-in with that identifier, or null.
+    IPlugin* GetPlugIn(const QUuid& id) const;
+    // The listed plug-in whose page the page stack shows, or null.
+    IPlugin* GetCurrentPlugIn() const;
+    // The plug-in the window treats as current (the one asked on leaving), or null.
+    IPlugin* GetActivePlugIn() const { return m_pCurrentPlugin; }
+
+    void UpdatePluginMenu(const QUuid& id);
+    void UpdateListWidget(const QUuid& id);
+    void UpdateStackedWidget(const QUuid& id);
+    // Brings the current plug-in in line with the list after an activation.
+    void AdjustPluginMenu();
+    // Makes the list's choice current, after asking the current plug-in; true when it changed.
+    bool HasPluginChanged();
+
+    void WriteAllSettings();
+    void WritePluginSettings();
+
+    // The program directory without a trailing build folder or "/bin".
+    static QString GetInstallationDirectory();
+    static QString GetInstallationDirectory(const QString& programDirectory);
+
+    void SetFileWatcher();
+    void CreateDefaultMenus();
+    void InitTray(CTraySupport& tray);
+
+    // Ends the session on the instrument through a session manager stub of its own.
+    bool Logout(const QString& host, int port, const QString& sessionId, CProcEvent& event);
+
+    CPluginManager* GetPluginManager() const { return m_pPluginManager; }
+    CMruConnectionManager& GetMruManager() { return m_mruManager; }
+    CTraySupport& GetTraySupport() { return m_traySupport; }
+    QFileSystemWatcher* GetDataDirectoryWatcher() const { return m_pDataDirectoryWatcher; }
+
+    const char* GetTracerCategory() const override { return "kClient"; }
+
+    // The identifier of the file transfer plug-in, which owns the local data directories.
+    static const QUuid kFileTransferPluginId;
+    // The file types whose directories the window watches.
+    static const QStringList kWatchedFileTypes;
+
+signals:
+    void SessionChanged(bool hasSession);
+    void PluginActivated(QString text);
+
+public slots:
+    void on_m_pListWidget_currentRowChanged(int row);
+    void OnPluginMenuChanged(QAction* action);
+    void OnLogin();
+    void OnLogout();
+    void OnOptions();
+    void OnAbout();
+    void OnQuit();
+    void OnDirChanged(QString path);
+    void OnLoginThreadFinished();
+
+protected:
+    void customEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Gives the bottom panel the window's options and its session signal.
+    void InitBottomPanel();
+    bool AskLeaveWithoutSaving();
+
+    CTraySupport m_traySupport;
+    CMruConnectionManager m_mruManager;
+    QMap<QString, QVariant> m_options;
+    CPluginManager* m_pPluginManager;
+    std::unique_ptr<Ui::CMainWindowClass> m_pUi;
+    QMenu* m_pToolsMenu = nullptr;
+    QActionGroup* m_pPluginActionGroup = nullptr;
+    QAction* m_pLogoutAction = nullptr;
+    IPlugin* m_pCurrentPlugin = nullptr;
+    CInfoDlg* m_pWaitBox = nullptr;
+    QFileSystemWatcher* m_pDataDirectoryWatcher = nullptr;
+};

@@ -1,0 +1,104 @@
+#include "CMruConnectionManager.h"
+
+#include <QSettings>
+
+#include <algorithm>
+
+namespace
+{
+const QString kDefaultHost = QStringLiteral("localhost");
+constexpr int kDefaultPort = 80;
+}
+
+QString CMruConnectionManager::GetMruKey(const QString& key)
+{
+    return QStringLiteral("Mru%1s").arg(key);
+}
+
+QString CMruConnectionManager::GetMaxMruKey(const QString& key)
+{
+    return QStringLiteral("MaxMru%1s").arg(key);
+}
+
+int CMruConnectionManager::OfferedCount() const
+{
+    return std::clamp(m_maximum, 0, static_cast<int>(m_entries.size()));
+}
+
+QStringList CMruConnectionManager::GetIds()
+{
+    TraceMethodBegin("CMruConnectionManager::GetIds");
+    QStringList ids;
+    const int count = OfferedCount();
+    for (int i = 0; i < count; ++i)
+        ids.append(m_entries.at(i).GetId());
+    TraceMethodEnd("CMruConnectionManager::GetIds");
+    return ids;
+}
+
+bool CMruConnectionManager::GetInfo(QString& host, int& port, QString& user, const QString& id)
+{
+    for (const CConnectionInfo& entry : m_entries)
+    {
+        if (id.isNull() || entry.GetId() == id)
+        {
+            host = entry.GetHost();
+            port = entry.GetPort();
+            user = entry.GetUser();
+            return true;
+        }
+    }
+    return false;
+}
+
+void CMruConnectionManager::AddInfo(const QString& host, int port, const QString& user)
+{
+    const CConnectionInfo entry(host, port, user);
+    const QString id = entry.GetId();
+    m_entries.removeIf([&id](const CConnectionInfo& other) { return other.GetId() == id; });
+    m_entries.prepend(entry);
+}
+
+void CMruConnectionManager::ReadSettings(QSettings& settings, const QString& key)
+{
+    TraceMethodBegin("CMruConnectionManager::ReadSettings");
+    m_entries.clear();
+    const int count = settings.beginReadArray(GetMruKey(key));
+    if (count == 0)
+    {
+        AddInfo(kDefaultHost, kDefaultPort, QString());
+    }
+    else
+    {
+        for (int i = count - 1; i >= 0; --i)
+        {
+            settings.setArrayIndex(i);
+            CConnectionInfo entry;
+            if (entry.FromByteArray(settings.value(key).toByteArray()))
+            {
+                TraceMethodBegin("CMruConnectionManager::AddInfo");
+                AddInfo(entry.GetHost(), entry.GetPort(), entry.GetUser());
+                TraceMethodEnd("CMruConnectionManager::AddInfo");
+            }
+        }
+    }
+    settings.endArray();
+    m_maximum = settings.value(GetMaxMruKey(key), m_maximum).toInt();
+    TraceMethodEnd("CMruConnectionManager::ReadSettings");
+}
+
+void CMruConnectionManager::WriteSettings(QSettings& settings, const QString& key)
+{
+    TraceMethodBegin("CMruConnectionManager::WriteSettings");
+    settings.remove(GetMruKey(key)); // no records of a longer list stay behind
+    settings.beginWriteArray(GetMruKey(key));
+    const int count = OfferedCount();
+    for (int i = 0; i < count; ++i)
+    {
+        settings.setArrayIndex(i);
+        settings.setValue(key, m_entries.at(i).ToByteArray());
+    }
+    settings.endArray();
+    settings.setValue(GetMaxMruKey(key), m_maximum);
+    TraceMethodEnd("CMruConnectionManager::WriteSettings");
+}

@@ -1,0 +1,75 @@
+#include "NameItem.h"
+#include "TraceCapture.h"
+#include "procevent/CProcEvent.h"
+#include "xmlbinding/CLoaderPlugIn.h"
+#include "xmlbinding/ISerializedDecorator.h"
+#include "xmlbinding/ISerializer.h"
+
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class CProbeDecorator : public ISerializedDecorator
+{
+public:
+    const char* GetClassName() const override { return "Probe"; }
+    bool Serialize(ISerializer*) override { return true; }
+    bool SetDecoratedText(QTextStream*) override { return true; }
+    bool GetDecoratedText(QTextStream*) override { return false; }
+    const char* GetElementName() override { return "Probe"; }
+};
+
+}
+
+TEST(CLoaderPlugIn, GetLoaderIsNullUntilTheReaderObjectExists)
+{
+    CLoaderPlugIn binder;
+    EXPECT_EQ(binder.GetLoader(), nullptr);
+    ASSERT_TRUE(binder.Load());
+    EXPECT_EQ(binder.GetLoader(), nullptr);
+    ASSERT_TRUE(binder.CreateLoader(false));
+    EXPECT_EQ(binder.GetLoader(), static_cast<ILoader*>(&binder));
+}
+
+TEST(CLoaderPlugIn, CreatingTwiceKeepsTheFirstReaderObject)
+{
+    CLoaderPlugIn binder;
+    ASSERT_TRUE(binder.CreateLoader(false));
+    CProbeDecorator decorator;
+    EXPECT_EQ(binder.SetDecorator(&decorator), nullptr);
+    ASSERT_TRUE(binder.CreateLoader(true));
+    // The decorator set before is still there: the same reader object answers.
+    EXPECT_EQ(binder.SetDecorator(nullptr), &decorator);
+}
+
+TEST(CLoaderPlugIn, ForwardsReadingToTheReaderObject)
+{
+    CLoaderPlugIn binder;
+    ASSERT_TRUE(binder.CreateLoader(false));
+
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                  "<Item Type=\"Object\" Class =\"Item\">\n <Name Type=\"String\">x &amp; y</Name>\n</Item>\n");
+    QTextStream stream(&text);
+    CNameItem item;
+    CProcEvent event;
+    ASSERT_TRUE(binder.Load(&stream, "Item", &item, event));
+    EXPECT_EQ(item.m_name, QStringLiteral("x & y"));
+    EXPECT_EQ(event.GetCode(), 0);
+
+    QTextStream again(&text);
+    CNameItem other;
+    EXPECT_FALSE(binder.Load(&again, "Other", &other)); // own event, dropped
+}
+
+TEST(CLoaderPlugIn, AFailedReadWithAFactoryIsTraced)
+{
+    CTraceCapture traces;
+    CLoaderPlugIn binder;
+    ASSERT_TRUE(binder.CreateLoader(false));
+    QString text = QStringLiteral("<?xml version=\"1.0\"?><Item/>");
+    QTextStream stream(&text);
+    EXPECT_FALSE(binder.LoadWithFactory(&stream, nullptr));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Error loading object with factory")));
+}

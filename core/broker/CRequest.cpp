@@ -36,7 +36,7 @@ bool CRequest::Invoke(IProcEvent& event)
 {
     const int readTimeout = CMiddlewareSettings::GetInstance().GetReadTimeout();
     m_pTransport->SetDeadline(m_deadline);
-    m_pTransport->SetConnectTimeout(readTimeout);
+    m_pTransport->SetIoTimeout(readTimeout);
 
     if (!m_pTransport->Connect(event))
         return false;

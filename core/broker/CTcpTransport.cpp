@@ -99,7 +99,7 @@ bool CTcpTransport::ConnectOne(int fd, const void* address, unsigned length, int
             error = errno;
             return false;
         }
-        switch (WaitFor(fd, POLLOUT, m_connectTimeoutMs, error)) {
+        switch (WaitFor(fd, POLLOUT, m_ioTimeoutMs, error)) {
         case EWait::TimedOut:
             error = ETIMEDOUT;
             return false;
@@ -269,7 +269,7 @@ int CTcpTransport::Send(CCdrBuffer& buffer, IProcEvent& event)
             if (errno == EAGAIN || errno == EWOULDBLOCK) {
                 // The peer does not take more: wait, but not for ever unless asked to.
                 int error = 0;
-                switch (WaitFor(fd, POLLOUT, m_connectTimeoutMs, error)) {
+                switch (WaitFor(fd, POLLOUT, m_ioTimeoutMs, error)) {
                 case EWait::Ready:
                     continue;
                 case EWait::TimedOut:
@@ -367,9 +367,9 @@ const IAddress& CTcpTransport::GetPeerAddress() const
     return m_peerAddress;
 }
 
-void CTcpTransport::SetConnectTimeout(int timeoutMs)
+void CTcpTransport::SetIoTimeout(int timeoutMs)
 {
-    m_connectTimeoutMs = std::max(0, timeoutMs);
+    m_ioTimeoutMs = std::max(0, timeoutMs);
 }
 
 void CTcpTransport::SetDeadline(const QDeadlineTimer& deadline)

@@ -30,7 +30,7 @@ public:
     const IAddress& GetPeerAddress() const override;
     void CloseIfOpen() override;
 
-    void SetConnectTimeout(int timeoutMs) override;
+    void SetIoTimeout(int timeoutMs) override;
     void SetDeadline(const QDeadlineTimer& deadline) override;
     void Shutdown() override;
     bool IsOpen() const override;
@@ -61,7 +61,7 @@ private:
     std::atomic<bool> m_listening{false};
     CInetAddress m_peerAddress;
 
-    int m_connectTimeoutMs = 0;
+    int m_ioTimeoutMs = 0;
     QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
     int m_bindAttempts = 4;
     int m_bindPauseMs = 10000;

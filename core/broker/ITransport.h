@@ -27,8 +27,9 @@ public:
     virtual const IAddress& GetPeerAddress() const = 0;
     virtual void CloseIfOpen() = 0;
 
-    // Upper bound of connecting (0: the system's own limit).
-    virtual void SetConnectTimeout(int timeoutMs) = 0;
+    // Upper bound of connecting and of each wait for the peer to take sent data (0: no limit of
+    // its own).
+    virtual void SetIoTimeout(int timeoutMs) = 0;
     // A limit for every wait of this transport, on top of the time-out of each call.
     virtual void SetDeadline(const QDeadlineTimer& deadline) = 0;
     // Ends the connection in both directions from any thread, so that a wait in the thread

@@ -1,0 +1,198 @@
+#include "CFakeGiopServer.h"
+#include "CReadTimeoutScope.h"
+
+#include "broker/BrokerErrors.h"
+#include "broker/CInetAddress.h"
+#include "broker/CKey.h"
+#include "broker/CMiddlewareSettings.h"
+#include "broker/CObject.h"
+#include "broker/CObjectRef.h"
+#include "broker/CPdu.h"
+#include "broker/CRequest.h"
+#include "cdr/IEncoder.h"
+#include "procevent/CProcEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+namespace
+{
+void Pause(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+CFakeGiopServer::Handler AnswerULong(quint32 value)
+{
+    return [value](int socket, const CFakeGiopServer::Request& request) {
+        CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, 0, [value](IEncoder& e) { e.WriteULong(value); }));
+    };
+}
+
+class CTestObject : public CObject
+{
+public:
+    explicit CTestObject(int port) { SetObjectRef(new CObjectRef("IDL:Test:1.0", CInetAddress("127.0.0.1", port), CKey(0x05))); }
+};
+} // namespace
+
+TEST(CRequest, ReplyIsReadAfterTheConnectionClosed)
+{
+    CFakeGiopServer server(AnswerULong(4711));
+    CReadTimeoutScope timeout(5000);
+    CTestObject object(server.GetPort());
+    CRequestPtr request(object.CreateRequest("Answer"));
+    CProcEvent event(1, ERROR);
+    ASSERT_TRUE(request->Invoke(event));
+    EXPECT_FALSE(event.IsSet());
+    EXPECT_FALSE(request->IsException());
+    EXPECT_EQ(request->ReadULong(), 4711u);
+    EXPECT_TRUE(request->CheckReply(event));
+    ASSERT_EQ(server.GetRequests().size(), 1u);
+    EXPECT_EQ(server.GetRequests()[0].key, std::vector<unsigned char>{0x05});
+}
+
+TEST(CRequest, TwoRequestsHaveConsecutiveIdsAndTwoConnections)
+{
+    CFakeGiopServer server(AnswerULong(1));
+    CTestObject object(server.GetPort());
+    CRequestPtr first(object.CreateRequest("A"));
+    CRequestPtr second(object.CreateRequest("B"));
+    CProcEvent event;
+    ASSERT_TRUE(first->Invoke(event));
+    ASSERT_TRUE(second->Invoke(event));
+    const auto requests = server.GetRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].requestId, requests[0].requestId + 1);
+    EXPECT_EQ(first->GetMessage().GetRequestId(), requests[0].requestId);
+}
+
+TEST(CRequest, CloneIsANewRequestForTheSameObjectAndOperation)
+{
+    CFakeGiopServer server(AnswerULong(1));
+    CRequest original(CInetAddress("127.0.0.1", server.GetPort()), CKey(0x07), "Op");
+    original.WriteBoolean(true);
+    CRequestPtr clone(original.Clone());
+    EXPECT_EQ(clone->GetMessage().GetRequestId(), original.GetMessage().GetRequestId() + 1);
+    CProcEvent event;
+    ASSERT_TRUE(clone->Invoke(event));
+    const auto requests = server.GetRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].operation, "Op");
+    EXPECT_EQ(requests[0].key, std::vector<unsigned char>{0x07});
+    EXPECT_TRUE(requests[0].arguments.isEmpty());
+}
+
+TEST(CRequest, AcceptedMessagesGrantTheReplyTimeOut)
+{
+    CFakeGiopServer server([](int socket, const CFakeGiopServer::Request& request) {
+        for (int i = 0; i < 2; ++i) {
+            CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, 0, {}, CPdu::MSG_ACCEPTED));
+            Pause(300);
+        }
+        CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, 0, [](IEncoder& e) { e.WriteBoolean(true); }));
+    });
+    CReadTimeoutScope timeout(150);
+    CRequest request(CInetAddress("127.0.0.1", server.GetPort()), CKey(0x01), "Login");
+    CProcEvent event;
+    ASSERT_TRUE(request.Invoke(event)) << event.GetCode();
+    EXPECT_TRUE(request.ReadBoolean());
+}
+
+TEST(CRequest, SilentPeerGives210009AfterTheReadTimeOut)
+{
+    CFakeGiopServer server([](int, const CFakeGiopServer::Request&) { Pause(600); });
+    CReadTimeoutScope timeout(150);
+    CRequest request(CInetAddress("127.0.0.1", server.GetPort()), CKey(0x01), "Login");
+    CProcEvent event;
+    EXPECT_FALSE(request.Invoke(event));
+    EXPECT_EQ(event.GetCode(), BrokerError::TimedOut);
+    EXPECT_EQ(event.GetType(), ERROR);
+}
+
+TEST(CRequest, ReadTimeOutZeroWaitsWithoutLimit)
+{
+    CFakeGiopServer server([](int socket, const CFakeGiopServer::Request& request) {
+        Pause(400);
+        AnswerULong(9)(socket, request);
+    });
+    CReadTimeoutScope timeout(0);
+    CRequest request(CInetAddress("127.0.0.1", server.GetPort()), CKey(0x01), "Slow");
+    CProcEvent event;
+    ASSERT_TRUE(request.Invoke(event));
+    EXPECT_EQ(request.ReadULong(), 9u);
+}
+
+TEST(CRequest, DeadlineBoundsAPeerThatKeepsAccepting)
+{
+    CFakeGiopServer server([](int socket, const CFakeGiopServer::Request& request) {
+        for (int i = 0; i < 8; ++i) {
+            CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, 0, {}, CPdu::MSG_ACCEPTED));
+            Pause(100);
+        }
+    });
+    CReadTimeoutScope timeout(1000);
+    CRequest request(CInetAddress("127.0.0.1", server.GetPort()), CKey(0x01), "Endless");
+    request.SetDeadline(QDeadlineTimer(400));
+    CProcEvent event;
+    EXPECT_FALSE(request.Invoke(event));
+    EXPECT_EQ(event.GetCode(), BrokerError::TimedOut);
+}
+
+TEST(CRequest, DatagramKindStillTalksTcp)
+{
+    CFakeGiopServer server(AnswerULong(3));
+    CInetAddress address("127.0.0.1", server.GetPort());
+    address.SetKindValue(CInetAddress::KIND_INET_DGRAM);
+    CRequest request(address, CKey(0x01), "Op");
+    CProcEvent event;
+    ASSERT_TRUE(request.Invoke(event));
+    EXPECT_EQ(request.ReadULong(), 3u);
+}
+
+TEST(CObjectRef, NeedsAnInternetAddress)
+{
+    class COtherAddress : public IAddress
+    {
+    public:
+        std::string GetKind() const override { return "pipe"; }
+        std::string ToString() const override { return "pipe"; }
+        ITransport* CreateTransport() const override { return nullptr; }
+        bool IsSecure() const override { return false; }
+        bool IsLocal() const override { return true; }
+    };
+    COtherAddress other;
+    try {
+        CObjectRef ref("IDL:X:1", other, CKey(1));
+        FAIL() << "no exception";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "CObjectRef constructor needs a CInetAddress object.");
+    }
+    CObjectRef ref("IDL:X:1", CInetAddress("host", 12), CKey(1));
+    EXPECT_EQ(ref.GetHost(), "host");
+    EXPECT_EQ(ref.GetPort(), 12);
+    EXPECT_EQ(ref.GetTypeId(), "IDL:X:1");
+}
+
+TEST(CMiddlewareSettings, ReadTimeOutDefaultsAndAcceptsZeroOnPurpose)
+{
+    CReadTimeoutScope restore(CMiddlewareSettings::DefaultReadTimeout);
+    CMiddlewareSettings& settings = CMiddlewareSettings::GetInstance();
+    EXPECT_EQ(settings.GetReadTimeout(), 5000);
+    settings.SetReadTimeout(0);
+    EXPECT_EQ(settings.GetReadTimeout(), 0);
+    settings.SetReadTimeout(-1);
+    EXPECT_EQ(settings.GetReadTimeout(), 5000);
+    settings.SetReadTimeout(30000);
+    EXPECT_EQ(settings.GetReadTimeout(), 30000);
+}
+
+TEST(CServerlessObject, ReleaseAnswersTrueWithTheLastReference)
+{
+    CRequest* request = new CRequest(CInetAddress("127.0.0.1", 1), CKey(1), "Op");
+    EXPECT_EQ(request->GetReferenceCount(), 1);
+    EXPECT_TRUE(request->Release());
+    delete request;
+}

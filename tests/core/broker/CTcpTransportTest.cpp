@@ -1,0 +1,252 @@
+#include "broker/BrokerErrors.h"
+#include "broker/CInetAddress.h"
+#include "broker/CTcpTransport.h"
+#include "cdr/CCdrBuffer.h"
+#include "procevent/CProcEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <cerrno>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+// A port on which nothing listens.
+int ClosedPort()
+{
+    CTcpTransport probe(CInetAddress("127.0.0.1", 0));
+    CProcEvent event;
+    EXPECT_TRUE(probe.Listen(event));
+    const int port = static_cast<const CInetAddress&>(probe.GetAddress()).GetPort();
+    probe.Close();
+    return port;
+}
+
+struct ConnectedPair
+{
+    std::unique_ptr<CTcpTransport> listening;
+    std::unique_ptr<CTcpTransport> client;
+    std::unique_ptr<ITransport> server;
+};
+
+ConnectedPair Connect()
+{
+    ConnectedPair pair;
+    CProcEvent event;
+    pair.listening = std::make_unique<CTcpTransport>(CInetAddress("127.0.0.1", 0));
+    EXPECT_TRUE(pair.listening->Listen(event));
+    const int port = static_cast<const CInetAddress&>(pair.listening->GetAddress()).GetPort();
+    pair.client = std::make_unique<CTcpTransport>(CInetAddress("127.0.0.1", port));
+    EXPECT_TRUE(pair.client->Connect(event));
+    pair.server.reset(pair.listening->Accept(event));
+    EXPECT_TRUE(pair.server);
+    return pair;
+}
+} // namespace
+
+TEST(CTcpTransport, ListenOnPortZeroReportsTheChosenPort)
+{
+    CTcpTransport transport(CInetAddress("127.0.0.1", 0));
+    CProcEvent event(1, ERROR);
+    ASSERT_TRUE(transport.Listen(event));
+    EXPECT_TRUE(transport.IsListening());
+    EXPECT_FALSE(event.IsSet());
+    EXPECT_GT(static_cast<const CInetAddress&>(transport.GetAddress()).GetPort(), 0);
+}
+
+TEST(CTcpTransport, PortInUseGives210014)
+{
+    CTcpTransport first(CInetAddress("127.0.0.1", 0));
+    CProcEvent event;
+    ASSERT_TRUE(first.Listen(event));
+    const int port = static_cast<const CInetAddress&>(first.GetAddress()).GetPort();
+    CTcpTransport second(CInetAddress("127.0.0.1", port));
+    second.SetBindRetries(1, 0);
+    EXPECT_FALSE(second.Listen(event));
+    EXPECT_EQ(event.GetCode(), BrokerError::BindFailed);
+    EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(event.GetParameter(1).toString(), QString::number(port));
+    EXPECT_EQ(event.GetParameter(2).toInt(), EADDRINUSE);
+    EXPECT_FALSE(second.IsOpen());
+}
+
+TEST(CTcpTransport, HostThatCannotBeLookedUpGives210004)
+{
+    CTcpTransport transport(CInetAddress("", 4711));
+    CProcEvent event;
+    EXPECT_FALSE(transport.Connect(event));
+    EXPECT_EQ(event.GetCode(), BrokerError::Lookup);
+    EXPECT_EQ(event.GetType(), ERROR);
+    EXPECT_EQ(event.GetParameter(0).toString(), QString());
+    EXPECT_EQ(event.GetParameter(1).toString(), QStringLiteral("4711"));
+}
+
+TEST(CTcpTransport, RefusedConnectionGives210006)
+{
+    CTcpTransport transport(CInetAddress("127.0.0.1", ClosedPort()));
+    transport.SetIoTimeout(2000);
+    CProcEvent event;
+    EXPECT_FALSE(transport.Connect(event));
+    EXPECT_EQ(event.GetCode(), BrokerError::ConnectFailed);
+    EXPECT_EQ(event.GetParameter(0).toInt(), ECONNREFUSED);
+    EXPECT_FALSE(transport.IsOpen());
+}
+
+TEST(CTcpTransport, SuccessfulConnectionResetsTheEvent)
+{
+    CTcpTransport listening(CInetAddress("127.0.0.1", 0));
+    CProcEvent event;
+    ASSERT_TRUE(listening.Listen(event));
+    CTcpTransport client(CInetAddress("127.0.0.1", static_cast<const CInetAddress&>(listening.GetAddress()).GetPort()));
+    event.Set(BrokerError::TimedOut, ERROR, QStringLiteral("left over"));
+    ASSERT_TRUE(client.Connect(event));
+    EXPECT_FALSE(event.IsSet());
+    EXPECT_FALSE(event.GetParameter(0).isValid());
+}
+
+TEST(CTcpTransport, AcceptOnATransportThatDoesNotListenGives210013With22)
+{
+    CTcpTransport transport(CInetAddress("127.0.0.1", 0));
+    CProcEvent event;
+    EXPECT_EQ(transport.Accept(event), nullptr);
+    EXPECT_EQ(event.GetCode(), BrokerError::AcceptFailed);
+    EXPECT_EQ(event.GetParameter(0).toInt(), 22);
+}
+
+TEST(CTcpTransport, AcceptedTransportKnowsItsPeer)
+{
+    ConnectedPair pair = Connect();
+    const auto& peer = static_cast<const CInetAddress&>(pair.server->GetPeerAddress());
+    EXPECT_EQ(peer.GetHostName(), "127.0.0.1");
+    EXPECT_GT(peer.GetPort(), 0);
+    EXPECT_EQ(pair.client->GetPeerAddress().ToString(), "inet::0");
+}
+
+TEST(CTcpTransport, SendAndReceiveExactly)
+{
+    ConnectedPair pair = Connect();
+    CProcEvent event;
+    CCdrBuffer out;
+    out.Append("0123456789", 10);
+    EXPECT_EQ(pair.client->Send(out, event), 0);
+    EXPECT_EQ(out.GetUnreadSize(), 0u);
+
+    CCdrBuffer in;
+    EXPECT_EQ(pair.server->Receive(in, 4, 1000, event), 0);
+    EXPECT_EQ(pair.server->Receive(in, 6, 1000, event), 0);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(in.GetReadPointer()), int(in.GetUnreadSize())), QByteArray("0123456789"));
+}
+
+TEST(CTcpTransport, NothingWithinTheTimeOutGives210009)
+{
+    ConnectedPair pair = Connect();
+    CProcEvent event;
+    CCdrBuffer in;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(pair.client->Receive(in, 12, 150, event), -1);
+    EXPECT_GE(clock.elapsed(), 140);
+    EXPECT_EQ(event.GetCode(), BrokerError::TimedOut);
+    EXPECT_FALSE(event.GetParameter(0).isValid());
+}
+
+TEST(CTcpTransport, DeadlineEndsAWaitWithoutTimeOut)
+{
+    ConnectedPair pair = Connect();
+    CProcEvent event;
+    CCdrBuffer in;
+    pair.client->SetDeadline(QDeadlineTimer(100));
+    EXPECT_EQ(pair.client->Receive(in, 12, 0, event), -1);
+    EXPECT_EQ(event.GetCode(), BrokerError::TimedOut);
+}
+
+TEST(CTcpTransport, PeerClosingCountsWhatArrived)
+{
+    ConnectedPair pair = Connect();
+    CProcEvent event;
+    CCdrBuffer out;
+    out.Append("GIOP\x01", 5);
+    ASSERT_EQ(pair.server->Send(out, event), 0);
+    pair.server->Close();
+    CCdrBuffer in;
+    EXPECT_EQ(pair.client->Receive(in, 12, 1000, event), 7);
+    EXPECT_EQ(event.GetCode(), BrokerError::PeerClosed);
+    EXPECT_EQ(event.GetParameter(0).toInt(), 5);
+    EXPECT_EQ(event.GetParameter(1).toInt(), 12);
+}
+
+TEST(CTcpTransport, ShutdownFromAnotherThreadEndsAnUnlimitedWait)
+{
+    ConnectedPair pair = Connect();
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        pair.client->Shutdown();
+    });
+    CProcEvent event;
+    CCdrBuffer in;
+    EXPECT_NE(pair.client->Receive(in, 12, 0, event), 0);
+    stopper.join();
+    EXPECT_EQ(event.GetCode(), BrokerError::PeerClosed);
+}
+
+TEST(CTcpTransport, SendingToAClosedPeerFailsWithoutSignal)
+{
+    ConnectedPair pair = Connect();
+    pair.server->Close();
+    CProcEvent event;
+    QByteArray block(64 * 1024, 'x');
+    int result = 0;
+    // The first sends may still be buffered; the peer's reset makes a later one fail.
+    for (int i = 0; i < 200 && result >= 0; ++i) {
+        CCdrBuffer out;
+        out.Append(block.constData(), quint32(block.size()));
+        result = pair.client->Send(out, event);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(event.GetCode(), BrokerError::SendFailed);
+}
+
+TEST(CTcpTransport, ClosedTransportRefusesIo)
+{
+    CTcpTransport transport(CInetAddress("127.0.0.1", 1));
+    CProcEvent event;
+    CCdrBuffer buffer;
+    buffer.Append("x", 1);
+    EXPECT_EQ(transport.Send(buffer, event), -1);
+    EXPECT_EQ(event.GetCode(), BrokerError::TransportClosed);
+    transport.Close();
+    transport.CloseIfOpen();
+    EXPECT_FALSE(transport.IsOpen());
+}
+
+TEST(CInetAddress, TextKindAndCopies)
+{
+    CInetAddress address("10.0.0.7", 8000);
+    EXPECT_EQ(address.ToString(), "inet:10.0.0.7:8000");
+    EXPECT_EQ(address.GetKind(), "inet");
+    address.SetKindValue(CInetAddress::KIND_INET_DGRAM);
+    EXPECT_EQ(address.GetKind(), "inet-dgram");
+    address.SetKindValue(5);
+    EXPECT_EQ(address.GetKind(), "");
+    EXPECT_FALSE(address.IsSecure());
+    CInetAddress copy(address);
+    EXPECT_EQ(copy.ToString(), address.ToString());
+    EXPECT_EQ(CInetAddress(nullptr, 0).ToString(), "inet::0");
+
+    sockaddr_in raw{};
+    raw.sin_family = AF_INET;
+    raw.sin_port = htons(4321);
+    raw.sin_addr.s_addr = htonl(0x7f000001);
+    CInetAddress fromSocket;
+    fromSocket.SetFromSockaddr(raw);
+    EXPECT_EQ(fromSocket.ToString(), "inet:127.0.0.1:4321");
+    std::unique_ptr<ITransport> transport(fromSocket.CreateTransport());
+    EXPECT_NE(dynamic_cast<CTcpTransport*>(transport.get()), nullptr);
+}

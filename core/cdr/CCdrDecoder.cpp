@@ -12,6 +12,35 @@
 namespace
 {
 const QString DateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+
+// Reads the digits of text[from, from + count); -1 when one is no digit.
+int Digits(QStringView text, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The date-time text as the writers of this system produce it, read without
+// the general format parser (which is slow); null when the text has another
+// shape or names no valid date and time.
+QDateTime ParseWrittenDateTime(QStringView text)
+{
+    // yyyy-MM-dd HH:mm:ss.zzz
+    if (text.size() != 23 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':'
+        || text[16] != u':' || text[19] != u'.')
+        return QDateTime();
+    const QDate date(Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2));
+    const QTime time(Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2), Digits(text, 20, 3));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time);
+}
 }
 
 CCdrDecoder::CCdrDecoder()
@@ -154,6 +183,9 @@ QDateTime CCdrDecoder::ReadDateTime()
     const QString text = ReadQString();
     if (text.isEmpty())
         return QDateTime();
+    const QDateTime value = ParseWrittenDateTime(text);
+    if (value.isValid())
+        return value;
     return QLocale::c().toDateTime(text, DateTimeFormat);
 }
 

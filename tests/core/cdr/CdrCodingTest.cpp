@@ -8,6 +8,7 @@
 
 #include <QBitArray>
 #include <QDateTime>
+#include <QLocale>
 #include <QStringList>
 #include <QVariant>
 
@@ -327,6 +328,32 @@ TEST(CdrEncoder, LongTextsAreCopiedWhole)
         EXPECT_EQ(decoder.ReadQString(), text);
         EXPECT_EQ(decoder.ReadByteArray(), octets);
         EXPECT_FALSE(decoder.HasFailed());
+    }
+}
+}
+
+namespace
+{
+// Date-time texts read back exactly as Qt's parser of the same format reads
+// them; texts it cannot read give an invalid value without failing the body.
+TEST(CdrDateTimeText, ReadsLikeTheFormatParser)
+{
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+    const char* texts[] = {"2024-02-29 13:45:06.789", "1999-12-31 23:59:59.999", "2000-01-01 00:00:00.000",
+                           "0999-06-15 12:00:00.001", "2023-02-29 10:00:00.000", "2024-13-01 10:00:00.000",
+                           "2024-01-01 24:00:00.000", "2024-01-01 10:60:00.000", "2024-01-01 10:00:00.0000",
+                           "2024-01-01T10:00:00.000", "2024-1-01 10:00:00.000", "abcd-ef-gh ij:kl:mn.opq",
+                           "2024-01-01 10:00:00", "not a date"};
+    for (const char* text : texts) {
+        CCdrEncoder encoder;
+        encoder.WriteQString(QString::fromLatin1(text));
+        CCdrDecoder decoder(encoder.GetBuffer(), false, encoder.GetByteOrder());
+        const QDateTime value = decoder.ReadDateTime();
+        const QDateTime expected = QLocale::c().toDateTime(QString::fromLatin1(text), format);
+        EXPECT_EQ(value.isValid(), expected.isValid()) << text;
+        EXPECT_EQ(value, expected) << text;
+        EXPECT_EQ(value.timeSpec(), Qt::LocalTime) << text;
+        EXPECT_FALSE(decoder.HasFailed()) << text;
     }
 }
 }

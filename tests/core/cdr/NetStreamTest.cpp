@@ -33,6 +33,11 @@ struct SDateTimeCase
     QDateTime readBack;
 };
 
+std::ostream& operator<<(std::ostream& os, const SDateTimeCase& c)
+{
+    return os << c.name;
+}
+
 class NetStreamDateTime : public ::testing::TestWithParam<SDateTimeCase>
 {
 };

@@ -10,6 +10,7 @@
 #include "CZELMessageBox.h"
 #include "broker/CMiddlewareSettings.h"
 #include "klog/CKTracer.h"
+#include "translation/CLanguagePackageLoader.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -89,6 +90,10 @@ CMainWindow::CMainWindow(CPluginManager* manager, std::unique_ptr<ITrayIcon> tra
 {
     CMethodTrace trace(*this, "CMainWindow::CMainWindow");
 
+    // Before any widget exists, so that every text below is translated.
+    m_pLanguageLoader = std::make_unique<CLanguagePackageLoader>();
+    m_pLanguageLoader->LoadLanguage(QCoreApplication::instance());
+
     StartupTimer().start();
 
     m_pUi->setupUi(this);
@@ -117,6 +122,15 @@ CMainWindow::CMainWindow(CPluginManager* manager, std::unique_ptr<ITrayIcon> tra
     NotifyOptionChanged();
     NotifySessionChanged();
 
+    if (m_pLanguageLoader->HasFailed())
+    {
+        GetTracer().Warn("Loading of user selected language package failed. Default English language package loaded.");
+        CZELMessageBox::warning(
+            this, QStringLiteral("ZEL"),
+            tr("Loading of user selected language package failed. Default English language package loaded."),
+            QMessageBox::Ok, QMessageBox::NoButton);
+    }
+
     m_pWaitBox = new CInfoDlg(this, tr("Loading plugins, please wait..."));
     m_pWaitBox->show();
 
@@ -141,6 +155,7 @@ CMainWindow::~CMainWindow()
     if (m_pPluginManager && m_pPluginManager->GetObserver() == this)
         m_pPluginManager->SetObserver(nullptr);
     delete m_pWaitBox;
+    m_pLanguageLoader.reset();
     m_options.clear();
 }
 

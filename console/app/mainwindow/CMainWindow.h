@@ -15,6 +15,7 @@
 #include <memory>
 
 class CInfoDlg;
+class CLanguagePackageLoader;
 class CProcEvent;
 class CPluginManager;
 class IPlugin;
@@ -107,6 +108,8 @@ public:
     CMruConnectionManager& GetMruManager() { return m_mruManager; }
     CTraySupport& GetTraySupport() { return m_traySupport; }
     QFileSystemWatcher* GetDataDirectoryWatcher() const { return m_pDataDirectoryWatcher; }
+    // The translations loaded at construction and the installed languages.
+    CLanguagePackageLoader* GetLanguageLoader() const { return m_pLanguageLoader.get(); }
 
     const char* GetTracerCategory() const override { return "kClient"; }
 
@@ -142,6 +145,7 @@ private:
     CTraySupport m_traySupport;
     CMruConnectionManager m_mruManager;
     QMap<QString, QVariant> m_options;
+    std::unique_ptr<CLanguagePackageLoader> m_pLanguageLoader;
     CPluginManager* m_pPluginManager;
     std::unique_ptr<Ui::CMainWindowClass> m_pUi;
     QMenu* m_pToolsMenu = nullptr;

@@ -5,10 +5,12 @@
 #include "ConsoleResources.h"
 #include "ConsoleTestSupport.h"
 #include "FakeTrayIcon.h"
+#include "TestPaths.h"
 
 #include "CZELMessageBox.h"
 #include "ZELPlugInIconListWidget.h"
 #include "broker/CMiddlewareSettings.h"
+#include "translation/CLanguagePackageLoader.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -52,6 +55,11 @@ protected:
         QApplication::setQuitOnLastWindowClosed(false);
         CCommandLine::Instance()->Parse({"kClient", "-RootDir=" + m_data.path()});
         m_previousHook = CZELMessageBox::SetAnswerHook([this](CZELMessageBox& box) {
+            if (box.icon() != QMessageBox::Question)
+            {
+                m_notices << box.windowTitle() + "|" + box.text();
+                return QMessageBox::Ok;
+            }
             m_questions << box.windowTitle() + "|" + box.text();
             return m_answer;
         });
@@ -135,6 +143,7 @@ protected:
     CEventRecorder m_recorder;
     std::unique_ptr<CMainWindow> m_window;
     QStringList m_questions;
+    QStringList m_notices;
     QMessageBox::StandardButton m_answer = QMessageBox::No;
     CZELMessageBox::AnswerHook m_previousHook;
 };
@@ -182,6 +191,19 @@ TEST_F(MainWindowTest, FormAndMenus)
     EXPECT_EQ(item->toolTip(), "Pages tip");
     EXPECT_EQ(item->textAlignment(), Qt::AlignCenter);
     EXPECT_EQ(Page(kPageId)->windowTitle(), kPageId.toString());
+
+    QDir().mkpath(TestPaths::Screenshots());
+    const QPixmap shot = m_window->grab();
+    EXPECT_EQ(shot.size(), QSize(1024, 710));
+    EXPECT_TRUE(shot.save(TestPaths::Screenshots() + "/console-main-window.png"));
+}
+
+TEST_F(MainWindowTest, FailedLanguagePackageIsReportedOnce)
+{
+    Start();
+    const QStringList expected {
+        "ZEL|Loading of user selected language package failed. Default English language package loaded."};
+    EXPECT_EQ(m_notices, m_window->GetLanguageLoader()->HasFailed() ? expected : QStringList());
 }
 
 TEST_F(MainWindowTest, StartPluginIsListedFirstAndShown)
@@ -247,7 +269,10 @@ TEST_F(MainWindowTest, ToolsMenuSwitchesWithoutAsking)
     Start();
     Plugin(kStartId)->SetOption("TestCanClose", false);
     ClearCalls();
+    QStringList texts;
+    QObject::connect(m_window.get(), &CMainWindow::PluginActivated, [&](const QString& text) { texts << text; });
     PluginAction(kPageId)->trigger();
+    EXPECT_EQ(texts, QStringList {"Pages"});
     QCoreApplication::sendPostedEvents();
     ExpectCurrent(kPageId);
     EXPECT_EQ(CountCalls(kStartId, "CanClose"), 0);
@@ -261,7 +286,10 @@ TEST_F(MainWindowTest, PluginActivatingItselfSwitchesWithoutAsking)
     Start();
     Plugin(kStartId)->SetOption("TestCanClose", false);
     ClearCalls();
+    QStringList texts;
+    QObject::connect(m_window.get(), &CMainWindow::PluginActivated, [&](const QString& text) { texts << text; });
     Plugin(kPageId)->SetOption("TestActivateSelf", true);
+    EXPECT_EQ(texts, QStringList {"TestPagePlugin"}); // the plug-in's object name
     QCoreApplication::sendPostedEvents();
     ExpectCurrent(kPageId);
     EXPECT_EQ(CountCalls(kStartId, "CanClose"), 0);

@@ -1,0 +1,13 @@
+#include "ZELTablePlastiqueStyleCtrl.h"
+
+#include "ZELTablePlastiqueStyle.h"
+
+ZELTablePlastiqueStyleCtrl::ZELTablePlastiqueStyleCtrl(QWidget* pParent)
+    : QTableWidget(pParent)
+{
+    setStyle(ZELTablePlastiqueStyle::Shared());
+}
+
+ZELTablePlastiqueStyleCtrl::~ZELTablePlastiqueStyleCtrl() = default;
+
+void ZELTablePlastiqueStyleCtrl::setStyleSheet(const QString&) {}

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 // Size of a footer button: 79 x 25 (normal) or 121 x 25 (wide).
-enum EFooterButtonSize
+enum EFooterButtonSize : int
 {
     FooterButtonNormal = 0,
     FooterButtonWide = 1
@@ -13,7 +13,7 @@ enum EFooterButtonSize
 
 // Arrow of a footer button: none, pointing left at the left end, pointing right
 // at the right end.
-enum EFooterButtonType
+enum EFooterButtonType : int
 {
     FooterButtonNoArrow = 0,
     FooterButtonArrowLeft = 1,

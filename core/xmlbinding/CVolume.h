@@ -13,6 +13,8 @@ class CVolume
 public:
     static constexpr double UNDEFINED = -1.0;
     static constexpr double TOLERANCE = 0.1;
+    // Binary rounding of decimal volumes (1.1 - 1.0 is a little more than 0.1).
+    static constexpr double ROUNDING = 1e-9;
 
     CVolume() = default;
     CVolume(double value) // NOLINT: a volume is used where a double is
@@ -49,10 +51,10 @@ public:
         return ok ? value : 0.0;
     }
 
-    bool operator==(const CVolume& other) const { return std::fabs(m_dValue - other.m_dValue) <= TOLERANCE; }
+    bool operator==(const CVolume& other) const { return std::fabs(m_dValue - other.m_dValue) <= TOLERANCE + ROUNDING; }
     bool operator!=(const CVolume& other) const { return !(*this == other); }
     // true when the other volume is greater than this one by more than 0.1.
-    bool IsGreater(const CVolume& other) const { return other.m_dValue - m_dValue > TOLERANCE; }
+    bool IsGreater(const CVolume& other) const { return other.m_dValue - m_dValue > TOLERANCE + ROUNDING; }
 
 private:
     double m_dValue = 0.0;

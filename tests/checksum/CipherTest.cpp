@@ -1,0 +1,173 @@
+#include "TestKey.h"
+
+#include "crypto/CMd5Hash.h"
+#include "crypto/CipherKey.h"
+#include "crypto/CryptoFunctions.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct CipherVector
+{
+    const char* plain;  // the MD5 form of a text
+    const char* base64; // its AES form under the test key (openssl)
+};
+
+const CipherVector CIPHER_VECTORS[] = {
+    {"1B2M2Y8AsgTpgAmY7PhCfg==", "TN1xBZsyKmWKsChYZZwQvMDTus+qfYPVd2SL85Nr/A0="},
+    {"7yomWa+/fY9wi1aneHeMVA==", "v2xbFdRV8sdUNnujCbI5fjNwCxtZ44H0VhovhSdXxuM="},
+    {"Ij6HcHQHNsHJ5fz4mVrC+w==", "WqctBJOLXZeed/tRBSw/iBFl7ixG09yZwtUXK2OjCGw="},
+    {"Y+TXimMqN+GD/+iZWo5YfA==", "WDYopRiaTcGt1XhXTRgnUIgAvJImaaRthKaDrrqAKZI="},
+};
+
+TEST(CipherTest, EncryptToBase64MatchesOpensslVectors)
+{
+    CTestKey key;
+    for (const CipherVector& vector : CIPHER_VECTORS) {
+        bool ok = false;
+        EXPECT_EQ(EncryptToBase64(vector.plain, &ok), QByteArray(vector.base64)) << vector.plain;
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(AesEncrypt(vector.plain).size(), 32);
+        EXPECT_EQ(DecryptFromBase64(vector.base64, &ok), QByteArray(vector.plain));
+        EXPECT_TRUE(ok);
+    }
+}
+
+TEST(CipherTest, TruncatedFormStopsBeforeTheFirstZeroByte)
+{
+    CTestKey key;
+    // Cipher text 583628a5189a4dc1add578574d182750 8800bc92...: a zero byte at offset 17.
+    const QByteArray plain("Y+TXimMqN+GD/+iZWo5YfA==");
+    EXPECT_EQ(AesEncryptTruncated(plain).toHex(), QByteArray("583628a5189a4dc1add578574d18275088"));
+    EXPECT_EQ(AesEncryptBase64Truncated(plain), QByteArray("WDYopRiaTcGt1XhXTRgnUIg="));
+    // Without a zero byte the short form is the whole cipher text.
+    EXPECT_EQ(AesEncryptBase64Truncated("1B2M2Y8AsgTpgAmY7PhCfg=="),
+              QByteArray("TN1xBZsyKmWKsChYZZwQvMDTus+qfYPVd2SL85Nr/A0="));
+    // The input counts up to its first zero byte only.
+    EXPECT_EQ(AesEncryptTruncated(plain + QByteArray(1, '\0') + "tail"), AesEncryptTruncated(plain));
+}
+
+TEST(CipherTest, Md5Base64MatchesOpenssl)
+{
+    EXPECT_EQ(Md5Base64(QByteArray()), QByteArray("1B2M2Y8AsgTpgAmY7PhCfg=="));
+    EXPECT_EQ(Md5Base64("a a $Id b"), QByteArray("02eTXk/c9lhLhE0bY4hmew=="));
+    EXPECT_EQ(CMd5Hash().Hash("Ω µl").toBase64(), QByteArray("HaTRv7i5gEsjm0GU4iZjAA=="));
+    EXPECT_EQ(CMd5Hash().Hash("x").size(), 16);
+}
+
+TEST(CipherTest, PasswordsEncipherToOpensslVectorsAndBack)
+{
+    CTestKey key;
+    const struct
+    {
+        QString password;
+        const char* stored;
+    } cases[] = {
+        {QString(), "bFU5azh1VG9icDd1Z3RJQ0ZtaEltUT09"},
+        {QStringLiteral("secret"), "bzVoWnYvV09NT3NUSTZTK0duSFpVZz09"},
+        {QStringLiteral("0123456789abcdef"), "S0JWbnF5OU04TmM5TVpnaVc0dURrNVZQWlBMazZHNmU3b0xTQWhab1NKaz0="},
+        {QStringLiteral("Pässwörd"), "YVJ2bG5ZTGM1WDRDYUJ2RjNxZk8rUT09"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EncipherPassword(c.password), QString::fromLatin1(c.stored)) << qPrintable(c.password);
+        EXPECT_EQ(DecipherPassword(QString::fromLatin1(c.stored)), c.password);
+    }
+}
+
+TEST(CipherTest, StoredPasswordLengthFollowsTheBlockCount)
+{
+    CTestKey key;
+    EXPECT_EQ(EncipherPassword(QString(15, QLatin1Char('x'))).size(), 32);
+    EXPECT_EQ(EncipherPassword(QString(16, QLatin1Char('x'))).size(), 60);
+    EXPECT_EQ(EncipherPassword(QString(32, QLatin1Char('x'))).size(), 88);
+    EXPECT_EQ(EncipherPassword(QStringLiteral("same")), EncipherPassword(QStringLiteral("same")));
+}
+
+TEST(CipherTest, UndecipherableStoredFormsGiveTheEmptyPassword)
+{
+    CTestKey key;
+    const QString stored = EncipherPassword(QStringLiteral("secret"));
+    const QString oneLayerOnly = QString::fromLatin1(QByteArray::fromBase64(stored.toLatin1()));
+    const QString cases[] = {
+        QString(),
+        QStringLiteral("not base64 !"),
+        oneLayerOnly,
+        QString::fromLatin1(QByteArray("short").toBase64().toBase64()),
+        stored.left(stored.size() - 4),
+    };
+    for (const QString& text : cases)
+        EXPECT_TRUE(DecipherPassword(text).isEmpty()) << qPrintable(text);
+
+    bool ok = true;
+    EXPECT_TRUE(AesDecrypt(QByteArray(15, 'a'), &ok).isEmpty());
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(AesDecrypt(QByteArray(), &ok).isEmpty());
+    EXPECT_FALSE(ok);
+    // Made under another key: the padding is wrong (or the text garbage).
+    CTestKey otherKey(QByteArray("ffeeddccbbaa99887766554433221100"));
+    EXPECT_NE(DecipherPassword(stored), QStringLiteral("secret"));
+}
+
+TEST(CipherTest, KeyFileFormats)
+{
+    EXPECT_EQ(CipherKey::ParseKeyFile(" 000102030405060708090A0B0C0D0E0F \n").value_or(QByteArray()).toHex(),
+              QByteArray("000102030405060708090a0b0c0d0e0f"));
+    const QByteArray raw("0123456789ABCDEF");
+    EXPECT_EQ(CipherKey::ParseKeyFile(raw).value_or(QByteArray()), raw);
+    for (const QByteArray& bad : {QByteArray(), QByteArray("00010203"), QByteArray(32, 'g'), QByteArray(17, 'a')})
+        EXPECT_FALSE(CipherKey::ParseKeyFile(bad).has_value()) << bad.constData();
+}
+
+TEST(CipherTest, UnusableKeyFileFailsInsteadOfFallingBack)
+{
+    CTestKey key(QByteArray("not a key"));
+    EXPECT_FALSE(CipherKey::Key().has_value());
+    bool ok = true;
+    EXPECT_TRUE(EncryptToBase64("1B2M2Y8AsgTpgAmY7PhCfg==", &ok).isEmpty());
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(EncipherPassword(QStringLiteral("secret")).isEmpty());
+
+    qputenv(CipherKey::ENV_KEY_FILE, "/nonexistent/cipher.key");
+    EXPECT_FALSE(CipherKey::Key().has_value());
+}
+
+TEST(CipherTest, KeyFileComesFromTheSettingAndDefaultsToTheBuiltInKey)
+{
+    const QByteArray previous = qgetenv(CipherKey::ENV_KEY_FILE);
+    qunsetenv(CipherKey::ENV_KEY_FILE);
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, settingsDir.path() + "/system");
+
+    // No setting: the built-in key (vector computed with openssl under it).
+    EXPECT_TRUE(CipherKey::KeyFilePath().isEmpty());
+    EXPECT_EQ(EncryptToBase64("1B2M2Y8AsgTpgAmY7PhCfg=="), QByteArray("w8lXCqcFV2AWBHaTch0lqixijlIuOWy8uWJBQ+sxdNk="));
+
+    // The setting names a key file holding the test key.
+    CTestKey testKey;
+    const QString keyFile = testKey.Path();
+    qunsetenv(CipherKey::ENV_KEY_FILE);
+    {
+        QSettings settings(QSettings::UserScope, CipherKey::SETTINGS_ORGANISATION, CipherKey::SETTINGS_APPLICATION);
+        settings.setValue(CipherKey::SETTING_KEY_FILE, keyFile);
+    }
+    EXPECT_EQ(CipherKey::KeyFilePath(), keyFile);
+    EXPECT_EQ(EncryptToBase64("1B2M2Y8AsgTpgAmY7PhCfg=="), QByteArray("TN1xBZsyKmWKsChYZZwQvMDTus+qfYPVd2SL85Nr/A0="));
+
+    // The environment overrides the setting.
+    qputenv(CipherKey::ENV_KEY_FILE, "/elsewhere/cipher.key");
+    EXPECT_EQ(CipherKey::KeyFilePath(), QStringLiteral("/elsewhere/cipher.key"));
+    {
+        QSettings settings(QSettings::UserScope, CipherKey::SETTINGS_ORGANISATION, CipherKey::SETTINGS_APPLICATION);
+        settings.remove(CipherKey::SETTING_KEY_FILE);
+    }
+    if (previous.isEmpty())
+        qunsetenv(CipherKey::ENV_KEY_FILE);
+    else
+        qputenv(CipherKey::ENV_KEY_FILE, previous);
+}
+}

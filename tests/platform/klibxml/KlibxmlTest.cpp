@@ -1,0 +1,427 @@
+// klibxml as its callers see it: loaded by name at run time, C functions only.
+
+#include "klibxml.h"
+#include "sys/SharedLibrary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Api
+{
+    PFN_GetDLLVersion GetDLLVersion = nullptr;
+    PFN_ReadXMLMemory ReadXMLMemory = nullptr;
+    PFN_FreeXMLDocument FreeXMLDocument = nullptr;
+    PFN_GetXMLNextNode GetXMLNextNode = nullptr;
+    PFN_GetXMLChildNode GetXMLChildNode = nullptr;
+    PFN_GetXMLNodeName GetXMLNodeName = nullptr;
+    PFN_GetXMLNodeValue GetXMLNodeValue = nullptr;
+    PFN_GetXMLActualDTDName GetXMLActualDTDName = nullptr;
+    PFN_GetXMLAttribute GetXMLAttribute = nullptr;
+    PFN_SelectXMLSection SelectXMLSection = nullptr;
+    PFN_ApplyXSLTStylesheet ApplyXSLTStylesheet = nullptr;
+    PFN_ParseXMLFile ParseXMLFile = nullptr;
+    PFN_FreeXMLBuffer FreeXMLBuffer = nullptr;
+    PFN_GetXMLBufferContent GetXMLBufferContent = nullptr;
+    PFN_GetXMLBufferUse GetXMLBufferUse = nullptr;
+};
+
+class KlibxmlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_library.Load(QStringLiteral("klibxml.dll"))) << qPrintable(m_library.ErrorString());
+        Bind(m_api.GetDLLVersion, "GetDLLVersion");
+        Bind(m_api.ReadXMLMemory, "ReadXMLMemory");
+        Bind(m_api.FreeXMLDocument, "FreeXMLDocument");
+        Bind(m_api.GetXMLNextNode, "GetXMLNextNode");
+        Bind(m_api.GetXMLChildNode, "GetXMLChildNode");
+        Bind(m_api.GetXMLNodeName, "GetXMLNodeName");
+        Bind(m_api.GetXMLNodeValue, "GetXMLNodeValue");
+        Bind(m_api.GetXMLActualDTDName, "GetXMLActualDTDName");
+        Bind(m_api.GetXMLAttribute, "GetXMLAttribute");
+        Bind(m_api.SelectXMLSection, "SelectXMLSection");
+        Bind(m_api.ApplyXSLTStylesheet, "ApplyXSLTStylesheet");
+        Bind(m_api.ParseXMLFile, "ParseXMLFile");
+        Bind(m_api.FreeXMLBuffer, "FreeXMLBuffer");
+        Bind(m_api.GetXMLBufferContent, "GetXMLBufferContent");
+        Bind(m_api.GetXMLBufferUse, "GetXMLBufferUse");
+    }
+    void TearDown() override
+    {
+        for (HKXMLDOC doc : m_documents)
+            m_api.FreeXMLDocument(doc);
+    }
+
+    template<typename F>
+    void Bind(F& function, const char* name)
+    {
+        function = m_library.ResolveFunction<F>(name);
+        ASSERT_NE(function, nullptr) << name;
+    }
+
+    HKXMLNODE Parse(const std::string& text, const char* schema = nullptr, int validate = 0)
+    {
+        HKXMLDOC doc = nullptr;
+        std::memset(m_error, 0, sizeof(m_error));
+        HKXMLNODE root = m_api.ReadXMLMemory(text.data(), static_cast<int>(text.size()), &doc, schema, validate,
+                                             m_error, static_cast<int>(sizeof(m_error)));
+        if (doc)
+            m_documents.push_back(doc);
+        m_lastDocument = doc;
+        return root;
+    }
+
+    HKXMLNODE FirstElementChild(HKXMLNODE node)
+    {
+        for (HKXMLNODE child = m_api.GetXMLChildNode(node); child; child = m_api.GetXMLNextNode(child))
+            if (std::strcmp(m_api.GetXMLNodeName(child), "text") != 0 && std::strcmp(m_api.GetXMLNodeName(child), "comment") != 0)
+                return child;
+        return nullptr;
+    }
+
+    std::vector<std::string> ChildNames(HKXMLNODE node)
+    {
+        std::vector<std::string> names;
+        for (HKXMLNODE child = m_api.GetXMLChildNode(node); child; child = m_api.GetXMLNextNode(child))
+            names.emplace_back(m_api.GetXMLNodeName(child));
+        return names;
+    }
+
+    platform::CSharedLibrary m_library;
+    Api m_api;
+    std::vector<HKXMLDOC> m_documents;
+    HKXMLDOC m_lastDocument = nullptr;
+    char m_error[257];
+    QTemporaryDir m_dir;
+};
+
+const std::string DOCUMENT = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<Root Type=\"Object\" Class =\"RootClass\">\n"
+                             " <Name Type=\"String\">a &amp; b &lt;c&gt; &apos;d&apos; &quot;e&quot;</Name>\n"
+                             " <Code Type=\"String\">x <![CDATA[<raw> & ]]> y</Code>\n"
+                             " <Empty Type=\"String\"></Empty>\n"
+                             " <Blank Type=\"String\"> </Blank>\n"
+                             " <Member Type=\"Object\" Class =\"M\">\n"
+                             "  <V Type=\"Int\">7</V>\n"
+                             " </Member>\n"
+                             " <Text Type=\"String\">&#x3A9; &#181;l</Text>\n"
+                             "</Root>\n"
+                             "<!-- Ondrivo_CHECKSUM abc-->";
+
+TEST_F(KlibxmlTest, AnswersInterfaceVersion1001)
+{
+    EXPECT_EQ(m_api.GetDLLVersion(), 1001);
+    EXPECT_TRUE(m_library.FilePath().endsWith(QStringLiteral("/libklibxml.so")));
+    EXPECT_EQ(QFileInfo(m_library.FilePath()).absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
+}
+
+TEST_F(KlibxmlTest, WalksNodesWithNamesValuesAndAttributes)
+{
+    HKXMLNODE root = Parse(DOCUMENT);
+    ASSERT_NE(root, nullptr) << m_error;
+    EXPECT_STREQ(m_api.GetXMLNodeName(root), "Root");
+    char buffer[64];
+    ASSERT_TRUE(m_api.GetXMLAttribute("Class", buffer, sizeof(buffer), root));
+    EXPECT_STREQ(buffer, "RootClass");
+    EXPECT_FALSE(m_api.GetXMLAttribute("Missing", buffer, sizeof(buffer), root));
+
+    // Blank text between elements is dropped; a blank value is kept.
+    EXPECT_EQ(ChildNames(root), (std::vector<std::string>{"Name", "Code", "Empty", "Blank", "Member", "Text"}));
+    HKXMLNODE name = m_api.GetXMLChildNode(root);
+    EXPECT_STREQ(m_api.GetXMLNodeValue(name), "a & b <c> 'd' \"e\"");
+    HKXMLNODE code = m_api.GetXMLNextNode(name);
+    EXPECT_STREQ(m_api.GetXMLNodeValue(code), "x <raw> &  y");
+    HKXMLNODE empty = m_api.GetXMLNextNode(code);
+    EXPECT_STREQ(m_api.GetXMLNodeValue(empty), "");
+    HKXMLNODE blank = m_api.GetXMLNextNode(empty);
+    EXPECT_STREQ(m_api.GetXMLNodeValue(blank), " ");
+    HKXMLNODE member = m_api.GetXMLNextNode(blank);
+    HKXMLNODE text = m_api.GetXMLNextNode(member);
+    EXPECT_STREQ(m_api.GetXMLNodeValue(text), "\xCE\xA9 \xC2\xB5l");
+    EXPECT_EQ(m_api.GetXMLNextNode(text), nullptr);
+
+    // Text nodes are named "text".
+    HKXMLNODE nameText = m_api.GetXMLChildNode(name);
+    EXPECT_STREQ(m_api.GetXMLNodeName(nameText), "text");
+    EXPECT_STREQ(m_api.GetXMLNodeValue(nameText), "a & b <c> 'd' \"e\"");
+
+    // The signature comment follows the root at the top level.
+    HKXMLNODE comment = m_api.GetXMLNextNode(root);
+    ASSERT_NE(comment, nullptr);
+    EXPECT_STREQ(m_api.GetXMLNodeName(comment), "comment");
+    EXPECT_FALSE(m_api.GetXMLAttribute("Type", buffer, sizeof(buffer), comment));
+
+    HKXMLNODE v = m_api.GetXMLChildNode(member);
+    EXPECT_STREQ(m_api.GetXMLNodeName(v), "V");
+    EXPECT_STREQ(m_api.GetXMLNodeValue(v), "7");
+    // An element's value is all its text.
+    EXPECT_STREQ(m_api.GetXMLNodeValue(member), "7");
+}
+
+TEST_F(KlibxmlTest, AttributeValuesAreCutToTheBuffer)
+{
+    HKXMLNODE root = Parse("<R Class=\"0123456789\"/>");
+    ASSERT_NE(root, nullptr);
+    char small[5];
+    std::memset(small, 'X', sizeof(small));
+    ASSERT_TRUE(m_api.GetXMLAttribute("Class", small, sizeof(small), root));
+    EXPECT_STREQ(small, "0123");
+}
+
+TEST_F(KlibxmlTest, SelectsSectionsByPath)
+{
+    HKXMLNODE root = Parse("<env:Envelope xmlns:env=\"urn:e\"><env:Header><kh:H xmlns:kh=\"urn:h\"/></env:Header>"
+                           "<env:Body><k:B xmlns:k=\"urn:k\"/><k:C xmlns:k=\"urn:k\"/></env:Body></env:Envelope>");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(m_api.SelectXMLSection(m_lastDocument, "", 0), root);
+    HKXMLNODE body = m_api.SelectXMLSection(m_lastDocument, "Envelope|Body", 0);
+    ASSERT_NE(body, nullptr);
+    EXPECT_STREQ(m_api.GetXMLNodeName(body), "B");
+    EXPECT_STREQ(m_api.GetXMLNodeName(m_api.GetXMLNextNode(body)), "C");
+    HKXMLNODE header = m_api.SelectXMLSection(m_lastDocument, "Envelope|Header", 0);
+    ASSERT_NE(header, nullptr);
+    EXPECT_STREQ(m_api.GetXMLNodeName(header), "H");
+    EXPECT_EQ(m_api.SelectXMLSection(m_lastDocument, "Envelope|Missing", 0), nullptr);
+    EXPECT_EQ(m_api.SelectXMLSection(m_lastDocument, "Other", 0), nullptr);
+    EXPECT_EQ(m_api.SelectXMLSection(nullptr, "", 0), nullptr);
+}
+
+TEST_F(KlibxmlTest, ParseErrorsGiveLineAndMessage)
+{
+    const std::string cases[] = {"<Root>\n<A>\n</Root>", "", "no xml", "<a></a><b></b>"};
+    for (const std::string& text : cases) {
+        std::memset(m_error, 'X', sizeof(m_error));
+        HKXMLDOC doc = reinterpret_cast<HKXMLDOC>(1);
+        EXPECT_EQ(m_api.ReadXMLMemory(text.data(), static_cast<int>(text.size()), &doc, nullptr, 0, m_error, 257),
+                  nullptr)
+            << text;
+        EXPECT_EQ(doc, nullptr);
+        EXPECT_LT(std::strlen(m_error), 257u);
+        EXPECT_GT(std::strlen(m_error), 3u);
+        EXPECT_NE(std::strchr(m_error, ':'), nullptr) << m_error;
+    }
+    Parse("<Root>\n<A>\n</Root>");
+    EXPECT_EQ(std::string(m_error).substr(0, 2), "3:") << m_error;
+    // A small buffer gets a cut, zero-terminated text.
+    char small[8];
+    HKXMLDOC doc = nullptr;
+    EXPECT_EQ(m_api.ReadXMLMemory("<", 1, &doc, nullptr, 0, small, sizeof(small)), nullptr);
+    EXPECT_LT(std::strlen(small), sizeof(small));
+}
+
+TEST_F(KlibxmlTest, EntitiesAreNotSubstitutedAndExternalDtdsNotLoaded)
+{
+    const QString secret = m_dir.filePath(QStringLiteral("secret.txt"));
+    QFile file(secret);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("TOP SECRET");
+    file.close();
+    const QString dtd = m_dir.filePath(QStringLiteral("ext.dtd"));
+    QFile dtdFile(dtd);
+    ASSERT_TRUE(dtdFile.open(QIODevice::WriteOnly));
+    dtdFile.write("<!ENTITY fromdtd \"LOADED\"><!ATTLIST R Class CDATA \"DEFAULTED\">");
+    dtdFile.close();
+
+    const std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE R [\n"
+                             " <!ENTITY file SYSTEM \"file://" + secret.toStdString() + "\">\n"
+                             " <!ENTITY lol \"lol\">\n"
+                             " <!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
+                             "]>\n<R><A>&file;</A><B>&lol2;</B></R>";
+    HKXMLNODE root = Parse(text);
+    ASSERT_NE(root, nullptr) << m_error;
+    EXPECT_STREQ(m_api.GetXMLActualDTDName(m_lastDocument), "R");
+    HKXMLNODE a = FirstElementChild(root);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(std::string(m_api.GetXMLNodeValue(a)).find("SECRET"), std::string::npos);
+    HKXMLNODE b = m_api.GetXMLNextNode(a);
+    EXPECT_EQ(std::string(m_api.GetXMLNodeValue(b)).find("lol"), std::string::npos);
+
+    const std::string external = "<?xml version=\"1.0\"?>\n<!DOCTYPE R SYSTEM \"file://" + dtd.toStdString()
+                                 + "\">\n<R>x</R>";
+    HKXMLNODE externalRoot = Parse(external);
+    ASSERT_NE(externalRoot, nullptr) << m_error;
+    char buffer[64];
+    EXPECT_FALSE(m_api.GetXMLAttribute("Class", buffer, sizeof(buffer), externalRoot));
+}
+
+// A loopback listener on its own thread that counts connections and closes
+// them at once, so a client that does connect fails fast instead of waiting.
+class CConnectionCounter
+{
+public:
+    CConnectionCounter()
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) != 0
+            || ::listen(m_socket, 8) != 0 || ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                pollfd fd{m_socket, POLLIN, 0};
+                if (::poll(&fd, 1, 20) > 0) {
+                    const int client = ::accept(m_socket, nullptr, nullptr);
+                    if (client >= 0) {
+                        ++m_connections;
+                        ::close(client);
+                    }
+                }
+            }
+        });
+    }
+    ~CConnectionCounter()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    int Port() const { return m_port; }
+    int Connections() const { return m_connections; }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_connections{0};
+    std::thread m_thread;
+};
+
+TEST_F(KlibxmlTest, NeverTouchesTheNetwork)
+{
+    CConnectionCounter server;
+    ASSERT_NE(server.Port(), 0);
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/x";
+
+    Parse("<?xml version=\"1.0\"?>\n<!DOCTYPE R SYSTEM \"" + url + ".dtd\">\n<R>&ext;</R>");
+    Parse("<?xml version=\"1.0\"?>\n<!DOCTYPE R [<!ENTITY ext SYSTEM \"" + url + ".xml\">]>\n<R>&ext;</R>");
+    HKXMLNODE root = Parse("<R/>");
+    ASSERT_NE(root, nullptr);
+
+    // A style sheet that reads a document and one that imports a style sheet over the network.
+    const std::string sheets[] = {
+        "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+        "<xsl:template match=\"/\"><out><xsl:copy-of select=\"document('" + url + ".xml')\"/></out>"
+        "</xsl:template></xsl:stylesheet>",
+        "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+        "<xsl:import href=\"" + url + ".xsl\"/><xsl:template match=\"/\"><out/></xsl:template></xsl:stylesheet>",
+    };
+    for (const std::string& text : sheets) {
+        const QString sheet = m_dir.filePath(QStringLiteral("net.xsl"));
+        QFile file(sheet);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.c_str());
+        file.close();
+        m_api.FreeXMLBuffer(m_api.ApplyXSLTStylesheet(sheet.toUtf8().constData(), m_lastDocument, 0));
+    }
+    EXPECT_EQ(server.Connections(), 0);
+}
+
+TEST_F(KlibxmlTest, ValidatesAgainstASchemaOnlyWhenAsked)
+{
+    const QString xsd = m_dir.filePath(QStringLiteral("r.xsd"));
+    QFile file(xsd);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+               "<xs:element name=\"R\"><xs:complexType><xs:sequence>"
+               "<xs:element name=\"V\" type=\"xs:int\"/></xs:sequence></xs:complexType></xs:element></xs:schema>");
+    file.close();
+    const std::string schema = xsd.toStdString();
+    EXPECT_NE(Parse("<R><V>5</V></R>", schema.c_str(), 1), nullptr) << m_error;
+    EXPECT_EQ(Parse("<R><V>five</V></R>", schema.c_str(), 1), nullptr);
+    EXPECT_NE(std::string(m_error).find("five"), std::string::npos) << m_error;
+    EXPECT_NE(Parse("<R><V>five</V></R>", schema.c_str(), 0), nullptr);
+    EXPECT_EQ(Parse("<R/>", "/nonexistent/schema.xsd", 1), nullptr);
+    EXPECT_GT(std::strlen(m_error), 0u);
+}
+
+TEST_F(KlibxmlTest, TransformsWithAStylesheet)
+{
+    HKXMLNODE root = Parse("<R><V>5</V><V>6</V></R>");
+    ASSERT_NE(root, nullptr);
+    const QString sheet = m_dir.filePath(QStringLiteral("sum.xsl"));
+    QFile file(sheet);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+               "<xsl:output method=\"text\"/>"
+               "<xsl:template match=\"/\">sum=<xsl:value-of select=\"sum(R/V)\"/></xsl:template></xsl:stylesheet>");
+    file.close();
+    HKXMLBUFFER buffer = m_api.ApplyXSLTStylesheet(sheet.toUtf8().constData(), m_lastDocument, 0);
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_STREQ(m_api.GetXMLBufferContent(buffer), "sum=11");
+    EXPECT_EQ(m_api.GetXMLBufferUse(buffer), 6);
+    m_api.FreeXMLBuffer(buffer);
+
+    EXPECT_EQ(m_api.ApplyXSLTStylesheet("/nonexistent.xsl", m_lastDocument, 0), nullptr);
+    EXPECT_EQ(m_api.ApplyXSLTStylesheet(sheet.toUtf8().constData(), nullptr, 0), nullptr);
+}
+
+TEST_F(KlibxmlTest, StylesheetsMayNotWriteFilesOrCreateDirectories)
+{
+    HKXMLNODE root = Parse("<R/>");
+    ASSERT_NE(root, nullptr);
+    const QString targets[] = {m_dir.filePath(QStringLiteral("out.txt")), m_dir.filePath(QStringLiteral("newdir/out.txt"))};
+    for (const QString& target : targets) {
+        const QString sheet = m_dir.filePath(QStringLiteral("write.xsl"));
+        QFile file(sheet);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(("<xsl:stylesheet version=\"1.1\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                    "<xsl:template match=\"/\"><xsl:document href=\"" + target.toStdString() + "\" method=\"text\">"
+                    "written</xsl:document><done/></xsl:template></xsl:stylesheet>").c_str());
+        file.close();
+        HKXMLBUFFER buffer = m_api.ApplyXSLTStylesheet(sheet.toUtf8().constData(), m_lastDocument, 0);
+        EXPECT_EQ(buffer, nullptr) << qPrintable(target);
+        m_api.FreeXMLBuffer(buffer);
+        EXPECT_FALSE(QFileInfo::exists(target));
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("newdir"))));
+}
+
+TEST_F(KlibxmlTest, ParsesFilesAndToleratesNullHandles)
+{
+    const QString path = m_dir.filePath(QStringLiteral("f.xml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<F a=\"1\"><G/></F>");
+    file.close();
+    HKXMLDOC doc = nullptr;
+    HKXMLNODE root = m_api.ParseXMLFile(path.toUtf8().constData(), &doc, nullptr, 0, m_error, sizeof(m_error));
+    ASSERT_NE(root, nullptr) << m_error;
+    EXPECT_STREQ(m_api.GetXMLNodeName(root), "F");
+    m_api.FreeXMLDocument(doc);
+
+    EXPECT_EQ(m_api.GetXMLNextNode(nullptr), nullptr);
+    EXPECT_EQ(m_api.GetXMLChildNode(nullptr), nullptr);
+    EXPECT_EQ(m_api.GetXMLNodeName(nullptr), nullptr);
+    EXPECT_EQ(m_api.GetXMLNodeValue(nullptr), nullptr);
+    EXPECT_EQ(m_api.GetXMLActualDTDName(nullptr), nullptr);
+    EXPECT_EQ(m_api.GetXMLBufferContent(nullptr), nullptr);
+    EXPECT_EQ(m_api.GetXMLBufferUse(nullptr), 0);
+    m_api.FreeXMLDocument(nullptr);
+    m_api.FreeXMLBuffer(nullptr);
+}
+}

@@ -98,7 +98,9 @@ TEST(CommandLine, PluginReceivesTheItemsOfItsKeysInTheOrderOfItsKeys)
         commandLine.PassToPlugin(&plugin);
         ASSERT_EQ(plugin.m_arguments.size(), c.called ? 1 : 0) << c.options;
         if (c.called)
+        {
             EXPECT_EQ(plugin.m_arguments.front(), c.items) << c.options;
+        }
     }
 }
 
@@ -126,7 +128,9 @@ TEST(CommandLine, LogDirectoryIsTheFirstLogDirWithAValue)
         commandLine.Parse(QStringList {"kClient"} + c.words);
         EXPECT_EQ(commandLine.GetLogDirectory(), c.directory) << c.words.join(' ').toStdString();
         if (!c.directory.isEmpty())
+        {
             EXPECT_TRUE(QDir(c.directory).exists());
+        }
     }
 }
 

@@ -76,10 +76,8 @@ TEST(ConnectionInfo, OnlyRecordsOfVersionOneAreRead)
     {
         CConnectionInfo info("keep", 1, "me");
         EXPECT_EQ(info.FromByteArray(c.record), c.read) << c.record.toHex().constData();
-        if (c.read)
-            EXPECT_EQ(info.GetId(), "lab-7 (4000)");
-        else
-            EXPECT_EQ(info.GetId(), "keep (1)"); // untouched
+        // a record that is not read leaves the entry untouched
+        EXPECT_EQ(info.GetId(), c.read ? "lab-7 (4000)" : "keep (1)");
     }
 }
 

@@ -43,6 +43,17 @@ protected:
         return nullptr;
     }
 
+    // Both test plug-ins accepted and announced; the observer's record starts afresh.
+    void ScanBothWithObserver()
+    {
+        m_dir.Copy("kPluginTestPage");
+        m_dir.Copy("kPluginTestStart");
+        m_manager.SetObserver(&m_observer);
+        m_manager.Scan();
+        QCoreApplication::sendPostedEvents();
+        m_observer.m_receivedTypes.clear();
+    }
+
     CTestSettings m_settings;
     CPluginDir m_dir;
     CPluginManager m_manager {m_dir.Path()};
@@ -182,12 +193,7 @@ TEST_F(PluginManagerTest, EveryListedPageReceivesTheAcceptedEventOfEachLaterPlug
 
 TEST_F(PluginManagerTest, PostsOneCopyPerReceiverAndDeviceChangesOnlyToPages)
 {
-    m_dir.Copy("kPluginTestPage");
-    m_dir.Copy("kPluginTestStart");
-    m_manager.SetObserver(&m_observer);
-    m_manager.Scan();
-    QCoreApplication::sendPostedEvents();
-    m_observer.m_receivedTypes.clear();
+    ScanBothWithObserver();
 
     CDeviceChangedEvent device(CDeviceChangedEvent::kDeviceArrival, 'G');
     m_manager.PostEvent(&device);
@@ -206,12 +212,7 @@ TEST_F(PluginManagerTest, PostsOneCopyPerReceiverAndDeviceChangesOnlyToPages)
 
 TEST_F(PluginManagerTest, PluginPostsItsOwnCallEvents)
 {
-    m_dir.Copy("kPluginTestPage");
-    m_dir.Copy("kPluginTestStart");
-    m_manager.SetObserver(&m_observer);
-    m_manager.Scan();
-    QCoreApplication::sendPostedEvents();
-    m_observer.m_receivedTypes.clear();
+    ScanBothWithObserver();
 
     Find(kStartId)->SetOption("TestPostCall", "/data/a.xml");
     QCoreApplication::sendPostedEvents();

@@ -31,7 +31,9 @@ TEST(TraySupport, ActivationShowsTheWindowForClicksOnly)
         tray.OnActivated(c.reason);
         EXPECT_EQ(window.isVisible(), c.shows) << c.reason;
         if (c.shows)
+        {
             EXPECT_TRUE(window.isMinimized()) << "showing neither restores nor raises";
+        }
     }
 }
 

@@ -40,6 +40,19 @@ QDate DateFromWire(quint32 jd)
 {
     return jd == 0 ? QDate() : QDate::fromJulianDay(jd);
 }
+
+// Forwarding of the types that take the coder's own form.
+template <typename Write, typename T> void Put(IEncoder* pEncoder, Write write, const T& value)
+{
+    if (pEncoder)
+        (pEncoder->*write)(value);
+}
+
+template <typename Read, typename T> void Get(IDecoder* pDecoder, Read read, T& value)
+{
+    if (pDecoder)
+        value = T((pDecoder->*read)());
+}
 }
 
 CNetStream::CNetStream(IDecoder* pDecoder) : m_pDecoder(pDecoder)
@@ -54,15 +67,13 @@ CNetStream::~CNetStream() = default;
 
 INetStream& CNetStream::operator<<(quint64 value)
 {
-    if (m_pEncoder)
-        m_pEncoder->WriteULongLong(value);
+    Put(m_pEncoder, &IEncoder::WriteULongLong, value);
     return *this;
 }
 
 INetStream& CNetStream::operator<<(qint64 value)
 {
-    if (m_pEncoder)
-        m_pEncoder->WriteLongLong(value);
+    Put(m_pEncoder, &IEncoder::WriteLongLong, value);
     return *this;
 }
 
@@ -94,78 +105,67 @@ INetStream& CNetStream::operator<<(const QDateTime& value)
 
 INetStream& CNetStream::operator<<(const QString& value)
 {
-    if (m_pEncoder)
-        m_pEncoder->WriteQString(value);
+    Put(m_pEncoder, &IEncoder::WriteQString, value);
     return *this;
 }
 
 INetStream& CNetStream::operator<<(const QByteArray& value)
 {
-    if (m_pEncoder)
-        m_pEncoder->WriteByteArray(value);
+    Put(m_pEncoder, &IEncoder::WriteByteArray, value);
     return *this;
 }
 
 INetStream& CNetStream::operator<<(bool value)
 {
-    if (m_pEncoder)
-        m_pEncoder->WriteBoolean(value);
+    Put(m_pEncoder, &IEncoder::WriteBoolean, value);
     return *this;
 }
 
 INetStream& CNetStream::operator<<(char value)
 {
-    if (m_pEncoder)
-        m_pEncoder->WriteOctet(quint8(value));
+    Put(m_pEncoder, &IEncoder::WriteOctet, value);
     return *this;
 }
 
 INetStream& CNetStream::operator<<(double value)
 {
-    if (m_pEncoder)
-        m_pEncoder->WriteDouble(value);
+    Put(m_pEncoder, &IEncoder::WriteDouble, value);
     return *this;
 }
 
 INetStream& CNetStream::operator<<(quint16 value)
 {
-    if (m_pEncoder)
-        m_pEncoder->WriteUShort(value);
+    Put(m_pEncoder, &IEncoder::WriteUShort, value);
     return *this;
 }
 
 INetStream& CNetStream::operator<<(qint16 value)
 {
-    if (m_pEncoder)
-        m_pEncoder->WriteShort(value);
+    Put(m_pEncoder, &IEncoder::WriteShort, value);
     return *this;
 }
 
 INetStream& CNetStream::operator<<(quint32 value)
 {
-    if (m_pEncoder)
-        m_pEncoder->WriteULong(value);
+    Put(m_pEncoder, &IEncoder::WriteULong, value);
     return *this;
 }
 
 INetStream& CNetStream::operator<<(qint32 value)
 {
-    if (m_pEncoder)
-        m_pEncoder->WriteLong(value);
+    Put(m_pEncoder, &IEncoder::WriteLong, value);
     return *this;
 }
 
 INetStream& CNetStream::operator>>(quint64& value)
 {
-    if (m_pDecoder)
-        value = m_pDecoder->ReadULongLong();
+    Get(m_pDecoder, &IDecoder::ReadULongLong, value);
     return *this;
 }
 
 INetStream& CNetStream::operator>>(qint64& value)
 {
-    if (m_pDecoder)
-        value = m_pDecoder->ReadLongLong();
+    Get(m_pDecoder, &IDecoder::ReadLongLong, value);
     return *this;
 }
 
@@ -205,63 +205,54 @@ INetStream& CNetStream::operator>>(QDateTime& value)
 
 INetStream& CNetStream::operator>>(QString& value)
 {
-    if (m_pDecoder)
-        value = m_pDecoder->ReadQString();
+    Get(m_pDecoder, &IDecoder::ReadQString, value);
     return *this;
 }
 
 INetStream& CNetStream::operator>>(QByteArray& value)
 {
-    if (m_pDecoder)
-        value = m_pDecoder->ReadByteArray();
+    Get(m_pDecoder, &IDecoder::ReadByteArray, value);
     return *this;
 }
 
 INetStream& CNetStream::operator>>(bool& value)
 {
-    if (m_pDecoder)
-        value = m_pDecoder->ReadBoolean();
+    Get(m_pDecoder, &IDecoder::ReadBoolean, value);
     return *this;
 }
 
 INetStream& CNetStream::operator>>(char& value)
 {
-    if (m_pDecoder)
-        value = char(m_pDecoder->ReadOctet());
+    Get(m_pDecoder, &IDecoder::ReadOctet, value);
     return *this;
 }
 
 INetStream& CNetStream::operator>>(double& value)
 {
-    if (m_pDecoder)
-        value = m_pDecoder->ReadDouble();
+    Get(m_pDecoder, &IDecoder::ReadDouble, value);
     return *this;
 }
 
 INetStream& CNetStream::operator>>(quint16& value)
 {
-    if (m_pDecoder)
-        value = m_pDecoder->ReadUShort();
+    Get(m_pDecoder, &IDecoder::ReadUShort, value);
     return *this;
 }
 
 INetStream& CNetStream::operator>>(qint16& value)
 {
-    if (m_pDecoder)
-        value = m_pDecoder->ReadShort();
+    Get(m_pDecoder, &IDecoder::ReadShort, value);
     return *this;
 }
 
 INetStream& CNetStream::operator>>(quint32& value)
 {
-    if (m_pDecoder)
-        value = m_pDecoder->ReadULong();
+    Get(m_pDecoder, &IDecoder::ReadULong, value);
     return *this;
 }
 
 INetStream& CNetStream::operator>>(qint32& value)
 {
-    if (m_pDecoder)
-        value = m_pDecoder->ReadLong();
+    Get(m_pDecoder, &IDecoder::ReadLong, value);
     return *this;
 }

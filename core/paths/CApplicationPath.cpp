@@ -141,6 +141,13 @@ QString CApplicationPath::GetPath(int pathId, bool useReference) const
     return root + QLatin1Char('/') + directory + QLatin1Char('/');
 }
 
+QString CApplicationPath::GetRelativePath(int pathId) const
+{
+    QMutexLocker locker(&m_mutex);
+    const auto it = m_table.constFind(pathId);
+    return it == m_table.constEnd() ? QString() : it->relative;
+}
+
 void CApplicationPath::SetPath(int pathId, const QString& relative)
 {
     SetPath(pathId, relative, QString());
@@ -163,6 +170,11 @@ QString GetApplicationPath(int pathId)
     return CApplicationPath::GetInstance()->GetPath(pathId, false);
 }
 
+QString GetRelativeApplicationPath(int pathId)
+{
+    return CApplicationPath::GetInstance()->GetRelativePath(pathId);
+}
+
 int GetSystemProperty(int propertyId)
 {
     if (propertyId != SYSTEM_PROPERTY_INSTRUMENT_TYPE && propertyId != SYSTEM_PROPERTY_BUILD_SERIES)
@@ -172,6 +184,8 @@ int GetSystemProperty(int propertyId)
 
 int GetSystemProperty(int propertyId, const QString& applicationFilePath)
 {
+    // Searched anywhere in the path, anchored at its very end ("\\z": a
+    // trailing line break does not count as the end).
     static const QRegularExpression instrumentProgram(QStringLiteral("(RS|AS|WuvApp).exe\\z"));
     const bool onInstrument = instrumentProgram.match(applicationFilePath).hasMatch();
     switch (propertyId) {

@@ -98,6 +98,9 @@ public:
     // "<root>/<directory>/" for an id of the table (the reference directory
     // when asked for and present), "<root>/" for any other id.
     QString GetPath(int pathId, bool useReference = false) const;
+    // The id's directory relative to the root ("data/AssayControlSets", never the
+    // reference directory), or the empty text for an id without entry.
+    QString GetRelativePath(int pathId) const;
     void SetPath(int pathId, const QString& relative);
     void SetPath(int pathId, const QString& relative, const QString& reference);
 
@@ -119,6 +122,8 @@ private:
 
 // The process instance's directory of the id, without reference directory.
 QString GetApplicationPath(int pathId);
+// The process instance's relative directory of the id (empty without entry).
+QString GetRelativeApplicationPath(int pathId);
 
 // Running-on-instrument test on the program's file path: property 302
 // answers 1 on the instrument and 0 on the PC, 303 answers 3 and 2; every

@@ -31,15 +31,6 @@ QByteArray Utf16Le(const char* text)
     return hex;
 }
 
-QBitArray Bits(std::initializer_list<int> values)
-{
-    QBitArray bits(qsizetype(values.size()));
-    qsizetype i = 0;
-    for (int v : values)
-        bits.setBit(i++, v != 0);
-    return bits;
-}
-
 const QDateTime SampleTime(QDate(2024, 2, 29), QTime(13, 45, 6, 789));
 
 struct SGoldenCase

@@ -2,9 +2,11 @@
 
 #include "cdr/CCdrBuffer.h"
 
+#include <QBitArray>
 #include <QByteArray>
 #include <QString>
 
+#include <initializer_list>
 #include <ostream>
 
 // Octets of a coded body written as hex text; blanks are ignored so that the
@@ -39,4 +41,14 @@ inline std::string HexText(const QByteArray& octets)
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+// A bit array of the given bits, bit 0 first.
+inline QBitArray Bits(std::initializer_list<int> values)
+{
+    QBitArray bits(qsizetype(values.size()));
+    qsizetype i = 0;
+    for (int v : values)
+        bits.setBit(i++, v != 0);
+    return bits;
 }

@@ -118,6 +118,15 @@ TEST_F(ApplicationPath, RootIsTheParentOfTheBinFolder)
         EXPECT_EQ(CApplicationPath(c.start).GetRoot(), c.root) << c.start.toStdString();
 }
 
+TEST_F(ApplicationPath, RelativeDirectories)
+{
+    const CApplicationPath table(m_root + QStringLiteral("/bin"), QStringLiteral("SP"));
+    EXPECT_EQ(table.GetRelativePath(PATH_LABWARE_SYSTEM), QStringLiteral("data/Labware/SP"));
+    EXPECT_EQ(table.GetRelativePath(PATH_ROOT), QStringLiteral("."));
+    EXPECT_EQ(table.GetRelativePath(99), QString());
+    EXPECT_EQ(GetRelativeApplicationPath(PATH_TRANSLATION), QStringLiteral("data/translation"));
+}
+
 TEST_F(ApplicationPath, SetPathReplacesEntries)
 {
     CApplicationPath table(m_root + QStringLiteral("/bin"));

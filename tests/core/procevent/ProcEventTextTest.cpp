@@ -76,15 +76,6 @@ protected:
     };
 };
 
-QBitArray Bits(std::initializer_list<int> values)
-{
-    QBitArray bits(qsizetype(values.size()));
-    qsizetype i = 0;
-    for (int v : values)
-        bits.setBit(i++, v != 0);
-    return bits;
-}
-
 struct SMessageCase
 {
     const char* name;

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "broker/CInetAddress.h"
+#include "broker/CKey.h"
+#include "klog/CKTracerSupport.h"
+#include "procevent/CProcEvent.h"
+
+#include <QSemaphore>
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+
+class CServerRequest;
+class IImpl;
+class IProcEvent;
+class ITransport;
+
+// The object request broker of this program: servants register under their object keys; once
+// started on a listening address, a server thread accepts connections and hands each to a
+// worker thread (CServerRequest), at most MaxWorkers at a time.
+class COrb : public QThread, public CKTracerSupport
+{
+public:
+    static constexpr int MaxWorkers = 5;
+
+    static COrb& Instance();
+    // Registration through the broker of the program, when it exists.
+    static bool RegisterService(const CKey& key, IImpl* pServant);
+    static bool UnregisterService(IImpl* pServant);
+
+    // A key already present keeps its first servant (false).
+    bool AddService(const CKey& key, IImpl* pServant);
+    // Removes the servant and waits until no worker uses it any more.
+    bool RemoveService(IImpl* pServant);
+    // The servant of the key, marked as in use until ReleaseService; null when missing.
+    IImpl* FindService(const CKey& key);
+    void ReleaseService(IImpl* pServant);
+    int GetServiceCount() const;
+
+    // The listening transport's address (with the port the system chose for port 0), or the
+    // invalid address (no host, port 0) when the broker has none.
+    CInetAddress GetListeningAddress() const;
+
+    // Listens on the address (port 0 picks a free port) and starts the server thread; answers
+    // whether the broker accepts connections, with the failure in the event. A port in use
+    // fails at once.
+    bool Start(const CInetAddress& address, IProcEvent& event);
+    // Closes the listening socket and every open connection and joins the server thread and
+    // the workers. The broker can be started again afterwards.
+    void Stop();
+    bool IsAccepting() const { return m_running; }
+    // Long-running servant work checks this to end early when the broker stops.
+    bool IsStopRequested() const { return m_stopRequested; }
+
+    // Gives one worker slot back (every worker does at its end).
+    void ReleaseWorker();
+
+    const char* GetTracerCategory() const override;
+
+protected:
+    void run() override;
+
+private:
+    COrb();
+    ~COrb() override;
+
+    void ReapFinishedWorkers();
+
+    std::unique_ptr<ITransport> m_pListeningTransport;
+    QSemaphore m_startSemaphore{0};
+    std::atomic<bool> m_running{false};
+    QSemaphore m_workerSemaphore{0};
+    std::atomic<bool> m_stopRequested{false};
+    mutable std::recursive_mutex m_serviceLock;
+    std::map<CKey, IImpl*> m_services;
+    int m_workerCount = MaxWorkers;
+
+    CProcEvent m_threadEvent;              // the server thread's start failure
+    std::mutex m_controlLock;              // one Start or Stop at a time
+    std::mutex m_workerLock;               // guards m_workers
+    std::list<std::unique_ptr<CServerRequest>> m_workers;
+    std::mutex m_useLock;                  // guards m_inUse
+    std::condition_variable m_useChanged;
+    std::map<IImpl*, int> m_inUse;         // dispatches running per servant
+};

@@ -1,0 +1,171 @@
+#include "orb/CServerRequest.h"
+
+#include "broker/CKey.h"
+#include "broker/CPdu.h"
+#include "broker/IAddress.h"
+#include "broker/ITransport.h"
+#include "cdr/CCdrBuffer.h"
+#include "cdr/CCdrDecoder.h"
+#include "cdr/CCdrEncoder.h"
+#include "klog/CKTracer.h"
+#include "orb/COrb.h"
+#include "orb/IImpl.h"
+#include "procevent/CProcEvent.h"
+
+namespace
+{
+// What a servant reads or writes outside a request goes nowhere.
+const CKey& EmptyKey()
+{
+    static const CKey key;
+    return key;
+}
+} // namespace
+
+CServerRequest::CServerRequest(ITransport* pConnection, COrb& orb)
+    : m_orb(orb)
+    , m_pConnection(pConnection)
+{
+}
+
+CServerRequest::~CServerRequest()
+{
+    if (isRunning()) {
+        GetTracer().Fatal("%s: Server request thread still running!", "CServerRequest::~CServerRequest");
+        wait();
+    }
+    m_pReply.reset();
+    m_pRequest.reset();
+    m_pConnection.reset();
+}
+
+const char* CServerRequest::GetTracerCategory() const
+{
+    return "Network.Orb.Server";
+}
+
+void CServerRequest::run()
+{
+    Serve();
+    m_pConnection->Close();
+    m_orb.ReleaseWorker();
+}
+
+void CServerRequest::Serve()
+{
+    CProcEvent event;
+    m_pRequest = std::make_unique<CPdu>(m_pConnection.get());
+    m_pRequest->SetMaxBodySize(MaxRequestBody);
+    // A client that trickles its request in cannot hold the worker for ever.
+    m_pConnection->SetDeadline(QDeadlineTimer(RequestDeadline));
+    m_pConnection->SetIoTimeout(RequestDeadline);
+    const int type = m_pRequest->Receive(event, HeaderTimeout, HeaderTimeout);
+    m_pConnection->SetDeadline(QDeadlineTimer(QDeadlineTimer::Forever));
+    if (type != CPdu::MSG_REQUEST) {
+        if (!event.IsSet())
+            GetTracer().Warn("Received a message of type %d from %s where a request was expected", type,
+                             m_pConnection->GetPeerAddress().ToString().c_str());
+        else
+            GetTracer().Warn(event);
+        return;
+    }
+
+    m_pReply = std::make_unique<CPdu>(*m_pRequest, CPdu::MSG_REPLY, 0);
+    IImpl* servant = m_orb.FindService(m_pRequest->GetObjectKey());
+    if (servant) {
+        bool dispatched = false;
+        try {
+            dispatched = servant->Dispatch(*this);
+        } catch (...) {
+            GetTracer().Error("Operation '%s' of service '%s' ended in an exception", m_pRequest->GetOperation().c_str(),
+                              servant->GetTypeId().c_str());
+            dispatched = false;
+        }
+        if (!dispatched)
+            m_pReply->ResetReplyBody(1);
+        m_orb.ReleaseService(servant);
+    } else {
+        m_pReply->ResetReplyBody(1);
+    }
+
+    event.Reset();
+    if (!m_pReply->Send(event))
+        GetTracer().Warn(event);
+}
+
+std::string CServerRequest::GetOperation() const
+{
+    return m_pRequest ? m_pRequest->GetOperation() : std::string();
+}
+
+qint32 CServerRequest::GetRequestId() const
+{
+    return m_pRequest ? m_pRequest->GetRequestId() : 0;
+}
+
+const CKey& CServerRequest::GetObjectKey() const
+{
+    return m_pRequest ? m_pRequest->GetObjectKey() : EmptyKey();
+}
+
+IEncoder* CServerRequest::GetReplyStream()
+{
+    if (m_pReply)
+        return &m_pReply->GetEncoder();
+    thread_local CCdrEncoder discarded;
+    discarded.GetBuffer()->Reset();
+    return &discarded;
+}
+
+IDecoder* CServerRequest::GetRequestStream()
+{
+    if (m_pRequest)
+        return &m_pRequest->GetDecoder();
+    thread_local CCdrDecoder nothing;
+    nothing.SetFailed();
+    return &nothing;
+}
+
+std::string CServerRequest::ReadString()
+{
+    return m_pRequest ? m_pRequest->GetDecoder().ReadString() : std::string();
+}
+
+QString CServerRequest::ReadQString()
+{
+    return m_pRequest ? m_pRequest->GetDecoder().ReadQString() : QString();
+}
+
+void CServerRequest::WriteBool(bool value)
+{
+    GetReplyStream()->WriteBoolean(value);
+}
+
+void CServerRequest::WriteString(const std::string& value)
+{
+    GetReplyStream()->WriteString(value);
+}
+
+void CServerRequest::WriteQString(const QString& value)
+{
+    GetReplyStream()->WriteQString(value);
+}
+
+bool CServerRequest::SendAccepted(IProcEvent& event)
+{
+    if (!m_pRequest)
+        return false;
+    CPdu accepted(*m_pRequest, CPdu::MSG_ACCEPTED, 0);
+    return accepted.Send(event);
+}
+
+bool CServerRequest::ArgumentsValid() const
+{
+    return m_pRequest && !m_pRequest->GetDecoder().HasFailed();
+}
+
+void CServerRequest::Abort()
+{
+    if (m_pConnection)
+        m_pConnection->Shutdown();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "klog/CKTracerSupport.h"
+
+#include <QThread>
+
+#include <memory>
+#include <string>
+
+class CKey;
+class CPdu;
+class COrb;
+class IDecoder;
+class IEncoder;
+class IProcEvent;
+class ITransport;
+
+// Serves one accepted connection on a thread of its own: reads one request, lets the servant
+// of its object key dispatch it, sends the reply and closes the connection.
+class CServerRequest : public QThread, public CKTracerSupport
+{
+public:
+    // Request bodies above this size are refused.
+    static constexpr quint32 MaxRequestBody = 1024 * 1024;
+    // Each wait for a part of the request, and the whole request.
+    static constexpr int HeaderTimeout = 3000;
+    static constexpr int RequestDeadline = 30000;
+
+    CServerRequest(ITransport* pConnection, COrb& orb);
+    ~CServerRequest() override;
+
+    // For servants, while they dispatch.
+    std::string GetOperation() const;
+    qint32 GetRequestId() const;
+    const CKey& GetObjectKey() const;
+    IEncoder* GetReplyStream();
+    IDecoder* GetRequestStream();
+    std::string ReadString();
+    QString ReadQString();
+    void WriteBool(bool value);
+    void WriteString(const std::string& value);
+    void WriteQString(const QString& value);
+    // Tells the client that the request was accepted (message type 7), so that it keeps waiting.
+    bool SendAccepted(IProcEvent& event);
+    // False once an argument could not be read (the request body was malformed).
+    bool ArgumentsValid() const;
+
+    // Ends the connection from another thread; the worker then finishes.
+    void Abort();
+
+    const char* GetTracerCategory() const override;
+
+protected:
+    void run() override;
+
+private:
+    void Serve();
+
+    COrb& m_orb;
+    std::unique_ptr<ITransport> m_pConnection;
+    std::unique_ptr<CPdu> m_pRequest;
+    std::unique_ptr<CPdu> m_pReply;
+};

@@ -1,0 +1,354 @@
+#include "broker/BrokerErrors.h"
+#include "broker/CInetAddress.h"
+#include "broker/CKey.h"
+#include "broker/CObject.h"
+#include "broker/CMiddlewareSettings.h"
+#include "broker/CPdu.h"
+#include "broker/CRequest.h"
+#include "broker/CTcpTransport.h"
+#include "cdr/CCdrBuffer.h"
+#include "cdr/IDecoder.h"
+#include "cdr/IEncoder.h"
+#include "orb/COrb.h"
+#include "orb/CRemoteComponentSkel.h"
+#include "orb/CServerRequest.h"
+#include "procevent/CProcEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+#include <poll.h>
+#include <sys/socket.h>
+
+namespace
+{
+class ITestEcho : public virtual CObject
+{
+public:
+    static constexpr const char* TypeId = "IDL:TestEcho:1.0";
+    static constexpr std::uint8_t ObjectKey = 0x30;
+};
+
+// A servant whose operations exercise the broker: echo, failures, slow work, a vanishing peer.
+class CTestEchoServant : public CRemoteComponentSkel<ITestEcho>
+{
+public:
+    ~CTestEchoServant() override { COrb::UnregisterService(this); }
+
+    std::atomic<int> m_running{0};
+    std::atomic<int> m_mostAtOnce{0};
+
+protected:
+    bool DispatchOperation(CServerRequest& request) override
+    {
+        const std::string operation = request.GetOperation();
+        if (operation == "Echo") {
+            const QString text = request.ReadQString();
+            if (!request.ArgumentsValid())
+                return false;
+            request.WriteQString(text);
+            return true;
+        }
+        if (operation == "Fail") {
+            request.WriteQString(QStringLiteral("discarded"));
+            return false;
+        }
+        if (operation == "Throw")
+            throw std::runtime_error("servant failure");
+        if (operation == "Vanish") {
+            request.Abort();
+            return true;
+        }
+        if (operation == "Busy" || operation == "Sleep") {
+            const int running = ++m_running;
+            int most = m_mostAtOnce;
+            while (running > most && !m_mostAtOnce.compare_exchange_weak(most, running))
+                ;
+            const int ms = operation == "Busy" ? 300 : 20000;
+            for (int waited = 0; waited < ms && !COrb::Instance().IsStopRequested(); waited += 10)
+                QThread::msleep(10);
+            --m_running;
+            request.WriteBool(true);
+            return true;
+        }
+        return false;
+    }
+};
+
+// Sends raw bytes and collects every message the server answers until it closes.
+struct RawExchange
+{
+    std::vector<int> types;
+    std::vector<quint32> statuses;
+    std::vector<quint32> bodySizes;
+    bool closed = false;
+};
+
+class COrbTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_servant = new CTestEchoServant;
+        CProcEvent event;
+        ASSERT_TRUE(COrb::Instance().Start(CInetAddress("127.0.0.1", 0), event)) << event.GetCode();
+        s_port = COrb::Instance().GetListeningAddress().GetPort();
+    }
+    static void TearDownTestSuite()
+    {
+        COrb::Instance().Stop();
+        delete s_servant;
+        s_servant = nullptr;
+    }
+
+    void SetUp() override { CMiddlewareSettings::GetInstance().SetReadTimeout(5000); }
+
+    static CInetAddress Address() { return CInetAddress("127.0.0.1", s_port); }
+
+    // One request through the client with the given key.
+    static std::unique_ptr<CRequest> Request(const std::string& operation, quint8 key = ITestEcho::ObjectKey)
+    {
+        return std::make_unique<CRequest>(Address(), CKey(key), operation);
+    }
+
+    // A request message sent by hand; answers every message that comes back.
+    static RawExchange Exchange(const std::string& operation, quint8 key, const std::function<void(IEncoder&)>& arguments = {})
+    {
+        RawExchange exchange;
+        CTcpTransport transport(Address());
+        CProcEvent event;
+        EXPECT_TRUE(transport.Connect(event));
+        CPdu pdu(CKey(key), &transport, operation);
+        if (arguments)
+            arguments(pdu.GetEncoder());
+        EXPECT_TRUE(pdu.Send(event));
+        for (;;) {
+            const int type = pdu.Receive(event, 3000, -1);
+            if (type < 0) {
+                exchange.closed = event.GetCode() == BrokerError::PeerClosed;
+                break;
+            }
+            exchange.types.push_back(type);
+            exchange.statuses.push_back(pdu.GetReplyStatus());
+            exchange.bodySizes.push_back(pdu.GetDecoder().GetBuffer()->GetUnreadSize());
+            if (type == CPdu::MSG_REPLY) {
+                if (operation == "_is_a")
+                    exchange.bodySizes.back() = pdu.GetDecoder().ReadBoolean() ? 1 : 0;
+                continue;
+            }
+        }
+        return exchange;
+    }
+
+    static CTestEchoServant* s_servant;
+    static int s_port;
+};
+
+CTestEchoServant* COrbTest::s_servant = nullptr;
+int COrbTest::s_port = 0;
+} // namespace
+
+TEST_F(COrbTest, ReportsThePortItListensOn)
+{
+    EXPECT_GT(s_port, 0);
+    EXPECT_TRUE(COrb::Instance().IsAccepting());
+    EXPECT_EQ(COrb::Instance().GetListeningAddress().GetHostName(), "127.0.0.1");
+    // The servant's reference was made before the broker listened.
+    EXPECT_EQ(s_servant->GetObjectRef()->GetTypeId(), "IDL:TestEcho:1.0");
+    EXPECT_EQ(s_servant->GetObjectRef()->GetKey(), CKey(0x30));
+}
+
+TEST_F(COrbTest, SecondServantOfAKeyIsRefusedAndTheFirstKept)
+{
+    const int before = COrb::Instance().GetServiceCount();
+    {
+        CTestEchoServant second;
+        EXPECT_EQ(COrb::Instance().GetServiceCount(), before);
+        IImpl* found = COrb::Instance().FindService(CKey(0x30));
+        EXPECT_EQ(found, static_cast<IImpl*>(s_servant));
+        COrb::Instance().ReleaseService(found);
+        EXPECT_FALSE(COrb::UnregisterService(&second));
+    }
+    EXPECT_EQ(COrb::Instance().GetServiceCount(), before);
+    EXPECT_EQ(COrb::Instance().FindService(CKey(0x77)), nullptr);
+}
+
+TEST_F(COrbTest, TypeCheckIsAnsweredWithoutAcceptedMessage)
+{
+    for (const char* typeId : {"IDL:TestEcho:1.0", "IDL:TestEcho:1.1"}) {
+        SCOPED_TRACE(typeId);
+        const RawExchange exchange = Exchange("_is_a", 0x30, [typeId](IEncoder& e) { e.WriteString(typeId); });
+        ASSERT_EQ(exchange.types, std::vector<int>{CPdu::MSG_REPLY});
+        EXPECT_EQ(exchange.statuses[0], 0u);
+        EXPECT_EQ(exchange.bodySizes[0], std::string(typeId) == ITestEcho::TypeId ? 1u : 0u);
+        EXPECT_TRUE(exchange.closed);
+    }
+    const RawExchange typeId = Exchange("GetTypeId", 0x30);
+    EXPECT_EQ(typeId.types, std::vector<int>{CPdu::MSG_REPLY});
+}
+
+TEST_F(COrbTest, AnswersTable)
+{
+    struct Case
+    {
+        const char* name;
+        std::string operation;
+        quint8 key;
+        std::vector<int> types;
+        quint32 status;
+        quint32 resultSize;
+    };
+    const std::vector<Case> cases = {
+        {"echo", "Echo", 0x30, {CPdu::MSG_ACCEPTED, CPdu::MSG_REPLY}, 0, 4 + 2 * 3 + 1},
+        {"unknown key", "Echo", 0x31, {CPdu::MSG_REPLY}, 1, 0},
+        {"unknown operation", "Nothing", 0x30, {CPdu::MSG_ACCEPTED, CPdu::MSG_REPLY}, 1, 0},
+        {"dispatcher failure", "Fail", 0x30, {CPdu::MSG_ACCEPTED, CPdu::MSG_REPLY}, 1, 0},
+        {"servant exception", "Throw", 0x30, {CPdu::MSG_ACCEPTED, CPdu::MSG_REPLY}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RawExchange exchange = Exchange(c.operation, c.key, [](IEncoder& e) { e.WriteQString(QStringLiteral("abc")); });
+        EXPECT_EQ(exchange.types, c.types);
+        ASSERT_FALSE(exchange.statuses.empty());
+        EXPECT_EQ(exchange.statuses.back(), c.status);
+        EXPECT_EQ(exchange.bodySizes.back(), c.resultSize);
+        if (exchange.types.size() == 2) {
+            EXPECT_EQ(exchange.statuses.front(), 0u);
+            EXPECT_EQ(exchange.bodySizes.front(), 0u);
+        }
+        EXPECT_TRUE(exchange.closed);
+    }
+}
+
+TEST_F(COrbTest, ClientCallRoundTrip)
+{
+    auto request = Request("Echo");
+    request->WriteQString(QStringLiteral("hello, instrument"));
+    CProcEvent event;
+    ASSERT_TRUE(request->Invoke(event));
+    EXPECT_FALSE(request->IsException());
+    EXPECT_EQ(request->ReadQString(), QStringLiteral("hello, instrument"));
+    EXPECT_TRUE(request->CheckReply(event));
+}
+
+TEST_F(COrbTest, PeerThatClosesEarlyGives210011)
+{
+    auto request = Request("Vanish");
+    CProcEvent event;
+    EXPECT_FALSE(request->Invoke(event));
+    EXPECT_EQ(event.GetCode(), BrokerError::PeerClosed);
+    EXPECT_EQ(event.GetParameter(0).toInt(), 0);
+    EXPECT_EQ(event.GetParameter(1).toInt(), 12);
+}
+
+TEST_F(COrbTest, SixClientsAtOnceWithFiveWorkersAreAllServed)
+{
+    s_servant->m_mostAtOnce = 0;
+    std::vector<std::thread> clients;
+    std::atomic<int> served{0};
+    for (int i = 0; i < 6; ++i) {
+        clients.emplace_back([&served] {
+            auto request = Request("Busy");
+            CProcEvent event;
+            if (request->Invoke(event) && request->ReadBoolean())
+                ++served;
+        });
+    }
+    for (std::thread& client : clients)
+        client.join();
+    EXPECT_EQ(served, 6);
+    EXPECT_EQ(s_servant->m_mostAtOnce, COrb::MaxWorkers);
+}
+
+TEST_F(COrbTest, StartingTwiceOrOnAPortInUseFails)
+{
+    CProcEvent event;
+    EXPECT_FALSE(COrb::Instance().Start(CInetAddress("127.0.0.1", 0), event));
+    EXPECT_TRUE(event.IsSet());
+    EXPECT_TRUE(COrb::Instance().IsAccepting());
+}
+
+// Requests that a broken or hostile client might send: the worker drops them, the broker
+// keeps serving. Run these under the sanitizer build as well.
+TEST_F(COrbTest, HostileRequestsAreDroppedAndServingGoesOn)
+{
+    auto le32 = [](quint32 v) {
+        QByteArray b(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            b[i] = char((v >> (8 * i)) & 0xff);
+        return b;
+    };
+    const QByteArray giop = QByteArray::fromHex("47494F50 0100 01 00");
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        bool closeAfterSending;
+    };
+    const std::vector<Case> cases = {
+        {"wrong magic", QByteArray("HTTP/1.1 GET /\r\n\r\n"), false},
+        {"body over 1 MiB", giop + le32(1024 * 1024 + 1), false},
+        {"body cut short", giop + le32(64) + QByteArray(10, '\0'), true},
+        {"reply instead of request", QByteArray::fromHex("47494F50 0100 01 01") + le32(12) + QByteArray(12, '\0'), false},
+        {"endless key", giop + le32(20) + le32(0) + le32(1) + QByteArray::fromHex("01000000") + le32(0xfffffff0) + le32(0), false},
+        {"header only", giop.left(7), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTcpTransport transport(Address());
+        CProcEvent event;
+        ASSERT_TRUE(transport.Connect(event));
+        CCdrBuffer out;
+        out.Append(c.bytes.constData(), quint32(c.bytes.size()));
+        ASSERT_EQ(transport.Send(out, event), 0);
+        if (c.closeAfterSending)
+            transport.Shutdown();
+        CCdrBuffer in;
+        // The server closes without an answer.
+        const int missing = transport.Receive(in, 12, 10000, event);
+        EXPECT_TRUE(missing == 12 || (missing < 0 && event.GetCode() == BrokerError::ReceiveFailed)) << missing;
+    }
+
+    // A well-formed request whose argument cannot be read: an exception reply.
+    const RawExchange malformed = Exchange("Echo", 0x30, [](IEncoder& e) { e.WriteULong(0x7fffffff); });
+    ASSERT_FALSE(malformed.statuses.empty());
+    EXPECT_EQ(malformed.statuses.back(), 1u);
+
+    auto request = Request("Echo");
+    request->WriteQString(QStringLiteral("still here"));
+    CProcEvent event;
+    ASSERT_TRUE(request->Invoke(event));
+    EXPECT_EQ(request->ReadQString(), QStringLiteral("still here"));
+}
+
+// Last: stopping ends open requests at once, and the broker starts again afterwards.
+TEST_F(COrbTest, StopEndsOpenRequestsAndTheBrokerStartsAgain)
+{
+    std::atomic<int> code{0};
+    std::thread client([&code] {
+        CMiddlewareSettings::GetInstance().SetReadTimeout(30000);
+        auto request = Request("Sleep");
+        CProcEvent event;
+        request->Invoke(event);
+        code = event.GetCode();
+    });
+    while (s_servant->m_running == 0)
+        QThread::msleep(5);
+    COrb::Instance().Stop();
+    client.join();
+    EXPECT_FALSE(COrb::Instance().IsAccepting());
+    EXPECT_EQ(code, BrokerError::PeerClosed);
+
+    CProcEvent event;
+    ASSERT_TRUE(COrb::Instance().Start(CInetAddress("127.0.0.1", 0), event));
+    s_port = COrb::Instance().GetListeningAddress().GetPort();
+    auto request = Request("Echo");
+    request->WriteQString(QStringLiteral("again"));
+    ASSERT_TRUE(request->Invoke(event));
+    EXPECT_EQ(request->ReadQString(), QStringLiteral("again"));
+}

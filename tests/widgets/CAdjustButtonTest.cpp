@@ -152,19 +152,15 @@ TEST(CAdjustButtonTest, TextIsBlackCentredAndShowsTheMnemonic)
     // Ink exists, is black (the outline pen does not reach the text step) and is centred.
     const QRect inner(2, 2, kWidth - 4, kHeight - 4);
     ASSERT_GT(InkPixels(plainImage, inner, 60), 10);
-    int left = kWidth, right = -1;
-    for (int y = inner.top(); y <= inner.bottom(); ++y)
-        for (int x = inner.left(); x <= inner.right(); ++x)
+    const QRect ink = InkBounds(plainImage, inner, 60);
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x)
         {
             const QColor c = plainImage.pixelColor(x, y);
             if (c.red() < 60 && c.green() < 60 && c.blue() < 60)
-            {
-                left = std::min(left, x);
-                right = std::max(right, x);
                 EXPECT_LT(std::abs(c.blue() - c.red()), 25) << "text is not tinted";
-            }
         }
-    EXPECT_LE(std::abs((left + right) / 2 - (kWidth - 2) / 2), 2);
+    EXPECT_LE(std::abs((ink.left() + ink.right()) / 2 - (kWidth - 2) / 2), 2);
 
     // The ampersand is not drawn: the two texts differ only in the underline rows.
     int firstRow = kHeight, lastRow = -1;

@@ -24,23 +24,6 @@ QColor FaceAt(int y)
 {
     return Between(kTop, kBottom, (y + 0.5 - 2) / (kHeight - 5));
 }
-
-// Horizontal extent of the dark ink inside the face.
-std::pair<int, int> InkColumns(const QImage& image)
-{
-    int left = kWidth, right = -1;
-    for (int y = 2; y < kHeight - 2; ++y)
-        for (int x = 2; x < kWidth - 2; ++x)
-        {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() < 100 && c.green() < 100 && c.blue() < 100)
-            {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    return {left, right};
-}
 }
 
 TEST(CZELActionButtonTest, StatesPaintTheirOutlineAndFace)
@@ -94,12 +77,13 @@ TEST(CZELActionButtonTest, AmpersandIsDrawnAsACharacter)
     const QImage plainImage = RenderButton(plain);
     const QImage ampersandImage = RenderButton(ampersand);
     SaveScreenshot(ampersandImage, QStringLiteral("CZELActionButton_ampersand"));
-    const auto [plainLeft, plainRight] = InkColumns(plainImage);
-    const auto [left, right] = InkColumns(ampersandImage);
-    ASSERT_GE(plainRight, plainLeft);
-    EXPECT_GE((right - left) - (plainRight - plainLeft), 4) << "the ampersand takes room of its own";
+    const QRect face(2, 2, kWidth - 4, kHeight - 4);
+    const QRect plainInk = InkBounds(plainImage, face);
+    const QRect ink = InkBounds(ampersandImage, face);
+    ASSERT_FALSE(plainInk.isEmpty());
+    EXPECT_GE(ink.width() - plainInk.width(), 4) << "the ampersand takes room of its own";
     // Text is centred in (2, 2)-(w-3, h-3).
-    EXPECT_LE(std::abs((left + right) - (kWidth - 1)), 3);
+    EXPECT_LE(std::abs((ink.left() + ink.right()) - (kWidth - 1)), 3);
 }
 
 TEST(CZELActionButtonTest, DisabledTextIsFadedGrey)

@@ -74,6 +74,22 @@ inline int InkPixels(const QImage& image, const QRect& area, int threshold = 100
     return count;
 }
 
+// Bounding box of the pixels in area darker than the threshold in every channel;
+// an empty rectangle when there are none.
+inline QRect InkBounds(const QImage& image, const QRect& area, int threshold = 100)
+{
+    QRect bounds;
+    const QRect clipped = area & image.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+        {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() < threshold && c.green() < threshold && c.blue() < threshold)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+
 // Saves the image as <build>/screenshots/widgets/<name>.png.
 inline void SaveScreenshot(const QImage& image, const QString& name)
 {

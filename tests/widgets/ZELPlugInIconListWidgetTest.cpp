@@ -151,6 +151,51 @@ TEST(ZELPlugInIconListWidgetTest, EnabledBarShowsItsArrowsAndSlider)
     EXPECT_TRUE(PixelIs(image, 14, middle, Between(QColor(0xAF, 0xAF, 0xAF), QColor(0x83, 0x83, 0x83), 13.5 / 14), 4));
 }
 
+TEST(ZELPlugInIconListWidgetTest, PagesShadeTheTrackWithCutCorners)
+{
+    const QColor line(0x80, 0x80, 0x80, 102);
+    const QColor pageStart(0xB3, 0xB3, 0xB3, 102);
+    const QColor pageEnd(0xBF, 0xBF, 0xBF, 102);
+    const auto page = [&](const QColor& under, qreal t) {
+        QColor shade = Between(pageStart, pageEnd, t);
+        shade.setAlpha(102);
+        return Blend(shade, 1.0, under);
+    };
+    const QColor lineOnGround = Blend(line, 1.0, kGround);
+    // Slider at the top: the add-page runs below it to row 99, shaded across the bar.
+    {
+        QScrollBar bar(Qt::Vertical);
+        bar.setRange(0, 100);
+        bar.setPageStep(10);
+        bar.setValue(0);
+        const QImage image = RenderBar(bar, 120);
+        EXPECT_TRUE(PixelIs(image, 0, 90, page(lineOnGround, 0.5 / 16), 3));
+        EXPECT_TRUE(PixelIs(image, 10, 90, page(lineOnGround, 10.5 / 16), 3));
+        EXPECT_TRUE(PixelIs(image, 5, 90, page(kGround, 5.5 / 16), 3));
+        for (const QPoint& corner : {QPoint(0, 99), QPoint(2, 99), QPoint(0, 97), QPoint(16, 99), QPoint(14, 99), QPoint(16, 97)})
+            EXPECT_TRUE(PixelIs(image, corner.x(), corner.y(), kGround, 0)) << corner.x() << ", " << corner.y();
+        EXPECT_TRUE(PixelIs(image, 3, 99, page(kGround, 3.5 / 16), 3));
+    }
+    // Slider at the bottom: the sub-page runs from row 20 down to it, shaded along the bar.
+    {
+        QScrollBar bar(Qt::Vertical);
+        bar.setRange(0, 100);
+        bar.setPageStep(10);
+        bar.setValue(100);
+        const QImage image = RenderBar(bar, 120);
+        const QStyleOptionSlider option = BarOption(120, 0, 100, 10, 100);
+        const QRect subPage = ZELPlugInIconListWidget::SharedStyle()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                                                    QStyle::SC_ScrollBarSubPage);
+        ASSERT_EQ(subPage.top(), 20);
+        const auto along = [&](int y) { return (y + 0.5 - 20) / (subPage.bottom() - 20); };
+        EXPECT_TRUE(PixelIs(image, 0, 40, page(lineOnGround, along(40)), 3));
+        EXPECT_TRUE(PixelIs(image, 10, 40, page(lineOnGround, along(40)), 3));
+        EXPECT_TRUE(PixelIs(image, 5, 40, page(kGround, along(40)), 3));
+        for (const QPoint& corner : {QPoint(0, 20), QPoint(2, 20), QPoint(0, 22), QPoint(16, 20), QPoint(14, 20), QPoint(16, 22)})
+            EXPECT_TRUE(PixelIs(image, corner.x(), corner.y(), kGround, 0)) << corner.x() << ", " << corner.y();
+    }
+}
+
 TEST(ZELPlugInIconListWidgetTest, DisabledBarWithoutTheConsoleResourcesDrawsNoArrows)
 {
     QScrollBar bar(Qt::Vertical);

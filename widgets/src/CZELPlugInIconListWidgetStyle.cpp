@@ -100,8 +100,8 @@ void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::drawControl(Control
     case QStyle::CE_ScrollBarSubLine:
         DrawArrowButton(pOption, pPainter, m_upArrowEnabled, m_upArrowDisabled, QPoint(2, 7));
         break;
-    case QStyle::CE_ScrollBarAddPage: DrawAddPage(pOption, pPainter, pWidget); break;
-    case QStyle::CE_ScrollBarSubPage: DrawSubPage(pOption, pPainter, pWidget); break;
+    case QStyle::CE_ScrollBarAddPage: DrawPage(pOption, pPainter, pWidget, true); break;
+    case QStyle::CE_ScrollBarSubPage: DrawPage(pOption, pPainter, pWidget, false); break;
     case QStyle::CE_ScrollBarSlider: DrawSlider(pOption, pPainter); break;
     default: break; // first and last are not drawn
     }
@@ -125,55 +125,36 @@ void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::DrawArrowButton(con
     pPainter->restore();
 }
 
-void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::DrawAddPage(const QStyleOption* pOption,
-                                                                        QPainter* pPainter,
-                                                                        const QWidget* pWidget) const
+void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::DrawPage(const QStyleOption* pOption,
+                                                                     QPainter* pPainter, const QWidget* pWidget,
+                                                                     bool bBelowSlider) const
 {
     const QRect& r = pOption->rect;
     const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
     const bool bEnabled = pOption->state & QStyle::State_Enabled;
     pPainter->save();
+    // Two lines along the track, clear of the slider's rounded end by three pixels.
     pPainter->setPen(m_lineColour);
-    if (r.width() >= 4)
+    if ((bBelowSlider ? r.width() : r.height()) >= 4)
     {
-        pPainter->drawLine(x1, y1 + 3, x1, y2);
-        pPainter->drawLine(x2 - 6, y1 + 3, x2 - 6, y2);
+        const int top = bBelowSlider ? y1 + 3 : y1;
+        const int bottom = bBelowSlider ? y2 : y2 - 3;
+        pPainter->drawLine(x1, top, x1, bottom);
+        pPainter->drawLine(x2 - 6, top, x2 - 6, bottom);
     }
-    QLinearGradient gradient(x1, y1, x2, y1);
+    // The page below the slider shades across the bar, the page above it along the bar.
+    QLinearGradient gradient(x1, y1, bBelowSlider ? x2 : x1, bBelowSlider ? y1 : y2);
     gradient.setColorAt(0, bEnabled ? m_pageEnabledStart : m_pageDisabledStart);
     gradient.setColorAt(1, bEnabled ? m_pageEnabledEnd : m_pageDisabledEnd);
     pPainter->fillRect(r, gradient);
+    // The page's far corners cut back to the ground.
     pPainter->setPen(ZELScrollBarStyling::CurrentBase(pOption, pWidget).color());
-    pPainter->drawLine(x2, y2, x2 - 2, y2);
-    pPainter->drawLine(x2, y2, x2, y2 - 2);
-    pPainter->drawLine(x1, y2, x1 + 2, y2);
-    pPainter->drawLine(x1, y2, x1, y2 - 2);
-    pPainter->restore();
-}
-
-void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::DrawSubPage(const QStyleOption* pOption,
-                                                                        QPainter* pPainter,
-                                                                        const QWidget* pWidget) const
-{
-    const QRect& r = pOption->rect;
-    const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
-    const bool bEnabled = pOption->state & QStyle::State_Enabled;
-    pPainter->save();
-    pPainter->setPen(m_lineColour);
-    if (r.height() >= 4)
-    {
-        pPainter->drawLine(x1, y1, x1, y2 - 3);
-        pPainter->drawLine(x2 - 6, y1, x2 - 6, y2 - 3);
-    }
-    QLinearGradient gradient(x1, y1, x1, y2);
-    gradient.setColorAt(0, bEnabled ? m_pageEnabledStart : m_pageDisabledStart);
-    gradient.setColorAt(1, bEnabled ? m_pageEnabledEnd : m_pageDisabledEnd);
-    pPainter->fillRect(r, gradient);
-    pPainter->setPen(ZELScrollBarStyling::CurrentBase(pOption, pWidget).color());
-    pPainter->drawLine(x1, y1, x1 + 2, y1);
-    pPainter->drawLine(x1, y1, x1, y1 + 2);
-    pPainter->drawLine(x2, y1, x2 - 2, y1);
-    pPainter->drawLine(x2, y1, x2, y1 + 2);
+    const int y = bBelowSlider ? y2 : y1;
+    const int dy = bBelowSlider ? -2 : 2;
+    pPainter->drawLine(x2, y, x2 - 2, y);
+    pPainter->drawLine(x2, y, x2, y + dy);
+    pPainter->drawLine(x1, y, x1 + 2, y);
+    pPainter->drawLine(x1, y, x1, y + dy);
     pPainter->restore();
 }
 

@@ -26,8 +26,8 @@ public:
 private:
     void DrawArrowButton(const QStyleOption* pOption, QPainter* pPainter, const QImage& enabledArrow,
                          const QImage& disabledArrow, const QPoint& disabledOffset) const;
-    void DrawAddPage(const QStyleOption* pOption, QPainter* pPainter, const QWidget* pWidget) const;
-    void DrawSubPage(const QStyleOption* pOption, QPainter* pPainter, const QWidget* pWidget) const;
+    // The track below (add-page) or above (sub-page) the slider.
+    void DrawPage(const QStyleOption* pOption, QPainter* pPainter, const QWidget* pWidget, bool bBelowSlider) const;
     void DrawSlider(const QStyleOption* pOption, QPainter* pPainter) const;
 
     const QColor m_lineColour;

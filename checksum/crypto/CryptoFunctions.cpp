@@ -3,6 +3,9 @@
 #include "crypto/CMd5Hash.h"
 #include "crypto/CipherKey.h"
 
+#include <QCryptographicHash>
+#include <QStringEncoder>
+
 #include <cryptopp/aes.h>
 #include <cryptopp/filters.h>
 #include <cryptopp/modes.h>
@@ -121,4 +124,20 @@ QByteArray AesEncryptBase64Truncated(const QByteArray& plain, bool* ok)
 QByteArray Md5Base64(const QByteArray& bytes)
 {
     return CMd5Hash().Hash(bytes).toBase64();
+}
+
+QByteArray Md5Base64OfUtf8(QStringView text)
+{
+    // Pieces small enough to stay in the cache; the encoder carries a
+    // surrogate pair split between two pieces over to the next one.
+    constexpr qsizetype PIECE = 32 * 1024;
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    QByteArray buffer(encoder.requiredSpace(PIECE), Qt::Uninitialized);
+    for (qsizetype at = 0; at < text.size(); at += PIECE) {
+        const QStringView piece = text.mid(at, PIECE);
+        char* end = encoder.appendToBuffer(buffer.data(), piece);
+        hash.addData(QByteArrayView(buffer.constData(), end - buffer.constData()));
+    }
+    return hash.result().toBase64();
 }

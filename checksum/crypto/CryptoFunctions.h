@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // AES-128 in ECB mode with PKCS#7 padding under the suite's key
 // (crypto/CipherKey.h), and the Base64 forms built on it. Shared by the
@@ -35,3 +36,6 @@ QByteArray AesEncryptBase64Truncated(const QByteArray& plain, bool* ok = nullptr
 
 // Base64 of the MD5 digest of the bytes (24 characters).
 QByteArray Md5Base64(const QByteArray& bytes);
+// The same for the UTF-8 bytes of a text, encoded piece by piece (no copy of
+// the whole text is made).
+QByteArray Md5Base64OfUtf8(QStringView text);

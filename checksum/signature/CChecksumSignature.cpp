@@ -11,9 +11,20 @@ namespace
 constexpr QChar BYTE_ORDER_MARK(0xFEFF);
 
 // A text read without decoding its byte-order mark still starts with it.
-QString WithoutByteOrderMark(const QString& text)
+QStringView WithoutByteOrderMark(QStringView text)
 {
     return text.startsWith(BYTE_ORDER_MARK) ? text.mid(1) : text;
+}
+
+// Where "$" followed by the keyword first occurs, or -1. Looks for the "$"
+// first: much faster on long texts than a general substring search.
+qsizetype FindKeyword(QStringView text, QStringView keyword)
+{
+    for (qsizetype at = text.indexOf(QLatin1Char('$')); at >= 0; at = text.indexOf(QLatin1Char('$'), at + 1)) {
+        if (text.mid(at + 1).startsWith(keyword))
+            return at;
+    }
+    return -1;
 }
 }
 
@@ -36,20 +47,23 @@ bool CChecksumSignature::Sign(IProcEvent& event, QString& text, int fileType)
 {
     if (SkipsFileType(fileType))
         return true;
-    QString body = WithoutByteOrderMark(text);
-    QString value;
-    QString unsignedBody;
-    if (SplitSignature(body, &value, &unsignedBody))
-        body = unsignedBody;
+    const QStringView whole = WithoutByteOrderMark(text);
+    Parts parts;
+    if (!SplitSignature(whole, &parts)) {
+        parts.head = whole;
+        parts.tail = QStringView();
+    }
     Checksums checksums;
-    if (!ComputeChecksums(body, &checksums)) {
+    if (!ComputeChecksums(parts.head, parts.tail, &checksums)) {
         event.SetCode(SignatureCodes::SIGNATURE_NOT_COMPUTED);
         return false;
     }
-    body += GetPrefix();
-    body += checksums.aes;
-    body += GetSuffix();
-    text = body;
+    const QString prefix = GetPrefix();
+    const QString suffix = GetSuffix();
+    QString signedText;
+    signedText.reserve(parts.head.size() + parts.tail.size() + prefix.size() + checksums.aes.size() + suffix.size());
+    signedText.append(parts.head).append(parts.tail).append(prefix).append(checksums.aes).append(suffix);
+    text = std::move(signedText);
     return true;
 }
 
@@ -72,24 +86,23 @@ bool CChecksumSignature::CheckSignature(IProcEvent& event, const QString& text, 
 {
     if (SkipsFileType(fileType))
         return true;
-    QString value;
-    QString body;
-    if (!SplitSignature(WithoutByteOrderMark(text), &value, &body)) {
+    Parts parts;
+    if (!SplitSignature(WithoutByteOrderMark(text), &parts)) {
         event.SetCode(SignatureCodes::SIGNATURE_MISSING);
         return false;
     }
     Checksums checksums;
     bool matches = false;
-    if (ComputeChecksums(body, &checksums)) {
-        matches = accepted == EAccepted::Md5 ? value == checksums.md5
-                                             : (value == checksums.aes || value == checksums.aesShort);
+    if (ComputeChecksums(parts.head, parts.tail, &checksums)) {
+        matches = accepted == EAccepted::Md5 ? parts.value == checksums.md5
+                                             : (parts.value == checksums.aes || parts.value == checksums.aesShort);
     }
     if (!matches)
         event.SetCode(SignatureCodes::SIGNATURE_MISMATCH);
     return matches;
 }
 
-bool CChecksumSignature::SplitSignature(const QString& text, QString* value, QString* body) const
+bool CChecksumSignature::SplitSignature(QStringView text, Parts* parts) const
 {
     const QString prefix = GetPrefix();
     const QString suffix = GetSuffix();
@@ -100,10 +113,21 @@ bool CChecksumSignature::SplitSignature(const QString& text, QString* value, QSt
     const qsizetype suffixAt = text.indexOf(suffix, valueAt);
     if (suffixAt < 0)
         return false;
+    parts->value = text.mid(valueAt, suffixAt - valueAt);
+    parts->head = text.left(prefixAt);
+    parts->tail = text.mid(suffixAt + suffix.size());
+    return true;
+}
+
+bool CChecksumSignature::SplitSignature(const QString& text, QString* value, QString* body) const
+{
+    Parts parts;
+    if (!SplitSignature(QStringView(text), &parts))
+        return false;
     if (value)
-        *value = text.mid(valueAt, suffixAt - valueAt);
+        *value = parts.value.toString();
     if (body)
-        *body = text.left(prefixAt) + text.mid(suffixAt + suffix.size());
+        *body = parts.head.toString().append(parts.tail);
     return true;
 }
 
@@ -111,7 +135,7 @@ QString CChecksumSignature::Normalize(const QString& body) const
 {
     QString text = body;
     for (const QString& keyword : m_keywords) {
-        const qsizetype start = text.indexOf(QLatin1Char('$') + keyword);
+        const qsizetype start = FindKeyword(text, keyword);
         if (start < 0)
             continue;
         const qsizetype end = text.indexOf(QLatin1Char('$'), start + 1);
@@ -128,7 +152,18 @@ QString CChecksumSignature::Normalize(const QString& body) const
 
 bool CChecksumSignature::ComputeChecksums(const QString& body, Checksums* checksums) const
 {
-    const QByteArray md5 = Md5Base64(Normalize(body).toUtf8());
+    return ComputeChecksums(QStringView(body), QStringView(), checksums);
+}
+
+bool CChecksumSignature::ComputeChecksums(QStringView head, QStringView tail, Checksums* checksums) const
+{
+    // The common case (nothing after the signature line, no keyword) is
+    // hashed in place; otherwise the body is put together and normalised.
+    bool inPlace = tail.isEmpty();
+    for (qsizetype i = 0; inPlace && i < m_keywords.size(); ++i)
+        inPlace = FindKeyword(head, m_keywords.at(i)) < 0;
+    const QByteArray md5 = inPlace ? Md5Base64OfUtf8(head) : Md5Base64OfUtf8(Normalize(head.toString().append(tail)));
+
     bool ok = false;
     const QByteArray cipher = AesEncrypt(md5, &ok);
     if (!ok)

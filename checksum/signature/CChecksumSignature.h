@@ -45,6 +45,18 @@ public:
     // The keyword list ({"Id"}).
     const QStringList& GetKeywords() const { return m_keywords; }
 
+protected:
+    // A signed text in parts: the body is head followed by tail (the text
+    // before the prefix and after the suffix); views into the given text.
+    struct Parts
+    {
+        QStringView value;
+        QStringView head;
+        QStringView tail;
+    };
+    bool SplitSignature(QStringView text, Parts* parts) const;
+    bool ComputeChecksums(QStringView head, QStringView tail, Checksums* checksums) const;
+
 private:
     enum class EAccepted
     {

@@ -1,0 +1,191 @@
+#include "PersistenceLibraries.h"
+#include "SampleRecord.h"
+#include "TraceCapture.h"
+#include "signature/SignatureToolForFile.h"
+#include "storage/CFileStorage.h"
+#include "xmlbinding/CDynDLL.h"
+#include "xmlbinding/CFileLoader.h"
+#include "xmlbinding/XMLLoaderExports.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class XMLLoaderRoundTrip : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(m_libraries.IsReady());
+    }
+
+    QTemporaryDir m_dir;
+    CPersistenceLibraries m_libraries;
+};
+}
+
+TEST_F(XMLLoaderRoundTrip, ATreeWrittenToAFileIsReadBackEqual)
+{
+    CSampleRecord written;
+    written.Fill();
+    const QByteArray path = QFile::encodeName(m_dir.filePath(QStringLiteral("record.xml")));
+    CFileStorage storage(m_libraries.Storage(), false);
+    ASSERT_TRUE(storage.Save(path.constData(), "SampleRecord", &written));
+
+    CSampleRecord read;
+    CFileLoader loader(m_libraries.Loader().GetLoader());
+    CProcEvent event;
+    ASSERT_TRUE(loader.LoadFileWithEvent(path.constData(), "SampleRecord", &read, event));
+    EXPECT_EQ(event.GetCode(), 0);
+    EXPECT_TRUE(read == written);
+    EXPECT_EQ(read.m_children.size(), 2u);
+    EXPECT_EQ(read.m_volume.GetValue(), -2.5); // a negative volume stays negative
+    EXPECT_EQ(read.m_created, written.m_created);
+}
+
+TEST_F(XMLLoaderRoundTrip, ItemsPresentInTheDocumentAreMarkedDefinedAndUnchanged)
+{
+    CSampleRecord written;
+    written.Fill();
+    QString text = m_libraries.Write(&written, "SampleRecord");
+    ASSERT_TRUE(m_libraries.LastWriteOk());
+    // Leave the Factor out of the document.
+    const qsizetype start = text.indexOf(QStringLiteral("<Factor"));
+    text.remove(start, text.indexOf(QLatin1Char('\n'), start) - start + 1);
+
+    CSampleRecord read;
+    ASSERT_TRUE(m_libraries.Read(text, "SampleRecord", &read));
+    for (const char* name : {"Version", "Count", "Enabled", "Volume", "Name"}) {
+        ISerializeItemMetaData* item = read.FindItem(QLatin1String(name));
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_TRUE(item->IsDefined()) << name;
+        EXPECT_FALSE(item->IsChanged()) << name;
+    }
+    EXPECT_FALSE(read.FindItem(QStringLiteral("Factor"))->IsDefined());
+    read.m_name = QStringLiteral("changed");
+    EXPECT_TRUE(read.FindItem(QStringLiteral("Name"))->IsChanged());
+}
+
+TEST_F(XMLLoaderRoundTrip, AnUnknownNodeIsWarnedAboutWithoutItsValueAndSkipped)
+{
+    CTraceCapture traces;
+    CSampleRecord written;
+    written.Fill();
+    QString text = m_libraries.Write(&written, "SampleRecord");
+    text.replace(QStringLiteral(" <Name "), QStringLiteral(" <Password Type=\"String\">s3cr3t-value</Password>\n <Name "));
+
+    CSampleRecord read;
+    CProcEvent event;
+    ASSERT_TRUE(m_libraries.Read(text, "SampleRecord", &read, event));
+    EXPECT_TRUE(read == written);
+    EXPECT_EQ(event.GetCode(), 0);
+    EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QStringLiteral("Unknown node 'Password'")), 1);
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("s3cr3t-value")));
+}
+
+TEST_F(XMLLoaderRoundTrip, TracesNameNodesButNeverTheirValues)
+{
+    CTraceCapture traces;
+    CSampleRecord written;
+    written.Fill();
+    written.m_name = QStringLiteral("pa55w0rd-cipher");
+    QString text = m_libraries.Write(&written, "SampleRecord");
+    text.replace(QStringLiteral(">7</Version>"), QStringLiteral(">s3cr3t-seven</Version>"));
+
+    CSampleRecord read;
+    EXPECT_FALSE(m_libraries.Read(text, "SampleRecord", &read));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"), QStringLiteral("Loaded node Name OK")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Loading node Version failed")));
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("pa55w0rd-cipher")));
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("s3cr3t-seven")));
+}
+
+TEST_F(XMLLoaderRoundTrip, ASignedObjectVerifiesAndATamperedCopyIsRefused)
+{
+    ISignatureTool* tool = GetSignatureToolForFile(QFileInfo(QStringLiteral("record.xml")));
+    m_libraries.Storage()->SetSignatureTool(tool);
+    m_libraries.Loader().SetSignatureTool(tool);
+
+    CSampleRecord written;
+    written.Fill();
+    written.m_bSigned = true;
+    const QString signedText = m_libraries.Write(&written, "SampleRecord");
+    ASSERT_TRUE(m_libraries.LastWriteOk());
+    ASSERT_TRUE(signedText.contains(QStringLiteral("<!-- Ondrivo_CHECKSUM ")));
+
+    CSampleRecord read;
+    read.m_bSigned = true;
+    CProcEvent event;
+    ASSERT_TRUE(m_libraries.Read(signedText, "SampleRecord", &read, event));
+    EXPECT_TRUE(read == written);
+
+    QString tampered = signedText;
+    tampered.replace(QStringLiteral(">first<"), QStringLiteral(">firsT<"));
+    CSampleRecord refused;
+    refused.m_bSigned = true;
+    CProcEvent refusal;
+    EXPECT_FALSE(m_libraries.Read(tampered, "SampleRecord", &refused, refusal));
+    EXPECT_EQ(refusal.GetCode(), 250001);
+    EXPECT_TRUE(refused.m_children.empty()); // nothing was read
+
+    // An object that is not signed is read without any check.
+    CSampleRecord unchecked;
+    EXPECT_TRUE(m_libraries.Read(tampered, "SampleRecord", &unchecked));
+    ASSERT_EQ(unchecked.m_children.size(), 2u);
+    EXPECT_EQ(unchecked.m_children[0].m_comment, QStringLiteral("firsT"));
+
+    // Without a signature line the signed object is refused with 250000.
+    m_libraries.Storage()->SetSignatureTool(nullptr);
+    const QString unsignedText = m_libraries.Write(&written, "SampleRecord");
+    CProcEvent missing;
+    EXPECT_FALSE(m_libraries.Read(unsignedText, "SampleRecord", &read, missing));
+    EXPECT_EQ(missing.GetCode(), 250000);
+}
+
+namespace
+{
+using PFN_CreateSOAPStorageExport = IStorageInterface* (*)(bool, const char*, ISerializedClass*);
+using PFN_DestroyStorageExport = void (*)(IStorageInterface*);
+}
+
+TEST(XMLLoaderSoap, AnEnvelopeWithHeaderObjectIsReadBack)
+{
+    CDynDLL storageLibrary;
+    CDynDLL loaderLibrary;
+    ASSERT_TRUE(storageLibrary.LoadLibrary("kXMLstorage.dll"));
+    ASSERT_TRUE(loaderLibrary.LoadLibrary("kXMLloader.dll"));
+    PFN_CreateSOAPStorageExport createStorage = nullptr;
+    PFN_DestroyStorageExport destroyStorage = nullptr;
+    PFN_CreateSOAPLoader createLoader = nullptr;
+    PFN_DestroyXMLLoader destroyLoader = nullptr;
+    ASSERT_TRUE(storageLibrary.GetFunction(&createStorage, "CreateSOAPStorage"));
+    ASSERT_TRUE(storageLibrary.GetFunction(&destroyStorage, "DestroyStorage"));
+    ASSERT_TRUE(loaderLibrary.GetFunction(&createLoader, "CreateSOAPLoader"));
+    ASSERT_TRUE(loaderLibrary.GetFunction(&destroyLoader, "DestroySOAPLoader"));
+
+    CSampleDetail header(QStringLiteral("session"), 42);
+    CSampleRecord written;
+    written.Fill();
+    IStorageInterface* storage = createStorage(false, "Session", &header);
+    QString text;
+    QTextStream out(&text);
+    ASSERT_TRUE(storage->Store(&out, "SampleRecord", &written, nullptr));
+    out.flush();
+    destroyStorage(storage);
+    ASSERT_TRUE(text.contains(QStringLiteral("<env:Body>")));
+
+    CSampleDetail headerRead;
+    CSampleRecord read;
+    ILoader* loader = createLoader("Session", &headerRead);
+    QTextStream in(&text);
+    CProcEvent event;
+    EXPECT_TRUE(loader->Load(&in, "SampleRecord", &read, event));
+    destroyLoader(loader);
+    EXPECT_TRUE(headerRead == header);
+    EXPECT_TRUE(read == written);
+}

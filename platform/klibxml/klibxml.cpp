@@ -162,6 +162,29 @@ void AppendText(const xmlNode* node, std::string& out)
     }
 }
 
+// Parses with a fresh parser context; read() makes the document.
+template<typename Read>
+HKXMLNODE Parse(HKXMLDOC* doc, bool hasInput, const char* schemaPath, int validate, char* errorText,
+                int errorCapacity, Read read)
+{
+    if (!doc)
+        return nullptr;
+    *doc = nullptr;
+    if (!hasInput) {
+        SetErrorText(errorText, errorCapacity, "0: no input");
+        return nullptr;
+    }
+    InitializeOnce();
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt) {
+        SetErrorText(errorText, errorCapacity, "0: out of memory");
+        return nullptr;
+    }
+    HKXMLNODE root = FinishParse(ctxt, read(ctxt), doc, schemaPath, validate, errorText, errorCapacity);
+    xmlFreeParserCtxt(ctxt);
+    return root;
+}
+
 struct ResultBuffer
 {
     xmlChar* text = nullptr;
@@ -176,45 +199,18 @@ int GetDLLVersion(void) { return KLIBXML_INTERFACE_VERSION; }
 HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char* schemaPath, int validate,
                         char* errorText, int errorCapacity)
 {
-    if (!doc)
-        return nullptr;
-    *doc = nullptr;
-    if (!text || length < 0) {
-        SetErrorText(errorText, errorCapacity, "0: no text");
-        return nullptr;
-    }
-    InitializeOnce();
-    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-    if (!ctxt) {
-        SetErrorText(errorText, errorCapacity, "0: out of memory");
-        return nullptr;
-    }
-    xmlDocPtr parsed = xmlCtxtReadMemory(ctxt, text, length, nullptr, "UTF-8", kParseOptions);
-    HKXMLNODE root = FinishParse(ctxt, parsed, doc, schemaPath, validate, errorText, errorCapacity);
-    xmlFreeParserCtxt(ctxt);
-    return root;
+    const bool hasText = text && length >= 0;
+    return Parse(doc, hasText, schemaPath, validate, errorText, errorCapacity, [&](xmlParserCtxtPtr ctxt) {
+        return xmlCtxtReadMemory(ctxt, text, length, nullptr, "UTF-8", kParseOptions);
+    });
 }
 
 HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, int validate, char* errorText,
                        int errorCapacity)
 {
-    if (!doc)
-        return nullptr;
-    *doc = nullptr;
-    if (!path) {
-        SetErrorText(errorText, errorCapacity, "0: no file");
-        return nullptr;
-    }
-    InitializeOnce();
-    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-    if (!ctxt) {
-        SetErrorText(errorText, errorCapacity, "0: out of memory");
-        return nullptr;
-    }
-    xmlDocPtr parsed = xmlCtxtReadFile(ctxt, path, nullptr, kParseOptions);
-    HKXMLNODE root = FinishParse(ctxt, parsed, doc, schemaPath, validate, errorText, errorCapacity);
-    xmlFreeParserCtxt(ctxt);
-    return root;
+    return Parse(doc, path != nullptr, schemaPath, validate, errorText, errorCapacity, [&](xmlParserCtxtPtr ctxt) {
+        return xmlCtxtReadFile(ctxt, path, nullptr, kParseOptions);
+    });
 }
 
 void FreeXMLDocument(HKXMLDOC doc)

@@ -1,60 +1,37 @@
 #pragma once
 
-#include "xmlbinding/ISerializeItemMetaData.h"
+#include "serialize/CSerializeItemMetaData.h"
 #include "xmlbinding/ISerializedClass.h"
 
 // Item meta data of a member object of class T (a persisted class with ==):
-// the kept value is a full copy of the member object.
+// the kept value is a full copy of the member object. Keeping the value does
+// not mark the item defined; a changed member object is written whole.
 template<typename T>
-class CSerializeItemObjectMetaData : public ISerializeItemMetaData
+class CSerializeItemObjectMetaData : public CSerializeItemMetaData<T>
 {
 public:
-    CSerializeItemObjectMetaData() = default;
-    CSerializeItemObjectMetaData(const QString& elementName, T* member)
-        : ISerializeItemMetaData(elementName)
-        , m_pMember(member)
-    {
-        if (m_pMember)
-            m_savedValue = *m_pMember;
-    }
+    using CSerializeItemMetaData<T>::CSerializeItemMetaData;
 
-    // A changed member object is written whole: every item of it is forced.
     bool ShouldWrite() override
     {
-        if (IsForced() || IsDefined())
+        if (this->IsForced() || this->IsDefined())
             return true;
-        if (!IsChanged())
+        if (!this->IsChanged())
             return false;
         SetMemberItemsForced(1);
         return true;
     }
-    void MarkDefined() override { SaveValue(); }
-    void SaveValue() override
-    {
-        if (m_pMember)
-            m_savedValue = *m_pMember;
-    }
-    void RestoreValue() override
-    {
-        if (m_pMember)
-            *m_pMember = m_savedValue;
-    }
-    bool IsChanged() override { return m_pMember && !(*m_pMember == m_savedValue); }
-    int GetKind() override { return KIND_OBJECT; }
+    void MarkDefined() override { this->SaveValue(); }
+    int GetKind() override { return ISerializeItemMetaData::KIND_OBJECT; }
     void OnForcedChanged(int forced) override { SetMemberItemsForced(forced); }
 
-    T* GetMember() const { return m_pMember; }
-    const T& GetSavedValue() const { return m_savedValue; }
-
 private:
+    // Every item of the member object's own meta data list is forced (or released).
     void SetMemberItemsForced(int forced)
     {
-        if (!m_pMember)
+        if (!this->m_pMember)
             return;
-        for (ISerializeItemMetaData* item : static_cast<ISerializedClass*>(m_pMember)->GetItemMetaDataList().Items())
+        for (ISerializeItemMetaData* item : static_cast<ISerializedClass*>(this->m_pMember)->GetItemMetaDataList().Items())
             item->SetForced(forced);
     }
-
-    T m_savedValue {};
-    T* m_pMember = nullptr;
 };

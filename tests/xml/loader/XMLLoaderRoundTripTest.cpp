@@ -5,6 +5,7 @@
 #include "storage/CFileStorage.h"
 #include "xmlbinding/CDynDLL.h"
 #include "xmlbinding/CFileLoader.h"
+#include "xmlbinding/ISerializedDecorator.h"
 #include "xmlbinding/XMLLoaderExports.h"
 
 #include <QFile>
@@ -188,4 +189,64 @@ TEST(XMLLoaderSoap, AnEnvelopeWithHeaderObjectIsReadBack)
     destroyLoader(loader);
     EXPECT_TRUE(headerRead == header);
     EXPECT_TRUE(read == written);
+}
+
+namespace
+{
+// Wraps the written root as the text of one String item.
+class CWrappingDecorator : public ISerializedDecorator
+{
+public:
+    const char* GetClassName() const override { return "Wrapper"; }
+    bool Serialize(ISerializer* serializer) override
+    {
+        serializer->SerializeString("Payload", &m_payload);
+        return true;
+    }
+    bool SetDecoratedText(QTextStream* text) override
+    {
+        m_payload = text->readAll();
+        return !m_payload.isEmpty();
+    }
+    bool GetDecoratedText(QTextStream* text) override
+    {
+        if (m_bRefuse)
+            return false;
+        *text << m_payload;
+        return true;
+    }
+    const char* GetElementName() override { return "Wrapper"; }
+
+    QString m_payload;
+    bool m_bRefuse = false;
+};
+}
+
+TEST_F(XMLLoaderRoundTrip, ADecoratedDocumentIsUnwrappedAndRead)
+{
+    CWrappingDecorator writerDecorator;
+    m_libraries.Storage()->SetDecorator(&writerDecorator);
+    CSampleRecord written;
+    written.Fill();
+    const QString text = m_libraries.Write(&written, "SampleRecord");
+    m_libraries.Storage()->SetDecorator(nullptr);
+    ASSERT_TRUE(m_libraries.LastWriteOk());
+    ASSERT_TRUE(text.contains(QStringLiteral("<Wrapper Type=\"Object\" Class =\"Wrapper\">")));
+
+    CWrappingDecorator readerDecorator;
+    EXPECT_EQ(m_libraries.Loader().SetDecorator(&readerDecorator), nullptr);
+    CSampleRecord read;
+    ASSERT_TRUE(m_libraries.Read(text, "SampleRecord", &read));
+    EXPECT_TRUE(read == written);
+    // The decorator is back in place after the nested read.
+    EXPECT_EQ(m_libraries.Loader().SetDecorator(&readerDecorator), &readerDecorator);
+
+    CTraceCapture traces;
+    readerDecorator.m_bRefuse = true;
+    CSampleRecord refused;
+    EXPECT_FALSE(m_libraries.Read(text, "SampleRecord", &refused));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Checksum check failed. Object is not valid!")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("Failed to load decorated object, although decorator was set.")));
+    m_libraries.Loader().SetDecorator(nullptr);
 }

@@ -33,20 +33,6 @@ inline int PixelsNear(const QImage& image, const QRect& area, const QColor& colo
     return clipped.width() * clipped.height() - PixelsOtherThan(image, clipped, colour, tolerance);
 }
 
-// Bounding box of the pixels in area that are darker than threshold in every channel.
-inline QRect InkBounds(const QImage& image, const QRect& area, int threshold = 100)
-{
-    QRect bounds;
-    const QRect clipped = area & image.rect();
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-        for (int x = clipped.left(); x <= clipped.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() < threshold && c.green() < threshold && c.blue() < threshold)
-                bounds |= QRect(x, y, 1, 1);
-        }
-    return bounds;
-}
-
 // The widget as it shows on screen (with its window background), for screenshots.
 inline QImage Snapshot(QWidget& widget)
 {

@@ -16,6 +16,14 @@ CZELGDPllusTableViewStyle::CZELGDPllusTableViewStyle()
 
 CZELGDPllusTableViewStyle::~CZELGDPllusTableViewStyle() = default;
 
+int CZELGDPllusTableViewStyle::pixelMetric(PixelMetric metric, const QStyleOption* pOption,
+                                           const QWidget* pWidget) const
+{
+    if (metric == PM_DefaultFrameWidth)
+        return 2;
+    return QProxyStyle::pixelMetric(metric, pOption, pWidget);
+}
+
 void CZELGDPllusTableViewStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* pOption,
                                               QPainter* pPainter, const QWidget* pWidget) const
 {

@@ -16,6 +16,10 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* pOption, QPainter* pPainter,
                        const QWidget* pWidget = nullptr) const override;
+    // Frames are two pixels wide, so that the outline one pixel inside the
+    // view stays clear of the view's contents.
+    int pixelMetric(PixelMetric metric, const QStyleOption* pOption = nullptr,
+                    const QWidget* pWidget = nullptr) const override;
 
 private:
     QColor m_frameColor;

@@ -110,6 +110,9 @@ int CZELTableCtrl::CZELTableCtrlStyle::pixelMetric(PixelMetric metric, const QSt
         return ScrollBarExtent;
     case PM_HeaderMarkSize:
         return HeaderMarkSize;
+    case PM_DefaultFrameWidth:
+        // Room for the outline one pixel inside the table.
+        return 2;
     default:
         return QProxyStyle::pixelMetric(metric, pOption, pWidget);
     }
@@ -425,7 +428,8 @@ void CZELTableCtrl::Init()
     horizontalHeader()->setFont(font);
     verticalHeader()->setFont(font);
     horizontalHeader()->setFixedHeight(HeaderHeight);
-    verticalHeader()->setFixedHeight(RowHeight);
+    // The vertical header is hidden and keeps its natural height: the view
+    // paints only the rows that lie within that header's height.
     verticalHeader()->hide();
 
     setSelectionMode(QAbstractItemView::ExtendedSelection);

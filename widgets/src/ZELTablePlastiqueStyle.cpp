@@ -24,6 +24,14 @@ ZELTablePlastiqueStyle* ZELTablePlastiqueStyle::Shared()
     return s_pShared;
 }
 
+int ZELTablePlastiqueStyle::pixelMetric(PixelMetric metric, const QStyleOption* pOption,
+                                        const QWidget* pWidget) const
+{
+    if (metric == PM_DefaultFrameWidth)
+        return 2;
+    return QProxyStyle::pixelMetric(metric, pOption, pWidget);
+}
+
 void ZELTablePlastiqueStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* pOption,
                                            QPainter* pPainter, const QWidget* pWidget) const
 {

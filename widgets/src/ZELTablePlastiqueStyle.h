@@ -15,6 +15,9 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* pOption, QPainter* pPainter,
                        const QWidget* pWidget = nullptr) const override;
+    // Frames are two pixels wide: room for the outline one pixel inside.
+    int pixelMetric(PixelMetric metric, const QStyleOption* pOption = nullptr,
+                    const QWidget* pWidget = nullptr) const override;
 
     // The shared instance, made on first use; it goes with the application object.
     static ZELTablePlastiqueStyle* Shared();

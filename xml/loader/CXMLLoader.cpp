@@ -100,7 +100,9 @@ bool CXMLLoader::ParseDocument(IProcEvent& event)
                                        m_bValidate ? schema.constData() : nullptr, m_bValidate);
     if (!first) {
         const QString errorText = QString::fromUtf8(m_xml.GetErrorText());
-        GetTracer().Error("Schema validation problem, line %s, validated against xml schema %s", m_xml.GetErrorText(),
+        // The parser's message may quote a value: only its line number is traced.
+        const QByteArray line = errorText.section(QLatin1Char(':'), 0, 0).trimmed().toUtf8();
+        GetTracer().Error("Schema validation problem, line %s, validated against xml schema %s", line.constData(),
                           schema.constData());
         event.Set(kNotValid, ERROR, errorText);
         m_xml.ClearErrorText();

@@ -1,5 +1,6 @@
 #include "PersistenceLibraries.h"
 #include "SampleRecord.h"
+#include "TestPaths.h"
 #include "TraceCapture.h"
 #include "signature/SignatureToolForFile.h"
 #include "storage/CFileStorage.h"
@@ -104,6 +105,23 @@ TEST_F(XMLLoaderRoundTrip, TracesNameNodesButNeverTheirValues)
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Loading node Version failed")));
     EXPECT_FALSE(traces.Mentions(QStringLiteral("pa55w0rd-cipher")));
     EXPECT_FALSE(traces.Mentions(QStringLiteral("s3cr3t-seven")));
+}
+
+TEST(XMLLoaderTraces, ASchemaViolationTracesTheLineButNotTheValue)
+{
+    CTraceCapture traces;
+    CPersistenceLibraries libraries(true);
+    ASSERT_TRUE(libraries.IsReady());
+    libraries.Loader().SetSchema(TestPaths::Fixtures() + QStringLiteral("/xml/loader/SampleRecord.xsd"));
+    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                        "<SampleRecord Type=\"Object\" Class =\"SampleRecord\">\n"
+                                        " <Version Type=\"Int\">s3cr3t-version</Version>\n</SampleRecord>\n");
+    CSampleRecord record;
+    CProcEvent event;
+    EXPECT_FALSE(libraries.Read(text, "SampleRecord", &record, event));
+    EXPECT_EQ(event.GetCode(), 240002);
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Schema validation problem, line 3, validated")));
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("s3cr3t-version")));
 }
 
 TEST_F(XMLLoaderRoundTrip, ASignedObjectVerifiesAndATamperedCopyIsRefused)

@@ -1,0 +1,242 @@
+#include "filemanager/CRemoteFileManagerStub.h"
+
+#include "cdr/CNetStream.h"
+#include "cdr/IDecoder.h"
+#include "cdr/IEncoder.h"
+#include "eventlist/CProcEventListMarshaller.h"
+#include "filemanager/FileNameCheck.h"
+#include "procevent/CProcEvent.h"
+
+namespace
+{
+// False with FILE_INVALID when the name is not a bare file name.
+bool CheckFileName(const QString& name, IProcEvent& event)
+{
+    if (IsBareFileName(name))
+        return true;
+    event.Set(FILE_INVALID, ERROR, name);
+    return false;
+}
+
+// A count of records in a reply; a negative one makes the reply undecodable.
+qint32 ReadCount(IDecoder* pDecoder)
+{
+    const qint32 count = pDecoder->ReadLong();
+    if (count < 0)
+        pDecoder->SetFailed();
+    return count;
+}
+} // namespace
+
+CRemoteFileManagerStub::CRemoteFileManagerStub(const IAddress& address)
+    : CRemoteComponentStub<IRemoteFileManager>(address)
+{
+}
+
+CRemoteFileManagerStub::~CRemoteFileManagerStub() = default;
+
+bool CRemoteFileManagerStub::GetFileTypes(std::vector<EFileType>& types, const QString& sessionId, IProcEvent& event)
+{
+    if (!CheckType(event))
+        return false;
+    CRequestPtr request = NewRequest("GetFileTypes");
+    request->WriteQString(sessionId);
+    event.Marshal(request->GetEncoder());
+    if (!Invoke(*request, event))
+        return false;
+
+    IDecoder* pDecoder = request->GetDecoder();
+    const qint32 count = ReadCount(pDecoder);
+    std::vector<EFileType> received;
+    for (qint32 i = 0; i < count && !pDecoder->HasFailed(); ++i)
+        received.push_back(EFileType(pDecoder->ReadULong()));
+    event.Unmarshal(pDecoder);
+    const bool result = pDecoder->ReadBoolean();
+    if (!request->CheckReply(event))
+        return false;
+    types.insert(types.end(), received.begin(), received.end());
+    return result;
+}
+
+bool CRemoteFileManagerStub::GetAllowedAction(EFileType type, EActionType& actions, const QString& sessionId,
+                                              IProcEvent& event)
+{
+    if (!CheckType(event))
+        return false;
+    CRequestPtr request = NewRequest("GetAllowedAction");
+    request->GetEncoder()->WriteULong(quint32(type));
+    request->WriteQString(sessionId);
+    event.Marshal(request->GetEncoder());
+    if (!Invoke(*request, event))
+        return false;
+
+    IDecoder* pDecoder = request->GetDecoder();
+    const quint32 bits = pDecoder->ReadULong();
+    event.Unmarshal(pDecoder);
+    const bool result = pDecoder->ReadBoolean();
+    if (!request->CheckReply(event))
+        return false;
+    actions = EActionType(bits);
+    return result;
+}
+
+bool CRemoteFileManagerStub::UpdateFile(EFileType type, const FileInfo& info, const QString& sessionId,
+                                        qint32 transferId, const QByteArray& chunk, bool last, IProcEvent& event)
+{
+    return SendFileChunk(QStringLiteral("UpdateFile"), type, info, sessionId, transferId, chunk, last, event);
+}
+
+bool CRemoteFileManagerStub::UploadFile(EFileType type, const FileInfo& info, const QString& sessionId,
+                                        qint32 transferId, const QByteArray& chunk, bool last, IProcEvent& event)
+{
+    return SendFileChunk(QStringLiteral("UploadFile"), type, info, sessionId, transferId, chunk, last, event);
+}
+
+bool CRemoteFileManagerStub::SendFileChunk(const QString& operation, EFileType type, const FileInfo& info,
+                                           const QString& sessionId, qint32 transferId, const QByteArray& chunk,
+                                           bool last, IProcEvent& event)
+{
+    if (!CheckFileName(info.m_sName, event))
+        return false;
+    if (!CheckType(event))
+        return false;
+    CRequestPtr request = NewRequest(operation.toLocal8Bit().constData());
+    IEncoder* pEncoder = request->GetEncoder();
+    pEncoder->WriteULong(quint32(type));
+    CNetStream stream(pEncoder);
+    stream << info;
+    request->WriteQString(sessionId);
+    pEncoder->WriteLong(transferId);
+    pEncoder->WriteByteArray(chunk);
+    request->WriteBoolean(last);
+    event.Marshal(pEncoder);
+    if (!Invoke(*request, event))
+        return false;
+
+    IDecoder* pDecoder = request->GetDecoder();
+    event.Unmarshal(pDecoder);
+    const bool result = pDecoder->ReadBoolean();
+    if (!request->CheckReply(event))
+        return false;
+    return result;
+}
+
+bool CRemoteFileManagerStub::DownloadFile(EFileType type, FileInfo& info, const QString& sessionId, qint32 transferId,
+                                          QByteArray& chunk, bool& last, IProcEvent& event)
+{
+    if (!CheckFileName(info.m_sName, event))
+        return false;
+    if (!CheckType(event))
+        return false;
+    CRequestPtr request = NewRequest("DownloadFile");
+    IEncoder* pEncoder = request->GetEncoder();
+    pEncoder->WriteULong(quint32(type));
+    CNetStream out(pEncoder);
+    out << info;
+    request->WriteQString(sessionId);
+    pEncoder->WriteLong(transferId);
+    request->WriteBoolean(last);
+    event.Marshal(pEncoder);
+    if (!Invoke(*request, event))
+        return false;
+
+    IDecoder* pDecoder = request->GetDecoder();
+    event.Unmarshal(pDecoder);
+    const bool result = pDecoder->ReadBoolean();
+    FileInfo receivedInfo;
+    CNetStream in(pDecoder);
+    in >> receivedInfo;
+    QByteArray receivedChunk = pDecoder->ReadByteArray();
+    const bool receivedLast = pDecoder->ReadBoolean();
+    if (!request->CheckReply(event))
+        return false;
+    if (!CheckFileName(receivedInfo.m_sName, event))
+        return false;
+    info = receivedInfo;
+    chunk = receivedChunk;
+    last = receivedLast;
+    return result;
+}
+
+bool CRemoteFileManagerStub::GetFileInfos(EFileType type, std::vector<FileInfo>& infos, const QString& sessionId,
+                                          IProcEvent& event)
+{
+    if (!CheckType(event))
+        return false;
+    CRequestPtr request = NewRequest("GetFileInfos");
+    request->GetEncoder()->WriteULong(quint32(type));
+    request->WriteQString(sessionId);
+    event.Marshal(request->GetEncoder());
+    if (!Invoke(*request, event))
+        return false;
+
+    IDecoder* pDecoder = request->GetDecoder();
+    const qint32 count = ReadCount(pDecoder);
+    std::vector<FileInfo> received;
+    CNetStream in(pDecoder);
+    for (qint32 i = 0; i < count && !pDecoder->HasFailed(); ++i) {
+        FileInfo info;
+        in >> info;
+        received.push_back(info);
+    }
+    event.Unmarshal(pDecoder);
+    const bool result = pDecoder->ReadBoolean();
+    if (!request->CheckReply(event))
+        return false;
+    // A listing that names a file outside the type's directory is not taken at all.
+    for (const FileInfo& info : received) {
+        if (!CheckFileName(info.m_sName, event))
+            return false;
+    }
+    infos.insert(infos.end(), received.begin(), received.end());
+    return result;
+}
+
+bool CRemoteFileManagerStub::RemoveFile(EFileType type, const QString& fileName, const QString& sessionId,
+                                        IProcEvent& event)
+{
+    if (!CheckFileName(fileName, event))
+        return false;
+    if (!CheckType(event))
+        return false;
+    CRequestPtr request = NewRequest("RemoveFile");
+    request->GetEncoder()->WriteULong(quint32(type));
+    request->WriteQString(fileName);
+    request->WriteQString(sessionId);
+    event.Marshal(request->GetEncoder());
+    if (!Invoke(*request, event))
+        return false;
+
+    IDecoder* pDecoder = request->GetDecoder();
+    event.Unmarshal(pDecoder);
+    const bool result = pDecoder->ReadBoolean();
+    if (!request->CheckReply(event))
+        return false;
+    return result;
+}
+
+bool CRemoteFileManagerStub::Notify(quint32 first, quint32 second, quint32 third, const QString& text,
+                                    std::list<CProcEvent>& events)
+{
+    // The call's own failure joins the list at every way out.
+    CPendingProcEvent pending(&events);
+    CProcEvent& event = pending.GetEvent();
+    if (!CheckType(event))
+        return false;
+    CRequestPtr request = NewRequest("Notify");
+    IEncoder* pEncoder = request->GetEncoder();
+    pEncoder->WriteULong(first);
+    pEncoder->WriteULong(second);
+    pEncoder->WriteULong(third);
+    request->WriteString(text.toStdString());
+    CProcEventListMarshaller(&events).Marshal(pEncoder);
+    if (!Invoke(*request, event))
+        return false;
+
+    IDecoder* pDecoder = request->GetDecoder();
+    CProcEventListMarshaller(&events).Unmarshal(pDecoder);
+    const bool result = pDecoder->ReadBoolean();
+    if (!request->CheckReply(event))
+        return false;
+    return result;
+}

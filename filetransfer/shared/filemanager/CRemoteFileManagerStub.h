@@ -1,0 +1,35 @@
+#pragma once
+
+#include "filemanager/IRemoteFileManager.h"
+#include "stubs/CRemoteComponentStub.h"
+
+// Client of the instrument's file manager ("IDL:RemoteFileManager:9", key 0x02). Build one for
+// one operation or one file transfer and destroy it afterwards; every operation sends the type
+// check and then the operation, each over a connection of its own.
+//
+// File names are bare names: a name with a directory part (or "..") is refused before it is
+// sent, and a listing or download that names such a file is refused, both with FILE_INVALID.
+class CRemoteFileManagerStub : public CRemoteComponentStub<IRemoteFileManager>
+{
+public:
+    // The address must be a CInetAddress (std::invalid_argument otherwise).
+    explicit CRemoteFileManagerStub(const IAddress& address);
+    ~CRemoteFileManagerStub() override;
+
+    bool GetFileTypes(std::vector<EFileType>& types, const QString& sessionId, IProcEvent& event) override;
+    bool GetAllowedAction(EFileType type, EActionType& actions, const QString& sessionId, IProcEvent& event) override;
+    bool UpdateFile(EFileType type, const FileInfo& info, const QString& sessionId, qint32 transferId,
+                    const QByteArray& chunk, bool last, IProcEvent& event) override;
+    bool UploadFile(EFileType type, const FileInfo& info, const QString& sessionId, qint32 transferId,
+                    const QByteArray& chunk, bool last, IProcEvent& event) override;
+    bool DownloadFile(EFileType type, FileInfo& info, const QString& sessionId, qint32 transferId, QByteArray& chunk,
+                      bool& last, IProcEvent& event) override;
+    bool GetFileInfos(EFileType type, std::vector<FileInfo>& infos, const QString& sessionId, IProcEvent& event) override;
+    bool RemoveFile(EFileType type, const QString& fileName, const QString& sessionId, IProcEvent& event) override;
+    bool Notify(quint32 first, quint32 second, quint32 third, const QString& text, std::list<CProcEvent>& events) override;
+
+protected:
+    // The body of UpdateFile and UploadFile, which differ only in the operation name.
+    bool SendFileChunk(const QString& operation, EFileType type, const FileInfo& info, const QString& sessionId,
+                       qint32 transferId, const QByteArray& chunk, bool last, IProcEvent& event);
+};

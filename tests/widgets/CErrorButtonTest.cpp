@@ -24,11 +24,6 @@ struct LookCase
     const char* image;
 };
 
-// The warning sign scaled into area, as the button must show it.
-QImage ExpectedIcon(const char* image, const QRect& area)
-{
-    return QPixmap(QString::fromLatin1(image)).scaled(area.size()).toImage();
-}
 }
 
 class CErrorButtonLookTest : public ::testing::TestWithParam<LookCase>
@@ -56,16 +51,9 @@ TEST_P(CErrorButtonLookTest, PaintsFrameFaceAndSign)
     EXPECT_TRUE(PixelIs(image, 1, H / 2, look.face));
     for (const QPoint& corner : {QPoint(1, 1), QPoint(W - 2, 1), QPoint(1, H - 2), QPoint(W - 2, H - 2)})
         EXPECT_TRUE(PixelIs(image, corner.x(), corner.y(), look.faceCorner));
-    // The sign: where its image is opaque, the button shows the image.
-    const QImage icon = ExpectedIcon(look.image, look.iconArea);
-    int compared = 0;
-    for (int y = 0; y < icon.height(); ++y)
-        for (int x = 0; x < icon.width(); ++x)
-            if (icon.pixelColor(x, y).alpha() == 255) {
-                ++compared;
-                EXPECT_TRUE(PixelIs(image, look.iconArea.left() + x, look.iconArea.top() + y, icon.pixelColor(x, y), 3));
-            }
-    EXPECT_GT(compared, 20);
+    // The sign, scaled into its area.
+    EXPECT_TRUE(ShowsImageAt(image, QString::fromLatin1(look.image), look.iconArea.topLeft(), 3,
+                             look.iconArea.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,11 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         // ... and the pressed one while held down.
         LookCase{"disabled-pressed", false, true, QColor(21, 98, 173), QColor(39, 102, 167),
                  QRect(QPoint(4, 2), QPoint(W - 5, H - 4)), ":/icon-warning-pressed.png"}),
-    [](const ::testing::TestParamInfo<LookCase>& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), '-', '_');
-        return name;
-    });
+    CaseName<::testing::TestParamInfo<LookCase>>);
 
 TEST(CErrorButtonTest, TextIsNeverDrawn)
 {

@@ -71,11 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  QColor(64, 64, 64), true},
                       MarkerCase{"active-invalid", StepMarkerActiveInvalid, QColor(0xff, 0xf2, 0xc6),
                                  QColor(64, 64, 64), false}),
-    [](const ::testing::TestParamInfo<MarkerCase>& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), '-', '_');
-        return name;
-    });
+    CaseName<::testing::TestParamInfo<MarkerCase>>);
 
 TEST_P(CStepMarkerButtonLookTest, NameFontIsArialElevenPixelsOrTheButtonsOwn)
 {
@@ -114,6 +110,15 @@ TEST(CStepMarkerButtonTest, StartsInTheInitialStateAndPaintsANeutralFace)
     EXPECT_TRUE(PixelIs(image, 1, H / 2, FrameLine));
     // A plain light grey face: no image, no name, and no black from the unset brush.
     EXPECT_EQ(PixelsOtherThan(image, QRect(2, 2, W - 2, H - 2), QColor(230, 230, 230), 2), 0);
+}
+
+TEST(CStepMarkerButtonTest, UnknownStatePaintsTheNeutralFaceToo)
+{
+    CStepMarkerButton marker(nullptr);
+    marker.resize(W, H);
+    marker.setText(QStringLiteral("Sample"));
+    marker.SetStepMarkerState(static_cast<StepMarkerStates>(9));
+    EXPECT_EQ(PixelsOtherThan(Render(marker), QRect(2, 2, W - 2, H - 2), QColor(230, 230, 230), 2), 0);
 }
 
 TEST(CStepMarkerButtonTest, SettingAStateRepaintsEvenWhenUnchanged)

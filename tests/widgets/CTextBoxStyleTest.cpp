@@ -137,16 +137,8 @@ struct Bar
 // The up and down arrow images as the bar must show them: 7 x 7 at (2, 7) and (2, 137).
 bool ShowsArrows(const QImage& image)
 {
-    const QImage up = QPixmap(QStringLiteral(":/scrollbar-up-arrow-enabled-676767.png")).toImage();
-    const QImage down = QPixmap(QStringLiteral(":/scrollbar-down-arrow-enabled-676767.png")).toImage();
-    for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 7; ++x) {
-            if (up.pixelColor(x, y).alpha() == 255 && !PixelIs(image, 2 + x, 7 + y, up.pixelColor(x, y)))
-                return false;
-            if (down.pixelColor(x, y).alpha() == 255 && !PixelIs(image, 2 + x, 137 + y, down.pixelColor(x, y)))
-                return false;
-        }
-    return true;
+    return ShowsImageAt(image, QStringLiteral(":/scrollbar-up-arrow-enabled-676767.png"), QPoint(2, 7))
+        && ShowsImageAt(image, QStringLiteral(":/scrollbar-down-arrow-enabled-676767.png"), QPoint(2, 137));
 }
 }
 

@@ -95,11 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QColor(217, 217, 217), QColor(0, 0, 0), "Restart"},
         ServiceCase{"restart-pressed", XferServiceRestart, true, QColor(115, 115, 115), 1.0,
                     QColor(204, 204, 204), QColor(204, 204, 204), QColor(0, 0, 0), "Restart"}),
-    [](const ::testing::TestParamInfo<ServiceCase>& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), '-', '_');
-        return name;
-    });
+    CaseName<::testing::TestParamInfo<ServiceCase>>);
 
 TEST(CXferServiceButtonTest, StartsInStateStart)
 {

@@ -233,11 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 CellColour},
                       CheckCase{"selected-checked", Selected, 2, BoxBorder, true, Tick, SelectedFill},
                       CheckCase{"selected-unchecked", Selected, 0, BoxBorder, false, Tick, SelectedFill}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), '-', '_');
-        return name;
-    });
+    CaseName<::testing::TestParamInfo<CheckCase>>);
 
 TEST(CZELGDPllusTableViewQItemDelegateTest, CheckBoxFaceIsAGradientOrWhiteWhenDisabled)
 {

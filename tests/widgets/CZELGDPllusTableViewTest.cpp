@@ -25,14 +25,9 @@ namespace
 const QColor FrameGrey(179, 179, 179);
 const QColor Ground(222, 222, 222);
 
-QImage DrawPrimitive(const QStyle& style, QStyle::PrimitiveElement element, const QStyleOption& option,
-                     const QSize& size = QSize(40, 30))
+QImage DrawPrimitive(const QStyle& style, QStyle::PrimitiveElement element, const QStyleOption& option)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Backdrop);
-    QPainter painter(&image);
-    style.drawPrimitive(element, &option, &painter, nullptr);
-    return image;
+    return Paint(QSize(40, 30), [&](QPainter& painter) { style.drawPrimitive(element, &option, &painter, nullptr); });
 }
 
 QStyleOptionFrame FrameOption(const QRect& rect)
@@ -92,10 +87,7 @@ TEST(CZELGDPllusTableViewTest, FrameLiesOnePixelInsideTheView)
     CZELGDPllusTableView view;
     view.resize(100, 80);
     const QImage image = Render(view);
-    EXPECT_TRUE(PixelIs(image, 1, 40, FrameGrey));
-    EXPECT_TRUE(PixelIs(image, 98, 40, FrameGrey));
-    EXPECT_TRUE(PixelIs(image, 50, 1, FrameGrey));
-    EXPECT_TRUE(PixelIs(image, 50, 78, FrameGrey));
+    EXPECT_TRUE(OutlineIs(image, QRect(QPoint(1, 1), QPoint(98, 78)), FrameGrey));
     EXPECT_TRUE(PixelIs(image, 0, 40, Backdrop));
     EXPECT_TRUE(PixelIs(image, 99, 40, Backdrop));
 }
@@ -109,10 +101,7 @@ TEST(CZELGDPllusTableViewTest, XPStyleMovesTheFrameToTheOuterEdgeForGood)
     EXPECT_NE(dynamic_cast<CZELGDPllusWindowsXPTableViewStyle*>(view.style()), nullptr);
     const QImage image = Render(view);
     SaveScreenshot(Snapshot(view), QStringLiteral("CZELGDPllusTableView-xp"));
-    EXPECT_TRUE(PixelIs(image, 0, 40, FrameGrey));
-    EXPECT_TRUE(PixelIs(image, 99, 40, FrameGrey));
-    EXPECT_TRUE(PixelIs(image, 50, 0, FrameGrey));
-    EXPECT_TRUE(PixelIs(image, 50, 79, FrameGrey));
+    EXPECT_TRUE(OutlineIs(image, QRect(QPoint(0, 0), QPoint(99, 79)), FrameGrey));
 }
 
 TEST(CZELGDPllusTableViewTest, RendersRowsWithCheckBoxesAndSelection)
@@ -152,10 +141,7 @@ TEST_P(TableFrameStyleTest, DrawsTheFrameOnlyForFrameOptions)
     const std::unique_ptr<QStyle> pStyle(GetParam().make());
     const QImage framed = DrawPrimitive(*pStyle, QStyle::PE_Frame, FrameOption(QRect(0, 0, 40, 30)));
     const QRect& o = GetParam().outline;
-    EXPECT_TRUE(PixelIs(framed, o.left(), 15, FrameGrey));
-    EXPECT_TRUE(PixelIs(framed, o.right(), 15, FrameGrey));
-    EXPECT_TRUE(PixelIs(framed, 20, o.top(), FrameGrey));
-    EXPECT_TRUE(PixelIs(framed, 20, o.bottom(), FrameGrey));
+    EXPECT_TRUE(OutlineIs(framed, o, FrameGrey));
     EXPECT_EQ(PixelsOtherThan(framed, o.adjusted(1, 1, -1, -1), Backdrop, 0), 0);
 
     QStyleOption notAFrame;
@@ -198,17 +184,7 @@ TEST_P(CZELGDPllusTableViewStyleBranchTest, DrawsTheIndicatorImageOnWhite)
         EXPECT_EQ(PixelsOtherThan(image, option.rect, Qt::white, 0), 0);
         return;
     }
-    const QImage expected = QPixmap(QString::fromLatin1(c.image)).toImage();
-    ASSERT_FALSE(expected.isNull());
-    const QPoint origin = option.rect.topLeft() + c.at;
-    int opaque = 0;
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (expected.pixelColor(x, y).alpha() == 255) {
-                ++opaque;
-                EXPECT_TRUE(PixelIs(image, origin.x() + x, origin.y() + y, expected.pixelColor(x, y), 0));
-            }
-    EXPECT_GT(opaque, 3);
+    EXPECT_TRUE(ShowsImageAt(image, QString::fromLatin1(c.image), option.rect.topLeft() + c.at, 0));
     EXPECT_TRUE(PixelIs(image, option.rect.left(), option.rect.top(), Qt::white));
 }
 

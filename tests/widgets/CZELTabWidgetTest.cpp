@@ -45,15 +45,6 @@ QStyleOptionTab TabOption(const QRect& rect, bool bIcon, bool bSelected = false)
     return option;
 }
 
-template <typename Draw>
-QImage Paint(const QSize& size, Draw draw)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Backdrop);
-    QPainter painter(&image);
-    draw(painter);
-    return image;
-}
 }
 
 struct TabSizeCase
@@ -176,9 +167,8 @@ TEST_P(ZELTabStyleScrollButtonTest, DrawsTheImageOfItsState)
     const QImage image = Paint(QSize(24, 28), [&](QPainter& painter) {
         style.drawComplexControl(QStyle::CC_ToolButton, &option, &painter, nullptr);
     });
-    const QImage expected = QPixmap(QString::fromLatin1(c.image)).toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(expected.size(), QSize(16, 24));
-    EXPECT_EQ(image.copy(option.rect), expected);
+    EXPECT_EQ(QPixmap(QString::fromLatin1(c.image)).size(), QSize(16, 24));
+    EXPECT_TRUE(ShowsImageAt(image, QString::fromLatin1(c.image), option.rect.topLeft(), 0));
     EXPECT_EQ(PixelsOtherThan(image, QRect(0, 0, 24, 2), Backdrop, 0), 0);
 }
 

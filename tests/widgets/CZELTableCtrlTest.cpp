@@ -25,15 +25,6 @@ using TableStyle = CZELTableCtrl::CZELTableCtrlStyle;
 const QColor LineGrey(179, 179, 179);
 const QColor BarBase(222, 222, 222);
 
-template <typename Draw>
-QImage Paint(const QSize& size, Draw draw)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Backdrop);
-    QPainter painter(&image);
-    draw(painter);
-    return image;
-}
 
 void ExpectRowHeights(const CZELTableCtrl& table, int rows)
 {
@@ -197,16 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CZELTableCtrlStyleTest, SortIndicatorShowsTheMirroredArrowCentredAtTheTop)
 {
     TableStyle style;
-    const QImage up = QPixmap(QStringLiteral(":/HeaderView-up-arrow-595959.png"))
-                          .scaled(5, 5, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .toImage();
-    const QImage down = QPixmap(QStringLiteral(":/HeaderView-down-arrow-595959.png"))
-                            .scaled(5, 5, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .toImage();
-    ASSERT_NE(up, down);
-    for (const auto& [indicator, pExpected] :
-         std::vector<std::pair<QStyleOptionHeader::SortIndicator, const QImage*>>{
-             {QStyleOptionHeader::SortUp, &down}, {QStyleOptionHeader::SortDown, &up}, {QStyleOptionHeader::None, nullptr}}) {
+    const QString up = QStringLiteral(":/HeaderView-up-arrow-595959.png");
+    const QString down = QStringLiteral(":/HeaderView-down-arrow-595959.png");
+    for (const auto& [indicator, expected] : std::vector<std::pair<QStyleOptionHeader::SortIndicator, QString>>{
+             {QStyleOptionHeader::SortUp, down}, {QStyleOptionHeader::SortDown, up}, {QStyleOptionHeader::None, {}}}) {
         QStyleOptionHeader option = HeaderOption(Qt::Horizontal, QStyleOptionHeader::Middle, QRect(0, 0, 61, 24));
         option.sortIndicator = indicator;
         const QImage image = Paint(QSize(61, 24), [&](QPainter& painter) {
@@ -215,14 +200,19 @@ TEST(CZELTableCtrlStyleTest, SortIndicatorShowsTheMirroredArrowCentredAtTheTop)
         const QImage plain = Paint(QSize(61, 24), [&](QPainter& painter) {
             style.drawControl(QStyle::CE_HeaderSection, &option, &painter, nullptr);
         });
-        if (!pExpected) {
+        // A 5 x 5 arrow at ((61 - 5) / 2, 0), the other arrow's image not.
+        if (expected.isEmpty()) {
             EXPECT_EQ(image.copy(28, 0, 5, 5), plain.copy(28, 0, 5, 5));
             continue;
         }
-        for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 5; ++x)
-                if (pExpected->pixelColor(x, y).alpha() == 255)
-                    EXPECT_TRUE(PixelIs(image, 28 + x, y, pExpected->pixelColor(x, y), 1)) << indicator;
+        const auto withArrow = [&](const QString& arrow) {
+            QImage composed = plain;
+            QPainter painter(&composed);
+            painter.drawPixmap(28, 0, QPixmap(arrow).scaled(5, 5, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            return composed;
+        };
+        EXPECT_EQ(image, withArrow(expected)) << indicator;
+        EXPECT_NE(image, withArrow(expected == up ? down : up)) << indicator;
     }
 }
 
@@ -252,10 +242,7 @@ TEST(CZELTableCtrlStyleTest, FrameAndFocusPrimitives)
     const QImage framed = Paint(QSize(40, 30), [&](QPainter& painter) {
         style.drawPrimitive(QStyle::PE_Frame, &frame, &painter, nullptr);
     });
-    EXPECT_TRUE(PixelIs(framed, 1, 15, LineGrey));
-    EXPECT_TRUE(PixelIs(framed, 38, 15, LineGrey));
-    EXPECT_TRUE(PixelIs(framed, 20, 1, LineGrey));
-    EXPECT_TRUE(PixelIs(framed, 20, 28, LineGrey));
+    EXPECT_TRUE(OutlineIs(framed, QRect(QPoint(1, 1), QPoint(38, 28)), LineGrey));
     EXPECT_EQ(PixelsOtherThan(framed, QRect(2, 2, 36, 26), Backdrop, 0), 0);
 
     QStyleOption plain;
@@ -393,11 +380,7 @@ TEST(CZELTableCtrlTest, VerticalScrollBarDrawsElevenOfItsSeventeenColumns)
     EXPECT_TRUE(PixelIs(bar, 0, 10, line));
     EXPECT_TRUE(PixelIs(bar, 10, 10, line));
     // Up arrow at (2, 7), 7 x 7.
-    const QImage up = QPixmap(QStringLiteral(":/scrollbar-up-arrow-enabled-676767.png")).toImage();
-    for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 7; ++x)
-            if (up.pixelColor(x, y).alpha() == 255)
-                EXPECT_TRUE(PixelIs(bar, 2 + x, 7 + y, up.pixelColor(x, y)));
+    EXPECT_TRUE(ShowsImageAt(bar, QStringLiteral(":/scrollbar-up-arrow-enabled-676767.png"), QPoint(2, 7)));
 }
 
 TEST(CZELTableCtrlTest, HorizontalScrollBarAndSortedHeader)
@@ -411,11 +394,7 @@ TEST(CZELTableCtrlTest, HorizontalScrollBarAndSortedHeader)
     SaveScreenshot(Snapshot(*pBar), QStringLiteral("CZELTableCtrl-hscrollbar"));
     // The buttons' top line in the line colour; left arrow at (7, 6).
     EXPECT_TRUE(PixelIs(bar, 5, 0, Blend(QColor(128, 128, 128, 102), 1.0, BarBase)));
-    const QImage left = QPixmap(QStringLiteral(":/scrollbar-left-arrow-enabled-676767.png")).toImage();
-    for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 7; ++x)
-            if (left.pixelColor(x, y).alpha() == 255)
-                EXPECT_TRUE(PixelIs(bar, 7 + x, 6 + y, left.pixelColor(x, y)));
+    EXPECT_TRUE(ShowsImageAt(bar, QStringLiteral(":/scrollbar-left-arrow-enabled-676767.png"), QPoint(7, 6)));
 }
 
 TEST(ZELTablePlastiqueStyleCtrlTest, SharesOneLightStyleAndIgnoresStyleSheets)

@@ -7,7 +7,7 @@
 class IState;
 
 // The look of one step in the step bar.
-enum StepMarkerStates
+enum StepMarkerStates : int
 {
     StepMarkerCurrentValid = 0,   // the current step, valid
     StepMarkerCurrentInvalid = 1, // the current step, invalid

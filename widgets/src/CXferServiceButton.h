@@ -7,7 +7,7 @@
 class IState;
 
 // What the transfer service button offers.
-enum XferServiceStates
+enum XferServiceStates : int
 {
     XferServiceStart = 0,       // green, white bold "Start"
     XferServiceStop = 1,        // red, white bold "Stop"

@@ -175,8 +175,9 @@ TEST(CInfoBoxTest, TinyBoxesStillPaint)
     for (const QSize& size : {QSize(6, 6), QSize(1, 30), QSize(30, 1), QSize(0, 0)}) {
         CInfoBox box(nullptr);
         box.resize(size);
-        if (!size.isEmpty())
+        if (!size.isEmpty()) {
             EXPECT_FALSE(Render(box).isNull());
+        }
     }
 }
 

@@ -58,8 +58,9 @@ TEST_P(CXferServiceButtonLookTest, PaintsTheStateLook)
     EXPECT_TRUE(PixelIs(image, 1, H / 2, frame));
     EXPECT_TRUE(PixelIs(image, W - 3, H / 2, frame));
     EXPECT_TRUE(PixelIs(image, W / 2, 1, frame));
-    if (c.frameOpacity == 1.0)
+    if (c.frameOpacity == 1.0) {
         EXPECT_TRUE(PixelIs(image, W / 2, H - 2, frame));
+    }
     // Nothing in the last column or the last row.
     EXPECT_TRUE(PixelIs(image, W - 1, H / 2, Backdrop));
     EXPECT_TRUE(PixelIs(image, W / 2, H - 1, Backdrop));

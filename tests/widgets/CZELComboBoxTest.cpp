@@ -4,6 +4,7 @@
 #include "RenderedWidget.h"
 #include "Widgets2Checks.h"
 
+#include <QApplication>
 #include <QListView>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -249,4 +250,25 @@ TEST(CZELComboBoxTest, DelegateRightAlignedTextEndsOnePixelFurtherLeftAndHigher)
     const QImage selected = PaintEntry(QStringLiteral("Xenon"), align, true);
     EXPECT_EQ(selected, ExpectedSelected(QStringLiteral("Xenon"), align, QRect(QPoint(3, 0), QPoint(96, 18))));
     EXPECT_NE(selected, ExpectedSelected(QStringLiteral("Xenon"), align, QRect(QPoint(3, 0), QPoint(97, 19))));
+}
+
+TEST(CZELComboBoxTest, DropDownListHighlightsTheCurrentEntry)
+{
+    Combo c;
+    c.pCombo->addItem(QStringLiteral("Nitrogen"));
+    c.pCombo->setCurrentIndex(1);
+    ShowAndSettle(c.parent);
+    c.pCombo->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* pView = c.pCombo->view();
+    ASSERT_TRUE(pView->isVisible());
+    const QImage list = Snapshot(*pView->window());
+    SaveScreenshot(list, QStringLiteral("CZELComboBox-dropdown"));
+    const QRect current = pView->visualRect(c.pCombo->model()->index(1, 0))
+                              .translated(pView->viewport()->mapTo(pView->window(), QPoint(0, 0)));
+    EXPECT_TRUE(PixelIs(list, current.right() - 1, current.bottom() - 1, QColor(51, 153, 255)));
+    const QRect other = pView->visualRect(c.pCombo->model()->index(0, 0))
+                            .translated(pView->viewport()->mapTo(pView->window(), QPoint(0, 0)));
+    EXPECT_FALSE(PixelIs(list, other.right() - 1, other.bottom() - 1, QColor(51, 153, 255)));
+    c.pCombo->hidePopup();
 }

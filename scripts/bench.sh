@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (optimised, without tests) and runs each of them; every benchmark
+# measures its baseline in the same run. Extra arguments go to every benchmark program,
+# e.g. --benchmark_filter=Decode.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+build="$DS_ROOT/build-bench"
+ds_install_missing
+ds_build "$build" -DCMAKE_BUILD_TYPE=Release -DDS_BUILD_BENCH=ON -DDS_BUILD_TESTS=OFF
+for b in "$build"/bin/bench_*; do
+  [ -x "$b" ] || continue
+  echo "== $(basename "$b")"
+  "$b" "$@"
+done

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +22,10 @@ public:
     void Clear() { m_octets.clear(); }
 
     bool operator==(const CKey& other) const { return m_octets == other.m_octets; }
-    bool operator<(const CKey& other) const { return m_octets < other.m_octets; }
+    bool operator<(const CKey& other) const
+    {
+        return std::lexicographical_compare(m_octets.begin(), m_octets.end(), other.m_octets.begin(), other.m_octets.end());
+    }
 
 private:
     std::vector<std::uint8_t> m_octets;

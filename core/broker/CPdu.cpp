@@ -102,21 +102,22 @@ bool CPdu::Send(IProcEvent& event)
         return false;
     }
 
-    CCdrEncoder header;
+    CCdrEncoder message;
     for (quint8 octet : Magic)
-        header.WriteOctet(octet);
-    header.WriteOctet(header.GetByteOrder() == CCdrEncoder::LittleEndian ? 1 : 0);
-    header.WriteOctet(quint8(m_messageType));
-    header.WriteULong(body.GetUnreadSize());
+        message.WriteOctet(octet);
+    message.WriteOctet(message.GetByteOrder() == CCdrEncoder::LittleEndian ? 1 : 0);
+    message.WriteOctet(quint8(m_messageType));
+    message.WriteULong(body.GetUnreadSize());
+    // Header and body leave together: one segment for a small message, not two.
+    message.WriteBuffer(body);
+    body.Skip(body.GetUnreadSize());
 
-    for (CCdrBuffer* part : {header.GetBuffer(), &body}) {
-        const int left = m_pTransport->Send(*part, event);
-        if (left < 0)
-            return false;
-        if (left > 0) {
-            BrokerError::Set(event, BrokerError::SendIncomplete, left);
-            return false;
-        }
+    const int left = m_pTransport->Send(*message.GetBuffer(), event);
+    if (left < 0)
+        return false;
+    if (left > 0) {
+        BrokerError::Set(event, BrokerError::SendIncomplete, left);
+        return false;
     }
     return true;
 }

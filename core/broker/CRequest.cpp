@@ -51,15 +51,13 @@ bool CRequest::Invoke(IProcEvent& event)
             timeout = m_replyTimeout;
     } while (type == CPdu::MSG_ACCEPTED);
 
-    const std::string peer = m_pTransport->GetPeerAddress().ToString();
-    m_pTransport->Close();
-    if (type == CPdu::MSG_REPLY)
-        return true;
-    if (type >= 0) {
+    if (type >= 0 && type != CPdu::MSG_REPLY) {
         // A request where the answer should be: the call did not succeed.
-        BrokerError::Set(event, BrokerError::MalformedMessage, QString::fromStdString(peer));
+        BrokerError::Set(event, BrokerError::MalformedMessage,
+                         QString::fromStdString(m_pTransport->GetPeerAddress().ToString()));
     }
-    return false;
+    m_pTransport->Close();
+    return type == CPdu::MSG_REPLY;
 }
 
 bool CRequest::IsException() const

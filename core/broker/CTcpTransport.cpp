@@ -11,27 +11,55 @@
 #include <climits>
 #include <chrono>
 #include <thread>
+#include <vector>
 
-#include <fcntl.h>
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/time.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace
 {
-// Owns a getaddrinfo result.
-struct AddrInfoList
+// The IPv4 addresses of host and port. A dotted address needs no look-up; an empty host
+// stands for every local address when listening.
+bool Resolve(const std::string& host, const std::string& port, bool passive, std::vector<sockaddr_in>& addresses)
 {
-    addrinfo* list = nullptr;
-    ~AddrInfoList()
-    {
-        if (list)
-            ::freeaddrinfo(list);
+    sockaddr_in numeric{};
+    numeric.sin_family = AF_INET;
+    bool ok = false;
+    const unsigned long portNumber = std::stoul(port);
+    if (portNumber <= 65535) {
+        numeric.sin_port = htons(quint16(portNumber));
+        if (passive && host.empty()) {
+            numeric.sin_addr.s_addr = htonl(INADDR_ANY);
+            ok = true;
+        } else if (!host.empty() && ::inet_pton(AF_INET, host.c_str(), &numeric.sin_addr) == 1) {
+            ok = true;
+        }
     }
-};
+    if (ok) {
+        addresses.push_back(numeric);
+        return true;
+    }
+
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = passive ? AI_PASSIVE : 0;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.empty() && passive ? nullptr : host.c_str(), port.c_str(), &hints, &found) != 0)
+        return false;
+    for (addrinfo* entry = found; entry; entry = entry->ai_next) {
+        if (entry->ai_family == AF_INET && entry->ai_addrlen >= sizeof(sockaddr_in))
+            addresses.push_back(*reinterpret_cast<const sockaddr_in*>(entry->ai_addr));
+    }
+    ::freeaddrinfo(found);
+    return true;
+}
 
 void SetNoDelay(int fd)
 {
@@ -92,33 +120,25 @@ CTcpTransport::EWait CTcpTransport::WaitFor(int fd, short events, int timeoutMs,
 
 bool CTcpTransport::ConnectOne(int fd, const void* address, unsigned length, int& error) const
 {
-    const int flags = ::fcntl(fd, F_GETFL, 0);
-    ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
-    if (::connect(fd, static_cast<const sockaddr*>(address), socklen_t(length)) != 0) {
-        if (errno != EINPROGRESS && errno != EINTR) {
-            error = errno;
-            return false;
-        }
-        switch (WaitFor(fd, POLLOUT, m_ioTimeoutMs, error)) {
-        case EWait::TimedOut:
-            error = ETIMEDOUT;
-            return false;
-        case EWait::Failed:
-            return false;
-        case EWait::Ready:
-            break;
-        }
-        int socketError = 0;
-        socklen_t size = sizeof(socketError);
-        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &socketError, &size) != 0)
-            socketError = errno;
-        if (socketError != 0) {
-            error = socketError;
-            return false;
-        }
+    // A blocking connect gives up after the socket's send time-out.
+    int limit = m_ioTimeoutMs;
+    if (!m_deadline.isForever()) {
+        const int rest = int(std::clamp<qint64>(m_deadline.remainingTime(), 1, INT_MAX));
+        limit = limit > 0 ? std::min(limit, rest) : rest;
     }
-    ::fcntl(fd, F_SETFL, flags);
-    return true;
+    if (limit > 0) {
+        timeval bound{limit / 1000, (limit % 1000) * 1000};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof(bound));
+    }
+    for (;;) {
+        if (::connect(fd, static_cast<const sockaddr*>(address), socklen_t(length)) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        // Linux reports a connect that ran out of time as still in progress.
+        error = errno == EINPROGRESS || errno == EAGAIN ? ETIMEDOUT : errno;
+        return false;
+    }
 }
 
 bool CTcpTransport::Connect(IProcEvent& event)
@@ -126,24 +146,23 @@ bool CTcpTransport::Connect(IProcEvent& event)
     const std::string host = m_address.GetHostName(false);
     const std::string port = std::to_string(m_address.GetPort());
 
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    AddrInfoList found;
-    const int lookup = ::getaddrinfo(host.c_str(), port.c_str(), &hints, &found.list);
-    BrokerError::Set(event, BrokerError::Lookup, Text(host), Text(port));
-    if (lookup != 0)
+    // A failed look-up, or one without any address, ends here; otherwise the last failure of the
+    // addresses tried is the result.
+    std::vector<sockaddr_in> addresses;
+    if (!Resolve(host, port, false, addresses) || addresses.empty()) {
+        BrokerError::Set(event, BrokerError::Lookup, Text(host), Text(port));
         return false;
+    }
 
     int connected = -1;
-    for (addrinfo* entry = found.list; entry; entry = entry->ai_next) {
-        const int fd = ::socket(entry->ai_family, entry->ai_socktype | SOCK_CLOEXEC, entry->ai_protocol);
+    for (const sockaddr_in& address : addresses) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) {
             BrokerError::Set(event, BrokerError::SocketCreate, errno);
             continue;
         }
         int error = 0;
-        if (ConnectOne(fd, entry->ai_addr, entry->ai_addrlen, error)) {
+        if (ConnectOne(fd, &address, sizeof(address), error)) {
             event.Reset();
             connected = fd;
             break;
@@ -155,7 +174,7 @@ bool CTcpTransport::Connect(IProcEvent& event)
     if (connected < 0)
         return false;
 
-    SetNoDelay(connected);
+    // A client sends one message per connection: nothing for Nagle's algorithm to hold back.
     std::lock_guard<std::mutex> lock(m_socketLock);
     m_socket = connected;
     m_closed = false;
@@ -168,19 +187,15 @@ bool CTcpTransport::Listen(IProcEvent& event)
     const std::string host = m_address.GetHostName(false);
     const std::string port = std::to_string(m_address.GetPort());
 
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_PASSIVE;
-    AddrInfoList found;
-    const int lookup = ::getaddrinfo(host.empty() ? nullptr : host.c_str(), port.c_str(), &hints, &found.list);
-    BrokerError::Set(event, BrokerError::Lookup, Text(host), Text(port));
-    if (lookup != 0)
+    std::vector<sockaddr_in> addresses;
+    if (!Resolve(host, port, true, addresses) || addresses.empty()) {
+        BrokerError::Set(event, BrokerError::Lookup, Text(host), Text(port));
         return false;
+    }
 
     int bound = -1;
-    for (addrinfo* entry = found.list; entry && bound < 0; entry = entry->ai_next) {
-        const int fd = ::socket(entry->ai_family, entry->ai_socktype | SOCK_CLOEXEC, entry->ai_protocol);
+    for (const sockaddr_in& address : addresses) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) {
             BrokerError::Set(event, BrokerError::SocketCreate, errno);
             continue;
@@ -190,7 +205,7 @@ bool CTcpTransport::Listen(IProcEvent& event)
         ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
         int error = 0;
         for (int attempt = 1; attempt <= m_bindAttempts; ++attempt) {
-            if (::bind(fd, entry->ai_addr, entry->ai_addrlen) == 0) {
+            if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
                 bound = fd;
                 break;
             }
@@ -199,10 +214,10 @@ bool CTcpTransport::Listen(IProcEvent& event)
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(m_bindPauseMs));
         }
-        if (bound < 0) {
-            BrokerError::Set(event, BrokerError::BindFailed, Text(host), Text(port), error);
-            ::close(fd);
-        }
+        if (bound >= 0)
+            break;
+        BrokerError::Set(event, BrokerError::BindFailed, Text(host), Text(port), error);
+        ::close(fd);
     }
     if (bound < 0)
         return false;
@@ -298,38 +313,84 @@ int CTcpTransport::Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IP
         BrokerError::Set(event, BrokerError::TransportClosed);
         return -1;
     }
-    quint32 received = 0;
+    const bool limited = timeoutMs > 0 || !m_deadline.isForever();
+    quint32 received = TakeReadAhead(buffer, length);
     while (received < length) {
-        if (timeoutMs > 0 || !m_deadline.isForever()) {
-            int error = 0;
-            switch (WaitFor(fd, POLLIN, timeoutMs, error)) {
-            case EWait::Ready:
-                break;
-            case EWait::TimedOut:
+        const quint32 missing = length - received;
+        // Small reads go through the read-ahead store, so that a message that arrived whole
+        // (header, body, the next message) takes one read; large ones go straight to the buffer.
+        const bool direct = missing >= ReadAheadSize;
+        const quint32 chunk = direct ? std::min(missing, ReceiveChunk) : ReadAheadSize;
+        if (direct && !buffer.Reserve(chunk)) {
+            BrokerError::Set(event, BrokerError::ReceiveFailed, ENOMEM);
+            return -1;
+        }
+        // The socket's receive time-out bounds this wait for data (none: wait as long as it takes).
+        int wait = timeoutMs > 0 ? timeoutMs : 0;
+        if (!m_deadline.isForever()) {
+            const qint64 rest = m_deadline.remainingTime();
+            if (rest <= 0) {
                 BrokerError::Set(event, BrokerError::TimedOut);
                 return -1;
-            case EWait::Failed:
-                BrokerError::Set(event, BrokerError::WaitFailed, error);
+            }
+            wait = wait > 0 ? int(std::min<qint64>(wait, rest)) : int(std::min<qint64>(rest, INT_MAX));
+        }
+        if (wait != m_receiveTimeoutMs) {
+            const timeval bound{wait / 1000, (wait % 1000) * 1000};
+            if (::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof(bound)) != 0) {
+                BrokerError::Set(event, BrokerError::WaitFailed, errno);
                 return -1;
             }
+            m_receiveTimeoutMs = wait;
         }
-        const quint32 chunk = std::min(length - received, ReceiveChunk);
-        buffer.Reserve(chunk);
-        const ssize_t got = ::recv(fd, buffer.GetWritePointer(), chunk, 0);
+        if (!direct) {
+            m_readAhead.resize(ReadAheadSize);
+            m_readAheadPosition = 0;
+        }
+        char* target = direct ? reinterpret_cast<char*>(buffer.GetWritePointer()) : m_readAhead.data();
+        const ssize_t got = ::recv(fd, target, chunk, 0);
         if (got < 0) {
+            if (!direct)
+                m_readAhead.clear();
             if (errno == EINTR)
                 continue;
+            if (limited && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                BrokerError::Set(event, BrokerError::TimedOut);
+                return -1;
+            }
             BrokerError::Set(event, BrokerError::ReceiveFailed, errno);
             return -1;
         }
         if (got == 0) {
+            if (!direct)
+                m_readAhead.clear();
             BrokerError::Set(event, BrokerError::PeerClosed, received, length);
             return int(length - received);
         }
-        buffer.CommitWrite(quint32(got));
-        received += quint32(got);
+        if (direct) {
+            buffer.CommitWrite(quint32(got));
+            received += quint32(got);
+        } else {
+            m_readAhead.resize(size_t(got));
+            received += TakeReadAhead(buffer, missing);
+        }
     }
     return 0;
+}
+
+quint32 CTcpTransport::TakeReadAhead(CCdrBuffer& buffer, quint32 length)
+{
+    const quint32 available = quint32(m_readAhead.size() - m_readAheadPosition);
+    const quint32 taken = std::min(available, length);
+    if (taken > 0) {
+        buffer.Append(m_readAhead.data() + m_readAheadPosition, taken);
+        m_readAheadPosition += taken;
+    }
+    if (m_readAheadPosition >= m_readAhead.size()) {
+        m_readAhead.clear();
+        m_readAheadPosition = 0;
+    }
+    return taken;
 }
 
 void CTcpTransport::CloseSocket()

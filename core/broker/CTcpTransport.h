@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <mutex>
+#include <vector>
 
 // One TCP connection over POSIX sockets, or a listening socket and the connections it accepts.
-// Sends never raise SIGPIPE; every wait for data goes through poll().
+// Sends never raise SIGPIPE. Reads wait with the socket's receive time-out, connecting with its
+// send time-out and blocked sends with poll(); all honour the deadline.
 class CTcpTransport : public ITransport
 {
 public:
@@ -41,6 +43,8 @@ public:
     // Octets received per read call at most: a body is stored as it arrives, never reserved
     // up front at the size the peer announced.
     static constexpr quint32 ReceiveChunk = 64 * 1024;
+    // Reads of fewer octets than this fetch up to this many and keep the rest for the next read.
+    static constexpr quint32 ReadAheadSize = 4096;
 
 private:
     enum class EWait
@@ -54,6 +58,8 @@ private:
     EWait WaitFor(int fd, short events, int timeoutMs, int& error) const;
     bool ConnectOne(int fd, const void* address, unsigned length, int& error) const;
     void CloseSocket();
+    // Moves up to length octets of the read-ahead store into the buffer; answers how many.
+    quint32 TakeReadAhead(CCdrBuffer& buffer, quint32 length);
 
     std::atomic<bool> m_closed{true};
     CInetAddress m_address;
@@ -62,6 +68,9 @@ private:
     CInetAddress m_peerAddress;
 
     int m_ioTimeoutMs = 0;
+    int m_receiveTimeoutMs = 0; // the socket's receive time-out as last set (0: none)
+    std::vector<char> m_readAhead; // octets received beyond what a read asked for
+    size_t m_readAheadPosition = 0;
     QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
     int m_bindAttempts = 4;
     int m_bindPauseMs = 10000;

@@ -3,6 +3,7 @@
 #include "broker/BrokerErrors.h"
 #include "broker/CTcpTransport.h"
 #include "klog/CKTracer.h"
+#include "orb/CRequestWorker.h"
 #include "orb/CServerRequest.h"
 #include "orb/IImpl.h"
 
@@ -32,7 +33,6 @@ COrb& COrb::Instance()
 COrb::COrb()
 {
     g_pOrb = this;
-    m_workerSemaphore.release(MaxWorkers);
     GetTracer().Debug("COrb constructed, maximum number of worker threads is %i", MaxWorkers);
 }
 
@@ -170,11 +170,6 @@ bool COrb::Start(const CInetAddress& address, IProcEvent& event)
     m_stopRequested = false;
     m_running = false;
     m_threadEvent.Reset();
-    // Back to one permit per worker slot.
-    while (m_workerSemaphore.tryAcquire())
-        ;
-    m_workerCount = MaxWorkers;
-    m_workerSemaphore.release(MaxWorkers);
 
     start();
     m_startSemaphore.acquire();
@@ -194,6 +189,7 @@ void COrb::run()
         std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
         listening = m_pListeningTransport.get();
     }
+    std::vector<std::unique_ptr<CRequestWorker>> workers;
     if (!listening) {
         GetTracer().Error("Cannot start, listening address not set.");
         BrokerError::Set(m_threadEvent, BrokerError::NoListeningAddress);
@@ -201,6 +197,10 @@ void COrb::run()
         GetTracer().Info("Accepting connections on %s", listening->GetAddress().ToString().c_str());
         if (listening->Listen(m_threadEvent)) {
             m_running = true;
+            for (int i = 0; i < MaxWorkers; ++i) {
+                workers.push_back(std::make_unique<CRequestWorker>(*this, *listening));
+                workers.back()->start();
+            }
         } else {
             GetTracer().Error("Socket error: could not open listening port.");
             GetTracer().Log(m_threadEvent);
@@ -208,32 +208,9 @@ void COrb::run()
     }
     m_startSemaphore.release();
 
-    while (m_running && !m_stopRequested) {
-        CProcEvent event;
-        std::unique_ptr<ITransport> connection(listening->Accept(event));
-        if (!connection) {
-            if (m_stopRequested)
-                continue;
-            GetTracer().Warn("Socket error: could not accept");
-            GetTracer().Log(event);
-            // Out of descriptors and the like: do not spin.
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            continue;
-        }
-        m_workerSemaphore.acquire();
-        if (!m_stopRequested) {
-            std::lock_guard<std::mutex> guard(m_workerLock);
-            m_workers.push_back(std::make_unique<CServerRequest>(connection.release(), *this));
-            m_workers.back()->start();
-        } else {
-            GetTracer().Warn("Failed to create worker thread. Abort connection from %s",
-                             connection->GetPeerAddress().ToString().c_str());
-            connection->Close();
-            connection.reset();
-            ReleaseWorker();
-        }
-        ReapFinishedWorkers();
-    }
+    for (const auto& worker : workers)
+        worker->wait();
+    workers.clear();
     m_running = false;
 
     GetTracer().Debug("Orb server thread cleanup");
@@ -242,68 +219,46 @@ void COrb::run()
     GetTracer().Info("Exiting Orb server");
 }
 
-void COrb::ReapFinishedWorkers()
+void COrb::BeginRequest(CServerRequest& request)
 {
-    std::lock_guard<std::mutex> guard(m_workerLock);
-    for (auto worker = m_workers.begin(); worker != m_workers.end();) {
-        if ((*worker)->isFinished()) {
-            (*worker)->wait();
-            worker = m_workers.erase(worker);
-        } else {
-            ++worker;
-        }
-    }
+    std::lock_guard<std::mutex> guard(m_requestLock);
+    m_requests.insert(&request);
+    if (m_stopRequested)
+        request.Abort();
 }
 
-void COrb::ReleaseWorker()
+void COrb::EndRequest(CServerRequest& request)
 {
-    m_workerSemaphore.release();
+    std::lock_guard<std::mutex> guard(m_requestLock);
+    m_requests.erase(&request);
+}
+
+void COrb::AbortRequests()
+{
+    std::lock_guard<std::mutex> guard(m_requestLock);
+    for (CServerRequest* request : m_requests)
+        request->Abort();
 }
 
 void COrb::Stop()
 {
     std::lock_guard<std::mutex> control(m_controlLock);
-    if (!isRunning()) {
-        std::lock_guard<std::mutex> guard(m_workerLock);
-        m_workers.clear();
+    if (!isRunning())
         return;
-    }
     GetTracer().Info("Stop server");
     m_stopRequested = true;
     {
+        // The workers waiting for a connection wake up and see the stop.
         std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
         if (m_pListeningTransport)
             m_pListeningTransport->Shutdown();
     }
-    if (m_workerSemaphore.available() == 0) {
-        // An accept loop that waits for a worker slot wakes up and sees the stop.
-        ++m_workerCount;
-        m_workerSemaphore.release();
-    }
-    {
-        // Requests still open end now: their waits return as the connections go down.
-        std::lock_guard<std::mutex> guard(m_workerLock);
-        for (const auto& worker : m_workers)
-            worker->Abort();
-    }
+    // Requests still open end now: their waits return as the connections go down.
+    AbortRequests();
     if (!wait(1000)) {
         GetTracer().Warn("Server thread not finished after 1 second");
-        wait();
+        while (!wait(200))
+            AbortRequests();
     }
-    {
-        std::lock_guard<std::mutex> guard(m_workerLock);
-        for (const auto& worker : m_workers)
-            worker->Abort();
-    }
-    if (m_workerSemaphore.tryAcquire(m_workerCount, 10000))
-        GetTracer().Info("All worker threads finished");
-    else
-        GetTracer().Warn("Not all worker threads finished after 10 seconds");
-
-    std::lock_guard<std::mutex> guard(m_workerLock);
-    for (const auto& worker : m_workers) {
-        worker->wait();
-        GetTracer().Debug("Delete worker thread object (0x%p)", static_cast<void*>(worker.get()));
-    }
-    m_workers.clear();
+    GetTracer().Info("All worker threads finished");
 }

@@ -10,19 +10,21 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 class CServerRequest;
 class IImpl;
 class IProcEvent;
 class ITransport;
 
-// The object request broker of this program: servants register under their object keys; once
-// started on a listening address, a server thread accepts connections and hands each to a
-// worker thread (CServerRequest), at most MaxWorkers at a time.
+// The object request broker of this program: servants register under their object keys. Once
+// started on a listening address, the server thread listens and runs MaxWorkers request workers;
+// each worker takes one connection at a time from the listening socket and serves its one
+// request (CServerRequest), so at most MaxWorkers requests are served at once and further
+// connections wait in the socket's backlog.
 class COrb : public QThread, public CKTracerSupport
 {
 public:
@@ -57,8 +59,9 @@ public:
     // Long-running servant work checks this to end early when the broker stops.
     bool IsStopRequested() const { return m_stopRequested; }
 
-    // Gives one worker slot back (every worker does at its end).
-    void ReleaseWorker();
+    // Workers announce the request they serve, so that Stop can end it.
+    void BeginRequest(CServerRequest& request);
+    void EndRequest(CServerRequest& request);
 
     const char* GetTracerCategory() const override;
 
@@ -69,21 +72,19 @@ private:
     COrb();
     ~COrb() override;
 
-    void ReapFinishedWorkers();
+    void AbortRequests();
 
     std::unique_ptr<ITransport> m_pListeningTransport;
     QSemaphore m_startSemaphore{0};
     std::atomic<bool> m_running{false};
-    QSemaphore m_workerSemaphore{0};
     std::atomic<bool> m_stopRequested{false};
     mutable std::recursive_mutex m_serviceLock;
     std::map<CKey, IImpl*> m_services;
-    int m_workerCount = MaxWorkers;
 
     CProcEvent m_threadEvent;              // the server thread's start failure
     std::mutex m_controlLock;              // one Start or Stop at a time
-    std::mutex m_workerLock;               // guards m_workers
-    std::list<std::unique_ptr<CServerRequest>> m_workers;
+    std::mutex m_requestLock;              // guards m_requests
+    std::set<CServerRequest*> m_requests;  // requests being served
     std::mutex m_useLock;                  // guards m_inUse
     std::condition_variable m_useChanged;
     std::map<IImpl*, int> m_inUse;         // dispatches running per servant

@@ -10,11 +10,10 @@
 #include "klog/CKTracer.h"
 #include "orb/COrb.h"
 #include "orb/IImpl.h"
-#include "procevent/CProcEvent.h"
+#include "procevent/IProcEvent.h"
 
 namespace
 {
-// What a servant reads or writes outside a request goes nowhere.
 const CKey& EmptyKey()
 {
     static const CKey key;
@@ -22,18 +21,15 @@ const CKey& EmptyKey()
 }
 } // namespace
 
-CServerRequest::CServerRequest(ITransport* pConnection, COrb& orb)
+CServerRequest::CServerRequest(ITransport* pConnection, COrb& orb, IProcEvent& event)
     : m_orb(orb)
+    , m_event(event)
     , m_pConnection(pConnection)
 {
 }
 
 CServerRequest::~CServerRequest()
 {
-    if (isRunning()) {
-        GetTracer().Fatal("%s: Server request thread still running!", "CServerRequest::~CServerRequest");
-        wait();
-    }
     m_pReply.reset();
     m_pRequest.reset();
     m_pConnection.reset();
@@ -44,16 +40,15 @@ const char* CServerRequest::GetTracerCategory() const
     return "Network.Orb.Server";
 }
 
-void CServerRequest::run()
-{
-    Serve();
-    m_pConnection->Close();
-    m_orb.ReleaseWorker();
-}
-
 void CServerRequest::Serve()
 {
-    CProcEvent event;
+    Dispatch();
+    m_pConnection->Close();
+}
+
+void CServerRequest::Dispatch()
+{
+    IProcEvent& event = m_event;
     m_pRequest = std::make_unique<CPdu>(m_pConnection.get());
     m_pRequest->SetMaxBodySize(MaxRequestBody);
     // A client that trickles its request in cannot hold the worker for ever.
@@ -88,7 +83,6 @@ void CServerRequest::Serve()
         m_pReply->ResetReplyBody(1);
     }
 
-    event.Reset();
     if (!m_pReply->Send(event))
         GetTracer().Warn(event);
 }
@@ -112,6 +106,7 @@ IEncoder* CServerRequest::GetReplyStream()
 {
     if (m_pReply)
         return &m_pReply->GetEncoder();
+    // Outside a request what is written goes nowhere.
     thread_local CCdrEncoder discarded;
     discarded.GetBuffer()->Reset();
     return &discarded;
@@ -166,6 +161,5 @@ bool CServerRequest::ArgumentsValid() const
 
 void CServerRequest::Abort()
 {
-    if (m_pConnection)
-        m_pConnection->Shutdown();
+    m_pConnection->Shutdown();
 }

@@ -2,7 +2,7 @@
 
 #include "klog/CKTracerSupport.h"
 
-#include <QThread>
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -15,9 +15,10 @@ class IEncoder;
 class IProcEvent;
 class ITransport;
 
-// Serves one accepted connection on a thread of its own: reads one request, lets the servant
-// of its object key dispatch it, sends the reply and closes the connection.
-class CServerRequest : public QThread, public CKTracerSupport
+// One accepted connection and its one request: Serve reads the request, lets the servant of
+// its object key dispatch it, sends the reply and closes the connection. Servants read the
+// arguments and write the results through it.
+class CServerRequest : public CKTracerSupport
 {
 public:
     // Request bodies above this size are refused.
@@ -26,8 +27,14 @@ public:
     static constexpr int HeaderTimeout = 3000;
     static constexpr int RequestDeadline = 30000;
 
-    CServerRequest(ITransport* pConnection, COrb& orb);
+    // Takes the connection; failures of the request are written to the worker's event.
+    CServerRequest(ITransport* pConnection, COrb& orb, IProcEvent& event);
     ~CServerRequest() override;
+
+    CServerRequest(const CServerRequest&) = delete;
+    CServerRequest& operator=(const CServerRequest&) = delete;
+
+    void Serve();
 
     // For servants, while they dispatch.
     std::string GetOperation() const;
@@ -45,18 +52,16 @@ public:
     // False once an argument could not be read (the request body was malformed).
     bool ArgumentsValid() const;
 
-    // Ends the connection from another thread; the worker then finishes.
+    // Ends the connection, from any thread; a wait of the request then returns.
     void Abort();
 
     const char* GetTracerCategory() const override;
 
-protected:
-    void run() override;
-
 private:
-    void Serve();
+    void Dispatch();
 
     COrb& m_orb;
+    IProcEvent& m_event;
     std::unique_ptr<ITransport> m_pConnection;
     std::unique_ptr<CPdu> m_pRequest;
     std::unique_ptr<CPdu> m_pReply;

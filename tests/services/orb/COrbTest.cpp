@@ -265,7 +265,7 @@ TEST_F(COrbTest, SixClientsAtOnceWithFiveWorkersAreAllServed)
     EXPECT_EQ(s_servant->m_mostAtOnce, COrb::MaxWorkers);
 }
 
-TEST_F(COrbTest, StartingTwiceOrOnAPortInUseFails)
+TEST_F(COrbTest, StartingTwiceFails)
 {
     CProcEvent event;
     EXPECT_FALSE(COrb::Instance().Start(CInetAddress("127.0.0.1", 0), event));

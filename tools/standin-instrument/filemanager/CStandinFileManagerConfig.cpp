@@ -1,0 +1,64 @@
+#include "CStandinFileManagerConfig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+bool CStandinFileManagerConfig::Load(const QString& configPath, bool& configured, QString& error)
+{
+    configured = false;
+    QFile file(configPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot open %1: %2").arg(configPath, file.errorString());
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (document.isNull()) {
+        error = QStringLiteral("%1 is not valid JSON: %2").arg(configPath, parseError.errorString());
+        return false;
+    }
+    const QJsonValue section = document.object().value(QStringLiteral("fileManager"));
+    if (section.isUndefined())
+        return true;
+    configured = true;
+    const QJsonObject settings = section.toObject();
+
+    const QString root = settings.value(QStringLiteral("root")).toString();
+    if (root.isEmpty()) {
+        error = QStringLiteral("%1: fileManager needs a root folder").arg(configPath);
+        return false;
+    }
+    const int chunkSize = settings.value(QStringLiteral("downloadChunkSize")).toInt(DefaultDownloadChunkSize);
+    if (chunkSize < 1 || chunkSize > MaxDownloadChunkSize) {
+        error = QStringLiteral("%1: downloadChunkSize must lie between 1 and %2").arg(configPath).arg(MaxDownloadChunkSize);
+        return false;
+    }
+    std::map<EFileType, EActionType> types;
+    const QJsonObject typeEntries = settings.value(QStringLiteral("types")).toObject();
+    for (auto entry = typeEntries.begin(); entry != typeEntries.end(); ++entry) {
+        EFileType type = FT_BACKUP;
+        if (!FileTypeFromText(entry.key(), type)) {
+            error = QStringLiteral("%1: unknown file type %2").arg(configPath, entry.key());
+            return false;
+        }
+        qint32 actions = ACTION_NONE;
+        for (const QJsonValue& name : entry.value().toArray()) {
+            EActionType action = ACTION_NONE;
+            if (!ActionTypeFromText(name.toString(), action) || action == ACTION_NONE) {
+                error = QStringLiteral("%1: unknown action %2 of %3").arg(configPath, name.toString(), entry.key());
+                return false;
+            }
+            actions |= action;
+        }
+        types[type] = EActionType(actions);
+    }
+
+    m_root = QDir(QFileInfo(configPath).absolutePath()).absoluteFilePath(root);
+    m_nDownloadChunkSize = chunkSize;
+    m_types = std::move(types);
+    return true;
+}

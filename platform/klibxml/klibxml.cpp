@@ -4,6 +4,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlIO.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlschemas.h>
 #include <libxslt/documents.h>
@@ -56,6 +57,9 @@ void InitializeOnce()
     static std::once_flag once;
     std::call_once(once, [] {
         xmlInitParser();
+        // Nothing the parser is asked to fetch (schema includes and imports,
+        // DTDs, entities) may come over the network.
+        xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
         xsltInit();
         g_libxsltLoader = xsltDocDefaultLoader;
         xsltSetLoaderFunc(RestrictedLoader);

@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build="$DS_ROOT/build-bench"
 ds_install_missing
 ds_build "$build" -DCMAKE_BUILD_TYPE=Release -DDS_BUILD_BENCH=ON -DDS_BUILD_TESTS=OFF
-for b in "$build"/bin/bench_*; do
+for b in "$build"/bin/bench_* "$build"/bin/*_bench; do
   [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   "$b" "$@"

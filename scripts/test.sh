@@ -1,18 +1,35 @@
 #!/usr/bin/env bash
-# Builds and runs every test. --asan builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer in a folder of its own.
+# Builds and runs every test.
+#   --asan  builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/
+# Under CI (CI=true) the decoders of outside data (malformed CDR bodies, hostile broker
+# replies) are first run once more in a sanitizer build, then the whole suite.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+ds_sanitizer_env() {
+  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+}
 
 build="$DS_ROOT/build"
 opts=()
 if [ "${1:-}" = "--asan" ]; then
   build="$DS_ROOT/build-asan"
   opts+=(-DDS_SANITIZE=ON)
-  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
-  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  ds_sanitizer_env
 fi
 
 ds_install_missing
+
+if [ "${CI:-}" = "true" ] && [ ${#opts[@]} -eq 0 ]; then
+  echo "== Sanitizer run of the decoders of outside data"
+  ds_setup_ccache
+  cmake -S "$DS_ROOT" -B "$DS_ROOT/build-asan" -G Ninja -DDS_SANITIZE=ON >/dev/null
+  cmake --build "$DS_ROOT/build-asan" --parallel "$(nproc)" --target core_tests
+  (ds_sanitizer_env; cd "$DS_ROOT/build-asan" && \
+     ctest --output-on-failure --timeout 300 -j "$(nproc)" -R 'Hostile|Malformed|CdrDecoderFailure|ShortDateTime')
+  echo "== Whole suite"
+fi
+
 ds_build "$build" "${opts[@]}"
 cd "$build"
 ctest --output-on-failure --timeout 300 -j "$(nproc)"

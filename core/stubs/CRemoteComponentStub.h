@@ -78,6 +78,19 @@ public:
         return true;
     }
 
+    // Runs a request whose arguments end with the caller's event and whose reply holds the
+    // instrument's event and the operation's result, the common form of the instrument's
+    // operations; answers the result, false on any failure.
+    bool InvokeWithEvent(CRequest& request, IProcEvent& event)
+    {
+        event.Marshal(request.GetEncoder());
+        if (!Invoke(request, event))
+            return false;
+        event.Unmarshal(request.GetDecoder());
+        const bool result = request.ReadBoolean();
+        return request.CheckReply(event) && result;
+    }
+
     // Bounds every later call of this stub as a whole (both of its connections); by default
     // only the single waits are bounded.
     void SetDeadline(const QDeadlineTimer& deadline) { m_deadline = deadline; }

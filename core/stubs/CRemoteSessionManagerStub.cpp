@@ -64,14 +64,7 @@ bool CRemoteSessionManagerStub::Logout(const QString& sessionId, IProcEvent& eve
         return false;
     CRequestPtr request = NewRequest("Logout");
     request->WriteQString(sessionId);
-    event.Marshal(request->GetEncoder());
-    if (!Invoke(*request, event))
-        return false;
-    event.Unmarshal(request->GetDecoder());
-    const bool result = request->ReadBoolean();
-    if (!request->CheckReply(event))
-        return false;
-    return result;
+    return InvokeWithEvent(*request, event);
 }
 
 bool CRemoteSessionManagerStub::GetSession(const QString& sessionId, SessionInfo& info, IProcEvent& event)
@@ -150,12 +143,5 @@ bool CRemoteSessionManagerStub::RemoteLogin(const SessionInfo& record, IProcEven
     CRequestPtr request = NewRequest("RemoteLogin");
     request->WriteQString(record.m_sClient);
     request->WriteQString(record.m_sAccount);
-    event.Marshal(request->GetEncoder());
-    if (!Invoke(*request, event))
-        return false;
-    event.Unmarshal(request->GetDecoder());
-    const bool result = request->ReadBoolean();
-    if (!request->CheckReply(event))
-        return false;
-    return result;
+    return InvokeWithEvent(*request, event);
 }

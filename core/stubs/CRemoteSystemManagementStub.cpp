@@ -12,14 +12,7 @@ bool CRemoteSystemManagementStub::ReloadAdapterCountList(IProcEvent& event)
     if (!CheckType(event))
         return false;
     CRequestPtr request = NewRequest("ReloadAdapterCountList");
-    event.Marshal(request->GetEncoder());
-    if (!Invoke(*request, event))
-        return false;
-    event.Unmarshal(request->GetDecoder());
-    const bool result = request->ReadBoolean();
-    if (!request->CheckReply(event))
-        return false;
-    return result;
+    return InvokeWithEvent(*request, event);
 }
 
 bool CRemoteSystemManagementStub::GetVersion(quint32& major, quint32& minor, quint32& patch, quint32& build,

@@ -1,4 +1,5 @@
 #include "CFakeGiopServer.h"
+#include "GiopBytes.h"
 #include "CMemoryTransport.h"
 
 #include "broker/BrokerErrors.h"
@@ -13,18 +14,8 @@
 
 namespace
 {
-QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QByteArray Le32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = char((value >> (8 * i)) & 0xff);
-    return bytes;
-}
+using GiopBytes::Hex;
+using GiopBytes::Le32;
 
 QByteArray Body(CPdu& pdu)
 {

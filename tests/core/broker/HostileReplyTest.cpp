@@ -2,6 +2,7 @@
 // without reading past what arrived. Run these under the sanitizer build as well.
 
 #include "CFakeGiopServer.h"
+#include "GiopBytes.h"
 #include "CReadTimeoutScope.h"
 
 #include "broker/BrokerErrors.h"
@@ -20,18 +21,8 @@
 
 namespace
 {
-QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QByteArray Le32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = char((value >> (8 * i)) & 0xff);
-    return bytes;
-}
+using GiopBytes::Hex;
+using GiopBytes::Le32;
 
 struct HostileCase
 {

@@ -5,7 +5,7 @@
 #include "registry/CBaseComponent.h"
 #include "registry/CComponentService.h"
 #include "registry/CEmergencyException.h"
-#include "sysconfig/ISystemConfigurationManager.h"
+#include "sysconfig/CSystemConfigurationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -65,19 +65,8 @@ QString MissingText(const char* name)
     return QString::fromLatin1(name) + QStringLiteral(" interface is not (yet) provided.");
 }
 
-class CSystemConfiguration : public ISystemConfigurationManager
-{
-public:
-    int GetSystemType() override { return 1; }
-    void GetSoftwareVersion(int& major, int& minor, int& third, int& fourth) override
-    {
-        major = 4;
-        minor = 1;
-        third = 0;
-        fourth = 33;
-    }
-    bool SetAvailableLanguages(const QMap<QString, QString>&) override { return true; }
-};
+// A configuration manager with its built-in defaults (system type 1).
+using CSystemConfiguration = CSystemConfigurationManager;
 
 class CTestComponent : public CBaseComponent
 {

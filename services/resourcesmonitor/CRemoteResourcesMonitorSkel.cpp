@@ -1,0 +1,31 @@
+#include "resourcesmonitor/CRemoteResourcesMonitorSkel.h"
+
+#include "cdr/IEncoder.h"
+#include "klog/CKTracer.h"
+#include "orb/CServerRequest.h"
+#include "procevent/CProcEvent.h"
+
+CRemoteResourcesMonitorSkel::CRemoteResourcesMonitorSkel() = default;
+
+CRemoteResourcesMonitorSkel::~CRemoteResourcesMonitorSkel() = default;
+
+bool CRemoteResourcesMonitorSkel::ServeOperation(CServerRequest& request, IRemoteResourcesMonitor& servant)
+{
+    if (request.GetOperation() != "GetDiskSpaceStatus")
+        return false;
+    CProcEvent event;
+    ResourcesMonitor::ELimitExceeded state = ResourcesMonitor::LIMIT_OK;
+    const bool result = servant.GetDiskSpaceStatus(state, event);
+    event.Marshal(request.GetReplyStream());
+    request.WriteQString(ResourcesMonitor::ConvertLimitExceededToText(state));
+    request.WriteBool(result);
+    return true;
+}
+
+bool CRemoteResourcesMonitorSkel::DispatchOperation(CServerRequest& request)
+{
+    const bool served = ServeOperation(request, *this);
+    if (!served)
+        GetTracer().Error("Unknown operation %s", request.GetOperation().c_str());
+    return served;
+}

@@ -1,0 +1,19 @@
+#include "resourcesmonitor/CResourcesMonitorThread.h"
+
+#include "procevent/CProcEvent.h"
+#include "resourcesmonitor/CResourcesMonitorEventThread.h"
+
+CResourcesMonitorThread::CResourcesMonitorThread() = default;
+
+CResourcesMonitorThread::~CResourcesMonitorThread() = default;
+
+void CResourcesMonitorThread::run()
+{
+    // Made here, so that its timer fires in this thread.
+    auto pEventThread = std::make_unique<CResourcesMonitorEventThread>(m_pTexts);
+    QList<CProcEvent> events;
+    const bool initialized = pEventThread->Init(events);
+    InitDone(initialized);
+    if (initialized)
+        exec();
+}

@@ -1,0 +1,11 @@
+#include "sysconfig/ISystemControl.h"
+
+bool CPcSystemControl::SetSystemClock(const QDateTime&)
+{
+    return false;
+}
+
+int CPcSystemControl::StopModules()
+{
+    return NotSupported;
+}

@@ -1,9 +1,7 @@
 #include "CTextBoxStyle.h"
 
-#include "ZELRoundedShapes.h"
 #include "ZELScrollBarStyling.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
@@ -24,17 +22,6 @@ void DrawArrow(QPainter* pPainter, int x, int y, const QPixmap& arrow)
 
 CTextBoxStyle::CTextBoxStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-    , m_lineColor(128, 128, 128, 102)
-    , m_pageColorEnabledStart(179, 179, 179, 102)
-    , m_pageColorEnabledEnd(191, 191, 191, 102)
-    , m_pageColorDisabledStart(179, 179, 179, 64)
-    , m_pageColorDisabledEnd(191, 191, 191, 64)
-    , m_sliderColorEnabledStart(175, 175, 175)
-    , m_sliderColorEnabledEnd(131, 131, 131)
-    , m_sliderColorDisabledStart(179, 179, 179, 64)
-    , m_sliderColorDisabledEnd(191, 191, 191, 64)
-    , m_sliderOutlineEnabled(56, 56, 56)
-    , m_sliderOutlineDisabled(179, 179, 179, 64)
     , m_upArrowEnabled(QStringLiteral(":/scrollbar-up-arrow-enabled-676767.png"))
     , m_downArrowEnabled(QStringLiteral(":/scrollbar-down-arrow-enabled-676767.png"))
     , m_upArrowDisabled(QStringLiteral(":/Images/scrollbar-up-arrow-disabled-676767.png"))
@@ -74,10 +61,8 @@ void CTextBoxStyle::drawControl(ControlElement element, const QStyleOption* pOpt
         return;
 
     const QRect r = pBar->rect;
-    const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
+    const int x1 = r.left(), y1 = r.top();
     const bool enabled = pBar->state & State_Enabled;
-    const QColor& pageStart = enabled ? m_pageColorEnabledStart : m_pageColorDisabledStart;
-    const QColor& pageEnd = enabled ? m_pageColorEnabledEnd : m_pageColorDisabledEnd;
     const QColor base = ZELScrollBarStyling::CurrentBase(pBar, pWidget).color();
 
     pPainter->save();
@@ -91,47 +76,16 @@ void CTextBoxStyle::drawControl(ControlElement element, const QStyleOption* pOpt
     case CE_ScrollBarSubLine:
         DrawArrow(pPainter, x1 + 2, y1 + 7, enabled ? m_upArrowEnabled : m_upArrowDisabled);
         break;
-    case CE_ScrollBarAddPage: {
-        QLinearGradient gradient(x1, y1, x2, y1);
-        gradient.setColorAt(0, pageStart);
-        gradient.setColorAt(1, pageEnd);
-        pPainter->fillRect(r, gradient);
-        pPainter->setPen(base);
-        pPainter->drawLine(x2, y2, x2 - 2, y2);
-        pPainter->drawLine(x2, y2, x2, y2 - 2);
-        pPainter->drawLine(x1, y2, x1 + 2, y2);
-        pPainter->drawLine(x1, y2, x1, y2 - 2);
+    case CE_ScrollBarAddPage:
+        // Unlike the sub-page, the page below the slider has no track lines.
+        ZELScrollBarStyling::DrawVerticalPage(pPainter, r, r, true, enabled, base, false);
         break;
-    }
-    case CE_ScrollBarSubPage: {
-        pPainter->setPen(m_lineColor);
-        if (r.height() >= 4) {
-            pPainter->drawLine(x1, y1, x1, y2 - 3);
-            pPainter->drawLine(x2 - 6, y1, x2 - 6, y2 - 3);
-        }
-        QLinearGradient gradient(x1, y1, x1, y2);
-        gradient.setColorAt(0, pageStart);
-        gradient.setColorAt(1, pageEnd);
-        pPainter->fillRect(r, gradient);
-        pPainter->setPen(base);
-        pPainter->drawLine(x1, y1, x1 + 2, y1);
-        pPainter->drawLine(x1, y1, x1, y1 + 2);
-        pPainter->drawLine(x2, y1, x2 - 2, y1);
-        pPainter->drawLine(x2, y1, x2, y1 + 2);
+    case CE_ScrollBarSubPage:
+        ZELScrollBarStyling::DrawVerticalPage(pPainter, r, r, false, enabled, base);
         break;
-    }
-    case CE_ScrollBarSlider: {
-        const QRect inner = r.adjusted(1, 1, -1, -1);
-        QLinearGradient gradient(inner.left(), inner.top(), inner.right(), inner.top());
-        gradient.setColorAt(0, enabled ? m_sliderColorEnabledStart : m_sliderColorDisabledStart);
-        gradient.setColorAt(1, enabled ? m_sliderColorEnabledEnd : m_sliderColorDisabledEnd);
-        pPainter->fillRect(inner, gradient);
-        pPainter->setPen(enabled ? m_sliderOutlineEnabled : m_sliderOutlineDisabled);
-        pPainter->drawLine(inner.left(), inner.top() + 3, inner.left(), inner.bottom() - 3);
-        pPainter->drawLine(inner.right(), inner.top() + 3, inner.right(), inner.bottom() - 3);
-        ZELRoundedShapes::DrawCornerArcs(pPainter, inner);
+    case CE_ScrollBarSlider:
+        ZELScrollBarStyling::DrawVerticalSlider(pPainter, r.adjusted(1, 1, -1, -1), enabled, false);
         break;
-    }
     default: // first and last: nothing
         break;
     }

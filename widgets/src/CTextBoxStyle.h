@@ -2,7 +2,6 @@
 
 #include "ZELGUIControlsExport.h"
 
-#include <QColor>
 #include <QPixmap>
 #include <QProxyStyle>
 
@@ -30,17 +29,8 @@ public:
                     const QWidget* pWidget = nullptr) const override;
 
 private:
-    QColor m_lineColor;
-    QColor m_pageColorEnabledStart;
-    QColor m_pageColorEnabledEnd;
-    QColor m_pageColorDisabledStart;
-    QColor m_pageColorDisabledEnd;
-    QColor m_sliderColorEnabledStart;
-    QColor m_sliderColorEnabledEnd;
-    QColor m_sliderColorDisabledStart;
-    QColor m_sliderColorDisabledEnd;
-    QColor m_sliderOutlineEnabled;
-    QColor m_sliderOutlineDisabled;
+    // The bar's colours are those of every slim scroll bar of the library
+    // (ZELScrollBarStyling).
     QPixmap m_upArrowEnabled;
     QPixmap m_downArrowEnabled;
     // Provided by the console program's own resources; null elsewhere.

@@ -1,9 +1,7 @@
 #include "CZELPlugInIconListWidgetStyle.h"
 
-#include "ZELRoundedShapes.h"
 #include "ZELScrollBarStyling.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
@@ -11,28 +9,10 @@
 namespace
 {
 constexpr int kScrollBarExtent = 17;
-
-QColor Translucent(QRgb rgb, int alpha)
-{
-    QColor colour(rgb);
-    colour.setAlpha(alpha);
-    return colour;
-}
 }
 
 ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::CZELPlugInIconListWidgetStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))),
-      m_lineColour(Translucent(0x808080, 102)),
-      m_pageEnabledStart(Translucent(0xB3B3B3, 102)),
-      m_pageEnabledEnd(Translucent(0xBFBFBF, 102)),
-      m_pageDisabledStart(Translucent(0xB3B3B3, 64)),
-      m_pageDisabledEnd(Translucent(0xBFBFBF, 64)),
-      m_sliderEnabledStart(Translucent(0xAFAFAF, 255)),
-      m_sliderEnabledEnd(Translucent(0x838383, 255)),
-      m_sliderDisabledStart(Translucent(0xB3B3B3, 64)),
-      m_sliderDisabledEnd(Translucent(0xBFBFBF, 64)),
-      m_sliderOutlineEnabled(Translucent(0x383838, 255)),
-      m_sliderOutlineDisabled(Translucent(0xB3B3B3, 64)),
       m_upArrowEnabled(QStringLiteral(":/scrollbar-up-arrow-enabled-676767.png")),
       m_downArrowEnabled(QStringLiteral(":/scrollbar-down-arrow-enabled-676767.png")),
       // The console program's own resources provide the disabled arrows.
@@ -119,7 +99,7 @@ void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::DrawArrowButton(con
         pPainter->drawImage(QPoint(r.left() + 5, r.top() + 7), enabledArrow);
     else
         pPainter->drawImage(r.topLeft() + disabledOffset, disabledArrow);
-    pPainter->setPen(m_lineColour);
+    pPainter->setPen(ZELScrollBarStyling::LineColour());
     pPainter->drawLine(r.left(), r.top(), r.left(), r.bottom());
     pPainter->drawLine(r.right(), r.top(), r.right(), r.bottom());
     pPainter->restore();
@@ -129,32 +109,10 @@ void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::DrawPage(const QSty
                                                                      QPainter* pPainter, const QWidget* pWidget,
                                                                      bool bBelowSlider) const
 {
-    const QRect& r = pOption->rect;
-    const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
-    const bool bEnabled = pOption->state & QStyle::State_Enabled;
     pPainter->save();
-    // Two lines along the track, clear of the slider's rounded end by three pixels.
-    pPainter->setPen(m_lineColour);
-    if ((bBelowSlider ? r.width() : r.height()) >= 4)
-    {
-        const int top = bBelowSlider ? y1 + 3 : y1;
-        const int bottom = bBelowSlider ? y2 : y2 - 3;
-        pPainter->drawLine(x1, top, x1, bottom);
-        pPainter->drawLine(x2 - 6, top, x2 - 6, bottom);
-    }
-    // The page below the slider shades across the bar, the page above it along the bar.
-    QLinearGradient gradient(x1, y1, bBelowSlider ? x2 : x1, bBelowSlider ? y1 : y2);
-    gradient.setColorAt(0, bEnabled ? m_pageEnabledStart : m_pageDisabledStart);
-    gradient.setColorAt(1, bEnabled ? m_pageEnabledEnd : m_pageDisabledEnd);
-    pPainter->fillRect(r, gradient);
-    // The page's far corners cut back to the ground.
-    pPainter->setPen(ZELScrollBarStyling::CurrentBase(pOption, pWidget).color());
-    const int y = bBelowSlider ? y2 : y1;
-    const int dy = bBelowSlider ? -2 : 2;
-    pPainter->drawLine(x2, y, x2 - 2, y);
-    pPainter->drawLine(x2, y, x2, y + dy);
-    pPainter->drawLine(x1, y, x1 + 2, y);
-    pPainter->drawLine(x1, y, x1, y + dy);
+    ZELScrollBarStyling::DrawVerticalPage(pPainter, pOption->rect, pOption->rect, bBelowSlider,
+                                          pOption->state & QStyle::State_Enabled,
+                                          ZELScrollBarStyling::CurrentBase(pOption, pWidget).color());
     pPainter->restore();
 }
 
@@ -162,24 +120,15 @@ void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::DrawSlider(const QS
                                                                        QPainter* pPainter) const
 {
     const QRect& r = pOption->rect;
-    const bool bEnabled = pOption->state & QStyle::State_Enabled;
     pPainter->save();
-    pPainter->setPen(m_lineColour);
+    pPainter->setPen(ZELScrollBarStyling::LineColour());
     pPainter->drawLine(r.left(), r.top(), r.left(), r.bottom());
     pPainter->drawLine(r.right(), r.top(), r.right(), r.bottom());
 
     const QRect inner = r.adjusted(1, 1, -1, -1);
-    const int x1 = inner.left(), y1 = inner.top(), x2 = inner.right(), y2 = inner.bottom();
-    QLinearGradient gradient(x1, y1, x2, y1);
-    gradient.setColorAt(0, bEnabled ? m_sliderEnabledStart : m_sliderDisabledStart);
-    gradient.setColorAt(1, bEnabled ? m_sliderEnabledEnd : m_sliderDisabledEnd);
-    pPainter->fillRect(inner.adjusted(1, 1, -1, -1), gradient);
-
-    pPainter->setPen(bEnabled ? m_sliderOutlineEnabled : m_sliderOutlineDisabled);
-    pPainter->drawLine(x1, y1 + 3, x1, y2 - 3);
-    pPainter->drawLine(x2, y1 + 3, x2, y2 - 3);
-    ZELRoundedShapes::DrawCornerArcs(pPainter, inner);
-    pPainter->drawLine(x1 + 4, y1, x2 - 4, y1);
-    pPainter->drawLine(x1 + 4, y2, x2 - 4, y2);
+    ZELScrollBarStyling::DrawVerticalSlider(pPainter, inner, pOption->state & QStyle::State_Enabled, true);
+    // Still in the outline colour: the top and bottom edges between the rounded corners.
+    pPainter->drawLine(inner.left() + 4, inner.top(), inner.right() - 4, inner.top());
+    pPainter->drawLine(inner.left() + 4, inner.bottom(), inner.right() - 4, inner.bottom());
     pPainter->restore();
 }

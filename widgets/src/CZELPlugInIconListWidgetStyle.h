@@ -2,7 +2,6 @@
 
 #include "ZELPlugInIconListWidget.h"
 
-#include <QColor>
 #include <QImage>
 #include <QProxyStyle>
 
@@ -30,17 +29,8 @@ private:
     void DrawPage(const QStyleOption* pOption, QPainter* pPainter, const QWidget* pWidget, bool bBelowSlider) const;
     void DrawSlider(const QStyleOption* pOption, QPainter* pPainter) const;
 
-    const QColor m_lineColour;
-    const QColor m_pageEnabledStart;
-    const QColor m_pageEnabledEnd;
-    const QColor m_pageDisabledStart;
-    const QColor m_pageDisabledEnd;
-    const QColor m_sliderEnabledStart;
-    const QColor m_sliderEnabledEnd;
-    const QColor m_sliderDisabledStart;
-    const QColor m_sliderDisabledEnd;
-    const QColor m_sliderOutlineEnabled;
-    const QColor m_sliderOutlineDisabled;
+    // The bar's colours are those of every slim scroll bar of the library
+    // (ZELScrollBarStyling).
     const QImage m_upArrowEnabled;
     const QImage m_downArrowEnabled;
     const QImage m_upArrowDisabled;

@@ -25,17 +25,6 @@ const QColor ScrollBarBase(222, 222, 222);
 const QColor LineGrey(179, 179, 179); // frame and header lines
 const QColor HeaderTop(239, 239, 239);
 const QColor HeaderBottom(224, 224, 224);
-const QColor ScrollLine(128, 128, 128, 102);
-const QColor PageEnabledStart(179, 179, 179, 102);
-const QColor PageEnabledEnd(191, 191, 191, 102);
-const QColor PageDisabledStart(179, 179, 179, 64);
-const QColor PageDisabledEnd(191, 191, 191, 64);
-const QColor SliderEnabledStart(175, 175, 175);
-const QColor SliderEnabledEnd(131, 131, 131);
-const QColor SliderDisabledStart(179, 179, 179, 64);
-const QColor SliderDisabledEnd(191, 191, 191, 64);
-const QColor SliderOutlineEnabled(56, 56, 56);
-const QColor SliderOutlineDisabled(179, 179, 179, 64);
 
 QPixmap HeaderArrow(const QString& strImage)
 {
@@ -48,40 +37,6 @@ QLinearGradient Gradient(const QPointF& from, const QPointF& to, const QColor& s
     gradient.setColorAt(0, start);
     gradient.setColorAt(1, end);
     return gradient;
-}
-
-// Corner strokes of a page in the Base colour: two 3-pixel strokes from each
-// of the two corners of r's right, left, bottom or top end.
-enum class PageEnd { Left, Right, Top, Bottom };
-void DrawPageCorners(QPainter* pPainter, const QRect& r, PageEnd end)
-{
-    const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
-    switch (end) {
-    case PageEnd::Right:
-        pPainter->drawLine(x2, y1, x2 - 2, y1);
-        pPainter->drawLine(x2, y1, x2, y1 + 2);
-        pPainter->drawLine(x2, y2, x2 - 2, y2);
-        pPainter->drawLine(x2, y2, x2, y2 - 2);
-        break;
-    case PageEnd::Left:
-        pPainter->drawLine(x1, y1, x1 + 2, y1);
-        pPainter->drawLine(x1, y1, x1, y1 + 2);
-        pPainter->drawLine(x1, y2, x1 + 2, y2);
-        pPainter->drawLine(x1, y2, x1, y2 - 2);
-        break;
-    case PageEnd::Bottom:
-        pPainter->drawLine(x2, y2, x2 - 2, y2);
-        pPainter->drawLine(x2, y2, x2, y2 - 2);
-        pPainter->drawLine(x1, y2, x1 + 2, y2);
-        pPainter->drawLine(x1, y2, x1, y2 - 2);
-        break;
-    case PageEnd::Top:
-        pPainter->drawLine(x1, y1, x1 + 2, y1);
-        pPainter->drawLine(x1, y1, x1, y1 + 2);
-        pPainter->drawLine(x2, y1, x2 - 2, y1);
-        pPainter->drawLine(x2, y1, x2, y1 + 2);
-        break;
-    }
 }
 }
 
@@ -262,22 +217,17 @@ void CZELTableCtrl::CZELTableCtrlStyle::DrawScrollBarElement(ControlElement elem
     if (!pBar || element == CE_ScrollBarFirst || element == CE_ScrollBarLast)
         return;
 
+    using namespace ZELScrollBarStyling;
     const QRect& r = pBar->rect;
     const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
     const bool bEnabled = pBar->state & State_Enabled;
     const bool bHorizontal = pBar->orientation == Qt::Horizontal;
-    const QColor& pageStart = bEnabled ? PageEnabledStart : PageDisabledStart;
-    const QColor& pageEnd = bEnabled ? PageEnabledEnd : PageDisabledEnd;
-    const QColor base = ZELScrollBarStyling::CurrentBase(pBar, pWidget).color();
-    // Vertical bars draw their buttons, pages and slider in the first 11 of
-    // their 17 columns, between the lines at x1 and x2 - 6.
-    const auto drawSideLines = [&](int top, int bottom) {
-        pPainter->drawLine(x1, top, x1, bottom);
-        pPainter->drawLine(x2 - 6, top, x2 - 6, bottom);
-    };
+    const QColor base = CurrentBase(pBar, pWidget).color();
 
+    // Vertical bars draw their buttons, pages and slider in the first 11 of
+    // their 17 columns, between the track lines at x1 and x2 - 6.
     pPainter->save();
-    pPainter->setPen(ScrollLine);
+    pPainter->setPen(LineColour());
     switch (element) {
     case CE_ScrollBarAddLine:
     case CE_ScrollBarSubLine: {
@@ -291,7 +241,7 @@ void CZELTableCtrl::CZELTableCtrlStyle::DrawScrollBarElement(ControlElement elem
             const QPixmap& arrow = bAdd ? (bEnabled ? m_downArrowEnabled : m_downArrowDisabled)
                                         : (bEnabled ? m_upArrowEnabled : m_upArrowDisabled);
             pPainter->drawPixmap(x1 + 2, bAdd ? y1 + 5 : y1 + 7, arrow);
-            drawSideLines(y1, y2);
+            DrawTrackLines(pPainter, r, y1, y2);
         }
         break;
     }
@@ -306,49 +256,30 @@ void CZELTableCtrl::CZELTableCtrlStyle::DrawScrollBarElement(ControlElement elem
                     pPainter->drawLine(x1, y1, x2 - 3, y1);
             }
             const QRect fill(QPoint(x1, y1 + 5), QPoint(x2, y2 - 3));
-            pPainter->fillRect(fill, Gradient(fill.topLeft(), fill.bottomLeft(), pageStart, pageEnd));
+            pPainter->fillRect(fill, Gradient(fill.topLeft(), fill.bottomLeft(), PageStart(bEnabled),
+                                              PageEnd(bEnabled)));
             pPainter->setPen(base);
-            DrawPageCorners(pPainter, fill, bAdd ? PageEnd::Right : PageEnd::Left);
+            DrawPageCorners(pPainter, fill, bAdd ? PageEdge::Right : PageEdge::Left);
         } else {
-            const QRect fill(QPoint(x1 + 1, y1), QPoint(x2 - 7, y2));
-            if (bAdd) {
-                if (r.width() >= 4)
-                    drawSideLines(y1 + 3, y2);
-                pPainter->fillRect(fill, Gradient(fill.topLeft(), fill.topRight(), pageStart, pageEnd));
-            } else {
-                if (r.height() >= 4)
-                    drawSideLines(y1, y2 - 3);
-                pPainter->fillRect(fill, Gradient(fill.topLeft(), fill.bottomLeft(), pageStart, pageEnd));
-            }
-            pPainter->setPen(base);
-            DrawPageCorners(pPainter, fill, bAdd ? PageEnd::Bottom : PageEnd::Top);
+            DrawVerticalPage(pPainter, r, QRect(QPoint(x1 + 1, y1), QPoint(x2 - 7, y2)), bAdd, bEnabled, base);
         }
         break;
     }
-    case CE_ScrollBarSlider: {
-        const QColor& start = bEnabled ? SliderEnabledStart : SliderDisabledStart;
-        const QColor& end = bEnabled ? SliderEnabledEnd : SliderDisabledEnd;
-        QRect body;
+    case CE_ScrollBarSlider:
         if (bHorizontal) {
             pPainter->drawLine(x1, y1, x2, y1);
-            body = QRect(QPoint(x1, y1 + 5), QPoint(x2, y2 - 3));
-            pPainter->fillRect(body.adjusted(1, 1, -1, -1),
-                               Gradient(body.topLeft(), body.bottomLeft(), start, end));
-            pPainter->setPen(bEnabled ? SliderOutlineEnabled : SliderOutlineDisabled);
+            const QRect body(QPoint(x1, y1 + 5), QPoint(x2, y2 - 3));
+            pPainter->fillRect(body.adjusted(1, 1, -1, -1), Gradient(body.topLeft(), body.bottomLeft(),
+                                                                     SliderStart(bEnabled), SliderEnd(bEnabled)));
+            pPainter->setPen(SliderOutline(bEnabled));
             pPainter->drawLine(x1 + 3, body.top(), x2 - 3, body.top());
             pPainter->drawLine(x1 + 3, body.bottom(), x2 - 3, body.bottom());
+            ZELRoundedShapes::DrawCornerArcs(pPainter, body);
         } else {
-            drawSideLines(y1, y2);
-            body = QRect(QPoint(x1 + 1, y1 + 1), QPoint(x2 - 7, y2 - 1));
-            pPainter->fillRect(body.adjusted(1, 1, -1, -1),
-                               Gradient(body.topLeft(), body.topRight(), start, end));
-            pPainter->setPen(bEnabled ? SliderOutlineEnabled : SliderOutlineDisabled);
-            pPainter->drawLine(body.left(), body.top() + 3, body.left(), body.bottom() - 3);
-            pPainter->drawLine(body.right(), body.top() + 3, body.right(), body.bottom() - 3);
+            DrawTrackLines(pPainter, r, y1, y2);
+            DrawVerticalSlider(pPainter, QRect(QPoint(x1 + 1, y1 + 1), QPoint(x2 - 7, y2 - 1)), bEnabled, true);
         }
-        ZELRoundedShapes::DrawCornerArcs(pPainter, body);
         break;
-    }
     default:
         break;
     }

@@ -1,5 +1,8 @@
 #include "ZELScrollBarStyling.h"
 
+#include "ZELRoundedShapes.h"
+
+#include <QLinearGradient>
 #include <QPainter>
 #include <QStyleOptionSlider>
 #include <QWidget>
@@ -13,6 +16,14 @@ namespace
 {
 constexpr int ButtonLength = 20;
 constexpr quint32 LargestRange = 0x3FFFFFFF;
+
+QLinearGradient Gradient(const QPointF& from, const QPointF& to, const QColor& start, const QColor& end)
+{
+    QLinearGradient gradient(from, to);
+    gradient.setColorAt(0, start);
+    gradient.setColorAt(1, end);
+    return gradient;
+}
 }
 
 QRect SubControlRect(const QStyle* pStyle, const QStyleOptionComplex* pOption, QStyle::SubControl subControl,
@@ -122,5 +133,99 @@ void DrawScrollBar(const QStyle* pStyle, const QStyleOptionComplex* pOption, QPa
 QBrush CurrentBase(const QStyleOption* pOption, const QWidget* pWidget)
 {
     return pWidget ? pWidget->palette().brush(QPalette::Base) : pOption->palette.brush(QPalette::Base);
+}
+
+QColor LineColour()
+{
+    return {128, 128, 128, 102};
+}
+
+QColor PageStart(bool bEnabled)
+{
+    return {179, 179, 179, bEnabled ? 102 : 64};
+}
+
+QColor PageEnd(bool bEnabled)
+{
+    return {191, 191, 191, bEnabled ? 102 : 64};
+}
+
+QColor SliderStart(bool bEnabled)
+{
+    return bEnabled ? QColor(175, 175, 175) : QColor(179, 179, 179, 64);
+}
+
+QColor SliderEnd(bool bEnabled)
+{
+    return bEnabled ? QColor(131, 131, 131) : QColor(191, 191, 191, 64);
+}
+
+QColor SliderOutline(bool bEnabled)
+{
+    return bEnabled ? QColor(56, 56, 56) : QColor(179, 179, 179, 64);
+}
+
+void DrawPageCorners(QPainter* pPainter, const QRect& r, PageEdge end)
+{
+    const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
+    switch (end) {
+    case PageEdge::Right:
+        pPainter->drawLine(x2, y1, x2 - 2, y1);
+        pPainter->drawLine(x2, y1, x2, y1 + 2);
+        pPainter->drawLine(x2, y2, x2 - 2, y2);
+        pPainter->drawLine(x2, y2, x2, y2 - 2);
+        break;
+    case PageEdge::Left:
+        pPainter->drawLine(x1, y1, x1 + 2, y1);
+        pPainter->drawLine(x1, y1, x1, y1 + 2);
+        pPainter->drawLine(x1, y2, x1 + 2, y2);
+        pPainter->drawLine(x1, y2, x1, y2 - 2);
+        break;
+    case PageEdge::Bottom:
+        pPainter->drawLine(x2, y2, x2 - 2, y2);
+        pPainter->drawLine(x2, y2, x2, y2 - 2);
+        pPainter->drawLine(x1, y2, x1 + 2, y2);
+        pPainter->drawLine(x1, y2, x1, y2 - 2);
+        break;
+    case PageEdge::Top:
+        pPainter->drawLine(x1, y1, x1 + 2, y1);
+        pPainter->drawLine(x1, y1, x1, y1 + 2);
+        pPainter->drawLine(x2, y1, x2 - 2, y1);
+        pPainter->drawLine(x2, y1, x2, y1 + 2);
+        break;
+    }
+}
+
+void DrawTrackLines(QPainter* pPainter, const QRect& r, int top, int bottom)
+{
+    pPainter->drawLine(r.left(), top, r.left(), bottom);
+    pPainter->drawLine(r.right() - 6, top, r.right() - 6, bottom);
+}
+
+void DrawVerticalPage(QPainter* pPainter, const QRect& r, const QRect& fill, bool bBelowSlider, bool bEnabled,
+                      const QColor& base, bool bTrackLines)
+{
+    if (bTrackLines && (bBelowSlider ? r.width() : r.height()) >= 4) {
+        pPainter->setPen(LineColour());
+        if (bBelowSlider)
+            DrawTrackLines(pPainter, r, r.top() + 3, r.bottom());
+        else
+            DrawTrackLines(pPainter, r, r.top(), r.bottom() - 3);
+    }
+    // The translucent fill lets the track lines show through.
+    pPainter->fillRect(fill, Gradient(fill.topLeft(), bBelowSlider ? fill.topRight() : fill.bottomLeft(),
+                                      PageStart(bEnabled), PageEnd(bEnabled)));
+    pPainter->setPen(base);
+    DrawPageCorners(pPainter, fill, bBelowSlider ? PageEdge::Bottom : PageEdge::Top);
+}
+
+void DrawVerticalSlider(QPainter* pPainter, const QRect& body, bool bEnabled, bool bInsetFill)
+{
+    pPainter->fillRect(bInsetFill ? body.adjusted(1, 1, -1, -1) : body,
+                       Gradient(body.topLeft(), body.topRight(), SliderStart(bEnabled), SliderEnd(bEnabled)));
+    pPainter->setPen(SliderOutline(bEnabled));
+    pPainter->drawLine(body.left(), body.top() + 3, body.left(), body.bottom() - 3);
+    pPainter->drawLine(body.right(), body.top() + 3, body.right(), body.bottom() - 3);
+    ZELRoundedShapes::DrawCornerArcs(pPainter, body);
 }
 }

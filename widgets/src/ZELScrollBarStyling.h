@@ -4,6 +4,7 @@
 #include <QStyle>
 
 class QBrush;
+class QColor;
 class QPainter;
 class QStyleOption;
 class QStyleOptionSlider;
@@ -29,4 +30,40 @@ void DrawScrollBar(const QStyle* pStyle, const QStyleOptionComplex* pOption, QPa
 // The Base brush of the widget's current colour group (the option's palette
 // without a widget).
 QBrush CurrentBase(const QStyleOption* pOption, const QWidget* pWidget);
+
+// Colours of the bar, the same in every style that draws it: the translucent
+// grey line along the track, the page and slider gradients (start at 0, end
+// at 1) and the slider's outline, each for an enabled or a disabled bar.
+QColor LineColour();
+QColor PageStart(bool bEnabled);
+QColor PageEnd(bool bEnabled);
+QColor SliderStart(bool bEnabled);
+QColor SliderEnd(bool bEnabled);
+QColor SliderOutline(bool bEnabled);
+
+// The end of a page that lies away from the slider.
+enum class PageEdge { Left, Right, Top, Bottom };
+
+// Cuts the two corners at the given end of r back to the ground: two 3-pixel
+// strokes from each corner, in the painter's pen.
+void DrawPageCorners(QPainter* pPainter, const QRect& r, PageEdge end);
+
+// The two lines along a vertical bar's track, at r's left edge and six pixels
+// inside its right edge, from top to bottom, in the painter's pen.
+void DrawTrackLines(QPainter* pPainter, const QRect& r, int top, int bottom);
+
+// A vertical bar's page below (add-page) or above (sub-page) the slider in r:
+// when bTrackLines is set, the track lines in the line colour, three pixels
+// clear of the slider's rounded end and only where r is at least 4 pixels wide
+// (below) or high (above); then fill in the page colours, shading across the
+// bar below the slider and along it above; then, in base, the corners of
+// fill's far end. The painter's pen is changed.
+void DrawVerticalPage(QPainter* pPainter, const QRect& r, const QRect& fill, bool bBelowSlider, bool bEnabled,
+                      const QColor& base, bool bTrackLines = true);
+
+// A vertical bar's rounded slider body: the slider gradient across body,
+// filled into body itself or, with bInsetFill, one pixel inside it; then, in
+// the slider outline colour (the pen it leaves set), the sides from three
+// pixels below the top to three above the bottom and the rounded corners.
+void DrawVerticalSlider(QPainter* pPainter, const QRect& body, bool bEnabled, bool bInsetFill);
 }

@@ -1,5 +1,7 @@
 #include "AdjustStatePainting.h"
 
+#include "ZELDrawing.h"
+
 #include <QBrush>
 #include <QPainter>
 
@@ -14,24 +16,19 @@ void DrawBoxFrame(QPainter* pPainter, QRect& r, const QColor& outline, const QCo
     pPainter->setPen(outline);
     pPainter->drawRect(r);
     pPainter->setPen(corner);
-    pPainter->drawPoint(r.left(), r.top());
-    pPainter->drawPoint(r.right() + 1, r.top());
-    pPainter->drawPoint(r.left(), r.bottom() + 1);
-    pPainter->drawPoint(r.right() + 1, r.bottom() + 1);
+    ZELDrawing::DrawCornerPoints(pPainter, r.adjusted(0, 0, 1, 1));
     pPainter->restore();
 }
 
 void FillFace(QPainter* pPainter, const QRect& r, const QBrush& face, const QColor& innerCorner,
               qreal cornerOpacity)
 {
+    const QRect faceRect = r.adjusted(1, 1, 0, 0);
     pPainter->save();
-    pPainter->fillRect(QRect(QPoint(r.left() + 1, r.top() + 1), QPoint(r.right(), r.bottom())), face);
+    pPainter->fillRect(faceRect, face);
     pPainter->setOpacity(cornerOpacity);
     pPainter->setPen(innerCorner);
-    pPainter->drawPoint(r.left() + 1, r.top() + 1);
-    pPainter->drawPoint(r.right(), r.top() + 1);
-    pPainter->drawPoint(r.left() + 1, r.bottom());
-    pPainter->drawPoint(r.right(), r.bottom());
+    ZELDrawing::DrawCornerPoints(pPainter, faceRect);
     pPainter->restore();
 }
 }

@@ -30,10 +30,7 @@ void DrawArrow(QPainter* pPainter, const QPoint (&points)[3], const QColor& colo
 void DrawInnerCorners(QPainter* pPainter, const QRect& inner, const QColor& colour)
 {
     pPainter->setPen(colour);
-    pPainter->drawPoint(inner.topLeft());
-    pPainter->drawPoint(inner.topRight());
-    pPainter->drawPoint(inner.bottomLeft());
-    pPainter->drawPoint(inner.bottomRight());
+    ZELDrawing::DrawCornerPoints(pPainter, inner);
 }
 }
 

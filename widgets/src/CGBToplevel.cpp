@@ -41,10 +41,7 @@ void CGBToplevel::DrawFrame(QPainter* pPainter, QRect& rect)
         pPainter->fillRect(QRect(QPoint(x1 + 3, y1 + 18), QPoint(x2 - 3, y2)), m_fillColor);
         pPainter->fillRect(QRect(QPoint(x1, y1 + 21), QPoint(x2, y2 - 3)), m_fillColor);
         pPainter->setPen(m_fillColor);
-        pPainter->drawPoint(x1 + 2, y1 + 20);
-        pPainter->drawPoint(x2 - 2, y1 + 20);
-        pPainter->drawPoint(x1 + 2, y2 - 2);
-        pPainter->drawPoint(x2 - 2, y2 - 2);
+        ZELDrawing::DrawCornerPoints(pPainter, QRect(QPoint(x1 + 2, y1 + 20), QPoint(x2 - 2, y2 - 2)));
     }
     else
     {
@@ -60,10 +57,7 @@ void CGBToplevel::DrawFrame(QPainter* pPainter, QRect& rect)
         pPainter->drawLine(x2, y1 + 21, x2, y2 - 3);
 
         pPainter->setPen(QColor(155, 155, 155));
-        pPainter->drawPoint(x1 + 1, y1 + 19);
-        pPainter->drawPoint(x2 - 1, y1 + 19);
-        pPainter->drawPoint(x1 + 1, y2 - 1);
-        pPainter->drawPoint(x2 - 1, y2 - 1);
+        ZELDrawing::DrawCornerPoints(pPainter, QRect(QPoint(x1 + 1, y1 + 19), QPoint(x2 - 1, y2 - 1)));
 
         pPainter->setPen(QColor(183, 183, 183));
         const QPoint middle[] = {{x1, y1 + 20}, {x1 + 2, y1 + 18}, {x2, y1 + 20}, {x2 - 2, y1 + 18},

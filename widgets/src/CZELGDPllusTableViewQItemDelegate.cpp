@@ -1,8 +1,8 @@
 #include "CZELGDPllusTableViewQItemDelegate.h"
 
 #include "ZELCellText.h"
+#include "ZELDrawing.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <optional>
@@ -103,10 +103,9 @@ void CZELGDPllusTableViewQItemDelegate::DrawCheckBox(QPainter* pPainter, const Q
     } else {
         pPainter->setPen(CheckBoxBorder);
         pPainter->drawRect(box);
-        QLinearGradient gradient(x + 1, y + 1, box.right(), box.bottom());
-        gradient.setColorAt(0, CheckBoxGradientStart);
-        gradient.setColorAt(1, CheckBoxGradientEnd);
-        pPainter->fillRect(QRect(QPoint(x + 1, y + 1), box.bottomRight()), gradient);
+        const QRect face(QPoint(x + 1, y + 1), box.bottomRight());
+        pPainter->fillRect(face, ZELDrawing::Gradient(face.topLeft(), face.bottomRight(), CheckBoxGradientStart,
+                                                      CheckBoxGradientEnd));
         pPainter->setPen(CheckBoxTick);
     }
     if (!bChecked)

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionTab>
@@ -108,12 +107,10 @@ void CZELTabWidget::ZELTabStyle::DrawTabShape(const QStyleOption* pOption, QPain
         return;
     const QRect r = pTab->rect.adjusted(0, 0, 0, -1);
     const bool bSelected = pTab->state & State_Selected;
-    QLinearGradient gradient(r.left(), r.top(), r.left(), r.bottom());
-    gradient.setColorAt(0, bSelected ? SelectedTabTop : TabTop);
-    gradient.setColorAt(1, bSelected ? SelectedTabBottom : TabBottom);
 
     pPainter->save();
-    pPainter->fillRect(r, gradient);
+    pPainter->fillRect(r, ZELDrawing::VerticalGradient(r, bSelected ? SelectedTabTop : TabTop,
+                                                       bSelected ? SelectedTabBottom : TabBottom));
     pPainter->setPen(TabLeftEdge);
     pPainter->drawLine(r.left(), r.top(), r.left(), r.bottom());
     pPainter->setPen(FrameColor);

@@ -6,7 +6,6 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -29,14 +28,6 @@ const QColor HeaderBottom(224, 224, 224);
 QPixmap HeaderArrow(const QString& strImage)
 {
     return QPixmap(strImage).scaled(HeaderMarkSize, HeaderMarkSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-QLinearGradient Gradient(const QPointF& from, const QPointF& to, const QColor& start, const QColor& end)
-{
-    QLinearGradient gradient(from, to);
-    gradient.setColorAt(0, start);
-    gradient.setColorAt(1, end);
-    return gradient;
 }
 }
 
@@ -174,7 +165,7 @@ void CZELTableCtrl::CZELTableCtrlStyle::DrawHeaderSection(const QStyleOption* pO
     const bool bHorizontal = pHeader->orientation == Qt::Horizontal;
 
     pPainter->save();
-    pPainter->fillRect(r, Gradient(r.topLeft(), r.bottomLeft(), HeaderTop, HeaderBottom));
+    pPainter->fillRect(r, ZELDrawing::VerticalGradient(r, HeaderTop, HeaderBottom));
     pPainter->setPen(LineGrey);
     if (bHorizontal || !bLast)
         pPainter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
@@ -256,8 +247,7 @@ void CZELTableCtrl::CZELTableCtrlStyle::DrawScrollBarElement(ControlElement elem
                     pPainter->drawLine(x1, y1, x2 - 3, y1);
             }
             const QRect fill(QPoint(x1, y1 + 5), QPoint(x2, y2 - 3));
-            pPainter->fillRect(fill, Gradient(fill.topLeft(), fill.bottomLeft(), PageStart(bEnabled),
-                                              PageEnd(bEnabled)));
+            pPainter->fillRect(fill, ZELDrawing::VerticalGradient(fill, PageStart(bEnabled), PageEnd(bEnabled)));
             pPainter->setPen(base);
             DrawPageCorners(pPainter, fill, bAdd ? PageEdge::Right : PageEdge::Left);
         } else {
@@ -269,8 +259,8 @@ void CZELTableCtrl::CZELTableCtrlStyle::DrawScrollBarElement(ControlElement elem
         if (bHorizontal) {
             pPainter->drawLine(x1, y1, x2, y1);
             const QRect body(QPoint(x1, y1 + 5), QPoint(x2, y2 - 3));
-            pPainter->fillRect(body.adjusted(1, 1, -1, -1), Gradient(body.topLeft(), body.bottomLeft(),
-                                                                     SliderStart(bEnabled), SliderEnd(bEnabled)));
+            pPainter->fillRect(body.adjusted(1, 1, -1, -1),
+                               ZELDrawing::VerticalGradient(body, SliderStart(bEnabled), SliderEnd(bEnabled)));
             pPainter->setPen(SliderOutline(bEnabled));
             pPainter->drawLine(x1 + 3, body.top(), x2 - 3, body.top());
             pPainter->drawLine(x1 + 3, body.bottom(), x2 - 3, body.bottom());

@@ -1,6 +1,7 @@
 #include "ComboStatePainting.h"
 
 #include "IAbstractComboState.h"
+#include "ZELDrawing.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -16,10 +17,7 @@ void DrawFrame(IAbstractComboState* pState, QPainter* pPainter, QRect& r, const 
     pPainter->setPen(outline);
     pState->IAbstractComboState::DrawFrame(pPainter, r);
     pPainter->setPen(corner);
-    pPainter->drawPoint(r.left(), r.top());
-    pPainter->drawPoint(r.right(), r.top());
-    pPainter->drawPoint(r.left(), r.bottom());
-    pPainter->drawPoint(r.right(), r.bottom());
+    ZELDrawing::DrawCornerPoints(pPainter, r);
     pPainter->restore();
 }
 
@@ -28,10 +26,7 @@ void DrawSeparatorAndCorners(QPainter* pPainter, const QRect& r, const QColor& s
     pPainter->setPen(separator);
     pPainter->drawLine(r.right() - 17, r.top() + 1, r.right() - 17, r.bottom() - 1);
     pPainter->setPen(corner);
-    pPainter->drawPoint(r.left(), r.top());
-    pPainter->drawPoint(r.right(), r.top());
-    pPainter->drawPoint(r.left(), r.bottom());
-    pPainter->drawPoint(r.right(), r.bottom());
+    ZELDrawing::DrawCornerPoints(pPainter, r);
 }
 
 void DrawArrow(QPainter* pPainter, const QRect& r, const QString& strImage)

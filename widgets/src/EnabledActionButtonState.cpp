@@ -1,8 +1,8 @@
 #include "EnabledActionButtonState.h"
 
 #include "ActionStatePainting.h"
+#include "ZELDrawing.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 void EnabledActionButtonState::DrawFrame(QPainter* pPainter, QRect& rect)
@@ -14,10 +14,7 @@ void EnabledActionButtonState::FillBackground(QPainter* pPainter, QRect& rect)
 {
     pPainter->save();
     ActionStatePainting::Shrink(rect);
-    QLinearGradient gradient(rect.left(), rect.top(), rect.left(), rect.bottom());
-    gradient.setColorAt(0, QColor(242, 242, 242));
-    gradient.setColorAt(1, QColor(217, 217, 217));
-    pPainter->fillRect(rect, gradient);
+    pPainter->fillRect(rect, ZELDrawing::VerticalGradient(rect, QColor(242, 242, 242), QColor(217, 217, 217)));
     pPainter->restore();
 }
 

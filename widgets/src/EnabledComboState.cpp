@@ -1,8 +1,8 @@
 #include "EnabledComboState.h"
 
 #include "ComboStatePainting.h"
+#include "ZELDrawing.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 void EnabledComboState::DrawFrame(QPainter* pPainter, QRect& rect)
@@ -14,10 +14,7 @@ void EnabledComboState::FillBackground(QPainter* pPainter, QRect& rect)
 {
     pPainter->save();
     rect.adjust(1, 1, -1, -1);
-    QLinearGradient gradient(rect.left(), rect.top(), rect.left(), rect.bottom());
-    gradient.setColorAt(0, QColor(255, 255, 255));
-    gradient.setColorAt(1, QColor(223, 231, 240));
-    pPainter->fillRect(rect, gradient);
+    pPainter->fillRect(rect, ZELDrawing::VerticalGradient(rect, QColor(255, 255, 255), QColor(223, 231, 240)));
     ComboStatePainting::DrawSeparatorAndCorners(pPainter, rect, QColor(166, 191, 224), QColor(175, 190, 213));
     pPainter->restore();
 }

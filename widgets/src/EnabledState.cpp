@@ -1,8 +1,8 @@
 #include "EnabledState.h"
 
 #include "AdjustStatePainting.h"
+#include "ZELDrawing.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 void EnabledState::DrawFrame(QPainter* pPainter, QRect& rect)
@@ -12,10 +12,8 @@ void EnabledState::DrawFrame(QPainter* pPainter, QRect& rect)
 
 void EnabledState::FillBackground(QPainter* pPainter, QRect& rect)
 {
-    QLinearGradient gradient(rect.left(), rect.top(), rect.left(), rect.bottom());
-    gradient.setColorAt(0, QColor(255, 255, 255));
-    gradient.setColorAt(1, QColor(223, 231, 240));
-    AdjustStatePainting::FillFace(pPainter, rect, QBrush(gradient), QColor(176, 190, 213), 1.0);
+    const QBrush face(ZELDrawing::VerticalGradient(rect, QColor(255, 255, 255), QColor(223, 231, 240)));
+    AdjustStatePainting::FillFace(pPainter, rect, face, QColor(176, 190, 213), 1.0);
 }
 
 void EnabledState::DrawText(QPainter* pPainter, QRect& rect)

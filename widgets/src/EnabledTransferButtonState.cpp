@@ -1,15 +1,12 @@
 #include "EnabledTransferButtonState.h"
 
 #include "TransferButtonStatePainting.h"
-
-#include <QLinearGradient>
+#include "ZELDrawing.h"
 
 void EnabledTransferButtonState::FillBackground(QPainter* pPainter, QRect& rect)
 {
-    QLinearGradient gradient(rect.left(), rect.top(), rect.left(), rect.bottom());
-    gradient.setColorAt(0, QColor(242, 242, 242));
-    gradient.setColorAt(1, QColor(217, 217, 217));
-    TransferButtonStatePainting::FillRoundedFace(pPainter, rect, gradient);
+    TransferButtonStatePainting::FillRoundedFace(
+        pPainter, rect, ZELDrawing::VerticalGradient(rect, QColor(242, 242, 242), QColor(217, 217, 217)));
 }
 
 void EnabledTransferButtonState::DrawIcon(QPainter* pPainter, QRect& rect, const QString& strImage)

@@ -1,5 +1,7 @@
 #include "ErrorStatePainting.h"
 
+#include "ZELDrawing.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -11,10 +13,7 @@ void DrawFrame(QPainter* pPainter, const QRect& r)
     pPainter->setPen(QColor(77, 108, 155));
     pPainter->drawRect(QRect(r.topLeft(), QPoint(r.right() - 1, r.bottom() - 1)));
     pPainter->setPen(QColor(154, 172, 199));
-    pPainter->drawPoint(r.left(), r.top());
-    pPainter->drawPoint(r.right(), r.top());
-    pPainter->drawPoint(r.left(), r.bottom());
-    pPainter->drawPoint(r.right(), r.bottom());
+    ZELDrawing::DrawCornerPoints(pPainter, r);
     pPainter->restore();
 }
 
@@ -24,10 +23,7 @@ void FillFace(QPainter* pPainter, const QRect& r, const QColor& face, const QCol
     pPainter->save();
     pPainter->fillRect(inner, face);
     pPainter->setPen(corner);
-    pPainter->drawPoint(inner.left(), inner.top());
-    pPainter->drawPoint(inner.right(), inner.top());
-    pPainter->drawPoint(inner.left(), inner.bottom());
-    pPainter->drawPoint(inner.right(), inner.bottom());
+    ZELDrawing::DrawCornerPoints(pPainter, inner);
     pPainter->restore();
 }
 

@@ -1,6 +1,7 @@
 #include "SelectedState.h"
 
-#include <QLinearGradient>
+#include "ZELDrawing.h"
+
 #include <QPainter>
 
 void SelectedState::DrawFrame(QPainter* pPainter, QRect& rect)
@@ -16,10 +17,7 @@ void SelectedState::FillBackground(QPainter* pPainter, QRect& rect)
 {
     pPainter->save();
     rect.setCoords(rect.left() + 1, rect.top() + 1, rect.right() - 1, rect.bottom() - 1);
-    QLinearGradient gradient(rect.left(), rect.top(), rect.left(), rect.bottom());
-    gradient.setColorAt(0, QColor(255, 255, 255));
-    gradient.setColorAt(1, QColor(223, 231, 240));
-    pPainter->fillRect(rect, gradient);
+    pPainter->fillRect(rect, ZELDrawing::VerticalGradient(rect, QColor(255, 255, 255), QColor(223, 231, 240)));
     pPainter->restore();
 }
 

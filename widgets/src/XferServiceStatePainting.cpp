@@ -3,7 +3,6 @@
 #include "ZELDrawing.h"
 #include "ZELRoundedShapes.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -34,11 +33,8 @@ void FillFace(QPainter* pPainter, QRect& r, const QColor& face)
 void FillFace(QPainter* pPainter, QRect& r, const QColor& top, const QColor& bottom)
 {
     r.setTopLeft(QPoint(r.left() + 1, r.top() + 1));
-    QLinearGradient gradient(r.left(), r.top(), r.left(), r.bottom());
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
     pPainter->save();
-    pPainter->fillRect(r, gradient);
+    pPainter->fillRect(r, ZELDrawing::VerticalGradient(r, top, bottom));
     pPainter->restore();
 }
 

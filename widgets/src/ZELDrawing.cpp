@@ -45,6 +45,27 @@ void DrawCutCornerOutline(QPainter* pPainter, const QRect& r)
     DrawEdges(pPainter, r);
 }
 
+void DrawCornerPoints(QPainter* pPainter, const QRect& r)
+{
+    pPainter->drawPoint(r.left(), r.top());
+    pPainter->drawPoint(r.right(), r.top());
+    pPainter->drawPoint(r.left(), r.bottom());
+    pPainter->drawPoint(r.right(), r.bottom());
+}
+
+QLinearGradient Gradient(const QPointF& from, const QPointF& to, const QColor& start, const QColor& end)
+{
+    QLinearGradient gradient(from, to);
+    gradient.setColorAt(0, start);
+    gradient.setColorAt(1, end);
+    return gradient;
+}
+
+QLinearGradient VerticalGradient(const QRect& r, const QColor& top, const QColor& bottom)
+{
+    return Gradient(r.topLeft(), r.bottomLeft(), top, bottom);
+}
+
 QFont LabelFont(int weight)
 {
     QFont font(QStringLiteral("Arial"), 8, weight);

@@ -1,8 +1,8 @@
 #include "ZELScrollBarStyling.h"
 
+#include "ZELDrawing.h"
 #include "ZELRoundedShapes.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QStyleOptionSlider>
 #include <QWidget>
@@ -16,14 +16,6 @@ namespace
 {
 constexpr int ButtonLength = 20;
 constexpr quint32 LargestRange = 0x3FFFFFFF;
-
-QLinearGradient Gradient(const QPointF& from, const QPointF& to, const QColor& start, const QColor& end)
-{
-    QLinearGradient gradient(from, to);
-    gradient.setColorAt(0, start);
-    gradient.setColorAt(1, end);
-    return gradient;
-}
 }
 
 QRect SubControlRect(const QStyle* pStyle, const QStyleOptionComplex* pOption, QStyle::SubControl subControl,
@@ -213,8 +205,8 @@ void DrawVerticalPage(QPainter* pPainter, const QRect& r, const QRect& fill, boo
             DrawTrackLines(pPainter, r, r.top(), r.bottom() - 3);
     }
     // The translucent fill lets the track lines show through.
-    pPainter->fillRect(fill, Gradient(fill.topLeft(), bBelowSlider ? fill.topRight() : fill.bottomLeft(),
-                                      PageStart(bEnabled), PageEnd(bEnabled)));
+    const QPoint to = bBelowSlider ? fill.topRight() : fill.bottomLeft();
+    pPainter->fillRect(fill, ZELDrawing::Gradient(fill.topLeft(), to, PageStart(bEnabled), PageEnd(bEnabled)));
     pPainter->setPen(base);
     DrawPageCorners(pPainter, fill, bBelowSlider ? PageEdge::Bottom : PageEdge::Top);
 }
@@ -222,7 +214,8 @@ void DrawVerticalPage(QPainter* pPainter, const QRect& r, const QRect& fill, boo
 void DrawVerticalSlider(QPainter* pPainter, const QRect& body, bool bEnabled, bool bInsetFill)
 {
     pPainter->fillRect(bInsetFill ? body.adjusted(1, 1, -1, -1) : body,
-                       Gradient(body.topLeft(), body.topRight(), SliderStart(bEnabled), SliderEnd(bEnabled)));
+                       ZELDrawing::Gradient(body.topLeft(), body.topRight(), SliderStart(bEnabled),
+                                            SliderEnd(bEnabled)));
     pPainter->setPen(SliderOutline(bEnabled));
     pPainter->drawLine(body.left(), body.top() + 3, body.left(), body.bottom() - 3);
     pPainter->drawLine(body.right(), body.top() + 3, body.right(), body.bottom() - 3);

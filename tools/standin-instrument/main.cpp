@@ -12,6 +12,7 @@
 #include "CStandinConfig.h"
 #include "CStandinOptions.h"
 #include "StandinServants.h"
+#include "StandinFileManager.h"
 
 #include "broker/CInetAddress.h"
 #include "orb/COrb.h"
@@ -79,6 +80,12 @@ int main(int argc, char** argv)
         return Fail(QStringLiteral("cannot listen on %1:%2 (%3)").arg(options.host).arg(options.port).arg(event.GetMessageText(0)));
     CStandinContext context{config, options, log};
     StandinServantList servants = CreateStandinServants(context);
+    if (std::unique_ptr<IImpl> fileManager = CreateStandinFileManager(context, servants, message))
+        servants.push_back(std::move(fileManager));
+    else if (!message.isEmpty()) {
+        orb.Stop();
+        return Fail(message);
+    }
 
     if (!options.pidFile.isEmpty()) {
         QSaveFile pidFile(options.pidFile);

@@ -35,6 +35,21 @@ CRemoteFileManagerStub::CRemoteFileManagerStub(const IAddress& address)
 
 CRemoteFileManagerStub::~CRemoteFileManagerStub() = default;
 
+CRequestPtr CRemoteFileManagerStub::NewFileRequest(const char* operation, EFileType type, const FileInfo& info,
+                                                  const QString& sessionId, qint32 transferId, IProcEvent& event)
+{
+    if (!CheckFileName(info.m_sName, event) || !CheckType(event))
+        return nullptr;
+    CRequestPtr request = NewRequest(operation);
+    IEncoder* pEncoder = request->GetEncoder();
+    pEncoder->WriteULong(quint32(type));
+    CNetStream stream(pEncoder);
+    stream << info;
+    request->WriteQString(sessionId);
+    pEncoder->WriteLong(transferId);
+    return request;
+}
+
 bool CRemoteFileManagerStub::GetFileTypes(std::vector<EFileType>& types, const QString& sessionId, IProcEvent& event)
 {
     if (!CheckType(event))
@@ -96,20 +111,12 @@ bool CRemoteFileManagerStub::SendFileChunk(const QString& operation, EFileType t
                                            const QString& sessionId, qint32 transferId, const QByteArray& chunk,
                                            bool last, IProcEvent& event)
 {
-    if (!CheckFileName(info.m_sName, event))
+    CRequestPtr request = NewFileRequest(operation.toLocal8Bit().constData(), type, info, sessionId, transferId, event);
+    if (!request)
         return false;
-    if (!CheckType(event))
-        return false;
-    CRequestPtr request = NewRequest(operation.toLocal8Bit().constData());
-    IEncoder* pEncoder = request->GetEncoder();
-    pEncoder->WriteULong(quint32(type));
-    CNetStream stream(pEncoder);
-    stream << info;
-    request->WriteQString(sessionId);
-    pEncoder->WriteLong(transferId);
-    pEncoder->WriteByteArray(chunk);
+    request->GetEncoder()->WriteByteArray(chunk);
     request->WriteBoolean(last);
-    event.Marshal(pEncoder);
+    event.Marshal(request->GetEncoder());
     if (!Invoke(*request, event))
         return false;
 
@@ -124,19 +131,11 @@ bool CRemoteFileManagerStub::SendFileChunk(const QString& operation, EFileType t
 bool CRemoteFileManagerStub::DownloadFile(EFileType type, FileInfo& info, const QString& sessionId, qint32 transferId,
                                           QByteArray& chunk, bool& last, IProcEvent& event)
 {
-    if (!CheckFileName(info.m_sName, event))
+    CRequestPtr request = NewFileRequest("DownloadFile", type, info, sessionId, transferId, event);
+    if (!request)
         return false;
-    if (!CheckType(event))
-        return false;
-    CRequestPtr request = NewRequest("DownloadFile");
-    IEncoder* pEncoder = request->GetEncoder();
-    pEncoder->WriteULong(quint32(type));
-    CNetStream out(pEncoder);
-    out << info;
-    request->WriteQString(sessionId);
-    pEncoder->WriteLong(transferId);
     request->WriteBoolean(last);
-    event.Marshal(pEncoder);
+    event.Marshal(request->GetEncoder());
     if (!Invoke(*request, event))
         return false;
 

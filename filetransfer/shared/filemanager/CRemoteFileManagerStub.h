@@ -32,4 +32,10 @@ protected:
     // The body of UpdateFile and UploadFile, which differ only in the operation name.
     bool SendFileChunk(const QString& operation, EFileType type, const FileInfo& info, const QString& sessionId,
                        qint32 transferId, const QByteArray& chunk, bool last, IProcEvent& event);
+
+private:
+    // After the name check and the type check: a request of a file transfer operation holding
+    // the file type, the record, the session id and the transfer id; null when a check failed.
+    CRequestPtr NewFileRequest(const char* operation, EFileType type, const FileInfo& info, const QString& sessionId,
+                               qint32 transferId, IProcEvent& event);
 };

@@ -1,0 +1,435 @@
+// Our file manager client against the stand-in instrument's file manager: in one process on a
+// free loopback port, and once against the stand-in program.
+
+#include "CStandinFileManager.h"
+#include "CStandinSessionManager.h"
+#include "StandinFileManager.h"
+#include "TestPaths.h"
+
+#include "broker/CInetAddress.h"
+#include "broker/CMiddlewareSettings.h"
+#include "cdr/CNetStream.h"
+#include "cdr/IEncoder.h"
+#include "filemanager/CRemoteFileManagerStub.h"
+#include "filemanager/FileNameCheck.h"
+#include "orb/COrb.h"
+#include "procevent/CProcEvent.h"
+#include "stubs/CRemoteSessionManagerStub.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace
+{
+constexpr int kDownloadChunk = 65536;
+
+// The users of the stand-in and its file manager: LOG may be read and removed, SCRIPT allows
+// everything, CONFIG only uploads.
+QByteArray ConfigText(const QString& root)
+{
+    return QStringLiteral(R"({
+  "users": [ { "name": "FileTransfer", "password": "transfer", "rights": ["FileTransfer"] } ],
+  "fileManager": {
+    "root": "%1",
+    "downloadChunkSize": %2,
+    "types": { "LOG": ["download", "remove"],
+               "SCRIPT": ["upload", "download", "remove", "update"],
+               "CONFIG": ["upload"] }
+  }
+})")
+        .arg(root)
+        .arg(kDownloadChunk)
+        .toUtf8();
+}
+
+// A stub that sends an upload without the client's own name check, to see the stand-in's.
+class CUncheckedStub : public CRemoteFileManagerStub
+{
+public:
+    using CRemoteFileManagerStub::CRemoteFileManagerStub;
+
+    bool UploadUnchecked(EFileType type, const FileInfo& info, const QString& sessionId, IProcEvent& event)
+    {
+        if (!CheckType(event))
+            return false;
+        CRequestPtr request = NewRequest("UploadFile");
+        IEncoder* pEncoder = request->GetEncoder();
+        pEncoder->WriteULong(quint32(type));
+        CNetStream stream(pEncoder);
+        stream << info;
+        request->WriteQString(sessionId);
+        pEncoder->WriteLong(1);
+        pEncoder->WriteByteArray(QByteArray("escaped"));
+        request->WriteBoolean(true);
+        event.Marshal(pEncoder);
+        if (!Invoke(*request, event))
+            return false;
+        event.Unmarshal(request->GetDecoder());
+        const bool result = request->ReadBoolean();
+        return request->CheckReply(event) && result;
+    }
+};
+
+QByteArray RandomBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(QRandomGenerator::global()->generate());
+    return bytes;
+}
+
+class CStandinFileManagerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new QTemporaryDir;
+        const QString configPath = s_dir->filePath(QStringLiteral("standin.json"));
+        QFile config(configPath);
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(ConfigText(QStringLiteral("files")));
+        config.close();
+
+        QString error;
+        ASSERT_TRUE(s_config.Load(configPath, error)) << qPrintable(error);
+        s_options.configPath = configPath;
+        ASSERT_TRUE(s_log.Open(s_dir->filePath(QStringLiteral("requests.log")), error));
+        CProcEvent event;
+        ASSERT_TRUE(COrb::Instance().Start(CInetAddress("127.0.0.1", 0), event));
+        s_context = new CStandinContext{s_config, s_options, s_log};
+        s_servants = CreateStandinServants(*s_context);
+        std::unique_ptr<IImpl> fileManager = CreateStandinFileManager(*s_context, s_servants, error);
+        ASSERT_TRUE(fileManager) << qPrintable(error);
+        s_servants.push_back(std::move(fileManager));
+    }
+    static void TearDownTestSuite()
+    {
+        COrb::Instance().Stop();
+        s_servants.clear();
+        delete s_context;
+        delete s_dir;
+    }
+
+    void SetUp() override
+    {
+        CMiddlewareSettings::GetInstance().SetReadTimeout(5000);
+        CProcEvent event;
+        CRemoteSessionManagerStub sessions(Address());
+        ASSERT_TRUE(sessions.Login(QStringLiteral("FileTransfer"), QStringLiteral("transfer"), m_sessionId, event))
+            << event.GetCode();
+        // Every test starts with empty folders.
+        for (const char* type : {"LOG", "SCRIPT", "CONFIG"}) {
+            QDir folder(Folder(QString::fromLatin1(type)));
+            for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+                folder.remove(name);
+        }
+    }
+
+    static CInetAddress Address() { return CInetAddress("127.0.0.1", COrb::Instance().GetListeningAddress().GetPort()); }
+    static QString Folder(const QString& type) { return s_dir->filePath(QStringLiteral("files/") + type); }
+    static QString PartFolder() { return s_dir->filePath(QStringLiteral("files/.partial")); }
+    static void Put(const QString& type, const QString& name, const QByteArray& content)
+    {
+        QFile file(QDir(Folder(type)).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    static QByteArray Get(const QString& type, const QString& name)
+    {
+        QFile file(QDir(Folder(type)).filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // Sends the content in chunks of the size, the last one flagged; false at the first refusal.
+    bool Send(bool update, EFileType type, const FileInfo& info, const QByteArray& content, int chunkSize, qint32 transferId,
+              CProcEvent& event, int* requests = nullptr)
+    {
+        CRemoteFileManagerStub stub(Address());
+        int offset = 0;
+        int sent = 0;
+        bool last = false;
+        do {
+            const QByteArray chunk = content.mid(offset, chunkSize);
+            offset += int(chunk.size());
+            last = offset >= content.size();
+            const bool ok = update ? stub.UpdateFile(type, info, m_sessionId, transferId, chunk, last, event)
+                                   : stub.UploadFile(type, info, m_sessionId, transferId, chunk, last, event);
+            ++sent;
+            if (!ok)
+                return false;
+        } while (!last);
+        if (requests)
+            *requests = sent;
+        return true;
+    }
+
+    // Downloads the whole file; the number of chunks it took.
+    int Receive(EFileType type, FileInfo& info, qint32 transferId, QByteArray& content, CProcEvent& event)
+    {
+        CRemoteFileManagerStub stub(Address());
+        bool last = false;
+        int chunks = 0;
+        content.clear();
+        while (!last) {
+            QByteArray chunk;
+            if (!stub.DownloadFile(type, info, m_sessionId, transferId, chunk, last, event))
+                return -1;
+            content += chunk;
+            ++chunks;
+        }
+        return chunks;
+    }
+
+    static QTemporaryDir* s_dir;
+    static CStandinConfig s_config;
+    static CStandinOptions s_options;
+    static CRequestLog s_log;
+    static CStandinContext* s_context;
+    static StandinServantList s_servants;
+    QString m_sessionId;
+};
+
+QTemporaryDir* CStandinFileManagerTest::s_dir = nullptr;
+CStandinConfig CStandinFileManagerTest::s_config;
+CStandinOptions CStandinFileManagerTest::s_options;
+CRequestLog CStandinFileManagerTest::s_log;
+CStandinContext* CStandinFileManagerTest::s_context = nullptr;
+StandinServantList CStandinFileManagerTest::s_servants;
+} // namespace
+
+TEST_F(CStandinFileManagerTest, ListsTypesActionsAndFiles)
+{
+    CRemoteFileManagerStub stub(Address());
+    CProcEvent event;
+    std::vector<EFileType> types;
+    ASSERT_TRUE(stub.GetFileTypes(types, m_sessionId, event)) << event.GetCode();
+    EXPECT_EQ(types, (std::vector<EFileType>{FT_SCRIPT, FT_LOG, FT_CONFIG}));
+    EXPECT_FALSE(event.IsSet());
+
+    struct Case
+    {
+        EFileType type;
+        int actions;
+    };
+    for (const Case& c : {Case{FT_LOG, ACTION_DOWNLOAD | ACTION_REMOVE}, Case{FT_SCRIPT, ACTION_ALL}, Case{FT_CONFIG, ACTION_UPLOAD}}) {
+        EActionType actions = ACTION_NONE;
+        ASSERT_TRUE(stub.GetAllowedAction(c.type, actions, m_sessionId, event));
+        EXPECT_EQ(int(actions), c.actions) << c.type;
+    }
+    EActionType actions = ACTION_UPDATE;
+    EXPECT_FALSE(stub.GetAllowedAction(FT_LABWARE, actions, m_sessionId, event));
+    EXPECT_EQ(event.GetCode(), CStandinFileManager::FileTypeNotOffered);
+    EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("LABWARE"));
+
+    Put(QStringLiteral("LOG"), QStringLiteral("b.log"), QByteArray("second"));
+    Put(QStringLiteral("LOG"), QStringLiteral("a.log"), QByteArray("first!"));
+    std::vector<FileInfo> infos = {FileInfo()};
+    ASSERT_TRUE(stub.GetFileInfos(FT_LOG, infos, m_sessionId, event));
+    ASSERT_EQ(infos.size(), 3u) << "appended to the list";
+    EXPECT_EQ(infos[1].m_sName, QStringLiteral("a.log"));
+    EXPECT_EQ(infos[1].m_nSize, 6);
+    EXPECT_EQ(infos[1].m_modified, QFileInfo(QDir(Folder(QStringLiteral("LOG"))).filePath(QStringLiteral("a.log"))).lastModified());
+    EXPECT_EQ(infos[2].m_sName, QStringLiteral("b.log"));
+    EXPECT_FALSE(infos[2].m_bFlag);
+}
+
+TEST_F(CStandinFileManagerTest, UploadInSeveralChunksAndDownloadBackEqual)
+{
+    const QByteArray content = RandomBytes(250000);
+    const QDateTime modified(QDate(2024, 2, 3), QTime(4, 5, 6));
+    const FileInfo info(QStringLiteral("protocol.lua"), content.size(), modified, modified, modified, false);
+    CProcEvent event;
+    int requests = 0;
+    ASSERT_TRUE(Send(false, FT_SCRIPT, info, content, 102400, 1, event, &requests)) << event.GetCode();
+    EXPECT_EQ(requests, 3);
+    EXPECT_EQ(Get(QStringLiteral("SCRIPT"), info.m_sName), content);
+    EXPECT_EQ(QFileInfo(QDir(Folder(QStringLiteral("SCRIPT"))).filePath(info.m_sName)).lastModified(), modified);
+    EXPECT_TRUE(QDir(PartFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    FileInfo requested(info.m_sName, 0, QDateTime(), QDateTime(), QDateTime(), false);
+    QByteArray downloaded;
+    const int chunks = Receive(FT_SCRIPT, requested, 1, downloaded, event);
+    EXPECT_EQ(chunks, (250000 + kDownloadChunk - 1) / kDownloadChunk);
+    EXPECT_EQ(downloaded, content);
+    EXPECT_EQ(requested.m_nSize, 250000);
+    EXPECT_EQ(requested.m_modified, modified);
+
+    // A second download with the same transfer id starts from the beginning again.
+    EXPECT_EQ(Receive(FT_SCRIPT, requested, 1, downloaded, event), chunks);
+    EXPECT_EQ(downloaded, content);
+}
+
+TEST_F(CStandinFileManagerTest, EmptyFileIsOneChunkWithTheLastFlag)
+{
+    const FileInfo info(QStringLiteral("empty.cfg"), 0, QDateTime(), QDateTime(), QDateTime(), false);
+    CRemoteFileManagerStub stub(Address());
+    CProcEvent event;
+    ASSERT_TRUE(stub.UploadFile(FT_SCRIPT, info, m_sessionId, 2, QByteArray(), true, event)) << event.GetCode();
+    ASSERT_TRUE(QFileInfo::exists(QDir(Folder(QStringLiteral("SCRIPT"))).filePath(info.m_sName)));
+    EXPECT_EQ(Get(QStringLiteral("SCRIPT"), info.m_sName), QByteArray());
+
+    FileInfo requested = info;
+    QByteArray chunk("old");
+    bool last = false;
+    ASSERT_TRUE(stub.DownloadFile(FT_SCRIPT, requested, m_sessionId, 2, chunk, last, event));
+    EXPECT_TRUE(chunk.isEmpty());
+    EXPECT_TRUE(last);
+}
+
+TEST_F(CStandinFileManagerTest, UpdateReplacesUploadRefusesAnExistingFile)
+{
+    Put(QStringLiteral("SCRIPT"), QStringLiteral("s.lua"), QByteArray("old content"));
+    const FileInfo info(QStringLiteral("s.lua"), 3, QDateTime(), QDateTime(), QDateTime(), false);
+    CProcEvent event;
+    EXPECT_FALSE(Send(false, FT_SCRIPT, info, QByteArray("new"), 10, 3, event));
+    EXPECT_EQ(event.GetCode(), CStandinFileManager::TransferFailed);
+    EXPECT_EQ(Get(QStringLiteral("SCRIPT"), info.m_sName), QByteArray("old content"));
+
+    ASSERT_TRUE(Send(true, FT_SCRIPT, info, QByteArray("new content, longer"), 4, 4, event)) << event.GetCode();
+    EXPECT_EQ(Get(QStringLiteral("SCRIPT"), info.m_sName), QByteArray("new content, longer"));
+
+    const FileInfo missing(QStringLiteral("missing.lua"), 1, QDateTime(), QDateTime(), QDateTime(), false);
+    EXPECT_FALSE(Send(true, FT_SCRIPT, missing, QByteArray("x"), 10, 5, event));
+    EXPECT_EQ(event.GetCode(), CStandinFileManager::TransferFailed);
+    EXPECT_FALSE(QFileInfo::exists(QDir(Folder(QStringLiteral("SCRIPT"))).filePath(missing.m_sName)));
+}
+
+TEST_F(CStandinFileManagerTest, RemoveAndActionsTheTypeDoesNotAllow)
+{
+    Put(QStringLiteral("LOG"), QStringLiteral("run.log"), QByteArray("log"));
+    CRemoteFileManagerStub stub(Address());
+    CProcEvent event;
+    ASSERT_TRUE(stub.RemoveFile(FT_LOG, QStringLiteral("run.log"), m_sessionId, event)) << event.GetCode();
+    EXPECT_FALSE(QFileInfo::exists(QDir(Folder(QStringLiteral("LOG"))).filePath(QStringLiteral("run.log"))));
+    std::vector<FileInfo> infos;
+    ASSERT_TRUE(stub.GetFileInfos(FT_LOG, infos, m_sessionId, event));
+    EXPECT_TRUE(infos.empty());
+    EXPECT_FALSE(stub.RemoveFile(FT_LOG, QStringLiteral("run.log"), m_sessionId, event));
+    EXPECT_EQ(event.GetCode(), CStandinFileManager::TransferFailed);
+
+    // LOG takes no uploads, CONFIG gives nothing back.
+    const FileInfo info(QStringLiteral("new.log"), 1, QDateTime(), QDateTime(), QDateTime(), false);
+    EXPECT_FALSE(stub.UploadFile(FT_LOG, info, m_sessionId, 6, QByteArray("x"), true, event));
+    EXPECT_EQ(event.GetCode(), CStandinFileManager::ActionNotAllowed);
+    EXPECT_EQ(event.GetParameter(1).toString(), QStringLiteral("upload"));
+    Put(QStringLiteral("CONFIG"), QStringLiteral("c.xml"), QByteArray("<c/>"));
+    FileInfo config(QStringLiteral("c.xml"), 0, QDateTime(), QDateTime(), QDateTime(), false);
+    QByteArray chunk;
+    bool last = false;
+    EXPECT_FALSE(stub.DownloadFile(FT_CONFIG, config, m_sessionId, 7, chunk, last, event));
+    EXPECT_EQ(event.GetCode(), CStandinFileManager::ActionNotAllowed);
+    EXPECT_FALSE(stub.RemoveFile(FT_CONFIG, QStringLiteral("c.xml"), m_sessionId, event));
+    EXPECT_EQ(event.GetCode(), CStandinFileManager::ActionNotAllowed);
+    EXPECT_EQ(Get(QStringLiteral("CONFIG"), QStringLiteral("c.xml")), QByteArray("<c/>"));
+}
+
+TEST_F(CStandinFileManagerTest, AWrongSessionIsRefusedWithTheStandinsCode)
+{
+    Put(QStringLiteral("SCRIPT"), QStringLiteral("s.lua"), QByteArray("kept"));
+    const QString wrong = QStringLiteral("00000000000000000000000000000000");
+    CRemoteFileManagerStub stub(Address());
+    const FileInfo info(QStringLiteral("s.lua"), 1, QDateTime(), QDateTime(), QDateTime(), false);
+    std::vector<std::function<bool(CProcEvent&)>> calls = {
+        [&](CProcEvent& e) { std::vector<EFileType> t; return stub.GetFileTypes(t, wrong, e); },
+        [&](CProcEvent& e) { EActionType a; return stub.GetAllowedAction(FT_SCRIPT, a, wrong, e); },
+        [&](CProcEvent& e) { return stub.UpdateFile(FT_SCRIPT, info, wrong, 8, QByteArray("x"), true, e); },
+        [&](CProcEvent& e) { return stub.UploadFile(FT_SCRIPT, FileInfo(QStringLiteral("n.lua"), 1, {}, {}, {}, false), wrong, 8, QByteArray("x"), true, e); },
+        [&](CProcEvent& e) { FileInfo i = info; QByteArray c; bool l = false; return stub.DownloadFile(FT_SCRIPT, i, wrong, 8, c, l, e); },
+        [&](CProcEvent& e) { std::vector<FileInfo> i; return stub.GetFileInfos(FT_SCRIPT, i, wrong, e); },
+        [&](CProcEvent& e) { return stub.RemoveFile(FT_SCRIPT, info.m_sName, wrong, e); },
+    };
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        CProcEvent event;
+        EXPECT_FALSE(calls[i](event)) << i;
+        EXPECT_EQ(event.GetCode(), CStandinSessionManager::UnknownSession) << i;
+        // The session id is never shown whole.
+        EXPECT_NE(event.GetParameter(0).toString(), wrong) << i;
+    }
+    EXPECT_EQ(Get(QStringLiteral("SCRIPT"), info.m_sName), QByteArray("kept"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(Folder(QStringLiteral("SCRIPT"))).filePath(QStringLiteral("n.lua"))));
+}
+
+TEST_F(CStandinFileManagerTest, NamesWithAPathAreRefusedOnBothSides)
+{
+    const FileInfo escaping(QStringLiteral("../escaped.txt"), 7, QDateTime(), QDateTime(), QDateTime(), false);
+    CProcEvent event;
+    // The client does not send it ...
+    CRemoteFileManagerStub stub(Address());
+    EXPECT_FALSE(stub.UploadFile(FT_SCRIPT, escaping, m_sessionId, 9, QByteArray("escaped"), true, event));
+    EXPECT_EQ(event.GetCode(), FILE_INVALID);
+    // ... and the stand-in does not take it.
+    for (const char* name : {"../escaped.txt", "..", "sub/escaped.txt", "..\\escaped.txt"}) {
+        CUncheckedStub unchecked(Address());
+        FileInfo bad = escaping;
+        bad.m_sName = QString::fromLatin1(name);
+        event.Reset();
+        EXPECT_FALSE(unchecked.UploadUnchecked(FT_SCRIPT, bad, m_sessionId, event)) << name;
+        EXPECT_EQ(event.GetCode(), CStandinFileManager::FileInvalid) << name;
+        EXPECT_EQ(event.GetParameter(0).toString(), QString::fromLatin1(name));
+    }
+    EXPECT_FALSE(QFileInfo::exists(s_dir->filePath(QStringLiteral("files/escaped.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(s_dir->filePath(QStringLiteral("escaped.txt"))));
+    EXPECT_TRUE(QDir(Folder(QStringLiteral("SCRIPT"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(CStandinFileManagerProgram, ServesTheFileManagerOfItsConfiguration)
+{
+    QTemporaryDir dir;
+    const QString configPath = dir.filePath(QStringLiteral("standin.json"));
+    QFile config(configPath);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(ConfigText(QStringLiteral("files")));
+    config.close();
+
+    QProcess process;
+    process.setProgram(TestPaths::BuildDir() + QStringLiteral("/bin/standin-instrument"));
+    process.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--config"), configPath,
+                          QStringLiteral("--log"), dir.filePath(QStringLiteral("requests.log"))});
+    process.start();
+    ASSERT_TRUE(process.waitForStarted(10000));
+    while (!process.canReadLine())
+        ASSERT_TRUE(process.waitForReadyRead(10000)) << process.readAllStandardError().constData();
+    const QByteArray line = process.readLine().trimmed();
+    ASSERT_TRUE(line.startsWith("port ")) << line.constData();
+    const CInetAddress address("127.0.0.1", line.mid(5).toInt());
+
+    CMiddlewareSettings::GetInstance().SetReadTimeout(5000);
+    CProcEvent event;
+    QString sessionId;
+    CRemoteSessionManagerStub sessions(address);
+    ASSERT_TRUE(sessions.Login(QStringLiteral("FileTransfer"), QStringLiteral("transfer"), sessionId, event));
+    CRemoteFileManagerStub stub(address);
+    const FileInfo info(QStringLiteral("hello.lua"), 5, QDateTime(), QDateTime(), QDateTime(), false);
+    ASSERT_TRUE(stub.UploadFile(FT_SCRIPT, info, sessionId, 1, QByteArray("hello"), true, event)) << event.GetCode();
+    QFile uploaded(dir.filePath(QStringLiteral("files/SCRIPT/hello.lua")));
+    ASSERT_TRUE(uploaded.open(QIODevice::ReadOnly));
+    EXPECT_EQ(uploaded.readAll(), QByteArray("hello"));
+
+    ::kill(pid_t(process.processId()), SIGTERM);
+    EXPECT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+TEST(CStandinFileManagerProgram, RefusesAnUnusableFileManagerSection)
+{
+    QTemporaryDir dir;
+    const QString configPath = dir.filePath(QStringLiteral("standin.json"));
+    QFile config(configPath);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(ConfigText(QStringLiteral("files")).replace("\"LOG\"", "\"LOGS\""));
+    config.close();
+    QProcess process;
+    process.start(TestPaths::BuildDir() + QStringLiteral("/bin/standin-instrument"),
+                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--config"), configPath});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_NE(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardError().contains("unknown file type LOGS"));
+}

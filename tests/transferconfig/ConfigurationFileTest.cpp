@@ -1,0 +1,236 @@
+#include "SmallConfiguration.h"
+#include "TestKey.h"
+#include "TraceCapture.h"
+
+#include "model/TransferConfigurationFile.h"
+#include "paths/CApplicationPath.h"
+#include "procevent/CProcEvent.h"
+#include "storage/CFileStorage.h"
+#include "storage/CStoragePlugIn.h"
+#include "xmlbinding/CFileLoader.h"
+#include "xmlbinding/CLoaderPlugIn.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+// The schema where the programs find it: <root>/data/schema/SP/FileTransferAgent.
+QString InstalledSchema()
+{
+    return GetApplicationPath(PATH_SCHEMA_SYSTEM) + QLatin1String(TransferConfigurationFile::SCHEMA_SUB_DIRECTORY) +
+           QLatin1Char('/') + QLatin1String(TransferConfigurationFile::SCHEMA_FILE_NAME);
+}
+
+// Validates a file against the schema with libxml2 alone; the problems, empty when valid.
+QStringList ValidateWithLibxml2(const QString& schemaPath, const QString& documentPath)
+{
+    QStringList problems;
+    std::unique_ptr<xmlSchemaParserCtxt, decltype(&xmlSchemaFreeParserCtxt)> parser(
+        xmlSchemaNewParserCtxt(QFile::encodeName(schemaPath).constData()), xmlSchemaFreeParserCtxt);
+    std::unique_ptr<xmlSchema, decltype(&xmlSchemaFree)> schema(parser ? xmlSchemaParse(parser.get()) : nullptr, xmlSchemaFree);
+    if (!schema)
+        return {QStringLiteral("the schema cannot be read")};
+    std::unique_ptr<xmlSchemaValidCtxt, decltype(&xmlSchemaFreeValidCtxt)> validation(xmlSchemaNewValidCtxt(schema.get()),
+                                                                                       xmlSchemaFreeValidCtxt);
+    xmlSchemaSetValidStructuredErrors(validation.get(), [](void* context, xmlErrorPtr error) {
+        static_cast<QStringList*>(context)->append(QString::fromUtf8(error->message).trimmed());
+    }, &problems);
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
+        xmlReadFile(QFile::encodeName(documentPath).constData(), nullptr, XML_PARSE_NONET), xmlFreeDoc);
+    if (!document)
+        return {QStringLiteral("the document cannot be parsed")};
+    if (xmlSchemaValidateDoc(validation.get(), document.get()) != 0 && problems.isEmpty())
+        problems << QStringLiteral("invalid");
+    return problems;
+}
+
+class ConfigurationFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(m_storage.CreateWriter(false));
+        ASSERT_TRUE(m_loader.CreateLoader(true));
+        m_loader.SetSchema(InstalledSchema());
+    }
+
+    QString Path(const QString& name = QLatin1String(TransferConfigurationFile::FILE_NAME)) const { return m_dir.filePath(name); }
+
+    bool Save(CFileTransferAgentConfiguration& configuration, const QString& path)
+    {
+        CFileStorage storage(m_storage.GetStorage(), false);
+        return storage.Save(QFile::encodeName(path).constData(), TransferConfigurationFile::ROOT_ELEMENT, &configuration);
+    }
+    bool Load(CFileTransferAgentConfiguration& configuration, const QString& path, CProcEvent& event)
+    {
+        CFileLoader loader(m_loader.GetLoader());
+        return loader.LoadFileWithEvent(QFile::encodeName(path).constData(), TransferConfigurationFile::ROOT_ELEMENT,
+                                        &configuration, event);
+    }
+    static QByteArray Content(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void Write(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+    CTestKey m_key;
+    QTemporaryDir m_dir;
+    CStoragePlugIn m_storage;
+    CLoaderPlugIn m_loader;
+};
+} // namespace
+
+TEST_F(ConfigurationFile, SchemaIsShippedWhereThePathTableFindsIt)
+{
+    const QString installed = InstalledSchema();
+    ASSERT_TRUE(QFileInfo::exists(installed)) << qPrintable(installed);
+    EXPECT_TRUE(installed.endsWith(QStringLiteral("/data/schema/SP/FileTransferAgent/FileTransferAgentConfiguration.xsd")));
+    QFile source(QStringLiteral(DS_TEST_SOURCE_DIR "/transferconfig/model/data/FileTransferAgentConfiguration.xsd"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Content(installed), source.readAll());
+}
+
+TEST_F(ConfigurationFile, SmallConfigurationIsWrittenAsExpectedValidatesAndReadsBackEqual)
+{
+    CFileTransferAgentConfiguration written = SmallConfiguration::Make();
+    ASSERT_TRUE(Save(written, Path()));
+    const QByteArray content = Content(Path());
+    EXPECT_EQ(content, SmallConfiguration::ExpectedFile());
+    EXPECT_EQ(ValidateWithLibxml2(InstalledSchema(), Path()), QStringList());
+    // Only the file is left: it was written under another name and renamed.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QLatin1String(TransferConfigurationFile::FILE_NAME)});
+
+    CFileTransferAgentConfiguration read;
+    CProcEvent event;
+    ASSERT_TRUE(Load(read, Path(), event)) << qPrintable(event.GetLogText(false, 0));
+    EXPECT_TRUE(read == written);
+    EXPECT_EQ(read.GetInstruments().at(0).GetCredential().GetPassword(), QStringLiteral("fifteen-bytes!!"));
+    EXPECT_TRUE(read.GetInstruments().at(1).GetCredential().GetPassword().isEmpty());
+    std::list<CProcEvent> passwordEvents;
+    EXPECT_TRUE(read.CheckPasswords(passwordEvents));
+    EXPECT_TRUE(passwordEvents.empty());
+    // Type names in ordinal order.
+    QStringList names;
+    for (const auto& entry : read.GetInstrumentTypes())
+        names << entry.first;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("CoreModule"), QStringLiteral("Zeta")}));
+}
+
+TEST_F(ConfigurationFile, FreshConfigurationWritesItsDefaults)
+{
+    CFileTransferAgentConfiguration fresh;
+    ASSERT_TRUE(Save(fresh, Path()));
+    EXPECT_EQ(Content(Path()), QByteArray("\xEF\xBB\xBF"
+                                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                          "<FileTransferAgentConfiguration Type=\"Object\" Class =\"CFileTransferAgentConfiguration\">\n"
+                                          " <BaseDirectory Type=\"String\"></BaseDirectory>\n"
+                                          " <SentDirectory Type=\"String\"></SentDirectory>\n"
+                                          " <FailedDirectory Type=\"String\"></FailedDirectory>\n"
+                                          " <PrinterName Type=\"String\"></PrinterName>\n"
+                                          " <NumberOfRetries Type=\"Int\">0</NumberOfRetries>\n"
+                                          " <ReadTimeoutMs Type=\"UInt\">30000</ReadTimeoutMs>\n"
+                                          " <ServiceSleepMs Type=\"UInt\">60000</ServiceSleepMs>\n"
+                                          " <MaxTransferSize Type=\"Int\">102400</MaxTransferSize>\n"
+                                          "</FileTransferAgentConfiguration>\n"));
+    EXPECT_EQ(ValidateWithLibxml2(InstalledSchema(), Path()), QStringList());
+}
+
+TEST_F(ConfigurationFile, SchemaRefusesWhatTheModelCannotHaveWritten)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray from;
+        QByteArray to;
+    };
+    const std::vector<Case> cases = {
+        {"port not a number", "<Port Type=\"Int\">8080</Port>", "<Port Type=\"Int\">http</Port>"},
+        {"negative time-out", "<ReadTimeoutMs Type=\"UInt\">30000<", "<ReadTimeoutMs Type=\"UInt\">-1<"},
+        {"boolean as a word", "<UnzipBundles Type=\"Bool\">1<", "<UnzipBundles Type=\"Bool\">yes<"},
+        {"password in plain", SmallConfiguration::STORED_FIFTEEN, "fifteen-bytes!!"},
+        {"wrong kind", "<Port Type=\"Int\">", "<Port Type=\"String\">"},
+        {"wrong class", "Class =\"CCredential\"", "Class =\"CPassword\""},
+        {"items out of order", " <SentDirectory Type=\"String\">sent</SentDirectory>\n", ""},
+        {"unknown element", "<Port Type=\"Int\">8080</Port>", "<Port Type=\"Int\">8080</Port><Colour>red</Colour>"},
+    };
+    // The last case but two moves an item: take it out here, put it back after the printer.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray content = SmallConfiguration::ExpectedFile();
+        ASSERT_TRUE(content.contains(c.from));
+        content.replace(content.indexOf(c.from), c.from.size(), c.to);
+        if (std::string(c.name) == "items out of order")
+            content.replace("</PrinterName>\n", "</PrinterName>\n <SentDirectory Type=\"String\">sent</SentDirectory>\n");
+        Write(Path(), content);
+        EXPECT_FALSE(ValidateWithLibxml2(InstalledSchema(), Path()).isEmpty());
+        CFileTransferAgentConfiguration read;
+        CProcEvent event;
+        EXPECT_FALSE(Load(read, Path(), event));
+        EXPECT_TRUE(event.IsSet());
+    }
+}
+
+TEST_F(ConfigurationFile, EveryElementIsOptional)
+{
+    Write(Path(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                  "<FileTransferAgentConfiguration Type=\"Object\" Class =\"CFileTransferAgentConfiguration\">\n"
+                  " <InstrumentTypeConfiguration Type=\"Object\" Class =\"CInstrumentTypeConfiguration\">\n"
+                  "  <DirectoryConfiguration Type=\"Object\" Class =\"CDirectoryConfiguration\"/>\n"
+                  " </InstrumentTypeConfiguration>\n"
+                  " <InstrumentConfiguration Type=\"Object\" Class =\"CInstrumentConfiguration\">\n"
+                  "  <Credential Type=\"Object\" Class =\"CCredential\"><Password>  </Password></Credential>\n"
+                  " </InstrumentConfiguration>\n"
+                  "</FileTransferAgentConfiguration>\n");
+    const QStringList problems = ValidateWithLibxml2(InstalledSchema(), Path());
+    // Blanks are no Base64: the only complaint is about the password.
+    ASSERT_EQ(problems.size(), 1) << qPrintable(problems.join(QLatin1Char('\n')));
+    EXPECT_TRUE(problems.first().contains(QStringLiteral("Password"))) << qPrintable(problems.first());
+
+    QByteArray content = Content(Path());
+    content.replace("<Password>  </Password>", "<Password></Password>");
+    Write(Path(), content);
+    EXPECT_EQ(ValidateWithLibxml2(InstalledSchema(), Path()), QStringList());
+    CFileTransferAgentConfiguration read;
+    CProcEvent event;
+    ASSERT_TRUE(Load(read, Path(), event)) << qPrintable(event.GetLogText(false, 0));
+    EXPECT_EQ(read.GetReadTimeoutMs(), 30000u);
+    ASSERT_EQ(read.GetInstrumentTypes().size(), 1u);
+    ASSERT_EQ(read.GetInstrumentTypes().begin()->second.GetDirectoryConfigurations().size(), 1u);
+    EXPECT_EQ(read.GetInstrumentTypes().begin()->second.GetDirectoryConfigurations()[0], CDirectoryConfiguration());
+    ASSERT_EQ(read.GetInstruments().size(), 1u);
+    EXPECT_EQ(read.GetInstruments()[0], CInstrumentConfiguration());
+}
+
+TEST_F(ConfigurationFile, AFailedSaveLeavesThePreviousFile)
+{
+    CFileTransferAgentConfiguration configuration = SmallConfiguration::Make();
+    ASSERT_TRUE(Save(configuration, Path()));
+    const QByteArray before = Content(Path());
+
+    // Without a usable key no password can be enciphered: nothing is written.
+    CTraceCapture traces;
+    CTestKey brokenKey("not a key");
+    configuration.SetPrinterName(QStringLiteral("changed"));
+    EXPECT_FALSE(Save(configuration, Path()));
+    EXPECT_EQ(Content(Path()), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QLatin1String(TransferConfigurationFile::FILE_NAME)});
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("The password of host '10.0.0.5' cannot be enciphered")));
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("fifteen-bytes!!")));
+}

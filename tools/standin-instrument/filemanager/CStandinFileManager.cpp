@@ -1,0 +1,394 @@
+#include "CStandinFileManager.h"
+
+#include "CStandinSessionManager.h"
+
+#include "cdr/CNetStream.h"
+#include "cdr/IDecoder.h"
+#include "cdr/IEncoder.h"
+#include "eventlist/CProcEventListMarshaller.h"
+#include "filemanager/FileNameCheck.h"
+#include "klog/CKTracer.h"
+#include "procevent/CProcEvent.h"
+#include "stubs/SessionIdText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace
+{
+const CKTracer& Tracer()
+{
+    static const CKTracer tracer("Standin.FileManager");
+    return tracer;
+}
+
+const QString kPartialFolder = QStringLiteral(".partial");
+
+FileInfo InfoOf(const QFileInfo& file)
+{
+    return FileInfo(file, false);
+}
+} // namespace
+
+CStandinFileManager::CStandinFileManager(CStandinContext& context, CStandinSessionManager& sessions,
+                                         const CStandinFileManagerConfig& config)
+    : CStandinServant<IRemoteFileManager>(context)
+    , m_sessions(sessions)
+    , m_config(config)
+{
+    QDir root(m_config.GetRoot());
+    root.mkpath(kPartialFolder);
+    // Parts of transfers of an earlier run can never be completed.
+    QDir partial(root.filePath(kPartialFolder));
+    for (const QString& name : partial.entryList(QDir::Files | QDir::Hidden))
+        partial.remove(name);
+    for (const auto& entry : m_config.GetTypes())
+        root.mkpath(FileTypeToText(entry.first));
+}
+
+CStandinFileManager::~CStandinFileManager()
+{
+    COrb::UnregisterService(this);
+    for (const auto& upload : m_uploads)
+        QFile::remove(upload.second.partPath);
+}
+
+QString CStandinFileManager::GetTypeDirectory(EFileType type) const
+{
+    return QDir(m_config.GetRoot()).filePath(FileTypeToText(type));
+}
+
+bool CStandinFileManager::Admit(const QString& sessionId, EFileType type, EActionType action, const QString& name,
+                                IProcEvent& event)
+{
+    SessionInfo session;
+    if (!m_sessions.GetSession(sessionId, session, event)) {
+        Tracer().Info("Refused a request of the unknown session %s", qPrintable(ShortSessionId(sessionId)));
+        return false;
+    }
+    const auto offered = m_config.GetTypes().find(type);
+    if (offered == m_config.GetTypes().end()) {
+        event.Set(FileTypeNotOffered, ERROR, FileTypeToText(type));
+        return false;
+    }
+    // Listing needs any action of the type, every other request its own.
+    const bool allowed = action == ACTION_NONE ? offered->second != ACTION_NONE : (offered->second & action) != 0;
+    if (!allowed) {
+        event.Set(ActionNotAllowed, ERROR, FileTypeToText(type), ActionTypeToText(action));
+        return false;
+    }
+    if (action != ACTION_NONE && !IsBareFileName(name)) {
+        event.Set(FileInvalid, ERROR, name);
+        return false;
+    }
+    event.Reset();
+    return true;
+}
+
+bool CStandinFileManager::GetFileTypes(std::vector<EFileType>& types, const QString& sessionId, IProcEvent& event)
+{
+    SessionInfo session;
+    if (!m_sessions.GetSession(sessionId, session, event))
+        return false;
+    for (const auto& entry : m_config.GetTypes())
+        types.push_back(entry.first);
+    event.Reset();
+    return true;
+}
+
+bool CStandinFileManager::GetAllowedAction(EFileType type, EActionType& actions, const QString& sessionId,
+                                           IProcEvent& event)
+{
+    SessionInfo session;
+    if (!m_sessions.GetSession(sessionId, session, event))
+        return false;
+    const auto offered = m_config.GetTypes().find(type);
+    if (offered == m_config.GetTypes().end()) {
+        actions = ACTION_NONE;
+        event.Set(FileTypeNotOffered, ERROR, FileTypeToText(type));
+        return false;
+    }
+    actions = offered->second;
+    event.Reset();
+    return true;
+}
+
+bool CStandinFileManager::UpdateFile(EFileType type, const FileInfo& info, const QString& sessionId, qint32 transferId,
+                                     const QByteArray& chunk, bool last, IProcEvent& event)
+{
+    return ReceiveChunk(ACTION_UPDATE, type, info, sessionId, transferId, chunk, last, event);
+}
+
+bool CStandinFileManager::UploadFile(EFileType type, const FileInfo& info, const QString& sessionId, qint32 transferId,
+                                     const QByteArray& chunk, bool last, IProcEvent& event)
+{
+    return ReceiveChunk(ACTION_UPLOAD, type, info, sessionId, transferId, chunk, last, event);
+}
+
+bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const FileInfo& info, const QString& sessionId,
+                                       qint32 transferId, const QByteArray& chunk, bool last, IProcEvent& event)
+{
+    if (!Admit(sessionId, type, action, info.m_sName, event))
+        return false;
+    const QString target = QDir(GetTypeDirectory(type)).filePath(info.m_sName);
+    // A new file must be new, an update needs the file.
+    auto conflict = [&]() -> bool {
+        const bool exists = QFileInfo::exists(target);
+        if (action == ACTION_UPLOAD && exists) {
+            event.Set(TransferFailed, ERROR, info.m_sName, QStringLiteral("the file exists already"));
+            return true;
+        }
+        if (action == ACTION_UPDATE && !exists) {
+            event.Set(TransferFailed, ERROR, info.m_sName, QStringLiteral("the file does not exist"));
+            return true;
+        }
+        return false;
+    };
+
+    std::lock_guard<std::mutex> guard(m_lock);
+    DropStaleTransfers();
+    const TransferKey key{sessionId, transferId, type, info.m_sName, action};
+    auto upload = m_uploads.find(key);
+    if (upload == m_uploads.end()) {
+        if (conflict())
+            return false;
+        const QString part = QDir(QDir(m_config.GetRoot()).filePath(kPartialFolder))
+                                 .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part"));
+        upload = m_uploads.emplace(key, SUpload{part, QDateTime()}).first;
+    }
+    upload->second.lastUse = QDateTime::currentDateTimeUtc();
+    const QString partPath = upload->second.partPath;
+    auto fail = [&](const QString& reason) {
+        QFile::remove(partPath);
+        m_uploads.erase(key);
+        event.Set(TransferFailed, ERROR, info.m_sName, reason);
+        Tracer().Error("Transfer of '%s' failed: %s", qUtf8Printable(info.m_sName), qUtf8Printable(reason));
+        return false;
+    };
+
+    QFile part(partPath);
+    if (!part.open(QIODevice::WriteOnly | QIODevice::Append) || part.write(chunk) != chunk.size())
+        return fail(part.errorString());
+    part.close();
+    if (!last)
+        return true;
+
+    if (conflict()) {
+        QFile::remove(partPath);
+        m_uploads.erase(key);
+        return false;
+    }
+    if (info.m_modified.isValid()) {
+        QFile stamped(partPath);
+        if (stamped.open(QIODevice::ReadWrite))
+            stamped.setFileTime(info.m_modified, QFileDevice::FileModificationTime);
+    }
+    // rename replaces an existing file in one step.
+    if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(target).constData()) != 0)
+        return fail(QStringLiteral("the file cannot be put in place"));
+    m_uploads.erase(key);
+    Tracer().Info("Received '%s' of type %s", qUtf8Printable(info.m_sName), qPrintable(FileTypeToText(type)));
+    return true;
+}
+
+bool CStandinFileManager::DownloadFile(EFileType type, FileInfo& info, const QString& sessionId, qint32 transferId,
+                                       QByteArray& chunk, bool& last, IProcEvent& event)
+{
+    if (!Admit(sessionId, type, ACTION_DOWNLOAD, info.m_sName, event))
+        return false;
+    const QString path = QDir(GetTypeDirectory(type)).filePath(info.m_sName);
+
+    std::lock_guard<std::mutex> guard(m_lock);
+    DropStaleTransfers();
+    const TransferKey key{sessionId, transferId, type, info.m_sName, ACTION_DOWNLOAD};
+    SDownload& download = m_downloads[key];
+    download.lastUse = QDateTime::currentDateTimeUtc();
+
+    QFile file(path);
+    const QFileInfo fileInfo(path);
+    if (!fileInfo.isFile() || !file.open(QIODevice::ReadOnly) || !file.seek(download.offset)) {
+        m_downloads.erase(key);
+        event.Set(TransferFailed, ERROR, info.m_sName, QStringLiteral("the file cannot be read"));
+        return false;
+    }
+    chunk = file.read(m_config.GetDownloadChunkSize());
+    download.offset += chunk.size();
+    last = download.offset >= file.size();
+    info = InfoOf(fileInfo);
+    if (last)
+        m_downloads.erase(key);
+    return true;
+}
+
+bool CStandinFileManager::GetFileInfos(EFileType type, std::vector<FileInfo>& infos, const QString& sessionId,
+                                       IProcEvent& event)
+{
+    if (!Admit(sessionId, type, ACTION_NONE, QString(), event))
+        return false;
+    const QDir directory(GetTypeDirectory(type));
+    for (const QFileInfo& file : directory.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        // Only what a client may ask for by name.
+        if (IsBareFileName(file.fileName()))
+            infos.push_back(InfoOf(file));
+    }
+    return true;
+}
+
+bool CStandinFileManager::RemoveFile(EFileType type, const QString& fileName, const QString& sessionId, IProcEvent& event)
+{
+    if (!Admit(sessionId, type, ACTION_REMOVE, fileName, event))
+        return false;
+    const QString path = QDir(GetTypeDirectory(type)).filePath(fileName);
+    if (!QFileInfo(path).isFile() || !QFile::remove(path)) {
+        event.Set(TransferFailed, ERROR, fileName, QStringLiteral("the file cannot be removed"));
+        return false;
+    }
+    Tracer().Info("Removed '%s' of type %s", qUtf8Printable(fileName), qPrintable(FileTypeToText(type)));
+    return true;
+}
+
+bool CStandinFileManager::Notify(quint32 /*first*/, quint32 /*second*/, quint32 /*third*/, const QString& /*text*/,
+                                 std::list<CProcEvent>& events)
+{
+    events.clear();
+    return true;
+}
+
+void CStandinFileManager::DropStaleTransfers()
+{
+    const QDateTime limit = QDateTime::currentDateTimeUtc().addSecs(-60 * StaleTransferMinutes);
+    for (auto upload = m_uploads.begin(); upload != m_uploads.end();) {
+        if (upload->second.lastUse < limit) {
+            QFile::remove(upload->second.partPath);
+            upload = m_uploads.erase(upload);
+        } else {
+            ++upload;
+        }
+    }
+    for (auto download = m_downloads.begin(); download != m_downloads.end();) {
+        if (download->second.lastUse < limit)
+            download = m_downloads.erase(download);
+        else
+            ++download;
+    }
+}
+
+bool CStandinFileManager::Serve(CServerRequest& request)
+{
+    const std::string operation = request.GetOperation();
+    IDecoder* in = request.GetRequestStream();
+    IEncoder* out = request.GetReplyStream();
+    CNetStream inStream(in);
+    CNetStream outStream(out);
+    CProcEvent event;
+
+    if (operation == "GetFileTypes") {
+        const QString sessionId = in->ReadQString();
+        event.Unmarshal(in);
+        if (!request.ArgumentsValid())
+            return false;
+        std::vector<EFileType> types;
+        const bool result = GetFileTypes(types, sessionId, event);
+        out->WriteLong(qint32(types.size()));
+        for (EFileType type : types)
+            out->WriteULong(quint32(type));
+        event.Marshal(out);
+        out->WriteBoolean(result);
+        return true;
+    }
+    if (operation == "GetAllowedAction") {
+        const EFileType type = EFileType(in->ReadULong());
+        const QString sessionId = in->ReadQString();
+        event.Unmarshal(in);
+        if (!request.ArgumentsValid())
+            return false;
+        EActionType actions = ACTION_NONE;
+        const bool result = GetAllowedAction(type, actions, sessionId, event);
+        out->WriteULong(quint32(actions));
+        event.Marshal(out);
+        out->WriteBoolean(result);
+        return true;
+    }
+    if (operation == "UpdateFile" || operation == "UploadFile") {
+        const EFileType type = EFileType(in->ReadULong());
+        FileInfo info;
+        inStream >> info;
+        const QString sessionId = in->ReadQString();
+        const qint32 transferId = in->ReadLong();
+        const QByteArray chunk = in->ReadByteArray();
+        const bool last = in->ReadBoolean();
+        event.Unmarshal(in);
+        if (!request.ArgumentsValid())
+            return false;
+        const bool result = operation == "UpdateFile" ? UpdateFile(type, info, sessionId, transferId, chunk, last, event)
+                                                      : UploadFile(type, info, sessionId, transferId, chunk, last, event);
+        event.Marshal(out);
+        out->WriteBoolean(result);
+        return true;
+    }
+    if (operation == "DownloadFile") {
+        const EFileType type = EFileType(in->ReadULong());
+        FileInfo info;
+        inStream >> info;
+        const QString sessionId = in->ReadQString();
+        const qint32 transferId = in->ReadLong();
+        bool last = in->ReadBoolean();
+        event.Unmarshal(in);
+        if (!request.ArgumentsValid())
+            return false;
+        QByteArray chunk;
+        const bool result = DownloadFile(type, info, sessionId, transferId, chunk, last, event);
+        event.Marshal(out);
+        out->WriteBoolean(result);
+        outStream << info;
+        out->WriteByteArray(chunk);
+        out->WriteBoolean(last);
+        return true;
+    }
+    if (operation == "GetFileInfos") {
+        const EFileType type = EFileType(in->ReadULong());
+        const QString sessionId = in->ReadQString();
+        event.Unmarshal(in);
+        if (!request.ArgumentsValid())
+            return false;
+        std::vector<FileInfo> infos;
+        const bool result = GetFileInfos(type, infos, sessionId, event);
+        out->WriteLong(qint32(infos.size()));
+        for (const FileInfo& info : infos)
+            outStream << info;
+        event.Marshal(out);
+        out->WriteBoolean(result);
+        return true;
+    }
+    if (operation == "RemoveFile") {
+        const EFileType type = EFileType(in->ReadULong());
+        const QString fileName = in->ReadQString();
+        const QString sessionId = in->ReadQString();
+        event.Unmarshal(in);
+        if (!request.ArgumentsValid())
+            return false;
+        const bool result = RemoveFile(type, fileName, sessionId, event);
+        event.Marshal(out);
+        out->WriteBoolean(result);
+        return true;
+    }
+    if (operation == "Notify") {
+        const quint32 first = in->ReadULong();
+        const quint32 second = in->ReadULong();
+        const quint32 third = in->ReadULong();
+        const QString text = QString::fromStdString(in->ReadString());
+        std::list<CProcEvent> events;
+        CProcEventListMarshaller(&events).Unmarshal(in);
+        if (!request.ArgumentsValid())
+            return false;
+        const bool result = Notify(first, second, third, text, events);
+        CProcEventListMarshaller(&events).Marshal(out);
+        out->WriteBoolean(result);
+        return true;
+    }
+    return false;
+}

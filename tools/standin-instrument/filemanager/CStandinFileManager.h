@@ -1,0 +1,87 @@
+#pragma once
+
+#include "CStandinFileManagerConfig.h"
+#include "CStandinServant.h"
+
+#include "filemanager/IRemoteFileManager.h"
+
+#include <QDateTime>
+
+#include <map>
+#include <mutex>
+#include <tuple>
+
+class CStandinSessionManager;
+
+// The file manager of the stand-in instrument ("IDL:RemoteFileManager:9", key 0x02): a folder
+// per offered file type below a root folder, chunked uploads, updates and downloads, removal.
+// Every operation but Notify needs a session of the stand-in's session manager and an action
+// the type allows; file names must be bare names.
+//
+// An upload or update collects its chunks in a part file below "<root>/.partial" and moves it
+// into place with the last chunk; a download reads the next chunk from where the previous one
+// ended. A transfer is known by session, transfer id, file type, name and direction; one that
+// has been left alone for StaleTransferMinutes is dropped.
+class CStandinFileManager : public CStandinServant<IRemoteFileManager>
+{
+public:
+    // Codes of the instrument's messages.
+    enum ECode
+    {
+        FileTypeNotOffered = 200000, // p1 the type's text
+        TransferFailed = 200002,     // p1 the file name, p2 the reason
+        ActionNotAllowed = 200003,   // p1 the type's text, p2 the action
+        FileInvalid = 200004         // p1 the file name
+    };
+    static constexpr int StaleTransferMinutes = 10;
+
+    // The session manager keeps the sessions this file manager accepts.
+    CStandinFileManager(CStandinContext& context, CStandinSessionManager& sessions, const CStandinFileManagerConfig& config);
+    ~CStandinFileManager() override;
+
+    bool GetFileTypes(std::vector<EFileType>& types, const QString& sessionId, IProcEvent& event) override;
+    bool GetAllowedAction(EFileType type, EActionType& actions, const QString& sessionId, IProcEvent& event) override;
+    bool UpdateFile(EFileType type, const FileInfo& info, const QString& sessionId, qint32 transferId,
+                    const QByteArray& chunk, bool last, IProcEvent& event) override;
+    bool UploadFile(EFileType type, const FileInfo& info, const QString& sessionId, qint32 transferId,
+                    const QByteArray& chunk, bool last, IProcEvent& event) override;
+    bool DownloadFile(EFileType type, FileInfo& info, const QString& sessionId, qint32 transferId, QByteArray& chunk,
+                      bool& last, IProcEvent& event) override;
+    bool GetFileInfos(EFileType type, std::vector<FileInfo>& infos, const QString& sessionId, IProcEvent& event) override;
+    bool RemoveFile(EFileType type, const QString& fileName, const QString& sessionId, IProcEvent& event) override;
+    // Takes the events and answers none.
+    bool Notify(quint32 first, quint32 second, quint32 third, const QString& text, std::list<CProcEvent>& events) override;
+
+    // The folder of the type's files.
+    QString GetTypeDirectory(EFileType type) const;
+
+protected:
+    bool Serve(CServerRequest& request) override;
+
+private:
+    using TransferKey = std::tuple<QString, qint32, EFileType, QString, EActionType>;
+    struct SUpload
+    {
+        QString partPath;
+        QDateTime lastUse;
+    };
+    struct SDownload
+    {
+        qint64 offset = 0;
+        QDateTime lastUse;
+    };
+
+    // False with the event set when the session is unknown, the type not offered, the action
+    // not allowed or the name not bare (an empty name is not checked).
+    bool Admit(const QString& sessionId, EFileType type, EActionType action, const QString& name, IProcEvent& event);
+    bool ReceiveChunk(EActionType action, EFileType type, const FileInfo& info, const QString& sessionId,
+                      qint32 transferId, const QByteArray& chunk, bool last, IProcEvent& event);
+    // With the lock held.
+    void DropStaleTransfers();
+
+    CStandinSessionManager& m_sessions;
+    const CStandinFileManagerConfig m_config;
+    std::mutex m_lock;
+    std::map<TransferKey, SUpload> m_uploads;
+    std::map<TransferKey, SDownload> m_downloads;
+};

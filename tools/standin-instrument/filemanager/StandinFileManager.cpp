@@ -1,0 +1,19 @@
+#include "StandinFileManager.h"
+
+#include "CStandinFileManager.h"
+#include "CStandinSessionManager.h"
+
+std::unique_ptr<IImpl> CreateStandinFileManager(CStandinContext& context, const StandinServantList& servants, QString& error)
+{
+    error.clear();
+    CStandinFileManagerConfig config;
+    bool configured = false;
+    if (!config.Load(context.options.configPath, configured, error) || !configured)
+        return nullptr;
+    for (const std::unique_ptr<IImpl>& servant : servants) {
+        if (auto* sessions = dynamic_cast<CStandinSessionManager*>(servant.get()))
+            return std::make_unique<CStandinFileManager>(context, *sessions, config);
+    }
+    error = QStringLiteral("the file manager needs the session manager");
+    return nullptr;
+}

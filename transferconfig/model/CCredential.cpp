@@ -1,0 +1,87 @@
+#include "model/CCredential.h"
+
+#include "crypto/CryptoFunctions.h"
+#include "klog/CKTracer.h"
+#include "xmlbinding/ISerializer.h"
+
+CCredential::CCredential() = default;
+
+CCredential::CCredential(const QString& hostname, const QString& password, const QString& username)
+    : m_strHostname(hostname)
+    , m_strPassword(password)
+    , m_strUsername(username)
+{
+}
+
+CCredential::CCredential(const CCredential& other) = default;
+CCredential& CCredential::operator=(const CCredential& other) = default;
+CCredential::~CCredential() = default;
+
+bool CCredential::operator==(const CCredential& other) const
+{
+    return m_strHostname == other.m_strHostname && m_strPassword == other.m_strPassword &&
+           m_strUsername == other.m_strUsername;
+}
+
+void CCredential::SetPassword(const QString& password)
+{
+    m_strPassword = password;
+    m_bPasswordUndecipherable = false;
+    m_strUndecipherablePassword.clear();
+}
+
+const char* CCredential::GetClassName() const
+{
+    return "CCredential";
+}
+
+const char* CCredential::GetTracerCategory() const
+{
+    return "FileTransferAgent.Credential";
+}
+
+bool CCredential::HandleNode(const char* name, const char* /*value*/)
+{
+    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", "(not shown)");
+    return true;
+}
+
+bool CCredential::Serialize(ISerializer* serializer)
+{
+    serializer->SetErrorHandler(this);
+    bool any = serializer->SerializeString("Hostname", &m_strHostname);
+    if (!SerializePassword(serializer)) {
+        if (!serializer->IsLoading())
+            return false;
+    } else {
+        any = true;
+    }
+    any = serializer->SerializeString("Username", &m_strUsername) || any;
+    return any;
+}
+
+bool CCredential::SerializePassword(ISerializer* serializer)
+{
+    if (serializer->IsLoading()) {
+        QString stored;
+        if (!serializer->SerializeString("Password", &stored))
+            return false;
+        const QString plain = DecipherPassword(stored);
+        // Deciphering gives the empty text for the empty password and for a failure; only the
+        // empty password enciphers to the stored text (the cipher has no initialisation vector).
+        const bool failed = plain.isEmpty() && !stored.isEmpty() && stored != EncipherPassword(QString());
+        m_strPassword = plain;
+        m_bPasswordUndecipherable = failed;
+        m_strUndecipherablePassword = failed ? stored : QString();
+        if (failed)
+            GetTracer().Error("The stored password of host '%s' cannot be deciphered", qUtf8Printable(m_strHostname));
+        return true;
+    }
+
+    QString stored = m_bPasswordUndecipherable ? m_strUndecipherablePassword : EncipherPassword(m_strPassword);
+    if (stored.isEmpty()) {
+        GetTracer().Error("The password of host '%s' cannot be enciphered", qUtf8Printable(m_strHostname));
+        return false;
+    }
+    return serializer->SerializeString("Password", &stored);
+}

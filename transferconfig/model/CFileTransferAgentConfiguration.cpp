@@ -1,0 +1,146 @@
+#include "model/CFileTransferAgentConfiguration.h"
+
+#include "model/TransferConfigurationFile.h"
+#include "procevent/CProcEvent.h"
+#include "xmlbinding/ISerializer.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr const char* TYPE_ELEMENT = "InstrumentTypeConfiguration";
+constexpr const char* INSTRUMENT_ELEMENT = "InstrumentConfiguration";
+
+bool Is(const char* text, const char* expected)
+{
+    return text && std::strcmp(text, expected) == 0;
+}
+} // namespace
+
+CFileTransferAgentConfiguration::CFileTransferAgentConfiguration() = default;
+CFileTransferAgentConfiguration::CFileTransferAgentConfiguration(const CFileTransferAgentConfiguration& other) = default;
+CFileTransferAgentConfiguration& CFileTransferAgentConfiguration::operator=(const CFileTransferAgentConfiguration& other) = default;
+CFileTransferAgentConfiguration::~CFileTransferAgentConfiguration() = default;
+
+bool CFileTransferAgentConfiguration::operator==(const CFileTransferAgentConfiguration& other) const
+{
+    return m_strBaseDirectory == other.m_strBaseDirectory && m_strSentDirectory == other.m_strSentDirectory &&
+           m_strFailedDirectory == other.m_strFailedDirectory && m_strPrinterName == other.m_strPrinterName &&
+           m_nNumberOfRetries == other.m_nNumberOfRetries && m_nReadTimeoutMs == other.m_nReadTimeoutMs &&
+           m_nServiceSleepMs == other.m_nServiceSleepMs && m_nMaxTransferSize == other.m_nMaxTransferSize &&
+           m_instrumentTypes == other.m_instrumentTypes && m_instruments == other.m_instruments;
+}
+
+const char* CFileTransferAgentConfiguration::GetClassName() const
+{
+    return "CFileTransferAgentConfiguration";
+}
+
+const char* CFileTransferAgentConfiguration::GetTracerCategory() const
+{
+    return "FileTransferAgent.FileTransferAgentConfiguration";
+}
+
+void CFileTransferAgentConfiguration::SetInstrumentTypeConfiguration(CInstrumentTypeConfiguration type)
+{
+    const QString name = type.GetInstrumentTypeName();
+    m_instrumentTypes.insert_or_assign(name, std::move(type));
+}
+
+CInstrumentTypeConfiguration* CFileTransferAgentConfiguration::GetInstrumentTypeConfiguration(const CInstrumentConfiguration& instrument)
+{
+    const auto found = m_instrumentTypes.find(instrument.GetInstrumentTypeName());
+    return found == m_instrumentTypes.end() ? nullptr : &found->second;
+}
+
+const CInstrumentTypeConfiguration* CFileTransferAgentConfiguration::GetInstrumentTypeConfiguration(
+    const CInstrumentConfiguration& instrument) const
+{
+    const auto found = m_instrumentTypes.find(instrument.GetInstrumentTypeName());
+    return found == m_instrumentTypes.end() ? nullptr : &found->second;
+}
+
+std::vector<CDirectoryConfiguration> CFileTransferAgentConfiguration::GetDirectoryConfigurations(const QString& typeName,
+                                                                                                 EFileType fileType) const
+{
+    std::vector<CDirectoryConfiguration> directories;
+    const auto found = m_instrumentTypes.find(typeName);
+    if (found == m_instrumentTypes.end())
+        return directories;
+    for (const CDirectoryConfiguration& directory : found->second.GetDirectoryConfigurations()) {
+        if (directory.GetFileType() == fileType)
+            directories.push_back(directory);
+    }
+    return directories;
+}
+
+bool CFileTransferAgentConfiguration::GetDirectoryConfiguration(const QString& typeName, EFileType fileType,
+                                                                CDirectoryConfiguration& directory) const
+{
+    const std::vector<CDirectoryConfiguration> directories = GetDirectoryConfigurations(typeName, fileType);
+    if (directories.empty())
+        return false;
+    directory = directories.front();
+    return true;
+}
+
+bool CFileTransferAgentConfiguration::CheckPasswords(std::list<CProcEvent>& events) const
+{
+    bool allDeciphered = true;
+    for (const CInstrumentConfiguration& instrument : m_instruments) {
+        if (!instrument.GetCredential().IsPasswordUndecipherable())
+            continue;
+        allDeciphered = false;
+        events.emplace_back(TransferConfigurationFile::PASSWORD_UNDECIPHERABLE, WARNING, instrument.GetInstrumentName(),
+                            instrument.GetCredential().GetHostname());
+    }
+    return allDeciphered;
+}
+
+bool CFileTransferAgentConfiguration::Serialize(ISerializer* serializer)
+{
+    serializer->SetErrorHandler(this);
+    bool any = false;
+    any = serializer->SerializeString("BaseDirectory", &m_strBaseDirectory) || any;
+    any = serializer->SerializeString("SentDirectory", &m_strSentDirectory) || any;
+    any = serializer->SerializeString("FailedDirectory", &m_strFailedDirectory) || any;
+    any = serializer->SerializeString("PrinterName", &m_strPrinterName) || any;
+    any = serializer->SerializeInt("NumberOfRetries", &m_nNumberOfRetries) || any;
+    any = serializer->SerializeUInt("ReadTimeoutMs", &m_nReadTimeoutMs) || any;
+    any = serializer->SerializeUInt("ServiceSleepMs", &m_nServiceSleepMs) || any;
+    any = serializer->SerializeInt("MaxTransferSize", &m_nMaxTransferSize) || any;
+    any = serializer->SerializeList(TYPE_ELEMENT, this) || any;
+    any = serializer->SerializeList(INSTRUMENT_ELEMENT, this) || any;
+    return any;
+}
+
+bool CFileTransferAgentConfiguration::LoadElement(ISerializer* serializer, const char* className)
+{
+    if (Is(className, "CInstrumentTypeConfiguration")) {
+        CInstrumentTypeConfiguration type;
+        if (serializer->SerializeObject(TYPE_ELEMENT, &type))
+            m_instrumentTypes.emplace(type.GetInstrumentTypeName(), type); // the first of a name stays
+    } else if (Is(className, "CInstrumentConfiguration")) {
+        CInstrumentConfiguration instrument;
+        if (serializer->SerializeObject(INSTRUMENT_ELEMENT, &instrument))
+            m_instruments.push_back(instrument);
+    }
+    return true;
+}
+
+bool CFileTransferAgentConfiguration::StoreElements(ISerializer* serializer, const char* name)
+{
+    bool written = true;
+    if (Is(name, TYPE_ELEMENT)) {
+        for (const auto& entry : m_instrumentTypes) {
+            CInstrumentTypeConfiguration copy(entry.second);
+            written = serializer->SerializeObject(TYPE_ELEMENT, &copy) && written;
+        }
+    } else if (Is(name, INSTRUMENT_ELEMENT)) {
+        for (const CInstrumentConfiguration& instrument : m_instruments) {
+            CInstrumentConfiguration copy(instrument);
+            written = serializer->SerializeObject(INSTRUMENT_ELEMENT, &copy) && written;
+        }
+    }
+    return written;
+}

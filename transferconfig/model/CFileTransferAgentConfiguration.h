@@ -1,0 +1,100 @@
+#pragma once
+
+#include "model/CInstrumentConfiguration.h"
+#include "model/CInstrumentTypeConfiguration.h"
+#include "model/CTransferConfigurationObject.h"
+
+#include <QString>
+
+#include <list>
+#include <map>
+#include <vector>
+
+class CProcEvent;
+
+// The configuration of the automatic file transfer: PC directories, printer, retry and timing
+// values, the instrument types (by name, in ordinal order of the names) and the instruments
+// (in insertion order). Persisted as "FileTransferAgentConfiguration.xml".
+class CFileTransferAgentConfiguration : public CTransferConfigurationObject
+{
+public:
+    using InstrumentTypeMap = std::map<QString, CInstrumentTypeConfiguration>;
+    using InstrumentList = std::vector<CInstrumentConfiguration>;
+
+    static constexpr unsigned int DefaultReadTimeoutMs = 30000;
+    static constexpr unsigned int DefaultServiceSleepMs = 60000;
+    static constexpr int DefaultMaxTransferSize = 102400;
+
+    CFileTransferAgentConfiguration();
+    CFileTransferAgentConfiguration(const CFileTransferAgentConfiguration& other);
+    // A deep copy of the values, the type map and the instrument list.
+    CFileTransferAgentConfiguration& operator=(const CFileTransferAgentConfiguration& other);
+    ~CFileTransferAgentConfiguration() override;
+
+    // Equal values, equal type maps (keys, names and directories in order) and equal
+    // instrument lists (in order).
+    bool operator==(const CFileTransferAgentConfiguration& other) const;
+    bool operator!=(const CFileTransferAgentConfiguration& other) const { return !(*this == other); }
+
+    QString GetBaseDirectory() const { return m_strBaseDirectory; }
+    void SetBaseDirectory(const QString& directory) { m_strBaseDirectory = directory; }
+    QString GetSentDirectory() const { return m_strSentDirectory; }
+    void SetSentDirectory(const QString& directory) { m_strSentDirectory = directory; }
+    QString GetFailedDirectory() const { return m_strFailedDirectory; }
+    void SetFailedDirectory(const QString& directory) { m_strFailedDirectory = directory; }
+    QString GetPrinterName() const { return m_strPrinterName; }
+    void SetPrinterName(const QString& printer) { m_strPrinterName = printer; }
+    int GetNumberOfRetries() const { return m_nNumberOfRetries; }
+    void SetNumberOfRetries(int retries) { m_nNumberOfRetries = retries; }
+    unsigned int GetReadTimeoutMs() const { return m_nReadTimeoutMs; }
+    void SetReadTimeoutMs(unsigned int timeoutMs) { m_nReadTimeoutMs = timeoutMs; }
+    unsigned int GetServiceSleepMs() const { return m_nServiceSleepMs; }
+    void SetServiceSleepMs(unsigned int sleepMs) { m_nServiceSleepMs = sleepMs; }
+    int GetMaxTransferSize() const { return m_nMaxTransferSize; }
+    void SetMaxTransferSize(int bytes) { m_nMaxTransferSize = bytes; }
+
+    // Stores the type under its own name, replacing an entry of that name.
+    void SetInstrumentTypeConfiguration(CInstrumentTypeConfiguration type);
+    // The entry named by the instrument's type name, or null when there is none (nothing is
+    // added to the map).
+    CInstrumentTypeConfiguration* GetInstrumentTypeConfiguration(const CInstrumentConfiguration& instrument);
+    const CInstrumentTypeConfiguration* GetInstrumentTypeConfiguration(const CInstrumentConfiguration& instrument) const;
+    // Copies of the named type's directories of the file type, in list order (empty when the
+    // type does not exist).
+    std::vector<CDirectoryConfiguration> GetDirectoryConfigurations(const QString& typeName, EFileType fileType) const;
+    // The first of them; false and the output unchanged when there is none.
+    bool GetDirectoryConfiguration(const QString& typeName, EFileType fileType, CDirectoryConfiguration& directory) const;
+
+    const InstrumentTypeMap& GetInstrumentTypes() const { return m_instrumentTypes; }
+    InstrumentTypeMap& GetInstrumentTypes() { return m_instrumentTypes; }
+    const InstrumentList& GetInstruments() const { return m_instruments; }
+    InstrumentList& GetInstruments() { return m_instruments; }
+    void AddInstrument(const CInstrumentConfiguration& instrument) { m_instruments.push_back(instrument); }
+    void ClearInstruments() { m_instruments.clear(); }
+
+    // After reading: appends a warning PASSWORD_UNDECIPHERABLE (instrument name, host name)
+    // for every instrument whose stored password could not be deciphered; false when there
+    // was one.
+    bool CheckPasswords(std::list<CProcEvent>& events) const;
+
+    const char* GetClassName() const override;
+    bool Serialize(ISerializer* serializer) override;
+    // Reads "CInstrumentTypeConfiguration" (the first of a name is kept) and
+    // "CInstrumentConfiguration" elements; other classes are ignored.
+    bool LoadElement(ISerializer* serializer, const char* className) override;
+    // Writes the types (in name order) or the instruments (in list order).
+    bool StoreElements(ISerializer* serializer, const char* name) override;
+    const char* GetTracerCategory() const override;
+
+private:
+    QString m_strBaseDirectory;
+    QString m_strSentDirectory;
+    QString m_strFailedDirectory;
+    QString m_strPrinterName;
+    int m_nNumberOfRetries = 0;
+    unsigned int m_nReadTimeoutMs = DefaultReadTimeoutMs;
+    unsigned int m_nServiceSleepMs = DefaultServiceSleepMs;
+    int m_nMaxTransferSize = DefaultMaxTransferSize;
+    InstrumentTypeMap m_instrumentTypes;
+    InstrumentList m_instruments;
+};

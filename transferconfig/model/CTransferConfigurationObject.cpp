@@ -1,0 +1,21 @@
+#include "model/CTransferConfigurationObject.h"
+
+#include "klog/CKTracer.h"
+
+CTransferConfigurationObject::~CTransferConfigurationObject() = default;
+
+bool CTransferConfigurationObject::LoadElement(ISerializer* /*serializer*/, const char* /*className*/)
+{
+    return true;
+}
+
+bool CTransferConfigurationObject::StoreElements(ISerializer* /*serializer*/, const char* /*name*/)
+{
+    return true;
+}
+
+bool CTransferConfigurationObject::HandleNode(const char* name, const char* value)
+{
+    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", value ? value : "");
+    return true;
+}

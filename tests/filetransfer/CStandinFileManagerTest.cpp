@@ -5,6 +5,7 @@
 #include "CStandinSessionManager.h"
 #include "StandinFileManager.h"
 #include "TestPaths.h"
+#include "TraceCapture.h"
 
 #include "broker/CInetAddress.h"
 #include "broker/CMiddlewareSettings.h"
@@ -333,6 +334,7 @@ TEST_F(CStandinFileManagerTest, RemoveAndActionsTheTypeDoesNotAllow)
 
 TEST_F(CStandinFileManagerTest, AWrongSessionIsRefusedWithTheStandinsCode)
 {
+    CTraceCapture traces;
     Put(QStringLiteral("SCRIPT"), QStringLiteral("s.lua"), QByteArray("kept"));
     const QString wrong = QStringLiteral("00000000000000000000000000000000");
     CRemoteFileManagerStub stub(Address());
@@ -355,6 +357,13 @@ TEST_F(CStandinFileManagerTest, AWrongSessionIsRefusedWithTheStandinsCode)
     }
     EXPECT_EQ(Get(QStringLiteral("SCRIPT"), info.m_sName), QByteArray("kept"));
     EXPECT_FALSE(QFileInfo::exists(QDir(Folder(QStringLiteral("SCRIPT"))).filePath(QStringLiteral("n.lua"))));
+    // Refusals are traced with the session id cut short; a good session is never traced whole.
+    EXPECT_TRUE(traces.Mentions(QStringLiteral("unknown session 0000...")));
+    EXPECT_FALSE(traces.Mentions(wrong));
+    CProcEvent event;
+    ASSERT_TRUE(Send(false, FT_SCRIPT, FileInfo(QStringLiteral("traced.lua"), 1, {}, {}, {}, false), QByteArray("x"), 1, 10, event));
+    EXPECT_TRUE(traces.Mentions(QStringLiteral("Received 'traced.lua'")));
+    EXPECT_FALSE(traces.Mentions(m_sessionId));
 }
 
 TEST_F(CStandinFileManagerTest, NamesWithAPathAreRefusedOnBothSides)

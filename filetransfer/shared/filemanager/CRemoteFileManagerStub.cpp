@@ -26,6 +26,13 @@ qint32 ReadCount(IDecoder* pDecoder)
         pDecoder->SetFailed();
     return count;
 }
+
+// The instrument's event, which replaces the caller's, and its answer.
+bool ReadEventAndResult(IDecoder* pDecoder, IProcEvent& event)
+{
+    event.Unmarshal(pDecoder);
+    return pDecoder->ReadBoolean();
+}
 } // namespace
 
 CRemoteFileManagerStub::CRemoteFileManagerStub(const IAddress& address)
@@ -35,19 +42,34 @@ CRemoteFileManagerStub::CRemoteFileManagerStub(const IAddress& address)
 
 CRemoteFileManagerStub::~CRemoteFileManagerStub() = default;
 
+CRequestPtr CRemoteFileManagerStub::NewTypeRequest(const char* operation, EFileType type, IProcEvent& event)
+{
+    if (!CheckType(event))
+        return nullptr;
+    CRequestPtr request = NewRequest(operation);
+    request->GetEncoder()->WriteULong(quint32(type));
+    return request;
+}
+
 CRequestPtr CRemoteFileManagerStub::NewFileRequest(const char* operation, EFileType type, const FileInfo& info,
                                                   const QString& sessionId, qint32 transferId, IProcEvent& event)
 {
-    if (!CheckFileName(info.m_sName, event) || !CheckType(event))
+    if (!CheckFileName(info.m_sName, event))
         return nullptr;
-    CRequestPtr request = NewRequest(operation);
-    IEncoder* pEncoder = request->GetEncoder();
-    pEncoder->WriteULong(quint32(type));
-    CNetStream stream(pEncoder);
+    CRequestPtr request = NewTypeRequest(operation, type, event);
+    if (!request)
+        return nullptr;
+    CNetStream stream(request->GetEncoder());
     stream << info;
     request->WriteQString(sessionId);
-    pEncoder->WriteLong(transferId);
+    request->GetEncoder()->WriteLong(transferId);
     return request;
+}
+
+bool CRemoteFileManagerStub::Call(CRequest& request, IProcEvent& event)
+{
+    event.Marshal(request.GetEncoder());
+    return Invoke(request, event);
 }
 
 bool CRemoteFileManagerStub::GetFileTypes(std::vector<EFileType>& types, const QString& sessionId, IProcEvent& event)
@@ -56,8 +78,7 @@ bool CRemoteFileManagerStub::GetFileTypes(std::vector<EFileType>& types, const Q
         return false;
     CRequestPtr request = NewRequest("GetFileTypes");
     request->WriteQString(sessionId);
-    event.Marshal(request->GetEncoder());
-    if (!Invoke(*request, event))
+    if (!Call(*request, event))
         return false;
 
     IDecoder* pDecoder = request->GetDecoder();
@@ -65,8 +86,7 @@ bool CRemoteFileManagerStub::GetFileTypes(std::vector<EFileType>& types, const Q
     std::vector<EFileType> received;
     for (qint32 i = 0; i < count && !pDecoder->HasFailed(); ++i)
         received.push_back(EFileType(pDecoder->ReadULong()));
-    event.Unmarshal(pDecoder);
-    const bool result = pDecoder->ReadBoolean();
+    const bool result = ReadEventAndResult(pDecoder, event);
     if (!request->CheckReply(event))
         return false;
     types.insert(types.end(), received.begin(), received.end());
@@ -76,19 +96,16 @@ bool CRemoteFileManagerStub::GetFileTypes(std::vector<EFileType>& types, const Q
 bool CRemoteFileManagerStub::GetAllowedAction(EFileType type, EActionType& actions, const QString& sessionId,
                                               IProcEvent& event)
 {
-    if (!CheckType(event))
+    CRequestPtr request = NewTypeRequest("GetAllowedAction", type, event);
+    if (!request)
         return false;
-    CRequestPtr request = NewRequest("GetAllowedAction");
-    request->GetEncoder()->WriteULong(quint32(type));
     request->WriteQString(sessionId);
-    event.Marshal(request->GetEncoder());
-    if (!Invoke(*request, event))
+    if (!Call(*request, event))
         return false;
 
     IDecoder* pDecoder = request->GetDecoder();
     const quint32 bits = pDecoder->ReadULong();
-    event.Unmarshal(pDecoder);
-    const bool result = pDecoder->ReadBoolean();
+    const bool result = ReadEventAndResult(pDecoder, event);
     if (!request->CheckReply(event))
         return false;
     actions = EActionType(bits);
@@ -116,13 +133,10 @@ bool CRemoteFileManagerStub::SendFileChunk(const QString& operation, EFileType t
         return false;
     request->GetEncoder()->WriteByteArray(chunk);
     request->WriteBoolean(last);
-    event.Marshal(request->GetEncoder());
-    if (!Invoke(*request, event))
+    if (!Call(*request, event))
         return false;
 
-    IDecoder* pDecoder = request->GetDecoder();
-    event.Unmarshal(pDecoder);
-    const bool result = pDecoder->ReadBoolean();
+    const bool result = ReadEventAndResult(request->GetDecoder(), event);
     if (!request->CheckReply(event))
         return false;
     return result;
@@ -135,13 +149,11 @@ bool CRemoteFileManagerStub::DownloadFile(EFileType type, FileInfo& info, const 
     if (!request)
         return false;
     request->WriteBoolean(last);
-    event.Marshal(request->GetEncoder());
-    if (!Invoke(*request, event))
+    if (!Call(*request, event))
         return false;
 
     IDecoder* pDecoder = request->GetDecoder();
-    event.Unmarshal(pDecoder);
-    const bool result = pDecoder->ReadBoolean();
+    const bool result = ReadEventAndResult(pDecoder, event);
     FileInfo receivedInfo;
     CNetStream in(pDecoder);
     in >> receivedInfo;
@@ -160,13 +172,11 @@ bool CRemoteFileManagerStub::DownloadFile(EFileType type, FileInfo& info, const 
 bool CRemoteFileManagerStub::GetFileInfos(EFileType type, std::vector<FileInfo>& infos, const QString& sessionId,
                                           IProcEvent& event)
 {
-    if (!CheckType(event))
+    CRequestPtr request = NewTypeRequest("GetFileInfos", type, event);
+    if (!request)
         return false;
-    CRequestPtr request = NewRequest("GetFileInfos");
-    request->GetEncoder()->WriteULong(quint32(type));
     request->WriteQString(sessionId);
-    event.Marshal(request->GetEncoder());
-    if (!Invoke(*request, event))
+    if (!Call(*request, event))
         return false;
 
     IDecoder* pDecoder = request->GetDecoder();
@@ -178,8 +188,7 @@ bool CRemoteFileManagerStub::GetFileInfos(EFileType type, std::vector<FileInfo>&
         in >> info;
         received.push_back(info);
     }
-    event.Unmarshal(pDecoder);
-    const bool result = pDecoder->ReadBoolean();
+    const bool result = ReadEventAndResult(pDecoder, event);
     if (!request->CheckReply(event))
         return false;
     // A listing that names a file outside the type's directory is not taken at all.
@@ -196,19 +205,15 @@ bool CRemoteFileManagerStub::RemoveFile(EFileType type, const QString& fileName,
 {
     if (!CheckFileName(fileName, event))
         return false;
-    if (!CheckType(event))
+    CRequestPtr request = NewTypeRequest("RemoveFile", type, event);
+    if (!request)
         return false;
-    CRequestPtr request = NewRequest("RemoveFile");
-    request->GetEncoder()->WriteULong(quint32(type));
     request->WriteQString(fileName);
     request->WriteQString(sessionId);
-    event.Marshal(request->GetEncoder());
-    if (!Invoke(*request, event))
+    if (!Call(*request, event))
         return false;
 
-    IDecoder* pDecoder = request->GetDecoder();
-    event.Unmarshal(pDecoder);
-    const bool result = pDecoder->ReadBoolean();
+    const bool result = ReadEventAndResult(request->GetDecoder(), event);
     if (!request->CheckReply(event))
         return false;
     return result;

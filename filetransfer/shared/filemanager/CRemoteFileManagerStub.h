@@ -34,8 +34,13 @@ protected:
                        qint32 transferId, const QByteArray& chunk, bool last, IProcEvent& event);
 
 private:
+    // After the type check: a request of the operation holding the file type; null when the
+    // check failed.
+    CRequestPtr NewTypeRequest(const char* operation, EFileType type, IProcEvent& event);
     // After the name check and the type check: a request of a file transfer operation holding
     // the file type, the record, the session id and the transfer id; null when a check failed.
     CRequestPtr NewFileRequest(const char* operation, EFileType type, const FileInfo& info, const QString& sessionId,
                                qint32 transferId, IProcEvent& event);
+    // Adds the caller's event as the last argument and runs the request.
+    bool Call(CRequest& request, IProcEvent& event);
 };

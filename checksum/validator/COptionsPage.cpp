@@ -1,0 +1,52 @@
+#include "COptionsPage.h"
+
+#include "CGBToplevel.h"
+#include "CZELCheckBox.h"
+#include "IOption.h"
+#include "ValidatorOptions.h"
+
+#include <QVBoxLayout>
+
+COptionsPage::COptionsPage(IOption* pOptions, QWidget* pParent)
+    : QWidget(pParent)
+    , m_pOptions(pOptions)
+{
+    setObjectName(QStringLiteral("COptionsPage"));
+    auto* pGroup = new CGBToplevel(this);
+    pGroup->setObjectName(QStringLiteral("grpShowDetails"));
+    pGroup->setProperty("StyleID", QStringLiteral("GBtoplevel"));
+    pGroup->setTitle(tr("Show Details"));
+
+    const auto makeCheckBox = [this, pGroup](const char* name, const QString& text, const char* option) {
+        auto* pCheckBox = new CZELCheckBox(pGroup);
+        pCheckBox->setObjectName(QLatin1String(name));
+        pCheckBox->setText(text);
+        pCheckBox->setChecked(m_pOptions->GetOption(QLatin1String(option)).toBool());
+        return pCheckBox;
+    };
+    m_pCreated = makeCheckBox("m_pCreated", tr("Date &created"), ValidatorOptions::ShowCreated);
+    m_pModified = makeCheckBox("m_pModified", tr("Date &modified"), ValidatorOptions::ShowModified);
+    m_pRead = makeCheckBox("m_pRead", tr("Date &read"), ValidatorOptions::ShowRead);
+    m_pStatus = makeCheckBox("m_pStatus", tr("Data &status"), ValidatorOptions::ShowStatus);
+
+    auto* pGroupLayout = new QVBoxLayout(pGroup);
+    pGroupLayout->setContentsMargins(12, 24, 12, 12);
+    for (CZELCheckBox* pCheckBox : {m_pCreated, m_pModified, m_pRead, m_pStatus})
+        pGroupLayout->addWidget(pCheckBox);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(pGroup);
+    pLayout->addStretch();
+}
+
+COptionsPage::~COptionsPage() = default;
+
+void COptionsPage::OnApply()
+{
+    TraceMethodBegin("COptionsPage::OnApply");
+    m_pOptions->SetOption(QLatin1String(ValidatorOptions::ShowCreated), m_pCreated->isChecked());
+    m_pOptions->SetOption(QLatin1String(ValidatorOptions::ShowModified), m_pModified->isChecked());
+    m_pOptions->SetOption(QLatin1String(ValidatorOptions::ShowRead), m_pRead->isChecked());
+    m_pOptions->SetOption(QLatin1String(ValidatorOptions::ShowStatus), m_pStatus->isChecked());
+    TraceMethodEnd("COptionsPage::OnApply");
+}

@@ -1,0 +1,346 @@
+#include "IChecksumValidator.h"
+#include "ConsoleEvents.h"
+#include "TestPaths.h"
+
+#include "procevent/CProcEvent.h"
+#include "signature/CLUAChecksumSignature.h"
+#include "signature/CXMLChecksumSignature.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPluginLoader>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+const QString PluginPath()
+{
+    return TestPaths::BuildDir() + QStringLiteral("/bin/libkPluginChecksumValidator.so");
+}
+
+const QString XmlBody = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<AssayControlSet Type=\"Object\" Class =\"AssayControlSet\">\n"
+                                       " <Name Type=\"String\">Probe</Name>\n"
+                                       "</AssayControlSet>\n");
+const QString LuaBody = QStringLiteral("-- $Id: prep.lua 12 $\nlocal volume = 200\nprint(volume)\n");
+
+QString TrackingHtml(const QString& version)
+{
+    return QStringLiteral("<html><head><title>Sample Tracking Result File</title></head><body><table>\n"
+                          "<tr><td class=\"bold\">Software Version</td><td class=\"normal\">%1</td></tr>\n"
+                          "</table></body></html>\n")
+        .arg(version);
+}
+
+bool Write(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QString Signed(CChecksumSignature& tool, QString text)
+{
+    CProcEvent event;
+    EXPECT_TRUE(tool.Sign(event, text)) << event.GetCode();
+    return text;
+}
+
+QString SignedWithMd5(const QString& body)
+{
+    CXMLChecksumSignature tool;
+    CChecksumSignature::Checksums checksums;
+    EXPECT_TRUE(tool.ComputeChecksums(body, &checksums));
+    return body + tool.GetPrefix() + checksums.md5 + tool.GetSuffix();
+}
+
+// The console's options as a plug-in sees them.
+class CConsoleOptions : public IOption
+{
+public:
+    QVariant GetOption(const QString& name) const override { return m_options.value(name); }
+    void SetOption(const QString& name, const QVariant& value) override { m_options.insert(name, value); }
+    void WriteSettings() override {}
+    void ReadSettings() override {}
+
+private:
+    QMap<QString, QVariant> m_options;
+};
+
+// The plug-in as the console loads it, with settings in a folder of the test.
+class ValidatorPlugin : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_settingsDir = new QTemporaryDir;
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, s_settingsDir->path());
+        QCoreApplication::setOrganizationName(QStringLiteral("KELMORA"));
+        QCoreApplication::setApplicationName(QStringLiteral("ValidatorTest"));
+        s_loader = new QPluginLoader(PluginPath());
+        s_pPlugin = qobject_cast<IPlugin*>(s_loader->instance());
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(s_pPlugin, nullptr) << s_loader->errorString().toStdString();
+        ASSERT_TRUE(m_folder.isValid());
+        // Each test starts from the defaults.
+        QSettings().clear();
+        s_pPlugin->ReadSettings();
+    }
+
+    // The files of the folder, generated with the signature library.
+    void MakeFolder()
+    {
+        CXMLChecksumSignature xml;
+        CLUAChecksumSignature lua;
+        const QString signedXml = Signed(xml, XmlBody);
+        ASSERT_TRUE(Write(File("signed.xml"), signedXml.toUtf8()));
+        QByteArray tampered = signedXml.toUtf8();
+        tampered[tampered.indexOf("Probe") + 4] = 'f';
+        ASSERT_TRUE(Write(File("tampered.xml"), tampered));
+        ASSERT_TRUE(Write(File("prep.lua"), Signed(lua, LuaBody).toUtf8()));
+        ASSERT_TRUE(Write(File("prep_xmlprefix.lua"), Signed(xml, LuaBody).toUtf8()));
+        ASSERT_TRUE(Write(File("tracking_150.htm"), SignedWithMd5(TrackingHtml(QStringLiteral("1.5.0"))).toUtf8()));
+        ASSERT_TRUE(Write(File("tracking_151.htm"), SignedWithMd5(TrackingHtml(QStringLiteral("1.5.1"))).toUtf8()));
+        ASSERT_TRUE(Write(File("plain.xml"), XmlBody.toUtf8()));
+        // Not listed: other suffixes, links and folders.
+        ASSERT_TRUE(Write(File("notes.txt"), "text"));
+        ASSERT_TRUE(QFile::link(File("signed.xml"), File("link.xml")));
+        ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("folder.xml")));
+    }
+
+    QString File(const char* name) const { return m_folder.filePath(QLatin1String(name)); }
+
+    QWidget* Window()
+    {
+        if (!s_pWindow) {
+            s_pParent = new QWidget;
+            s_pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, nullptr, s_pParent);
+        }
+        return s_pWindow;
+    }
+
+    // Shows the folder in the page and answers the table.
+    QTableWidget* ShowFolder(const QString& folder)
+    {
+        QWidget* pWindow = Window();
+        pWindow->findChild<QLineEdit*>(QStringLiteral("m_pDir"))->setText(folder);
+        s_pParent->resize(1010, 640);
+        s_pParent->show();
+        pWindow->hide();
+        pWindow->setGeometry(0, 0, 1010, 640);
+        pWindow->show(); // shown: the list is rebuilt
+        return pWindow->findChild<QTableWidget*>(QStringLiteral("m_pList"));
+    }
+
+    static QStringList HeaderLabels(const QTableWidget* pTable)
+    {
+        QStringList labels;
+        for (int column = 0; column < pTable->columnCount(); ++column)
+            labels.append(pTable->horizontalHeaderItem(column)->text());
+        return labels;
+    }
+
+    static QString Cell(const QTableWidget* pTable, int row, const QString& header)
+    {
+        const int column = HeaderLabels(pTable).indexOf(header);
+        const QTableWidgetItem* pItem = column >= 0 ? pTable->item(row, column) : nullptr;
+        return pItem ? pItem->text() : QStringLiteral("<none>");
+    }
+
+    // Column texts by file name.
+    static std::map<QString, QString> ByName(const QTableWidget* pTable, const QString& header)
+    {
+        std::map<QString, QString> texts;
+        for (int row = 0; row < pTable->rowCount(); ++row)
+            texts[Cell(pTable, row, QStringLiteral("File Name"))] = Cell(pTable, row, header);
+        return texts;
+    }
+
+    QString Footer() { return Window()->findChild<QLabel*>(QStringLiteral("m_pInfo"))->text(); }
+
+    QTemporaryDir m_folder;
+
+    static QTemporaryDir* s_settingsDir;
+    static QPluginLoader* s_loader;
+    static IPlugin* s_pPlugin;
+    static CConsoleOptions s_consoleOptions;
+    static QWidget* s_pParent;
+    static QWidget* s_pWindow;
+};
+
+QTemporaryDir* ValidatorPlugin::s_settingsDir = nullptr;
+QPluginLoader* ValidatorPlugin::s_loader = nullptr;
+IPlugin* ValidatorPlugin::s_pPlugin = nullptr;
+CConsoleOptions ValidatorPlugin::s_consoleOptions;
+QWidget* ValidatorPlugin::s_pParent = nullptr;
+QWidget* ValidatorPlugin::s_pWindow = nullptr;
+}
+
+TEST_F(ValidatorPlugin, AnswersTheConsoleAsTheChecksumValidator)
+{
+    QObject* pRoot = s_loader->instance();
+    EXPECT_NE(qobject_cast<IChecksumValidator*>(pRoot), nullptr);
+    EXPECT_STREQ(s_pPlugin->GetName(), "ChecksumValidatorPlugin");
+    EXPECT_EQ(s_pPlugin->GetId(), QUuid(QStringLiteral("{f1e14979-72ba-4540-beae-ddd8f52d584f}")));
+    EXPECT_EQ(s_pPlugin->GetCaption(), QStringLiteral("Checksum Validator"));
+    EXPECT_EQ(s_pPlugin->GetToolTip(), QStringLiteral("Opens Checksum Validator Plugin"));
+    EXPECT_EQ(s_pPlugin->GetShortcut(), QStringLiteral("Ctrl+V"));
+    EXPECT_TRUE(s_pPlugin->GetFeatures().isEmpty());
+    EXPECT_FALSE(s_pPlugin->IsStartPlugin());
+    EXPECT_FALSE(s_pPlugin->AcceptsEvent(nullptr));
+    EXPECT_TRUE(s_pPlugin->CanClose());
+    EXPECT_TRUE(s_pPlugin->GetCommandLineOptions().isEmpty());
+    EXPECT_TRUE(s_pPlugin->GetInfoText().startsWith(QStringLiteral("<html><b>Date Created</b>")));
+
+    int version[4] = {-1, -1, -1, -1};
+    s_pPlugin->GetVersion(version[0], version[1], version[2], version[3]);
+    const QStringList project = QStringLiteral(DS_PROJECT_VERSION).split(QLatin1Char('.'));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(version[i], project.at(i).toInt()) << i;
+
+    const QIcon icon = s_pPlugin->GetIcon();
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Selected, QIcon::Disabled}) {
+        const QImage image = icon.pixmap(QSize(30, 30), mode, QIcon::Off).toImage();
+        EXPECT_EQ(image.size(), QSize(30, 30)) << mode;
+    }
+    EXPECT_NE(icon.pixmap(QSize(30, 30), QIcon::Normal).toImage(), icon.pixmap(QSize(30, 30), QIcon::Disabled).toImage());
+}
+
+TEST_F(ValidatorPlugin, SettingsLiveInTheGroupOfTheIdentifier)
+{
+    EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("ShowCreated")), QVariant(false));
+    EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("ShowModified")), QVariant(true));
+    EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("ShowRead")), QVariant(false));
+    EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("ShowStatus")), QVariant(true));
+    EXPECT_FALSE(s_pPlugin->GetOption(QStringLiteral("Unknown")).isValid());
+
+    s_pPlugin->SetOption(QStringLiteral("ShowRead"), true);
+    s_pPlugin->SetOption(QStringLiteral("ShowStatus"), false);
+    s_pPlugin->WriteSettings();
+    QSettings settings;
+    settings.beginGroup(s_pPlugin->GetId().toString());
+    EXPECT_EQ(settings.value(QStringLiteral("ShowRead")).toBool(), true);
+    EXPECT_EQ(settings.value(QStringLiteral("ShowStatus")).toBool(), false);
+    EXPECT_EQ(settings.value(QStringLiteral("ShowModified")).toBool(), true);
+    settings.endGroup();
+
+    s_pPlugin->SetOption(QStringLiteral("ShowRead"), false);
+    s_pPlugin->ReadSettings();
+    EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("ShowRead")), QVariant(true));
+}
+
+TEST_F(ValidatorPlugin, TheStatusColumnTellsSignedFromUnsignedFiles)
+{
+    MakeFolder();
+    QTableWidget* pTable = ShowFolder(m_folder.path());
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_EQ(HeaderLabels(pTable), (QStringList{"#", "File Name", "Size", "Modified", "Status", ""}));
+    const std::map<QString, QString> expected = {
+        {QStringLiteral("signed.xml"), QStringLiteral("signed")},
+        {QStringLiteral("tampered.xml"), QStringLiteral("unsigned")},
+        {QStringLiteral("prep.lua"), QStringLiteral("signed")},
+        {QStringLiteral("prep_xmlprefix.lua"), QStringLiteral("unsigned")},
+        {QStringLiteral("tracking_150.htm"), QStringLiteral("signed (legacy checksum)")},
+        {QStringLiteral("tracking_151.htm"), QStringLiteral("unsigned")},
+        {QStringLiteral("plain.xml"), QStringLiteral("unsigned")},
+    };
+    EXPECT_EQ(ByName(pTable, QStringLiteral("Status")), expected);
+    EXPECT_EQ(Footer(), QStringLiteral("7 file(s) found."));
+
+    // Sorted by name, numbered from 1.
+    QStringList names;
+    for (int row = 0; row < pTable->rowCount(); ++row) {
+        names.append(Cell(pTable, row, QStringLiteral("File Name")));
+        EXPECT_EQ(Cell(pTable, row, QStringLiteral("#")), QString::number(row + 1));
+    }
+    QStringList sorted = names;
+    sorted.sort();
+    EXPECT_EQ(names, sorted);
+
+    ASSERT_TRUE(QDir().mkpath(TestPaths::Screenshots()));
+    EXPECT_TRUE(Window()->grab().save(TestPaths::Screenshots() + QStringLiteral("/checksum_validator_page.png")));
+}
+
+TEST_F(ValidatorPlugin, SizesAreRoundedUpKilobytesThatSortAsNumbers)
+{
+    const std::pair<const char*, int> files[] = {
+        {"empty.xml", 0}, {"one.xml", 1}, {"kilo.xml", 1024}, {"kiloplus.xml", 1025},
+        {"big.lua", 1000 * 1024}, {"large.htm", 900 * 1024},
+    };
+    for (const auto& [name, size] : files)
+        ASSERT_TRUE(Write(File(name), QByteArray(size, 'x')));
+    QTableWidget* pTable = ShowFolder(m_folder.path());
+    const std::map<QString, QString> expected = {
+        {QStringLiteral("empty.xml"), QStringLiteral("0 KB")},  {QStringLiteral("one.xml"), QStringLiteral("1 KB")},
+        {QStringLiteral("kilo.xml"), QStringLiteral("1 KB")},   {QStringLiteral("kiloplus.xml"), QStringLiteral("2 KB")},
+        {QStringLiteral("big.lua"), QStringLiteral("1000 KB")}, {QStringLiteral("large.htm"), QStringLiteral("900 KB")},
+    };
+    EXPECT_EQ(ByName(pTable, QStringLiteral("Size")), expected);
+
+    QHeaderView* pHeader = pTable->horizontalHeader();
+    pHeader->setSortIndicator(2, Qt::AscendingOrder);
+    ASSERT_TRUE(QMetaObject::invokeMethod(Window(), "headerClicked", Q_ARG(int, 2)));
+    QStringList sizes;
+    for (int row = 0; row < pTable->rowCount(); ++row) {
+        sizes.append(Cell(pTable, row, QStringLiteral("Size")));
+        EXPECT_EQ(Cell(pTable, row, QStringLiteral("#")), QString::number(row + 1));
+    }
+    EXPECT_EQ(sizes, (QStringList{"0 KB", "1 KB", "1 KB", "2 KB", "900 KB", "1000 KB"}));
+
+    // "#" keeps the chosen column and order.
+    ASSERT_TRUE(QMetaObject::invokeMethod(Window(), "headerClicked", Q_ARG(int, 0)));
+    EXPECT_EQ(Cell(pTable, 4, QStringLiteral("File Name")), QStringLiteral("large.htm"));
+    EXPECT_EQ(Cell(pTable, 5, QStringLiteral("File Name")), QStringLiteral("big.lua"));
+}
+
+TEST_F(ValidatorPlugin, AFolderThatDoesNotExistListsNothing)
+{
+    QTableWidget* pTable = ShowFolder(m_folder.filePath(QStringLiteral("missing")));
+    EXPECT_EQ(pTable->rowCount(), 0);
+    EXPECT_EQ(Footer(), QStringLiteral("0 file(s) found."));
+}
+
+TEST_F(ValidatorPlugin, TheOptionsPageChoosesTheColumns)
+{
+    MakeFolder();
+    ShowFolder(m_folder.path());
+    std::unique_ptr<QWidget> page(s_pPlugin->GetOptionsPage(nullptr));
+    ASSERT_NE(page, nullptr);
+    const auto box = [&](const char* name) { return page->findChild<QCheckBox*>(QLatin1String(name)); };
+    ASSERT_NE(box("m_pCreated"), nullptr);
+    EXPECT_FALSE(box("m_pCreated")->isChecked());
+    EXPECT_TRUE(box("m_pModified")->isChecked());
+    EXPECT_FALSE(box("m_pRead")->isChecked());
+    EXPECT_TRUE(box("m_pStatus")->isChecked());
+    EXPECT_EQ(box("m_pCreated")->text(), QStringLiteral("Date &created"));
+
+    box("m_pCreated")->setChecked(true);
+    box("m_pRead")->setChecked(true);
+    box("m_pStatus")->setChecked(false);
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "OnApply"));
+    EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("ShowStatus")), QVariant(false));
+
+    // The console announces the change; the page rebuilds its columns.
+    QCoreApplication::postEvent(Window(), new COptionChangedEvent);
+    QCoreApplication::sendPostedEvents(Window());
+    QTableWidget* pTable = Window()->findChild<QTableWidget*>(QStringLiteral("m_pList"));
+    EXPECT_EQ(HeaderLabels(pTable), (QStringList{"#", "File Name", "Size", "Created", "Modified", "Read", ""}));
+    EXPECT_EQ(pTable->rowCount(), 7);
+    const QString modified = Cell(pTable, 0, QStringLiteral("Modified"));
+    EXPECT_TRUE(QDateTime::fromString(modified, QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid()) << modified.toStdString();
+}

@@ -1,12 +1,10 @@
 #include "CErrorButton.h"
 
 #include "RenderedWidget.h"
-#include "Widgets2Checks.h"
 
 #include <QPixmap>
 
 using namespace RenderedWidget;
-using namespace Widgets2Checks;
 
 namespace
 {

@@ -3,7 +3,6 @@
 #include "CTextBoxStyle.h"
 
 #include "RenderedWidget.h"
-#include "Widgets2Checks.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -13,7 +12,6 @@
 #include <QVBoxLayout>
 
 using namespace RenderedWidget;
-using namespace Widgets2Checks;
 
 namespace
 {

@@ -3,14 +3,12 @@
 #include "CLabel.h"
 
 #include "RenderedWidget.h"
-#include "Widgets2Checks.h"
 
 #include <QPainter>
 
 #include <functional>
 
 using namespace RenderedWidget;
-using namespace Widgets2Checks;
 
 namespace
 {

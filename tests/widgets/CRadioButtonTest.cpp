@@ -1,14 +1,12 @@
 #include "CRadioButton.h"
 
 #include "RenderedWidget.h"
-#include "Widgets2Checks.h"
 
 #include <QPainter>
 #include <QStyleOption>
 #include <QPointer>
 
 using namespace RenderedWidget;
-using namespace Widgets2Checks;
 
 namespace
 {

@@ -2,12 +2,10 @@
 #include "CStepMarkerGroupBox.h"
 
 #include "RenderedWidget.h"
-#include "Widgets2Checks.h"
 
 #include <QHBoxLayout>
 
 using namespace RenderedWidget;
-using namespace Widgets2Checks;
 
 namespace
 {

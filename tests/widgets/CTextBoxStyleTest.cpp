@@ -1,7 +1,6 @@
 #include "CTextBoxStyle.h"
 
 #include "RenderedWidget.h"
-#include "Widgets2Checks.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -12,26 +11,11 @@
 #include <memory>
 
 using namespace RenderedWidget;
-using namespace Widgets2Checks;
 
 namespace
 {
 const QColor Grey(230, 230, 230);
 
-QStyleOptionSlider VerticalBar(const QSize& size, int minimum, int maximum, int pageStep, int position)
-{
-    QStyleOptionSlider option;
-    option.rect = QRect(QPoint(0, 0), size);
-    option.orientation = Qt::Vertical;
-    option.minimum = minimum;
-    option.maximum = maximum;
-    option.pageStep = pageStep;
-    option.sliderPosition = position;
-    option.sliderValue = position;
-    option.direction = Qt::LeftToRight;
-    option.state = QStyle::State_Enabled;
-    return option;
-}
 }
 
 struct TextBoxBarCase
@@ -49,7 +33,7 @@ TEST_P(CTextBoxStyleGeometryTest, SubControlRectangles)
 {
     const TextBoxBarCase& c = GetParam();
     CTextBoxStyle style;
-    const QStyleOptionSlider option = VerticalBar(QSize(11, c.length), c.minimum, c.maximum, c.pageStep, c.position);
+    const QStyleOptionSlider option = VerticalBarOption(QSize(11, c.length), c.minimum, c.maximum, c.pageStep, c.position);
     EXPECT_EQ(style.subControlRect(QStyle::CC_ScrollBar, &option, c.subControl, nullptr), c.expected);
 }
 
@@ -77,11 +61,11 @@ TEST(CTextBoxStyleTest, SliderNeverShorterThanTheBaseMinimum)
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     const int minimum = fusion->pixelMetric(QStyle::PM_ScrollBarSliderMin);
     // 100 high, range 0..100, page 10: 60 x 10 / 110 = 5 pixels, raised to the minimum.
-    const QStyleOptionSlider option = VerticalBar(QSize(11, 100), 0, 100, 10, 0);
+    const QStyleOptionSlider option = VerticalBarOption(QSize(11, 100), 0, 100, 10, 0);
     EXPECT_EQ(style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, nullptr).height(),
               std::min(minimum, 60));
     // A range beyond 0x3FFFFFFF takes the minimum as well.
-    const QStyleOptionSlider huge = VerticalBar(QSize(11, 300), -0x40000000, 0x40000000, 0x7FFFFFFF, 0);
+    const QStyleOptionSlider huge = VerticalBarOption(QSize(11, 300), -0x40000000, 0x40000000, 0x7FFFFFFF, 0);
     EXPECT_EQ(style.subControlRect(QStyle::CC_ScrollBar, &huge, QStyle::SC_ScrollBarSlider, nullptr).height(),
               minimum);
 }

@@ -1,10 +1,8 @@
 #include "CXferServiceButton.h"
 
 #include "RenderedWidget.h"
-#include "Widgets2Checks.h"
 
 using namespace RenderedWidget;
-using namespace Widgets2Checks;
 
 namespace
 {

@@ -2,7 +2,6 @@
 #include "CZELComboBoxListViewItemDelegate.h"
 
 #include "RenderedWidget.h"
-#include "Widgets2Checks.h"
 
 #include <QApplication>
 #include <QListView>
@@ -11,7 +10,6 @@
 #include <QWidget>
 
 using namespace RenderedWidget;
-using namespace Widgets2Checks;
 
 namespace
 {

@@ -2,14 +2,12 @@
 #include "CZELGDPlusReadOnlyTableViewQItemDelegate.h"
 
 #include "RenderedWidget.h"
-#include "Widgets2Checks.h"
 
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTableView>
 
 using namespace RenderedWidget;
-using namespace Widgets2Checks;
 
 namespace
 {

@@ -6,7 +6,6 @@
 #include "CZELGDPlusReadOnlyTableWidget.h"
 
 #include "RenderedWidget.h"
-#include "Widgets2Checks.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -18,7 +17,6 @@
 #include <memory>
 
 using namespace RenderedWidget;
-using namespace Widgets2Checks;
 
 namespace
 {

@@ -1,7 +1,6 @@
 #include "CZELTabWidget.h"
 
 #include "RenderedWidget.h"
-#include "Widgets2Checks.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -16,7 +15,6 @@
 #include <memory>
 
 using namespace RenderedWidget;
-using namespace Widgets2Checks;
 
 namespace
 {

@@ -3,7 +3,6 @@
 #include "ZELTablePlastiqueStyleCtrl.h"
 
 #include "RenderedWidget.h"
-#include "Widgets2Checks.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -17,7 +16,6 @@
 #include <memory>
 
 using namespace RenderedWidget;
-using namespace Widgets2Checks;
 
 namespace
 {

@@ -15,29 +15,10 @@ const QColor kGround(27, 48, 103);
 const QColor kText(138, 176, 214);
 const QColor kArrow(0x67, 0x67, 0x67);
 
-QStyleOptionSlider BarOption(int height, int minimum, int maximum, int pageStep, int position)
-{
-    QStyleOptionSlider option;
-    option.rect = QRect(0, 0, 17, height);
-    option.orientation = Qt::Vertical;
-    option.minimum = minimum;
-    option.maximum = maximum;
-    option.pageStep = pageStep;
-    option.sliderPosition = position;
-    option.sliderValue = position;
-    option.direction = Qt::LeftToRight;
-    option.state = QStyle::State_Enabled;
-    return option;
-}
-
 // Pixels of the area in the opaque arrow grey.
 int ArrowPixels(const QImage& image, const QRect& area)
 {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += PixelIs(image, x, y, kArrow, 1) ? 1 : 0;
-    return count;
+    return PixelsNear(image, area, kArrow, 1);
 }
 
 // A vertical scroll bar of the list's style, 17 x height, rendered over the list's ground.
@@ -90,7 +71,7 @@ TEST(ZELPlugInIconListWidgetTest, ScrollBarGeometry)
     // 100 pixels high, range 0 to 100, page step 10: maxlen 60 and a slider of 60 x 10 / 110 = 5 pixels,
     // raised to the minimum slider length.
     const int sliderLength = std::min(std::max(5, sliderMin), 60);
-    const QStyleOptionSlider top = BarOption(100, 0, 100, 10, 0);
+    const QStyleOptionSlider top = VerticalBarOption(QSize(17, 100), 0, 100, 10, 0);
     const struct
     {
         QStyle::SubControl subControl;
@@ -109,10 +90,10 @@ TEST(ZELPlugInIconListWidgetTest, ScrollBarGeometry)
         EXPECT_EQ(pStyle->subControlRect(QStyle::CC_ScrollBar, &top, c.subControl), c.expected) << int(c.subControl);
 
     // At the end of the range the slider touches the add-line button; an empty range gives a full slider.
-    const QStyleOptionSlider bottom = BarOption(100, 0, 100, 10, 100);
+    const QStyleOptionSlider bottom = VerticalBarOption(QSize(17, 100), 0, 100, 10, 100);
     EXPECT_EQ(pStyle->subControlRect(QStyle::CC_ScrollBar, &bottom, QStyle::SC_ScrollBarSlider),
               QRect(0, 80 - sliderLength, 17, sliderLength));
-    const QStyleOptionSlider empty = BarOption(100, 0, 0, 10, 0);
+    const QStyleOptionSlider empty = VerticalBarOption(QSize(17, 100), 0, 0, 10, 0);
     EXPECT_EQ(pStyle->subControlRect(QStyle::CC_ScrollBar, &empty, QStyle::SC_ScrollBarSlider), QRect(0, 20, 17, 60));
 
     // Without a slider option there is no geometry.
@@ -141,7 +122,7 @@ TEST(ZELPlugInIconListWidgetTest, EnabledBarShowsItsArrowsAndSlider)
     EXPECT_TRUE(PixelIs(image, 0, 10, line));
     EXPECT_TRUE(PixelIs(image, 16, 10, line));
     // The slider: opaque gradient from #AFAFAF on the left to #838383 on the right, outlined in #383838.
-    const QStyleOptionSlider option = BarOption(120, 0, 100, 10, 0);
+    const QStyleOptionSlider option = VerticalBarOption(QSize(17, 120), 0, 100, 10, 0);
     const QRect slider = ZELPlugInIconListWidget::SharedStyle()->subControlRect(QStyle::CC_ScrollBar, &option,
                                                                                QStyle::SC_ScrollBarSlider);
     const int middle = slider.center().y();
@@ -183,7 +164,7 @@ TEST(ZELPlugInIconListWidgetTest, PagesShadeTheTrackWithCutCorners)
         bar.setPageStep(10);
         bar.setValue(100);
         const QImage image = RenderBar(bar, 120);
-        const QStyleOptionSlider option = BarOption(120, 0, 100, 10, 100);
+        const QStyleOptionSlider option = VerticalBarOption(QSize(17, 120), 0, 100, 10, 100);
         const QRect subPage = ZELPlugInIconListWidget::SharedStyle()->subControlRect(QStyle::CC_ScrollBar, &option,
                                                                                     QStyle::SC_ScrollBarSubPage);
         ASSERT_EQ(subPage.top(), 20);

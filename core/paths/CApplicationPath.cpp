@@ -179,7 +179,12 @@ int GetSystemProperty(int propertyId)
 {
     if (propertyId != SYSTEM_PROPERTY_INSTRUMENT_TYPE && propertyId != SYSTEM_PROPERTY_BUILD_SERIES)
         return 0;
-    return GetSystemProperty(propertyId, QCoreApplication::applicationFilePath());
+    // Every process event asks for its origin: the program's path is read
+    // once per process (it needs the application object) and kept.
+    if (!QCoreApplication::instance())
+        return GetSystemProperty(propertyId, QString());
+    static const QString programPath = QCoreApplication::applicationFilePath();
+    return GetSystemProperty(propertyId, programPath);
 }
 
 int GetSystemProperty(int propertyId, const QString& applicationFilePath)

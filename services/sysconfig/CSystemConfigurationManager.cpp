@@ -193,6 +193,15 @@ bool CSystemConfigurationManager::CheckAddress(const QString& text, const QStrin
 
 // ----------------------------------------------------------------- getters and setters
 
+template<typename T>
+bool CSystemConfigurationManager::SetLogged(T& member, T value, const char* key, const QString& session)
+{
+    QMutexLocker lock(&m_lock);
+    member = value;
+    CEventLogger(SystemLog, session).LogValueChanged(QLatin1String(key), value);
+    return true;
+}
+
 int CSystemConfigurationManager::GetSystemType()
 {
     QMutexLocker lock(&m_lock);
@@ -235,9 +244,7 @@ bool CSystemConfigurationManager::SetHostName(const QString& name, const QString
         log.LogError(CODE_FORBIDDEN_CHARACTERS, QStringLiteral("HostName"), name);
         return false;
     }
-    m_strHostName = name;
-    log.LogValueChanged(QStringLiteral("HostName"), name);
-    return true;
+    return SetLogged(m_strHostName, name, "HostName", session);
 }
 
 bool CSystemConfigurationManager::SetIpAddress(quint32 address, const QString& session)
@@ -257,9 +264,7 @@ bool CSystemConfigurationManager::SetIpAddressText(const QString& address, const
     QMutexLocker lock(&m_lock);
     if (address != QLatin1String("*") && !CheckAddress(address, session))
         return false;
-    m_strIpAddress = address;
-    CEventLogger(SystemLog, session).LogValueChanged(QStringLiteral("IpAddress"), address);
-    return true;
+    return SetLogged(m_strIpAddress, address, "IpAddress", session);
 }
 
 bool CSystemConfigurationManager::GetIpAddressText(QString& address)
@@ -286,9 +291,7 @@ bool CSystemConfigurationManager::SetIpNetmaskText(const QString& netmask, const
     QMutexLocker lock(&m_lock);
     if (netmask != QLatin1String("*") && !CheckAddress(netmask, session))
         return false;
-    m_strIpNetmask = netmask;
-    CEventLogger(SystemLog, session).LogValueChanged(QStringLiteral("IpNetmask"), netmask);
-    return true;
+    return SetLogged(m_strIpNetmask, netmask, "IpNetmask", session);
 }
 
 bool CSystemConfigurationManager::GetIpNetmaskText(QString& netmask)
@@ -317,9 +320,7 @@ bool CSystemConfigurationManager::SetIpGateway(const QString& gateway, const QSt
     QMutexLocker lock(&m_lock);
     if (gateway != QLatin1String("*") && !gateway.isEmpty() && !CheckAddress(gateway, session))
         return false;
-    m_strIpGateway = gateway;
-    CEventLogger(SystemLog, session).LogValueChanged(QStringLiteral("IpGateway"), gateway);
-    return true;
+    return SetLogged(m_strIpGateway, gateway, "IpGateway", session);
 }
 
 bool CSystemConfigurationManager::GetIpGateway(QString& gateway)
@@ -338,9 +339,7 @@ bool CSystemConfigurationManager::SetIpResolvNameServers(const QString& servers,
                 return false;
         }
     }
-    m_strIpResolvNameServers = servers;
-    CEventLogger(SystemLog, session).LogValueChanged(QStringLiteral("IpResolvNameServers"), servers);
-    return true;
+    return SetLogged(m_strIpResolvNameServers, servers, "IpResolvNameServers", session);
 }
 
 bool CSystemConfigurationManager::GetIpResolvNameServers(QString& servers)
@@ -359,9 +358,7 @@ bool CSystemConfigurationManager::SetIpResolvSearchList(const QString& list, con
         log.LogError(CODE_FORBIDDEN_CHARACTERS, QStringLiteral("IpResolvSearchList"), list);
         return false;
     }
-    m_strIpResolvSearchList = list;
-    log.LogValueChanged(QStringLiteral("IpResolvSearchList"), list);
-    return true;
+    return SetLogged(m_strIpResolvSearchList, list, "IpResolvSearchList", session);
 }
 
 bool CSystemConfigurationManager::GetIpResolvSearchList(QString& list)
@@ -373,9 +370,7 @@ bool CSystemConfigurationManager::GetIpResolvSearchList(QString& list)
 
 void CSystemConfigurationManager::SetPort(int port, const QString& session)
 {
-    QMutexLocker lock(&m_lock);
-    m_nPort = port;
-    CEventLogger(SystemLog, session).LogValueChanged(QStringLiteral("Port"), port);
+    SetLogged(m_nPort, port, "Port", session);
 }
 
 void CSystemConfigurationManager::SetPortSilently(int port)
@@ -412,10 +407,7 @@ bool CSystemConfigurationManager::GetDhcpEnabled()
 
 bool CSystemConfigurationManager::SetDhcpEnabled(bool enabled, const QString& session)
 {
-    QMutexLocker lock(&m_lock);
-    m_bDhcpEnabled = enabled;
-    CEventLogger(SystemLog, session).LogValueChanged(QStringLiteral("DhcpEnabled"), enabled);
-    return true;
+    return SetLogged(m_bDhcpEnabled, enabled, "DhcpEnabled", session);
 }
 
 bool CSystemConfigurationManager::GetNSUpdateEnabled()
@@ -426,10 +418,7 @@ bool CSystemConfigurationManager::GetNSUpdateEnabled()
 
 bool CSystemConfigurationManager::SetNSUpdateEnabled(bool enabled, const QString& session)
 {
-    QMutexLocker lock(&m_lock);
-    m_bNSUpdateEnabled = enabled;
-    CEventLogger(SystemLog, session).LogValueChanged(QStringLiteral("NSUpdateEnabled"), enabled);
-    return true;
+    return SetLogged(m_bNSUpdateEnabled, enabled, "NSUpdateEnabled", session);
 }
 
 bool CSystemConfigurationManager::GetQuestraAgentEnabled()
@@ -440,10 +429,7 @@ bool CSystemConfigurationManager::GetQuestraAgentEnabled()
 
 bool CSystemConfigurationManager::SetQuestraAgentEnabled(bool enabled, const QString& session)
 {
-    QMutexLocker lock(&m_lock);
-    m_bQuestraAgentEnabled = enabled;
-    CEventLogger(SystemLog, session).LogValueChanged(QStringLiteral("QuestraAgentEnabled"), enabled);
-    return true;
+    return SetLogged(m_bQuestraAgentEnabled, enabled, "QuestraAgentEnabled", session);
 }
 
 bool CSystemConfigurationManager::GetRunAsStandalone()
@@ -454,10 +440,7 @@ bool CSystemConfigurationManager::GetRunAsStandalone()
 
 bool CSystemConfigurationManager::SetRunAsStandalone(bool standalone, const QString& session)
 {
-    QMutexLocker lock(&m_lock);
-    m_bRunAsStandalone = standalone;
-    CEventLogger(SystemLog, session).LogValueChanged(QStringLiteral("RunAsStandalone"), standalone);
-    return true;
+    return SetLogged(m_bRunAsStandalone, standalone, "RunAsStandalone", session);
 }
 
 bool CSystemConfigurationManager::SetDateTime(const QDateTime& dateTime, const QString& session)
@@ -513,9 +496,7 @@ bool CSystemConfigurationManager::SetTimeZone(const QString& zone, const QString
             return false;
         }
     }
-    m_strTimeZone = zone;
-    log.LogValueChanged(QStringLiteral("TimeZone"), zone);
-    return true;
+    return SetLogged(m_strTimeZone, zone, "TimeZone", session);
 }
 
 bool CSystemConfigurationManager::GetTimeZones(QStringList& zones)
@@ -558,10 +539,7 @@ bool CSystemConfigurationManager::GetInetDControlledByLogin()
 
 bool CSystemConfigurationManager::SetInetDControlledByLogin(bool controlled, const QString& session)
 {
-    QMutexLocker lock(&m_lock);
-    m_bInetDControlledByLogin = controlled;
-    CEventLogger(SystemLog, session).LogValueChanged(QStringLiteral("InetDControlledByLogin"), controlled);
-    return true;
+    return SetLogged(m_bInetDControlledByLogin, controlled, "InetDControlledByLogin", session);
 }
 
 bool CSystemConfigurationManager::GetRebootRequired()
@@ -602,10 +580,7 @@ int CSystemConfigurationManager::GetDiskWarnLevelLow()
 
 bool CSystemConfigurationManager::SetDiskWarnLevelLow(int percent, const QString& session)
 {
-    QMutexLocker lock(&m_lock);
-    m_nDiskWarnLevelLow = percent;
-    CEventLogger(SystemLog, session).LogValueChanged(QStringLiteral("DiskWarnLevelLow"), percent);
-    return true;
+    return SetLogged(m_nDiskWarnLevelLow, percent, "DiskWarnLevelLow", session);
 }
 
 int CSystemConfigurationManager::GetDiskWarnLevelHigh()
@@ -616,10 +591,7 @@ int CSystemConfigurationManager::GetDiskWarnLevelHigh()
 
 bool CSystemConfigurationManager::SetDiskWarnLevelHigh(int percent, const QString& session)
 {
-    QMutexLocker lock(&m_lock);
-    m_nDiskWarnLevelHigh = percent;
-    CEventLogger(SystemLog, session).LogValueChanged(QStringLiteral("DiskWarnLevelHigh"), percent);
-    return true;
+    return SetLogged(m_nDiskWarnLevelHigh, percent, "DiskWarnLevelHigh", session);
 }
 
 int CSystemConfigurationManager::GetDiskWarnLevelHigh2()
@@ -630,10 +602,7 @@ int CSystemConfigurationManager::GetDiskWarnLevelHigh2()
 
 bool CSystemConfigurationManager::SetDiskWarnLevelHigh2(int percent, const QString& session)
 {
-    QMutexLocker lock(&m_lock);
-    m_nDiskWarnLevelHigh2 = percent;
-    CEventLogger(SystemLog, session).LogValueChanged(QStringLiteral("DiskWarnLevelHigh2"), percent);
-    return true;
+    return SetLogged(m_nDiskWarnLevelHigh2, percent, "DiskWarnLevelHigh2", session);
 }
 
 int CSystemConfigurationManager::GetCycleTimeResourcesMonitor()
@@ -644,10 +613,7 @@ int CSystemConfigurationManager::GetCycleTimeResourcesMonitor()
 
 bool CSystemConfigurationManager::SetCycleTimeResourcesMonitor(int milliseconds, const QString& session)
 {
-    QMutexLocker lock(&m_lock);
-    m_nCycleTimeResourcesMonitor = milliseconds;
-    CEventLogger(SystemLog, session).LogValueChanged(QStringLiteral("CycleTimeResourcesMonitor"), milliseconds);
-    return true;
+    return SetLogged(m_nCycleTimeResourcesMonitor, milliseconds, "CycleTimeResourcesMonitor", session);
 }
 
 void CSystemConfigurationManager::GetVersion(int& major, int& minor, int& third, int& fourth, int& build)
@@ -695,9 +661,7 @@ bool CSystemConfigurationManager::SetLanguage(const QString& language, const QSt
         log.LogError(CODE_UNKNOWN_LANGUAGE, language);
         return false;
     }
-    m_strLanguage = language;
-    log.LogValueChanged(QStringLiteral("Language"), language);
-    return true;
+    return SetLogged(m_strLanguage, language, "Language", session);
 }
 
 bool CSystemConfigurationManager::GetLanguages(QMap<QString, QString>& languages)

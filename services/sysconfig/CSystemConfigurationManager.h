@@ -197,6 +197,9 @@ private:
     // Current value of a key the manager writes.
     QString SysconfigValue(const QString& key) const;
     void ResetSysconfigValues();
+    // Stores the value and logs its change (150102) under the key.
+    template<typename T>
+    bool SetLogged(T& member, T value, const char* key, const QString& session);
     // Logs the refusal of an address text and answers whether it is valid.
     bool CheckAddress(const QString& text, const QString& session);
 

@@ -1,4 +1,5 @@
 #include "ChecksumStatus.h"
+#include "ValidatorTestFiles.h"
 
 #include "procevent/CProcEvent.h"
 #include "signature/CXMLChecksumSignature.h"
@@ -7,28 +8,13 @@
 
 namespace
 {
-QString TrackingHtml(const QString& version)
-{
-    return QStringLiteral("<html><head><title>Sample Tracking Result File</title></head><body><table>\n"
-                          "<tr><td class=\"bold\">Software Version</td><td class=\"normal\">%1</td></tr>\n"
-                          "</table></body></html>\n")
-        .arg(version);
-}
+using namespace ValidatorTestFiles;
 
 QString TrackingXml(const QString& version)
 {
     return QStringLiteral("<?xml version=\"1.0\"?>\n<FullPlateTrack Type=\"Object\" Class =\"FullPlateTrack\">\n"
                           " <SoftwareVersion Type=\"String\">%1</SoftwareVersion>\n</FullPlateTrack>\n")
         .arg(version);
-}
-
-// The text signed with the MD5 form, as old instrument software signed it.
-QString SignedWithMd5(const QString& body)
-{
-    CXMLChecksumSignature tool;
-    CChecksumSignature::Checksums checksums;
-    EXPECT_TRUE(tool.ComputeChecksums(body, &checksums));
-    return body + tool.GetPrefix() + checksums.md5 + tool.GetSuffix();
 }
 }
 

@@ -1,6 +1,7 @@
 #include "IChecksumValidator.h"
 #include "ConsoleEvents.h"
 #include "TestPaths.h"
+#include "ValidatorTestFiles.h"
 
 #include "procevent/CProcEvent.h"
 #include "signature/CLUAChecksumSignature.h"
@@ -25,7 +26,9 @@
 
 namespace
 {
-const QString PluginPath()
+using namespace ValidatorTestFiles;
+
+QString PluginPath()
 {
     return TestPaths::BuildDir() + QStringLiteral("/bin/libkPluginChecksumValidator.so");
 }
@@ -35,14 +38,6 @@ const QString XmlBody = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"
                                        " <Name Type=\"String\">Probe</Name>\n"
                                        "</AssayControlSet>\n");
 const QString LuaBody = QStringLiteral("-- $Id: prep.lua 12 $\nlocal volume = 200\nprint(volume)\n");
-
-QString TrackingHtml(const QString& version)
-{
-    return QStringLiteral("<html><head><title>Sample Tracking Result File</title></head><body><table>\n"
-                          "<tr><td class=\"bold\">Software Version</td><td class=\"normal\">%1</td></tr>\n"
-                          "</table></body></html>\n")
-        .arg(version);
-}
 
 bool Write(const QString& path, const QByteArray& content)
 {
@@ -55,14 +50,6 @@ QString Signed(CChecksumSignature& tool, QString text)
     CProcEvent event;
     EXPECT_TRUE(tool.Sign(event, text)) << event.GetCode();
     return text;
-}
-
-QString SignedWithMd5(const QString& body)
-{
-    CXMLChecksumSignature tool;
-    CChecksumSignature::Checksums checksums;
-    EXPECT_TRUE(tool.ComputeChecksums(body, &checksums));
-    return body + tool.GetPrefix() + checksums.md5 + tool.GetSuffix();
 }
 
 // The console's options as a plug-in sees them.

@@ -16,6 +16,7 @@
 
 class CInfoDlg;
 class CLanguagePackageLoader;
+class COptionsDlg;
 class CProcEvent;
 class CPluginManager;
 class IPlugin;
@@ -153,5 +154,7 @@ private:
     QAction* m_pLogoutAction = nullptr;
     IPlugin* m_pCurrentPlugin = nullptr;
     CInfoDlg* m_pWaitBox = nullptr;
+    // The options dialog while it is open.
+    COptionsDlg* m_pOptionsDlg = nullptr;
     QFileSystemWatcher* m_pDataDirectoryWatcher = nullptr;
 };

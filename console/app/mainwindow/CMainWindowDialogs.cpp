@@ -2,12 +2,26 @@
 #include "CMainWindow.h"
 
 #include "CMethodTrace.h"
+#include "COptionsDlg.h"
+#include "CPluginManager.h"
+#include "translation/CLanguagePackageLoader.h"
+
+#include <memory>
 
 void CMainWindow::OnOptions()
 {
     CMethodTrace trace(*this, "CMainWindow::OnOptions");
-    // The options dialog opens here; once accepted, the window writes all settings and
-    // applies the options (NotifyOptionChanged).
+    // The pages write their options into the window while the dialog closes with OK; the
+    // window then applies and announces them together and writes every setting.
+    auto dialog = std::make_unique<COptionsDlg>(this, m_pPluginManager->GetPlugins(), this);
+    m_pOptionsDlg = dialog.get();
+    m_pOptionsDlg->SetLanguages(m_pLanguageLoader->GetAvailableLanguages());
+    if (m_pOptionsDlg->exec() == QDialog::Accepted)
+    {
+        NotifyOptionChanged();
+        WriteAllSettings();
+    }
+    m_pOptionsDlg = nullptr;
 }
 
 void CMainWindow::OnAbout()

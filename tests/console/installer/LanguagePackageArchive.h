@@ -25,7 +25,7 @@ struct SEntry
 
 inline QString CatalogueDir()
 {
-    return QStringLiteral(DS_TEST_CATALOGUE_DIR);
+    return QStringLiteral(DS_TEST_PACKAGE_CATALOGUE_DIR);
 }
 
 // The console's catalogues of a language the build made ("de" or "fr").

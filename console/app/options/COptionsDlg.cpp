@@ -1,0 +1,190 @@
+#include "COptionsDlg.h"
+
+#include "CGeneralPage.h"
+#include "CMethodTrace.h"
+
+#include "CBackGroundWidget.h"
+#include "CFooterButton.h"
+#include "CInfoBox.h"
+#include "CZELTabWidget.h"
+#include "IPlugin.h"
+#include "klog/CKTracer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace
+{
+const QColor kHeaderTextColour(0, 77, 159);
+const QColor kWindowColour(217, 217, 217);
+}
+
+COptionsDlg::COptionsDlg(IOption* option, const QList<IPlugin*>& plugins, QWidget* parent)
+    : QDialog(parent)
+{
+    QElapsedTimer timer;
+    timer.start();
+    CMethodTrace trace(*this, "COptionsDlg::COptionsDlg");
+
+    setWindowTitle(tr("Ondrivo Desk Suite"));
+    setFixedSize(650, 479);
+    QPalette windowPalette = palette();
+    windowPalette.setBrush(QPalette::All, QPalette::Window, kWindowColour);
+    setPalette(windowPalette);
+
+    auto* mainLayout = new QVBoxLayout(this);
+    mainLayout->setSpacing(0);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    BuildHeader();
+    m_pTabWidget = new CZELTabWidget(this);
+    m_pTabWidget->setObjectName(QStringLiteral("TabWidget"));
+    m_pTabWidget->SetTabPadding(19);
+    mainLayout->addWidget(m_pTabWidget);
+    BuildButtonRow();
+
+    connect(m_pTabWidget, &QTabWidget::currentChanged, this, &COptionsDlg::TabPageChanged);
+    connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_pGeneralPage = new CGeneralPage(option, nullptr);
+    AddTabWidget(m_pGeneralPage, tr("General"), GeneralHelpText());
+    connect(m_pOk, &QPushButton::clicked, m_pGeneralPage.data(), &CGeneralPage::OnApply);
+
+    for (IPlugin* plugin : plugins) {
+        QWidget* page = plugin->GetOptionsPage(this);
+        if (!page)
+            continue;
+        const QString helpText = plugin->GetInfoText();
+        const QString title = plugin->GetCaption();
+        AddTabWidget(page, title, helpText);
+        // A plug-in's page offers its apply slot by name only.
+        connect(m_pOk, SIGNAL(clicked()), page, SLOT(OnApply()));
+    }
+
+    TabPageChanged(m_pTabWidget->currentIndex());
+    GetTracer().Debug("[###][ID: 8,14][###][%d ms] Options page constructed", static_cast<int>(timer.elapsed()));
+}
+
+COptionsDlg::~COptionsDlg()
+{
+    delete m_pGeneralPage.data();
+}
+
+void COptionsDlg::BuildHeader()
+{
+    auto* header = new CBackGroundWidget(this);
+    header->setObjectName(QStringLiteral("headerWidget"));
+    header->setFixedHeight(39);
+    header->setContentsMargins(31, 13, 0, 12);
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->setObjectName(QStringLiteral("headerLayout"));
+    headerLayout->setSpacing(15);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+
+    QFont bold = font();
+    bold.setPointSize(9);
+    bold.setWeight(QFont::Bold);
+    QFont normal = bold;
+    normal.setWeight(QFont::Normal);
+    QPalette textPalette = header->palette();
+    textPalette.setColor(QPalette::WindowText, kHeaderTextColour);
+
+    auto makeLabel = [&](const char* name, const QString& text, const QFont& labelFont) {
+        auto* label = new QLabel(text, header);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(labelFont);
+        label->setPalette(textPalette);
+        headerLayout->addWidget(label);
+        return label;
+    };
+    m_pHeadline = makeLabel("lblHeadline", tr("Options"), bold);
+    m_pSeparator = makeLabel("lblSeperator", QStringLiteral("|"), bold);
+    m_pSubHeadline = makeLabel("lblSubHeadline", tr("SubHeadLine"), normal);
+    headerLayout->addItem(new QSpacerItem(411, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+
+    layout()->addWidget(header);
+}
+
+void COptionsDlg::BuildButtonRow()
+{
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(0, 7, 9, 10);
+    buttonRow->setSpacing(9);
+    buttonRow->addStretch();
+    buttonRow->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_pOk = new CFooterButton(tr("OK"), this);
+    m_pOk->setObjectName(QStringLiteral("okButton"));
+    m_pOk->setFixedSize(71, 24);
+    m_pCancel = new CFooterButton(tr("Cancel"), this);
+    m_pCancel->setObjectName(QStringLiteral("cancelButton"));
+    m_pCancel->setFixedSize(71, 24);
+    buttonRow->addWidget(m_pOk);
+    buttonRow->addWidget(m_pCancel);
+    static_cast<QVBoxLayout*>(layout())->addLayout(buttonRow);
+}
+
+void COptionsDlg::SetLanguages(const QMap<QString, QString>& languages)
+{
+    if (m_pGeneralPage)
+        m_pGeneralPage->SetLanguages(languages);
+}
+
+void COptionsDlg::TabPageChanged(int index)
+{
+    m_pSubHeadline->setText(m_pTabWidget->tabText(index));
+}
+
+void COptionsDlg::AddTabWidget(QWidget* page, const QString& title, const QString& helpText)
+{
+    if (!page)
+        return;
+    auto* container = new QWidget;
+    container->setStyle(QApplication::style());
+    auto* layout = new QHBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    layout->addWidget(page);
+    layout->addSpacing(3);
+    AddInfoData(layout, helpText);
+    m_pTabWidget->addTab(container, title);
+}
+
+void COptionsDlg::AddInfoData(QBoxLayout* layout, const QString& helpText)
+{
+    auto* infoColumn = new QVBoxLayout;
+    infoColumn->setObjectName(QStringLiteral("vboxLayout1"));
+    infoColumn->setContentsMargins(0, 28, 7, 0);
+    auto* infoBox = new CInfoBox(this);
+    infoBox->setObjectName(QStringLiteral("grpInfoBox"));
+    infoBox->setFixedWidth(223);
+    infoBox->setHtml(helpText);
+    infoBox->SetVerticalTextSpacingDepth(37);
+    infoColumn->addWidget(infoBox);
+    layout->addLayout(infoColumn);
+}
+
+QString COptionsDlg::GeneralHelpText() const
+{
+    const QList<QPair<QString, QString>> sections {
+        {tr("Show System Tray Icon"),
+         tr("Option for displaying the <i>\"Ondrivo Desk Suite\"</i> icon in the system tray.")},
+        {tr("Recent Connections"),
+         tr("The number of connections that should be listed in the \"Single Sign On - Login\" dialog box. Up to 24 "
+            "connections can be shown.")},
+        {tr("Language"),
+         tr("The language of the ZEL GUI can easily be changed by installing a so-called language package. After "
+            "installing a language package, all buttons, menus, error messages and help texts will be displayed in "
+            "the specified language.")},
+        {tr("Browse"), tr("Click at the \"Browse\" button to select a language package from the file select dialog.")},
+        {tr("INSTALL"), tr("Click at the \"Install\" button to install and apply selected the language package.")},
+        {tr("Read Timeout"),
+         tr("The number of milliseconds before a timeout occurs due to an unfinished remote read operation.")},
+    };
+    QStringList parts;
+    for (const auto& [heading, text] : sections)
+        parts << QStringLiteral("<b>%1</b><br>%2").arg(heading, text);
+    return QStringLiteral("<html>") + parts.join(QStringLiteral("<br><br>")) + QStringLiteral("</html>");
+}

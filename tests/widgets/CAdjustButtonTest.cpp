@@ -153,13 +153,11 @@ TEST(CAdjustButtonTest, TextIsBlackCentredAndShowsTheMnemonic)
     const QRect inner(2, 2, kWidth - 4, kHeight - 4);
     ASSERT_GT(InkPixels(plainImage, inner, 60), 10);
     const QRect ink = InkBounds(plainImage, inner, 60);
-    for (int y = ink.top(); y <= ink.bottom(); ++y)
-        for (int x = ink.left(); x <= ink.right(); ++x)
-        {
-            const QColor c = plainImage.pixelColor(x, y);
-            if (c.red() < 60 && c.green() < 60 && c.blue() < 60)
-                EXPECT_LT(std::abs(c.blue() - c.red()), 25) << "text is not tinted";
+    ForEachPixel(plainImage, ink, [](int, int, const QColor& c) {
+        if (IsInk(c, 60)) {
+            EXPECT_LT(std::abs(c.blue() - c.red()), 25) << "text is not tinted";
         }
+    });
     EXPECT_LE(std::abs((ink.left() + ink.right()) / 2 - (kWidth - 2) / 2), 2);
 
     // The ampersand is not drawn: the two texts differ only in the underline rows.

@@ -33,7 +33,8 @@ TEST_P(CTextBoxStyleGeometryTest, SubControlRectangles)
 {
     const TextBoxBarCase& c = GetParam();
     CTextBoxStyle style;
-    const QStyleOptionSlider option = VerticalBarOption(QSize(11, c.length), c.minimum, c.maximum, c.pageStep, c.position);
+    const QStyleOptionSlider option =
+        VerticalBarOption(QSize(11, c.length), c.minimum, c.maximum, c.pageStep, c.position);
     EXPECT_EQ(style.subControlRect(QStyle::CC_ScrollBar, &option, c.subControl, nullptr), c.expected);
 }
 

@@ -2,6 +2,8 @@
 
 #include "IState.h"
 
+class QColor;
+
 // Base of the step marker's states: holds the step name to paint; a light
 // outline one pixel right of and below the button's edge, the state's image
 // shifted two pixels right and down, and the name centred over it.

@@ -195,9 +195,8 @@ bool CSystemConfigurationUpdater::ManageLanguagePackageInstallation(const QStrin
     return true;
 }
 
-bool CSystemConfigurationUpdater::ManageLanguagePackageInstallationForZEL(const QString& version, IProcEvent& event)
+bool CSystemConfigurationUpdater::UnpackArchives(IProcEvent& event)
 {
-    CMethodTrace trace(*this, "CSystemConfigurationUpdater::ManageLanguagePackageInstallationForZEL");
     // What a failed run left behind must not be installed now.
     if (!RemoveTemporaryFolder())
         return false;
@@ -211,6 +210,14 @@ bool CSystemConfigurationUpdater::ManageLanguagePackageInstallationForZEL(const 
         GetTracer().Error(event);
         return false;
     }
+    return true;
+}
+
+bool CSystemConfigurationUpdater::ManageLanguagePackageInstallationForZEL(const QString& version, IProcEvent& event)
+{
+    CMethodTrace trace(*this, "CSystemConfigurationUpdater::ManageLanguagePackageInstallationForZEL");
+    if (!UnpackArchives(event))
+        return false;
     if (!CreateLanguagePackageFolder(event))
         return false;
     if (!ValidateLanguagePackages(version, event))
@@ -224,18 +231,8 @@ bool CSystemConfigurationUpdater::ManageLanguagePackageInstallationForOndrivo(co
                                                                               IProcEvent& event)
 {
     CMethodTrace trace(*this, "CSystemConfigurationUpdater::ManageLanguagePackageInstallationForOndrivo");
-    if (!RemoveTemporaryFolder())
+    if (!UnpackArchives(event))
         return false;
-    if (!IdentifyValidCompressedFileName(event)) {
-        GetTracer().Error(event);
-        return false;
-    }
-    if (!MoveCompressedFilesToTempFolder(event))
-        return false;
-    if (!DecompressLanguagePackages(event)) {
-        GetTracer().Error(event);
-        return false;
-    }
     if (!ValidateLanguagePackages(version, event))
         return false;
     if (!MoveLanguagePackagesToTranslationDir(event))

@@ -71,6 +71,9 @@ private:
 
     bool ManageLanguagePackageInstallationForZEL(const QString& version, IProcEvent& event);
     bool ManageLanguagePackageInstallationForOndrivo(const QString& version, IProcEvent& event);
+    // The steps both sequences begin with: a clean temporary folder, the name
+    // check, the archives moved into the temporary folder and unpacked there.
+    bool UnpackArchives(IProcEvent& event);
 
     bool IdentifyValidCompressedFileName(IProcEvent& event);
     bool MoveCompressedFilesToTempFolder(IProcEvent& event);

@@ -16,7 +16,9 @@ trap 'kill "$standin" 2>/dev/null || true' EXIT
 
 echo "Stand-in instrument on 127.0.0.1:$port (user \"admin\", password \"admin\")"
 
-console=("$bin/kClient")
+# The recent connections offer the stand-in (added once when missing), so that the login
+# dialog opens with its host, port and user filled in.
+console=("$bin/kClient" "-RecentConnection=127.0.0.1:$port:admin")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: the console runs under a virtual X server (xvfb-run)."
   console=(xvfb-run -a "${console[@]}")

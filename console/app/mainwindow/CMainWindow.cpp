@@ -1,6 +1,8 @@
 #include "CMainWindow.h"
 
+#include "CBottomPanel.h"
 #include "CInfoDlg.h"
+#include "CLoginThread.h"
 #include "CMethodTrace.h"
 #include "CPluginManager.h"
 #include "ConsoleEvents.h"
@@ -154,6 +156,17 @@ CMainWindow::~CMainWindow()
 {
     if (m_pPluginManager && m_pPluginManager->GetObserver() == this)
         m_pPluginManager->SetObserver(nullptr);
+    if (m_pLoginThread)
+    {
+        // A thread cannot be deleted while it runs: a login still under way ends on its own
+        // and is dropped.
+        m_pLoginThread->disconnect(this);
+        if (m_pLoginThread->isRunning())
+            connect(m_pLoginThread, &QThread::finished, m_pLoginThread, &QObject::deleteLater);
+        else
+            delete m_pLoginThread;
+        m_pLoginThread = nullptr;
+    }
     delete m_pWaitBox;
     m_pLanguageLoader.reset();
     m_options.clear();
@@ -161,7 +174,14 @@ CMainWindow::~CMainWindow()
 
 void CMainWindow::InitBottomPanel()
 {
-    // The session line at the bottom shows the console's options and follows SessionChanged.
+    CBottomPanel* panel = m_pUi->m_pBottomPanel;
+    panel->SetOptions(this);
+    connect(this, &CMainWindow::SessionChanged, panel, &CBottomPanel::OnSessionChanged);
+}
+
+CBottomPanel* CMainWindow::GetBottomPanel() const
+{
+    return m_pUi->m_pBottomPanel;
 }
 
 QVariant CMainWindow::GetOption(const QString& name) const

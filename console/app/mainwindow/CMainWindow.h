@@ -14,8 +14,11 @@
 
 #include <memory>
 
+class CBottomPanel;
+class CInetAddress;
 class CInfoDlg;
 class CLanguagePackageLoader;
+class CLoginThread;
 class COptionsDlg;
 class CProcEvent;
 class CPluginManager;
@@ -102,13 +105,22 @@ public:
     void CreateDefaultMenus();
     void InitTray(CTraySupport& tray);
 
-    // Ends the session on the instrument through a session manager stub of its own.
+    // Starts a login: the login thread with the address, user and password, and the wait box
+    // while it runs. Does nothing while another login runs.
+    void BeginLogin(const QString& host, int port, const QString& user, const QString& password);
+    // Whether a login thread is running.
+    bool IsLoginRunning() const { return m_pLoginThread != nullptr; }
+    // Ends the session on the instrument through a session manager stub of its own (blocks for
+    // the broker's time-outs; the window itself logs out off its thread, see BeginLogout).
     bool Logout(const QString& host, int port, const QString& sessionId, CProcEvent& event);
+    // Sends the logout of a session on a thread of its own; its outcome is not used.
+    void BeginLogout(const QString& host, int port, const QString& sessionId);
 
     CPluginManager* GetPluginManager() const { return m_pPluginManager; }
     CMruConnectionManager& GetMruManager() { return m_mruManager; }
     CTraySupport& GetTraySupport() { return m_traySupport; }
     QFileSystemWatcher* GetDataDirectoryWatcher() const { return m_pDataDirectoryWatcher; }
+    CBottomPanel* GetBottomPanel() const;
     // The translations loaded at construction and the installed languages.
     CLanguagePackageLoader* GetLanguageLoader() const { return m_pLanguageLoader.get(); }
 
@@ -138,6 +150,9 @@ protected:
     void customEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // The thread of one login attempt (the caller starts it).
+    virtual CLoginThread* CreateLoginThread(const CInetAddress& address, const QString& user, const QString& password);
+
 private:
     // Gives the bottom panel the window's options and its session signal.
     void InitBottomPanel();
@@ -153,6 +168,7 @@ private:
     QActionGroup* m_pPluginActionGroup = nullptr;
     QAction* m_pLogoutAction = nullptr;
     IPlugin* m_pCurrentPlugin = nullptr;
+    CLoginThread* m_pLoginThread = nullptr;
     CInfoDlg* m_pWaitBox = nullptr;
     // The options dialog while it is open.
     COptionsDlg* m_pOptionsDlg = nullptr;

@@ -1,6 +1,7 @@
 // The main window's dialogs: options and about box.
 #include "CMainWindow.h"
 
+#include "CAboutDlg.h"
 #include "CMethodTrace.h"
 #include "COptionsDlg.h"
 #include "CPluginManager.h"
@@ -27,5 +28,6 @@ void CMainWindow::OnOptions()
 void CMainWindow::OnAbout()
 {
     CMethodTrace trace(*this, "CMainWindow::OnAbout");
-    // The about box opens here.
+    CAboutDlg dialog(GetPluginManager()->GetPlugins(), this);
+    dialog.exec();
 }

@@ -5,4 +5,6 @@
 void RegisterConsoleResources()
 {
     Q_INIT_RESOURCE(kClient);
+    Q_INIT_RESOURCE(ZELStyle);
+    Q_INIT_RESOURCE(About);
 }

@@ -1,0 +1,111 @@
+// The console's cold start with the two test plug-ins until its main window is built (the moment
+// of its "Overall startup time." trace), against the start of a bare Qt 6 main-window program,
+// each measured from the process start to its line on standard output. The console's own traced
+// milliseconds (from its window's construction on) are reported as the counter traced_ms.
+
+#include "ConsoleInstallation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+std::unique_ptr<CConsoleInstallation> g_installation;
+
+// Starts the program and waits for the text on its standard output; the elapsed milliseconds,
+// or a negative number when it did not come. The output read is left in output.
+double TimeUntil(const QString& program, const QProcessEnvironment& environment, const QByteArray& text,
+                 QByteArray& output)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, {});
+    output.clear();
+    double elapsed = -1;
+    while (process.waitForReadyRead(30000) || process.bytesAvailable() > 0)
+    {
+        output += process.readAll();
+        if (output.contains(text))
+        {
+            elapsed = double(timer.nsecsElapsed()) / 1e6;
+            break;
+        }
+    }
+    if (process.state() != QProcess::NotRunning)
+    {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+    return elapsed;
+}
+
+void BM_ConsoleColdStart(benchmark::State& state)
+{
+    static const QRegularExpression traced(QStringLiteral("\\[(\\d+) ms\\] Overall startup time\\."));
+    double tracedTotal = 0;
+    for (auto _ : state)
+    {
+        QByteArray output;
+        const double ms = TimeUntil(g_installation->Program(), g_installation->Environment(),
+                                    CConsoleInstallation::StartupTraceText(), output);
+        if (ms < 0)
+        {
+            state.SkipWithError("the console did not report its start");
+            std::fputs(output.constData(), stderr);
+            return;
+        }
+        state.SetIterationTime(ms / 1000.0);
+        tracedTotal += traced.match(QString::fromUtf8(output)).captured(1).toDouble();
+    }
+    state.counters["traced_ms"] = benchmark::Counter(tracedTotal, benchmark::Counter::kAvgIterations);
+}
+
+void BM_BareQtMainWindowStart(benchmark::State& state)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (auto _ : state)
+    {
+        QByteArray output;
+        const double ms = TimeUntil(QStringLiteral(DS_BENCH_BIN_DIR "/bare_qt_main_window"), environment, "shown", output);
+        if (ms < 0)
+        {
+            state.SkipWithError("the bare program did not show its window");
+            return;
+        }
+        state.SetIterationTime(ms / 1000.0);
+    }
+}
+
+BENCHMARK(BM_ConsoleColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BareQtMainWindowStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    g_installation = std::make_unique<CConsoleInstallation>(QStringLiteral(DS_BENCH_BIN_DIR),
+                                                            QStringLiteral(DS_BENCH_PLUGIN_DIR),
+                                                            QStringLiteral(DS_BENCH_CATALOGUE_DIR));
+    QString error;
+    if (!g_installation->Create({QStringLiteral("kPluginTestStart"), QStringLiteral("kPluginTestPage")}, error))
+    {
+        std::fprintf(stderr, "bench_console_start: %s\n", qPrintable(error));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_installation.reset();
+    return 0;
+}

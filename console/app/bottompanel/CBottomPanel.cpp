@@ -1,0 +1,151 @@
+#include "CBottomPanel.h"
+
+#include "BottomPanelImages.h"
+#include "CBackgroundCall.h"
+#include "CPanel.h"
+#include "IOption.h"
+#include "LoginMessages.h"
+
+#include "broker/CInetAddress.h"
+#include "procevent/CProcEvent.h"
+#include "stubs/CRemoteSessionManagerStub.h"
+#include "stubs/SessionInfo.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace
+{
+const QString kOptionHost = QStringLiteral("Host");
+const QString kOptionPort = QStringLiteral("Port");
+const QString kOptionSessionId = QStringLiteral("SessionId");
+const QString kPairGap = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
+
+QString Pair(const QString& label, const QString& value)
+{
+    return QStringLiteral("<font color=#8AB0D6>%1:</font> <font color=#B5CEE5>%2</font>")
+        .arg(label.toHtmlEscaped(), value.toHtmlEscaped());
+}
+
+// The outcome of one session query, filled on the query's thread and read on the panel's.
+struct SQuery
+{
+    bool recordRead = false;
+    SessionInfo info;
+    CProcEvent event;
+};
+}
+
+CBottomPanel::CBottomPanel(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* strip = new CPanel(this, {}, QColor(QStringLiteral("#E0003C")));
+    strip->setObjectName(QStringLiteral("strip"));
+    strip->setFixedHeight(3);
+    layout->addWidget(strip);
+
+    auto* bar = new CPanel(this, {}, QColor(QStringLiteral("#1B3067")));
+    bar->setObjectName(QStringLiteral("bar"));
+    bar->setFixedHeight(24);
+    layout->addWidget(bar);
+
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setSpacing(6);
+    barLayout->setContentsMargins(3, 3, 3, 3);
+    barLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_pTextLabel = new QLabel(bar);
+    m_pTextLabel->setObjectName(QStringLiteral("sessionText"));
+    m_pTextLabel->setTextFormat(Qt::RichText);
+    m_pTextLabel->setAlignment(Qt::Alignment(0x85));
+    barLayout->addWidget(m_pTextLabel);
+    m_pIconLabel = new QLabel(bar);
+    m_pIconLabel->setObjectName(QStringLiteral("sessionIcon"));
+    barLayout->addWidget(m_pIconLabel);
+}
+
+CBottomPanel::~CBottomPanel() = default;
+
+QPixmap CBottomPanel::NoSessionImage()
+{
+    return QPixmap(kNoSessionXpm);
+}
+
+QPixmap CBottomPanel::SessionImage()
+{
+    return QPixmap(kSessionXpm);
+}
+
+QString CBottomPanel::SessionText(const QString& account, const QDateTime& loginTime, const QString& host)
+{
+    const QString time = loginTime.isValid() ? QLocale::system().toString(loginTime, QLocale::ShortFormat) : QString();
+    return Pair(tr("Login"), time) + kPairGap + Pair(tr("Account"), account) + kPairGap + Pair(tr("Host"), host);
+}
+
+QString CBottomPanel::HostText(const QString& host)
+{
+    return Pair(tr("Host"), host);
+}
+
+void CBottomPanel::OnSessionChanged(bool connected)
+{
+    ++m_query;
+    if (!connected)
+    {
+        m_queryRunning = false;
+        m_pTextLabel->clear();
+        m_pIconLabel->setPixmap(NoSessionImage());
+        return;
+    }
+    if (!m_pOptions)
+        return;
+
+    const QString host = m_pOptions->GetOption(kOptionHost).toString();
+    const int port = m_pOptions->GetOption(kOptionPort).toInt();
+    const QString sessionId = m_pOptions->GetOption(kOptionSessionId).toString();
+    // Until the instrument has answered, the panel names the host only.
+    m_pTextLabel->setText(HostText(host));
+    m_pIconLabel->setPixmap(NoSessionImage());
+    m_queryRunning = true;
+
+    const quint64 query = m_query;
+    auto outcome = std::make_shared<SQuery>();
+    CBackgroundCall::Start(
+        this,
+        [outcome, host, port, sessionId] {
+            CRemoteSessionManagerStub sessionManager(CInetAddress(host.toLatin1().toStdString(), port));
+            outcome->recordRead = sessionManager.GetSession(sessionId, outcome->info, outcome->event);
+        },
+        [this, outcome, query, host, port] {
+            ShowSession(query, host, port, outcome->recordRead, outcome->info, outcome->event);
+        });
+}
+
+void CBottomPanel::ShowSession(quint64 query, const QString& host, int port, bool recordRead, const SessionInfo& info,
+                               const CProcEvent& event)
+{
+    if (query != m_query)
+        return; // the session changed again meanwhile
+    m_queryRunning = false;
+    ShowLoginResult(recordRead, event, QStringLiteral("Getting session info from %1:%2").arg(host).arg(port), 1);
+    if (query != m_query)
+        return; // changed while the message was shown
+    if (recordRead)
+    {
+        m_pTextLabel->setText(SessionText(info.m_sAccount, info.m_loginTime, host));
+        m_pIconLabel->setPixmap(SessionImage());
+    }
+    else
+    {
+        m_pTextLabel->setText(HostText(host));
+        m_pIconLabel->setPixmap(NoSessionImage());
+    }
+    emit SessionShown(recordRead);
+}

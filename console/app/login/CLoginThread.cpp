@@ -1,0 +1,71 @@
+#include "CLoginThread.h"
+
+#include "CFileVersion.h"
+
+#include "broker/BrokerErrors.h"
+#include "procevent/ProcEventEnums.h"
+#include "stubs/CRemoteSessionManagerStub.h"
+#include "stubs/CRemoteSystemManagementStub.h"
+
+namespace
+{
+// Overwrites the text in place before it is let go.
+void Wipe(QString& text)
+{
+    text.fill(QLatin1Char('\0'));
+    text.clear();
+}
+}
+
+CLoginThread::CLoginThread(const CInetAddress& address, const QString& user, const QString& password)
+    : m_address(address), m_user(user), m_password(password)
+{
+}
+
+CLoginThread::~CLoginThread()
+{
+    Wipe(m_password);
+}
+
+QString CLoginThread::GetHost() const
+{
+    return QString::fromLatin1(m_address.GetHostName().c_str());
+}
+
+void CLoginThread::SetResult(bool loggedIn, const QString& sessionId, const CProcEvent& event)
+{
+    m_loggedIn = loggedIn;
+    m_sessionId = sessionId;
+    m_event = event;
+}
+
+void CLoginThread::run()
+{
+    CRemoteSessionManagerStub sessionManager(m_address);
+    bool loggedIn = false;
+    if (CheckVersion(m_address, m_event))
+        loggedIn = sessionManager.Login(m_user, m_password, m_sessionId, m_event);
+    m_loggedIn = loggedIn;
+    // The password was needed for this one call only.
+    Wipe(m_password);
+}
+
+bool CLoginThread::CheckVersion(const CInetAddress& address, CProcEvent& event)
+{
+    CRemoteSystemManagementStub systemManagement(address);
+    quint32 major = 0;
+    quint32 minor = 0;
+    quint32 patch = 0;
+    quint32 build = 0;
+    if (systemManagement.GetVersion(major, minor, patch, build, event))
+    {
+        if (major == 4 && minor == 1 && patch == 0 && build == 33)
+            return true;
+        event.Set(kVersionMismatch, ERROR, GetSupportedSoftwareVersionText(),
+                  QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(patch).arg(build));
+        return false;
+    }
+    if (event.GetCode() == BrokerError::ReplyException || event.GetCode() == BrokerError::TypeMismatch)
+        event.Set(kVersionUnknown, ERROR, GetSupportedSoftwareVersionText());
+    return false;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "broker/CInetAddress.h"
+#include "procevent/CProcEvent.h"
+
+#include <QString>
+#include <QThread>
+
+// One login attempt on a thread of its own: asks the instrument's system management for its
+// software version, refuses an instrument of another version than the supported one, then
+// logs in at the session manager. Everything is set before the thread starts and read only
+// after it finished; the thread shows nothing.
+class CLoginThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    // Code of a login refused for the instrument's version (p1 supported, p2 instrument version).
+    static constexpr int kVersionMismatch = 360000;
+    // Code of an instrument that cannot tell its version (p1 supported version).
+    static constexpr int kVersionUnknown = 360001;
+
+    CLoginThread(const CInetAddress& address, const QString& user, const QString& password);
+    ~CLoginThread() override;
+
+    // Checks the instrument's version: true when it is the supported one. Otherwise false, and
+    // the event holds 360000, 360001 or the broker's failure.
+    static bool CheckVersion(const CInetAddress& address, CProcEvent& event);
+
+    QString GetHost() const;
+    int GetPort() const { return m_address.GetPort(); }
+    QString GetUser() const { return m_user; }
+    QString GetSessionId() const { return m_sessionId; }
+    CProcEvent GetProcEvent() const { return m_event; }
+    bool IsLoggedIn() const { return m_loggedIn; }
+
+protected:
+    void run() override;
+
+    // The outcome of the attempt, as run leaves it.
+    void SetResult(bool loggedIn, const QString& sessionId, const CProcEvent& event);
+
+private:
+    CInetAddress m_address;
+    QString m_user;
+    QString m_password;
+    QString m_sessionId;
+    CProcEvent m_event;
+    bool m_loggedIn = false;
+};

@@ -1,0 +1,49 @@
+#include "LoginMessages.h"
+
+#include "CZELMessageBox.h"
+#include "procevent/IProcEvent.h"
+#include "procevent/ProcEventEnums.h"
+
+#include <QApplication>
+
+QString FormatLoginResult(bool loggedIn, const IProcEvent& event, const QString& caption, int mode)
+{
+    const QString shortText = event.GetShortText(mode);
+    if (caption.isEmpty())
+        return shortText;
+    QString phrase;
+    if (!loggedIn)
+        phrase = QObject::tr("failed");
+    else if (event.GetType() == ERROR)
+        phrase = QObject::tr("resulted in the following error");
+    else if (event.GetType() == WARNING)
+        phrase = QObject::tr("resulted in the following warning");
+    else if (event.GetType() == INFO)
+        phrase = QObject::tr("succeeded, but note the following");
+    return QStringLiteral("%1%2:\n%3").arg(caption, phrase.isEmpty() ? QString() : QLatin1Char(' ') + phrase, shortText);
+}
+
+bool ShowLoginResult(bool loggedIn, const IProcEvent& event, const QString& caption, int mode)
+{
+    if (!event.IsSet())
+        return true;
+    const int type = event.GetType();
+    ShowEventMessage(FormatLoginResult(loggedIn, event, caption, mode), type, QApplication::activeWindow(),
+                     QCoreApplication::applicationName());
+    return type != ERROR;
+}
+
+QMessageBox::StandardButton ShowEventMessage(const QString& text, int type, QWidget* parent, const QString& title)
+{
+    switch (type)
+    {
+    case ERROR:
+        return CZELMessageBox::critical(parent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+    case WARNING:
+        return CZELMessageBox::warning(parent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+    case ACKNOWLEDGE:
+        return CZELMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    default:
+        return CZELMessageBox::information(parent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class IProcEvent;
+class QWidget;
+
+// Reports the outcome of a login or session query: shows the event's short text when its code
+// is not 0, after the caption and, with a caption, a phrase ("failed" when not logged in, else
+// by the message type). True unless the event is an ERROR (the result may be taken over).
+bool ShowLoginResult(bool loggedIn, const IProcEvent& event, const QString& caption, int mode);
+
+// The text ShowLoginResult shows: "<caption><phrase>:\n<short text>", or the short text alone
+// without a caption.
+QString FormatLoginResult(bool loggedIn, const IProcEvent& event, const QString& caption, int mode);
+
+// Shows the text in the console's message box chosen by the event message type (ERROR
+// critical, WARNING warning, ACKNOWLEDGE a Yes/No question, others information), without a
+// default button; returns the button pressed.
+QMessageBox::StandardButton ShowEventMessage(const QString& text, int type, QWidget* parent, const QString& title);

@@ -1,0 +1,178 @@
+#include "CSingleInstance.h"
+
+#include "klog/CKTracer.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <QWidget>
+#include <QtEndian>
+
+#include <unistd.h>
+
+namespace
+{
+// The running instance's answer once it has taken a message.
+constexpr char kAcknowledge = 'A';
+constexpr int kLengthBytes = 4;
+
+const CKTracer& Tracer()
+{
+    static const CKTracer tracer("kClient");
+    return tracer;
+}
+
+QString RuntimeDirectory()
+{
+    QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (directory.isEmpty())
+        directory = QDir::tempPath();
+    return directory;
+}
+}
+
+CSingleInstance::CSingleInstance(const QString& id, QObject* parent, const QString& runtimeDirectory) : QObject(parent)
+{
+    const QString directory = runtimeDirectory.isEmpty() ? RuntimeDirectory() : runtimeDirectory;
+    QDir().mkpath(directory);
+    m_socketPath = QDir(directory).filePath(SocketName(id));
+    m_pLock = std::make_unique<QLockFile>(m_socketPath + QStringLiteral(".lock"));
+    // A running instance holds its lock for as long as it runs; only a lock whose process is
+    // gone counts as stale.
+    m_pLock->setStaleLockTime(0);
+}
+
+CSingleInstance::~CSingleInstance()
+{
+    if (m_pServer)
+        m_pServer->close();
+}
+
+QString CSingleInstance::SocketName(const QString& id)
+{
+    const QByteArray key = id.toUtf8() + '/' + QByteArray::number(qulonglong(::getuid()));
+    return QStringLiteral("kClient-") + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
+}
+
+bool CSingleInstance::TryLock()
+{
+    return m_pLock->isLocked() || m_pLock->tryLock(0);
+}
+
+bool CSingleInstance::SendMessage(const QString& message, int timeoutMs)
+{
+    const QByteArray text = message.toUtf8().left(kMaxMessageBytes);
+    QByteArray frame(kLengthBytes, '\0');
+    qToBigEndian(quint32(text.size()), frame.data());
+    frame += text;
+
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;)
+    {
+        QLocalSocket socket;
+        socket.connectToServer(m_socketPath);
+        if (socket.waitForConnected(int(qMax<qint64>(0, deadline.remainingTime()))))
+        {
+            socket.write(frame);
+            if (!socket.waitForBytesWritten(int(qMax<qint64>(0, deadline.remainingTime()))))
+                return false;
+            while (socket.bytesAvailable() < 1)
+            {
+                if (!socket.waitForReadyRead(int(qMax<qint64>(0, deadline.remainingTime()))))
+                    return false;
+            }
+            char answer = 0;
+            return socket.getChar(&answer) && answer == kAcknowledge;
+        }
+        // Nobody listens: this process may become the running instance, unless another start
+        // holds the lock and is about to listen.
+        if (TryLock() || deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+}
+
+bool CSingleInstance::Listen()
+{
+    if (m_pServer && m_pServer->isListening())
+        return true;
+    if (!TryLock())
+        return false;
+    // The socket file of an instance that ended without closing it is gone with its lock.
+    QLocalServer::removeServer(m_socketPath);
+    if (!m_pServer)
+    {
+        m_pServer = new QLocalServer(this);
+        m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+        connect(m_pServer, &QLocalServer::newConnection, this, &CSingleInstance::OnNewConnection);
+    }
+    if (!m_pServer->listen(m_socketPath))
+    {
+        Tracer().Warn("Cannot listen for later starts on %s: %s", qPrintable(m_socketPath),
+                      qPrintable(m_pServer->errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool CSingleInstance::IsListening() const
+{
+    return m_pServer && m_pServer->isListening();
+}
+
+void CSingleInstance::OnNewConnection()
+{
+    while (QLocalSocket* socket = m_pServer->nextPendingConnection())
+    {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadMessage(socket); });
+        ReadMessage(socket);
+    }
+}
+
+void CSingleInstance::ReadMessage(QLocalSocket* socket)
+{
+    if (socket->property("done").toBool() || socket->bytesAvailable() < kLengthBytes)
+        return;
+    QByteArray head = socket->peek(kLengthBytes);
+    const quint32 length = qFromBigEndian<quint32>(head.constData());
+    if (length > quint32(kMaxMessageBytes))
+    {
+        socket->abort();
+        return;
+    }
+    if (socket->bytesAvailable() < kLengthBytes + qint64(length))
+        return;
+    socket->read(kLengthBytes);
+    const QString message = QString::fromUtf8(socket->read(length));
+    socket->setProperty("done", true);
+
+    Tracer().Info("Message from a later start: %s", qPrintable(message));
+    emit MessageReceived(message);
+    if (m_activateOnMessage)
+        ActivateWindow();
+    socket->putChar(kAcknowledge);
+    socket->flush();
+    socket->disconnectFromServer();
+}
+
+void CSingleInstance::SetActivationWindow(QWidget* window, bool activateOnMessage)
+{
+    m_pWindow = window;
+    m_activateOnMessage = activateOnMessage;
+}
+
+void CSingleInstance::ActivateWindow()
+{
+    if (!m_pWindow)
+        return;
+    m_pWindow->show();
+    m_pWindow->setWindowState(m_pWindow->windowState() & ~Qt::WindowMinimized);
+    m_pWindow->raise();
+    m_pWindow->activateWindow();
+}

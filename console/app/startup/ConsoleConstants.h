@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Named constants of the console.
+
+// Language packages: the platform's single-language package, the multi-language package and
+// the console's own single-language package.
+extern const QString kSingleLanguagePackageName;
+extern const QString kMultiLanguagePackageName;
+extern const QString kConsoleSingleLanguagePackageName;
+// The settings group of the language configuration.
+extern const QString kLanguageConfigGroup;
+// The meta information file of a language package.
+extern const QString kLanguageMetaInformationFile;
+
+// Application identity.
+extern const QString kOrganizationName;
+extern const QString kOrganizationDomain;
+extern const QString kApplicationName;
+// One running console per user: its identifier, the message a later start hands over, and how
+// long that start waits for the running console to take it.
+extern const QString kSingleInstanceId;
+extern const QString kAlreadyRunningMessage;
+inline constexpr int kAlreadyRunningTimeoutMs = 5000;

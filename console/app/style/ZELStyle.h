@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QProxyStyle>
+
+class QStyleOptionSlider;
+
+// The application style of the console: Fusion with the console's own menus and menu bar,
+// header sections, scroll bars (geometry and drawing), spin boxes, focus rectangles and a few
+// metrics and hints. Everything else is Fusion's. Widgets that set a style of their own keep it.
+class ZELStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    ZELStyle();
+    ~ZELStyle() override;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                         const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+
+private:
+    void DrawMenuBarItem(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawMenuItem(const QStyleOption* option, QPainter* painter) const;
+    void DrawHeaderSection(const QStyleOption* option, QPainter* painter) const;
+    void DrawScrollBarPart(ControlElement element, const QStyleOptionSlider& option, QPainter* painter,
+                           const QWidget* widget) const;
+    void DrawScrollBarPage(ControlElement element, const QStyleOptionSlider& option, const QRect& band,
+                           QPainter* painter, const QWidget* widget) const;
+    void DrawScrollBarSlider(const QStyleOptionSlider& option, const QRect& body, QPainter* painter) const;
+    void DrawScrollBar(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
+    void DrawSpinBox(const QStyleOptionComplex* option, QPainter* painter) const;
+    QRect ScrollBarRect(const QStyleOptionComplex* option, SubControl subControl, const QWidget* widget) const;
+
+    QPixmap m_leftArrowEnabled;
+    QPixmap m_leftArrowDisabled;
+    QPixmap m_rightArrowEnabled;
+    QPixmap m_rightArrowDisabled;
+    QPixmap m_upArrowEnabled;
+    QPixmap m_upArrowDisabled;
+    QPixmap m_downArrowEnabled;
+    QPixmap m_downArrowDisabled;
+    QPixmap m_spinUp;
+    QPixmap m_spinDown;
+    QFont m_menuFont;
+
+    QColor m_menuBarFill;
+    QColor m_menuBarItemOutline;
+    QColor m_menuBarSunkenTop;
+    QColor m_menuBarSunkenBottom;
+    QColor m_menuBarSunkenLeft;
+    QColor m_menuBarSunkenRight;
+    QColor m_menuBarSunkenTopEdge;
+    QColor m_menuBarSunkenBottomEdge;
+    QColor m_menuFill;
+    QColor m_menuFrame;
+    QColor m_menuSeparator;
+    QColor m_menuSelectedFill;
+    QColor m_menuSelectedOutline;
+    QColor m_menuIconLine;
+    QColor m_menuText;
+    QColor m_menuTextDisabled;
+    QColor m_headerTop;
+    QColor m_headerBottom;
+    QColor m_headerLine;
+    QColor m_scrollEdge;
+    QColor m_grooveStart;
+    QColor m_grooveEnd;
+    QColor m_grooveStartDisabled;
+    QColor m_grooveEndDisabled;
+    QColor m_sliderStart;
+    QColor m_sliderEnd;
+    QColor m_sliderOutline;
+    QColor m_sliderOutlineDisabled;
+    QColor m_spinFrame;
+    QColor m_spinFace;
+    QColor m_spinCorner1;
+    QColor m_spinCorner2;
+    QColor m_spinCorner3;
+    QColor m_spinCorner4;
+    QColor m_spinSeparator;
+};

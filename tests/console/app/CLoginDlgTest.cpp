@@ -1,0 +1,249 @@
+// The login dialog: form, recent connections, validators and the login data.
+
+#include "CLoginDlg.h"
+#include "CMruConnectionManager.h"
+#include "ConsoleTestSupport.h"
+
+#include "CFooterButton.h"
+#include "CGBToplevel.h"
+#include "CZELLineEdit.h"
+#include "CZELTableCtrl.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTest>
+#include <QValidator>
+
+#include <gtest/gtest.h>
+
+using namespace ConsoleTest;
+
+namespace
+{
+class LoginDlgTest : public ::testing::Test
+{
+protected:
+    template <typename T>
+    T* Child(const CLoginDlg& dialog, const char* name) const
+    {
+        T* child = dialog.findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    QStringList Fields(const CLoginDlg& dialog) const
+    {
+        QStringList texts;
+        for (const char* name : {"m_pHost", "m_pPort", "m_pUserId", "m_pPassword"})
+            texts << Child<CZELLineEdit>(dialog, name)->text();
+        return texts;
+    }
+    CMruConnectionManager m_mru;
+};
+
+QValidator::State Validate(QValidator& validator, QString text)
+{
+    int position = 0;
+    return validator.validate(text, position);
+}
+}
+
+TEST_F(LoginDlgTest, FormFollowsTheConsoleLook)
+{
+    CLoginDlg dialog(&m_mru, nullptr);
+    EXPECT_EQ(dialog.objectName(), "CLoginDlgClass");
+    EXPECT_EQ(dialog.windowTitle(), "Single Sign On - Login");
+    EXPECT_EQ(dialog.minimumSize(), QSize(447, 290));
+    EXPECT_EQ(dialog.maximumSize(), QSize(447, 290));
+    EXPECT_TRUE(dialog.isModal());
+    EXPECT_TRUE(dialog.isSizeGripEnabled());
+    EXPECT_EQ(dialog.palette().color(QPalette::Active, QPalette::Window), QColor(217, 217, 217));
+    EXPECT_EQ(dialog.palette().color(QPalette::Active, QPalette::Base), QColor(255, 255, 255));
+    EXPECT_EQ(dialog.palette().color(QPalette::Disabled, QPalette::Base), QColor(217, 217, 217));
+
+    const struct
+    {
+        const char* name;
+        const char* title;
+        QSize minimum;
+    } boxes[] = {{"groupBox", "Recent Connections", {220, 232}}, {"groupBox_2", "Server", {195, 77}},
+                 {"groupBox_1", "Login", {195, 0}}};
+    for (const auto& b : boxes)
+    {
+        auto* box = Child<CGBToplevel>(dialog, b.name);
+        EXPECT_EQ(box->title(), b.title);
+        EXPECT_EQ(box->property("StyleID").toString(), "GBtoplevel");
+        EXPECT_EQ(box->GetFillBoxColor(), QColor(217, 217, 217));
+        EXPECT_EQ(box->minimumSize(), b.minimum);
+    }
+    const struct
+    {
+        const char* name;
+        const char* text;
+        const char* buddy;
+    } labels[] = {{"label", "&Host:", "m_pHost"}, {"label_2", "&Port:", "m_pPort"},
+                  {"label_3", "&User Id:", "m_pUserId"}, {"label_4", "Pass&word:", "m_pPassword"}};
+    for (const auto& l : labels)
+    {
+        auto* label = Child<QLabel>(dialog, l.name);
+        EXPECT_EQ(label->text(), l.text);
+        EXPECT_EQ(label->buddy(), dialog.findChild<QWidget*>(l.buddy));
+    }
+    EXPECT_EQ(Child<CZELLineEdit>(dialog, "m_pPassword")->echoMode(), QLineEdit::Password);
+    auto* ok = Child<CFooterButton>(dialog, "okButton");
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(ok->property("StyleID").toString(), "PBH23editor");
+    EXPECT_EQ(Child<CFooterButton>(dialog, "cancelButton")->text(), "Cancel");
+
+    auto* table = Child<CZELTableCtrl>(dialog, "m_pRecentConnections");
+    EXPECT_EQ(table->property("StyleID").toString(), "DGplus");
+    EXPECT_EQ(table->columnCount(), 1);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Connection");
+    EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(table->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(table->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_FALSE(table->tabKeyNavigation());
+    EXPECT_FALSE(table->verticalHeader()->isVisibleTo(&dialog));
+    EXPECT_TRUE(table->horizontalHeader()->stretchLastSection());
+    EXPECT_EQ(table->iconSize(), QSize(32, 32));
+
+    // tab order: table, host, user id, password, OK, Cancel
+    QStringList chain;
+    QWidget* widget = table;
+    for (int i = 0; i < 5; ++i)
+    {
+        widget = widget->nextInFocusChain();
+        while (widget->focusPolicy() == Qt::NoFocus || widget->objectName() == "m_pPort")
+            widget = widget->nextInFocusChain();
+        chain << widget->objectName();
+    }
+    EXPECT_EQ(chain, (QStringList {"m_pHost", "m_pUserId", "m_pPassword", "okButton", "cancelButton"}));
+}
+
+TEST_F(LoginDlgTest, RecentConnectionsFillTheFields)
+{
+    m_mru.AddInfo("lab-7", 4000, "anna");
+    m_mru.AddInfo("10.0.0.5", 47110, "ben");
+    CLoginDlg dialog(&m_mru, nullptr);
+    auto* table = Child<CZELTableCtrl>(dialog, "m_pRecentConnections");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 0)->text(), "10.0.0.5 (47110)");
+    EXPECT_EQ(table->item(1, 0)->data(Qt::UserRole).toString(), "lab-7 (4000)");
+    // the most recent connection is selected and shown at once
+    EXPECT_TRUE(table->item(0, 0)->isSelected());
+    EXPECT_EQ(Fields(dialog), (QStringList {"10.0.0.5", "47110", "ben", ""}));
+
+    // choosing another row keeps the typed password
+    Child<CZELLineEdit>(dialog, "m_pPassword")->setText("typed");
+    table->selectRow(1);
+    EXPECT_EQ(Fields(dialog), (QStringList {"lab-7", "4000", "anna", "typed"}));
+    table->clearSelection();
+    EXPECT_EQ(Fields(dialog), (QStringList {"", "", "", "typed"}));
+}
+
+TEST_F(LoginDlgTest, NoRecentConnectionsLeaveTheFieldsEmpty)
+{
+    CLoginDlg dialog(&m_mru, nullptr);
+    EXPECT_EQ(Child<CZELTableCtrl>(dialog, "m_pRecentConnections")->rowCount(), 0);
+    EXPECT_EQ(Fields(dialog), (QStringList {"", "", "", ""}));
+    EXPECT_FALSE(Child<CFooterButton>(dialog, "okButton")->isEnabled());
+}
+
+TEST_F(LoginDlgTest, LoginDataIsTrimmed)
+{
+    CLoginDlg dialog(&m_mru, nullptr);
+    const struct
+    {
+        const char* port;
+        int expected;
+    } ports[] = {{" 4000 ", 4000}, {"", 0}, {"x", 0}};
+    for (const auto& p : ports)
+    {
+        Child<CZELLineEdit>(dialog, "m_pHost")->setText("  lab-7 ");
+        Child<CZELLineEdit>(dialog, "m_pPort")->setText(p.port);
+        Child<CZELLineEdit>(dialog, "m_pUserId")->setText(" anna\t");
+        Child<CZELLineEdit>(dialog, "m_pPassword")->setText("  pass word ");
+        QString host;
+        int port = -1;
+        QString user;
+        QString password;
+        dialog.GetLoginData(host, port, user, password);
+        EXPECT_EQ(host, "lab-7");
+        EXPECT_EQ(port, p.expected) << p.port;
+        EXPECT_EQ(user, "anna");
+        EXPECT_EQ(password, "pass word");
+    }
+}
+
+TEST_F(LoginDlgTest, PortAcceptsExactlyOneTo65535)
+{
+    const auto validator = CLoginDlg::CreatePortValidator();
+    const struct
+    {
+        const char* text;
+        QValidator::State state;
+    } cases[] = {
+        {"1", QValidator::Acceptable},     {"80", QValidator::Acceptable},    {"4000", QValidator::Acceptable},
+        {"47110", QValidator::Acceptable}, {"59999", QValidator::Acceptable}, {"65535", QValidator::Acceptable},
+        {"", QValidator::Intermediate},    {"0", QValidator::Invalid},        {"08", QValidator::Invalid},
+        {"65536", QValidator::Invalid},    {"99999", QValidator::Invalid},    {"123456", QValidator::Invalid},
+        {"-1", QValidator::Invalid},       {"8a", QValidator::Invalid},       {" 80", QValidator::Invalid},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Validate(*validator, c.text), c.state) << c.text;
+}
+
+TEST_F(LoginDlgTest, HostStartsWithALetterOrDigit)
+{
+    const auto validator = CLoginDlg::CreateHostValidator();
+    const struct
+    {
+        const char* text;
+        QValidator::State state;
+    } cases[] = {
+        {"lab-7", QValidator::Acceptable},     {"127.0.0.1", QValidator::Acceptable},
+        {"a_b.c-d", QValidator::Acceptable},   {"9lives", QValidator::Acceptable},
+        {"-lab", QValidator::Invalid},         {".lab", QValidator::Invalid},
+        {"_lab", QValidator::Invalid},         {"lab 7", QValidator::Invalid},
+        {"lab/7", QValidator::Invalid},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Validate(*validator, c.text), c.state) << c.text;
+}
+
+TEST_F(LoginDlgTest, OkWaitsForHostPortAndUser)
+{
+    CLoginDlg dialog(&m_mru, nullptr);
+    dialog.show();
+    auto* host = Child<CZELLineEdit>(dialog, "m_pHost");
+    auto* port = Child<CZELLineEdit>(dialog, "m_pPort");
+    auto* user = Child<CZELLineEdit>(dialog, "m_pUserId");
+    auto* ok = Child<CFooterButton>(dialog, "okButton");
+
+    // typing goes through the validators: refused characters never arrive
+    QTest::keyClicks(host, "-lab-7");
+    EXPECT_EQ(host->text(), "lab-7");
+    QTest::keyClicks(port, "0700009");
+    EXPECT_EQ(port->text(), "7000");
+    EXPECT_FALSE(ok->isEnabled());
+    QTest::keyClicks(user, "  ");
+    EXPECT_FALSE(ok->isEnabled());
+    QTest::keyClicks(user, "anna");
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(dialog.IsInputValid());
+
+    port->clear();
+    EXPECT_FALSE(ok->isEnabled());
+    QTest::keyClicks(port, "65536");
+    EXPECT_EQ(port->text(), "6553");
+    EXPECT_TRUE(ok->isEnabled());
+    host->clear();
+    EXPECT_FALSE(ok->isEnabled());
+
+    // an invalid entry from the recent connections is shown, but not offered for login
+    m_mru.AddInfo("bad host", 80, "anna");
+    CLoginDlg fromList(&m_mru, nullptr);
+    EXPECT_EQ(Fields(fromList).value(0), "bad host");
+    EXPECT_FALSE(Child<CFooterButton>(fromList, "okButton")->isEnabled());
+    EXPECT_FALSE(Child<CZELLineEdit>(fromList, "m_pHost")->GetValidity());
+}

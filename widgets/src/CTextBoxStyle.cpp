@@ -42,16 +42,7 @@ void CTextBoxStyle::drawPrimitive(PrimitiveElement, const QStyleOption* pOption,
 void CTextBoxStyle::drawControl(ControlElement element, const QStyleOption* pOption, QPainter* pPainter,
                                 const QWidget* pWidget) const
 {
-    switch (element) {
-    case CE_ScrollBarAddLine:
-    case CE_ScrollBarSubLine:
-    case CE_ScrollBarAddPage:
-    case CE_ScrollBarSubPage:
-    case CE_ScrollBarSlider:
-    case CE_ScrollBarFirst:
-    case CE_ScrollBarLast:
-        break;
-    default:
+    if (!ZELScrollBarStyling::IsScrollBarElement(element)) {
         QProxyStyle::drawControl(element, pOption, pPainter, pWidget);
         return;
     }

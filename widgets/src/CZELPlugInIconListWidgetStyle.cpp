@@ -58,16 +58,10 @@ void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::drawControl(Control
                                                                         QPainter* pPainter,
                                                                         const QWidget* pWidget) const
 {
-    switch (element)
+    if (!ZELScrollBarStyling::IsScrollBarElement(element))
     {
-    case QStyle::CE_ScrollBarAddLine:
-    case QStyle::CE_ScrollBarSubLine:
-    case QStyle::CE_ScrollBarAddPage:
-    case QStyle::CE_ScrollBarSubPage:
-    case QStyle::CE_ScrollBarSlider:
-    case QStyle::CE_ScrollBarFirst:
-    case QStyle::CE_ScrollBarLast: break;
-    default: QProxyStyle::drawControl(element, pOption, pPainter, pWidget); return;
+        QProxyStyle::drawControl(element, pOption, pPainter, pWidget);
+        return;
     }
     if (!qstyleoption_cast<const QStyleOptionSlider*>(pOption))
         return;

@@ -111,6 +111,10 @@ void CZELTableCtrl::CZELTableCtrlStyle::drawPrimitive(PrimitiveElement element, 
 void CZELTableCtrl::CZELTableCtrlStyle::drawControl(ControlElement element, const QStyleOption* pOption,
                                                     QPainter* pPainter, const QWidget* pWidget) const
 {
+    if (ZELScrollBarStyling::IsScrollBarElement(element)) {
+        DrawScrollBarElement(element, pOption, pPainter, pWidget);
+        return;
+    }
     switch (element) {
     case CE_Header:
         DrawHeader(pOption, pPainter, pWidget);
@@ -120,15 +124,6 @@ void CZELTableCtrl::CZELTableCtrlStyle::drawControl(ControlElement element, cons
         return;
     case CE_HeaderLabel:
         DrawHeaderLabel(pOption, pPainter, pWidget);
-        return;
-    case CE_ScrollBarAddLine:
-    case CE_ScrollBarSubLine:
-    case CE_ScrollBarAddPage:
-    case CE_ScrollBarSubPage:
-    case CE_ScrollBarSlider:
-    case CE_ScrollBarFirst:
-    case CE_ScrollBarLast:
-        DrawScrollBarElement(element, pOption, pPainter, pWidget);
         return;
     default:
         QProxyStyle::drawControl(element, pOption, pPainter, pWidget);

@@ -85,6 +85,22 @@ QRect SubControlRect(const QStyle* pStyle, const QStyleOptionComplex* pOption, Q
     return QStyle::visualRect(pBar->direction, bar, local.translated(bar.topLeft()));
 }
 
+bool IsScrollBarElement(QStyle::ControlElement element)
+{
+    switch (element) {
+    case QStyle::CE_ScrollBarAddLine:
+    case QStyle::CE_ScrollBarSubLine:
+    case QStyle::CE_ScrollBarAddPage:
+    case QStyle::CE_ScrollBarSubPage:
+    case QStyle::CE_ScrollBarSlider:
+    case QStyle::CE_ScrollBarFirst:
+    case QStyle::CE_ScrollBarLast:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void DrawScrollBar(const QStyle* pStyle, const QStyleOptionComplex* pOption, QPainter* pPainter,
                    const QWidget* pWidget)
 {

@@ -21,6 +21,10 @@ namespace ZELScrollBarStyling
 QRect SubControlRect(const QStyle* pStyle, const QStyleOptionComplex* pOption, QStyle::SubControl subControl,
                      int extent, const QWidget* pWidget);
 
+// Whether element is one of the scroll bar's control elements (lines, pages,
+// slider, first and last), which the library's styles draw themselves.
+bool IsScrollBarElement(QStyle::ControlElement element);
+
 // Fills the whole bar with the current Base brush, then draws the sub-line,
 // add-line, sub-page, add-page and slider elements present in the option,
 // each in its own rectangle. A bar with an empty range is drawn enabled.

@@ -11,6 +11,7 @@
 #include "CRequestLog.h"
 #include "CStandinConfig.h"
 #include "CStandinOptions.h"
+#include "StandinResourcesMonitor.h"
 #include "StandinServants.h"
 #include "StandinFileManager.h"
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
         return Fail(QStringLiteral("cannot listen on %1:%2 (%3)").arg(options.host).arg(options.port).arg(event.GetMessageText(0)));
     CStandinContext context{config, options, log};
     StandinServantList servants = CreateStandinServants(context);
+    servants.push_back(CreateStandinResourcesMonitor(context));
     if (std::unique_ptr<IImpl> fileManager = CreateStandinFileManager(context, servants, message))
         servants.push_back(std::move(fileManager));
     else if (!message.isEmpty()) {

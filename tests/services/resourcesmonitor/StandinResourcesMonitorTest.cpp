@@ -1,0 +1,89 @@
+// The stand-in instrument's remote resources monitor: in this process, and as the program.
+
+#include "CRequestLog.h"
+#include "CStandinConfig.h"
+#include "CStandinOptions.h"
+#include "CStandinResourcesMonitor.h"
+#include "TestPaths.h"
+
+#include "broker/CInetAddress.h"
+#include "orb/COrb.h"
+#include "procevent/CProcEvent.h"
+#include "registry/CComponentService.h"
+#include "resourcesmonitor/CRemoteResourcesMonitorStub.h"
+#include "resourcesmonitor/CResourcesMonitor.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace ResourcesMonitor;
+
+namespace
+{
+const int DiskCodes[] = {CODE_DISK_NORMAL, CODE_DISK_WARNING, CODE_DISK_ERROR, CODE_DISK_FATAL};
+
+QStringList ReadLines(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                          : QStringList();
+}
+}
+
+TEST(StandinResourcesMonitor, AnswersWithTheDiskCheckOfItsOwnMonitor)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CStandinConfig config;
+    CStandinOptions options;
+    CRequestLog log;
+    QString error;
+    ASSERT_TRUE(log.Open(dir.filePath(QStringLiteral("requests.log")), error)) << qPrintable(error);
+    CStandinContext context{config, options, log};
+
+    CProcEvent started;
+    ASSERT_TRUE(COrb::Instance().Start(CInetAddress("127.0.0.1", 0), started));
+    {
+        CStandinResourcesMonitor servant(context);
+        EXPECT_EQ(CComponentService::Instance().GetResourcesMonitor(), &servant.GetMonitor());
+
+        CRemoteResourcesMonitorStub stub(COrb::Instance().GetListeningAddress());
+        ELimitExceeded state = static_cast<ELimitExceeded>(-1);
+        CProcEvent event;
+        ASSERT_TRUE(stub.GetDiskSpaceStatus(state, event)) << event.GetCode();
+        ASSERT_GE(int(state), int(LIMIT_OK));
+        ASSERT_LE(int(state), int(LIMIT_FATAL));
+        EXPECT_EQ(event.GetCode(), DiskCodes[state]);
+        COrb::Instance().Stop();
+    }
+    EXPECT_EQ(ReadLines(dir.filePath(QStringLiteral("requests.log"))).filter(QStringLiteral("request 0x14 GetDiskSpaceStatus")).size(), 1);
+}
+
+TEST(StandinResourcesMonitor, TheProgramServesTheRemoteResourcesMonitor)
+{
+    QProcess process;
+    process.setProgram(TestPaths::BuildDir() + QStringLiteral("/bin/standin-instrument"));
+    process.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
+    process.start();
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QByteArray line;
+    while (!line.endsWith('\n') && process.waitForReadyRead(10000))
+        line += process.readLine();
+    ASSERT_TRUE(line.startsWith("port ")) << line.toStdString();
+    const int port = line.mid(5).trimmed().toInt();
+
+    CRemoteResourcesMonitorStub stub(CInetAddress("127.0.0.1", port));
+    ELimitExceeded state = static_cast<ELimitExceeded>(-1);
+    CProcEvent event;
+    const bool answered = stub.GetDiskSpaceStatus(state, event);
+
+    process.terminate(); // SIGTERM to the program's own process id
+    EXPECT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(answered) << event.GetCode();
+    ASSERT_GE(int(state), int(LIMIT_OK));
+    ASSERT_LE(int(state), int(LIMIT_FATAL));
+    EXPECT_EQ(event.GetCode(), DiskCodes[state]);
+}

@@ -1,0 +1,29 @@
+#include "CStandinResourcesMonitor.h"
+
+#include "resourcesmonitor/CRemoteResourcesMonitorSkel.h"
+#include "resourcesmonitor/CResourcesMonitor.h"
+#include "sysconfig/CSystemConfigurationManager.h"
+
+CStandinResourcesMonitor::CStandinResourcesMonitor(CStandinContext& context)
+    : CStandinServant<IRemoteResourcesMonitor>(context)
+    , m_pConfiguration(std::make_unique<CSystemConfigurationManager>())
+    , m_pMonitor(std::make_unique<CResourcesMonitor>())
+{
+}
+
+CStandinResourcesMonitor::~CStandinResourcesMonitor()
+{
+    // No call may still use the monitor when it goes.
+    COrb::UnregisterService(this);
+}
+
+bool CStandinResourcesMonitor::GetDiskSpaceStatus(ResourcesMonitor::ELimitExceeded& state, IProcEvent& event)
+{
+    state = m_pMonitor->GetDiskSpaceStatus(event);
+    return true;
+}
+
+bool CStandinResourcesMonitor::Serve(CServerRequest& request)
+{
+    return CRemoteResourcesMonitorSkel::ServeOperation(request, *this);
+}

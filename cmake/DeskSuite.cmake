@@ -79,3 +79,23 @@ function(ds_add_composite_test target)
   endif()
   ds_add_test(${target} ${ARGN} SOURCES ${stub})
 endfunction()
+
+# Test catalogues made by Qt's lrelease from the shared template:
+# ds_add_test_catalogues(TARGET t DIR d LANGUAGES en de CATALOGUES JOV qt ...).
+# The .qm files land in DIR; TARGET (created when missing) builds them.
+function(ds_add_test_catalogues)
+  cmake_parse_arguments(C "" "TARGET;DIR" "LANGUAGES;CATALOGUES" ${ARGN})
+  set(sources)
+  foreach(LANGUAGE IN LISTS C_LANGUAGES)
+    foreach(CATALOGUE IN LISTS C_CATALOGUES)
+      set(ts ${C_DIR}/${CATALOGUE}_${LANGUAGE}.ts)
+      configure_file(${PROJECT_SOURCE_DIR}/tests/fixtures/translation/catalogue.ts.in ${ts} @ONLY)
+      list(APPEND sources ${ts})
+    endforeach()
+  endforeach()
+  set_source_files_properties(${sources} PROPERTIES OUTPUT_LOCATION ${C_DIR})
+  if(NOT TARGET ${C_TARGET})
+    add_custom_target(${C_TARGET})
+  endif()
+  qt_add_lrelease(${C_TARGET} TS_FILES ${sources} NO_GLOBAL_TARGET LRELEASE_OPTIONS -silent)
+endfunction()

@@ -21,13 +21,24 @@ constexpr int ModeLocalized = 1;
 constexpr int FirstSlotCode = 2101;
 constexpr int LastSlotCode = 2199;
 
-int DefaultOrigin()
+int OriginOf(int instrumentType)
 {
-    switch (GetSystemProperty(SYSTEM_PROPERTY_INSTRUMENT_TYPE)) {
+    switch (instrumentType) {
     case 0: return SP;
     case 1: return AS;
     default: return UNDEF;
     }
+}
+
+int DefaultOrigin()
+{
+    // Every event asks for it: once the application object exists the answer rests on the
+    // program's path alone and never changes, so it is worked out once.
+    if (QCoreApplication::instance()) {
+        static const int origin = OriginOf(GetSystemProperty(SYSTEM_PROPERTY_INSTRUMENT_TYPE));
+        return origin;
+    }
+    return OriginOf(GetSystemProperty(SYSTEM_PROPERTY_INSTRUMENT_TYPE));
 }
 
 QString TranslateLabel(const char* label, int mode)

@@ -68,8 +68,21 @@ std::string CInetAddress::GetHostName(bool resolve) const
 
 void CInetAddress::SetFromSockaddr(const sockaddr_in& address)
 {
-    char text[INET_ADDRSTRLEN] = {};
-    ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof(text));
-    m_host = text;
+    // Dotted decimal as inet_ntop writes it, without its formatted printing: every accepted
+    // connection comes through here.
+    const quint32 host = ntohl(address.sin_addr.s_addr);
+    char text[INET_ADDRSTRLEN];
+    char* end = text;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const unsigned part = (host >> shift) & 0xFF;
+        if (part >= 100)
+            *end++ = char('0' + part / 100);
+        if (part >= 10)
+            *end++ = char('0' + part / 10 % 10);
+        *end++ = char('0' + part % 10);
+        if (shift > 0)
+            *end++ = '.';
+    }
+    m_host.assign(text, end);
     m_port = ntohs(address.sin_port);
 }

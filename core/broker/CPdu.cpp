@@ -103,6 +103,9 @@ bool CPdu::Send(IProcEvent& event)
     }
 
     CCdrEncoder message;
+    // Room for the whole message at once, not grown octet by octet.
+    if (body.GetUnreadSize() <= MaxBodySize)
+        message.GetBuffer()->Reset(HeaderSize + body.GetUnreadSize());
     for (quint8 octet : Magic)
         message.WriteOctet(octet);
     message.WriteOctet(message.GetByteOrder() == CCdrEncoder::LittleEndian ? 1 : 0);

@@ -344,14 +344,15 @@ int CTcpTransport::Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IP
             m_receiveTimeoutMs = wait;
         }
         if (!direct) {
-            m_readAhead.resize(ReadAheadSize);
+            // The store is empty here: TakeReadAhead emptied it or the read was satisfied.
+            if (!m_pReadAhead)
+                m_pReadAhead = std::make_unique_for_overwrite<char[]>(ReadAheadSize);
+            m_readAheadSize = 0;
             m_readAheadPosition = 0;
         }
-        char* target = direct ? reinterpret_cast<char*>(buffer.GetWritePointer()) : m_readAhead.data();
+        char* target = direct ? reinterpret_cast<char*>(buffer.GetWritePointer()) : m_pReadAhead.get();
         const ssize_t got = ::recv(fd, target, chunk, 0);
         if (got < 0) {
-            if (!direct)
-                m_readAhead.clear();
             if (errno == EINTR)
                 continue;
             if (limited && (errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -362,8 +363,6 @@ int CTcpTransport::Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IP
             return -1;
         }
         if (got == 0) {
-            if (!direct)
-                m_readAhead.clear();
             BrokerError::Set(event, BrokerError::PeerClosed, received, length);
             return int(length - received);
         }
@@ -371,7 +370,7 @@ int CTcpTransport::Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IP
             buffer.CommitWrite(quint32(got));
             received += quint32(got);
         } else {
-            m_readAhead.resize(size_t(got));
+            m_readAheadSize = quint32(got);
             received += TakeReadAhead(buffer, missing);
         }
     }
@@ -380,14 +379,14 @@ int CTcpTransport::Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IP
 
 quint32 CTcpTransport::TakeReadAhead(CCdrBuffer& buffer, quint32 length)
 {
-    const quint32 available = quint32(m_readAhead.size() - m_readAheadPosition);
+    const quint32 available = m_readAheadSize - m_readAheadPosition;
     const quint32 taken = std::min(available, length);
     if (taken > 0) {
-        buffer.Append(m_readAhead.data() + m_readAheadPosition, taken);
+        buffer.Append(m_pReadAhead.get() + m_readAheadPosition, taken);
         m_readAheadPosition += taken;
     }
-    if (m_readAheadPosition >= m_readAhead.size()) {
-        m_readAhead.clear();
+    if (m_readAheadPosition >= m_readAheadSize) {
+        m_readAheadSize = 0;
         m_readAheadPosition = 0;
     }
     return taken;

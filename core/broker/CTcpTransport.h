@@ -4,6 +4,7 @@
 #include "broker/ITransport.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -69,8 +70,12 @@ private:
 
     int m_ioTimeoutMs = 0;
     int m_receiveTimeoutMs = 0; // the socket's receive time-out as last set (0: none)
-    std::vector<char> m_readAhead; // octets received beyond what a read asked for
-    size_t m_readAheadPosition = 0;
+    // Octets received beyond what a read asked for: m_readAheadSize octets in the store, of
+    // which those from m_readAheadPosition on are not taken yet. The store is allocated once
+    // per transport, on its first small read, and never cleared to zeros.
+    std::unique_ptr<char[]> m_pReadAhead;
+    quint32 m_readAheadSize = 0;
+    quint32 m_readAheadPosition = 0;
     QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
     int m_bindAttempts = 4;
     int m_bindPauseMs = 10000;

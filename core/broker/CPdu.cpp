@@ -29,6 +29,8 @@ CPdu::CPdu(const CKey& key, ITransport* pTransport, const std::string& operation
     , m_key(key)
     , m_operation(operation)
 {
+    // Room for the request header and a few arguments from the start.
+    m_encoder.GetBuffer()->Reset(InitialBodySize);
     WriteRequestHeader();
 }
 
@@ -46,6 +48,7 @@ CPdu::CPdu(const CPdu& request, int messageType, quint32 replyStatus)
     , m_key(request.m_key)
     , m_operation(request.m_operation)
 {
+    m_encoder.GetBuffer()->Reset(InitialBodySize);
     WriteReplyHeader(replyStatus);
 }
 
@@ -102,20 +105,22 @@ bool CPdu::Send(IProcEvent& event)
         return false;
     }
 
-    CCdrEncoder message;
+    CCdrBuffer messageBuffer;
+    CCdrEncoder message(&messageBuffer, false);
     // Room for the whole message at once, not grown octet by octet.
     if (body.GetUnreadSize() <= MaxBodySize)
-        message.GetBuffer()->Reset(HeaderSize + body.GetUnreadSize());
-    for (quint8 octet : Magic)
-        message.WriteOctet(octet);
-    message.WriteOctet(message.GetByteOrder() == CCdrEncoder::LittleEndian ? 1 : 0);
-    message.WriteOctet(quint8(m_messageType));
+        messageBuffer.Reset(HeaderSize + body.GetUnreadSize());
+    quint8 start[sizeof(Magic) + 2];
+    std::copy(std::begin(Magic), std::end(Magic), start);
+    start[sizeof(Magic)] = message.GetByteOrder() == CCdrEncoder::LittleEndian ? 1 : 0;
+    start[sizeof(Magic) + 1] = quint8(m_messageType);
+    message.WriteRaw(start, sizeof(start));
     message.WriteULong(body.GetUnreadSize());
     // Header and body leave together: one segment for a small message, not two.
     message.WriteBuffer(body);
     body.Skip(body.GetUnreadSize());
 
-    const int left = m_pTransport->Send(*message.GetBuffer(), event);
+    const int left = m_pTransport->Send(messageBuffer, event);
     if (left < 0)
         return false;
     if (left > 0) {
@@ -131,13 +136,16 @@ int CPdu::Receive(IProcEvent& event, int timeoutMs, int headerTimeoutMs)
         BrokerError::Set(event, BrokerError::TransportClosed);
         return -1;
     }
-    CCdrBuffer header;
-    header.Reset(128);
-    if (m_pTransport->Receive(header, HeaderSize, headerTimeoutMs >= 0 ? headerTimeoutMs : timeoutMs, event) != 0)
+    // The header passes through the body's buffer, which then takes the body.
+    CCdrBuffer& buffer = *m_decoder.GetBuffer();
+    buffer.Reset(InitialBodySize);
+    if (m_pTransport->Receive(buffer, HeaderSize, headerTimeoutMs >= 0 ? headerTimeoutMs : timeoutMs, event) != 0) {
+        buffer.Reset();
         return -1;
+    }
 
     quint8 raw[HeaderSize];
-    std::copy_n(header.GetReadPointer(), HeaderSize, raw);
+    std::copy_n(buffer.GetReadPointer(), HeaderSize, raw);
     const bool valid = std::equal(std::begin(Magic), std::end(Magic), raw);
     const bool little = raw[6] == 1;
     const int byteOrder = little ? CCdrDecoder::LittleEndian : CCdrDecoder::BigEndian;
@@ -152,12 +160,13 @@ int CPdu::Receive(IProcEvent& event, int timeoutMs, int headerTimeoutMs)
                          peer.c_str(), raw[0], raw[1], raw[2], raw[3], raw[4], raw[5], raw[6], raw[7], raw[8], raw[9],
                          raw[10], raw[11]);
         BrokerError::Set(event, BrokerError::MalformedMessage, QString::fromStdString(peer));
+        buffer.Reset();
         return -1;
     }
 
-    m_decoder.GetBuffer()->Reset(128);
+    buffer.Reset(InitialBodySize);
     m_decoder.ResetFailure();
-    if (m_pTransport->Receive(*m_decoder.GetBuffer(), size, timeoutMs, event) != 0)
+    if (m_pTransport->Receive(buffer, size, timeoutMs, event) != 0)
         return -1;
     m_decoder.SetByteOrder(byteOrder);
 

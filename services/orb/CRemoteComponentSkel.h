@@ -45,7 +45,11 @@ public:
             request.WriteString(I::TypeId);
             return true;
         }
-        CProcEvent acceptedEvent;
+        // Only whether the accepted message left counts; the worker thread keeps one event
+        // for it instead of building a fresh one per request.
+        thread_local CProcEvent acceptedEvent;
+        if (acceptedEvent.IsSet())
+            acceptedEvent.Reset();
         if (!request.SendAccepted(acceptedEvent))
             return false;
         try {

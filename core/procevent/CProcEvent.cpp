@@ -169,6 +169,7 @@ IVariantType* CProcEvent::MakeParameter(const QVariant& value)
 void CProcEvent::InstallParameters(const QVariant& p1, const QVariant& p2, const QVariant& p3, const QVariant& p4)
 {
     ClearParameters();
+    m_parameters.reserve(ParameterSlots);
     for (const QVariant* p : {&p1, &p2, &p3, &p4})
         m_parameters.append(MakeParameter(*p));
 }

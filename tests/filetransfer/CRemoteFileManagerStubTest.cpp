@@ -25,28 +25,8 @@ using GoldenBytes::Matches;
 
 namespace
 {
-using Results = std::function<void(IEncoder&)>;
-
-// Answers by operation name with a status and results; "_is_a" answers true unless scripted.
-struct Script
-{
-    std::map<std::string, std::pair<unsigned, Results>> answers;
-};
-
-CFakeGiopServer::Handler Scripted(const Script& script)
-{
-    return [script](int socket, const CFakeGiopServer::Request& request) {
-        auto found = script.answers.find(request.operation);
-        if (found == script.answers.end()) {
-            if (request.operation == "_is_a")
-                CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, 0, [](IEncoder& e) { e.WriteBoolean(true); }));
-            return;
-        }
-        if (request.operation != "_is_a" && request.operation != "GetTypeId")
-            CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, 0, {}, 7));
-        CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, found->second.first, found->second.second));
-    };
-}
+using Results = CFakeGiopServer::Results;
+using Script = CFakeGiopServer::Script;
 
 QDateTime Local(int day, int hour)
 {
@@ -233,7 +213,7 @@ TEST_F(CFileManagerStubTest, TypeCheckOnKey02GoldenMessage)
                                           InstrumentMessage().Marshal(&e);
                                           e.WriteBoolean(true);
                                       }};
-    CFakeGiopServer server(Scripted(script));
+    CFakeGiopServer server(CFakeGiopServer::Scripted(script));
     CRemoteFileManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
     std::vector<EFileType> types = {FT_SCRIPT};
     CProcEvent event;
@@ -341,7 +321,7 @@ TEST_F(CFileManagerStubTest, EveryOperationSendsItsGoldenRequestAndReadsItsReply
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
-        CFakeGiopServer server(Scripted(script));
+        CFakeGiopServer server(CFakeGiopServer::Scripted(script));
         CRemoteFileManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
         CProcEvent event;
         EXPECT_TRUE(c.call(stub, event));
@@ -371,7 +351,7 @@ TEST_F(CFileManagerStubTest, TypeMismatchSendsNoOperation)
     Script script;
     script.answers["_is_a"] = {0, [](IEncoder& e) { e.WriteBoolean(false); }};
     script.answers["GetTypeId"] = {1, {}};
-    CFakeGiopServer server(Scripted(script));
+    CFakeGiopServer server(CFakeGiopServer::Scripted(script));
     CRemoteFileManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
     std::vector<FileInfo> infos = {SampleInfo()};
     CProcEvent event;
@@ -412,7 +392,7 @@ TEST_F(CFileManagerStubTest, RepliesThatCannotBeTakenLeaveTheOutputsAlone)
         SCOPED_TRACE(c.name);
         Script script;
         script.answers["GetFileInfos"] = {c.status, c.results};
-        CFakeGiopServer server(Scripted(script));
+        CFakeGiopServer server(CFakeGiopServer::Scripted(script));
         CRemoteFileManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
         std::vector<FileInfo> infos = {SampleInfo(QStringLiteral("kept"))};
         CProcEvent event;
@@ -432,7 +412,7 @@ TEST_F(CFileManagerStubTest, RepliesThatCannotBeTakenLeaveTheOutputsAlone)
                                           e.WriteByteArray(QByteArray("root"));
                                           e.WriteBoolean(true);
                                       }};
-    CFakeGiopServer server(Scripted(script));
+    CFakeGiopServer server(CFakeGiopServer::Scripted(script));
     CRemoteFileManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
     FileInfo info = SampleInfo();
     QByteArray chunk("old");
@@ -447,7 +427,7 @@ TEST_F(CFileManagerStubTest, RepliesThatCannotBeTakenLeaveTheOutputsAlone)
 
 TEST_F(CFileManagerStubTest, NamesWithADirectoryPartAreNotSent)
 {
-    CFakeGiopServer server(Scripted(Script()));
+    CFakeGiopServer server(CFakeGiopServer::Scripted(Script()));
     CRemoteFileManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
     for (const char* name : {"../a.xml", "sub/a.xml", "..\\a.xml", ""}) {
         SCOPED_TRACE(name);
@@ -484,7 +464,7 @@ TEST_F(CFileManagerStubTest, EmptyListsAndRefusalsPassThrough)
                                         InstrumentMessage(200004).Marshal(&e);
                                         e.WriteBoolean(false);
                                     }};
-    CFakeGiopServer server(Scripted(script));
+    CFakeGiopServer server(CFakeGiopServer::Scripted(script));
     CRemoteFileManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
     std::vector<EFileType> types = {FT_LOG};
     CProcEvent event;
@@ -506,7 +486,7 @@ TEST_F(CFileManagerStubTest, NotifyAppendsItsOwnFailureLast)
 {
     Script script;
     script.answers["_is_a"] = {1, {}};
-    CFakeGiopServer server(Scripted(script));
+    CFakeGiopServer server(CFakeGiopServer::Scripted(script));
     CRemoteFileManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
     std::list<CProcEvent> events = {InstrumentMessage(1), InstrumentMessage(2)};
     EXPECT_FALSE(stub.Notify(0, 0, 0, QString(), events));

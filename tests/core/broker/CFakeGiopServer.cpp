@@ -151,3 +151,18 @@ QByteArray CFakeGiopServer::Reply(int requestId, unsigned status, const std::fun
     const CCdrBuffer& buffer = *body.GetBuffer();
     return Message(type, QByteArray(reinterpret_cast<const char*>(buffer.GetReadPointer()), int(buffer.GetUnreadSize())));
 }
+
+CFakeGiopServer::Handler CFakeGiopServer::Scripted(const Script& script)
+{
+    return [script](int socket, const Request& request) {
+        auto found = script.answers.find(request.operation);
+        if (found == script.answers.end()) {
+            if (request.operation == "_is_a")
+                SendAll(socket, Reply(request.requestId, 0, [](IEncoder& e) { e.WriteBoolean(true); }));
+            return;
+        }
+        if (request.operation != "_is_a" && request.operation != "GetTypeId")
+            SendAll(socket, Reply(request.requestId, 0, {}, 7));
+        SendAll(socket, Reply(request.requestId, found->second.first, found->second.second));
+    };
+}

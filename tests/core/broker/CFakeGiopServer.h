@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -43,6 +44,18 @@ public:
     // behind a 12-octet reply header (write them with ReplyBody).
     static QByteArray Reply(int requestId, unsigned status, const std::function<void(class IEncoder&)>& results = {},
                             int type = 1);
+
+    // Writes an operation's results behind the reply header.
+    using Results = std::function<void(class IEncoder&)>;
+    // Answers by operation name: a reply status and the results.
+    struct Script
+    {
+        std::map<std::string, std::pair<unsigned, Results>> answers;
+    };
+    // A handler that answers as the script says: "_is_a" answers true unless the script names it,
+    // an operation the script does not name gets no answer, and every scripted operation but
+    // "_is_a" and "GetTypeId" is first accepted (type 7) as the instrument does.
+    static Handler Scripted(const Script& script);
 
 private:
     void Run();

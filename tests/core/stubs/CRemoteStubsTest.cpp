@@ -18,29 +18,8 @@
 
 namespace
 {
-using Results = std::function<void(IEncoder&)>;
-
-// Answers by operation name: a reply status and the results; "_is_a" answers true unless the
-// script says otherwise.
-struct Script
-{
-    std::map<std::string, std::pair<unsigned, Results>> answers;
-};
-
-CFakeGiopServer::Handler Scripted(const Script& script)
-{
-    return [script](int socket, const CFakeGiopServer::Request& request) {
-        auto found = script.answers.find(request.operation);
-        if (found == script.answers.end()) {
-            if (request.operation == "_is_a")
-                CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, 0, [](IEncoder& e) { e.WriteBoolean(true); }));
-            return;
-        }
-        if (request.operation != "_is_a" && request.operation != "GetTypeId")
-            CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, 0, {}, 7));
-        CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, found->second.first, found->second.second));
-    };
-}
+using Results = CFakeGiopServer::Results;
+using Script = CFakeGiopServer::Script;
 
 // Reads the arguments of a captured request with the body's own alignment.
 class CArguments
@@ -91,7 +70,7 @@ TEST_F(CStubTest, LoginSendsUserPasswordAndEventAndReadsEventIdResult)
                                    e.WriteQString(QStringLiteral("0123456789abcdef"));
                                    e.WriteBoolean(true);
                                }};
-    CFakeGiopServer server(Scripted(script));
+    CFakeGiopServer server(CFakeGiopServer::Scripted(script));
     CRemoteSessionManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
     QString sessionId;
     CProcEvent event;
@@ -142,7 +121,7 @@ TEST_F(CStubTest, TypeMismatchTable)
         Script script;
         script.answers["_is_a"] = {c.isAStatus, [](IEncoder& e) { e.WriteBoolean(false); }};
         script.answers["GetTypeId"] = {c.typeIdStatus, [](IEncoder& e) { e.WriteString("IDL:RemoteFileManager:9"); }};
-        CFakeGiopServer server(Scripted(script));
+        CFakeGiopServer server(CFakeGiopServer::Scripted(script));
         CRemoteSessionManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
         QString sessionId = QStringLiteral("kept");
         CProcEvent event;
@@ -163,7 +142,7 @@ TEST_F(CStubTest, ExceptionReplyGives210001AndKeepsTheOutParameters)
     Script script;
     script.answers["Login"] = {1, {}};
     script.answers["GetVersion"] = {1, {}};
-    CFakeGiopServer server(Scripted(script));
+    CFakeGiopServer server(CFakeGiopServer::Scripted(script));
     CInetAddress address("127.0.0.1", server.GetPort());
 
     CRemoteSessionManagerStub sessions(address);
@@ -189,7 +168,7 @@ TEST_F(CStubTest, GetVersionReadsFourNumbersAndSendsNoEvent)
                                         for (quint32 n : {4u, 1u, 0u, 33u})
                                             e.WriteULong(n);
                                     }};
-    CFakeGiopServer server(Scripted(script));
+    CFakeGiopServer server(CFakeGiopServer::Scripted(script));
     CRemoteSystemManagementStub stub(CInetAddress("127.0.0.1", server.GetPort()));
     quint32 major = 0, minor = 0, patch = 0, build = 0;
     CProcEvent event(5, ERROR);
@@ -209,7 +188,7 @@ TEST_F(CStubTest, SystemManagementOfAnotherTypeSendsNoOperation)
     Script script;
     script.answers["_is_a"] = {0, [](IEncoder& e) { e.WriteBoolean(false); }};
     script.answers["GetTypeId"] = {0, [](IEncoder& e) { e.WriteString("IDL:RemoteSystemManagement:1.1"); }};
-    CFakeGiopServer server(Scripted(script));
+    CFakeGiopServer server(CFakeGiopServer::Scripted(script));
     CRemoteSystemManagementStub stub(CInetAddress("127.0.0.1", server.GetPort()));
     quint32 n = 0;
     CProcEvent event;
@@ -227,7 +206,7 @@ TEST_F(CStubTest, ReloadAdapterCountListExchangesEvents)
                                                     InstrumentMessage().Marshal(&e);
                                                     e.WriteBoolean(false);
                                                 }};
-    CFakeGiopServer server(Scripted(script));
+    CFakeGiopServer server(CFakeGiopServer::Scripted(script));
     CRemoteSystemManagementStub stub(CInetAddress("127.0.0.1", server.GetPort()));
     CProcEvent event;
     EXPECT_FALSE(stub.ReloadAdapterCountList(event));
@@ -241,7 +220,7 @@ TEST_F(CStubTest, IsAllowedSendsTheCurrentFlagAndTakesTheAnswer)
                                        e.WriteBoolean(false);
                                        CProcEvent().Marshal(&e);
                                    }};
-    CFakeGiopServer server(Scripted(script));
+    CFakeGiopServer server(CFakeGiopServer::Scripted(script));
     CRemoteSessionManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
     bool allowed = true;
     CProcEvent event;
@@ -262,7 +241,7 @@ TEST_F(CStubTest, GetSessionReadsTheRecordAndKeepsItsLocalTexts)
                                         CProcEvent().Marshal(&e);
                                         e.WriteBoolean(true);
                                     }};
-    CFakeGiopServer server(Scripted(script));
+    CFakeGiopServer server(CFakeGiopServer::Scripted(script));
     CRemoteSessionManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
     SessionInfo info;
     info.m_sClient = QStringLiteral("local client");
@@ -289,7 +268,7 @@ TEST_F(CStubTest, GetAllSessionsAppendsWithoutClearing)
                                                     stream << Session(QStringLiteral("user%1").arg(i));
                                                 CProcEvent().Marshal(&e);
                                             }};
-        CFakeGiopServer server(Scripted(script));
+        CFakeGiopServer server(CFakeGiopServer::Scripted(script));
         CRemoteSessionManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
         std::vector<SessionInfo> sessions(1, Session(QStringLiteral("present")));
         CProcEvent event;
@@ -311,7 +290,7 @@ TEST_F(CStubTest, LogoutAndRemoteLogin)
     };
     script.answers["Logout"] = {0, eventAndTrue};
     script.answers["RemoteLogin"] = {0, eventAndTrue};
-    CFakeGiopServer server(Scripted(script));
+    CFakeGiopServer server(CFakeGiopServer::Scripted(script));
     CRemoteSessionManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
     CProcEvent event;
     EXPECT_TRUE(stub.Logout(QStringLiteral("sid"), event));
@@ -345,7 +324,7 @@ TEST_F(CStubTest, HostileReplyResultsGive210016)
         SCOPED_TRACE(c.operation);
         Script script;
         script.answers[c.operation] = {0, c.results};
-        CFakeGiopServer server(Scripted(script));
+        CFakeGiopServer server(CFakeGiopServer::Scripted(script));
         CInetAddress address("127.0.0.1", server.GetPort());
         CProcEvent event;
         QString sessionId = QStringLiteral("kept");

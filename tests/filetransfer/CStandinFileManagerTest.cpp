@@ -70,12 +70,7 @@ public:
         pEncoder->WriteLong(1);
         pEncoder->WriteByteArray(QByteArray("escaped"));
         request->WriteBoolean(true);
-        event.Marshal(pEncoder);
-        if (!Invoke(*request, event))
-            return false;
-        event.Unmarshal(request->GetDecoder());
-        const bool result = request->ReadBoolean();
-        return request->CheckReply(event) && result;
+        return InvokeWithEvent(*request, event);
     }
 };
 

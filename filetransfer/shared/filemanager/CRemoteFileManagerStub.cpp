@@ -66,10 +66,18 @@ CRequestPtr CRemoteFileManagerStub::NewFileRequest(const char* operation, EFileT
     return request;
 }
 
-bool CRemoteFileManagerStub::Call(CRequest& request, IProcEvent& event)
+bool CRemoteFileManagerStub::CallForResults(CRequest& request, const QString& sessionId, IProcEvent& event,
+                                            const std::function<void(IDecoder*)>& readResults, bool& result)
 {
+    request.WriteQString(sessionId);
     event.Marshal(request.GetEncoder());
-    return Invoke(request, event);
+    if (!Invoke(request, event))
+        return false;
+
+    IDecoder* pDecoder = request.GetDecoder();
+    readResults(pDecoder);
+    result = ReadEventAndResult(pDecoder, event);
+    return request.CheckReply(event);
 }
 
 bool CRemoteFileManagerStub::GetFileTypes(std::vector<EFileType>& types, const QString& sessionId, IProcEvent& event)
@@ -77,17 +85,14 @@ bool CRemoteFileManagerStub::GetFileTypes(std::vector<EFileType>& types, const Q
     if (!CheckType(event))
         return false;
     CRequestPtr request = NewRequest("GetFileTypes");
-    request->WriteQString(sessionId);
-    if (!Call(*request, event))
-        return false;
-
-    IDecoder* pDecoder = request->GetDecoder();
-    const qint32 count = ReadCount(pDecoder);
     std::vector<EFileType> received;
-    for (qint32 i = 0; i < count && !pDecoder->HasFailed(); ++i)
-        received.push_back(EFileType(pDecoder->ReadULong()));
-    const bool result = ReadEventAndResult(pDecoder, event);
-    if (!request->CheckReply(event))
+    bool result = false;
+    const auto read = [&received](IDecoder* pDecoder) {
+        const qint32 count = ReadCount(pDecoder);
+        for (qint32 i = 0; i < count && !pDecoder->HasFailed(); ++i)
+            received.push_back(EFileType(pDecoder->ReadULong()));
+    };
+    if (!CallForResults(*request, sessionId, event, read, result))
         return false;
     types.insert(types.end(), received.begin(), received.end());
     return result;
@@ -97,16 +102,10 @@ bool CRemoteFileManagerStub::GetAllowedAction(EFileType type, EActionType& actio
                                               IProcEvent& event)
 {
     CRequestPtr request = NewTypeRequest("GetAllowedAction", type, event);
-    if (!request)
-        return false;
-    request->WriteQString(sessionId);
-    if (!Call(*request, event))
-        return false;
-
-    IDecoder* pDecoder = request->GetDecoder();
-    const quint32 bits = pDecoder->ReadULong();
-    const bool result = ReadEventAndResult(pDecoder, event);
-    if (!request->CheckReply(event))
+    quint32 bits = 0;
+    bool result = false;
+    const auto read = [&bits](IDecoder* pDecoder) { bits = pDecoder->ReadULong(); };
+    if (!request || !CallForResults(*request, sessionId, event, read, result))
         return false;
     actions = EActionType(bits);
     return result;
@@ -133,13 +132,7 @@ bool CRemoteFileManagerStub::SendFileChunk(const QString& operation, EFileType t
         return false;
     request->GetEncoder()->WriteByteArray(chunk);
     request->WriteBoolean(last);
-    if (!Call(*request, event))
-        return false;
-
-    const bool result = ReadEventAndResult(request->GetDecoder(), event);
-    if (!request->CheckReply(event))
-        return false;
-    return result;
+    return InvokeWithEvent(*request, event);
 }
 
 bool CRemoteFileManagerStub::DownloadFile(EFileType type, FileInfo& info, const QString& sessionId, qint32 transferId,
@@ -149,7 +142,8 @@ bool CRemoteFileManagerStub::DownloadFile(EFileType type, FileInfo& info, const 
     if (!request)
         return false;
     request->WriteBoolean(last);
-    if (!Call(*request, event))
+    event.Marshal(request->GetEncoder());
+    if (!Invoke(*request, event))
         return false;
 
     IDecoder* pDecoder = request->GetDecoder();
@@ -173,23 +167,18 @@ bool CRemoteFileManagerStub::GetFileInfos(EFileType type, std::vector<FileInfo>&
                                           IProcEvent& event)
 {
     CRequestPtr request = NewTypeRequest("GetFileInfos", type, event);
-    if (!request)
-        return false;
-    request->WriteQString(sessionId);
-    if (!Call(*request, event))
-        return false;
-
-    IDecoder* pDecoder = request->GetDecoder();
-    const qint32 count = ReadCount(pDecoder);
     std::vector<FileInfo> received;
-    CNetStream in(pDecoder);
-    for (qint32 i = 0; i < count && !pDecoder->HasFailed(); ++i) {
-        FileInfo info;
-        in >> info;
-        received.push_back(info);
-    }
-    const bool result = ReadEventAndResult(pDecoder, event);
-    if (!request->CheckReply(event))
+    bool result = false;
+    const auto read = [&received](IDecoder* pDecoder) {
+        const qint32 count = ReadCount(pDecoder);
+        CNetStream in(pDecoder);
+        for (qint32 i = 0; i < count && !pDecoder->HasFailed(); ++i) {
+            FileInfo info;
+            in >> info;
+            received.push_back(info);
+        }
+    };
+    if (!request || !CallForResults(*request, sessionId, event, read, result))
         return false;
     // A listing that names a file outside the type's directory is not taken at all.
     for (const FileInfo& info : received) {
@@ -210,13 +199,7 @@ bool CRemoteFileManagerStub::RemoveFile(EFileType type, const QString& fileName,
         return false;
     request->WriteQString(fileName);
     request->WriteQString(sessionId);
-    if (!Call(*request, event))
-        return false;
-
-    const bool result = ReadEventAndResult(request->GetDecoder(), event);
-    if (!request->CheckReply(event))
-        return false;
-    return result;
+    return InvokeWithEvent(*request, event);
 }
 
 bool CRemoteFileManagerStub::Notify(quint32 first, quint32 second, quint32 third, const QString& text,

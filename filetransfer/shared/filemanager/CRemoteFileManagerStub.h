@@ -3,6 +3,10 @@
 #include "filemanager/IRemoteFileManager.h"
 #include "stubs/CRemoteComponentStub.h"
 
+#include <functional>
+
+class IDecoder;
+
 // Client of the instrument's file manager ("IDL:RemoteFileManager:9", key 0x02). Build one for
 // one operation or one file transfer and destroy it afterwards; every operation sends the type
 // check and then the operation, each over a connection of its own.
@@ -41,6 +45,9 @@ private:
     // the file type, the record, the session id and the transfer id; null when a check failed.
     CRequestPtr NewFileRequest(const char* operation, EFileType type, const FileInfo& info, const QString& sessionId,
                                qint32 transferId, IProcEvent& event);
-    // Adds the caller's event as the last argument and runs the request.
-    bool Call(CRequest& request, IProcEvent& event);
+    // Adds the session id and the caller's event as the last arguments, runs the request and
+    // reads the reply: the operation's results with the reader, then the instrument's event and
+    // the answer into result. False when the call or its reply failed.
+    bool CallForResults(CRequest& request, const QString& sessionId, IProcEvent& event,
+                        const std::function<void(IDecoder*)>& readResults, bool& result);
 };

@@ -392,11 +392,12 @@ quint32 CTcpTransport::TakeReadAhead(CCdrBuffer& buffer, quint32 length)
     return taken;
 }
 
-void CTcpTransport::CloseSocket()
+void CTcpTransport::CloseSocket(bool wakeWaiters)
 {
     const int fd = m_socket.exchange(-1);
     if (fd >= 0) {
-        ::shutdown(fd, SHUT_RDWR);
+        if (wakeWaiters)
+            ::shutdown(fd, SHUT_RDWR);
         ::close(fd);
     }
 }
@@ -407,8 +408,11 @@ void CTcpTransport::Close()
     if (m_closed)
         return;
     m_closed = true;
-    m_listening = false;
-    CloseSocket();
+    // Closing a listening socket does not wake the threads waiting in accept: shut it down
+    // first. A connection is read and written by the thread that closes it (another thread
+    // ends its waits with Shutdown), and close alone sends the same FIN.
+    const bool listening = m_listening.exchange(false);
+    CloseSocket(listening);
 }
 
 void CTcpTransport::CloseIfOpen()

@@ -58,7 +58,8 @@ private:
     // its own; the deadline limits every wait.
     EWait WaitFor(int fd, short events, int timeoutMs, int& error) const;
     bool ConnectOne(int fd, const void* address, unsigned length, int& error) const;
-    void CloseSocket();
+    // Closes the socket; wakeWaiters shuts it down first, for threads blocked in it.
+    void CloseSocket(bool wakeWaiters);
     // Moves up to length octets of the read-ahead store into the buffer; answers how many.
     quint32 TakeReadAhead(CCdrBuffer& buffer, quint32 length);
 

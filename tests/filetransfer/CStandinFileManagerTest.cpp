@@ -4,7 +4,7 @@
 #include "CStandinFileManager.h"
 #include "CStandinSessionManager.h"
 #include "StandinFileManager.h"
-#include "TestPaths.h"
+#include "StandinTestSupport.h"
 #include "TraceCapture.h"
 
 #include "broker/CInetAddress.h"
@@ -87,32 +87,22 @@ class CStandinFileManagerTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = new QTemporaryDir;
-        const QString configPath = s_dir->filePath(QStringLiteral("standin.json"));
+        s_standin = new CInProcessStandin;
+        const QString configPath = s_standin->Dir().filePath(QStringLiteral("standin.json"));
         QFile config(configPath);
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
         config.write(ConfigText(QStringLiteral("files")));
         config.close();
 
         QString error;
-        ASSERT_TRUE(s_config.Load(configPath, error)) << qPrintable(error);
-        s_options.configPath = configPath;
-        ASSERT_TRUE(s_log.Open(s_dir->filePath(QStringLiteral("requests.log")), error));
-        CProcEvent event;
-        ASSERT_TRUE(COrb::Instance().Start(CInetAddress("127.0.0.1", 0), event));
-        s_context = new CStandinContext{s_config, s_options, s_log};
-        s_servants = CreateStandinServants(*s_context);
-        std::unique_ptr<IImpl> fileManager = CreateStandinFileManager(*s_context, s_servants, error);
+        ASSERT_TRUE(s_standin->Config().Load(configPath, error)) << qPrintable(error);
+        s_standin->Options().configPath = configPath;
+        ASSERT_TRUE(s_standin->Start(error)) << qPrintable(error);
+        std::unique_ptr<IImpl> fileManager = CreateStandinFileManager(s_standin->Context(), s_standin->Servants(), error);
         ASSERT_TRUE(fileManager) << qPrintable(error);
-        s_servants.push_back(std::move(fileManager));
+        s_standin->Servants().push_back(std::move(fileManager));
     }
-    static void TearDownTestSuite()
-    {
-        COrb::Instance().Stop();
-        s_servants.clear();
-        delete s_context;
-        delete s_dir;
-    }
+    static void TearDownTestSuite() { delete s_standin; }
 
     void SetUp() override
     {
@@ -129,9 +119,9 @@ protected:
         }
     }
 
-    static CInetAddress Address() { return CInetAddress("127.0.0.1", COrb::Instance().GetListeningAddress().GetPort()); }
-    static QString Folder(const QString& type) { return s_dir->filePath(QStringLiteral("files/") + type); }
-    static QString PartFolder() { return s_dir->filePath(QStringLiteral("files/.partial")); }
+    static CInetAddress Address() { return CInProcessStandin::Address(); }
+    static QString Folder(const QString& type) { return s_standin->Dir().filePath(QStringLiteral("files/") + type); }
+    static QString PartFolder() { return s_standin->Dir().filePath(QStringLiteral("files/.partial")); }
     static void Put(const QString& type, const QString& name, const QByteArray& content)
     {
         QFile file(QDir(Folder(type)).filePath(name));
@@ -184,21 +174,11 @@ protected:
         return chunks;
     }
 
-    static QTemporaryDir* s_dir;
-    static CStandinConfig s_config;
-    static CStandinOptions s_options;
-    static CRequestLog s_log;
-    static CStandinContext* s_context;
-    static StandinServantList s_servants;
+    static CInProcessStandin* s_standin;
     QString m_sessionId;
 };
 
-QTemporaryDir* CStandinFileManagerTest::s_dir = nullptr;
-CStandinConfig CStandinFileManagerTest::s_config;
-CStandinOptions CStandinFileManagerTest::s_options;
-CRequestLog CStandinFileManagerTest::s_log;
-CStandinContext* CStandinFileManagerTest::s_context = nullptr;
-StandinServantList CStandinFileManagerTest::s_servants;
+CInProcessStandin* CStandinFileManagerTest::s_standin = nullptr;
 } // namespace
 
 TEST_F(CStandinFileManagerTest, ListsTypesActionsAndFiles)
@@ -379,8 +359,8 @@ TEST_F(CStandinFileManagerTest, NamesWithAPathAreRefusedOnBothSides)
         EXPECT_EQ(event.GetCode(), CStandinFileManager::FileInvalid) << name;
         EXPECT_EQ(event.GetParameter(0).toString(), QString::fromLatin1(name));
     }
-    EXPECT_FALSE(QFileInfo::exists(s_dir->filePath(QStringLiteral("files/escaped.txt"))));
-    EXPECT_FALSE(QFileInfo::exists(s_dir->filePath(QStringLiteral("escaped.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(s_standin->Dir().filePath(QStringLiteral("files/escaped.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(s_standin->Dir().filePath(QStringLiteral("escaped.txt"))));
     EXPECT_TRUE(QDir(Folder(QStringLiteral("SCRIPT"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
@@ -394,16 +374,10 @@ TEST(CStandinFileManagerProgram, ServesTheFileManagerOfItsConfiguration)
     config.close();
 
     QProcess process;
-    process.setProgram(TestPaths::BuildDir() + QStringLiteral("/bin/standin-instrument"));
-    process.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--config"), configPath,
-                          QStringLiteral("--log"), dir.filePath(QStringLiteral("requests.log"))});
-    process.start();
-    ASSERT_TRUE(process.waitForStarted(10000));
-    while (!process.canReadLine())
-        ASSERT_TRUE(process.waitForReadyRead(10000)) << process.readAllStandardError().constData();
-    const QByteArray line = process.readLine().trimmed();
-    ASSERT_TRUE(line.startsWith("port ")) << line.constData();
-    const CInetAddress address("127.0.0.1", line.mid(5).toInt());
+    const int port = StartStandinProgram(process, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--config"),
+                                                   configPath, QStringLiteral("--log"), dir.filePath(QStringLiteral("requests.log"))});
+    ASSERT_GT(port, 0) << process.readAllStandardError().constData();
+    const CInetAddress address("127.0.0.1", port);
 
     CMiddlewareSettings::GetInstance().SetReadTimeout(5000);
     CProcEvent event;
@@ -431,7 +405,7 @@ TEST(CStandinFileManagerProgram, RefusesAnUnusableFileManagerSection)
     config.write(ConfigText(QStringLiteral("files")).replace("\"LOG\"", "\"LOGS\""));
     config.close();
     QProcess process;
-    process.start(TestPaths::BuildDir() + QStringLiteral("/bin/standin-instrument"),
+    process.start(StandinProgram(),
                   {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--config"), configPath});
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_NE(process.exitCode(), 0);

@@ -4,7 +4,7 @@
 #include "CStandinConfig.h"
 #include "CStandinOptions.h"
 #include "CStandinResourcesMonitor.h"
-#include "TestPaths.h"
+#include "StandinTestSupport.h"
 
 #include "broker/CInetAddress.h"
 #include "orb/COrb.h"
@@ -65,15 +65,8 @@ TEST(StandinResourcesMonitor, AnswersWithTheDiskCheckOfItsOwnMonitor)
 TEST(StandinResourcesMonitor, TheProgramServesTheRemoteResourcesMonitor)
 {
     QProcess process;
-    process.setProgram(TestPaths::BuildDir() + QStringLiteral("/bin/standin-instrument"));
-    process.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
-    process.start();
-    ASSERT_TRUE(process.waitForStarted(10000));
-    QByteArray line;
-    while (!line.endsWith('\n') && process.waitForReadyRead(10000))
-        line += process.readLine();
-    ASSERT_TRUE(line.startsWith("port ")) << line.toStdString();
-    const int port = line.mid(5).trimmed().toInt();
+    const int port = StartStandinProgram(process, {QStringLiteral("--port"), QStringLiteral("0")});
+    ASSERT_GT(port, 0) << process.readAllStandardError().constData();
 
     CRemoteResourcesMonitorStub stub(CInetAddress("127.0.0.1", port));
     ELimitExceeded state = static_cast<ELimitExceeded>(-1);

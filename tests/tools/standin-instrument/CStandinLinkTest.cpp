@@ -1,11 +1,8 @@
 // Our client (the stubs) against our server half with the stand-in's servants, in one process
 // on a free loopback port.
 
-#include "CRequestLog.h"
-#include "CStandinConfig.h"
-#include "CStandinOptions.h"
 #include "CStandinSessionManager.h"
-#include "StandinServants.h"
+#include "StandinTestSupport.h"
 #include "TestPaths.h"
 
 #include "broker/BrokerErrors.h"
@@ -55,9 +52,9 @@ class CStandinLinkTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = new QTemporaryDir;
+        s_standin = new CInProcessStandin;
         // Every trace at every level into one file, to see what the link writes.
-        QFile properties(s_dir->filePath(QStringLiteral("klog.properties")));
+        QFile properties(s_standin->Dir().filePath(QStringLiteral("klog.properties")));
         ASSERT_TRUE(properties.open(QIODevice::WriteOnly));
         properties.write("log4j.rootLogger=ALL, all\n"
                          "log4j.appender.all=org.apache.log4j.FileAppender\n"
@@ -65,35 +62,26 @@ protected:
                          "log4j.appender.all.layout=org.apache.log4j.PatternLayout\n"
                          "log4j.appender.all.layout.ConversionPattern=%c %m%n\n");
         properties.close();
-        const QByteArray dir = QFile::encodeName(s_dir->path());
+        const QByteArray dir = QFile::encodeName(s_standin->Dir().path());
         ASSERT_EQ(CKLog::Initialize("klog.properties", dir.constData(), dir.constData()), 0);
 
         QString error;
-        ASSERT_TRUE(s_config.Load(TestPaths::SourceDir() + QStringLiteral("/tools/standin-instrument/standin-instrument.json"), error))
+        ASSERT_TRUE(s_standin->Config().Load(
+            TestPaths::SourceDir() + QStringLiteral("/tools/standin-instrument/standin-instrument.json"), error))
             << qPrintable(error);
-        ASSERT_TRUE(s_log.Open(s_dir->filePath(QStringLiteral("requests.log")), error));
-        s_context = new CStandinContext{s_config, s_options, s_log};
-        s_servants = CreateStandinServants(*s_context);
-        CProcEvent event;
-        ASSERT_TRUE(COrb::Instance().Start(CInetAddress("127.0.0.1", 0), event));
+        ASSERT_TRUE(s_standin->Start(error)) << qPrintable(error);
     }
-    static void TearDownTestSuite()
-    {
-        COrb::Instance().Stop();
-        s_servants.clear();
-        delete s_context;
-        delete s_dir;
-    }
+    static void TearDownTestSuite() { delete s_standin; }
 
     void SetUp() override
     {
-        s_options = CStandinOptions();
+        s_standin->Options() = CStandinOptions();
         CMiddlewareSettings::GetInstance().SetReadTimeout(5000);
         m_logStart = int(ReadLines(LogPath()).size());
     }
 
-    static QString LogPath() { return s_dir->filePath(QStringLiteral("requests.log")); }
-    static CInetAddress Address() { return CInetAddress("127.0.0.1", COrb::Instance().GetListeningAddress().GetPort()); }
+    static QString LogPath() { return s_standin->LogPath(); }
+    static CInetAddress Address() { return CInProcessStandin::Address(); }
     // The "key operation" pairs logged since the test began.
     QStringList Logged() const
     {
@@ -110,25 +98,15 @@ protected:
         return ids;
     }
 
-    static QTemporaryDir* s_dir;
-    static CStandinConfig s_config;
-    static CStandinOptions s_options;
-    static CRequestLog s_log;
-    static CStandinContext* s_context;
-    static StandinServantList s_servants;
+    static CInProcessStandin* s_standin;
     int m_logStart = 0;
 };
 
-QTemporaryDir* CStandinLinkTest::s_dir = nullptr;
-CStandinConfig CStandinLinkTest::s_config;
-CStandinOptions CStandinLinkTest::s_options;
-CRequestLog CStandinLinkTest::s_log;
-CStandinContext* CStandinLinkTest::s_context = nullptr;
-StandinServantList CStandinLinkTest::s_servants;
+CInProcessStandin* CStandinLinkTest::s_standin = nullptr;
 
 bool Login(const QString& user, const QString& password, QString& sessionId, CProcEvent& event)
 {
-    CRemoteSessionManagerStub stub(CInetAddress("127.0.0.1", COrb::Instance().GetListeningAddress().GetPort()));
+    CRemoteSessionManagerStub stub(CInProcessStandin::Address());
     return stub.Login(user, password, sessionId, event);
 }
 } // namespace
@@ -226,9 +204,9 @@ TEST_F(CStandinLinkTest, FaultTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        s_options = CStandinOptions();
+        s_standin->Options() = CStandinOptions();
         if (c.fault)
-            c.fault(s_options);
+            c.fault(s_standin->Options());
         CMiddlewareSettings::GetInstance().SetReadTimeout(c.readTimeout);
         m_logStart = int(ReadLines(LogPath()).size());
 
@@ -249,14 +227,14 @@ TEST_F(CStandinLinkTest, FaultTable)
         EXPECT_EQ(event.GetParameter(1).toString(), c.p2.toString());
         EXPECT_EQ(Logged(), c.logged);
         // A stalled worker goes on after the client gave up: let it finish before the options change.
-        if (s_options.stallMs > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(s_options.stallMs + 200));
+        if (s_standin->Options().stallMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(s_standin->Options().stallMs + 200));
     }
 }
 
 TEST_F(CStandinLinkTest, SixClientsAtOnceAreAllServed)
 {
-    s_options.workMs = 300;
+    s_standin->Options().workMs = 300;
     std::atomic<int> loggedIn{0};
     std::vector<std::thread> clients;
     for (int i = 0; i < 6; ++i) {
@@ -285,7 +263,7 @@ TEST_F(CStandinLinkTest, TracesNeverCarryThePasswordOrAWholeSessionId)
     QString refusedId;
     EXPECT_FALSE(Login(QStringLiteral("admin"), QStringLiteral("Secret-Password-42"), refusedId, event));
 
-    QFile trace(s_dir->filePath(QStringLiteral("trace.log")));
+    QFile trace(s_standin->Dir().filePath(QStringLiteral("trace.log")));
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(trace.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("CRemoteSessionManagerStub::Login"))); // the trace was written

@@ -1,7 +1,7 @@
 // The stand-in instrument as a program: started on a free loopback port, used through the
 // stubs, stopped by its process id.
 
-#include "TestPaths.h"
+#include "StandinTestSupport.h"
 
 #include "broker/BrokerErrors.h"
 #include "broker/CInetAddress.h"
@@ -20,29 +20,6 @@
 
 namespace
 {
-QString Program()
-{
-    return TestPaths::BuildDir() + QStringLiteral("/bin/standin-instrument");
-}
-
-// Starts the program and reads the port from its first line; 0 when it did not start.
-int Start(QProcess& process, const QStringList& arguments)
-{
-    process.setProgram(Program());
-    process.setArguments(arguments);
-    process.start();
-    if (!process.waitForStarted(10000))
-        return 0;
-    while (!process.canReadLine()) {
-        if (!process.waitForReadyRead(10000))
-            return 0;
-    }
-    const QByteArray line = process.readLine().trimmed();
-    if (!line.startsWith("port "))
-        return 0;
-    return line.mid(5).toInt();
-}
-
 QStringList Lines(const QString& path)
 {
     QFile file(path);
@@ -61,7 +38,7 @@ TEST(CStandinProcess, LoginThroughTheStubsAndStopByProcessId)
     const QString log = dir.filePath(QStringLiteral("requests.log"));
     const QString pidFile = dir.filePath(QStringLiteral("standin.pid"));
     QProcess process;
-    const int port = Start(process, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), log,
+    const int port = StartStandinProgram(process, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), log,
                                      QStringLiteral("--pid-file"), pidFile});
     ASSERT_GT(port, 0) << process.readAllStandardError().constData();
 
@@ -98,7 +75,7 @@ TEST(CStandinProcess, LoginThroughTheStubsAndStopByProcessId)
 TEST(CStandinProcess, AnswersAnotherVersionAndLogsToStandardOutput)
 {
     QProcess process;
-    const int port = Start(process, {QStringLiteral("--answer-version"), QStringLiteral("4.1.0.34")});
+    const int port = StartStandinProgram(process, {QStringLiteral("--answer-version"), QStringLiteral("4.1.0.34")});
     ASSERT_GT(port, 0);
     CRemoteSystemManagementStub system(CInetAddress("127.0.0.1", port));
     quint32 v[4] = {};
@@ -130,7 +107,7 @@ TEST(CStandinProcess, RefusesBadCommandLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         QProcess process;
-        process.start(Program(), c.arguments);
+        process.start(StandinProgram(), c.arguments);
         ASSERT_TRUE(process.waitForFinished(10000));
         EXPECT_EQ(process.exitCode(), 1);
         EXPECT_TRUE(process.readAllStandardError().contains(c.expected));

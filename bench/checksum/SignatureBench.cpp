@@ -6,8 +6,6 @@
 
 #include <QCryptographicHash>
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace
@@ -77,13 +75,4 @@ void BM_Sign(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * Document().toUtf8().size());
 }
 BENCHMARK(BM_Sign)->Unit(benchmark::kMillisecond);
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

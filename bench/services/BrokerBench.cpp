@@ -12,8 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include <atomic>
 #include <thread>
 
@@ -170,12 +168,3 @@ void BM_StubGetVersion(benchmark::State& state)
 
 BENCHMARK(BM_BareTcpTwoExchanges)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_StubGetVersion)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,6 +2,7 @@
 // library (bound at run time, as the programs do), against libxml2 parsing the
 // same file into its own tree. Target: within 3 times libxml2.
 
+#include "BenchCounters.h"
 #include "procevent/CProcEvent.h"
 #include "storage/CFileStorage.h"
 #include "storage/CStoragePlugIn.h"
@@ -12,7 +13,6 @@
 #include "xmlbinding/ISerializer.h"
 #include "xmlbinding/ISerializerFactory.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -167,8 +167,7 @@ void BM_LoaderReadsObjects(benchmark::State& state)
         benchmark::DoNotOptimize(definition.Steps.data());
     }
     const qint64 size = QFileInfo(QFile::decodeName(path)).size();
-    state.SetBytesProcessed(state.iterations() * size);
-    state.counters["MB"] = static_cast<double>(size) / (1024.0 * 1024.0);
+    SetDocumentBytes(state, size);
 }
 BENCHMARK(BM_LoaderReadsObjects)->Unit(benchmark::kMillisecond);
 
@@ -187,17 +186,7 @@ void BM_Libxml2ParsesTree(benchmark::State& state)
         xmlFreeDoc(doc);
     }
     const qint64 size = QFileInfo(QFile::decodeName(path)).size();
-    state.SetBytesProcessed(state.iterations() * size);
-    state.counters["MB"] = static_cast<double>(size) / (1024.0 * 1024.0);
+    SetDocumentBytes(state, size);
 }
 BENCHMARK(BM_Libxml2ParsesTree)->Unit(benchmark::kMillisecond);
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

@@ -1,6 +1,7 @@
 // Writing a 10 MB object tree with the XML writer, against libxml2 serialising
 // an equivalent document tree. Target: within 3 times libxml2.
 
+#include "BenchCounters.h"
 #include "CXMLStorage.h"
 #include "xmlbinding/CVolume.h"
 #include "xmlbinding/ISerializedClass.h"
@@ -11,8 +12,6 @@
 #include <QTextStream>
 
 #include <libxml/tree.h>
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -120,8 +119,7 @@ void BM_XMLStorageStore(benchmark::State& state)
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
     }
-    state.SetBytesProcessed(state.iterations() * size);
-    state.counters["MB"] = static_cast<double>(size) / (1024.0 * 1024.0);
+    SetDocumentBytes(state, size);
 }
 BENCHMARK(BM_XMLStorageStore)->Unit(benchmark::kMillisecond);
 
@@ -138,17 +136,7 @@ void BM_Libxml2Serialise(benchmark::State& state)
         xmlFree(memory);
     }
     xmlFreeDoc(doc);
-    state.SetBytesProcessed(state.iterations() * size);
-    state.counters["MB"] = static_cast<double>(size) / (1024.0 * 1024.0);
+    SetDocumentBytes(state, size);
 }
 BENCHMARK(BM_Libxml2Serialise)->Unit(benchmark::kMillisecond);
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

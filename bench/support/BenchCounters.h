@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <benchmark/benchmark.h>
+
+// Counts the bytes of a document handled once per iteration and shows its size in MB.
+inline void SetDocumentBytes(benchmark::State& state, qint64 size)
+{
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["MB"] = static_cast<double>(size) / (1024.0 * 1024.0);
+}

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -55,6 +56,13 @@ void BM_ConsoleColdStart(benchmark::State& state)
     double tracedTotal = 0;
     for (auto _ : state)
     {
+        // A console that ends normally takes its socket and lock along; the one stopped here
+        // cannot, so they are cleared as its ending would have.
+        state.PauseTiming();
+        QDir runtime(g_installation->RuntimeDirectory());
+        for (const QString& name : runtime.entryList(QDir::Files | QDir::System | QDir::Hidden))
+            runtime.remove(name);
+        state.ResumeTiming();
         QByteArray output;
         const double ms = TimeUntil(g_installation->Program(), g_installation->Environment(),
                                     CConsoleInstallation::StartupTraceText(), output);

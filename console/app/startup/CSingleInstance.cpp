@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -40,6 +41,12 @@ CSingleInstance::CSingleInstance(const QString& id, QObject* parent, const QStri
 {
     const QString directory = runtimeDirectory.isEmpty() ? RuntimeDirectory() : runtimeDirectory;
     QDir().mkpath(directory);
+    // In a directory that only this user may enter, nobody else can reach the socket; elsewhere
+    // the socket itself is made private.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                               | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    const QFileInfo info(directory);
+    m_privateDirectory = info.ownerId() == ::getuid() && (info.permissions() & ~ownerOnly) == 0;
     m_socketPath = QDir(directory).filePath(SocketName(id));
     m_pLock = std::make_unique<QLockFile>(m_socketPath + QStringLiteral(".lock"));
     // A running instance holds its lock for as long as it runs; only a lock whose process is
@@ -74,6 +81,14 @@ bool CSingleInstance::SendMessage(const QString& message, int timeoutMs)
     const QDeadlineTimer deadline(timeoutMs);
     for (;;)
     {
+        // Without its socket file no instance listens (and no connection is worth trying).
+        if (!QFileInfo::exists(m_socketPath))
+        {
+            if (TryLock() || deadline.hasExpired())
+                return false;
+            QThread::msleep(50);
+            continue;
+        }
         QLocalSocket socket;
         socket.connectToServer(m_socketPath);
         if (socket.waitForConnected(int(qMax<qint64>(0, deadline.remainingTime()))))
@@ -108,7 +123,8 @@ bool CSingleInstance::Listen()
     if (!m_pServer)
     {
         m_pServer = new QLocalServer(this);
-        m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+        if (!m_privateDirectory)
+            m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
         connect(m_pServer, &QLocalServer::newConnection, this, &CSingleInstance::OnNewConnection);
     }
     if (!m_pServer->listen(m_socketPath))

@@ -39,6 +39,9 @@ public:
     // The socket's file name for the identifier and this user.
     static QString SocketName(const QString& id);
 
+    // Whether the socket lies in a directory that only this user may enter.
+    bool IsDirectoryPrivate() const { return m_privateDirectory; }
+
     // The longest message a start may hand over, in bytes of UTF-8.
     static constexpr int kMaxMessageBytes = 64 * 1024;
 
@@ -60,4 +63,6 @@ private:
     QLocalServer* m_pServer = nullptr;
     QPointer<QWidget> m_pWindow;
     bool m_activateOnMessage = false;
+    // Whether only this user may enter the socket's directory.
+    bool m_privateDirectory = false;
 };

@@ -47,18 +47,29 @@ void DrawHalfCircle(QPainter* painter, const QRect& square, int startDegrees)
 }
 }
 
+ZELStyle::SImages::SImages()
+    : leftArrowEnabled(QStringLiteral(":/Images/scrollbar-left-arrow-enabled-676767.png"))
+    , leftArrowDisabled(QStringLiteral(":/Images/scrollbar-left-arrow-disabled-676767.png"))
+    , rightArrowEnabled(QStringLiteral(":/Images/scrollbar-right-arrow-enabled-676767.png"))
+    , rightArrowDisabled(QStringLiteral(":/Images/scrollbar-right-arrow-disabled-676767.png"))
+    , upArrowEnabled(QStringLiteral(":/Images/scrollbar-up-arrow-enabled-676767.png"))
+    , upArrowDisabled(QStringLiteral(":/Images/scrollbar-up-arrow-disabled-676767.png"))
+    , downArrowEnabled(QStringLiteral(":/Images/scrollbar-down-arrow-enabled-676767.png"))
+    , downArrowDisabled(QStringLiteral(":/Images/scrollbar-down-arrow-disabled-676767.png"))
+    , spinUp(QStringLiteral(":/Images/SpinBox-up-arrow-595959.png"))
+    , spinDown(QStringLiteral(":/Images/SpinBox-down-arrow-595959.png"))
+{
+}
+
+const ZELStyle::SImages& ZELStyle::Images() const
+{
+    if (!m_pImages)
+        m_pImages = std::make_unique<SImages>();
+    return *m_pImages;
+}
+
 ZELStyle::ZELStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-    , m_leftArrowEnabled(QStringLiteral(":/Images/scrollbar-left-arrow-enabled-676767.png"))
-    , m_leftArrowDisabled(QStringLiteral(":/Images/scrollbar-left-arrow-disabled-676767.png"))
-    , m_rightArrowEnabled(QStringLiteral(":/Images/scrollbar-right-arrow-enabled-676767.png"))
-    , m_rightArrowDisabled(QStringLiteral(":/Images/scrollbar-right-arrow-disabled-676767.png"))
-    , m_upArrowEnabled(QStringLiteral(":/Images/scrollbar-up-arrow-enabled-676767.png"))
-    , m_upArrowDisabled(QStringLiteral(":/Images/scrollbar-up-arrow-disabled-676767.png"))
-    , m_downArrowEnabled(QStringLiteral(":/Images/scrollbar-down-arrow-enabled-676767.png"))
-    , m_downArrowDisabled(QStringLiteral(":/Images/scrollbar-down-arrow-disabled-676767.png"))
-    , m_spinUp(QStringLiteral(":/Images/SpinBox-up-arrow-595959.png"))
-    , m_spinDown(QStringLiteral(":/Images/SpinBox-down-arrow-595959.png"))
     , m_menuFont(QStringLiteral("Arial"), 8)
     , m_menuBarFill(204, 204, 204)
     , m_menuBarItemOutline(153, 152, 152)
@@ -384,17 +395,18 @@ void ZELStyle::DrawScrollBarPart(ControlElement element, const QStyleOptionSlide
     case CE_ScrollBarAddLine:
     {
         const bool sub = element == CE_ScrollBarSubLine;
+        const SImages& images = Images();
         if (horizontal)
         {
-            const QPixmap& arrow = sub ? (enabled ? m_leftArrowEnabled : m_leftArrowDisabled)
-                                       : (enabled ? m_rightArrowEnabled : m_rightArrowDisabled);
+            const QPixmap& arrow = sub ? (enabled ? images.leftArrowEnabled : images.leftArrowDisabled)
+                                       : (enabled ? images.rightArrowEnabled : images.rightArrowDisabled);
             painter->drawPixmap(QRect(x1 + 7, y1 + 6, 7, 7), arrow);
             painter->drawLine(x1, y1, x2, y1);
         }
         else
         {
-            const QPixmap& arrow = sub ? (enabled ? m_upArrowEnabled : m_upArrowDisabled)
-                                       : (enabled ? m_downArrowEnabled : m_downArrowDisabled);
+            const QPixmap& arrow = sub ? (enabled ? images.upArrowEnabled : images.upArrowDisabled)
+                                       : (enabled ? images.downArrowEnabled : images.downArrowDisabled);
             painter->drawPixmap(QRect(x1 + 2, sub ? y1 + 7 : y1 + 5, 7, 7), arrow);
             painter->drawLine(x1, y1, x1, y2);
             painter->drawLine(x2 - 6, y1, x2 - 6, y2);
@@ -605,8 +617,8 @@ void ZELStyle::DrawSpinBox(const QStyleOptionComplex* option, QPainter* painter)
     painter->drawLine(x2 - 1, middle, x2 - 15, middle);
     painter->drawLine(x2 - 15, y1 + 1, x2 - 15, y2 - 1);
 
-    painter->drawPixmap(x2 - 11, y1 + 1, m_spinUp);
-    painter->drawPixmap(x2 - 11, y2 - 7, m_spinDown);
+    painter->drawPixmap(x2 - 11, y1 + 1, Images().spinUp);
+    painter->drawPixmap(x2 - 11, y2 - 7, Images().spinDown);
 }
 
 QRect ZELStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,

@@ -5,11 +5,14 @@
 #include <QPixmap>
 #include <QProxyStyle>
 
+#include <memory>
+
 class QStyleOptionSlider;
 
 // The application style of the console: Fusion with the console's own menus and menu bar,
 // header sections, scroll bars (geometry and drawing), spin boxes, focus rectangles and a few
 // metrics and hints. Everything else is Fusion's. Widgets that set a style of their own keep it.
+// Used on the GUI thread only, as every style.
 class ZELStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -46,16 +49,24 @@ private:
     void DrawSpinBox(const QStyleOptionComplex* option, QPainter* painter) const;
     QRect ScrollBarRect(const QStyleOptionComplex* option, SubControl subControl, const QWidget* widget) const;
 
-    QPixmap m_leftArrowEnabled;
-    QPixmap m_leftArrowDisabled;
-    QPixmap m_rightArrowEnabled;
-    QPixmap m_rightArrowDisabled;
-    QPixmap m_upArrowEnabled;
-    QPixmap m_upArrowDisabled;
-    QPixmap m_downArrowEnabled;
-    QPixmap m_downArrowDisabled;
-    QPixmap m_spinUp;
-    QPixmap m_spinDown;
+    // The arrow images, read from the resources when first drawn.
+    struct SImages
+    {
+        SImages();
+        QPixmap leftArrowEnabled;
+        QPixmap leftArrowDisabled;
+        QPixmap rightArrowEnabled;
+        QPixmap rightArrowDisabled;
+        QPixmap upArrowEnabled;
+        QPixmap upArrowDisabled;
+        QPixmap downArrowEnabled;
+        QPixmap downArrowDisabled;
+        QPixmap spinUp;
+        QPixmap spinDown;
+    };
+    const SImages& Images() const;
+
+    mutable std::unique_ptr<SImages> m_pImages;
     QFont m_menuFont;
 
     QColor m_menuBarFill;

@@ -11,7 +11,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -258,4 +260,33 @@ TEST(ConsoleProcess, ASecondStartHandsOverAndEnds)
     EXPECT_EQ(third.state(), QProcess::Running);
     third.kill();
     third.waitForFinished(10000);
+}
+
+TEST(SingleInstance, OnlyTheUserCanReachTheSocket)
+{
+    QTemporaryDir base;
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const struct
+    {
+        const char* folder;
+        QFileDevice::Permissions permissions;
+        bool isPrivate;
+    } cases[] = {
+        {"private", owner, true},
+        {"shared", owner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther, false},
+    };
+    for (const auto& c : cases)
+    {
+        const QString directory = base.filePath(c.folder);
+        ASSERT_TRUE(QDir().mkpath(directory));
+        ASSERT_TRUE(QFile::setPermissions(directory, c.permissions));
+        CSingleInstance instance(kSingleInstanceId, nullptr, directory);
+        EXPECT_EQ(instance.IsDirectoryPrivate(), c.isPrivate) << c.folder;
+        ASSERT_TRUE(instance.Listen()) << c.folder;
+        // either the folder or the socket itself keeps everybody else out
+        const QFileDevice::Permissions socket = QFileInfo(instance.GetSocketPath()).permissions();
+        EXPECT_TRUE(c.isPrivate || !(socket & others)) << c.folder << " " << int(socket);
+    }
 }

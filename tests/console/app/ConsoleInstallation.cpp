@@ -69,6 +69,13 @@ bool CConsoleInstallation::Create(const QStringList& plugins, QString& error)
         if (!Place(m_buildBinDir + QLatin1Char('/') + library, bin + QLatin1Char('/') + library, error))
             return false;
     }
+    // Libraries of the suite that the console links in some builds only.
+    for (const QString& library : {QStringLiteral("libkZip.so")})
+    {
+        const QString source = m_buildBinDir + QLatin1Char('/') + library;
+        if (QFile::exists(source) && !Place(source, bin + QLatin1Char('/') + library, error))
+            return false;
+    }
     for (const QString& plugin : plugins)
     {
         const QString file = QStringLiteral("lib%1.so").arg(plugin);

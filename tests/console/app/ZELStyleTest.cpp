@@ -181,6 +181,15 @@ TEST_F(ZELStyleTest, ScrollBarWithoutRangeLooksEnabled)
     };
     EXPECT_EQ(draw(disabled), draw(enabled));
     EXPECT_NE(draw(enabled), Blank(size));
+    // both arrow images are drawn: dark ink in the 7 x 7 squares at (7, 6) and (100 + 7, 6)
+    for (int left : {7, 107})
+    {
+        int ink = 0;
+        for (int y = 6; y < 13; ++y)
+            for (int x = left; x < left + 7; ++x)
+                ink += qGray(draw(enabled).pixel(x, y)) < 160;
+        EXPECT_GT(ink, 5) << left;
+    }
 
     // with a range, a disabled bar looks different
     QStyleOptionSlider ranged = Slider(Qt::Horizontal, 120, 0, 10, 5, 0);

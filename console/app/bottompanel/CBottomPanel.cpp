@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -73,14 +74,26 @@ CBottomPanel::CBottomPanel(QWidget* parent, Qt::WindowFlags flags) : QWidget(par
 
 CBottomPanel::~CBottomPanel() = default;
 
+namespace
+{
+// The key with the mark laid over it at the point.
+QPixmap KeyWith(const char* const* markXpm, QPoint at)
+{
+    QPixmap image(kKeyXpm);
+    QPainter painter(&image);
+    painter.drawPixmap(at, QPixmap(markXpm));
+    return image;
+}
+}
+
 QPixmap CBottomPanel::NoSessionImage()
 {
-    return QPixmap(kNoSessionXpm);
+    return KeyWith(kWarningXpm, QPoint(7, 8));
 }
 
 QPixmap CBottomPanel::SessionImage()
 {
-    return QPixmap(kSessionXpm);
+    return KeyWith(kCheckXpm, QPoint(8, 8));
 }
 
 QString CBottomPanel::SessionText(const QString& account, const QDateTime& loginTime, const QString& host)

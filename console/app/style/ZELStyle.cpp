@@ -14,6 +14,16 @@ QRect Corners(int x1, int y1, int x2, int y2)
     return QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
 
+// The inclusive corner pixels of a rectangle: x1, y1 (top left), x2, y2 (bottom right).
+struct SCorners
+{
+    explicit SCorners(const QRect& r) : x1(r.left()), y1(r.top()), x2(r.right()), y2(r.bottom()) {}
+    int x1;
+    int y1;
+    int x2;
+    int y2;
+};
+
 // Keeps the painter's state for the length of one drawing routine.
 class CPainterState
 {
@@ -239,10 +249,7 @@ void ZELStyle::DrawMenuBarItem(const QStyleOption* option, QPainter* painter, co
         return;
     const CPainterState state(painter);
     const QRect& r = option->rect;
-    const int x1 = r.left();
-    const int y1 = r.top();
-    const int x2 = r.right();
-    const int y2 = r.bottom();
+    const auto [x1, y1, x2, y2] = SCorners(r);
     painter->fillRect(r, m_menuBarFill);
 
     const bool selected = option->state & State_Selected;
@@ -282,10 +289,7 @@ void ZELStyle::DrawMenuItem(const QStyleOption* option, QPainter* painter) const
         return;
     const CPainterState state(painter);
     const QRect& r = option->rect;
-    const int x1 = r.left();
-    const int y1 = r.top();
-    const int x2 = r.right();
-    const int y2 = r.bottom();
+    const auto [x1, y1, x2, y2] = SCorners(r);
     painter->fillRect(r, m_menuFill);
 
     if (item->menuItemType == QStyleOptionMenuItem::Separator)
@@ -381,10 +385,7 @@ void ZELStyle::DrawScrollBarPart(ControlElement element, const QStyleOptionSlide
 {
     const CPainterState state(painter);
     const QRect& r = option.rect;
-    const int x1 = r.left();
-    const int y1 = r.top();
-    const int x2 = r.right();
-    const int y2 = r.bottom();
+    const auto [x1, y1, x2, y2] = SCorners(r);
     const bool horizontal = option.orientation == Qt::Horizontal;
     const bool enabled = option.state & State_Enabled;
     painter->setPen(m_scrollEdge);
@@ -583,10 +584,7 @@ void ZELStyle::DrawSpinBox(const QStyleOptionComplex* option, QPainter* painter)
         return;
     const CPainterState state(painter);
     const QRect& r = option->rect;
-    const int x1 = r.left();
-    const int y1 = r.top();
-    const int x2 = r.right();
-    const int y2 = r.bottom();
+    const auto [x1, y1, x2, y2] = SCorners(r);
 
     painter->setPen(m_spinFrame);
     painter->drawLine(x1 + 3, y1, x2 - 3, y1);
@@ -636,10 +634,7 @@ QRect ZELStyle::ScrollBarRect(const QStyleOptionComplex* option, SubControl subC
     if (!slider)
         return QRect();
     const QRect& r = option->rect;
-    const int x1 = r.left();
-    const int y1 = r.top();
-    const int x2 = r.right();
-    const int y2 = r.bottom();
+    const auto [x1, y1, x2, y2] = SCorners(r);
     const bool horizontal = slider->orientation == Qt::Horizontal;
     const int extent = pixelMetric(PM_ScrollBarExtent, option, widget);
     const int maxLength = (horizontal ? r.width() : r.height()) - 40; // two buttons of 20 pixels

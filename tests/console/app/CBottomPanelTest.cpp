@@ -65,6 +65,16 @@ protected:
         ASSERT_FALSE(m_panel.IsQueryRunning());
     }
 
+    // Asks for the session's record at the port (the console's options set as after a login).
+    void Query(int port, const QString& sessionId)
+    {
+        m_options.SetOption("Host", "127.0.0.1");
+        m_options.SetOption("Port", port);
+        m_options.SetOption("SessionId", sessionId);
+        m_panel.SetOptions(&m_options);
+        m_panel.OnSessionChanged(true);
+    }
+
     bool ShowsImage(const QPixmap& expected) const
     {
         return m_panel.GetIconLabel()->pixmap().toImage() == expected.toImage();
@@ -147,11 +157,7 @@ TEST_F(BottomPanelTest, SessionRecordIsShownAsPlainText)
     SessionInfo info;
     ASSERT_TRUE(sessions.GetSession(sessionId, info, event));
 
-    m_options.SetOption("Host", "127.0.0.1");
-    m_options.SetOption("Port", port);
-    m_options.SetOption("SessionId", sessionId);
-    m_panel.SetOptions(&m_options);
-    m_panel.OnSessionChanged(true);
+    Query(port, sessionId);
     EXPECT_TRUE(m_panel.IsQueryRunning());
     WaitForQuery();
 
@@ -191,11 +197,7 @@ TEST_F(BottomPanelTest, FailingQueryShowsTheMessageAndTheWarningLook)
             port = closed.serverPort();
         }
         ASSERT_GT(port, 0);
-        m_options.SetOption("Host", "127.0.0.1");
-        m_options.SetOption("Port", port);
-        m_options.SetOption("SessionId", "4711");
-        m_panel.SetOptions(&m_options);
-        m_panel.OnSessionChanged(true);
+        Query(port, "4711");
         WaitForQuery();
 
         ASSERT_EQ(m_messages.size(), 1);
@@ -211,11 +213,7 @@ TEST_F(BottomPanelTest, AnEndedSessionDropsTheAnswerOfItsQuery)
 {
     const int port = m_standin.Start({"--stall-ms", "1500", "--stall-operation", "GetSession"});
     ASSERT_GT(port, 0);
-    m_options.SetOption("Host", "127.0.0.1");
-    m_options.SetOption("Port", port);
-    m_options.SetOption("SessionId", "4711");
-    m_panel.SetOptions(&m_options);
-    m_panel.OnSessionChanged(true);
+    Query(port, "4711");
     EXPECT_EQ(PlainText(), "Host: 127.0.0.1");
     m_panel.OnSessionChanged(false);
     EXPECT_TRUE(CBackgroundCall::WaitForAll(15000));

@@ -63,6 +63,9 @@ TEST(ConsoleScreenshots, MainWindowLoginDialogAndAboutBox)
         window.show();
         window.GetMruManager().AddInfo("127.0.0.1", port, "admin");
 
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.grab().save(ShotPath("main-window-no-session.png")));
+
         CLoginDlg dialog(&window.GetMruManager(), &window);
         dialog.show();
         QCoreApplication::processEvents();

@@ -75,6 +75,7 @@ void CMainWindow::OnLoginThreadFinished()
         return;
     const std::unique_ptr<CLoginThread> thread(m_pLoginThread);
     m_pLoginThread = nullptr;
+    thread->wait(); // it has signalled its end; let it leave run() entirely before it goes
     // The wait box goes before the outcome is shown, so that the message is not hidden behind it.
     if (m_pWaitBox)
     {

@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -18,7 +17,23 @@
 
 namespace
 {
-std::unique_ptr<CConsoleInstallation> g_installation;
+// The console installed once for the run, with the two test plug-ins; null when that failed.
+CConsoleInstallation* Installation()
+{
+    static const std::unique_ptr<CConsoleInstallation> s_pInstallation = [] {
+        auto installation = std::make_unique<CConsoleInstallation>(QStringLiteral(DS_BENCH_BIN_DIR),
+                                                                   QStringLiteral(DS_BENCH_PLUGIN_DIR),
+                                                                   QStringLiteral(DS_BENCH_CATALOGUE_DIR));
+        QString error;
+        if (!installation->Create({QStringLiteral("kPluginTestStart"), QStringLiteral("kPluginTestPage")}, error))
+        {
+            std::fprintf(stderr, "bench_console_start: %s\n", qPrintable(error));
+            installation.reset();
+        }
+        return installation;
+    }();
+    return s_pInstallation.get();
+}
 
 // Starts the program and waits for the text on its standard output; the elapsed milliseconds,
 // or a negative number when it did not come. The output read is left in output.
@@ -53,18 +68,24 @@ double TimeUntil(const QString& program, const QProcessEnvironment& environment,
 void BM_ConsoleColdStart(benchmark::State& state)
 {
     static const QRegularExpression traced(QStringLiteral("\\[(\\d+) ms\\] Overall startup time\\."));
+    CConsoleInstallation* installation = Installation();
+    if (!installation)
+    {
+        state.SkipWithError("the console could not be installed");
+        return;
+    }
     double tracedTotal = 0;
     for (auto _ : state)
     {
         // A console that ends normally takes its socket and lock along; the one stopped here
         // cannot, so they are cleared as its ending would have.
         state.PauseTiming();
-        QDir runtime(g_installation->RuntimeDirectory());
+        QDir runtime(installation->RuntimeDirectory());
         for (const QString& name : runtime.entryList(QDir::Files | QDir::System | QDir::Hidden))
             runtime.remove(name);
         state.ResumeTiming();
         QByteArray output;
-        const double ms = TimeUntil(g_installation->Program(), g_installation->Environment(),
+        const double ms = TimeUntil(installation->Program(), installation->Environment(),
                                     CConsoleInstallation::StartupTraceText(), output);
         if (ms < 0)
         {
@@ -97,23 +118,4 @@ void BM_BareQtMainWindowStart(benchmark::State& state)
 
 BENCHMARK(BM_ConsoleColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_BareQtMainWindowStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    g_installation = std::make_unique<CConsoleInstallation>(QStringLiteral(DS_BENCH_BIN_DIR),
-                                                            QStringLiteral(DS_BENCH_PLUGIN_DIR),
-                                                            QStringLiteral(DS_BENCH_CATALOGUE_DIR));
-    QString error;
-    if (!g_installation->Create({QStringLiteral("kPluginTestStart"), QStringLiteral("kPluginTestPage")}, error))
-    {
-        std::fprintf(stderr, "bench_console_start: %s\n", qPrintable(error));
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_installation.reset();
-    return 0;
 }

@@ -5,11 +5,14 @@
 
 #include <QCoreApplication>
 
-QMessageBox::StandardButton ShowProcEventMessage(QWidget* pParent, const IProcEvent& event, const QString& caption)
+QString FormatProcEventMessage(const IProcEvent& event)
 {
-    const QString text = event.GetMessageText(1) + QStringLiteral(" (%1)").arg(event.GetCode());
-    const QString title = caption.isEmpty() ? QCoreApplication::applicationName() : caption;
-    switch (event.GetType()) {
+    return event.GetMessageText(1) + QStringLiteral(" (%1)").arg(event.GetCode());
+}
+
+QMessageBox::StandardButton ShowEventMessage(const QString& text, int type, QWidget* pParent, const QString& title)
+{
+    switch (type) {
     case ERROR:
         return CZELMessageBox::critical(pParent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
     case WARNING:
@@ -19,4 +22,10 @@ QMessageBox::StandardButton ShowProcEventMessage(QWidget* pParent, const IProcEv
     default:
         return CZELMessageBox::information(pParent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
     }
+}
+
+QMessageBox::StandardButton ShowProcEventMessage(QWidget* pParent, const IProcEvent& event, const QString& caption)
+{
+    const QString title = caption.isEmpty() ? QCoreApplication::applicationName() : caption;
+    return ShowEventMessage(FormatProcEventMessage(event), event.GetType(), pParent, title);
 }

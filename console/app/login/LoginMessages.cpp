@@ -1,6 +1,7 @@
 #include "LoginMessages.h"
 
-#include "CZELMessageBox.h"
+#include "eventlogger/ProcEventDisplay.h"
+
 #include "procevent/IProcEvent.h"
 #include "procevent/ProcEventEnums.h"
 
@@ -31,19 +32,4 @@ bool ShowLoginResult(bool loggedIn, const IProcEvent& event, const QString& capt
     ShowEventMessage(FormatLoginResult(loggedIn, event, caption, mode), type, QApplication::activeWindow(),
                      QCoreApplication::applicationName());
     return type != ERROR;
-}
-
-QMessageBox::StandardButton ShowEventMessage(const QString& text, int type, QWidget* parent, const QString& title)
-{
-    switch (type)
-    {
-    case ERROR:
-        return CZELMessageBox::critical(parent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
-    case WARNING:
-        return CZELMessageBox::warning(parent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
-    case ACKNOWLEDGE:
-        return CZELMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    default:
-        return CZELMessageBox::information(parent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
-    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMessageBox>
+#include "eventlogger/ProcEventDisplay.h"
+
 #include <QString>
 
 class IProcEvent;
@@ -14,8 +15,3 @@ bool ShowLoginResult(bool loggedIn, const IProcEvent& event, const QString& capt
 // The text ShowLoginResult shows: "<caption><phrase>:\n<short text>", or the short text alone
 // without a caption.
 QString FormatLoginResult(bool loggedIn, const IProcEvent& event, const QString& caption, int mode);
-
-// Shows the text in the console's message box chosen by the event message type (ERROR
-// critical, WARNING warning, ACKNOWLEDGE a Yes/No question, others information), without a
-// default button; returns the button pressed.
-QMessageBox::StandardButton ShowEventMessage(const QString& text, int type, QWidget* parent, const QString& title);

@@ -6,7 +6,7 @@
 #include "CZELMessageBox.h"
 #include "IOption.h"
 #include "installer/CSystemConfigurationUpdater.h"
-#include "installer/ProcEventMessage.h"
+#include "eventlogger/ProcEventDisplay.h"
 #include "paths/CApplicationPath.h"
 #include "procevent/ProcEventEnums.h"
 #include "translation/CLanguagePackageLoader.h"
@@ -195,7 +195,7 @@ void CGeneralPage::ReportProcEvent(const IProcEvent& event)
 
 void CGeneralPage::ShowProcEvent(const IProcEvent& event)
 {
-    Console::ShowProcEventMessage(this, event, QString());
+    ShowProcEventMessage(this, event, QString());
 }
 
 QString CGeneralPage::GetFileVersionText()

@@ -1,4 +1,4 @@
-#include "installer/ProcEventMessage.h"
+#include "eventlogger/ProcEventDisplay.h"
 
 #include "CZELMessageBox.h"
 #include "procevent/CProcEvent.h"
@@ -43,7 +43,7 @@ protected:
 TEST_F(ProcEventMessageTest, FormatIsTheLocalizedTextAndTheCode)
 {
     const CProcEvent event(360003, WARNING, QStringLiteral("disk full"));
-    EXPECT_EQ(Console::FormatProcEventMessage(event), event.GetMessageText(1) + QStringLiteral(" (360003)"));
+    EXPECT_EQ(FormatProcEventMessage(event), event.GetMessageText(1) + QStringLiteral(" (360003)"));
 }
 
 TEST_F(ProcEventMessageTest, TheBoxFollowsTheEventsType)
@@ -68,7 +68,7 @@ TEST_F(ProcEventMessageTest, TheBoxFollowsTheEventsType)
         m_shown.clear();
         m_answer = test.answer;
         const CProcEvent event(500009, test.type, QStringLiteral("x.zip"));
-        EXPECT_EQ(Console::ShowProcEventMessage(nullptr, event, QStringLiteral("Title")), test.answer);
+        EXPECT_EQ(ShowProcEventMessage(nullptr, event, QStringLiteral("Title")), test.answer);
         ASSERT_EQ(m_shown.size(), 1);
         EXPECT_EQ(m_shown[0].icon, test.icon);
         EXPECT_EQ(m_shown[0].title, QStringLiteral("Title"));
@@ -79,7 +79,7 @@ TEST_F(ProcEventMessageTest, TheBoxFollowsTheEventsType)
 
 TEST_F(ProcEventMessageTest, EmptyTitleIsTheApplicationName)
 {
-    Console::ShowProcEventMessage(nullptr, CProcEvent(360002, INFO), QString());
+    ShowProcEventMessage(nullptr, CProcEvent(360002, INFO), QString());
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown[0].title, QCoreApplication::applicationName());
 }

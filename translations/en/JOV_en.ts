@@ -1,0 +1,317 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- Texts of the process event codes: the source text of a message is the
+     code in decimal digits; %1 to %4 stand for the event's parameters. -->
+<TS version="2.1" language="en">
+<context>
+    <name>ErrorCodes</name>
+    <message>
+        <source>20001</source>
+        <translation>The XML library is not available: the XML reader or writer cannot be created.</translation>
+    </message>
+    <message>
+        <source>20304</source>
+        <translation>The document holds no readable root object.</translation>
+    </message>
+    <message>
+        <source>150001</source>
+        <translation>The system configuration started, version %2.</translation>
+    </message>
+    <message>
+        <source>150102</source>
+        <translation>The setting %2 was changed to %3.</translation>
+    </message>
+    <message>
+        <source>150105</source>
+        <translation>A restart of the instrument was requested.</translation>
+    </message>
+    <message>
+        <source>150106</source>
+        <translation>The instrument's modules cannot be stopped (exit status %1).</translation>
+    </message>
+    <message>
+        <source>151000</source>
+        <translation>The system configuration file holds an entry that is not known.</translation>
+    </message>
+    <message>
+        <source>151001</source>
+        <translation>%2 is not a valid IP address.</translation>
+    </message>
+    <message>
+        <source>151002</source>
+        <translation>The language %2 is not known.</translation>
+    </message>
+    <message>
+        <source>151003</source>
+        <translation>The clock cannot be set to %2.</translation>
+    </message>
+    <message>
+        <source>151005</source>
+        <translation>The time zone %2 is not known.</translation>
+    </message>
+    <message>
+        <source>151006</source>
+        <translation>The system configuration was saved.</translation>
+    </message>
+    <message>
+        <source>151007</source>
+        <translation>The system configuration cannot be saved.</translation>
+    </message>
+    <message>
+        <source>151008</source>
+        <translation>The system configuration was loaded.</translation>
+    </message>
+    <message>
+        <source>151009</source>
+        <translation>The system configuration cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>151011</source>
+        <translation>The file %2 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>151014</source>
+        <translation>The file %2 cannot be created.</translation>
+    </message>
+    <message>
+        <source>151015</source>
+        <translation>A backup of the file %2 cannot be made.</translation>
+    </message>
+    <message>
+        <source>151018</source>
+        <translation>The file %2 was written.</translation>
+    </message>
+    <message>
+        <source>151019</source>
+        <translation>The backup file %2 cannot be read.</translation>
+    </message>
+    <message>
+        <source>151021</source>
+        <translation>The value of %2 contains characters that are not allowed: %3</translation>
+    </message>
+    <message>
+        <source>151022</source>
+        <translation>There is no system configuration file yet.</translation>
+    </message>
+    <message>
+        <source>170001</source>
+        <translation>The component %1 is not available.</translation>
+    </message>
+    <message>
+        <source>170002</source>
+        <translation>The resources monitor cannot be started.</translation>
+    </message>
+    <message>
+        <source>170003</source>
+        <translation>%1 cannot be measured.</translation>
+    </message>
+    <message>
+        <source>170030</source>
+        <translation>Disk space is running low: %1 % of the usable space is used (warning level %2 MB).</translation>
+    </message>
+    <message>
+        <source>170031</source>
+        <translation>Disk space is very low: %1 % of the usable space is used (warning level %2 MB).</translation>
+    </message>
+    <message>
+        <source>170032</source>
+        <translation>The disk is almost full: %1 % of the usable space is used (warning level %2 MB). Please free disk space.</translation>
+    </message>
+    <message>
+        <source>170033</source>
+        <translation>Disk usage is normal: %1 % of the usable space is used (warning level %2 MB).</translation>
+    </message>
+    <message>
+        <source>200000</source>
+        <translation>Files of the type %1 are not supported.</translation>
+    </message>
+    <message>
+        <source>200002</source>
+        <translation>The file %1 cannot be transferred: %2</translation>
+    </message>
+    <message>
+        <source>200003</source>
+        <translation>The action %2 is not allowed for files of the type %1.</translation>
+    </message>
+    <message>
+        <source>200004</source>
+        <translation>%1 is not a valid file name.</translation>
+    </message>
+    <message>
+        <source>200017</source>
+        <translation>The archive cannot be unpacked.</translation>
+    </message>
+    <message>
+        <source>200018</source>
+        <translation>Compressing files is not available.</translation>
+    </message>
+    <message>
+        <source>210001</source>
+        <translation>The instrument answered the request with an error.</translation>
+    </message>
+    <message>
+        <source>210002</source>
+        <translation>The remote object is not of the expected type %1; it reports the type %2.</translation>
+    </message>
+    <message>
+        <source>210004</source>
+        <translation>The address of host %1, port %2, cannot be resolved.</translation>
+    </message>
+    <message>
+        <source>210005</source>
+        <translation>A network socket cannot be created (error %1).</translation>
+    </message>
+    <message>
+        <source>210006</source>
+        <translation>The connection to the instrument cannot be established (error %1).</translation>
+    </message>
+    <message>
+        <source>210007</source>
+        <translation>Sending data to the instrument failed (error %1).</translation>
+    </message>
+    <message>
+        <source>210008</source>
+        <translation>Waiting for data from the instrument failed (error %1).</translation>
+    </message>
+    <message>
+        <source>210009</source>
+        <translation>The instrument did not answer in time.</translation>
+    </message>
+    <message>
+        <source>210010</source>
+        <translation>Receiving data from the instrument failed (error %1).</translation>
+    </message>
+    <message>
+        <source>210011</source>
+        <translation>The connection was closed after %1 of %2 bytes had arrived.</translation>
+    </message>
+    <message>
+        <source>210012</source>
+        <translation>A message was sent incompletely: %1 bytes were not sent.</translation>
+    </message>
+    <message>
+        <source>210013</source>
+        <translation>A connection cannot be accepted (error %1).</translation>
+    </message>
+    <message>
+        <source>210014</source>
+        <translation>Listening on host %1, port %2, is not possible (error %3).</translation>
+    </message>
+    <message>
+        <source>210015</source>
+        <translation>The network socket cannot listen for connections (error %1).</translation>
+    </message>
+    <message>
+        <source>210016</source>
+        <translation>A malformed message from %1 was ignored.</translation>
+    </message>
+    <message>
+        <source>210020</source>
+        <translation>The server was started without a listening address.</translation>
+    </message>
+    <message>
+        <source>210022</source>
+        <translation>A message cannot be sent because the connection is not open.</translation>
+    </message>
+    <message>
+        <source>240000</source>
+        <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>240002</source>
+        <translation>The %2 document is not valid: %1</translation>
+    </message>
+    <message>
+        <source>240003</source>
+        <translation>The schema file %1 needed to check the %2 document is missing.</translation>
+    </message>
+    <message>
+        <source>250000</source>
+        <translation>The file carries no signature.</translation>
+    </message>
+    <message>
+        <source>250001</source>
+        <translation>The signature of the file is not valid.</translation>
+    </message>
+    <message>
+        <source>250002</source>
+        <translation>The signature cannot be computed.</translation>
+    </message>
+    <message>
+        <source>360000</source>
+        <translation>The instrument runs software version %2; this console supports version %1.</translation>
+    </message>
+    <message>
+        <source>360001</source>
+        <translation>The instrument does not report its software version; this console supports version %1.</translation>
+    </message>
+    <message>
+        <source>360002</source>
+        <translation>The language package was installed.</translation>
+    </message>
+    <message>
+        <source>360003</source>
+        <translation>The language package cannot be copied into the translation folder: %1</translation>
+    </message>
+    <message>
+        <source>360004</source>
+        <translation>Please choose a language package file ending in ".zip".</translation>
+    </message>
+    <message>
+        <source>360005</source>
+        <translation>The language package cannot be installed.</translation>
+    </message>
+    <message>
+        <source>360006</source>
+        <translation>The language package file does not exist.</translation>
+    </message>
+    <message>
+        <source>500001</source>
+        <translation>The list of installed language packages was updated.</translation>
+    </message>
+    <message>
+        <source>500002</source>
+        <translation>The language package holds "%1" instead of "LanguageMetaInformation.xml".</translation>
+    </message>
+    <message>
+        <source>500003</source>
+        <translation>The meta information of the language package %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>500004</source>
+        <translation>The language package folder %1 does not match the language named in its meta information.</translation>
+    </message>
+    <message>
+        <source>500005</source>
+        <translation>The language package %1 was made for another software version.</translation>
+    </message>
+    <message>
+        <source>500006</source>
+        <translation>The file %1 is not a language package archive of this program.</translation>
+    </message>
+    <message>
+        <source>500007</source>
+        <translation>The language package %1 cannot be copied or moved.</translation>
+    </message>
+    <message>
+        <source>500008</source>
+        <translation>These language package archives cannot be unpacked: %1</translation>
+    </message>
+    <message>
+        <source>500009</source>
+        <translation>The archive %1 holds no valid language package.</translation>
+    </message>
+    <message>
+        <source>500011</source>
+        <translation>The archive %1 holds no language package folder.</translation>
+    </message>
+    <message>
+        <source>500012</source>
+        <translation>The language package folder cannot be built.</translation>
+    </message>
+    <message>
+        <source>510009</source>
+        <translation>The stored password of instrument %1 (%2) cannot be deciphered.</translation>
+    </message>
+</context>
+</TS>

@@ -99,3 +99,22 @@ function(ds_add_test_catalogues)
   endif()
   qt_add_lrelease(${C_TARGET} TS_FILES ${sources} NO_GLOBAL_TARGET LRELEASE_OPTIONS -silent)
 endfunction()
+
+# Runs the given tests of a GUI test program once more on a real X server (Xvfb), so that
+# the screenshots they save show what a person sees on a desktop:
+# ds_add_xvfb_test(NAME n TARGET t FILTER "Suite.Test:Other.*").
+function(ds_add_xvfb_test)
+  cmake_parse_arguments(X "" "NAME;TARGET;FILTER" "" ${ARGN})
+  find_program(DS_XVFB_RUN xvfb-run)
+  if(NOT DS_XVFB_RUN)
+    return()
+  endif()
+  add_test(NAME ${X_NAME}
+    COMMAND ${DS_XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+            $<TARGET_FILE:${X_TARGET}> --gtest_filter=${X_FILTER}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${X_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;DS_SOURCE_DIR=${CMAKE_SOURCE_DIR};DS_BUILD_DIR=${CMAKE_BINARY_DIR}"
+    TIMEOUT 180
+    RESOURCE_LOCK xvfb_screenshots)
+endfunction()

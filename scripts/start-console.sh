@@ -5,14 +5,32 @@ set -euo pipefail
 
 build="${1:?build folder}"
 bin="$build/bin"
-port="${DS_STANDIN_PORT:-47110}"
+# A port below the ephemeral range, so that no outgoing connection of this machine holds it.
+port="${DS_STANDIN_PORT:-17110}"
 state="$build/run"
 mkdir -p "$state"
 
+rm -f "$state/standin.pid"
 "$bin/standin-instrument" --host 127.0.0.1 --port "$port" \
   --pid-file "$state/standin.pid" --log "$state/standin.log" &
 standin=$!
 trap 'kill "$standin" 2>/dev/null || true' EXIT
+
+# The stand-in writes its process id once it listens; give up when it ends first.
+for _ in $(seq 50); do
+  [ -s "$state/standin.pid" ] && break
+  if ! kill -0 "$standin" 2>/dev/null; then
+    echo "The stand-in instrument could not start on 127.0.0.1:$port (set DS_STANDIN_PORT to use another port)." >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+
+# Qt wants a private runtime folder; sessions started as root often have none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="/tmp/runtime-$(id -u)"
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+fi
 
 echo "Stand-in instrument on 127.0.0.1:$port (user \"admin\", password \"admin\")"
 

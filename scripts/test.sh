@@ -11,7 +11,7 @@ ds_sanitizer_env() {
 }
 
 build="$DS_ROOT/build"
-opts=()
+opts=(-DDS_BUILD_TESTS=ON)
 if [ "${1:-}" = "--asan" ]; then
   build="$DS_ROOT/build-asan"
   opts+=(-DDS_SANITIZE=ON)
@@ -20,7 +20,7 @@ fi
 
 ds_install_missing
 
-if [ "${CI:-}" = "true" ] && [ ${#opts[@]} -eq 0 ]; then
+if [ "${CI:-}" = "true" ] && [ "$build" = "$DS_ROOT/build" ]; then
   echo "== Sanitizer run of the decoders of outside data"
   ds_setup_ccache
   cmake -S "$DS_ROOT" -B "$DS_ROOT/build-asan" -G Ninja -DDS_SANITIZE=ON >/dev/null

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "broker/CKey.h"
+#include "cdr/CCdrBuffer.h"
 #include "cdr/CCdrDecoder.h"
 #include "cdr/CCdrEncoder.h"
 
@@ -73,8 +74,11 @@ private:
 
     qint32 m_messageType;
     ITransport* m_pTransport;
-    CCdrEncoder m_encoder;
-    CCdrDecoder m_decoder;
+    // The coders work on these buffers of the message itself (no storage of their own).
+    CCdrBuffer m_encodeBuffer;
+    CCdrBuffer m_decodeBuffer;
+    CCdrEncoder m_encoder{&m_encodeBuffer, false};
+    CCdrDecoder m_decoder{&m_decodeBuffer, false};
     qint32 m_requestId;
     CKey m_key;
     std::string m_operation;

@@ -4,6 +4,7 @@
 #include "broker/IAddress.h"
 #include "broker/ITransport.h"
 #include "cdr/CCdrBuffer.h"
+#include "cdr/CdrByteOrder.h"
 #include "klog/CKTracer.h"
 #include "procevent/IProcEvent.h"
 
@@ -105,20 +106,33 @@ bool CPdu::Send(IProcEvent& event)
         return false;
     }
 
-    CCdrBuffer messageBuffer;
-    CCdrEncoder message(&messageBuffer, false);
-    // Room for the whole message at once, not grown octet by octet.
-    if (body.GetUnreadSize() <= MaxBodySize)
-        messageBuffer.Reset(HeaderSize + body.GetUnreadSize());
-    quint8 start[sizeof(Magic) + 2];
-    std::copy(std::begin(Magic), std::end(Magic), start);
-    start[sizeof(Magic)] = message.GetByteOrder() == CCdrEncoder::LittleEndian ? 1 : 0;
-    start[sizeof(Magic) + 1] = quint8(m_messageType);
-    message.WriteRaw(start, sizeof(start));
-    message.WriteULong(body.GetUnreadSize());
-    // Header and body leave together: one segment for a small message, not two.
-    message.WriteBuffer(body);
-    body.Skip(body.GetUnreadSize());
+    // The header in the coders' byte order, which is the host's.
+    const quint32 bodySize = body.GetUnreadSize();
+    quint8 header[HeaderSize];
+    std::copy(std::begin(Magic), std::end(Magic), header);
+    header[sizeof(Magic)] = CdrByteOrder::HostOrder == CdrByteOrder::Little ? 1 : 0;
+    header[sizeof(Magic) + 1] = quint8(m_messageType);
+    CdrByteOrder::Store(bodySize, CdrByteOrder::HostOrder, header + sizeof(Magic) + 2);
+
+    // Header and body leave together: one segment for a small message, not two. A small
+    // message is put together on the stack, a larger one in a buffer sized once.
+    quint8 small[SmallMessageSize];
+    CCdrBuffer heapBuffer;
+    const bool fits = bodySize <= SmallMessageSize - HeaderSize;
+    if (fits) {
+        std::copy_n(header, HeaderSize, small);
+        std::copy_n(body.GetReadPointer(), bodySize, small + HeaderSize);
+    } else {
+        if (bodySize <= MaxBodySize)
+            heapBuffer.Reset(HeaderSize + bodySize);
+        if (!heapBuffer.Append(header, HeaderSize) || !heapBuffer.Append(body.GetReadPointer(), bodySize)) {
+            BrokerError::Set(event, BrokerError::SendIncomplete, HeaderSize + bodySize);
+            return false;
+        }
+    }
+    CCdrBuffer smallBuffer(small, fits ? HeaderSize + bodySize : 0);
+    CCdrBuffer& messageBuffer = fits ? smallBuffer : heapBuffer;
+    body.Skip(bodySize);
 
     const int left = m_pTransport->Send(messageBuffer, event);
     if (left < 0)

@@ -28,6 +28,8 @@ public:
     static constexpr quint32 MaxBodySize = 0x20000000;
     // Bodies start with room for this many octets and grow from there.
     static constexpr quint32 InitialBodySize = 128;
+    // Messages up to this size are put together for sending without a heap buffer.
+    static constexpr quint32 SmallMessageSize = 512;
 
     // An outgoing request with a new request id; the transport is not owned.
     CPdu(const CKey& key, ITransport* pTransport, const std::string& operation);

@@ -63,8 +63,8 @@ bool Resolve(const std::string& host, const std::string& port, bool passive, std
 
 void SetNoDelay(int fd)
 {
-    // Header and body leave as two sends; without this the body waits for the peer's
-    // delayed acknowledgement of the header.
+    // A reply may follow the accepted message at once; without this it waits for the peer's
+    // delayed acknowledgement. Set on the listening socket, whose connections inherit it.
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
 }
@@ -222,6 +222,7 @@ bool CTcpTransport::Listen(IProcEvent& event)
     if (bound < 0)
         return false;
 
+    SetNoDelay(bound);
     if (::listen(bound, SOMAXCONN) != 0) {
         BrokerError::Set(event, BrokerError::ListenFailed, errno);
         ::close(bound);
@@ -262,7 +263,6 @@ ITransport* CTcpTransport::Accept(IProcEvent& event)
             BrokerError::Set(event, BrokerError::AcceptFailed, errno);
             return nullptr;
         }
-        SetNoDelay(fd);
         CInetAddress peerAddress;
         peerAddress.SetFromSockaddr(peer);
         return new CTcpTransport(m_address, fd, peerAddress);

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -102,7 +103,11 @@ bool COrb::RemoveService(IImpl* pServant)
     }
     // No new dispatch can find the servant now; let those running end.
     std::unique_lock<std::mutex> use(m_useLock);
-    m_useChanged.wait(use, [&] { return m_inUse.find(pServant) == m_inUse.end(); });
+    m_useChanged.wait(use, [&] {
+        const auto found = m_inUse.find(pServant);
+        return found == m_inUse.end() || found->second <= 0;
+    });
+    m_inUse.erase(pServant);
     return true;
 }
 
@@ -128,10 +133,8 @@ void COrb::ReleaseService(IImpl* pServant)
     pServant->Release();
     std::lock_guard<std::mutex> use(m_useLock);
     auto found = m_inUse.find(pServant);
-    if (found != m_inUse.end() && --found->second <= 0) {
-        m_inUse.erase(found);
+    if (found != m_inUse.end() && --found->second <= 0)
         m_useChanged.notify_all();
-    }
 }
 
 int COrb::GetServiceCount() const
@@ -222,7 +225,7 @@ void COrb::run()
 void COrb::BeginRequest(CServerRequest& request)
 {
     std::lock_guard<std::mutex> guard(m_requestLock);
-    m_requests.insert(&request);
+    m_requests.push_back(&request);
     if (m_stopRequested)
         request.Abort();
 }
@@ -230,7 +233,9 @@ void COrb::BeginRequest(CServerRequest& request)
 void COrb::EndRequest(CServerRequest& request)
 {
     std::lock_guard<std::mutex> guard(m_requestLock);
-    m_requests.erase(&request);
+    const auto found = std::find(m_requests.begin(), m_requests.end(), &request);
+    if (found != m_requests.end())
+        m_requests.erase(found);
 }
 
 void COrb::AbortRequests()

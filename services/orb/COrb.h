@@ -13,7 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
+#include <vector>
 
 class CServerRequest;
 class IImpl;
@@ -84,8 +84,8 @@ private:
     CProcEvent m_threadEvent;              // the server thread's start failure
     std::mutex m_controlLock;              // one Start or Stop at a time
     std::mutex m_requestLock;              // guards m_requests
-    std::set<CServerRequest*> m_requests;  // requests being served
+    std::vector<CServerRequest*> m_requests; // requests being served (keeps its storage)
     std::mutex m_useLock;                  // guards m_inUse
     std::condition_variable m_useChanged;
-    std::map<IImpl*, int> m_inUse;         // dispatches running per servant
+    std::map<IImpl*, int> m_inUse;         // dispatches running per servant (an entry stays at 0 until it is unregistered)
 };

@@ -30,8 +30,10 @@ CServerRequest::CServerRequest(ITransport* pConnection, COrb& orb, IProcEvent& e
 
 CServerRequest::~CServerRequest()
 {
-    m_pReply.reset();
-    m_pRequest.reset();
+    m_pReply = nullptr;
+    m_pRequest = nullptr;
+    m_reply.reset();
+    m_request.reset();
     m_pConnection.reset();
 }
 
@@ -49,7 +51,7 @@ void CServerRequest::Serve()
 void CServerRequest::Dispatch()
 {
     IProcEvent& event = m_event;
-    m_pRequest = std::make_unique<CPdu>(m_pConnection.get());
+    m_pRequest = &m_request.emplace(m_pConnection.get());
     m_pRequest->SetMaxBodySize(MaxRequestBody);
     // A client that trickles its request in cannot hold the worker for ever.
     m_pConnection->SetDeadline(QDeadlineTimer(RequestDeadline));
@@ -65,7 +67,7 @@ void CServerRequest::Dispatch()
         return;
     }
 
-    m_pReply = std::make_unique<CPdu>(*m_pRequest, CPdu::MSG_REPLY, 0);
+    m_pReply = &m_reply.emplace(*m_pRequest, CPdu::MSG_REPLY, 0);
     IImpl* servant = m_orb.FindService(m_pRequest->GetObjectKey());
     if (servant) {
         bool dispatched = false;

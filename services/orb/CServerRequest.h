@@ -1,14 +1,15 @@
 #pragma once
 
+#include "broker/CPdu.h"
 #include "klog/CKTracerSupport.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class CKey;
-class CPdu;
 class COrb;
 class IDecoder;
 class IEncoder;
@@ -63,6 +64,9 @@ private:
     COrb& m_orb;
     IProcEvent& m_event;
     std::unique_ptr<ITransport> m_pConnection;
-    std::unique_ptr<CPdu> m_pRequest;
-    std::unique_ptr<CPdu> m_pReply;
+    // The request and its reply live in the request object itself, built in place when used.
+    std::optional<CPdu> m_request;
+    std::optional<CPdu> m_reply;
+    CPdu* m_pRequest = nullptr;
+    CPdu* m_pReply = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <span>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -24,11 +25,13 @@
 
 namespace
 {
-// The IPv4 addresses of host and port. A dotted address needs no look-up; an empty host
-// stands for every local address when listening.
-bool Resolve(const std::string& host, const std::string& port, bool passive, std::vector<sockaddr_in>& addresses)
+// The IPv4 addresses of host and port, or an empty list when the look-up fails. A dotted
+// address needs no look-up and is kept in numeric, not in a heap list; an empty host stands
+// for every local address when listening.
+std::span<const sockaddr_in> Resolve(const std::string& host, const std::string& port, bool passive,
+                                     sockaddr_in& numeric, std::vector<sockaddr_in>& found)
 {
-    sockaddr_in numeric{};
+    numeric = sockaddr_in{};
     numeric.sin_family = AF_INET;
     bool ok = false;
     const unsigned long portNumber = std::stoul(port);
@@ -41,24 +44,22 @@ bool Resolve(const std::string& host, const std::string& port, bool passive, std
             ok = true;
         }
     }
-    if (ok) {
-        addresses.push_back(numeric);
-        return true;
-    }
+    if (ok)
+        return {&numeric, 1};
 
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = passive ? AI_PASSIVE : 0;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host.empty() && passive ? nullptr : host.c_str(), port.c_str(), &hints, &found) != 0)
-        return false;
-    for (addrinfo* entry = found; entry; entry = entry->ai_next) {
+    addrinfo* result = nullptr;
+    if (::getaddrinfo(host.empty() && passive ? nullptr : host.c_str(), port.c_str(), &hints, &result) != 0)
+        return {};
+    for (addrinfo* entry = result; entry; entry = entry->ai_next) {
         if (entry->ai_family == AF_INET && entry->ai_addrlen >= sizeof(sockaddr_in))
-            addresses.push_back(*reinterpret_cast<const sockaddr_in*>(entry->ai_addr));
+            found.push_back(*reinterpret_cast<const sockaddr_in*>(entry->ai_addr));
     }
-    ::freeaddrinfo(found);
-    return true;
+    ::freeaddrinfo(result);
+    return found;
 }
 
 void SetNoDelay(int fd)
@@ -148,8 +149,10 @@ bool CTcpTransport::Connect(IProcEvent& event)
 
     // A failed look-up, or one without any address, ends here; otherwise the last failure of the
     // addresses tried is the result.
-    std::vector<sockaddr_in> addresses;
-    if (!Resolve(host, port, false, addresses) || addresses.empty()) {
+    sockaddr_in numeric;
+    std::vector<sockaddr_in> found;
+    const std::span<const sockaddr_in> addresses = Resolve(host, port, false, numeric, found);
+    if (addresses.empty()) {
         BrokerError::Set(event, BrokerError::Lookup, Text(host), Text(port));
         return false;
     }
@@ -187,8 +190,10 @@ bool CTcpTransport::Listen(IProcEvent& event)
     const std::string host = m_address.GetHostName(false);
     const std::string port = std::to_string(m_address.GetPort());
 
-    std::vector<sockaddr_in> addresses;
-    if (!Resolve(host, port, true, addresses) || addresses.empty()) {
+    sockaddr_in numeric;
+    std::vector<sockaddr_in> found;
+    const std::span<const sockaddr_in> addresses = Resolve(host, port, true, numeric, found);
+    if (addresses.empty()) {
         BrokerError::Set(event, BrokerError::Lookup, Text(host), Text(port));
         return false;
     }
@@ -345,12 +350,10 @@ int CTcpTransport::Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IP
         }
         if (!direct) {
             // The store is empty here: TakeReadAhead emptied it or the read was satisfied.
-            if (!m_pReadAhead)
-                m_pReadAhead = std::make_unique_for_overwrite<char[]>(ReadAheadSize);
             m_readAheadSize = 0;
             m_readAheadPosition = 0;
         }
-        char* target = direct ? reinterpret_cast<char*>(buffer.GetWritePointer()) : m_pReadAhead.get();
+        char* target = direct ? reinterpret_cast<char*>(buffer.GetWritePointer()) : m_readAhead;
         const ssize_t got = ::recv(fd, target, chunk, 0);
         if (got < 0) {
             if (errno == EINTR)
@@ -382,7 +385,7 @@ quint32 CTcpTransport::TakeReadAhead(CCdrBuffer& buffer, quint32 length)
     const quint32 available = m_readAheadSize - m_readAheadPosition;
     const quint32 taken = std::min(available, length);
     if (taken > 0) {
-        buffer.Append(m_pReadAhead.get() + m_readAheadPosition, taken);
+        buffer.Append(m_readAhead + m_readAheadPosition, taken);
         m_readAheadPosition += taken;
     }
     if (m_readAheadPosition >= m_readAheadSize) {

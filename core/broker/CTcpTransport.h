@@ -72,9 +72,9 @@ private:
     int m_ioTimeoutMs = 0;
     int m_receiveTimeoutMs = 0; // the socket's receive time-out as last set (0: none)
     // Octets received beyond what a read asked for: m_readAheadSize octets in the store, of
-    // which those from m_readAheadPosition on are not taken yet. The store is allocated once
-    // per transport, on its first small read, and never cleared to zeros.
-    std::unique_ptr<char[]> m_pReadAhead;
+    // which those from m_readAheadPosition on are not taken yet. The store is part of the
+    // transport and never cleared to zeros.
+    char m_readAhead[ReadAheadSize];
     quint32 m_readAheadSize = 0;
     quint32 m_readAheadPosition = 0;
     QDeadlineTimer m_deadline{QDeadlineTimer::Forever};

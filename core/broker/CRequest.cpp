@@ -16,20 +16,15 @@ CRequest::CRequest(const CObjectRef& objectRef, const std::string& operation)
 
 CRequest::CRequest(const IAddress& address, const CKey& key, const std::string& operation)
     : m_pTransport(address.CreateTransport())
-    , m_pMessage(std::make_unique<CPdu>(key, m_pTransport.get(), operation))
+    , m_message(key, m_pTransport.get(), operation)
 {
 }
 
-CRequest::~CRequest()
-{
-    // The message first, then the transport, which closes a socket still open.
-    m_pMessage.reset();
-    m_pTransport.reset();
-}
+CRequest::~CRequest() = default;
 
 CRequest* CRequest::Clone() const
 {
-    return new CRequest(m_pTransport->GetAddress(), m_pMessage->GetObjectKey(), m_pMessage->GetOperation());
+    return new CRequest(m_pTransport->GetAddress(), m_message.GetObjectKey(), m_message.GetOperation());
 }
 
 bool CRequest::Invoke(IProcEvent& event)
@@ -40,13 +35,13 @@ bool CRequest::Invoke(IProcEvent& event)
 
     if (!m_pTransport->Connect(event))
         return false;
-    if (!m_pMessage->Send(event))
+    if (!m_message.Send(event))
         return false;
 
     int timeout = readTimeout;
     int type = -1;
     do {
-        type = m_pMessage->Receive(event, timeout, -1);
+        type = m_message.Receive(event, timeout, -1);
         if (timeout != 0)
             timeout = m_replyTimeout;
     } while (type == CPdu::MSG_ACCEPTED);
@@ -62,57 +57,57 @@ bool CRequest::Invoke(IProcEvent& event)
 
 bool CRequest::IsException() const
 {
-    return m_pMessage->GetReplyStatus() != 0;
+    return m_message.GetReplyStatus() != 0;
 }
 
 void CRequest::WriteBoolean(bool value)
 {
-    m_pMessage->GetEncoder().WriteBoolean(value);
+    m_message.GetEncoder().WriteBoolean(value);
 }
 
 void CRequest::WriteString(const std::string& value)
 {
-    m_pMessage->GetEncoder().WriteString(value);
+    m_message.GetEncoder().WriteString(value);
 }
 
 void CRequest::WriteQString(const QString& value)
 {
-    m_pMessage->GetEncoder().WriteQString(value);
+    m_message.GetEncoder().WriteQString(value);
 }
 
 quint32 CRequest::ReadULong()
 {
-    return m_pMessage->GetDecoder().ReadULong();
+    return m_message.GetDecoder().ReadULong();
 }
 
 bool CRequest::ReadBoolean()
 {
-    return m_pMessage->GetDecoder().ReadBoolean();
+    return m_message.GetDecoder().ReadBoolean();
 }
 
 std::string CRequest::ReadString()
 {
-    return m_pMessage->GetDecoder().ReadString();
+    return m_message.GetDecoder().ReadString();
 }
 
 QString CRequest::ReadQString()
 {
-    return m_pMessage->GetDecoder().ReadQString();
+    return m_message.GetDecoder().ReadQString();
 }
 
 IEncoder* CRequest::GetEncoder()
 {
-    return &m_pMessage->GetEncoder();
+    return &m_message.GetEncoder();
 }
 
 IDecoder* CRequest::GetDecoder()
 {
-    return &m_pMessage->GetDecoder();
+    return &m_message.GetDecoder();
 }
 
 bool CRequest::CheckReply(IProcEvent& event)
 {
-    if (!m_pMessage->GetDecoder().HasFailed())
+    if (!m_message.GetDecoder().HasFailed())
         return true;
     BrokerError::Set(event, BrokerError::MalformedMessage,
                      QString::fromStdString(m_pTransport->GetPeerAddress().ToString()));

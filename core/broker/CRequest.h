@@ -1,5 +1,6 @@
 #pragma once
 
+#include "broker/CPdu.h"
 #include "broker/CServerlessObject.h"
 
 #include <QDeadlineTimer>
@@ -10,7 +11,6 @@
 
 class CKey;
 class CObjectRef;
-class CPdu;
 class IAddress;
 class IDecoder;
 class IEncoder;
@@ -48,7 +48,7 @@ public:
 
     IEncoder* GetEncoder();
     IDecoder* GetDecoder();
-    CPdu& GetMessage() { return *m_pMessage; }
+    CPdu& GetMessage() { return m_message; }
 
     // Bounds the whole of Invoke: connecting, sending and every wait.
     void SetDeadline(const QDeadlineTimer& deadline) { m_deadline = deadline; }
@@ -61,7 +61,9 @@ public:
 
 private:
     std::unique_ptr<ITransport> m_pTransport;
-    std::unique_ptr<CPdu> m_pMessage;
+    // Declared after the transport: the message goes first, then the transport, which closes
+    // a socket still open.
+    CPdu m_message;
     int m_replyTimeout = DefaultReplyTimeout;
     QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
 };

@@ -76,9 +76,12 @@ private:
 
     qint32 m_messageType;
     ITransport* m_pTransport;
-    // The coders work on these buffers of the message itself (no storage of their own).
-    CCdrBuffer m_encodeBuffer;
-    CCdrBuffer m_decodeBuffer;
+    // The coders work on these buffers of the message itself (no storage of their own); a
+    // body of up to InitialBodySize octets stays in the message's own storage.
+    quint8 m_encodeStore[InitialBodySize];
+    quint8 m_decodeStore[InitialBodySize];
+    CCdrBuffer m_encodeBuffer{CCdrBuffer::StartIn, m_encodeStore, InitialBodySize};
+    CCdrBuffer m_decodeBuffer{CCdrBuffer::StartIn, m_decodeStore, InitialBodySize};
     CCdrEncoder m_encoder{&m_encodeBuffer, false};
     CCdrDecoder m_decoder{&m_decodeBuffer, false};
     qint32 m_requestId;

@@ -17,9 +17,19 @@ CCdrBuffer::CCdrBuffer(quint8* pData, quint32 size)
 {
 }
 
+CCdrBuffer::CCdrBuffer(EStartStorage, quint8* pStore, quint32 capacity)
+    : m_pData(pStore), m_pStartStore(pStore), m_nCapacity(capacity)
+{
+}
+
 CCdrBuffer::~CCdrBuffer()
 {
-    if (!m_bBorrowed)
+    FreeStorage();
+}
+
+void CCdrBuffer::FreeStorage()
+{
+    if (!m_bBorrowed && m_pData != m_pStartStore)
         std::free(m_pData);
 }
 
@@ -31,7 +41,7 @@ void CCdrBuffer::Reset(quint32 size)
     m_nWritePos = 0;
     const quint32 wanted = std::max(size, MinResetCapacity);
     if (m_nCapacity < wanted) {
-        std::free(m_pData);
+        FreeStorage();
         m_pData = static_cast<quint8*>(std::malloc(wanted));
         Q_CHECK_PTR(m_pData);
         m_nCapacity = wanted;
@@ -51,8 +61,17 @@ bool CCdrBuffer::Reserve(quint32 n)
     else
         capacity += GrowthStep;
     capacity = std::min(std::max(capacity, needed), MaxCapacity);
-    auto* pData = static_cast<quint8*>(std::realloc(m_pData, size_t(capacity)));
-    Q_CHECK_PTR(pData);
+    quint8* pData = nullptr;
+    if (m_pData == m_pStartStore) {
+        // Out of the starting storage: the written octets move to the heap.
+        pData = static_cast<quint8*>(std::malloc(size_t(capacity)));
+        Q_CHECK_PTR(pData);
+        if (m_nWritePos > 0)
+            std::memcpy(pData, m_pData, m_nWritePos);
+    } else {
+        pData = static_cast<quint8*>(std::realloc(m_pData, size_t(capacity)));
+        Q_CHECK_PTR(pData);
+    }
     m_pData = pData;
     m_nCapacity = quint32(capacity);
     return true;

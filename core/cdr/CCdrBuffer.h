@@ -11,6 +11,10 @@ public:
     CCdrBuffer() = default;
     // Borrows size readable octets at pData (never freed, kept by Reset).
     CCdrBuffer(quint8* pData, quint32 size);
+    // Empty, writing into the capacity octets at pStore first and moving to the C heap when it
+    // needs more; pStore is never freed and must outlive the buffer.
+    enum EStartStorage { StartIn };
+    CCdrBuffer(EStartStorage, quint8* pStore, quint32 capacity);
     ~CCdrBuffer();
 
     CCdrBuffer(const CCdrBuffer&) = delete;
@@ -49,7 +53,10 @@ public:
     bool IsBorrowed() const { return m_bBorrowed; }
 
 private:
+    void FreeStorage();
+
     quint8* m_pData = nullptr;
+    quint8* m_pStartStore = nullptr; // the caller's starting storage, never freed
     quint32 m_nCapacity = 0;
     quint32 m_nReadPos = 0;
     quint32 m_nWritePos = 0;

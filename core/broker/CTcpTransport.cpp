@@ -28,14 +28,13 @@ namespace
 // The IPv4 addresses of host and port, or an empty list when the look-up fails. A dotted
 // address needs no look-up and is kept in numeric, not in a heap list; an empty host stands
 // for every local address when listening.
-std::span<const sockaddr_in> Resolve(const std::string& host, const std::string& port, bool passive,
+std::span<const sockaddr_in> Resolve(const std::string& host, int portNumber, const std::string& port, bool passive,
                                      sockaddr_in& numeric, std::vector<sockaddr_in>& found)
 {
     numeric = sockaddr_in{};
     numeric.sin_family = AF_INET;
     bool ok = false;
-    const unsigned long portNumber = std::stoul(port);
-    if (portNumber <= 65535) {
+    if (portNumber >= 0 && portNumber <= 65535) {
         numeric.sin_port = htons(quint16(portNumber));
         if (passive && host.empty()) {
             numeric.sin_addr.s_addr = htonl(INADDR_ANY);
@@ -151,7 +150,7 @@ bool CTcpTransport::Connect(IProcEvent& event)
     // addresses tried is the result.
     sockaddr_in numeric;
     std::vector<sockaddr_in> found;
-    const std::span<const sockaddr_in> addresses = Resolve(host, port, false, numeric, found);
+    const std::span<const sockaddr_in> addresses = Resolve(host, m_address.GetPort(), port, false, numeric, found);
     if (addresses.empty()) {
         BrokerError::Set(event, BrokerError::Lookup, Text(host), Text(port));
         return false;
@@ -192,7 +191,7 @@ bool CTcpTransport::Listen(IProcEvent& event)
 
     sockaddr_in numeric;
     std::vector<sockaddr_in> found;
-    const std::span<const sockaddr_in> addresses = Resolve(host, port, true, numeric, found);
+    const std::span<const sockaddr_in> addresses = Resolve(host, m_address.GetPort(), port, true, numeric, found);
     if (addresses.empty()) {
         BrokerError::Set(event, BrokerError::Lookup, Text(host), Text(port));
         return false;

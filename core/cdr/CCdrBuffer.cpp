@@ -48,11 +48,9 @@ void CCdrBuffer::Reset(quint32 size)
     }
 }
 
-bool CCdrBuffer::Reserve(quint32 n)
+bool CCdrBuffer::Grow(quint32 n)
 {
     const quint64 needed = quint64(m_nWritePos) + n;
-    if (needed <= m_nCapacity)
-        return true;
     if (m_bBorrowed || needed > MaxCapacity)
         return false;
     quint64 capacity = m_nCapacity;
@@ -77,13 +75,8 @@ bool CCdrBuffer::Reserve(quint32 n)
     return true;
 }
 
-bool CCdrBuffer::AlignWrite(quint32 n)
+bool CCdrBuffer::Pad(quint32 padding)
 {
-    if (n <= 1)
-        return true;
-    const quint32 padding = (n - m_nWritePos % n) % n;
-    if (padding == 0)
-        return true;
     if (!Reserve(padding))
         return false;
     std::memset(m_pData + m_nWritePos, 0, padding);
@@ -91,49 +84,3 @@ bool CCdrBuffer::AlignWrite(quint32 n)
     return true;
 }
 
-bool CCdrBuffer::AlignRead(quint32 n)
-{
-    if (n <= 1)
-        return true;
-    const quint64 aligned = (quint64(m_nReadPos) + n - 1) / n * n;
-    if (aligned > m_nWritePos)
-        return false;
-    m_nReadPos = quint32(aligned);
-    return true;
-}
-
-bool CCdrBuffer::Append(const void* pData, quint32 length)
-{
-    if (pData == nullptr || length == 0)
-        return true;
-    if (!Reserve(length))
-        return false;
-    std::memcpy(m_pData + m_nWritePos, pData, length);
-    m_nWritePos += length;
-    return true;
-}
-
-bool CCdrBuffer::Skip(quint32 n)
-{
-    if (GetUnreadSize() < n)
-        return false;
-    m_nReadPos += n;
-    return true;
-}
-
-const quint8* CCdrBuffer::Take(quint32 n)
-{
-    if (GetUnreadSize() < n)
-        return nullptr;
-    const quint8* p = m_pData + m_nReadPos;
-    m_nReadPos += n;
-    return p;
-}
-
-bool CCdrBuffer::CommitWrite(quint32 n)
-{
-    if (m_nCapacity - m_nWritePos < n)
-        return false;
-    m_nWritePos += n;
-    return true;
-}

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cstring>
+
 // Growing octet buffer under the CDR coders. Writes append at the write
 // position; reads consume from the read position up to the write position.
 // Storage comes from the C heap; a borrowed buffer never frees its memory.
@@ -25,22 +27,65 @@ public:
     void Reset(quint32 size = 0);
     // Room for n more octets behind the write position; false when the
     // buffer cannot grow that far.
-    bool Reserve(quint32 n);
+    bool Reserve(quint32 n) { return quint64(m_nWritePos) + n <= m_nCapacity || Grow(n); }
     // Pads with zero octets until the write position is a multiple of n.
-    bool AlignWrite(quint32 n);
+    bool AlignWrite(quint32 n)
+    {
+        if (n <= 1)
+            return true;
+        const quint32 padding = (n - m_nWritePos % n) % n;
+        return padding == 0 || Pad(padding);
+    }
     // Moves the read position up to the next multiple of n; false (and no
     // move) when that passes the write position.
-    bool AlignRead(quint32 n);
+    bool AlignRead(quint32 n)
+    {
+        if (n <= 1)
+            return true;
+        const quint64 aligned = (quint64(m_nReadPos) + n - 1) / n * n;
+        if (aligned > m_nWritePos)
+            return false;
+        m_nReadPos = quint32(aligned);
+        return true;
+    }
     // Copies length octets behind the write position.
-    bool Append(const void* pData, quint32 length);
+    bool Append(const void* pData, quint32 length)
+    {
+        if (pData == nullptr || length == 0)
+            return true;
+        if (!Reserve(length))
+            return false;
+        std::memcpy(m_pData + m_nWritePos, pData, length);
+        m_nWritePos += length;
+        return true;
+    }
     // Advances the read position by n when n octets are unread.
-    bool Skip(quint32 n);
+    bool Skip(quint32 n)
+    {
+        if (GetUnreadSize() < n)
+            return false;
+        m_nReadPos += n;
+        return true;
+    }
     // Address of the next unread octet, advancing the read position by n;
     // null (and no move) when fewer than n octets are unread.
-    const quint8* Take(quint32 n);
+    const quint8* Take(quint32 n)
+    {
+        if (GetUnreadSize() < n)
+            return nullptr;
+        const quint8* p = m_pData + m_nReadPos;
+        m_nReadPos += n;
+        return p;
+    }
     // Advances the write position by n after data was placed at the write
     // pointer (room made with Reserve); false when n exceeds the room.
-    bool CommitWrite(quint32 n);
+    bool CommitWrite(quint32 n)
+    {
+        if (m_nCapacity - m_nWritePos < n)
+            return false;
+        m_nWritePos += n;
+        return true;
+    }
 
     quint32 GetUnreadSize() const { return m_nWritePos - m_nReadPos; }
     const quint8* GetReadPointer() const { return m_pData + m_nReadPos; }
@@ -54,6 +99,10 @@ public:
 
 private:
     void FreeStorage();
+    // Reserve beyond the capacity: grows the storage (never a borrowed one).
+    bool Grow(quint32 n);
+    // Appends padding zero octets.
+    bool Pad(quint32 padding);
 
     quint8* m_pData = nullptr;
     quint8* m_pStartStore = nullptr; // the caller's starting storage, never freed

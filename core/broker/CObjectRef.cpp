@@ -3,6 +3,7 @@
 #include "broker/CInetAddress.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace
 {
@@ -15,9 +16,9 @@ const CInetAddress& RequireInet(const IAddress& address)
 }
 } // namespace
 
-CObjectRef::CObjectRef(const std::string& typeId, const IAddress& address, const CKey& key)
+CObjectRef::CObjectRef(std::string typeId, const IAddress& address, const CKey& key)
     : m_pAddress(std::make_unique<CInetAddress>(RequireInet(address)))
-    , m_typeId(typeId)
+    , m_typeId(std::move(typeId))
     , m_host(m_pAddress->GetHostName(false))
     , m_port(m_pAddress->GetPort())
     , m_key(key)

@@ -13,7 +13,7 @@ class CObjectRef
 {
 public:
     // Throws std::invalid_argument when the address is not a CInetAddress.
-    CObjectRef(const std::string& typeId, const IAddress& address, const CKey& key);
+    CObjectRef(std::string typeId, const IAddress& address, const CKey& key);
     ~CObjectRef();
 
     CObjectRef(const CObjectRef&) = delete;

@@ -124,3 +124,53 @@ TEST(CdrBuffer, BorrowedMemoryIsReadNotFreedAndKeptByReset)
     EXPECT_FALSE(buffer.Append("x", 1)) << "borrowed memory does not grow";
 }
 }
+
+namespace
+{
+// A buffer that starts in its owner's storage: it writes there until it needs more, then
+// moves what it holds to the heap; the owner's storage is never freed (the sanitizer build
+// would report a free of this stack array).
+TEST(CdrBuffer, StartStorageIsUsedFirstAndLeftWithItsContentWhenTheBufferGrows)
+{
+    std::array<quint8, 16> store {};
+    {
+        CCdrBuffer buffer(CCdrBuffer::StartIn, store.data(), quint32(store.size()));
+        EXPECT_EQ(buffer.GetCapacity(), 16u);
+        const char first[] = "0123456789";
+        ASSERT_TRUE(buffer.Append(first, 10));
+        EXPECT_EQ(buffer.GetData(), store.data());
+        EXPECT_EQ(std::memcmp(store.data(), first, 10), 0);
+
+        const char second[] = "abcdefghijklmnopqrst";
+        ASSERT_TRUE(buffer.Append(second, 20));
+        EXPECT_NE(buffer.GetData(), store.data());
+        EXPECT_GE(buffer.GetCapacity(), 30u);
+        ASSERT_EQ(buffer.GetUnreadSize(), 30u);
+        EXPECT_EQ(std::memcmp(buffer.GetReadPointer(), first, 10), 0);
+        EXPECT_EQ(std::memcmp(buffer.GetReadPointer() + 10, second, 20), 0);
+
+        // A reset keeps heap storage of at least 128 octets and never returns to the store.
+        buffer.Reset(0);
+        EXPECT_GE(buffer.GetCapacity(), 128u);
+        EXPECT_EQ(buffer.GetWritePosition(), 0u);
+        EXPECT_NE(buffer.GetData(), store.data());
+    }
+    // The store still holds what was written into it before the move.
+    EXPECT_EQ(std::memcmp(store.data(), "0123456789", 10), 0);
+}
+
+TEST(CdrBuffer, ResetKeepsAStartStorageThatIsLargeEnough)
+{
+    std::array<quint8, 256> store {};
+    CCdrBuffer buffer(CCdrBuffer::StartIn, store.data(), quint32(store.size()));
+    ASSERT_TRUE(buffer.Append("xyz", 3));
+    buffer.Reset(0);
+    EXPECT_EQ(buffer.GetData(), store.data());
+    EXPECT_EQ(buffer.GetCapacity(), 256u);
+    EXPECT_EQ(buffer.GetWritePosition(), 0u);
+    std::vector<char> big(300, '\x5a');
+    ASSERT_TRUE(buffer.Append(big.data(), quint32(big.size())));
+    EXPECT_NE(buffer.GetData(), store.data());
+    EXPECT_EQ(std::memcmp(buffer.GetReadPointer(), big.data(), big.size()), 0);
+}
+}

@@ -26,7 +26,7 @@ if [ "${CI:-}" = "true" ] && [ "$build" = "$DS_ROOT/build" ]; then
   cmake -S "$DS_ROOT" -B "$DS_ROOT/build-asan" -G Ninja -DDS_SANITIZE=ON >/dev/null
   cmake --build "$DS_ROOT/build-asan" --parallel "$(nproc)" --target core_tests
   (ds_sanitizer_env; cd "$DS_ROOT/build-asan" && \
-     ctest --output-on-failure --timeout 300 -j "$(nproc)" -R 'Hostile|Malformed|CdrDecoderFailure|ShortDateTime')
+     ctest --output-on-failure --timeout 300 -j "$(nproc)" -R 'Hostile|Malformed|CdrDecoderFailure|CdrBuffer|ShortDateTime')
   echo "== Whole suite"
 fi
 

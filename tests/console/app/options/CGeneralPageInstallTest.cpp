@@ -180,6 +180,25 @@ TEST_F(GeneralPageInstallTest, LeftoverTemporaryFolderIsRemovedBeforeAnythingEls
     EXPECT_FALSE(QFileInfo::exists(TempDir()));
 }
 
+TEST_F(GeneralPageInstallTest, LeftoverTemporaryFolderThatCannotBeRemovedStopsTheInstallation)
+{
+    // A folder nobody can empty, not even root: the kernel's own listing of open files.
+    const QString stuck = QStringLiteral("/proc/self/fdinfo");
+    if (!QFileInfo(stuck).isDir())
+        GTEST_SKIP() << "no /proc";
+    CApplicationPath* table = CApplicationPath::GetInstance();
+    table->SetPath(PATH_TRANSLATION_TEMP, QDir(table->GetRoot()).relativeFilePath(stuck));
+    ASSERT_EQ(QDir::cleanPath(TempDir()), stuck);
+
+    const QString package = Package(QStringLiteral("ZEL_SingleLanguagePackage_de.zip"),
+                                    PackageEntries(QStringLiteral("de"), Version()));
+    const QMap<QString, qint64> before = Snapshot(m_root.path(), QString());
+    EXPECT_TRUE(ShowsCode(Install(package), CGeneralPage::kInstallationFailed, QMessageBox::Warning));
+    EXPECT_EQ(Snapshot(m_root.path(), QString()), before) << "the package was neither copied nor unpacked";
+    EXPECT_EQ(Languages(), QStringList());
+    EXPECT_NE(m_page->GetProcEvent().GetCode(), CGeneralPage::kPackageInstalled);
+}
+
 TEST_F(GeneralPageInstallTest, PackageThatCannotBeCopiedNamesTheReason)
 {
     // The translation directory cannot be made: a file stands in its place.

@@ -265,6 +265,14 @@ TEST_F(PluginManagerTest, LoadsOnlyLibrariesNobodyElseMayChange)
     EXPECT_FALSE(m_manager.AddPlugin(outside));
     EXPECT_TRUE(m_manager.GetPlugins().isEmpty());
 
+    // a re-scan on a change of the directory follows the same rule
+    {
+        CMessageCapture rescan;
+        m_manager.OnDirChanged(m_dir.Path());
+        EXPECT_TRUE(m_manager.GetPlugins().isEmpty());
+        EXPECT_EQ(rescan.Warnings().filter("refused").size(), expectedRefusals) << rescan.Warnings().join('\n').toStdString();
+    }
+
     // the same library, owned by this user and writable by nobody else, is accepted
     QFile::setPermissions(groupWritable, QFile::permissions(groupWritable) & ~QFileDevice::WriteGroup);
     m_manager.Scan();

@@ -12,6 +12,21 @@
 #include <thread>
 #include <vector>
 
+// Declared first so that, in a run of the whole program too, it traces before
+// any test has configured the library.
+TEST(KLogBeforeInitialize, TracingWorksAndWarningsGoToStandardError)
+{
+    const CKTracer tracer("Test.Early");
+    ::testing::internal::CaptureStderr();
+    tracer.Debug("quiet %s", "debug");
+    tracer.Warn("early %s", "warning");
+    tracer.Error("early error %d", 3);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("quiet"), std::string::npos) << err;
+    EXPECT_NE(err.find("early warning"), std::string::npos) << err;
+    EXPECT_NE(err.find("early error 3"), std::string::npos) << err;
+}
+
 namespace
 {
 // Writes a configuration routing the given categories (at all levels) to

@@ -10,7 +10,9 @@
 
 #include <cerrno>
 #include <thread>
+#include <vector>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -96,6 +98,44 @@ TEST(CTcpTransport, RefusedConnectionGives210006)
     EXPECT_EQ(event.GetCode(), BrokerError::ConnectFailed);
     EXPECT_EQ(event.GetParameter(0).toInt(), ECONNREFUSED);
     EXPECT_FALSE(transport.IsOpen());
+}
+
+TEST(CTcpTransport, ConnectToAPeerThatNeverCompletesGivesUpAfterTheIoTimeOut)
+{
+    // A listener that never accepts, with its queue filled: further connects stay unanswered.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    std::vector<int> fillers;
+    bool full = false;
+    for (int i = 0; i < 32 && !full; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        fillers.push_back(fd);
+        const timeval bound{0, 200 * 1000};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof(bound));
+        full = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0;
+    }
+    if (full) {
+        CTcpTransport transport(CInetAddress("127.0.0.1", ntohs(address.sin_port)));
+        transport.SetIoTimeout(300);
+        CProcEvent event;
+        EXPECT_FALSE(transport.Connect(event));
+        EXPECT_EQ(event.GetCode(), BrokerError::ConnectFailed);
+        EXPECT_EQ(event.GetParameter(0).toInt(), ETIMEDOUT);
+        EXPECT_FALSE(transport.IsOpen());
+    }
+    for (int fd : fillers)
+        ::close(fd);
+    ::close(listener);
+    if (!full)
+        GTEST_SKIP() << "this system answers every connect to a full listening queue";
 }
 
 TEST(CTcpTransport, SuccessfulConnectionResetsTheEvent)

@@ -1,0 +1,74 @@
+// Every deliverable keeps its own registry, even when a program loads several modules that
+// carry the same static services code: the modules export only their marked C functions.
+
+#include "registry/CComponentService.h"
+#include "registry/CEmergencyException.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+namespace
+{
+using PFN_Probe = void* (*)();
+using PFN_Publish = void (*)(void*);
+
+class CProbeModule
+{
+public:
+    explicit CProbeModule(const char* name)
+        : m_pHandle(::dlopen(QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/lib")
+                                                + QLatin1String(name) + QStringLiteral(".so")).constData(),
+                             RTLD_NOW | RTLD_LOCAL))
+    {
+    }
+    ~CProbeModule()
+    {
+        if (m_pHandle)
+            ::dlclose(m_pHandle);
+    }
+    CProbeModule(const CProbeModule&) = delete;
+    CProbeModule& operator=(const CProbeModule&) = delete;
+
+    bool IsLoaded() const { return m_pHandle != nullptr; }
+    void* Symbol(const char* name) const { return ::dlsym(m_pHandle, name); }
+    void* Registry() const { return reinterpret_cast<PFN_Probe>(Symbol("ProbeRegistry"))(); }
+    void Publish(void* pComponent) const { reinterpret_cast<PFN_Publish>(Symbol("ProbePublishFileManager"))(pComponent); }
+
+private:
+    void* m_pHandle;
+};
+} // namespace
+
+TEST(RegistryPerModule, EachModuleAndTheProgramHaveTheirOwnRegistry)
+{
+    CProbeModule first("registry_probe_a");
+    CProbeModule second("registry_probe_b");
+    ASSERT_TRUE(first.IsLoaded()) << ::dlerror();
+    ASSERT_TRUE(second.IsLoaded()) << ::dlerror();
+    ASSERT_NE(first.Symbol("ProbeRegistry"), nullptr);
+    ASSERT_NE(first.Symbol("ProbePublishFileManager"), nullptr);
+
+    void* const pProgram = &CComponentService::Instance();
+    EXPECT_NE(first.Registry(), pProgram);
+    EXPECT_NE(second.Registry(), pProgram);
+    EXPECT_NE(first.Registry(), second.Registry());
+
+    // A component published in one module's registry is not seen by the program's.
+    int component = 0;
+    first.Publish(&component);
+    EXPECT_THROW(CComponentService::Instance().GetFileManager(), CEmergencyException);
+    first.Publish(nullptr);
+}
+
+TEST(RegistryPerModule, ModulesExportNoneOfTheStaticCode)
+{
+    CProbeModule module("registry_probe_a");
+    ASSERT_TRUE(module.IsLoaded()) << ::dlerror();
+    for (const char* name : {"_ZN17CComponentService8InstanceEv", "_ZN17CComponentService11GetInstanceEv",
+                             "_ZNK17CComponentService14GetFileManagerEv"})
+        EXPECT_EQ(module.Symbol(name), nullptr) << name;
+}

@@ -9,6 +9,8 @@
 
 #include <QMetaType>
 
+#include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace
@@ -261,4 +263,70 @@ TEST(ProcEventValue, CreateParameterByKind)
     nested->Clear();
     EXPECT_EQ(static_cast<CProcEventType*>(nested.get())->GetEvent().GetCode(), 3) << "a nested event is kept";
 }
+}
+
+namespace
+{
+// The vtable index of a virtual member function (Itanium C++ ABI: a pointer to a virtual
+// member holds 1 + the byte offset of its vtable entry). A virtual destructor takes two
+// entries (complete and deleting), so the slots after it are one above their number.
+template <typename F>
+std::ptrdiff_t VtableIndex(F member)
+{
+    static_assert(sizeof(F) == 2 * sizeof(std::ptrdiff_t));
+    std::ptrdiff_t raw[2];
+    std::memcpy(raw, &member, sizeof raw);
+    EXPECT_EQ(raw[0] % static_cast<std::ptrdiff_t>(sizeof(void*)), 1) << "not a virtual member";
+    return (raw[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
+} // namespace
+
+TEST(ProcEventInterface, OperationsKeepTheirSlots)
+{
+    EXPECT_EQ(VtableIndex(&IProcEvent::Marshal), 0);
+    EXPECT_EQ(VtableIndex(&IProcEvent::Unmarshal), 1);
+    // Slot 2 is the destructor; from slot 3 on the index is the slot number + 1.
+    const std::ptrdiff_t fromSlot3[] = {
+        VtableIndex(&IProcEvent::Assign),           VtableIndex(&IProcEvent::Set),
+        VtableIndex(&IProcEvent::SetWithDetail),    VtableIndex(&IProcEvent::SetContext),
+        VtableIndex(&IProcEvent::CopyFrom),         VtableIndex(&IProcEvent::Clone),
+        VtableIndex(&IProcEvent::GetParameter),     VtableIndex(&IProcEvent::GetParameterObject),
+        VtableIndex(&IProcEvent::SetParameter),     VtableIndex(&IProcEvent::GetParameterCount),
+        VtableIndex(&IProcEvent::GetType),          VtableIndex(&IProcEvent::GetTypeText),
+        VtableIndex(&IProcEvent::GetTypeLetter),    VtableIndex(&IProcEvent::GetStatus),
+        VtableIndex(&IProcEvent::GetStatusText),    VtableIndex(&IProcEvent::GetOrigin),
+        VtableIndex(&IProcEvent::GetOriginText),    VtableIndex(&IProcEvent::GetTime),
+        VtableIndex(&IProcEvent::GetBatch),         VtableIndex(&IProcEvent::GetContext1),
+        VtableIndex(&IProcEvent::GetSample),        VtableIndex(&IProcEvent::GetContext2),
+        VtableIndex(&IProcEvent::GetCommand),       VtableIndex(&IProcEvent::GetCode),
+        VtableIndex(&IProcEvent::GetDetail),        VtableIndex(&IProcEvent::GetContainers),
+        VtableIndex(&IProcEvent::SetType),          VtableIndex(&IProcEvent::SetStatus),
+        VtableIndex(&IProcEvent::SetOrigin),        VtableIndex(&IProcEvent::SetTime),
+        VtableIndex(&IProcEvent::SetBatch),         VtableIndex(&IProcEvent::SetSample),
+        VtableIndex(&IProcEvent::SetContext1),      VtableIndex(&IProcEvent::SetContext2),
+        VtableIndex(&IProcEvent::SetCommand),       VtableIndex(&IProcEvent::SetCode),
+        VtableIndex(&IProcEvent::SetDetail),        VtableIndex(&IProcEvent::AddContainer),
+        VtableIndex(&IProcEvent::RemoveContainer),  VtableIndex(&IProcEvent::ClearContainers),
+        VtableIndex(&IProcEvent::GetNote),          VtableIndex(&IProcEvent::SetNote),
+        VtableIndex(&IProcEvent::IsSet),            VtableIndex(&IProcEvent::Reset),
+        VtableIndex(&IProcEvent::ResetParameters),  VtableIndex(&IProcEvent::GetLogText),
+        VtableIndex(&IProcEvent::GetFullText),      VtableIndex(&IProcEvent::GetMessageText),
+        VtableIndex(&IProcEvent::GetShortText),     VtableIndex(&IProcEvent::GetNumber2),
+        VtableIndex(&IProcEvent::SetNumber2),       VtableIndex(&IProcEvent::GetNumber1),
+        VtableIndex(&IProcEvent::SetNumber1),       VtableIndex(&IProcEvent::GetText1),
+        VtableIndex(&IProcEvent::SetText1),         VtableIndex(&IProcEvent::GetTypeTextTranslated),
+        VtableIndex(&IProcEvent::GetTypeLetterTranslated), VtableIndex(&IProcEvent::GetStatusTextTranslated)};
+    ASSERT_EQ(std::size(fromSlot3), 58u);
+    for (std::size_t i = 0; i < std::size(fromSlot3); ++i)
+        EXPECT_EQ(fromSlot3[i], static_cast<std::ptrdiff_t>(i) + 3 + 1) << "slot " << i + 3;
+}
+
+TEST(ProcEventInterface, VariantTypeOperationsKeepTheirSlots)
+{
+    // Slot 0 is the destructor (two entries).
+    EXPECT_EQ(VtableIndex(&IVariantType::GetKind), 2);
+    EXPECT_EQ(VtableIndex(&IVariantType::Clone), 3);
+    EXPECT_EQ(VtableIndex(&IVariantType::Marshal), 4);
+    EXPECT_EQ(VtableIndex(&IVariantType::Unmarshal), 5);
+    EXPECT_EQ(VtableIndex(&IVariantType::Clear), 6);
 }

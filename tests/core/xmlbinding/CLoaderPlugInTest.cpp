@@ -7,6 +7,9 @@
 
 #include <QTextStream>
 
+#include <cstring>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -72,4 +75,52 @@ TEST(CLoaderPlugIn, AFailedReadWithAFactoryIsTraced)
     QTextStream stream(&text);
     EXPECT_FALSE(binder.LoadWithFactory(&stream, nullptr));
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Error loading object with factory")));
+}
+
+namespace
+{
+// The vtable index of a virtual member function (Itanium C++ ABI: a pointer to a virtual
+// member holds 1 + the byte offset of its vtable entry). A virtual destructor takes two
+// entries (complete and deleting).
+template <typename F>
+std::ptrdiff_t VtableIndex(F member)
+{
+    static_assert(sizeof(F) == 2 * sizeof(std::ptrdiff_t));
+    std::ptrdiff_t raw[2];
+    std::memcpy(raw, &member, sizeof raw);
+    EXPECT_EQ(raw[0] % static_cast<std::ptrdiff_t>(sizeof(void*)), 1) << "not a virtual member";
+    return (raw[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
+} // namespace
+
+TEST(ReaderInterfaces, LoaderOperationsKeepTheirSlots)
+{
+    using LoadWithEvent = bool (ILoader::*)(QTextStream*, const char*, ISerializedClass*, IProcEvent&, const char*);
+    using LoadAlone = bool (ILoader::*)(QTextStream*, const char*, ISerializedClass*, const char*);
+    EXPECT_EQ(VtableIndex(&ILoader::LoadWithFactory), 0);
+    EXPECT_EQ(VtableIndex(static_cast<LoadWithEvent>(&ILoader::Load)), 1);
+    EXPECT_EQ(VtableIndex(static_cast<LoadAlone>(&ILoader::Load)), 2);
+    EXPECT_EQ(VtableIndex(&ILoader::ReadVerified), 3);
+    EXPECT_EQ(VtableIndex(&ILoader::SetDecorator), 4);
+    EXPECT_EQ(VtableIndex(&ILoader::SetSignatureTool), 5);
+    EXPECT_EQ(VtableIndex(&ILoader::SetSchema), 6);
+}
+
+TEST(ReaderInterfaces, SerializerAndPersistedClassOperationsKeepTheirSlots)
+{
+    // Slot 0 is the destructor (two entries): slot N is at index N + 1.
+    const std::ptrdiff_t serializer[] = {
+        VtableIndex(&ISerializer::SetErrorHandler), VtableIndex(&ISerializer::SerializeList),
+        VtableIndex(&ISerializer::SerializeDouble), VtableIndex(&ISerializer::SerializeUInt),
+        VtableIndex(&ISerializer::SerializeInt),    VtableIndex(&ISerializer::SerializeBool),
+        VtableIndex(&ISerializer::SerializeVolume), VtableIndex(&ISerializer::SerializeDateTime),
+        VtableIndex(&ISerializer::SerializeString), VtableIndex(&ISerializer::SerializeObject),
+        VtableIndex(&ISerializer::IsLoading)};
+    for (std::size_t i = 0; i < std::size(serializer); ++i)
+        EXPECT_EQ(serializer[i], static_cast<std::ptrdiff_t>(i) + 2) << "ISerializer slot " << i + 1;
+
+    EXPECT_EQ(VtableIndex(&ISerializedClass::GetClassName), 2);
+    EXPECT_EQ(VtableIndex(&ISerializedClass::Serialize), 3);
+    EXPECT_EQ(VtableIndex(&ISerializedClass::GetEventHandler), 4);
+    EXPECT_EQ(VtableIndex(&ISerializedClass::IsSigned), 5);
 }

@@ -2,26 +2,14 @@
 #include "IPlugin.h"
 #include "IPluginManager.h"
 #include "IPluginManagerObserver.h"
+#include "VtableIndex.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 namespace
 {
-// The vtable index of a virtual member function (Itanium C++ ABI: a pointer to a virtual
-// member holds 1 + the byte offset of its vtable entry).
-template <typename F>
-std::ptrdiff_t VtableIndex(F member)
-{
-    static_assert(sizeof(F) == 2 * sizeof(std::ptrdiff_t));
-    std::ptrdiff_t raw[2];
-    std::memcpy(raw, &member, sizeof raw);
-    EXPECT_EQ(raw[0] % static_cast<std::ptrdiff_t>(sizeof(void*)), 1) << "not a virtual member";
-    return (raw[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
-}
-
 // A virtual destructor takes two entries (complete and deleting), so the slot numbers of an
 // interface with one are one below the vtable index.
 constexpr std::ptrdiff_t kDestructorExtra = 1;

@@ -1,5 +1,6 @@
 // Process events as values: defaults, copies, parameters and containers.
 
+#include "VtableIndex.h"
 #include "../cdr/CdrTestBytes.h"
 #include "ProcEventTestSupport.h"
 
@@ -9,7 +10,6 @@
 
 #include <QMetaType>
 
-#include <cstring>
 #include <iterator>
 #include <memory>
 
@@ -264,22 +264,6 @@ TEST(ProcEventValue, CreateParameterByKind)
     EXPECT_EQ(static_cast<CProcEventType*>(nested.get())->GetEvent().GetCode(), 3) << "a nested event is kept";
 }
 }
-
-namespace
-{
-// The vtable index of a virtual member function (Itanium C++ ABI: a pointer to a virtual
-// member holds 1 + the byte offset of its vtable entry). A virtual destructor takes two
-// entries (complete and deleting), so the slots after it are one above their number.
-template <typename F>
-std::ptrdiff_t VtableIndex(F member)
-{
-    static_assert(sizeof(F) == 2 * sizeof(std::ptrdiff_t));
-    std::ptrdiff_t raw[2];
-    std::memcpy(raw, &member, sizeof raw);
-    EXPECT_EQ(raw[0] % static_cast<std::ptrdiff_t>(sizeof(void*)), 1) << "not a virtual member";
-    return (raw[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
-}
-} // namespace
 
 TEST(ProcEventInterface, OperationsKeepTheirSlots)
 {

@@ -1,3 +1,4 @@
+#include "VtableIndex.h"
 #include "NameItem.h"
 #include "TraceCapture.h"
 #include "procevent/CProcEvent.h"
@@ -7,7 +8,6 @@
 
 #include <QTextStream>
 
-#include <cstring>
 #include <iterator>
 
 #include <gtest/gtest.h>
@@ -76,22 +76,6 @@ TEST(CLoaderPlugIn, AFailedReadWithAFactoryIsTraced)
     EXPECT_FALSE(binder.LoadWithFactory(&stream, nullptr));
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Error loading object with factory")));
 }
-
-namespace
-{
-// The vtable index of a virtual member function (Itanium C++ ABI: a pointer to a virtual
-// member holds 1 + the byte offset of its vtable entry). A virtual destructor takes two
-// entries (complete and deleting).
-template <typename F>
-std::ptrdiff_t VtableIndex(F member)
-{
-    static_assert(sizeof(F) == 2 * sizeof(std::ptrdiff_t));
-    std::ptrdiff_t raw[2];
-    std::memcpy(raw, &member, sizeof raw);
-    EXPECT_EQ(raw[0] % static_cast<std::ptrdiff_t>(sizeof(void*)), 1) << "not a virtual member";
-    return (raw[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
-}
-} // namespace
 
 TEST(ReaderInterfaces, LoaderOperationsKeepTheirSlots)
 {

@@ -52,7 +52,10 @@ function(ds_add_test target)
     target_link_libraries(${target} PRIVATE ds_test_main)
   endif()
   target_link_libraries(${target} PRIVATE ${T_LIBS})
+  # Parameterised tests are named by their index: printed values may hold addresses that
+  # change from run to run.
   gtest_discover_tests(${target}
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DS_SOURCE_DIR=${CMAKE_SOURCE_DIR};DS_BUILD_DIR=${CMAKE_BINARY_DIR}"
                TIMEOUT 120

@@ -238,6 +238,66 @@
         <translation>The signature cannot be computed.</translation>
     </message>
     <message>
+        <source>310001</source>
+        <translation>The transfer configuration %1 cannot be loaded; the automatic transfer waits until it can.</translation>
+    </message>
+    <message>
+        <source>310002</source>
+        <translation>The directory %1 required by the transfer configuration %2 does not exist.</translation>
+    </message>
+    <message>
+        <source>310003</source>
+        <translation>The transfer configuration %1 names no instrument.</translation>
+    </message>
+    <message>
+        <source>310006</source>
+        <translation>The upload of %2 to %1 failed; it will be tried again.</translation>
+    </message>
+    <message>
+        <source>310007</source>
+        <translation>The upload of %2 to %1 failed again and is given up; the file was moved to the failed files.</translation>
+    </message>
+    <message>
+        <source>310008</source>
+        <translation>%2 was uploaded to %1.</translation>
+    </message>
+    <message>
+        <source>310009</source>
+        <translation>%1 refused the file %2; it was moved to the failed files.</translation>
+    </message>
+    <message>
+        <source>310010</source>
+        <translation>The file %1 could not be moved into %2.</translation>
+    </message>
+    <message>
+        <source>310011</source>
+        <translation>%2 was downloaded from %1.</translation>
+    </message>
+    <message>
+        <source>310012</source>
+        <translation>The download of %1 into %2 failed; it will be tried again.</translation>
+    </message>
+    <message>
+        <source>310013</source>
+        <translation>The downloaded bundle %1 could not be unpacked in %2; it will be downloaded again.</translation>
+    </message>
+    <message>
+        <source>310014</source>
+        <translation>The file %1 could not be printed.</translation>
+    </message>
+    <message>
+        <source>310015</source>
+        <translation>The instrument %1 cannot be reached.</translation>
+    </message>
+    <message>
+        <source>310016</source>
+        <translation>The downloaded file %1 (in %2) could not be removed on the instrument; it will be downloaded again.</translation>
+    </message>
+    <message>
+        <source>310018</source>
+        <translation>The instrument %1 refused the login of the automatic transfer.</translation>
+    </message>
+    <message>
         <source>360000</source>
         <translation>The instrument runs software version %2; this console supports version %1.</translation>
     </message>

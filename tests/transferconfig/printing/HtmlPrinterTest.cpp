@@ -1,0 +1,135 @@
+// Printing HTML with the page footer, into PDF files that pdftotext reads back.
+
+#include "transferconfig/printing/CHtmlPrinter.h"
+#include "transferconfig/printing/COfflineTextDocument.h"
+
+#include "TestPaths.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+QString PdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PagedHtml(int pages)
+{
+    QString html = QStringLiteral("<html><body>");
+    for (int page = 1; page <= pages; ++page)
+        html += QStringLiteral("<p%1>Section %2</p>")
+                    .arg(page < pages ? QStringLiteral(" style=\"page-break-after: always\"") : QString())
+                    .arg(page);
+    return html + QStringLiteral("</body></html>");
+}
+
+class TestDocument : public COfflineTextDocument
+{
+public:
+    using COfflineTextDocument::loadResource;
+};
+} // namespace
+
+TEST(HtmlPrinter, MarginAndFooterText)
+{
+    EXPECT_EQ(CHtmlPrinter::MarginPixels(1.5, 96), 56);
+    EXPECT_EQ(CHtmlPrinter::MarginPixels(1.5, 300), 177);
+    const QDateTime at(QDate(2008, 3, 4), QTime(5, 6, 7));
+    EXPECT_EQ(CHtmlPrinter::FooterText(at, 2, QStringLiteral("/data/r.html")),
+              QStringLiteral("Ondrivo printing service (") + at.toString(Qt::TextDate) + QStringLiteral("), /data/r.html page 2"));
+    // An empty title leaves two blanks before the word page; a title holding %1 stays as it is.
+    EXPECT_TRUE(CHtmlPrinter::FooterText(at, 1, QString()).endsWith(QStringLiteral("),  page 1")));
+    EXPECT_TRUE(CHtmlPrinter::FooterText(at, 1, QStringLiteral("a%1b")).endsWith(QStringLiteral("a%1b page 1")));
+}
+
+TEST(HtmlPrinter, EveryPageGetsItsFooterWithTheSameTime)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("out.pdf"));
+    CHtmlPrinter printer;
+    ASSERT_TRUE(printer.PrintToPdfFile(file, PagedHtml(3), QStringLiteral("/lab/report.html"))) << qPrintable(printer.GetLastError());
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".part")));
+    // Kept for a look at the pages.
+    QDir().mkpath(TestPaths::Screenshots());
+    QFile::remove(TestPaths::Screenshots() + QStringLiteral("/htmlprinter-3-pages.pdf"));
+    QFile::copy(file, TestPaths::Screenshots() + QStringLiteral("/htmlprinter-3-pages.pdf"));
+    const QString text = PdfText(file);
+    const QRegularExpression footer(QStringLiteral("Ondrivo printing service \\((.+)\\), /lab/report.html page (\\d)"));
+    QStringList times;
+    QStringList pages;
+    for (auto match = footer.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        times << found.captured(1);
+        pages << found.captured(2);
+    }
+    EXPECT_EQ(pages, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})) << qPrintable(text);
+    ASSERT_EQ(times.size(), 3);
+    EXPECT_EQ(times.count(times.front()), 3);
+    for (int section = 1; section <= 3; ++section)
+        EXPECT_TRUE(text.contains(QStringLiteral("Section %1").arg(section)));
+}
+
+TEST(HtmlPrinter, ALongTitleIsShortenedSoThatThePageNumberStaysOnThePaper)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("long.pdf"));
+    const QString title = QStringLiteral("/lab/") + QString(300, QLatin1Char('x')) + QStringLiteral("/report.html");
+    CHtmlPrinter printer;
+    printer.m_nOrientation = CHtmlPrinter::PORTRAIT;
+    ASSERT_TRUE(printer.PrintToPdfFile(file, PagedHtml(1), title)) << qPrintable(printer.GetLastError());
+    const QString text = PdfText(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("/report.html page 1"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Ondrivo printing service (/lab/")) || text.contains(QStringLiteral("), /lab/")));
+    EXPECT_FALSE(text.contains(title));
+}
+
+TEST(HtmlPrinter, APrinterThatDoesNotExistFailsBeforeAnythingIsSpooled)
+{
+    CHtmlPrinter printer;
+    EXPECT_FALSE(printer.PrintOnPrinter(QStringLiteral("No Such Printer 42"), PagedHtml(1), QStringLiteral("t")));
+    EXPECT_EQ(printer.GetLastError(),
+              QStringLiteral("The specified printer 'No Such Printer 42' could not be opened. Check that it exists."));
+    // A PDF file in a folder that does not exist cannot be opened either.
+    EXPECT_FALSE(printer.PrintToPdfFile(QStringLiteral("/no/such/folder/out.pdf"), PagedHtml(1), QString()));
+    EXPECT_TRUE(printer.GetLastError().startsWith(QStringLiteral("The specified printer '")));
+}
+
+TEST(HtmlPrinter, TheDocumentLoadsNothingFromOutside)
+{
+    QTemporaryDir dir;
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString local = dir.filePath(QStringLiteral("red.png"));
+    ASSERT_TRUE(image.save(local));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+
+    TestDocument document;
+    EXPECT_FALSE(document.loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(local)).isValid());
+    EXPECT_FALSE(document.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://127.0.0.1:9/x.png"))).isValid());
+    EXPECT_FALSE(document.loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("qrc:/style.css"))).isValid());
+    const QUrl inline_(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+    EXPECT_EQ(document.loadResource(QTextDocument::ImageResource, inline_).toByteArray(), png);
+
+    // A document naming a local image prints without it.
+    CHtmlPrinter printer;
+    EXPECT_TRUE(printer.PrintToPdfFile(dir.filePath(QStringLiteral("img.pdf")),
+                                       QStringLiteral("<p>x</p><img src=\"%1\">").arg(local), QString()));
+}

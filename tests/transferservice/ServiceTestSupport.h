@@ -1,0 +1,166 @@
+#pragma once
+
+#include "editor/model/storage/CFileStorage.h"
+#include "editor/model/storage/CStoragePlugIn.h"
+#include "platform/klog/CKLog.h"
+#include "transferconfig/model/CFileTransferAgentConfiguration.h"
+#include "transferconfig/model/TransferConfigurationFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <sys/time.h>
+#include <utime.h>
+
+// What the tests of the transfer service share: configurations, files and the logs they read.
+namespace ServiceTestSupport
+{
+inline bool WriteFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+inline QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Sets the file's modification time the seconds back (files written just now wait a cycle).
+inline void Age(const QString& path, int seconds = 60)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite))
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+}
+
+inline bool SaveConfiguration(CFileTransferAgentConfiguration& configuration, const QString& path)
+{
+    CStoragePlugIn storage;
+    if (!storage.CreateWriter(false))
+        return false;
+    CFileStorage file(storage.GetStorage(), false);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return file.Save(QFile::encodeName(path).constData(), TransferConfigurationFile::ROOT_ELEMENT, &configuration);
+}
+
+// A directory row of the test type.
+inline CDirectoryConfiguration Directory(const QString& name, EFileType type, bool fromPc, const QString& pattern,
+                                         bool keep = false, bool unzip = false, bool print = false)
+{
+    return CDirectoryConfiguration(name, type, fromPc, unzip, pattern, keep, print, ORIENTATION_PORTRAIT, QStringLiteral("printed"));
+}
+
+// Makes every folder the configuration names below its base directory.
+inline void MakeFolders(const CFileTransferAgentConfiguration& configuration)
+{
+    for (const CInstrumentConfiguration& instrument : configuration.GetInstruments()) {
+        const QString folder = configuration.GetBaseDirectory() + QLatin1Char('/') + instrument.GetInstrumentName();
+        QDir().mkpath(folder + QLatin1Char('/') + configuration.GetSentDirectory());
+        QDir().mkpath(folder + QLatin1Char('/') + configuration.GetFailedDirectory());
+        if (const CInstrumentTypeConfiguration* type = configuration.GetInstrumentTypeConfiguration(instrument)) {
+            for (const CDirectoryConfiguration& directory : type->GetDirectoryConfigurations())
+                QDir().mkpath(folder + QLatin1Char('/') + directory.GetDirectoryName() + QLatin1Char('/') +
+                              directory.GetPrintedSubDirectoryName());
+        }
+    }
+}
+
+// kLog properties writing the service's event log and traces into files of the folder.
+inline QByteArray LogProperties()
+{
+    return "log4j.rootLogger=OFF\n"
+           "log4j.logger.Log.FileTransferAgent=INFO, events\n"
+           "log4j.additivity.Log.FileTransferAgent=false\n"
+           "log4j.appender.events=org.apache.log4j.FileAppender\n"
+           "log4j.appender.events.File=${LogDir}/FileTransferAgent.log\n"
+           "log4j.appender.events.layout=org.apache.log4j.PatternLayout\n"
+           "log4j.appender.events.layout.ConversionPattern=%m%n\n"
+           "log4j.logger.FileTransferAgent=INFO, agent\n"
+           "log4j.logger.Service=INFO, agent\n"
+           "log4j.logger.Application=INFO, agent\n"
+           "log4j.appender.agent=org.apache.log4j.FileAppender\n"
+           "log4j.appender.agent.File=${LogDir}/XferService.log\n"
+           "log4j.appender.agent.layout=org.apache.log4j.PatternLayout\n"
+           "log4j.appender.agent.layout.ConversionPattern=%p %m%n\n";
+}
+
+// The lines of a log that hold the text.
+inline QStringList LinesWith(const QString& logPath, const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(ReadFile(logPath)).split(QLatin1Char('\n'))) {
+        if (line.contains(text))
+            lines << line;
+    }
+    return lines;
+}
+
+// The names of a folder's files.
+inline QStringList Files(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+}
+
+#include <zip.h>
+
+namespace ServiceTestSupport
+{
+// A zip archive of (name, content) entries.
+inline bool WriteZip(const QString& path, const QList<QPair<QByteArray, QByteArray>>& entries)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        return false;
+    for (const auto& entry : entries) {
+        zip_source_t* source = zip_source_buffer(archive, entry.second.constData(), zip_uint64_t(entry.second.size()), 0);
+        if (!source || zip_file_add(archive, entry.first.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_discard(archive);
+            return false;
+        }
+    }
+    return zip_close(archive) == 0;
+}
+
+// HTML text that fills about the number of pages.
+inline QByteArray LongHtml(int paragraphs)
+{
+    QByteArray html = "<html><body><h1>Run report</h1>";
+    for (int index = 1; index <= paragraphs; ++index)
+        html += "<p>Sample " + QByteArray::number(index) + ": extraction finished, eluate volume 60 ul.</p>";
+    return html + "</body></html>";
+}
+}
+
+namespace ServiceTestSupport
+{
+// HTML text of the number of pages, each page ending with a page break.
+inline QByteArray PagedHtml(int pages)
+{
+    QByteArray html = "<html><head><title>Run</title></head><body>";
+    for (int page = 1; page <= pages; ++page) {
+        const QByteArray style = page < pages ? " style=\"page-break-after: always\"" : "";
+        html += "<p" + style + ">Result section " + QByteArray::number(page) + ": extraction finished.</p>";
+    }
+    return html + "</body></html>";
+}
+
+// The text of a PDF file as pdftotext reads it; empty when it cannot be read.
+inline QString PdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+}

@@ -1,0 +1,372 @@
+// The transfer agent's cycle against the stand-in instrument served in the test's process:
+// uploads, refusals, retries, downloads with removal, kept files, bundles, offline instruments,
+// a configuration replaced between cycles and a local disk that runs full.
+
+#include "ServiceTestSupport.h"
+#include "StandinFileManager.h"
+#include "StandinTestSupport.h"
+
+#include "transferservice/agent/CFileTransferAgent.h"
+#include "transferservice/agent/TransferServiceEvents.h"
+#include "transferservice/factories/CLocalDirectoryJobFactory.h"
+#include "transferservice/jobs/CJobInstrumentToPc.h"
+#include "transferservice/jobs/CJobQueue.h"
+#include "transferservice/jobs/CPendingMoves.h"
+#include "transferservice/jobs/JobPaths.h"
+
+#include "core/broker/CMiddlewareSettings.h"
+#include "platform/klog/CKLog.h"
+#include "platform/klog/CKTracer.h"
+
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace ServiceTestSupport;
+
+namespace
+{
+const QString kPassword = QStringLiteral("transfer");
+
+QByteArray StandinConfig()
+{
+    return R"({
+  "users": [ { "name": "FileTransfer", "password": "transfer", "rights": ["FileTransfer"] } ],
+  "fileManager": {
+    "root": "files",
+    "downloadChunkSize": 4096,
+    "types": { "WORKLIST": ["upload"],
+               "RESULT_AS": ["download", "remove"],
+               "LOG": ["download", "remove"],
+               "PLATEFILE": ["upload", "download", "remove", "update"] }
+  }
+})";
+}
+
+// A port on which nothing listens.
+int DeadPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+class TransferAgent : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_standin = new CInProcessStandin;
+        const QString configPath = s_standin->Dir().filePath(QStringLiteral("standin.json"));
+        ASSERT_TRUE(WriteFile(configPath, StandinConfig()));
+        QString error;
+        ASSERT_TRUE(s_standin->Config().Load(configPath, error)) << qPrintable(error);
+        s_standin->Options().configPath = configPath;
+        ASSERT_TRUE(s_standin->Start(error)) << qPrintable(error);
+        std::unique_ptr<IImpl> fileManager = CreateStandinFileManager(s_standin->Context(), s_standin->Servants(), error);
+        ASSERT_TRUE(fileManager) << qPrintable(error);
+        s_standin->Servants().push_back(std::move(fileManager));
+
+        s_logs = new QTemporaryDir;
+        ASSERT_TRUE(WriteFile(s_logs->filePath(QStringLiteral("klog.properties")), LogProperties()));
+        ASSERT_EQ(CKLog::Initialize("klog.properties", QFile::encodeName(s_logs->path()).constData(),
+                                    QFile::encodeName(s_logs->path()).constData()),
+                  0);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_standin;
+        delete s_logs;
+    }
+
+    void SetUp() override
+    {
+        CMiddlewareSettings::GetInstance().SetReadTimeout(5000);
+        ASSERT_TRUE(m_root.isValid());
+        for (const char* type : {"WORKLIST", "RESULT_AS", "LOG", "PLATEFILE"}) {
+            QDir folder(Remote(QString::fromLatin1(type)));
+            for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+                folder.remove(name);
+        }
+        m_logOffset = ReadFile(EventLog()).size();
+        m_requestOffset = ReadFile(s_standin->LogPath()).size();
+    }
+
+    static QString Remote(const QString& type, const QString& name = QString())
+    {
+        const QString folder = s_standin->Dir().filePath(QStringLiteral("files/") + type);
+        return name.isEmpty() ? folder : folder + QLatin1Char('/') + name;
+    }
+    static QString EventLog() { return s_logs->filePath(QStringLiteral("FileTransferAgent.log")); }
+    QString Base() const { return m_root.filePath(QStringLiteral("instruments")); }
+    QString Local(const QString& instrument, const QString& path) const { return Base() + QLatin1Char('/') + instrument + QLatin1Char('/') + path; }
+    // A path that is not ASCII: the configuration path is taken as UTF-8.
+    QString ConfigurationPath() const
+    {
+        return m_root.filePath(QString::fromUtf8("Daten \xc3\xa4/FileTransferAgentConfiguration.xml"));
+    }
+
+    // The events logged since the test began that hold the code.
+    int Logged(int code) const
+    {
+        const QString text = QString::fromUtf8(ReadFile(EventLog()).mid(m_logOffset));
+        return int(text.split(QLatin1Char('\n')).filter(QString::number(code)).size());
+    }
+    // The stand-in's requests of the operation since the test began.
+    int Requests(const QString& operation) const
+    {
+        const QString text = QString::fromUtf8(ReadFile(s_standin->LogPath()).mid(m_requestOffset));
+        return int(text.split(QLatin1Char('\n')).filter(QLatin1Char(' ') + operation + QLatin1Char(' ')).size());
+    }
+
+    CFileTransferAgentConfiguration Configuration(const QList<CDirectoryConfiguration>& directories, bool withOffline = false) const
+    {
+        CFileTransferAgentConfiguration configuration;
+        configuration.SetBaseDirectory(Base());
+        configuration.SetSentDirectory(QStringLiteral("sent"));
+        configuration.SetFailedDirectory(QStringLiteral("failed"));
+        configuration.SetNumberOfRetries(2);
+        configuration.SetReadTimeoutMs(5000);
+        configuration.SetServiceSleepMs(1000);
+        CInstrumentTypeConfiguration type(QStringLiteral("CoreModule"));
+        for (const CDirectoryConfiguration& directory : directories)
+            type.AddDirectoryConfiguration(directory);
+        configuration.SetInstrumentTypeConfiguration(type);
+        const int port = CInProcessStandin::Address().GetPort();
+        configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), port,
+                                                             CCredential(QStringLiteral("127.0.0.1"), kPassword,
+                                                                         QStringLiteral("FileTransfer"))));
+        if (withOffline)
+            configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("Offline"), QStringLiteral("CoreModule"), DeadPort(),
+                                                                 CCredential(QStringLiteral("127.0.0.1"), kPassword,
+                                                                             QStringLiteral("FileTransfer"))));
+        return configuration;
+    }
+
+    void Install(CFileTransferAgentConfiguration configuration)
+    {
+        MakeFolders(configuration);
+        ASSERT_TRUE(SaveConfiguration(configuration, ConfigurationPath()));
+    }
+
+    static CInProcessStandin* s_standin;
+    static QTemporaryDir* s_logs;
+    QTemporaryDir m_root;
+    qint64 m_logOffset = 0;
+    qint64 m_requestOffset = 0;
+};
+
+CInProcessStandin* TransferAgent::s_standin = nullptr;
+QTemporaryDir* TransferAgent::s_logs = nullptr;
+
+const QRegularExpression kStamped(QStringLiteral("^(.+)_\\d{14}(\\..+)?$"));
+} // namespace
+
+TEST(JobPaths, TheStampGoesBeforeTheLastSuffixAndNamesNeverCollide)
+{
+    QTemporaryDir dir;
+    const QDateTime at(QDate(2008, 3, 4), QTime(5, 6, 7));
+    struct Case
+    {
+        const char* name;
+        const char* stamped;
+    };
+    for (const Case& c : {Case{"Results.xml", "Results_20080304050607.xml"}, Case{"bundle.zip", "bundle_20080304050607.zip"},
+                          Case{"README", "README_20080304050607"}, Case{"a.tar.gz", "a.tar_20080304050607.gz"},
+                          Case{".hidden", ".hidden_20080304050607"}})
+        EXPECT_EQ(JobPaths::MakeTimeStampedPath(dir.path(), QString::fromLatin1(c.name), at),
+                  dir.path() + QLatin1Char('/') + QString::fromLatin1(c.stamped));
+    ASSERT_TRUE(WriteFile(dir.filePath(QStringLiteral("Results_20080304050607.xml")), "taken"));
+    EXPECT_EQ(JobPaths::MakeTimeStampedPath(dir.path(), QStringLiteral("Results.xml"), at),
+              dir.filePath(QStringLiteral("Results_20080304050607_2.xml")));
+    EXPECT_STREQ(JobPaths::MessageTypeName(2), "user intervention");
+    EXPECT_STREQ(JobPaths::MessageTypeName(9), "<unknown message type>");
+}
+
+TEST(JobQueue, RefusesASecondJobForTheSameFileAndFolder)
+{
+    CJobQueue queue;
+    EXPECT_TRUE(queue.Add(std::make_unique<CJobInstrumentToPc>(QStringLiteral("A"), QStringLiteral("/d"), QStringLiteral("f"), FT_LOG, false)));
+    // A download and an upload of the same name and folder count as equal.
+    EXPECT_FALSE(queue.Add(std::make_unique<CJobInstrumentToPc>(QStringLiteral("B"), QStringLiteral("/d"), QStringLiteral("f"), FT_LOG, true)));
+    EXPECT_TRUE(queue.Add(std::make_unique<CJobInstrumentToPc>(QStringLiteral("A"), QStringLiteral("/d"), QStringLiteral("F"), FT_LOG, false)));
+    EXPECT_EQ(queue.Count(), 2);
+    EXPECT_EQ(queue.PopFront()->GetFileName(), QStringLiteral("f"));
+    EXPECT_EQ(queue.Count(), 1);
+}
+
+TEST_F(TransferAgent, LocalFactoryMatchesPatternsLeavesFreshAndPendingFiles)
+{
+    CFileTransferAgentConfiguration configuration = Configuration({});
+    const CInstrumentConfiguration& instrument = configuration.GetInstruments().front();
+    const QString folder = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("export"));
+    for (const char* name : {"a.xml", "B.XML", "c.zip", "run.log", "pending.xml"}) {
+        ASSERT_TRUE(WriteFile(folder + QLatin1Char('/') + QLatin1String(name), "x"));
+        Age(folder + QLatin1Char('/') + QLatin1String(name));
+    }
+    ASSERT_TRUE(WriteFile(folder + QStringLiteral("/fresh.xml"), "x"));
+    CPendingMoves pending;
+    pending.Add(folder + QStringLiteral("/pending.xml"), m_root.path());
+    const CKTracer tracer("FileTransferAgent");
+    CLocalDirectoryJobFactory factory(tracer, pending);
+
+    struct Case
+    {
+        const char* pattern;
+        QStringList names;
+    };
+    for (const Case& c : {Case{"*.xml", {QStringLiteral("B.XML"), QStringLiteral("a.xml")}},
+                          Case{"*.xml *.zip", {QStringLiteral("B.XML"), QStringLiteral("a.xml"), QStringLiteral("c.zip")}},
+                          Case{"*.XML;*.log", {QStringLiteral("B.XML"), QStringLiteral("a.xml"), QStringLiteral("run.log")}}}) {
+        CJobQueue queue;
+        int queued = 0;
+        int added = 0;
+        ASSERT_TRUE(factory.CreateJobs(configuration, instrument, Directory(QStringLiteral("export"), FT_WORKLIST, true,
+                                                                            QString::fromLatin1(c.pattern)),
+                                       queue, queued, added));
+        QStringList names;
+        while (std::unique_ptr<CJob> job = queue.PopFront())
+            names << job->GetFileName();
+        names.sort();
+        EXPECT_EQ(names, c.names) << c.pattern;
+        EXPECT_EQ(added, c.names.size());
+    }
+}
+
+TEST_F(TransferAgent, OneCycleUploadsDownloadsRetriesAndReportsAnOfflineInstrumentOnce)
+{
+    Install(Configuration({Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml")),
+                           Directory(QStringLiteral("import/Results"), FT_RESULT_AS, false, QStringLiteral("*.zip"), false, true),
+                           Directory(QStringLiteral("import/Logfiles"), FT_LOG, false, QStringLiteral("*.gz"), true)},
+                          true));
+    const QString worklists = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("export/Worklists"));
+    for (const char* name : {"wl1.xml", "dup.xml", "bad\\name.xml"}) {
+        ASSERT_TRUE(WriteFile(worklists + QLatin1Char('/') + QLatin1String(name), QByteArray("<worklist>") + name + "</worklist>"));
+        Age(worklists + QLatin1Char('/') + QLatin1String(name));
+    }
+    ASSERT_TRUE(WriteFile(worklists + QStringLiteral("/fresh.xml"), "<worklist/>"));
+    // On the instrument already, which allows no update: the upload fails and is retried.
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("WORKLIST"), QStringLiteral("dup.xml")), "old"));
+    ASSERT_TRUE(WriteZip(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("result.zip")), {{"report.html", LongHtml(10)}}));
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("other.txt")), "not a bundle"));
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), QStringLiteral("run.gz")), QByteArray(10000, 'g')));
+
+    CFileTransferAgent agent(ConfigurationPath());
+    ASSERT_TRUE(agent.Execute());
+
+    const QStringList sent = Files(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("sent")));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(kStamped.match(sent.front()).hasMatch());
+    EXPECT_TRUE(sent.front().startsWith(QStringLiteral("wl1_")) && sent.front().endsWith(QStringLiteral(".xml")));
+    EXPECT_EQ(ReadFile(Remote(QStringLiteral("WORKLIST"), QStringLiteral("wl1.xml"))), QByteArray("<worklist>wl1.xml</worklist>"));
+    // The instrument refuses a name that is not bare: failed at once.
+    const QStringList failed = Files(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("failed")));
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed.front().startsWith(QStringLiteral("bad\\name_")));
+    EXPECT_EQ(Logged(TransferServiceEvents::UPLOAD_REFUSED), 1);
+    // Retried: still in place, reported once.
+    EXPECT_EQ(Files(worklists), (QStringList{QStringLiteral("dup.xml"), QStringLiteral("fresh.xml")}));
+    EXPECT_EQ(Logged(TransferServiceEvents::UPLOAD_RETRY), 1);
+    // The bundle is unpacked and removed on both sides; the kept log stays on the instrument.
+    EXPECT_EQ(Files(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/Results"))), QStringList{QStringLiteral("report.html")});
+    EXPECT_EQ(Files(Remote(QStringLiteral("RESULT_AS"))), QStringList{QStringLiteral("other.txt")});
+    EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/Logfiles/run.gz"))), QByteArray(10000, 'g'));
+    EXPECT_TRUE(QFileInfo::exists(Remote(QStringLiteral("LOG"), QStringLiteral("run.gz"))));
+    EXPECT_EQ(Logged(TransferServiceEvents::INSTRUMENT_OFFLINE), 1);
+    EXPECT_EQ(Requests(QStringLiteral("Logout")), 1);
+
+    Age(worklists + QStringLiteral("/fresh.xml"));
+    const int downloads = Requests(QStringLiteral("DownloadFile"));
+    ASSERT_TRUE(agent.Execute());
+    // The retry limit of 2 is used up: failed, reported once more.
+    EXPECT_EQ(Logged(TransferServiceEvents::UPLOAD_GIVEN_UP), 1);
+    EXPECT_EQ(Logged(TransferServiceEvents::UPLOAD_RETRY), 1);
+    EXPECT_EQ(Files(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("failed"))).filter(QStringLiteral("dup_")).size(), 1);
+    EXPECT_EQ(Files(worklists), QStringList());
+    EXPECT_EQ(Files(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("sent"))).size(), 2);
+    // The kept log is not downloaded again.
+    EXPECT_EQ(Requests(QStringLiteral("DownloadFile")), downloads);
+    EXPECT_EQ(Logged(TransferServiceEvents::INSTRUMENT_OFFLINE), 2);
+    EXPECT_EQ(Requests(QStringLiteral("Logout")), 2);
+}
+
+TEST_F(TransferAgent, JobsOfAnInstrumentRemovedFromTheConfigurationAreDropped)
+{
+    CFileTransferAgentConfiguration configuration =
+        Configuration({Directory(QStringLiteral("import"), FT_RESULT_AS, false, QStringLiteral("*"))});
+    Install(configuration);
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("r.bin")), "data"));
+    // Removing on the instrument fails: the download waits for the next cycle.
+    s_standin->Options().failingOperations = {QStringLiteral("RemoveFile")};
+    CFileTransferAgent agent(ConfigurationPath());
+    ASSERT_TRUE(agent.Execute());
+    s_standin->Options().failingOperations.clear();
+    EXPECT_EQ(agent.GetWaitingJobs().Count(), 1);
+    EXPECT_EQ(Logged(TransferServiceEvents::REMOVE_FAILED), 1);
+
+    // The instrument is replaced by another one of the same address.
+    CFileTransferAgentConfiguration replaced = configuration;
+    replaced.GetInstruments().front().SetInstrumentName(QStringLiteral("Ondrivo-2"));
+    Install(replaced);
+    QFile::remove(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("r.bin")));
+    const int downloads = Requests(QStringLiteral("DownloadFile"));
+    ASSERT_TRUE(agent.Execute());
+    EXPECT_EQ(agent.GetWaitingJobs().Count(), 0);
+    EXPECT_EQ(Requests(QStringLiteral("DownloadFile")), downloads);
+    EXPECT_EQ(Logged(TransferServiceEvents::DOWNLOAD_FAILED), 0);
+}
+
+TEST_F(TransferAgent, AMissingFolderSkipsOnlyItsInstrument)
+{
+    CFileTransferAgentConfiguration configuration =
+        Configuration({Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"), true)});
+    configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("Unprepared"), QStringLiteral("CoreModule"),
+                                                         CInProcessStandin::Address().GetPort(),
+                                                         CCredential(QStringLiteral("127.0.0.1"), kPassword, QStringLiteral("FileTransfer"))));
+    Install(configuration);
+    QDir(Base() + QStringLiteral("/Unprepared")).removeRecursively();
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), QStringLiteral("a.log")), "log"));
+
+    CFileTransferAgent agent(ConfigurationPath());
+    ASSERT_TRUE(agent.Execute());
+    EXPECT_TRUE(QFileInfo::exists(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/a.log"))));
+    EXPECT_EQ(Logged(TransferServiceEvents::DIRECTORY_MISSING), 1);
+    EXPECT_EQ(Requests(QStringLiteral("Login")), 1);
+    // The same condition is not logged again while it lasts.
+    ASSERT_TRUE(agent.Execute());
+    EXPECT_EQ(Logged(TransferServiceEvents::DIRECTORY_MISSING), 1);
+}
+
+TEST_F(TransferAgent, AFailedLocalWriteKeepsTheInstrumentsCopyAndLeavesNoPartialFile)
+{
+    Install(Configuration({Directory(QStringLiteral("import"), FT_RESULT_AS, false, QStringLiteral("*"))}));
+    const QByteArray content(200000, 'r');
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("big.bin")), content));
+
+    CFileTransferAgent agent(ConfigurationPath());
+    // Files of this process cannot grow beyond 64 KiB, as on a full disk.
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool executed = agent.Execute();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    ASSERT_TRUE(executed);
+
+    EXPECT_EQ(Files(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import"))), QStringList());
+    EXPECT_EQ(ReadFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("big.bin"))), content);
+    EXPECT_EQ(Logged(TransferServiceEvents::DOWNLOAD_FAILED), 1);
+    EXPECT_EQ(Requests(QStringLiteral("RemoveFile")), 0);
+
+    // With room again the next cycle completes it.
+    ASSERT_TRUE(agent.Execute());
+    EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/big.bin"))), content);
+    EXPECT_FALSE(QFileInfo::exists(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("big.bin"))));
+}

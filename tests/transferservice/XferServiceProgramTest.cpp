@@ -1,0 +1,336 @@
+// The service program itself: its command line, one run of "XferService -e" against the
+// stand-in instrument program on a temporary installation, and the service's life through the
+// daemon layer (install, start, pause, resume, stop, uninstall).
+
+#include "ServiceTestSupport.h"
+#include "StandinTestSupport.h"
+#include "TestPaths.h"
+
+#include "platform/service/CServiceController.h"
+#include "transferconfig/model/TransferServiceNames.h"
+#include "transferservice/agent/CFileTransferAgent.h"
+#include "transferservice/agent/TransferServiceEvents.h"
+
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <unistd.h>
+#include <csignal>
+#include <thread>
+
+using namespace ServiceTestSupport;
+
+namespace
+{
+const char* const kUsage =
+    "\n%1 -[i|u|e|s|v|h]\n"
+    "\t-i(nstall) [account] [password] [auto|manual]\t: Install the service, optionally using given account, password and "
+    "service startup type.\n"
+    "\t-u(ninstall)\t: Uninstall the service.\n"
+    "\t-e(xec)\t\t: Run as a regular application. Useful for debugging.\n"
+    "\t-t(erminate)\t: Stop the service.\n"
+    "\t-v(ersion)\t: Print version and status information.\n"
+    "\t-h(elp)   \t: Show this help\n"
+    "\tNo arguments\t: Start the service.\n";
+
+QString BuildBin()
+{
+    return TestPaths::BuildDir() + QStringLiteral("/bin");
+}
+
+// The service installed in a folder of its own beside the build's programs (hard links where
+// possible): bin/ with the program and the libraries it loads, the schema, the English
+// catalogues, a logging configuration writing into <root>/log, and folders for the system-scope
+// settings and the service records.
+class CServiceInstallation
+{
+public:
+    bool Create(QString& error)
+    {
+        m_pRoot = std::make_unique<QTemporaryDir>(TestPaths::BuildDir() + QStringLiteral("/service-run-XXXXXX"));
+        if (!m_pRoot->isValid()) {
+            error = QStringLiteral("no installation folder");
+            return false;
+        }
+        const QDir root(m_pRoot->path());
+        for (const char* folder : {"bin", "data/config", "data/translation/en", "data/schema/SP/FileTransferAgent", "log", "settings",
+                                   "services", "pdf"})
+            root.mkpath(QString::fromLatin1(folder));
+        for (const char* file : {"XferService", "libkLog.so", "libkZip.so", "libkXMLloader.so", "libkXMLstorage.so", "libklibxml.so"}) {
+            if (!Place(BuildBin() + QLatin1Char('/') + QLatin1String(file), Path(QStringLiteral("bin/") + QLatin1String(file)), error))
+                return false;
+        }
+        const QString schema = QStringLiteral("data/schema/SP/FileTransferAgent/FileTransferAgentConfiguration.xsd");
+        if (!Place(TestPaths::BuildDir() + QLatin1Char('/') + schema, Path(schema), error))
+            return false;
+        for (const char* catalogue : {"JOV_en.qm", "JOV_BasicTexts_en.qm"}) {
+            const QString relative = QStringLiteral("data/translation/en/") + QLatin1String(catalogue);
+            if (!Place(TestPaths::BuildDir() + QLatin1Char('/') + relative, Path(relative), error))
+                return false;
+        }
+        if (!WriteFile(Path(QStringLiteral("data/config/klog.properties")), LogProperties()))
+            return false;
+        QSettings settings(Path(QStringLiteral("settings/KELMORA GmbH/KELMORA FileTransfer Service.conf")), QSettings::IniFormat);
+        settings.setValue(QLatin1String(TransferServiceNames::PDF_OUTPUT_DIR_KEY), Path(QStringLiteral("pdf")));
+        settings.sync();
+        return true;
+    }
+
+    QString Path(const QString& relative) const { return m_pRoot->path() + QLatin1Char('/') + relative; }
+    QString Program() const { return Path(QStringLiteral("bin/XferService")); }
+    QString ConfigurationPath() const { return Path(QStringLiteral("data/FileTransferAgentConfiguration.xml")); }
+    QString EventLog() const { return Path(QStringLiteral("log/FileTransferAgent.log")); }
+    QString TraceLog() const { return Path(QStringLiteral("log/XferService.log")); }
+
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("DS_SYSTEM_SETTINGS_DIR"), Path(QStringLiteral("settings")));
+        environment.insert(QStringLiteral("DS_SERVICE_DIR"), Path(QStringLiteral("services")));
+        return environment;
+    }
+
+private:
+    static bool Place(const QString& source, const QString& target, QString& error)
+    {
+        if (::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0 || QFile::copy(source, target))
+            return true;
+        error = QStringLiteral("cannot place %1").arg(source);
+        return false;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_pRoot;
+};
+
+// Waits, running nothing else, until the condition holds or the time is up.
+template <typename Condition>
+bool WaitFor(Condition condition, int timeoutMs = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+QByteArray StandinConfig(const QString& root, int chunk = 4096)
+{
+    return QStringLiteral(R"({
+  "users": [ { "name": "FileTransfer", "password": "transfer", "rights": ["FileTransfer"] } ],
+  "fileManager": {
+    "root": "%1",
+    "downloadChunkSize": %2,
+    "types": { "WORKLIST": ["upload"], "RESULT_AS": ["download", "remove"], "LOG": ["download", "remove"] }
+  }
+})")
+        .arg(root)
+        .arg(chunk)
+        .toUtf8();
+}
+
+int DeadPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+CFileTransferAgentConfiguration Configuration(const QString& base, int port, bool withOffline)
+{
+    CFileTransferAgentConfiguration configuration;
+    configuration.SetBaseDirectory(base);
+    configuration.SetSentDirectory(QStringLiteral("sent"));
+    configuration.SetFailedDirectory(QStringLiteral("failed"));
+    configuration.SetNumberOfRetries(2);
+    configuration.SetReadTimeoutMs(5000);
+    configuration.SetServiceSleepMs(300);
+    CInstrumentTypeConfiguration type(QStringLiteral("CoreModule"));
+    type.AddDirectoryConfiguration(Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml")));
+    type.AddDirectoryConfiguration(CDirectoryConfiguration(QStringLiteral("import/Results"), FT_RESULT_AS, false, true,
+                                                           QStringLiteral("*.zip"), false, true, ORIENTATION_LANDSCAPE,
+                                                           QStringLiteral("printed")));
+    type.AddDirectoryConfiguration(Directory(QStringLiteral("import/Logfiles"), FT_LOG, false, QStringLiteral("*.gz"), true));
+    configuration.SetInstrumentTypeConfiguration(type);
+    const CCredential credential(QStringLiteral("127.0.0.1"), QStringLiteral("transfer"), QStringLiteral("FileTransfer"));
+    configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), port, credential));
+    if (withOffline)
+        configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("Offline"), QStringLiteral("CoreModule"), DeadPort(), credential));
+    return configuration;
+}
+} // namespace
+
+TEST(XferServiceProgram, HelpPrintsTheUsageTextAndEndsWithZero)
+{
+    const QString program = BuildBin() + QStringLiteral("/XferService");
+    for (const char* option : {"-h", "-help"}) {
+        QProcess process;
+        process.start(program, {QString::fromLatin1(option)});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLatin1(kUsage).arg(program));
+    }
+}
+
+TEST(XferServiceProgram, OneRunAgainstTheStandinTransfersPrintsAndRetries)
+{
+    CServiceInstallation installation;
+    QString error;
+    ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
+    const QString files = installation.Path(QStringLiteral("instrument"));
+    ASSERT_TRUE(WriteFile(installation.Path(QStringLiteral("standin.json")), StandinConfig(files)));
+    QProcess standin;
+    const QString requests = installation.Path(QStringLiteral("requests.log"));
+    const int port = StartStandinProgram(standin, {QStringLiteral("--config"), installation.Path(QStringLiteral("standin.json")),
+                                                   QStringLiteral("--log"), requests});
+    ASSERT_GT(port, 0);
+
+    const QString base = installation.Path(QStringLiteral("transfer"));
+    CFileTransferAgentConfiguration configuration = Configuration(base, port, true);
+    MakeFolders(configuration);
+    ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
+    const QString instrument = base + QStringLiteral("/Ondrivo-1/");
+    for (const char* name : {"wl1.xml", "dup.xml"}) {
+        ASSERT_TRUE(WriteFile(instrument + QStringLiteral("export/Worklists/") + QLatin1String(name), "<worklist/>"));
+        Age(instrument + QStringLiteral("export/Worklists/") + QLatin1String(name));
+    }
+    ASSERT_TRUE(WriteFile(files + QStringLiteral("/WORKLIST/dup.xml"), "already there"));
+    ASSERT_TRUE(WriteZip(files + QStringLiteral("/RESULT_AS/result.zip"), {{"report.html", PagedHtml(3)}}));
+    ASSERT_TRUE(WriteFile(files + QStringLiteral("/LOG/run.gz"), QByteArray(5000, 'l')));
+
+    QProcess service;
+    service.setProcessEnvironment(installation.Environment());
+    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    service.start(installation.Program(), {QStringLiteral("-e")});
+    ASSERT_TRUE(service.waitForStarted());
+    const QString pdf = installation.Path(QStringLiteral("pdf/report.pdf"));
+    const bool done = WaitFor([&] {
+        return Files(instrument + QStringLiteral("sent")).size() == 1 && Files(instrument + QStringLiteral("failed")).size() == 1 &&
+               QFileInfo::exists(instrument + QStringLiteral("import/Results/printed/report.html")) && QFileInfo::exists(pdf) &&
+               QFileInfo::exists(instrument + QStringLiteral("import/Logfiles/run.gz"));
+    });
+    service.terminate();
+    ASSERT_TRUE(service.waitForFinished(30000));
+    standin.terminate();
+    standin.waitForFinished(10000);
+    ASSERT_TRUE(done) << ReadFile(installation.TraceLog()).right(4000).constData();
+    EXPECT_EQ(service.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(service.exitCode(), 0);
+
+    EXPECT_TRUE(Files(instrument + QStringLiteral("sent")).front().startsWith(QStringLiteral("wl1_")));
+    EXPECT_TRUE(Files(instrument + QStringLiteral("failed")).front().startsWith(QStringLiteral("dup_")));
+    EXPECT_EQ(Files(files + QStringLiteral("/WORKLIST")), (QStringList{QStringLiteral("dup.xml"), QStringLiteral("wl1.xml")}));
+    EXPECT_EQ(Files(files + QStringLiteral("/RESULT_AS")), QStringList());
+    EXPECT_EQ(Files(files + QStringLiteral("/LOG")), QStringList{QStringLiteral("run.gz")});
+
+    const QString events = installation.EventLog();
+    EXPECT_EQ(LinesWith(events, QStringLiteral("310006")).size(), 1);
+    EXPECT_EQ(LinesWith(events, QStringLiteral("310007")).size(), 1);
+    // The offline instrument is logged once in every cycle.
+    const int cycles = int(LinesWith(installation.TraceLog(), QStringLiteral("file(s) were added")).size());
+    EXPECT_GE(cycles, 2);
+    EXPECT_EQ(int(LinesWith(events, QStringLiteral("310015")).size()), cycles);
+    EXPECT_FALSE(LinesWith(requests, QStringLiteral(" Logout ")).isEmpty());
+
+    const QString text = PdfText(pdf);
+    const QString footer = QStringLiteral(", ") + instrument + QStringLiteral("import/Results/report.html page %1");
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_TRUE(text.contains(footer.arg(page))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(footer.arg(4)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Ondrivo printing service (")));
+}
+
+TEST(XferServiceProgram, AStandinKilledMidDownloadLeavesBothSidesAsTheyWere)
+{
+    CServiceInstallation installation;
+    QString error;
+    ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
+    const QString files = installation.Path(QStringLiteral("instrument"));
+    ASSERT_TRUE(WriteFile(installation.Path(QStringLiteral("standin.json")), StandinConfig(files, 1024)));
+    QProcess standin;
+    const QString requests = installation.Path(QStringLiteral("requests.log"));
+    const int port = StartStandinProgram(standin, {QStringLiteral("--config"), installation.Path(QStringLiteral("standin.json")),
+                                                   QStringLiteral("--log"), requests, QStringLiteral("--work-ms"), QStringLiteral("20")});
+    ASSERT_GT(port, 0);
+    const QString base = installation.Path(QStringLiteral("transfer"));
+    CFileTransferAgentConfiguration configuration = Configuration(base, port, false);
+    MakeFolders(configuration);
+    ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
+    const QByteArray content(300 * 1024, 'z');
+    ASSERT_TRUE(WriteFile(files + QStringLiteral("/RESULT_AS/big.zip"), content));
+
+    // Killed once a few chunks have gone out.
+    const qint64 pid = standin.processId();
+    std::atomic<bool> killed {false};
+    std::thread killer([&] {
+        WaitFor([&] { return LinesWith(requests, QStringLiteral(" DownloadFile ")).size() >= 10; }, 60000);
+        ::kill(pid_t(pid), SIGKILL);
+        killed = true;
+    });
+    CFileTransferAgent agent(installation.ConfigurationPath());
+    EXPECT_TRUE(agent.Execute());
+    killer.join();
+    standin.waitForFinished(10000);
+    ASSERT_TRUE(killed);
+
+    EXPECT_EQ(Files(base + QStringLiteral("/Ondrivo-1/import/Results")), QStringList());
+    EXPECT_EQ(ReadFile(files + QStringLiteral("/RESULT_AS/big.zip")), content);
+    EXPECT_TRUE(LinesWith(requests, QStringLiteral(" RemoveFile ")).isEmpty());
+    EXPECT_EQ(agent.GetWaitingJobs().Count(), 1);
+}
+
+TEST(XferServiceProgram, TheDaemonLayerInstallsStartsPausesResumesStopsAndUninstalls)
+{
+    CServiceInstallation installation;
+    QString error;
+    ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
+    CFileTransferAgentConfiguration configuration = Configuration(installation.Path(QStringLiteral("transfer")), DeadPort(), false);
+    MakeFolders(configuration);
+    ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
+    const QProcessEnvironment environment = installation.Environment();
+    for (const QString& key : environment.keys())
+        qputenv(key.toLocal8Bit().constData(), environment.value(key).toLocal8Bit());
+
+    platform::CServiceController controller(QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
+    EXPECT_FALSE(controller.IsInstalled());
+    ASSERT_TRUE(controller.Install(installation.Program())) << qPrintable(controller.GetLastError());
+    EXPECT_TRUE(controller.IsInstalled());
+    EXPECT_EQ(controller.GetStartupType(), platform::SERVICE_AUTO_START);
+    EXPECT_EQ(controller.GetServiceFilePath(), QFileInfo(installation.Program()).canonicalFilePath());
+    // A second installation with another startup type changes the service in place.
+    QProcess reinstall;
+    reinstall.start(installation.Program(), {QStringLiteral("-i"), QString(), QString(), QStringLiteral("manual")});
+    ASSERT_TRUE(reinstall.waitForFinished(30000));
+    EXPECT_EQ(reinstall.exitCode(), 0);
+    EXPECT_EQ(controller.GetStartupType(), platform::SERVICE_MANUAL_START);
+
+    ASSERT_TRUE(controller.Start()) << qPrintable(controller.GetLastError());
+    EXPECT_TRUE(controller.IsRunning());
+    EXPECT_FALSE(controller.Start());
+    const QString trace = installation.TraceLog();
+    ASSERT_TRUE(WaitFor([&] { return !LinesWith(trace, QStringLiteral("service started (")).isEmpty(); }));
+    ASSERT_TRUE(controller.Pause());
+    EXPECT_TRUE(WaitFor([&] { return !LinesWith(trace, QStringLiteral("service paused (")).isEmpty(); }));
+    ASSERT_TRUE(controller.Resume());
+    EXPECT_TRUE(WaitFor([&] { return !LinesWith(trace, QStringLiteral("service resumed (")).isEmpty(); }));
+    ASSERT_TRUE(controller.Stop()) << qPrintable(controller.GetLastError());
+    EXPECT_FALSE(controller.IsRunning());
+    EXPECT_FALSE(LinesWith(trace, QStringLiteral("service stopped (")).isEmpty());
+    EXPECT_FALSE(controller.Stop());
+
+    ASSERT_TRUE(controller.Uninstall()) << qPrintable(controller.GetLastError());
+    EXPECT_FALSE(controller.IsInstalled());
+    EXPECT_EQ(Files(installation.Path(QStringLiteral("services"))), QStringList());
+    qunsetenv("DS_SERVICE_DIR");
+    qunsetenv("DS_SYSTEM_SETTINGS_DIR");
+}

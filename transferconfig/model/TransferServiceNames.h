@@ -1,0 +1,18 @@
+#pragma once
+
+// What the transfer service and the transfer configuration plug-in share besides the
+// configuration file: the service's name, its system-scope settings and its program.
+namespace TransferServiceNames
+{
+// The service name, also the application name of the system-scope settings.
+inline constexpr const char* SERVICE_NAME = "KELMORA FileTransfer Service";
+inline constexpr const char* ORGANISATION = "KELMORA GmbH";
+// The data root of the service (system scope).
+inline constexpr const char* ROOT_DIR_KEY = "RootDir";
+// Optional (system scope): a folder into which the service writes what it prints as PDF files
+// instead of sending it to a printer.
+inline constexpr const char* PDF_OUTPUT_DIR_KEY = "PdfOutputDirectory";
+// The service program in the program folder.
+inline constexpr const char* PROGRAM_NAME = "XferService";
+inline constexpr const char* DESCRIPTION = "Service for automatic file transfer to Ondrivo instruments";
+}

@@ -1,0 +1,452 @@
+#include "transferservice/agent/CFileTransferAgent.h"
+
+#include "transferservice/agent/TransferServiceEvents.h"
+#include "transferservice/factories/CLocalDirectoryJobFactory.h"
+#include "transferservice/factories/CRemoteDirectoryJobFactory.h"
+#include "transferservice/jobs/CJobWorker.h"
+#include "transferservice/jobs/JobPaths.h"
+
+#include "core/broker/CInetAddress.h"
+#include "core/paths/CApplicationPath.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/stubs/CRemoteSessionManagerStub.h"
+#include "core/xmlbinding/CFileLoader.h"
+#include "core/xmlbinding/CLoaderPlugIn.h"
+#include "editor/model/storage/CStoragePlugIn.h"
+#include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
+#include "platform/klog/CKTracer.h"
+#include "transferconfig/model/TransferConfigurationFile.h"
+#include "transferconfig/printing/CHtmlPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace
+{
+const char* const kLogCategory = "Log.FileTransferAgent";
+}
+
+CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
+    : m_ConfiguartionLastModified(QDateTime::currentDateTime())
+    , m_strConfigurationPath(configurationPath)
+    , m_log(kLogCategory)
+    , m_pLoader(std::make_unique<CLoaderPlugIn>())
+    , m_pStorage(std::make_unique<CStoragePlugIn>())
+{
+    GetTracer().Debug("Set m_ConfiguartionLastModified to %s[CFileTransferAgent()]",
+                      qPrintable(m_ConfiguartionLastModified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))));
+
+    m_bReaderMade = m_pLoader->CreateLoader(true);
+    const QString schema = QFileInfo(GetApplicationPath(PATH_SCHEMA_SYSTEM) +
+                                      QLatin1String(TransferConfigurationFile::SCHEMA_SUB_DIRECTORY) + QLatin1Char('/') +
+                                      QLatin1String(TransferConfigurationFile::SCHEMA_FILE_NAME))
+                               .absoluteFilePath();
+    if (QFileInfo::exists(schema))
+        GetTracer().Info("Using schema file from %s", qUtf8Printable(schema));
+    else
+        GetTracer().Error("Could not find schema file at %s", qUtf8Printable(schema));
+    if (m_bReaderMade) {
+        m_pLoader->SetSchema(schema);
+        GetTracer().Debug("XML reader created!");
+    } else {
+        GetTracer().Error("Failed to create XML reader!");
+    }
+    m_bWriterMade = m_pStorage->CreateWriter(false);
+    if (m_bWriterMade)
+        GetTracer().Debug("XML writer created!");
+    else
+        GetTracer().Error("Failed to create XML writer!");
+
+    m_pLocalFactory = std::make_unique<CLocalDirectoryJobFactory>(GetTracer(), m_pendingMoves);
+    m_pRemoteFactory = std::make_unique<CRemoteDirectoryJobFactory>(GetTracer(), m_log);
+}
+
+CFileTransferAgent::~CFileTransferAgent() = default;
+
+const char* CFileTransferAgent::GetTracerCategory() const
+{
+    return "FileTransferAgent";
+}
+
+bool CFileTransferAgent::Execute()
+{
+    if (!LoadConfiguration(m_strConfigurationPath))
+        return false;
+    if (!ValidateConfiguration())
+        return false;
+    m_offlineInstruments.clear();
+    SortOutJobs();
+    m_pendingMoves.Retry(GetTracer());
+    ScanDirectories();
+    ProcessJobs();
+    m_nCurrentQueue = 1 - m_nCurrentQueue;
+    GetTracer().Debug("Switch to job queue %i", m_nCurrentQueue);
+    for (const CInstrumentConfiguration& instrument : m_configuration.GetInstruments()) {
+        if (m_skippedInstruments.contains(instrument.GetInstrumentName()))
+            continue;
+        if (const CInstrumentTypeConfiguration* type = TypeOf(instrument)) {
+            for (const CDirectoryConfiguration& directory : type->GetDirectoryConfigurations())
+                PrintHTMLInDirectory(instrument, directory);
+        }
+    }
+    return true;
+}
+
+const CInstrumentTypeConfiguration* CFileTransferAgent::TypeOf(const CInstrumentConfiguration& instrument) const
+{
+    return m_configuration.GetInstrumentTypeConfiguration(instrument);
+}
+
+bool CFileTransferAgent::LoadConfiguration(const QString& path)
+{
+    GetTracer().Debug("LoadConfiguration '%s'", qUtf8Printable(path));
+    if (!m_bReaderMade) {
+        const CProcEvent event(TransferServiceEvents::NO_XML_READER, ERROR);
+        GetTracer().Error("No XML reader. Cannot read configuration. File transfer is not processed. File is %s",
+                          qUtf8Printable(path));
+        GetTracer().Error(event);
+        return false;
+    }
+    const QDateTime modified = QFileInfo(path).lastModified();
+    const bool changed = modified != m_ConfiguartionLastModified;
+    m_ConfiguartionLastModified = modified;
+    GetTracer().Debug("Set m_ConfiguartionLastModified to %s[LoadConfiguration]",
+                      qPrintable(modified.toString(QStringLiteral("HH:mm:ss.zzz"))));
+    GetTracer().Debug("%s configuration file since previous run(file '%s')", changed ? "Changed" : "Not changed",
+                      qUtf8Printable(path));
+
+    CFileTransferAgentConfiguration loaded;
+    CFileLoader loader(m_pLoader->GetLoader());
+    if (loader.LoadFile(QFile::encodeName(path).constData(), TransferConfigurationFile::ROOT_ELEMENT, &loaded)) {
+        GetTracer().Debug("Successfully loaded FileTransferAgentConfiguration from file %s", qUtf8Printable(path));
+        m_configuration = loaded;
+        return true;
+    }
+    if (changed)
+        m_log.Log(CProcEvent(TransferServiceEvents::CONFIGURATION_NOT_LOADED, ERROR, path));
+    return false;
+}
+
+void CFileTransferAgent::ReportErrorCondition(int code, bool& reported, const QVariant& parameter1, const QVariant& parameter2)
+{
+    CProcEvent event(code, ERROR, parameter1);
+    if (parameter2.isValid() && !parameter2.toString().isEmpty())
+        event.SetParameter(1, parameter2);
+    GetTracer().Error(event);
+    const QString text = event.GetLogText(false, 0);
+    if (!m_lastErrorConditions.contains(text) && !m_errorConditions.contains(text)) {
+        m_log.Log(event);
+        GetTracer().Debug("Set errorcondition for config= '%s'", qUtf8Printable(text));
+    }
+    m_errorConditions.insert(text);
+    reported = true;
+}
+
+bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported)
+{
+    GetTracer().Debug("Check existence of directory '%s'", qUtf8Printable(path));
+    if (QFileInfo(path).isDir())
+        return true;
+    ReportErrorCondition(TransferServiceEvents::DIRECTORY_MISSING, reported, path, m_strConfigurationPath);
+    return false;
+}
+
+bool CFileTransferAgent::ValidateConfiguration()
+{
+    GetTracer().Debug("ValidateConfiguration");
+    m_errorConditions.clear();
+    m_skippedInstruments.clear();
+    bool reported = false;
+    bool valid = CheckDirectory(m_configuration.GetBaseDirectory(), reported);
+    if (valid && m_configuration.GetInstruments().empty()) {
+        ReportErrorCondition(TransferServiceEvents::NO_INSTRUMENT, reported, m_strConfigurationPath);
+        valid = false;
+    }
+    if (valid) {
+        const QString base = m_configuration.GetBaseDirectory();
+        for (const CInstrumentConfiguration& instrument : m_configuration.GetInstruments()) {
+            const QString name = instrument.GetInstrumentName();
+            bool missing = false;
+            const QString folder = JobPaths::Join(base, name);
+            if (CheckDirectory(folder, missing)) {
+                CheckDirectory(JobPaths::Join(folder, m_configuration.GetSentDirectory()), missing);
+                CheckDirectory(JobPaths::Join(folder, m_configuration.GetFailedDirectory()), missing);
+                if (const CInstrumentTypeConfiguration* type = TypeOf(instrument)) {
+                    for (const CDirectoryConfiguration& directory : type->GetDirectoryConfigurations()) {
+                        const QString transfer = JobPaths::TransferDirectory(base, name, directory.GetDirectoryName());
+                        if (CheckDirectory(transfer, missing) && directory.GetPrintHtmlFiles())
+                            CheckDirectory(JobPaths::Join(transfer, directory.GetPrintedSubDirectoryName()), missing);
+                    }
+                }
+            }
+            // A password that cannot be deciphered would only be refused by the instrument.
+            if (instrument.GetCredential().IsPasswordUndecipherable())
+                ReportErrorCondition(TransferConfigurationFile::PASSWORD_UNDECIPHERABLE, missing, name,
+                                     instrument.GetCredential().GetHostname());
+            if (missing) {
+                GetTracer().Warn("Instrument %s is left out of this cycle", qUtf8Printable(name));
+                m_skippedInstruments << name;
+            }
+        }
+    }
+    m_lastErrorConditions = m_errorConditions;
+    return valid;
+}
+
+void CFileTransferAgent::SortOutJobs()
+{
+    CJobQueue& current = m_queues[m_nCurrentQueue];
+    CJobQueue& other = m_queues[1 - m_nCurrentQueue];
+    std::vector<std::unique_ptr<CJob>> kept;
+    while (std::unique_ptr<CJob> job = current.PopFront()) {
+        const QString name = job->GetInstrumentName();
+        const auto& instruments = m_configuration.GetInstruments();
+        const bool configured = std::any_of(instruments.begin(), instruments.end(), [&](const CInstrumentConfiguration& instrument) {
+            return instrument.GetInstrumentName() == name;
+        });
+        if (!configured) {
+            GetTracer().Info("Dropping the job of file '%s': instrument %s is no longer configured",
+                             qUtf8Printable(job->GetFileName()), qUtf8Printable(name));
+        } else if (m_skippedInstruments.contains(name)) {
+            other.Add(std::move(job));
+        } else {
+            kept.push_back(std::move(job));
+        }
+    }
+    for (std::unique_ptr<CJob>& job : kept)
+        current.Add(std::move(job));
+}
+
+bool CFileTransferAgent::Login(CInstrumentConfiguration& instrument)
+{
+    CCredential& credential = instrument.GetCredential();
+    CRemoteSessionManagerStub stub(CInetAddress(credential.GetHostname().toLatin1().constData(), instrument.GetPort()));
+    QString sessionId;
+    CProcEvent event;
+    if (stub.Login(credential.GetUsername(), credential.GetPassword(), sessionId, event)) {
+        credential.SetSessionId(sessionId);
+        return true;
+    }
+    if (event.GetCode() == TransferServiceEvents::SESSION_LOGIN_REFUSED ||
+        event.GetCode() == TransferServiceEvents::SESSION_LOGIN_LOCKED) {
+        const CProcEvent refused(TransferServiceEvents::LOGIN_REFUSED, ERROR, credential.GetHostname());
+        GetTracer().Error(refused);
+        m_log.Log(refused);
+    }
+    return false;
+}
+
+bool CFileTransferAgent::Logout(CInstrumentConfiguration& instrument)
+{
+    CCredential& credential = instrument.GetCredential();
+    const QString sessionId = credential.GetSessionId();
+    if (sessionId.isEmpty())
+        return true;
+    CRemoteSessionManagerStub stub(CInetAddress(credential.GetHostname().toLatin1().constData(), instrument.GetPort()));
+    CProcEvent event;
+    const bool result = stub.Logout(sessionId, event);
+    credential.SetSessionId(QString());
+    return result;
+}
+
+bool CFileTransferAgent::GetFileTypes(CInstrumentConfiguration& instrument, std::vector<EFileType>& types)
+{
+    const CCredential& credential = instrument.GetCredential();
+    if (credential.GetSessionId().isEmpty())
+        return true;
+    CRemoteFileManagerStub stub(CInetAddress(credential.GetHostname().toLatin1().constData(), instrument.GetPort()));
+    CProcEvent event;
+    return stub.GetFileTypes(types, credential.GetSessionId(), event);
+}
+
+bool CFileTransferAgent::IsOnline(const CInstrumentConfiguration& instrument) const
+{
+    return !m_offlineInstruments.contains(instrument.GetInstrumentName());
+}
+
+void CFileTransferAgent::ScanDirectories()
+{
+    GetTracer().Debug("ScanDirectories");
+    int added = 0;
+    int alreadyQueued = 0;
+    int ignored = 0;
+    auto& instruments = m_configuration.GetInstruments();
+    for (CInstrumentConfiguration& instrument : instruments) {
+        if (m_skippedInstruments.contains(instrument.GetInstrumentName()))
+            continue;
+        if (!Login(instrument))
+            DropJobsOfInstrument(instrument, ignored);
+    }
+    CJobQueue& queue = m_queues[m_nCurrentQueue];
+    for (CInstrumentConfiguration& instrument : instruments) {
+        if (m_skippedInstruments.contains(instrument.GetInstrumentName()) || !IsOnline(instrument))
+            continue;
+        std::vector<EFileType> types;
+        if (!GetFileTypes(instrument, types)) {
+            GetTracer().Warn("Could not retrieve available file types for instrument %s. Ignoring instrument.",
+                             qUtf8Printable(instrument.GetInstrumentName()));
+            continue;
+        }
+        const CInstrumentTypeConfiguration* type = TypeOf(instrument);
+        if (!type)
+            continue;
+        for (const CDirectoryConfiguration& directory : type->GetDirectoryConfigurations()) {
+            if (std::find(types.begin(), types.end(), directory.GetFileType()) == types.end()) {
+                GetTracer().Info("Skipping directory %s for instrument %s because it is not available on instrument.",
+                                 qUtf8Printable(directory.GetDirectoryName()), qUtf8Printable(instrument.GetInstrumentName()));
+                continue;
+            }
+            IJobFactory& factory = directory.IsFromPcToInstrument() ? static_cast<IJobFactory&>(*m_pLocalFactory)
+                                                                     : static_cast<IJobFactory&>(*m_pRemoteFactory);
+            if (!factory.CreateJobs(m_configuration, instrument, directory, queue, alreadyQueued, added))
+                DropJobsOfInstrument(instrument, ignored);
+        }
+    }
+    GetTracer().Info("%i file(s) were added, will process %i file(s) that were added in preceeding run, will ignore %i file(s) "
+                     "for offline instruments",
+                     added, alreadyQueued, ignored);
+}
+
+void CFileTransferAgent::DropJobsOfInstrument(const CInstrumentConfiguration& instrument, int& counter)
+{
+    CJobQueue& current = m_queues[m_nCurrentQueue];
+    CJobQueue& other = m_queues[1 - m_nCurrentQueue];
+    const QString name = instrument.GetInstrumentName();
+    std::vector<std::unique_ptr<CJob>> others;
+    const SJobContext context{instrument, m_log, m_pendingMoves};
+    while (std::unique_ptr<CJob> job = current.PopFront()) {
+        if (job->GetInstrumentName() != name) {
+            others.push_back(std::move(job));
+            continue;
+        }
+        ++counter;
+        if (!job->OnFailure(context))
+            other.Add(std::move(job));
+    }
+    for (std::unique_ptr<CJob>& job : others)
+        current.Add(std::move(job));
+
+    const CProcEvent offline(TransferServiceEvents::INSTRUMENT_OFFLINE, ERROR, name);
+    GetTracer().Error(offline);
+    if (!m_offlineInstruments.contains(name)) {
+        m_log.Log(offline);
+        m_offlineInstruments << name;
+    }
+}
+
+void CFileTransferAgent::ProcessJobs()
+{
+    if (!m_pWorker)
+        m_pWorker = std::make_unique<CJobWorker>(m_configuration, m_log);
+    else
+        CJobWorker::SetReadTimeout(m_configuration);
+    m_pWorker->Run(m_queues[m_nCurrentQueue], m_queues[1 - m_nCurrentQueue], m_configuration, m_pendingMoves);
+    // Every session of this cycle ends, also that of an instrument that failed after its login.
+    for (CInstrumentConfiguration& instrument : m_configuration.GetInstruments())
+        Logout(instrument);
+}
+
+void CFileTransferAgent::PrintHTMLInDirectory(const CInstrumentConfiguration& instrument, const CDirectoryConfiguration& directory)
+{
+    if (!directory.GetPrintHtmlFiles())
+        return;
+    const QString path = JobPaths::TransferDirectory(m_configuration.GetBaseDirectory(), instrument.GetInstrumentName(),
+                                                     directory.GetDirectoryName());
+    GetTracer().Debug("%s", qUtf8Printable(QStringLiteral("Scanning for unprinted HTML files in directory '") + path + QLatin1Char('\'')));
+    const QString printed = JobPaths::Join(path, directory.GetPrintedSubDirectoryName());
+    QDir dir(path, QStringLiteral("*.html *.htm"), QDir::NoSort, QDir::Files);
+    for (const QString& name : dir.entryList()) {
+        const QString file = path + QLatin1Char('/') + name;
+        if (PrintFile(file, int(directory.GetPrinterOrientation()))) {
+            if (QFile::rename(file, printed + QLatin1Char('/') + name)) {
+                GetTracer().Info("%s", qUtf8Printable(QStringLiteral("File ") + file + QStringLiteral(" successfully printed.")));
+            } else {
+                m_log.Log(CProcEvent(TransferServiceEvents::MOVE_FAILED, ERROR, file, printed));
+                GetTracer().Warn("%s", qUtf8Printable(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: rename (") + file +
+                                                      QStringLiteral(" -> ") + printed + QStringLiteral(") failed")));
+            }
+        } else {
+            m_log.Log(CProcEvent(TransferServiceEvents::PRINT_FAILED, ERROR, file));
+            GetTracer().Warn("%s", qUtf8Printable(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: printing ") + file +
+                                                  QStringLiteral(" failed")));
+        }
+    }
+}
+
+QString CFileTransferAgent::PdfFileFor(const QString& path) const
+{
+    const QString base = QFileInfo(path).completeBaseName();
+    QString file = m_strPdfOutputDirectory + QLatin1Char('/') + base + QStringLiteral(".pdf");
+    for (int number = 2; QFileInfo::exists(file); ++number)
+        file = m_strPdfOutputDirectory + QLatin1Char('/') + base + QLatin1Char('_') + QString::number(number) + QStringLiteral(".pdf");
+    return file;
+}
+
+bool CFileTransferAgent::PrintFile(const QString& path, int orientation)
+{
+    if (m_printedFiles.contains(path))
+        return true;
+    QString text;
+    if (!ReadUtf8TextFile(path, text))
+        return false;
+    CHtmlPrinter printer;
+    printer.m_nOrientation = orientation;
+    const QString printerName = m_configuration.GetPrinterName();
+    bool printed = false;
+    if (!m_strPdfOutputDirectory.isEmpty())
+        printed = printer.PrintToPdfFile(PdfFileFor(path), text, path);
+    else if (printerName.isEmpty())
+        printed = printer.PrintOnDefaultPrinter(text, path);
+    else
+        printed = printer.PrintOnPrinter(printerName, text, path);
+    if (!printed) {
+        GetTracer().Warn("%s", qUtf8Printable(printer.GetLastError()));
+        return false;
+    }
+    if (int(m_printedOrder.size()) >= PrintedCacheCapacity) {
+        m_printedFiles.remove(m_printedOrder.front());
+        m_printedOrder.pop_front();
+    }
+    m_printedFiles.insert(path);
+    m_printedOrder.push_back(path);
+    return true;
+}
+
+bool CFileTransferAgent::ReadUtf8TextFile(const QString& path, QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    text.clear();
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        if (line.endsWith('\n'))
+            line.chop(1);
+        QString decoded = QString::fromUtf8(line);
+        if (decoded.startsWith(QChar(0xFEFF)))
+            decoded.remove(0, 1);
+        text += decoded + QLatin1Char('\n');
+    }
+    text += QLatin1Char('\n');
+    return true;
+}
+
+int CFileTransferAgent::GetSleepTimeMs()
+{
+    if (!LoadConfiguration(m_strConfigurationPath)) {
+        GetTracer().Error("Configuration file '%s' cannot be read. Get default sleep time [ms] = '%i'",
+                          qUtf8Printable(m_strConfigurationPath), DefaultSleepMs);
+        return DefaultSleepMs;
+    }
+    const int sleep = int(m_configuration.GetServiceSleepMs());
+    if (sleep > 0) {
+        GetTracer().Debug("Service sleep time [ms] = '%i'", sleep);
+        return sleep;
+    }
+    GetTracer().Error("Invalid sleep time value in configuration file '%s' (Return = '%i'). Get default sleep time [ms] = '%i'",
+                      qUtf8Printable(m_strConfigurationPath), sleep, DefaultSleepMs);
+    return DefaultSleepMs;
+}

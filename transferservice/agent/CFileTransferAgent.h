@@ -1,0 +1,101 @@
+#pragma once
+
+#include "transferservice/agent/IServiceTask.h"
+#include "transferservice/jobs/CJobQueue.h"
+#include "transferservice/jobs/CPendingMoves.h"
+
+#include "platform/klog/CKLogger.h"
+#include "platform/klog/CKTracerSupport.h"
+#include "transferconfig/model/CFileTransferAgentConfiguration.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <deque>
+#include <memory>
+
+class CDirectoryConfiguration;
+class CInstrumentConfiguration;
+class CJobWorker;
+class CLoaderPlugIn;
+class CLocalDirectoryJobFactory;
+class CRemoteDirectoryJobFactory;
+class CStoragePlugIn;
+
+// The periodic work of the transfer service. One cycle reads the configuration file, checks
+// its directories, logs in to every configured instrument, makes the jobs of every configured
+// directory, runs them, logs out and prints new HTML files.
+//
+// An instrument whose directories are missing or whose stored password cannot be deciphered is
+// skipped for the cycle (with its event); only a missing base directory or a configuration
+// without instruments stops the whole cycle. Every instrument the cycle logged in to is logged
+// out at its end.
+class CFileTransferAgent : public IServiceTask, public CKTracerSupport
+{
+public:
+    static constexpr int DefaultSleepMs = 60000;
+    static constexpr int PrintedCacheCapacity = 1024;
+
+    explicit CFileTransferAgent(const QString& configurationPath);
+    ~CFileTransferAgent() override;
+
+    bool Execute() override;
+    int GetSleepTimeMs() override;
+    const char* GetTracerCategory() const override;
+
+    // A folder into which printing writes PDF files instead of using a printer (empty: printers).
+    void SetPdfOutputDirectory(const QString& directory) { m_strPdfOutputDirectory = directory; }
+
+    const CFileTransferAgentConfiguration& GetConfiguration() const { return m_configuration; }
+    // The queue the next cycle starts with (jobs waiting from this one).
+    const CJobQueue& GetWaitingJobs() const { return m_queues[m_nCurrentQueue]; }
+
+    bool LoadConfiguration(const QString& path);
+    bool ValidateConfiguration();
+    bool Login(CInstrumentConfiguration& instrument);
+    bool Logout(CInstrumentConfiguration& instrument);
+    bool GetFileTypes(CInstrumentConfiguration& instrument, std::vector<EFileType>& types);
+    bool IsOnline(const CInstrumentConfiguration& instrument) const;
+    void ScanDirectories();
+    void DropJobsOfInstrument(const CInstrumentConfiguration& instrument, int& counter);
+    void ProcessJobs();
+    void PrintHTMLInDirectory(const CInstrumentConfiguration& instrument, const CDirectoryConfiguration& directory);
+    bool PrintFile(const QString& path, int orientation);
+    static bool ReadUtf8TextFile(const QString& path, QString& text);
+
+private:
+    bool CheckDirectory(const QString& path, bool& reported);
+    void ReportErrorCondition(int code, bool& reported, const QVariant& parameter1, const QVariant& parameter2 = QVariant());
+    // The jobs of instruments no longer configured are dropped, those of skipped instruments
+    // wait for the next cycle.
+    void SortOutJobs();
+    const CInstrumentTypeConfiguration* TypeOf(const CInstrumentConfiguration& instrument) const;
+    QString PdfFileFor(const QString& path) const;
+
+    std::unique_ptr<CJobWorker> m_pWorker;
+    CJobQueue m_queues[2];
+    int m_nCurrentQueue = 0;
+    CFileTransferAgentConfiguration m_configuration;
+    QDateTime m_ConfiguartionLastModified;
+    QString m_strConfigurationPath;
+    CKLogger m_log;
+    std::unique_ptr<CLoaderPlugIn> m_pLoader;
+    std::unique_ptr<CStoragePlugIn> m_pStorage;
+    bool m_bReaderMade = false;
+    bool m_bWriterMade = false;
+    // Log texts of the error conditions logged by the last validation pass, and of this pass.
+    QSet<QString> m_lastErrorConditions;
+    QSet<QString> m_errorConditions;
+    CPendingMoves m_pendingMoves;
+    std::unique_ptr<CLocalDirectoryJobFactory> m_pLocalFactory;
+    std::unique_ptr<CRemoteDirectoryJobFactory> m_pRemoteFactory;
+    QStringList m_offlineInstruments;
+    // Instruments left out of this cycle (missing folder, unreadable password).
+    QStringList m_skippedInstruments;
+    QSet<QString> m_printedFiles;
+    std::deque<QString> m_printedOrder;
+    QString m_strPdfOutputDirectory;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+// Process event codes of the transfer service. Their texts are in the catalogue of the error
+// codes (translations/en/JOV_en.ts).
+namespace TransferServiceEvents
+{
+// No XML reader: the configuration cannot be read.
+inline constexpr int NO_XML_READER = 20001;
+// p1 configuration file: it cannot be loaded (logged once per change of the file).
+inline constexpr int CONFIGURATION_NOT_LOADED = 310001;
+// p1 directory, p2 configuration file: a directory the configuration requires is missing.
+inline constexpr int DIRECTORY_MISSING = 310002;
+// p1 configuration file: it names no instrument.
+inline constexpr int NO_INSTRUMENT = 310003;
+// p1 host, p2 local path: an upload failed and will be tried again.
+inline constexpr int UPLOAD_RETRY = 310006;
+// p1 host, p2 local path: an upload failed for the last time; the file goes to failed/.
+inline constexpr int UPLOAD_GIVEN_UP = 310007;
+// p1 host, p2 local path: an upload succeeded (information).
+inline constexpr int UPLOAD_DONE = 310008;
+// p1 host, p2 local path: the instrument refused the file; it goes to failed/.
+inline constexpr int UPLOAD_REFUSED = 310009;
+// p1 file, p2 target directory: a file could not be moved there.
+inline constexpr int MOVE_FAILED = 310010;
+// p1 host, p2 local path: a download is complete (information).
+inline constexpr int DOWNLOAD_DONE = 310011;
+// p1 file, p2 local directory: a download failed (first failure of the job only).
+inline constexpr int DOWNLOAD_FAILED = 310012;
+// p1 file, p2 local directory: a downloaded bundle could not be unpacked.
+inline constexpr int UNPACK_FAILED = 310013;
+// p1 file: an HTML file could not be printed.
+inline constexpr int PRINT_FAILED = 310014;
+// p1 instrument: the instrument cannot be reached in this cycle.
+inline constexpr int INSTRUMENT_OFFLINE = 310015;
+// p1 file, p2 local directory: the downloaded file could not be removed on the instrument.
+inline constexpr int REMOVE_FAILED = 310016;
+// p1 host: the instrument refused the login.
+inline constexpr int LOGIN_REFUSED = 310018;
+
+// Codes of the session manager for a refused login.
+inline constexpr int SESSION_LOGIN_REFUSED = 230002;
+inline constexpr int SESSION_LOGIN_LOCKED = 230006;
+}

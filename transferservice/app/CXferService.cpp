@@ -1,0 +1,128 @@
+#include "transferservice/app/CXferService.h"
+
+#include "transferservice/agent/CFileTransferAgent.h"
+
+#include "core/paths/CApplicationPath.h"
+#include "platform/klog/CKLog.h"
+#include "platform/klog/CKLogger.h"
+#include "transferconfig/model/TransferConfigurationFile.h"
+#include "transferconfig/model/TransferServiceNames.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+
+CXferService::CXferService(int argc, char** argv)
+    : platform::CService<CFileTransferApplication>(argc, argv, QString::fromLatin1(TransferServiceNames::SERVICE_NAME))
+{
+    LogMessage(QStringLiteral("constructing service (%1)").arg(ThreadText()));
+    SetServiceDescription(QString::fromLatin1(TransferServiceNames::DESCRIPTION));
+    SetServiceFlags(SERVICE_CAN_BE_SUSPENDED);
+    SetStartupType(platform::SERVICE_AUTO_START);
+}
+
+CXferService::~CXferService() = default;
+
+QString CXferService::ThreadText() const
+{
+    return QString::number(reinterpret_cast<quintptr>(QThread::currentThread()));
+}
+
+QString CXferService::RootDirectory()
+{
+    QSettings settings(QSettings::SystemScope, QString::fromLatin1(TransferServiceNames::ORGANISATION),
+                       QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
+    QString root = settings.value(QString::fromLatin1(TransferServiceNames::ROOT_DIR_KEY)).toString();
+    if (root.isEmpty())
+        root = GetApplicationPath(PATH_ROOT);
+    root.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    return root;
+}
+
+bool CXferService::LoadTranslator(QTranslator& translator, const QString& fileName, const QString& directory)
+{
+    if (translator.load(fileName, directory)) {
+        QCoreApplication::installTranslator(&translator);
+        return true;
+    }
+    LogMessage(QStringLiteral("Could not load translation file '%1' in folder '%2'").arg(fileName, directory), MESSAGE_WARNING);
+    return false;
+}
+
+void CXferService::start()
+{
+    const QString root = RootDirectory();
+    const QString dataDirectory = root + QStringLiteral("data/");
+    const QString logDirectory = root + QStringLiteral("log");
+    const QString configDirectory = GetApplicationPath(PATH_CONFIG);
+    LogMessage(QStringLiteral("service starting (%1), klog config: %2, log: %3").arg(ThreadText(), configDirectory, logDirectory));
+
+    CKLog::RegisterErrorCategory("Log.Error");
+    if (CKLog::Initialize("klog.properties", configDirectory.toLocal8Bit().constData(), logDirectory.toLocal8Bit().constData()) < 0)
+        LogMessage(QStringLiteral("Could not initialize the logging component, logging may be incomplete."));
+    CKLogger::RegisterCategory("Log.FileTransferAgent");
+
+    const QString translations = GetApplicationPath(PATH_TRANSLATION_EN);
+    LoadTranslator(m_translator, QStringLiteral("JOV_en"), translations);
+    LoadTranslator(m_basicTextsTranslator, QStringLiteral("JOV_BasicTexts_en"), translations);
+
+    auto agent = std::make_unique<CFileTransferAgent>(dataDirectory + QLatin1String(TransferConfigurationFile::FILE_NAME));
+    QSettings settings(QSettings::SystemScope, QString::fromLatin1(TransferServiceNames::ORGANISATION),
+                       QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
+    agent->SetPdfOutputDirectory(settings.value(QString::fromLatin1(TransferServiceNames::PDF_OUTPUT_DIR_KEY)).toString());
+    m_pAgent = std::move(agent);
+
+    m_pTimer = std::make_unique<QTimer>();
+    m_pTimer->setSingleShot(true);
+    connect(m_pTimer.get(), &QTimer::timeout, this, &CXferService::DoWork);
+
+    m_bRunning = true;
+    DoWork();
+    LogMessage(QStringLiteral("service started (%1)").arg(ThreadText()));
+}
+
+void CXferService::ArmTimer()
+{
+    if (m_pTimer)
+        m_pTimer->start(m_pAgent ? m_pAgent->GetSleepTimeMs() : NoAgentSleepMs);
+}
+
+void CXferService::DoWork()
+{
+    m_bBusy = true;
+    if (m_pAgent)
+        m_pAgent->Execute();
+    m_bBusy = false;
+    if (m_bRunning)
+        ArmTimer();
+}
+
+void CXferService::pause()
+{
+    m_bRunning = false;
+    if (m_pTimer)
+        m_pTimer->stop();
+    LogMessage(QStringLiteral("service paused (%1)").arg(ThreadText()));
+}
+
+void CXferService::resume()
+{
+    m_bRunning = true;
+    if (!m_bBusy)
+        ArmTimer();
+    LogMessage(QStringLiteral("service resumed (%1)").arg(ThreadText()));
+}
+
+void CXferService::stop()
+{
+    m_bRunning = false;
+    if (m_pTimer)
+        m_pTimer->stop();
+    m_pTimer.reset();
+    m_pAgent.reset();
+    LogMessage(QStringLiteral("service stopped (%1)").arg(ThreadText()));
+}

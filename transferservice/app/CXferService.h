@@ -1,0 +1,58 @@
+#pragma once
+
+#include "transferservice/app/CApplication.h"
+
+#include "platform/service/CServiceBase.h"
+
+#include <QObject>
+#include <QString>
+#include <QTranslator>
+
+#include <memory>
+
+class IServiceTask;
+class QTimer;
+
+// The transfer service: starts the logging, loads its translations, creates the transfer agent
+// and drives it with a single-shot timer, re-armed after every cycle with the agent's sleep
+// time. Pausing lets a running cycle finish and arms no timer; stopping deletes agent and timer.
+class CXferService : public QObject, public platform::CService<CFileTransferApplication>
+{
+    Q_OBJECT
+
+public:
+    static constexpr int NoAgentSleepMs = 5000;
+
+    CXferService(int argc, char** argv);
+    ~CXferService() override;
+
+    bool LoadTranslator(QTranslator& translator, const QString& fileName, const QString& directory);
+
+    bool IsRunning() const { return m_bRunning; }
+    bool IsBusy() const { return m_bBusy; }
+    IServiceTask* GetAgent() const { return m_pAgent.get(); }
+
+    // The data root from the system-scope setting "RootDir" (the application root when it is
+    // missing), with forward slashes and a trailing slash.
+    static QString RootDirectory();
+
+public slots:
+    void DoWork();
+
+protected:
+    void start() override;
+    void stop() override;
+    void pause() override;
+    void resume() override;
+
+private:
+    QString ThreadText() const;
+    void ArmTimer();
+
+    std::unique_ptr<IServiceTask> m_pAgent;
+    std::unique_ptr<QTimer> m_pTimer;
+    bool m_bRunning = false;
+    bool m_bBusy = false;
+    QTranslator m_translator;
+    QTranslator m_basicTextsTranslator;
+};

@@ -1,0 +1,67 @@
+#include "transferservice/factories/CLocalDirectoryJobFactory.h"
+
+#include "transferservice/jobs/CJobPcToInstrument.h"
+#include "transferservice/jobs/CJobQueue.h"
+#include "transferservice/jobs/CPendingMoves.h"
+#include "transferservice/jobs/JobPaths.h"
+
+#include "platform/klog/CKTracer.h"
+#include "transferconfig/model/CFileTransferAgentConfiguration.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+CLocalDirectoryJobFactory::CLocalDirectoryJobFactory(const CKTracer& tracer, const CPendingMoves& pendingMoves)
+    : m_tracer(tracer)
+    , m_pendingMoves(pendingMoves)
+{
+}
+
+QStringList CLocalDirectoryJobFactory::NameFilters(const QString& pattern)
+{
+    const QChar separator = pattern.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(' ');
+    QStringList filters;
+    for (const QString& filter : pattern.split(separator, Qt::SkipEmptyParts))
+        filters << filter.trimmed();
+    return filters;
+}
+
+bool CLocalDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguration& configuration,
+                                           const CInstrumentConfiguration& instrument, const CDirectoryConfiguration& directory,
+                                           CJobQueue& queue, int& alreadyQueued, int& added)
+{
+    const QString base = configuration.GetBaseDirectory();
+    const QString name = instrument.GetInstrumentName();
+    const QString localDirectory = JobPaths::TransferDirectory(base, name, directory.GetDirectoryName());
+    const QString sentDirectory = JobPaths::Join(base, name, configuration.GetSentDirectory());
+    const QString failedDirectory = JobPaths::Join(base, name, configuration.GetFailedDirectory());
+
+    m_tracer.Info("Scan directory '%s'", qUtf8Printable(localDirectory));
+    QDir dir(localDirectory);
+    dir.setNameFilters(NameFilters(directory.GetPattern()));
+    dir.setSorting(QDir::Unsorted);
+    dir.setFilter(QDir::Files | QDir::NoDotAndDotDot);
+    const QDateTime recent = QDateTime::currentDateTime().addMSecs(-RecentModificationMs);
+    for (const QFileInfo& file : dir.entryInfoList()) {
+        const QString fileName = file.fileName();
+        if (m_pendingMoves.Contains(file.filePath()))
+            continue;
+        if (file.lastModified() > recent) {
+            m_tracer.Info("File '%s' in directory '%s' was modified just now; it is left for the next cycle",
+                          qUtf8Printable(fileName), qUtf8Printable(localDirectory));
+            continue;
+        }
+        m_tracer.Info("Add file '%s' in directory '%s'", qUtf8Printable(fileName), qUtf8Printable(localDirectory));
+        auto job = std::make_unique<CJobPcToInstrument>(name, localDirectory, fileName, directory.GetFileType(), sentDirectory,
+                                                        failedDirectory, configuration.GetMaxTransferSize(),
+                                                        configuration.GetNumberOfRetries());
+        if (queue.Add(std::move(job))) {
+            ++added;
+        } else {
+            m_tracer.Info("File '%s' is not added to '%s', because it was already added in preceeding run",
+                          qUtf8Printable(fileName), qUtf8Printable(localDirectory));
+            ++alreadyQueued;
+        }
+    }
+    return true;
+}

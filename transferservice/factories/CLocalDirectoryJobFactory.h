@@ -1,0 +1,30 @@
+#pragma once
+
+#include "transferservice/factories/IJobFactory.h"
+
+#include <QDateTime>
+
+class CKTracer;
+class CPendingMoves;
+
+// Upload jobs of a PC directory (FromPcToInstrument set): one per file matching the pattern. A
+// file modified within the last RecentModificationMs is left for the next cycle (it may still be
+// being written), and so is a file whose move after an earlier transfer is pending.
+class CLocalDirectoryJobFactory : public IJobFactory
+{
+public:
+    static constexpr int RecentModificationMs = 2000;
+
+    CLocalDirectoryJobFactory(const CKTracer& tracer, const CPendingMoves& pendingMoves);
+
+    bool CreateJobs(const CFileTransferAgentConfiguration& configuration, const CInstrumentConfiguration& instrument,
+                    const CDirectoryConfiguration& directory, CJobQueue& queue, int& alreadyQueued, int& added) override;
+
+    // The names of a directory that match a pattern of several wild cards (separated by
+    // semicolons when there is one, by blanks otherwise), regardless of case.
+    static QStringList NameFilters(const QString& pattern);
+
+private:
+    const CKTracer& m_tracer;
+    const CPendingMoves& m_pendingMoves;
+};

@@ -1,0 +1,87 @@
+#include "transferservice/factories/CRemoteDirectoryJobFactory.h"
+
+#include "transferservice/factories/CLocalDirectoryJobFactory.h"
+#include "transferservice/jobs/CJobInstrumentToPcZip.h"
+#include "transferservice/jobs/CJobQueue.h"
+#include "transferservice/jobs/JobPaths.h"
+
+#include "core/broker/CInetAddress.h"
+#include "core/procevent/CProcEvent.h"
+#include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
+#include "filetransfer/shared/filemanager/FileInfo.h"
+#include "platform/klog/CKTracer.h"
+#include "transferconfig/model/CFileTransferAgentConfiguration.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace
+{
+bool Matches(const QStringList& filters, const QString& name)
+{
+    for (const QString& filter : filters) {
+        if (QDir::match(filter, name))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+CRemoteDirectoryJobFactory::CRemoteDirectoryJobFactory(const CKTracer& tracer, const CKLogger& log)
+    : m_tracer(tracer)
+    , m_log(log)
+{
+}
+
+bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguration& configuration,
+                                            const CInstrumentConfiguration& instrument, const CDirectoryConfiguration& directory,
+                                            CJobQueue& queue, int& alreadyQueued, int& added)
+{
+    const QString base = configuration.GetBaseDirectory();
+    const QString name = instrument.GetInstrumentName();
+    const QString localDirectory = JobPaths::TransferDirectory(base, name, directory.GetDirectoryName());
+    m_tracer.Info("Scan remote directory '%s'", qUtf8Printable(localDirectory));
+
+    const CCredential& credential = instrument.GetCredential();
+    CRemoteFileManagerStub stub(CInetAddress(credential.GetHostname().toLatin1().constData(), instrument.GetPort()));
+    std::vector<FileInfo> files;
+    CProcEvent event;
+    if (!stub.GetFileInfos(directory.GetFileType(), files, credential.GetSessionId(), event))
+        return false;
+
+    const QStringList filters = CLocalDirectoryJobFactory::NameFilters(directory.GetPattern());
+    const int type = int(directory.GetFileType());
+    for (const FileInfo& file : files) {
+        if (!Matches(filters, file.m_sName)) {
+            m_tracer.Info("%s", qUtf8Printable(QStringLiteral("skipping remote file %1 (type %5) not matching configured pattern %2 "
+                                                              "for directory %3 of instrument %4")
+                                                   .arg(file.m_sName, directory.GetPattern(), directory.GetDirectoryName(), name,
+                                                        QString::number(type))));
+            continue;
+        }
+        if (directory.GetKeepFilesOnInstrument()) {
+            const QFileInfo local(localDirectory + QLatin1Char('/') + file.m_sName);
+            if (local.isFile() && local.size() == file.m_nSize && local.lastModified() >= file.m_modified) {
+                m_tracer.Info("%s", qUtf8Printable(QStringLiteral("skipping remote file %1 (type %4) transferred in a previous run "
+                                                                  "for directory %2 of instrument %3")
+                                                       .arg(file.m_sName, directory.GetDirectoryName(), name, QString::number(type))));
+                continue;
+            }
+        }
+        std::unique_ptr<CJob> job;
+        if (directory.GetUnzipBundles())
+            job = std::make_unique<CJobInstrumentToPcZip>(name, localDirectory, file.m_sName, directory.GetFileType(),
+                                                          directory.GetKeepFilesOnInstrument());
+        else
+            job = std::make_unique<CJobInstrumentToPc>(name, localDirectory, file.m_sName, directory.GetFileType(),
+                                                       directory.GetKeepFilesOnInstrument());
+        if (queue.Add(std::move(job))) {
+            ++added;
+        } else {
+            m_tracer.Info("File '%s' is not added to '%s', because it was already added in preceeding run",
+                          qUtf8Printable(file.m_sName), qUtf8Printable(localDirectory));
+            ++alreadyQueued;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,138 @@
+#include "transferservice/jobs/CJobInstrumentToPc.h"
+
+#include "transferservice/agent/TransferServiceEvents.h"
+#include "transferservice/jobs/JobPaths.h"
+
+#include "core/broker/CInetAddress.h"
+#include "core/procevent/CProcEvent.h"
+#include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
+#include "filetransfer/shared/filemanager/FileInfo.h"
+#include "platform/klog/CKLogger.h"
+#include "platform/klog/CKTracer.h"
+#include "transferconfig/model/CInstrumentConfiguration.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace
+{
+qint32 s_downloadCounter = 0;
+
+// The failure of a DownloadFile call, as traced.
+void TraceDownloadError(const CKTracer& tracer, int code, const QString& localPath, EFileType type)
+{
+    const QByteArray path = localPath.toUtf8();
+    if (code >= 210000 && code <= 210022)
+        tracer.Error("DownloadFile returned error code %i for file '%s' because of timeout: COMMUNICATION_ERROR", code, path.constData());
+    else if (code == 200000)
+        tracer.Error("DownloadFile returned error code %i for file '%s': COMMUNICATION_ERROR, invalid file type %i for instrument",
+                     code, path.constData(), int(type));
+    else if (code == 200002)
+        tracer.Error("DownloadFile returned error code %i for file '%s': COMMUNICATION_ERROR", code, path.constData());
+    else if (code == 200003)
+        tracer.Error("DownloadFile returned error code %i for file '%s' because of disallowed actions: COMMUNICATION_ERROR", code,
+                     path.constData());
+    else
+        tracer.Error("DownloadFile returned **unknown** error code %i for file '%s': COMMUNICATION_ERROR", code, path.constData());
+}
+} // namespace
+
+CJobInstrumentToPc::CJobInstrumentToPc(const QString& instrumentName, const QString& localDirectory, const QString& fileName,
+                                       EFileType fileType, bool keepOnInstrument)
+    : CJob(instrumentName, localDirectory, fileName, fileType)
+    , m_bKeepOnInstrument(keepOnInstrument)
+{
+}
+
+CJobInstrumentToPc::~CJobInstrumentToPc() = default;
+
+bool CJobInstrumentToPc::Execute(const SJobContext& context)
+{
+    const CCredential& credential = context.instrument.GetCredential();
+    const QString sessionId = credential.GetSessionId();
+    CRemoteFileManagerStub stub(CInetAddress(credential.GetHostname().toLatin1().constData(), context.instrument.GetPort()));
+    EActionType actions = ACTION_NONE;
+    CProcEvent allowedEvent;
+    stub.GetAllowedAction(m_eFileType, actions, sessionId, allowedEvent);
+
+    m_time = QDateTime::currentDateTime();
+    const QString localPath = GetLocalPath();
+    const QFileInfo existing(localPath);
+    FileInfo info(m_strFileName, existing.isFile() ? existing.size() : 0, m_time, m_time, m_time, false);
+
+    // Written under a temporary name: an existing file stays as it is until the whole new one is there.
+    QSaveFile file(localPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        GetTracer().Error("Local file open failed for file %s: TRANSFER_LOCAL_ERROR", qUtf8Printable(localPath));
+        return ReportFailure(TransferServiceEvents::DOWNLOAD_FAILED, context.log);
+    }
+
+    const qint32 transferId = ++s_downloadCounter;
+    CProcEvent event;
+    bool called = true;
+    bool written = true;
+    bool last = false;
+    qint64 received = 0;
+    while (called && written && !last) {
+        QByteArray chunk;
+        event.Reset();
+        called = stub.DownloadFile(m_eFileType, info, sessionId, transferId, chunk, last, event);
+        if (called) {
+            written = file.write(chunk) == chunk.size();
+            received += chunk.size();
+        }
+    }
+
+    if (!called) {
+        file.cancelWriting();
+        TraceDownloadError(GetTracer(), event.GetCode(), localPath, m_eFileType);
+        return ReportFailure(TransferServiceEvents::DOWNLOAD_FAILED, context.log);
+    }
+    if (!written || received != info.m_nSize) {
+        const QString reason = !written ? file.errorString()
+                                        : QStringLiteral("%1 of %2 bytes received").arg(received).arg(info.m_nSize);
+        file.cancelWriting();
+        GetTracer().Error("Local file write failed for file %s: %s: TRANSFER_LOCAL_ERROR", qUtf8Printable(localPath),
+                          qUtf8Printable(reason));
+        return ReportFailure(TransferServiceEvents::DOWNLOAD_FAILED, context.log);
+    }
+    if (!file.commit()) {
+        GetTracer().Error("Local file write failed for file %s: %s: TRANSFER_LOCAL_ERROR", qUtf8Printable(localPath),
+                          qUtf8Printable(file.errorString()));
+        return ReportFailure(TransferServiceEvents::DOWNLOAD_FAILED, context.log);
+    }
+
+    GetTracer().Info("DownloadFile succeeded for file '%s'", qUtf8Printable(m_strFileName));
+    if (event.GetCode() != 0) {
+        GetTracer().Info("DownloadFile for file '%s' reports the following %s (code %d)", qUtf8Printable(m_strFileName),
+                         JobPaths::MessageTypeName(event.GetType()), event.GetCode());
+        GetTracer().Log(event);
+    }
+    return AfterDownload(context, stub, info, sessionId);
+}
+
+bool CJobInstrumentToPc::AfterDownload(const SJobContext& context, CRemoteFileManagerStub& stub, const FileInfo& info,
+                                       const QString& sessionId)
+{
+    const QString host = context.instrument.GetCredential().GetHostname();
+    int outcome = 0;
+    if (!m_bKeepOnInstrument) {
+        CProcEvent event;
+        const bool removed = stub.RemoveFile(m_eFileType, info.m_sName, sessionId, event);
+        outcome = event.GetCode();
+        if (!removed && outcome == 0)
+            outcome = -1;
+    }
+    if (outcome != 0) {
+        GetTracer().Warn("%s", qUtf8Printable(QStringLiteral("Remove file '%1' on instrument %2 failed with error code %3")
+                                                  .arg(GetLocalPath(), host, QString::number(outcome))));
+        return ReportFailure(TransferServiceEvents::REMOVE_FAILED, context.log);
+    }
+    GetTracer().Info(CProcEvent(TransferServiceEvents::DOWNLOAD_DONE, INFO, host, GetLocalPath()));
+    return true;
+}
+
+bool CJobInstrumentToPc::OnFailure(const SJobContext& context)
+{
+    return ReportFailure(TransferServiceEvents::DOWNLOAD_FAILED, context.log);
+}

@@ -1,0 +1,158 @@
+#include "transferservice/jobs/CJobPcToInstrument.h"
+
+#include "transferservice/agent/TransferServiceEvents.h"
+#include "transferservice/jobs/CPendingMoves.h"
+#include "transferservice/jobs/JobPaths.h"
+
+#include "core/broker/CInetAddress.h"
+#include "core/procevent/CProcEvent.h"
+#include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
+#include "filetransfer/shared/filemanager/FileInfo.h"
+#include "filetransfer/shared/filemanager/FileNameCheck.h"
+#include "platform/klog/CKLogger.h"
+#include "platform/klog/CKTracer.h"
+#include "transferconfig/model/CInstrumentConfiguration.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+qint32 s_uploadCounter = 0;
+constexpr qint32 DefaultChunkSize = 102400;
+constexpr int FILE_TYPE_INVALID = 200000;
+} // namespace
+
+CJobPcToInstrument::CJobPcToInstrument(const QString& instrumentName, const QString& localDirectory, const QString& fileName,
+                                       EFileType fileType, const QString& sentDirectory, const QString& failedDirectory,
+                                       qint32 chunkSize, qint32 retryLimit)
+    : CJob(instrumentName, localDirectory, fileName, fileType)
+    , m_strSentDirectory(sentDirectory)
+    , m_strFailedDirectory(failedDirectory)
+    , m_nChunkSize(chunkSize)
+    , m_nRetryLimit(retryLimit)
+{
+}
+
+CJobPcToInstrument::~CJobPcToInstrument() = default;
+
+bool CJobPcToInstrument::IsRefusal(int code)
+{
+    return code == FILE_TYPE_INVALID || code == FILE_INVALID;
+}
+
+bool CJobPcToInstrument::Execute(const SJobContext& context)
+{
+    const CCredential& credential = context.instrument.GetCredential();
+    const QString host = credential.GetHostname();
+    const QString sessionId = credential.GetSessionId();
+    CRemoteFileManagerStub stub(CInetAddress(host.toLatin1().constData(), context.instrument.GetPort()));
+    EActionType actions = ACTION_NONE;
+    CProcEvent allowedEvent;
+    stub.GetAllowedAction(m_eFileType, actions, sessionId, allowedEvent);
+    m_time = QDateTime::currentDateTime();
+
+    const QString localPath = GetLocalPath();
+    QFile file(localPath);
+    const FileInfo info(QFileInfo(localPath), false);
+    if (!file.open(QIODevice::ReadOnly)) {
+        GetTracer().Error("File open failed for file %s: %s: TRANSFER_FAILED", qUtf8Printable(localPath),
+                          qUtf8Printable(file.errorString()));
+        return OnFailedTransfer(context, host);
+    }
+
+    bool exists = false;
+    std::vector<FileInfo> listed;
+    CProcEvent listEvent;
+    if (!stub.GetFileInfos(m_eFileType, listed, sessionId, listEvent)) {
+        context.log.Log(listEvent);
+        GetTracer().Error("Could not determine whether file %s already exists on instrument. I will assume it does not exist.",
+                          qUtf8Printable(m_strFileName));
+    } else {
+        for (const FileInfo& remote : listed)
+            exists = exists || remote.m_sName == m_strFileName;
+        if (exists)
+            GetTracer().Info("File %s already exists on instrument. It will be overwritten.", qUtf8Printable(m_strFileName));
+    }
+
+    // A chunk size that is not positive would never reach the end of the file.
+    const qint32 chunkSize = m_nChunkSize > 0 ? m_nChunkSize : DefaultChunkSize;
+    const qint32 transferId = ++s_uploadCounter;
+    CProcEvent event;
+    bool sent = true;
+    bool last = false;
+    while (sent && !last) {
+        const QByteArray chunk = file.read(chunkSize);
+        last = file.atEnd() || chunk.isEmpty();
+        event.Reset();
+        sent = exists ? stub.UpdateFile(m_eFileType, info, sessionId, transferId, chunk, last, event)
+                      : stub.UploadFile(m_eFileType, info, sessionId, transferId, chunk, last, event);
+    }
+    file.close();
+
+    if (sent) {
+        GetTracer().Info("Upload succeeded for file '%s'", qUtf8Printable(m_strFileName));
+        if (event.GetCode() != 0) {
+            GetTracer().Info("Upload for file '%s' reports the following %s (code %d)", qUtf8Printable(m_strFileName),
+                             JobPaths::MessageTypeName(event.GetType()), event.GetCode());
+            GetTracer().Log(event);
+        }
+        return OnSuccess(context, host);
+    }
+
+    const int code = event.GetCode();
+    const QByteArray path = localPath.toUtf8();
+    if (code >= 210000 && code <= 210022)
+        GetTracer().Error("Upload returned error code %i for file '%s' because of timeout: TRANSFER_FAILED", code, path.constData());
+    else if (code == FILE_TYPE_INVALID)
+        GetTracer().Error("UploadFile returned error code %i for file '%s': FILE_INVALID, invalid file type %i for instrument", code,
+                          path.constData(), int(m_eFileType));
+    else if (code == 200002)
+        GetTracer().Error("UploadFile returned error code %i for file '%s': TRANSFER_FAILED", code, path.constData());
+    else if (code == FILE_INVALID)
+        GetTracer().Error("UploadFile returned error code %i for file '%s': FILE_INVALID", code, path.constData());
+    else
+        GetTracer().Error("UploadFile returned **unknown** error code %i for file '%s': TRANSFER_FAILED", code, path.constData());
+    return IsRefusal(code) ? OnInvalidFile(context, host) : OnFailedTransfer(context, host);
+}
+
+bool CJobPcToInstrument::OnFailure(const SJobContext& context)
+{
+    return OnFailedTransfer(context, context.instrument.GetCredential().GetHostname());
+}
+
+void CJobPcToInstrument::MoveInto(const SJobContext& context, const QString& directory)
+{
+    if (JobPaths::MoveTimeStamped(GetLocalPath(), directory))
+        return;
+    GetTracer().Error(CProcEvent(TransferServiceEvents::MOVE_FAILED, ERROR, m_strFileName, directory));
+    // Not offered again: the move is tried again in the next cycles.
+    context.pendingMoves.Add(GetLocalPath(), directory);
+}
+
+bool CJobPcToInstrument::OnSuccess(const SJobContext& context, const QString& host)
+{
+    GetTracer().Info(CProcEvent(TransferServiceEvents::UPLOAD_DONE, INFO, host, GetLocalPath()));
+    MoveInto(context, m_strSentDirectory);
+    return true;
+}
+
+bool CJobPcToInstrument::OnInvalidFile(const SJobContext& context, const QString& host)
+{
+    context.log.Log(CProcEvent(TransferServiceEvents::UPLOAD_REFUSED, ERROR, host, GetLocalPath()));
+    MoveInto(context, m_strFailedDirectory);
+    return true;
+}
+
+bool CJobPcToInstrument::OnFailedTransfer(const SJobContext& context, const QString& host)
+{
+    ++m_nAttempts;
+    if (m_nRetryLimit == -1 || m_nAttempts < quint32(m_nRetryLimit)) {
+        if (m_nAttempts == 1)
+            context.log.Log(CProcEvent(TransferServiceEvents::UPLOAD_RETRY, ERROR, host, GetLocalPath()));
+        return false;
+    }
+    context.log.Log(CProcEvent(TransferServiceEvents::UPLOAD_GIVEN_UP, ERROR, host, GetLocalPath()));
+    MoveInto(context, m_strFailedDirectory);
+    return true;
+}

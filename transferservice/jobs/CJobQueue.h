@@ -1,0 +1,29 @@
+#pragma once
+
+#include "transferservice/jobs/CJob.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+// A first-in first-out queue of jobs, holding each job until it is taken out. A job for a file
+// name and local directory that a queued job has already is refused.
+class CJobQueue
+{
+public:
+    CJobQueue();
+    virtual ~CJobQueue();
+    CJobQueue(const CJobQueue&) = delete;
+    CJobQueue& operator=(const CJobQueue&) = delete;
+
+    // False (and the job deleted) when an equal job is queued.
+    bool Add(std::unique_ptr<CJob> job);
+    bool Contains(const CJob& job) const;
+    bool IsEmpty() const { return m_jobs.empty(); }
+    int Count() const { return int(m_jobs.size()); }
+    // The oldest job; the caller owns it.
+    std::unique_ptr<CJob> PopFront();
+
+private:
+    std::deque<std::unique_ptr<CJob>> m_jobs;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/klog/CKTracerSupport.h"
+
+class CFileTransferAgentConfiguration;
+class CJobQueue;
+class CKLogger;
+class CPendingMoves;
+
+// Runs the queued jobs once per cycle; jobs that are to be tried again go to the other queue.
+class CJobWorker : public CKTracerSupport
+{
+public:
+    static constexpr int DefaultReadTimeoutMs = 30000;
+
+    // Sets the broker's read time-out from the configuration.
+    CJobWorker(const CFileTransferAgentConfiguration& configuration, const CKLogger& log);
+    ~CJobWorker() override;
+
+    const char* GetTracerCategory() const override;
+
+    // The configuration's ReadTimeoutMs, or 30000 ms when it is not positive.
+    static void SetReadTimeout(const CFileTransferAgentConfiguration& configuration);
+
+    // Every job of the current queue runs with its instrument of the configuration; the jobs of
+    // an instrument the configuration no longer holds are dropped.
+    void Run(CJobQueue& current, CJobQueue& other, const CFileTransferAgentConfiguration& configuration,
+             CPendingMoves& pendingMoves);
+
+private:
+    const CKLogger& m_log;
+};

@@ -50,24 +50,28 @@ private:
 };
 
 // A removable volume arrived or was removed. The kind is the low byte of the device-change
-// code (kDeviceArrival, kDeviceRemoveComplete); the drive is the volume's letter.
+// code (kDeviceArrival, kDeviceRemoveComplete); the volume is named by its drive letter where
+// the system has letters, else by its mount root (the drive is then 0).
 class CDeviceChangedEvent : public CEvent
 {
 public:
     static constexpr unsigned char kDeviceArrival = 0x00;
     static constexpr unsigned char kDeviceRemoveComplete = 0x04;
 
-    CDeviceChangedEvent(unsigned char kind, char drive)
-        : CEvent(kConsoleEventDeviceChanged), m_kind(kind), m_drive(drive)
+    CDeviceChangedEvent(unsigned char kind, char drive, const QString& root = QString())
+        : CEvent(kConsoleEventDeviceChanged), m_kind(kind), m_drive(drive), m_root(root)
     {
     }
-    CDeviceChangedEvent* Clone() const override { return new CDeviceChangedEvent(m_kind, m_drive); }
+    CDeviceChangedEvent* Clone() const override { return new CDeviceChangedEvent(m_kind, m_drive, m_root); }
     unsigned char GetKind() const { return m_kind; }
+    bool IsArrival() const { return m_kind == kDeviceArrival; }
     char GetDrive() const { return m_drive; }
+    QString GetRoot() const { return m_root; }
 
 private:
     unsigned char m_kind;
     char m_drive;
+    QString m_root;
 };
 
 // A plug-in was accepted by the console.

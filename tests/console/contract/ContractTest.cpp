@@ -58,7 +58,7 @@ TEST(ConsoleEvents, CloneCopiesClassTypeAndFields)
         std::make_unique<COptionChangedEvent>(),
         std::make_unique<CSessionChangedEvent>(),
         std::make_unique<CPluginActivatedEvent>(id),
-        std::make_unique<CDeviceChangedEvent>(CDeviceChangedEvent::kDeviceRemoveComplete, 'F'),
+        std::make_unique<CDeviceChangedEvent>(CDeviceChangedEvent::kDeviceRemoveComplete, 'F', QStringLiteral("/media/stick")),
         std::make_unique<CPluginAcceptedEvent>(id),
         std::make_unique<CCallEvent>(sender, QStringLiteral("OpenAPS"), QVariant(34), QVariant(QStringLiteral("r"))),
         std::make_unique<CLogoutEvent>(),
@@ -80,6 +80,8 @@ TEST(ConsoleEvents, CloneCopiesClassTypeAndFields)
     std::unique_ptr<CEvent> device(events[3]->Clone());
     EXPECT_EQ(static_cast<CDeviceChangedEvent&>(*device).GetKind(), CDeviceChangedEvent::kDeviceRemoveComplete);
     EXPECT_EQ(static_cast<CDeviceChangedEvent&>(*device).GetDrive(), 'F');
+    EXPECT_EQ(static_cast<CDeviceChangedEvent&>(*device).GetRoot(), QStringLiteral("/media/stick"));
+    EXPECT_FALSE(static_cast<CDeviceChangedEvent&>(*device).IsArrival());
     std::unique_ptr<CEvent> accepted(events[4]->Clone());
     EXPECT_EQ(static_cast<CPluginAcceptedEvent&>(*accepted).GetId(), id);
     std::unique_ptr<CEvent> call(events[5]->Clone());

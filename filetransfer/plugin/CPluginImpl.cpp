@@ -1,0 +1,245 @@
+#include "filetransfer/plugin/CPluginImpl.h"
+
+#include "filetransfer/plugin/COptionsPage.h"
+#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/carriers/CUsbMonitor.h"
+#include "filetransfer/plugin/window/CMainWindow.h"
+#include "filetransfer/shared/filetypes/FileTypes.h"
+#include "filetransfer/shared/filetypes/SubDir.h"
+#include "filetransfer/widgets/CFileVersion.h"
+#include "platform/klog/CMethodTrace.h"
+
+#include <QDir>
+#include <QIcon>
+#include <QPixmap>
+#include <QSettings>
+
+const QColor CPluginImpl::IdenticalColor(12, 12, 12);
+const QColor CPluginImpl::NewerColor(222, 0, 48);
+const QColor CPluginImpl::OlderColor(100, 103, 106);
+const QColor CPluginImpl::SingleColor(21, 98, 173);
+const QColor CPluginImpl::HighlightColor(204, 255, 204);
+
+namespace
+{
+const QString kRootDirList = QStringLiteral("RootDir");
+const QString kRootDirItem = QStringLiteral("RootDir");
+const QString kLogDirItem = QStringLiteral("LogDir");
+
+// The options kept in the settings, with their defaults, in the order they are written.
+struct SStoredOption
+{
+    const char* name;
+    QVariant value;
+};
+const std::vector<SStoredOption>& StoredOptions()
+{
+    static const std::vector<SStoredOption> options = {
+        {PluginOptions::ShowCreated, false},
+        {PluginOptions::ShowModified, true},
+        {PluginOptions::ShowRead, false},
+        {PluginOptions::ShowStatus, false},
+        {PluginOptions::ColorMode, true},
+        {PluginOptions::IdenticalColor, CPluginImpl::IdenticalColor},
+        {PluginOptions::NewerColor, CPluginImpl::NewerColor},
+        {PluginOptions::OlderColor, CPluginImpl::OlderColor},
+        {PluginOptions::SingleColor, CPluginImpl::SingleColor},
+        {PluginOptions::HighlightColor, CPluginImpl::HighlightColor},
+    };
+    return options;
+}
+}
+
+CPluginImpl::CPluginImpl()
+{
+    // Watches the drives for the whole process.
+    CUsbMonitor::GetInstance();
+}
+
+CPluginImpl::~CPluginImpl() = default;
+
+QVariant CPluginImpl::GetOption(const QString& name) const
+{
+    EFileType type;
+    if (FileTypeFromText(name, type)) {
+        if (const SubDir* pSubDir = FindSubDir(type)) {
+            const auto stored = m_options.constFind(name);
+            if (stored != m_options.constEnd())
+                return stored.value();
+            const QDir root(GetOption(QLatin1String(PluginOptions::Dir)).toString());
+            return root.filePath(pSubDir->GetPath());
+        }
+    }
+    return m_options.value(name);
+}
+
+void CPluginImpl::SetOption(const QString& name, const QVariant& value)
+{
+    m_options.insert(name, value);
+}
+
+void CPluginImpl::ReadSettings()
+{
+    CMethodTrace trace(*this, "CPluginImpl::ReadSettings");
+    QSettings settings;
+    settings.beginGroup(GetId().toString());
+    m_mruDirs.ReadSettings(settings, kRootDirList);
+    for (const SStoredOption& option : StoredOptions()) {
+        QVariant value = settings.value(QLatin1String(option.name), option.value);
+        if (option.value.typeId() == QMetaType::QColor)
+            value = value.value<QColor>();
+        else
+            value = value.toBool();
+        SetOption(QLatin1String(option.name), value);
+    }
+    settings.endGroup();
+    SetLegendColors();
+    SetOption(QLatin1String(PluginOptions::Dir), m_mruDirs.GetMostRecentDir());
+    SetOption(QLatin1String(PluginOptions::MaxMruDirs), m_mruDirs.GetMaxDirs());
+}
+
+void CPluginImpl::WriteSettings()
+{
+    CMethodTrace trace(*this, "CPluginImpl::WriteSettings");
+    QSettings settings;
+    settings.beginGroup(GetId().toString());
+    m_mruDirs.RemoveTransientDir();
+    m_mruDirs.WriteSettings(settings, kRootDirList);
+    for (const SStoredOption& option : StoredOptions())
+        settings.setValue(QLatin1String(option.name), GetOption(QLatin1String(option.name)));
+    settings.endGroup();
+}
+
+void CPluginImpl::SetLegendColors()
+{
+    SetOption(QLatin1String(PluginOptions::IdenticalColor), IdenticalColor);
+    SetOption(QLatin1String(PluginOptions::NewerColor), NewerColor);
+    SetOption(QLatin1String(PluginOptions::OlderColor), OlderColor);
+    SetOption(QLatin1String(PluginOptions::SingleColor), SingleColor);
+    SetOption(QLatin1String(PluginOptions::HighlightColor), HighlightColor);
+    SetOption(QLatin1String(PluginOptions::ColorMode), true);
+}
+
+const char* CPluginImpl::GetName() const
+{
+    return "FileTransferPlugin";
+}
+
+QUuid CPluginImpl::GetId() const
+{
+    return QUuid(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
+}
+
+void CPluginImpl::GetVersion(int& major, int& minor, int& patch, int& build) const
+{
+    const CFileVersion version = GetOwnVersion();
+    major = GetVersionPart(version, 0);
+    minor = GetVersionPart(version, 1);
+    patch = GetVersionPart(version, 2);
+    build = GetVersionPart(version, 3);
+}
+
+QStringList CPluginImpl::GetFeatures() const
+{
+    return {QStringLiteral("IDL:RemoteFileManager:9")};
+}
+
+QString CPluginImpl::GetCaption() const
+{
+    return tr("File Transfer");
+}
+
+QString CPluginImpl::GetShortcut() const
+{
+    return QStringLiteral("Ctrl+F");
+}
+
+QString CPluginImpl::GetToolTip() const
+{
+    return tr("Opens File Transfer Plugin");
+}
+
+QIcon CPluginImpl::GetIcon() const
+{
+    QIcon icon;
+    icon.addPixmap(QPixmap(QStringLiteral(":/Images/FileTransfer_enabled.png")), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(QPixmap(QStringLiteral(":/Images/FileTransfer_disabled.png")), QIcon::Disabled, QIcon::Off);
+    icon.addPixmap(QPixmap(QStringLiteral(":/Images/FileTransfer_active.png")), QIcon::Selected, QIcon::Off);
+    return icon;
+}
+
+QWidget* CPluginImpl::GetMainWindow(IOption* consoleOptions, IPluginManager* manager, QWidget* parent)
+{
+    if (!m_pMainWindow)
+        m_pMainWindow = new CMainWindow(consoleOptions, this, &m_mruDirs, manager, parent);
+    return m_pMainWindow;
+}
+
+QWidget* CPluginImpl::GetOptionsPage(QWidget* parent)
+{
+    return new COptionsPage(this, &m_mruDirs, parent);
+}
+
+bool CPluginImpl::IsStartPlugin() const
+{
+    return true;
+}
+
+bool CPluginImpl::AcceptsEvent(QEvent*) const
+{
+    return false;
+}
+
+QString CPluginImpl::GetInfoText() const
+{
+    return tr("<html>The root directory is a directory on your local PC or network (local path) where the files for "
+              "Assay Control Sets, Assay Parameter Sets, Protocols, Assay Definitions, labware files, result files, "
+              "loading information files, log files and other files are saved. <br> Files must be saved according to "
+              "the file type in specific sub-directories of the root directory. The sub-directories are created "
+              "automatically by the Ondrivo desk suite.<br><br><b>Date Created</b><br>Option to display the file "
+              "creation date.<br><br><b>Date Modified</b><br>Option to display the file modification date.<br><br>"
+              "<b>Date Read</b><br>Option to display the file access date.<br><br><b>Data Status</b><br>Option to "
+              "validate the listed files and display the validation result.</html>");
+}
+
+bool CPluginImpl::CanClose()
+{
+    return true;
+}
+
+QString CPluginImpl::GetCommandLineOptions() const
+{
+    return kRootDirItem + QLatin1Char(' ') + kLogDirItem;
+}
+
+void CPluginImpl::SetCommandLineArguments(const QStringList& items)
+{
+    CMethodTrace trace(*this, "CPluginImpl::SetCommandLineArguments");
+    for (const QString& item : items) {
+        // Key and value part at the first "=", so that a value may hold "=" itself.
+        const qsizetype separator = item.indexOf(QLatin1Char('='));
+        if (separator <= 0)
+            continue;
+        const QString key = item.left(separator);
+        const QString value = item.mid(separator + 1);
+        if (value.isEmpty())
+            continue;
+        if (key == kRootDirItem) {
+            const QString directory = QDir(value).path();
+            if (!directory.isEmpty()) {
+                m_mruDirs.SetTransientDir(directory);
+                SetOption(QLatin1String(PluginOptions::Dir), m_mruDirs.GetMostRecentDir());
+            }
+        } else if (key == kLogDirItem) {
+            if (!QDir(value).exists())
+                QDir().mkpath(value);
+            const QString directory = QDir(value).path();
+            if (!directory.isEmpty())
+                SetOption(FileTypeToText(FT_LOG), directory);
+        }
+    }
+}
+
+void CPluginImpl::Deactivate()
+{
+}

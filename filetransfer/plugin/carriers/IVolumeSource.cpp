@@ -1,0 +1,15 @@
+#include "filetransfer/plugin/carriers/IVolumeSource.h"
+
+CSystemVolumeSource::CSystemVolumeSource(QObject* pParent)
+    : IVolumeSource(pParent)
+    , m_pWatcher(new platform::CMountTableWatcher(this))
+{
+    connect(m_pWatcher, &platform::CMountTableWatcher::Changed, this, &IVolumeSource::VolumesChanged);
+}
+
+CSystemVolumeSource::~CSystemVolumeSource() = default;
+
+QList<platform::SVolume> CSystemVolumeSource::GetVolumes() const
+{
+    return platform::MountedVolumes();
+}

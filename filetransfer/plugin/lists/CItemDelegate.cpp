@@ -1,0 +1,68 @@
+#include "filetransfer/plugin/lists/CItemDelegate.h"
+
+#include "console/contract/IOption.h"
+#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/lists/ItemInfo.h"
+
+#include <QPainter>
+
+namespace
+{
+QColor ColorOption(const IOption* pOptions, const char* name)
+{
+    const QVariant value = pOptions->GetOption(QLatin1String(name));
+    if (value.metaType().id() == QMetaType::QColor)
+        return value.value<QColor>();
+    if (value.canConvert<QColor>())
+        return value.value<QColor>();
+    return QColor();
+}
+}
+
+CItemDelegate::CItemDelegate(QObject* pParent)
+    : CZELGDPllusTableViewQItemDelegate(pParent)
+{
+}
+
+CItemDelegate::~CItemDelegate() = default;
+
+void CItemDelegate::UpdateAttributes(const IOption* pOptions)
+{
+    m_bColorMode = pOptions->GetOption(QLatin1String(PluginOptions::ColorMode)).toBool();
+    m_identicalColor = ColorOption(pOptions, PluginOptions::IdenticalColor);
+    m_newerColor = ColorOption(pOptions, PluginOptions::NewerColor);
+    m_olderColor = ColorOption(pOptions, PluginOptions::OlderColor);
+    m_singleColor = ColorOption(pOptions, PluginOptions::SingleColor);
+    m_highlightColor = ColorOption(pOptions, PluginOptions::HighlightColor);
+}
+
+QColor CItemDelegate::GetStateColor(int state) const
+{
+    switch (state) {
+    case ITEM_IDENTICAL:
+        return m_identicalColor;
+    case ITEM_NEWER:
+        return m_newerColor;
+    case ITEM_OLDER:
+        return m_olderColor;
+    case ITEM_SINGLE:
+        return m_singleColor;
+    default:
+        return QColor();
+    }
+}
+
+void CItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    CZELGDPllusTableViewQItemDelegate::paint(pPainter, option, index);
+    if (index.column() != 0)
+        return;
+    const ItemInfo item = ItemInfo::FromVariant(index.siblingAtColumn(0).data(Qt::UserRole));
+    const QColor color = GetStateColor(item.m_nState);
+    if (!color.isValid())
+        return;
+    pPainter->save();
+    pPainter->fillRect(option.rect, Qt::white);
+    pPainter->fillRect(option.rect.adjusted(2, 1, -1, -1), QBrush(color, Qt::SolidPattern));
+    pPainter->restore();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/klog/CKTracerSupport.h"
+
+#include "CZELTableCtrl.h"
+
+#include <QPointer>
+
+class IContextMenuHandler;
+class IOption;
+class ItemInfo;
+
+// One list of the transfer window. Each row keeps its entry (ItemInfo) under Qt::UserRole in
+// its first column. In comparison mode the list follows its sibling's scroll bars; a right
+// click on an entry that is not an empty counterpart goes to the context-menu handler.
+class CTableWidget : public CZELTableCtrl, public CKTracerSupport
+{
+    Q_OBJECT
+
+public:
+    explicit CTableWidget(QWidget* pParent);
+    ~CTableWidget() override;
+
+    // Makes the other list follow this list's scroll bars.
+    void SetSibling(CTableWidget* pSibling);
+    void SetHandler(IContextMenuHandler* pHandler);
+    // Follows the sibling when "ColorMode" is set; passes the options on to its CItemDelegate.
+    void UpdateAttributes(const IOption* pOptions);
+
+    // The entry of a row (a default entry when the row holds none).
+    ItemInfo GetItemInfo(int row) const;
+
+    const char* GetTracerCategory() const override { return "PluginFileTransfer"; }
+
+public slots:
+    void SiblingVScrollbarChanged(int value);
+    void SiblingHScrollbarChanged(int value);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
+    // Plain focus handling only: gaining the focus makes no row current.
+    void focusInEvent(QFocusEvent* pEvent) override;
+
+private:
+    QPointer<CTableWidget> m_pSibling;
+    bool m_bFollowSibling = false;
+    IContextMenuHandler* m_pHandler = nullptr;
+};

@@ -1,0 +1,26 @@
+#include "filetransfer/plugin/lists/CTempFile.h"
+
+#include "platform/klog/CKTracer.h"
+
+CTempFile::CTempFile() = default;
+
+CTempFile::~CTempFile()
+{
+    Cleanup();
+}
+
+void CTempFile::setFileName(const QString& name)
+{
+    GetTracer().Debug("Name of file is %s", qUtf8Printable(name));
+    Cleanup();
+    QFile::setFileName(name);
+}
+
+void CTempFile::Cleanup()
+{
+    if (fileName().isEmpty())
+        return;
+    if (isOpen())
+        close();
+    QFile::remove(fileName());
+}

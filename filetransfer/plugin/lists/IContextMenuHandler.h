@@ -1,0 +1,13 @@
+#pragma once
+
+class ItemInfo;
+class QPoint;
+
+// Receives the right click on a list entry. Keep the operations in this order.
+class IContextMenuHandler
+{
+public:
+    virtual ~IContextMenuHandler() = default;
+    // Shows the menu of the entry's file at the global position.
+    virtual void DisplayMenu(const ItemInfo& item, const QPoint& globalPosition) = 0;
+};

@@ -1,0 +1,576 @@
+#include "filetransfer/plugin/window/CMainWindow.h"
+
+#include "console/contract/ConsoleEvents.h"
+#include "console/contract/IOption.h"
+#include "console/contract/IPlugin.h"
+#include "core/broker/CMiddlewareSettings.h"
+#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/carriers/CCarrierComboBox.h"
+#include "filetransfer/plugin/carriers/CCarrierModel.h"
+#include "filetransfer/plugin/carriers/CUsbMonitor.h"
+#include "filetransfer/plugin/lists/CItemDelegate.h"
+#include "filetransfer/plugin/lists/CSqueezedLabel.h"
+#include "filetransfer/plugin/lists/CTableWidget.h"
+#include "filetransfer/shared/filetypes/FileTypes.h"
+#include "filetransfer/shared/filetypes/SubDir.h"
+#include "filetransfer/shared/mru/IMruDirManager.h"
+#include "platform/klog/CKTracer.h"
+#include "platform/klog/CMethodTrace.h"
+
+#include "CAdjustButton.h"
+#include "CDheaderWhite.h"
+#include "CZELComboBox.h"
+#include "ZELTransferButton.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPainter>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace
+{
+const QColor kListBackground(222, 222, 222);
+const QColor kHeadLineColor(0, 77, 159);
+const QColor kHeadLineDisabledColor(118, 116, 108);
+constexpr int kMarkColumnWidth = 18;
+
+QFont ArialFont(int pointSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"), pointSize);
+    font.setBold(bold);
+    return font;
+}
+}
+
+CMainWindow::CMainWindow(IOption* pConsoleOptions, IPlugin* pPlugin, IMruDirManager* pMruDirs,
+                         IPluginManager* pPluginManager, QWidget* pParent)
+    : CPluginBaseWidget(pParent)
+    , m_pConsoleOptions(pConsoleOptions)
+    , m_pPlugin(pPlugin)
+    , m_pMruDirs(pMruDirs)
+    , m_pPluginManager(pPluginManager)
+{
+    CMethodTrace trace(*this, "CMainWindow::CMainWindow");
+    if (m_pConsoleOptions) {
+        const QVariant timeout = m_pConsoleOptions->GetOption(QStringLiteral("ReadTimeout"));
+        if (timeout.isValid())
+            CMiddlewareSettings::GetInstance().SetReadTimeout(timeout.toInt());
+        // Volume changes go to the console's main window, which passes them to every page.
+        if (auto* pTarget = dynamic_cast<QObject*>(m_pConsoleOptions))
+            CUsbMonitor::GetInstance().SetTarget(pTarget);
+    }
+
+    BuildForm();
+
+    const auto swatch = [this](const char* option, const char* label) {
+        SetLegendColors(m_pPlugin->GetOption(QLatin1String(option)).value<QColor>(),
+                        findChild<QLabel*>(QLatin1String(label)));
+    };
+    swatch(PluginOptions::IdenticalColor, "lblLegendIdenticalFile");
+    swatch(PluginOptions::NewerColor, "lblLegendNewerFile");
+    swatch(PluginOptions::OlderColor, "lblLegendOlderFile");
+    swatch(PluginOptions::SingleColor, "lblLegendSingleFile");
+
+    m_pRemove->setTransferButtonImage(QStringLiteral(":h31b35-delete_enabled.png"),
+                                      QStringLiteral(":h31b35-delete_disabled.png"));
+    m_pUpload->setTransferButtonImage(QStringLiteral(":h31b35-upload_enabled.png"),
+                                      QStringLiteral(":h31b35-upload_disabled.png"));
+    m_pDownload->setTransferButtonImage(QStringLiteral(":h31b35-download_enabled.png"),
+                                        QStringLiteral(":h31b35-download_disabled.png"));
+    m_pLocalSite->SetFrameDecorations(true);
+    m_pRemoteSite->SetFrameDecorations(true);
+
+    UpdateCallButtons();
+
+    auto* pCarrierModel = new CCarrierModel(m_pCarrierType);
+    {
+        const QSignalBlocker blocker(m_pCarrierType);
+        m_pCarrierType->SetCarrierModel(pCarrierModel);
+    }
+    connect(this, &CMainWindow::SessionChanged, m_pCarrierType, &CCarrierComboBox::OnSessionChanged);
+    connect(this, &CMainWindow::DeviceChanged, m_pCarrierType, &CCarrierComboBox::OnDeviceChanged);
+
+    for (int type = 0; type < FILE_TYPE_COUNT; ++type) {
+        const QString name = FileTypeDisplayName(EFileType(type));
+        if (!name.isEmpty())
+            m_fileTypes.insert(type, SFileTypeEntry{name, 0});
+    }
+
+    m_pListLocal->SetSibling(m_pListRemote);
+    m_pListRemote->SetSibling(m_pListLocal);
+    for (CTableWidget* pList : {m_pListLocal, m_pListRemote}) {
+        pList->setItemDelegate(new CItemDelegate(pList));
+        pList->SetHandler(this);
+        pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+
+    auto* pRefresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    pRefresh->setContext(Qt::WindowShortcut);
+    connect(pRefresh, &QShortcut::activated, this, &CMainWindow::OnRefreshAll);
+
+    QMetaObject::connectSlotsByName(this);
+    OnRefreshAll();
+}
+
+CMainWindow::~CMainWindow() = default;
+
+QString CMainWindow::Translate(const char* text) const
+{
+    return QCoreApplication::translate("CMainWindowClass", text);
+}
+
+void CMainWindow::BuildForm()
+{
+    setObjectName(QStringLiteral("CMainWindowClass"));
+    resize(1024, 584);
+    setFixedWidth(1024);
+
+    auto* pRoot = new QVBoxLayout(this);
+    pRoot->setContentsMargins(6, 6, 6, 6);
+    pRoot->setSpacing(0);
+
+    auto* pHeader = new QFrame(this);
+    pHeader->setObjectName(QStringLiteral("HeaderFrame"));
+    pHeader->setFixedHeight(40);
+    auto* pHeaderLayout = new QHBoxLayout(pHeader);
+    pHeaderLayout->setContentsMargins(14, 0, 14, 0);
+    m_pHeadLine = new QLabel(Translate("File Transfer"), pHeader);
+    m_pHeadLine->setObjectName(QStringLiteral("ContainerHeadLine"));
+    m_pHeadLine->setFont(ArialFont(10, true));
+    m_pHeadLine->setMinimumWidth(100);
+    QPalette headPalette = m_pHeadLine->palette();
+    headPalette.setColor(QPalette::Active, QPalette::WindowText, kHeadLineColor);
+    headPalette.setColor(QPalette::Inactive, QPalette::WindowText, kHeadLineColor);
+    headPalette.setColor(QPalette::Disabled, QPalette::WindowText, kHeadLineDisabledColor);
+    m_pHeadLine->setPalette(headPalette);
+    pHeaderLayout->addWidget(m_pHeadLine);
+    pHeaderLayout->addSpacerItem(new QSpacerItem(400, 8, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    pRoot->addWidget(pHeader);
+
+    auto* pContent = new QFrame(this);
+    pContent->setObjectName(QStringLiteral("ContentFrame"));
+    auto* pGrid = new QGridLayout(pContent);
+    pGrid->setContentsMargins(14, 8, 14, 0);
+    pGrid->setHorizontalSpacing(6);
+    pGrid->setVerticalSpacing(8);
+
+    auto* pTools = new QHBoxLayout();
+    pTools->setSpacing(6);
+    auto* pFileTypeLabel = new QLabel(Translate("File Format"), pContent);
+    pFileTypeLabel->setObjectName(QStringLiteral("lblFileType"));
+    pFileTypeLabel->setFont(ArialFont(8, true));
+    m_pFileType = new CZELComboBox(pContent);
+    m_pFileType->setObjectName(QStringLiteral("m_pFileType"));
+    m_pFileType->setFixedWidth(191);
+    m_pFileType->setMinimumHeight(19);
+    m_pFileType->setMaximumHeight(21);
+    m_pFileType->setFont(ArialFont(8));
+    m_pFileType->setEditable(false);
+    pFileTypeLabel->setBuddy(m_pFileType);
+    const auto makeButton = [pContent, this](const char* name, const char* text, int minWidth, int maxWidth) {
+        auto* pButton = new CAdjustButton(pContent);
+        pButton->setObjectName(QLatin1String(name));
+        pButton->setText(Translate(text));
+        pButton->setMinimumSize(minWidth, 19);
+        pButton->setMaximumSize(maxWidth, 21);
+        return pButton;
+    };
+    m_pEdit = makeButton("m_pEdit", "&Edit", 70, 70);
+    m_pNew = makeButton("m_pNew", "&New ...", 70, 70);
+    m_pRefreshList = makeButton("m_pRefreshList", "&Refresh lists", 82, 120);
+    pTools->addWidget(pFileTypeLabel);
+    pTools->addWidget(m_pFileType);
+    pTools->addWidget(m_pEdit);
+    pTools->addWidget(m_pNew);
+    pTools->addStretch();
+    pTools->addWidget(m_pRefreshList);
+    pGrid->addLayout(pTools, 0, 0, 1, 3);
+
+    pGrid->addWidget(BuildSite(pContent, false), 1, 0);
+
+    auto* pButtons = new QVBoxLayout();
+    pButtons->setSpacing(6);
+    pButtons->addSpacerItem(new QSpacerItem(5, 48, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    const auto makeTransferButton = [pContent](const char* name) {
+        auto* pButton = new ZELTransferButton(pContent);
+        pButton->setObjectName(QLatin1String(name));
+        pButton->setMaximumSize(25, 25);
+        pButton->setMinimumSize(25, 25);
+        pButton->setEnabled(false);
+        return pButton;
+    };
+    m_pUpload = makeTransferButton("m_pUpload");
+    m_pDownload = makeTransferButton("m_pDownload");
+    m_pRemove = makeTransferButton("m_pRemove");
+    m_pUpload->setToolTip(Translate("Upload"));
+    m_pDownload->setToolTip(Translate("Download"));
+    m_pRemove->setToolTip(Translate("Remove"));
+    pButtons->addWidget(m_pUpload);
+    pButtons->addWidget(m_pDownload);
+    pButtons->addSpacerItem(new QSpacerItem(5, 91, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    pButtons->addWidget(m_pRemove);
+    pButtons->addStretch();
+    pGrid->addLayout(pButtons, 1, 1);
+
+    pGrid->addWidget(BuildSite(pContent, true), 1, 2);
+    pGrid->addItem(new QSpacerItem(691, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 2, 0, 1, 3);
+    pRoot->addWidget(pContent, 1);
+
+    auto* pFooter = new QFrame(this);
+    pFooter->setObjectName(QStringLiteral("FooterFrame"));
+    pFooter->setFixedHeight(31);
+    BuildLegend(pFooter);
+    pRoot->addWidget(pFooter);
+}
+
+QWidget* CMainWindow::BuildSite(QWidget* pParent, bool remote)
+{
+    auto* pSite = new CDheaderWhite(pParent);
+    pSite->setObjectName(QLatin1String(remote ? "groupBoxRemoteSite" : "groupBoxLocalSite"));
+    pSite->setTitle(Translate(remote ? "Remote Site" : "Local Site"));
+    pSite->setMinimumSize(472, 455);
+    // The group box's own title band takes the first 18 pixels of the header; the location row
+    // sits in the footer band below the list.
+    auto* pLayout = new QVBoxLayout(pSite);
+    pLayout->setContentsMargins(5, 9, 5, 4);
+    pLayout->setSpacing(10);
+
+    auto* pList = new CTableWidget(pSite);
+    pList->setObjectName(QLatin1String(remote ? "m_pListRemote" : "m_pListLocal"));
+    pList->setFixedSize(462, 393);
+    pList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pList->setAutoScroll(true);
+    pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pList->setAlternatingRowColors(true);
+    pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pList->setShowGrid(true);
+    pList->setGridStyle(Qt::SolidLine);
+    pList->setWordWrap(false);
+    QPalette palette = pList->palette();
+    palette.setColor(QPalette::Base, kListBackground);
+    palette.setColor(QPalette::Window, kListBackground);
+    pList->setPalette(palette);
+    pLayout->addWidget(pList);
+
+    auto* pLocation = new QHBoxLayout();
+    pLocation->setSpacing(0);
+    auto* pLabel = new QLabel(Translate(" Location"), pSite);
+    pLabel->setObjectName(QLatin1String(remote ? "lblLocationRemoteSite" : "lblLocationLocalSite"));
+    pLabel->setFont(ArialFont(8, true));
+    pLocation->addWidget(pLabel);
+    if (remote) {
+        m_pListRemote = pList;
+        m_pCarrierType = new CCarrierComboBox(pSite);
+        m_pCarrierType->setObjectName(QStringLiteral("m_pCarrierType"));
+        m_pCarrierType->setMaximumWidth(412);
+        m_pCarrierType->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_pCarrierType->setMinimumHeight(19);
+        m_pCarrierType->setMaximumHeight(21);
+        m_pCarrierType->setProperty("StyleID", QStringLiteral("DDH19blue"));
+        pLocation->addWidget(m_pCarrierType);
+    } else {
+        m_pListLocal = pList;
+        m_pLocalDir = new CSqueezedLabel(pSite);
+        m_pLocalDir->setObjectName(QStringLiteral("m_pLocalDir"));
+        m_pLocalDir->setMaximumWidth(411);
+        m_pLocalDir->setMinimumHeight(19);
+        m_pLocalDir->setMaximumHeight(20);
+        m_pLocalDir->setFont(ArialFont(8));
+        pLocation->addWidget(m_pLocalDir);
+    }
+    pLayout->addLayout(pLocation);
+    if (remote)
+        m_pRemoteSite = pSite;
+    else
+        m_pLocalSite = pSite;
+    return pSite;
+}
+
+void CMainWindow::BuildLegend(QWidget* pFooter)
+{
+    auto* pLayout = new QHBoxLayout(pFooter);
+    pLayout->setContentsMargins(20, 0, 8, 0);
+    pLayout->setSpacing(6);
+    const struct
+    {
+        const char* swatch;
+        const char* label;
+        const char* text;
+    } entries[] = {
+        {"lblLegendIdenticalFile", "lblIdenticalFile", "Identical File"},
+        {"lblLegendOlderFile", "lblOlderFile", "Older File"},
+        {"lblLegendSingleFile", "lblSingleFile", "Single File"},
+        {"lblLegendNewerFile", "lblNewerFile", "Newer File"},
+    };
+    for (const auto& entry : entries) {
+        auto* pSwatch = new QLabel(pFooter);
+        pSwatch->setObjectName(QLatin1String(entry.swatch));
+        pSwatch->setFixedSize(8, 8);
+        auto* pLabel = new QLabel(Translate(entry.text), pFooter);
+        pLabel->setObjectName(QLatin1String(entry.label));
+        pLabel->setFont(ArialFont(8));
+        pLayout->addWidget(pSwatch);
+        pLayout->addWidget(pLabel);
+        pLayout->addSpacing(16);
+    }
+    pLayout->addStretch();
+}
+
+void CMainWindow::SetLegendColors(const QColor& color, QLabel* pLabel)
+{
+    if (!pLabel)
+        return;
+    QPixmap pixmap(8, 8);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QRect square(QPoint(0, 0), QPoint(6, 6));
+    painter.fillRect(square, QBrush(color, Qt::SolidPattern));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(square);
+    painter.end();
+    pLabel->setPixmap(pixmap);
+}
+
+bool CMainWindow::PluginOption(const char* name) const
+{
+    return m_pPlugin->GetOption(QLatin1String(name)).toBool();
+}
+
+// ------------------------------------------------------------------ accessors
+
+int CMainWindow::GetFileType(int index) const
+{
+    const QVariant type = m_pFileType->itemData(index, Qt::UserRole);
+    return type.isValid() ? type.toInt() : -1;
+}
+
+int CMainWindow::GetCurrentFileType() const
+{
+    return GetFileType(m_pFileType->currentIndex());
+}
+
+int CMainWindow::GetCarrierType(int index) const
+{
+    const QVariant type = m_pCarrierType->itemData(index, CCarrierModel::CarrierTypeRole);
+    return type.isValid() ? type.toInt() : -1;
+}
+
+int CMainWindow::GetCurrentCarrierType() const
+{
+    return GetCarrierType(m_pCarrierType->currentIndex());
+}
+
+QString CMainWindow::GetCarrierDir(int index) const
+{
+    return m_pCarrierType->itemText(index);
+}
+
+QString CMainWindow::GetCurrentCarrierDir() const
+{
+    return GetCarrierDir(m_pCarrierType->currentIndex());
+}
+
+void CMainWindow::GetFileTypes(QList<int>& types) const
+{
+    types = m_fileTypes.keys();
+}
+
+int CMainWindow::GetAllowedRemoteAction() const
+{
+    return m_fileTypes.value(GetCurrentFileType()).allowedActions;
+}
+
+// ------------------------------------------------------------------ console events
+
+void CMainWindow::customEvent(QEvent* pEvent)
+{
+    switch (int(pEvent->type())) {
+    case kConsoleEventOptionChanged:
+        m_pMruDirs->AddDir(m_pPlugin->GetOption(QLatin1String(PluginOptions::Dir)).toString());
+        GetTracer().Debug("OPTIONCHANGED event called");
+        if (m_pConsoleOptions) {
+            const QVariant timeout = m_pConsoleOptions->GetOption(QStringLiteral("ReadTimeout"));
+            if (timeout.isValid())
+                CMiddlewareSettings::GetInstance().SetReadTimeout(timeout.toInt());
+        }
+        OnRefreshAll();
+        break;
+    case kConsoleEventSessionChanged:
+        GetTracer().Debug("SESSIONCHANGED event called");
+        emit SessionChanged(m_pConsoleOptions && !m_pConsoleOptions->GetOption(QStringLiteral("SessionId")).isNull());
+        OnRefreshAll();
+        break;
+    case kConsoleEventPluginActivated:
+        GetTracer().Debug("PLUGINACTIVATED event called");
+        OnRefreshAll();
+        break;
+    case kConsoleEventDeviceChanged: {
+        GetTracer().Debug("DEVICECHANGED event called");
+        const auto* pDevice = static_cast<CDeviceChangedEvent*>(pEvent);
+        emit DeviceChanged(pDevice->IsArrival(), pDevice->GetRoot());
+        break;
+    }
+    case kConsoleEventPluginAccepted:
+        GetTracer().Debug("PLUGINACCEPTED event called");
+        UpdateCallButtons();
+        break;
+    default:
+        CPluginBaseWidget::customEvent(pEvent);
+        break;
+    }
+}
+
+// ------------------------------------------------------------------ refresh
+
+void CMainWindow::OnRefreshAll()
+{
+    QElapsedTimer timer;
+    timer.start();
+    RefreshAll(GetCurrentCarrierType());
+    GetTracer().Debug("[###][ID: 2,3,6,7,13][###][%d ms] FileTransfer refresh.", int(timer.elapsed()));
+}
+
+void CMainWindow::on_m_pRefreshList_clicked()
+{
+    OnRefreshAll();
+}
+
+void CMainWindow::on_m_pCarrierType_currentIndexChanged(int index)
+{
+    RefreshAll(GetCarrierType(index));
+}
+
+void CMainWindow::RefreshAll(int carrierType)
+{
+    CMethodTrace trace(*this, "CMainWindow::RefreshAll");
+    if (m_bTransferInProgress) {
+        GetTracer().Debug("File transfer in progress - suppressing refresh");
+        return;
+    }
+    InitFileTypes(carrierType);
+    InitListHeader(m_pListLocal);
+    InitListHeader(m_pListRemote);
+    m_pListLocal->UpdateAttributes(m_pPlugin);
+    m_pListRemote->UpdateAttributes(m_pPlugin);
+}
+
+void CMainWindow::on_m_pFileType_currentIndexChanged(int index)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Q_UNUSED(index);
+    UpdateCallButtons();
+    GetTracer().Debug("[###][ID: 2,3,6,7,13][###][%d ms] FileType changed handling.", int(timer.elapsed()));
+}
+
+void CMainWindow::InitFileTypes(int carrierType)
+{
+    CMethodTrace trace(*this, "CMainWindow::InitFileTypes");
+    QList<int> types;
+    if (carrierType == CARRIER_NONE || carrierType == CARRIER_DRIVE)
+        GetFileTypes(types);
+
+    const int previous = GetCurrentFileType();
+    {
+        const QSignalBlocker blocker(m_pFileType);
+        m_pFileType->clear();
+    }
+    QList<QPair<QString, int>> entries;
+    for (int type : types) {
+        auto entry = m_fileTypes.find(type);
+        if (entry == m_fileTypes.end())
+            continue;
+        entry->allowedActions = carrierType == CARRIER_DRIVE ? int(ACTION_ALL) : 0;
+        entries.append({entry->displayName, type});
+    }
+    // By code units of the captions (upper case before lower case), equal captions by type.
+    std::sort(entries.begin(), entries.end(), [](const QPair<QString, int>& a, const QPair<QString, int>& b) {
+        const int order = QString::compare(a.first, b.first, Qt::CaseSensitive);
+        return order != 0 ? order < 0 : a.second < b.second;
+    });
+    {
+        const QSignalBlocker blocker(m_pFileType);
+        for (const auto& entry : entries)
+            m_pFileType->addItem(QIcon(), entry.first, entry.second);
+        m_pFileType->setMaxVisibleItems(37);
+        const int found = m_pFileType->findData(previous, Qt::UserRole, Qt::MatchExactly);
+        m_pFileType->setCurrentIndex(found >= 0 ? found : 0);
+    }
+    UpdateCallButtons();
+    UpdateActionButtons();
+}
+
+void CMainWindow::InitListHeader(CTableWidget* pList)
+{
+    QStringList labels{QString(), QStringLiteral("#"), Translate("File Name"), Translate("Size")};
+    if (PluginOption(PluginOptions::ShowCreated))
+        labels << Translate("Created");
+    if (PluginOption(PluginOptions::ShowModified))
+        labels << Translate("Modified");
+    if (PluginOption(PluginOptions::ShowRead))
+        labels << Translate("Read");
+    if (pList == m_pListLocal && PluginOption(PluginOptions::ShowStatus))
+        labels << Translate("Status");
+    labels << QString();
+    pList->setColumnCount(int(labels.size()));
+    pList->setHorizontalHeaderLabels(labels);
+    pList->resizeColumnsToContents();
+    pList->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    pList->horizontalHeader()->resizeSection(0, kMarkColumnWidth);
+    pList->verticalHeader()->hide();
+    pList->horizontalHeader()->setStretchLastSection(true);
+}
+
+// ------------------------------------------------------------------ buttons and selection
+
+void CMainWindow::on_m_pListLocal_itemSelectionChanged()
+{
+    {
+        const QSignalBlocker blocker(m_pListRemote);
+        m_pListRemote->selectionModel()->clearSelection();
+    }
+    UpdateActionButtons();
+    UpdateCallButtons();
+}
+
+void CMainWindow::on_m_pListRemote_itemSelectionChanged()
+{
+    {
+        const QSignalBlocker blocker(m_pListLocal);
+        m_pListLocal->selectionModel()->clearSelection();
+    }
+    UpdateActionButtons();
+    UpdateCallButtons();
+}
+
+void CMainWindow::UpdateActionButtons()
+{
+    m_pUpload->setEnabled(false);
+    m_pDownload->setEnabled(false);
+    m_pRemove->setEnabled(false);
+}
+
+void CMainWindow::UpdateCallButtons()
+{
+    m_pEdit->setVisible(false);
+    m_pNew->setVisible(false);
+}
+
+// ------------------------------------------------------------------ context menu
+
+void CMainWindow::DisplayMenu(const ItemInfo&, const QPoint&)
+{
+    // The lists hold no entries yet.
+}

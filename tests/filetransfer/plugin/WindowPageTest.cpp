@@ -1,0 +1,139 @@
+// The transfer window's page: its form, its selectors and the console's events.
+
+#include "WindowTestSupport.h"
+#include "TestPaths.h"
+
+#include "filetransfer/plugin/CPluginImpl.h"
+#include "filetransfer/plugin/carriers/CUsbMonitor.h"
+#include "filetransfer/plugin/lists/CTableWidget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace FileTransferTest;
+using platform::EDriveKind;
+
+namespace
+{
+class WindowPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseSuiteFont();
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
+        QCoreApplication::setOrganizationName(QStringLiteral("KELMORA"));
+        QCoreApplication::setApplicationName(QStringLiteral("FileTransferWindowTest"));
+        CUsbMonitor::GetInstance().SetVolumeSource(&m_volumes);
+        m_plugin.ReadSettings();
+        m_plugin.SetOption(QStringLiteral("Dir"), m_dir.filePath(QStringLiteral("root")));
+        m_pWindow = m_plugin.GetMainWindow(&m_console, nullptr, &m_parent);
+        m_parent.resize(1040, 600);
+        m_pWindow->setGeometry(0, 0, 1024, 584);
+        m_parent.show();
+    }
+    void TearDown() override { CUsbMonitor::GetInstance().SetVolumeSource(nullptr); }
+
+    template<typename T>
+    T* Child(const char* name) const
+    {
+        return m_pWindow->findChild<T*>(QLatin1String(name));
+    }
+
+    static QStringList Items(const QComboBox* pCombo)
+    {
+        QStringList items;
+        for (int i = 0; i < pCombo->count(); ++i)
+            items << pCombo->itemText(i);
+        return items;
+    }
+
+    void Post(QEvent* pEvent)
+    {
+        QCoreApplication::postEvent(m_pWindow, pEvent);
+        QCoreApplication::sendPostedEvents(m_pWindow);
+    }
+
+    QTemporaryDir m_dir;
+    CFakeVolumes m_volumes;
+    COptions m_console;
+    CPluginImpl m_plugin;
+    QWidget m_parent;
+    QWidget* m_pWindow = nullptr;
+};
+}
+
+TEST_F(WindowPage, TheFormHoldsTheSitesTheSelectorsAndTheLegend)
+{
+    for (const char* name : {"ContainerHeadLine", "lblFileType", "lblLocationLocalSite", "lblLocationRemoteSite",
+                             "lblIdenticalFile", "lblOlderFile", "lblSingleFile", "lblNewerFile"})
+        EXPECT_NE(Child<QLabel>(name), nullptr) << name;
+    EXPECT_EQ(Child<QLabel>("ContainerHeadLine")->text(), QStringLiteral("File Transfer"));
+    EXPECT_EQ(m_pWindow->width(), 1024);
+
+    // Without a carrier every file type is offered, sorted by caption, and nothing may move.
+    auto* pFileType = Child<QComboBox>("m_pFileType");
+    const QStringList types = Items(pFileType);
+    EXPECT_EQ(types.size(), 36);
+    QStringList sorted = types;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(types, sorted);
+    EXPECT_LT(types.indexOf(QStringLiteral("Rack Files")), types.indexOf(QStringLiteral("Reagent Definitions")));
+    EXPECT_LT(types.indexOf(QStringLiteral("Work List")), types.indexOf(QStringLiteral("Work Table")));
+    EXPECT_EQ(pFileType->currentIndex(), 0);
+    for (const char* button : {"m_pUpload", "m_pDownload", "m_pRemove"})
+        EXPECT_FALSE(Child<QWidget>(button)->isEnabled()) << button;
+
+    EXPECT_EQ(Items(Child<QComboBox>("m_pCarrierType")), QStringList{QStringLiteral("[No Carrier]")});
+
+    // The lists: a mark column, number, name, size and the columns of the options.
+    auto* pLocal = Child<CTableWidget>("m_pListLocal");
+    QStringList headers;
+    for (int column = 0; column < pLocal->columnCount(); ++column)
+        headers << pLocal->horizontalHeaderItem(column)->text();
+    EXPECT_EQ(headers, (QStringList{"", "#", "File Name", "Size", "Modified", ""}));
+    EXPECT_EQ(pLocal->horizontalHeader()->sectionSize(0), 18);
+
+    // The legend swatches in the mark colours.
+    const QImage swatch = Child<QLabel>("lblLegendNewerFile")->pixmap().toImage();
+    EXPECT_EQ(swatch.pixelColor(3, 3), QColor(222, 0, 48));
+    EXPECT_EQ(swatch.pixelColor(0, 3), QColor(Qt::white));
+    EXPECT_EQ(swatch.pixelColor(7, 3), QColor(Qt::white));
+    EXPECT_EQ(swatch.pixelColor(3, 7), QColor(Qt::white));
+
+    ASSERT_TRUE(QDir().mkpath(TestPaths::Screenshots()));
+    EXPECT_TRUE(m_pWindow->grab().save(TestPaths::Screenshots() + QStringLiteral("/filetransfer_window_empty.png")));
+}
+
+TEST_F(WindowPage, TheSessionAndTheDrivesReachTheCarrierSelector)
+{
+    auto* pCarrier = Child<QComboBox>("m_pCarrierType");
+    m_console.SetOption(QStringLiteral("SessionId"), QStringLiteral("session"));
+    Post(new CSessionChangedEvent);
+    EXPECT_EQ(Items(pCarrier), (QStringList{"[No Carrier]", "[Remote]"}));
+    EXPECT_EQ(pCarrier->currentText(), QStringLiteral("[Remote]"));
+
+    const platform::SVolume stick = CFakeVolumes::Volume("/media/user/STICK", EDriveKind::Removable);
+    m_volumes.Set({stick});
+    Post(new CDeviceChangedEvent(CDeviceChangedEvent::kDeviceArrival, 0, stick.root));
+    EXPECT_EQ(pCarrier->currentText(), stick.root);
+    // On a drive every file type may move.
+    EXPECT_EQ(Items(Child<QComboBox>("m_pFileType")).size(), 36);
+
+    m_console.SetOption(QStringLiteral("SessionId"), QVariant());
+    Post(new CSessionChangedEvent);
+    EXPECT_EQ(Items(pCarrier), (QStringList{"[No Carrier]", stick.root}));
+    EXPECT_EQ(pCarrier->currentText(), stick.root);
+
+    m_volumes.Set({});
+    Post(new CDeviceChangedEvent(CDeviceChangedEvent::kDeviceRemoveComplete, 0, stick.root));
+    EXPECT_EQ(pCarrier->currentText(), QStringLiteral("[No Carrier]"));
+}

@@ -10,8 +10,12 @@ port="${DS_STANDIN_PORT:-17110}"
 state="$build/run"
 mkdir -p "$state"
 
+# The instrument's files (and a local transfer root beside them), made once.
+samples="$state/samples"
+"$bin/standin-samples" "$samples"
+
 rm -f "$state/standin.pid"
-"$bin/standin-instrument" --host 127.0.0.1 --port "$port" \
+"$bin/standin-instrument" --host 127.0.0.1 --port "$port" --config "$samples/standin-instrument.json" \
   --pid-file "$state/standin.pid" --log "$state/standin.log" &
 standin=$!
 trap 'kill "$standin" 2>/dev/null || true' EXIT
@@ -32,11 +36,12 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 fi
 
-echo "Stand-in instrument on 127.0.0.1:$port (user \"admin\", password \"admin\")"
+echo "Stand-in instrument on 127.0.0.1:$port (user \"admin\", password \"admin\"), its files in $samples/instrument"
+echo "Local transfer root: $samples/local"
 
 # The recent connections offer the stand-in (added once when missing), so that the login
 # dialog opens with its host, port and user filled in.
-console=("$bin/kClient" "-RecentConnection=127.0.0.1:$port:admin")
+console=("$bin/kClient" "-RecentConnection=127.0.0.1:$port:admin" "-RootDir=$samples/local")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: the console runs under a virtual X server (xvfb-run)."
   console=(xvfb-run -a "${console[@]}")

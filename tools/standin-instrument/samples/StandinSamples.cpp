@@ -1,0 +1,195 @@
+// standin-samples FOLDER [--users FILE]
+//
+// Makes the sample folder of the run command, once (an existing folder is left as it is):
+//   FOLDER/standin-instrument.json  the users of FILE (default: standin-instrument.json next to
+//                                   this program) and a "fileManager" section over FOLDER/instrument
+//   FOLDER/instrument/<TYPE>/...    the instrument's files, a few of the common types
+//   FOLDER/local/...                a local transfer root (every file type's folder) holding some
+//                                   of the same files, older, newer or equal, and some of its own
+// Lua and XML definition files are signed with the suite's signatures; a few are left unsigned.
+
+#include "checksum/signature/CLUAChecksumSignature.h"
+#include "checksum/signature/CXMLChecksumSignature.h"
+#include "core/procevent/CProcEvent.h"
+#include "filetransfer/shared/filetypes/FileTypes.h"
+#include "filetransfer/shared/filetypes/SubDir.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <zip.h>
+
+#include <cstdio>
+
+namespace
+{
+int Fail(const QString& message)
+{
+    std::fprintf(stderr, "standin-samples: %s\n", qPrintable(message));
+    return 1;
+}
+
+// The local folder of a type, as the file transfer plug-in lays it out below its root.
+QString LocalFolder(const char* type)
+{
+    EFileType fileType = FT_BACKUP;
+    const SubDir* pSubDir = FileTypeFromText(QLatin1String(type), fileType) ? FindSubDir(fileType) : nullptr;
+    return pSubDir ? pSubDir->GetPath() : QStringLiteral("data");
+}
+
+QString XmlDefinition(const QString& root, const QString& name, int version)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<%1 Type=\"Object\" Class=\"%1\">\n"
+                          " <Version Type=\"Int\">%3</Version>\n"
+                          " <Name Type=\"String\">%2</Name>\n"
+                          "</%1>\n")
+        .arg(root, name)
+        .arg(version);
+}
+
+QString LuaScript(const QString& name, int volume)
+{
+    return QStringLiteral("-- %1\nlocal volume = %2\nAspirate(volume)\nDispense(volume)\n").arg(name).arg(volume);
+}
+
+QString Signed(CChecksumSignature& tool, QString text)
+{
+    CProcEvent event;
+    tool.Sign(event, text);
+    return text;
+}
+
+bool Write(const QString& path, const QByteArray& content, const QDateTime& modified, QString& error)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QFile stamped(path);
+    if (stamped.open(QIODevice::ReadOnly)) {
+        stamped.setFileTime(modified, QFileDevice::FileModificationTime);
+        stamped.setFileTime(modified, QFileDevice::FileAccessTime);
+    }
+    return true;
+}
+
+// A result archive: one XML report inside.
+QByteArray Archive(const QByteArray& entryName, const QByteArray& entry)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
+    if (!archive)
+        return QByteArray();
+    zip_source_keep(buffer);
+    zip_source_t* content = zip_source_buffer(archive, entry.constData(), zip_uint64_t(entry.size()), 0);
+    zip_file_add(archive, entryName.constData(), content, ZIP_FL_ENC_UTF_8);
+    zip_close(archive);
+    QByteArray bytes;
+    if (zip_source_open(buffer) == 0) {
+        char block[4096];
+        zip_int64_t count;
+        while ((count = zip_source_read(buffer, block, sizeof(block))) > 0)
+            bytes.append(block, qsizetype(count));
+        zip_source_close(buffer);
+    }
+    zip_source_free(buffer);
+    return bytes;
+}
+
+struct SSample
+{
+    const char* type;
+    const char* name;
+    QByteArray content;
+    // Where the file lies and its age in days on each side; -1: not there.
+    int instrumentAge;
+    int localAge;
+};
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2 || arguments.at(1).startsWith(QLatin1Char('-')))
+        return Fail(QStringLiteral("usage: standin-samples FOLDER [--users FILE]"));
+    const QDir folder(arguments.at(1));
+    QString usersPath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("standin-instrument.json"));
+    const qsizetype users = arguments.indexOf(QStringLiteral("--users"));
+    if (users > 0 && users + 1 < arguments.size())
+        usersPath = arguments.at(users + 1);
+
+    const QString configPath = folder.filePath(QStringLiteral("standin-instrument.json"));
+    if (QFileInfo::exists(configPath))
+        return 0;
+
+    QFile usersFile(usersPath);
+    if (!usersFile.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("cannot read %1: %2").arg(usersPath, usersFile.errorString()));
+    QJsonObject config = QJsonDocument::fromJson(usersFile.readAll()).object();
+    if (!config.contains(QStringLiteral("users")))
+        return Fail(QStringLiteral("%1 holds no users").arg(usersPath));
+
+    const QStringList all{QStringLiteral("upload"), QStringLiteral("download"), QStringLiteral("remove"),
+                          QStringLiteral("update")};
+    const QStringList readOnly{QStringLiteral("download"), QStringLiteral("remove")};
+    QJsonObject types;
+    for (const char* type : {"SCRIPT", "ASSAYSET", "ASSAYPARAMETERSET_AS", "CONFIG", "WORKLIST"})
+        types.insert(QLatin1String(type), QJsonArray::fromStringList(all));
+    for (const char* type : {"LOG", "SAMPLETRACK"})
+        types.insert(QLatin1String(type), QJsonArray::fromStringList(readOnly));
+    QJsonObject fileManager;
+    fileManager.insert(QStringLiteral("root"), QStringLiteral("instrument"));
+    fileManager.insert(QStringLiteral("types"), types);
+    config.insert(QStringLiteral("fileManager"), fileManager);
+
+    CXMLChecksumSignature xml;
+    CLUAChecksumSignature lua;
+    const QByteArray report = XmlDefinition(QStringLiteral("RunReport"), QStringLiteral("Run 0042"), 1).toUtf8();
+    const SSample samples[] = {
+        {"SCRIPT", "DNA_Extraction_400.lua", Signed(lua, LuaScript(QStringLiteral("DNA extraction"), 400)).toUtf8(), 3, 3},
+        {"SCRIPT", "RNA_Extraction_200.lua", Signed(lua, LuaScript(QStringLiteral("RNA extraction"), 200)).toUtf8(), 2, -1},
+        {"SCRIPT", "Cleanup_Test.lua", LuaScript(QStringLiteral("Cleanup"), 50).toUtf8(), -1, 1},
+        {"ASSAYSET", "ACS_Influenza.xml",
+         Signed(xml, XmlDefinition(QStringLiteral("AssayControlSet"), QStringLiteral("Influenza"), 2)).toUtf8(), 1, 9},
+        {"ASSAYSET", "ACS_Hepatitis.xml",
+         Signed(xml, XmlDefinition(QStringLiteral("AssayControlSet"), QStringLiteral("Hepatitis"), 2)).toUtf8(), 6, 2},
+        {"ASSAYPARAMETERSET_AS", "APS_HIV_Quant.xml",
+         Signed(xml, XmlDefinition(QStringLiteral("AssayParameterSet"), QStringLiteral("HIV quant"), 3)).toUtf8(), 4, -1},
+        {"CONFIG", "sysconfig.xml", XmlDefinition(QStringLiteral("SystemConfiguration"), QStringLiteral("SP-07"), 1).toUtf8(), 5, 5},
+        {"WORKLIST", "Worklist_Morning.csv", QByteArray("Position;SampleId;Assay\n1;S-1001;HIV\n2;S-1002;HBV\n"), -1, 1},
+        {"LOG", "instrument_2024-05-02.log", QByteArray("2024-05-02 08:00:01 INFO  Instrument started\n"), 2, -1},
+        {"SAMPLETRACK", "Run_0042.zip", Archive("Run_0042.xml", report), 1, -1},
+    };
+    const QDateTime now = QDateTime::currentDateTime();
+    QString error;
+    for (const SSample& sample : samples) {
+        if (sample.instrumentAge >= 0
+            && !Write(folder.filePath(QStringLiteral("instrument/%1/%2").arg(QLatin1String(sample.type), QLatin1String(sample.name))),
+                      sample.content, now.addDays(-sample.instrumentAge), error))
+            return Fail(error);
+        if (sample.localAge >= 0
+            && !Write(folder.filePath(QStringLiteral("local/%1/%2").arg(LocalFolder(sample.type), QLatin1String(sample.name))),
+                      sample.content, now.addDays(-sample.localAge), error))
+            return Fail(error);
+    }
+    // The whole local tree, so that the plug-in finds it complete.
+    for (const SubDir& subDir : SubDirTable())
+        folder.mkpath(QStringLiteral("local/") + subDir.GetPath());
+    // The configuration last: its presence says the folder is complete.
+    if (!Write(configPath, QJsonDocument(config).toJson(), now, error))
+        return Fail(error);
+    return 0;
+}

@@ -154,13 +154,14 @@ inline QByteArray PagedHtml(int pages)
     return html + "</body></html>";
 }
 
-// The text of a PDF file as pdftotext reads it; empty when it cannot be read.
+// The text of a PDF file as pdftotext reads it, with typographic ligatures undone (a path such
+// as ".../filetransfer/..." is printed with the ligature "fi"); empty when it cannot be read.
 inline QString PdfText(const QString& path)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "instrumentwidgets/KGUIControlsExport.h"
+#include "instrumentwidgets/core/CJovButton.h"
+#include "instrumentwidgets/core/IButtonBitmapProvider.h"
+
+// A push button that is its own provider of looks and paints itself from them.
+class KGUICONTROLS_EXPORT CBitmappedButton : public CJovButton, public IButtonBitmapProvider
+{
+public:
+    // Prefix of every image path of the library; ends with "/". Initially "/".
+    static QString BitmapRootPath;
+
+    explicit CBitmappedButton(QWidget* parent = nullptr);
+    explicit CBitmappedButton(const QString& text, QWidget* parent = nullptr);
+
+    void Update() override;
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+};

@@ -18,6 +18,20 @@
 #include "instrumentwidgets/buttons/CSwitchButton.h"
 #include "instrumentwidgets/buttons/CUpDownScrollButton.h"
 
+#include "instrumentwidgets/displays/CRackTemperatureIndicatorWidget.h"
+#include "instrumentwidgets/displays/CSampleDisplay.h"
+#include "instrumentwidgets/displays/CSlotVisualizationCtrl.h"
+#include "instrumentwidgets/displays/CTipInformationCtrl.h"
+#include "instrumentwidgets/labels/CBaseLabel.h"
+#include "instrumentwidgets/labels/CButtonGroupFrame.h"
+#include "instrumentwidgets/labels/CClickableLabel.h"
+#include "instrumentwidgets/labels/CLabelValueBatch.h"
+#include "instrumentwidgets/labels/CToggleButton.h"
+#include "instrumentwidgets/status/CBatchState.h"
+#include "instrumentwidgets/status/CNavigationBar.h"
+#include "instrumentwidgets/status/COptionBox.h"
+#include "instrumentwidgets/status/CProgressbar.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
@@ -301,6 +315,160 @@ std::unique_ptr<QWidget> ListsAndKeysPage()
              key(QString(), KeyTypeSpace, 241));
     return page.Finish();
 }
+
+std::unique_ptr<QWidget> LabelsAndPanelsPage()
+{
+    CPageBuilder page;
+    auto base = [](ELabel kind, const QString& text, QColor background, int w, int h) {
+        auto* pLabel = new CBaseLabel(nullptr, kind);
+        pLabel->setColor(background.red(), background.green(), background.blue());
+        pLabel->setFontColor(0, 77, 159);
+        pLabel->setText(text);
+        pLabel->setFixedSize(w, h);
+        return pLabel;
+    };
+    page.Row(QStringLiteral("Labels: wrapped, box, line"),
+             base(LabelWrappedText, QStringLiteral("A wrapped label shows a longer text on several lines."),
+                  QColor(240, 241, 245), 160, 44),
+             base(LabelBox, QString(), QColor(225, 229, 232), 60, 37),
+             base(LabelLine, QStringLiteral("Status line"), QColor(240, 241, 245), 160, 27));
+    auto* pClickable = new CClickableLabel(nullptr, QStringLiteral("Touch me"), QString());
+    pClickable->setFixedSize(90, 33);
+    pClickable->setAlignment(Qt::AlignCenter);
+    auto* pCoolingOn = new CCoolingButton;
+    pCoolingOn->SetChecked(true);
+    auto* pFrame = new CButtonGroupFrame(nullptr);
+    pFrame->setFixedSize(200, 60);
+    auto* pBatches = new CLabelValueBatch;
+    pBatches->setFixedSize(200, 20);
+    pBatches->addBatchNo(1, true);
+    pBatches->addBatchNo(2, true);
+    for (int n = 3; n <= 7; ++n)
+        pBatches->addBatchNo(n, n == 7);
+    page.Row(QStringLiteral("Clickable label, cooling toggle, group frame, batches"), pClickable, new CCoolingButton,
+             pCoolingOn, pFrame, pBatches);
+    auto* pNavigation = new CNavigationBar;
+    pNavigation->setFixedSize(150, 3);
+    pNavigation->SetNumberOfSteps(8);
+    pNavigation->SetDoneSteps(3);
+    auto* pProgress = new CProgressbar;
+    pProgress->setFixedSize(200, 6);
+    pProgress->setRange(0, 100);
+    pProgress->setValue(65);
+    pProgress->enable(true);
+    auto* pGreen = new CProgressbar;
+    pGreen->setFixedSize(200, 6);
+    pGreen->setRange(0, 100);
+    pGreen->setValue(30);
+    pGreen->SetProgressColor(CProgressbar::Green, CProgressbar::LightGreen);
+    pGreen->enable(true);
+    page.Row(QStringLiteral("Navigation bar, progress bars"), pNavigation, pProgress, pGreen);
+    auto* pOption = new COptionBox;
+    pOption->setText(QStringLiteral("Cool the eluates"));
+    pOption->setCheckState(Qt::Checked);
+    auto* pTristate = new COptionBox;
+    pTristate->setText(QStringLiteral("Print report"));
+    pTristate->setTristate(true);
+    pTristate->setCheckState(Qt::PartiallyChecked);
+    for (COptionBox* pBox : {pOption, pTristate})
+        pBox->setMinimumWidth(380);
+    page.Row(QStringLiteral("Option boxes"), pOption, pTristate);
+    auto batchState = [](BatchInformation::EBatchState state, int progress, const QString& script) {
+        auto* pPanel = new CBatchState;
+        pPanel->setFixedSize(562, 71);
+        pPanel->setText(QStringLiteral("Running"), BatchLabelState);
+        pPanel->setText(QStringLiteral("B-0042"), BatchLabelId);
+        pPanel->setText(script, BatchLabelScript);
+        pPanel->setText(QStringLiteral("Plate 2"), BatchLabelDestination);
+        pPanel->setText(QStringLiteral("00:41:10"), BatchLabelTime);
+        pPanel->setRange(0, 100);
+        pPanel->setState(state);
+        pPanel->setTimeEstimation(QStringLiteral("about 25 minutes left"));
+        pPanel->setProgress(progress);
+        return pPanel;
+    };
+    page.Row(QStringLiteral("Batch state, running"), batchState(BatchInformation::BatchStateRunning, 62, QStringLiteral("DNA blood 200")));
+    auto* pPaused = batchState(BatchInformation::BatchStateResuming, 35, QStringLiteral("RNA tissue"));
+    pPaused->setText(QStringLiteral("Paused"), BatchLabelState);
+    page.Row(QStringLiteral("Batch state, paused"), pPaused);
+    auto* pRelated = new CBatchStateRelated;
+    pRelated->setFixedSize(400, 71);
+    pRelated->setText(QStringLiteral("Loaded"), 0);
+    pRelated->setText(QStringLiteral("Viral NA 400"), 1);
+    pRelated->setText(QStringLiteral("A"), 2);
+    pRelated->setState(BatchInformation::BatchStateRunning);
+    pRelated->setRange(0, 100);
+    pRelated->setState(QStringLiteral("%1 of 100 samples"));
+    pRelated->setProgress(48);
+    pRelated->SetBatchDetailsButtonEnabled(true);
+    pRelated->ShowEditedOrWorklistMode(true, true);
+    page.Row(QStringLiteral("Related batch"), pRelated);
+    return page.Finish();
+}
+
+std::unique_ptr<QWidget> DisplaysPage()
+{
+    CPageBuilder page;
+    auto sample = [](CSampleDisplay::ESampleSize size, CSampleDisplay::ESampleState state, bool selected) {
+        auto* pDisplay = new CSampleDisplay;
+        pDisplay->SetSize(size);
+        pDisplay->SetState(state);
+        pDisplay->SetSelection(selected);
+        pDisplay->setFixedSize(size == CSampleDisplay::SampleSizeWide ? 155 : 151, 45);
+        return pDisplay;
+    };
+    page.Row(QStringLiteral("Samples, 151 wide"), sample(CSampleDisplay::SampleSizeNarrow, CSampleDisplay::SampleStateEmpty, false),
+             sample(CSampleDisplay::SampleSizeNarrow, CSampleDisplay::SampleStateValid, false),
+             sample(CSampleDisplay::SampleSizeNarrow, CSampleDisplay::SampleStateValid, true),
+             sample(CSampleDisplay::SampleSizeNarrow, CSampleDisplay::SampleStateError, false));
+    page.Row(QStringLiteral("Samples, 155 wide"), sample(CSampleDisplay::SampleSizeWide, CSampleDisplay::SampleStateError, true),
+             sample(CSampleDisplay::SampleSizeWide, CSampleDisplay::SampleStateAssigned, false),
+             sample(CSampleDisplay::SampleSizeWide, CSampleDisplay::SampleStateAssigned, true));
+    auto* pIcons = new QWidget;
+    auto* pIconRow = new QHBoxLayout(pIcons);
+    CSampleDisplay probe;
+    probe.SetState(CSampleDisplay::SampleStateValid);
+    for (CSampleDisplay::EType type : {CSampleDisplay::TypeTube, CSampleDisplay::TypeInternalControl, CSampleDisplay::TypeScript}) {
+        probe.SetType(type);
+        auto* pIcon = new QLabel;
+        pIcon->setPixmap(*probe.GetIconType());
+        pIconRow->addWidget(pIcon);
+    }
+    for (const QPixmap* pPixmap : {&probe.GetBarcode1(), &probe.GetBarcode2(), &probe.GetIconIdEdited(), &probe.GetIconLocked()}) {
+        auto* pIcon = new QLabel;
+        pIcon->setPixmap(*pPixmap);
+        pIconRow->addWidget(pIcon);
+    }
+    page.Row(QStringLiteral("Sample icons"), pIcons);
+    auto* pSlots = new CSlotVisualizationCtrl;
+    int index = 0;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 4; ++column)
+            pSlots->AddSlotVisualIndicator(row, column, QString::number(++index), 1, 1);
+    pSlots->AddSlotVisualIndicator(0, 4, QStringLiteral("Cooler"), 2, 1);
+    pSlots->SetActiveSlotIndicator(QStringLiteral("6"));
+    pSlots->setFixedSize(260, 50);
+    auto indicator = [](TemperatureIndicator::State state) {
+        auto* pIndicator = new CRackTemperatureIndicatorWidget;
+        pIndicator->SetTemperatureIndicatorState(state);
+        return pIndicator;
+    };
+    page.Row(QStringLiteral("Slot indicators, rack temperature"), pSlots, indicator(TemperatureIndicator::CoolingOkay),
+             indicator(TemperatureIndicator::CoolingWarning), indicator(TemperatureIndicator::CoolingOff));
+    auto tips = [](const QString& kind, const QString& required, const QString& available, const QString& missing) {
+        auto* pTips = new CTipInformationCtrl;
+        pTips->SetTipType(kind);
+        pTips->SetRequiredTips(required);
+        pTips->SetAvailableTips(available);
+        pTips->SetMissingTips(missing);
+        QPixmap tip(CBitmappedButton::BitmapRootPath + QStringLiteral("05-samples/icon-tube_default.png"));
+        pTips->SetTipImage(tip);
+        return pTips;
+    };
+    page.Row(QStringLiteral("Tip information"), tips(QStringLiteral("200 µl"), QStringLiteral(": 96"), QStringLiteral(": 99"), QStringLiteral("0")),
+             tips(QStringLiteral("1000 µl"), QStringLiteral(": 48"), QStringLiteral(": 40"), QStringLiteral("8")));
+    return page.Finish();
+}
 }
 
 QString Gallery::DefaultBitmapRoot()
@@ -316,5 +484,7 @@ std::vector<Gallery::Page> Gallery::BuildPages()
     pages.push_back({QStringLiteral("push-buttons"), PushButtonsPage()});
     pages.push_back({QStringLiteral("switches"), SwitchesPage()});
     pages.push_back({QStringLiteral("lists-and-keys"), ListsAndKeysPage()});
+    pages.push_back({QStringLiteral("labels-and-panels"), LabelsAndPanelsPage()});
+    pages.push_back({QStringLiteral("displays"), DisplaysPage()});
     return pages;
 }

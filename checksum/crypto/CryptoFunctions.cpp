@@ -97,11 +97,11 @@ QString EncipherPassword(const QString& password)
 
 QString DecipherPassword(const QString& stored)
 {
-    const auto outer = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!outer)
-        return {};
+    // Both layers are read as Qt reads Base64 by default, skipping what is no Base64 (the line
+    // breaks and blanks of a re-indented file); the cipher then tells a damaged text.
+    const QByteArray outer = QByteArray::fromBase64(stored.toLatin1());
     bool ok = false;
-    const QByteArray plain = DecryptFromBase64(*outer, &ok);
+    const QByteArray plain = AesDecrypt(QByteArray::fromBase64(outer), &ok);
     return ok ? QString::fromUtf8(plain) : QString();
 }
 

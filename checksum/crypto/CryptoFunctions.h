@@ -25,7 +25,8 @@ QByteArray DecryptFromBase64(const QByteArray& base64, bool* ok = nullptr);
 
 // The stored form of a password: UTF-8, AesEncrypt, Base64 twice.
 QString EncipherPassword(const QString& password);
-// The password of a stored form, or the empty text when it cannot be deciphered.
+// The password of a stored form, or the empty text when it cannot be deciphered. White space
+// in the stored form (line breaks, blanks) is skipped.
 QString DecipherPassword(const QString& stored);
 
 // The short cipher form: the input up to its first zero byte is enciphered and

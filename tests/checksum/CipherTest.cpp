@@ -78,6 +78,28 @@ TEST(CipherTest, PasswordsEncipherToOpensslVectorsAndBack)
     }
 }
 
+TEST(CipherTest, WhiteSpaceInAStoredPasswordIsSkipped)
+{
+    CTestKey key;
+    // "secret" and a password of 16 octets, stored over 60 characters.
+    const QString secret = QStringLiteral("bzVoWnYvV09NT3NUSTZTK0duSFpVZz09");
+    const QString sixteen = QStringLiteral("S0JWbnF5OU04TmM5TVpnaVc0dURrNVZQWlBMazZHNmU3b0xTQWhab1NKaz0=");
+    const struct
+    {
+        QString stored;
+        QString password;
+    } cases[] = {
+        {secret + QLatin1Char('\n'), QStringLiteral("secret")},
+        {QStringLiteral("  ") + secret + QStringLiteral(" \r\n"), QStringLiteral("secret")},
+        {secret.left(10) + QStringLiteral("\n    ") + secret.mid(10), QStringLiteral("secret")},
+        {sixteen.left(30) + QStringLiteral("\r\n\t") + sixteen.mid(30, 15) + QLatin1Char(' ') + sixteen.mid(45),
+         QStringLiteral("0123456789abcdef")},
+        {QStringLiteral(" \n "), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecipherPassword(c.stored), c.password) << qPrintable(c.stored);
+}
+
 TEST(CipherTest, StoredPasswordLengthFollowsTheBlockCount)
 {
     CTestKey key;

@@ -4,6 +4,8 @@
 #include "klog/CKTracer.h"
 #include "xmlbinding/ISerializer.h"
 
+#include <QRegularExpression>
+
 CCredential::CCredential() = default;
 
 CCredential::CCredential(const QString& hostname, const QString& password, const QString& username)
@@ -69,7 +71,10 @@ bool CCredential::SerializePassword(ISerializer* serializer)
         const QString plain = DecipherPassword(stored);
         // Deciphering gives the empty text for the empty password and for a failure; only the
         // empty password enciphers to the stored text (the cipher has no initialisation vector).
-        const bool failed = plain.isEmpty() && !stored.isEmpty() && stored != EncipherPassword(QString());
+        // White space is no part of a stored text.
+        QString compact = stored;
+        compact.remove(QRegularExpression(QStringLiteral("\\s")));
+        const bool failed = plain.isEmpty() && !compact.isEmpty() && compact != EncipherPassword(QString());
         m_strPassword = plain;
         m_bPasswordUndecipherable = failed;
         m_strUndecipherablePassword = failed ? stored : QString();

@@ -152,38 +152,95 @@ TEST_F(ConfigurationFile, FreshConfigurationWritesItsDefaults)
     EXPECT_EQ(ValidateWithLibxml2(InstalledSchema(), Path()), QStringList());
 }
 
-TEST_F(ConfigurationFile, SchemaRefusesWhatTheModelCannotHaveWritten)
+TEST_F(ConfigurationFile, SchemaRefusesWhatIsNotAConfiguration)
 {
     struct Case
     {
         const char* name;
         QByteArray from;
         QByteArray to;
+        int code; // of the failed load
     };
     const std::vector<Case> cases = {
-        {"port not a number", "<Port Type=\"Int\">8080</Port>", "<Port Type=\"Int\">http</Port>"},
-        {"negative time-out", "<ReadTimeoutMs Type=\"UInt\">30000<", "<ReadTimeoutMs Type=\"UInt\">-1<"},
-        {"boolean as a word", "<UnzipBundles Type=\"Bool\">1<", "<UnzipBundles Type=\"Bool\">yes<"},
-        {"password in plain", SmallConfiguration::STORED_FIFTEEN, "fifteen-bytes!!"},
-        {"wrong kind", "<Port Type=\"Int\">", "<Port Type=\"String\">"},
-        {"wrong class", "Class =\"CCredential\"", "Class =\"CPassword\""},
-        {"items out of order", " <SentDirectory Type=\"String\">sent</SentDirectory>\n", ""},
-        {"unknown element", "<Port Type=\"Int\">8080</Port>", "<Port Type=\"Int\">8080</Port><Colour>red</Colour>"},
+        {"port not a number", "<Port Type=\"Int\">8080</Port>", "<Port Type=\"Int\">http</Port>", 240002},
+        {"negative time-out", "<ReadTimeoutMs Type=\"UInt\">30000<", "<ReadTimeoutMs Type=\"UInt\">-1<", 240002},
+        {"boolean as a word", "<UnzipBundles Type=\"Bool\">1<", "<UnzipBundles Type=\"Bool\">yes<", 240002},
+        {"password in plain", SmallConfiguration::STORED_FIFTEEN, "fifteen-bytes!!", 240002},
+        {"wrong kind", "<Port Type=\"Int\">", "<Port Type=\"String\">", 240002},
+        {"another root", "FileTransferAgentConfiguration Type", "TransferConfiguration Type", 240002},
     };
-    // The last case but two moves an item: take it out here, put it back after the printer.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QByteArray content = SmallConfiguration::ExpectedFile();
         ASSERT_TRUE(content.contains(c.from));
-        content.replace(content.indexOf(c.from), c.from.size(), c.to);
-        if (std::string(c.name) == "items out of order")
-            content.replace("</PrinterName>\n", "</PrinterName>\n <SentDirectory Type=\"String\">sent</SentDirectory>\n");
+        content.replace(c.from, c.to);
+        if (std::string(c.name) == "another root")
+            content.replace("</FileTransferAgentConfiguration>", "</TransferConfiguration>");
         Write(Path(), content);
         EXPECT_FALSE(ValidateWithLibxml2(InstalledSchema(), Path()).isEmpty());
         CFileTransferAgentConfiguration read;
         CProcEvent event;
         EXPECT_FALSE(Load(read, Path(), event));
-        EXPECT_TRUE(event.IsSet());
+        EXPECT_EQ(event.GetCode(), c.code);
+    }
+
+    // An item as the root element passes the schema; the reader refuses it for its name.
+    Write(Path(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Port Type=\"Int\">8080</Port>\n");
+    CFileTransferAgentConfiguration read;
+    CProcEvent event;
+    EXPECT_FALSE(Load(read, Path(), event));
+    EXPECT_EQ(event.GetCode(), 20304);
+}
+
+TEST_F(ConfigurationFile, SchemaAcceptsEveryFileTheReaderReads)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<QByteArray, QByteArray>> replacements;
+    };
+    const QByteArray sent = " <SentDirectory Type=\"String\">sent</SentDirectory>\n";
+    const QByteArray firstInstrumentStart = " <InstrumentConfiguration Type=\"Object\" Class =\"CInstrumentConfiguration\">\n"
+                                            "  <InstrumentName Type=\"String\">Ondrivo-1</InstrumentName>\n";
+    const std::vector<Case> cases = {
+        {"items in another order",
+         {{sent, ""},
+          {"</PrinterName>\n", "</PrinterName>\n" + sent},
+          {"   <Hostname Type=\"String\">10.0.0.5</Hostname>\n", ""},
+          {"   <Username Type=\"String\">FileTransfer</Username>\n  </Credential>\n </InstrumentConfiguration>\n <InstrumentConfiguration",
+           "   <Username Type=\"String\">FileTransfer</Username>\n   <Hostname Type=\"String\">10.0.0.5</Hostname>\n"
+           "  </Credential>\n </InstrumentConfiguration>\n <InstrumentConfiguration"}}},
+        {"unknown elements",
+         {{"<Port Type=\"Int\">8080</Port>", "<Port Type=\"Int\">8080</Port><Colour>red</Colour>"},
+          {"</MaxTransferSize>\n",
+           "</MaxTransferSize>\n <Extra Type=\"Object\" Class =\"CExtra\"><Note Type=\"String\">x</Note></Extra>\n"}}},
+        {"lists spread over the configuration",
+         {{" <InstrumentTypeConfiguration Type=\"Object\" Class =\"CInstrumentTypeConfiguration\">\n"
+           "  <InstrumentTypeName Type=\"String\">Zeta</InstrumentTypeName>",
+           " <BaseDirectory Type=\"String\">/srv/transfer</BaseDirectory>\n"
+           " <InstrumentTypeConfiguration Type=\"Object\" Class =\"CInstrumentTypeConfiguration\">\n"
+           "  <InstrumentTypeName Type=\"String\">Zeta</InstrumentTypeName>"},
+          {"<FileTransferAgentConfiguration Type=\"Object\" Class =\"CFileTransferAgentConfiguration\">\n",
+           "<FileTransferAgentConfiguration Type=\"Object\" Class =\"CFileTransferAgentConfiguration\">\n"
+           " <InstrumentTypeConfiguration Type=\"Object\" Class =\"CUnknownType\"/>\n"}}},
+        {"another class of an object", {{"Class =\"CCredential\"", "Class =\"CPassword\""}}},
+        {"a re-indented password",
+         {{SmallConfiguration::STORED_FIFTEEN, "\n      TnZ4U211VTFMZlZE\n      Q25FcVIzL25Gdz09\n   "}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray content = SmallConfiguration::ExpectedFile();
+        for (const auto& [from, to] : c.replacements) {
+            ASSERT_TRUE(content.contains(from)) << from.constData();
+            content.replace(content.indexOf(from), from.size(), to);
+        }
+        Write(Path(), content);
+        EXPECT_EQ(ValidateWithLibxml2(InstalledSchema(), Path()), QStringList());
+        CFileTransferAgentConfiguration read;
+        CProcEvent event;
+        ASSERT_TRUE(Load(read, Path(), event)) << qPrintable(event.GetLogText(false, 0));
+        EXPECT_TRUE(read == SmallConfiguration::Make());
+        EXPECT_EQ(read.GetInstruments().at(0).GetCredential().GetPassword(), QStringLiteral("fifteen-bytes!!"));
     }
 }
 
@@ -198,14 +255,7 @@ TEST_F(ConfigurationFile, EveryElementIsOptional)
                   "  <Credential Type=\"Object\" Class =\"CCredential\"><Password>  </Password></Credential>\n"
                   " </InstrumentConfiguration>\n"
                   "</FileTransferAgentConfiguration>\n");
-    const QStringList problems = ValidateWithLibxml2(InstalledSchema(), Path());
-    // Blanks are no Base64: the only complaint is about the password.
-    ASSERT_EQ(problems.size(), 1) << qPrintable(problems.join(QLatin1Char('\n')));
-    EXPECT_TRUE(problems.first().contains(QStringLiteral("Password"))) << qPrintable(problems.first());
-
-    QByteArray content = Content(Path());
-    content.replace("<Password>  </Password>", "<Password></Password>");
-    Write(Path(), content);
+    // A password of blanks alone is the empty stored text: no password.
     EXPECT_EQ(ValidateWithLibxml2(InstalledSchema(), Path()), QStringList());
     CFileTransferAgentConfiguration read;
     CProcEvent event;

@@ -1,5 +1,6 @@
 #include "signature/CChecksumSignature.h"
 
+#include "crypto/CipherKey.h"
 #include "crypto/CryptoFunctions.h"
 #include "signature/IFileTypeFilter.h"
 #include "signature/SignatureCodes.h"
@@ -55,7 +56,7 @@ bool CChecksumSignature::Sign(IProcEvent& event, QString& text, int fileType)
     }
     Checksums checksums;
     if (!ComputeChecksums(parts.head, parts.tail, &checksums)) {
-        event.SetCode(SignatureCodes::SIGNATURE_NOT_COMPUTED);
+        SetKeyUnusable(event);
         return false;
     }
     const QString prefix = GetPrefix();
@@ -91,15 +92,29 @@ bool CChecksumSignature::CheckSignature(IProcEvent& event, const QString& text, 
         event.SetCode(SignatureCodes::SIGNATURE_MISSING);
         return false;
     }
-    Checksums checksums;
     bool matches = false;
-    if (ComputeChecksums(parts.head, parts.tail, &checksums)) {
-        matches = accepted == EAccepted::Md5 ? parts.value == checksums.md5
-                                             : (parts.value == checksums.aes || parts.value == checksums.aesShort);
+    if (accepted == EAccepted::Md5) {
+        // The MD5 form needs no key.
+        matches = parts.value == QLatin1String(ComputeMd5(parts.head, parts.tail));
+    } else {
+        Checksums checksums;
+        if (!ComputeChecksums(parts.head, parts.tail, &checksums)) {
+            // Without a usable key nothing can be told about the signature.
+            SetKeyUnusable(event);
+            return false;
+        }
+        matches = parts.value == checksums.aes || parts.value == checksums.aesShort;
     }
     if (!matches)
         event.SetCode(SignatureCodes::SIGNATURE_MISMATCH);
     return matches;
+}
+
+void CChecksumSignature::SetKeyUnusable(IProcEvent& event)
+{
+    // The key file is named, never the key.
+    event.SetCode(SignatureCodes::SIGNATURE_NOT_COMPUTED);
+    event.SetParameter(0, CipherKey::KeyFilePath());
 }
 
 bool CChecksumSignature::SplitSignature(QStringView text, Parts* parts) const
@@ -155,15 +170,19 @@ bool CChecksumSignature::ComputeChecksums(const QString& body, Checksums* checks
     return ComputeChecksums(QStringView(body), QStringView(), checksums);
 }
 
-bool CChecksumSignature::ComputeChecksums(QStringView head, QStringView tail, Checksums* checksums) const
+QByteArray CChecksumSignature::ComputeMd5(QStringView head, QStringView tail) const
 {
     // The common case (nothing after the signature line, no keyword) is
     // hashed in place; otherwise the body is put together and normalised.
     bool inPlace = tail.isEmpty();
     for (qsizetype i = 0; inPlace && i < m_keywords.size(); ++i)
         inPlace = FindKeyword(head, m_keywords.at(i)) < 0;
-    const QByteArray md5 = inPlace ? Md5Base64OfUtf8(head) : Md5Base64OfUtf8(Normalize(head.toString().append(tail)));
+    return inPlace ? Md5Base64OfUtf8(head) : Md5Base64OfUtf8(Normalize(head.toString().append(tail)));
+}
 
+bool CChecksumSignature::ComputeChecksums(QStringView head, QStringView tail, Checksums* checksums) const
+{
+    const QByteArray md5 = ComputeMd5(head, tail);
     bool ok = false;
     const QByteArray cipher = AesEncrypt(md5, &ok);
     if (!ok)

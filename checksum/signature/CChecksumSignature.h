@@ -56,6 +56,8 @@ protected:
     };
     bool SplitSignature(QStringView text, Parts* parts) const;
     bool ComputeChecksums(QStringView head, QStringView tail, Checksums* checksums) const;
+    // The MD5 form alone, which needs no key.
+    QByteArray ComputeMd5(QStringView head, QStringView tail) const;
 
 private:
     enum class EAccepted
@@ -64,6 +66,8 @@ private:
         Md5
     };
     bool CheckSignature(IProcEvent& event, const QString& text, int fileType, EAccepted accepted);
+    // Code 250002 with the key file's path: no usable cipher key.
+    static void SetKeyUnusable(IProcEvent& event);
     bool SkipsFileType(int fileType) const;
 
     IFileTypeFilter* m_pFilter = nullptr;

@@ -1,5 +1,6 @@
 #include "TestKey.h"
 
+#include "crypto/CryptoFunctions.h"
 #include "procevent/CProcEvent.h"
 #include "signature/CLUAChecksumSignature.h"
 #include "signature/CXMLChecksumSignature.h"
@@ -261,18 +262,41 @@ TEST(SignatureFilterTest, FilteredTypesAreNotChecked)
     EXPECT_EQ(other.GetCode(), SignatureCodes::SIGNATURE_MISSING);
 }
 
-TEST(SignatureKeyTest, SigningWithoutUsableKeyFailsWith250002)
+TEST(SignatureKeyTest, AnUnusableKeyIsReportedAsSuchAndTheMd5FormStillVerifies)
 {
-    CTestKey key(QByteArray("broken"));
+    // Signed under the test key: the AES form, and the MD5 form of the same body.
+    CTestKey goodKey;
     CXMLChecksumSignature tool;
+    QString aesSigned = XML_BODY;
+    CProcEvent signEvent;
+    ASSERT_TRUE(tool.Sign(signEvent, aesSigned));
+    const QString md5Signed = XML_BODY + XML_PREFIX + QString::fromLatin1(Md5Base64OfUtf8(XML_BODY)) + QStringLiteral("-->");
+
+    CTestKey brokenKey(QByteArray("broken"));
+    const QString keyFile = CipherKey::KeyFilePath();
+    ASSERT_FALSE(keyFile.isEmpty());
+
     QString text = XML_BODY;
     CProcEvent event;
     EXPECT_FALSE(tool.Sign(event, text));
     EXPECT_EQ(event.GetCode(), SignatureCodes::SIGNATURE_NOT_COMPUTED);
+    EXPECT_EQ(event.GetParameter(0).toString(), keyFile);
     EXPECT_EQ(text, XML_BODY);
+
+    // A correctly signed file is not called tampered with: the key is the problem.
     CProcEvent verifyEvent;
-    EXPECT_FALSE(tool.Verify(verifyEvent, XML_BODY + XML_PREFIX + QStringLiteral("v2xbFdRV8sdUNnujCbI5fjNwCxtZ44H0VhovhSdXxuM=-->")));
-    EXPECT_EQ(verifyEvent.GetCode(), SignatureCodes::SIGNATURE_MISMATCH);
+    EXPECT_FALSE(tool.Verify(verifyEvent, aesSigned));
+    EXPECT_EQ(verifyEvent.GetCode(), SignatureCodes::SIGNATURE_NOT_COMPUTED);
+    EXPECT_EQ(verifyEvent.GetParameter(0).toString(), keyFile);
+    EXPECT_FALSE(verifyEvent.GetParameter(0).toString().contains(QStringLiteral("broken")));
+
+    // The legacy MD5 form needs no key at all.
+    CProcEvent md5Event;
+    EXPECT_TRUE(tool.VerifyMd5(md5Event, md5Signed));
+    EXPECT_FALSE(md5Event.IsSet());
+    CProcEvent tampered;
+    EXPECT_FALSE(tool.VerifyMd5(tampered, QString(md5Signed).replace(0, 1, QLatin1Char('X'))));
+    EXPECT_EQ(tampered.GetCode(), SignatureCodes::SIGNATURE_MISMATCH);
 }
 
 TEST(SignatureToolForFileTest, LuaSuffixInAnyCaseGetsTheLuaTool)

@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>250002</source>
-        <translation>The signature cannot be computed.</translation>
+        <translation>The signature cannot be computed or checked: the cipher key file %1 cannot be used.</translation>
     </message>
     <message>
         <source>310001</source>

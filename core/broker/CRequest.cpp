@@ -65,6 +65,21 @@ void CRequest::WriteBoolean(bool value)
     m_message.GetEncoder().WriteBoolean(value);
 }
 
+void CRequest::WriteLong(qint32 value)
+{
+    m_message.GetEncoder().WriteLong(value);
+}
+
+void CRequest::WriteULong(quint32 value)
+{
+    m_message.GetEncoder().WriteULong(value);
+}
+
+void CRequest::WriteByteArray(const QByteArray& value)
+{
+    m_message.GetEncoder().WriteByteArray(value);
+}
+
 void CRequest::WriteString(const std::string& value)
 {
     m_message.GetEncoder().WriteString(value);
@@ -93,6 +108,11 @@ std::string CRequest::ReadString()
 QString CRequest::ReadQString()
 {
     return m_message.GetDecoder().ReadQString();
+}
+
+QByteArray CRequest::ReadByteArray()
+{
+    return m_message.GetDecoder().ReadByteArray();
 }
 
 IEncoder* CRequest::GetEncoder()

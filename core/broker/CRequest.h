@@ -3,6 +3,7 @@
 #include "broker/CPdu.h"
 #include "broker/CServerlessObject.h"
 
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QString>
 
@@ -39,12 +40,17 @@ public:
     bool IsException() const;
 
     void WriteBoolean(bool value);
+    void WriteLong(qint32 value);
+    void WriteULong(quint32 value);
     void WriteString(const std::string& value);
     void WriteQString(const QString& value);
+    // An octet sequence: its length, then the octets.
+    void WriteByteArray(const QByteArray& value);
     quint32 ReadULong();
     bool ReadBoolean();
     std::string ReadString();
     QString ReadQString();
+    QByteArray ReadByteArray();
 
     IEncoder* GetEncoder();
     IDecoder* GetDecoder();

@@ -394,12 +394,11 @@ quint32 CTcpTransport::TakeReadAhead(CCdrBuffer& buffer, quint32 length)
     return taken;
 }
 
-void CTcpTransport::CloseSocket(bool wakeWaiters)
+void CTcpTransport::CloseSocket()
 {
     const int fd = m_socket.exchange(-1);
     if (fd >= 0) {
-        if (wakeWaiters)
-            ::shutdown(fd, SHUT_RDWR);
+        ::shutdown(fd, SHUT_RDWR);
         ::close(fd);
     }
 }
@@ -410,11 +409,10 @@ void CTcpTransport::Close()
     if (m_closed)
         return;
     m_closed = true;
-    // Closing a listening socket does not wake the threads waiting in accept: shut it down
-    // first. A connection is read and written by the thread that closes it (another thread
-    // ends its waits with Shutdown), and close alone sends the same FIN.
-    const bool listening = m_listening.exchange(false);
-    CloseSocket(listening);
+    m_listening = false;
+    // Both directions are shut down first: that ends the connection (and wakes threads waiting
+    // in accept on a listening socket) even where another descriptor still refers to it.
+    CloseSocket();
 }
 
 void CTcpTransport::CloseIfOpen()

@@ -38,6 +38,10 @@ public:
     void Shutdown() override;
     bool IsOpen() const override;
 
+    // The socket's descriptor, -1 when there is none; for a server that waits on several
+    // connections at once. The transport keeps owning it.
+    int GetDescriptor() const { return m_socket; }
+
     // Binding a port that is in use is tried this often, with this pause after each failure.
     void SetBindRetries(int attempts, int pauseMs);
 
@@ -58,8 +62,8 @@ private:
     // its own; the deadline limits every wait.
     EWait WaitFor(int fd, short events, int timeoutMs, int& error) const;
     bool ConnectOne(int fd, const void* address, unsigned length, int& error) const;
-    // Closes the socket; wakeWaiters shuts it down first, for threads blocked in it.
-    void CloseSocket(bool wakeWaiters);
+    // Shuts the socket down in both directions and closes it.
+    void CloseSocket();
     // Moves up to length octets of the read-ahead store into the buffer; answers how many.
     quint32 TakeReadAhead(CCdrBuffer& buffer, quint32 length);
 

@@ -2,6 +2,8 @@
 
 #include "KLogCore.h"
 
+#include <QString>
+
 using log4cxx::Level;
 
 CKTracer::CKTracer(const char* category)
@@ -78,4 +80,35 @@ void CKTracer::Error(const IProcEvent& event) const
 void CKTracer::Log(const IProcEvent& event) const
 {
     klog::WriteEvent(m_pCategory, klog::LevelOf(event), event, false);
+}
+
+QByteArray CKTracer::Printable(QStringView text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        switch (unit) {
+        case u'\\':
+            escaped += QLatin1String("\\\\");
+            break;
+        case u'\n':
+            escaped += QLatin1String("\\n");
+            break;
+        case u'\r':
+            escaped += QLatin1String("\\r");
+            break;
+        case u'\t':
+            escaped += QLatin1String("\\t");
+            break;
+        default:
+            if (unit < 0x20 || unit == 0x7f)
+                escaped += QStringLiteral("\\x%1").arg(unsigned(unit), 2, 16, QLatin1Char('0'));
+            else if (unit == 0x85 || unit == 0x2028 || unit == 0x2029)
+                escaped += QStringLiteral("\\u%1").arg(unsigned(unit), 4, 16, QLatin1Char('0'));
+            else
+                escaped += c;
+        }
+    }
+    return escaped.toUtf8();
 }

@@ -2,6 +2,9 @@
 
 #include "klog/KLogExport.h"
 
+#include <QByteArray>
+#include <QStringView>
+
 class IProcEvent;
 struct CKCategory;
 
@@ -31,6 +34,11 @@ public:
     // At the level of the event's message type: errors at Error, warnings at
     // Warn, everything else at Info.
     void Log(const IProcEvent& event) const;
+
+    // A text from outside (a file or user name) as a trace shows it: UTF-8 with line breaks,
+    // other control characters and backslashes escaped as in C (\n, \x01, \\), so that it
+    // stays on its trace line and cannot pass for another entry.
+    static QByteArray Printable(QStringView text);
 
 private:
     CKCategory* m_pCategory;

@@ -54,6 +54,28 @@ TEST(CRequest, ReplyIsReadAfterTheConnectionClosed)
     EXPECT_EQ(server.GetRequests()[0].key, std::vector<unsigned char>{0x05});
 }
 
+TEST(CRequest, WritesNumbersAndOctetSequencesAndReadsAnOctetSequence)
+{
+    CFakeGiopServer server([](int socket, const CFakeGiopServer::Request& request) {
+        CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, 0, [](IEncoder& e) {
+                                     e.WriteByteArray(QByteArray("\0\1zip", 5));
+                                 }));
+    });
+    CReadTimeoutScope timeout(5000);
+    CTestObject object(server.GetPort());
+    CRequestPtr request(object.CreateRequest("Chunk"));
+    request->WriteLong(-2);
+    request->WriteULong(0xfffffffdu);
+    request->WriteByteArray(QByteArray("abc"));
+    CProcEvent event;
+    ASSERT_TRUE(request->Invoke(event));
+    EXPECT_EQ(request->ReadByteArray(), QByteArray("\0\1zip", 5));
+    EXPECT_TRUE(request->CheckReply(event));
+    ASSERT_EQ(server.GetRequests().size(), 1u);
+    // Little-endian: -2, 0xfffffffd, then the length 3 and the octets.
+    EXPECT_EQ(server.GetRequests()[0].arguments.toHex(), QByteArray("feffffff" "fdffffff" "03000000" "616263"));
+}
+
 TEST(CRequest, TwoRequestsHaveConsecutiveIdsAndTwoConnections)
 {
     CFakeGiopServer server(AnswerULong(1));

@@ -253,6 +253,23 @@ TEST(CTcpTransport, SendingToAClosedPeerFailsWithoutSignal)
     EXPECT_EQ(event.GetCode(), BrokerError::SendFailed);
 }
 
+TEST(CTcpTransport, CloseEndsTheConnectionInBothDirections)
+{
+    ConnectedPair pair = Connect();
+    // Another descriptor of the same connection (as a child process would hold one) does not
+    // keep it open: the peer sees the end at once.
+    auto* client = static_cast<CTcpTransport*>(pair.client.get());
+    const int other = ::dup(client->GetDescriptor());
+    ASSERT_GE(other, 0);
+    client->Close();
+    EXPECT_EQ(client->GetDescriptor(), -1);
+    CProcEvent event;
+    CCdrBuffer in;
+    EXPECT_EQ(pair.server->Receive(in, 1, 5000, event), 1);
+    EXPECT_EQ(event.GetCode(), BrokerError::PeerClosed);
+    ::close(other);
+}
+
 TEST(CTcpTransport, ClosedTransportRefusesIo)
 {
     CTcpTransport transport(CInetAddress("127.0.0.1", 1));

@@ -1,6 +1,7 @@
 #include "CFakeGiopServer.h"
 #include "CReadTimeoutScope.h"
 #include "GoldenBytes.h"
+#include "TraceCapture.h"
 
 #include "broker/BrokerErrors.h"
 #include "broker/CInetAddress.h"
@@ -196,9 +197,11 @@ TEST(FileManagerWire, PendingEventJoinsTheListOnlyWhenSet)
 
 TEST(FileManagerWire, BareFileNames)
 {
-    for (const char* name : {"a.xml", "report..txt", ".hidden", "with space.lua", "x"})
-        EXPECT_EQ(IsBareFileName(QString::fromLatin1(name)), QByteArray(name).contains("..") ? false : true) << name;
-    for (const char* name : {"", ".", "..", "../a.xml", "a/b", "a\\b", "/etc/passwd", "./a", "dir/../a"})
+    // Dots are part of a name; only what can leave the folder is refused.
+    for (const char* name : {"a.xml", "report..txt", "run..1.xml", "...", "a..", "..a", ".hidden", "with space.lua", "x",
+                             "line\nbreak.xml"})
+        EXPECT_TRUE(IsBareFileName(QString::fromLatin1(name))) << name;
+    for (const char* name : {"", ".", "..", "../a.xml", "a/b", "a\\b", "/etc/passwd", "./a", "dir/../a", "sub/"})
         EXPECT_FALSE(IsBareFileName(QString::fromLatin1(name))) << name;
     EXPECT_FALSE(IsBareFileName(QStringLiteral("a") + QChar(QChar::Null) + QStringLiteral("b")));
 }
@@ -380,13 +383,6 @@ TEST_F(CFileManagerStubTest, RepliesThatCannotBeTakenLeaveTheOutputsAlone)
              e.WriteBoolean(true);
          }, BrokerError::MalformedMessage},
         {"count beyond the body", 0, [](IEncoder& e) { e.WriteLong(1000); }, BrokerError::MalformedMessage},
-        {"listing names a path", 0, [](IEncoder& e) {
-             e.WriteLong(2);
-             CNetStream stream(&e);
-             stream << SampleInfo() << SampleInfo(QStringLiteral("../escaped.xml"));
-             InstrumentMessage().Marshal(&e);
-             e.WriteBoolean(true);
-         }, FILE_INVALID},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -423,6 +419,37 @@ TEST_F(CFileManagerStubTest, RepliesThatCannotBeTakenLeaveTheOutputsAlone)
     EXPECT_EQ(info, SampleInfo());
     EXPECT_EQ(chunk, QByteArray("old"));
     EXPECT_FALSE(last);
+}
+
+TEST_F(CFileManagerStubTest, AListingLeavesOutOnlyTheEntriesThatAreNoBareNames)
+{
+    Script script;
+    script.answers["GetFileInfos"] = {0, [](IEncoder& e) {
+                                          e.WriteLong(5);
+                                          CNetStream stream(&e);
+                                          stream << SampleInfo(QStringLiteral("run..1.xml"))
+                                                 << SampleInfo(QStringLiteral("../escaped.xml"))
+                                                 << SampleInfo(QStringLiteral("sub/x\nInjected line"))
+                                                 << SampleInfo(QStringLiteral("..")) << SampleInfo();
+                                          InstrumentMessage().Marshal(&e);
+                                          e.WriteBoolean(true);
+                                      }};
+    CFakeGiopServer server(CFakeGiopServer::Scripted(script));
+    CRemoteFileManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
+    std::vector<FileInfo> infos = {SampleInfo(QStringLiteral("kept"))};
+    CProcEvent event;
+    CTraceCapture traces;
+    ASSERT_TRUE(stub.GetFileInfos(FT_LOG, infos, kSession, event));
+    EXPECT_EQ(event.GetCode(), InstrumentMessage().GetCode());
+    QStringList names;
+    for (const FileInfo& info : infos)
+        names << info.m_sName;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("kept"), QStringLiteral("run..1.xml"), SampleInfo().m_sName}));
+    // Each entry left out is traced, its name escaped onto one line.
+    EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QStringLiteral("Left out the listed file")), 3);
+    EXPECT_TRUE(traces.Contains(QStringLiteral("WARN"), QStringLiteral("'sub/x\\nInjected line'")));
+    for (const QString& line : traces.Lines())
+        EXPECT_FALSE(line.startsWith(QStringLiteral("Injected line"))) << qPrintable(line);
 }
 
 TEST_F(CFileManagerStubTest, NamesWithADirectoryPartAreNotSent)

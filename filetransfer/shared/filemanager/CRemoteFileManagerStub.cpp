@@ -5,10 +5,17 @@
 #include "cdr/IEncoder.h"
 #include "eventlist/CProcEventListMarshaller.h"
 #include "filemanager/FileNameCheck.h"
+#include "klog/CKTracer.h"
 #include "procevent/CProcEvent.h"
 
 namespace
 {
+const CKTracer& Tracer()
+{
+    static const CKTracer tracer("FileManager");
+    return tracer;
+}
+
 // False with FILE_INVALID when the name is not a bare file name.
 bool CheckFileName(const QString& name, IProcEvent& event)
 {
@@ -47,7 +54,7 @@ CRequestPtr CRemoteFileManagerStub::NewTypeRequest(const char* operation, EFileT
     if (!CheckType(event))
         return nullptr;
     CRequestPtr request = NewRequest(operation);
-    request->GetEncoder()->WriteULong(quint32(type));
+    request->WriteULong(quint32(type));
     return request;
 }
 
@@ -62,7 +69,7 @@ CRequestPtr CRemoteFileManagerStub::NewFileRequest(const char* operation, EFileT
     CNetStream stream(request->GetEncoder());
     stream << info;
     request->WriteQString(sessionId);
-    request->GetEncoder()->WriteLong(transferId);
+    request->WriteLong(transferId);
     return request;
 }
 
@@ -130,7 +137,7 @@ bool CRemoteFileManagerStub::SendFileChunk(const QString& operation, EFileType t
     CRequestPtr request = NewFileRequest(operation.toLocal8Bit().constData(), type, info, sessionId, transferId, event);
     if (!request)
         return false;
-    request->GetEncoder()->WriteByteArray(chunk);
+    request->WriteByteArray(chunk);
     request->WriteBoolean(last);
     return InvokeWithEvent(*request, event);
 }
@@ -151,8 +158,8 @@ bool CRemoteFileManagerStub::DownloadFile(EFileType type, FileInfo& info, const 
     FileInfo receivedInfo;
     CNetStream in(pDecoder);
     in >> receivedInfo;
-    QByteArray receivedChunk = pDecoder->ReadByteArray();
-    const bool receivedLast = pDecoder->ReadBoolean();
+    QByteArray receivedChunk = request->ReadByteArray();
+    const bool receivedLast = request->ReadBoolean();
     if (!request->CheckReply(event))
         return false;
     if (!CheckFileName(receivedInfo.m_sName, event))
@@ -180,12 +187,14 @@ bool CRemoteFileManagerStub::GetFileInfos(EFileType type, std::vector<FileInfo>&
     };
     if (!request || !CallForResults(*request, sessionId, event, read, result))
         return false;
-    // A listing that names a file outside the type's directory is not taken at all.
+    // An entry that names a file outside the type's directory is left out; the rest is taken.
     for (const FileInfo& info : received) {
-        if (!CheckFileName(info.m_sName, event))
-            return false;
+        if (IsBareFileName(info.m_sName))
+            infos.push_back(info);
+        else
+            Tracer().Warn("Left out the listed file '%s' of type %u: it is no bare file name",
+                          CKTracer::Printable(info.m_sName).constData(), unsigned(type));
     }
-    infos.insert(infos.end(), received.begin(), received.end());
     return result;
 }
 
@@ -211,12 +220,11 @@ bool CRemoteFileManagerStub::Notify(quint32 first, quint32 second, quint32 third
     if (!CheckType(event))
         return false;
     CRequestPtr request = NewRequest("Notify");
-    IEncoder* pEncoder = request->GetEncoder();
-    pEncoder->WriteULong(first);
-    pEncoder->WriteULong(second);
-    pEncoder->WriteULong(third);
+    request->WriteULong(first);
+    request->WriteULong(second);
+    request->WriteULong(third);
     request->WriteString(text.toStdString());
-    CProcEventListMarshaller(&events).Marshal(pEncoder);
+    CProcEventListMarshaller(&events).Marshal(request->GetEncoder());
     if (!Invoke(*request, event))
         return false;
 

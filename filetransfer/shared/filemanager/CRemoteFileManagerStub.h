@@ -11,8 +11,9 @@ class IDecoder;
 // one operation or one file transfer and destroy it afterwards; every operation sends the type
 // check and then the operation, each over a connection of its own.
 //
-// File names are bare names: a name with a directory part (or "..") is refused before it is
-// sent, and a listing or download that names such a file is refused, both with FILE_INVALID.
+// File names are bare names: a name with a directory part (or "." or "..") is refused before
+// it is sent and a download that names such a file is refused, both with FILE_INVALID; a
+// listing leaves such an entry out (traced) and keeps the others.
 class CRemoteFileManagerStub : public CRemoteComponentStub<IRemoteFileManager>
 {
 public:

@@ -21,14 +21,18 @@ CDiskSpaceInfo::~CDiskSpaceInfo() = default;
 
 void CDiskSpaceInfo::ComputeUsableDiskSize()
 {
+    // The instrument's table sizes from a share of its backup disk; a real volume is sized by
+    // itself.
+    const bool instrumentTable = m_texts.IsInstrumentDiskTable();
+    const QString device = instrumentTable ? m_texts.SizingDevice() : m_texts.CheckedDevice();
     double total = 0.0;
     double used = 0.0;
     double available = 0.0;
-    if (FindDiskFigures(m_texts.DiskFreeText(), m_texts.SizingDevice(), total, used, available) == EDiskLine::Found) {
+    if (FindDiskFigures(m_texts.DiskFreeText(), device, total, used, available) == EDiskLine::Found) {
         GetTracer().Debug("total: %3.1f; used: %3.1f; available: %3.1f", total, used, available);
         if (total > 0.0) {
             GetTracer().Info("Total disk size is: %3.0f MB", total);
-            m_dUsableDiskSize = total / UsableShareDivisor;
+            m_dUsableDiskSize = instrumentTable ? total / UsableShareDivisor : total;
         }
     }
     GetTracer().Info("Total usable disk size is: %3.0f MB", m_dUsableDiskSize);
@@ -70,6 +74,9 @@ int CDiskSpaceInfo::CheckDiskSpace(IProcEvent& event)
     GetTracer().Debug("Disk usage: total: %3.1f; used: %3.1f; available: %3.1f", total, used, available);
 
     if (total > 0.0) {
+        // Real figures are judged by the volume's size as it is now.
+        if (!m_texts.IsInstrumentDiskTable())
+            m_dUsableDiskSize = total;
         const double lowMegabytes = pConfiguration->GetDiskWarnLevelLow() * m_dUsableDiskSize / 100.0;
         const double quota = used * 100.0 / m_dUsableDiskSize;
         GetTracer().Info("Current disk quota: %3.1f%%", quota);

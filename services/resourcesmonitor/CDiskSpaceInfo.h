@@ -8,7 +8,10 @@ class IResourceTexts;
 
 // One judgement of the disk: made for each check, it sizes the usable disk
 // space when it is built and compares the checked volume's use with the
-// disk warning levels of the system configuration.
+// disk warning levels of the system configuration. On the instrument's disk
+// table the usable size is the sizing (backup) disk's total divided by
+// UsableShareDivisor; with real figures it is the checked volume's own total,
+// so that the quota is that volume's use.
 class CDiskSpaceInfo : public CEventSubscriber, public CKTracerSupport
 {
     Q_OBJECT

@@ -13,6 +13,8 @@
 #include "resourcesmonitor/ResourceTextParsing.h"
 #include "sysconfig/ISystemConfigurationManager.h"
 
+#include <QLocale>
+
 using namespace ResourcesMonitor;
 
 namespace
@@ -27,6 +29,12 @@ ISystemConfigurationManager* Configuration(QList<CProcEvent>* pEvents)
             pEvents->append(CProcEvent(CODE_COMPONENT_MISSING, USER_INTERVENTION, QStringLiteral("SystemConfigurationManager")));
         return nullptr;
     }
+}
+
+// A figure in the shortest general form: 16384000, 0.5.
+QString ShortestText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 }
 
@@ -154,8 +162,8 @@ bool CResourcesMonitor::GetMemoryInfo(double& total, double& used, double& free,
     }
     used = total - free;
     const QString summary = QStringLiteral("Retrieved memory info on %1: Total=%2, Used=%3, Free=%4")
-                                .arg(QLatin1String(GetSystemTypeName(systemType)), QString::number(total),
-                                     QString::number(used), QString::number(free));
+                                .arg(QLatin1String(GetSystemTypeName(systemType)), ShortestText(total),
+                                     ShortestText(used), ShortestText(free));
     GetTracer().Debug("%s", qUtf8Printable(summary));
     return true;
 }

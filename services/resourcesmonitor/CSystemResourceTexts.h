@@ -23,6 +23,8 @@ public:
     QString DiskFreeText() override;
     QString CheckedDevice() override;
     QString SizingDevice() override;
+    // Real figures: the checked volume is judged by its own size.
+    bool IsInstrumentDiskTable() const override { return false; }
 
     // The "df -m" line of the volume holding the folder, without line end;
     // empty when the volume cannot be measured.

@@ -44,6 +44,9 @@ public:
     }
     QString CheckedDevice() override { return QStringLiteral("/dev/hda1"); }
     QString SizingDevice() override { return QStringLiteral("/dev/hda2"); }
+    bool IsInstrumentDiskTable() const override { return m_instrumentTable; }
+    // The same texts taken as real figures of a watched volume.
+    void SetRealFigures() { m_instrumentTable = false; }
 
     void SetMemory(const QString& text)
     {
@@ -60,4 +63,5 @@ private:
     QMutex m_mutex;
     QString m_memory = InstrumentMemory();
     QString m_disk = InstrumentDisk();
+    bool m_instrumentTable = true;
 };

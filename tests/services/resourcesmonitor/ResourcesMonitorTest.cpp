@@ -1,4 +1,5 @@
 #include "CMonitorFixture.h"
+#include "../dispatcher/TraceCapture.h"
 #include "../eventlogger/CLoggedEvents.h"
 
 #include "dispatcher/CBaseEvent.h"
@@ -101,6 +102,19 @@ TEST_F(ResourcesMonitorTest, MemoryFiguresAreReadFromTheText)
             EXPECT_EQ(total, c.total);
         }
     }
+}
+
+TEST_F(ResourcesMonitorTest, MemoryFiguresAreTracedInTheShortestForm)
+{
+    CTraceCapture traces({"ResourcesMonitor"});
+    ASSERT_TRUE(traces.IsReady());
+    m_pTexts->SetMemory(QStringLiteral("MemTotal: 16384000 kB\nMemFree: 1000000 kB\nBuffers: 500 kB\nCached: 0 kB\n"));
+    double total = 0;
+    double used = 0;
+    double free = 0;
+    QList<CProcEvent> events;
+    ASSERT_TRUE(m_pMonitor->GetMemoryInfo(total, used, free, events));
+    EXPECT_EQ(traces.Count(QStringLiteral(": Total=16384000, Used=15383500, Free=1000500")), 1);
 }
 
 TEST_F(ResourcesMonitorTest, MemoryFiguresOfThisComputerAddUp)
@@ -361,10 +375,43 @@ TEST_F(ResourcesMonitorTest, TheDiskOfThisComputerIsJudged)
 
     m_pMonitor->SetResourceTexts(texts);
     CDiskSpaceInfo info(*texts);
-    EXPECT_DOUBLE_EQ(info.GetUsableDiskSize(), total / 3.1);
+    // The volume is judged by its own size, not by the share of an instrument's backup disk.
+    EXPECT_DOUBLE_EQ(info.GetUsableDiskSize(), total);
     CProcEvent event;
     const ELimitExceeded state = m_pMonitor->GetDiskSpaceStatus(event);
     const int codes[] = {CODE_DISK_NORMAL, CODE_DISK_WARNING, CODE_DISK_ERROR, CODE_DISK_FATAL};
     EXPECT_EQ(event.GetCode(), codes[state]);
-    EXPECT_DOUBLE_EQ(event.GetParameter(0).toDouble(), used * 100.0 / (total / 3.1));
+    EXPECT_NEAR(event.GetParameter(0).toDouble(), used * 100.0 / total, 1.0);
+    EXPECT_LE(event.GetParameter(0).toDouble(), 100.0);
+}
+
+TEST_F(ResourcesMonitorTest, RealFiguresGiveTheVolumesOwnUse)
+{
+    struct Case
+    {
+        int used; // of 965 MB
+        ELimitExceeded state;
+        int code;
+    };
+    // Default levels: low 85, high 95, high2 98. On the instrument's table 300 MB used would
+    // already be a 96 % quota of its usable 311 MB.
+    const Case cases[] = {
+        {300, LIMIT_OK, CODE_DISK_NORMAL},
+        {830, LIMIT_WARNING, CODE_DISK_WARNING},
+        {930, LIMIT_ERROR, CODE_DISK_ERROR},
+        {950, LIMIT_FATAL, CODE_DISK_FATAL},
+    };
+    SetLevels(85, 95, 98);
+    m_pTexts->SetRealFigures();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.used);
+        m_pTexts->SetDisk(CFakeResourceTexts::InstrumentDisk(c.used));
+        CDiskSpaceInfo info(*m_pTexts);
+        EXPECT_DOUBLE_EQ(info.GetUsableDiskSize(), 965.0);
+        CProcEvent event;
+        EXPECT_EQ(info.CheckDiskSpace(event), c.state);
+        EXPECT_EQ(event.GetCode(), c.code);
+        EXPECT_DOUBLE_EQ(event.GetParameter(0).toDouble(), c.used * 100.0 / 965.0);
+        EXPECT_DOUBLE_EQ(event.GetParameter(1).toDouble(), 85 * 965.0 / 100.0);
+    }
 }

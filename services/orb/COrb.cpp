@@ -3,6 +3,7 @@
 #include "broker/BrokerErrors.h"
 #include "broker/CTcpTransport.h"
 #include "klog/CKTracer.h"
+#include "orb/CRequestReader.h"
 #include "orb/CRequestWorker.h"
 #include "orb/CServerRequest.h"
 #include "orb/IImpl.h"
@@ -50,6 +51,7 @@ COrb::~COrb()
             GetTracer().Debug("service '%s' not unregistered!", TypeIdOf(servant, typeId));
         }
     }
+    m_pReader.reset();
     m_pListeningTransport.reset();
     m_services.clear();
 }
@@ -169,6 +171,7 @@ bool COrb::Start(const CInetAddress& address, IProcEvent& event)
         transport->SetBindRetries(1, 0);
         std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
         m_pListeningTransport = std::move(transport);
+        m_pReader = std::make_unique<CRequestReader>(*this, *m_pListeningTransport);
     }
     m_stopRequested = false;
     m_running = false;
@@ -187,13 +190,15 @@ bool COrb::Start(const CInetAddress& address, IProcEvent& event)
 
 void COrb::run()
 {
-    ITransport* listening = nullptr;
+    CTcpTransport* listening = nullptr;
+    CRequestReader* reader = nullptr;
     {
         std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
         listening = m_pListeningTransport.get();
+        reader = m_pReader.get();
     }
     std::vector<std::unique_ptr<CRequestWorker>> workers;
-    if (!listening) {
+    if (!listening || !reader) {
         GetTracer().Error("Cannot start, listening address not set.");
         BrokerError::Set(m_threadEvent, BrokerError::NoListeningAddress);
     } else {
@@ -201,7 +206,7 @@ void COrb::run()
         if (listening->Listen(m_threadEvent)) {
             m_running = true;
             for (int i = 0; i < MaxWorkers; ++i) {
-                workers.push_back(std::make_unique<CRequestWorker>(*this, *listening));
+                workers.push_back(std::make_unique<CRequestWorker>(*this));
                 workers.back()->start();
             }
         } else {
@@ -211,15 +216,84 @@ void COrb::run()
     }
     m_startSemaphore.release();
 
+    if (m_running)
+        reader->Run();
+    {
+        // The workers waiting for a request see the stop.
+        std::lock_guard<std::mutex> queue(m_queueLock);
+        m_queueChanged.notify_all();
+    }
     for (const auto& worker : workers)
         worker->wait();
     workers.clear();
+    DropQueuedRequests();
     m_running = false;
 
     GetTracer().Debug("Orb server thread cleanup");
     if (listening)
         listening->CloseIfOpen();
     GetTracer().Info("Exiting Orb server");
+}
+
+COrb::EAdmission COrb::AdmitConnection(const std::string& peer)
+{
+    std::lock_guard<std::mutex> guard(m_connectionLock);
+    int& ofPeer = m_connectionsPerPeer[peer];
+    if (ofPeer >= MaxConnectionsPerPeer)
+        return EAdmission::PeerFull;
+    if (m_openConnections >= MaxOpenConnections)
+        return EAdmission::AllFull;
+    ++ofPeer;
+    ++m_openConnections;
+    return EAdmission::Admitted;
+}
+
+void COrb::ReleaseConnection(const std::string& peer)
+{
+    std::lock_guard<std::mutex> guard(m_connectionLock);
+    const auto found = m_connectionsPerPeer.find(peer);
+    if (found == m_connectionsPerPeer.end())
+        return;
+    if (--found->second <= 0)
+        m_connectionsPerPeer.erase(found);
+    --m_openConnections;
+}
+
+int COrb::GetOpenConnectionCount() const
+{
+    std::lock_guard<std::mutex> guard(m_connectionLock);
+    return m_openConnections;
+}
+
+void COrb::Enqueue(CReceivedRequest request)
+{
+    std::lock_guard<std::mutex> queue(m_queueLock);
+    m_queue.push_back(std::move(request));
+    m_queueChanged.notify_one();
+}
+
+std::optional<CReceivedRequest> COrb::TakeRequest()
+{
+    std::unique_lock<std::mutex> queue(m_queueLock);
+    m_queueChanged.wait(queue, [this] { return m_stopRequested || !m_queue.empty(); });
+    if (m_stopRequested)
+        return std::nullopt;
+    CReceivedRequest request = std::move(m_queue.front());
+    m_queue.pop_front();
+    return request;
+}
+
+void COrb::DropQueuedRequests()
+{
+    std::deque<CReceivedRequest> dropped;
+    {
+        std::lock_guard<std::mutex> queue(m_queueLock);
+        dropped.swap(m_queue);
+    }
+    for (CReceivedRequest& request : dropped) {
+        request.connection->Close();
+        ReleaseConnection(request.peer);
+    }
 }
 
 void COrb::BeginRequest(CServerRequest& request)
@@ -251,12 +325,19 @@ void COrb::Stop()
     if (!isRunning())
         return;
     GetTracer().Info("Stop server");
-    m_stopRequested = true;
     {
-        // The workers waiting for a connection wake up and see the stop.
+        std::lock_guard<std::mutex> queue(m_queueLock);
+        m_stopRequested = true;
+    }
+    {
+        // The reader and the workers waiting for a request wake up and see the stop.
         std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
-        if (m_pListeningTransport)
-            m_pListeningTransport->Shutdown();
+        if (m_pReader)
+            m_pReader->Wake();
+    }
+    {
+        std::lock_guard<std::mutex> queue(m_queueLock);
+        m_queueChanged.notify_all();
     }
     // Requests still open end now: their waits return as the connections go down.
     AbortRequests();
@@ -264,6 +345,10 @@ void COrb::Stop()
         GetTracer().Warn("Server thread not finished after 1 second");
         while (!wait(200))
             AbortRequests();
+    }
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
+        m_pReader.reset();
     }
     GetTracer().Info("All worker threads finished");
 }

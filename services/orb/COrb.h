@@ -4,31 +4,49 @@
 #include "broker/CKey.h"
 #include "klog/CKTracerSupport.h"
 #include "procevent/CProcEvent.h"
+#include "orb/CReceivedRequest.h"
 
 #include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
+class CRequestReader;
 class CServerRequest;
+class CTcpTransport;
 class IImpl;
 class IProcEvent;
-class ITransport;
 
 // The object request broker of this program: servants register under their object keys. Once
-// started on a listening address, the server thread listens and runs MaxWorkers request workers;
-// each worker takes one connection at a time from the listening socket and serves its one
-// request (CServerRequest), so at most MaxWorkers requests are served at once and further
-// connections wait in the socket's backlog.
+// started on a listening address, the server thread accepts the connections and reads their
+// requests in one place (CRequestReader); a connection whose request message has arrived whole
+// goes to one of MaxWorkers request workers, which serves it (CServerRequest). So at most
+// MaxWorkers requests are served at once, complete requests wait in line for a worker, and a
+// connection that is slow to send its request never holds one.
+//
+// A peer holds at most MaxConnectionsPerPeer connections at once (being read, waiting or being
+// served), all peers together MaxOpenConnections.
 class COrb : public QThread, public CKTracerSupport
 {
 public:
     static constexpr int MaxWorkers = 5;
+    static constexpr int MaxConnectionsPerPeer = 16;
+    static constexpr int MaxOpenConnections = 256;
+
+    enum class EAdmission
+    {
+        Admitted,
+        PeerFull, // the peer holds MaxConnectionsPerPeer already
+        AllFull   // MaxOpenConnections are open
+    };
 
     static COrb& Instance();
     // Registration through the broker of the program, when it exists.
@@ -63,6 +81,16 @@ public:
     void BeginRequest(CServerRequest& request);
     void EndRequest(CServerRequest& request);
 
+    // The reader counts each connection it takes against its peer; the one who closes it gives
+    // the count back.
+    EAdmission AdmitConnection(const std::string& peer);
+    void ReleaseConnection(const std::string& peer);
+    int GetOpenConnectionCount() const;
+    // A connection whose request has arrived whole, for the next free worker.
+    void Enqueue(CReceivedRequest request);
+    // For a worker: the next complete request; nothing once the broker stops.
+    std::optional<CReceivedRequest> TakeRequest();
+
     const char* GetTracerCategory() const override;
 
 protected:
@@ -73,8 +101,11 @@ private:
     ~COrb() override;
 
     void AbortRequests();
+    // Closes the connections waiting for a worker.
+    void DropQueuedRequests();
 
-    std::unique_ptr<ITransport> m_pListeningTransport;
+    std::unique_ptr<CTcpTransport> m_pListeningTransport;
+    std::unique_ptr<CRequestReader> m_pReader;
     QSemaphore m_startSemaphore{0};
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_stopRequested{false};
@@ -88,4 +119,10 @@ private:
     std::mutex m_useLock;                  // guards m_inUse
     std::condition_variable m_useChanged;
     std::map<IImpl*, int> m_inUse;         // dispatches running per servant (an entry stays at 0 until it is unregistered)
+    mutable std::mutex m_connectionLock;   // guards the two connection counts
+    std::map<std::string, int> m_connectionsPerPeer;
+    int m_openConnections = 0;
+    std::mutex m_queueLock;                // guards m_queue
+    std::condition_variable m_queueChanged;
+    std::deque<CReceivedRequest> m_queue;  // complete requests waiting for a worker
 };

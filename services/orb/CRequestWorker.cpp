@@ -1,14 +1,13 @@
 #include "orb/CRequestWorker.h"
 
-#include "broker/ITransport.h"
 #include "klog/CKTracer.h"
 #include "orb/COrb.h"
+#include "orb/CReceivedConnection.h"
 #include "orb/CServerRequest.h"
 #include "procevent/CProcEvent.h"
 
-CRequestWorker::CRequestWorker(COrb& orb, ITransport& listening)
+CRequestWorker::CRequestWorker(COrb& orb)
     : m_orb(orb)
-    , m_listening(listening)
 {
 }
 
@@ -24,23 +23,15 @@ const char* CRequestWorker::GetTracerCategory() const
 
 void CRequestWorker::run()
 {
-    CProcEvent event;
-    while (!m_orb.IsStopRequested()) {
-        ITransport* connection = m_listening.Accept(event);
-        if (!connection) {
-            if (m_orb.IsStopRequested())
-                break;
-            GetTracer().Warn("Socket error: could not accept");
-            GetTracer().Log(event);
-            // Out of descriptors and the like: do not spin.
-            QThread::msleep(50);
-            continue;
+    while (std::optional<CReceivedRequest> received = m_orb.TakeRequest()) {
+        CProcEvent event;
+        {
+            CServerRequest request(new CReceivedConnection(std::move(received->connection), std::move(received->message)),
+                                   m_orb, event);
+            m_orb.BeginRequest(request);
+            request.Serve();
+            m_orb.EndRequest(request);
         }
-        if (event.IsSet())
-            event.Reset();
-        CServerRequest request(connection, m_orb, event);
-        m_orb.BeginRequest(request);
-        request.Serve();
-        m_orb.EndRequest(request);
+        m_orb.ReleaseConnection(received->peer);
     }
 }

@@ -5,14 +5,13 @@
 #include <QThread>
 
 class COrb;
-class ITransport;
 
-// One of the broker's request workers: it takes the next connection from the listening socket,
-// serves its request and takes the next, until the broker stops.
+// One of the broker's request workers: it takes the next connection whose request has arrived
+// whole, serves that request and takes the next, until the broker stops.
 class CRequestWorker : public QThread, public CKTracerSupport
 {
 public:
-    CRequestWorker(COrb& orb, ITransport& listening);
+    explicit CRequestWorker(COrb& orb);
     ~CRequestWorker() override;
 
     const char* GetTracerCategory() const override;
@@ -22,5 +21,4 @@ protected:
 
 private:
     COrb& m_orb;
-    ITransport& m_listening;
 };

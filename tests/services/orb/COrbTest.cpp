@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <atomic>
@@ -324,6 +326,98 @@ TEST_F(COrbTest, HostileRequestsAreDroppedAndServingGoesOn)
     CProcEvent event;
     ASSERT_TRUE(request->Invoke(event));
     EXPECT_EQ(request->ReadQString(), QStringLiteral("still here"));
+}
+
+namespace
+{
+// A connection of its own that sends the octets and then nothing more.
+std::unique_ptr<CTcpTransport> Silent(const CInetAddress& address, const QByteArray& octets = QByteArray())
+{
+    auto transport = std::make_unique<CTcpTransport>(address);
+    CProcEvent event;
+    EXPECT_TRUE(transport->Connect(event));
+    if (!octets.isEmpty()) {
+        CCdrBuffer out;
+        out.Append(octets.constData(), quint32(octets.size()));
+        EXPECT_EQ(transport->Send(out, event), 0);
+    }
+    return transport;
+}
+
+// Waits, within a bound, until the broker counts this many open connections.
+bool WaitForOpenConnections(int count)
+{
+    const QDeadlineTimer deadline(10000);
+    while (COrb::Instance().GetOpenConnectionCount() != count) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Whether the server has closed the connection (reading it ends at once).
+bool ClosedByServer(CTcpTransport& transport)
+{
+    CProcEvent event;
+    CCdrBuffer in;
+    return transport.Receive(in, 1, 5000, event) != 0 &&
+           (event.GetCode() == BrokerError::PeerClosed || event.GetCode() == BrokerError::ReceiveFailed);
+}
+} // namespace
+
+TEST_F(COrbTest, ConnectionsThatSendNothingOrTrickleHoldNoWorker)
+{
+    ASSERT_TRUE(WaitForOpenConnections(0));
+    // As many silent connections as there are workers, and as many that sent part of a header.
+    std::vector<std::unique_ptr<CTcpTransport>> idle;
+    for (int i = 0; i < COrb::MaxWorkers; ++i) {
+        idle.push_back(Silent(Address()));
+        idle.push_back(Silent(Address(), QByteArray("GIOP\x01")));
+    }
+    ASSERT_TRUE(WaitForOpenConnections(2 * COrb::MaxWorkers));
+
+    // A valid request is answered at once, not after the idle connections' time-out.
+    QElapsedTimer timer;
+    timer.start();
+    auto request = Request("Echo");
+    request->WriteQString(QStringLiteral("through"));
+    CProcEvent event;
+    ASSERT_TRUE(request->Invoke(event)) << event.GetCode();
+    EXPECT_EQ(request->ReadQString(), QStringLiteral("through"));
+    EXPECT_LT(timer.elapsed(), CServerRequest::HeaderTimeout);
+
+    // The idle connections end after the time-out of their next part.
+    for (const auto& transport : idle)
+        EXPECT_TRUE(ClosedByServer(*transport));
+    EXPECT_TRUE(WaitForOpenConnections(0));
+}
+
+TEST_F(COrbTest, APeerHoldsABoundedNumberOfConnections)
+{
+    ASSERT_TRUE(WaitForOpenConnections(0));
+    std::vector<std::unique_ptr<CTcpTransport>> idle;
+    for (int i = 0; i < COrb::MaxConnectionsPerPeer; ++i)
+        idle.push_back(Silent(Address()));
+    ASSERT_TRUE(WaitForOpenConnections(COrb::MaxConnectionsPerPeer));
+
+    // Each newer connection of the peer takes the place of its oldest incomplete one.
+    const int more = 3;
+    for (int i = 0; i < more; ++i)
+        idle.push_back(Silent(Address()));
+    for (int i = 0; i < more; ++i)
+        EXPECT_TRUE(ClosedByServer(*idle[std::size_t(i)])) << i;
+    EXPECT_EQ(COrb::Instance().GetOpenConnectionCount(), COrb::MaxConnectionsPerPeer);
+
+    // A request of the same peer still gets through.
+    auto request = Request("Echo");
+    request->WriteQString(QStringLiteral("still served"));
+    CProcEvent event;
+    ASSERT_TRUE(request->Invoke(event)) << event.GetCode();
+    EXPECT_EQ(request->ReadQString(), QStringLiteral("still served"));
+    EXPECT_LE(COrb::Instance().GetOpenConnectionCount(), COrb::MaxConnectionsPerPeer);
+    idle.clear();
+    EXPECT_TRUE(WaitForOpenConnections(0));
 }
 
 // Last: stopping ends open requests at once, and the broker starts again afterwards.

@@ -1,17 +1,35 @@
 #pragma once
 
-#include "kzip/KZipExport.h"
+#include "KZipExport.h"
 
 #include <QString>
+#include <QtGlobal>
 
 // A zip archive to unpack. Unpacking never writes outside the destination:
 // an archive holding an absolute path, a ".." step or anything but plain
 // files and folders (symbolic links, devices) is refused as a whole before
-// anything is written. Every file is written under a temporary name and
-// renamed into place, so no half-written file is left behind.
+// anything is written, and so is an archive beyond the limits (number of
+// entries, total unpacked size, compression ratio of a large entry).
+//
+// Unpacking is all or nothing: the archive is unpacked into a temporary
+// folder next to the destination, and only when every entry was unpacked are
+// the files moved into place (replacing files of the same names); a failure
+// on the way leaves the destination as it was.
 class KZIP_EXPORT CZip
 {
 public:
+    struct Limits
+    {
+        // Entries (files and folders) of one archive.
+        qint64 maxEntries = 10000;
+        // Octets of all files together, unpacked.
+        qint64 maxTotalSize = qint64(2) * 1024 * 1024 * 1024;
+        // Unpacked size over packed size of one entry, for entries above ratioFreeSize.
+        qint64 maxRatio = 200;
+        // Entries up to this size may compress as well as they like.
+        qint64 ratioFreeSize = 1024 * 1024;
+    };
+
     // targetDirectory: where extract unpacks when it is given no destination
     // (callers may pass it empty).
     CZip(const QString& archive, const QString& targetDirectory = QString());
@@ -19,6 +37,9 @@ public:
     // Unpacks the whole archive into destination (created when missing),
     // replacing files of the same names. True when every entry was unpacked.
     bool extract(const QString& destination = QString());
+
+    void SetLimits(const Limits& limits) { m_limits = limits; }
+    const Limits& GetLimits() const { return m_limits; }
 
     // Why the last extract failed (empty after success).
     QString GetLastError() const { return m_lastError; }
@@ -29,4 +50,5 @@ private:
     QString m_archive;
     QString m_targetDirectory;
     QString m_lastError;
+    Limits m_limits;
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -193,4 +194,108 @@ TEST_F(ZipTest, MissingOrDamagedArchiveFails)
     CZip damaged(Archive(), QString());
     EXPECT_FALSE(damaged.extract(Destination()));
     EXPECT_FALSE(QFile::exists(Destination() + QStringLiteral("/readme.txt")));
+}
+
+namespace
+{
+// An archive whose entries are stored unpacked, so that a test can find and spoil their bytes.
+void WriteStoredArchive(const QString& path, const std::vector<CTestEntry>& entries)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr) << error;
+    for (const CTestEntry& entry : entries)
+    {
+        zip_source_t* source = zip_source_buffer(archive, entry.content.constData(), entry.content.size(), 0);
+        ASSERT_NE(source, nullptr);
+        const zip_int64_t index = zip_file_add(archive, entry.name.constData(), source, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(index, 0) << zip_strerror(archive);
+        ASSERT_EQ(zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+}
+
+TEST_F(ZipTest, ArchivesBeyondTheLimitsAreRefusedWithNothingWritten)
+{
+    ASSERT_TRUE(QDir(Destination()).mkpath(QStringLiteral(".")));
+    QFile old(QDir(Destination()).filePath(QStringLiteral("keep.txt")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("before");
+    old.close();
+
+    struct Case
+    {
+        const char* name;
+        std::vector<CTestEntry> entries;
+        CZip::Limits limits;
+    };
+    CZip::Limits fewEntries;
+    fewEntries.maxEntries = 5;
+    CZip::Limits smallTotal;
+    smallTotal.maxTotalSize = 1000;
+    std::vector<CTestEntry> six;
+    for (int i = 0; i < 6; ++i)
+        six.push_back({QByteArray("file") + QByteArray::number(i) + ".txt", "x"});
+    const std::vector<Case> cases = {
+        {"more entries than allowed", six, fewEntries},
+        {"more octets than allowed", {{"a.bin", QByteArray(600, 'a')}, {"b.bin", QByteArray(600, 'b')}}, smallTotal},
+        // 64 MiB of zeros pack into some 64 KiB: far beyond the default ratio.
+        {"packed too densely", {{"readme.txt", "hello"}, {"zeros.bin", QByteArray(64 * 1024 * 1024, '\0')}}, CZip::Limits()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        WriteArchive(Archive(), c.entries);
+        const QStringList before = FilesUnder(m_dir.path());
+        CZip zip(Archive(), QString());
+        zip.SetLimits(c.limits);
+        EXPECT_FALSE(zip.extract(Destination()));
+        EXPECT_FALSE(zip.GetLastError().isEmpty());
+        EXPECT_EQ(FilesUnder(Destination()), QStringList {QStringLiteral("keep.txt")});
+        EXPECT_EQ(Read(old.fileName()), QByteArray("before"));
+        // Nothing is left next to the destination either.
+        EXPECT_EQ(FilesUnder(m_dir.path()), before);
+    }
+}
+
+TEST_F(ZipTest, AFailedExtractionLeavesTheDestinationAsItWas)
+{
+    ASSERT_TRUE(QDir(Destination()).mkpath(QStringLiteral("data")));
+    QFile old(QDir(Destination()).filePath(QStringLiteral("readme.txt")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old text");
+    old.close();
+    const QStringList destinationBefore = FilesUnder(Destination());
+
+    // The last entry's bytes are spoilt after its checksum was taken: it fails when it is read,
+    // after every other entry was unpacked.
+    const QByteArray spoilt("SPOIL-THIS-ENTRY-PLEASE");
+    WriteStoredArchive(Archive(), {{"readme.txt", "the new text"},
+                                   {"data/result.xml", "<Result/>"},
+                                   {"new/one.txt", "1"},
+                                   {"last.bin", spoilt}});
+    QFile archive(Archive());
+    ASSERT_TRUE(archive.open(QIODevice::ReadWrite));
+    QByteArray bytes = archive.readAll();
+    const qsizetype at = bytes.indexOf(spoilt);
+    ASSERT_GE(at, 0);
+    bytes[at] = 'X';
+    ASSERT_TRUE(archive.seek(0));
+    ASSERT_EQ(archive.write(bytes), bytes.size());
+    archive.close();
+    const QStringList folderBefore = FilesUnder(m_dir.path());
+
+    CZip zip(Archive(), QString());
+    EXPECT_FALSE(zip.extract(Destination()));
+    EXPECT_FALSE(zip.GetLastError().isEmpty());
+    EXPECT_EQ(FilesUnder(Destination()), destinationBefore);
+    EXPECT_EQ(Read(old.fileName()), QByteArray("the old text"));
+    EXPECT_EQ(FilesUnder(m_dir.path()), folderBefore);
+
+    // A destination that did not exist does not exist afterwards either.
+    const QString fresh = Path(QStringLiteral("fresh"));
+    EXPECT_FALSE(zip.extract(fresh));
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_EQ(FilesUnder(m_dir.path()), folderBefore);
 }

@@ -32,12 +32,13 @@ namespace
 {
 constexpr int kDownloadChunk = 65536;
 
-// The users of the stand-in and its file manager: LOG may be read and removed, SCRIPT allows
-// everything, CONFIG only uploads.
+// The users of the stand-in (one of them without the file transfer right) and its file manager:
+// LOG may be read and removed, SCRIPT allows everything, CONFIG only uploads.
 QByteArray ConfigText(const QString& root)
 {
     return QStringLiteral(R"({
-  "users": [ { "name": "FileTransfer", "password": "transfer", "rights": ["FileTransfer"] } ],
+  "users": [ { "name": "FileTransfer", "password": "transfer", "rights": ["FileTransfer"] },
+             { "name": "Viewer", "password": "viewer", "rights": ["SetKelmoraFlag"] } ],
   "fileManager": {
     "root": "%1",
     "downloadChunkSize": %2,
@@ -362,6 +363,90 @@ TEST_F(CStandinFileManagerTest, NamesWithAPathAreRefusedOnBothSides)
     EXPECT_FALSE(QFileInfo::exists(s_standin->Dir().filePath(QStringLiteral("files/escaped.txt"))));
     EXPECT_FALSE(QFileInfo::exists(s_standin->Dir().filePath(QStringLiteral("escaped.txt"))));
     EXPECT_TRUE(QDir(Folder(QStringLiteral("SCRIPT"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(CStandinFileManagerTest, AUserWithoutTheFileTransferRightMovesNoFile)
+{
+    CProcEvent event;
+    QString viewer;
+    CRemoteSessionManagerStub sessions(Address());
+    ASSERT_TRUE(sessions.Login(QStringLiteral("Viewer"), QStringLiteral("viewer"), viewer, event));
+    Put(QStringLiteral("SCRIPT"), QStringLiteral("kept.lua"), QByteArray("kept"));
+
+    CRemoteFileManagerStub stub(Address());
+    EActionType actions = ACTION_ALL;
+    ASSERT_TRUE(stub.GetAllowedAction(FT_SCRIPT, actions, viewer, event));
+    EXPECT_EQ(actions, ACTION_NONE);
+
+    const FileInfo kept(QStringLiteral("kept.lua"), 4, QDateTime(), QDateTime(), QDateTime(), false);
+    const FileInfo fresh(QStringLiteral("fresh.lua"), 1, QDateTime(), QDateTime(), QDateTime(), false);
+    std::vector<std::function<bool(CProcEvent&)>> calls = {
+        [&](CProcEvent& e) { return stub.UploadFile(FT_SCRIPT, fresh, viewer, 20, QByteArray("x"), true, e); },
+        [&](CProcEvent& e) { return stub.UpdateFile(FT_SCRIPT, kept, viewer, 21, QByteArray("x"), true, e); },
+        [&](CProcEvent& e) { return stub.RemoveFile(FT_SCRIPT, kept.m_sName, viewer, e); },
+        [&](CProcEvent& e) { FileInfo i = kept; QByteArray c; bool l = false; return stub.DownloadFile(FT_SCRIPT, i, viewer, 22, c, l, e); },
+        [&](CProcEvent& e) { std::vector<FileInfo> i; return stub.GetFileInfos(FT_SCRIPT, i, viewer, e); },
+    };
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        CProcEvent refused;
+        EXPECT_FALSE(calls[i](refused)) << i;
+        EXPECT_EQ(refused.GetCode(), CStandinSessionManager::RightMissing) << i;
+        EXPECT_EQ(refused.GetParameter(0).toString(), QStringLiteral("Viewer")) << i;
+        EXPECT_EQ(refused.GetParameter(1).toString(), QStringLiteral("FileTransfer")) << i;
+    }
+    EXPECT_EQ(QDir(Folder(QStringLiteral("SCRIPT"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.lua")});
+    EXPECT_EQ(Get(QStringLiteral("SCRIPT"), kept.m_sName), QByteArray("kept"));
+    EXPECT_TRUE(sessions.Logout(viewer, event));
+}
+
+TEST_F(CStandinFileManagerTest, UnfinishedUploadsAreCappedAndEndWithTheirSession)
+{
+    CRemoteFileManagerStub stub(Address());
+    CProcEvent event;
+    // Uploads that never send their last chunk.
+    for (int i = 0; i < CStandinFileManager::MaxPartFilesPerSession; ++i) {
+        const FileInfo info(QStringLiteral("part%1.lua").arg(i), 10, QDateTime(), QDateTime(), QDateTime(), false);
+        ASSERT_TRUE(stub.UploadFile(FT_SCRIPT, info, m_sessionId, 30 + i, QByteArray("first"), false, event)) << i;
+    }
+    EXPECT_EQ(QDir(PartFolder()).entryList(QDir::Files | QDir::Hidden).size(), CStandinFileManager::MaxPartFilesPerSession);
+    const FileInfo more(QStringLiteral("one-more.lua"), 10, QDateTime(), QDateTime(), QDateTime(), false);
+    EXPECT_FALSE(stub.UploadFile(FT_SCRIPT, more, m_sessionId, 40, QByteArray("first"), false, event));
+    EXPECT_EQ(event.GetCode(), CStandinFileManager::TransferFailed);
+    EXPECT_EQ(QDir(PartFolder()).entryList(QDir::Files | QDir::Hidden).size(), CStandinFileManager::MaxPartFilesPerSession);
+
+    // A transfer that ends takes its part file along, and makes room for the next.
+    ASSERT_TRUE(stub.UploadFile(FT_SCRIPT, FileInfo(QStringLiteral("part0.lua"), 10, {}, {}, {}, false), m_sessionId, 30,
+                                QByteArray("-last"), true, event));
+    EXPECT_EQ(Get(QStringLiteral("SCRIPT"), QStringLiteral("part0.lua")), QByteArray("first-last"));
+    ASSERT_TRUE(stub.UploadFile(FT_SCRIPT, more, m_sessionId, 40, QByteArray("first"), false, event)) << event.GetCode();
+
+    // When the session ends, its unfinished uploads go with it.
+    CRemoteSessionManagerStub sessions(Address());
+    ASSERT_TRUE(sessions.Logout(m_sessionId, event));
+    QString other;
+    ASSERT_TRUE(sessions.Login(QStringLiteral("FileTransfer"), QStringLiteral("transfer"), other, event));
+    ASSERT_TRUE(stub.UploadFile(FT_SCRIPT, FileInfo(QStringLiteral("after.lua"), 1, {}, {}, {}, false), other, 50,
+                                QByteArray("x"), true, event));
+    EXPECT_TRUE(QDir(PartFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    m_sessionId = other;
+}
+
+TEST_F(CStandinFileManagerTest, NamesWithDotsAreListedAndStrangeNamesAreTracedEscaped)
+{
+    Put(QStringLiteral("LOG"), QStringLiteral("run..1.xml"), QByteArray("dots"));
+    CTraceCapture traces;
+    CRemoteFileManagerStub stub(Address());
+    CProcEvent event;
+    std::vector<FileInfo> infos;
+    ASSERT_TRUE(stub.GetFileInfos(FT_LOG, infos, m_sessionId, event));
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos[0].m_sName, QStringLiteral("run..1.xml"));
+
+    const FileInfo strange(QStringLiteral("two\nlines.lua"), 1, QDateTime(), QDateTime(), QDateTime(), false);
+    ASSERT_TRUE(Send(false, FT_SCRIPT, strange, QByteArray("x"), 1, 60, event)) << event.GetCode();
+    EXPECT_TRUE(traces.Contains(QStringLiteral("INFO"), QStringLiteral("Received 'two\\nlines.lua'")));
+    for (const QString& line : traces.Lines())
+        EXPECT_FALSE(line.startsWith(QStringLiteral("lines.lua"))) << qPrintable(line);
 }
 
 TEST(CStandinFileManagerProgram, ServesTheFileManagerOfItsConfiguration)

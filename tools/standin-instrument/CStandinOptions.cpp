@@ -40,6 +40,12 @@ bool CStandinOptions::Parse(const QStringList& arguments, QString& message, bool
     const QCommandLineOption versionOption(QStringLiteral("answer-version"),
                                            QStringLiteral("Software version that GetVersion reports (default 4.1.0.33)."),
                                            QStringLiteral("a.b.c.d"), QStringLiteral("4.1.0.33"));
+    const QCommandLineOption idleOption(QStringLiteral("session-idle-s"),
+                                        QStringLiteral("End a session unused for this many seconds (default 1800)."),
+                                        QStringLiteral("seconds"));
+    const QCommandLineOption maxSessionsOption(QStringLiteral("max-sessions"),
+                                               QStringLiteral("Sessions open at once at most (default 64)."),
+                                               QStringLiteral("count"));
     const QCommandLineOption stallOption(QStringLiteral("stall-ms"),
                                          QStringLiteral("Wait this long before answering a request at all."), QStringLiteral("ms"));
     const QCommandLineOption stallOpOption(QStringLiteral("stall-operation"),
@@ -57,8 +63,8 @@ bool CStandinOptions::Parse(const QStringList& arguments, QString& message, bool
     const QCommandLineOption hangUpOption(QStringLiteral("hang-up"),
                                           QStringLiteral("Close the connection instead of answering these operations (comma-separated, or \"all\")."),
                                           QStringLiteral("names"));
-    parser.addOptions({hostOption, portOption, remoteOption, configOption, pidOption, logOption, versionOption, stallOption,
-                       stallOpOption, workOption, malformedOption, failOption, hangUpOption});
+    parser.addOptions({hostOption, portOption, remoteOption, configOption, pidOption, logOption, versionOption, idleOption,
+                       maxSessionsOption, stallOption, stallOpOption, workOption, malformedOption, failOption, hangUpOption});
 
     if (!parser.parse(arguments)) {
         message = parser.errorText();
@@ -110,6 +116,15 @@ bool CStandinOptions::Parse(const QStringList& arguments, QString& message, bool
         }
     }
 
+    for (const auto& [option, target] : {std::pair{&idleOption, &sessionIdleSeconds}, std::pair{&maxSessionsOption, &maxSessions}}) {
+        if (!parser.isSet(*option))
+            continue;
+        *target = parser.value(*option).toInt(&ok);
+        if (!ok || *target <= 0) {
+            message = QStringLiteral("invalid number: %1").arg(parser.value(*option));
+            return false;
+        }
+    }
     for (const auto& [option, target] : {std::pair{&stallOption, &stallMs}, std::pair{&workOption, &workMs}}) {
         if (!parser.isSet(*option))
             continue;

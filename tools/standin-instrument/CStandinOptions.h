@@ -16,6 +16,8 @@ struct CStandinOptions
     QString pidFile;
     QString logFile;             // the request log; standard output when empty
     std::array<quint32, 4> version{4, 1, 0, 33};
+    int sessionIdleSeconds = 1800; // a session unused this long ends
+    int maxSessions = 64;          // sessions open at once
 
     // Faults for tests. An operation set holds operation names; "all" (or an empty name list
     // given with the option) stands for every operation, "_is_a" included.

@@ -26,6 +26,7 @@ QString NewSessionId()
 
 CStandinSessionManager::CStandinSessionManager(CStandinContext& context)
     : CStandinServant<IRemoteSessionManager>(context)
+    , m_clock([] { return QDateTime::currentDateTimeUtc(); })
 {
 }
 
@@ -34,23 +35,71 @@ CStandinSessionManager::~CStandinSessionManager()
     COrb::UnregisterService(this);
 }
 
+void CStandinSessionManager::SetClock(Clock clock)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_clock = std::move(clock);
+}
+
+void CStandinSessionManager::DropIdleSessions(const QDateTime& now)
+{
+    const qint64 idleMs = qint64(m_context.options.sessionIdleSeconds) * 1000;
+    for (auto session = m_sessions.begin(); session != m_sessions.end();) {
+        if (session->m_lastActivity.msecsTo(now) > idleMs) {
+            Tracer().Info("Session %s of '%s' ended after %d s unused", qPrintable(ShortSessionId(session.key())),
+                          CKTracer::Printable(session->m_sAccount).constData(), m_context.options.sessionIdleSeconds);
+            session = m_sessions.erase(session);
+        } else {
+            ++session;
+        }
+    }
+}
+
+bool CStandinSessionManager::IsOpen(const QString& sessionId)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    DropIdleSessions(m_clock());
+    return m_sessions.contains(sessionId);
+}
+
+bool CStandinSessionManager::CheckRight(const QString& sessionId, const QString& right, IProcEvent& event)
+{
+    SessionInfo session;
+    if (!GetSession(sessionId, session, event))
+        return false;
+    if (!m_context.config.HasRight(session.m_sAccount, right)) {
+        event.Set(RightMissing, ERROR, session.m_sAccount, right);
+        return false;
+    }
+    event.Reset();
+    return true;
+}
+
 bool CStandinSessionManager::Login(const QString& user, const QString& password, QString& sessionId, IProcEvent& event)
 {
     if (!m_context.config.CheckPassword(user, password)) {
-        Tracer().Info("Login refused for '%s'", qPrintable(user));
+        Tracer().Info("Login refused for '%s'", CKTracer::Printable(user).constData());
         event.Set(LoginRefused, ERROR, user);
         return false;
     }
-    SessionInfo info;
-    info.m_sAccount = user;
-    info.m_loginTime = QDateTime::currentDateTime();
-    info.m_lastActivity = info.m_loginTime;
-    sessionId = NewSessionId();
     {
         std::lock_guard<std::mutex> guard(m_lock);
+        const QDateTime now = m_clock();
+        DropIdleSessions(now);
+        if (m_sessions.size() >= m_context.options.maxSessions) {
+            Tracer().Warn("Login of '%s' refused: %d sessions are open", CKTracer::Printable(user).constData(),
+                          int(m_sessions.size()));
+            event.Set(TooManySessions, ERROR, m_context.options.maxSessions);
+            return false;
+        }
+        SessionInfo info;
+        info.m_sAccount = user;
+        info.m_loginTime = now.toLocalTime();
+        info.m_lastActivity = now;
+        sessionId = NewSessionId();
         m_sessions.insert(sessionId, info);
     }
-    Tracer().Info("Session %s opened for '%s'", qPrintable(ShortSessionId(sessionId)), qPrintable(user));
+    Tracer().Info("Session %s opened for '%s'", qPrintable(ShortSessionId(sessionId)), CKTracer::Printable(user).constData());
     event.Reset();
     return true;
 }
@@ -58,6 +107,7 @@ bool CStandinSessionManager::Login(const QString& user, const QString& password,
 bool CStandinSessionManager::Logout(const QString& sessionId, IProcEvent& event)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    DropIdleSessions(m_clock());
     if (m_sessions.remove(sessionId) == 0) {
         event.Set(UnknownSession, ERROR, ShortSessionId(sessionId));
         return false;
@@ -70,35 +120,39 @@ bool CStandinSessionManager::Logout(const QString& sessionId, IProcEvent& event)
 bool CStandinSessionManager::GetSession(const QString& sessionId, SessionInfo& info, IProcEvent& event)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    const QDateTime now = m_clock();
+    DropIdleSessions(now);
     auto found = m_sessions.find(sessionId);
     if (found == m_sessions.end()) {
         event.Set(UnknownSession, ERROR, ShortSessionId(sessionId));
         return false;
     }
-    found->m_lastActivity = QDateTime::currentDateTime();
+    found->m_lastActivity = now;
     info = *found;
+    info.m_lastActivity = now.toLocalTime();
     event.Reset();
     return true;
 }
 
-bool CStandinSessionManager::GetAllSessions(std::vector<SessionInfo>& sessions, IProcEvent& event)
+bool CStandinSessionManager::GetAllSessions(std::vector<SessionInfo>& /*sessions*/, IProcEvent& event)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    for (const SessionInfo& info : std::as_const(m_sessions))
-        sessions.push_back(info);
-    event.Reset();
-    return true;
+    // The request carries no session: nobody is known to ask, so nobody learns who is logged in.
+    event.Set(NotAccepted, ERROR, QStringLiteral("GetAllSessions"));
+    return false;
 }
 
 bool CStandinSessionManager::IsAllowed(const QString& sessionId, const QString& right, bool& allowed, IProcEvent& event)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    const QDateTime now = m_clock();
+    DropIdleSessions(now);
     auto found = m_sessions.find(sessionId);
     if (found == m_sessions.end()) {
         allowed = false;
         event.Set(UnknownSession, ERROR, ShortSessionId(sessionId));
         return true;
     }
+    found->m_lastActivity = now;
     allowed = m_context.config.HasRight(found->m_sAccount, right);
     event.Reset();
     return true;
@@ -106,21 +160,11 @@ bool CStandinSessionManager::IsAllowed(const QString& sessionId, const QString& 
 
 bool CStandinSessionManager::RemoteLogin(const SessionInfo& record, IProcEvent& event)
 {
-    if (!m_context.config.FindUser(record.m_sAccount)) {
-        event.Set(LoginRefused, ERROR, record.m_sAccount);
-        return false;
-    }
-    SessionInfo info(record);
-    info.m_bRemote = true;
-    info.m_loginTime = QDateTime::currentDateTime();
-    info.m_lastActivity = info.m_loginTime;
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_sessions.insert(NewSessionId(), info);
-    }
-    Tracer().Info("Remote login of '%s' from '%s'", qPrintable(record.m_sAccount), qPrintable(record.m_sClient));
-    event.Reset();
-    return true;
+    // A remote login names a user but carries no password: it opens no session.
+    Tracer().Info("Refused a remote login of '%s' from '%s'", CKTracer::Printable(record.m_sAccount).constData(),
+                  CKTracer::Printable(record.m_sClient).constData());
+    event.Set(NotAccepted, ERROR, QStringLiteral("RemoteLogin"));
+    return false;
 }
 
 bool CStandinSessionManager::Serve(CServerRequest& request)

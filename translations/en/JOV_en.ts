@@ -6,6 +6,26 @@
 <context>
     <name>ErrorCodes</name>
     <message>
+        <source>10101</source>
+        <translation>The instrument refused the login of %1: the user name or the password is wrong.</translation>
+    </message>
+    <message>
+        <source>10102</source>
+        <translation>The session %1 is not known to the instrument or has ended; please log in again.</translation>
+    </message>
+    <message>
+        <source>10103</source>
+        <translation>The instrument has as many sessions open as it keeps (%1); please try again later.</translation>
+    </message>
+    <message>
+        <source>10104</source>
+        <translation>The user %1 does not have the right %2 on the instrument.</translation>
+    </message>
+    <message>
+        <source>10105</source>
+        <translation>The instrument does not accept %1.</translation>
+    </message>
+    <message>
         <source>20001</source>
         <translation>The XML library is not available: the XML reader or writer cannot be created.</translation>
     </message>

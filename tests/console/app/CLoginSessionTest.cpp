@@ -333,6 +333,8 @@ TEST_F(LoginSessionTest, FailedLoginsAreShownAndLeaveTheConsoleLoggedOut)
         EXPECT_EQ(m_messages[0].title, "Ondrivo Desk Suite");
         const QString expected = QString("Logging in to 127.0.0.1 on port %1 as user admin failed:\nE%2: ").arg(port).arg(c.code);
         EXPECT_TRUE(m_messages[0].text.startsWith(expected)) << m_messages[0].text.toStdString();
+        // The instrument's code comes with its text, not alone.
+        EXPECT_NE(m_messages[0].text.mid(expected.size()), QString::number(c.code)) << m_messages[0].text.toStdString();
         ExpectNoSession();
         EXPECT_EQ(m_window->GetMruManager().GetIds(), ids);
         QCoreApplication::sendPostedEvents();

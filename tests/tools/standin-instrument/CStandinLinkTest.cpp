@@ -21,6 +21,7 @@
 #include <QTextStream>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace
@@ -136,9 +137,11 @@ TEST_F(CStandinLinkTest, VersionLoginSessionRightsAndLogoutRoundTrip)
     EXPECT_TRUE(sessions.IsAllowed(sessionId, QStringLiteral("SetKelmoraFlag"), allowed, event));
     EXPECT_TRUE(allowed);
 
+    // The request of the session list carries no session: nobody gets the list.
     std::vector<SessionInfo> all;
     EXPECT_TRUE(sessions.GetAllSessions(all, event));
-    EXPECT_GE(all.size(), 1u);
+    EXPECT_TRUE(all.empty());
+    EXPECT_EQ(event.GetCode(), CStandinSessionManager::NotAccepted);
 
     ASSERT_TRUE(sessions.Logout(sessionId, event));
     EXPECT_FALSE(sessions.GetSession(sessionId, info, event));
@@ -171,6 +174,50 @@ TEST_F(CStandinLinkTest, RightsAndRefusedLogins)
     EXPECT_TRUE(stub.IsAllowed(sessionId, QStringLiteral("SetKelmoraFlag"), allowed, event));
     EXPECT_FALSE(allowed);
     EXPECT_TRUE(stub.Logout(sessionId, event));
+}
+
+TEST_F(CStandinLinkTest, SessionsEndWhenUnusedAreCappedAndNeedAPassword)
+{
+    auto* manager = dynamic_cast<CStandinSessionManager*>(s_standin->Servants().front().get());
+    ASSERT_NE(manager, nullptr);
+    // The stand-in's clock, moved on by the test.
+    auto offsetMs = std::make_shared<std::atomic<qint64>>(0);
+    manager->SetClock([offsetMs] { return QDateTime::currentDateTimeUtc().addMSecs(*offsetMs); });
+    s_standin->Options().sessionIdleSeconds = 60;
+    s_standin->Options().maxSessions = 2;
+    *offsetMs += 24 * 3600 * 1000; // whatever earlier tests left open has ended by now
+
+    CProcEvent event;
+    QString first;
+    QString second;
+    QString third;
+    ASSERT_TRUE(Login(QStringLiteral("admin"), QStringLiteral("admin"), first, event));
+    ASSERT_TRUE(Login(QStringLiteral("operator"), QStringLiteral("operator"), second, event));
+    EXPECT_FALSE(Login(QStringLiteral("admin"), QStringLiteral("admin"), third, event));
+    EXPECT_EQ(event.GetCode(), CStandinSessionManager::TooManySessions);
+    EXPECT_EQ(event.GetParameter(0).toInt(), 2);
+
+    // Using a session keeps it; one unused for longer than the idle time has ended.
+    CRemoteSessionManagerStub stub(Address());
+    SessionInfo info;
+    *offsetMs += 40 * 1000;
+    ASSERT_TRUE(stub.GetSession(first, info, event));
+    *offsetMs += 40 * 1000;
+    ASSERT_TRUE(stub.GetSession(first, info, event));
+    EXPECT_FALSE(stub.GetSession(second, info, event));
+    EXPECT_EQ(event.GetCode(), CStandinSessionManager::UnknownSession);
+    ASSERT_TRUE(Login(QStringLiteral("admin"), QStringLiteral("admin"), third, event));
+
+    // A remote login names a user without a password: no session.
+    SessionInfo record;
+    record.m_sAccount = QStringLiteral("admin");
+    EXPECT_FALSE(stub.RemoteLogin(record, event));
+    EXPECT_EQ(event.GetCode(), CStandinSessionManager::NotAccepted);
+    EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("RemoteLogin"));
+
+    EXPECT_TRUE(stub.Logout(first, event));
+    EXPECT_TRUE(stub.Logout(third, event));
+    manager->SetClock([] { return QDateTime::currentDateTimeUtc(); });
 }
 
 // Faults of the server side and what the client makes of them.

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -65,9 +66,12 @@ QString CStandinFileManager::GetTypeDirectory(EFileType type) const
 bool CStandinFileManager::Admit(const QString& sessionId, EFileType type, EActionType action, const QString& name,
                                 IProcEvent& event)
 {
-    SessionInfo session;
-    if (!m_sessions.GetSession(sessionId, session, event)) {
-        Tracer().Info("Refused a request of the unknown session %s", qPrintable(ShortSessionId(sessionId)));
+    if (!m_sessions.CheckRight(sessionId, QLatin1String(FileTransferRight), event)) {
+        if (event.GetCode() == CStandinSessionManager::RightMissing)
+            Tracer().Info("Refused a request of the session %s: its user lacks the file transfer right",
+                          qPrintable(ShortSessionId(sessionId)));
+        else
+            Tracer().Info("Refused a request of the unknown session %s", qPrintable(ShortSessionId(sessionId)));
         return false;
     }
     const auto offered = m_config.GetTypes().find(type);
@@ -112,7 +116,8 @@ bool CStandinFileManager::GetAllowedAction(EFileType type, EActionType& actions,
         event.Set(FileTypeNotOffered, ERROR, FileTypeToText(type));
         return false;
     }
-    actions = offered->second;
+    // A user without the file transfer right may take no action.
+    actions = m_context.config.HasRight(session.m_sAccount, QLatin1String(FileTransferRight)) ? offered->second : ACTION_NONE;
     event.Reset();
     return true;
 }
@@ -156,6 +161,14 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
     if (upload == m_uploads.end()) {
         if (conflict())
             return false;
+        const auto ofSession = std::count_if(m_uploads.begin(), m_uploads.end(),
+                                             [&](const auto& entry) { return std::get<0>(entry.first) == sessionId; });
+        if (ofSession >= MaxPartFilesPerSession || m_uploads.size() >= size_t(MaxPartFiles)) {
+            event.Set(TransferFailed, ERROR, info.m_sName, QStringLiteral("too many unfinished transfers"));
+            Tracer().Warn("Refused the transfer of '%s': %d unfinished transfers of the session, %d in all",
+                          CKTracer::Printable(info.m_sName).constData(), int(ofSession), int(m_uploads.size()));
+            return false;
+        }
         const QString part = QDir(QDir(m_config.GetRoot()).filePath(kPartialFolder))
                                  .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part"));
         upload = m_uploads.emplace(key, SUpload{part, QDateTime()}).first;
@@ -166,7 +179,7 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
         QFile::remove(partPath);
         m_uploads.erase(key);
         event.Set(TransferFailed, ERROR, info.m_sName, reason);
-        Tracer().Error("Transfer of '%s' failed: %s", qUtf8Printable(info.m_sName), qUtf8Printable(reason));
+        Tracer().Error("Transfer of '%s' failed: %s", CKTracer::Printable(info.m_sName).constData(), qUtf8Printable(reason));
         return false;
     };
 
@@ -191,7 +204,7 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
     if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(target).constData()) != 0)
         return fail(QStringLiteral("the file cannot be put in place"));
     m_uploads.erase(key);
-    Tracer().Info("Received '%s' of type %s", qUtf8Printable(info.m_sName), qPrintable(FileTypeToText(type)));
+    Tracer().Info("Received '%s' of type %s", CKTracer::Printable(info.m_sName).constData(), qPrintable(FileTypeToText(type)));
     return true;
 }
 
@@ -247,7 +260,7 @@ bool CStandinFileManager::RemoveFile(EFileType type, const QString& fileName, co
         event.Set(TransferFailed, ERROR, fileName, QStringLiteral("the file cannot be removed"));
         return false;
     }
-    Tracer().Info("Removed '%s' of type %s", qUtf8Printable(fileName), qPrintable(FileTypeToText(type)));
+    Tracer().Info("Removed '%s' of type %s", CKTracer::Printable(fileName).constData(), qPrintable(FileTypeToText(type)));
     return true;
 }
 
@@ -262,7 +275,7 @@ void CStandinFileManager::DropStaleTransfers()
 {
     const QDateTime limit = QDateTime::currentDateTimeUtc().addSecs(-60 * StaleTransferMinutes);
     for (auto upload = m_uploads.begin(); upload != m_uploads.end();) {
-        if (upload->second.lastUse < limit) {
+        if (upload->second.lastUse < limit || !m_sessions.IsOpen(std::get<0>(upload->first))) {
             QFile::remove(upload->second.partPath);
             upload = m_uploads.erase(upload);
         } else {
@@ -270,7 +283,7 @@ void CStandinFileManager::DropStaleTransfers()
         }
     }
     for (auto download = m_downloads.begin(); download != m_downloads.end();) {
-        if (download->second.lastUse < limit)
+        if (download->second.lastUse < limit || !m_sessions.IsOpen(std::get<0>(download->first)))
             download = m_downloads.erase(download);
         else
             ++download;

@@ -15,13 +15,16 @@ class CStandinSessionManager;
 
 // The file manager of the stand-in instrument ("IDL:RemoteFileManager:9", key 0x02): a folder
 // per offered file type below a root folder, chunked uploads, updates and downloads, removal.
-// Every operation but Notify needs a session of the stand-in's session manager and an action
-// the type allows; file names must be bare names.
+// Every operation but Notify needs a session of the stand-in's session manager; listing and
+// moving files also need the user's file transfer right ("FileTransfer") and an action the type
+// allows (a user without the right is allowed no action). File names must be bare names.
 //
 // An upload or update collects its chunks in a part file below "<root>/.partial" and moves it
 // into place with the last chunk; a download reads the next chunk from where the previous one
 // ended. A transfer is known by session, transfer id, file type, name and direction; one that
-// has been left alone for StaleTransferMinutes is dropped.
+// has been left alone for StaleTransferMinutes, or whose session has ended, is dropped. A
+// session keeps at most MaxPartFilesPerSession unfinished uploads, all sessions together
+// MaxPartFiles.
 class CStandinFileManager : public CStandinServant<IRemoteFileManager>
 {
 public:
@@ -34,6 +37,10 @@ public:
         FileInvalid = 200004         // p1 the file name
     };
     static constexpr int StaleTransferMinutes = 10;
+    static constexpr int MaxPartFilesPerSession = 4;
+    static constexpr int MaxPartFiles = 32;
+    // The right that file operations need.
+    static constexpr const char* FileTransferRight = "FileTransfer";
 
     // The session manager keeps the sessions this file manager accepts.
     CStandinFileManager(CStandinContext& context, CStandinSessionManager& sessions, const CStandinFileManagerConfig& config);
@@ -71,8 +78,9 @@ private:
         QDateTime lastUse;
     };
 
-    // False with the event set when the session is unknown, the type not offered, the action
-    // not allowed or the name not bare (an empty name is not checked).
+    // False with the event set when the session is unknown, its user lacks the file transfer
+    // right, the type is not offered, the action not allowed or the name not bare (an empty name
+    // is not checked).
     bool Admit(const QString& sessionId, EFileType type, EActionType action, const QString& name, IProcEvent& event);
     bool ReceiveChunk(EActionType action, EFileType type, const FileInfo& info, const QString& sessionId,
                       qint32 transferId, const QByteArray& chunk, bool last, IProcEvent& event);

@@ -39,9 +39,7 @@ int main(int argc, char** argv)
 
     CCommandLine::Instance()->Parse(QCoreApplication::arguments());
 
-    auto* style = new ZELStyle;
-    QApplication::setStyle(style);
-    QApplication::setPalette(style->standardPalette());
+    ZELStyle::Install();
 
     int result = 0;
     {

@@ -18,6 +18,8 @@ namespace
 {
 const QString kSettingSetupEdition = QStringLiteral("SetupEdition");
 const QString kSessionManagerInterface = QStringLiteral("IDL:RemoteSessionManager:1.7");
+// The dark blue of the console's header band.
+const QColor kBandColour(27, 48, 103);
 }
 
 CAboutDlg::CAboutDlg(const QList<IPlugin*>& plugins, QWidget* parent) : QDialog(parent)
@@ -28,15 +30,27 @@ CAboutDlg::CAboutDlg(const QList<IPlugin*>& plugins, QWidget* parent) : QDialog(
     windowPalette.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(217, 217, 217), Qt::SolidPattern));
     setPalette(windowPalette);
 
-    auto* logo = new QLabel(this);
+    // The light logo stands on the dark band of the console's header, which it was made for.
+    auto* band = new QWidget(this);
+    band->setObjectName(QStringLiteral("logoBand"));
+    band->setAutoFillBackground(true);
+    QPalette bandPalette = band->palette();
+    bandPalette.setBrush(QPalette::All, QPalette::Window, QBrush(kBandColour, Qt::SolidPattern));
+    bandPalette.setColor(QPalette::All, QPalette::WindowText, Qt::white);
+    band->setPalette(bandPalette);
+
+    auto* logo = new QLabel(band);
     logo->setObjectName(QStringLiteral("logoLabel"));
     logo->setPixmap(QPixmap(QStringLiteral(":/Images/KelmoraLogo.png")));
 
-    auto* edition = new QLabel(QSettings().value(kSettingSetupEdition).toString(), this);
+    // Without an edition there is no edition line.
+    const QString editionText = QSettings().value(kSettingSetupEdition).toString();
+    auto* edition = new QLabel(editionText, band);
     edition->setObjectName(QStringLiteral("editionLabel"));
     edition->setTextFormat(Qt::PlainText);
+    edition->setVisible(!editionText.trimmed().isEmpty());
 
-    auto* version = new QLabel(tr("for Ondrivo Software Version %1").arg(GetSupportedSoftwareVersionText()), this);
+    auto* version = new QLabel(tr("for Ondrivo Software Version %1").arg(GetSupportedSoftwareVersionText()), band);
     version->setObjectName(QStringLiteral("versionLabel"));
     version->setFont(edition->font());
 
@@ -61,7 +75,7 @@ CAboutDlg::CAboutDlg(const QList<IPlugin*>& plugins, QWidget* parent) : QDialog(
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* mainLayout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
+    auto* top = new QHBoxLayout(band);
     top->addWidget(logo);
     auto* texts = new QVBoxLayout;
     texts->addStretch();
@@ -69,7 +83,7 @@ CAboutDlg::CAboutDlg(const QList<IPlugin*>& plugins, QWidget* parent) : QDialog(
     texts->addWidget(version);
     texts->addStretch();
     top->addLayout(texts);
-    mainLayout->addLayout(top);
+    mainLayout->addWidget(band);
     auto* components = new QVBoxLayout;
     components->addWidget(m_pStatusLabel);
     components->addWidget(m_pComponentTree);

@@ -20,9 +20,13 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace
 {
@@ -115,6 +119,10 @@ CMainWindow::CMainWindow(CPluginManager* manager, std::unique_ptr<ITrayIcon> tra
     m_pUi->m_pListWidget->setItemDelegate(new CNoFocusRectDelegate(m_pUi->m_pListWidget));
     m_pUi->m_pListWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pUi->m_pListWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The plug-ins are listed while the window is still hidden and narrow: the list lays its
+    // items out again once it has its real width.
+    m_pUi->m_pListWidget->setResizeMode(QListView::Adjust);
+    m_nFormGridWidth = m_pUi->m_pListWidget->gridSize().width();
 
     InitBottomPanel();
 
@@ -124,16 +132,18 @@ CMainWindow::CMainWindow(CPluginManager* manager, std::unique_ptr<ITrayIcon> tra
     NotifyOptionChanged();
     NotifySessionChanged();
 
+    // The window is not shown before it is complete: what appears while it is being built stands
+    // on its own, so that it does not bring the half-built window on screen.
     if (m_pLanguageLoader->HasFailed())
     {
         GetTracer().Warn("Loading of user selected language package failed. Default English language package loaded.");
         CZELMessageBox::warning(
-            this, QStringLiteral("ZEL"),
+            nullptr, QStringLiteral("ZEL"),
             tr("Loading of user selected language package failed. Default English language package loaded."),
             QMessageBox::Ok, QMessageBox::NoButton);
     }
 
-    m_pWaitBox = new CInfoDlg(this, tr("Loading plugins, please wait..."));
+    m_pWaitBox = new CInfoDlg(nullptr, tr("Loading plugins, please wait..."));
     m_pWaitBox->show();
 
     m_pPluginManager->SetObserver(this);
@@ -149,6 +159,7 @@ CMainWindow::CMainWindow(CPluginManager* manager, std::unique_ptr<ITrayIcon> tra
     delete m_pWaitBox;
     m_pWaitBox = nullptr;
 
+    m_bBuilt = true;
     GetTracer().Debug("[###][ID: 1][###][%d ms] Overall startup time.", static_cast<int>(StartupTimer().elapsed()));
 }
 
@@ -179,6 +190,19 @@ void CMainWindow::InitBottomPanel()
     connect(this, &CMainWindow::SessionChanged, panel, &CBottomPanel::OnSessionChanged);
 }
 
+void CMainWindow::FitListGrid()
+{
+    QListWidget* list = m_pUi->m_pListWidget;
+    const QFontMetrics metrics(list->font());
+    // The item delegate keeps this margin on both sides of a text.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    int width = m_nFormGridWidth;
+    for (int row = 0; row < list->count(); ++row)
+        width = std::max(width, metrics.horizontalAdvance(list->item(row)->text()) + 2 * margin + 2);
+    if (width != list->gridSize().width())
+        list->setGridSize(QSize(width, list->gridSize().height()));
+}
+
 CBottomPanel* CMainWindow::GetBottomPanel() const
 {
     return m_pUi->m_pBottomPanel;
@@ -203,7 +227,11 @@ void CMainWindow::ReadSettings()
     SetOption(kOptionMaxMruConnections, m_mruManager.GetMaximum());
     SetOption(kOptionReadTimeout, settings.value(kOptionReadTimeout, kDefaultReadTimeout).toInt());
     restoreGeometry(settings.value(kSettingWindowGeometry).toByteArray());
-    SetOption(kOptionLanguage, settings.value(kOptionLanguage));
+    // A fresh installation, where no language was chosen yet, runs in the language it was
+    // started with: that one is the language in effect, not a change.
+    const QVariant language = settings.value(kOptionLanguage);
+    SetOption(kOptionLanguage, language.isValid() || !m_pLanguageLoader ? language
+                                                                         : QVariant(m_pLanguageLoader->GetCurrentLanguage()));
 
     SetOption(kOptionHost, QVariant());
     SetOption(kOptionPort, QVariant());
@@ -243,7 +271,12 @@ void CMainWindow::WriteAllSettings()
 void CMainWindow::NotifyOptionChanged()
 {
     CMethodTrace trace(*this, "CMainWindow::NotifyOptionChanged");
-    m_traySupport.SetVisible(GetOption(kOptionTraySupport).toBool());
+    // While the window is being built it stays hidden (the console shows it once it is
+    // complete), so the rule that a hidden icon brings the window back does not apply yet.
+    if (m_bBuilt)
+        m_traySupport.SetVisible(GetOption(kOptionTraySupport).toBool());
+    else
+        m_traySupport.SetIconVisible(GetOption(kOptionTraySupport).toBool());
     m_mruManager.SetMaximum(GetOption(kOptionMaxMruConnections).toInt());
     CMiddlewareSettings::GetInstance().SetReadTimeout(GetOption(kOptionReadTimeout).toInt());
     COptionChangedEvent changed;
@@ -353,6 +386,7 @@ void CMainWindow::OnAddPlugin(IPlugin* plugin, QWidget** page)
         else
             m_pUi->m_pListWidget->addItem(item);
     }
+    FitListGrid();
 
     QWidget* pluginPage = plugin->GetMainWindow(this, m_pPluginManager, m_pUi->m_pStackedWidget);
     *page = pluginPage;

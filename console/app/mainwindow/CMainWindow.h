@@ -157,6 +157,9 @@ private:
     // Gives the bottom panel the window's options and its session signal.
     void InitBottomPanel();
     bool AskLeaveWithoutSaving();
+    // Widens the cells of the plug-in list where a caption needs more than the form's grid, so
+    // that no caption is cut short.
+    void FitListGrid();
 
     CTraySupport m_traySupport;
     CMruConnectionManager m_mruManager;
@@ -173,4 +176,6 @@ private:
     // The options dialog while it is open.
     COptionsDlg* m_pOptionsDlg = nullptr;
     QFileSystemWatcher* m_pDataDirectoryWatcher = nullptr;
+    int m_nFormGridWidth = 0; // the plug-in list's cell width as the form gives it
+    bool m_bBuilt = false;    // the constructor has finished
 };

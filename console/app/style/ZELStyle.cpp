@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QApplication>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
@@ -78,9 +79,22 @@ const ZELStyle::SImages& ZELStyle::Images() const
     return *m_pImages;
 }
 
+QFont ZELStyle::ConsoleFont()
+{
+    return QFont(QStringLiteral("Arial"), 8);
+}
+
+void ZELStyle::Install()
+{
+    auto* style = new ZELStyle;
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+    QApplication::setFont(ConsoleFont());
+}
+
 ZELStyle::ZELStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-    , m_menuFont(QStringLiteral("Arial"), 8)
+    , m_menuFont(ConsoleFont())
     , m_menuBarFill(204, 204, 204)
     , m_menuBarItemOutline(153, 152, 152)
     , m_menuBarSunkenTop(165, 165, 165)

@@ -21,6 +21,13 @@ public:
     ZELStyle();
     ~ZELStyle() override;
 
+    // The console's font: "Arial" (on Linux a face metric-compatible with it) at 8 points, the
+    // font the fixed layouts of the console and its plug-ins were measured with.
+    static QFont ConsoleFont();
+    // Makes a new ZELStyle the application style, its standard palette the application palette
+    // and the console font the application font: the look of the console and all it hosts.
+    static void Install();
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

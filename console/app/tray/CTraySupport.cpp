@@ -21,9 +21,14 @@ CTraySupport::~CTraySupport() = default;
 
 void CTraySupport::SetVisible(bool visible)
 {
-    m_pIcon->SetVisible(visible);
+    SetIconVisible(visible);
     if (!visible && m_pMainWindow && !m_pMainWindow->isVisible())
         m_pMainWindow->show();
+}
+
+void CTraySupport::SetIconVisible(bool visible)
+{
+    m_pIcon->SetVisible(visible);
 }
 
 bool CTraySupport::IsVisible() const

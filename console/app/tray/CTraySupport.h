@@ -24,6 +24,8 @@ public:
     // Shows or hides the icon; hiding it while the main window is hidden shows the window,
     // so the console never ends up without window and icon.
     void SetVisible(bool visible);
+    // Shows or hides the icon alone, for a main window that is shown as soon as it is built.
+    void SetIconVisible(bool visible);
     bool IsVisible() const;
     void SetIcon(const QIcon& icon);
     void SetContextMenu(QMenu* menu);

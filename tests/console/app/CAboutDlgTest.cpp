@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QImage>
 #include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
@@ -120,6 +121,7 @@ TEST_F(AboutTest, ListsTheConsoleAndEveryPluginWithItsVersion)
     EXPECT_EQ(dialog.findChild<QLabel*>("editionLabel")->text(), "Laboratory Edition");
     EXPECT_EQ(dialog.findChild<QLabel*>("versionLabel")->text(), "for Ondrivo Software Version 4.1.0.33");
     EXPECT_FALSE(dialog.findChild<QLabel*>("logoLabel")->pixmap().isNull());
+    EXPECT_FALSE(dialog.findChild<QLabel*>("editionLabel")->isHidden());
     EXPECT_EQ(dialog.GetStatusLabel()->text(), "Found the following plugins:");
     auto* ok = dialog.findChild<CAdjustButton*>("okButton");
     ASSERT_NE(ok, nullptr);
@@ -154,6 +156,33 @@ TEST_F(AboutTest, WithoutPluginsOnlyTheStatusIsShown)
     EXPECT_TRUE(dialog.GetComponentTree()->isHidden());
     EXPECT_EQ(dialog.GetComponentTree()->topLevelItemCount(), 0);
     EXPECT_TRUE(dialog.findChild<QLabel*>("editionLabel")->text().isEmpty());
+    // No empty line stands for the missing edition.
+    EXPECT_TRUE(dialog.findChild<QLabel*>("editionLabel")->isHidden());
+}
+
+TEST_F(AboutTest, TheLogoStandsOnTheDarkBand)
+{
+    QSettings().remove("SetupEdition");
+    CAboutDlg dialog({}, nullptr);
+    dialog.resize(dialog.sizeHint());
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QImage shot = dialog.grab().toImage();
+    const QLabel* logo = dialog.findChild<QLabel*>("logoLabel");
+    ASSERT_NE(logo, nullptr);
+    // Around the logo, and behind its transparent parts, the band's dark blue.
+    const QPoint corner = logo->mapTo(&dialog, QPoint(0, 0));
+    EXPECT_EQ(QColor(shot.pixel(corner)), QColor(27, 48, 103));
+    // The image itself is light and clearly set off from the band.
+    const QImage image = logo->pixmap().toImage();
+    int light = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) > 200)
+                ++light;
+    EXPECT_GT(light, 0);
+    // The version line is readable on the band: light text.
+    EXPECT_EQ(dialog.findChild<QLabel*>("versionLabel")->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 TEST_F(AboutTest, HelpMenuOpensTheBoxWithTheAcceptedPlugins)

@@ -206,6 +206,60 @@ TEST_F(MainWindowTest, FailedLanguagePackageIsReportedOnce)
     EXPECT_EQ(m_notices, m_window->GetLanguageLoader()->HasFailed() ? expected : QStringList());
 }
 
+namespace
+{
+bool AnyMainWindowVisible()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<CMainWindow*>(widget) && widget->isVisible())
+            return true;
+    return false;
+}
+
+// The windows shown, each with whether it had a parent and whether a main window was on screen.
+class CShownWindows : public QObject
+{
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
+        {
+            const auto* widget = static_cast<QWidget*>(object);
+            m_shown << QStringLiteral("%1 parent:%2 main window:%3")
+                           .arg(QLatin1String(widget->metaObject()->className()))
+                           .arg(widget->parentWidget() ? "yes" : "no")
+                           .arg(AnyMainWindowVisible() ? "shown" : "hidden");
+        }
+        return false;
+    }
+    QStringList m_shown;
+};
+}
+
+TEST_F(MainWindowTest, StartUpMessagesAppearWithoutTheHalfBuiltMainWindow)
+{
+    // A language that cannot be loaded: the console warns while it starts.
+    QSettings().setValue("Language", "xx");
+    QStringList warnings;
+    CZELMessageBox::SetAnswerHook([&warnings](CZELMessageBox& box) {
+        warnings << QStringLiteral("%1 parent:%2 main window:%3")
+                        .arg(box.text())
+                        .arg(box.parentWidget() ? "yes" : "no")
+                        .arg(AnyMainWindowVisible() ? "shown" : "hidden");
+        return QMessageBox::Ok;
+    });
+    CShownWindows shown;
+    qApp->installEventFilter(&shown);
+    Start();
+    qApp->removeEventFilter(&shown);
+
+    EXPECT_EQ(warnings, QStringList {"Loading of user selected language package failed. Default English language package "
+                                     "loaded. parent:no main window:hidden"});
+    // The warning and the wait box stand on their own; the main window comes once it is complete.
+    EXPECT_EQ(shown.m_shown, (QStringList {"CZELMessageBox parent:no main window:hidden",
+                                           "CInfoDlg parent:no main window:hidden", "CMainWindow parent:no main window:shown"}));
+}
+
 TEST_F(MainWindowTest, StartPluginIsListedFirstAndShown)
 {
     Start();
@@ -436,7 +490,8 @@ TEST_F(MainWindowTest, SettingsAreReadIntoOptionsAndWrittenBack)
         const char* name;
         QVariant value;
     } defaults[] = {
-        {"TraySupport", false}, {"ReadTimeout", 5000}, {"MaxMruConnections", 10}, {"Language", QVariant()},
+        // No language chosen yet: the one the console runs in.
+        {"TraySupport", false}, {"ReadTimeout", 5000}, {"MaxMruConnections", 10}, {"Language", "en"},
         {"Host", QVariant()},   {"Port", QVariant()},  {"SessionId", QVariant()},
         {"InstallDir", CMainWindow::GetInstallationDirectory()},
     };

@@ -20,9 +20,14 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include <gtest/gtest.h>
@@ -44,9 +49,8 @@ TEST(ConsoleScreenshots, MainWindowLoginDialogAndAboutBox)
     RegisterConsoleResources();
     CTestSettings settings;
     QSettings().setValue("SetupEdition", "Laboratory Edition");
-    auto* style = new ZELStyle;
-    QApplication::setStyle(style);
-    QApplication::setPalette(style->standardPalette());
+    const QFont previousFont = QApplication::font();
+    ZELStyle::Install();
     QApplication::setQuitOnLastWindowClosed(false);
     CCommandLine::Instance()->Parse({"kClient"});
     const auto previous = CZELMessageBox::SetAnswerHook([](CZELMessageBox&) { return QMessageBox::Ok; });
@@ -100,4 +104,66 @@ TEST(ConsoleScreenshots, MainWindowLoginDialogAndAboutBox)
     EXPECT_TRUE(CBackgroundCall::WaitForAll(15000));
     CZELMessageBox::SetAnswerHook(previous);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(previousFont);
+}
+
+namespace
+{
+// Whether the text is shown whole in a cell of that width with the item delegate's margins.
+bool FitsInCell(const QFontMetrics& metrics, const QString& text, int width, const QWidget* widget)
+{
+    const int margin = widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    return metrics.elidedText(text, Qt::ElideRight, width - 2 * margin) == text;
+}
+}
+
+// The console's font is the metric-compatible Arial the fixed layouts were measured with, for
+// the console and everything it hosts; the texts of those layouts fit their widgets.
+TEST(ConsoleScreenshots, TheConsoleFontFitsTheFixedLayouts)
+{
+    RegisterConsoleResources();
+    CTestSettings settings;
+    const QFont previousFont = QApplication::font();
+    ZELStyle::Install();
+    QApplication::setQuitOnLastWindowClosed(false);
+    CCommandLine::Instance()->Parse({"kClient"});
+    const auto previous = CZELMessageBox::SetAnswerHook([](CZELMessageBox&) { return QMessageBox::Ok; });
+
+    const QFontInfo used(QApplication::font());
+    EXPECT_TRUE(used.family() == "Arial" || used.family() == "Liberation Sans") << used.family().toStdString();
+    EXPECT_EQ(QApplication::font().pointSize(), 8);
+
+    CPluginDir dir;
+    dir.Copy("kPluginTestPage");
+    dir.Copy("kPluginTestStart");
+    // A real plug-in with the longest caption of the suite.
+    ASSERT_TRUE(QFile::copy(TestPaths::BuildDir() + "/bin/libkPluginChecksumValidator.so",
+                            dir.Path() + "/libkPluginChecksumValidator.so"));
+    {
+        CPluginManager manager(dir.Path());
+        CMainWindow window(&manager, std::make_unique<CFakeTrayIcon>(std::make_shared<CFakeTrayIcon::SState>()));
+        window.show();
+        QCoreApplication::processEvents();
+        auto* list = window.findChild<QListWidget*>("m_pListWidget");
+        ASSERT_NE(list, nullptr);
+        QStringList captions;
+        for (int row = 0; row < list->count(); ++row)
+        {
+            const QListWidgetItem* item = list->item(row);
+            captions << item->text();
+            EXPECT_TRUE(FitsInCell(QFontMetrics(list->font()), item->text(), list->visualItemRect(item).width(), list))
+                << item->text().toStdString() << " in " << list->visualItemRect(item).width();
+            EXPECT_EQ(QFontInfo(list->font()).family(), used.family());
+            // Side by side in the one row the list shows.
+            EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(item))) << item->text().toStdString();
+        }
+        EXPECT_TRUE(captions.contains("Checksum Validator")) << captions.join(", ").toStdString();
+        EXPECT_GE(list->gridSize().width(), 90);
+        EXPECT_EQ(list->gridSize().height(), 49);
+        EXPECT_TRUE(window.grab().save(ShotPath("main-window-plugins.png")));
+    }
+
+    CZELMessageBox::SetAnswerHook(previous);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(previousFont);
 }

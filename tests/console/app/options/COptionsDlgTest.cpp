@@ -7,15 +7,21 @@
 #include "CZELMessageBox.h"
 #include "CZELTabWidget.h"
 #include "TestPaths.h"
+#include "ZELStyle.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -225,15 +231,36 @@ TEST_F(OptionsDlgTest, LanguageOutsideTheListShowsTheFirstAndNoListChangesNothin
 
 TEST_F(OptionsDlgTest, Screenshot)
 {
+    // As the console shows it: its style and its font.
+    const QFont previousFont = QApplication::font();
+    ZELStyle::Install();
+    const QString family = QFontInfo(QApplication::font()).family();
     COptionsPlugin plugin(QStringLiteral("File Transfer"), true, m_log);
     auto dialog = Open({&plugin});
     Child<QLineEdit>(*dialog, "m_txtLanguagePackage")->setText(QStringLiteral("/media/usb/ZEL_SingleLanguagePackage_de.zip"));
     dialog->show();
     QCoreApplication::processEvents();
 
+    // One family throughout, and the spin boxes show their whole text.
+    for (const char* name : {"m_pMaxMruConnections", "m_pReadTimeout"}) {
+        auto* spin = Child<CValidatedSpinBox>(*dialog, name);
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.frame = spin->hasFrame();
+        option.subControls = QStyle::SC_SpinBoxEditField;
+        const QRect field = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
+        EXPECT_LE(spin->fontMetrics().horizontalAdvance(spin->text()), field.width() - 2) << name << ": "
+                                                                                          << spin->text().toStdString();
+    }
+    for (QWidget* widget : dialog->findChildren<QWidget*>())
+        EXPECT_EQ(QFontInfo(widget->font()).family(), family) << widget->objectName().toStdString();
+
     const QString folder = TestPaths::Screenshots() + QStringLiteral("/console");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QPixmap shot = dialog->grab();
     EXPECT_EQ(shot.size(), QSize(650, 479));
     EXPECT_TRUE(shot.save(folder + QStringLiteral("/options-dialog.png")));
+    dialog.reset();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(previousFont);
 }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -156,4 +157,27 @@ TEST_F(OptionsMainWindowTest, CancelChangesNothing)
     EXPECT_EQ(QSettings().allKeys(), keysBefore);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(PageEvents().count("1000"), eventsBefore);
+}
+
+TEST_F(OptionsMainWindowTest, AFreshInstallationRunsInItsLanguageWithoutARestartMessage)
+{
+    // No language was ever chosen: the console runs in the one it started with.
+    ASSERT_FALSE(QSettings().contains("Language"));
+    EXPECT_EQ(m_window->GetOption("Language"), QVariant(QStringLiteral("en")));
+
+    QStringList messages;
+    CZELMessageBox::SetAnswerHook([&messages](CZELMessageBox& box) {
+        messages << box.text();
+        return QMessageBox::Ok;
+    });
+    // OK on another tab, and on the general tab, changes no language.
+    RunOptions([&](COptionsDlg& dialog) {
+        auto* tabs = dialog.findChild<QTabWidget*>("TabWidget");
+        ASSERT_NE(tabs, nullptr);
+        tabs->setCurrentIndex(tabs->count() - 1);
+        dialog.findChild<QPushButton*>("okButton")->click();
+    });
+    RunOptions([&](COptionsDlg& dialog) { dialog.findChild<QPushButton*>("okButton")->click(); });
+    EXPECT_EQ(messages, QStringList());
+    EXPECT_EQ(m_window->GetOption("Language"), QVariant(QStringLiteral("en")));
 }

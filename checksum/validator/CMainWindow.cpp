@@ -44,13 +44,13 @@ QString StatusText(EChecksumStatus status)
 {
     switch (status) {
     case EChecksumStatus::Signed:
-        return QCoreApplication::translate("CMainWindow", "signed");
+        return QCoreApplication::translate("CMainWindowClass", "signed");
     case EChecksumStatus::LegacySigned:
-        return QCoreApplication::translate("CMainWindow", "signed (legacy checksum)");
+        return QCoreApplication::translate("CMainWindowClass", "signed (legacy checksum)");
     case EChecksumStatus::Unsigned:
         break;
     }
-    return QCoreApplication::translate("CMainWindow", "unsigned");
+    return QCoreApplication::translate("CMainWindowClass", "unsigned");
 }
 }
 

@@ -16,6 +16,7 @@ COptionsPage::COptionsPage(IOption* pOptions, QWidget* pParent)
     pGroup->setObjectName(QStringLiteral("grpShowDetails"));
     pGroup->setProperty("StyleID", QStringLiteral("GBtoplevel"));
     pGroup->setTitle(tr("Show Details"));
+    pGroup->SetFillBoxColor(QColor(217, 217, 217));
 
     const auto makeCheckBox = [this, pGroup](const char* name, const QString& text, const char* option) {
         auto* pCheckBox = new CZELCheckBox(pGroup);

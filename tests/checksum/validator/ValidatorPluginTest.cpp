@@ -12,13 +12,16 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPluginLoader>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,12 @@ protected:
         QCoreApplication::setApplicationName(QStringLiteral("ValidatorTest"));
         s_loader = new QPluginLoader(PluginPath());
         s_pPlugin = qobject_cast<IPlugin*>(s_loader->instance());
+    }
+    // The plug-in and its page stay, as in the console; the settings folder goes.
+    static void TearDownTestSuite()
+    {
+        delete s_settingsDir;
+        s_settingsDir = nullptr;
     }
 
     void SetUp() override
@@ -263,6 +272,41 @@ TEST_F(ValidatorPlugin, TheStatusColumnTellsSignedFromUnsignedFiles)
     EXPECT_TRUE(Window()->grab().save(TestPaths::Screenshots() + QStringLiteral("/checksum_validator_page.png")));
 }
 
+namespace
+{
+// German status texts, answered only in the context of the page's form.
+class CFormTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/ = nullptr,
+                      int /*n*/ = -1) const override
+    {
+        if (QLatin1String(context) != QLatin1String("CMainWindowClass"))
+            return QString();
+        if (QLatin1String(source) == QLatin1String("signed"))
+            return QStringLiteral("signiert");
+        if (QLatin1String(source) == QLatin1String("unsigned"))
+            return QStringLiteral("nicht signiert");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+}
+
+TEST_F(ValidatorPlugin, StatusTextsAreTranslatedInTheContextOfTheForm)
+{
+    ASSERT_TRUE(Write(File("plain.xml"), XmlBody.toUtf8()));
+    CXMLChecksumSignature xml;
+    ASSERT_TRUE(Write(File("signed.xml"), Signed(xml, XmlBody).toUtf8()));
+    CFormTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    QTableWidget* pTable = ShowFolder(m_folder.path());
+    const std::map<QString, QString> statuses = ByName(pTable, QStringLiteral("Status"));
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(statuses, (std::map<QString, QString>{{QStringLiteral("plain.xml"), QStringLiteral("nicht signiert")},
+                                                    {QStringLiteral("signed.xml"), QStringLiteral("signiert")}}));
+}
+
 TEST_F(ValidatorPlugin, SizesAreRoundedUpKilobytesThatSortAsNumbers)
 {
     const std::pair<const char*, int> files[] = {
@@ -315,6 +359,16 @@ TEST_F(ValidatorPlugin, TheOptionsPageChoosesTheColumns)
     EXPECT_FALSE(box("m_pRead")->isChecked());
     EXPECT_TRUE(box("m_pStatus")->isChecked());
     EXPECT_EQ(box("m_pCreated")->text(), QStringLiteral("Date &created"));
+
+    // The group is filled in the grey of the console's option pages, not left white.
+    auto* pGroup = page->findChild<QGroupBox*>(QStringLiteral("grpShowDetails"));
+    ASSERT_NE(pGroup, nullptr);
+    page->resize(473, 403);
+    const QImage shot = page->grab().toImage();
+    const QPoint inside = pGroup->geometry().bottomRight() - QPoint(8, 8);
+    EXPECT_EQ(QColor(shot.pixel(inside)), QColor(217, 217, 217));
+    ASSERT_TRUE(QDir().mkpath(TestPaths::Screenshots()));
+    EXPECT_TRUE(shot.save(TestPaths::Screenshots() + QStringLiteral("/checksum_validator_options.png")));
 
     box("m_pCreated")->setChecked(true);
     box("m_pRead")->setChecked(true);

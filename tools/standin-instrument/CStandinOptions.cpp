@@ -116,21 +116,22 @@ bool CStandinOptions::Parse(const QStringList& arguments, QString& message, bool
         }
     }
 
-    for (const auto& [option, target] : {std::pair{&idleOption, &sessionIdleSeconds}, std::pair{&maxSessionsOption, &maxSessions}}) {
-        if (!parser.isSet(*option))
+    // Numbers of the command line: times may be 0, counts and the idle time must be positive.
+    struct SNumber
+    {
+        const QCommandLineOption* option;
+        int* target;
+        int minimum;
+        const char* what;
+    };
+    for (const SNumber& number : {SNumber{&idleOption, &sessionIdleSeconds, 1, "number"},
+                                  SNumber{&maxSessionsOption, &maxSessions, 1, "number"}, SNumber{&stallOption, &stallMs, 0, "time"},
+                                  SNumber{&workOption, &workMs, 0, "time"}}) {
+        if (!parser.isSet(*number.option))
             continue;
-        *target = parser.value(*option).toInt(&ok);
-        if (!ok || *target <= 0) {
-            message = QStringLiteral("invalid number: %1").arg(parser.value(*option));
-            return false;
-        }
-    }
-    for (const auto& [option, target] : {std::pair{&stallOption, &stallMs}, std::pair{&workOption, &workMs}}) {
-        if (!parser.isSet(*option))
-            continue;
-        *target = parser.value(*option).toInt(&ok);
-        if (!ok || *target < 0) {
-            message = QStringLiteral("invalid time: %1").arg(parser.value(*option));
+        *number.target = parser.value(*number.option).toInt(&ok);
+        if (!ok || *number.target < number.minimum) {
+            message = QStringLiteral("invalid %1: %2").arg(QLatin1String(number.what), parser.value(*number.option));
             return false;
         }
     }

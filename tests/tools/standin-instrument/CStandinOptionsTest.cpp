@@ -31,6 +31,19 @@ TEST(CStandinOptions, DefaultsAndFaults)
     EXPECT_TRUE(options.Applies(options.malformedOperations, QStringLiteral("_is_a")));
     EXPECT_TRUE(options.Applies(options.failingOperations, QStringLiteral("GetVersion")));
 
+    EXPECT_EQ(options.sessionIdleSeconds, 1800);
+    EXPECT_EQ(options.maxSessions, 64);
+    ASSERT_TRUE(options.Parse({QStringLiteral("x"), QStringLiteral("--session-idle-s"), QStringLiteral("60"),
+                               QStringLiteral("--max-sessions"), QStringLiteral("2")},
+                              message, help))
+        << qPrintable(message);
+    EXPECT_EQ(options.sessionIdleSeconds, 60);
+    EXPECT_EQ(options.maxSessions, 2);
+    for (const char* option : {"--session-idle-s", "--max-sessions"}) {
+        CStandinOptions refused;
+        EXPECT_FALSE(refused.Parse({QStringLiteral("x"), QLatin1String(option), QStringLiteral("0")}, message, help)) << option;
+    }
+
     CStandinOptions remote;
     EXPECT_FALSE(remote.Parse({QStringLiteral("x"), QStringLiteral("--host"), QStringLiteral("192.168.1.5")}, message, help));
     EXPECT_TRUE(remote.Parse({QStringLiteral("x"), QStringLiteral("--host"), QStringLiteral("192.168.1.5"), QStringLiteral("--allow-remote")},

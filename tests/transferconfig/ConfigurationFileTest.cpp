@@ -1,3 +1,4 @@
+#include "SchemaValidation.h"
 #include "SmallConfiguration.h"
 #include "TestKey.h"
 #include "TraceCapture.h"
@@ -15,44 +16,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace
 {
-// The schema where the programs find it: <root>/data/schema/SP/FileTransferAgent.
-QString InstalledSchema()
-{
-    return GetApplicationPath(PATH_SCHEMA_SYSTEM) + QLatin1String(TransferConfigurationFile::SCHEMA_SUB_DIRECTORY) +
-           QLatin1Char('/') + QLatin1String(TransferConfigurationFile::SCHEMA_FILE_NAME);
-}
-
-// Validates a file against the schema with libxml2 alone; the problems, empty when valid.
-QStringList ValidateWithLibxml2(const QString& schemaPath, const QString& documentPath)
-{
-    QStringList problems;
-    std::unique_ptr<xmlSchemaParserCtxt, decltype(&xmlSchemaFreeParserCtxt)> parser(
-        xmlSchemaNewParserCtxt(QFile::encodeName(schemaPath).constData()), xmlSchemaFreeParserCtxt);
-    std::unique_ptr<xmlSchema, decltype(&xmlSchemaFree)> schema(parser ? xmlSchemaParse(parser.get()) : nullptr, xmlSchemaFree);
-    if (!schema)
-        return {QStringLiteral("the schema cannot be read")};
-    std::unique_ptr<xmlSchemaValidCtxt, decltype(&xmlSchemaFreeValidCtxt)> validation(xmlSchemaNewValidCtxt(schema.get()),
-                                                                                       xmlSchemaFreeValidCtxt);
-    xmlSchemaSetValidStructuredErrors(validation.get(), [](void* context, xmlErrorPtr error) {
-        static_cast<QStringList*>(context)->append(QString::fromUtf8(error->message).trimmed());
-    }, &problems);
-    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-        xmlReadFile(QFile::encodeName(documentPath).constData(), nullptr, XML_PARSE_NONET), xmlFreeDoc);
-    if (!document)
-        return {QStringLiteral("the document cannot be parsed")};
-    if (xmlSchemaValidateDoc(validation.get(), document.get()) != 0 && problems.isEmpty())
-        problems << QStringLiteral("invalid");
-    return problems;
-}
+using SchemaValidation::InstalledSchema;
+using SchemaValidation::ValidateWithLibxml2;
 
 class ConfigurationFile : public ::testing::Test
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "transferconfig/model/TransferConfigEvents.h"
+
 // The transfer configuration file and its schema.
 namespace TransferConfigurationFile
 {
@@ -14,5 +16,5 @@ inline constexpr const char* SCHEMA_SUB_DIRECTORY = "FileTransferAgent";
 // WARNING: the stored password of an instrument cannot be deciphered (made under another key
 // or damaged); p1 the instrument name, p2 its host name. The password reads as empty and the
 // stored text is written back unchanged until a new password is set.
-inline constexpr int PASSWORD_UNDECIPHERABLE = 510009;
+inline constexpr int PASSWORD_UNDECIPHERABLE = TransferConfigEvents::PASSWORD_UNDECIPHERABLE;
 }

@@ -390,8 +390,60 @@
         <translation>The language package folder cannot be built.</translation>
     </message>
     <message>
+        <source>510000</source>
+        <translation>The schema file %1 of the transfer configuration cannot be found.</translation>
+    </message>
+    <message>
+        <source>510001</source>
+        <translation>The %1 cannot be restarted: it is not installed or not running.</translation>
+    </message>
+    <message>
+        <source>510002</source>
+        <translation>The %1 could not be started: %2</translation>
+    </message>
+    <message>
+        <source>510003</source>
+        <translation>The %1 is already running.</translation>
+    </message>
+    <message>
+        <source>510004</source>
+        <translation>The %1 cannot be stopped: it is not installed or not running.</translation>
+    </message>
+    <message>
+        <source>510005</source>
+        <translation>The %1 could not be stopped: %2</translation>
+    </message>
+    <message>
+        <source>510006</source>
+        <translation>The settings of the transfer service cannot be written; saving them needs the right to change the service&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>510007</source>
+        <translation>The transfer configuration could not be saved to the file %1.</translation>
+    </message>
+    <message>
+        <source>510008</source>
+        <translation>The %1 cannot be installed or changed: its program is missing or refused the installation.</translation>
+    </message>
+    <message>
         <source>510009</source>
         <translation>The stored password of instrument %1 (%2) cannot be deciphered.</translation>
+    </message>
+    <message>
+        <source>510010</source>
+        <translation>The %1 has been started.</translation>
+    </message>
+    <message>
+        <source>510011</source>
+        <translation>The %1 has been restarted.</translation>
+    </message>
+    <message>
+        <source>510012</source>
+        <translation>The %1 has been stopped.</translation>
+    </message>
+    <message>
+        <source>510013</source>
+        <translation>Installing, starting, stopping and changing the transfer service may need the rights of the account that installed it (root for a service installed for the whole machine).</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,36 @@
+#pragma once
+
+// The process event codes of the transfer configuration: the model and the configuration
+// plug-in. Their texts are in the error-code catalogue (translations/en/JOV_en.ts).
+namespace TransferConfigEvents
+{
+// ERROR: the schema of the configuration file is missing; p1 the schema path.
+inline constexpr int SCHEMA_NOT_FOUND = 510000;
+// WARNING: a restart is asked while the service is not installed or not running; p1 the service.
+inline constexpr int SERVICE_NOT_RUNNING_FOR_RESTART = 510001;
+// WARNING: a start or restart did not leave the service running; p1 the service, p2 the reason.
+inline constexpr int SERVICE_START_FAILED = 510002;
+// WARNING: a start is asked while the service runs; p1 the service.
+inline constexpr int SERVICE_ALREADY_RUNNING = 510003;
+// WARNING: a stop is asked while the service is not installed or not running; p1 the service.
+inline constexpr int SERVICE_NOT_RUNNING_FOR_STOP = 510004;
+// WARNING: the service still runs after the stop; p1 the service, p2 the reason.
+inline constexpr int SERVICE_STOP_FAILED = 510005;
+// WARNING: the system-scope settings of the service cannot be written.
+inline constexpr int SETTINGS_NOT_WRITABLE = 510006;
+// WARNING: the configuration file cannot be written; p1 the file path.
+inline constexpr int CONFIGURATION_NOT_SAVED = 510007;
+// WARNING: the service program is missing, or the change of the startup type failed; p1 the service.
+inline constexpr int SERVICE_NOT_INSTALLABLE = 510008;
+// WARNING: the stored password of an instrument cannot be deciphered (made under another key or
+// damaged); p1 the instrument name, p2 its host name.
+inline constexpr int PASSWORD_UNDECIPHERABLE = 510009;
+// INFO: the service was started; p1 the service.
+inline constexpr int SERVICE_STARTED = 510010;
+// WARNING: the service was restarted; p1 the service.
+inline constexpr int SERVICE_RESTARTED = 510011;
+// INFO: the service was stopped; p1 the service.
+inline constexpr int SERVICE_STOPPED = 510012;
+// INFO: the hint on the rights that service control needs.
+inline constexpr int SERVICE_RIGHTS_HINT = 510013;
+}

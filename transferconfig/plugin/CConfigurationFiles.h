@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/klog/CKTracerSupport.h"
+
+#include <QString>
+
+#include <memory>
+
+class CFileTransferAgentConfiguration;
+class CLoaderPlugIn;
+class CStoragePlugIn;
+
+// The files of the configuration page: where they lie, the directories a configuration names,
+// and reading and writing the configuration file through the XML back-ends (created at their
+// first use and kept). Every step is reported in the plug-in log; nothing here shows anything.
+class CConfigurationFiles : public CKTracerSupport
+{
+public:
+    CConfigurationFiles();
+    ~CConfigurationFiles() override;
+    CConfigurationFiles(const CConfigurationFiles&) = delete;
+    CConfigurationFiles& operator=(const CConfigurationFiles&) = delete;
+
+    // The application root of a program folder: a trailing "/win32/debug", then a trailing
+    // "/bin" removed ("/opt/ds/bin" gives "/opt/ds").
+    static QString ApplicationDirectory(const QString& programDirectory);
+    // <application>/data/schema/SP/FileTransferAgent/FileTransferAgentConfiguration.xsd
+    static QString SchemaFilePath(const QString& applicationDirectory);
+    // <home>/data/FileTransferAgentConfiguration.xml
+    static QString ConfigurationFilePath(const QString& homeDirectory);
+
+    // Makes the directory with every missing level; true when it exists afterwards.
+    static bool CreateDirectoryHelper(const QString& path);
+    // The same, writing "Cannot create directory '<path>': <reason>" to the plug-in log when it fails.
+    static bool CreateDirectory(const QString& path);
+    // The base directory, and below it for every instrument its folder with the sent and failed
+    // folders and the transfer folders of its type (with their printed folders where the type
+    // prints). The first failure ends the creating.
+    static bool CreateConfiguredDirectories(const CFileTransferAgentConfiguration& configuration);
+
+    // Writes "RootDir" into the service's system-scope settings; false when they cannot be
+    // written (nothing is written then).
+    static bool WriteRootDirectory(const QString& homeDirectory);
+
+    void SetSchemaFilePath(const QString& path) { m_strSchemaFilePath = path; }
+    // The XML reader (validating against the schema) and writer; false while they cannot be
+    // made (a later call tries again).
+    bool InitLoader();
+    bool InitStorage();
+
+    // Reads the file into the configuration. A missing or unreadable file leaves the
+    // configuration as it was and answers false.
+    bool Load(const QString& path, CFileTransferAgentConfiguration& configuration);
+    // Creates the configured directories, then writes the file (under a temporary name renamed
+    // into place). False, with nothing written, when a directory or the writer cannot be made.
+    bool Save(const QString& path, CFileTransferAgentConfiguration& configuration);
+
+    const char* GetTracerCategory() const override;
+
+private:
+    QString m_strSchemaFilePath;
+    std::unique_ptr<CLoaderPlugIn> m_pLoader;
+    std::unique_ptr<CStoragePlugIn> m_pStorage;
+    bool m_bReaderMade = false;
+    bool m_bWriterMade = false;
+};

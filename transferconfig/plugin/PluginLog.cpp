@@ -1,0 +1,15 @@
+#include "transferconfig/plugin/PluginLog.h"
+
+#include "editor/managers/log/CEditorLog.h"
+#include "transferconfig/plugin/ConfigPluginNames.h"
+
+CEditorLog& PluginLog()
+{
+    static CEditorLog& log = [] () -> CEditorLog& {
+        CEditorLog& instance = CEditorLog::Instance();
+        instance.SetNames(QString::fromLatin1(ConfigPluginNames::LOG_FILE_NAME),
+                          QString::fromLatin1(ConfigPluginNames::LOG_COMPONENT_TAG));
+        return instance;
+    }();
+    return log;
+}

@@ -1,15 +1,13 @@
 // The connection test of a configured instrument against the stand-in instrument: a success
 // (which logs out again), a wrong password and an instrument that does not answer.
 
-#include "StandinFileManager.h"
-#include "StandinTestSupport.h"
+#include "PluginTestSupport.h"
 
 #include "core/broker/CMiddlewareSettings.h"
 #include "core/procevent/CProcEvent.h"
 #include "transferconfig/model/CInstrumentConfiguration.h"
 #include "transferconfig/plugin/ConnectionTest.h"
 
-#include <QFile>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -21,20 +19,9 @@ class ConnectionTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_standin = new CInProcessStandin;
-        const QString configPath = s_standin->Dir().filePath(QStringLiteral("standin.json"));
-        QFile config(configPath);
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(R"({ "users": [ { "name": "FileTransfer", "password": "transfer", "rights": ["FileTransfer"] } ],
-                          "fileManager": { "root": "files", "types": { "LOG": ["download"] } } })");
-        config.close();
         QString error;
-        ASSERT_TRUE(s_standin->Config().Load(configPath, error)) << qPrintable(error);
-        s_standin->Options().configPath = configPath;
-        ASSERT_TRUE(s_standin->Start(error)) << qPrintable(error);
-        std::unique_ptr<IImpl> fileManager = CreateStandinFileManager(s_standin->Context(), s_standin->Servants(), error);
-        ASSERT_TRUE(fileManager) << qPrintable(error);
-        s_standin->Servants().push_back(std::move(fileManager));
+        s_standin = PluginTestSupport::StartStandin(error).release();
+        ASSERT_NE(s_standin, nullptr) << qPrintable(error);
     }
     static void TearDownTestSuite() { delete s_standin; }
 
@@ -45,19 +32,7 @@ protected:
         return CInstrumentConfiguration(QStringLiteral("127.0.0.1"), QStringLiteral("CoreModule"), port,
                                         CCredential(QStringLiteral("127.0.0.1"), password, QStringLiteral("FileTransfer")));
     }
-    static QStringList Requests()
-    {
-        QFile log(s_standin->LogPath());
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
-        QStringList operations;
-        for (const QByteArray& line : log.readAll().split('\n')) {
-            const QList<QByteArray> words = line.split(' ');
-            if (words.size() >= 3 && words[2] != "_is_a")
-                operations << QString::fromLatin1(words[2]);
-        }
-        return operations;
-    }
+    static QStringList Requests() { return PluginTestSupport::Requests(*s_standin); }
 
     static CInProcessStandin* s_standin;
 };

@@ -1,0 +1,417 @@
+// The configuration page: the repair at the first activation, the switches, the instrument
+// list, saving with the folders and the enciphered password, showing without writing back,
+// the automatic save, the root directory change, the log, the test page and the connection test.
+
+#include "PageFixture.h"
+#include "SchemaValidation.h"
+#include "TestPaths.h"
+
+#include "core/paths/CApplicationPath.h"
+#include "editor/managers/log/CEditorLog.h"
+#include "transferconfig/plugin/PluginLog.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTcpServer>
+
+using PluginTestSupport::SBox;
+
+namespace
+{
+const QStringList kSevenRows = {
+    QStringLiteral("export/Worklists"),        QStringLiteral("import/Logfiles"),   QStringLiteral("import/StartBatchConfirmation/SP"),
+    QStringLiteral("import/Results/SP"),       QStringLiteral("import/Results/AS"), QStringLiteral("import/CyclerExport"),
+    QStringLiteral("import/LoadingInformation")};
+
+// "yyyy-MM-dd hh:mm:ss" + level + "FileTransferConfiguration: " + text
+const QRegularExpression kLogLine(
+    QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d (ERROR|INFO ) FileTransferConfiguration: (.*)$)"));
+
+QString PdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    return process.waitForFinished(30000) ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
+}
+
+// The password as stored: Base64 of the Base64 text of the AES form; deciphered by openssl.
+QString DecipherWithOpenssl(const QString& stored, const char* keyHex)
+{
+    QProcess process;
+    process.start(QStringLiteral("openssl"), {QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-128-ecb"),
+                                              QStringLiteral("-K"), QLatin1String(keyHex), QStringLiteral("-base64"), QStringLiteral("-A")});
+    process.write(QByteArray::fromBase64(stored.toLatin1()));
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("<openssl failed>");
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class ConfigurationPage : public CPageFixture
+{
+protected:
+    void AddInstrument(const QString& name, const QString& port, const QString& password = QString())
+    {
+        Page().m_dfInstrument->setText(name);
+        Page().m_dfPort->setText(port);
+        Page().m_dfPassword->setText(password);
+        Page().m_pbAddInstrument->click();
+    }
+    QStringList TableRows() const
+    {
+        QStringList rows;
+        for (int row = 0; row < m_pPage->m_lbInstruments->rowCount(); ++row)
+            rows << m_pPage->m_lbInstruments->item(row, 0)->text();
+        return rows;
+    }
+};
+} // namespace
+
+TEST_F(ConfigurationPage, TheFirstActivationOnAnEmptyRootRepairsTheConfiguration)
+{
+    m_console.SetOption(QStringLiteral("ReadTimeout"), 7000);
+    Activate();
+    const CFileTransferAgentConfiguration& edited = Page().GetEditedConfiguration();
+    EXPECT_EQ(Rows(), kSevenRows);
+    EXPECT_EQ(edited.GetBaseDirectory(), Home() + QStringLiteral("/data/instruments"));
+    EXPECT_EQ(edited.GetSentDirectory(), QStringLiteral("sent"));
+    EXPECT_EQ(edited.GetFailedDirectory(), QStringLiteral("failed"));
+    EXPECT_EQ(edited.GetNumberOfRetries(), 3);
+    EXPECT_EQ(edited.GetReadTimeoutMs(), 7000u);
+    EXPECT_EQ(edited.GetMaxTransferSize(), 102400);
+    EXPECT_TRUE(Page().HasUnsavedChanges());
+    EXPECT_TRUE(Page().m_pbSaveConfiguration->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(ConfigurationPath()));
+    // Which files leave the instrument is not the user's choice here.
+    EXPECT_FALSE(Page().m_cbDeleteElectronicRecordsOnSuccessfulTransfer->isEnabled());
+
+    const QStringList lines = LogLines();
+    ASSERT_EQ(lines.size(), 1);
+    const QRegularExpressionMatch line = kLogLine.match(lines[0]);
+    ASSERT_TRUE(line.hasMatch()) << qPrintable(lines[0]);
+    EXPECT_EQ(line.captured(1), QStringLiteral("INFO "));
+    EXPECT_EQ(line.captured(2), QStringLiteral("PluginFileTransferConfiguration::LoadConfiguration: Configuration file '%1' does not "
+                                               "exist. Using defaults.")
+                                    .arg(ConfigurationPath()));
+}
+
+TEST_F(ConfigurationPage, TheSwitchesRebuildTheRowsOfCoreModule)
+{
+    Activate();
+    Page().m_cbTransferRackfilesFromPCToInstrument->click();
+    Page().m_cbTransferRackfilesFromInstrumentToPC->click();
+    QStringList nine = kSevenRows;
+    nine.insert(1, QStringLiteral("export/RackFiles"));
+    nine.insert(2, QStringLiteral("import/RackFiles"));
+    EXPECT_EQ(Rows(), nine);
+    EXPECT_TRUE(Row(FT_PLATEFILE).IsFromPcToInstrument());
+
+    Page().m_cbPrintingResultfilesEnabled->click();
+    Page().m_comboOrientationResultfiles->setCurrentText(QStringLiteral("Portrait"));
+    Page().m_cbPrintingLoadingInformationEnabled->click();
+    for (EFileType type : {FT_SAMPLETRACK, FT_RESULT_AS}) {
+        EXPECT_TRUE(Row(type).GetPrintHtmlFiles()) << type;
+        EXPECT_EQ(Row(type).GetPrinterOrientation(), ORIENTATION_PORTRAIT) << type;
+    }
+    EXPECT_TRUE(Row(FT_LOADING_INFORMATION_AS).GetPrintHtmlFiles());
+    EXPECT_EQ(Row(FT_LOADING_INFORMATION_AS).GetPrinterOrientation(), ORIENTATION_LANDSCAPE);
+
+    Page().m_cbTransferRackfilesFromPCToInstrument->click();
+    nine.removeAt(1);
+    EXPECT_EQ(Rows(), nine);
+}
+
+TEST_F(ConfigurationPage, AddChecksTheFieldsAndRemoveTakesTheSelectedRows)
+{
+    Activate();
+    struct Case
+    {
+        const char* name;
+        const char* port;
+        const char* box; // title of the box shown, or null when the instrument is added
+    };
+    const Case cases[] = {
+        {"", "80", "Cannot add instrument"},   {"", "", "Cannot add instrument"},  {"sp-1", "0", "Invalid port number"},
+        {"sp-1", "65536", "Invalid port number"}, {"sp-1", "8a", "Invalid port number"}, {"../etc", "80", "Cannot add instrument"},
+        {"sp-1", "", nullptr},                 {"sp-2", "65535", nullptr},          {"sp-1", "1", nullptr},
+    };
+    QStringList expected;
+    for (const Case& c : cases) {
+        m_boxes.Clear();
+        AddInstrument(QString::fromUtf8(c.name), QString::fromUtf8(c.port), QStringLiteral("pw"));
+        if (c.box) {
+            ASSERT_EQ(m_boxes.Shown().size(), 1u) << c.name << " " << c.port;
+            EXPECT_EQ(m_boxes.Shown()[0].title, QLatin1String(c.box));
+        } else {
+            EXPECT_TRUE(m_boxes.Shown().empty());
+            expected << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.name), *c.port ? QString::fromUtf8(c.port) : QStringLiteral("80"));
+            EXPECT_TRUE(Page().m_dfInstrument->text().isEmpty());
+        }
+    }
+    EXPECT_EQ(TableRows(), expected);
+    const CInstrumentConfiguration& first = Page().GetEditedConfiguration().GetInstruments().front();
+    EXPECT_EQ(first.GetInstrumentTypeName(), QStringLiteral("CoreModule"));
+    EXPECT_EQ(first.GetCredential().GetHostname(), QStringLiteral("sp-1"));
+    EXPECT_EQ(first.GetCredential().GetUsername(), QStringLiteral("FileTransfer"));
+    EXPECT_EQ(first.GetCredential().GetPassword(), QStringLiteral("pw"));
+
+    // A letter outside Latin shows the field's warning and stops "Add".
+    Page().m_dfInstrument->setText(QString::fromUtf8("M\xc3\xbcnchen"));
+    EXPECT_FALSE(Page().m_pbAddInstrument->isEnabled());
+    EXPECT_FALSE(Page().pBtnWarnInstrument->isHidden());
+    Page().m_dfInstrument->clear();
+    EXPECT_TRUE(Page().m_pbAddInstrument->isEnabled());
+    EXPECT_TRUE(Page().pBtnWarnInstrument->isHidden());
+
+    // Rows 0 and 2, selected in that order: both go, whatever the order of removal.
+    QTableWidget* table = Page().m_lbInstruments;
+    table->selectionModel()->select(table->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    table->selectionModel()->select(table->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Page().m_pbRemoveInstrument->click();
+    EXPECT_EQ(TableRows(), QStringList{expected[1]});
+    ASSERT_EQ(Page().GetEditedConfiguration().GetInstruments().size(), 1u);
+    EXPECT_EQ(Page().GetEditedConfiguration().GetInstruments()[0].GetInstrumentName(), QStringLiteral("sp-2"));
+    Page().m_pbRemoveInstrument->click();
+    EXPECT_EQ(TableRows(), QStringList{expected[1]});
+}
+
+TEST_F(ConfigurationPage, SaveWritesTheFoldersAndAValidFileWhosePasswordDeciphers)
+{
+    Activate();
+    AddInstrument(QStringLiteral("ondrivo-7"), QStringLiteral("8080"), QStringLiteral("S3cret pass"));
+    Page().m_cbPrintingResultfilesEnabled->click();
+    Page().m_pbSaveConfiguration->click();
+
+    ASSERT_TRUE(QFileInfo::exists(ConfigurationPath()));
+    EXPECT_FALSE(Page().HasUnsavedChanges());
+    EXPECT_FALSE(Page().m_pbSaveConfiguration->isEnabled());
+    const QString instrument = Home() + QStringLiteral("/data/instruments/ondrivo-7/");
+    for (const QString& folder : kSevenRows + QStringList{QStringLiteral("sent"), QStringLiteral("failed"),
+                                                          QStringLiteral("import/Results/SP/printed"), QStringLiteral("import/Results/AS/printed")})
+        EXPECT_TRUE(QFileInfo(instrument + folder).isDir()) << qPrintable(folder);
+    EXPECT_FALSE(QFileInfo::exists(instrument + QStringLiteral("import/LoadingInformation/printed")));
+    EXPECT_EQ(SchemaValidation::ValidateWithLibxml2(SchemaValidation::InstalledSchema(), ConfigurationPath()), QStringList());
+
+    QFile file(ConfigurationPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(text.contains(QStringLiteral("S3cret")));
+    const QRegularExpressionMatch stored = QRegularExpression(QStringLiteral("<Password Type=\"String\">([^<]*)</Password>")).match(text);
+    ASSERT_TRUE(stored.hasMatch());
+    EXPECT_EQ(DecipherWithOpenssl(stored.captured(1), CTestKey::HEX), QStringLiteral("S3cret pass"));
+
+    const QSettings service(ServiceSettingsPath(), QSettings::IniFormat);
+    EXPECT_EQ(service.value(QStringLiteral("RootDir")).toString(), Home());
+    EXPECT_TRUE(LogLines().last().endsWith(QStringLiteral("INFO  FileTransferConfiguration: Root directory saved to registry.")));
+
+    // Another page on the same root reads what was saved and holds no unsaved changes.
+    const CFileTransferAgentConfiguration saved = Page().GetEditedConfiguration();
+    m_pPage.reset();
+    Activate();
+    EXPECT_TRUE(Page().GetEditedConfiguration() == saved);
+    EXPECT_FALSE(Page().HasUnsavedChanges());
+    EXPECT_EQ(Page().GetEditedConfiguration().GetInstruments()[0].GetCredential().GetPassword(), QStringLiteral("S3cret pass"));
+}
+
+TEST_F(ConfigurationPage, ShowingAConfigurationWritesNothingBack)
+{
+    // Only the AS result rows print, and the polling interval is below the time edit's minimum.
+    CFileTransferAgentConfiguration file;
+    CoreModuleType::FixConfiguration(file, 5000, Home() + QStringLiteral("/data"));
+    CoreModuleType::SetPrintingEnabled(file, FT_RESULT_AS, true);
+    CoreModuleType::SetPrinterOrientation(file, FT_RESULT_AS, ORIENTATION_PORTRAIT);
+    file.SetServiceSleepMs(5000);
+    file.SetPrinterName(QStringLiteral("Lab-Printer"));
+    ASSERT_TRUE(WriteConfiguration(file, ConfigurationPath()));
+
+    Activate();
+    EXPECT_TRUE(Page().m_cbPrintingResultfilesEnabled->isChecked());
+    EXPECT_FALSE(Row(FT_SAMPLETRACK).GetPrintHtmlFiles());
+    EXPECT_TRUE(Row(FT_RESULT_AS).GetPrintHtmlFiles());
+    EXPECT_EQ(Row(FT_RESULT_AS).GetPrinterOrientation(), ORIENTATION_PORTRAIT);
+    EXPECT_EQ(Page().m_comboOrientationResultfiles->currentText(), QStringLiteral("Landscape"));
+    EXPECT_EQ(Page().m_dtServiceSleep->time(), QTime(0, 1, 0));
+    EXPECT_EQ(Page().GetEditedConfiguration().GetServiceSleepMs(), 5000u);
+    EXPECT_EQ(Page().m_lbPrinterName->text(), QStringLiteral("Lab-Printer"));
+    EXPECT_FALSE(Page().HasUnsavedChanges());
+
+    // An interval of hours shows as such, and editing it writes it.
+    m_pPage.reset();
+    file.SetServiceSleepMs(2 * 3600 * 1000 + 30 * 1000);
+    ASSERT_TRUE(WriteConfiguration(file, ConfigurationPath()));
+    Activate();
+    EXPECT_EQ(Page().m_dtServiceSleep->time(), QTime(2, 0, 30));
+    EXPECT_FALSE(Page().HasUnsavedChanges());
+    Page().m_dtServiceSleep->setTime(QTime(1, 5, 0));
+    EXPECT_EQ(Page().GetEditedConfiguration().GetServiceSleepMs(), 3900000u);
+    EXPECT_TRUE(Page().m_pbSaveConfiguration->isEnabled());
+}
+
+TEST_F(ConfigurationPage, AServiceStartAsksToSaveOnlyWhileThereAreUnsavedChanges)
+{
+    Activate();
+    m_boxes.Answer(QStringLiteral("Automatic saving"), QMessageBox::Cancel);
+    EXPECT_FALSE(Page().StartService());
+    ASSERT_EQ(m_boxes.Titled(QStringLiteral("Automatic saving")).size(), 1u);
+    EXPECT_EQ(m_boxes.Titled(QStringLiteral("Automatic saving"))[0].text,
+              QStringLiteral("Starting the KELMORA FileTransfer Service will automatically save your configuration."));
+    EXPECT_FALSE(QFileInfo::exists(ConfigurationPath()));
+    EXPECT_TRUE(Page().HasUnsavedChanges());
+
+    m_boxes.Answer(QStringLiteral("Automatic saving"), QMessageBox::Ok);
+    EXPECT_FALSE(Page().StartService()); // saved, but no service is installed
+    EXPECT_TRUE(QFileInfo::exists(ConfigurationPath()));
+    EXPECT_FALSE(Page().HasUnsavedChanges());
+    EXPECT_EQ(m_boxes.Titled(QStringLiteral("Service failed to start")).size(), 1u);
+
+    m_boxes.Clear();
+    EXPECT_FALSE(Page().RestartService());
+    EXPECT_TRUE(m_boxes.Titled(QStringLiteral("Automatic saving")).empty());
+    EXPECT_EQ(m_boxes.Titled(QStringLiteral("Service not running")).size(), 1u);
+}
+
+TEST_F(ConfigurationPage, ABaseDirectoryThatCannotBeMadeStopsTheSaving)
+{
+    QDir().mkpath(Home() + QStringLiteral("/data"));
+    QFile blocker(Home() + QStringLiteral("/data/instruments"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Activate();
+    AddInstrument(QStringLiteral("sp-1"), QStringLiteral("80"));
+    Page().m_pbSaveConfiguration->click();
+
+    const std::vector<SBox> boxes = m_boxes.Titled(QStringLiteral("Saving failed"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("(510007)"))) << qPrintable(boxes[0].text);
+    EXPECT_FALSE(QFileInfo::exists(ConfigurationPath()));
+    EXPECT_FALSE(QFileInfo::exists(Home() + QStringLiteral("/data/instruments/sp-1")));
+    EXPECT_TRUE(Page().m_pbSaveConfiguration->isEnabled());
+    const QStringList lines = LogLines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[lines.size() - 2].contains(QStringLiteral(" ERROR FileTransferConfiguration: Cannot create directory '%1/data/instruments'")
+                                                    .arg(Home())));
+    EXPECT_TRUE(lines.last().contains(QStringLiteral(" ERROR FileTransferConfiguration: Saving failed: ")));
+}
+
+TEST_F(ConfigurationPage, AnotherRootDirectoryIsLoadedOnRequestOrCountsAsUnsaved)
+{
+    Activate();
+    Page().m_pbSaveConfiguration->click();
+    ASSERT_FALSE(Page().HasUnsavedChanges());
+
+    const QString other = Path(QStringLiteral("other"));
+    CFileTransferAgentConfiguration file;
+    CoreModuleType::FixConfiguration(file, 5000, other + QStringLiteral("/data"));
+    file.SetPrinterName(QStringLiteral("Other-Printer"));
+    CoreModuleType::SetTransferFromPCToInstrumentEnabled(file, FT_PLATEFILE, true);
+    ASSERT_TRUE(WriteConfiguration(file, CConfigurationFiles::ConfigurationFilePath(other)));
+
+    m_boxes.Answer(QStringLiteral("Load new configuration"), QMessageBox::Yes);
+    m_pluginOptions.SetOption(QStringLiteral("Dir"), other);
+    ChangeOptions();
+    EXPECT_EQ(m_boxes.Titled(QStringLiteral("Load new configuration")).size(), 1u);
+    EXPECT_EQ(Page().GetEditedConfiguration().GetPrinterName(), QStringLiteral("Other-Printer"));
+    EXPECT_TRUE(Page().m_cbTransferRackfilesFromPCToInstrument->isChecked());
+    EXPECT_EQ(Page().GetEditedConfiguration().GetBaseDirectory(), other + QStringLiteral("/data/instruments"));
+    EXPECT_EQ(m_mru.GetMostRecentDir(), other);
+
+    m_pluginOptions.SetOption(QStringLiteral("Dir"), Path(QStringLiteral("empty")));
+    ChangeOptions();
+    EXPECT_TRUE(Page().HasUnsavedChanges());
+    EXPECT_EQ(Page().GetEditedConfiguration().GetPrinterName(), QStringLiteral("Other-Printer"));
+}
+
+TEST_F(ConfigurationPage, WithoutTheFileTransferPluginTheLogGoesToTheApplicationsLogFolder)
+{
+    m_manager = PluginTestSupport::CPluginManager();
+    Activate();
+    const QString expected = GetApplicationPath(PATH_LOG) + QStringLiteral("/PluginFileTransferConfiguration");
+    EXPECT_EQ(QDir::cleanPath(PluginLog().GetLogDirectory()), QDir::cleanPath(expected));
+    EXPECT_TRUE(QFileInfo(PluginLog().GetLogDirectory()).isDir());
+    EXPECT_TRUE(PluginLog().GetLogDirectory().startsWith(QDir::cleanPath(TestPaths::BuildDir())));
+}
+
+TEST_F(ConfigurationPage, TheTestPageGoesToThePrinterOrIntoThePdfFolder)
+{
+    Activate();
+    m_boxes.Clear();
+    Page().m_pBtnPrintTestPage->click();
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_EQ(m_boxes.Shown()[0].title, QStringLiteral("Print failed"));
+    EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("No printer selected"));
+
+    // Where the service prints into PDF files, so does the test page.
+    QSettings service(ServiceSettingsPath(), QSettings::IniFormat);
+    service.setValue(QLatin1String(TransferServiceNames::PDF_OUTPUT_DIR_KEY), Path(QStringLiteral("pdf")));
+    service.sync();
+    QDir().mkpath(Path(QStringLiteral("pdf")));
+    m_boxes.Clear();
+    Page().m_lbPrinterName->setText(QStringLiteral("Lab-Printer"));
+    Page().m_pBtnPrintTestPage->click();
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_EQ(m_boxes.Shown()[0].title, QStringLiteral("Print result"));
+    EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("Testpage sent to printer 'Lab-Printer'"));
+    EXPECT_TRUE(PdfText(Path(QStringLiteral("pdf/Testpage.pdf"))).contains(QStringLiteral("Testpage")));
+    // Typing a printer name changes the field alone.
+    EXPECT_TRUE(Page().GetEditedConfiguration().GetPrinterName().isEmpty());
+}
+
+TEST_F(ConfigurationPage, TheConnectionTestReportsEveryInstrumentInListOrder)
+{
+    QString error;
+    const std::unique_ptr<CInProcessStandin> standin = PluginTestSupport::StartStandin(error);
+    ASSERT_TRUE(standin) << qPrintable(error);
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const QString deadPort = QString::number(closed.serverPort());
+    closed.close();
+    const QString port = QString::number(CInProcessStandin::Address().GetPort());
+
+    Activate();
+    m_boxes.Clear();
+    Page().m_pbTestInstrument->click();
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("no instruments to be checked"));
+
+    AddInstrument(QStringLiteral("127.0.0.1"), port, QStringLiteral("transfer"));
+    AddInstrument(QStringLiteral("127.0.0.1"), port, QStringLiteral("wrong"));
+    AddInstrument(QStringLiteral("127.0.0.1"), deadPort, QStringLiteral("transfer"));
+    m_boxes.Clear();
+    Page().m_pbTestInstrument->click();
+    ASSERT_EQ(m_boxes.Shown().size(), 3u);
+    EXPECT_EQ(m_boxes.Shown()[0].icon, QMessageBox::Information);
+    EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("Testing connection to '127.0.0.1' succeeded."));
+    for (int index : {1, 2}) {
+        EXPECT_EQ(m_boxes.Shown()[size_t(index)].icon, QMessageBox::Warning);
+        EXPECT_TRUE(m_boxes.Shown()[size_t(index)].text.startsWith(QStringLiteral("Testing connection to '127.0.0.1' failed.\n")));
+    }
+    EXPECT_EQ(PluginTestSupport::Requests(*standin),
+              (QStringList{QStringLiteral("Login"), QStringLiteral("GetFileInfos"), QStringLiteral("Logout"), QStringLiteral("Login")}));
+
+    // A selected row is tested alone.
+    m_boxes.Clear();
+    Page().m_lbInstruments->selectRow(1);
+    Page().m_pbTestInstrument->click();
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_EQ(m_boxes.Shown()[0].icon, QMessageBox::Warning);
+}
+
+TEST_F(ConfigurationPage, Screenshot)
+{
+    Activate();
+    AddInstrument(QStringLiteral("ondrivo-sp-0042"), QStringLiteral("80"), QStringLiteral("pw"));
+    AddInstrument(QStringLiteral("ondrivo-as-0007"), QStringLiteral("8080"), QStringLiteral("pw"));
+    AddInstrument(QStringLiteral("ondrivo-sp-0043"), QStringLiteral("80"), QStringLiteral("pw"));
+    Page().m_cbPrintingResultfilesEnabled->click();
+    Page().m_lbPrinterName->setText(QStringLiteral("Lab-Printer-2"));
+    Page().m_dfInstrument->setText(QString::fromUtf8("M\xc3\xbcnchen"));
+    Page().resize(1048, 613);
+    Page().show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QDir().mkpath(TestPaths::Screenshots()));
+    EXPECT_TRUE(Page().grab().save(TestPaths::Screenshots() + QStringLiteral("/transferconfig_page.png")));
+    EXPECT_EQ(Page().m_lblServiceEnabled->text(), QStringLiteral("Service is NOT running"));
+}

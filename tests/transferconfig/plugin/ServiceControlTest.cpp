@@ -1,0 +1,104 @@
+// The page's control of the transfer service through the daemon layer, with the build's
+// XferService in a temporary root: the installation question, start, the footer, a change of
+// the startup type in place, and stop.
+
+#include "PageFixture.h"
+
+#include "platform/service/CServiceController.h"
+#include "platform/service/ServiceRecord.h"
+
+#include <QLabel>
+
+namespace
+{
+class ServiceControl : public CPageFixture
+{
+protected:
+    void TearDown() override
+    {
+        // Whatever the test left behind: the daemon stopped and its record removed.
+        platform::CServiceController controller(QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
+        if (controller.IsInstalled())
+            controller.Uninstall();
+        CPageFixture::TearDown();
+    }
+
+    static platform::CServiceController Controller()
+    {
+        return platform::CServiceController(QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
+    }
+    QString Footer() { return Page().m_lblServiceEnabled->text(); }
+};
+} // namespace
+
+TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceAndStop)
+{
+    m_boxes.Answer(QStringLiteral("Service not installed"), QMessageBox::Yes);
+    Activate();
+    ASSERT_EQ(m_boxes.Titled(QStringLiteral("Service not installed")).size(), 1u);
+    ASSERT_TRUE(Controller().IsInstalled());
+    EXPECT_EQ(Controller().GetServiceFilePath(), QFileInfo(Page().GetServiceProgram()).canonicalFilePath());
+    EXPECT_TRUE(Page().m_cbServiceStartupOption->isEnabled());
+    EXPECT_TRUE(Page().m_cbServiceStartupOption->isChecked());
+    EXPECT_EQ(Footer(), QStringLiteral("Service is NOT running"));
+    EXPECT_EQ(Page().ServiceButton->GetXferServiceState(), XferServiceStart);
+    EXPECT_FALSE(Page().RestartServiceButton->isEnabled());
+
+    // Start: the unsaved configuration is saved first, with the root directory for the service.
+    Page().ServiceButton->click();
+    EXPECT_EQ(m_boxes.Titled(QStringLiteral("Automatic saving")).size(), 1u);
+    ASSERT_EQ(m_boxes.Titled(QStringLiteral("Service started successfully")).size(), 1u) << qPrintable(m_boxes.Shown().back().text);
+    EXPECT_TRUE(QFileInfo::exists(ConfigurationPath()));
+    EXPECT_EQ(QSettings(ServiceSettingsPath(), QSettings::IniFormat).value(QStringLiteral("RootDir")).toString(), Home());
+    ASSERT_TRUE(Controller().IsRunning());
+    EXPECT_EQ(Footer(), QStringLiteral("Service is running"));
+    EXPECT_EQ(Page().ServiceButton->GetXferServiceState(), XferServiceStop);
+    EXPECT_EQ(Page().RestartServiceButton->GetXferServiceState(), XferServiceRestart);
+    EXPECT_TRUE(Page().RestartServiceButton->isEnabled());
+    EXPECT_FALSE(Page().StartService());
+    EXPECT_EQ(m_boxes.Titled(QStringLiteral("Service already running")).size(), 1u);
+
+    // The startup type changes in the installed service; the running service keeps running.
+    const qint64 process = Controller().GetProcessId();
+    m_boxes.Answer(QStringLiteral("Change service startup type"), QMessageBox::Yes);
+    Page().m_cbServiceStartupOption->click();
+    EXPECT_EQ(m_boxes.Titled(QStringLiteral("Change service startup type")).size(), 1u);
+    EXPECT_FALSE(Page().m_cbServiceStartupOption->isChecked());
+    EXPECT_EQ(Controller().GetStartupType(), platform::SERVICE_MANUAL_START);
+    EXPECT_TRUE(Controller().IsRunning());
+    EXPECT_EQ(Controller().GetProcessId(), process);
+    EXPECT_TRUE(m_boxes.Titled(QStringLiteral("Error")).empty());
+
+    // Answering No leaves type and box as they were.
+    m_boxes.Answer(QStringLiteral("Change service startup type"), QMessageBox::No);
+    Page().m_cbServiceStartupOption->click();
+    EXPECT_FALSE(Page().m_cbServiceStartupOption->isChecked());
+    EXPECT_EQ(Controller().GetStartupType(), platform::SERVICE_MANUAL_START);
+
+    Page().ServiceButton->click();
+    ASSERT_EQ(m_boxes.Titled(QStringLiteral("Service terminated successfully")).size(), 1u);
+    EXPECT_FALSE(Controller().IsRunning());
+    EXPECT_EQ(Footer(), QStringLiteral("Service is NOT running"));
+    EXPECT_EQ(Page().ServiceButton->GetXferServiceState(), XferServiceStart);
+    EXPECT_EQ(Page().RestartServiceButton->GetXferServiceState(), XferServiceDeactivated);
+    EXPECT_FALSE(Page().StopService());
+    EXPECT_EQ(m_boxes.Titled(QStringLiteral("Service not running")).size(), 1u);
+
+    // Success reports are information lines of the log, failures error lines.
+    const QStringList lines = LogLines();
+    EXPECT_EQ(lines.filter(QStringLiteral(" INFO  FileTransferConfiguration: Service started successfully: ")).size(), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral(" INFO  FileTransferConfiguration: Service terminated successfully: ")).size(), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral(" ERROR FileTransferConfiguration: Service already running: ")).size(), 1);
+}
+
+TEST_F(ServiceControl, WithoutTheServiceProgramTheServiceIsNotFound)
+{
+    Page().SetProgramDirectory(Path(QStringLiteral("nowhere")));
+    Activate();
+    EXPECT_TRUE(m_boxes.Titled(QStringLiteral("Service not installed")).empty());
+    const std::vector<PluginTestSupport::SBox> boxes = m_boxes.Titled(QStringLiteral("Service not found"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("(510008)")));
+    EXPECT_FALSE(Page().IsServiceInstalledFlag());
+    EXPECT_FALSE(Page().m_cbServiceStartupOption->isEnabled());
+}

@@ -1,3 +1,4 @@
+#include "COptionMap.h"
 #include "IChecksumValidator.h"
 #include "ConsoleEvents.h"
 #include "TestPaths.h"
@@ -54,19 +55,6 @@ QString Signed(CChecksumSignature& tool, QString text)
     EXPECT_TRUE(tool.Sign(event, text)) << event.GetCode();
     return text;
 }
-
-// The console's options as a plug-in sees them.
-class CConsoleOptions : public IOption
-{
-public:
-    QVariant GetOption(const QString& name) const override { return m_options.value(name); }
-    void SetOption(const QString& name, const QVariant& value) override { m_options.insert(name, value); }
-    void WriteSettings() override {}
-    void ReadSettings() override {}
-
-private:
-    QMap<QString, QVariant> m_options;
-};
 
 // The plug-in as the console loads it, with settings in a folder of the test.
 class ValidatorPlugin : public ::testing::Test
@@ -174,7 +162,7 @@ protected:
     static QTemporaryDir* s_settingsDir;
     static QPluginLoader* s_loader;
     static IPlugin* s_pPlugin;
-    static CConsoleOptions s_consoleOptions;
+    static COptionMap s_consoleOptions;
     static QWidget* s_pParent;
     static QWidget* s_pWindow;
 };
@@ -182,7 +170,7 @@ protected:
 QTemporaryDir* ValidatorPlugin::s_settingsDir = nullptr;
 QPluginLoader* ValidatorPlugin::s_loader = nullptr;
 IPlugin* ValidatorPlugin::s_pPlugin = nullptr;
-CConsoleOptions ValidatorPlugin::s_consoleOptions;
+COptionMap ValidatorPlugin::s_consoleOptions;
 QWidget* ValidatorPlugin::s_pParent = nullptr;
 QWidget* ValidatorPlugin::s_pWindow = nullptr;
 }

@@ -1,5 +1,6 @@
 // The bottom panel: the session line of the main window.
 
+#include "COptionMap.h"
 #include "CBackgroundCall.h"
 #include "CBottomPanel.h"
 #include "ConsoleTestSupport.h"
@@ -28,18 +29,6 @@ using namespace ConsoleTest;
 
 namespace
 {
-class COptions : public IOption
-{
-public:
-    QVariant GetOption(const QString& name) const override { return m_values.value(name); }
-    void SetOption(const QString& name, const QVariant& value) override { m_values.insert(name, value); }
-    void WriteSettings() override {}
-    void ReadSettings() override {}
-
-private:
-    QMap<QString, QVariant> m_values;
-};
-
 class BottomPanelTest : public ::testing::Test
 {
 protected:
@@ -89,7 +78,7 @@ protected:
     }
 
     CBottomPanel m_panel;
-    COptions m_options;
+    COptionMap m_options;
     CStandinProcess m_standin;
     QTemporaryDir m_files;
     QStringList m_messages;

@@ -1,6 +1,7 @@
 // The file transfer plug-in as the console loads it: through the console's plug-in manager,
 // from the build's bin folder.
 
+#include "COptionMap.h"
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"
 #include "console/contract/IPluginManagerObserver.h"
@@ -29,19 +30,6 @@ QString BinDir()
     return TestPaths::BuildDir() + QStringLiteral("/bin");
 }
 
-// The console's options as the plug-in sees them.
-class CConsoleOptions : public IOption
-{
-public:
-    QVariant GetOption(const QString& name) const override { return m_options.value(name); }
-    void SetOption(const QString& name, const QVariant& value) override { m_options.insert(name, value); }
-    void WriteSettings() override {}
-    void ReadSettings() override {}
-
-private:
-    QMap<QString, QVariant> m_options;
-};
-
 // The console's main window as far as the manager needs it: each plug-in gets its page.
 class CPageObserver : public IPluginManagerObserver
 {
@@ -54,7 +42,7 @@ public:
     void OnActivatePlugin(IPlugin* plugin) override { m_activated << plugin->GetId(); }
 
     IPluginManager* m_pManager = nullptr;
-    CConsoleOptions m_options;
+    COptionMap m_options;
     QWidget m_pages;
     QList<QUuid> m_activated;
 };

@@ -97,6 +97,27 @@ TEST_F(ConfigurationPage, TheFirstActivationOnAnEmptyRootRepairsTheConfiguration
                                     .arg(ConfigurationPath()));
 }
 
+TEST_F(ConfigurationPage, AFileThatCannotBeReadLeavesTheRepairedDefaults)
+{
+    QDir().mkpath(Home() + QStringLiteral("/data"));
+    QFile broken(ConfigurationPath());
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<FileTransferAgentConfiguration Type=\"Object\" "
+                 "Class =\"CFileTransferAgentConfiguration\">\n<InstrumentConfiguration Type=\"Object\"");
+    broken.close();
+    Activate();
+    EXPECT_EQ(Rows(), kSevenRows);
+    EXPECT_TRUE(Page().GetEditedConfiguration().GetInstruments().empty());
+    // Without the console's read time-out the broker's default applies, never "no limit".
+    EXPECT_EQ(Page().GetEditedConfiguration().GetReadTimeoutMs(), 5000u);
+    EXPECT_TRUE(Page().HasUnsavedChanges());
+    ASSERT_FALSE(LogLines().isEmpty());
+    EXPECT_TRUE(LogLines().last().contains(
+        QStringLiteral(" ERROR FileTransferConfiguration: PluginFileTransferConfiguration::LoadConfiguration: Error when reading from "
+                       "file '%1'. No configuration loaded.")
+            .arg(ConfigurationPath())));
+}
+
 TEST_F(ConfigurationPage, TheSwitchesRebuildTheRowsOfCoreModule)
 {
     Activate();
@@ -157,10 +178,12 @@ TEST_F(ConfigurationPage, AddChecksTheFieldsAndRemoveTakesTheSelectedRows)
     EXPECT_EQ(first.GetCredential().GetUsername(), QStringLiteral("FileTransfer"));
     EXPECT_EQ(first.GetCredential().GetPassword(), QStringLiteral("pw"));
 
-    // A letter outside Latin shows the field's warning and stops "Add".
+    // A letter outside Latin shows the field's warning and stops "Add", Return included.
     Page().m_dfInstrument->setText(QString::fromUtf8("M\xc3\xbcnchen"));
     EXPECT_FALSE(Page().m_pbAddInstrument->isEnabled());
     EXPECT_FALSE(Page().pBtnWarnInstrument->isHidden());
+    ASSERT_TRUE(QMetaObject::invokeMethod(Page().m_dfInstrument, "returnPressed"));
+    EXPECT_EQ(TableRows(), expected);
     Page().m_dfInstrument->clear();
     EXPECT_TRUE(Page().m_pbAddInstrument->isEnabled());
     EXPECT_TRUE(Page().pBtnWarnInstrument->isHidden());

@@ -108,8 +108,8 @@ protected:
     QTemporaryDir m_tmp;
     CTestKey m_key;
     PluginTestSupport::CBoxAnswers m_boxes;
-    PluginTestSupport::COptions m_console;
-    PluginTestSupport::COptions m_pluginOptions;
+    COptionMap m_console;
+    COptionMap m_pluginOptions;
     PluginTestSupport::CPluginManager m_manager;
     CMruDirManagerImpl m_mru;
     std::unique_ptr<CMainWidget> m_pPage;

@@ -140,7 +140,7 @@ TEST_F(PluginObject, AnAppliedDirectoryHeadsTheListOnceThePageHasSeenTheOptionsC
     EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("Dir")).toString(), root.path());
     EXPECT_NE(OfferedDirectories().value(0), root.path());
 
-    PluginTestSupport::COptions console;
+    COptionMap console;
     QWidget parent;
     QWidget* page = s_pPlugin->GetMainWindow(&console, nullptr, &parent);
     ASSERT_NE(page, nullptr);

@@ -3,7 +3,7 @@
 #include "StandinFileManager.h"
 #include "StandinTestSupport.h"
 
-#include "IOption.h"
+#include "COptionMap.h"
 #include "IPluginManager.h"
 
 #include "CZELMessageBox.h"
@@ -60,19 +60,6 @@ inline QStringList Requests(const CInProcessStandin& standin)
     }
     return operations;
 }
-
-// Options by name, as the console and the plug-in object hold them.
-class COptions : public IOption
-{
-public:
-    QVariant GetOption(const QString& name) const override { return m_options.value(name); }
-    void SetOption(const QString& name, const QVariant& value) override { m_options.insert(name, value); }
-    void WriteSettings() override {}
-    void ReadSettings() override {}
-
-private:
-    QMap<QString, QVariant> m_options;
-};
 
 // The console's plug-in manager with the options of other plug-ins.
 class CPluginManager : public IPluginManager

@@ -1,6 +1,6 @@
 // The page's control of the transfer service through the daemon layer, with the build's
 // XferService in a temporary root: the installation question, start, the footer, a change of
-// the startup type in place, and stop.
+// the startup type in place, restart and stop.
 
 #include "PageFixture.h"
 
@@ -31,7 +31,7 @@ protected:
 };
 } // namespace
 
-TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceAndStop)
+TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceRestartAndStop)
 {
     m_boxes.Answer(QStringLiteral("Service not installed"), QMessageBox::Yes);
     Activate();
@@ -75,6 +75,11 @@ TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceAndStop)
     EXPECT_FALSE(Page().m_cbServiceStartupOption->isChecked());
     EXPECT_EQ(Controller().GetStartupType(), platform::SERVICE_MANUAL_START);
 
+    Page().RestartServiceButton->click();
+    ASSERT_EQ(m_boxes.Titled(QStringLiteral("Service restarted successfully")).size(), 1u);
+    EXPECT_TRUE(Controller().IsRunning());
+    EXPECT_NE(Controller().GetProcessId(), process);
+
     Page().ServiceButton->click();
     ASSERT_EQ(m_boxes.Titled(QStringLiteral("Service terminated successfully")).size(), 1u);
     EXPECT_FALSE(Controller().IsRunning());
@@ -87,6 +92,7 @@ TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceAndStop)
     // Success reports are information lines of the log, failures error lines.
     const QStringList lines = LogLines();
     EXPECT_EQ(lines.filter(QStringLiteral(" INFO  FileTransferConfiguration: Service started successfully: ")).size(), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral(" INFO  FileTransferConfiguration: Service restarted successfully: ")).size(), 1);
     EXPECT_EQ(lines.filter(QStringLiteral(" INFO  FileTransferConfiguration: Service terminated successfully: ")).size(), 1);
     EXPECT_EQ(lines.filter(QStringLiteral(" ERROR FileTransferConfiguration: Service already running: ")).size(), 1);
 }

@@ -27,7 +27,7 @@ inline constexpr int SERVICE_NOT_INSTALLABLE = 510008;
 inline constexpr int PASSWORD_UNDECIPHERABLE = 510009;
 // INFO: the service was started; p1 the service.
 inline constexpr int SERVICE_STARTED = 510010;
-// WARNING: the service was restarted; p1 the service.
+// INFO: the service was restarted; p1 the service.
 inline constexpr int SERVICE_RESTARTED = 510011;
 // INFO: the service was stopped; p1 the service.
 inline constexpr int SERVICE_STOPPED = 510012;

@@ -184,6 +184,11 @@ TEST_F(ConfigurationPage, AddChecksTheFieldsAndRemoveTakesTheSelectedRows)
     EXPECT_FALSE(Page().pBtnWarnInstrument->isHidden());
     ASSERT_TRUE(QMetaObject::invokeMethod(Page().m_dfInstrument, "returnPressed"));
     EXPECT_EQ(TableRows(), expected);
+    m_boxes.Clear();
+    Page().pBtnWarnInstrument->click();
+    ASSERT_EQ(m_boxes.Titled(QStringLiteral("Invalid Instrument Name")).size(), 1u);
+    EXPECT_TRUE(m_boxes.Shown()[0].text.startsWith(QStringLiteral("Input value cannot be empty and cannot contain non-latin characters")))
+        << qPrintable(m_boxes.Shown()[0].text);
     Page().m_dfInstrument->clear();
     EXPECT_TRUE(Page().m_pbAddInstrument->isEnabled());
     EXPECT_TRUE(Page().pBtnWarnInstrument->isHidden());
@@ -345,6 +350,54 @@ TEST_F(ConfigurationPage, AnotherRootDirectoryIsLoadedOnRequestOrCountsAsUnsaved
     ChangeOptions();
     EXPECT_TRUE(Page().HasUnsavedChanges());
     EXPECT_EQ(Page().GetEditedConfiguration().GetPrinterName(), QStringLiteral("Other-Printer"));
+}
+
+TEST_F(ConfigurationPage, ThePathsFollowTheProgramFolderAndTheRootDirectory)
+{
+    const struct
+    {
+        const char* program;
+        const char* application;
+    } programs[] = {{"/opt/ds/bin", "/opt/ds"}, {"/opt/ds/bin/win32/debug", "/opt/ds"}, {"/opt/ds/binx", "/opt/ds/binx"}};
+    for (const auto& c : programs)
+        EXPECT_EQ(CConfigurationFiles::ApplicationDirectory(QLatin1String(c.program)), QLatin1String(c.application)) << c.program;
+    EXPECT_EQ(CConfigurationFiles::SchemaFilePath(QStringLiteral("/opt/ds")),
+              QStringLiteral("/opt/ds/data/schema/SP/FileTransferAgent/FileTransferAgentConfiguration.xsd"));
+    EXPECT_EQ(CConfigurationFiles::ConfigurationFilePath(QStringLiteral("/srv/t")),
+              QStringLiteral("/srv/t/data/FileTransferAgentConfiguration.xml"));
+
+    // The first reading of "Dir" is no change, nor is the same directory read again.
+    EXPECT_FALSE(Page().SetHomeDirectory());
+    EXPECT_FALSE(Page().SetHomeDirectory());
+    EXPECT_EQ(Page().GetDataDirectory(), Home() + QStringLiteral("/data"));
+    m_pluginOptions.SetOption(QStringLiteral("Dir"), Path(QStringLiteral("other")));
+    EXPECT_TRUE(Page().SetHomeDirectory());
+    EXPECT_EQ(Page().GetConfigurationFilePath(), Path(QStringLiteral("other/data/FileTransferAgentConfiguration.xml")));
+}
+
+TEST_F(ConfigurationPage, AChangedReadTimeoutIsTakenWithoutABoxWhileTheServiceIsStopped)
+{
+    m_console.SetOption(QStringLiteral("ReadTimeout"), 7000);
+    Activate();
+    Page().m_pbSaveConfiguration->click();
+    ASSERT_FALSE(Page().HasUnsavedChanges());
+
+    // Events for another plug-in and the session change leave the page as it is.
+    const int lines = int(LogLines().size());
+    CPluginActivatedEvent other{QUuid::createUuid()};
+    QCoreApplication::sendEvent(&Page(), &other);
+    CSessionChangedEvent session;
+    QCoreApplication::sendEvent(&Page(), &session);
+    EXPECT_EQ(int(LogLines().size()), lines);
+    EXPECT_FALSE(Page().HasUnsavedChanges());
+
+    m_boxes.Clear();
+    m_console.SetOption(QStringLiteral("ReadTimeout"), 9000);
+    ChangeOptions();
+    EXPECT_TRUE(m_boxes.Shown().empty());
+    EXPECT_EQ(Page().GetEditedConfiguration().GetReadTimeoutMs(), 9000u);
+    EXPECT_TRUE(Page().HasUnsavedChanges());
+    EXPECT_TRUE(Page().m_pbSaveConfiguration->isEnabled());
 }
 
 TEST_F(ConfigurationPage, WithoutTheFileTransferPluginTheLogGoesToTheApplicationsLogFolder)

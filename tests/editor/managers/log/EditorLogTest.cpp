@@ -24,15 +24,18 @@ TEST(EditorLog, LinesHaveTimeLevelTagAndTextAndAreLostWithoutADirectory)
     ASSERT_TRUE(log.SetLogDirectory(dir.path()));
     log.WriteAcsError(QStringLiteral("Saving failed: the file"));
     log.WriteAcsInfo(QString::fromUtf8("Configuration saved to file '/d/\xc3\xa4.xml'."));
+    // A character beyond Latin-1 is replaced by the 8-bit conversion.
+    log.WriteAcsInfo(QString::fromUtf8("Instrument '\xe2\x82\xac-1'"));
 
     QFile file(dir.filePath(QStringLiteral("FileTransferConfiguration.log")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ERROR FileTransferConfiguration: Saving failed: the file$"))
                     .match(lines[0]).hasMatch()) << qPrintable(lines[0]);
     EXPECT_TRUE(lines[1].contains(QString::fromUtf8(" INFO  FileTransferConfiguration: Configuration saved to file '/d/\xc3\xa4.xml'.")))
         << qPrintable(lines[1]);
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" INFO  FileTransferConfiguration: Instrument '?-1'"))) << qPrintable(lines[2]);
 }
 
 TEST(EditorLog, LatinTextChecksMarkTheFieldAndShowTheWarningButton)

@@ -8,6 +8,7 @@
 #include "platform/service/ServiceRecord.h"
 
 #include <QLabel>
+#include <QTcpServer>
 
 namespace
 {
@@ -44,6 +45,15 @@ TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceRestartAndStop)
     EXPECT_EQ(Page().ServiceButton->GetXferServiceState(), XferServiceStart);
     EXPECT_FALSE(Page().RestartServiceButton->isEnabled());
 
+    // An instrument that does not answer: the service only notes it offline.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const QString deadPort = QString::number(closed.serverPort());
+    closed.close();
+    Page().m_dfInstrument->setText(QStringLiteral("127.0.0.1"));
+    Page().m_dfPort->setText(deadPort);
+    Page().m_pbAddInstrument->click();
+
     // Start: the unsaved configuration is saved first, with the root directory for the service.
     Page().ServiceButton->click();
     EXPECT_EQ(m_boxes.Titled(QStringLiteral("Automatic saving")).size(), 1u);
@@ -57,6 +67,16 @@ TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceRestartAndStop)
     EXPECT_TRUE(Page().RestartServiceButton->isEnabled());
     EXPECT_FALSE(Page().StartService());
     EXPECT_EQ(m_boxes.Titled(QStringLiteral("Service already running")).size(), 1u);
+
+    // Changes of the console's options reach the running service only through a saved
+    // configuration and a restart: the page says so.
+    m_console.SetOption(QStringLiteral("ReadTimeout"), 9000);
+    ChangeOptions();
+    EXPECT_EQ(m_boxes.Titled(QStringLiteral("Option changes not yet in effect")).size(), 1u);
+    m_pluginOptions.SetOption(QStringLiteral("Dir"), Path(QStringLiteral("other")));
+    ChangeOptions();
+    EXPECT_EQ(m_boxes.Titled(QStringLiteral("Changed root directory not yet in effect")).size(), 1u);
+    EXPECT_TRUE(Page().HasUnsavedChanges());
 
     // The startup type changes in the installed service; the running service keeps running.
     const qint64 process = Controller().GetProcessId();

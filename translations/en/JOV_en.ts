@@ -318,6 +318,158 @@
         <translation>The instrument %1 refused the login of the automatic transfer.</translation>
     </message>
     <message>
+        <source>350001</source>
+        <translation>Line %1 is no valid file type line: it must hold "FileType", the type and the version, and nothing else.</translation>
+    </message>
+    <message>
+        <source>350002</source>
+        <translation>Line %1 is no valid table line: it must hold "Table" and the table's name, and nothing else.</translation>
+    </message>
+    <message>
+        <source>350011</source>
+        <translation>Line %1: the quoted field %2 is not closed before the end of the line.</translation>
+    </message>
+    <message>
+        <source>350012</source>
+        <translation>Line %1: field %2 holds text after its closing quote.</translation>
+    </message>
+    <message>
+        <source>350013</source>
+        <translation>The value of %2 in table %1 holds a line break and cannot be written as CSV.</translation>
+    </message>
+    <message>
+        <source>350014</source>
+        <translation>A table without a name cannot be written as CSV.</translation>
+    </message>
+    <message>
+        <source>350101</source>
+        <translation>The file holds no table %1.</translation>
+    </message>
+    <message>
+        <source>350201</source>
+        <translation>Table %1, line %2: a field name follows an empty one.</translation>
+    </message>
+    <message>
+        <source>350202</source>
+        <translation>Table %1, line %2: a field name is given twice.</translation>
+    </message>
+    <message>
+        <source>350203</source>
+        <translation>Table %1, line %2: the header line names no field.</translation>
+    </message>
+    <message>
+        <source>350205</source>
+        <translation>Table %1, line %2: the record holds more values than the header names.</translation>
+    </message>
+    <message>
+        <source>350206</source>
+        <translation>Table %1, line %2: the value of %3 holds a control character.</translation>
+    </message>
+    <message>
+        <source>350301</source>
+        <translation>Files of the format %1 cannot be converted.</translation>
+    </message>
+    <message>
+        <source>350302</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>350303</source>
+        <translation>The file %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>350304</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>350306</source>
+        <translation>The file %1 exists already and is not replaced.</translation>
+    </message>
+    <message>
+        <source>350307</source>
+        <translation>The output %1 would not lie in the folder %2 of its source.</translation>
+    </message>
+    <message>
+        <source>350501</source>
+        <translation>The rack position value of %1 is not valid: '%2'.</translation>
+    </message>
+    <message>
+        <source>350502</source>
+        <translation>The rack information value of %1 is not valid: '%2'.</translation>
+    </message>
+    <message>
+        <source>350507</source>
+        <translation>The signature of the rack %1 is not valid (state %2).</translation>
+    </message>
+    <message>
+        <source>350508</source>
+        <translation>The rack file %1 has the version %2; version %3 is required.</translation>
+    </message>
+    <message>
+        <source>350509</source>
+        <translation>The rack cannot be written as XML.</translation>
+    </message>
+    <message>
+        <source>351001</source>
+        <translation>The file is no work list.</translation>
+    </message>
+    <message>
+        <source>351002</source>
+        <translation>The work list has a version this program does not know.</translation>
+    </message>
+    <message>
+        <source>351004</source>
+        <translation>The work list holds no entries.</translation>
+    </message>
+    <message>
+        <source>351005</source>
+        <translation>The work list column %1 is not known (value '%2').</translation>
+    </message>
+    <message>
+        <source>351006</source>
+        <translation>The work list cannot be written as XML.</translation>
+    </message>
+    <message>
+        <source>351007</source>
+        <translation>Work lists cannot be converted into CSV.</translation>
+    </message>
+    <message>
+        <source>351008</source>
+        <translation>The work list %1 has the version %2; version %4 is required.</translation>
+    </message>
+    <message>
+        <source>351101</source>
+        <translation>The file holds no concentration data.</translation>
+    </message>
+    <message>
+        <source>351102</source>
+        <translation>The concentration data have a version this program does not know.</translation>
+    </message>
+    <message>
+        <source>351103</source>
+        <translation>The concentration of sample %1 is no number: '%2'.</translation>
+    </message>
+    <message>
+        <source>351105</source>
+        <translation>The concentration data column %1 is not known and is left out (value '%2').</translation>
+    </message>
+    <message>
+        <source>351106</source>
+        <translation>The concentration data cannot be written as XML.</translation>
+    </message>
+    <message>
+        <source>351107</source>
+        <translation>Concentration data cannot be converted into CSV.</translation>
+    </message>
+    <message>
+        <source>351108</source>
+        <translation>The concentration data file %1 has the version %2; version %4 is required.</translation>
+    </message>
+    <message>
+        <source>351109</source>
+        <translation>The sample %1 is listed twice in the concentration data.</translation>
+    </message>
+    <message>
         <source>360000</source>
         <translation>The instrument runs software version %2; this console supports version %1.</translation>
     </message>
@@ -444,6 +596,30 @@
     <message>
         <source>510013</source>
         <translation>Installing, starting, stopping and changing the transfer service may need the rights of the account that installed it (root for a service installed for the whole machine).</translation>
+    </message>
+    <message>
+        <source>540001</source>
+        <translation>The file %1 exists already. Replace it with the conversion of %2?</translation>
+    </message>
+    <message>
+        <source>540002</source>
+        <translation>The %1 file %2 was not converted: %3</translation>
+    </message>
+    <message>
+        <source>540003</source>
+        <translation>%1 file(s) converted, %2 file(s) failed.</translation>
+    </message>
+    <message>
+        <source>540004</source>
+        <translation>No converter handles the file type %1.</translation>
+    </message>
+    <message>
+        <source>540005</source>
+        <translation>The rack file %1 carries no valid signature (state %2: 2 invalid, 3 missing). Convert it all the same?</translation>
+    </message>
+    <message>
+        <source>540006</source>
+        <translation>The field delimiter '%1' cannot separate fields; the delimiter '%2' is kept.</translation>
     </message>
 </context>
 </TS>

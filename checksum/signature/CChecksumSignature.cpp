@@ -61,6 +61,11 @@ bool CChecksumSignature::Sign(IProcEvent& event, QString& text, int fileType)
     }
     const QString prefix = GetPrefix();
     const QString suffix = GetSuffix();
+    if (parts.head.size() == text.size()) {
+        // Neither byte-order mark nor old signature: the signature is appended in place.
+        text.append(prefix).append(checksums.aes).append(suffix);
+        return true;
+    }
     QString signedText;
     signedText.reserve(parts.head.size() + parts.tail.size() + prefix.size() + checksums.aes.size() + suffix.size());
     signedText.append(parts.head).append(parts.tail).append(prefix).append(checksums.aes).append(suffix);

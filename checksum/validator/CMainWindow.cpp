@@ -6,6 +6,7 @@
 #include "ChecksumStatus.h"
 #include "CProgressDlg.h"
 #include "CSizeWidgetItem.h"
+#include "FileListSorting.h"
 #include "CZELGDPllusTableViewQItemDelegate.h"
 #include "CZELLineEdit.h"
 #include "CZELTableCtrl.h"
@@ -25,8 +26,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-int CMainWindow::s_nSortColumn = -1;
-Qt::SortOrder CMainWindow::s_eLastSortOrder = Qt::AscendingOrder;
+FileListSorting::SSortState CMainWindow::s_sort;
 
 namespace
 {
@@ -147,7 +147,7 @@ void CMainWindow::BuildForm()
     m_pList->setObjectName(QStringLiteral("m_pList"));
     m_pList->setFixedWidth(743);
     m_pList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    SetSorting(true);
+    FileListSorting::SetSorting(m_pList, true);
     // The list starts in ascending order (a header's own default is descending).
     m_pList->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
     m_pInfoBox = new CInfoBox(pGroup);
@@ -248,7 +248,7 @@ void CMainWindow::UpdateList()
                           QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
 
     const bool sorting = m_pList->isSortingEnabled();
-    SetSorting(false);
+    FileListSorting::SetSorting(m_pList, false);
     CProgressDlg progress(this, Translate("Updating filelist."), 0, int(files.size()));
     const int lastColumn = m_pList->columnCount() - 1;
     for (int row = 0; row < files.size(); ++row) {
@@ -280,12 +280,12 @@ void CMainWindow::UpdateList()
     }
     progress.setValue(int(files.size()));
 
-    SetSorting(sorting);
+    FileListSorting::SetSorting(m_pList, sorting);
     m_pList->resizeColumnsToContents();
     for (int column = 1; column < lastColumn; ++column)
         m_pList->setColumnWidth(column, m_pList->columnWidth(column) + 30);
     m_pList->horizontalHeader()->setStretchLastSection(true);
-    Renumber();
+    FileListSorting::Renumber(m_pList);
     m_pInfo->setText(Translate("%1 file(s) found.").arg(files.size()));
     GetTracer().Debug("%d file(s) listed in %s", int(files.size()), qUtf8Printable(dir.path()));
     TraceMethodEnd("CMainWindow::UpdateList");
@@ -293,39 +293,7 @@ void CMainWindow::UpdateList()
 
 void CMainWindow::headerClicked(int column)
 {
-    const bool sorting = m_pList->isSortingEnabled();
-    SetSorting(false);
-    QHeaderView* pHeader = m_pList->horizontalHeader();
-    const int lastColumn = m_pList->columnCount() - 1;
-    Qt::SortOrder order = s_eLastSortOrder;
-    if (column != 0 && column != lastColumn) {
-        s_nSortColumn = column;
-        order = pHeader->sortIndicatorOrder();
-    } else if (s_nSortColumn < 0 || s_nSortColumn >= lastColumn) {
-        // No column chosen yet (or it has gone with the options): the one after the click.
-        s_nSortColumn = std::min(column + 1, std::max(lastColumn - 1, 1));
-        order = Qt::AscendingOrder;
-    }
-    pHeader->setSortIndicator(s_nSortColumn, order);
-    // Switching sorting on again sorts the rows by the indicator.
-    SetSorting(sorting);
-    Renumber();
-    s_eLastSortOrder = order;
-}
-
-void CMainWindow::SetSorting(bool enabled)
-{
-    m_pList->setSortingEnabled(enabled);
-    // The table shows the indicator whenever sorting is switched on; this list never does.
-    m_pList->horizontalHeader()->setSortIndicatorShown(false);
-}
-
-void CMainWindow::Renumber()
-{
-    for (int row = 0; row < m_pList->rowCount(); ++row) {
-        if (QTableWidgetItem* pItem = m_pList->item(row, 0))
-            pItem->setText(QString::number(row + 1));
-    }
+    FileListSorting::ApplyHeaderClick(m_pList, column, s_sort);
 }
 
 void CMainWindow::on_m_pBrowse_clicked()

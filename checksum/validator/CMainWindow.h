@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPluginBaseWidget.h"
+#include "FileListSorting.h"
 #include "klog/CKTracerSupport.h"
 
 #include <memory>
@@ -42,8 +43,6 @@ private:
     void BuildForm();
     void RebuildHeader();
     void UpdateList();
-    void Renumber();
-    void SetSorting(bool enabled);
     bool Option(const char* name) const;
     QString Translate(const char* text) const;
 
@@ -63,6 +62,5 @@ private:
     int m_nStatusColumn = -1;
 
     // Shared by all windows of the process.
-    static int s_nSortColumn;
-    static Qt::SortOrder s_eLastSortOrder;
+    static FileListSorting::SSortState s_sort;
 };

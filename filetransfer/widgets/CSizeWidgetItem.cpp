@@ -1,9 +1,9 @@
 #include "CSizeWidgetItem.h"
 
-CSizeWidgetItem::CSizeWidgetItem(const QString& text, qint64 kilobytes)
+CSizeWidgetItem::CSizeWidgetItem(const QString& text, qint64 number)
     : QTableWidgetItem(text)
 {
-    setData(Qt::UserRole, kilobytes);
+    setData(Qt::UserRole, number);
 }
 
 bool CSizeWidgetItem::operator<(const QTableWidgetItem& other) const

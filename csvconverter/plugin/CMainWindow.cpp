@@ -1,0 +1,684 @@
+#include "CMainWindow.h"
+
+#include "CAdjustButton.h"
+#include "CDheaderWhite.h"
+#include "CFooterButton.h"
+#include "CInfoBox.h"
+#include "filetransfer/widgets/CSizeWidgetItem.h"
+#include "filetransfer/widgets/FileListSorting.h"
+#include "CZELComboBox.h"
+#include "CZELGDPllusTableViewQItemDelegate.h"
+#include "CZELLineEdit.h"
+#include "CZELMessageBox.h"
+#include "CZELTableCtrl.h"
+#include "CsvConverterOptions.h"
+#include "console/contract/ConsoleEvents.h"
+#include "console/contract/IOption.h"
+#include "core/procevent/CProcEvent.h"
+#include "csvconverter/CsvConverterCodes.h"
+#include "csvconverter/converters/CCsvConcentrationDataConverter.h"
+#include "csvconverter/converters/CCsvRackFileConverter.h"
+#include "csvconverter/converters/CCsvWorklistConverter.h"
+#include "csvconverter/objects/CPlate.h"
+#include "filetransfer/widgets/CProgressDlg.h"
+#include "platform/klog/CKTracer.h"
+#include "services/eventlogger/ProcEventDisplay.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QShortcut>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+FileListSorting::SSortState CMainWindow::s_sort;
+
+namespace
+{
+const QColor EvenRow(243, 247, 252);
+const QColor OddRow(230, 239, 249);
+constexpr int RowHeight = 18;
+
+QFont ArialFont(int pointSize = -1, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QSpacerItem* FixedSpacer(int width, int height = 21)
+{
+    return new QSpacerItem(width, height, QSizePolicy::Fixed, QSizePolicy::Minimum);
+}
+
+// A date column's cell: the system locale's text, ordered by the time itself.
+QTableWidgetItem* TimeItem(const QDateTime& time)
+{
+    const QString text = time.isValid() ? QLocale::system().toString(time, QLocale::ShortFormat) : QString();
+    return new CSizeWidgetItem(text, time.isValid() ? time.toMSecsSinceEpoch() : 0);
+}
+}
+
+CMainWindow::CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWidget* pParent)
+    : CPluginBaseWidget(pParent)
+    , m_pConsoleOptions(pConsoleOptions)
+    , m_pPluginOptions(pPluginOptions)
+    , m_pDelegate(std::make_unique<CZELGDPllusTableViewQItemDelegate>())
+{
+    BuildForm();
+    m_pList->setItemDelegate(m_pDelegate.get());
+    m_pInfoBox->SetVerticalTextSpacingDepth(37);
+    InitInfoText();
+    connect(m_pList->horizontalHeader(), &QHeaderView::sectionClicked, this, &CMainWindow::headerClicked);
+    m_pDir->setText(QDir::toNativeSeparators(QDir::currentPath()));
+    UpdateFileFormatsAccordingToOptions();
+    UpdateFileTypesAccordingToFormat();
+    auto* pRefresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(pRefresh, &QShortcut::activated, this, &CMainWindow::RefreshAll);
+    QMetaObject::connectSlotsByName(this);
+}
+
+CMainWindow::~CMainWindow()
+{
+    // The table goes before the delegate it uses.
+    delete m_pList;
+}
+
+QString CMainWindow::TranslateForm(const char* text) const
+{
+    return QCoreApplication::translate("CMainWindowClass", text);
+}
+
+void CMainWindow::BuildForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("CMainWindowClass"));
+    resize(1027, 500);
+    setMinimumSize(1012, 500);
+
+    auto* pGrid = new QGridLayout(this);
+    pGrid->setObjectName(QStringLiteral("gridLayout"));
+    pGrid->setSpacing(0);
+    pGrid->setContentsMargins(10, 10, 10, 10);
+    auto* pMain = new QVBoxLayout();
+    pMain->setObjectName(QStringLiteral("vboxLayout"));
+    pMain->setSpacing(0);
+    pGrid->addLayout(pMain, 0, 0);
+
+    // Header line.
+    auto* pHeader = new QFrame(this);
+    pHeader->setObjectName(QStringLiteral("HeaderFrame"));
+    pHeader->setMinimumSize(990, 16);
+    pHeader->setFrameShadow(QFrame::Plain);
+    auto* pHeaderLayout = new QHBoxLayout(pHeader);
+    pHeaderLayout->setObjectName(QStringLiteral("hboxLayout"));
+    pHeaderLayout->setSpacing(0);
+    pHeaderLayout->setContentsMargins(27, 7, 0, 11);
+    m_pContainerHeadLine = new QLabel(TranslateForm("CSV Conversion"), pHeader);
+    m_pContainerHeadLine->setObjectName(QStringLiteral("ContainerHeadLine"));
+    m_pContainerHeadLine->setFont(ArialFont(10, true));
+    QPalette headPalette = m_pContainerHeadLine->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        headPalette.setColor(group, QPalette::WindowText, QColor(0, 77, 159));
+    headPalette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+    m_pContainerHeadLine->setPalette(headPalette);
+    pHeaderLayout->addWidget(m_pContainerHeadLine);
+    pHeaderLayout->addItem(new QSpacerItem(400, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    pMain->addWidget(pHeader);
+
+    // Content: the selection row, then the list beside the information box.
+    auto* pContent = new QFrame(this);
+    pContent->setObjectName(QStringLiteral("ContentFrame"));
+    pContent->setMinimumSize(990, 16);
+    pContent->setFrameShape(QFrame::NoFrame);
+    auto* pContentGrid = new QGridLayout(pContent);
+    pContentGrid->setObjectName(QStringLiteral("gridLayout1"));
+    pContentGrid->setSpacing(0);
+    pContentGrid->setContentsMargins(5, 0, 5, 0);
+    auto* pContentColumn = new QVBoxLayout();
+    pContentColumn->setObjectName(QStringLiteral("vboxLayout1"));
+    pContentColumn->setSpacing(0);
+    pContentColumn->setContentsMargins(0, 0, 1, 0);
+    pContentGrid->addLayout(pContentColumn, 0, 0);
+
+    auto* pRow = new QHBoxLayout();
+    pRow->setObjectName(QStringLiteral("hboxLayout1"));
+    pRow->setSpacing(0);
+    pRow->setContentsMargins(2, 8, 0, 9);
+    const auto makeLabel = [pContent](const char* name, const QString& text) {
+        auto* pLabel = new QLabel(text, pContent);
+        pLabel->setObjectName(QLatin1String(name));
+        pLabel->setFont(ArialFont(-1, true));
+        return pLabel;
+    };
+    QLabel* pDirLabel = makeLabel("m_plblDirectory", TranslateForm("&Directory"));
+    m_pDir = new CZELLineEdit(pContent);
+    m_pDir->setObjectName(QStringLiteral("m_pDir"));
+    m_pDir->setReadOnly(true);
+    m_pDir->setFrame(true);
+    m_pDir->setMinimumSize(300, 19);
+    m_pDir->setMaximumSize(350, 19);
+    m_pDir->setFont(ArialFont());
+    m_pDir->setAutoFillBackground(false);
+    QPalette dirPalette = m_pDir->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        dirPalette.setColor(group, QPalette::Base, QColor(220, 220, 220));
+    dirPalette.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
+    m_pDir->setPalette(dirPalette);
+    pDirLabel->setBuddy(m_pDir);
+    m_pBrowse = new CAdjustButton(pContent);
+    m_pBrowse->setObjectName(QStringLiteral("m_pBrowse"));
+    m_pBrowse->setText(TranslateForm("&Browse"));
+    m_pBrowse->setFixedSize(72, 21);
+    m_pBrowse->setFont(ArialFont());
+    QLabel* pFormatLabel = makeLabel("m_plblFileFormat", TranslateForm("File for&mat"));
+    m_pFileFormat = new CZELComboBox(pContent);
+    m_pFileFormat->setObjectName(QStringLiteral("m_pFileFormat"));
+    m_pFileFormat->setFixedSize(180, 21);
+    m_pFileFormat->setFont(ArialFont());
+    pFormatLabel->setBuddy(m_pFileFormat);
+    QLabel* pTypeLabel = makeLabel("m_plblFileType", TranslateForm("File t&ype"));
+    m_pFileTypes = new CZELComboBox(pContent);
+    m_pFileTypes->setObjectName(QStringLiteral("m_pFileTypes"));
+    m_pFileTypes->setFixedSize(150, 21);
+    m_pFileTypes->setFont(ArialFont());
+    pTypeLabel->setBuddy(m_pFileTypes);
+    pRow->addWidget(pDirLabel);
+    pRow->addItem(FixedSpacer(5));
+    pRow->addWidget(m_pDir);
+    pRow->addItem(FixedSpacer(4));
+    pRow->addWidget(m_pBrowse);
+    pRow->addItem(FixedSpacer(8));
+    pRow->addWidget(pFormatLabel);
+    pRow->addItem(FixedSpacer(6));
+    pRow->addWidget(m_pFileFormat);
+    pRow->addItem(FixedSpacer(10));
+    pRow->addWidget(pTypeLabel);
+    pRow->addItem(FixedSpacer(6));
+    pRow->addWidget(m_pFileTypes);
+    pRow->addItem(new QSpacerItem(5, 21, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    pContentColumn->addLayout(pRow);
+
+    auto* pListRow = new QHBoxLayout();
+    pListRow->setObjectName(QStringLiteral("hboxLayout2"));
+    pListRow->setSpacing(15);
+    pListRow->setContentsMargins(2, 0, -1, -1);
+    auto* pListColumn = new QVBoxLayout();
+    pListColumn->setObjectName(QStringLiteral("vboxLayout2"));
+    pListColumn->setSpacing(0);
+    pListColumn->setContentsMargins(0, 2, 0, 0);
+    auto* pGroup = new CDheaderWhite(pContent);
+    pGroup->setObjectName(QStringLiteral("groupBox"));
+    pGroup->setTitle(TranslateForm("List of files"));
+    pGroup->setMinimumWidth(753);
+    auto* pGroupLayout = new QVBoxLayout(pGroup);
+    pGroupLayout->setObjectName(QStringLiteral("vboxLayout3"));
+    pGroupLayout->setSpacing(0);
+    pGroupLayout->setContentsMargins(3, 5, 0, 3);
+    pGroupLayout->addItem(new QSpacerItem(20, 6, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    m_pList = new CZELTableCtrl(pGroup);
+    m_pList->setObjectName(QStringLiteral("m_pList"));
+    m_pList->setFixedWidth(743);
+    QPalette listPalette = m_pList->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        listPalette.setColor(group, QPalette::Base, QColor(222, 222, 222));
+    listPalette.setColor(QPalette::Disabled, QPalette::Base, QColor(236, 233, 216));
+    m_pList->setPalette(listPalette);
+    m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pList->setAutoScroll(true);
+    m_pList->setAlternatingRowColors(true);
+    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_pList->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_pList->setGridStyle(Qt::SolidLine);
+    FileListSorting::SetSorting(m_pList, true);
+    // The list starts in ascending order (a header's own default is descending).
+    m_pList->horizontalHeader()->setSortIndicator(1, s_sort.order);
+    pGroupLayout->addWidget(m_pList);
+    pListColumn->addWidget(pGroup);
+    pListRow->addLayout(pListColumn);
+    m_pInfoBox = new CInfoBox(pContent);
+    m_pInfoBox->setObjectName(QStringLiteral("grpInfoBox"));
+    m_pInfoBox->setTitle(QString());
+    m_pInfoBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_pInfoBox->setMinimumSize(218, 227);
+    pListRow->addWidget(m_pInfoBox);
+    pContentColumn->addLayout(pListRow);
+    pMain->addWidget(pContent, 1);
+
+    pMain->addItem(new QSpacerItem(989, 7, QSizePolicy::Minimum, QSizePolicy::Fixed));
+
+    // Footer: the count line and the two convert buttons.
+    auto* pFooter = new QFrame(this);
+    pFooter->setObjectName(QStringLiteral("FooterFrame"));
+    pFooter->setFixedHeight(31);
+    pFooter->setMinimumWidth(990);
+    pFooter->setFrameShape(QFrame::NoFrame);
+    auto* pFooterGrid = new QGridLayout(pFooter);
+    pFooterGrid->setObjectName(QStringLiteral("gridLayout3"));
+    pFooterGrid->setSpacing(0);
+    pFooterGrid->setContentsMargins(5, 0, 5, 0);
+    auto* pFooterRow = new QHBoxLayout();
+    pFooterRow->setObjectName(QStringLiteral("hboxLayout3"));
+    pFooterRow->setSpacing(0);
+    pFooterRow->setContentsMargins(12, 0, -1, 0);
+    m_pInfo = new QLabel(TranslateForm("TextLabel"), pFooter);
+    m_pInfo->setObjectName(QStringLiteral("m_pInfo"));
+    m_pConvertTo = new QLabel(TranslateForm("Convert to :"), pFooter);
+    m_pConvertTo->setObjectName(QStringLiteral("m_pConvertTo"));
+    m_pConvertFromCsv = new CFooterButton(TranslateForm("Ondrivo"), pFooter);
+    m_pConvertFromCsv->setObjectName(QStringLiteral("m_pConvertFromCsv"));
+    m_pConvertFromCsv->setFixedSize(102, 24);
+    m_pConvertFromCsv->setFont(ArialFont());
+    m_pConvertToCsv = new CFooterButton(TranslateForm("CSV"), pFooter);
+    m_pConvertToCsv->setObjectName(QStringLiteral("m_pConvertToCsv"));
+    m_pConvertToCsv->setFixedSize(102, 24);
+    m_pConvertToCsv->setFont(ArialFont());
+    pFooterRow->addWidget(m_pInfo);
+    pFooterRow->addItem(new QSpacerItem(310, 23, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    pFooterRow->addWidget(m_pConvertTo);
+    pFooterRow->addItem(FixedSpacer(10, 20));
+    pFooterRow->addWidget(m_pConvertFromCsv);
+    pFooterRow->addItem(FixedSpacer(9, 20));
+    pFooterRow->addWidget(m_pConvertToCsv);
+    pFooterRow->addItem(FixedSpacer(238, 23));
+    pFooterGrid->addLayout(pFooterRow, 0, 0);
+    pMain->addWidget(pFooter);
+}
+
+void CMainWindow::InitInfoText()
+{
+    m_pInfoBox->setHtml(
+        tr("<html><b>\"CSV Conversion\" Tool</b><br>1. Browse to directory where rack or work list files are saved.<br>"
+           "2. Select file format of files to be converted (original files).<br>3. If file format is .csv format, "
+           "select file type.<br>4. Files are displayed.<br>5. Select file.<br>6. Press \"Convert to Ondrivo\" (can "
+           "be used by Ondrivo) for rack files and work list files that are to be used by Ondrivo.<br>Press "
+           "\"Convert to .csv\" to convert rack files retrieved from the Ondrivo to csv format. This format can be "
+           "opened by Microsoft Windows programs such as Excel.<br></html>"));
+}
+
+QString CMainWindow::Option(const char* name) const
+{
+    return m_pPluginOptions ? m_pPluginOptions->GetOption(QLatin1String(name)).toString() : QString();
+}
+
+bool CMainWindow::IsOptionSet(const char* name) const
+{
+    return m_pPluginOptions && m_pPluginOptions->GetOption(QLatin1String(name)).toBool();
+}
+
+QString CMainWindow::FormatEntry(int format) const
+{
+    QString name;
+    QString extension;
+    if (format == CCsvConverter::FormatOndrivo) {
+        name = tr("Ondrivo format");
+        extension = QStringLiteral("xml");
+    } else if (format == CCsvConverter::FormatCsv) {
+        name = tr("CSV format");
+        extension = Option(CsvConverterOptions::FileExtension);
+    }
+    return QStringLiteral("%1 (*.%2)").arg(name, extension);
+}
+
+QStringList CMainWindow::FileTypeEntries(int format) const
+{
+    if (format == CCsvConverter::FormatOndrivo)
+        return {tr("Rack files")};
+    if (format == CCsvConverter::FormatCsv)
+        return {tr("Rack files"), tr("Work list"), tr("Concentration data")};
+    return {};
+}
+
+int CMainWindow::GetCurrentFormat() const
+{
+    const QString current = m_pFileFormat->currentText();
+    for (int format : {CCsvConverter::FormatOndrivo, CCsvConverter::FormatCsv}) {
+        if (current == FormatEntry(format))
+            return format;
+    }
+    return CCsvConverter::FormatNone;
+}
+
+int CMainWindow::GetCurrentFileType() const
+{
+    // The entries are the types 1, 2 and 3 in order.
+    return int(FileTypeEntries(GetCurrentFormat()).indexOf(m_pFileTypes->currentText())) + 1;
+}
+
+void CMainWindow::UpdateComboBox(QComboBox* pComboBox, const QStringList& entries)
+{
+    pComboBox->clear();
+    pComboBox->addItems(entries);
+    pComboBox->setEnabled(entries.size() > 1);
+    pComboBox->setCurrentIndex(entries.isEmpty() ? -1 : 0);
+}
+
+void CMainWindow::UpdateFileFormatsAccordingToOptions()
+{
+    UpdateComboBox(m_pFileFormat, {FormatEntry(CCsvConverter::FormatCsv), FormatEntry(CCsvConverter::FormatOndrivo)});
+}
+
+void CMainWindow::UpdateFileTypesAccordingToFormat()
+{
+    UpdateComboBox(m_pFileTypes, FileTypeEntries(GetCurrentFormat()));
+}
+
+void CMainWindow::customEvent(QEvent* pEvent)
+{
+    if (pEvent->type() != kConsoleEventOptionChanged)
+        return;
+    // The extension may have changed: the format list is made anew (CSV first);
+    // the file type chosen stays where the CSV format offers it.
+    const QString fileType = m_pFileTypes->currentText();
+    UpdateFileFormatsAccordingToOptions();
+    UpdateFileTypesAccordingToFormat();
+    const int index = m_pFileTypes->findText(fileType);
+    if (index >= 0)
+        m_pFileTypes->setCurrentIndex(index);
+    RefreshAll();
+}
+
+void CMainWindow::showEvent(QShowEvent* pEvent)
+{
+    CPluginBaseWidget::showEvent(pEvent);
+    RefreshAll();
+}
+
+void CMainWindow::RefreshAll()
+{
+    TraceMethodBegin("CMainWindow::RefreshAll");
+    InitListHeader();
+    UpdateList();
+    UpdateButtonStates();
+    TraceMethodEnd("CMainWindow::RefreshAll");
+}
+
+void CMainWindow::InitListHeader()
+{
+    QStringList labels{tr("#"), tr("File Name"), tr("Size")};
+    QList<int> widths{25, 200, 80};
+    const auto addOptional = [&](const char* option, const QString& label, int width) {
+        if (!IsOptionSet(option))
+            return;
+        labels.append(label);
+        widths.append(width);
+    };
+    addOptional(CsvConverterOptions::ShowCreated, tr("Created"), 150);
+    addOptional(CsvConverterOptions::ShowModified, tr("Modified"), 150);
+    addOptional(CsvConverterOptions::ShowRead, tr("Read"), 150);
+    addOptional(CsvConverterOptions::ShowStatus, tr("Status"), 80);
+    labels.append(QString());
+
+    m_pList->clear();
+    m_pList->setColumnCount(int(labels.size()));
+    m_pList->setHorizontalHeaderLabels(labels);
+    QHeaderView* pHeader = m_pList->horizontalHeader();
+    pHeader->setSortIndicatorShown(false);
+    pHeader->setSectionResizeMode(0, QHeaderView::Interactive);
+    pHeader->setMinimumSectionSize(10);
+    pHeader->setSectionsClickable(true);
+    m_pList->verticalHeader()->hide();
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    headerClicked(1);
+    m_pList->resizeColumnsToContents();
+    for (int column = 1; column < widths.size(); ++column)
+        m_pList->setColumnWidth(column, widths.at(column));
+}
+
+void CMainWindow::headerClicked(int column)
+{
+    FileListSorting::ApplyHeaderClick(m_pList, column, s_sort);
+}
+
+void CMainWindow::UpdateList()
+{
+    TraceMethodBegin("CMainWindow::UpdateList");
+    m_pList->clearSelection();
+    m_pList->setRowCount(0);
+
+    const int format = GetCurrentFormat();
+    const int fileType = GetCurrentFileType();
+    const QString extension = format == CCsvConverter::FormatCsv ? Option(CsvConverterOptions::FileExtension)
+                                                                 : QStringLiteral("xml");
+    const QDir dir(m_pDir->text());
+    const QFileInfoList files = format == CCsvConverter::FormatNone
+                                    ? QFileInfoList()
+                                    : dir.entryInfoList({QStringLiteral("*.") + extension},
+                                                        QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+
+    const QStringList labels = [this] {
+        QStringList texts;
+        for (int column = 0; column < m_pList->columnCount(); ++column)
+            texts.append(m_pList->horizontalHeaderItem(column)->text());
+        return texts;
+    }();
+    const int createdColumn = IsOptionSet(CsvConverterOptions::ShowCreated) ? int(labels.indexOf(tr("Created"))) : -1;
+    const int modifiedColumn = IsOptionSet(CsvConverterOptions::ShowModified) ? int(labels.indexOf(tr("Modified"))) : -1;
+    const int readColumn = IsOptionSet(CsvConverterOptions::ShowRead) ? int(labels.indexOf(tr("Read"))) : -1;
+    const int statusColumn = IsOptionSet(CsvConverterOptions::ShowStatus) ? int(labels.indexOf(tr("Status"))) : -1;
+    const int lastColumn = m_pList->columnCount() - 1;
+
+    const bool sorting = m_pList->isSortingEnabled();
+    FileListSorting::SetSorting(m_pList, false);
+    CProgressDlg progress(this, tr("Updating filelist."), 0, int(files.size()));
+    int ignored = 0;
+    for (int i = 0; i < files.size(); ++i) {
+        progress.setValue(i);
+        if (progress.wasCanceled())
+            break;
+        const QFileInfo& file = files.at(i);
+        CProcEvent event;
+        if (!IsFileOfType(file.filePath(), fileType, event)) {
+            ++ignored;
+            continue;
+        }
+        const int row = m_pList->rowCount();
+        m_pList->insertRow(row);
+        m_pList->setRowHeight(row, RowHeight);
+        const QColor background = row % 2 == 0 ? EvenRow : OddRow;
+        const auto place = [&](int column, QTableWidgetItem* pItem, Qt::Alignment alignment) {
+            pItem->setTextAlignment(alignment | Qt::AlignVCenter);
+            pItem->setBackground(background);
+            pItem->setFlags(pItem->flags() & ~Qt::ItemIsEditable);
+            m_pList->setItem(row, column, pItem);
+        };
+        place(0, new QTableWidgetItem(QString::number(row + 1)), Qt::AlignRight);
+        place(1, new QTableWidgetItem(file.fileName()), Qt::AlignLeft);
+        const qint64 kilobytes = (file.size() + 1023) / 1024;
+        place(2, new CSizeWidgetItem(QStringLiteral("%1 KB").arg(kilobytes), kilobytes), Qt::AlignHCenter);
+        if (createdColumn > 0)
+            place(createdColumn, TimeItem(file.birthTime()), Qt::AlignHCenter);
+        if (modifiedColumn > 0)
+            place(modifiedColumn, TimeItem(file.lastModified()), Qt::AlignHCenter);
+        if (readColumn > 0)
+            place(readColumn, TimeItem(file.lastRead()), Qt::AlignHCenter);
+        if (statusColumn > 0)
+            place(statusColumn, new QTableWidgetItem(tr("unknown")), Qt::AlignHCenter);
+        place(lastColumn, new QTableWidgetItem(), Qt::AlignLeft);
+    }
+    progress.setValue(int(files.size()));
+
+    FileListSorting::SetSorting(m_pList, sorting);
+    m_pList->resizeColumnsToContents();
+    m_pInfo->setText(tr("%1 file(s) found, %2 file(s) ignored.").arg(files.size() - ignored).arg(ignored));
+    for (int column = 1; column < lastColumn; ++column)
+        m_pList->setColumnWidth(column, m_pList->columnWidth(column) + 30);
+    m_pList->horizontalHeader()->setStretchLastSection(true);
+    FileListSorting::Renumber(m_pList);
+    GetTracer().Debug("%d file(s) listed in %s, %d ignored", int(files.size()) - ignored, qUtf8Printable(dir.path()),
+                      ignored);
+    TraceMethodEnd("CMainWindow::UpdateList");
+}
+
+void CMainWindow::UpdateButtonStates()
+{
+    const bool selected = m_pList->selectionModel() && !m_pList->selectionModel()->selectedRows().isEmpty();
+    const int format = GetCurrentFormat();
+    m_pConvertToCsv->setEnabled(format == CCsvConverter::FormatOndrivo && selected);
+    m_pConvertFromCsv->setEnabled(format == CCsvConverter::FormatCsv && selected);
+}
+
+void CMainWindow::on_m_pList_itemSelectionChanged()
+{
+    UpdateButtonStates();
+}
+
+void CMainWindow::on_m_pFileFormat_activated(int)
+{
+    UpdateFileTypesAccordingToFormat();
+    RefreshAll();
+}
+
+void CMainWindow::on_m_pFileTypes_activated(int)
+{
+    RefreshAll();
+}
+
+void CMainWindow::on_m_pBrowse_clicked()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Browse Directory"), m_pDir->text(),
+                                                             QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+    m_pDir->setText(QDir::toNativeSeparators(folder));
+    UpdateList();
+}
+
+void CMainWindow::on_m_pConvertToCsv_clicked()
+{
+    ConvertSelectedFiles();
+}
+
+void CMainWindow::on_m_pConvertFromCsv_clicked()
+{
+    ConvertSelectedFiles();
+}
+
+QStringList CMainWindow::GetSelectedFiles() const
+{
+    QStringList names;
+    for (const QModelIndex& index : m_pList->selectionModel()->selectedRows(1))
+        names.append(index.data().toString());
+    return names;
+}
+
+std::unique_ptr<CCsvConverter> CMainWindow::MakeConverter(int fileType) const
+{
+    std::unique_ptr<CCsvConverter> converter;
+    switch (fileType) {
+    case CCsvConverter::FileTypeRack:
+        converter = std::make_unique<CCsvRackFileConverter>();
+        break;
+    case CCsvConverter::FileTypeWorklist:
+        converter = std::make_unique<CCsvWorklistConverter>();
+        break;
+    case CCsvConverter::FileTypeConcentrationData:
+        converter = std::make_unique<CCsvConcentrationDataConverter>();
+        break;
+    default:
+        return converter;
+    }
+    SetupCsvConverter(*converter);
+    return converter;
+}
+
+std::unique_ptr<CCsvConverter> CMainWindow::GetCsvConverter(IProcEvent& event) const
+{
+    const int fileType = GetCurrentFileType();
+    std::unique_ptr<CCsvConverter> converter = MakeConverter(fileType);
+    if (!converter)
+        event.Set(CsvConverterCodes::NO_CONVERTER, ERROR, fileType);
+    return converter;
+}
+
+void CMainWindow::SetupCsvConverter(CCsvConverter& converter) const
+{
+    converter.SetCsvFileExtension(Option(CsvConverterOptions::FileExtension));
+    converter.SetFieldDelimiter(
+        CsvConverterOptions::DelimiterOf(m_pPluginOptions->GetOption(QLatin1String(CsvConverterOptions::FieldDelimiter))));
+}
+
+bool CMainWindow::IsFileOfType(const QString& path, int fileType, IProcEvent& event)
+{
+    const std::unique_ptr<CCsvConverter> converter = MakeConverter(fileType);
+    if (!converter)
+        return false;
+    int found = CCsvConverter::FileTypeNone;
+    return converter->CheckFileType(path, GetCurrentFormat(), found, event) && found == fileType;
+}
+
+bool CMainWindow::ConvertFile(const QString& fileName, IProcEvent& event)
+{
+    const QString path = QDir(m_pDir->text()).absoluteFilePath(fileName);
+    const int format = GetCurrentFormat();
+    std::unique_ptr<CCsvConverter> converter = GetCsvConverter(event);
+    if (!converter)
+        return false;
+    QString outputPath;
+    if (!converter->GetOutputFilePath(path, format, outputPath, event))
+        return false;
+
+    // A rack that no valid signature vouches for is converted only when the user says so.
+    if (auto* rackConverter = dynamic_cast<CCsvRackFileConverter*>(converter.get());
+        rackConverter && format == CCsvConverter::FormatOndrivo) {
+        const int state = rackConverter->GetFileSignatureState(path);
+        if (state == CPlate::SignatureInvalid || state == CPlate::SignatureMissing) {
+            const CProcEvent question(CsvConverterCodes::ASK_CONVERT_UNVERIFIED, ACKNOWLEDGE, fileName, state);
+            const QString title = QCoreApplication::applicationName();
+            if (CZELMessageBox::question(this, title, FormatProcEventMessage(question), QMessageBox::Yes | QMessageBox::No,
+                                         QMessageBox::No)
+                != QMessageBox::Yes)
+                return false;
+            rackConverter->SetConvertUnverifiedRacks(true);
+        }
+    }
+
+    if (QFileInfo::exists(outputPath)) {
+        const CProcEvent question(CsvConverterCodes::ASK_REPLACE_OUTPUT, ACKNOWLEDGE, QFileInfo(outputPath).fileName(),
+                                  fileName);
+        if (ShowProcEventMessage(this, question, QString()) != QMessageBox::Yes)
+            return false;
+    }
+    return converter->ConvertFile(path, format, true, event);
+}
+
+void CMainWindow::ConvertSelectedFiles()
+{
+    TraceMethodBegin("CMainWindow::ConvertSelectedFiles");
+    int converted = 0;
+    int failed = 0;
+    const QString formatText = CCsvConverter::FormatText(GetCurrentFormat());
+    for (const QString& name : GetSelectedFiles()) {
+        CProcEvent conversion;
+        if (ConvertFile(name, conversion)) {
+            ++converted;
+            continue;
+        }
+        ++failed;
+        // A declined question leaves the event empty and shows nothing more.
+        if (conversion.GetCode() != 0) {
+            CProcEvent report;
+            report.Set(CsvConverterCodes::FILE_NOT_CONVERTED, ERROR, formatText, name, QVariant::fromValue(conversion),
+                       QVariant());
+            ShowProcEventMessage(this, report, QString());
+        }
+        GetTracer().Info("Converting file %s failed", qUtf8Printable(name));
+    }
+    if (!(converted == 0 && failed == 1)) {
+        const CProcEvent summary(CsvConverterCodes::CONVERSION_SUMMARY, INFO, converted, failed);
+        ShowProcEventMessage(this, summary, QString());
+    }
+    TraceMethodEnd("CMainWindow::ConvertSelectedFiles");
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "CPluginBaseWidget.h"
+#include "filetransfer/widgets/FileListSorting.h"
+#include "platform/klog/CKTracerSupport.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class CAdjustButton;
+class CCsvConverter;
+class CFooterButton;
+class CInfoBox;
+class CZELComboBox;
+class CZELGDPllusTableViewQItemDelegate;
+class CZELLineEdit;
+class CZELTableCtrl;
+class IOption;
+class IProcEvent;
+class QComboBox;
+class QLabel;
+
+// The conversion window: the user picks a folder, the format of the files to
+// convert (CSV or the instrument's XML) and, for CSV, what they hold; the
+// window lists the files the matching converter accepts and converts the
+// selected ones into the other format next to them.
+class CMainWindow : public CPluginBaseWidget, public CKTracerSupport
+{
+    Q_OBJECT
+
+public:
+    CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWidget* pParent);
+    ~CMainWindow() override;
+
+    const char* GetTracerCategory() const override { return "PluginCsvConverter"; }
+
+    // The format (1 XML, 2 CSV, 0 none) and file type (1 rack, 2 work list,
+    // 3 concentration data, 0 none) the combo boxes show.
+    int GetCurrentFormat() const;
+    int GetCurrentFileType() const;
+
+public slots:
+    void on_m_pBrowse_clicked();
+    void on_m_pConvertToCsv_clicked();
+    void on_m_pConvertFromCsv_clicked();
+    void on_m_pList_itemSelectionChanged();
+    void on_m_pFileFormat_activated(int index);
+    void on_m_pFileTypes_activated(int index);
+    // Sorts by the clicked column; "#" and the empty last column re-apply the sort chosen before.
+    void headerClicked(int column);
+    // Rebuilds the header (the columns follow the options), the list and the buttons.
+    void RefreshAll();
+
+protected:
+    void customEvent(QEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
+
+private:
+    void BuildForm();
+    void InitInfoText();
+    void InitListHeader();
+    void UpdateList();
+    void UpdateButtonStates();
+    void UpdateFileFormatsAccordingToOptions();
+    void UpdateFileTypesAccordingToFormat();
+    static void UpdateComboBox(QComboBox* pComboBox, const QStringList& entries);
+
+    QString FormatEntry(int format) const;
+    QStringList FileTypeEntries(int format) const;
+    QStringList GetSelectedFiles() const;
+    bool IsFileOfType(const QString& path, int fileType, IProcEvent& event);
+    void SetupCsvConverter(CCsvConverter& converter) const;
+    std::unique_ptr<CCsvConverter> MakeConverter(int fileType) const;
+    std::unique_ptr<CCsvConverter> GetCsvConverter(IProcEvent& event) const;
+    bool ConvertFile(const QString& fileName, IProcEvent& event);
+    void ConvertSelectedFiles();
+    QString Option(const char* name) const;
+    bool IsOptionSet(const char* name) const;
+    QString TranslateForm(const char* text) const;
+
+    IOption* m_pConsoleOptions;
+    IOption* m_pPluginOptions;
+    std::unique_ptr<CZELGDPllusTableViewQItemDelegate> m_pDelegate;
+    QLabel* m_pContainerHeadLine = nullptr;
+    CZELLineEdit* m_pDir = nullptr;
+    CAdjustButton* m_pBrowse = nullptr;
+    CZELComboBox* m_pFileFormat = nullptr;
+    CZELComboBox* m_pFileTypes = nullptr;
+    CZELTableCtrl* m_pList = nullptr;
+    CInfoBox* m_pInfoBox = nullptr;
+    QLabel* m_pInfo = nullptr;
+    QLabel* m_pConvertTo = nullptr;
+    CFooterButton* m_pConvertFromCsv = nullptr;
+    CFooterButton* m_pConvertToCsv = nullptr;
+
+    // Shared by all windows of the process.
+    static FileListSorting::SSortState s_sort;
+};

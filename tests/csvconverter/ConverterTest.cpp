@@ -1,5 +1,6 @@
 #include "TestPaths.h"
 #include "TraceCapture.h"
+#include "XmlLint.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"
@@ -12,9 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,18 +51,6 @@ QString Masked(QString text)
     return text.replace(timestamp, QStringLiteral("\\1*\\2"))
         .replace(source, QStringLiteral("\\1*\\2"))
         .replace(signature, QStringLiteral("\\1*\\2"));
-}
-
-QString XmlLintComplaints(const QString& path)
-{
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty())
-        return QStringLiteral("xmllint not found");
-    QProcess lint;
-    lint.start(xmllint, {QStringLiteral("--noout"), path});
-    if (!lint.waitForFinished(30000))
-        return QStringLiteral("xmllint did not finish");
-    return lint.exitCode() == 0 ? QString() : QString::fromLocal8Bit(lint.readAllStandardError());
 }
 
 class Converters : public ::testing::Test

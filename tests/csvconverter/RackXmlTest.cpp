@@ -1,5 +1,6 @@
 #include "TestPaths.h"
 #include "TraceCapture.h"
+#include "XmlLint.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"
@@ -10,9 +11,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -142,22 +141,15 @@ QString Golden(const char* name)
 }
 
 // xmllint --noout on the text; its complaints, or "" when the text is well-formed.
-QString XmlLintComplaints(const QString& text)
+QString XmlLintTextComplaints(const QString& text)
 {
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty())
-        return QStringLiteral("xmllint not found");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rack.xml"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
         return QStringLiteral("cannot write");
     file.close();
-    QProcess lint;
-    lint.start(xmllint, {QStringLiteral("--noout"), path});
-    if (!lint.waitForFinished(30000))
-        return QStringLiteral("xmllint did not finish");
-    return lint.exitCode() == 0 ? QString() : QString::fromLocal8Bit(lint.readAllStandardError());
+    return XmlLintComplaints(path);
 }
 }
 
@@ -166,7 +158,7 @@ TEST_F(RackXml, ASignedRackIsTheGoldenTextAndReadsBackEqual)
     CPlate rack = SampleRack();
     const QString text = Write(rack);
     EXPECT_EQ(Masked(text).toStdString(), Golden("rack_golden.xml").toStdString());
-    EXPECT_EQ(XmlLintComplaints(text), QString());
+    EXPECT_EQ(XmlLintTextComplaints(text), QString());
 
     QString verified = text;
     CProcEvent event;

@@ -1,3 +1,4 @@
+#include "COptionMap.h"
 #include "ICsvConverter.h"
 #include "TestPaths.h"
 
@@ -63,18 +64,6 @@ QByteArray RackOfSize(const char* rackId, int size)
         content.append(QByteArray(size - content.size(), '\n'));
     return content;
 }
-
-class CConsoleOptions : public IOption
-{
-public:
-    QVariant GetOption(const QString& name) const override { return m_options.value(name); }
-    void SetOption(const QString& name, const QVariant& value) override { m_options.insert(name, value); }
-    void WriteSettings() override {}
-    void ReadSettings() override {}
-
-private:
-    QMap<QString, QVariant> m_options;
-};
 
 // A shown message box: its kind (icon) and text, and the answer given.
 struct SBox
@@ -207,7 +196,7 @@ protected:
     static QTranslator* s_translator;
     static QPluginLoader* s_loader;
     static IPlugin* s_pPlugin;
-    static CConsoleOptions s_consoleOptions;
+    static COptionMap s_consoleOptions;
     static QWidget* s_pParent;
     static QWidget* s_pWindow;
 };
@@ -216,7 +205,7 @@ QTemporaryDir* CsvConverterPlugin::s_settingsDir = nullptr;
 QTranslator* CsvConverterPlugin::s_translator = nullptr;
 QPluginLoader* CsvConverterPlugin::s_loader = nullptr;
 IPlugin* CsvConverterPlugin::s_pPlugin = nullptr;
-CConsoleOptions CsvConverterPlugin::s_consoleOptions;
+COptionMap CsvConverterPlugin::s_consoleOptions;
 QWidget* CsvConverterPlugin::s_pParent = nullptr;
 QWidget* CsvConverterPlugin::s_pWindow = nullptr;
 }

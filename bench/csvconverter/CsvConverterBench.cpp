@@ -55,7 +55,13 @@ qint64 OutputSize(const QString& path)
 void BM_ConvertRackCsvToXml(benchmark::State& state)
 {
     const QString source = RackFile();
+    // The name of the output, worked out once outside the measured loop.
     QString output;
+    {
+        CCsvRackFileConverter converter;
+        CProcEvent event;
+        converter.GetOutputFilePath(source, CCsvConverter::FormatCsv, output, event);
+    }
     for (auto _ : state) {
         CCsvRackFileConverter converter;
         CProcEvent event;
@@ -63,8 +69,6 @@ void BM_ConvertRackCsvToXml(benchmark::State& state)
             state.SkipWithError("conversion failed");
             break;
         }
-        if (output.isEmpty())
-            converter.GetOutputFilePath(source, CCsvConverter::FormatCsv, output, event);
     }
     SetDocumentBytes(state, OutputSize(output));
 }

@@ -123,12 +123,28 @@ bool CXMLStorage::WriteObjectElement(const char* name, ISerializedClass* object,
 
 bool CXMLStorage::WriteValueElement(const char* name, const char* typeName, const QString& value)
 {
-    WriteIndentation();
-    QTextStream& out = *GetStream();
-    out << '<' << m_strPrefix << name;
-    if (!m_bOmitTypeAttributes)
-        out << " Type=\"" << typeName << '"';
-    out << '>' << value << "</" << m_strPrefix << name << ">\n";
+    // The line is put together first and handed to the stream once: a stream
+    // takes every piece it is given through a conversion of its own.
+    const QLatin1StringView element(name);
+    const QLatin1StringView type(typeName);
+    QString line;
+    line.reserve(m_nDepth + 2 * (m_strPrefix.size() + element.size()) + type.size() + value.size() + 16);
+    line.fill(QLatin1Char(' '), m_nDepth > 0 ? m_nDepth : 0);
+    line += QLatin1Char('<');
+    line += m_strPrefix;
+    line += element;
+    if (!m_bOmitTypeAttributes) {
+        line += QLatin1StringView(" Type=\"");
+        line += type;
+        line += QLatin1Char('"');
+    }
+    line += QLatin1Char('>');
+    line += value;
+    line += QLatin1StringView("</");
+    line += m_strPrefix;
+    line += element;
+    line += QLatin1StringView(">\n");
+    *GetStream() << line;
     return true;
 }
 

@@ -158,12 +158,44 @@
         <translation>%1 is not a valid file name.</translation>
     </message>
     <message>
+        <source>200016</source>
+        <translation>The new labware or configuration files take effect when the instrument software is restarted.</translation>
+    </message>
+    <message>
         <source>200017</source>
         <translation>The archive cannot be unpacked.</translation>
     </message>
     <message>
         <source>200018</source>
         <translation>Compressing files is not available.</translation>
+    </message>
+    <message>
+        <source>200019</source>
+        <translation>The upload of %1 was cancelled; nothing of it is kept on the instrument.</translation>
+    </message>
+    <message>
+        <source>200020</source>
+        <translation>The download of %1 was cancelled; the local file is unchanged.</translation>
+    </message>
+    <message>
+        <source>200021</source>
+        <translation>The instrument did not take %1 and gave no reason.</translation>
+    </message>
+    <message>
+        <source>200022</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>200023</source>
+        <translation>%1 arrived incomplete: %2 of %3 bytes.</translation>
+    </message>
+    <message>
+        <source>200024</source>
+        <translation>The archive %1 was not unpacked: %2</translation>
+    </message>
+    <message>
+        <source>200025</source>
+        <translation>%1 can be run as a program and is not opened.</translation>
     </message>
     <message>
         <source>210001</source>

@@ -1,7 +1,7 @@
 #include "CMainWindow.h"
 
 #include "CBottomPanel.h"
-#include "CInfoDlg.h"
+#include "filetransfer/widgets/CInfoDlg.h"
 #include "CLoginThread.h"
 #include "CMethodTrace.h"
 #include "CPluginManager.h"

@@ -2,7 +2,7 @@
 #include "CMainWindow.h"
 
 #include "CBackgroundCall.h"
-#include "CInfoDlg.h"
+#include "filetransfer/widgets/CInfoDlg.h"
 #include "CLoginDlg.h"
 #include "CLoginThread.h"
 #include "CMethodTrace.h"

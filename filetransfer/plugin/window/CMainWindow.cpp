@@ -11,6 +11,11 @@
 #include "filetransfer/plugin/lists/CItemDelegate.h"
 #include "filetransfer/plugin/lists/CSqueezedLabel.h"
 #include "filetransfer/plugin/lists/CTableWidget.h"
+#include "filetransfer/plugin/window/ShowEvent.h"
+#include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
+#include "filetransfer/widgets/CWaitDialogHelper.h"
+#include "core/broker/CInetAddress.h"
+#include "core/procevent/CProcEvent.h"
 #include "filetransfer/shared/filetypes/FileTypes.h"
 #include "filetransfer/shared/filetypes/SubDir.h"
 #include "filetransfer/shared/mru/IMruDirManager.h"
@@ -20,6 +25,7 @@
 #include "CAdjustButton.h"
 #include "CDheaderWhite.h"
 #include "CZELComboBox.h"
+#include "CZELMessageBox.h"
 #include "ZELTransferButton.h"
 
 #include <QCoreApplication>
@@ -59,6 +65,7 @@ CMainWindow::CMainWindow(IOption* pConsoleOptions, IPlugin* pPlugin, IMruDirMana
     , m_pPlugin(pPlugin)
     , m_pMruDirs(pMruDirs)
     , m_pPluginManager(pPluginManager)
+    , m_folderQuestion(Translate("Do you want to create the Ondrivo folder structure in %1 ?"))
 {
     CMethodTrace trace(*this, "CMainWindow::CMainWindow");
     if (m_pConsoleOptions) {
@@ -71,6 +78,7 @@ CMainWindow::CMainWindow(IOption* pConsoleOptions, IPlugin* pPlugin, IMruDirMana
     }
 
     BuildForm();
+    m_pWaitDialog = std::make_unique<CWaitDialogHelper>(this, Translate("Refreshing, please wait..."), 500);
 
     const auto swatch = [this](const char* option, const char* label) {
         SetLegendColors(m_pPlugin->GetOption(QLatin1String(option)).value<QColor>(),
@@ -122,7 +130,11 @@ CMainWindow::CMainWindow(IOption* pConsoleOptions, IPlugin* pPlugin, IMruDirMana
     OnRefreshAll();
 }
 
-CMainWindow::~CMainWindow() = default;
+CMainWindow::~CMainWindow()
+{
+    // The temporary copy goes before its folder.
+    m_tempFile.Cleanup();
+}
 
 QString CMainWindow::Translate(const char* text) const
 {
@@ -464,23 +476,68 @@ void CMainWindow::RefreshAll(int carrierType)
     InitListHeader(m_pListRemote);
     m_pListLocal->UpdateAttributes(m_pPlugin);
     m_pListRemote->UpdateAttributes(m_pPlugin);
+    UpdateLists(GetCurrentFileType(), carrierType);
 }
 
 void CMainWindow::on_m_pFileType_currentIndexChanged(int index)
 {
     QElapsedTimer timer;
     timer.start();
-    Q_UNUSED(index);
+    UpdateLists(GetFileType(index), GetCurrentCarrierType());
     UpdateCallButtons();
     GetTracer().Debug("[###][ID: 2,3,6,7,13][###][%d ms] FileType changed handling.", int(timer.elapsed()));
+}
+
+QString CMainWindow::ConsoleText(const char* name) const
+{
+    return m_pConsoleOptions ? m_pConsoleOptions->GetOption(QLatin1String(name)).toString() : QString();
+}
+
+bool CMainWindow::CheckRemoteConnection(const QString& host, int port, CProcEvent& event)
+{
+    const CInetAddress address(host.toLatin1().toStdString(), port);
+    CRemoteFileManagerStub stub(address);
+    return stub.CheckType(event);
+}
+
+bool CMainWindow::VerifyRemoteConnection(const QString& host, int port, const QString& actionText)
+{
+    GetTracer().Debug("host is %s, port is %d", qUtf8Printable(host), port);
+    CProcEvent event;
+    const bool result = CheckRemoteConnection(host, port, event);
+    return ShowEvent(result, event, actionText, true);
+}
+
+bool CMainWindow::GetFileTypes(const QString& host, int port, const QString& sessionId, std::vector<EFileType>& types,
+                               IProcEvent& event)
+{
+    GetTracer().Debug("host is %s, port is %d, session id is %s", qUtf8Printable(host), port,
+                      qUtf8Printable(sessionId.left(8)));
+    const CInetAddress address(host.toLatin1().toStdString(), port);
+    CRemoteFileManagerStub stub(address);
+    return stub.GetFileTypes(types, sessionId, event);
 }
 
 void CMainWindow::InitFileTypes(int carrierType)
 {
     CMethodTrace trace(*this, "CMainWindow::InitFileTypes");
     QList<int> types;
-    if (carrierType == CARRIER_NONE || carrierType == CARRIER_DRIVE)
+    const QString host = ConsoleText("Host");
+    const int port = m_pConsoleOptions ? m_pConsoleOptions->GetOption(QStringLiteral("Port")).toInt() : 0;
+    const QString sessionId = ConsoleText("SessionId");
+    if (carrierType == CARRIER_NONE || carrierType == CARRIER_DRIVE) {
         GetFileTypes(types);
+    } else if (carrierType == CARRIER_REMOTE) {
+        const QString action = Translate("Retrieving possible file types");
+        if (VerifyRemoteConnection(host, port, action)) {
+            CProcEvent event;
+            std::vector<EFileType> offered;
+            const bool result = GetFileTypes(host, port, sessionId, offered, event);
+            ShowEvent(result, event, action, true);
+            for (EFileType type : offered)
+                types.append(int(type));
+        }
+    }
 
     const int previous = GetCurrentFileType();
     {
@@ -492,8 +549,24 @@ void CMainWindow::InitFileTypes(int carrierType)
         auto entry = m_fileTypes.find(type);
         if (entry == m_fileTypes.end())
             continue;
-        entry->allowedActions = carrierType == CARRIER_DRIVE ? int(ACTION_ALL) : 0;
-        entries.append({entry->displayName, type});
+        entry->allowedActions = 0;
+        if (carrierType == CARRIER_DRIVE) {
+            entry->allowedActions = ACTION_ALL;
+        } else if (carrierType == CARRIER_REMOTE) {
+            const CInetAddress address(host.toLatin1().toStdString(), port);
+            CRemoteFileManagerStub stub(address);
+            CProcEvent event;
+            EActionType allowed = ACTION_NONE;
+            const bool result = stub.GetAllowedAction(EFileType(type), allowed, sessionId, event);
+            if (result)
+                entry->allowedActions = allowed;
+            ShowEvent(result, event,
+                      Translate("Retrieving allowed actions for file type '%1' from %2:%3")
+                          .arg(entry->displayName, host, QString::number(port)),
+                      true);
+        }
+        if (!entries.contains(qMakePair(entry->displayName, type)))
+            entries.append({entry->displayName, type});
     }
     // By code units of the captions (upper case before lower case), equal captions by type.
     std::sort(entries.begin(), entries.end(), [](const QPair<QString, int>& a, const QPair<QString, int>& b) {
@@ -510,27 +583,6 @@ void CMainWindow::InitFileTypes(int carrierType)
     }
     UpdateCallButtons();
     UpdateActionButtons();
-}
-
-void CMainWindow::InitListHeader(CTableWidget* pList)
-{
-    QStringList labels{QString(), QStringLiteral("#"), Translate("File Name"), Translate("Size")};
-    if (PluginOption(PluginOptions::ShowCreated))
-        labels << Translate("Created");
-    if (PluginOption(PluginOptions::ShowModified))
-        labels << Translate("Modified");
-    if (PluginOption(PluginOptions::ShowRead))
-        labels << Translate("Read");
-    if (pList == m_pListLocal && PluginOption(PluginOptions::ShowStatus))
-        labels << Translate("Status");
-    labels << QString();
-    pList->setColumnCount(int(labels.size()));
-    pList->setHorizontalHeaderLabels(labels);
-    pList->resizeColumnsToContents();
-    pList->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    pList->horizontalHeader()->resizeSection(0, kMarkColumnWidth);
-    pList->verticalHeader()->hide();
-    pList->horizontalHeader()->setStretchLastSection(true);
 }
 
 // ------------------------------------------------------------------ buttons and selection
@@ -557,20 +609,68 @@ void CMainWindow::on_m_pListRemote_itemSelectionChanged()
 
 void CMainWindow::UpdateActionButtons()
 {
-    m_pUpload->setEnabled(false);
-    m_pDownload->setEnabled(false);
-    m_pRemove->setEnabled(false);
+    const int allowed = GetAllowedRemoteAction();
+    bool upload = false, download = false, remove = false;
+    if (HasSolidItemInfos(false)) {
+        upload = allowed & ACTION_UPLOAD;
+        // Removing local files is never restricted.
+        remove = true;
+    } else if (HasSolidItemInfos(true)) {
+        download = allowed & ACTION_DOWNLOAD;
+        remove = allowed & ACTION_REMOVE;
+    }
+    m_pUpload->setEnabled(upload);
+    m_pDownload->setEnabled(download);
+    m_pRemove->setEnabled(remove);
 }
 
-void CMainWindow::UpdateCallButtons()
+// ------------------------------------------------------------------ directory trees
+
+bool CMainWindow::EnsureDirectoryTree(const QDir& root)
 {
-    m_pEdit->setVisible(false);
-    m_pNew->setVisible(false);
+    GetTracer().Debug("Directory is %s", qUtf8Printable(root.absolutePath()));
+    const QString question = m_folderQuestion.arg(QDir::toNativeSeparators(root.absolutePath()));
+    if (!root.exists())
+        return false;
+    QStringList missing;
+    for (const SubDir& subDir : SubDirTable()) {
+        const QString path = subDir.GetPath();
+        if (!path.isEmpty() && !root.exists(path))
+            missing << path;
+    }
+    if (missing.isEmpty())
+        return true;
+    const QMessageBox::StandardButton answer = CZELMessageBox::question(
+        this, Translate("ZEL"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        for (const QString& path : missing)
+            root.mkpath(path);
+    }
+    return true;
 }
 
-// ------------------------------------------------------------------ context menu
-
-void CMainWindow::DisplayMenu(const ItemInfo&, const QPoint&)
+bool CMainWindow::EnsureLocalDirectoryTree()
 {
-    // The lists hold no entries yet.
+    return EnsureDirectoryTree(QDir(m_pPlugin->GetOption(QLatin1String(PluginOptions::Dir)).toString()));
+}
+
+bool CMainWindow::EnsureCarrierDirectoryTree()
+{
+    if (GetCurrentCarrierType() != CARRIER_DRIVE)
+        return true;
+    return EnsureDirectoryTree(QDir(GetCurrentCarrierDir()));
+}
+
+void CMainWindow::NotifyLogout()
+{
+    auto* pConsole = dynamic_cast<QObject*>(m_pConsoleOptions);
+    if (!pConsole)
+        return;
+    CLogoutEvent logout;
+    QCoreApplication::sendEvent(pConsole, &logout);
+}
+
+void CMainWindow::Warn(const QString& text)
+{
+    CZELMessageBox::warning(this, QCoreApplication::applicationName(), text, QMessageBox::Ok, QMessageBox::NoButton);
 }

@@ -1,31 +1,52 @@
 #pragma once
 
+#include "core/broker/CInetAddress.h"
 #include "filetransfer/plugin/carriers/ICarrier.h"
+#include "filetransfer/plugin/lists/CTempFile.h"
 #include "filetransfer/plugin/lists/IContextMenuHandler.h"
+#include "filetransfer/plugin/lists/ItemInfo.h"
+#include "filetransfer/shared/filetypes/FileTypes.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include "CPluginBaseWidget.h"
 
+#include <QList>
 #include <QMap>
+#include <QModelIndex>
 #include <QString>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 class CAdjustButton;
 class CCarrierComboBox;
 class CDheaderWhite;
+class CProcEvent;
 class CSqueezedLabel;
 class CTableWidget;
+class CWaitDialogHelper;
 class CZELComboBox;
 class IMruDirManager;
 class IOption;
 class IPlugin;
 class IPluginManager;
+class IProcEvent;
+class QDir;
 class QLabel;
 class ZELTransferButton;
 
 // The page of the file transfer plug-in: the local site (the local directory of the selected
-// file type) and the remote site (the same type on the selected carrier) side by side, the
-// file type and carrier selectors, the transfer buttons between the lists and the colour
-// legend below them. Made once by the plug-in object; the console owns it.
+// file type) and the remote site (the same type on the selected carrier: the instrument or a
+// drive) side by side, the file type and carrier selectors, the transfer buttons between the
+// lists and the colour legend below them. It follows the console's session, the drives and the
+// instrument's allowed actions, rebuilds both lists on every refresh and moves, removes and
+// opens files. Made once by the plug-in object; the console owns it.
+//
+// Instrument files that are only looked at (opened, or shown in the context menu) are fetched
+// into a private temporary folder of the window, removed with it.
 class CMainWindow : public CPluginBaseWidget, public IContextMenuHandler, public ICarrier, public CKTracerSupport
 {
     Q_OBJECT
@@ -46,9 +67,11 @@ public:
     int GetCurrentCarrierType() const override;
     QString GetCurrentCarrierDir() const override;
 
-    // IContextMenuHandler
+    // IContextMenuHandler: a small menu for the entry's file (Open, Show containing folder,
+    // Copy path); an instrument file is fetched into the temporary folder first.
     void DisplayMenu(const ItemInfo& item, const QPoint& globalPosition) override;
 
+    // ---- selectors
     // The file type of a selector entry; -1 for none.
     int GetFileType(int index) const;
     int GetCurrentFileType() const;
@@ -56,19 +79,76 @@ public:
     QString GetCarrierDir(int index) const;
     // Every file type the window knows, in ascending order.
     void GetFileTypes(QList<int>& types) const;
+    // The instrument's file types.
+    bool GetFileTypes(const QString& host, int port, const QString& sessionId, std::vector<EFileType>& types,
+                      IProcEvent& event);
     // The allowed actions of the current file type; 0 when unknown.
     int GetAllowedRemoteAction() const;
 
-    // Rebuilds the selector and the lists for the carrier type.
+    // ---- refresh
     void RefreshAll(int carrierType);
     void InitFileTypes(int carrierType);
-    // Sets the columns of a list.
-    void InitListHeader(CTableWidget* pList);
+    bool CheckRemoteConnection(const QString& host, int port, CProcEvent& event);
+    bool VerifyRemoteConnection(const QString& host, int port, const QString& actionText);
     void UpdateActionButtons();
-    void UpdateCallButtons();
-
+    // Offers to create the directories of every file type that are missing below the root;
+    // false only when the root itself does not exist.
+    bool EnsureDirectoryTree(const QDir& root);
+    bool EnsureLocalDirectoryTree();
+    bool EnsureCarrierDirectoryTree();
+    // Asks the console to log out (the instrument's list could not be read).
+    void NotifyLogout();
     // An 8 x 8 swatch of the colour in a white frame.
     static void SetLegendColors(const QColor& color, QLabel* pLabel);
+
+    // ---- lists
+    void UpdateLists(int fileType, int carrierType);
+    void InitListHeader(CTableWidget* pList);
+    void AddListItem(const ItemInfo& item, bool showCreated, bool showModified, bool showRead, bool showStatus);
+    // The selected entries of a list that are not empty counterparts; true when there is one.
+    bool GetSolidItemInfos(QList<ItemInfo>& items, bool remote) const;
+    bool HasSolidItemInfos(bool remote) const;
+    // Every entry of a list that is not an empty counterpart, in row order.
+    bool GetAllFileItemInfos(QList<ItemInfo>& items, bool remote) const;
+    // Whether the other site lists a file of the entry's name (without regard to case).
+    bool IsEntryExistOnOtherSite(const ItemInfo& item, int site) const;
+
+    // ---- paths
+    QString GetLocalFilePath(const ItemInfo& item) const;
+    QString GetCarrierFilePath(const ItemInfo& item) const;
+    // Where the entry's file can be read now: local, on the drive, or the temporary copy.
+    QString GetItemFilePath(const ItemInfo& item) const;
+    // The place of a temporary copy of an instrument file, in the private temporary folder.
+    QString GetTempFilePath(const FileInfo& info) const;
+
+    // ---- transfers (each answers whether the caller may go on with the next file)
+    bool Upload(const ItemInfo& item, int carrierType, bool& overwrite);
+    // Into the local directory of the entry's type; the old local file is replaced only by a
+    // complete copy. transferred tells whether a file arrived (not skipped, not failed).
+    bool Download(const ItemInfo& item, int carrierType, bool& overwrite, bool* pTransferred = nullptr);
+    // The transfer itself; from the instrument into the destination (the temporary folder when
+    // temporary is set), from a drive into the local directory.
+    bool Download(const ItemInfo& item, int carrierType, bool& overwrite, const QString& destination, bool temporary,
+                  bool* pTransferred = nullptr);
+    bool Remove(const ItemInfo& item, int carrierType);
+    // Asks whether the file may be overwritten (Yes, Yes to All, No).
+    bool Overwrite(const QString& path, bool& yesToAll);
+    // Whether a local file carries a valid signature.
+    bool CheckSignature(const QString& path) const;
+    static bool ReadFile(const QString& path, QString& text, QString* pError);
+    // Copies a file with its time stamps; the destination is replaced only by a complete copy.
+    bool CopyFileAndTimestamps(const QString& source, const QString& destination, QString& error);
+    void SetFileTime(const QString& path, const FileInfo& info);
+    // Unpacks a downloaded result archive into its type's local directory and removes it.
+    bool UnzipResultFile(const ItemInfo& item);
+
+    // ---- calls to other plug-ins
+    QString GetCallMethodName() const;
+    void NotifyCall(const QUuid& sender, const QString& method, const QVariant& argument, const QVariant& result);
+    void UpdateCallButtons();
+    void ItemDoubleClicked(const ItemInfo& item);
+    // Opens a file with the desktop's application; programs are refused with a message.
+    bool OpenFile(const QString& path);
 
     const char* GetTracerCategory() const override { return "PluginFileTransfer"; }
 
@@ -77,10 +157,17 @@ signals:
     void DeviceChanged(bool arrived, const QString& root);
 
 public slots:
+    void on_m_pNew_clicked();
+    void on_m_pEdit_clicked();
     void on_m_pFileType_currentIndexChanged(int index);
     void on_m_pCarrierType_currentIndexChanged(int index);
+    void on_m_pListLocal_doubleClicked(const QModelIndex& index);
+    void on_m_pListRemote_doubleClicked(const QModelIndex& index);
     void on_m_pListLocal_itemSelectionChanged();
     void on_m_pListRemote_itemSelectionChanged();
+    void on_m_pUpload_clicked();
+    void on_m_pDownload_clicked();
+    void on_m_pRemove_clicked();
     void on_m_pRefreshList_clicked();
     void OnRefreshAll();
 
@@ -93,12 +180,27 @@ private:
     void BuildLegend(QWidget* pFooter);
     QString Translate(const char* text) const;
     bool PluginOption(const char* name) const;
+    QString ConsoleText(const char* name) const;
+    // The instrument as the console's options name it now ("Host", "Port").
+    CInetAddress InstrumentAddress() const;
+    // The other site's entry of the same name, if it lists one.
+    std::optional<ItemInfo> FindEntryOnOtherSite(const ItemInfo& item, int site) const;
+    // After an upload to the instrument that did not complete: takes away what the instrument
+    // may keep of it, never a file that was there before and is unchanged.
+    void RemovePartialUpload(const ItemInfo& item, bool update, const std::optional<ItemInfo>& before);
+    // Copies to the drive (an upload) or from it (a download) through a temporary name.
+    bool CopyToPlace(const QString& source, const QString& destination, const FileInfo& times, QString& error);
+    void Warn(const QString& text);
 
     IOption* m_pConsoleOptions;
     IPlugin* m_pPlugin;
     IMruDirManager* m_pMruDirs;
     IPluginManager* m_pPluginManager;
     QMap<int, SFileTypeEntry> m_fileTypes;
+    QTemporaryDir m_tempDir;
+    CTempFile m_tempFile;
+    QString m_folderQuestion;
+    std::unique_ptr<CWaitDialogHelper> m_pWaitDialog;
     bool m_bTransferInProgress = false;
 
     QLabel* m_pHeadLine = nullptr;

@@ -3,7 +3,7 @@
 #include "CBackgroundCall.h"
 #include "CBottomPanel.h"
 #include "CCommandLine.h"
-#include "CInfoDlg.h"
+#include "filetransfer/widgets/CInfoDlg.h"
 #include "CLoginThread.h"
 #include "CMainWindow.h"
 #include "CPluginManager.h"

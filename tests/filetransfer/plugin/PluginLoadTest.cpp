@@ -2,6 +2,7 @@
 // from the build's bin folder.
 
 #include "COptionMap.h"
+#include "CZELMessageBox.h"
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"
 #include "console/contract/IPluginManagerObserver.h"
@@ -88,6 +89,9 @@ protected:
         }
         CCommandLine::Instance()->Parse({QStringLiteral("kClient"), QStringLiteral("-RootDir=") + Root("run"),
                                          QStringLiteral("-LogDir=") + Root("logs/new")});
+        // The page refreshes when it is made and asks about the folders its root lacks (or says
+        // that the root is missing): these tests answer No to every box.
+        CZELMessageBox::SetAnswerHook([](CZELMessageBox&) { return QMessageBox::No; });
         s_pManager = new CPluginManager(BinDir());
         s_pObserver = new CPageObserver;
         s_pObserver->m_pManager = s_pManager;

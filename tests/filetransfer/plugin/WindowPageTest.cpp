@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSettings>
@@ -34,6 +35,8 @@ protected:
         QCoreApplication::setApplicationName(QStringLiteral("FileTransferWindowTest"));
         CUsbMonitor::GetInstance().SetVolumeSource(&m_volumes);
         m_plugin.ReadSettings();
+        // A root without the tree: the window offers to make it.
+        QDir().mkpath(m_dir.filePath(QStringLiteral("root")));
         m_plugin.SetOption(QStringLiteral("Dir"), m_dir.filePath(QStringLiteral("root")));
         m_pWindow = m_plugin.GetMainWindow(&m_console, nullptr, &m_parent);
         m_parent.resize(1040, 600);
@@ -63,6 +66,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    CBoxes m_boxes;
     CFakeVolumes m_volumes;
     COptions m_console;
     CPluginImpl m_plugin;
@@ -73,6 +77,13 @@ protected:
 
 TEST_F(WindowPage, TheFormHoldsTheSitesTheSelectorsAndTheLegend)
 {
+    // The first refresh offered the local tree, and made it.
+    ASSERT_FALSE(m_boxes.Boxes().empty());
+    EXPECT_EQ(m_boxes.Boxes().front().text, QStringLiteral("Do you want to create the Ondrivo folder structure in %1 ?")
+                                                .arg(m_dir.filePath(QStringLiteral("root"))));
+    EXPECT_EQ(m_boxes.Boxes().front().title, QStringLiteral("ZEL"));
+    EXPECT_TRUE(QFileInfo(m_dir.filePath(QStringLiteral("root/data/Labware/SP"))).isDir());
+
     for (const char* name : {"ContainerHeadLine", "lblFileType", "lblLocationLocalSite", "lblLocationRemoteSite",
                              "lblIdenticalFile", "lblOlderFile", "lblSingleFile", "lblNewerFile"})
         EXPECT_NE(Child<QLabel>(name), nullptr) << name;
@@ -116,10 +127,17 @@ TEST_F(WindowPage, TheFormHoldsTheSitesTheSelectorsAndTheLegend)
 TEST_F(WindowPage, TheSessionAndTheDrivesReachTheCarrierSelector)
 {
     auto* pCarrier = Child<QComboBox>("m_pCarrierType");
+    // Nothing listens there: the instrument's file types cannot be read (and are reported).
+    m_console.SetOption(QStringLiteral("Host"), QStringLiteral("127.0.0.1"));
+    m_console.SetOption(QStringLiteral("Port"), 1);
     m_console.SetOption(QStringLiteral("SessionId"), QStringLiteral("session"));
     Post(new CSessionChangedEvent);
     EXPECT_EQ(Items(pCarrier), (QStringList{"[No Carrier]", "[Remote]"}));
     EXPECT_EQ(pCarrier->currentText(), QStringLiteral("[Remote]"));
+    EXPECT_EQ(Child<QComboBox>("m_pFileType")->count(), 0);
+    ASSERT_FALSE(m_boxes.Boxes().empty());
+    EXPECT_TRUE(m_boxes.Boxes().back().text.startsWith(QStringLiteral("Retrieving possible file types failed:\nE2100")))
+        << qPrintable(m_boxes.Boxes().back().text);
 
     const platform::SVolume stick = CFakeVolumes::Volume("/media/user/STICK", EDriveKind::Removable);
     m_volumes.Set({stick});

@@ -1,4 +1,4 @@
-#include "CInfoDlg.h"
+#include "filetransfer/widgets/CInfoDlg.h"
 
 #include <QLabel>
 #include <QStyle>

@@ -4,8 +4,8 @@
 
 class QLabel;
 
-// The small window-modal "please wait" box, titled "ZEL". The caller shows it without a modal
-// loop while the work runs, then hides and deletes it.
+// The small window-modal "please wait" box, titled "ZEL", of the console and the plug-ins. The
+// caller shows it without a modal loop while the work runs, then hides and deletes it.
 class CInfoDlg : public QDialog
 {
     Q_OBJECT

@@ -1,0 +1,147 @@
+// Downloading a 20 MB file from the stand-in instrument's file manager on loopback, the way
+// the transfer window does (chunks of 102400 octets, each a type check and a DownloadFile
+// request on fresh connections), against as baseline the same number of bare TCP exchanges
+// of the same sizes: connect, send the request's octets, receive the reply's, close.
+
+#include "CRequestLog.h"
+#include "CStandinConfig.h"
+#include "CStandinFileManager.h"
+#include "CStandinOptions.h"
+#include "CStandinSessionManager.h"
+#include "StandinServants.h"
+
+#include "core/broker/CInetAddress.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/stubs/CRemoteSessionManagerStub.h"
+#include "filetransfer/plugin/transfer/CChunkedTransfer.h"
+#include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
+#include "services/orb/COrb.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "BareTcp.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+constexpr qint64 kFileSize = 20 * 1024 * 1024;
+constexpr int kChunk = 102400;
+constexpr int kChunks = int((kFileSize + kChunk - 1) / kChunk);
+// Octets on the wire per chunk: the type check (request, reply) and DownloadFile (request;
+// accepted message and reply with the chunk), measured on the stand-in's traffic.
+const BareTcp::Exchange kTypeCheck = {83, 25};
+const BareTcp::Exchange kDownload = {330, kChunk + 330};
+
+void BM_BareTcpExchanges(benchmark::State& state)
+{
+    const std::vector<BareTcp::Exchange> chunk = {kTypeCheck, kDownload};
+    BareTcp::CServer server(chunk);
+    QByteArray buffer(kDownload.second, 'y');
+    for (auto _ : state) {
+        for (int i = 0; i < kChunks; ++i) {
+            for (const BareTcp::Exchange& exchange : chunk) {
+                if (!BareTcp::Run(server.Address(), exchange, buffer.data()))
+                    state.SkipWithError("bare exchange failed");
+            }
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * kFileSize);
+}
+
+// The stand-in's session manager and file manager on a free loopback port, with one file.
+class CStandin
+{
+public:
+    CStandin()
+        : m_context{m_config, m_options, m_log}
+    {
+        const QString configPath = m_dir.filePath(QStringLiteral("standin.json"));
+        QFile config(configPath);
+        config.open(QIODevice::WriteOnly);
+        config.write(QByteArray(R"({ "users": [ { "name": "admin", "password": "admin", "rights": ["*"] } ],
+  "fileManager": { "root": "files", "downloadChunkSize": 102400, "types": { "LOG": ["download"] } } })"));
+        config.close();
+        QString error;
+        m_config.Load(configPath, error);
+        m_options.configPath = configPath;
+        m_log.Open(m_dir.filePath(QStringLiteral("requests.log")), error);
+        m_servants = CreateStandinServants(m_context);
+        CProcEvent event;
+        m_bRunning = COrb::Instance().Start(CInetAddress("127.0.0.1", 0), event);
+        CStandinSessionManager* pSessions = nullptr;
+        for (const auto& servant : m_servants) {
+            if (auto* p = dynamic_cast<CStandinSessionManager*>(servant.get()))
+                pSessions = p;
+        }
+        CStandinFileManagerConfig fileManager;
+        bool configured = false;
+        if (!pSessions || !fileManager.Load(configPath, configured, error)) {
+            m_bRunning = false;
+            return;
+        }
+        m_servants.push_back(std::make_unique<CStandinFileManager>(m_context, *pSessions, fileManager));
+        QFile file(m_dir.filePath(QStringLiteral("files/LOG/big.log")));
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray(kFileSize, 'z'));
+        file.close();
+        m_info = FileInfo(QFileInfo(file.fileName()), false);
+        CRemoteSessionManagerStub sessions(Address());
+        m_bRunning = m_bRunning && sessions.Login(QStringLiteral("admin"), QStringLiteral("admin"), m_sessionId, event);
+    }
+    ~CStandin()
+    {
+        COrb::Instance().Stop();
+        m_servants.clear();
+    }
+
+    bool IsRunning() const { return m_bRunning; }
+    CInetAddress Address() const { return CInetAddress("127.0.0.1", COrb::Instance().GetListeningAddress().GetPort()); }
+    const FileInfo& Info() const { return m_info; }
+    QString SessionId() const { return m_sessionId; }
+
+private:
+    QTemporaryDir m_dir;
+    CStandinConfig m_config;
+    CStandinOptions m_options;
+    CRequestLog m_log;
+    CStandinContext m_context;
+    StandinServantList m_servants;
+    FileInfo m_info;
+    QString m_sessionId;
+    bool m_bRunning = false;
+};
+
+void BM_ChunkedDownload(benchmark::State& state)
+{
+    CStandin standin;
+    if (!standin.IsRunning()) {
+        state.SkipWithError("the stand-in does not run");
+        return;
+    }
+    QByteArray received;
+    received.reserve(kFileSize);
+    qint32 transferId = 0;
+    CChunkedTransfer::SHooks hooks;
+    const QString sessionId = standin.SessionId();
+    hooks.sessionId = [sessionId]() { return sessionId; };
+    for (auto _ : state) {
+        received.clear();
+        QBuffer target(&received);
+        target.open(QIODevice::WriteOnly);
+        FileInfo info = standin.Info();
+        CRemoteFileManagerStub stub(standin.Address());
+        CProcEvent event;
+        if (CChunkedTransfer::Download(stub, FT_LOG, info, target, ++transferId, hooks, event) != CChunkedTransfer::Done ||
+            received.size() != kFileSize)
+            state.SkipWithError("the download failed");
+    }
+    state.SetBytesProcessed(state.iterations() * kFileSize);
+}
+} // namespace
+
+BENCHMARK(BM_BareTcpExchanges)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ChunkedDownload)->Unit(benchmark::kMillisecond)->MinTime(2.0);

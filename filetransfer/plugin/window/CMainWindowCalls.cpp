@@ -1,0 +1,200 @@
+// The transfer window's hand-over of definition files to other plug-ins (call events), the
+// opening of other files with the desktop's applications and the context menu of a file.
+
+#include "filetransfer/plugin/window/CMainWindow.h"
+
+#include "console/contract/ConsoleEvents.h"
+#include "console/contract/IPlugin.h"
+#include "console/contract/IPluginManager.h"
+#include "core/procevent/CProcEvent.h"
+#include "filetransfer/plugin/lists/CTableWidget.h"
+#include "filetransfer/plugin/window/DesktopOpen.h"
+#include "filetransfer/plugin/window/ShowEvent.h"
+
+#include "CAdjustButton.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QUrl>
+
+#include <map>
+#include <memory>
+
+namespace
+{
+const QString kOpen = QStringLiteral("Open");
+const QString kOpenProto = QStringLiteral("OpenProto");
+const QString kOpenAps = QStringLiteral("OpenAPS");
+const QString kOpenAd = QStringLiteral("OpenAD");
+const QString kOpenNd = QStringLiteral("OpenND");
+
+// The method another plug-in may take files of the type with, and the argument of its probe.
+QString CallMethod(int fileType, int* pProbeArgument = nullptr)
+{
+    int argument = fileType;
+    QString method;
+    switch (fileType) {
+    case FT_ASSAYSET:
+        method = kOpen;
+        break;
+    case FT_SCRIPT:
+    case FT_PROTOCOL_NOT_FINISHED:
+        method = kOpenProto;
+        argument = FT_SCRIPT;
+        break;
+    case FT_ASSAYPARAMETERSET_AS:
+        method = kOpenAps;
+        break;
+    case FT_ASSAYDEFINITION_AS:
+        method = kOpenAd;
+        break;
+    case FT_NORMALIZATIONDEFINITION_AS:
+        method = kOpenNd;
+        break;
+    default:
+        break;
+    }
+    if (pProbeArgument)
+        *pProbeArgument = argument;
+    return method;
+}
+
+// The probes: one per method, made on first use and kept for the process.
+CCallEvent* Probe(const QUuid& sender, const QString& method, int argument)
+{
+    static std::map<QString, std::unique_ptr<CCallEvent>> s_probes;
+    auto& probe = s_probes[method];
+    if (!probe)
+        probe = std::make_unique<CCallEvent>(sender, method, QVariant(argument), QVariant());
+    return probe.get();
+}
+}
+
+QString CMainWindow::GetCallMethodName() const
+{
+    return CallMethod(GetCurrentFileType());
+}
+
+void CMainWindow::NotifyCall(const QUuid& sender, const QString& method, const QVariant& argument,
+                             const QVariant& result)
+{
+    if (!m_pPluginManager)
+        return;
+    CCallEvent call(sender, method, argument, result);
+    m_pPluginManager->PostEvent(&call);
+}
+
+void CMainWindow::UpdateCallButtons()
+{
+    int argument = 0;
+    const QString method = CallMethod(GetCurrentFileType(), &argument);
+    const bool accepted = !method.isEmpty() && m_pPluginManager &&
+                          m_pPluginManager->IsEventAccepted(Probe(m_pPlugin->GetId(), method, argument));
+    m_pEdit->setVisible(accepted);
+    m_pNew->setVisible(accepted);
+    if (accepted) {
+        QList<ItemInfo> items;
+        GetSolidItemInfos(items, false);
+        m_pEdit->setEnabled(items.size() == 1);
+        m_pNew->setEnabled(true);
+    }
+}
+
+void CMainWindow::on_m_pEdit_clicked()
+{
+    QList<ItemInfo> items;
+    GetSolidItemInfos(items, false);
+    if (items.size() == 1)
+        NotifyCall(m_pPlugin->GetId(), GetCallMethodName(), GetLocalFilePath(items.first()), QVariant());
+}
+
+void CMainWindow::on_m_pNew_clicked()
+{
+    NotifyCall(m_pPlugin->GetId(), GetCallMethodName(), QVariant(), QVariant());
+}
+
+void CMainWindow::on_m_pListLocal_doubleClicked(const QModelIndex& index)
+{
+    if (m_pListLocal->item(index.row(), 0))
+        ItemDoubleClicked(m_pListLocal->GetItemInfo(index.row()));
+}
+
+void CMainWindow::on_m_pListRemote_doubleClicked(const QModelIndex& index)
+{
+    if (m_pListRemote->item(index.row(), 0))
+        ItemDoubleClicked(m_pListRemote->GetItemInfo(index.row()));
+}
+
+void CMainWindow::ItemDoubleClicked(const ItemInfo& item)
+{
+    if (item.IsEmpty())
+        return;
+    switch (item.m_nFileType) {
+    case FT_ASSAYSET:
+    case FT_ASSAYPARAMETERSET_AS:
+    case FT_ASSAYDEFINITION_AS:
+    case FT_NORMALIZATIONDEFINITION_AS: {
+        // The entry chooses the method; the file is always the one selected in the local list.
+        QList<ItemInfo> selected;
+        GetSolidItemInfos(selected, false);
+        if (selected.size() == 1)
+            NotifyCall(m_pPlugin->GetId(), CallMethod(item.m_nFileType), GetLocalFilePath(selected.first()), QVariant());
+        return;
+    }
+    default:
+        break;
+    }
+    const QString path = GetItemFilePath(item);
+    if (item.m_nSite == SITE_REMOTE) {
+        const int carrierType = GetCurrentCarrierType();
+        if (carrierType == CARRIER_REMOTE) {
+            bool overwrite = true;
+            if (!Download(item, carrierType, overwrite, path, true))
+                return;
+        } else if (carrierType != CARRIER_DRIVE) {
+            return;
+        }
+    }
+    OpenFile(path);
+}
+
+bool CMainWindow::OpenFile(const QString& path)
+{
+    CProcEvent event;
+    if (OpenWithDesktop(path, event))
+        return true;
+    ShowEvent(false, event, Translate("Opening '%1'").arg(QFileInfo(path).fileName()), true);
+    return false;
+}
+
+void CMainWindow::DisplayMenu(const ItemInfo& item, const QPoint& globalPosition)
+{
+    const int carrierType = GetCurrentCarrierType();
+    const QString path = GetItemFilePath(item);
+    if (item.m_nSite == SITE_REMOTE && carrierType != CARRIER_DRIVE) {
+        if (carrierType != CARRIER_REMOTE)
+            return;
+        bool overwrite = true;
+        if (!Download(item, carrierType, overwrite, path, true))
+            return;
+    }
+    if (item.m_nFileType == FT_ASSAYSET)
+        return;
+
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("FileMenu"));
+    QAction* pOpen = menu.addAction(Translate("&Open"));
+    QAction* pFolder = menu.addAction(Translate("Show containing &folder"));
+    QAction* pCopy = menu.addAction(Translate("&Copy path"));
+    const QAction* pChosen = menu.exec(globalPosition);
+    if (pChosen == pOpen)
+        OpenFile(path);
+    else if (pChosen == pFolder)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    else if (pChosen == pCopy)
+        QGuiApplication::clipboard()->setText(QDir::toNativeSeparators(path));
+}

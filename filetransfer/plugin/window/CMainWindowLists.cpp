@@ -1,0 +1,216 @@
+// The transfer window's lists: both are rebuilt for one file type from the entries of the
+// local directory and the carrier, paired and marked in comparison mode.
+
+#include "filetransfer/plugin/window/CMainWindow.h"
+
+#include "console/contract/IOption.h"
+#include "console/contract/IPlugin.h"
+#include "core/procevent/CProcEvent.h"
+#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/lists/CItemInfoHandler.h"
+#include "filetransfer/plugin/lists/CSqueezedLabel.h"
+#include "filetransfer/plugin/lists/CTableWidget.h"
+#include "filetransfer/plugin/transfer/TransferPaths.h"
+#include "filetransfer/widgets/CWaitDialogHelper.h"
+#include "platform/klog/CMethodTrace.h"
+
+#include "CZELMessageBox.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QSysInfo>
+#include <QItemSelectionModel>
+#include <QLocale>
+
+namespace
+{
+const QColor kEvenRow(243, 247, 252);
+const QColor kOddRow(230, 239, 249);
+constexpr int kRowHeight = 18;
+constexpr int kMarkColumnWidth = 18;
+
+QString TimeText(const QDateTime& time)
+{
+    return QLocale::system().toString(time, QLocale::ShortFormat);
+}
+}
+
+void CMainWindow::InitListHeader(CTableWidget* pList)
+{
+    QStringList labels{QString(), QStringLiteral("#"), Translate("File Name"), Translate("Size")};
+    if (PluginOption(PluginOptions::ShowCreated))
+        labels << Translate("Created");
+    if (PluginOption(PluginOptions::ShowModified))
+        labels << Translate("Modified");
+    if (PluginOption(PluginOptions::ShowRead))
+        labels << Translate("Read");
+    if (pList == m_pListLocal && PluginOption(PluginOptions::ShowStatus))
+        labels << Translate("Status");
+    labels << QString();
+    pList->setColumnCount(int(labels.size()));
+    pList->setHorizontalHeaderLabels(labels);
+    pList->resizeColumnsToContents();
+    pList->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    pList->horizontalHeader()->resizeSection(0, kMarkColumnWidth);
+    pList->verticalHeader()->hide();
+    pList->horizontalHeader()->setStretchLastSection(true);
+}
+
+void CMainWindow::UpdateLists(int fileType, int carrierType)
+{
+    CMethodTrace trace(*this, "CMainWindow::UpdateLists");
+    Q_UNUSED(carrierType);
+    if (!EnsureLocalDirectoryTree())
+        Warn(Translate("Unable to create local site directory tree."));
+    if (!EnsureCarrierDirectoryTree()) {
+        Warn(Translate("Unable to create remote site directory tree."));
+        return;
+    }
+    m_pWaitDialog->Show();
+
+    CItemInfoHandler handler(m_pConsoleOptions, m_pPlugin, this);
+    const bool showCreated = PluginOption(PluginOptions::ShowCreated);
+    const bool showModified = PluginOption(PluginOptions::ShowModified);
+    const bool showRead = PluginOption(PluginOptions::ShowRead);
+    const bool showStatus = PluginOption(PluginOptions::ShowStatus);
+    CProcEvent event;
+    if (handler.Update(fileType, event)) {
+        m_pListLocal->clearSelection();
+        m_pListRemote->clearSelection();
+        m_pListLocal->setRowCount(0);
+        m_pListRemote->setRowCount(0);
+        m_pLocalDir->setText(QString());
+        for (const ItemInfo& item : handler.GetEntries())
+            AddListItem(item, showCreated, showModified, showRead, showStatus);
+    } else {
+        Warn(Translate("Updating file list failed:\n%1").arg(event.GetMessageText(1)));
+        NotifyLogout();
+    }
+    m_pLocalDir->setText(fileType < 0 ? QString()
+                                      : Translate("%1 (%2)").arg(QSysInfo::machineHostName(),
+                                                                 QDir::toNativeSeparators(TransferPaths::LocalTypeDir(
+                                                                     m_pPlugin, fileType))));
+    UpdateActionButtons();
+}
+
+void CMainWindow::AddListItem(const ItemInfo& item, bool showCreated, bool showModified, bool showRead, bool showStatus)
+{
+    CTableWidget* pList = item.m_nSite == SITE_REMOTE ? m_pListRemote : m_pListLocal;
+    const int row = pList->rowCount();
+    pList->insertRow(row);
+    const QBrush background(row % 2 == 0 ? kEvenRow : kOddRow, Qt::SolidPattern);
+    const bool empty = item.IsEmpty();
+    int column = 0;
+    const auto cell = [&](const QString& text, Qt::Alignment alignment) {
+        auto* pItem = new QTableWidgetItem(text);
+        pItem->setBackground(background);
+        pItem->setTextAlignment(int(alignment | Qt::AlignVCenter));
+        pList->setItem(row, column++, pItem);
+        return pItem;
+    };
+    QTableWidgetItem* pMark = cell(QString(), Qt::AlignLeft);
+    pList->model()->setData(pList->model()->index(row, 0), item.ToVariant(), Qt::UserRole);
+    Q_UNUSED(pMark);
+    cell(QStringLiteral("%1").arg(row + 1), Qt::AlignHCenter);
+    QTableWidgetItem* pName = cell(empty ? QString() : item.m_sName, Qt::AlignLeft);
+    pName->setData(Qt::UserRole, item.ToVariant());
+    cell(empty ? QString() : Translate("%1 KB").arg((item.m_nSize + 1023) / 1024), Qt::AlignHCenter);
+    if (showCreated)
+        cell(empty ? QString() : TimeText(item.m_created), Qt::AlignHCenter);
+    if (showModified)
+        cell(empty ? QString() : TimeText(item.m_modified), Qt::AlignHCenter);
+    if (showRead)
+        cell(empty ? QString() : TimeText(item.m_read), Qt::AlignHCenter);
+    if (showStatus && pList == m_pListLocal) {
+        QString status;
+        if (!empty)
+            status = CheckSignature(GetLocalFilePath(item)) ? Translate("signed") : Translate("unsigned");
+        cell(status, Qt::AlignHCenter);
+    }
+    cell(QString(), Qt::AlignLeft);
+
+    pList->resizeColumnsToContents();
+    pList->setRowHeight(row, kRowHeight);
+    pList->horizontalHeader()->resizeSection(0, kMarkColumnWidth);
+    pList->horizontalHeader()->setStretchLastSection(true);
+}
+
+bool CMainWindow::GetSolidItemInfos(QList<ItemInfo>& items, bool remote) const
+{
+    items.clear();
+    const CTableWidget* pList = remote ? m_pListRemote : m_pListLocal;
+    for (const QTableWidgetItem* pItem : pList->selectedItems()) {
+        if (pItem->column() != 2)
+            continue;
+        const ItemInfo item = ItemInfo::FromVariant(pItem->data(Qt::UserRole));
+        if (!item.IsEmpty())
+            items.append(item);
+    }
+    return !items.isEmpty();
+}
+
+bool CMainWindow::HasSolidItemInfos(bool remote) const
+{
+    QList<ItemInfo> items;
+    return GetSolidItemInfos(items, remote);
+}
+
+bool CMainWindow::GetAllFileItemInfos(QList<ItemInfo>& items, bool remote) const
+{
+    items.clear();
+    const CTableWidget* pList = remote ? m_pListRemote : m_pListLocal;
+    for (int row = 0; row < pList->rowCount(); ++row) {
+        if (!pList->item(row, 0))
+            continue;
+        const ItemInfo item = pList->GetItemInfo(row);
+        if (!item.IsEmpty())
+            items.append(item);
+    }
+    return !items.isEmpty();
+}
+
+std::optional<ItemInfo> CMainWindow::FindEntryOnOtherSite(const ItemInfo& item, int site) const
+{
+    QList<ItemInfo> others;
+    GetAllFileItemInfos(others, site != SITE_REMOTE);
+    // The partner of the same name first, else one that differs only in case.
+    std::optional<ItemInfo> found;
+    for (const ItemInfo& other : others) {
+        if (other.m_sName == item.m_sName)
+            return other;
+        if (!found && other.m_sName.compare(item.m_sName, Qt::CaseInsensitive) == 0)
+            found = other;
+    }
+    return found;
+}
+
+bool CMainWindow::IsEntryExistOnOtherSite(const ItemInfo& item, int site) const
+{
+    return FindEntryOnOtherSite(item, site).has_value();
+}
+
+// ------------------------------------------------------------------ paths
+
+QString CMainWindow::GetLocalFilePath(const ItemInfo& item) const
+{
+    return TransferPaths::LocalFilePath(m_pPlugin, item);
+}
+
+QString CMainWindow::GetCarrierFilePath(const ItemInfo& item) const
+{
+    return TransferPaths::CarrierFilePath(this, item);
+}
+
+QString CMainWindow::GetTempFilePath(const FileInfo& info) const
+{
+    return QDir(m_tempDir.path()).absoluteFilePath(info.m_sName);
+}
+
+QString CMainWindow::GetItemFilePath(const ItemInfo& item) const
+{
+    if (item.m_nSite == SITE_LOCAL)
+        return GetLocalFilePath(item);
+    if (GetCurrentCarrierType() == CARRIER_DRIVE)
+        return GetCarrierFilePath(item);
+    return GetTempFilePath(item);
+}

@@ -1,0 +1,46 @@
+#include "filetransfer/plugin/window/ShowEvent.h"
+
+#include "core/procevent/IProcEvent.h"
+#include "services/eventlogger/ProcEventDisplay.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+
+bool ShowEvent(bool ok, IProcEvent& event, const QString& context, bool translated)
+{
+    if (!event.IsSet())
+        return true;
+    const int mode = translated ? 1 : 0;
+    QString text = event.GetShortText(mode);
+    if (!context.isEmpty()) {
+        QString verdict;
+        if (!ok) {
+            verdict = QCoreApplication::translate("QObject", "failed");
+        } else {
+            switch (event.GetType()) {
+            case ERROR:
+                verdict = QCoreApplication::translate("QObject", "resulted in the following error");
+                break;
+            case WARNING:
+                verdict = QCoreApplication::translate("QObject", "resulted in the following warning");
+                break;
+            case INFO:
+                verdict = QCoreApplication::translate("QObject", "succeeded, but note the following");
+                break;
+            default:
+                break;
+            }
+        }
+        text = QStringLiteral("%1%2:\n%3").arg(context, verdict.isEmpty() ? QString() : QLatin1Char(' ') + verdict, text);
+    }
+    ShowEventMessage(text, event.GetType(), QApplication::activeWindow(), QCoreApplication::applicationName());
+    return event.GetType() != ERROR;
+}
+
+QString PlainMessage(const QString& pattern)
+{
+    static const QRegularExpression tags(QStringLiteral("</?(html|b)>"), QRegularExpression::CaseInsensitiveOption);
+    QString text = pattern;
+    text.remove(tags);
+    return text;
+}

@@ -129,7 +129,8 @@ void BM_ChunkedDownload(benchmark::State& state)
     const QString sessionId = standin.SessionId();
     hooks.sessionId = [sessionId]() { return sessionId; };
     for (auto _ : state) {
-        received.clear();
+        // Emptied, keeping its room: the chunks are written as into a file, never regrown.
+        received.resize(0);
         QBuffer target(&received);
         target.open(QIODevice::WriteOnly);
         FileInfo info = standin.Info();

@@ -34,6 +34,14 @@
         <translation>The document holds no readable root object.</translation>
     </message>
     <message>
+        <source>120023</source>
+        <translation>A dye of the dye list has no name.</translation>
+    </message>
+    <message>
+        <source>120024</source>
+        <translation>The dye %1 is listed more than once.</translation>
+    </message>
+    <message>
         <source>150001</source>
         <translation>The system configuration started, version %2.</translation>
     </message>
@@ -348,6 +356,14 @@
     <message>
         <source>310018</source>
         <translation>The instrument %1 refused the login of the automatic transfer.</translation>
+    </message>
+    <message>
+        <source>320019</source>
+        <translation>The assay parameter set is not valid: %1</translation>
+    </message>
+    <message>
+        <source>320060</source>
+        <translation>The dilution factor %1 of the standards series is not greater than 1.</translation>
     </message>
     <message>
         <source>350001</source>

@@ -33,3 +33,8 @@ QString DoubleToText(double x)
     const qsizetype decimals = text.size() - multiplications - 2;
     return QStringLiteral("%1").arg(x, 0, 'E', int(decimals), QLatin1Char(' '));
 }
+
+bool IsAlmostEqual(double a, double b, double tolerance)
+{
+    return a == b || std::fabs(a - b) <= tolerance;
+}

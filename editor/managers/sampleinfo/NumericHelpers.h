@@ -15,3 +15,6 @@ std::int32_t RoundToInt(double x);
 // the same significant digits, one before the point: 0.25 gives "2.5E-01",
 // 0.00123 "1.23E-03", 0.05 "5E-02", while 0.5 stays "0.5".
 QString DoubleToText(double x);
+
+// True when a equals b or their absolute difference is at most the tolerance.
+bool IsAlmostEqual(double a, double b, double tolerance);

@@ -52,3 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SText{1.5, "1.5"}, SText{1.0, "1"}, SText{12345.678, "12345.678"}, SText{-0.25, "-0.25"},
                       SText{0.00001, "1E-05"}, SText{0.123456789012345, "1.23456789012345E-01"},
                       SText{1e20, "1E+20"}));
+
+TEST(SampleInformation, AlmostEqualWithinTheToleranceIncludingItsEdge)
+{
+    EXPECT_TRUE(IsAlmostEqual(1.0, 1.0, 0.0));
+    EXPECT_TRUE(IsAlmostEqual(10.0, 10.00005, 0.0001));
+    EXPECT_FALSE(IsAlmostEqual(10.0, 10.001, 0.0001));
+    EXPECT_TRUE(IsAlmostEqual(-2.0, -2.5, 0.5));
+    EXPECT_FALSE(IsAlmostEqual(0.0, 1e-14, 1e-15));
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(IsAlmostEqual(inf, inf, 0.0));
+}

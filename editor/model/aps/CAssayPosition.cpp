@@ -1,0 +1,34 @@
+#include "editor/model/aps/CAssayPosition.h"
+
+#include "core/xmlbinding/ISerializer.h"
+#include "editor/model/common/NodeTrace.h"
+#include "editor/model/serialize/CEnumSerialize.h"
+
+CAssayPositionTypeConverter::CAssayPositionTypeConverter()
+    : CEnumConverter({{CAssayPosition::TYPE_NONE, ""},
+                      {CAssayPosition::TYPE_STANDARD, "STD"},
+                      {CAssayPosition::TYPE_ASSAY_CONTROL, "AC"},
+                      {CAssayPosition::TYPE_NTC_WITH_IC, "NTC(MM+IC)"},
+                      {CAssayPosition::TYPE_NTC_WITHOUT_IC, "NTC(MM-IC)"},
+                      {CAssayPosition::TYPE_RESERVED, "RESERVED"}})
+{
+}
+
+const CAssayPositionTypeConverter& CAssayPositionTypeConverter::Instance()
+{
+    static const CAssayPositionTypeConverter converter;
+    return converter;
+}
+
+bool CAssayPosition::Serialize(ISerializer* serializer)
+{
+    serializer->SetErrorHandler(this);
+    serializer->SerializeString("LiquidName", &m_strLiquidName);
+    SerializeEnum(serializer, "AssayPositionType", &m_eType, CAssayPositionTypeConverter::Instance());
+    return true;
+}
+
+bool CAssayPosition::HandleNode(const char* name, const char* value)
+{
+    return RefuseUnloadableNode(*this, name, value);
+}

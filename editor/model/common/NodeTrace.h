@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/klog/CKTracer.h"
+#include "platform/klog/CKTracerSupport.h"
+
+// The error trace of a node that an item could not read; answers false, so
+// the node fails.
+inline bool RefuseUnloadableNode(const CKTracerSupport& tracer, const char* name, const char* value)
+{
+    tracer.GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", value ? value : "");
+    return false;
+}

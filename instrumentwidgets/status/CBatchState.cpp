@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMetaObject>
 
+#include <initializer_list>
+
 namespace
 {
 struct StateColour
@@ -52,6 +54,36 @@ CBaseLabel* MakeLine(QWidget* pParent, const char* name, ELabel kind, const QRec
     pLabel->setFontColor(0, 77, 159);
     pLabel->hide();
     return pLabel;
+}
+
+// The state rule both panels follow: the status lines show while the batch
+// runs or resumes and hide while it is empty, loaded, unloaded or completed;
+// a completed batch fills its progress bar.
+void ApplyStateToLines(int state, CProgressbar& progress, std::initializer_list<CBaseLabel*> lines)
+{
+    switch (state) {
+    case BatchInformation::BatchStateEmpty:
+    case BatchInformation::BatchStateLoaded:
+    case BatchInformation::BatchStateUnloaded:
+        for (CBaseLabel* pLine : lines)
+            pLine->hide();
+        progress.enable(false);
+        break;
+    case BatchInformation::BatchStateRunning:
+    case BatchInformation::BatchStateResuming:
+        for (CBaseLabel* pLine : lines)
+            pLine->show();
+        progress.enable(true);
+        break;
+    case BatchInformation::BatchStateCompleted:
+        for (CBaseLabel* pLine : lines)
+            pLine->hide();
+        progress.setValue(progress.GetMax());
+        progress.enable(true);
+        break;
+    default:
+        break;
+    }
 }
 
 QString StatusText(const QString& format, int value, bool percent)
@@ -165,31 +197,8 @@ CBatchState::~CBatchState() = default;
 
 void CBatchState::setState(BatchInformation::EBatchState state)
 {
-    const QColor colour = m_StateColors.value(state, m_COLOR_HEADER_ERROR);
-    setColor(colour.red(), colour.green(), colour.blue(), colour.alpha());
-    switch (state) {
-    case 0:
-    case 1:
-    case 13:
-        m_pStatusText->hide();
-        m_pTimeEstimation->hide();
-        m_pProgress->enable(false);
-        break;
-    case 5:
-    case 8:
-        m_pStatusText->show();
-        m_pTimeEstimation->show();
-        m_pProgress->enable(true);
-        break;
-    case 11:
-        m_pStatusText->hide();
-        m_pTimeEstimation->hide();
-        m_pProgress->setValue(m_pProgress->GetMax());
-        m_pProgress->enable(true);
-        break;
-    default:
-        break;
-    }
+    setColor(m_StateColors.value(state, m_COLOR_HEADER_ERROR));
+    ApplyStateToLines(state, *m_pProgress, {m_pStatusText, m_pTimeEstimation});
     update();
 }
 
@@ -361,29 +370,9 @@ CBatchStateRelated::~CBatchStateRelated() = default;
 
 void CBatchStateRelated::setState(BatchInformation::EBatchState state)
 {
-    const QColor colour = m_StateColors.value(state, m_COLOR_HEADER_ERROR);
-    setColor(colour.red(), colour.green(), colour.blue(), colour.alpha());
+    setColor(m_StateColors.value(state, m_COLOR_HEADER_ERROR));
     m_pDetails->SetState(state);
-    switch (state) {
-    case 0:
-    case 1:
-    case 13:
-        m_pStatusText->hide();
-        m_pProgress->enable(false);
-        break;
-    case 5:
-    case 8:
-        m_pStatusText->show();
-        m_pProgress->enable(true);
-        break;
-    case 11:
-        m_pStatusText->hide();
-        m_pProgress->setValue(m_pProgress->GetMax());
-        m_pProgress->enable(true);
-        break;
-    default:
-        break;
-    }
+    ApplyStateToLines(state, *m_pProgress, {m_pStatusText});
     update();
 }
 

@@ -32,6 +32,14 @@
 #include "instrumentwidgets/status/COptionBox.h"
 #include "instrumentwidgets/status/CProgressbar.h"
 
+#include "instrumentwidgets/racks/CRectRackWidget.h"
+#include "instrumentwidgets/racks/CRectRackWidgetCheckable.h"
+#include "instrumentwidgets/slots/CJovEluateSlotCtrl.h"
+#include "instrumentwidgets/slots/CJovRackDrawerCtrl.h"
+#include "instrumentwidgets/slots/CJovSlotCtrlRack.h"
+#include "instrumentwidgets/slots/CWuvSlotCtrlSwitch.h"
+#include "instrumentwidgets/slots/CWuvSlotCtrlToggle.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
@@ -469,6 +477,225 @@ std::unique_ptr<QWidget> DisplaysPage()
              tips(QStringLiteral("1000 µl"), QStringLiteral(": 48"), QStringLiteral(": 40"), QStringLiteral("8")));
     return page.Finish();
 }
+
+// A fixed-size holder that gives a rack view the page's background as its parent.
+template <typename Rack, typename Make>
+QWidget* RackHolder(const QSize& size, Make make)
+{
+    auto* pHolder = new QWidget;
+    pHolder->setFixedSize(size);
+    Rack* pRack = make(pHolder);
+    pRack->move(0, 0);
+    return pHolder;
+}
+
+std::unique_ptr<QWidget> RacksPage()
+{
+    CPageBuilder page;
+    auto* pPlate = RackHolder<CRectRackWidget>(QSize(484, 338), [](QWidget* pParent) {
+        auto* pRack = new CRectRackWidget(QStringLiteral("Plate"), pParent, 8, 12);
+        const char* const types[] = {"S", "S", "S", "IC", "Std", "NTC"};
+        for (unsigned column = 0; column < 6; ++column)
+            for (unsigned row = 0; row < 8; ++row) {
+                pRack->SetWellType(row, column, QStringLiteral("%1%2").arg(QLatin1String(types[column])).arg(row + 1));
+                if (row != 5 || column != 1)
+                    pRack->SetVolume(row, column, QStringLiteral("50"));
+                pRack->SetId(row, column, QStringLiteral("ID-%1%2").arg(QChar('A' + row)).arg(column + 1), true);
+            }
+        pRack->MarkDefect(2, 2);
+        pRack->MarkUnclear(4, 3);
+        pRack->SetIdEdited(0, 0, true);
+        pRack->SetSelectionState(7, 0, true);
+        pRack->SetSelectionState(2, 2, true);
+        pRack->SetSelectionState(5, 1, true);
+        pRack->SetSelectionState(4, 3, true);
+        return pRack;
+    });
+    auto* pTubes = RackHolder<CRectRackWidget>(QSize(484, 338), [](QWidget* pParent) {
+        auto* pRack = new CRectRackWidget(QStringLiteral("Tubes"), pParent, 4, 6);
+        pRack->SetZoomed(true);
+        pRack->SetWellType(0, 0, QStringLiteral("S1"));
+        pRack->SetVolume(0, 0, QStringLiteral("200"));
+        pRack->SetId(0, 0, QStringLiteral("2024-0815-000173-BLOOD"), true);
+        pRack->SetWellType(1, 0, QStringLiteral("S2"));
+        pRack->SetVolume(1, 0, QStringLiteral("200"));
+        pRack->SetId(1, 0, QStringLiteral("2024-0815-000174"), true);
+        pRack->MarkDefect(1, 0);
+        pRack->SetWellType(2, 0, QStringLiteral("S3"));
+        pRack->SetId(2, 0, QStringLiteral("2024-0815-000175"), true);
+        pRack->SetWellType(3, 0, QStringLiteral("IC1"));
+        pRack->SetVolume(3, 0, QStringLiteral("40"));
+        pRack->SetId(3, 0, QStringLiteral("IC-LOT-88"), true);
+        pRack->SetSelectionState(0, 0, true);
+        return pRack;
+    });
+    page.Row(QStringLiteral("Rack 8 x 12; tube rack 4 x 6, zoomed"), pPlate, pTubes);
+
+    auto fill = [](CRectRackWidgetCheckable* pRack, unsigned rows, unsigned columns) {
+        for (unsigned row = 0; row < rows; ++row)
+            for (unsigned column = 0; column < columns; ++column) {
+                if ((row + column) % 7 == 6)
+                    continue;
+                pRack->SetType(row, column, column == 0 ? QStringLiteral("Std") : QStringLiteral("S"));
+                pRack->SetSampleId(row, column, QStringLiteral("SMP-%1%2").arg(QChar('A' + row)).arg(column + 1));
+                pRack->SetConcentration(row, column, 10.0 + row * 2.5 + column);
+                pRack->SetNumberOfAssignedAssays(row, column, (row * columns + column) % 4);
+                pRack->SetWorklisted(row, column, column % 3 == 1);
+            }
+    };
+    auto* pAssign = RackHolder<CRectRackWidgetCheckable>(QSize(484, 338), [&](QWidget* pParent) {
+        auto* pRack = new CRectRackWidgetCheckable(pParent, 8, 12);
+        pRack->setFixedSize(484, 338);
+        fill(pRack, 8, 12);
+        for (unsigned row = 0; row < 8; ++row)
+            pRack->SetAssigned(row, 4, true);
+        pRack->MarkDefect(3, 8);
+        pRack->MarkUnclear(5, 9);
+        pRack->SetValidationError(6, 10, true);
+        pRack->SetSelectionState(1, 4, true);
+        pRack->SetSelectionState(1, 5, true);
+        pRack->SetSelectionState(5, 9, true);
+        return pRack;
+    });
+    auto* pZoomed = RackHolder<CRectRackWidgetCheckable>(QSize(484, 338), [&](QWidget* pParent) {
+        auto* pRack = new CRectRackWidgetCheckable(pParent, 4, 6);
+        pRack->setFixedSize(484, 338);
+        fill(pRack, 4, 6);
+        pRack->SetZoomed(true);
+        pRack->SetAssigned(1, 0, true);
+        pRack->MarkUnclear(2, 0);
+        pRack->SetSelectionState(0, 0, true);
+        return pRack;
+    });
+    page.Row(QStringLiteral("Assigning assays, 8 x 12; 4 x 6 zoomed"), pAssign, pZoomed);
+    return page.Finish();
+}
+
+std::unique_ptr<QWidget> SlotsPage()
+{
+    CPageBuilder page(QColor(0xD3, 0xD7, 0xDA));
+    auto sample = [](unsigned number, const QString& id, auto setup) {
+        auto* pSlot = new CJovSampleSlotCtrl;
+        pSlot->setFixedSize(262, 94);
+        pSlot->SetSlotNumber(number);
+        pSlot->SetRackID(id);
+        pSlot->SetRackType(QStringLiteral("Tube rack 24"));
+        pSlot->SetRackFormat(GUIControls::Slots::Format24Well);
+        pSlot->AddBatch(1, true);
+        pSlot->AddBatch(2, true);
+        setup(*pSlot);
+        return pSlot;
+    };
+    page.Row(QStringLiteral("Sample slots: enabled, selected, incomplete"),
+             sample(1, QStringLiteral("R-100234"), [](CJovSampleSlotCtrl&) {}),
+             sample(2, QStringLiteral("R-100235"), [](CJovSampleSlotCtrl& s) { s.SetSelected(true); }),
+             sample(3, QString(), [](CJovSampleSlotCtrl& s) {
+                 s.SetValid(false);
+                 s.SetRackIDMissing(true);
+                 s.SetRackTypeMissing(true);
+             }));
+    auto* pOrderAll = new CJovSampleSlotCtrlOrderAll;
+    pOrderAll->setFixedSize(262, 94);
+    pOrderAll->SetSlotNumber(4);
+    pOrderAll->SetRackID(QStringLiteral("R-100236"));
+    pOrderAll->SetRackType(QStringLiteral("Plate 96"));
+    pOrderAll->SetRackFormat(GUIControls::Slots::Format96Well);
+    pOrderAll->SetNoOfSamples(42);
+    auto* pPassive = new CJovSampleSlotCtrlOrderAll;
+    pPassive->setFixedSize(262, 94);
+    pPassive->SetSlotNumber(5);
+    pPassive->SetRackID(QStringLiteral("R-100237"));
+    pPassive->SetRackType(QStringLiteral("Plate 96"));
+    auto* pDisabled = sample(6, QStringLiteral("R-100238"), [](CJovSampleSlotCtrl& s) { s.SetEnabled(false); });
+    page.Row(QStringLiteral("Order all: with samples, passive; disabled"), pOrderAll, pPassive, pDisabled);
+    auto* pLocked = new CJovEluateSlotCtrlForEditing;
+    pLocked->setFixedSize(262, 94);
+    pLocked->SetSlotNumber(1);
+    pLocked->SetRackID(QStringLiteral("E-7781"));
+    pLocked->SetRackType(QStringLiteral("Elution tubes"));
+    pLocked->SetRackFormat(GUIControls::Slots::Format24Well);
+    pLocked->SetProcessingState(CJovEluateSlotCtrlForEditing::ProcessingStateLocked);
+    pLocked->AddBatch(3, true);
+    auto* pCooled = new CJovCoolableEluateSlotCtrl;
+    pCooled->setFixedSize(262, 94);
+    pCooled->SetSlotNumber(2);
+    pCooled->SetRackID(QStringLiteral("E-7782"));
+    pCooled->SetRackType(QStringLiteral("Elution plate"));
+    pCooled->SetRackFormat(GUIControls::Slots::Format96Well);
+    pCooled->SetProcessingState(CJovEluateSlotCtrlForEditing::ProcessingStateRemovable);
+    pCooled->SetCooled(true);
+    pCooled->SetSelected(true);
+    page.Row(QStringLiteral("Eluate slots: locked, removable and cooled"), pLocked, pCooled);
+
+    auto* pDrawer = new CJovRackDrawerCtrl;
+    pDrawer->setFixedSize(262, 425);
+    for (unsigned slot = 1; slot <= 4; ++slot) {
+        auto* pSlot = new CJovSampleSlotCtrl;
+        pSlot->SetSlotNumber(slot);
+        pSlot->SetRackID(QStringLiteral("R-20%1").arg(slot));
+        pSlot->SetRackType(QStringLiteral("Tube rack 24"));
+        pSlot->SetRackFormat(GUIControls::Slots::Format24Well);
+        pSlot->SetSelected(slot == 2);
+        pSlot->SetValid(slot != 4);
+        pDrawer->SetSlotCtrl(slot, pSlot);
+    }
+
+    auto wuvRack = [](const QString& name, int height, auto setup) {
+        auto* pSlot = new CWuvSlotCtrlInputOrReagent;
+        pSlot->setFixedSize(229, height);
+        pSlot->SetNumber(1u);
+        pSlot->SetName(name);
+        pSlot->SetRackId(QStringLiteral("PCR-0042"));
+        pSlot->SetRackType(QStringLiteral("96-well PCR plate"), GUIControls::Slots::Format96Well);
+        setup(*pSlot);
+        return pSlot;
+    };
+    auto* pReactions = new QWidget;
+    auto* pGrid = new QGridLayout(pReactions);
+    pGrid->setContentsMargins(0, 0, 0, 0);
+    pGrid->addWidget(wuvRack(QStringLiteral("Input"), 127, [](CWuvSlotCtrlInputOrReagent& s) { s.SetChecked(true); }), 0, 0);
+    pGrid->addWidget(wuvRack(QStringLiteral("Reagents"), 127, [](CWuvSlotCtrlInputOrReagent& s) {
+        s.SetSelected(true);
+        s.SetRackIdEditable(true);
+        s.SetRackId(QString());
+    }), 0, 1);
+    auto* pCooling = new CWuvSlotCtrlCooling;
+    pCooling->setFixedSize(229, 127);
+    pCooling->SetNumber(3u);
+    pCooling->SetName(QStringLiteral("Cooler"));
+    pCooling->SetCooling(true);
+    pCooling->SetTargetTemperature(40);
+    pCooling->SetCurrentTemperature(85);
+    pGrid->addWidget(pCooling, 1, 0);
+    auto* pCoolingOk = new CWuvSlotCtrlCooling;
+    pCoolingOk->setFixedSize(229, 127);
+    pCoolingOk->SetNumber(4u);
+    pCoolingOk->SetName(QStringLiteral("Cooler"));
+    pCoolingOk->SetCooling(true);
+    pCoolingOk->SetTargetTemperature(40);
+    pCoolingOk->SetCurrentTemperature(45);
+    pGrid->addWidget(pCoolingOk, 1, 1);
+    auto* pLoading = new CWuvSlotCtrlLoadingInformation;
+    pLoading->setFixedSize(229, 127);
+    pLoading->SetNumber(5u);
+    pLoading->SetName(QStringLiteral("Strips"));
+    pLoading->SetRackId(QStringLiteral("STRIP-11"));
+    pLoading->SetRackType(QStringLiteral("8-tube strips"), GUIControls::Slots::Format96Well);
+    pLoading->SetSegmentationInformation(QStringLiteral("Segments 1 - 4"));
+    pLoading->SetErroneous(true);
+    pLoading->SetSelected(true);
+    pGrid->addWidget(pLoading, 2, 0);
+    auto* pOutlined = new CWuvSlotCtrlInput;
+    pOutlined->setFixedSize(229, 127);
+    pOutlined->SetNumber(6u);
+    pOutlined->SetName(QStringLiteral("Outlined"));
+    pOutlined->SetOutlined(true);
+    pOutlined->SetEnabled(false);
+    pGrid->addWidget(pOutlined, 2, 1);
+    auto* pSpindisc = wuvRack(QStringLiteral("Spindisc"), 200, [](CWuvSlotCtrlInputOrReagent& s) { s.SetChecked(false); });
+    page.Row(QStringLiteral("Drawer; reaction slots: plates, cooling, loading, spindisc"), pDrawer, pReactions, pSpindisc);
+    return page.Finish();
+}
 }
 
 QString Gallery::DefaultBitmapRoot()
@@ -486,5 +713,7 @@ std::vector<Gallery::Page> Gallery::BuildPages()
     pages.push_back({QStringLiteral("lists-and-keys"), ListsAndKeysPage()});
     pages.push_back({QStringLiteral("labels-and-panels"), LabelsAndPanelsPage()});
     pages.push_back({QStringLiteral("displays"), DisplaysPage()});
+    pages.push_back({QStringLiteral("racks"), RacksPage()});
+    pages.push_back({QStringLiteral("slots"), SlotsPage()});
     return pages;
 }

@@ -40,6 +40,12 @@
 #include "instrumentwidgets/slots/CWuvSlotCtrlSwitch.h"
 #include "instrumentwidgets/slots/CWuvSlotCtrlToggle.h"
 
+#include "instrumentwidgets/information/InformationPanels.h"
+#include "instrumentwidgets/tables/CJovTable.h"
+#include "instrumentwidgets/tables/CJovUpDownControl.h"
+#include "instrumentwidgets/tables/CTableCtrl.h"
+#include "instrumentwidgets/tables/CTableWidget.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
@@ -698,6 +704,151 @@ std::unique_ptr<QWidget> SlotsPage()
 }
 }
 
+std::unique_ptr<QWidget> InformationPage()
+{
+    CPageBuilder page;
+    QString dir = CBitmappedButton::BitmapRootPath;
+    while (dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
+    const auto panel = [&](auto* pPanel, bool yellow = false) {
+        pPanel->SetImageDir(dir);
+        pPanel->SetBackgroundColor(yellow);
+        pPanel->setFixedSize(300, 190);
+        return pPanel;
+    };
+    auto* pRack = panel(new CRackInformationCtrl);
+    pRack->SetID(QStringLiteral("RK-2024-0815"));
+    pRack->SetRackType(QStringLiteral("Tube rack 24"));
+    pRack->SetAdapter(QStringLiteral("Adapter 2 ml"));
+    pRack->SetAdapterAvailable(QStringLiteral("yes"));
+    pRack->SetSegments(QStringLiteral("3"));
+    pRack->SetSegmentLabware(QStringLiteral("8-tube strip"));
+    auto* pSample = panel(new CSampleInformationCtrl);
+    pSample->SetID(QStringLiteral("2024-0815-000173"));
+    pSample->SetType(QStringLiteral("Sample"));
+    pSample->SetState(QStringLiteral("valid"));
+    pSample->SetAssays(QStringLiteral("HIV-1 quant, HBV quant, HCV quant, CMV quant"));
+    pSample->SetHeightOfValue(QStringLiteral("Assays"), 2);
+    pSample->SetVolumeIn(QStringLiteral("1000 \u00B5l"));
+    auto* pReagent = panel(new CReagentInformationCtrl, true);
+    pReagent->SetVolume(QStringLiteral("empty"));
+    pReagent->SetReagent(QStringLiteral("Elution buffer"));
+    pReagent->SetSlot(QStringLiteral("3"));
+    pReagent->SetRackType(QStringLiteral("Reagent adapter"));
+    pReagent->SetAPS(QStringLiteral("HIV-1 quant"));
+    pReagent->SetTubeType(QStringLiteral("Tube 5 ml"));
+    page.Row(QStringLiteral("Rack, sample; reagent on yellow"), pRack, pSample, pReagent);
+
+    auto* pEluate = panel(new CEluateInformationCtrl);
+    pEluate->SetSampleID(QStringLiteral("2024-0815-000173"));
+    pEluate->SetBatchIDAndState(QStringLiteral("B-0042"), QStringLiteral("completed"));
+    pEluate->SetACSName(QStringLiteral("ACS HIV-1"));
+    pEluate->SetSampleTypeStateAndVolume(QStringLiteral("S"), QStringLiteral("valid"), QStringLiteral("60 \u00B5l"));
+    auto* pFile = panel(new CRackFileInformationCtrl);
+    pFile->SetID(QStringLiteral("PLATE-77"));
+    pFile->SetRackType(QStringLiteral("96 wells"));
+    pFile->SetTime(QStringLiteral("2024-08-15 09:41"));
+    pFile->SetCountOfPositions(QStringLiteral("88"));
+    pFile->SetCountOfSamples(QStringLiteral("80"));
+    pFile->SetCountOfStandardsAndControls(QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("2"));
+    auto* pPosition = panel(new CRackFilePositionInformationCtrl);
+    pPosition->SetID(QStringLiteral("ID-C4"));
+    pPosition->SetType(QStringLiteral("Std"));
+    pPosition->SetState(QStringLiteral("unclear"));
+    pPosition->SetVolume(QStringLiteral("50 \u00B5l"));
+    pPosition->SetInternalControl(QString());
+    pPosition->SetConcentration(QStringLiteral("1.5E+04"));
+    page.Row(QStringLiteral("Eluate, rack file, rack file position"), pEluate, pFile, pPosition);
+
+    auto* pLabwareRack = panel(new CLabwareRacksInformationCtrl);
+    pLabwareRack->setFixedSize(300, 215);
+    pLabwareRack->SetName(QStringLiteral("Tube rack 24"));
+    pLabwareRack->SetMaterial(QStringLiteral("Polycarbonate"));
+    pLabwareRack->SetSupplier(QStringLiteral("Lab supplies"));
+    pLabwareRack->SetExampleCatNo(QStringLiteral("TR-24-002"));
+    pLabwareRack->SetAdapter(QStringLiteral("none"));
+    pLabwareRack->SetPossibleSlots(QStringLiteral("1-4"));
+    pLabwareRack->SetAdditionalInfo(QStringLiteral("-"));
+    pLabwareRack->SetAdapterCatalogNumber(QStringLiteral("-"));
+    auto* pTube = panel(new CLabwareTubeInformationCtrl);
+    pTube->SetName(QStringLiteral("Tube 2 ml"));
+    pTube->SetMaterial(QStringLiteral("Polypropylene"));
+    pTube->SetSupplier(QStringLiteral("Lab supplies"));
+    pTube->SetExampleCatNo(QStringLiteral("T-2000"));
+    page.Row(QStringLiteral("Labware rack, labware tube"), pLabwareRack, pTube);
+    return page.Finish();
+}
+
+std::unique_ptr<QWidget> TablesPage()
+{
+    CPageBuilder page(QColor(0xD3, 0xD7, 0xDA));
+    auto* pTable = new CTableCtrl;
+    pTable->setFixedSize(420, 220);
+    pTable->SetColumnCount(3);
+    pTable->SetHorizontalHeaders({QStringLiteral("Script"), QStringLiteral("Batch"), QStringLiteral("Description")});
+    pTable->SetColumnWidths({110, 70, 150});
+    pTable->SetRowCount(0);
+    const char* const rows[][3] = {{"Run 10", "B-10", "Extraction of plasma samples with the large volume protocol"},
+                                   {"Run 9", "B-9", "Short"},
+                                   {"Run 106", "B-106", "Eluates kept cool"},
+                                   {"Run 1005", "B-1005", "Nightly batch"}};
+    int row = 0;
+    for (const auto& texts : rows) {
+        pTable->SetText(row, 0, QLatin1String(texts[0]), Qt::AlignLeft | Qt::AlignVCenter);
+        pTable->SetText(row, 1, QLatin1String(texts[1]), Qt::AlignLeft | Qt::AlignVCenter);
+        ++row;
+    }
+    row = 0;
+    for (const auto& texts : rows)
+        pTable->SetTextWrappedToFit(row++, 2, QLatin1String(texts[2]), Qt::AlignLeft | Qt::AlignVCenter);
+    pTable->SortTableBy(0);
+    pTable->SetRowColor(1, QColor(0xCE, 0xE0, 0xF3));
+    pTable->SetAutoRowHeight();
+
+    auto* pUpDown = new CJovUpDownControl;
+    pUpDown->SetItemList(QList<QString>({QStringLiteral("Blood 200"), QStringLiteral("Blood 500")}), QStringLiteral("Blood"));
+    pUpDown->SetItemList(QList<QString>({QStringLiteral("Plasma 1000")}), QStringLiteral("Plasma"));
+    pUpDown->SetItemList(QList<QString>({QStringLiteral("Sample Prep"), QStringLiteral("Swab"), QStringLiteral("Urine"),
+                                         QStringLiteral("Cleaning"), QStringLiteral("Maintenance")}));
+    pUpDown->SetDisabledItemList({QStringLiteral("Cleaning")});
+    pUpDown->SelectItem(QStringLiteral("Blood 500"));
+    page.Row(QStringLiteral("Table sorted by script, last column filled; up-down list with groups"), pTable, pUpDown);
+
+    auto* pJov = new CJovTable;
+    pJov->setFixedWidth(633);
+    pJov->setVisibleRowCount(5);
+    pJov->setColumnCount(4);
+    const char* const headers[] = {"Batch", "Script", "State", "Samples"};
+    for (int column = 0; column < 4; ++column)
+        pJov->setHeaderText(column, QLatin1String(headers[column]));
+    pJov->setColumnWidth(0, 120);
+    const int states[] = {5, 4, 1, 7, 11, 9, 0};
+    for (int r = 0; r < 7; ++r) {
+        pJov->setItem(r, 0, QStringLiteral("B-%1").arg(40 + r), QFont::Bold);
+        pJov->setItem(r, 1, QStringLiteral("Plasma 1000"));
+        pJov->setItem(r, 2, QStringLiteral("state %1").arg(states[r]));
+        pJov->setItem(r, 3, QString::number(24 - r));
+        pJov->setRowState(r, static_cast<BatchInformation::EBatchState>(states[r]));
+    }
+    auto* pJovError = new CJovTable;
+    pJovError->setFixedWidth(633);
+    pJovError->setButtonsVisible(false);
+    pJovError->setVisibleRowCount(3);
+    pJovError->setColumnCount(2);
+    pJovError->setHeaderText(0, QStringLiteral("Position"));
+    pJovError->setHeaderText(1, QStringLiteral("Error"));
+    pJovError->setItem(0, 0, QStringLiteral("A1"));
+    pJovError->setItem(0, 1, QStringLiteral("Clot detected"));
+    pJovError->signalRowError();
+    auto* pColumn = new QWidget;
+    auto* pColumnLayout = new QVBoxLayout(pColumn);
+    pColumnLayout->setContentsMargins(0, 0, 0, 0);
+    pColumnLayout->addWidget(pJov);
+    pColumnLayout->addWidget(pJovError);
+    page.Row(QStringLiteral("Jov table, 5 rows a page, row states; without buttons, header in error"), pColumn);
+    return page.Finish();
+}
+
 QString Gallery::DefaultBitmapRoot()
 {
     QDir root(QCoreApplication::applicationDirPath());
@@ -715,5 +866,7 @@ std::vector<Gallery::Page> Gallery::BuildPages()
     pages.push_back({QStringLiteral("displays"), DisplaysPage()});
     pages.push_back({QStringLiteral("racks"), RacksPage()});
     pages.push_back({QStringLiteral("slots"), SlotsPage()});
+    pages.push_back({QStringLiteral("information"), InformationPage()});
+    pages.push_back({QStringLiteral("tables"), TablesPage()});
     return pages;
 }

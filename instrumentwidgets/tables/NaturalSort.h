@@ -1,0 +1,24 @@
+#pragma once
+
+#include "instrumentwidgets/KGUIControlsExport.h"
+
+#include <QFont>
+#include <QString>
+
+// Natural text order: where the two texts first differ inside digits, the
+// whole runs of digits there compare by number ("x9" < "x10", "a01" == "a1");
+// elsewhere the plain, case-sensitive text order decides.
+KGUICONTROLS_EXPORT bool NaturalLessThan(const QString& a, const QString& b);
+
+namespace GUIControls {
+
+// Number of leading characters of the text narrower than the limit: -1 when
+// the whole text fits, 0 when not even the first character is narrower.
+KGUICONTROLS_EXPORT int CountFittingCharacters(const QString& text, int limit, const QFont& font);
+
+// The text broken into lines ("\n") no wider than the limit, at spaces where
+// it can and inside a word where it must. Lines hold at least one character,
+// so a column narrower than one character still ends the wrapping.
+KGUICONTROLS_EXPORT QString WrapTextToWidth(const QString& text, int limit, const QFont& font);
+
+} // namespace GUIControls

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace
@@ -374,4 +375,36 @@ TEST(WuvSlotCtrl, LoadingInformationShowsItsSegmentsAndOwnErrorFlag)
     EXPECT_FALSE(slot.IsErroneous()) << "its own flag, not the rack rule";
     slot.SetErroneous(true);
     EXPECT_TRUE(Shows(slot.GetPaintInfo(), Wuv("plate_incomplete-enabled.png")));
+}
+
+namespace
+{
+// Translates every text it is asked for, so a translated text shows.
+class CShoutingTranslator : public QTranslator
+{
+public:
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        return QString::fromUtf8(sourceText).toUpper();
+    }
+    bool isEmpty() const override { return false; }
+};
+}
+
+TEST(SlotTexts, FixedLabelsAreTranslatedAndDataNever)
+{
+    CShoutingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    CWuvSlotCtrlRack wuv;
+    wuv.SetRackIdEditable(true);
+    EXPECT_EQ(Child<QLabel>(wuv, "lbRackID")->text(), QStringLiteral("> DEFINE RACK ID"));
+    wuv.SetRackId(QStringLiteral("plate-7"));
+    EXPECT_EQ(Child<QLabel>(wuv, "lbRackID")->text(), QStringLiteral("plate-7"));
+    wuv.SetRackType(QStringLiteral("pcr plate"), GUIControls::Slots::Format96Well);
+    EXPECT_EQ(wuv.GetRackType(), QStringLiteral("pcr plate"));
+
+    CJovSlotCtrlRackWithBatches jov;
+    jov.SetRackID(QStringLiteral("rack-1"));
+    EXPECT_EQ(Child<QLabel>(jov, "lbRackID")->text(), QStringLiteral("rack-1"));
+    QCoreApplication::removeTranslator(&translator);
 }

@@ -173,7 +173,8 @@ CZip::CZip(const QString& archive, const QString& targetDirectory)
 bool CZip::Fail(const QString& reason)
 {
     m_lastError = reason;
-    Tracer().Error("Cannot unpack '%s': %s", qPrintable(m_archive), qPrintable(reason));
+    // The reason may name entries of the archive: texts from outside, shown escaped.
+    Tracer().Error("Cannot unpack '%s': %s", CKTracer::Printable(m_archive).constData(), CKTracer::Printable(reason).constData());
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "kzip/CZip.h"
+#include "TraceCapture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -298,4 +299,15 @@ TEST_F(ZipTest, AFailedExtractionLeavesTheDestinationAsItWas)
     EXPECT_FALSE(zip.extract(fresh));
     EXPECT_FALSE(QFileInfo::exists(fresh));
     EXPECT_EQ(FilesUnder(m_dir.path()), folderBefore);
+}
+
+TEST_F(ZipTest, EntryNamesAreTracedEscaped)
+{
+    CTraceCapture traces;
+    WriteArchive(Archive(), {{"../evil\nInjected line.txt", "x"}});
+    CZip zip(Archive(), QString());
+    EXPECT_FALSE(zip.extract(Destination()));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("entry '../evil\\nInjected line.txt'")));
+    for (const QString& line : traces.Lines())
+        EXPECT_FALSE(line.startsWith(QStringLiteral("Injected line"))) << qPrintable(line);
 }

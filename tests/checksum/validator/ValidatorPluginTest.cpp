@@ -69,6 +69,8 @@ protected:
         QCoreApplication::setApplicationName(QStringLiteral("ValidatorTest"));
         s_loader = new QPluginLoader(PluginPath());
         s_pPlugin = qobject_cast<IPlugin*>(s_loader->instance());
+        // The font of the console that hosts the plug-in.
+        QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
     }
     // The plug-in and its page stay, as in the console; the settings folder goes.
     static void TearDownTestSuite()

@@ -12,8 +12,13 @@
 class CKey
 {
 public:
+    // The one-octet key of the editor's remote assay parameter set manager.
+    static constexpr std::uint8_t AssayParameterSetManagerKey = 10;
+
     CKey() = default;
     explicit CKey(std::uint8_t octet) { Append(octet); }
+    // The key of the editor's remote assay parameter set manager.
+    static CKey AssayParameterSetManager() { return CKey(AssayParameterSetManagerKey); }
     CKey(const CKey& other) = default;
     CKey& operator=(const CKey& other) = default;
     virtual ~CKey() = default;

@@ -18,6 +18,28 @@ QString SystemNameOfProgram()
     }
 }
 
+QString BuildSeriesName(int series)
+{
+    switch (series) {
+    case 0: return QStringLiteral("pilot");
+    case 1: return QStringLiteral("0serie");
+    case 2: return QStringLiteral("serie");
+    case 3: return QStringLiteral("pilot2");
+    default: return QString();
+    }
+}
+
+QString InstrumentConfigName(const QString& systemName)
+{
+    QString name = QStringLiteral("InstrumentConfig");
+    if (!systemName.isEmpty())
+        name += QLatin1Char('-') + systemName;
+    const QString series = BuildSeriesName(GetSystemProperty(SYSTEM_PROPERTY_BUILD_SERIES));
+    if (!series.isEmpty())
+        name += QLatin1Char('-') + series;
+    return name + QStringLiteral(".xml");
+}
+
 QDir DetectRoot(const QString& applicationDir)
 {
     QDir dir(applicationDir);
@@ -45,6 +67,7 @@ CApplicationPath::CApplicationPath(const QString& applicationDir)
 
 CApplicationPath::CApplicationPath(const QString& applicationDir, const QString& systemName)
     : m_root(DetectRoot(applicationDir))
+    , m_strInstrumentConfigName(InstrumentConfigName(systemName))
 {
     FillTable(systemName);
 }

@@ -106,6 +106,13 @@ public:
 
     QString GetRoot() const;
 
+    // Name of the instrument configuration file, made when the table is built:
+    // "InstrumentConfig", "-" and the system name, "-" and the build series
+    // name, ".xml" ("InstrumentConfig-SP-serie.xml" on the PC).
+    QString GetInstrumentConfigName() const { return m_strInstrumentConfigName; }
+    // Name of the protocol labware mapping file of the labware folder.
+    static QString GetProtocolLabwareMappingFileName() { return QStringLiteral("ProtocolLabwareMapping.xml"); }
+
 private:
     struct SEntry
     {
@@ -118,6 +125,7 @@ private:
     mutable QRecursiveMutex m_mutex;
     QMap<int, SEntry> m_table;
     QDir m_root;
+    QString m_strInstrumentConfigName;
 };
 
 // The process instance's directory of the id, without reference directory.

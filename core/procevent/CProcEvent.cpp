@@ -104,6 +104,12 @@ CProcEvent::CProcEvent()
     InstallParameters(QVariant(), QVariant(), QVariant(), QVariant());
 }
 
+CProcEvent::CProcEvent(int code)
+    : m_nOrigin(DefaultOrigin()), m_time(QDateTime::currentDateTime()), m_nCode(code)
+{
+    InstallParameters(QVariant(), QVariant(), QVariant(), QVariant());
+}
+
 CProcEvent::CProcEvent(int code, int type, const QVariant& p1, const QVariant& p2, const QVariant& p3,
                        const QVariant& p4)
     : m_nType(type), m_nOrigin(DefaultOrigin()), m_time(QDateTime::currentDateTime()), m_nCode(code)
@@ -635,6 +641,14 @@ void CProcEvent::Unmarshal(IDecoder* pDecoder)
 }
 
 // ---------------------------------------------------------------- variants
+
+QStringList CProcEventListToStringList(const std::list<CProcEvent>& events, int mode)
+{
+    QStringList texts;
+    for (const CProcEvent& event : events)
+        texts << event.GetShortText(mode);
+    return texts;
+}
 
 QVariant ProcEventToVariant(const IProcEvent& event)
 {

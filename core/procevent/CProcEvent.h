@@ -5,6 +5,8 @@
 #include <QList>
 #include <QMetaType>
 
+#include <list>
+
 // The process event: a value type (copies clone the parameters). Held in a
 // QVariant under the meta-type "CProcEvent".
 class CProcEvent : public IProcEvent
@@ -13,6 +15,8 @@ public:
     CProcEvent();
     CProcEvent(int code, int type, const QVariant& p1 = QVariant(), const QVariant& p2 = QVariant(),
                const QVariant& p3 = QVariant(), const QVariant& p4 = QVariant());
+    // An event of the code, otherwise as the default event.
+    explicit CProcEvent(int code);
     CProcEvent(const CProcEvent& other);
     explicit CProcEvent(const IProcEvent& other);
     CProcEvent& operator=(const CProcEvent& other);
@@ -144,6 +148,9 @@ private:
 };
 
 Q_DECLARE_METATYPE(CProcEvent)
+
+// One short text (GetShortText of the mode) per event, in list order.
+QStringList CProcEventListToStringList(const std::list<CProcEvent>& events, int mode);
 
 // A copy of the event in a QVariant of the meta-type "CProcEvent".
 QVariant ProcEventToVariant(const IProcEvent& event);

@@ -133,6 +133,21 @@ QString CServerRequest::ReadQString()
     return m_pRequest ? m_pRequest->GetDecoder().ReadQString() : QString();
 }
 
+bool CServerRequest::ReadBool()
+{
+    return m_pRequest ? m_pRequest->GetDecoder().ReadBoolean() : false;
+}
+
+QStringList CServerRequest::ReadStringList()
+{
+    return m_pRequest ? m_pRequest->GetDecoder().ReadStringList() : QStringList();
+}
+
+void CServerRequest::WriteStringList(const QStringList& value)
+{
+    GetReplyStream()->WriteStringList(value);
+}
+
 void CServerRequest::WriteBool(bool value)
 {
     GetReplyStream()->WriteBoolean(value);

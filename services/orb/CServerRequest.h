@@ -4,6 +4,7 @@
 #include "klog/CKTracerSupport.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -45,9 +46,14 @@ public:
     IDecoder* GetRequestStream();
     std::string ReadString();
     QString ReadQString();
+    // The next boolean and string list arguments; false and the empty list without a request.
+    bool ReadBool();
+    QStringList ReadStringList();
     void WriteBool(bool value);
     void WriteString(const std::string& value);
     void WriteQString(const QString& value);
+    // Nothing is written without a reply.
+    void WriteStringList(const QStringList& value);
     // Tells the client that the request was accepted (message type 7), so that it keeps waiting.
     bool SendAccepted(IProcEvent& event);
     // False once an argument could not be read (the request body was malformed).

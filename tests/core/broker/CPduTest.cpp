@@ -201,3 +201,9 @@ TEST(CPduSend, BodyThatCouldNotBeEncodedNeverGoesOut)
     EXPECT_EQ(event.GetCode(), BrokerError::SendIncomplete);
     EXPECT_TRUE(transport.sent.isEmpty());
 }
+
+TEST(ObjectKeys, TheAssayParameterSetManagerHasKeyTen)
+{
+    EXPECT_EQ(CKey::AssayParameterSetManager().GetLength(), 1u);
+    EXPECT_EQ(CKey::AssayParameterSetManager().GetAt(0), 10);
+}

@@ -101,6 +101,18 @@ TEST_F(ApplicationPath, InstrumentTableNamesItsSystem)
     EXPECT_EQ(table.GetPath(PATH_SOURCE_SYSTEM), m_root + QStringLiteral("/AS/source/"));
 }
 
+TEST_F(ApplicationPath, InstrumentConfigurationFileName)
+{
+    // The build series of a PC program is 2 ("serie").
+    EXPECT_EQ(CApplicationPath(m_root + QStringLiteral("/bin"), QStringLiteral("SP")).GetInstrumentConfigName(),
+              QStringLiteral("InstrumentConfig-SP-serie.xml"));
+    EXPECT_EQ(CApplicationPath(m_root + QStringLiteral("/bin"), QStringLiteral("AS")).GetInstrumentConfigName(),
+              QStringLiteral("InstrumentConfig-AS-serie.xml"));
+    EXPECT_EQ(CApplicationPath(m_root + QStringLiteral("/bin"), QString()).GetInstrumentConfigName(),
+              QStringLiteral("InstrumentConfig-serie.xml"));
+    EXPECT_EQ(CApplicationPath::GetProtocolLabwareMappingFileName(), QStringLiteral("ProtocolLabwareMapping.xml"));
+}
+
 TEST_F(ApplicationPath, RootIsTheParentOfTheBinFolder)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("Other/BIN/x/y")));

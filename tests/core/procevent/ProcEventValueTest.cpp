@@ -66,6 +66,30 @@ TEST(ProcEventValue, Defaults)
     EXPECT_TRUE(event.GetNote().isEmpty());
 }
 
+TEST(ProcEventValue, AnEventOfACodeIsOtherwiseTheDefaultEvent)
+{
+    const CProcEvent event(80501);
+    EXPECT_EQ(event.GetCode(), 80501);
+    EXPECT_EQ(event.GetType(), ERROR);
+    EXPECT_EQ(event.GetStatus(), ARISING);
+    EXPECT_EQ(event.GetOrigin(), SP);
+    EXPECT_EQ(event.GetParameterCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(event.GetParameter(i).isValid());
+    EXPECT_EQ(event.GetNumber1(), -1);
+}
+
+TEST(ProcEventValue, ListsOfEventsAsShortTexts)
+{
+    const std::list<CProcEvent> events{CProcEvent(20001, ERROR), CProcEvent(20304, WARNING)};
+    const QStringList texts = CProcEventListToStringList(events, 0);
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts.at(0), events.front().GetShortText(0));
+    EXPECT_EQ(texts.at(1), events.back().GetShortText(0));
+    EXPECT_NE(texts.at(0), texts.at(1));
+    EXPECT_TRUE(CProcEventListToStringList({}, 1).isEmpty());
+}
+
 TEST(ProcEventValue, CopiesAreDeep)
 {
     CProcEvent original(1, ERROR, ProcEventToVariant(CProcEvent(2, INFO, QStringLiteral("inner"))), 5);

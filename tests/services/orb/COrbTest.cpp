@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -54,6 +55,16 @@ protected:
             if (!request.ArgumentsValid())
                 return false;
             request.WriteQString(text);
+            return true;
+        }
+        if (operation == "Selections") {
+            const bool reversed = request.ReadBool();
+            QStringList names = request.ReadStringList();
+            if (!request.ArgumentsValid())
+                return false;
+            if (reversed)
+                std::reverse(names.begin(), names.end());
+            request.WriteStringList(names);
             return true;
         }
         if (operation == "Fail") {
@@ -236,6 +247,16 @@ TEST_F(COrbTest, ClientCallRoundTrip)
     EXPECT_FALSE(request->IsException());
     EXPECT_EQ(request->ReadQString(), QStringLiteral("hello, instrument"));
     EXPECT_TRUE(request->CheckReply(event));
+}
+
+TEST_F(COrbTest, BooleanAndStringListArguments)
+{
+    auto request = Request("Selections");
+    request->WriteBoolean(true);
+    request->GetEncoder()->WriteStringList({QStringLiteral("a"), QStringLiteral("bc"), QStringLiteral("d")});
+    CProcEvent event;
+    ASSERT_TRUE(request->Invoke(event));
+    EXPECT_EQ(request->GetDecoder()->ReadStringList(), (QStringList{QStringLiteral("d"), QStringLiteral("bc"), QStringLiteral("a")}));
 }
 
 TEST_F(COrbTest, PeerThatClosesEarlyGives210011)

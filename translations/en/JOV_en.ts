@@ -42,6 +42,34 @@
         <translation>The dye %1 is listed more than once.</translation>
     </message>
     <message>
+        <source>80006</source>
+        <translation>The rack type %2 is not expected on slot %1.</translation>
+    </message>
+    <message>
+        <source>80009</source>
+        <translation>The rack type %1 is not known.</translation>
+    </message>
+    <message>
+        <source>80048</source>
+        <translation>The position %1 has no container.</translation>
+    </message>
+    <message>
+        <source>80501</source>
+        <translation>The labware catalog cannot be loaded: %1</translation>
+    </message>
+    <message>
+        <source>80502</source>
+        <translation>The protocol labware mapping file %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>80503</source>
+        <translation>The labware file %1 is not taken over: %2</translation>
+    </message>
+    <message>
+        <source>80504</source>
+        <translation>The labware catalog is not consistent: %1</translation>
+    </message>
+    <message>
         <source>150001</source>
         <translation>The system configuration started, version %2.</translation>
     </message>

@@ -1,0 +1,17 @@
+#include "editor/labware/deck/CLiquid.h"
+
+#include "editor/labware/deck/DeckDump.h"
+
+bool CSampleLiquid::Dump(QStringList& lines) const
+{
+    DeckDumpLine(*this, lines, "            Sample Liquid:  identification: %s, volume: %s",
+                 qPrintable(GetIdentification()), qPrintable(GetVolume().ToString()));
+    return true;
+}
+
+bool CReagentLiquid::Dump(QStringList& lines) const
+{
+    DeckDumpLine(*this, lines, "           Reagent Liquid:  identification: %s, volume: %g",
+                 qPrintable(GetIdentification()), GetVolume().GetValue());
+    return true;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "scriptmodel/ScriptModelBuild.h"
+
+class ISerializer;
+
+namespace SCRIPTMODEL_NS
+{
+// An object element written without children holds a blank text node, which
+// the reader hands to the object like a child. Lists that may be written empty
+// take it here, so that it is neither refused nor warned about. Answers whether
+// the current node was that text node (always false while writing).
+bool ClaimBlankText(ISerializer* serializer);
+} // namespace SCRIPTMODEL_NS

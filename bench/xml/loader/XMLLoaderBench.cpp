@@ -3,6 +3,7 @@
 // same file into its own tree. Target: within 3 times libxml2.
 
 #include "BenchCounters.h"
+#include "Libxml2Baseline.h"
 #include "procevent/CProcEvent.h"
 #include "storage/CFileStorage.h"
 #include "storage/CStoragePlugIn.h"
@@ -17,8 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <libxml/parser.h>
 
 #include <benchmark/benchmark.h>
 
@@ -173,20 +172,7 @@ BENCHMARK(BM_LoaderReadsObjects)->Unit(benchmark::kMillisecond);
 
 void BM_Libxml2ParsesTree(benchmark::State& state)
 {
-    const QByteArray path = QFile::encodeName(DocumentPath());
-    if (path.isEmpty()) {
-        state.SkipWithError("writer library not available");
-        return;
-    }
-    for (auto _ : state) {
-        xmlDocPtr doc = xmlReadFile(path.constData(), nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
-        if (!doc)
-            state.SkipWithError("parsing failed");
-        benchmark::DoNotOptimize(doc);
-        xmlFreeDoc(doc);
-    }
-    const qint64 size = QFileInfo(QFile::decodeName(path)).size();
-    SetDocumentBytes(state, size);
+    ParseFileWithLibxml2(state, QFile::encodeName(DocumentPath()));
 }
 BENCHMARK(BM_Libxml2ParsesTree)->Unit(benchmark::kMillisecond);
 }

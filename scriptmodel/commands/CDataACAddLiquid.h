@@ -1,0 +1,31 @@
+#pragma once
+
+#include "scriptmodel/ScriptModelBuild.h"
+#include "scriptmodel/commands/CAddLiquidParameters.h"
+#include "scriptmodel/commands/CDataACTransferBase.h"
+#include "scriptmodel/commands/TCommand.h"
+
+namespace SCRIPTMODEL_NS
+{
+// Adds a reagent liquid, with the extra record "AddLiquidParameters".
+class CDataACAddLiquid : public TCommand<CDataACAddLiquid, CDataACTransferBase>
+{
+public:
+    static constexpr const char* kElementName = "AddLiquid";
+
+    CDataACAddLiquid();
+    CDataACAddLiquid(const CDataACAddLiquid& other);
+
+    bool Serialize(ISerializer* serializer) override;
+    bool ApplyFixedParameters() override;
+    bool IsEqual(const IScriptItem* other) const override;
+    // IsEqualTransfer and equal records.
+    virtual bool IsEqualAddLiquid(const CDataACAddLiquid* other) const;
+
+    CAddLiquidParameters m_addLiquidParameters;
+
+private:
+    void RegisterItems();
+    void ImposeFixedValues(const CKTracer* tracer);
+};
+} // namespace SCRIPTMODEL_NS

@@ -1,6 +1,6 @@
 #include "scriptmodel/commands/CAddLiquidParameters.h"
 
-#include "core/serialize/CSerializeItemMetaData.h"
+#include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
 
 namespace SCRIPTMODEL_NS

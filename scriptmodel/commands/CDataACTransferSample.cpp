@@ -3,7 +3,7 @@
 #include "scriptmodel/commands/FixedParameters.h"
 #include "scriptmodel/parameters/CommandContexts.h"
 
-#include "core/serialize/CSerializeItemMetaData.h"
+#include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
 
 namespace SCRIPTMODEL_NS

@@ -6,8 +6,8 @@
 #include "scriptmodel/commands/CDataACAddIC.h"
 #endif
 
-#include "core/serialize/CSerializeItemObjectMetaData.h"
-#include "core/serialize/CSerializeVersionItemMetaData.h"
+#include "editor/model/serialize/CSerializeItemObjectMetaData.h"
+#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"
 

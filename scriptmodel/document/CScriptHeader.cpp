@@ -2,7 +2,7 @@
 
 #include "scriptmodel/VersionCheck.h"
 
-#include "core/serialize/CSerializeItemMetaData.h"
+#include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"
 

@@ -4,7 +4,7 @@
 #include "scriptmodel/liquids/LiquidTracers.h"
 #include "scriptmodel/parameters/VolumeItems.h"
 
-#include "core/serialize/CSerializeVersionItemMetaData.h"
+#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializer.h"
 

@@ -3,7 +3,7 @@
 #include "scriptmodel/VersionCheck.h"
 #include "scriptmodel/liquids/LiquidTracers.h"
 
-#include "core/serialize/CSerializeVersionItemMetaData.h"
+#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"

@@ -2,7 +2,7 @@
 
 #include "scriptmodel/VersionCheck.h"
 
-#include "core/serialize/CSerializeVersionItemMetaData.h"
+#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"
 

@@ -1,6 +1,6 @@
 #include "scriptmodel/liquids/CPMonitoringParameters.h"
 
-#include "core/serialize/CContainerSerialize.h"
+#include "editor/model/serialize/CContainerSerialize.h"
 #include "core/xmlbinding/ISerializer.h"
 
 namespace SCRIPTMODEL_NS

@@ -4,7 +4,7 @@
 #include "scriptmodel/parameters/EnumItems.h"
 #include "scriptmodel/parameters/VolumeItems.h"
 
-#include "core/serialize/CSerializeItemMetaData.h"
+#include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
 
 #include <cstring>

@@ -3,8 +3,8 @@
 #include "scriptmodel/parameters/ParameterTracer.h"
 #include "scriptmodel/parameters/VolumeItems.h"
 
-#include "core/serialize/CSerializeItemMetaData.h"
-#include "core/serialize/CSerializeOptionalVersionItemMetaData.h"
+#include "editor/model/serialize/CSerializeItemMetaData.h"
+#include "editor/model/serialize/CSerializeOptionalVersionItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
 
 namespace SCRIPTMODEL_NS

@@ -2,7 +2,7 @@
 
 #include "scriptmodel/parameters/VolumeItems.h"
 
-#include "core/serialize/CSerializeOptionalVersionItemMetaData.h"
+#include "editor/model/serialize/CSerializeOptionalVersionItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
 
 namespace SCRIPTMODEL_NS

@@ -3,7 +3,7 @@
 #include "scriptmodel/parameters/CommandContexts.h"
 #include "scriptmodel/parameters/EnumItems.h"
 
-#include "core/serialize/CSerializeOptionalVersionItemMetaData.h"
+#include "editor/model/serialize/CSerializeOptionalVersionItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
 
 #include <cstring>

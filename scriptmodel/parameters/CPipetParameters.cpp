@@ -4,8 +4,8 @@
 #include "scriptmodel/parameters/EnumItems.h"
 #include "scriptmodel/parameters/VolumeItems.h"
 
-#include "core/serialize/CSerializeItemMetaData.h"
-#include "core/serialize/CSerializeItemObjectMetaData.h"
+#include "editor/model/serialize/CSerializeItemMetaData.h"
+#include "editor/model/serialize/CSerializeItemObjectMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
 
 #include <cstring>

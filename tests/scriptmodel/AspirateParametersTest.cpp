@@ -9,7 +9,7 @@
 using namespace scriptmodeltest;
 using namespace SCRIPTMODEL_NS::abstractcommands;
 
-namespace
+namespace AspirateParametersTests
 {
 class AspirateParameters : public ScriptModelTest
 {
@@ -63,7 +63,6 @@ CBioAspirateParameters FilledSet()
 #endif
     return set;
 }
-} // namespace
 
 TEST_F(AspirateParameters, EachContextWritesItsItemsInReadingOrder)
 {
@@ -245,3 +244,4 @@ TEST_F(AspirateParameters, AssignmentKeepsTheEditorsContext)
     target = source;
     EXPECT_STREQ(target.GetContext(), kEditorBuild ? contexts::kReagent : contexts::kMasterMix);
 }
+} // namespace AspirateParametersTests

@@ -11,7 +11,7 @@
 using namespace scriptmodeltest;
 using namespace SCRIPTMODEL_NS::abstractcommands;
 
-namespace
+namespace AssaySetupCommandsTests
 {
 class AssaySetupCommands : public CommandTest
 {
@@ -30,7 +30,6 @@ std::vector<double> Volumes(const CDataACPipetMix& command)
         volumes.push_back(parameters.m_dMaxContainerVolume);
     return volumes;
 }
-} // namespace
 
 TEST_F(AssaySetupCommands, EveryTransferKeepsWhatItReadsAndWritesUnderItsName)
 {
@@ -174,5 +173,7 @@ TEST_F(AssaySetupCommands, PipetMixImposesItsFixedValues)
                                            "'AfterEachSourceWell'"),
                             QStringLiteral("WARN|Script parameter SplitEqualForTipSize overwritten with default value false")}));
 }
+
+} // namespace AssaySetupCommandsTests
 
 #endif

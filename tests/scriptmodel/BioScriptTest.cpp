@@ -12,7 +12,7 @@
 
 using namespace scriptmodeltest;
 
-namespace
+namespace BioScriptTests
 {
 class BioScript : public ScriptModelTest
 {
@@ -97,7 +97,6 @@ void ExpectSameCommands(const CScriptItemList& first, const CScriptItemList& sec
 #endif
     }
 }
-} // namespace
 
 TEST_F(BioScript, ARealisticProtocolWritesReadsBackEqualAndIsWellFormed)
 {
@@ -421,3 +420,4 @@ TEST_F(BioScript, LoadingInformationKeepsItsContainersInOrder)
     const QString text = Write(script, "BioScript");
     EXPECT_EQ(ChildNames(text, {QStringLiteral("LoadingInformation"), QStringLiteral("RequiredContainerList")}).size(), 3);
 }
+} // namespace BioScriptTests

@@ -23,7 +23,7 @@
 using namespace scriptmodeltest;
 using namespace SCRIPTMODEL_NS::abstractcommands;
 
-namespace
+namespace CommandBasesTests
 {
 // A transfer of each build with no fixed values of its own to disturb the bases.
 #if SCRIPTMODEL_EDITOR_BUILD
@@ -37,7 +37,6 @@ class CommandBases : public CommandTest
 };
 
 const int kCurrent = kEditorBuild ? 5 : 6;
-} // namespace
 
 TEST_F(CommandBases, AVersionOutsideTheRangeIsRefusedWhereverItStands)
 {
@@ -240,3 +239,4 @@ TEST_F(CommandBases, TheAddLiquidRecordReadsItsVersionAndNeverWritesIt)
 }
 
 #endif
+} // namespace CommandBasesTests

@@ -9,7 +9,7 @@
 using namespace scriptmodeltest;
 using namespace SCRIPTMODEL_NS::abstractcommands;
 
-namespace
+namespace DispenseParametersTests
 {
 class DispenseParameters : public ScriptModelTest
 {
@@ -50,7 +50,6 @@ CBioDispenseParameters FilledSet()
 #endif
     return set;
 }
-} // namespace
 
 TEST_F(DispenseParameters, EachContextWritesItsItemsInReadingOrder)
 {
@@ -159,3 +158,4 @@ TEST_F(DispenseParameters, TrackedEqualityAndCopies)
     EXPECT_FALSE(item->IsChanged());
     EXPECT_TRUE(copy == other);
 }
+} // namespace DispenseParametersTests

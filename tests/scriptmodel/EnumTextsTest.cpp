@@ -13,7 +13,7 @@
 using namespace scriptmodeltest;
 using namespace SCRIPTMODEL_NS::abstractcommands;
 
-namespace
+namespace EnumTextsTests
 {
 // One table: the texts by value in comparison order, the fall-back text, the
 // message, and a value without a text.
@@ -149,7 +149,6 @@ std::vector<STableCase> TableCases()
          "No", "Keep Tips not defined", 4, Check(KeepTipsTexts())},
     };
 }
-} // namespace
 
 TEST(EnumTexts, EveryTableReadsAnyLetterCaseAndWritesItsFallBackForAValueWithoutText)
 {
@@ -163,3 +162,4 @@ TEST(EnumTexts, MixModeKnowsNoAutomaticMode)
     EXPECT_FALSE(MixModeTexts().FromText(QStringLiteral("AutoCLLD"), mode));
     EXPECT_EQ(AspirationModeTexts().FromText(QStringLiteral("AutoCLLD"), mode), !kEditorBuild);
 }
+} // namespace EnumTextsTests

@@ -9,7 +9,7 @@
 
 using namespace scriptmodeltest;
 
-namespace
+namespace LiquidClassesTests
 {
 class LiquidClasses : public ScriptModelTest
 {
@@ -39,7 +39,6 @@ QString ClassDocument(const QString& children)
 {
     return Document(QStringLiteral("LiquidClass"), QStringLiteral("LiquidClass"), children);
 }
-} // namespace
 
 TEST_F(LiquidClasses, FindLiquidClassChoosesTheSmallestSufficientClass)
 {
@@ -361,3 +360,4 @@ TEST_F(LiquidClasses, TheEditorFindsAGroupByItsExactName)
     EXPECT_TRUE(list.m_liquidGroups.empty());
 }
 #endif
+} // namespace LiquidClassesTests

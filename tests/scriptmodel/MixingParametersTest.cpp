@@ -8,7 +8,7 @@
 using namespace scriptmodeltest;
 using namespace SCRIPTMODEL_NS::abstractcommands;
 
-namespace
+namespace MixingParametersTests
 {
 class MixingParameters : public ScriptModelTest
 {
@@ -19,7 +19,6 @@ QString StepChildren(int mixCycles, double interMixVolume)
     return Obj(QStringLiteral("Mix"), QStringLiteral("MixData"), Int(QStringLiteral("MixCycles"), mixCycles))
            + Dbl(QStringLiteral("InterMixVolume"), interMixVolume);
 }
-} // namespace
 
 TEST_F(MixingParameters, TheRecordingFlagsAreWrittenByContextAsEachBuildChooses)
 {
@@ -208,3 +207,4 @@ TEST_F(MixingParameters, ACopyHasEveryMemberAndItsOwnVersionEntry)
     ASSERT_NE(version, nullptr);
     EXPECT_FALSE(version->IsChanged());
 }
+} // namespace MixingParametersTests

@@ -9,7 +9,7 @@
 using namespace scriptmodeltest;
 using namespace SCRIPTMODEL_NS::abstractcommands;
 
-namespace
+namespace PipettingParametersTests
 {
 class PipettingParameters : public ScriptModelTest
 {
@@ -20,7 +20,6 @@ struct SContextCase
     const char* context;
     const char* items;
 };
-} // namespace
 
 TEST_F(PipettingParameters, EachContextWritesItsPipettingItemsInItsOwnOrder)
 {
@@ -261,3 +260,4 @@ TEST_F(PipettingParameters, AnUnknownTipTextFailsTheSetAndKeepsTheMember)
     EXPECT_EQ(ElementText(Write(values, "TipUsageParamSet"), {QStringLiteral("TipType")}), QStringLiteral("Tip1500"));
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Batch.AbstractCommand|Tip type not defined")));
 }
+} // namespace PipettingParametersTests

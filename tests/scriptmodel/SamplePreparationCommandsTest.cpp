@@ -25,7 +25,7 @@
 using namespace scriptmodeltest;
 using namespace SCRIPTMODEL_NS::abstractcommands;
 
-namespace
+namespace SamplePreparationCommandsTests
 {
 class SamplePreparationCommands : public CommandTest
 {
@@ -168,7 +168,6 @@ std::vector<SFixedCase> FixedCases()
          "SplitEqualForTipSize overwritten with default value false"},
     };
 }
-} // namespace
 
 TEST_F(SamplePreparationCommands, FixedValuesAreImposedAfterReadingWithOneWarningEach)
 {
@@ -478,5 +477,7 @@ TEST_F(SamplePreparationCommands, MetaCommandsCompareTheirOwnItemsAndClass)
     EXPECT_FALSE(end.IsEqual(Entry(separator).get()));
     EXPECT_TRUE(end.IsEqual(Entry(CDataMCParallelExecutionEnd()).get()));
 }
+
+} // namespace SamplePreparationCommandsTests
 
 #endif

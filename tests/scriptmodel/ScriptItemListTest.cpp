@@ -5,7 +5,7 @@
 
 using namespace scriptmodeltest;
 
-namespace
+namespace ScriptItemListTests
 {
 class ScriptItemList : public ScriptModelTest
 {
@@ -36,7 +36,6 @@ const char* const kKinds[] = {"TransferMMX", "BioFBBegin", "PipetMix"};
 #else
 const char* const kKinds[] = {"AirDry", "WaitBegin", "TransferSample"};
 #endif
-} // namespace
 
 TEST_F(ScriptItemList, CommandsAreCreatedByTheirElementNamesInFileOrder)
 {
@@ -169,3 +168,4 @@ TEST_F(ScriptItemList, SampleTransfersWithMonitoringAreCounted)
     EXPECT_EQ(copy.GetCLLDMonitoredTransferCount(), 0);
 }
 #endif
+} // namespace ScriptItemListTests

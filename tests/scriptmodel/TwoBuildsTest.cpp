@@ -14,7 +14,7 @@
 #include <string>
 #include <typeinfo>
 
-namespace
+namespace TwoBuildsTests
 {
 class CProbeModule : public CLoadedModule
 {
@@ -33,7 +33,6 @@ public:
         return Function<const void* (*)()>("ProbeWasteDispenseModeTable")();
     }
 };
-} // namespace
 
 TEST(TwoBuilds, EachModuleKeepsItsOwnBuildOfTheModel)
 {
@@ -72,3 +71,4 @@ TEST(TwoBuilds, ModulesExportNoneOfTheModel)
             EXPECT_EQ(module.Symbol(symbol.c_str()), nullptr) << symbol;
     }
 }
+} // namespace TwoBuildsTests

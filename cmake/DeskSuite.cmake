@@ -41,10 +41,11 @@ function(ds_add_plugin target)
   ds_hide_static_symbols(${target})
 endfunction()
 
-# A GoogleTest executable registered with CTest: ds_add_test(name [GUI] SOURCES ... LIBS ...).
-# GUI tests get a QApplication and run on the offscreen platform.
+# A GoogleTest executable registered with CTest: ds_add_test(name [GUI] [PREFIX p] SOURCES ... LIBS ...).
+# GUI tests get a QApplication and run on the offscreen platform. PREFIX goes before every test
+# name in CTest (for one test source set compiled into several executables).
 function(ds_add_test target)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "PREFIX" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   if(T_GUI)
     target_link_libraries(${target} PRIVATE ds_gui_test_main)
@@ -56,6 +57,7 @@ function(ds_add_test target)
   # change from run to run.
   gtest_discover_tests(${target}
     NO_PRETTY_VALUES
+    TEST_PREFIX "${T_PREFIX}"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DS_SOURCE_DIR=${CMAKE_SOURCE_DIR};DS_BUILD_DIR=${CMAKE_BINARY_DIR}"
                TIMEOUT 120

@@ -91,16 +91,7 @@ void CDataACLiquidToWaste::ImposeFixedValues(const CKTracer* tracer)
                      tracer);
     ImposeFixedValue(dispense.m_nNonCentricDy, 0, "Script parameter NonCentricDy overwritten with default value '0'",
                      tracer);
-    ImposeFixedValue(dispense.m_bPostMix, false, "Script parameter PostMix overwritten with default value 'false'",
-                     tracer);
-    CBioMixData& postMix = dispense.m_postMixData;
-    ImposeFixedValue(postMix.m_volMixVolume, 0.0, "Script parameter MixVolume overwritten with default value '0'",
-                     tracer);
-    ImposeFixedValue(postMix.m_nMixCycles, 0, "Script parameter MixCycles overwritten with default value '0'", tracer);
-    ImposeFixedValue(postMix.m_nMixPosition, 0, "Script parameter MixPosition overwritten with default value '0'",
-                     tracer);
-    ImposeFixedValue(postMix.m_bMixTracking, true,
-                     "Script parameter UseMixTracking overwritten with default value 'true'", tracer);
+    ImposeNoPostMix(tracer);
 }
 
 bool CDataACLiquidToWaste::ApplyFixedParameters()

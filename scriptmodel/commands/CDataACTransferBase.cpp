@@ -1,6 +1,7 @@
 #include "scriptmodel/commands/CDataACTransferBase.h"
 
 #include "scriptmodel/commands/CTrackedObjectMetaData.h"
+#include "scriptmodel/commands/FixedParameters.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"
@@ -108,5 +109,20 @@ bool CDataACTransferBase::IsCompatible(const IScriptItem* other) const
                && m_dispenseParameters.IsTrackedEqual(command->m_dispenseParameters));
 }
 
+#endif
+#if !SCRIPTMODEL_EDITOR_BUILD
+void CDataACTransferBase::ImposeNoPostMix(const CKTracer* tracer)
+{
+    ImposeFixedValue(m_dispenseParameters.m_bPostMix, false,
+                     "Script parameter PostMix overwritten with default value 'false'", tracer);
+    CBioMixData& postMix = m_dispenseParameters.m_postMixData;
+    ImposeFixedValue(postMix.m_volMixVolume, 0.0, "Script parameter MixVolume overwritten with default value '0'",
+                     tracer);
+    ImposeFixedValue(postMix.m_nMixCycles, 0, "Script parameter MixCycles overwritten with default value '0'", tracer);
+    ImposeFixedValue(postMix.m_nMixPosition, 0, "Script parameter MixPosition overwritten with default value '0'",
+                     tracer);
+    ImposeFixedValue(postMix.m_bMixTracking, true,
+                     "Script parameter UseMixTracking overwritten with default value 'true'", tracer);
+}
 #endif
 } // namespace SCRIPTMODEL_NS

@@ -5,6 +5,8 @@
 #include "scriptmodel/parameters/CBioAspirateParameters.h"
 #include "scriptmodel/parameters/CBioDispenseParameters.h"
 
+class CKTracer;
+
 namespace SCRIPTMODEL_NS
 {
 // Base of the transfer commands: adds the aspirate set ("AspirateParamSet")
@@ -48,6 +50,12 @@ protected:
     // context goes to the four sets first; then the transfer base's items, and
     // the command's node handler for the command's own items.
     bool SerializeTransfer(ISerializer* serializer, const char* context);
+#if !SCRIPTMODEL_EDITOR_BUILD
+    // The fixed values of a transfer without post-mix: PostMix false, the
+    // post-mix data's volume, cycles and position 0 and its tracking on; with a
+    // tracer each changed value is warned (see ImposeFixedValue).
+    void ImposeNoPostMix(const CKTracer* tracer);
+#endif
 
 private:
     void RegisterItems();

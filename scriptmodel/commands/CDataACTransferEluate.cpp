@@ -59,17 +59,7 @@ void CDataACTransferEluate::ImposeFixedValues(const CKTracer* tracer)
     ImposeFixedValue(aspirate.m_volWasteVolume, 0.0, "Script parameter WasteVolume overwritten with default value '0'",
                      tracer);
 
-    CBioDispenseParameters& dispense = m_dispenseParameters;
-    ImposeFixedValue(dispense.m_bPostMix, false, "Script parameter PostMix overwritten with default value 'false'",
-                     tracer);
-    CBioMixData& postMix = dispense.m_postMixData;
-    ImposeFixedValue(postMix.m_volMixVolume, 0.0, "Script parameter MixVolume overwritten with default value '0'",
-                     tracer);
-    ImposeFixedValue(postMix.m_nMixCycles, 0, "Script parameter MixCycles overwritten with default value '0'", tracer);
-    ImposeFixedValue(postMix.m_nMixPosition, 0, "Script parameter MixPosition overwritten with default value '0'",
-                     tracer);
-    ImposeFixedValue(postMix.m_bMixTracking, true,
-                     "Script parameter UseMixTracking overwritten with default value 'true'", tracer);
+    ImposeNoPostMix(tracer);
 }
 
 bool CDataACTransferEluate::ApplyFixedParameters()

@@ -8,7 +8,7 @@ DS_PACKAGES=(
   libqt6opengl6-dev libgl-dev libglx-dev
   libcrypto++-dev libxml2-dev libxml2-utils libxslt1-dev libzip-dev liblog4cxx-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcups2-dev poppler-utils openssl libxml2-utils
+  libcups2-dev poppler-utils openssl
   fonts-liberation xvfb xauth
 )
 

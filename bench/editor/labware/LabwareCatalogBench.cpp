@@ -109,7 +109,8 @@ void BM_CatalogLoadsFolder(benchmark::State& state)
     }
     SetDocumentBytes(state, FolderBytes());
 }
-BENCHMARK(BM_CatalogLoadsFolder)->Unit(benchmark::kMillisecond);
+// A load takes a fraction of a second: several rounds keep the first, cold one from deciding the figure.
+BENCHMARK(BM_CatalogLoadsFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_Libxml2ParsesFolder(benchmark::State& state)
 {
@@ -128,5 +129,5 @@ void BM_Libxml2ParsesFolder(benchmark::State& state)
     }
     SetDocumentBytes(state, FolderBytes());
 }
-BENCHMARK(BM_Libxml2ParsesFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Libxml2ParsesFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace

@@ -875,8 +875,8 @@ QString CSystemConfigurationManager::RewriteSysconfig(const QStringList& oldLine
             text += line + QLatin1Char('\n');
             continue;
         }
-        // A host name line stays as it is while the host name is the default.
-        if (index == 0 && !written[0] && m_strHostName == QLatin1String(DefaultHostName)) {
+        // Host name lines stay as they are, every one of them, while the host name is the default.
+        if (index == 0 && m_strHostName == QLatin1String(DefaultHostName)) {
             text += line + QLatin1Char('\n');
             written[0] = true;
             continue;

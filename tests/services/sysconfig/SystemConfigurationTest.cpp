@@ -414,6 +414,18 @@ TEST_F(SystemConfiguration, ADefaultHostNameLineStaysAsItWas)
     EXPECT_TRUE(ReadFile(path).startsWith(QByteArray("HOSTNAME=") + Manager::DefaultHostName + " # factory\nIP_ADDR="));
 }
 
+TEST_F(SystemConfiguration, EveryDefaultHostNameLineStaysAsItWas)
+{
+    const QString path = m_pManager->GetSysconfigPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    const QByteArray lines = QByteArray("HOSTNAME=") + Manager::DefaultHostName + " # factory\n# network\n" +
+                             "HOSTNAME=\"" + Manager::DefaultHostName + "\"\n";
+    ASSERT_TRUE(WriteFile(path, lines));
+    ASSERT_TRUE(m_pManager->Load(0, Session));
+    ASSERT_TRUE(m_pManager->Save(Session, false));
+    EXPECT_TRUE(ReadFile(path).startsWith(lines + "IP_ADDR="));
+}
+
 TEST_F(SystemConfiguration, WrittenValuesComeBackUnchangedFromAShell)
 {
     // Values read from a file are not checked; whatever they hold is written

@@ -1,3 +1,4 @@
+#include "CBackgroundCall.h"
 #include "CCommandLine.h"
 #include "CMainWindow.h"
 #include "CPluginManager.h"
@@ -67,6 +68,8 @@ protected:
 
     void TearDown() override
     {
+        // A logout runs on a thread of its own: it must end before the program does.
+        EXPECT_TRUE(CBackgroundCall::WaitForAll(15000));
         m_window.reset();
         m_manager.reset();
         CZELMessageBox::SetAnswerHook(m_previousHook);

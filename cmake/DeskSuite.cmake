@@ -25,8 +25,12 @@ function(ds_use_qtwidgets_pch target)
 endfunction()
 
 # Shared objects never re-export the static code they contain.
+# (Under clang's sanitizers a shared object leaves the sanitizer runtime to the program.)
 function(ds_hide_static_symbols target)
-  target_link_options(${target} PRIVATE "LINKER:--exclude-libs,ALL" "LINKER:--no-undefined")
+  target_link_options(${target} PRIVATE "LINKER:--exclude-libs,ALL")
+  if(NOT DS_FUZZ)
+    target_link_options(${target} PRIVATE "LINKER:--no-undefined")
+  endif()
 endfunction()
 
 # A static library of shared subsystem code, compiled with hidden visibility.

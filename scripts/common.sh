@@ -10,6 +10,7 @@ DS_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcups2-dev poppler-utils openssl
   fonts-liberation xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 ds_install_missing() {

@@ -2,7 +2,8 @@
 # Builds and runs every test.
 #   --asan  builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/
 # Under CI (CI=true) the decoders of outside data (malformed CDR bodies, hostile broker
-# replies) are first run once more in a sanitizer build, then the whole suite.
+# replies) are first run once more in a sanitizer build and their fuzz targets run briefly
+# (scripts/fuzz.sh), then the whole suite.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ds_sanitizer_env() {
@@ -27,6 +28,8 @@ if [ "${CI:-}" = "true" ] && [ "$build" = "$DS_ROOT/build" ]; then
   cmake --build "$DS_ROOT/build-asan" --parallel "$(nproc)" --target core_tests
   (ds_sanitizer_env; cd "$DS_ROOT/build-asan" && \
      ctest --output-on-failure --timeout 300 -j "$(nproc)" -R 'Hostile|Malformed|CdrDecoderFailure|CdrBuffer|ShortDateTime')
+  echo "== Fuzz targets, 20 s each on their corpus"
+  DS_FUZZ_PARALLEL="$(nproc)" bash "$DS_ROOT/scripts/fuzz.sh" 20
   echo "== Whole suite"
 fi
 

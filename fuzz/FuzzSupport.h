@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared pieces of the fuzz targets: a Qt core application for the whole run, traces that
+// What the fuzz targets share: a Qt core application for the whole run, traces that
 // are formatted as in the field but written nowhere, the input as a byte array and a
 // scratch folder under the working directory.
 

@@ -243,7 +243,8 @@ TEST(XferServiceProgram, OneRunAgainstTheStandinTransfersPrintsAndRetries)
     EXPECT_FALSE(LinesWith(requests, QStringLiteral(" Logout ")).isEmpty());
 
     const QString text = PdfText(pdf);
-    const QString footer = QStringLiteral(", ") + instrument + QStringLiteral("import/Results/report.html page %1");
+    // A long path is shortened in its middle, so only its end is certain to be printed whole.
+    const QString footer = QStringLiteral("/import/Results/report.html page %1");
     for (int page = 1; page <= 3; ++page)
         EXPECT_TRUE(text.contains(footer.arg(page))) << qPrintable(text);
     EXPECT_FALSE(text.contains(footer.arg(4)));

@@ -36,7 +36,6 @@ endfunction()
 # A static library of shared subsystem code, compiled with hidden visibility.
 function(ds_add_static_library target)
   add_library(${target} STATIC ${ARGN})
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
 # A console plug-in: a Qt plug-in module named lib<target>.so in bin/.
@@ -77,7 +76,6 @@ function(ds_add_composite_library target kind)
     file(WRITE ${stub} "// Parts of ${target} are added by its sub-folders.\n")
   endif()
   add_library(${target} ${kind} ${stub})
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
 # The same for a test executable collecting the tests of several parts.

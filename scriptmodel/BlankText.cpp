@@ -1,4 +1,4 @@
-#include "scriptmodel/BlankText.h"
+#include "BlankText.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
+#include "ScriptModelBuild.h"
 
 class ISerializer;
 

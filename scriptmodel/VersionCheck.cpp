@@ -1,4 +1,4 @@
-#include "scriptmodel/VersionCheck.h"
+#include "VersionCheck.h"
 
 #include "platform/klog/CKTracer.h"
 

@@ -1,8 +1,8 @@
 // Signing and verifying a 10 MB XML text, against bare MD5 of the same bytes.
 // Target: Verify within 1.5 times the bare MD5.
 
-#include "procevent/CProcEvent.h"
-#include "signature/CXMLChecksumSignature.h"
+#include "core/procevent/CProcEvent.h"
+#include "checksum/signature/CXMLChecksumSignature.h"
 
 #include <QCryptographicHash>
 

@@ -3,7 +3,7 @@
 // each measured from the process start to its line on standard output. The console's own traced
 // milliseconds (from its window's construction on) are reported as the counter traced_ms.
 
-#include "ConsoleInstallation.h"
+#include "tests/console/app/ConsoleInstallation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // memcpy of 1 MiB is the baseline: decoding the sequence should stay within
 // twice its time.
 
-#include "cdr/CCdrBuffer.h"
-#include "cdr/CCdrDecoder.h"
-#include "cdr/CCdrEncoder.h"
-#include "procevent/CProcEvent.h"
+#include "core/cdr/CCdrBuffer.h"
+#include "core/cdr/CCdrDecoder.h"
+#include "core/cdr/CCdrEncoder.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QBitArray>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // the same CSV lines and writing the same XML text with libxml2 directly. Target:
 // within 3 times the baseline.
 
-#include "BenchCounters.h"
+#include "bench/support/BenchCounters.h"
 
 #include "core/procevent/CProcEvent.h"
 #include "csvconverter/converters/CCsvRackFileConverter.h"

@@ -3,12 +3,12 @@
 // request on fresh connections), against as baseline the same number of bare TCP exchanges
 // of the same sizes: connect, send the request's octets, receive the reply's, close.
 
-#include "CRequestLog.h"
-#include "CStandinConfig.h"
-#include "CStandinFileManager.h"
-#include "CStandinOptions.h"
-#include "CStandinSessionManager.h"
-#include "StandinServants.h"
+#include "tools/standin-instrument/CRequestLog.h"
+#include "tools/standin-instrument/CStandinConfig.h"
+#include "tools/standin-instrument/filemanager/CStandinFileManager.h"
+#include "tools/standin-instrument/CStandinOptions.h"
+#include "tools/standin-instrument/CStandinSessionManager.h"
+#include "tools/standin-instrument/StandinServants.h"
 
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
@@ -22,7 +22,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "BareTcp.h"
+#include "bench/support/BareTcp.h"
 
 #include <benchmark/benchmark.h>
 

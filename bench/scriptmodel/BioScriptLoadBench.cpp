@@ -2,15 +2,15 @@
 // through the reader library (bound at run time, as the plug-ins do), against
 // libxml2 parsing the same file into its own tree. Target: within 3 times libxml2.
 
-#include "BenchCounters.h"
-#include "Libxml2Baseline.h"
-#include "BioScriptFixture.h"
+#include "bench/support/BenchCounters.h"
+#include "bench/support/Libxml2Baseline.h"
+#include "tests/scriptmodel/BioScriptFixture.h"
 
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
-#include "storage/CFileStorage.h"
-#include "storage/CStoragePlugIn.h"
+#include "editor/model/storage/CFileStorage.h"
+#include "editor/model/storage/CStoragePlugIn.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,14 +3,14 @@
 // baseline the same two exchanges over bare TCP: connect, send, receive, close, with the same
 // octet counts and a plain accept loop on the other side.
 
-#include "broker/CInetAddress.h"
-#include "cdr/IEncoder.h"
-#include "orb/COrb.h"
-#include "orb/CRemoteComponentSkel.h"
-#include "procevent/CProcEvent.h"
-#include "stubs/CRemoteSystemManagementStub.h"
+#include "core/broker/CInetAddress.h"
+#include "core/cdr/IEncoder.h"
+#include "services/orb/COrb.h"
+#include "services/orb/CRemoteComponentSkel.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/stubs/CRemoteSystemManagementStub.h"
 
-#include "BareTcp.h"
+#include "bench/support/BareTcp.h"
 
 #include <benchmark/benchmark.h>
 

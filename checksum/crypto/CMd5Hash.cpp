@@ -1,4 +1,4 @@
-#include "crypto/CMd5Hash.h"
+#include "CMd5Hash.h"
 
 #include <QCryptographicHash>
 

@@ -1,6 +1,6 @@
-#include "crypto/CipherKey.h"
+#include "CipherKey.h"
 
-#include "klog/CKTracer.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QFile>
 #include <QSettings>

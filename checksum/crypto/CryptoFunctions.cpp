@@ -1,7 +1,7 @@
-#include "crypto/CryptoFunctions.h"
+#include "CryptoFunctions.h"
 
-#include "crypto/CMd5Hash.h"
-#include "crypto/CipherKey.h"
+#include "CMd5Hash.h"
+#include "CipherKey.h"
 
 #include <QCryptographicHash>
 #include <QStringEncoder>

@@ -1,11 +1,11 @@
-#include "signature/CChecksumSignature.h"
+#include "CChecksumSignature.h"
 
-#include "crypto/CipherKey.h"
-#include "crypto/CryptoFunctions.h"
-#include "signature/IFileTypeFilter.h"
-#include "signature/SignatureCodes.h"
+#include "checksum/crypto/CipherKey.h"
+#include "checksum/crypto/CryptoFunctions.h"
+#include "IFileTypeFilter.h"
+#include "SignatureCodes.h"
 
-#include "procevent/IProcEvent.h"
+#include "core/procevent/IProcEvent.h"
 
 namespace
 {

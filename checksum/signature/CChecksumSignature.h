@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signature/ISignatureTool.h"
+#include "ISignatureTool.h"
 
 #include <QString>
 #include <QStringList>

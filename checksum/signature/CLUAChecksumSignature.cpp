@@ -1,4 +1,4 @@
-#include "signature/CLUAChecksumSignature.h"
+#include "CLUAChecksumSignature.h"
 
 QString CLUAChecksumSignature::GetPrefix() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signature/CChecksumSignature.h"
+#include "CChecksumSignature.h"
 
 // Signature tool of Lua scripts: "\n-- Ondrivo_CHECKSUM " value "-->".
 class CLUAChecksumSignature : public CChecksumSignature

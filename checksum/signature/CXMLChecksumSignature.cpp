@@ -1,4 +1,4 @@
-#include "signature/CXMLChecksumSignature.h"
+#include "CXMLChecksumSignature.h"
 
 QString CXMLChecksumSignature::GetPrefix() const
 {

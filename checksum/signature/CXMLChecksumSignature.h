@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signature/CChecksumSignature.h"
+#include "CChecksumSignature.h"
 
 // Signature tool of XML texts: "\n<!-- Ondrivo_CHECKSUM " value "-->".
 class CXMLChecksumSignature : public CChecksumSignature

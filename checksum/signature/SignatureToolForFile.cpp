@@ -1,7 +1,7 @@
-#include "signature/SignatureToolForFile.h"
+#include "SignatureToolForFile.h"
 
-#include "signature/CLUAChecksumSignature.h"
-#include "signature/CXMLChecksumSignature.h"
+#include "CLUAChecksumSignature.h"
+#include "CXMLChecksumSignature.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CPluginBaseWidget.h"
-#include "FileListSorting.h"
-#include "klog/CKTracerSupport.h"
+#include "ZELGUIControls/CPluginBaseWidget.h"
+#include "filetransfer/widgets/FileListSorting.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "COptionsPage.h"
 
-#include "CGBToplevel.h"
-#include "CZELCheckBox.h"
-#include "IOption.h"
+#include "ZELGUIControls/CGBToplevel.h"
+#include "ZELGUIControls/CZELCheckBox.h"
+#include "console/contract/IOption.h"
 #include "ValidatorOptions.h"
 
 #include <QVBoxLayout>

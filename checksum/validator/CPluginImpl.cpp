@@ -1,6 +1,6 @@
 #include "CPluginImpl.h"
 
-#include "CFileVersion.h"
+#include "filetransfer/widgets/CFileVersion.h"
 #include "CMainWindow.h"
 #include "COptionsPage.h"
 #include "ValidatorOptions.h"

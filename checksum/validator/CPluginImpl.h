@@ -1,7 +1,7 @@
 #pragma once
 
 #include "IChecksumValidator.h"
-#include "klog/CKTracerSupport.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QMap>
 #include <QObject>

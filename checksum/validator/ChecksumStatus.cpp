@@ -1,8 +1,8 @@
 #include "ChecksumStatus.h"
 
-#include "procevent/CProcEvent.h"
-#include "signature/ISignatureTool.h"
-#include "signature/SignatureToolForFile.h"
+#include "core/procevent/CProcEvent.h"
+#include "checksum/signature/ISignatureTool.h"
+#include "checksum/signature/SignatureToolForFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IPlugin.h"
+#include "console/contract/IPlugin.h"
 
 // The checksum validator plug-in's own interface: a console plug-in that lists
 // a folder's XML, HTML and Lua files as signed or unsigned.

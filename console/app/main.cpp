@@ -1,16 +1,16 @@
 // kClient, the console: one running console per user, its message log, its style, the main
 // window and the event loop.
-#include "CBackgroundCall.h"
-#include "CCommandLine.h"
-#include "CLogger.h"
-#include "CMainWindow.h"
-#include "CSingleInstance.h"
-#include "ConsoleConstants.h"
-#include "ConsoleResources.h"
-#include "StartupCommandLine.h"
-#include "ZELStyle.h"
+#include "console/app/login/CBackgroundCall.h"
+#include "console/app/pluginhost/CCommandLine.h"
+#include "console/app/startup/CLogger.h"
+#include "console/app/mainwindow/CMainWindow.h"
+#include "console/app/startup/CSingleInstance.h"
+#include "console/app/startup/ConsoleConstants.h"
+#include "console/app/mainwindow/ConsoleResources.h"
+#include "console/app/startup/StartupCommandLine.h"
+#include "console/app/style/ZELStyle.h"
 
-#include "broker/CMiddlewareSettings.h"
+#include "core/broker/CMiddlewareSettings.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 #include "CCompressDecompressFilesFolders.h"
 
-#include "CMethodTrace.h"
+#include "platform/klog/CMethodTrace.h"
 
-#include "kzip/CZip.h"
-#include "procevent/IProcEvent.h"
-#include "procevent/ProcEventEnums.h"
-#include "registry/CComponentService.h"
+#include "platform/kzip/CZip.h"
+#include "core/procevent/IProcEvent.h"
+#include "core/procevent/ProcEventEnums.h"
+#include "services/registry/CComponentService.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ICompressDecompressFilesFolders.h"
-#include "klog/CKTracerSupport.h"
+#include "platform/klog/CKTracerSupport.h"
 
 // The console's archive component: unpacks zip archives through kZip. It
 // publishes itself in the component registry while it exists; the registry

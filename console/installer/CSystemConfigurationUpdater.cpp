@@ -1,18 +1,18 @@
 #include "CSystemConfigurationUpdater.h"
 
 #include "CCompressDecompressFilesFolders.h"
-#include "CMethodTrace.h"
+#include "platform/klog/CMethodTrace.h"
 
-#include "dispatcher/CEventDispatcher.h"
-#include "klog/CKTracer.h"
-#include "langpackage/CLanguagePackageValidator.h"
-#include "paths/CApplicationPath.h"
-#include "procevent/IProcEvent.h"
-#include "procevent/ProcEventEnums.h"
-#include "registry/CComponentService.h"
-#include "sysconfig/ISystemConfigurationManager.h"
-#include "translation/CLanguageMetaInformation.h"
-#include "translation/CLanguagePackageLoader.h"
+#include "services/dispatcher/CEventDispatcher.h"
+#include "platform/klog/CKTracer.h"
+#include "console/langpackage/CLanguagePackageValidator.h"
+#include "core/paths/CApplicationPath.h"
+#include "core/procevent/IProcEvent.h"
+#include "core/procevent/ProcEventEnums.h"
+#include "services/registry/CComponentService.h"
+#include "services/sysconfig/ISystemConfigurationManager.h"
+#include "core/translation/CLanguageMetaInformation.h"
+#include "core/translation/CLanguagePackageLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>

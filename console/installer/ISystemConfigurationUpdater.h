@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registry/CBaseComponent.h"
+#include "services/registry/CBaseComponent.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "CLanguagePackageValidator.h"
 
-#include "klog/CKTracer.h"
-#include "procevent/IProcEvent.h"
-#include "procevent/ProcEventEnums.h"
-#include "translation/CLanguageMetaInformation.h"
-#include "xmlbinding/CFileLoader.h"
-#include "xmlbinding/CLoaderPlugIn.h"
+#include "platform/klog/CKTracer.h"
+#include "core/procevent/IProcEvent.h"
+#include "core/procevent/ProcEventEnums.h"
+#include "core/translation/CLanguageMetaInformation.h"
+#include "core/xmlbinding/CFileLoader.h"
+#include "core/xmlbinding/CLoaderPlugIn.h"
 
 #include <QDir>
 

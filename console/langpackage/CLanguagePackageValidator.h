@@ -1,7 +1,7 @@
 #pragma once
 
 #include "IPackageValidator.h"
-#include "klog/CKTracerSupport.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "broker/BrokerErrors.h"
+#include "BrokerErrors.h"
 
-#include "procevent/IProcEvent.h"
+#include "core/procevent/IProcEvent.h"
 
 namespace BrokerError
 {

@@ -1,6 +1,6 @@
-#include "broker/CInetAddress.h"
+#include "CInetAddress.h"
 
-#include "broker/CTcpTransport.h"
+#include "CTcpTransport.h"
 
 #include <QHostInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "broker/IAddress.h"
+#include "IAddress.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "broker/CMiddlewareSettings.h"
+#include "CMiddlewareSettings.h"
 
 CMiddlewareSettings& CMiddlewareSettings::GetInstance()
 {

@@ -1,7 +1,7 @@
-#include "broker/CObject.h"
+#include "CObject.h"
 
-#include "broker/CObjectRef.h"
-#include "broker/CRequest.h"
+#include "CObjectRef.h"
+#include "CRequest.h"
 
 CObject::CObject() = default;
 CObject::~CObject() = default;

@@ -1,6 +1,6 @@
-#include "broker/CObjectRef.h"
+#include "CObjectRef.h"
 
-#include "broker/CInetAddress.h"
+#include "CInetAddress.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "broker/CKey.h"
+#include "CKey.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
-#include "broker/CPdu.h"
+#include "CPdu.h"
 
-#include "broker/BrokerErrors.h"
-#include "broker/IAddress.h"
-#include "broker/ITransport.h"
-#include "cdr/CCdrBuffer.h"
-#include "cdr/CdrByteOrder.h"
-#include "klog/CKTracer.h"
-#include "procevent/IProcEvent.h"
+#include "BrokerErrors.h"
+#include "IAddress.h"
+#include "ITransport.h"
+#include "core/cdr/CCdrBuffer.h"
+#include "core/cdr/CdrByteOrder.h"
+#include "platform/klog/CKTracer.h"
+#include "core/procevent/IProcEvent.h"
 
 #include <algorithm>
 #include <iterator>

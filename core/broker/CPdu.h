@@ -1,9 +1,9 @@
 #pragma once
 
-#include "broker/CKey.h"
-#include "cdr/CCdrBuffer.h"
-#include "cdr/CCdrDecoder.h"
-#include "cdr/CCdrEncoder.h"
+#include "CKey.h"
+#include "core/cdr/CCdrBuffer.h"
+#include "core/cdr/CCdrDecoder.h"
+#include "core/cdr/CCdrEncoder.h"
 
 #include <string>
 

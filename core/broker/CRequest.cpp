@@ -1,13 +1,13 @@
-#include "broker/CRequest.h"
+#include "CRequest.h"
 
-#include "broker/BrokerErrors.h"
-#include "broker/CMiddlewareSettings.h"
-#include "broker/CObjectRef.h"
-#include "broker/CPdu.h"
-#include "broker/IAddress.h"
-#include "broker/ITransport.h"
-#include "broker/CInetAddress.h"
-#include "procevent/IProcEvent.h"
+#include "BrokerErrors.h"
+#include "CMiddlewareSettings.h"
+#include "CObjectRef.h"
+#include "CPdu.h"
+#include "IAddress.h"
+#include "ITransport.h"
+#include "CInetAddress.h"
+#include "core/procevent/IProcEvent.h"
 
 CRequest::CRequest(const CObjectRef& objectRef, const std::string& operation)
     : CRequest(objectRef.GetAddress(), objectRef.GetKey(), operation)

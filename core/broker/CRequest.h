@@ -1,7 +1,7 @@
 #pragma once
 
-#include "broker/CPdu.h"
-#include "broker/CServerlessObject.h"
+#include "CPdu.h"
+#include "CServerlessObject.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "broker/CServerlessObject.h"
+#include "CServerlessObject.h"
 
 CServerlessObject::~CServerlessObject() = default;
 

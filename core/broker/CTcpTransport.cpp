@@ -1,8 +1,8 @@
-#include "broker/CTcpTransport.h"
+#include "CTcpTransport.h"
 
-#include "broker/BrokerErrors.h"
-#include "cdr/CCdrBuffer.h"
-#include "procevent/IProcEvent.h"
+#include "BrokerErrors.h"
+#include "core/cdr/CCdrBuffer.h"
+#include "core/procevent/IProcEvent.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "broker/CInetAddress.h"
-#include "broker/ITransport.h"
+#include "CInetAddress.h"
+#include "ITransport.h"
 
 #include <atomic>
 #include <memory>

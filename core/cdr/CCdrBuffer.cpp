@@ -1,4 +1,4 @@
-#include "cdr/CCdrBuffer.h"
+#include "CCdrBuffer.h"
 
 #include <algorithm>
 #include <cstdlib>

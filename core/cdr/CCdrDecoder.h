@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cdr/IDecoder.h"
+#include "IDecoder.h"
 
 // CDR reader: the counterpart of CCdrEncoder. The byte order is the one of
 // the received data (0 big-endian, 1 little-endian, 2 the host's order).

@@ -1,8 +1,8 @@
-#include "cdr/CCdrEncoder.h"
+#include "CCdrEncoder.h"
 
-#include "cdr/CCdrBuffer.h"
-#include "cdr/CdrByteOrder.h"
-#include "cdr/CdrVariantTags.h"
+#include "CCdrBuffer.h"
+#include "CdrByteOrder.h"
+#include "CdrVariantTags.h"
 
 #include <QLocale>
 #include <bit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cdr/IEncoder.h"
+#include "IEncoder.h"
 
 // CDR writer: values aligned to their size from the start of the buffer, in
 // the chosen byte order (0 big-endian, 1 little-endian, 2 the host's order).

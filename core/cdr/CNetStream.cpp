@@ -1,7 +1,7 @@
-#include "cdr/CNetStream.h"
+#include "CNetStream.h"
 
-#include "cdr/IDecoder.h"
-#include "cdr/IEncoder.h"
+#include "IDecoder.h"
+#include "IEncoder.h"
 
 #include <QtEndian>
 #include <limits>

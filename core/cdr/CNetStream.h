@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cdr/INetStream.h"
+#include "INetStream.h"
 
 class IDecoder;
 class IEncoder;

@@ -1,4 +1,4 @@
-#include "cdr/IDecoder.h"
+#include "IDecoder.h"
 
 IDecoder::~IDecoder() = default;
 

@@ -1,3 +1,3 @@
-#include "cdr/IEncoder.h"
+#include "IEncoder.h"
 
 IEncoder::~IEncoder() = default;

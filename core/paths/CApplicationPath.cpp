@@ -1,4 +1,4 @@
-#include "paths/CApplicationPath.h"
+#include "CApplicationPath.h"
 
 #include <QCoreApplication>
 #include <QMutex>

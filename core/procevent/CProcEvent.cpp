@@ -1,10 +1,10 @@
-#include "procevent/CProcEvent.h"
+#include "CProcEvent.h"
 
-#include "cdr/IDecoder.h"
-#include "cdr/IEncoder.h"
-#include "paths/CApplicationPath.h"
-#include "procevent/CProcEventType.h"
-#include "procevent/CQVariantWrapper.h"
+#include "core/cdr/IDecoder.h"
+#include "core/cdr/IEncoder.h"
+#include "core/paths/CApplicationPath.h"
+#include "CProcEventType.h"
+#include "CQVariantWrapper.h"
 
 #include <QBitArray>
 #include <QCoreApplication>

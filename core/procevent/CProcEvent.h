@@ -1,6 +1,6 @@
 #pragma once
 
-#include "procevent/IProcEvent.h"
+#include "IProcEvent.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,6 +1,6 @@
-#include "procevent/CProcEventType.h"
+#include "CProcEventType.h"
 
-#include "cdr/IDecoder.h"
+#include "core/cdr/IDecoder.h"
 
 CProcEventType::CProcEventType() = default;
 

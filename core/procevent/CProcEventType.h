@@ -1,7 +1,7 @@
 #pragma once
 
-#include "procevent/CProcEvent.h"
-#include "procevent/IVariantType.h"
+#include "CProcEvent.h"
+#include "IVariantType.h"
 
 // Process event parameter holding a nested process event by value.
 class CProcEventType : public IVariantType

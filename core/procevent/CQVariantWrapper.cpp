@@ -1,7 +1,7 @@
-#include "procevent/CQVariantWrapper.h"
+#include "CQVariantWrapper.h"
 
-#include "cdr/IDecoder.h"
-#include "cdr/IEncoder.h"
+#include "core/cdr/IDecoder.h"
+#include "core/cdr/IEncoder.h"
 
 CQVariantWrapper::CQVariantWrapper(const QVariant& value) : m_value(value)
 {

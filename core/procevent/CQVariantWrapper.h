@@ -1,6 +1,6 @@
 #pragma once
 
-#include "procevent/IVariantType.h"
+#include "IVariantType.h"
 
 #include <QVariant>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cdr/IRemoteClass.h"
-#include "procevent/ProcEventEnums.h"
+#include "core/cdr/IRemoteClass.h"
+#include "ProcEventEnums.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "broker/BrokerErrors.h"
-#include "broker/CKey.h"
-#include "broker/CObjectRef.h"
-#include "broker/CRequest.h"
-#include "cdr/IDecoder.h"
-#include "procevent/IProcEvent.h"
+#include "core/broker/BrokerErrors.h"
+#include "core/broker/CKey.h"
+#include "core/broker/CObjectRef.h"
+#include "core/broker/CRequest.h"
+#include "core/cdr/IDecoder.h"
+#include "core/procevent/IProcEvent.h"
 
 #include <QDeadlineTimer>
 #include <QString>

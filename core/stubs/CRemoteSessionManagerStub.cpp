@@ -1,7 +1,7 @@
-#include "stubs/CRemoteSessionManagerStub.h"
+#include "CRemoteSessionManagerStub.h"
 
-#include "cdr/CNetStream.h"
-#include "cdr/CCdrBuffer.h"
+#include "core/cdr/CNetStream.h"
+#include "core/cdr/CCdrBuffer.h"
 
 namespace
 {

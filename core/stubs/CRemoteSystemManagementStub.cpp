@@ -1,4 +1,4 @@
-#include "stubs/CRemoteSystemManagementStub.h"
+#include "CRemoteSystemManagementStub.h"
 
 CRemoteSystemManagementStub::CRemoteSystemManagementStub(const IAddress& address)
     : CRemoteComponentStub<IRemoteSystemManagement>(address)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stubs/CRemoteComponentStub.h"
-#include "stubs/IRemoteSystemManagement.h"
+#include "CRemoteComponentStub.h"
+#include "IRemoteSystemManagement.h"
 
 // Client of the instrument's system management ("IDL:RemoteSystemManagement:1.2", key 0x09).
 class CRemoteSystemManagementStub : public CRemoteComponentStub<IRemoteSystemManagement>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "broker/CObject.h"
-#include "stubs/SessionInfo.h"
+#include "core/broker/CObject.h"
+#include "SessionInfo.h"
 
 #include <QString>
 

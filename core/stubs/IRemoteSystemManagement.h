@@ -1,6 +1,6 @@
 #pragma once
 
-#include "broker/CObject.h"
+#include "core/broker/CObject.h"
 
 #include <QtGlobal>
 

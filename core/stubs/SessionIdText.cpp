@@ -1,4 +1,4 @@
-#include "stubs/SessionIdText.h"
+#include "SessionIdText.h"
 
 QString ShortSessionId(const QString& sessionId)
 {

@@ -1,6 +1,6 @@
-#include "stubs/SessionInfo.h"
+#include "SessionInfo.h"
 
-#include "cdr/INetStream.h"
+#include "core/cdr/INetStream.h"
 
 SessionInfo::SessionInfo() = default;
 SessionInfo::SessionInfo(const SessionInfo& other) = default;

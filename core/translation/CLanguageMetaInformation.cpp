@@ -1,6 +1,6 @@
-#include "translation/CLanguageMetaInformation.h"
+#include "CLanguageMetaInformation.h"
 
-#include "xmlbinding/ISerializer.h"
+#include "core/xmlbinding/ISerializer.h"
 
 CLanguageMetaInformation::CLanguageMetaInformation(const CLanguageMetaInformation& other)
     : CKTracerSupport(other)

@@ -1,9 +1,9 @@
-#include "translation/CLanguagePackageLoader.h"
+#include "CLanguagePackageLoader.h"
 
-#include "klog/CKTracer.h"
-#include "paths/CApplicationPath.h"
-#include "xmlbinding/CFileLoader.h"
-#include "xmlbinding/CLoaderPlugIn.h"
+#include "platform/klog/CKTracer.h"
+#include "core/paths/CApplicationPath.h"
+#include "core/xmlbinding/CFileLoader.h"
+#include "core/xmlbinding/CLoaderPlugIn.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "klog/CKTracerSupport.h"
-#include "translation/CLanguageMetaInformation.h"
+#include "platform/klog/CKTracerSupport.h"
+#include "CLanguageMetaInformation.h"
 
 #include <QList>
 #include <QMap>

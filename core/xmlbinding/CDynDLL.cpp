@@ -1,4 +1,4 @@
-#include "xmlbinding/CDynDLL.h"
+#include "CDynDLL.h"
 
 bool CDynDLL::LoadLibrary(const char* file)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sys/SharedLibrary.h"
+#include "platform/sys/SharedLibrary.h"
 
 // One library loaded at run time by file name ("kXMLloader.dll" is looked up
 // as libkXMLloader.so in the program directory). The library is freed when

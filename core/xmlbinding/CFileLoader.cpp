@@ -1,8 +1,8 @@
-#include "xmlbinding/CFileLoader.h"
+#include "CFileLoader.h"
 
-#include "klog/CKTracer.h"
-#include "procevent/CProcEvent.h"
-#include "xmlbinding/ILoader.h"
+#include "platform/klog/CKTracer.h"
+#include "core/procevent/CProcEvent.h"
+#include "ILoader.h"
 
 #include <QFile>
 #include <QStringConverter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "klog/CKTracerSupport.h"
+#include "platform/klog/CKTracerSupport.h"
 
 class ILoader;
 class IProcEvent;

@@ -1,7 +1,7 @@
-#include "xmlbinding/CLoaderPlugIn.h"
+#include "CLoaderPlugIn.h"
 
-#include "klog/CKTracer.h"
-#include "procevent/CProcEvent.h"
+#include "platform/klog/CKTracer.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QString>
 

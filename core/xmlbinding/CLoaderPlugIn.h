@@ -1,9 +1,9 @@
 #pragma once
 
-#include "klog/CKTracerSupport.h"
-#include "xmlbinding/CDynDLL.h"
-#include "xmlbinding/ILoader.h"
-#include "xmlbinding/XMLLoaderExports.h"
+#include "platform/klog/CKTracerSupport.h"
+#include "CDynDLL.h"
+#include "ILoader.h"
+#include "XMLLoaderExports.h"
 
 // Binds the loader library kXMLloader at run time, creates one reader object
 // on first use and forwards the ILoader operations to it. The reader object

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xmlbinding/ISerializeItemMetaData.h"
+#include "ISerializeItemMetaData.h"
 
 class ISerializer;
 class ISerializedEventClass;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xmlbinding/ISerializedClass.h"
+#include "ISerializedClass.h"
 
 class QTextStream;
 

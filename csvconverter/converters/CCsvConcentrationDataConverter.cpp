@@ -1,4 +1,4 @@
-#include "csvconverter/converters/CCsvConcentrationDataConverter.h"
+#include "CCsvConcentrationDataConverter.h"
 
 #include "core/procevent/IProcEvent.h"
 #include "csvconverter/CsvConverterCodes.h"

@@ -1,4 +1,4 @@
-#include "csvconverter/converters/CCsvConverter.h"
+#include "CCsvConverter.h"
 
 #include "checksum/signature/ISignatureTool.h"
 #include "core/procevent/CProcEvent.h"

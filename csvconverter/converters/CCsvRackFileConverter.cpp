@@ -1,4 +1,4 @@
-#include "csvconverter/converters/CCsvRackFileConverter.h"
+#include "CCsvRackFileConverter.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "checksum/signature/SignatureCodes.h"

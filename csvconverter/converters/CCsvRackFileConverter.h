@@ -1,6 +1,6 @@
 #pragma once
 
-#include "csvconverter/converters/CCsvConverter.h"
+#include "CCsvConverter.h"
 #include "csvconverter/csv/CCsvTableSet.h"
 
 class CPlate;

@@ -1,4 +1,4 @@
-#include "csvconverter/converters/CCsvWorklistConverter.h"
+#include "CCsvWorklistConverter.h"
 
 #include "core/procevent/IProcEvent.h"
 #include "csvconverter/CsvConverterCodes.h"

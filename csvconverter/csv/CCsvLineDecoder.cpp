@@ -1,4 +1,4 @@
-#include "csvconverter/csv/CCsvLineDecoder.h"
+#include "CCsvLineDecoder.h"
 
 #include "csvconverter/CsvConverterCodes.h"
 #include "core/procevent/IProcEvent.h"

@@ -1,4 +1,4 @@
-#include "csvconverter/csv/CCsvLineEncoder.h"
+#include "CCsvLineEncoder.h"
 
 CCsvLineEncoder::CCsvLineEncoder(QChar delimiter)
     : m_delimiter(delimiter)

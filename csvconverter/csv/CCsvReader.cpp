@@ -1,7 +1,7 @@
-#include "csvconverter/csv/CCsvReader.h"
+#include "CCsvReader.h"
 
 #include "csvconverter/CsvConverterCodes.h"
-#include "csvconverter/csv/CCsvLineDecoder.h"
+#include "CCsvLineDecoder.h"
 #include "platform/klog/CKTracer.h"
 #include "core/procevent/IProcEvent.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "csvconverter/csv/CCsvTableSet.h"
+#include "CCsvTableSet.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "csvconverter/csv/CCsvRecord.h"
+#include "CCsvRecord.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "csvconverter/csv/CCsvElement.h"
+#include "CCsvElement.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>

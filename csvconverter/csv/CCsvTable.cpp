@@ -1,4 +1,4 @@
-#include "csvconverter/csv/CCsvTable.h"
+#include "CCsvTable.h"
 
 #include "csvconverter/CsvConverterCodes.h"
 #include "core/procevent/IProcEvent.h"

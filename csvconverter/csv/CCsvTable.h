@@ -1,6 +1,6 @@
 #pragma once
 
-#include "csvconverter/csv/CCsvRecord.h"
+#include "CCsvRecord.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>

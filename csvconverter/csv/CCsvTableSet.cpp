@@ -1,4 +1,4 @@
-#include "csvconverter/csv/CCsvTableSet.h"
+#include "CCsvTableSet.h"
 
 #include "csvconverter/CsvConverterCodes.h"
 #include "core/procevent/IProcEvent.h"

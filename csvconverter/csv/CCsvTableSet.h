@@ -1,6 +1,6 @@
 #pragma once
 
-#include "csvconverter/csv/CCsvTable.h"
+#include "CCsvTable.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
-#include "csvconverter/csv/CCsvWriter.h"
+#include "CCsvWriter.h"
 
 #include "csvconverter/CsvConverterCodes.h"
-#include "csvconverter/csv/CCsvTableSet.h"
+#include "CCsvTableSet.h"
 #include "core/procevent/IProcEvent.h"
 
 #include <QTextStream>

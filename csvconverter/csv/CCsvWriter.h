@@ -1,6 +1,6 @@
 #pragma once
 
-#include "csvconverter/csv/CCsvLineEncoder.h"
+#include "CCsvLineEncoder.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>

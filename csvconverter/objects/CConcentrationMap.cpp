@@ -1,4 +1,4 @@
-#include "csvconverter/objects/CConcentrationMap.h"
+#include "CConcentrationMap.h"
 
 #include "platform/klog/CKTracer.h"
 #include "core/xmlbinding/ISerializer.h"

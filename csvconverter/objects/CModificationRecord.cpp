@@ -1,4 +1,4 @@
-#include "csvconverter/objects/CModificationRecord.h"
+#include "CModificationRecord.h"
 
 #include "editor/model/serialize/CEnumSerialize.h"
 #include "core/xmlbinding/ISerializer.h"

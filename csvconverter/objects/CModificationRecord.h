@@ -1,6 +1,6 @@
 #pragma once
 
-#include "csvconverter/objects/PlateEnums.h"
+#include "PlateEnums.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializerFactory.h"

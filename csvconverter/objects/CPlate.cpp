@@ -1,4 +1,4 @@
-#include "csvconverter/objects/CPlate.h"
+#include "CPlate.h"
 
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/cdr/IRemoteClass.h"
-#include "csvconverter/objects/CModificationRecord.h"
-#include "csvconverter/objects/CPlatePosition.h"
-#include "csvconverter/objects/PlateEnums.h"
+#include "CModificationRecord.h"
+#include "CPlatePosition.h"
+#include "PlateEnums.h"
 #include "platform/klog/CKTracerSupport.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"

@@ -1,4 +1,4 @@
-#include "csvconverter/objects/CPlatePosition.h"
+#include "CPlatePosition.h"
 
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"

@@ -1,4 +1,4 @@
-#include "csvconverter/objects/CWorklist.h"
+#include "CWorklist.h"
 
 #include "editor/model/serialize/CContainerSerialize.h"
 #include "core/xmlbinding/ISerializer.h"

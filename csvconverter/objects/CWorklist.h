@@ -1,6 +1,6 @@
 #pragma once
 
-#include "csvconverter/objects/CWorklistEntry.h"
+#include "CWorklistEntry.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 

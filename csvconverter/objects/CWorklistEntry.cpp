@@ -1,4 +1,4 @@
-#include "csvconverter/objects/CWorklistEntry.h"
+#include "CWorklistEntry.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

@@ -1,4 +1,4 @@
-#include "csvconverter/objects/PlateEnums.h"
+#include "PlateEnums.h"
 
 CPlateLockTypeConverter::CPlateLockTypeConverter()
     : CEnumConverter<EPlateLockType>({

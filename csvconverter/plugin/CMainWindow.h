@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CPluginBaseWidget.h"
+#include "ZELGUIControls/CPluginBaseWidget.h"
 #include "filetransfer/widgets/FileListSorting.h"
 #include "platform/klog/CKTracerSupport.h"
 

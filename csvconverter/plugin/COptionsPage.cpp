@@ -1,8 +1,8 @@
 #include "COptionsPage.h"
 
-#include "CGBToplevel.h"
-#include "CZELCheckBox.h"
-#include "CZELLineEdit.h"
+#include "ZELGUIControls/CGBToplevel.h"
+#include "ZELGUIControls/CZELCheckBox.h"
+#include "ZELGUIControls/CZELLineEdit.h"
 #include "CsvConverterOptions.h"
 #include "console/contract/IOption.h"
 #include "core/procevent/CProcEvent.h"

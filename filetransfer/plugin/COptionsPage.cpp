@@ -1,14 +1,14 @@
-#include "filetransfer/plugin/COptionsPage.h"
+#include "COptionsPage.h"
 
 #include "console/contract/IOption.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "PluginOptions.h"
 #include "filetransfer/shared/mru/IMruDirManager.h"
 #include "platform/klog/CKTracer.h"
 
-#include "CAdjustButton.h"
-#include "CGBToplevel.h"
-#include "CZELCheckBox.h"
-#include "CZELComboBox.h"
+#include "ZELGUIControls/CAdjustButton.h"
+#include "ZELGUIControls/CGBToplevel.h"
+#include "ZELGUIControls/CZELCheckBox.h"
+#include "ZELGUIControls/CZELComboBox.h"
 
 #include <QCompleter>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "filetransfer/plugin/CPluginImpl.h"
+#include "CPluginImpl.h"
 
-#include "filetransfer/plugin/COptionsPage.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "COptionsPage.h"
+#include "PluginOptions.h"
 #include "filetransfer/plugin/carriers/CUsbMonitor.h"
 #include "filetransfer/plugin/window/CMainWindow.h"
 #include "filetransfer/shared/filetypes/FileTypes.h"

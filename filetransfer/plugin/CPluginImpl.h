@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filetransfer/plugin/IFileTransfer.h"
+#include "IFileTransfer.h"
 #include "filetransfer/shared/mru/CMruDirManagerImpl.h"
 #include "platform/klog/CKTracerSupport.h"
 

@@ -1,4 +1,4 @@
-#include "filetransfer/widgets/CInfoDlg.h"
+#include "CInfoDlg.h"
 
 #include <QLabel>
 #include <QStyle>

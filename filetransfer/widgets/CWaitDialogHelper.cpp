@@ -1,6 +1,6 @@
-#include "filetransfer/widgets/CWaitDialogHelper.h"
+#include "CWaitDialogHelper.h"
 
-#include "filetransfer/widgets/CInfoDlg.h"
+#include "CInfoDlg.h"
 #include "platform/klog/CKTracer.h"
 
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CActionButton.h"
+#include "CActionButton.h"
 
 #include <QFont>
 

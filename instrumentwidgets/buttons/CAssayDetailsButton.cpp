@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CAssayDetailsButton.h"
+#include "CAssayDetailsButton.h"
 
 #include <QFont>
 

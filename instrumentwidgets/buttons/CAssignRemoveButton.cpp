@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CAssignRemoveButton.h"
+#include "CAssignRemoveButton.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CBatchButton.h"
+#include "CBatchButton.h"
 
 #include <QFont>
 

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CCursorButton.h"
+#include "CCursorButton.h"
 
 const QString TCursorButtonBitmapHolder::SubDirectory = QStringLiteral("28-directionctrl/");
 bool TCursorButtonBitmapHolder::s_bLoaded = false;

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CDarkSwitchButton.h"
+#include "CDarkSwitchButton.h"
 
 bool TDarkSwitchButtonBitmapHolder::s_bLoaded = false;
 TDarkSwitchButtonBitmapHolder CDarkSwitchButton::s_LoadedDarkBitmaps;

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CDrawerButton.h"
+#include "CDrawerButton.h"
 
 const QString TDrawerButtonBitmapHolder::SubDirectory = QStringLiteral("14-drawers/");
 bool TDrawerButtonBitmapHolder::s_bLoaded = false;

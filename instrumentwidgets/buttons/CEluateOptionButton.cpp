@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CEluateOptionButton.h"
+#include "CEluateOptionButton.h"
 
 #include <QFont>
 

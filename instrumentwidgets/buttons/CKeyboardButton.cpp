@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CKeyboardButton.h"
+#include "CKeyboardButton.h"
 
 const QString TKeyboardButtonBitmapHolder::SubDirectory = QStringLiteral("07-keyboard/");
 bool TKeyboardButtonBitmapHolder::s_bLoaded = false;

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CLightBgActionButton.h"
+#include "CLightBgActionButton.h"
 
 #include <QFont>
 

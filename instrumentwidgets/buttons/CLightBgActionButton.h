@@ -1,7 +1,7 @@
 #pragma once
 
 #include "instrumentwidgets/KGUIControlsExport.h"
-#include "instrumentwidgets/buttons/CSwitchButton.h"
+#include "CSwitchButton.h"
 
 enum ELightBgActionButtonSize : int
 {

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CLightSwitchButton.h"
+#include "CLightSwitchButton.h"
 
 bool TLightSwitchButtonBitmapHolder::s_bLoaded = false;
 TLightSwitchButtonBitmapHolder CLightSwitchButton::m_Bitmaps;

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CListButton.h"
+#include "CListButton.h"
 
 #include <QFont>
 

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CModeButtons.h"
+#include "CModeButtons.h"
 
 const QString TModeButtonBitmapHolder::SubDirectory = QStringLiteral("09-specials_report-mainmenu/");
 bool TModeButtonBitmapHolder::s_bLoaded = false;

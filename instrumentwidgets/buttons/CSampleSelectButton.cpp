@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CSampleSelectButton.h"
+#include "CSampleSelectButton.h"
 
 #include <QFont>
 

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CScriptButton.h"
+#include "CScriptButton.h"
 
 #include <QPainter>
 

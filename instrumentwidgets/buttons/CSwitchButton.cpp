@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CSwitchButton.h"
+#include "CSwitchButton.h"
 
 #include <QFont>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/buttons/CUpDownScrollButton.h"
+#include "CUpDownScrollButton.h"
 
 const QString TScrollButtonBitmapHolder::SubDirectory = QStringLiteral("08-scroll-list/");
 bool TScrollButtonBitmapHolder::s_bLoaded = false;

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/core/CBitmappedButton.h"
+#include "CBitmappedButton.h"
 
 QString CBitmappedButton::BitmapRootPath = QStringLiteral("/");
 

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/core/CBitmappedButtonProxy.h"
+#include "CBitmappedButtonProxy.h"
 
 #include <QEvent>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "instrumentwidgets/KGUIControlsExport.h"
-#include "instrumentwidgets/core/IButtonBitmapProvider.h"
+#include "IButtonBitmapProvider.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/core/CBitmappedButtonWithBackground.h"
+#include "CBitmappedButtonWithBackground.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "instrumentwidgets/KGUIControlsExport.h"
-#include "instrumentwidgets/core/CBitmappedButton.h"
+#include "CBitmappedButton.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "instrumentwidgets/core/CBlinker.h"
+#include "CBlinker.h"
 
-#include "instrumentwidgets/core/IButtonBitmapProvider.h"
+#include "IButtonBitmapProvider.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/core/CJovButton.h"
+#include "CJovButton.h"
 
 #include <QMouseEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "instrumentwidgets/KGUIControlsExport.h"
-#include "instrumentwidgets/core/TPaintInfo.h"
+#include "TPaintInfo.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,6 +1,6 @@
-#include "instrumentwidgets/core/TButtonBitmapHolder.h"
+#include "TButtonBitmapHolder.h"
 
-#include "instrumentwidgets/core/CBitmappedButton.h"
+#include "CBitmappedButton.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/displays/CRackTemperatureIndicatorWidget.h"
+#include "CRackTemperatureIndicatorWidget.h"
 
 #include "instrumentwidgets/core/CBitmappedButton.h"
 

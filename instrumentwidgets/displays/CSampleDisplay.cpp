@@ -1,4 +1,4 @@
-#include "instrumentwidgets/displays/CSampleDisplay.h"
+#include "CSampleDisplay.h"
 
 #include <QPainter>
 

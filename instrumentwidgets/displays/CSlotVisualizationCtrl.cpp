@@ -1,4 +1,4 @@
-#include "instrumentwidgets/displays/CSlotVisualizationCtrl.h"
+#include "CSlotVisualizationCtrl.h"
 
 #include <QLabel>
 

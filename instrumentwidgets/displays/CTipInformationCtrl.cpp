@@ -1,4 +1,4 @@
-#include "instrumentwidgets/displays/CTipInformationCtrl.h"
+#include "CTipInformationCtrl.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/information/CInformationCtrl.h"
+#include "CInformationCtrl.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/information/InformationPanels.h"
+#include "InformationPanels.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/labels/CBaseLabel.h"
+#include "CBaseLabel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/labels/CButtonGroupFrame.h"
+#include "CButtonGroupFrame.h"
 
 #include <QPaintEvent>
 #include <QPainter>

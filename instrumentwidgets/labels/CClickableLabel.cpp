@@ -1,4 +1,4 @@
-#include "instrumentwidgets/labels/CClickableLabel.h"
+#include "CClickableLabel.h"
 
 #include <QMetaObject>
 

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/labels/CLabelValueBatch.h"
+#include "CLabelValueBatch.h"
 
 #include <QPainter>
 

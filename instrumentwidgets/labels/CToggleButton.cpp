@@ -1,4 +1,4 @@
-#include "instrumentwidgets/labels/CToggleButton.h"
+#include "CToggleButton.h"
 
 CToggleButton::CToggleButton(QWidget* parent) : CClickableLabel(parent)
 {

@@ -2,7 +2,7 @@
 
 #include "instrumentwidgets/KGUIControlsExport.h"
 #include "instrumentwidgets/core/TButtonBitmapHolder.h"
-#include "instrumentwidgets/labels/CClickableLabel.h"
+#include "CClickableLabel.h"
 
 // A toggle drawn as a pixmap that a derived class chooses by the checked state.
 class KGUICONTROLS_EXPORT CToggleButton : public CClickableLabel

@@ -1,6 +1,6 @@
-#include "instrumentwidgets/racks/CRectRackWidget.h"
+#include "CRectRackWidget.h"
 
-#include "instrumentwidgets/racks/RackViews.h"
+#include "RackViews.h"
 
 #include "platform/klog/CKTracer.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "instrumentwidgets/KGUIControlsExport.h"
-#include "instrumentwidgets/racks/CRectRackWidgetDelegate.h"
-#include "instrumentwidgets/racks/CRectRackWidgetModel.h"
+#include "CRectRackWidgetDelegate.h"
+#include "CRectRackWidgetModel.h"
 
 #include <QItemSelection>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "instrumentwidgets/racks/CRectRackWidgetCheckable.h"
+#include "CRectRackWidgetCheckable.h"
 
-#include "instrumentwidgets/racks/RackViews.h"
+#include "RackViews.h"
 
 #include "platform/klog/CKTracer.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "instrumentwidgets/KGUIControlsExport.h"
-#include "instrumentwidgets/racks/CRectRackWidget.h"
-#include "instrumentwidgets/racks/CRectRackWidgetCheckableDelegate.h"
-#include "instrumentwidgets/racks/CRectRackWidgetCheckableModel.h"
+#include "CRectRackWidget.h"
+#include "CRectRackWidgetCheckableDelegate.h"
+#include "CRectRackWidgetCheckableModel.h"
 
 #include "platform/klog/CKTracerSupport.h"
 

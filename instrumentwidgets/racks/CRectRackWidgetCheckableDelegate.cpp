@@ -1,6 +1,6 @@
-#include "instrumentwidgets/racks/CRectRackWidgetCheckableDelegate.h"
+#include "CRectRackWidgetCheckableDelegate.h"
 
-#include "instrumentwidgets/racks/CRectRackWidgetCheckableModel.h"
+#include "CRectRackWidgetCheckableModel.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "instrumentwidgets/racks/CRectRackWidgetCheckableModel.h"
+#include "CRectRackWidgetCheckableModel.h"
 
-#include "instrumentwidgets/racks/RackViews.h"
+#include "RackViews.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,7 +1,7 @@
-#include "instrumentwidgets/racks/CRectRackWidgetDelegate.h"
+#include "CRectRackWidgetDelegate.h"
 
-#include "instrumentwidgets/racks/CRectRackWidgetModel.h"
-#include "instrumentwidgets/racks/RackViews.h"
+#include "CRectRackWidgetModel.h"
+#include "RackViews.h"
 
 #include "editor/managers/sampleinfo/SampleInformation.h"
 

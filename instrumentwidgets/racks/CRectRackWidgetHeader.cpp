@@ -1,4 +1,4 @@
-#include "instrumentwidgets/racks/CRectRackWidgetHeader.h"
+#include "CRectRackWidgetHeader.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

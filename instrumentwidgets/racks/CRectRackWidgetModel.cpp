@@ -1,6 +1,6 @@
-#include "instrumentwidgets/racks/CRectRackWidgetModel.h"
+#include "CRectRackWidgetModel.h"
 
-#include "instrumentwidgets/racks/RackViews.h"
+#include "RackViews.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,6 +1,6 @@
-#include "instrumentwidgets/racks/RackViews.h"
+#include "RackViews.h"
 
-#include "instrumentwidgets/racks/CRectRackWidgetHeader.h"
+#include "CRectRackWidgetHeader.h"
 
 #include "editor/managers/sampleinfo/SampleInformation.h"
 

@@ -1,7 +1,7 @@
-#include "instrumentwidgets/slots/CJovEluateSlotCtrl.h"
+#include "CJovEluateSlotCtrl.h"
 
 #include "instrumentwidgets/labels/CToggleButton.h"
-#include "instrumentwidgets/slots/JovSlotForm.h"
+#include "JovSlotForm.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "instrumentwidgets/KGUIControlsExport.h"
-#include "instrumentwidgets/slots/CJovSlotCtrlRack.h"
+#include "CJovSlotCtrlRack.h"
 
 class CCoolingButton;
 

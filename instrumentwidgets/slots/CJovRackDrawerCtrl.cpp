@@ -1,6 +1,6 @@
-#include "instrumentwidgets/slots/CJovRackDrawerCtrl.h"
+#include "CJovRackDrawerCtrl.h"
 
-#include "instrumentwidgets/slots/CJovSlotCtrl.h"
+#include "CJovSlotCtrl.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "instrumentwidgets/KGUIControlsExport.h"
-#include "instrumentwidgets/slots/CJovSlotCtrl.h"
+#include "CJovSlotCtrl.h"
 
 #include <QPointer>
 #include <QVector>

@@ -1,7 +1,7 @@
-#include "instrumentwidgets/slots/CJovSlotCtrl.h"
+#include "CJovSlotCtrl.h"
 
 #include "instrumentwidgets/labels/CLabelValueBatch.h"
-#include "instrumentwidgets/slots/JovSlotForm.h"
+#include "JovSlotForm.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "instrumentwidgets/slots/CJovSlotCtrlRack.h"
+#include "CJovSlotCtrlRack.h"
 
 #include "instrumentwidgets/labels/CLabelValueBatch.h"
-#include "instrumentwidgets/slots/JovSlotForm.h"
+#include "JovSlotForm.h"
 
 #include <QLabel>
 #include <QStackedWidget>

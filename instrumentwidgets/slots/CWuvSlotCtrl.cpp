@@ -1,4 +1,4 @@
-#include "instrumentwidgets/slots/CWuvSlotCtrl.h"
+#include "CWuvSlotCtrl.h"
 
 #include "instrumentwidgets/core/CBitmappedButton.h"
 

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/slots/CWuvSlotCtrlSwitch.h"
+#include "CWuvSlotCtrlSwitch.h"
 
 #include "instrumentwidgets/labels/CClickableLabel.h"
 

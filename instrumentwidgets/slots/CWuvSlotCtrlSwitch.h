@@ -1,8 +1,8 @@
 #pragma once
 
 #include "instrumentwidgets/KGUIControlsExport.h"
-#include "instrumentwidgets/slots/CWuvSlotCtrl.h"
-#include "instrumentwidgets/slots/SlotFormats.h"
+#include "CWuvSlotCtrl.h"
+#include "SlotFormats.h"
 
 class CClickableLabel;
 

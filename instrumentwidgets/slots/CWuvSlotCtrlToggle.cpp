@@ -1,4 +1,4 @@
-#include "instrumentwidgets/slots/CWuvSlotCtrlToggle.h"
+#include "CWuvSlotCtrlToggle.h"
 
 #include "instrumentwidgets/labels/CClickableLabel.h"
 

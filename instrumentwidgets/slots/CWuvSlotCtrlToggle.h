@@ -1,7 +1,7 @@
 #pragma once
 
 #include "instrumentwidgets/KGUIControlsExport.h"
-#include "instrumentwidgets/slots/CWuvSlotCtrl.h"
+#include "CWuvSlotCtrl.h"
 
 class CClickableLabel;
 

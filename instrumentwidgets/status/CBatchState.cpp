@@ -1,8 +1,8 @@
-#include "instrumentwidgets/status/CBatchState.h"
+#include "CBatchState.h"
 
 #include "instrumentwidgets/buttons/CAssayDetailsButton.h"
 #include "instrumentwidgets/labels/CBaseLabel.h"
-#include "instrumentwidgets/status/CProgressbar.h"
+#include "CProgressbar.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/status/CNavigationBar.h"
+#include "CNavigationBar.h"
 
 #include "instrumentwidgets/core/CBitmappedButton.h"
 

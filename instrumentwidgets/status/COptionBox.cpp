@@ -1,4 +1,4 @@
-#include "instrumentwidgets/status/COptionBox.h"
+#include "COptionBox.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/status/CProgressbar.h"
+#include "CProgressbar.h"
 
 #include <QPainter>
 

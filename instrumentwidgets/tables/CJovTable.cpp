@@ -1,4 +1,4 @@
-#include "instrumentwidgets/tables/CJovTable.h"
+#include "CJovTable.h"
 
 #include "instrumentwidgets/buttons/CUpDownScrollButton.h"
 #include "instrumentwidgets/labels/CBaseLabel.h"

@@ -1,4 +1,4 @@
-#include "instrumentwidgets/tables/CJovUpDownControl.h"
+#include "CJovUpDownControl.h"
 
 #include "instrumentwidgets/buttons/CListButton.h"
 #include "instrumentwidgets/buttons/CUpDownScrollButton.h"

@@ -1,7 +1,7 @@
-#include "instrumentwidgets/tables/CTableCtrl.h"
+#include "CTableCtrl.h"
 
-#include "instrumentwidgets/tables/CTableWidget.h"
-#include "instrumentwidgets/tables/NaturalSort.h"
+#include "CTableWidget.h"
+#include "NaturalSort.h"
 
 #include <QCoreApplication>
 #include <QFrame>

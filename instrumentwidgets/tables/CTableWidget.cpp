@@ -1,6 +1,6 @@
-#include "instrumentwidgets/tables/CTableWidget.h"
+#include "CTableWidget.h"
 
-#include "instrumentwidgets/tables/NaturalSort.h"
+#include "NaturalSort.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

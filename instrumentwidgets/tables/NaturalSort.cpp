@@ -1,4 +1,4 @@
-#include "instrumentwidgets/tables/NaturalSort.h"
+#include "NaturalSort.h"
 
 #include <QFontMetrics>
 

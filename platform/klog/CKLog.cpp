@@ -1,6 +1,6 @@
-#include "klog/CKLog.h"
+#include "CKLog.h"
 
-#include "klog/CKTracer.h"
+#include "CKTracer.h"
 #include "KLogCore.h"
 
 #include <map>

@@ -1,4 +1,4 @@
-#include "klog/CKLogger.h"
+#include "CKLogger.h"
 
 #include "KLogCore.h"
 

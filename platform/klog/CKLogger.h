@@ -1,6 +1,6 @@
 #pragma once
 
-#include "klog/KLogExport.h"
+#include "KLogExport.h"
 
 class IProcEvent;
 struct CKCategory;

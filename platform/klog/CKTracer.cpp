@@ -1,4 +1,4 @@
-#include "klog/CKTracer.h"
+#include "CKTracer.h"
 
 #include "KLogCore.h"
 

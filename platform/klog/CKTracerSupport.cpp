@@ -1,7 +1,7 @@
-#include "klog/CKTracerSupport.h"
+#include "CKTracerSupport.h"
 
-#include "klog/CKLog.h"
-#include "klog/CKTracer.h"
+#include "CKLog.h"
+#include "CKTracer.h"
 
 CKTracer& CKTracerSupport::GetTracer() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "klog/CKTracerSupport.h"
+#include "CKTracerSupport.h"
 
 // Traces a method's qualified name on entry and "<name> ends" when the scope is left.
 class CMethodTrace

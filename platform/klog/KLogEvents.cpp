@@ -2,8 +2,8 @@
 
 #include "KLogCore.h"
 
-#include "procevent/IProcEvent.h"
-#include "procevent/ProcEventEnums.h"
+#include "core/procevent/IProcEvent.h"
+#include "core/procevent/ProcEventEnums.h"
 
 namespace klog
 {

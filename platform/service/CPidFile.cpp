@@ -1,4 +1,4 @@
-#include "platform/service/CPidFile.h"
+#include "CPidFile.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "platform/service/CServiceBase.h"
+#include "CServiceBase.h"
 
-#include "platform/service/CPidFile.h"
-#include "platform/service/CServiceController.h"
+#include "CPidFile.h"
+#include "CServiceController.h"
 
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKTracer.h"

@@ -1,6 +1,6 @@
-#include "platform/service/CServiceController.h"
+#include "CServiceController.h"
 
-#include "platform/service/CPidFile.h"
+#include "CPidFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>

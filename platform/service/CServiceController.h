@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/service/ServiceRecord.h"
+#include "ServiceRecord.h"
 
 #include <QString>
 #include <QStringList>

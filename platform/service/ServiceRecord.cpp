@@ -1,4 +1,4 @@
-#include "platform/service/ServiceRecord.h"
+#include "ServiceRecord.h"
 
 #include <QDir>
 #include <QFileInfo>

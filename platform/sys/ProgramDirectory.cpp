@@ -1,4 +1,4 @@
-#include "sys/ProgramDirectory.h"
+#include "ProgramDirectory.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "sys/SharedLibrary.h"
+#include "SharedLibrary.h"
 
-#include "sys/ProgramDirectory.h"
+#include "ProgramDirectory.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "platform/sys/Volumes.h"
+#include "Volumes.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 // their parameter sets to the record that holds them. Editor's build only.
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/commands/CDataACTransferBase.h"
-#include "scriptmodel/commands/TCommand.h"
+#include "CDataACTransferBase.h"
+#include "TCommand.h"
 
 namespace SCRIPTMODEL_NS
 {

@@ -1,4 +1,4 @@
-#include "scriptmodel/commands/CAddLiquidParameters.h"
+#include "CAddLiquidParameters.h"
 
 #include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"

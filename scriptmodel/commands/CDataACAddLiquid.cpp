@@ -1,7 +1,7 @@
-#include "scriptmodel/commands/CDataACAddLiquid.h"
+#include "CDataACAddLiquid.h"
 
-#include "scriptmodel/commands/CTrackedObjectMetaData.h"
-#include "scriptmodel/commands/FixedParameters.h"
+#include "CTrackedObjectMetaData.h"
+#include "FixedParameters.h"
 #include "scriptmodel/parameters/CommandContexts.h"
 
 #include "core/xmlbinding/ISerializer.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/commands/CAddLiquidParameters.h"
-#include "scriptmodel/commands/CDataACTransferBase.h"
-#include "scriptmodel/commands/TCommand.h"
+#include "CAddLiquidParameters.h"
+#include "CDataACTransferBase.h"
+#include "TCommand.h"
 
 namespace SCRIPTMODEL_NS
 {

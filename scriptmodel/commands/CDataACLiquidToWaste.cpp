@@ -1,6 +1,6 @@
-#include "scriptmodel/commands/CDataACLiquidToWaste.h"
+#include "CDataACLiquidToWaste.h"
 
-#include "scriptmodel/commands/FixedParameters.h"
+#include "FixedParameters.h"
 #include "scriptmodel/parameters/CommandContexts.h"
 
 #include "core/xmlbinding/ISerializer.h"

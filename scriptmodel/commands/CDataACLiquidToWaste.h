@@ -1,8 +1,8 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/commands/CDataACTransferBase.h"
-#include "scriptmodel/commands/TCommand.h"
+#include "CDataACTransferBase.h"
+#include "TCommand.h"
 
 namespace SCRIPTMODEL_NS
 {

@@ -1,4 +1,4 @@
-#include "scriptmodel/commands/CDataACPipetBase.h"
+#include "CDataACPipetBase.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/commands/CDataItem.h"
+#include "CDataItem.h"
 #include "scriptmodel/liquids/CLiquidGroup.h"
 #include "scriptmodel/parameters/CPipetParameters.h"
 #include "scriptmodel/parameters/CTipUsageParameters.h"

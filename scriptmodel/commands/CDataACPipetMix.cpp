@@ -1,6 +1,6 @@
-#include "scriptmodel/commands/CDataACPipetMix.h"
+#include "CDataACPipetMix.h"
 
-#include "scriptmodel/commands/FixedParameters.h"
+#include "FixedParameters.h"
 #include "scriptmodel/parameters/CommandContexts.h"
 
 #include "core/xmlbinding/CVolume.h"

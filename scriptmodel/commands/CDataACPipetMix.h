@@ -1,8 +1,8 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/commands/CDataACPipetBase.h"
-#include "scriptmodel/commands/TCommand.h"
+#include "CDataACPipetBase.h"
+#include "TCommand.h"
 #include "scriptmodel/parameters/CBioMixingParameters.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
-#include "scriptmodel/commands/CDataACTransferBase.h"
+#include "CDataACTransferBase.h"
 
-#include "scriptmodel/commands/CTrackedObjectMetaData.h"
-#include "scriptmodel/commands/FixedParameters.h"
+#include "CTrackedObjectMetaData.h"
+#include "FixedParameters.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"

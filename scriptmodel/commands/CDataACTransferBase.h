@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/commands/CDataACPipetBase.h"
+#include "CDataACPipetBase.h"
 #include "scriptmodel/parameters/CBioAspirateParameters.h"
 #include "scriptmodel/parameters/CBioDispenseParameters.h"
 

@@ -1,6 +1,6 @@
-#include "scriptmodel/commands/CDataACTransferSample.h"
+#include "CDataACTransferSample.h"
 
-#include "scriptmodel/commands/FixedParameters.h"
+#include "FixedParameters.h"
 #include "scriptmodel/parameters/CommandContexts.h"
 
 #include "editor/model/serialize/CSerializeItemMetaData.h"

@@ -1,4 +1,4 @@
-#include "scriptmodel/commands/CDataItem.h"
+#include "CDataItem.h"
 
 #include "scriptmodel/VersionCheck.h"
 

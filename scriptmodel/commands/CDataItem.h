@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/commands/IScriptItem.h"
+#include "IScriptItem.h"
 
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
@@ -109,7 +109,7 @@ private:
 };
 } // namespace SCRIPTMODEL_NS
 
-#include "scriptmodel/commands/CScriptItem.h"
+#include "CScriptItem.h"
 
 namespace SCRIPTMODEL_NS
 {

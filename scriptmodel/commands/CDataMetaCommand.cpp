@@ -1,4 +1,4 @@
-#include "scriptmodel/commands/CDataMetaCommand.h"
+#include "CDataMetaCommand.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/commands/CDataItem.h"
+#include "CDataItem.h"
 
 namespace SCRIPTMODEL_NS
 {

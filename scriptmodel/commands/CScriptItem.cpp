@@ -1,6 +1,6 @@
-#include "scriptmodel/commands/CScriptItem.h"
+#include "CScriptItem.h"
 
-#include "scriptmodel/commands/CDataItem.h"
+#include "CDataItem.h"
 
 #include <new>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/commands/IScriptItem.h"
+#include "IScriptItem.h"
 
 #include "platform/klog/CKTracerSupport.h"
 

@@ -1,4 +1,4 @@
-#include "scriptmodel/commands/DeviceCommands.h"
+#include "DeviceCommands.h"
 
 #include "scriptmodel/parameters/VolumeItems.h"
 

@@ -5,8 +5,8 @@
 // items of their own, on the data item base. Calculator's build only.
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/commands/CDataItem.h"
-#include "scriptmodel/commands/TCommand.h"
+#include "CDataItem.h"
+#include "TCommand.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "scriptmodel/commands/MetaCommands.h"
+#include "MetaCommands.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"

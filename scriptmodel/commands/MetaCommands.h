@@ -6,11 +6,11 @@
 // marker.
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/commands/CDataItem.h"
-#include "scriptmodel/commands/TCommand.h"
+#include "CDataItem.h"
+#include "TCommand.h"
 
 #if !SCRIPTMODEL_EDITOR_BUILD
-#include "scriptmodel/commands/CDataMetaCommand.h"
+#include "CDataMetaCommand.h"
 
 #include "core/xmlbinding/ISerializerFactory.h"
 #endif

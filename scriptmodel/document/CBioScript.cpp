@@ -1,4 +1,4 @@
-#include "scriptmodel/document/CBioScript.h"
+#include "CBioScript.h"
 
 #include "scriptmodel/commands/CScriptItem.h"
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/document/CEluateItemList.h"
-#include "scriptmodel/document/CICItemList.h"
-#include "scriptmodel/document/CLoadingInformation.h"
-#include "scriptmodel/document/CScriptFooter.h"
-#include "scriptmodel/document/CScriptHeader.h"
-#include "scriptmodel/document/CScriptItemFactory.h"
-#include "scriptmodel/document/CScriptItemList.h"
-#include "scriptmodel/document/CZUNPackList.h"
+#include "CEluateItemList.h"
+#include "CICItemList.h"
+#include "CLoadingInformation.h"
+#include "CScriptFooter.h"
+#include "CScriptHeader.h"
+#include "CScriptItemFactory.h"
+#include "CScriptItemList.h"
+#include "CZUNPackList.h"
 #include "scriptmodel/liquids/CLiquidGroupList.h"
 
 #include "core/xmlbinding/ILoaderErrorHandler.h"

@@ -1,4 +1,4 @@
-#include "scriptmodel/document/CBioScriptModification.h"
+#include "CBioScriptModification.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

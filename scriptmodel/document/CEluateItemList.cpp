@@ -1,4 +1,4 @@
-#include "scriptmodel/document/CEluateItemList.h"
+#include "CEluateItemList.h"
 
 #include "scriptmodel/VersionCheck.h"
 #include "scriptmodel/parameters/VolumeItems.h"

@@ -1,4 +1,4 @@
-#include "scriptmodel/document/CICItemList.h"
+#include "CICItemList.h"
 
 #include "scriptmodel/BlankText.h"
 

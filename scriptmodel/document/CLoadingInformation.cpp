@@ -1,4 +1,4 @@
-#include "scriptmodel/document/CLoadingInformation.h"
+#include "CLoadingInformation.h"
 
 #include "scriptmodel/BlankText.h"
 

@@ -1,4 +1,4 @@
-#include "scriptmodel/document/CScriptFooter.h"
+#include "CScriptFooter.h"
 
 #include "scriptmodel/VersionCheck.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/document/CBioScriptModification.h"
+#include "CBioScriptModification.h"
 
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"

@@ -1,4 +1,4 @@
-#include "scriptmodel/document/CScriptHeader.h"
+#include "CScriptHeader.h"
 
 #include "scriptmodel/VersionCheck.h"
 

@@ -1,4 +1,4 @@
-#include "scriptmodel/document/CScriptItemFactory.h"
+#include "CScriptItemFactory.h"
 
 #include "scriptmodel/commands/CDataItem.h"
 #include "scriptmodel/commands/CScriptItem.h"

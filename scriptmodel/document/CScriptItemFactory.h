@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/document/IScriptItemFactory.h"
+#include "IScriptItemFactory.h"
 
 #include "platform/klog/CKTracerSupport.h"
 

@@ -1,10 +1,10 @@
-#include "scriptmodel/document/CScriptItemList.h"
+#include "CScriptItemList.h"
 
 #include "scriptmodel/BlankText.h"
 
 #include "scriptmodel/commands/CDataItem.h"
 #include "scriptmodel/commands/CScriptItem.h"
-#include "scriptmodel/document/CScriptItemFactory.h"
+#include "CScriptItemFactory.h"
 
 #if !SCRIPTMODEL_EDITOR_BUILD
 #include "scriptmodel/commands/CDataACTransferSample.h"

@@ -1,4 +1,4 @@
-#include "scriptmodel/document/CZUNPackList.h"
+#include "CZUNPackList.h"
 
 #include "scriptmodel/VersionCheck.h"
 

@@ -1,7 +1,7 @@
-#include "scriptmodel/liquids/CCorrectionPoint.h"
+#include "CCorrectionPoint.h"
 
 #include "scriptmodel/VersionCheck.h"
-#include "scriptmodel/liquids/LiquidTracers.h"
+#include "LiquidTracers.h"
 #include "scriptmodel/parameters/VolumeItems.h"
 
 #include "editor/model/serialize/CSerializeVersionItemMetaData.h"

@@ -1,7 +1,7 @@
-#include "scriptmodel/liquids/CLiquidClass.h"
+#include "CLiquidClass.h"
 
 #include "scriptmodel/VersionCheck.h"
-#include "scriptmodel/liquids/LiquidTracers.h"
+#include "LiquidTracers.h"
 #include "scriptmodel/parameters/VolumeItems.h"
 
 #include "core/xmlbinding/CVolume.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/liquids/CCorrectionPoint.h"
-#include "scriptmodel/liquids/CPMonitoringParameters.h"
-#include "scriptmodel/liquids/LiquidClassEnums.h"
+#include "CCorrectionPoint.h"
+#include "CPMonitoringParameters.h"
+#include "LiquidClassEnums.h"
 
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"

@@ -1,7 +1,7 @@
-#include "scriptmodel/liquids/CLiquidGroup.h"
+#include "CLiquidGroup.h"
 
 #include "scriptmodel/VersionCheck.h"
-#include "scriptmodel/liquids/LiquidTracers.h"
+#include "LiquidTracers.h"
 
 #include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/CVolume.h"

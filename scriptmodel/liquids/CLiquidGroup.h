@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/liquids/CLiquidClass.h"
+#include "CLiquidClass.h"
 
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"

@@ -1,4 +1,4 @@
-#include "scriptmodel/liquids/CLiquidGroupList.h"
+#include "CLiquidGroupList.h"
 
 #include "scriptmodel/VersionCheck.h"
 

@@ -1,6 +1,6 @@
-#include "scriptmodel/liquids/CMinPDifferenceEntry.h"
+#include "CMinPDifferenceEntry.h"
 
-#include "scriptmodel/liquids/LiquidTracers.h"
+#include "LiquidTracers.h"
 #include "scriptmodel/parameters/VolumeItems.h"
 
 #include "core/xmlbinding/CVolume.h"

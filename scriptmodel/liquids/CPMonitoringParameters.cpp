@@ -1,4 +1,4 @@
-#include "scriptmodel/liquids/CPMonitoringParameters.h"
+#include "CPMonitoringParameters.h"
 
 #include "editor/model/serialize/CContainerSerialize.h"
 #include "core/xmlbinding/ISerializer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/liquids/CMinPDifferenceEntry.h"
+#include "CMinPDifferenceEntry.h"
 
 #include "core/xmlbinding/ISerializedClass.h"
 

@@ -1,4 +1,4 @@
-#include "scriptmodel/liquids/LiquidClassEnums.h"
+#include "LiquidClassEnums.h"
 
 #include <QLatin1String>
 

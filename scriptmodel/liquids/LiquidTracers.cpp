@@ -1,4 +1,4 @@
-#include "scriptmodel/liquids/LiquidTracers.h"
+#include "LiquidTracers.h"
 
 #include "platform/klog/CKTracer.h"
 

@@ -1,4 +1,4 @@
-#include "scriptmodel/parameters/AbstractCommandEnums.h"
+#include "AbstractCommandEnums.h"
 
 namespace SCRIPTMODEL_NS::abstractcommands
 {

@@ -1,8 +1,8 @@
-#include "scriptmodel/parameters/CBioAspirateParameters.h"
+#include "CBioAspirateParameters.h"
 
-#include "scriptmodel/parameters/CommandContexts.h"
-#include "scriptmodel/parameters/EnumItems.h"
-#include "scriptmodel/parameters/VolumeItems.h"
+#include "CommandContexts.h"
+#include "EnumItems.h"
+#include "VolumeItems.h"
 
 #include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"

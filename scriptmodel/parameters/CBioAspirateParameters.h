@@ -1,8 +1,8 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/parameters/AbstractCommandEnums.h"
-#include "scriptmodel/parameters/CBioMixData.h"
+#include "AbstractCommandEnums.h"
+#include "CBioMixData.h"
 
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializedClass.h"

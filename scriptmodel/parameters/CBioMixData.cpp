@@ -1,7 +1,7 @@
-#include "scriptmodel/parameters/CBioMixData.h"
+#include "CBioMixData.h"
 
-#include "scriptmodel/parameters/ParameterTracer.h"
-#include "scriptmodel/parameters/VolumeItems.h"
+#include "ParameterTracer.h"
+#include "VolumeItems.h"
 
 #include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "editor/model/serialize/CSerializeOptionalVersionItemMetaData.h"

@@ -1,6 +1,6 @@
-#include "scriptmodel/parameters/CBioMixStepData.h"
+#include "CBioMixStepData.h"
 
-#include "scriptmodel/parameters/VolumeItems.h"
+#include "VolumeItems.h"
 
 #include "editor/model/serialize/CSerializeOptionalVersionItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"

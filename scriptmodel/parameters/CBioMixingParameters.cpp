@@ -1,7 +1,7 @@
-#include "scriptmodel/parameters/CBioMixingParameters.h"
+#include "CBioMixingParameters.h"
 
-#include "scriptmodel/parameters/CommandContexts.h"
-#include "scriptmodel/parameters/EnumItems.h"
+#include "CommandContexts.h"
+#include "EnumItems.h"
 
 #include "editor/model/serialize/CSerializeOptionalVersionItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"

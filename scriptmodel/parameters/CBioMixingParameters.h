@@ -1,8 +1,8 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/parameters/AbstractCommandEnums.h"
-#include "scriptmodel/parameters/CBioMixStepData.h"
+#include "AbstractCommandEnums.h"
+#include "CBioMixStepData.h"
 
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializedEventClass.h"

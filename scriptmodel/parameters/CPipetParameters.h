@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/parameters/AbstractCommandEnums.h"
+#include "AbstractCommandEnums.h"
 
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializedClass.h"
@@ -11,7 +11,7 @@
 #include <QString>
 
 #if SCRIPTMODEL_EDITOR_BUILD
-#include "scriptmodel/parameters/CTransferList.h"
+#include "CTransferList.h"
 
 #include "editor/labware/address/CContainerAddr.h"
 #endif

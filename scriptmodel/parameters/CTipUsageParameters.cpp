@@ -1,6 +1,6 @@
-#include "scriptmodel/parameters/CTipUsageParameters.h"
+#include "CTipUsageParameters.h"
 
-#include "scriptmodel/parameters/CommandContexts.h"
+#include "CommandContexts.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/parameters/AbstractCommandEnums.h"
+#include "AbstractCommandEnums.h"
 
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializerFactory.h"

@@ -1,4 +1,4 @@
-#include "scriptmodel/parameters/CTransfer.h"
+#include "CTransfer.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

@@ -1,4 +1,4 @@
-#include "scriptmodel/parameters/CTransferList.h"
+#include "CTransferList.h"
 
 #include "scriptmodel/BlankText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scriptmodel/ScriptModelBuild.h"
-#include "scriptmodel/parameters/CEnumTextTable.h"
+#include "CEnumTextTable.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

@@ -1,7 +1,7 @@
-#include "scriptmodel/parameters/VolumeItems.h"
+#include "VolumeItems.h"
 
-#include "scriptmodel/parameters/EnumItems.h"
-#include "scriptmodel/parameters/ParameterTracer.h"
+#include "EnumItems.h"
+#include "ParameterTracer.h"
 
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializedClass.h"

@@ -1,7 +1,7 @@
-#include "dispatcher/CBaseEvent.h"
+#include "CBaseEvent.h"
 
-#include "cdr/IDecoder.h"
-#include "cdr/IEncoder.h"
+#include "core/cdr/IDecoder.h"
+#include "core/cdr/IEncoder.h"
 
 CBaseEvent::CBaseEvent(int eventId, int system)
     : QEvent(EventType)

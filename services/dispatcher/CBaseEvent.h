@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cdr/IRemoteClass.h"
+#include "core/cdr/IRemoteClass.h"
 
 #include <QEvent>
 

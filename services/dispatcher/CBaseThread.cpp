@@ -1,6 +1,6 @@
-#include "dispatcher/CBaseThread.h"
+#include "CBaseThread.h"
 
-#include "klog/CKTracer.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QDeadlineTimer>
 

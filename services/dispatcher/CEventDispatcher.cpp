@@ -1,11 +1,11 @@
-#include "dispatcher/CEventDispatcher.h"
+#include "CEventDispatcher.h"
 
-#include "dispatcher/CBaseEvent.h"
-#include "dispatcher/CEventSubscriber.h"
-#include "dispatcher/IRemoteEventDispatcher.h"
-#include "dispatcher/DispatcherNames.h"
-#include "klog/CKTracer.h"
-#include "procevent/CProcEvent.h"
+#include "CBaseEvent.h"
+#include "CEventSubscriber.h"
+#include "IRemoteEventDispatcher.h"
+#include "DispatcherNames.h"
+#include "platform/klog/CKTracer.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

@@ -1,11 +1,11 @@
-#include "dispatcher/CEventSubscriber.h"
+#include "CEventSubscriber.h"
 
-#include "dispatcher/CBaseEvent.h"
-#include "dispatcher/CEventDispatcher.h"
-#include "dispatcher/DispatcherNames.h"
-#include "klog/CKLog.h"
-#include "klog/CKTracer.h"
-#include "procevent/CProcEvent.h"
+#include "CBaseEvent.h"
+#include "CEventDispatcher.h"
+#include "DispatcherNames.h"
+#include "platform/klog/CKLog.h"
+#include "platform/klog/CKTracer.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <typeinfo>
 

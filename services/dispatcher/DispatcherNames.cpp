@@ -1,6 +1,6 @@
-#include "dispatcher/DispatcherNames.h"
+#include "DispatcherNames.h"
 
-#include "paths/CApplicationPath.h"
+#include "core/paths/CApplicationPath.h"
 
 #include <cxxabi.h>
 

@@ -1,6 +1,6 @@
-#include "eventlogger/CEventLogger.h"
+#include "CEventLogger.h"
 
-#include "procevent/CProcEvent.h"
+#include "core/procevent/CProcEvent.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "klog/CKLogger.h"
+#include "platform/klog/CKLogger.h"
 
 #include <QString>
 #include <QVariant>

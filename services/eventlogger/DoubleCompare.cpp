@@ -1,4 +1,4 @@
-#include "eventlogger/DoubleCompare.h"
+#include "DoubleCompare.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "eventlogger/ProcEventDisplay.h"
+#include "ProcEventDisplay.h"
 
-#include "CZELMessageBox.h"
-#include "procevent/IProcEvent.h"
+#include "ZELGUIControls/CZELMessageBox.h"
+#include "core/procevent/IProcEvent.h"
 
 #include <QCoreApplication>
 

@@ -1,12 +1,12 @@
-#include "orb/COrb.h"
+#include "COrb.h"
 
-#include "broker/BrokerErrors.h"
-#include "broker/CTcpTransport.h"
-#include "klog/CKTracer.h"
-#include "orb/CRequestReader.h"
-#include "orb/CRequestWorker.h"
-#include "orb/CServerRequest.h"
-#include "orb/IImpl.h"
+#include "core/broker/BrokerErrors.h"
+#include "core/broker/CTcpTransport.h"
+#include "platform/klog/CKTracer.h"
+#include "CRequestReader.h"
+#include "CRequestWorker.h"
+#include "CServerRequest.h"
+#include "IImpl.h"
 
 #include <QCoreApplication>
 

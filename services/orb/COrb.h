@@ -1,10 +1,10 @@
 #pragma once
 
-#include "broker/CInetAddress.h"
-#include "broker/CKey.h"
-#include "klog/CKTracerSupport.h"
-#include "procevent/CProcEvent.h"
-#include "orb/CReceivedRequest.h"
+#include "core/broker/CInetAddress.h"
+#include "core/broker/CKey.h"
+#include "platform/klog/CKTracerSupport.h"
+#include "core/procevent/CProcEvent.h"
+#include "CReceivedRequest.h"
 
 #include <QSemaphore>
 #include <QThread>

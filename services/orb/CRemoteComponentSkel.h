@@ -1,14 +1,14 @@
 #pragma once
 
-#include "broker/CInetAddress.h"
-#include "broker/CKey.h"
-#include "broker/CObject.h"
-#include "broker/CObjectRef.h"
-#include "orb/COrb.h"
-#include "orb/CServerRequest.h"
-#include "orb/IImpl.h"
-#include "procevent/CProcEvent.h"
-#include "registry/CEmergencyException.h"
+#include "core/broker/CInetAddress.h"
+#include "core/broker/CKey.h"
+#include "core/broker/CObject.h"
+#include "core/broker/CObjectRef.h"
+#include "COrb.h"
+#include "CServerRequest.h"
+#include "IImpl.h"
+#include "core/procevent/CProcEvent.h"
+#include "services/registry/CEmergencyException.h"
 
 #include <string>
 

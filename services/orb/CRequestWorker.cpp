@@ -1,10 +1,10 @@
-#include "orb/CRequestWorker.h"
+#include "CRequestWorker.h"
 
-#include "klog/CKTracer.h"
-#include "orb/COrb.h"
-#include "orb/CReceivedConnection.h"
-#include "orb/CServerRequest.h"
-#include "procevent/CProcEvent.h"
+#include "platform/klog/CKTracer.h"
+#include "COrb.h"
+#include "CReceivedConnection.h"
+#include "CServerRequest.h"
+#include "core/procevent/CProcEvent.h"
 
 CRequestWorker::CRequestWorker(COrb& orb)
     : m_orb(orb)

@@ -1,16 +1,16 @@
-#include "orb/CServerRequest.h"
+#include "CServerRequest.h"
 
-#include "broker/CKey.h"
-#include "broker/CPdu.h"
-#include "broker/IAddress.h"
-#include "broker/ITransport.h"
-#include "cdr/CCdrBuffer.h"
-#include "cdr/CCdrDecoder.h"
-#include "cdr/CCdrEncoder.h"
-#include "klog/CKTracer.h"
-#include "orb/COrb.h"
-#include "orb/IImpl.h"
-#include "procevent/IProcEvent.h"
+#include "core/broker/CKey.h"
+#include "core/broker/CPdu.h"
+#include "core/broker/IAddress.h"
+#include "core/broker/ITransport.h"
+#include "core/cdr/CCdrBuffer.h"
+#include "core/cdr/CCdrDecoder.h"
+#include "core/cdr/CCdrEncoder.h"
+#include "platform/klog/CKTracer.h"
+#include "COrb.h"
+#include "IImpl.h"
+#include "core/procevent/IProcEvent.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "broker/CPdu.h"
-#include "klog/CKTracerSupport.h"
+#include "core/broker/CPdu.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orb/CServantBase.h"
+#include "CServantBase.h"
 
 #include <string>
 

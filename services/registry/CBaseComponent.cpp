@@ -1,6 +1,6 @@
-#include "registry/CBaseComponent.h"
+#include "CBaseComponent.h"
 
-#include "dispatcher/CEventDispatcher.h"
+#include "services/dispatcher/CEventDispatcher.h"
 
 CBaseComponent::CBaseComponent()
     : CEventSubscriber(nullptr)

@@ -1,6 +1,6 @@
-#include "registry/CComponentService.h"
+#include "CComponentService.h"
 
-#include "registry/CEmergencyException.h"
+#include "CEmergencyException.h"
 
 CComponentService& CComponentService::Instance()
 {

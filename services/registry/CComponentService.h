@@ -1,8 +1,8 @@
 #pragma once
 
-#include "klog/CKTracer.h"
-#include "klog/CKTracerSupport.h"
-#include "registry/ComponentInterfaces.h"
+#include "platform/klog/CKTracer.h"
+#include "platform/klog/CKTracerSupport.h"
+#include "ComponentInterfaces.h"
 
 #include <atomic>
 

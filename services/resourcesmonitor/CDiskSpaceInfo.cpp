@@ -1,13 +1,13 @@
-#include "resourcesmonitor/CDiskSpaceInfo.h"
+#include "CDiskSpaceInfo.h"
 
-#include "klog/CKTracer.h"
-#include "procevent/IProcEvent.h"
-#include "registry/CComponentService.h"
-#include "registry/CEmergencyException.h"
-#include "resourcesmonitor/IResourceTexts.h"
-#include "resourcesmonitor/IResourcesMonitor.h"
-#include "resourcesmonitor/ResourceTextParsing.h"
-#include "sysconfig/ISystemConfigurationManager.h"
+#include "platform/klog/CKTracer.h"
+#include "core/procevent/IProcEvent.h"
+#include "services/registry/CComponentService.h"
+#include "services/registry/CEmergencyException.h"
+#include "IResourceTexts.h"
+#include "IResourcesMonitor.h"
+#include "ResourceTextParsing.h"
+#include "services/sysconfig/ISystemConfigurationManager.h"
 
 using namespace ResourcesMonitor;
 

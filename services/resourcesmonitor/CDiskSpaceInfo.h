@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dispatcher/CEventSubscriber.h"
-#include "klog/CKTracerSupport.h"
+#include "services/dispatcher/CEventSubscriber.h"
+#include "platform/klog/CKTracerSupport.h"
 
 class IProcEvent;
 class IResourceTexts;

@@ -1,9 +1,9 @@
-#include "resourcesmonitor/CRemoteResourcesMonitorImpl.h"
+#include "CRemoteResourcesMonitorImpl.h"
 
-#include "procevent/IProcEvent.h"
-#include "registry/CComponentService.h"
-#include "registry/CEmergencyException.h"
-#include "resourcesmonitor/IResourcesMonitor.h"
+#include "core/procevent/IProcEvent.h"
+#include "services/registry/CComponentService.h"
+#include "services/registry/CEmergencyException.h"
+#include "IResourcesMonitor.h"
 
 CRemoteResourcesMonitorImpl::CRemoteResourcesMonitorImpl() = default;
 

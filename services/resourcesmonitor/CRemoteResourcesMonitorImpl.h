@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resourcesmonitor/CRemoteResourcesMonitorSkel.h"
+#include "CRemoteResourcesMonitorSkel.h"
 
 #include <atomic>
 

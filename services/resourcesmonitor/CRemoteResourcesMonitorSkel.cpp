@@ -1,9 +1,9 @@
-#include "resourcesmonitor/CRemoteResourcesMonitorSkel.h"
+#include "CRemoteResourcesMonitorSkel.h"
 
-#include "cdr/IEncoder.h"
-#include "klog/CKTracer.h"
-#include "orb/CServerRequest.h"
-#include "procevent/CProcEvent.h"
+#include "core/cdr/IEncoder.h"
+#include "platform/klog/CKTracer.h"
+#include "services/orb/CServerRequest.h"
+#include "core/procevent/CProcEvent.h"
 
 CRemoteResourcesMonitorSkel::CRemoteResourcesMonitorSkel() = default;
 

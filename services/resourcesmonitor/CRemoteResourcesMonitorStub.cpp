@@ -1,6 +1,6 @@
-#include "resourcesmonitor/CRemoteResourcesMonitorStub.h"
+#include "CRemoteResourcesMonitorStub.h"
 
-#include "klog/CKTracer.h"
+#include "platform/klog/CKTracer.h"
 
 CRemoteResourcesMonitorStub::CRemoteResourcesMonitorStub(const IAddress& address)
     : CRemoteComponentStub<IRemoteResourcesMonitor>(address)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "klog/CKTracerSupport.h"
-#include "resourcesmonitor/IRemoteResourcesMonitor.h"
-#include "stubs/CRemoteComponentStub.h"
+#include "platform/klog/CKTracerSupport.h"
+#include "IRemoteResourcesMonitor.h"
+#include "core/stubs/CRemoteComponentStub.h"
 
 // Client of another system's remote resources monitor
 // ("IDL:RemoteResourcesMonitor:1.1", key 0x14).

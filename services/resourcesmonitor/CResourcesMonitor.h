@@ -1,8 +1,8 @@
 #pragma once
 
-#include "registry/CBaseComponent.h"
-#include "resourcesmonitor/CResourcesMonitorThread.h"
-#include "resourcesmonitor/IResourcesMonitor.h"
+#include "services/registry/CBaseComponent.h"
+#include "CResourcesMonitorThread.h"
+#include "IResourcesMonitor.h"
 
 #include <QMutex>
 #include <QRecursiveMutex>

@@ -1,7 +1,7 @@
-#include "resourcesmonitor/CResourcesMonitorEventError.h"
+#include "CResourcesMonitorEventError.h"
 
-#include "cdr/IDecoder.h"
-#include "resourcesmonitor/ResourcesMonitorTypes.h"
+#include "core/cdr/IDecoder.h"
+#include "ResourcesMonitorTypes.h"
 
 CResourcesMonitorEventError::CResourcesMonitorEventError(const IProcEvent& event)
     : CBaseEvent(ResourcesMonitor::EVENT_DISK_LIMIT, 0)

@@ -1,13 +1,13 @@
-#include "resourcesmonitor/CResourcesMonitorEventThread.h"
+#include "CResourcesMonitorEventThread.h"
 
-#include "dispatcher/CEventDispatcher.h"
-#include "klog/CKTracer.h"
-#include "procevent/CProcEvent.h"
-#include "registry/CComponentService.h"
-#include "registry/CEmergencyException.h"
-#include "resourcesmonitor/CResourcesMonitorEventError.h"
-#include "resourcesmonitor/IResourceTexts.h"
-#include "sysconfig/ISystemConfigurationManager.h"
+#include "services/dispatcher/CEventDispatcher.h"
+#include "platform/klog/CKTracer.h"
+#include "core/procevent/CProcEvent.h"
+#include "services/registry/CComponentService.h"
+#include "services/registry/CEmergencyException.h"
+#include "CResourcesMonitorEventError.h"
+#include "IResourceTexts.h"
+#include "services/sysconfig/ISystemConfigurationManager.h"
 
 #include <QTimerEvent>
 

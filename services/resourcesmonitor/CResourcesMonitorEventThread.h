@@ -1,10 +1,10 @@
 #pragma once
 
-#include "dispatcher/CEventSubscriber.h"
-#include "klog/CKLogger.h"
-#include "klog/CKTracerSupport.h"
-#include "resourcesmonitor/CDiskSpaceInfo.h"
-#include "resourcesmonitor/ResourcesMonitorTypes.h"
+#include "services/dispatcher/CEventSubscriber.h"
+#include "platform/klog/CKLogger.h"
+#include "platform/klog/CKTracerSupport.h"
+#include "CDiskSpaceInfo.h"
+#include "ResourcesMonitorTypes.h"
 
 #include <QList>
 

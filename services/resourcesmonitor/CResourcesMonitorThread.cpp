@@ -1,7 +1,7 @@
-#include "resourcesmonitor/CResourcesMonitorThread.h"
+#include "CResourcesMonitorThread.h"
 
-#include "procevent/CProcEvent.h"
-#include "resourcesmonitor/CResourcesMonitorEventThread.h"
+#include "core/procevent/CProcEvent.h"
+#include "CResourcesMonitorEventThread.h"
 
 CResourcesMonitorThread::CResourcesMonitorThread() = default;
 

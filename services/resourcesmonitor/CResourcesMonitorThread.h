@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dispatcher/CBaseThread.h"
+#include "services/dispatcher/CBaseThread.h"
 
 #include <memory>
 

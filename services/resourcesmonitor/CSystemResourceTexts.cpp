@@ -1,6 +1,6 @@
-#include "resourcesmonitor/CSystemResourceTexts.h"
+#include "CSystemResourceTexts.h"
 
-#include "paths/CApplicationPath.h"
+#include "core/paths/CApplicationPath.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resourcesmonitor/IResourceTexts.h"
+#include "IResourceTexts.h"
 
 #include <QString>
 

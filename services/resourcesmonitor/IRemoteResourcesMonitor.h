@@ -1,7 +1,7 @@
 #pragma once
 
-#include "broker/CObject.h"
-#include "resourcesmonitor/ResourcesMonitorTypes.h"
+#include "core/broker/CObject.h"
+#include "ResourcesMonitorTypes.h"
 
 #include <cstdint>
 

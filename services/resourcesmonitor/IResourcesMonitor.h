@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resourcesmonitor/ResourcesMonitorTypes.h"
+#include "ResourcesMonitorTypes.h"
 
 #include <QList>
 

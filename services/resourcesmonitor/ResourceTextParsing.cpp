@@ -1,4 +1,4 @@
-#include "resourcesmonitor/ResourceTextParsing.h"
+#include "ResourceTextParsing.h"
 
 #include <QRegularExpression>
 #include <QStringList>

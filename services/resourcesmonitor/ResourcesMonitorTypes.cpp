@@ -1,4 +1,4 @@
-#include "resourcesmonitor/ResourcesMonitorTypes.h"
+#include "ResourcesMonitorTypes.h"
 
 namespace ResourcesMonitor
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serialize/CEnumConverter.h"
+#include "editor/model/serialize/CEnumConverter.h"
 
 #include <QString>
 

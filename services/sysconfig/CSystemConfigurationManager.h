@@ -1,9 +1,9 @@
 #pragma once
 
-#include "klog/CKTracerSupport.h"
-#include "sysconfig/ISystemConfigurationManager.h"
-#include "xmlbinding/ILoaderErrorHandler.h"
-#include "xmlbinding/ISerializedClass.h"
+#include "platform/klog/CKTracerSupport.h"
+#include "ISystemConfigurationManager.h"
+#include "core/xmlbinding/ILoaderErrorHandler.h"
+#include "core/xmlbinding/ISerializedClass.h"
 
 #include <QMap>
 #include <QRecursiveMutex>

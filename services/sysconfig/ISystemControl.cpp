@@ -1,4 +1,4 @@
-#include "sysconfig/ISystemControl.h"
+#include "ISystemControl.h"
 
 bool CPcSystemControl::SetSystemClock(const QDateTime&)
 {

@@ -1,4 +1,4 @@
-#include "sysconfig/SysconfigFormat.h"
+#include "SysconfigFormat.h"
 
 namespace Sysconfig
 {

@@ -1,4 +1,4 @@
-#include "sysconfig/TimeZoneNames.h"
+#include "TimeZoneNames.h"
 
 #include <iterator>
 

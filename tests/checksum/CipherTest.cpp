@@ -1,8 +1,8 @@
 #include "TestKey.h"
 
-#include "crypto/CMd5Hash.h"
-#include "crypto/CipherKey.h"
-#include "crypto/CryptoFunctions.h"
+#include "checksum/crypto/CMd5Hash.h"
+#include "checksum/crypto/CipherKey.h"
+#include "checksum/crypto/CryptoFunctions.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

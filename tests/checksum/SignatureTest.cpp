@@ -1,12 +1,12 @@
 #include "TestKey.h"
 
-#include "crypto/CryptoFunctions.h"
-#include "procevent/CProcEvent.h"
-#include "signature/CLUAChecksumSignature.h"
-#include "signature/CXMLChecksumSignature.h"
-#include "signature/IFileTypeFilter.h"
-#include "signature/SignatureCodes.h"
-#include "signature/SignatureToolForFile.h"
+#include "checksum/crypto/CryptoFunctions.h"
+#include "core/procevent/CProcEvent.h"
+#include "checksum/signature/CLUAChecksumSignature.h"
+#include "checksum/signature/CXMLChecksumSignature.h"
+#include "checksum/signature/IFileTypeFilter.h"
+#include "checksum/signature/SignatureCodes.h"
+#include "checksum/signature/SignatureToolForFile.h"
 
 #include <QFileInfo>
 

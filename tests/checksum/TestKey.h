@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crypto/CipherKey.h"
+#include "checksum/crypto/CipherKey.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "TestPaths.h"
-#include "TraceCapture.h"
+#include "tests/support/TestPaths.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
 #include "XmlLint.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"

@@ -1,10 +1,10 @@
-#include "filetypes/CFileManagerInfoRegistry.h"
-#include "filetypes/FileTypeRights.h"
-#include "filetypes/ISessionManager.h"
-#include "paths/CApplicationPath.h"
-#include "procevent/CProcEvent.h"
-#include "registry/CComponentService.h"
-#include "registry/CEmergencyException.h"
+#include "filetransfer/shared/filetypes/CFileManagerInfoRegistry.h"
+#include "filetransfer/shared/filetypes/FileTypeRights.h"
+#include "filetransfer/shared/filetypes/ISessionManager.h"
+#include "core/paths/CApplicationPath.h"
+#include "core/procevent/CProcEvent.h"
+#include "services/registry/CComponentService.h"
+#include "services/registry/CEmergencyException.h"
 
 #include <gtest/gtest.h>
 

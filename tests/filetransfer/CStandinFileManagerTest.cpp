@@ -1,21 +1,21 @@
 // Our file manager client against the stand-in instrument's file manager: in one process on a
 // free loopback port, and once against the stand-in program.
 
-#include "CStandinFileManager.h"
-#include "CStandinSessionManager.h"
-#include "StandinFileManager.h"
-#include "StandinTestSupport.h"
-#include "TraceCapture.h"
+#include "tools/standin-instrument/filemanager/CStandinFileManager.h"
+#include "tools/standin-instrument/CStandinSessionManager.h"
+#include "tools/standin-instrument/filemanager/StandinFileManager.h"
+#include "tests/tools/standin-instrument/StandinTestSupport.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
 
-#include "broker/CInetAddress.h"
-#include "broker/CMiddlewareSettings.h"
-#include "cdr/CNetStream.h"
-#include "cdr/IEncoder.h"
-#include "filemanager/CRemoteFileManagerStub.h"
-#include "filemanager/FileNameCheck.h"
-#include "orb/COrb.h"
-#include "procevent/CProcEvent.h"
-#include "stubs/CRemoteSessionManagerStub.h"
+#include "core/broker/CInetAddress.h"
+#include "core/broker/CMiddlewareSettings.h"
+#include "core/cdr/CNetStream.h"
+#include "core/cdr/IEncoder.h"
+#include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
+#include "filetransfer/shared/filemanager/FileNameCheck.h"
+#include "services/orb/COrb.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/stubs/CRemoteSessionManagerStub.h"
 
 #include <gtest/gtest.h>
 

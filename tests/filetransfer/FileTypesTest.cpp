@@ -1,5 +1,5 @@
-#include "filetypes/FileTypes.h"
-#include "filetypes/SubDir.h"
+#include "filetransfer/shared/filetypes/FileTypes.h"
+#include "filetransfer/shared/filetypes/SubDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The Designer collection, loaded the way Designer loads it.
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
 
 #include <QPluginLoader>

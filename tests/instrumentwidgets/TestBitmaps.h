@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
 #include <QColor>
 #include <QDir>

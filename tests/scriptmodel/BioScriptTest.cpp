@@ -4,7 +4,7 @@
 
 #include "BioScriptFixture.h"
 #include "ScriptModelTesting.h"
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // Helpers of the protocol script model tests. The tests are compiled once per
 // build of the model; kEditorBuild tells them apart where the builds differ.
 
-#include "PersistenceLibraries.h"
-#include "TraceCapture.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
 
 #include "scriptmodel/ScriptModelBuild.h"
 

@@ -4,7 +4,7 @@
 
 #include "scriptmodel/parameters/CPipetParameters.h"
 
-#include "CLoadedModule.h"
+#include "tests/support/CLoadedModule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #include "SchemaValidation.h"
 #include "SmallConfiguration.h"
-#include "TestKey.h"
-#include "TraceCapture.h"
+#include "tests/checksum/TestKey.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
 
-#include "model/TransferConfigurationFile.h"
-#include "paths/CApplicationPath.h"
-#include "procevent/CProcEvent.h"
-#include "storage/CFileStorage.h"
-#include "storage/CStoragePlugIn.h"
-#include "xmlbinding/CFileLoader.h"
-#include "xmlbinding/CLoaderPlugIn.h"
+#include "transferconfig/model/TransferConfigurationFile.h"
+#include "core/paths/CApplicationPath.h"
+#include "core/procevent/CProcEvent.h"
+#include "editor/model/storage/CFileStorage.h"
+#include "editor/model/storage/CStoragePlugIn.h"
+#include "core/xmlbinding/CFileLoader.h"
+#include "core/xmlbinding/CLoaderPlugIn.h"
 
 #include <QDir>
 #include <QFile>

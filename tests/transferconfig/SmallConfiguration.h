@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CFileTransferAgentConfiguration.h"
+#include "transferconfig/model/CFileTransferAgentConfiguration.h"
 
 // A small configuration and the exact file the writer makes of it under the test key
 // (000102030405060708090a0b0c0d0e0f); the enciphered passwords were computed with

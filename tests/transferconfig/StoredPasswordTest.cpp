@@ -1,9 +1,9 @@
-#include "PersistenceLibraries.h"
-#include "TestKey.h"
-#include "TraceCapture.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
+#include "tests/checksum/TestKey.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
 
-#include "model/CFileTransferAgentConfiguration.h"
-#include "model/TransferConfigurationFile.h"
+#include "transferconfig/model/CFileTransferAgentConfiguration.h"
+#include "transferconfig/model/TransferConfigurationFile.h"
 
 #include <QRegularExpression>
 

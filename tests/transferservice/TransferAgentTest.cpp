@@ -3,8 +3,8 @@
 // a configuration replaced between cycles and a local disk that runs full.
 
 #include "ServiceTestSupport.h"
-#include "StandinFileManager.h"
-#include "StandinTestSupport.h"
+#include "tools/standin-instrument/filemanager/StandinFileManager.h"
+#include "tests/tools/standin-instrument/StandinTestSupport.h"
 
 #include "transferservice/agent/CFileTransferAgent.h"
 #include "transferservice/agent/TransferServiceEvents.h"

@@ -3,8 +3,8 @@
 // daemon layer (install, start, pause, resume, stop, uninstall).
 
 #include "ServiceTestSupport.h"
-#include "StandinTestSupport.h"
-#include "TestPaths.h"
+#include "tests/tools/standin-instrument/StandinTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/service/CServiceController.h"
 #include "transferconfig/model/TransferServiceNames.h"

@@ -1,4 +1,4 @@
-#include "CAdjustButton.h"
+#include "ZELGUIControls/CAdjustButton.h"
 #include "RenderedWidget.h"
 
 #include <QStyleOptionButton>

@@ -1,4 +1,4 @@
-#include "CErrorButton.h"
+#include "ZELGUIControls/CErrorButton.h"
 
 #include "RenderedWidget.h"
 

@@ -1,5 +1,5 @@
-#include "CBackGroundWidget.h"
-#include "CFooterButton.h"
+#include "ZELGUIControls/CBackGroundWidget.h"
+#include "ZELGUIControls/CFooterButton.h"
 #include "RenderedWidget.h"
 
 #include <QApplication>

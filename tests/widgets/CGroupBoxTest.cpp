@@ -1,5 +1,5 @@
-#include "CDheaderWhite.h"
-#include "CGBToplevel.h"
+#include "ZELGUIControls/CDheaderWhite.h"
+#include "ZELGUIControls/CGBToplevel.h"
 #include "RenderedWidget.h"
 
 #include <QPainter>

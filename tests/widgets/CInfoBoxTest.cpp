@@ -1,6 +1,6 @@
-#include "CInfoBox.h"
-#include "CInfoText.h"
-#include "CTextBoxStyle.h"
+#include "ZELGUIControls/CInfoBox.h"
+#include "ZELGUIControls/CInfoText.h"
+#include "ZELGUIControls/CTextBoxStyle.h"
 
 #include "RenderedWidget.h"
 

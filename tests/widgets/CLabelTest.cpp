@@ -1,6 +1,6 @@
-#include "CBorderedLabel.h"
-#include "CHeaderLabel.h"
-#include "CLabel.h"
+#include "ZELGUIControls/CBorderedLabel.h"
+#include "ZELGUIControls/CHeaderLabel.h"
+#include "ZELGUIControls/CLabel.h"
 
 #include "RenderedWidget.h"
 

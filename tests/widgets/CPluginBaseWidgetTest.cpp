@@ -1,4 +1,4 @@
-#include "CPluginBaseWidget.h"
+#include "ZELGUIControls/CPluginBaseWidget.h"
 #include "RenderedWidget.h"
 
 #include <QApplication>

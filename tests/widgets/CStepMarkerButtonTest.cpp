@@ -1,5 +1,5 @@
-#include "CStepMarkerButton.h"
-#include "CStepMarkerGroupBox.h"
+#include "ZELGUIControls/CStepMarkerButton.h"
+#include "ZELGUIControls/CStepMarkerGroupBox.h"
 
 #include "RenderedWidget.h"
 

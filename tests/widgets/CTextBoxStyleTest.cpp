@@ -1,4 +1,4 @@
-#include "CTextBoxStyle.h"
+#include "ZELGUIControls/CTextBoxStyle.h"
 
 #include "RenderedWidget.h"
 

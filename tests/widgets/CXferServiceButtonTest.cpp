@@ -1,4 +1,4 @@
-#include "CXferServiceButton.h"
+#include "ZELGUIControls/CXferServiceButton.h"
 
 #include "RenderedWidget.h"
 

@@ -1,4 +1,4 @@
-#include "CZELActionButton.h"
+#include "ZELGUIControls/CZELActionButton.h"
 #include "RenderedWidget.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "CZELCheckBox.h"
-#include "CZELCheckBoxStyle.h"
+#include "ZELGUIControls/CZELCheckBox.h"
+#include "ZELGUIControls/CZELCheckBoxStyle.h"
 #include "RenderedWidget.h"
 
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "CZELComboBox.h"
-#include "CZELComboBoxListViewItemDelegate.h"
+#include "ZELGUIControls/CZELComboBox.h"
+#include "ZELGUIControls/CZELComboBoxListViewItemDelegate.h"
 
 #include "RenderedWidget.h"
 

@@ -1,5 +1,5 @@
-#include "CZELGDPllusTableViewQItemDelegate.h"
-#include "CZELGDPlusReadOnlyTableViewQItemDelegate.h"
+#include "ZELGUIControls/CZELGDPllusTableViewQItemDelegate.h"
+#include "ZELGUIControls/CZELGDPlusReadOnlyTableViewQItemDelegate.h"
 
 #include "RenderedWidget.h"
 

@@ -1,9 +1,9 @@
-#include "CZELGDPllusTableView.h"
-#include "CZELGDPllusTableViewQItemDelegate.h"
-#include "CZELGDPllusTableViewStyle.h"
-#include "CZELGDPllusWindowsXPTableViewStyle.h"
-#include "CZELGDPlusReadOnlyTableViewQItemDelegate.h"
-#include "CZELGDPlusReadOnlyTableWidget.h"
+#include "ZELGUIControls/CZELGDPllusTableView.h"
+#include "ZELGUIControls/CZELGDPllusTableViewQItemDelegate.h"
+#include "ZELGUIControls/CZELGDPllusTableViewStyle.h"
+#include "ZELGUIControls/CZELGDPllusWindowsXPTableViewStyle.h"
+#include "ZELGUIControls/CZELGDPlusReadOnlyTableViewQItemDelegate.h"
+#include "ZELGUIControls/CZELGDPlusReadOnlyTableWidget.h"
 
 #include "RenderedWidget.h"
 

@@ -1,5 +1,5 @@
-#include "CZELLineEdit.h"
-#include "CZELLineEditStyle.h"
+#include "ZELGUIControls/CZELLineEdit.h"
+#include "ZELGUIControls/CZELLineEditStyle.h"
 #include "RenderedWidget.h"
 
 #include <QApplication>

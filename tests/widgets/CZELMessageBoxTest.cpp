@@ -1,5 +1,5 @@
-#include "CAdjustButton.h"
-#include "CZELMessageBox.h"
+#include "ZELGUIControls/CAdjustButton.h"
+#include "ZELGUIControls/CZELMessageBox.h"
 #include "RenderedWidget.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "CZELTableCtrl.h"
-#include "ZELTablePlastiqueStyle.h"
-#include "ZELTablePlastiqueStyleCtrl.h"
+#include "ZELGUIControls/CZELTableCtrl.h"
+#include "ZELGUIControls/ZELTablePlastiqueStyle.h"
+#include "ZELGUIControls/ZELTablePlastiqueStyleCtrl.h"
 
 #include "RenderedWidget.h"
 

@@ -1,6 +1,6 @@
-#include "IAbstractActionState.h"
-#include "IAbstractAdjustState.h"
-#include "IState.h"
+#include "ZELGUIControls/IAbstractActionState.h"
+#include "ZELGUIControls/IAbstractAdjustState.h"
+#include "ZELGUIControls/IState.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "CZELPlugInIconListWidgetStyle.h"
+#include "ZELGUIControls/CZELPlugInIconListWidgetStyle.h"
 #include "RenderedWidget.h"
-#include "ZELPlugInIconListWidget.h"
+#include "ZELGUIControls/ZELPlugInIconListWidget.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "ZELTransferButton.h"
+#include "ZELGUIControls/ZELTransferButton.h"
 
 #include "RenderedWidget.h"
 

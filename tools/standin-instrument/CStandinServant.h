@@ -4,9 +4,9 @@
 #include "CStandinConfig.h"
 #include "CStandinOptions.h"
 
-#include "cdr/IEncoder.h"
-#include "orb/COrb.h"
-#include "orb/CRemoteComponentSkel.h"
+#include "core/cdr/IEncoder.h"
+#include "services/orb/COrb.h"
+#include "services/orb/CRemoteComponentSkel.h"
 
 #include <QThread>
 

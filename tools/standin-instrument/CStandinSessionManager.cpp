@@ -1,10 +1,10 @@
 #include "CStandinSessionManager.h"
 
-#include "cdr/CNetStream.h"
-#include "cdr/IDecoder.h"
-#include "klog/CKTracer.h"
-#include "procevent/CProcEvent.h"
-#include "stubs/SessionIdText.h"
+#include "core/cdr/CNetStream.h"
+#include "core/cdr/IDecoder.h"
+#include "platform/klog/CKTracer.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/stubs/SessionIdText.h"
 
 #include <QRandomGenerator>
 

@@ -2,7 +2,7 @@
 
 #include "CStandinServant.h"
 
-#include "stubs/IRemoteSessionManager.h"
+#include "core/stubs/IRemoteSessionManager.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "CStandinSystemManagement.h"
 
-#include "cdr/IDecoder.h"
-#include "procevent/CProcEvent.h"
+#include "core/cdr/IDecoder.h"
+#include "core/procevent/CProcEvent.h"
 
 CStandinSystemManagement::CStandinSystemManagement(CStandinContext& context)
     : CStandinServant<IRemoteSystemManagement>(context)

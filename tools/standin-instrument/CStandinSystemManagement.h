@@ -2,7 +2,7 @@
 
 #include "CStandinServant.h"
 
-#include "stubs/IRemoteSystemManagement.h"
+#include "core/stubs/IRemoteSystemManagement.h"
 
 // System management of the stand-in instrument ("IDL:RemoteSystemManagement:1.2", key 0x09):
 // reports the software version of the command line (4.1.0.33 unless told otherwise).

@@ -11,13 +11,13 @@
 #include "CRequestLog.h"
 #include "CStandinConfig.h"
 #include "CStandinOptions.h"
-#include "StandinResourcesMonitor.h"
+#include "tools/standin-instrument/resourcesmonitor/StandinResourcesMonitor.h"
 #include "StandinServants.h"
-#include "StandinFileManager.h"
+#include "tools/standin-instrument/filemanager/StandinFileManager.h"
 
-#include "broker/CInetAddress.h"
-#include "orb/COrb.h"
-#include "procevent/CProcEvent.h"
+#include "core/broker/CInetAddress.h"
+#include "services/orb/COrb.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QCoreApplication>
 #include <QDir>

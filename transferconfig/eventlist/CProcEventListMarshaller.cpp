@@ -1,7 +1,7 @@
-#include "eventlist/CProcEventListMarshaller.h"
+#include "CProcEventListMarshaller.h"
 
-#include "cdr/IDecoder.h"
-#include "cdr/IEncoder.h"
+#include "core/cdr/IDecoder.h"
+#include "core/cdr/IEncoder.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "model/CCredential.h"
+#include "CCredential.h"
 
-#include "crypto/CryptoFunctions.h"
-#include "klog/CKTracer.h"
-#include "xmlbinding/ISerializer.h"
+#include "checksum/crypto/CryptoFunctions.h"
+#include "platform/klog/CKTracer.h"
+#include "core/xmlbinding/ISerializer.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CTransferConfigurationObject.h"
+#include "CTransferConfigurationObject.h"
 
 #include <QString>
 

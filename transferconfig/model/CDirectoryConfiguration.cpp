@@ -1,6 +1,6 @@
-#include "model/CDirectoryConfiguration.h"
+#include "CDirectoryConfiguration.h"
 
-#include "xmlbinding/ISerializer.h"
+#include "core/xmlbinding/ISerializer.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filetypes/FileTypes.h"
-#include "model/CTransferConfigurationObject.h"
+#include "filetransfer/shared/filetypes/FileTypes.h"
+#include "CTransferConfigurationObject.h"
 
 #include <QString>
 

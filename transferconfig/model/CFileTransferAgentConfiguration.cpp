@@ -1,8 +1,8 @@
-#include "model/CFileTransferAgentConfiguration.h"
+#include "CFileTransferAgentConfiguration.h"
 
-#include "model/TransferConfigurationFile.h"
-#include "procevent/CProcEvent.h"
-#include "xmlbinding/ISerializer.h"
+#include "TransferConfigurationFile.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/xmlbinding/ISerializer.h"
 
 #include <cstring>
 

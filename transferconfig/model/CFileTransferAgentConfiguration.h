@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/CInstrumentConfiguration.h"
-#include "model/CInstrumentTypeConfiguration.h"
-#include "model/CTransferConfigurationObject.h"
+#include "CInstrumentConfiguration.h"
+#include "CInstrumentTypeConfiguration.h"
+#include "CTransferConfigurationObject.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "model/CInstrumentConfiguration.h"
+#include "CInstrumentConfiguration.h"
 
-#include "xmlbinding/ISerializer.h"
+#include "core/xmlbinding/ISerializer.h"
 
 CInstrumentConfiguration::CInstrumentConfiguration() = default;
 

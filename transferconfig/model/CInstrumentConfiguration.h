@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/CCredential.h"
-#include "model/CTransferConfigurationObject.h"
+#include "CCredential.h"
+#include "CTransferConfigurationObject.h"
 
 #include <QString>
 

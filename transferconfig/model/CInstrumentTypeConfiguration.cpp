@@ -1,6 +1,6 @@
-#include "model/CInstrumentTypeConfiguration.h"
+#include "CInstrumentTypeConfiguration.h"
 
-#include "xmlbinding/ISerializer.h"
+#include "core/xmlbinding/ISerializer.h"
 
 #include <cstring>
 

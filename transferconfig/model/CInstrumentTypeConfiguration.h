@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/CDirectoryConfiguration.h"
-#include "model/CTransferConfigurationObject.h"
+#include "CDirectoryConfiguration.h"
+#include "CTransferConfigurationObject.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "model/CTransferConfigurationObject.h"
+#include "CTransferConfigurationObject.h"
 
-#include "klog/CKTracer.h"
+#include "platform/klog/CKTracer.h"
 
 CTransferConfigurationObject::~CTransferConfigurationObject() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transferconfig/model/TransferConfigEvents.h"
+#include "TransferConfigEvents.h"
 
 // The transfer configuration file and its schema.
 namespace TransferConfigurationFile

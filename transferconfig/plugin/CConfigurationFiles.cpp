@@ -1,4 +1,4 @@
-#include "transferconfig/plugin/CConfigurationFiles.h"
+#include "CConfigurationFiles.h"
 
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
@@ -10,8 +10,8 @@
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
 #include "transferconfig/model/TransferServiceNames.h"
-#include "transferconfig/plugin/ConfigPluginNames.h"
-#include "transferconfig/plugin/PluginLog.h"
+#include "ConfigPluginNames.h"
+#include "PluginLog.h"
 
 #include <QDir>
 #include <QFile>

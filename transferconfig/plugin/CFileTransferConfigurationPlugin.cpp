@@ -1,9 +1,9 @@
-#include "transferconfig/plugin/CFileTransferConfigurationPlugin.h"
+#include "CFileTransferConfigurationPlugin.h"
 
-#include "CFileVersion.h"
-#include "transferconfig/plugin/CMainWidget.h"
-#include "transferconfig/plugin/COptionPage.h"
-#include "transferconfig/plugin/ConfigPluginNames.h"
+#include "filetransfer/widgets/CFileVersion.h"
+#include "CMainWidget.h"
+#include "COptionPage.h"
+#include "ConfigPluginNames.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CPluginBaseWidget.h"
+#include "ZELGUIControls/CPluginBaseWidget.h"
 #include "platform/klog/CKTracerSupport.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
-#include "transferconfig/plugin/CConfigurationFiles.h"
-#include "transferconfig/plugin/CZELServiceController.h"
+#include "CConfigurationFiles.h"
+#include "CZELServiceController.h"
 #include "ui_CMainWidget.h"
 
 #include <QString>

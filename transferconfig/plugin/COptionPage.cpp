@@ -1,8 +1,8 @@
-#include "transferconfig/plugin/COptionPage.h"
+#include "COptionPage.h"
 
-#include "IOption.h"
+#include "console/contract/IOption.h"
 #include "filetransfer/shared/mru/IMruDirManager.h"
-#include "transferconfig/plugin/ConfigPluginNames.h"
+#include "ConfigPluginNames.h"
 
 #include <QCompleter>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "transferconfig/plugin/CZELServiceController.h"
+#include "CZELServiceController.h"
 
 CZELServiceController::CZELServiceController(const QString& name, QObject* parent)
     : QObject(parent)

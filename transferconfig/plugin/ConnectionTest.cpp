@@ -1,4 +1,4 @@
-#include "transferconfig/plugin/ConnectionTest.h"
+#include "ConnectionTest.h"
 
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"

@@ -1,4 +1,4 @@
-#include "transferconfig/plugin/CoreModuleType.h"
+#include "CoreModuleType.h"
 
 namespace CoreModuleType
 {

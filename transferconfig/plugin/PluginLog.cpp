@@ -1,7 +1,7 @@
-#include "transferconfig/plugin/PluginLog.h"
+#include "PluginLog.h"
 
 #include "editor/managers/log/CEditorLog.h"
-#include "transferconfig/plugin/ConfigPluginNames.h"
+#include "ConfigPluginNames.h"
 
 CEditorLog& PluginLog()
 {

@@ -1,6 +1,6 @@
-#include "transferconfig/printing/CHtmlPrinter.h"
+#include "CHtmlPrinter.h"
 
-#include "transferconfig/printing/COfflineTextDocument.h"
+#include "COfflineTextDocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

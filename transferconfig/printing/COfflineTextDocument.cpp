@@ -1,4 +1,4 @@
-#include "transferconfig/printing/COfflineTextDocument.h"
+#include "COfflineTextDocument.h"
 
 #include <QByteArray>
 #include <QUrl>

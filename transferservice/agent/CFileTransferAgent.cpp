@@ -1,6 +1,6 @@
-#include "transferservice/agent/CFileTransferAgent.h"
+#include "CFileTransferAgent.h"
 
-#include "transferservice/agent/TransferServiceEvents.h"
+#include "TransferServiceEvents.h"
 #include "transferservice/factories/CLocalDirectoryJobFactory.h"
 #include "transferservice/factories/CRemoteDirectoryJobFactory.h"
 #include "transferservice/jobs/CJobWorker.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transferservice/agent/IServiceTask.h"
+#include "IServiceTask.h"
 #include "transferservice/jobs/CJobQueue.h"
 #include "transferservice/jobs/CPendingMoves.h"
 

@@ -1,4 +1,4 @@
-#include "transferservice/app/CApplication.h"
+#include "CApplication.h"
 
 #include "core/procevent/CProcEvent.h"
 #include "platform/klog/CKTracer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transferservice/app/CApplication.h"
+#include "CApplication.h"
 
 #include "platform/service/CServiceBase.h"
 

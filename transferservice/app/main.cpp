@@ -1,4 +1,4 @@
-#include "transferservice/app/CXferService.h"
+#include "CXferService.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "transferservice/factories/CLocalDirectoryJobFactory.h"
+#include "CLocalDirectoryJobFactory.h"
 
 #include "transferservice/jobs/CJobPcToInstrument.h"
 #include "transferservice/jobs/CJobQueue.h"

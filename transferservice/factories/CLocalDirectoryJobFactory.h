@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transferservice/factories/IJobFactory.h"
+#include "IJobFactory.h"
 
 #include <QDateTime>
 

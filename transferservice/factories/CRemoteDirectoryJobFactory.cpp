@@ -1,6 +1,6 @@
-#include "transferservice/factories/CRemoteDirectoryJobFactory.h"
+#include "CRemoteDirectoryJobFactory.h"
 
-#include "transferservice/factories/CLocalDirectoryJobFactory.h"
+#include "CLocalDirectoryJobFactory.h"
 #include "transferservice/jobs/CJobInstrumentToPcZip.h"
 #include "transferservice/jobs/CJobQueue.h"
 #include "transferservice/jobs/JobPaths.h"

@@ -1,4 +1,4 @@
-#include "transferservice/jobs/CJob.h"
+#include "CJob.h"
 
 #include "core/procevent/CProcEvent.h"
 #include "platform/klog/CKLogger.h"

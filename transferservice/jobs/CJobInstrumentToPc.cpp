@@ -1,7 +1,7 @@
-#include "transferservice/jobs/CJobInstrumentToPc.h"
+#include "CJobInstrumentToPc.h"
 
 #include "transferservice/agent/TransferServiceEvents.h"
-#include "transferservice/jobs/JobPaths.h"
+#include "JobPaths.h"
 
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"

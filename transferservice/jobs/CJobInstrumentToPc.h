@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transferservice/jobs/CJob.h"
+#include "CJob.h"
 
 class CRemoteFileManagerStub;
 class FileInfo;

@@ -1,4 +1,4 @@
-#include "transferservice/jobs/CJobInstrumentToPcZip.h"
+#include "CJobInstrumentToPcZip.h"
 
 #include "transferservice/agent/TransferServiceEvents.h"
 

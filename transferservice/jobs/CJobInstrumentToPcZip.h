@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transferservice/jobs/CJobInstrumentToPc.h"
+#include "CJobInstrumentToPc.h"
 
 // A download of a bundle: the archive is unpacked into the local directory and removed, then
 // the download ends as any other. A bundle that cannot be unpacked stays as an archive and is

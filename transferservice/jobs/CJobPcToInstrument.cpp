@@ -1,8 +1,8 @@
-#include "transferservice/jobs/CJobPcToInstrument.h"
+#include "CJobPcToInstrument.h"
 
 #include "transferservice/agent/TransferServiceEvents.h"
-#include "transferservice/jobs/CPendingMoves.h"
-#include "transferservice/jobs/JobPaths.h"
+#include "CPendingMoves.h"
+#include "JobPaths.h"
 
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"

@@ -1,4 +1,4 @@
-#include "transferservice/jobs/CJobQueue.h"
+#include "CJobQueue.h"
 
 CJobQueue::CJobQueue() = default;
 CJobQueue::~CJobQueue() = default;

@@ -1,6 +1,6 @@
-#include "transferservice/jobs/CJobWorker.h"
+#include "CJobWorker.h"
 
-#include "transferservice/jobs/CJobQueue.h"
+#include "CJobQueue.h"
 
 #include "core/broker/CMiddlewareSettings.h"
 #include "platform/klog/CKTracer.h"

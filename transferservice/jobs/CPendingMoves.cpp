@@ -1,6 +1,6 @@
-#include "transferservice/jobs/CPendingMoves.h"
+#include "CPendingMoves.h"
 
-#include "transferservice/jobs/JobPaths.h"
+#include "JobPaths.h"
 
 #include "platform/klog/CKTracer.h"
 

@@ -1,4 +1,4 @@
-#include "transferservice/jobs/JobPaths.h"
+#include "JobPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "CFooterButtonPlugin.h"
 
-#include "CFooterButton.h"
+#include "ZELGUIControls/CFooterButton.h"
 
 #include <QIcon>
 

@@ -1,4 +1,4 @@
-#include "CAbstractZELGroupBox.h"
+#include "ZELGUIControls/CAbstractZELGroupBox.h"
 
 #include <QPainter>
 

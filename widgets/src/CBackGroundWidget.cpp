@@ -1,4 +1,4 @@
-#include "CBackGroundWidget.h"
+#include "ZELGUIControls/CBackGroundWidget.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "CBorderedLabel.h"
+#include "ZELGUIControls/CBorderedLabel.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "CDheaderWhite.h"
+#include "ZELGUIControls/CDheaderWhite.h"
 
 #include "ZELDrawing.h"
 

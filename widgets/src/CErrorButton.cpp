@@ -1,4 +1,4 @@
-#include "CErrorButton.h"
+#include "ZELGUIControls/CErrorButton.h"
 
 #include "DefaultState.h"
 #include "PressedState.h"

@@ -1,4 +1,4 @@
-#include "CFooterButton.h"
+#include "ZELGUIControls/CFooterButton.h"
 
 #include "ZELDrawing.h"
 

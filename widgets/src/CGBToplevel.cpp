@@ -1,4 +1,4 @@
-#include "CGBToplevel.h"
+#include "ZELGUIControls/CGBToplevel.h"
 
 #include "ZELDrawing.h"
 

@@ -1,4 +1,4 @@
-#include "CHeaderLabel.h"
+#include "ZELGUIControls/CHeaderLabel.h"
 
 #include <QPaintEvent>
 #include <QPainter>

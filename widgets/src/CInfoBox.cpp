@@ -1,4 +1,4 @@
-#include "CInfoBox.h"
+#include "ZELGUIControls/CInfoBox.h"
 
 #include "ZELRoundedShapes.h"
 

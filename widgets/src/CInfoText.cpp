@@ -1,6 +1,6 @@
-#include "CInfoText.h"
+#include "ZELGUIControls/CInfoText.h"
 
-#include "CTextBoxStyle.h"
+#include "ZELGUIControls/CTextBoxStyle.h"
 
 #include <QApplication>
 #include <QScrollBar>

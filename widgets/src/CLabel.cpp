@@ -1,4 +1,4 @@
-#include "CLabel.h"
+#include "ZELGUIControls/CLabel.h"
 
 #include <QPaintEvent>
 #include <QPainter>

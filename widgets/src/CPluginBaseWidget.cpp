@@ -1,4 +1,4 @@
-#include "CPluginBaseWidget.h"
+#include "ZELGUIControls/CPluginBaseWidget.h"
 
 #include "ZELRoundedShapes.h"
 

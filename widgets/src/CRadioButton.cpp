@@ -1,4 +1,4 @@
-#include "CRadioButton.h"
+#include "ZELGUIControls/CRadioButton.h"
 
 #include "ZELDrawing.h"
 

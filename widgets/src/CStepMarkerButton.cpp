@@ -1,4 +1,4 @@
-#include "CStepMarkerButton.h"
+#include "ZELGUIControls/CStepMarkerButton.h"
 
 #include "StepMarkerActiveInValidState.h"
 #include "StepMarkerActiveValidState.h"

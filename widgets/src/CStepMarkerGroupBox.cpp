@@ -1,4 +1,4 @@
-#include "CStepMarkerGroupBox.h"
+#include "ZELGUIControls/CStepMarkerGroupBox.h"
 
 CStepMarkerGroupBox::CStepMarkerGroupBox(QWidget* pParent)
     : QGroupBox(pParent)

@@ -1,4 +1,4 @@
-#include "CXferServiceButton.h"
+#include "ZELGUIControls/CXferServiceButton.h"
 
 #include "DeactivatedState.h"
 #include "NeutralXferServiceState.h"

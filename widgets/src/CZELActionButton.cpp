@@ -1,4 +1,4 @@
-#include "CZELActionButton.h"
+#include "ZELGUIControls/CZELActionButton.h"
 
 #include "DisabledActionButtonState.h"
 #include "EnabledActionButtonState.h"

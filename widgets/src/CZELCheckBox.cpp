@@ -1,6 +1,6 @@
-#include "CZELCheckBox.h"
+#include "ZELGUIControls/CZELCheckBox.h"
 
-#include "CZELCheckBoxStyle.h"
+#include "ZELGUIControls/CZELCheckBoxStyle.h"
 
 CZELCheckBox::CZELCheckBox(QWidget* parent) : QCheckBox(parent)
 {

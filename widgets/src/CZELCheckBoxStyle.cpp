@@ -1,4 +1,4 @@
-#include "CZELCheckBoxStyle.h"
+#include "ZELGUIControls/CZELCheckBoxStyle.h"
 
 #include <QStyleFactory>
 

@@ -1,6 +1,6 @@
-#include "CZELComboBox.h"
+#include "ZELGUIControls/CZELComboBox.h"
 
-#include "CZELComboBoxListViewItemDelegate.h"
+#include "ZELGUIControls/CZELComboBoxListViewItemDelegate.h"
 #include "DisabledComboState.h"
 #include "EditableComboState.h"
 #include "EnabledComboState.h"

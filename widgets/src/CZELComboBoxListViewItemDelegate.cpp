@@ -1,4 +1,4 @@
-#include "CZELComboBoxListViewItemDelegate.h"
+#include "ZELGUIControls/CZELComboBoxListViewItemDelegate.h"
 
 #include "ZELDrawing.h"
 

@@ -1,8 +1,8 @@
-#include "CZELGDPllusTableView.h"
+#include "ZELGUIControls/CZELGDPllusTableView.h"
 
-#include "CZELGDPllusTableViewQItemDelegate.h"
-#include "CZELGDPllusTableViewStyle.h"
-#include "CZELGDPllusWindowsXPTableViewStyle.h"
+#include "ZELGUIControls/CZELGDPllusTableViewQItemDelegate.h"
+#include "ZELGUIControls/CZELGDPllusTableViewStyle.h"
+#include "ZELGUIControls/CZELGDPllusWindowsXPTableViewStyle.h"
 
 CZELGDPllusTableView::CZELGDPllusTableView(QWidget* pParent)
     : QTableView(pParent)

@@ -1,4 +1,4 @@
-#include "CZELGDPllusTableViewQItemDelegate.h"
+#include "ZELGUIControls/CZELGDPllusTableViewQItemDelegate.h"
 
 #include "ZELCellText.h"
 #include "ZELDrawing.h"

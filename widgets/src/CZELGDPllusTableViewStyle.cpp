@@ -1,4 +1,4 @@
-#include "CZELGDPllusTableViewStyle.h"
+#include "ZELGUIControls/CZELGDPllusTableViewStyle.h"
 
 #include <QPainter>
 #include <QStyleFactory>

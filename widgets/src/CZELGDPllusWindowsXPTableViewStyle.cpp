@@ -1,4 +1,4 @@
-#include "CZELGDPllusWindowsXPTableViewStyle.h"
+#include "ZELGUIControls/CZELGDPllusWindowsXPTableViewStyle.h"
 
 #include <QPainter>
 #include <QStyleFactory>

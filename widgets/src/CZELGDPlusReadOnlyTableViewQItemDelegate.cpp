@@ -1,4 +1,4 @@
-#include "CZELGDPlusReadOnlyTableViewQItemDelegate.h"
+#include "ZELGUIControls/CZELGDPlusReadOnlyTableViewQItemDelegate.h"
 
 #include "ZELCellText.h"
 

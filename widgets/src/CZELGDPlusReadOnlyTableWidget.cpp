@@ -1,7 +1,7 @@
-#include "CZELGDPlusReadOnlyTableWidget.h"
+#include "ZELGUIControls/CZELGDPlusReadOnlyTableWidget.h"
 
-#include "CZELGDPlusReadOnlyTableViewQItemDelegate.h"
-#include "CZELGDPllusTableViewStyle.h"
+#include "ZELGUIControls/CZELGDPlusReadOnlyTableViewQItemDelegate.h"
+#include "ZELGUIControls/CZELGDPllusTableViewStyle.h"
 
 CZELGDPlusReadOnlyTableWidget::CZELGDPlusReadOnlyTableWidget(QWidget* pParent)
     : QTableWidget(pParent)

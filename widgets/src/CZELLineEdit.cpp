@@ -1,6 +1,6 @@
-#include "CZELLineEdit.h"
+#include "ZELGUIControls/CZELLineEdit.h"
 
-#include "CZELLineEditStyle.h"
+#include "ZELGUIControls/CZELLineEditStyle.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "CZELLineEditStyle.h"
+#include "ZELGUIControls/CZELLineEditStyle.h"
 
 #include <QPainter>
 #include <QStyleFactory>

@@ -1,6 +1,6 @@
-#include "CZELMessageBox.h"
+#include "ZELGUIControls/CZELMessageBox.h"
 
-#include "CAdjustButton.h"
+#include "ZELGUIControls/CAdjustButton.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

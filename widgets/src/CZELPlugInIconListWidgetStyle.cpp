@@ -1,4 +1,4 @@
-#include "CZELPlugInIconListWidgetStyle.h"
+#include "ZELGUIControls/CZELPlugInIconListWidgetStyle.h"
 
 #include "ZELScrollBarStyling.h"
 

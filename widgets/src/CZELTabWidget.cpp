@@ -1,4 +1,4 @@
-#include "CZELTabWidget.h"
+#include "ZELGUIControls/CZELTabWidget.h"
 
 #include "ZELDrawing.h"
 

@@ -1,4 +1,4 @@
-#include "CZELTableCtrl.h"
+#include "ZELGUIControls/CZELTableCtrl.h"
 
 #include "ZELDrawing.h"
 #include "ZELRoundedShapes.h"

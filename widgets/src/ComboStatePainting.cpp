@@ -1,6 +1,6 @@
 #include "ComboStatePainting.h"
 
-#include "IAbstractComboState.h"
+#include "ZELGUIControls/IAbstractComboState.h"
 #include "ZELDrawing.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractXferServiceState.h"
+#include "ZELGUIControls/IAbstractXferServiceState.h"
 
 // "Restart" not available: faint grey outline over the background, grey text.
 class DeactivatedState : public IAbstractXferServiceState

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IState.h"
+#include "ZELGUIControls/IState.h"
 
 // Warning button at rest: yellow face with the warning sign.
 class DefaultState : public IState

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IState.h"
+#include "ZELGUIControls/IState.h"
 
 // Transfer button, disabled: the disabled image without a face.
 class DefaultTransferButtonState : public IState

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractActionState.h"
+#include "ZELGUIControls/IAbstractActionState.h"
 
 // Action button, disabled: faded outline and text, no face (the parent shows through).
 class DisabledActionButtonState : public IAbstractActionState

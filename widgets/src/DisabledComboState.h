@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractComboState.h"
+#include "ZELGUIControls/IAbstractComboState.h"
 
 // Combo box, valid and disabled: grey outline, white face, grey arrow, no text.
 class DisabledComboState : public IAbstractComboState

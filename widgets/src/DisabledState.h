@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractAdjustState.h"
+#include "ZELGUIControls/IAbstractAdjustState.h"
 
 // Adjust button, disabled: faded grey outline, face and text.
 class DisabledState : public IAbstractAdjustState

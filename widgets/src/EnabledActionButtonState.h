@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractActionState.h"
+#include "ZELGUIControls/IAbstractActionState.h"
 
 // Action button, enabled and not pressed: dark grey outline around a light grey gradient.
 class EnabledActionButtonState : public IAbstractActionState

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractComboState.h"
+#include "ZELGUIControls/IAbstractComboState.h"
 
 // Combo box, valid and enabled: blue outline, white-to-light-blue face, blue
 // arrow and black text.

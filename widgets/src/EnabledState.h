@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractAdjustState.h"
+#include "ZELGUIControls/IAbstractAdjustState.h"
 
 // Adjust button, enabled and neither pressed nor selected: blue outline and a
 // white-to-light-blue face.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IState.h"
+#include "ZELGUIControls/IState.h"
 
 // Transfer button, enabled: the image on a light rounded face.
 class EnabledTransferButtonState : public IState

@@ -1,4 +1,4 @@
-#include "IAbstractActionState.h"
+#include "ZELGUIControls/IAbstractActionState.h"
 
 #include "ZELDrawing.h"
 

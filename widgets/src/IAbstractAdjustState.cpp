@@ -1,4 +1,4 @@
-#include "IAbstractAdjustState.h"
+#include "ZELGUIControls/IAbstractAdjustState.h"
 
 #include "ZELDrawing.h"
 

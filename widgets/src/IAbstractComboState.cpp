@@ -1,4 +1,4 @@
-#include "IAbstractComboState.h"
+#include "ZELGUIControls/IAbstractComboState.h"
 
 #include "ZELDrawing.h"
 

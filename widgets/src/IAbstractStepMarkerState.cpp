@@ -1,4 +1,4 @@
-#include "IAbstractStepMarkerState.h"
+#include "ZELGUIControls/IAbstractStepMarkerState.h"
 
 #include <QPainter>
 #include <QPixmap>

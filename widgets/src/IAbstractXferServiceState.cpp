@@ -1,4 +1,4 @@
-#include "IAbstractXferServiceState.h"
+#include "ZELGUIControls/IAbstractXferServiceState.h"
 
 #include "ZELDrawing.h"
 

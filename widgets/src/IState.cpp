@@ -1,4 +1,4 @@
-#include "IState.h"
+#include "ZELGUIControls/IState.h"
 
 void IState::DrawFrame(QPainter*, QRect&) {}
 

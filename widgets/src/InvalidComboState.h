@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractComboState.h"
+#include "ZELGUIControls/IAbstractComboState.h"
 
 // Combo box whose input is not acceptable, enabled or not: a yellow face with
 // the blue arrow and the text in the widget's own text colour.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractXferServiceState.h"
+#include "ZELGUIControls/IAbstractXferServiceState.h"
 
 // Look of a service button whose service state is none of the known ones:
 // the faint grey outline over the background, without a word.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IState.h"
+#include "ZELGUIControls/IState.h"
 
 // Warning button held down: blue face with the pressed warning sign.
 class PressedState : public IState

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IState.h"
+#include "ZELGUIControls/IState.h"
 
 // Transfer button held down: the image on a darker rounded face.
 class PressedTransferButtonState : public IState

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractXferServiceState.h"
+#include "ZELGUIControls/IAbstractXferServiceState.h"
 
 // "Restart" offered: light grey face, black text.
 class RestartState : public IAbstractXferServiceState

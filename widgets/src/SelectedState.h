@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractAdjustState.h"
+#include "ZELGUIControls/IAbstractAdjustState.h"
 
 // Adjust button, enabled and flagged selected: a two-pixel rounded outline
 // around the enabled gradient.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractXferServiceState.h"
+#include "ZELGUIControls/IAbstractXferServiceState.h"
 
 // Service stopped, "Start" offered: green face, white bold text.
 class StartState : public IAbstractXferServiceState

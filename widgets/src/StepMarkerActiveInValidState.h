@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractStepMarkerState.h"
+#include "ZELGUIControls/IAbstractStepMarkerState.h"
 
 // A reachable step other than the current one, invalid: yellow image, dark grey name in the button's font.
 class StepMarkerActiveInValidState : public IAbstractStepMarkerState

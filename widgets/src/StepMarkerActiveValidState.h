@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractStepMarkerState.h"
+#include "ZELGUIControls/IAbstractStepMarkerState.h"
 
 // A reachable step other than the current one, valid: grey image, dark grey name.
 class StepMarkerActiveValidState : public IAbstractStepMarkerState

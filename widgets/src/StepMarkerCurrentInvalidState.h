@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractStepMarkerState.h"
+#include "ZELGUIControls/IAbstractStepMarkerState.h"
 
 // The current step, invalid: yellow image, near-black name in the button's font.
 class StepMarkerCurrentInvalidState : public IAbstractStepMarkerState

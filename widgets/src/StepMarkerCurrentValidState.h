@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractStepMarkerState.h"
+#include "ZELGUIControls/IAbstractStepMarkerState.h"
 
 // The current step, valid: dark image, white name.
 class StepMarkerCurrentValidState : public IAbstractStepMarkerState

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractStepMarkerState.h"
+#include "ZELGUIControls/IAbstractStepMarkerState.h"
 
 // A step not yet reachable: light grey image, grey name.
 class StepMarkerInactiveState : public IAbstractStepMarkerState

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractStepMarkerState.h"
+#include "ZELGUIControls/IAbstractStepMarkerState.h"
 
 // Look of a marker that has not been given a step state yet: a plain light
 // grey face without image or name.

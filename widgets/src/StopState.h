@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractXferServiceState.h"
+#include "ZELGUIControls/IAbstractXferServiceState.h"
 
 // Service running, "Stop" offered: red face, white bold text.
 class StopState : public IAbstractXferServiceState

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractActionState.h"
+#include "ZELGUIControls/IAbstractActionState.h"
 
 // Action button, enabled and pressed: faded outline around a flat grey face.
 class SunkenActionButtonState : public IAbstractActionState

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IAbstractAdjustState.h"
+#include "ZELGUIControls/IAbstractAdjustState.h"
 
 // Adjust button, enabled and pressed: faded outline over a flat lavender face.
 class SunkenState : public IAbstractAdjustState

@@ -1,6 +1,6 @@
-#include "ZELPlugInIconListWidget.h"
+#include "ZELGUIControls/ZELPlugInIconListWidget.h"
 
-#include "CZELPlugInIconListWidgetStyle.h"
+#include "ZELGUIControls/CZELPlugInIconListWidgetStyle.h"
 
 #include <QScrollBar>
 

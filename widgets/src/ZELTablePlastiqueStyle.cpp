@@ -1,4 +1,4 @@
-#include "ZELTablePlastiqueStyle.h"
+#include "ZELGUIControls/ZELTablePlastiqueStyle.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ZELTablePlastiqueStyleCtrl.h"
+#include "ZELGUIControls/ZELTablePlastiqueStyleCtrl.h"
 
-#include "ZELTablePlastiqueStyle.h"
+#include "ZELGUIControls/ZELTablePlastiqueStyle.h"
 
 ZELTablePlastiqueStyleCtrl::ZELTablePlastiqueStyleCtrl(QWidget* pParent)
     : QTableWidget(pParent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ICriticalSection.h"
+#include "ICriticalSection.h"
 
 // Holds a critical section for its own lifetime.
 class CCriticalSectionLocker

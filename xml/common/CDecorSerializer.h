@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xmlbinding/ISerializer.h"
+#include "core/xmlbinding/ISerializer.h"
 
 class ISerializedDecorator;
 

@@ -1,4 +1,4 @@
-#include "common/CXMLWrapper.h"
+#include "CXMLWrapper.h"
 
 #include <cstring>
 

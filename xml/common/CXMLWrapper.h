@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/ICriticalSection.h"
-#include "klibxml.h"
-#include "xmlbinding/CDynDLL.h"
+#include "ICriticalSection.h"
+#include "platform/klibxml/klibxml.h"
+#include "core/xmlbinding/CDynDLL.h"
 
 #include <mutex>
 

@@ -1,13 +1,13 @@
 #include "CLoader.h"
 
-#include "klog/CKTracer.h"
-#include "procevent/CProcEvent.h"
-#include "signature/ISignatureTool.h"
-#include "xmlbinding/ILoaderErrorHandler.h"
-#include "xmlbinding/ISerializeItemMetaData.h"
-#include "xmlbinding/ISerializedClass.h"
-#include "xmlbinding/ISerializedDecorator.h"
-#include "xmlbinding/ISerializerFactory.h"
+#include "platform/klog/CKTracer.h"
+#include "core/procevent/CProcEvent.h"
+#include "checksum/signature/ISignatureTool.h"
+#include "core/xmlbinding/ILoaderErrorHandler.h"
+#include "core/xmlbinding/ISerializeItemMetaData.h"
+#include "core/xmlbinding/ISerializedClass.h"
+#include "core/xmlbinding/ISerializedDecorator.h"
+#include "core/xmlbinding/ISerializerFactory.h"
 
 #include <QString>
 #include <QIODevice>

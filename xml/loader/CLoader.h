@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/CDecorSerializer.h"
-#include "klog/CKTracerSupport.h"
-#include "xmlbinding/ILoader.h"
+#include "xml/common/CDecorSerializer.h"
+#include "platform/klog/CKTracerSupport.h"
+#include "core/xmlbinding/ILoader.h"
 
 class ISerializeItemMetaData;
 class QDateTime;

@@ -1,8 +1,8 @@
 #include "CSOAPLoader.h"
 
-#include "common/CCriticalSectionLocker.h"
-#include "common/XmlNamespaces.h"
-#include "procevent/IProcEvent.h"
+#include "xml/common/CCriticalSectionLocker.h"
+#include "xml/common/XmlNamespaces.h"
+#include "core/procevent/IProcEvent.h"
 
 namespace
 {

@@ -1,12 +1,12 @@
 #include "CXMLLoader.h"
 
-#include "common/CCriticalSectionLocker.h"
-#include "klog/CKTracer.h"
-#include "procevent/CProcEvent.h"
-#include "xmlbinding/CVolume.h"
-#include "xmlbinding/IObjectCreator.h"
-#include "xmlbinding/ISerializedClass.h"
-#include "xmlbinding/ISerializedEventClass.h"
+#include "xml/common/CCriticalSectionLocker.h"
+#include "platform/klog/CKTracer.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/xmlbinding/CVolume.h"
+#include "core/xmlbinding/IObjectCreator.h"
+#include "core/xmlbinding/ISerializedClass.h"
+#include "core/xmlbinding/ISerializedEventClass.h"
 
 #include <QDateTime>
 #include <QFile>

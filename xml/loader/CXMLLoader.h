@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CLoader.h"
-#include "common/CXMLWrapper.h"
+#include "xml/common/CXMLWrapper.h"
 
 #include <QString>
 

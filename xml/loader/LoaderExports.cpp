@@ -2,7 +2,7 @@
 
 #include "CSOAPLoader.h"
 #include "CXMLLoader.h"
-#include "xmlbinding/XMLLoaderExports.h"
+#include "core/xmlbinding/XMLLoaderExports.h"
 
 #include <new>
 

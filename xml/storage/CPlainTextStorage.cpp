@@ -1,7 +1,7 @@
 #include "CPlainTextStorage.h"
 
-#include "xmlbinding/CVolume.h"
-#include "xmlbinding/ISerializedClass.h"
+#include "core/xmlbinding/CVolume.h"
+#include "core/xmlbinding/ISerializedClass.h"
 
 #include <QTextStream>
 

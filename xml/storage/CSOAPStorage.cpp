@@ -1,6 +1,6 @@
 #include "CSOAPStorage.h"
 
-#include "common/XmlNamespaces.h"
+#include "xml/common/XmlNamespaces.h"
 
 CSOAPStorage::CSOAPStorage(const char* headerName, ISerializedClass* header)
     : m_headerName(headerName ? QByteArray(headerName) : QByteArray())

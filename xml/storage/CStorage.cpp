@@ -1,11 +1,11 @@
 #include "CStorage.h"
 
-#include "procevent/CProcEvent.h"
-#include "signature/ISignatureTool.h"
-#include "xmlbinding/CVolume.h"
-#include "xmlbinding/ISerializedClass.h"
-#include "xmlbinding/ISerializedDecorator.h"
-#include "xmlbinding/ISerializerFactory.h"
+#include "core/procevent/CProcEvent.h"
+#include "checksum/signature/ISignatureTool.h"
+#include "core/xmlbinding/CVolume.h"
+#include "core/xmlbinding/ISerializedClass.h"
+#include "core/xmlbinding/ISerializedDecorator.h"
+#include "core/xmlbinding/ISerializerFactory.h"
 
 #include <QDateTime>
 #include <QIODevice>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/CDecorSerializer.h"
-#include "xmlbinding/IStorageInterface.h"
+#include "xml/common/CDecorSerializer.h"
+#include "core/xmlbinding/IStorageInterface.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "CXMLStorage.h"
 
-#include "common/XmlNamespaces.h"
-#include "xmlbinding/CVolume.h"
-#include "xmlbinding/ISerializedClass.h"
+#include "xml/common/XmlNamespaces.h"
+#include "core/xmlbinding/CVolume.h"
+#include "core/xmlbinding/ISerializedClass.h"
 
 #include <QDateTime>
 #include <QTextStream>

@@ -1,8 +1,8 @@
 #include "CXSLTStorage.h"
 
-#include "common/CCriticalSectionLocker.h"
-#include "common/CXMLWrapper.h"
-#include "klog/CKTracer.h"
+#include "xml/common/CCriticalSectionLocker.h"
+#include "xml/common/CXMLWrapper.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QFileInfo>
 #include <QIODevice>

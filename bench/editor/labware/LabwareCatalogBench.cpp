@@ -2,7 +2,7 @@
 // (reading, signature check, checks, tables), against libxml2 parsing the
 // same files into its own trees. Target: within 3 times libxml2.
 
-#include "BenchCounters.h"
+#include "bench/support/BenchCounters.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"

@@ -2,17 +2,17 @@
 // library (bound at run time, as the programs do), against libxml2 parsing the
 // same file into its own tree. Target: within 3 times libxml2.
 
-#include "BenchCounters.h"
-#include "Libxml2Baseline.h"
-#include "procevent/CProcEvent.h"
-#include "storage/CFileStorage.h"
-#include "storage/CStoragePlugIn.h"
-#include "xmlbinding/CFileLoader.h"
-#include "xmlbinding/CLoaderPlugIn.h"
-#include "xmlbinding/CVolume.h"
-#include "xmlbinding/ISerializedClass.h"
-#include "xmlbinding/ISerializer.h"
-#include "xmlbinding/ISerializerFactory.h"
+#include "bench/support/BenchCounters.h"
+#include "bench/support/Libxml2Baseline.h"
+#include "core/procevent/CProcEvent.h"
+#include "editor/model/storage/CFileStorage.h"
+#include "editor/model/storage/CStoragePlugIn.h"
+#include "core/xmlbinding/CFileLoader.h"
+#include "core/xmlbinding/CLoaderPlugIn.h"
+#include "core/xmlbinding/CVolume.h"
+#include "core/xmlbinding/ISerializedClass.h"
+#include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/ISerializerFactory.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Writing a 10 MB object tree with the XML writer, against libxml2 serialising
 // an equivalent document tree. Target: within 3 times libxml2.
 
-#include "BenchCounters.h"
-#include "CXMLStorage.h"
-#include "xmlbinding/CVolume.h"
-#include "xmlbinding/ISerializedClass.h"
-#include "xmlbinding/ISerializer.h"
+#include "bench/support/BenchCounters.h"
+#include "xml/storage/CXMLStorage.h"
+#include "core/xmlbinding/CVolume.h"
+#include "core/xmlbinding/ISerializedClass.h"
+#include "core/xmlbinding/ISerializer.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #include "CAboutDlg.h"
 
 #include "CFileVersion.h"
-#include "IPlugin.h"
+#include "console/contract/IPlugin.h"
 
-#include "CAdjustButton.h"
+#include "ZELGUIControls/CAdjustButton.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,15 +1,15 @@
 #include "CBottomPanel.h"
 
 #include "BottomPanelImages.h"
-#include "CBackgroundCall.h"
+#include "console/app/login/CBackgroundCall.h"
 #include "CPanel.h"
-#include "IOption.h"
-#include "LoginMessages.h"
+#include "console/contract/IOption.h"
+#include "console/app/login/LoginMessages.h"
 
-#include "broker/CInetAddress.h"
-#include "procevent/CProcEvent.h"
-#include "stubs/CRemoteSessionManagerStub.h"
-#include "stubs/SessionInfo.h"
+#include "core/broker/CInetAddress.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/stubs/CRemoteSessionManagerStub.h"
+#include "core/stubs/SessionInfo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

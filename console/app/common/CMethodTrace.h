@@ -1,4 +1,4 @@
 #pragma once
 
 // The method trace lives with the tracer.
-#include "klog/CMethodTrace.h"
+#include "platform/klog/CMethodTrace.h"

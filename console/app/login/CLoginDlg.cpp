@@ -1,6 +1,6 @@
 #include "CLoginDlg.h"
 
-#include "IMruManager.h"
+#include "console/app/mru/IMruManager.h"
 #include "ui_CLoginDlg.h"
 
 #include <QHeaderView>

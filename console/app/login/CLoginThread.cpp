@@ -1,11 +1,11 @@
 #include "CLoginThread.h"
 
-#include "CFileVersion.h"
+#include "console/app/about/CFileVersion.h"
 
-#include "broker/BrokerErrors.h"
-#include "procevent/ProcEventEnums.h"
-#include "stubs/CRemoteSessionManagerStub.h"
-#include "stubs/CRemoteSystemManagementStub.h"
+#include "core/broker/BrokerErrors.h"
+#include "core/procevent/ProcEventEnums.h"
+#include "core/stubs/CRemoteSessionManagerStub.h"
+#include "core/stubs/CRemoteSystemManagementStub.h"
 
 namespace
 {

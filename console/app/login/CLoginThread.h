@@ -1,7 +1,7 @@
 #pragma once
 
-#include "broker/CInetAddress.h"
-#include "procevent/CProcEvent.h"
+#include "core/broker/CInetAddress.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QString>
 #include <QThread>

@@ -1,9 +1,9 @@
 #include "LoginMessages.h"
 
-#include "eventlogger/ProcEventDisplay.h"
+#include "services/eventlogger/ProcEventDisplay.h"
 
-#include "procevent/IProcEvent.h"
-#include "procevent/ProcEventEnums.h"
+#include "core/procevent/IProcEvent.h"
+#include "core/procevent/ProcEventEnums.h"
 
 #include <QApplication>
 

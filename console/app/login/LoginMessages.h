@@ -1,6 +1,6 @@
 #pragma once
 
-#include "eventlogger/ProcEventDisplay.h"
+#include "services/eventlogger/ProcEventDisplay.h"
 
 #include <QString>
 

@@ -1,18 +1,18 @@
 #include "CMainWindow.h"
 
-#include "CBottomPanel.h"
+#include "console/app/bottompanel/CBottomPanel.h"
 #include "filetransfer/widgets/CInfoDlg.h"
-#include "CLoginThread.h"
-#include "CMethodTrace.h"
-#include "CPluginManager.h"
-#include "ConsoleEvents.h"
-#include "IPlugin.h"
+#include "console/app/login/CLoginThread.h"
+#include "platform/klog/CMethodTrace.h"
+#include "console/app/pluginhost/CPluginManager.h"
+#include "console/contract/ConsoleEvents.h"
+#include "console/contract/IPlugin.h"
 #include "ui_CMainWindow.h"
 
-#include "CZELMessageBox.h"
-#include "broker/CMiddlewareSettings.h"
-#include "klog/CKTracer.h"
-#include "translation/CLanguagePackageLoader.h"
+#include "ZELGUIControls/CZELMessageBox.h"
+#include "core/broker/CMiddlewareSettings.h"
+#include "platform/klog/CKTracer.h"
+#include "core/translation/CLanguagePackageLoader.h"
 
 #include <QActionGroup>
 #include <QApplication>

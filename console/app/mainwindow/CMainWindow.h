@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CMruConnectionManager.h"
-#include "CTraySupport.h"
-#include "IOption.h"
-#include "IPluginManagerObserver.h"
+#include "console/app/mru/CMruConnectionManager.h"
+#include "console/app/tray/CTraySupport.h"
+#include "console/contract/IOption.h"
+#include "console/contract/IPluginManagerObserver.h"
 
-#include "klog/CKTracerSupport.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QItemDelegate>
 #include <QMainWindow>

@@ -1,11 +1,11 @@
 // The main window's dialogs: options and about box.
 #include "CMainWindow.h"
 
-#include "CAboutDlg.h"
-#include "CMethodTrace.h"
-#include "COptionsDlg.h"
-#include "CPluginManager.h"
-#include "translation/CLanguagePackageLoader.h"
+#include "console/app/about/CAboutDlg.h"
+#include "platform/klog/CMethodTrace.h"
+#include "console/app/options/COptionsDlg.h"
+#include "console/app/pluginhost/CPluginManager.h"
+#include "core/translation/CLanguagePackageLoader.h"
 
 #include <memory>
 

@@ -1,17 +1,17 @@
 // The main window's side of the session: login and logout.
 #include "CMainWindow.h"
 
-#include "CBackgroundCall.h"
+#include "console/app/login/CBackgroundCall.h"
 #include "filetransfer/widgets/CInfoDlg.h"
-#include "CLoginDlg.h"
-#include "CLoginThread.h"
-#include "CMethodTrace.h"
-#include "LoginMessages.h"
+#include "console/app/login/CLoginDlg.h"
+#include "console/app/login/CLoginThread.h"
+#include "platform/klog/CMethodTrace.h"
+#include "console/app/login/LoginMessages.h"
 
-#include "broker/CInetAddress.h"
-#include "procevent/CProcEvent.h"
-#include "procevent/ProcEventEnums.h"
-#include "stubs/CRemoteSessionManagerStub.h"
+#include "core/broker/CInetAddress.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventEnums.h"
+#include "core/stubs/CRemoteSessionManagerStub.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 #include "CConnectionInfo.h"
 #include "IMruManager.h"
 
-#include "klog/CKTracerSupport.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QList>
 

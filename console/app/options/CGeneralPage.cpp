@@ -2,14 +2,14 @@
 
 #include "ui_CGeneralPage.h"
 
-#include "CFileVersion.h"
-#include "CZELMessageBox.h"
-#include "IOption.h"
-#include "installer/CSystemConfigurationUpdater.h"
-#include "eventlogger/ProcEventDisplay.h"
-#include "paths/CApplicationPath.h"
-#include "procevent/ProcEventEnums.h"
-#include "translation/CLanguagePackageLoader.h"
+#include "console/app/about/CFileVersion.h"
+#include "ZELGUIControls/CZELMessageBox.h"
+#include "console/contract/IOption.h"
+#include "console/installer/CSystemConfigurationUpdater.h"
+#include "services/eventlogger/ProcEventDisplay.h"
+#include "core/paths/CApplicationPath.h"
+#include "core/procevent/ProcEventEnums.h"
+#include "core/translation/CLanguagePackageLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "procevent/CProcEvent.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QMap>
 #include <QString>

@@ -1,14 +1,14 @@
 #include "COptionsDlg.h"
 
 #include "CGeneralPage.h"
-#include "CMethodTrace.h"
+#include "platform/klog/CMethodTrace.h"
 
-#include "CBackGroundWidget.h"
-#include "CFooterButton.h"
-#include "CInfoBox.h"
-#include "CZELTabWidget.h"
-#include "IPlugin.h"
-#include "klog/CKTracer.h"
+#include "ZELGUIControls/CBackGroundWidget.h"
+#include "ZELGUIControls/CFooterButton.h"
+#include "ZELGUIControls/CInfoBox.h"
+#include "ZELGUIControls/CZELTabWidget.h"
+#include "console/contract/IPlugin.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

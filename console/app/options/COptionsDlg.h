@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CGeneralPage.h"
-#include "klog/CKTracerSupport.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QDialog>
 #include <QList>

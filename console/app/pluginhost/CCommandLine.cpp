@@ -1,6 +1,6 @@
 #include "CCommandLine.h"
 
-#include "IPlugin.h"
+#include "console/contract/IPlugin.h"
 
 #include <QDir>
 

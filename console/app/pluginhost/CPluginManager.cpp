@@ -1,13 +1,13 @@
 #include "CPluginManager.h"
 
 #include "CCommandLine.h"
-#include "ConsoleEvents.h"
-#include "IPlugin.h"
-#include "IPluginManagerObserver.h"
+#include "console/contract/ConsoleEvents.h"
+#include "console/contract/IPlugin.h"
+#include "console/contract/IPluginManagerObserver.h"
 
-#include "klog/CKLog.h"
-#include "klog/CKTracer.h"
-#include "paths/CApplicationPath.h"
+#include "platform/klog/CKLog.h"
+#include "platform/klog/CKTracer.h"
+#include "core/paths/CApplicationPath.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IPluginManager.h"
+#include "console/contract/IPluginManager.h"
 
-#include "klog/CKTracerSupport.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QElapsedTimer>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "CSingleInstance.h"
 
-#include "klog/CKTracer.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

@@ -1,8 +1,8 @@
 #include "StartupCommandLine.h"
 
-#include "CCommandLine.h"
-#include "CConnectionInfo.h"
-#include "IMruManager.h"
+#include "console/app/pluginhost/CCommandLine.h"
+#include "console/app/mru/CConnectionInfo.h"
+#include "console/app/mru/IMruManager.h"
 
 const QString kCommandLineMessageLogKey = QStringLiteral("MessageLog");
 const QString kCommandLineRecentConnectionKey = QStringLiteral("RecentConnection");

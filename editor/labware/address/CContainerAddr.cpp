@@ -1,4 +1,4 @@
-#include "editor/labware/address/CContainerAddr.h"
+#include "CContainerAddr.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/labware/address/CSlotAddr.h"
+#include "CSlotAddr.h"
 
 #include <QString>
 

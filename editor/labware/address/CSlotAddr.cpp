@@ -1,6 +1,6 @@
-#include "editor/labware/address/CSlotAddr.h"
+#include "CSlotAddr.h"
 
-#include "editor/labware/address/DeckLookup.h"
+#include "DeckLookup.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/labware/address/EModuleId.h"
+#include "EModuleId.h"
 
 #include <QString>
 

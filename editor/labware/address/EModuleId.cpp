@@ -1,4 +1,4 @@
-#include "editor/labware/address/EModuleId.h"
+#include "EModuleId.h"
 
 #include <QHash>
 

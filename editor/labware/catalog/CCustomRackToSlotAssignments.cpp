@@ -1,8 +1,8 @@
-#include "editor/labware/catalog/CCustomRackToSlotAssignments.h"
+#include "CCustomRackToSlotAssignments.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/labware/address/CSlotAddr.h"
-#include "editor/labware/catalog/CatalogErrorHandler.h"
+#include "CatalogErrorHandler.h"
 
 bool CCustomRackToSlotAssignments::CAssignedSlot::Serialize(ISerializer* serializer)
 {

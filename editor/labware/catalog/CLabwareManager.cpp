@@ -1,7 +1,7 @@
-#include "editor/labware/catalog/CLabwareManager.h"
+#include "CLabwareManager.h"
 
 #include "editor/labware/address/CSlotAddr.h"
-#include "editor/labware/catalog/CatalogErrorHandler.h"
+#include "CatalogErrorHandler.h"
 #include "editor/labware/types/CContainerType.h"
 #include "editor/labware/types/CHomogenousRackType.h"
 #include "editor/labware/types/CLiquidContainerType.h"

@@ -3,11 +3,11 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
-#include "editor/labware/catalog/CCustomRackToSlotAssignments.h"
-#include "editor/labware/catalog/CProtocolLabwareMap.h"
-#include "editor/labware/catalog/ICatalogManager.h"
-#include "editor/labware/catalog/LabwareIdLists.h"
-#include "editor/labware/catalog/LabwareVersions.h"
+#include "CCustomRackToSlotAssignments.h"
+#include "CProtocolLabwareMap.h"
+#include "ICatalogManager.h"
+#include "LabwareIdLists.h"
+#include "LabwareVersions.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QMap>

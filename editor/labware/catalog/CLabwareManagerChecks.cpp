@@ -1,4 +1,4 @@
-#include "editor/labware/catalog/CLabwareManager.h"
+#include "CLabwareManager.h"
 
 #include "editor/labware/types/CContainerType.h"
 #include "editor/labware/types/CHeterogenousRackType.h"

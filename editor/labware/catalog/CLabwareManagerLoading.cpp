@@ -1,9 +1,9 @@
-#include "editor/labware/catalog/CLabwareManager.h"
+#include "CLabwareManager.h"
 
 #include "core/paths/CApplicationPath.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "editor/labware/LabwareCodes.h"
-#include "editor/labware/catalog/LabwareFileReader.h"
+#include "LabwareFileReader.h"
 #include "editor/labware/types/CHeterogenousRackType.h"
 #include "editor/labware/types/CLabwareType.h"
 #include "editor/labware/types/CLiquidContainerType.h"

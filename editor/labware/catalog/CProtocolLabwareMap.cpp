@@ -1,4 +1,4 @@
-#include "editor/labware/catalog/CProtocolLabwareMap.h"
+#include "CProtocolLabwareMap.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"

@@ -1,4 +1,4 @@
-#include "editor/labware/catalog/LabwareIdLists.h"
+#include "LabwareIdLists.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"

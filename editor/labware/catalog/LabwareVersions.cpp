@@ -1,4 +1,4 @@
-#include "editor/labware/catalog/LabwareVersions.h"
+#include "LabwareVersions.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"

@@ -1,7 +1,7 @@
-#include "editor/labware/deck/CContainer.h"
+#include "CContainer.h"
 
-#include "editor/labware/deck/CContainerPosition.h"
-#include "editor/labware/deck/DeckDump.h"
+#include "CContainerPosition.h"
+#include "DeckDump.h"
 #include "editor/labware/types/CLiquidContainerType.h"
 #include "editor/labware/types/CTipContainerType.h"
 #include "editor/managers/sampleinfo/NumericHelpers.h"

@@ -2,8 +2,8 @@
 
 #include "core/xmlbinding/CVolume.h"
 #include "editor/labware/address/CDeckCoordinate.h"
-#include "editor/labware/deck/CContent.h"
-#include "editor/labware/deck/DeckRecords.h"
+#include "CContent.h"
+#include "DeckRecords.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
-#include "editor/labware/deck/CContainerPosition.h"
+#include "CContainerPosition.h"
 
-#include "editor/labware/deck/CRack.h"
-#include "editor/labware/deck/CSlot.h"
-#include "editor/labware/deck/DeckDump.h"
+#include "CRack.h"
+#include "CSlot.h"
+#include "DeckDump.h"
 #include "editor/labware/types/CLiquidContainerType.h"
 #include "editor/labware/types/CTipContainerType.h"
 #include "platform/klog/CKTracer.h"

@@ -2,7 +2,7 @@
 
 #include "editor/labware/address/CContainerAddr.h"
 #include "editor/labware/address/CDeckCoordinate.h"
-#include "editor/labware/deck/CContainer.h"
+#include "CContainer.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>

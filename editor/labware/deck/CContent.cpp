@@ -1,6 +1,6 @@
-#include "editor/labware/deck/CContent.h"
+#include "CContent.h"
 
-#include "editor/labware/deck/DeckDump.h"
+#include "DeckDump.h"
 #include "platform/klog/CKTracer.h"
 
 #include <cmath>

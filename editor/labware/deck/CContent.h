@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/xmlbinding/CVolume.h"
-#include "editor/labware/deck/CLiquid.h"
+#include "CLiquid.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>

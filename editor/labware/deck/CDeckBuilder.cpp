@@ -1,9 +1,9 @@
-#include "editor/labware/deck/CDeckBuilder.h"
+#include "CDeckBuilder.h"
 
 #include "editor/labware/catalog/LabwareFileReader.h"
-#include "editor/labware/deck/CInstrument.h"
-#include "editor/labware/deck/CRack.h"
-#include "editor/labware/deck/CTipManager.h"
+#include "CInstrument.h"
+#include "CRack.h"
+#include "CTipManager.h"
 #include "core/xmlbinding/ISerializer.h"
 
 namespace

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "editor/labware/address/CDeckCoordinate.h"
-#include "editor/labware/deck/CModule.h"
-#include "editor/labware/deck/CSlot.h"
-#include "editor/labware/deck/DeckRecords.h"
-#include "editor/labware/deck/InstrumentConfigRecords.h"
+#include "CModule.h"
+#include "CSlot.h"
+#include "DeckRecords.h"
+#include "InstrumentConfigRecords.h"
 
 #include <QList>
 #include <QRect>

@@ -4,8 +4,8 @@
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "editor/labware/address/CContainerAddr.h"
 #include "editor/labware/address/CSlotAddr.h"
-#include "editor/labware/deck/DeckRecords.h"
-#include "editor/labware/deck/InstrumentConfigRecords.h"
+#include "DeckRecords.h"
+#include "InstrumentConfigRecords.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>

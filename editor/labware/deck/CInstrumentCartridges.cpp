@@ -1,7 +1,7 @@
-#include "editor/labware/deck/CInstrument.h"
+#include "CInstrument.h"
 
-#include "editor/labware/deck/CRack.h"
-#include "editor/labware/deck/CSlot.h"
+#include "CRack.h"
+#include "CSlot.h"
 #include "editor/labware/types/CRackType.h"
 #include "platform/klog/CKTracer.h"
 

@@ -1,11 +1,11 @@
-#include "editor/labware/deck/CInstrument.h"
+#include "CInstrument.h"
 
 #include "editor/labware/catalog/CLabwareManager.h"
-#include "editor/labware/deck/CContainer.h"
-#include "editor/labware/deck/CContainerPosition.h"
-#include "editor/labware/deck/CModule.h"
-#include "editor/labware/deck/CRack.h"
-#include "editor/labware/deck/CTipManager.h"
+#include "CContainer.h"
+#include "CContainerPosition.h"
+#include "CModule.h"
+#include "CRack.h"
+#include "CTipManager.h"
 #include "editor/labware/types/CTipContainerType.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "editor/labware/deck/CLiquid.h"
+#include "CLiquid.h"
 
-#include "editor/labware/deck/DeckDump.h"
+#include "DeckDump.h"
 
 bool CSampleLiquid::Dump(QStringList& lines) const
 {

@@ -1,7 +1,7 @@
-#include "editor/labware/deck/CModule.h"
+#include "CModule.h"
 
-#include "editor/labware/deck/CContainerPosition.h"
-#include "editor/labware/deck/CRack.h"
+#include "CContainerPosition.h"
+#include "CRack.h"
 #include "editor/labware/types/CRackType.h"
 #include "platform/klog/CKTracer.h"
 

@@ -4,8 +4,8 @@
 #include "editor/labware/address/CContainerAddr.h"
 #include "editor/labware/address/CDeckCoordinate.h"
 #include "editor/labware/address/CSlotAddr.h"
-#include "editor/labware/deck/CSlot.h"
-#include "editor/labware/deck/InstrumentConfigRecords.h"
+#include "CSlot.h"
+#include "InstrumentConfigRecords.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>

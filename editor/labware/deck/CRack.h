@@ -2,7 +2,7 @@
 
 #include "core/xmlbinding/ISerializedClass.h"
 #include "editor/labware/address/CDeckCoordinate.h"
-#include "editor/labware/deck/CContainerPosition.h"
+#include "CContainerPosition.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>

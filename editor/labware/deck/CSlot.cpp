@@ -1,12 +1,12 @@
-#include "editor/labware/deck/CSlot.h"
+#include "CSlot.h"
 
 #include "core/procevent/CProcEvent.h"
 #include "editor/labware/LabwareCodes.h"
 #include "editor/labware/catalog/CLabwareManager.h"
-#include "editor/labware/deck/CInstrument.h"
-#include "editor/labware/deck/CModule.h"
-#include "editor/labware/deck/CRack.h"
-#include "editor/labware/deck/DeckDump.h"
+#include "CInstrument.h"
+#include "CModule.h"
+#include "CRack.h"
+#include "DeckDump.h"
 #include "editor/labware/types/CRackType.h"
 #include "platform/klog/CKTracer.h"
 

@@ -1,7 +1,7 @@
-#include "editor/labware/deck/CTipManager.h"
+#include "CTipManager.h"
 
-#include "editor/labware/deck/CRack.h"
-#include "editor/labware/deck/CSlot.h"
+#include "CRack.h"
+#include "CSlot.h"
 
 CTipManager& CTipManager::Instance()
 {

@@ -1,4 +1,4 @@
-#include "editor/labware/deck/DeckDump.h"
+#include "DeckDump.h"
 
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CKTracerSupport.h"

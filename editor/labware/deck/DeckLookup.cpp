@@ -2,10 +2,10 @@
 
 #include "editor/labware/address/CContainerAddr.h"
 #include "editor/labware/catalog/CLabwareManager.h"
-#include "editor/labware/deck/CInstrument.h"
-#include "editor/labware/deck/CModule.h"
-#include "editor/labware/deck/CRack.h"
-#include "editor/labware/deck/CSlot.h"
+#include "CInstrument.h"
+#include "CModule.h"
+#include "CRack.h"
+#include "CSlot.h"
 #include "editor/labware/types/CRackType.h"
 
 bool DeckLookup::FindSlotNumber(int moduleId, const QString& slotName, int& slotNumber)

@@ -1,4 +1,4 @@
-#include "editor/labware/deck/DeckRecords.h"
+#include "DeckRecords.h"
 
 #include "editor/labware/types/CLiquidContainerType.h"
 

@@ -4,7 +4,7 @@
 #include "editor/labware/address/CContainerAddr.h"
 #include "editor/labware/address/CDeckCoordinate.h"
 #include "editor/labware/address/CSlotAddr.h"
-#include "editor/labware/deck/InstrumentConfigRecords.h"
+#include "InstrumentConfigRecords.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "editor/labware/deck/InstrumentConfigRecords.h"
+#include "InstrumentConfigRecords.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/managers/sampleinfo/NumericHelpers.h"

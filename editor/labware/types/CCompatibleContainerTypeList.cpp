@@ -1,4 +1,4 @@
-#include "editor/labware/types/CCompatibleContainerTypeList.h"
+#include "CCompatibleContainerTypeList.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

@@ -1,8 +1,8 @@
-#include "editor/labware/types/CContainerPosOnRackType.h"
+#include "CContainerPosOnRackType.h"
 
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/labware/types/CContainerType.h"
-#include "editor/labware/types/LabwareCheckTexts.h"
+#include "CContainerType.h"
+#include "LabwareCheckTexts.h"
 
 bool CContainerPosOnRackType::Serialize(ISerializer* serializer)
 {

@@ -2,8 +2,8 @@
 
 #include "core/xmlbinding/ISerializedClass.h"
 #include "editor/labware/address/CDeckCoordinate.h"
-#include "editor/labware/types/CCompatibleContainerTypeList.h"
-#include "editor/labware/types/LabwareEnums.h"
+#include "CCompatibleContainerTypeList.h"
+#include "LabwareEnums.h"
 
 #include <QString>
 #include <QStringList>

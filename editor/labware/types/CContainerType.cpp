@@ -1,4 +1,4 @@
-#include "editor/labware/types/CContainerType.h"
+#include "CContainerType.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

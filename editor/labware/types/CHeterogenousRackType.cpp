@@ -1,4 +1,4 @@
-#include "editor/labware/types/CHeterogenousRackType.h"
+#include "CHeterogenousRackType.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/labware/catalog/CatalogErrorHandler.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/labware/types/CRackType.h"
-#include "editor/labware/types/ContainerPosLists.h"
+#include "CRackType.h"
+#include "ContainerPosLists.h"
 
 // A rack type whose positions are listed one by one, single or in groups,
 // with the liquid container types they use. Position indexes run over the

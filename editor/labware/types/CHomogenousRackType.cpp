@@ -1,7 +1,7 @@
-#include "editor/labware/types/CHomogenousRackType.h"
+#include "CHomogenousRackType.h"
 
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/labware/types/LabwareCheckTexts.h"
+#include "LabwareCheckTexts.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/labware/types/CCompatibleContainerTypeList.h"
-#include "editor/labware/types/CLiquidContainerType.h"
-#include "editor/labware/types/CRackType.h"
-#include "editor/labware/types/CTipContainerType.h"
+#include "CCompatibleContainerTypeList.h"
+#include "CLiquidContainerType.h"
+#include "CRackType.h"
+#include "CTipContainerType.h"
 
 // A rack type whose positions all take one container type: a fixed liquid or
 // tip container type, or a choice among compatible container types. Read

@@ -1,4 +1,4 @@
-#include "editor/labware/types/CLabwareType.h"
+#include "CLabwareType.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/labware/catalog/CatalogErrorHandler.h"

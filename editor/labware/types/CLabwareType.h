@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/xmlbinding/ISerializedClass.h"
-#include "editor/labware/types/CHeterogenousRackType.h"
-#include "editor/labware/types/CLiquidContainerType.h"
-#include "editor/labware/types/CRectangularRackType.h"
-#include "editor/labware/types/CTipContainerType.h"
-#include "editor/labware/types/CTubeInsertType.h"
-#include "editor/labware/types/LabwareEnums.h"
-#include "editor/labware/types/LabwareFileRecords.h"
+#include "CHeterogenousRackType.h"
+#include "CLiquidContainerType.h"
+#include "CRectangularRackType.h"
+#include "CTipContainerType.h"
+#include "CTubeInsertType.h"
+#include "LabwareEnums.h"
+#include "LabwareFileRecords.h"
 #include "platform/klog/CKTracerSupport.h"
 
 // One labware type file (root "LabwareType", signed): its version, header,

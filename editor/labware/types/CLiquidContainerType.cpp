@@ -1,8 +1,8 @@
-#include "editor/labware/types/CLiquidContainerType.h"
+#include "CLiquidContainerType.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/labware/catalog/CatalogErrorHandler.h"
-#include "editor/labware/types/LabwareEnums.h"
+#include "LabwareEnums.h"
 #include "platform/klog/CKTracer.h"
 
 bool CLiquidContainerType::Serialize(ISerializer* serializer)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/labware/types/CContainerType.h"
-#include "editor/labware/types/CVersionedLCTData.h"
-#include "editor/labware/types/CVersionedLCTDataMap.h"
+#include "CContainerType.h"
+#include "CVersionedLCTData.h"
+#include "CVersionedLCTDataMap.h"
 
 // A tube, well, bottle or trough. Its geometry and pipetting limits are kept
 // per data version; a file without versions ("legacy") holds one set of data

@@ -1,4 +1,4 @@
-#include "editor/labware/types/CRackType.h"
+#include "CRackType.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

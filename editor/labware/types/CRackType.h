@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/xmlbinding/ISerializedClass.h"
-#include "editor/labware/types/CContainerPosOnRackType.h"
-#include "editor/labware/types/LabwareEnums.h"
+#include "CContainerPosOnRackType.h"
+#include "LabwareEnums.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "editor/labware/types/CRectangularRackType.h"
+#include "CRectangularRackType.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/labware/catalog/CatalogErrorHandler.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/labware/types/CHomogenousRackType.h"
+#include "CHomogenousRackType.h"
 
 // A homogeneous rack type whose positions form a grid of rows and columns.
 // Positions run down the columns and are made on request.

@@ -1,4 +1,4 @@
-#include "editor/labware/types/CTipContainerType.h"
+#include "CTipContainerType.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/labware/catalog/CatalogErrorHandler.h"

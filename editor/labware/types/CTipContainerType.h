@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/labware/types/CContainerType.h"
+#include "CContainerType.h"
 
 // A pipetting tip. Its values do not depend on a data version.
 class CTipContainerType : public CContainerType

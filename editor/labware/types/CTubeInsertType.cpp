@@ -1,4 +1,4 @@
-#include "editor/labware/types/CTubeInsertType.h"
+#include "CTubeInsertType.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/labware/catalog/CatalogErrorHandler.h"

@@ -1,8 +1,8 @@
-#include "editor/labware/types/CVersionedLCTData.h"
+#include "CVersionedLCTData.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/labware/catalog/CatalogErrorHandler.h"
-#include "editor/labware/types/LabwareEnums.h"
+#include "LabwareEnums.h"
 #include "editor/managers/sampleinfo/NumericHelpers.h"
 #include "platform/klog/CKTracer.h"
 

@@ -1,4 +1,4 @@
-#include "editor/labware/types/CVersionedLCTDataMap.h"
+#include "CVersionedLCTDataMap.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/xmlbinding/ISerializedClass.h"
-#include "editor/labware/types/CVersionedLCTData.h"
+#include "CVersionedLCTData.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <map>

@@ -1,4 +1,4 @@
-#include "editor/labware/types/ContainerPosLists.h"
+#include "ContainerPosLists.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/labware/catalog/CatalogErrorHandler.h"

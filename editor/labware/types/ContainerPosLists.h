@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/xmlbinding/ISerializedClass.h"
-#include "editor/labware/types/CContainerPosOnRackType.h"
-#include "editor/labware/types/CLiquidContainerType.h"
-#include "editor/labware/types/LabwareEnums.h"
+#include "CContainerPosOnRackType.h"
+#include "CLiquidContainerType.h"
+#include "LabwareEnums.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>

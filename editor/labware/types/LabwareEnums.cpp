@@ -1,4 +1,4 @@
-#include "editor/labware/types/LabwareEnums.h"
+#include "LabwareEnums.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

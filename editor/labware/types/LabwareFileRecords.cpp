@@ -1,4 +1,4 @@
-#include "editor/labware/types/LabwareFileRecords.h"
+#include "LabwareFileRecords.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/labware/catalog/CatalogErrorHandler.h"

@@ -1,4 +1,4 @@
-#include "editor/managers/log/CEditorLog.h"
+#include "CEditorLog.h"
 
 #include <QDateTime>
 #include <QFile>

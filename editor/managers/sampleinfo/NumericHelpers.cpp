@@ -1,4 +1,4 @@
-#include "editor/managers/sampleinfo/NumericHelpers.h"
+#include "NumericHelpers.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "editor/managers/sampleinfo/SampleInformation.h"
+#include "SampleInformation.h"
 
 namespace SampleInformation
 {

@@ -1,8 +1,8 @@
-#include "editor/managers/textinput/TextInputChecks.h"
+#include "TextInputChecks.h"
 
 #include "editor/managers/log/CEditorLog.h"
-#include "widgets/src/CErrorButton.h"
-#include "widgets/src/CZELLineEdit.h"
+#include "ZELGUIControls/CErrorButton.h"
+#include "ZELGUIControls/CZELLineEdit.h"
 
 #include <QTextEdit>
 

@@ -1,4 +1,4 @@
-#include "editor/model/acs/CAssayControlSet.h"
+#include "CAssayControlSet.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/model/common/Rounding.h"

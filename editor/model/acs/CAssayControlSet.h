@@ -3,8 +3,8 @@
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializerFactory.h"
-#include "editor/model/acs/CBioInternalControl.h"
-#include "editor/model/acs/CHistoryItem.h"
+#include "CBioInternalControl.h"
+#include "CHistoryItem.h"
 
 #include <QList>
 #include <QString>

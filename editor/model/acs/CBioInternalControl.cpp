@@ -1,4 +1,4 @@
-#include "editor/model/acs/CBioInternalControl.h"
+#include "CBioInternalControl.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

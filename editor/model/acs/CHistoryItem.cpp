@@ -1,4 +1,4 @@
-#include "editor/model/acs/CHistoryItem.h"
+#include "CHistoryItem.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

@@ -1,4 +1,4 @@
-#include "editor/model/aps/AssayControls.h"
+#include "AssayControls.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/model/common/NodeTrace.h"

@@ -1,4 +1,4 @@
-#include "editor/model/aps/CAssayParameterSet.h"
+#include "CAssayParameterSet.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/model/common/NodeTrace.h"

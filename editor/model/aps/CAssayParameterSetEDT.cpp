@@ -1,4 +1,4 @@
-#include "editor/model/aps/CAssayParameterSetEDT.h"
+#include "CAssayParameterSetEDT.h"
 
 #include "editor/model/common/CFontTextWidth.h"
 

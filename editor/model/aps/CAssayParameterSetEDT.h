@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/model/aps/CAssayParameterSet.h"
-#include "editor/model/aps/CProcess.h"
+#include "CAssayParameterSet.h"
+#include "CProcess.h"
 
 #include <QMultiMap>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "editor/model/aps/CAssayPosition.h"
+#include "CAssayPosition.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/model/common/NodeTrace.h"

@@ -1,4 +1,4 @@
-#include "editor/model/aps/CNormalizationParameters.h"
+#include "CNormalizationParameters.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/managers/sampleinfo/NumericHelpers.h"

@@ -1,8 +1,8 @@
-#include "editor/model/aps/COutputRackFormat.h"
+#include "COutputRackFormat.h"
 
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/aps/CAssayParameterSet.h"
+#include "CAssayParameterSet.h"
 #include "editor/model/common/DefinitionCodes.h"
 #include "editor/model/common/NodeTrace.h"
 

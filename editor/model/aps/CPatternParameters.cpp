@@ -1,4 +1,4 @@
-#include "editor/model/aps/CPatternParameters.h"
+#include "CPatternParameters.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/model/common/NodeTrace.h"

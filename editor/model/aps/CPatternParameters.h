@@ -2,7 +2,7 @@
 
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
-#include "editor/model/aps/CAssayPosition.h"
+#include "CAssayPosition.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "editor/model/aps/CStandardsSeriesInfo.h"
+#include "CStandardsSeriesInfo.h"
 
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializer.h"

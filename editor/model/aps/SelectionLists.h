@@ -4,7 +4,7 @@
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "core/xmlbinding/ISerializerFactory.h"
-#include "editor/model/aps/AssayControls.h"
+#include "AssayControls.h"
 #include "editor/model/common/NodeTrace.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/cdr/IRemoteClass.h"
-#include "editor/model/batch/CControlsAndStandardsInfoList.h"
+#include "CControlsAndStandardsInfoList.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>

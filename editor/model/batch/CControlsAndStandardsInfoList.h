@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/cdr/IRemoteClass.h"
-#include "editor/model/batch/CControlsAndStandardsInfo.h"
+#include "CControlsAndStandardsInfo.h"
 
 #include <QList>
 #include <QString>

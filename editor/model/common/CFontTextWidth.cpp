@@ -1,4 +1,4 @@
-#include "editor/model/common/CFontTextWidth.h"
+#include "CFontTextWidth.h"
 
 #include <QFont>
 #include <QFontMetrics>

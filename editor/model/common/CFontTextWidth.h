@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/model/common/ITextWidth.h"
+#include "ITextWidth.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "editor/model/common/CStringList.h"
+#include "CStringList.h"
 
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/common/NodeTrace.h"
+#include "NodeTrace.h"
 
 #include <cstring>
 

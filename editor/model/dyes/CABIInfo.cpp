@@ -1,4 +1,4 @@
-#include "editor/model/dyes/CABIInfo.h"
+#include "CABIInfo.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"

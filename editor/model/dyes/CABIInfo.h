@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/model/dyes/IDyeInfo.h"
+#include "IDyeInfo.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
-#include "editor/model/dyes/CDye.h"
+#include "CDye.h"
 
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/dyes/CABIInfo.h"
+#include "CABIInfo.h"
 
 CDye::CDye(const QString& name)
     : m_strName(name)

@@ -2,7 +2,7 @@
 
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
-#include "editor/model/dyes/IDyeInfo.h"
+#include "IDyeInfo.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "editor/model/dyes/CDyeList.h"
+#include "CDyeList.h"
 
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"

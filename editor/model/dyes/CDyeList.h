@@ -3,7 +3,7 @@
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializerFactory.h"
-#include "editor/model/dyes/CDye.h"
+#include "CDye.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>

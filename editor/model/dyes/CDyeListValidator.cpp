@@ -1,8 +1,8 @@
-#include "editor/model/dyes/CDyeListValidator.h"
+#include "CDyeListValidator.h"
 
 #include "core/procevent/CProcEvent.h"
 #include "editor/model/common/DefinitionCodes.h"
-#include "editor/model/dyes/CDyeList.h"
+#include "CDyeList.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "xmlbinding/ISerializedClass.h"
-#include "xmlbinding/ISerializer.h"
-#include "xmlbinding/ISerializerFactory.h"
+#include "core/xmlbinding/ISerializedClass.h"
+#include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/ISerializerFactory.h"
 
 #include <QString>
 

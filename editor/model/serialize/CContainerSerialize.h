@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serialize/CBaseContainerSerialize.h"
+#include "CBaseContainerSerialize.h"
 
 #include <iterator>
 

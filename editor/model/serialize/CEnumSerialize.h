@@ -1,7 +1,7 @@
 #pragma once
 
-#include "xmlbinding/ISerializer.h"
-#include "xmlbinding/ISerializerFactory.h"
+#include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/ISerializerFactory.h"
 
 #include <QByteArray>
 #include <QString>

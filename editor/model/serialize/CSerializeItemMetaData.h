@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xmlbinding/ISerializeItemMetaData.h"
+#include "core/xmlbinding/ISerializeItemMetaData.h"
 
 // Item meta data of one member of type T: the member's address and the value
 // kept at the last SaveValue or MarkDefined. Values are compared with == of T.

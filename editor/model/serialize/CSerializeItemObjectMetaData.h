@@ -1,7 +1,7 @@
 #pragma once
 
-#include "serialize/CSerializeItemMetaData.h"
-#include "xmlbinding/ISerializedClass.h"
+#include "CSerializeItemMetaData.h"
+#include "core/xmlbinding/ISerializedClass.h"
 
 // Item meta data of a member object of class T (a persisted class with ==):
 // the kept value is a full copy of the member object. Keeping the value does

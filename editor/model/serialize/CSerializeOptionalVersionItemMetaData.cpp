@@ -1,4 +1,4 @@
-#include "serialize/CSerializeOptionalVersionItemMetaData.h"
+#include "CSerializeOptionalVersionItemMetaData.h"
 
 bool CSerializeOptionalVersionItemMetaData::ShouldWrite()
 {

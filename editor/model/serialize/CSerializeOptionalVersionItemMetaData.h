@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serialize/CSerializeVersionItemMetaData.h"
+#include "CSerializeVersionItemMetaData.h"
 
 // A version item that is left out of an unchanged object that was never read.
 class CSerializeOptionalVersionItemMetaData : public CSerializeVersionItemMetaData

@@ -1,4 +1,4 @@
-#include "serialize/CSerializeVersionItemMetaData.h"
+#include "CSerializeVersionItemMetaData.h"
 
 CSerializeVersionItemMetaData::CSerializeVersionItemMetaData(const QString& elementName, int* member,
                                                              CSerializeItemMetaDataList* ownerList)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serialize/CSerializeItemMetaData.h"
+#include "CSerializeItemMetaData.h"
 
 // The version item of a versioned class (an Int item written first). It
 // knows the owner's item list: an object that was read and not changed is

@@ -1,7 +1,7 @@
-#include "storage/CFileStorage.h"
+#include "CFileStorage.h"
 
-#include "klog/CKTracer.h"
-#include "xmlbinding/IStorageInterface.h"
+#include "platform/klog/CKTracer.h"
+#include "core/xmlbinding/IStorageInterface.h"
 
 #include <QSaveFile>
 #include <QStringConverter>

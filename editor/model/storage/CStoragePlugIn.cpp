@@ -1,6 +1,6 @@
-#include "storage/CStoragePlugIn.h"
+#include "CStoragePlugIn.h"
 
-#include "klog/CKTracer.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "filetransfer/plugin/carriers/CCarrierComboBox.h"
+#include "CCarrierComboBox.h"
 
-#include "filetransfer/plugin/carriers/CCarrierModel.h"
-#include "filetransfer/plugin/carriers/ICarrier.h"
+#include "CCarrierModel.h"
+#include "ICarrier.h"
 
 CCarrierComboBox::CCarrierComboBox(QWidget* pParent)
     : CZELComboBox(pParent)

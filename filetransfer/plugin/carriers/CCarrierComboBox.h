@@ -2,7 +2,7 @@
 
 #include "platform/klog/CKTracerSupport.h"
 
-#include "CZELComboBox.h"
+#include "ZELGUIControls/CZELComboBox.h"
 
 class CCarrierModel;
 

@@ -1,7 +1,7 @@
-#include "filetransfer/plugin/carriers/CCarrierModel.h"
+#include "CCarrierModel.h"
 
-#include "filetransfer/plugin/carriers/CUsbMonitor.h"
-#include "filetransfer/plugin/carriers/ICarrier.h"
+#include "CUsbMonitor.h"
+#include "ICarrier.h"
 
 #include <QDebug>
 #include <QFileIconProvider>

@@ -1,4 +1,4 @@
-#include "filetransfer/plugin/carriers/CUsbMonitor.h"
+#include "CUsbMonitor.h"
 
 #include "console/contract/ConsoleEvents.h"
 

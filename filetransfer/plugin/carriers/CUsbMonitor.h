@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filetransfer/plugin/carriers/IVolumeSource.h"
+#include "IVolumeSource.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "filetransfer/plugin/carriers/IVolumeSource.h"
+#include "IVolumeSource.h"
 
 CSystemVolumeSource::CSystemVolumeSource(QObject* pParent)
     : IVolumeSource(pParent)

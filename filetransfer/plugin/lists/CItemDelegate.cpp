@@ -1,8 +1,8 @@
-#include "filetransfer/plugin/lists/CItemDelegate.h"
+#include "CItemDelegate.h"
 
 #include "console/contract/IOption.h"
 #include "filetransfer/plugin/PluginOptions.h"
-#include "filetransfer/plugin/lists/ItemInfo.h"
+#include "ItemInfo.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "platform/klog/CKTracerSupport.h"
 
-#include "CZELGDPllusTableViewQItemDelegate.h"
+#include "ZELGUIControls/CZELGDPllusTableViewQItemDelegate.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "filetransfer/plugin/lists/CItemInfoHandler.h"
+#include "CItemInfoHandler.h"
 
 #include "console/contract/IOption.h"
 #include "core/broker/CInetAddress.h"

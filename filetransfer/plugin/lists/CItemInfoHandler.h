@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filetransfer/plugin/lists/ItemInfo.h"
+#include "ItemInfo.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "filetransfer/plugin/lists/CSqueezedLabel.h"
+#include "CSqueezedLabel.h"
 
 #include <QFontMetrics>
 #include <QResizeEvent>

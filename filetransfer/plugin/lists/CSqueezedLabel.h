@@ -2,7 +2,7 @@
 
 #include "platform/klog/CKTracerSupport.h"
 
-#include "CBorderedLabel.h"
+#include "ZELGUIControls/CBorderedLabel.h"
 
 // A bordered label that shortens a text wider than itself with an ellipsis (in the middle by
 // default) and shows the whole text as its tool tip. It can shrink below its text's width.

@@ -1,10 +1,10 @@
-#include "filetransfer/plugin/lists/CTableWidget.h"
+#include "CTableWidget.h"
 
 #include "console/contract/IOption.h"
 #include "filetransfer/plugin/PluginOptions.h"
-#include "filetransfer/plugin/lists/CItemDelegate.h"
-#include "filetransfer/plugin/lists/IContextMenuHandler.h"
-#include "filetransfer/plugin/lists/ItemInfo.h"
+#include "CItemDelegate.h"
+#include "IContextMenuHandler.h"
+#include "ItemInfo.h"
 
 #include <QContextMenuEvent>
 #include <QScrollBar>

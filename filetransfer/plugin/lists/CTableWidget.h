@@ -2,7 +2,7 @@
 
 #include "platform/klog/CKTracerSupport.h"
 
-#include "CZELTableCtrl.h"
+#include "ZELGUIControls/CZELTableCtrl.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "filetransfer/plugin/lists/CTempFile.h"
+#include "CTempFile.h"
 
 #include "platform/klog/CKTracer.h"
 

@@ -1,4 +1,4 @@
-#include "filetransfer/plugin/lists/ItemInfo.h"
+#include "ItemInfo.h"
 
 ItemInfo::ItemInfo(const FileInfo& info, int fileType, int site, int state)
     : FileInfo(info)

@@ -1,6 +1,6 @@
-#include "filetransfer/plugin/transfer/CChunkedTransfer.h"
+#include "CChunkedTransfer.h"
 
-#include "filetransfer/plugin/transfer/FileTransferCodes.h"
+#include "FileTransferCodes.h"
 #include "filetransfer/shared/filemanager/IRemoteFileManager.h"
 
 #include <QIODevice>

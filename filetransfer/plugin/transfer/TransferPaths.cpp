@@ -1,4 +1,4 @@
-#include "filetransfer/plugin/transfer/TransferPaths.h"
+#include "TransferPaths.h"
 
 #include "console/contract/IOption.h"
 #include "filetransfer/plugin/PluginOptions.h"

@@ -1,4 +1,4 @@
-#include "filetransfer/plugin/window/CMainWindow.h"
+#include "CMainWindow.h"
 
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IOption.h"
@@ -11,7 +11,7 @@
 #include "filetransfer/plugin/lists/CItemDelegate.h"
 #include "filetransfer/plugin/lists/CSqueezedLabel.h"
 #include "filetransfer/plugin/lists/CTableWidget.h"
-#include "filetransfer/plugin/window/ShowEvent.h"
+#include "ShowEvent.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "filetransfer/widgets/CWaitDialogHelper.h"
 #include "core/broker/CInetAddress.h"
@@ -22,11 +22,11 @@
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 
-#include "CAdjustButton.h"
-#include "CDheaderWhite.h"
-#include "CZELComboBox.h"
-#include "CZELMessageBox.h"
-#include "ZELTransferButton.h"
+#include "ZELGUIControls/CAdjustButton.h"
+#include "ZELGUIControls/CDheaderWhite.h"
+#include "ZELGUIControls/CZELComboBox.h"
+#include "ZELGUIControls/CZELMessageBox.h"
+#include "ZELGUIControls/ZELTransferButton.h"
 
 #include <QCoreApplication>
 #include <QDir>

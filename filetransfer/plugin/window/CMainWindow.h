@@ -8,7 +8,7 @@
 #include "filetransfer/shared/filetypes/FileTypes.h"
 #include "platform/klog/CKTracerSupport.h"
 
-#include "CPluginBaseWidget.h"
+#include "ZELGUIControls/CPluginBaseWidget.h"
 
 #include <QList>
 #include <QMap>

@@ -1,17 +1,17 @@
 // The transfer window's hand-over of definition files to other plug-ins (call events), the
 // opening of other files with the desktop's applications and the context menu of a file.
 
-#include "filetransfer/plugin/window/CMainWindow.h"
+#include "CMainWindow.h"
 
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManager.h"
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/plugin/lists/CTableWidget.h"
-#include "filetransfer/plugin/window/DesktopOpen.h"
-#include "filetransfer/plugin/window/ShowEvent.h"
+#include "DesktopOpen.h"
+#include "ShowEvent.h"
 
-#include "CAdjustButton.h"
+#include "ZELGUIControls/CAdjustButton.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The transfer window's lists: both are rebuilt for one file type from the entries of the
 // local directory and the carrier, paired and marked in comparison mode.
 
-#include "filetransfer/plugin/window/CMainWindow.h"
+#include "CMainWindow.h"
 
 #include "console/contract/IOption.h"
 #include "console/contract/IPlugin.h"
@@ -14,7 +14,7 @@
 #include "filetransfer/widgets/CWaitDialogHelper.h"
 #include "platform/klog/CMethodTrace.h"
 
-#include "CZELMessageBox.h"
+#include "ZELGUIControls/CZELMessageBox.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 // The transfer window's operations: upload, download and removal of the selected files, to
 // and from the instrument (in chunks, with a progress dialog) or a drive.
 
-#include "filetransfer/plugin/window/CMainWindow.h"
+#include "CMainWindow.h"
 
 #include "checksum/signature/ISignatureTool.h"
 #include "checksum/signature/SignatureToolForFile.h"
@@ -12,7 +12,7 @@
 #include "filetransfer/plugin/transfer/CChunkedTransfer.h"
 #include "filetransfer/plugin/transfer/FileTransferCodes.h"
 #include "filetransfer/plugin/transfer/TransferPaths.h"
-#include "filetransfer/plugin/window/ShowEvent.h"
+#include "ShowEvent.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "filetransfer/widgets/CProgressDlg.h"
 #include "filetransfer/widgets/CWaitDialogHelper.h"
@@ -20,7 +20,7 @@
 #include "platform/klog/CMethodTrace.h"
 #include "platform/kzip/CZip.h"
 
-#include "CZELMessageBox.h"
+#include "ZELGUIControls/CZELMessageBox.h"
 
 #include <QApplication>
 #include <QCoreApplication>

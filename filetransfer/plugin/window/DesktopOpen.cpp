@@ -1,4 +1,4 @@
-#include "filetransfer/plugin/window/DesktopOpen.h"
+#include "DesktopOpen.h"
 
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/plugin/transfer/FileTransferCodes.h"

@@ -1,4 +1,4 @@
-#include "filetransfer/plugin/window/ShowEvent.h"
+#include "ShowEvent.h"
 
 #include "core/procevent/IProcEvent.h"
 #include "services/eventlogger/ProcEventDisplay.h"

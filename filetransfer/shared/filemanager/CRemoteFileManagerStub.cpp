@@ -1,12 +1,12 @@
-#include "filemanager/CRemoteFileManagerStub.h"
+#include "CRemoteFileManagerStub.h"
 
-#include "cdr/CNetStream.h"
-#include "cdr/IDecoder.h"
-#include "cdr/IEncoder.h"
-#include "eventlist/CProcEventListMarshaller.h"
-#include "filemanager/FileNameCheck.h"
-#include "klog/CKTracer.h"
-#include "procevent/CProcEvent.h"
+#include "core/cdr/CNetStream.h"
+#include "core/cdr/IDecoder.h"
+#include "core/cdr/IEncoder.h"
+#include "transferconfig/eventlist/CProcEventListMarshaller.h"
+#include "FileNameCheck.h"
+#include "platform/klog/CKTracer.h"
+#include "core/procevent/CProcEvent.h"
 
 namespace
 {

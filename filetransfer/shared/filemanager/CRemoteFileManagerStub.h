@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filemanager/IRemoteFileManager.h"
-#include "stubs/CRemoteComponentStub.h"
+#include "IRemoteFileManager.h"
+#include "core/stubs/CRemoteComponentStub.h"
 
 #include <functional>
 

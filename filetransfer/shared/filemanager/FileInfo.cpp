@@ -1,6 +1,6 @@
-#include "filemanager/FileInfo.h"
+#include "FileInfo.h"
 
-#include "cdr/INetStream.h"
+#include "core/cdr/INetStream.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "filemanager/FileNameCheck.h"
+#include "FileNameCheck.h"
 
 bool IsBareFileName(const QString& name)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "broker/CObject.h"
-#include "filemanager/FileInfo.h"
-#include "filetypes/FileTypes.h"
+#include "core/broker/CObject.h"
+#include "FileInfo.h"
+#include "filetransfer/shared/filetypes/FileTypes.h"
 
 #include <QByteArray>
 #include <QString>

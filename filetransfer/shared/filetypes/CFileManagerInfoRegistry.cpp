@@ -1,10 +1,10 @@
-#include "filetypes/CFileManagerInfoRegistry.h"
+#include "CFileManagerInfoRegistry.h"
 
-#include "filetypes/FileTypeRights.h"
-#include "filetypes/ISessionManager.h"
-#include "klog/CKTracer.h"
-#include "procevent/CProcEvent.h"
-#include "registry/CComponentService.h"
+#include "FileTypeRights.h"
+#include "ISessionManager.h"
+#include "platform/klog/CKTracer.h"
+#include "core/procevent/CProcEvent.h"
+#include "services/registry/CComponentService.h"
 
 CFileManagerInfoRegistry* CFileManagerInfoRegistry::GetInstance()
 {

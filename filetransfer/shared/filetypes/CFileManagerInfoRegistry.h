@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filetypes/IFileManagerInfoRegistry.h"
-#include "klog/CKTracerSupport.h"
+#include "IFileManagerInfoRegistry.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <map>
 #include <mutex>

@@ -1,6 +1,6 @@
-#include "filetypes/FileTypes.h"
+#include "FileTypes.h"
 
-#include "serialize/CEnumConverter.h"
+#include "editor/model/serialize/CEnumConverter.h"
 
 #include <QCoreApplication>
 

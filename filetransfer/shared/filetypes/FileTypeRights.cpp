@@ -1,7 +1,7 @@
-#include "filetypes/FileTypeRights.h"
+#include "FileTypeRights.h"
 
-#include "filetypes/IFileManagerInfoRegistry.h"
-#include "paths/CApplicationPath.h"
+#include "IFileManagerInfoRegistry.h"
+#include "core/paths/CApplicationPath.h"
 
 CFileTypeRightTable MakeFileTypeRightTable()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filetypes/FileTypes.h"
+#include "FileTypes.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
-#include "filetypes/SubDir.h"
+#include "SubDir.h"
 
-#include "filetypes/CFileManagerInfoRegistry.h"
-#include "klog/CKTracer.h"
-#include "paths/CApplicationPath.h"
-#include "procevent/CProcEvent.h"
+#include "CFileManagerInfoRegistry.h"
+#include "platform/klog/CKTracer.h"
+#include "core/paths/CApplicationPath.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filetypes/FileTypes.h"
-#include "klog/CKTracerSupport.h"
+#include "FileTypes.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "filetransfer/shared/mru/CMruDirManagerImpl.h"
+#include "CMruDirManagerImpl.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filetransfer/shared/mru/IMruDirManager.h"
+#include "IMruDirManager.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "ChecksumStatus.h"
+#include "checksum/validator/ChecksumStatus.h"
 #include "ValidatorTestFiles.h"
 
-#include "procevent/CProcEvent.h"
-#include "signature/CXMLChecksumSignature.h"
+#include "core/procevent/CProcEvent.h"
+#include "checksum/signature/CXMLChecksumSignature.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "COptionMap.h"
-#include "IChecksumValidator.h"
-#include "ConsoleEvents.h"
-#include "TestPaths.h"
+#include "tests/support/COptionMap.h"
+#include "checksum/validator/IChecksumValidator.h"
+#include "console/contract/ConsoleEvents.h"
+#include "tests/support/TestPaths.h"
 #include "ValidatorTestFiles.h"
 
-#include "procevent/CProcEvent.h"
-#include "signature/CLUAChecksumSignature.h"
-#include "signature/CXMLChecksumSignature.h"
+#include "core/procevent/CProcEvent.h"
+#include "checksum/signature/CLUAChecksumSignature.h"
+#include "checksum/signature/CXMLChecksumSignature.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signature/CXMLChecksumSignature.h"
+#include "checksum/signature/CXMLChecksumSignature.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
 // The about box and the version helpers.
 
-#include "CAboutDlg.h"
-#include "CFileVersion.h"
-#include "CMainWindow.h"
-#include "CPluginManager.h"
-#include "ConsoleResources.h"
+#include "console/app/about/CAboutDlg.h"
+#include "console/app/about/CFileVersion.h"
+#include "console/app/mainwindow/CMainWindow.h"
+#include "console/app/pluginhost/CPluginManager.h"
+#include "console/app/mainwindow/ConsoleResources.h"
 #include "ConsoleTestSupport.h"
 #include "FakeTrayIcon.h"
 
-#include "CAdjustButton.h"
-#include "CZELMessageBox.h"
+#include "ZELGUIControls/CAdjustButton.h"
+#include "ZELGUIControls/CZELMessageBox.h"
 
 #include <QApplication>
 #include <QHeaderView>

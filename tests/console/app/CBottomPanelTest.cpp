@@ -1,15 +1,15 @@
 // The bottom panel: the session line of the main window.
 
-#include "COptionMap.h"
-#include "CBackgroundCall.h"
-#include "CBottomPanel.h"
+#include "tests/support/COptionMap.h"
+#include "console/app/login/CBackgroundCall.h"
+#include "console/app/bottompanel/CBottomPanel.h"
 #include "ConsoleTestSupport.h"
 #include "StandinProcess.h"
 
-#include "CZELMessageBox.h"
-#include "broker/CInetAddress.h"
-#include "procevent/CProcEvent.h"
-#include "stubs/CRemoteSessionManagerStub.h"
+#include "ZELGUIControls/CZELMessageBox.h"
+#include "core/broker/CInetAddress.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/stubs/CRemoteSessionManagerStub.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -1,4 +1,4 @@
-#include "CCommandLine.h"
+#include "console/app/pluginhost/CCommandLine.h"
 #include "ConsoleTestSupport.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "filetransfer/widgets/CInfoDlg.h"
-#include "CValidatedSpinBox.h"
+#include "console/app/widgets/CValidatedSpinBox.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,13 +1,13 @@
 // The login dialog: form, recent connections, validators and the login data.
 
-#include "CLoginDlg.h"
-#include "CMruConnectionManager.h"
+#include "console/app/login/CLoginDlg.h"
+#include "console/app/mru/CMruConnectionManager.h"
 #include "ConsoleTestSupport.h"
 
-#include "CFooterButton.h"
-#include "CGBToplevel.h"
-#include "CZELLineEdit.h"
-#include "CZELTableCtrl.h"
+#include "ZELGUIControls/CFooterButton.h"
+#include "ZELGUIControls/CGBToplevel.h"
+#include "ZELGUIControls/CZELLineEdit.h"
+#include "ZELGUIControls/CZELTableCtrl.h"
 
 #include <QHeaderView>
 #include <QLabel>

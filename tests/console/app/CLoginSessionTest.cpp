@@ -1,21 +1,21 @@
 // Login and logout in the main window, end to end against the stand-in instrument.
 
-#include "CBackgroundCall.h"
-#include "CBottomPanel.h"
-#include "CCommandLine.h"
+#include "console/app/login/CBackgroundCall.h"
+#include "console/app/bottompanel/CBottomPanel.h"
+#include "console/app/pluginhost/CCommandLine.h"
 #include "filetransfer/widgets/CInfoDlg.h"
-#include "CLoginThread.h"
-#include "CMainWindow.h"
-#include "CPluginManager.h"
-#include "ConsoleResources.h"
+#include "console/app/login/CLoginThread.h"
+#include "console/app/mainwindow/CMainWindow.h"
+#include "console/app/pluginhost/CPluginManager.h"
+#include "console/app/mainwindow/ConsoleResources.h"
 #include "ConsoleTestSupport.h"
 #include "FakeTrayIcon.h"
 #include "StandinProcess.h"
 
-#include "CZELMessageBox.h"
-#include "broker/CMiddlewareSettings.h"
-#include "klog/CKLog.h"
-#include "procevent/ProcEventEnums.h"
+#include "ZELGUIControls/CZELMessageBox.h"
+#include "core/broker/CMiddlewareSettings.h"
+#include "platform/klog/CKLog.h"
+#include "core/procevent/ProcEventEnums.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,17 +1,17 @@
-#include "CBackgroundCall.h"
-#include "CCommandLine.h"
-#include "CMainWindow.h"
-#include "CPluginManager.h"
-#include "ConsoleEvents.h"
-#include "ConsoleResources.h"
+#include "console/app/login/CBackgroundCall.h"
+#include "console/app/pluginhost/CCommandLine.h"
+#include "console/app/mainwindow/CMainWindow.h"
+#include "console/app/pluginhost/CPluginManager.h"
+#include "console/contract/ConsoleEvents.h"
+#include "console/app/mainwindow/ConsoleResources.h"
 #include "ConsoleTestSupport.h"
 #include "FakeTrayIcon.h"
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
-#include "CZELMessageBox.h"
-#include "ZELPlugInIconListWidget.h"
-#include "broker/CMiddlewareSettings.h"
-#include "translation/CLanguagePackageLoader.h"
+#include "ZELGUIControls/CZELMessageBox.h"
+#include "ZELGUIControls/ZELPlugInIconListWidget.h"
+#include "core/broker/CMiddlewareSettings.h"
+#include "core/translation/CLanguagePackageLoader.h"
 
 #include <QAction>
 #include <QApplication>

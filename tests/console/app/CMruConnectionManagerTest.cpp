@@ -1,5 +1,5 @@
-#include "CConnectionInfo.h"
-#include "CMruConnectionManager.h"
+#include "console/app/mru/CConnectionInfo.h"
+#include "console/app/mru/CMruConnectionManager.h"
 #include "ConsoleTestSupport.h"
 
 #include <QDataStream>

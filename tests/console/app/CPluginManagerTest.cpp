@@ -1,6 +1,6 @@
-#include "CCommandLine.h"
-#include "CPluginManager.h"
-#include "ConsoleEvents.h"
+#include "console/app/pluginhost/CCommandLine.h"
+#include "console/app/pluginhost/CPluginManager.h"
+#include "console/contract/ConsoleEvents.h"
 #include "ConsoleTestSupport.h"
 
 #include <QCoreApplication>

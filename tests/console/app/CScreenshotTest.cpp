@@ -1,21 +1,21 @@
 // Pictures of the console's windows in the console style, for a person to look at:
 // <build>/screenshots/console/.
 
-#include "CAboutDlg.h"
-#include "CBackgroundCall.h"
-#include "CBottomPanel.h"
-#include "CCommandLine.h"
-#include "CLoginDlg.h"
-#include "CMainWindow.h"
-#include "CPluginManager.h"
-#include "ConsoleResources.h"
+#include "console/app/about/CAboutDlg.h"
+#include "console/app/login/CBackgroundCall.h"
+#include "console/app/bottompanel/CBottomPanel.h"
+#include "console/app/pluginhost/CCommandLine.h"
+#include "console/app/login/CLoginDlg.h"
+#include "console/app/mainwindow/CMainWindow.h"
+#include "console/app/pluginhost/CPluginManager.h"
+#include "console/app/mainwindow/ConsoleResources.h"
 #include "ConsoleTestSupport.h"
 #include "FakeTrayIcon.h"
 #include "StandinProcess.h"
-#include "TestPaths.h"
-#include "ZELStyle.h"
+#include "tests/support/TestPaths.h"
+#include "console/app/style/ZELStyle.h"
 
-#include "CZELMessageBox.h"
+#include "ZELGUIControls/CZELMessageBox.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

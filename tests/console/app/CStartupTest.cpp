@@ -1,13 +1,13 @@
 // Start-up of the console: the message log, one running console per user, and the items of
 // the command line that start-up reads.
 
-#include "CLogger.h"
-#include "CMruConnectionManager.h"
-#include "CSingleInstance.h"
-#include "ConsoleConstants.h"
+#include "console/app/startup/CLogger.h"
+#include "console/app/mru/CMruConnectionManager.h"
+#include "console/app/startup/CSingleInstance.h"
+#include "console/app/startup/ConsoleConstants.h"
 #include "ConsoleInstallation.h"
-#include "StartupCommandLine.h"
-#include "TestPaths.h"
+#include "console/app/startup/StartupCommandLine.h"
+#include "tests/support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "CTraySupport.h"
+#include "console/app/tray/CTraySupport.h"
 #include "ConsoleTestSupport.h"
 #include "FakeTrayIcon.h"
 

@@ -1,7 +1,7 @@
 #include "ConsoleTestSupport.h"
 
-#include "ConsoleEvents.h"
-#include "IPluginManager.h"
+#include "console/contract/ConsoleEvents.h"
+#include "console/contract/IPluginManager.h"
 
 #include <QCoreApplication>
 #include <QFile>

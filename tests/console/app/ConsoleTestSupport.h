@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IOption.h"
-#include "IPlugin.h"
-#include "IPluginManagerObserver.h"
+#include "console/contract/IOption.h"
+#include "console/contract/IPlugin.h"
+#include "console/contract/IPluginManagerObserver.h"
 
 #include <QEvent>
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ITrayIcon.h"
+#include "console/app/tray/ITrayIcon.h"
 
 #include <QIcon>
 #include <QMenu>

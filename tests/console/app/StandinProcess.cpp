@@ -1,6 +1,6 @@
 #include "StandinProcess.h"
 
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

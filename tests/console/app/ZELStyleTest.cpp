@@ -1,7 +1,7 @@
 // The console style: metrics, scroll bar geometry and what it draws.
 
-#include "ConsoleResources.h"
-#include "ZELStyle.h"
+#include "console/app/mainwindow/ConsoleResources.h"
+#include "console/app/style/ZELStyle.h"
 
 #include <QImage>
 #include <QPainter>

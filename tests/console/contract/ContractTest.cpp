@@ -1,8 +1,8 @@
-#include "ConsoleEvents.h"
-#include "IPlugin.h"
-#include "IPluginManager.h"
-#include "IPluginManagerObserver.h"
-#include "VtableIndex.h"
+#include "console/contract/ConsoleEvents.h"
+#include "console/contract/IPlugin.h"
+#include "console/contract/IPluginManager.h"
+#include "console/contract/IPluginManagerObserver.h"
+#include "tests/support/VtableIndex.h"
 
 #include <gtest/gtest.h>
 

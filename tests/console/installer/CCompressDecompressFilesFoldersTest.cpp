@@ -1,9 +1,9 @@
 #include "LanguagePackageArchive.h"
 
-#include "installer/CCompressDecompressFilesFolders.h"
-#include "procevent/CProcEvent.h"
-#include "registry/CComponentService.h"
-#include "registry/CEmergencyException.h"
+#include "console/installer/CCompressDecompressFilesFolders.h"
+#include "core/procevent/CProcEvent.h"
+#include "services/registry/CComponentService.h"
+#include "services/registry/CEmergencyException.h"
 
 #include <QCoreApplication>
 #include <QDir>

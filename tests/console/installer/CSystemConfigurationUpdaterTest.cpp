@@ -1,10 +1,10 @@
 #include "LanguagePackageArchive.h"
 
-#include "installer/CSystemConfigurationUpdater.h"
-#include "paths/CApplicationPath.h"
-#include "procevent/CProcEvent.h"
-#include "registry/CComponentService.h"
-#include "registry/CEmergencyException.h"
+#include "console/installer/CSystemConfigurationUpdater.h"
+#include "core/paths/CApplicationPath.h"
+#include "core/procevent/CProcEvent.h"
+#include "services/registry/CComponentService.h"
+#include "services/registry/CEmergencyException.h"
 
 #include <QCoreApplication>
 #include <QDir>

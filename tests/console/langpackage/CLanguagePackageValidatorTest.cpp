@@ -1,7 +1,7 @@
 #include "PackageFolder.h"
-#include "TraceCapture.h"
-#include "langpackage/CLanguagePackageValidator.h"
-#include "procevent/CProcEvent.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
+#include "console/langpackage/CLanguagePackageValidator.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QTemporaryDir>
 

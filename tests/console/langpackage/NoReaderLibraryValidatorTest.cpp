@@ -1,6 +1,6 @@
 #include "PackageFolder.h"
-#include "langpackage/CLanguagePackageValidator.h"
-#include "procevent/CProcEvent.h"
+#include "console/langpackage/CLanguagePackageValidator.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 #include "CFakeGiopServer.h"
 
-#include "cdr/CCdrBuffer.h"
-#include "cdr/CCdrDecoder.h"
-#include "cdr/CCdrEncoder.h"
+#include "core/cdr/CCdrBuffer.h"
+#include "core/cdr/CCdrDecoder.h"
+#include "core/cdr/CCdrEncoder.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

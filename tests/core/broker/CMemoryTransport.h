@@ -1,9 +1,9 @@
 #pragma once
 
-#include "broker/BrokerErrors.h"
-#include "broker/CInetAddress.h"
-#include "broker/ITransport.h"
-#include "cdr/CCdrBuffer.h"
+#include "core/broker/BrokerErrors.h"
+#include "core/broker/CInetAddress.h"
+#include "core/broker/ITransport.h"
+#include "core/cdr/CCdrBuffer.h"
 
 #include <QByteArray>
 

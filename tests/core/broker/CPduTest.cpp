@@ -2,11 +2,11 @@
 #include "GiopBytes.h"
 #include "CMemoryTransport.h"
 
-#include "broker/BrokerErrors.h"
-#include "broker/CKey.h"
-#include "broker/CPdu.h"
-#include "cdr/CCdrBuffer.h"
-#include "procevent/CProcEvent.h"
+#include "core/broker/BrokerErrors.h"
+#include "core/broker/CKey.h"
+#include "core/broker/CPdu.h"
+#include "core/cdr/CCdrBuffer.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 #include "CFakeGiopServer.h"
 #include "CReadTimeoutScope.h"
 
-#include "broker/BrokerErrors.h"
-#include "broker/CInetAddress.h"
-#include "broker/CKey.h"
-#include "broker/CMiddlewareSettings.h"
-#include "broker/CObject.h"
-#include "broker/CObjectRef.h"
-#include "broker/CPdu.h"
-#include "broker/CRequest.h"
-#include "cdr/IEncoder.h"
-#include "procevent/CProcEvent.h"
+#include "core/broker/BrokerErrors.h"
+#include "core/broker/CInetAddress.h"
+#include "core/broker/CKey.h"
+#include "core/broker/CMiddlewareSettings.h"
+#include "core/broker/CObject.h"
+#include "core/broker/CObjectRef.h"
+#include "core/broker/CPdu.h"
+#include "core/broker/CRequest.h"
+#include "core/cdr/IEncoder.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "broker/BrokerErrors.h"
-#include "broker/CInetAddress.h"
-#include "broker/CTcpTransport.h"
-#include "cdr/CCdrBuffer.h"
-#include "procevent/CProcEvent.h"
+#include "core/broker/BrokerErrors.h"
+#include "core/broker/CInetAddress.h"
+#include "core/broker/CTcpTransport.h"
+#include "core/cdr/CCdrBuffer.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <gtest/gtest.h>
 

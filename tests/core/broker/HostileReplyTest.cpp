@@ -5,15 +5,15 @@
 #include "GiopBytes.h"
 #include "CReadTimeoutScope.h"
 
-#include "broker/BrokerErrors.h"
-#include "broker/CInetAddress.h"
-#include "broker/CKey.h"
-#include "broker/CPdu.h"
-#include "broker/CRequest.h"
-#include "cdr/CCdrBuffer.h"
-#include "cdr/IDecoder.h"
-#include "cdr/IEncoder.h"
-#include "procevent/CProcEvent.h"
+#include "core/broker/BrokerErrors.h"
+#include "core/broker/CInetAddress.h"
+#include "core/broker/CKey.h"
+#include "core/broker/CPdu.h"
+#include "core/broker/CRequest.h"
+#include "core/cdr/CCdrBuffer.h"
+#include "core/cdr/IDecoder.h"
+#include "core/cdr/IEncoder.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <gtest/gtest.h>
 

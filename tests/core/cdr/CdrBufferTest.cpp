@@ -1,6 +1,6 @@
 // The growing octet buffer under the coders.
 
-#include "cdr/CCdrBuffer.h"
+#include "core/cdr/CCdrBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "CdrTestBytes.h"
 
-#include "cdr/CCdrBuffer.h"
-#include "cdr/CCdrDecoder.h"
-#include "cdr/CCdrEncoder.h"
+#include "core/cdr/CCdrBuffer.h"
+#include "core/cdr/CCdrDecoder.h"
+#include "core/cdr/CCdrEncoder.h"
 
 #include <QBitArray>
 #include <QDateTime>

@@ -3,8 +3,8 @@
 
 #include "CdrTestBytes.h"
 
-#include "cdr/CCdrBuffer.h"
-#include "cdr/CCdrDecoder.h"
+#include "core/cdr/CCdrBuffer.h"
+#include "core/cdr/CCdrDecoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cdr/CCdrBuffer.h"
+#include "core/cdr/CCdrBuffer.h"
 
 #include <QBitArray>
 #include <QByteArray>

@@ -2,10 +2,10 @@
 
 #include "CdrTestBytes.h"
 
-#include "cdr/CCdrBuffer.h"
-#include "cdr/CCdrDecoder.h"
-#include "cdr/CCdrEncoder.h"
-#include "cdr/CNetStream.h"
+#include "core/cdr/CCdrBuffer.h"
+#include "core/cdr/CCdrDecoder.h"
+#include "core/cdr/CCdrEncoder.h"
+#include "core/cdr/CNetStream.h"
 
 #include <QDateTime>
 #include <QTimeZone>

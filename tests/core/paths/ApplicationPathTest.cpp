@@ -1,8 +1,8 @@
 // The application path table, its root and the running-on-instrument test.
 
-#include "paths/CApplicationPath.h"
+#include "core/paths/CApplicationPath.h"
 
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

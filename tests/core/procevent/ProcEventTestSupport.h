@@ -1,8 +1,8 @@
 #pragma once
 
-#include "procevent/CProcEvent.h"
-#include "procevent/CProcEventType.h"
-#include "procevent/CQVariantWrapper.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/procevent/CProcEventType.h"
+#include "core/procevent/CQVariantWrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Texts of process events: code texts through the installed catalogues,
 // parameter substitution, and the short, full and log forms.
 
-#include "../cdr/CdrTestBytes.h"
-#include "procevent/CProcEvent.h"
+#include "tests/core/cdr/CdrTestBytes.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QBitArray>
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 // Process events as values: defaults, copies, parameters and containers.
 
-#include "VtableIndex.h"
-#include "../cdr/CdrTestBytes.h"
+#include "tests/support/VtableIndex.h"
+#include "tests/core/cdr/CdrTestBytes.h"
 #include "ProcEventTestSupport.h"
 
-#include "cdr/CCdrBuffer.h"
-#include "cdr/CCdrDecoder.h"
-#include "cdr/CCdrEncoder.h"
+#include "core/cdr/CCdrBuffer.h"
+#include "core/cdr/CCdrDecoder.h"
+#include "core/cdr/CCdrEncoder.h"
 
 #include <QMetaType>
 

@@ -1,12 +1,12 @@
 // The wire form of process events: golden octets, round trips and records
 // that cannot be read.
 
-#include "../cdr/CdrTestBytes.h"
+#include "tests/core/cdr/CdrTestBytes.h"
 #include "ProcEventTestSupport.h"
 
-#include "cdr/CCdrBuffer.h"
-#include "cdr/CCdrDecoder.h"
-#include "cdr/CCdrEncoder.h"
+#include "core/cdr/CCdrBuffer.h"
+#include "core/cdr/CCdrDecoder.h"
+#include "core/cdr/CCdrEncoder.h"
 
 #include <QBitArray>
 

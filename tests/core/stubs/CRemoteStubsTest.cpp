@@ -1,16 +1,16 @@
-#include "CFakeGiopServer.h"
-#include "CReadTimeoutScope.h"
+#include "tests/core/broker/CFakeGiopServer.h"
+#include "tests/core/broker/CReadTimeoutScope.h"
 
-#include "broker/BrokerErrors.h"
-#include "broker/CInetAddress.h"
-#include "cdr/CCdrBuffer.h"
-#include "cdr/CCdrDecoder.h"
-#include "cdr/CNetStream.h"
-#include "cdr/IEncoder.h"
-#include "procevent/CProcEvent.h"
-#include "stubs/CRemoteSessionManagerStub.h"
-#include "stubs/CRemoteSystemManagementStub.h"
-#include "stubs/SessionIdText.h"
+#include "core/broker/BrokerErrors.h"
+#include "core/broker/CInetAddress.h"
+#include "core/cdr/CCdrBuffer.h"
+#include "core/cdr/CCdrDecoder.h"
+#include "core/cdr/CNetStream.h"
+#include "core/cdr/IEncoder.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/stubs/CRemoteSessionManagerStub.h"
+#include "core/stubs/CRemoteSystemManagementStub.h"
+#include "core/stubs/SessionIdText.h"
 
 #include <gtest/gtest.h>
 

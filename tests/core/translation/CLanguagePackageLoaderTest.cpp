@@ -1,8 +1,8 @@
-#include "TestPaths.h"
-#include "TraceCapture.h"
-#include "paths/CApplicationPath.h"
-#include "translation/CLanguageMetaInformation.h"
-#include "translation/CLanguagePackageLoader.h"
+#include "tests/support/TestPaths.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
+#include "core/paths/CApplicationPath.h"
+#include "core/translation/CLanguageMetaInformation.h"
+#include "core/translation/CLanguagePackageLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "broker/BrokerErrors.h"
-#include "procevent/CProcEvent.h"
-#include "procevent/ProcEventEnums.h"
-#include "translation/CLanguagePackageLoader.h"
+#include "core/broker/BrokerErrors.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventEnums.h"
+#include "core/translation/CLanguagePackageLoader.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -1,5 +1,5 @@
-#include "xmlbinding/CDynDLL.h"
-#include "xmlbinding/XMLLoaderExports.h"
+#include "core/xmlbinding/CDynDLL.h"
+#include "core/xmlbinding/XMLLoaderExports.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "NameItem.h"
 #include "TraceCapture.h"
-#include "procevent/CProcEvent.h"
-#include "xmlbinding/CFileLoader.h"
-#include "xmlbinding/CLoaderPlugIn.h"
-#include "xmlbinding/ISerializer.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/xmlbinding/CFileLoader.h"
+#include "core/xmlbinding/CLoaderPlugIn.h"
+#include "core/xmlbinding/ISerializer.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
-#include "VtableIndex.h"
+#include "tests/support/VtableIndex.h"
 #include "NameItem.h"
 #include "TraceCapture.h"
-#include "procevent/CProcEvent.h"
-#include "xmlbinding/CLoaderPlugIn.h"
-#include "xmlbinding/ISerializedDecorator.h"
-#include "xmlbinding/ISerializer.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/xmlbinding/CLoaderPlugIn.h"
+#include "core/xmlbinding/ISerializedDecorator.h"
+#include "core/xmlbinding/ISerializer.h"
 
 #include <QTextStream>
 

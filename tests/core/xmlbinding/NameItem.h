@@ -1,7 +1,7 @@
 #pragma once
 
-#include "xmlbinding/ISerializedClass.h"
-#include "xmlbinding/ISerializer.h"
+#include "core/xmlbinding/ISerializedClass.h"
+#include "core/xmlbinding/ISerializer.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "TraceCapture.h"
-#include "paths/CApplicationPath.h"
-#include "translation/CLanguageMetaInformation.h"
-#include "translation/CLanguagePackageLoader.h"
-#include "xmlbinding/CLoaderPlugIn.h"
+#include "core/paths/CApplicationPath.h"
+#include "core/translation/CLanguageMetaInformation.h"
+#include "core/translation/CLanguagePackageLoader.h"
+#include "core/xmlbinding/CLoaderPlugIn.h"
 
 #include <QDir>
 #include <QFile>

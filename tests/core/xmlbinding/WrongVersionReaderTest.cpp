@@ -1,6 +1,6 @@
 #include "TraceCapture.h"
-#include "procevent/CProcEvent.h"
-#include "xmlbinding/CLoaderPlugIn.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/xmlbinding/CLoaderPlugIn.h"
 
 #include <QString>
 #include <QTextStream>

@@ -1,8 +1,8 @@
-#include "COptionMap.h"
-#include "ICsvConverter.h"
-#include "TestPaths.h"
+#include "tests/support/COptionMap.h"
+#include "csvconverter/plugin/ICsvConverter.h"
+#include "tests/support/TestPaths.h"
 
-#include "CZELMessageBox.h"
+#include "ZELGUIControls/CZELMessageBox.h"
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "console/contract/ConsoleEvents.h"
 #include "core/procevent/CProcEvent.h"

@@ -1,7 +1,7 @@
-#include "PersistenceLibraries.h"
-#include "serialize/CEnumConverter.h"
-#include "serialize/CEnumSerialize.h"
-#include "xmlbinding/ISerializedClass.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
+#include "editor/model/serialize/CEnumConverter.h"
+#include "editor/model/serialize/CEnumSerialize.h"
+#include "core/xmlbinding/ISerializedClass.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "PersistenceLibraries.h"
-#include "SampleRecord.h"
-#include "TraceCapture.h"
-#include "storage/CFileStorage.h"
-#include "storage/CStoragePlugIn.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
+#include "tests/xml/loader/SampleRecord.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
+#include "editor/model/storage/CFileStorage.h"
+#include "editor/model/storage/CStoragePlugIn.h"
 
 #include <QDir>
 #include <QFile>

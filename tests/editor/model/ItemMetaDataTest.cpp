@@ -1,10 +1,10 @@
-#include "serialize/CSerializeItemMetaData.h"
-#include "serialize/CSerializeItemObjectMetaData.h"
-#include "serialize/CSerializeOptionalVersionItemMetaData.h"
-#include "serialize/CSerializeVersionItemMetaData.h"
-#include "xmlbinding/CVolume.h"
-#include "xmlbinding/ISerializedClass.h"
-#include "xmlbinding/ISerializer.h"
+#include "editor/model/serialize/CSerializeItemMetaData.h"
+#include "editor/model/serialize/CSerializeItemObjectMetaData.h"
+#include "editor/model/serialize/CSerializeOptionalVersionItemMetaData.h"
+#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
+#include "core/xmlbinding/CVolume.h"
+#include "core/xmlbinding/ISerializedClass.h"
+#include "core/xmlbinding/ISerializer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The file transfer plug-in as the console loads it: through the console's plug-in manager,
 // from the build's bin folder.
 
-#include "COptionMap.h"
-#include "CZELMessageBox.h"
+#include "tests/support/COptionMap.h"
+#include "ZELGUIControls/CZELMessageBox.h"
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"
 #include "console/contract/IPluginManagerObserver.h"
 #include "filetransfer/plugin/IFileTransfer.h"
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,13 +5,13 @@
 // answers to the message boxes and a local root of the test.
 
 #include "WindowTestSupport.h"
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
-#include "CStandinFileManager.h"
-#include "CStandinSessionManager.h"
-#include "StandinTestSupport.h"
+#include "tools/standin-instrument/filemanager/CStandinFileManager.h"
+#include "tools/standin-instrument/CStandinSessionManager.h"
+#include "tests/tools/standin-instrument/StandinTestSupport.h"
 
-#include "CZELMessageBox.h"
+#include "ZELGUIControls/CZELMessageBox.h"
 #include "console/contract/IPluginManager.h"
 #include "core/broker/CMiddlewareSettings.h"
 #include "core/procevent/CProcEvent.h"

@@ -1,7 +1,7 @@
 // The transfer window's page: its form, its selectors and the console's events.
 
 #include "WindowTestSupport.h"
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
 #include "filetransfer/plugin/CPluginImpl.h"
 #include "filetransfer/plugin/carriers/CUsbMonitor.h"

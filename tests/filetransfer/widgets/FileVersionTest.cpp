@@ -1,4 +1,4 @@
-#include "CFileVersion.h"
+#include "filetransfer/widgets/CFileVersion.h"
 
 #include <QStringList>
 

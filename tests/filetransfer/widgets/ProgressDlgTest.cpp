@@ -1,4 +1,4 @@
-#include "CProgressDlg.h"
+#include "filetransfer/widgets/CProgressDlg.h"
 
 #include <QApplication>
 #include <QLabel>

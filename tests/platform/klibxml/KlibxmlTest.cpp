@@ -1,8 +1,8 @@
 // klibxml as its callers see it: loaded by name at run time, C functions only.
 
-#include "CConnectionCounter.h"
-#include "klibxml.h"
-#include "sys/SharedLibrary.h"
+#include "tests/support/CConnectionCounter.h"
+#include "platform/klibxml/klibxml.h"
+#include "platform/sys/SharedLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "klog/CKLog.h"
-#include "klog/CKLogger.h"
-#include "klog/CKTracer.h"
+#include "platform/klog/CKLog.h"
+#include "platform/klog/CKLogger.h"
+#include "platform/klog/CKTracer.h"
 
-#include "procevent/CProcEvent.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "klog/CKLog.h"
-#include "klog/CKTracer.h"
-#include "klog/CKTracerSupport.h"
+#include "platform/klog/CKLog.h"
+#include "platform/klog/CKTracer.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "kzip/CZip.h"
-#include "TraceCapture.h"
+#include "platform/kzip/CZip.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,5 +1,5 @@
-#include "sys/ProgramDirectory.h"
-#include "sys/SharedLibrary.h"
+#include "platform/sys/ProgramDirectory.h"
+#include "platform/sys/SharedLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>

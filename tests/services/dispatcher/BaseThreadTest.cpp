@@ -1,4 +1,4 @@
-#include "dispatcher/CBaseThread.h"
+#include "services/dispatcher/CBaseThread.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>

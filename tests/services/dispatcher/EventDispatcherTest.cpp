@@ -1,10 +1,10 @@
 #include "TraceCapture.h"
 
-#include "dispatcher/CBaseEvent.h"
-#include "dispatcher/CEventDispatcher.h"
-#include "dispatcher/CEventSubscriber.h"
-#include "dispatcher/IRemoteEventDispatcher.h"
-#include "procevent/CProcEvent.h"
+#include "services/dispatcher/CBaseEvent.h"
+#include "services/dispatcher/CEventDispatcher.h"
+#include "services/dispatcher/CEventSubscriber.h"
+#include "services/dispatcher/IRemoteEventDispatcher.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QCoreApplication>
 #include <QMutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "klog/CKLog.h"
+#include "platform/klog/CKLog.h"
 
 #include <QDir>
 #include <QFile>

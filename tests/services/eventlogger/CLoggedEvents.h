@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../dispatcher/TraceCapture.h"
+#include "tests/services/dispatcher/TraceCapture.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "CLoggedEvents.h"
 
-#include "eventlogger/CEventLogger.h"
-#include "eventlogger/DoubleCompare.h"
+#include "services/eventlogger/CEventLogger.h"
+#include "services/eventlogger/DoubleCompare.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "eventlogger/ProcEventDisplay.h"
+#include "services/eventlogger/ProcEventDisplay.h"
 
-#include "CZELMessageBox.h"
-#include "procevent/CProcEvent.h"
+#include "ZELGUIControls/CZELMessageBox.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

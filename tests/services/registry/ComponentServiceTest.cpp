@@ -1,11 +1,11 @@
-#include "../dispatcher/TraceCapture.h"
+#include "tests/services/dispatcher/TraceCapture.h"
 
-#include "dispatcher/CBaseEvent.h"
-#include "dispatcher/CEventDispatcher.h"
-#include "registry/CBaseComponent.h"
-#include "registry/CComponentService.h"
-#include "registry/CEmergencyException.h"
-#include "sysconfig/CSystemConfigurationManager.h"
+#include "services/dispatcher/CBaseEvent.h"
+#include "services/dispatcher/CEventDispatcher.h"
+#include "services/registry/CBaseComponent.h"
+#include "services/registry/CComponentService.h"
+#include "services/registry/CEmergencyException.h"
+#include "services/sysconfig/CSystemConfigurationManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Every deliverable keeps its own registry, even when a program loads several modules that
 // carry the same static services code: the modules export only their marked C functions.
 
-#include "registry/CComponentService.h"
-#include "registry/CEmergencyException.h"
+#include "services/registry/CComponentService.h"
+#include "services/registry/CEmergencyException.h"
 
-#include "CLoadedModule.h"
+#include "tests/support/CLoadedModule.h"
 
 #include <gtest/gtest.h>
 

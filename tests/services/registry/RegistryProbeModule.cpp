@@ -1,7 +1,7 @@
 // A module carrying the services library as a plug-in does: it answers the address of the
 // registry it sees, and lets the test publish a component in that registry.
 
-#include "registry/CComponentService.h"
+#include "services/registry/CComponentService.h"
 
 #define PROBE_EXPORT extern "C" __attribute__((visibility("default")))
 

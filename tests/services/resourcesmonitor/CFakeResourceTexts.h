@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resourcesmonitor/IResourceTexts.h"
+#include "services/resourcesmonitor/IResourceTexts.h"
 
 #include <QMutex>
 #include <QStringList>

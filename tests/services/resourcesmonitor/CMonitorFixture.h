@@ -2,8 +2,8 @@
 
 #include "CFakeResourceTexts.h"
 
-#include "resourcesmonitor/CResourcesMonitor.h"
-#include "sysconfig/CSystemConfigurationManager.h"
+#include "services/resourcesmonitor/CResourcesMonitor.h"
+#include "services/sysconfig/CSystemConfigurationManager.h"
 
 #include <QTemporaryDir>
 

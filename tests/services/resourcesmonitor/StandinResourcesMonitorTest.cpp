@@ -1,17 +1,17 @@
 // The stand-in instrument's remote resources monitor: in this process, and as the program.
 
-#include "CRequestLog.h"
-#include "CStandinConfig.h"
-#include "CStandinOptions.h"
-#include "CStandinResourcesMonitor.h"
-#include "StandinTestSupport.h"
+#include "tools/standin-instrument/CRequestLog.h"
+#include "tools/standin-instrument/CStandinConfig.h"
+#include "tools/standin-instrument/CStandinOptions.h"
+#include "tools/standin-instrument/resourcesmonitor/CStandinResourcesMonitor.h"
+#include "tests/tools/standin-instrument/StandinTestSupport.h"
 
-#include "broker/CInetAddress.h"
-#include "orb/COrb.h"
-#include "procevent/CProcEvent.h"
-#include "registry/CComponentService.h"
-#include "resourcesmonitor/CRemoteResourcesMonitorStub.h"
-#include "resourcesmonitor/CResourcesMonitor.h"
+#include "core/broker/CInetAddress.h"
+#include "services/orb/COrb.h"
+#include "core/procevent/CProcEvent.h"
+#include "services/registry/CComponentService.h"
+#include "services/resourcesmonitor/CRemoteResourcesMonitorStub.h"
+#include "services/resourcesmonitor/CResourcesMonitor.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,8 +1,8 @@
-#include "../eventlogger/CLoggedEvents.h"
+#include "tests/services/eventlogger/CLoggedEvents.h"
 
-#include "sysconfig/CSystemConfigurationManager.h"
-#include "sysconfig/ISystemControl.h"
-#include "sysconfig/SysconfigFormat.h"
+#include "services/sysconfig/CSystemConfigurationManager.h"
+#include "services/sysconfig/ISystemControl.h"
+#include "services/sysconfig/SysconfigFormat.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,18 +1,18 @@
 // Our client (the stubs) against our server half with the stand-in's servants, in one process
 // on a free loopback port.
 
-#include "CStandinSessionManager.h"
+#include "tools/standin-instrument/CStandinSessionManager.h"
 #include "StandinTestSupport.h"
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
-#include "broker/BrokerErrors.h"
-#include "broker/CInetAddress.h"
-#include "broker/CMiddlewareSettings.h"
-#include "klog/CKLog.h"
-#include "orb/COrb.h"
-#include "procevent/CProcEvent.h"
-#include "stubs/CRemoteSessionManagerStub.h"
-#include "stubs/CRemoteSystemManagementStub.h"
+#include "core/broker/BrokerErrors.h"
+#include "core/broker/CInetAddress.h"
+#include "core/broker/CMiddlewareSettings.h"
+#include "platform/klog/CKLog.h"
+#include "services/orb/COrb.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/stubs/CRemoteSessionManagerStub.h"
+#include "core/stubs/CRemoteSystemManagementStub.h"
 
 #include <gtest/gtest.h>
 

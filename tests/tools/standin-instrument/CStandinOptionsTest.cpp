@@ -1,5 +1,5 @@
-#include "CStandinConfig.h"
-#include "CStandinOptions.h"
+#include "tools/standin-instrument/CStandinConfig.h"
+#include "tools/standin-instrument/CStandinOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 
 #include "StandinTestSupport.h"
 
-#include "broker/BrokerErrors.h"
-#include "broker/CInetAddress.h"
-#include "broker/CMiddlewareSettings.h"
-#include "procevent/CProcEvent.h"
-#include "stubs/CRemoteSessionManagerStub.h"
-#include "stubs/CRemoteSystemManagementStub.h"
+#include "core/broker/BrokerErrors.h"
+#include "core/broker/CInetAddress.h"
+#include "core/broker/CMiddlewareSettings.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/stubs/CRemoteSessionManagerStub.h"
+#include "core/stubs/CRemoteSystemManagementStub.h"
 
 #include <gtest/gtest.h>
 

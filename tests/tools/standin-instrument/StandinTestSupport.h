@@ -1,15 +1,15 @@
 #pragma once
 
-#include "CRequestLog.h"
-#include "CStandinConfig.h"
-#include "CStandinOptions.h"
-#include "CStandinServant.h"
-#include "StandinServants.h"
-#include "TestPaths.h"
+#include "tools/standin-instrument/CRequestLog.h"
+#include "tools/standin-instrument/CStandinConfig.h"
+#include "tools/standin-instrument/CStandinOptions.h"
+#include "tools/standin-instrument/CStandinServant.h"
+#include "tools/standin-instrument/StandinServants.h"
+#include "tests/support/TestPaths.h"
 
-#include "broker/CInetAddress.h"
-#include "orb/COrb.h"
-#include "procevent/CProcEvent.h"
+#include "core/broker/CInetAddress.h"
+#include "services/orb/COrb.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QProcess>
 #include <QString>

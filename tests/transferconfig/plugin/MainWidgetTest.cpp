@@ -3,8 +3,8 @@
 // the automatic save, the root directory change, the log, the test page and the connection test.
 
 #include "PageFixture.h"
-#include "SchemaValidation.h"
-#include "TestPaths.h"
+#include "tests/transferconfig/SchemaValidation.h"
+#include "tests/support/TestPaths.h"
 
 #include "core/paths/CApplicationPath.h"
 #include "editor/managers/log/CEditorLog.h"

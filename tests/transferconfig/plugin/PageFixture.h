@@ -1,9 +1,9 @@
 #pragma once
 
 #include "PluginTestSupport.h"
-#include "TestKey.h"
+#include "tests/checksum/TestKey.h"
 
-#include "ConsoleEvents.h"
+#include "console/contract/ConsoleEvents.h"
 #include "filetransfer/shared/mru/CMruDirManagerImpl.h"
 #include "transferconfig/model/TransferServiceNames.h"
 #include "transferconfig/plugin/CConfigurationFiles.h"

@@ -2,10 +2,10 @@
 // recently used root directories, the option page and the page made once.
 
 #include "PluginTestSupport.h"
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
-#include "ConsoleEvents.h"
-#include "IPlugin.h"
+#include "console/contract/ConsoleEvents.h"
+#include "console/contract/IPlugin.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

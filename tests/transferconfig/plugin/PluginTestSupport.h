@@ -1,12 +1,12 @@
 #pragma once
 
-#include "StandinFileManager.h"
-#include "StandinTestSupport.h"
+#include "tools/standin-instrument/filemanager/StandinFileManager.h"
+#include "tests/tools/standin-instrument/StandinTestSupport.h"
 
-#include "COptionMap.h"
-#include "IPluginManager.h"
+#include "tests/support/COptionMap.h"
+#include "console/contract/IPluginManager.h"
 
-#include "CZELMessageBox.h"
+#include "ZELGUIControls/CZELMessageBox.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "transferconfig/printing/CHtmlPrinter.h"
 #include "transferconfig/printing/COfflineTextDocument.h"
 
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
 #include <QBuffer>
 #include <QDir>

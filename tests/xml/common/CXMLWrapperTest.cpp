@@ -1,6 +1,6 @@
-#include "common/CCriticalSectionLocker.h"
-#include "common/CXMLWrapper.h"
-#include "sys/SharedLibrary.h"
+#include "xml/common/CCriticalSectionLocker.h"
+#include "xml/common/CXMLWrapper.h"
+#include "platform/sys/SharedLibrary.h"
 
 #include <QFile>
 #include <QTemporaryDir>

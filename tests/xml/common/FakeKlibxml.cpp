@@ -1,7 +1,7 @@
 // A stand-in for klibxml with a chosen interface version; it hands out fake
 // documents and counts the documents it made and freed.
 
-#include "klibxml.h"
+#include "platform/klibxml/klibxml.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "procevent/CProcEvent.h"
-#include "storage/CStoragePlugIn.h"
-#include "xmlbinding/CLoaderPlugIn.h"
-#include "xmlbinding/IStorageInterface.h"
+#include "core/procevent/CProcEvent.h"
+#include "editor/model/storage/CStoragePlugIn.h"
+#include "core/xmlbinding/CLoaderPlugIn.h"
+#include "core/xmlbinding/IStorageInterface.h"
 
 #include <QString>
 #include <QTextStream>

@@ -1,7 +1,7 @@
 #include "PersistenceLibraries.h"
-#include "xmlbinding/CVolume.h"
-#include "xmlbinding/ISerializedClass.h"
-#include "xmlbinding/ISerializer.h"
+#include "core/xmlbinding/CVolume.h"
+#include "core/xmlbinding/ISerializedClass.h"
+#include "core/xmlbinding/ISerializer.h"
 
 #include <QDateTime>
 #include <QLocale>

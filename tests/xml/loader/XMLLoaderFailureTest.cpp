@@ -1,9 +1,9 @@
-#include "CConnectionCounter.h"
-#include "CXMLLoader.h"
+#include "tests/support/CConnectionCounter.h"
+#include "xml/loader/CXMLLoader.h"
 #include "PersistenceLibraries.h"
 #include "SampleRecord.h"
-#include "TestPaths.h"
-#include "TraceCapture.h"
+#include "tests/support/TestPaths.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
 
 #include <QFile>
 #include <QTemporaryDir>

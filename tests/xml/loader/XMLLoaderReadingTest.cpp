@@ -1,7 +1,7 @@
 #include "PersistenceLibraries.h"
 #include "SampleRecord.h"
-#include "TraceCapture.h"
-#include "xmlbinding/IObjectCreator.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
+#include "core/xmlbinding/IObjectCreator.h"
 
 #include <gtest/gtest.h>
 

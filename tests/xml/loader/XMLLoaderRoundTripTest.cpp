@@ -1,13 +1,13 @@
 #include "PersistenceLibraries.h"
 #include "SampleRecord.h"
-#include "TestPaths.h"
-#include "TraceCapture.h"
-#include "signature/SignatureToolForFile.h"
-#include "storage/CFileStorage.h"
-#include "xmlbinding/CDynDLL.h"
-#include "xmlbinding/CFileLoader.h"
-#include "xmlbinding/ISerializedDecorator.h"
-#include "xmlbinding/XMLLoaderExports.h"
+#include "tests/support/TestPaths.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
+#include "checksum/signature/SignatureToolForFile.h"
+#include "editor/model/storage/CFileStorage.h"
+#include "core/xmlbinding/CDynDLL.h"
+#include "core/xmlbinding/CFileLoader.h"
+#include "core/xmlbinding/ISerializedDecorator.h"
+#include "core/xmlbinding/XMLLoaderExports.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,11 +2,11 @@
 
 // Persisted objects for the writer tests: a tree with every item kind.
 
-#include "xmlbinding/CVolume.h"
-#include "xmlbinding/ISerializedClass.h"
-#include "xmlbinding/ISerializedDecorator.h"
-#include "xmlbinding/ISerializer.h"
-#include "xmlbinding/ISerializerFactory.h"
+#include "core/xmlbinding/CVolume.h"
+#include "core/xmlbinding/ISerializedClass.h"
+#include "core/xmlbinding/ISerializedDecorator.h"
+#include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/ISerializerFactory.h"
 
 #include <QDateTime>
 #include <QStringList>

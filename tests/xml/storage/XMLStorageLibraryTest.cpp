@@ -1,14 +1,14 @@
 // kXMLstorage as its binder uses it: loaded by name, C exports only.
 
 #include "StorageTestObjects.h"
-#include "TestKey.h"
+#include "tests/checksum/TestKey.h"
 
-#include "procevent/CProcEvent.h"
-#include "signature/CXMLChecksumSignature.h"
-#include "CXMLStorage.h"
-#include "storage/XMLStorageExports.h"
-#include "sys/SharedLibrary.h"
-#include "xmlbinding/IStorageInterface.h"
+#include "core/procevent/CProcEvent.h"
+#include "checksum/signature/CXMLChecksumSignature.h"
+#include "xml/storage/CXMLStorage.h"
+#include "xml/storage/XMLStorageExports.h"
+#include "platform/sys/SharedLibrary.h"
+#include "core/xmlbinding/IStorageInterface.h"
 
 #include <QFile>
 #include <QSaveFile>

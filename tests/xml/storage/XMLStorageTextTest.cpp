@@ -2,8 +2,8 @@
 
 #include "StorageTestObjects.h"
 
-#include "CPlainTextStorage.h"
-#include "CXMLStorage.h"
+#include "xml/storage/CPlainTextStorage.h"
+#include "xml/storage/CXMLStorage.h"
 
 #include <QLocale>
 

@@ -1,15 +1,15 @@
 #include "CStandinFileManager.h"
 
-#include "CStandinSessionManager.h"
+#include "tools/standin-instrument/CStandinSessionManager.h"
 
-#include "cdr/CNetStream.h"
-#include "cdr/IDecoder.h"
-#include "cdr/IEncoder.h"
-#include "eventlist/CProcEventListMarshaller.h"
-#include "filemanager/FileNameCheck.h"
-#include "klog/CKTracer.h"
-#include "procevent/CProcEvent.h"
-#include "stubs/SessionIdText.h"
+#include "core/cdr/CNetStream.h"
+#include "core/cdr/IDecoder.h"
+#include "core/cdr/IEncoder.h"
+#include "transferconfig/eventlist/CProcEventListMarshaller.h"
+#include "filetransfer/shared/filemanager/FileNameCheck.h"
+#include "platform/klog/CKTracer.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/stubs/SessionIdText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CStandinFileManagerConfig.h"
-#include "CStandinServant.h"
+#include "tools/standin-instrument/CStandinServant.h"
 
-#include "filemanager/IRemoteFileManager.h"
+#include "filetransfer/shared/filemanager/IRemoteFileManager.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filetypes/FileTypes.h"
+#include "filetransfer/shared/filetypes/FileTypes.h"
 
 #include <QString>
 

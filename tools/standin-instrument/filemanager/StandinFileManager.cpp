@@ -1,7 +1,7 @@
 #include "StandinFileManager.h"
 
 #include "CStandinFileManager.h"
-#include "CStandinSessionManager.h"
+#include "tools/standin-instrument/CStandinSessionManager.h"
 
 std::unique_ptr<IImpl> CreateStandinFileManager(CStandinContext& context, const StandinServantList& servants, QString& error)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StandinServants.h"
+#include "tools/standin-instrument/StandinServants.h"
 
 #include <QString>
 

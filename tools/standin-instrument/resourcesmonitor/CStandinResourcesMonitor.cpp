@@ -1,8 +1,8 @@
 #include "CStandinResourcesMonitor.h"
 
-#include "resourcesmonitor/CRemoteResourcesMonitorSkel.h"
-#include "resourcesmonitor/CResourcesMonitor.h"
-#include "sysconfig/CSystemConfigurationManager.h"
+#include "services/resourcesmonitor/CRemoteResourcesMonitorSkel.h"
+#include "services/resourcesmonitor/CResourcesMonitor.h"
+#include "services/sysconfig/CSystemConfigurationManager.h"
 
 CStandinResourcesMonitor::CStandinResourcesMonitor(CStandinContext& context)
     : CStandinServant<IRemoteResourcesMonitor>(context)

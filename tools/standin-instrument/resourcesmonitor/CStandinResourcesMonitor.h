@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CStandinServant.h"
+#include "tools/standin-instrument/CStandinServant.h"
 
-#include "resourcesmonitor/IRemoteResourcesMonitor.h"
+#include "services/resourcesmonitor/IRemoteResourcesMonitor.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
-#include "LanguagePackageArchive.h"
+#include "tests/console/installer/LanguagePackageArchive.h"
 #include "OptionsTestSupport.h"
 
-#include "CFileVersion.h"
-#include "CGeneralPage.h"
-#include "CZELMessageBox.h"
-#include "paths/CApplicationPath.h"
+#include "console/app/about/CFileVersion.h"
+#include "console/app/options/CGeneralPage.h"
+#include "ZELGUIControls/CZELMessageBox.h"
+#include "core/paths/CApplicationPath.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
 #include "OptionsTestSupport.h"
 
-#include "CGeneralPage.h"
-#include "COptionsDlg.h"
-#include "CInfoBox.h"
-#include "CValidatedSpinBox.h"
-#include "CZELMessageBox.h"
-#include "CZELTabWidget.h"
-#include "TestPaths.h"
-#include "ZELStyle.h"
+#include "console/app/options/CGeneralPage.h"
+#include "console/app/options/COptionsDlg.h"
+#include "ZELGUIControls/CInfoBox.h"
+#include "console/app/widgets/CValidatedSpinBox.h"
+#include "ZELGUIControls/CZELMessageBox.h"
+#include "ZELGUIControls/CZELTabWidget.h"
+#include "tests/support/TestPaths.h"
+#include "console/app/style/ZELStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,14 +1,14 @@
-#include "CCommandLine.h"
-#include "CMainWindow.h"
-#include "COptionsDlg.h"
-#include "CPluginManager.h"
-#include "ConsoleResources.h"
-#include "ConsoleTestSupport.h"
-#include "FakeTrayIcon.h"
+#include "console/app/pluginhost/CCommandLine.h"
+#include "console/app/mainwindow/CMainWindow.h"
+#include "console/app/options/COptionsDlg.h"
+#include "console/app/pluginhost/CPluginManager.h"
+#include "console/app/mainwindow/ConsoleResources.h"
+#include "tests/console/app/ConsoleTestSupport.h"
+#include "tests/console/app/FakeTrayIcon.h"
 
-#include "CValidatedSpinBox.h"
-#include "CZELMessageBox.h"
-#include "broker/CMiddlewareSettings.h"
+#include "console/app/widgets/CValidatedSpinBox.h"
+#include "ZELGUIControls/CZELMessageBox.h"
+#include "core/broker/CMiddlewareSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>

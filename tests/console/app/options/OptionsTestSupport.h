@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConsoleTestSupport.h"
-#include "IOption.h"
+#include "tests/console/app/ConsoleTestSupport.h"
+#include "console/contract/IOption.h"
 
 #include <QMap>
 #include <QStringList>

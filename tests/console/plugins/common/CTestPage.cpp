@@ -1,6 +1,6 @@
 #include "CTestPage.h"
 
-#include "ConsoleEvents.h"
+#include "console/contract/ConsoleEvents.h"
 
 CTestPage::CTestPage(QWidget* parent) : QWidget(parent)
 {

@@ -1,8 +1,8 @@
 #include "CTestPluginBase.h"
 
 #include "CTestPage.h"
-#include "ConsoleEvents.h"
-#include "IPluginManager.h"
+#include "console/contract/ConsoleEvents.h"
+#include "console/contract/IPluginManager.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

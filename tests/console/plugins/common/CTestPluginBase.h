@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IPlugin.h"
+#include "console/contract/IPlugin.h"
 
 #include <QMap>
 #include <QObject>

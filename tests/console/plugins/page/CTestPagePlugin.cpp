@@ -1,7 +1,7 @@
 #include "CTestPagePlugin.h"
 
-#include "CTestPage.h"
-#include "ConsoleEvents.h"
+#include "tests/console/plugins/common/CTestPage.h"
+#include "console/contract/ConsoleEvents.h"
 
 CTestPagePlugin::CTestPagePlugin()
     : CTestPluginBase("TestPagePlugin", QUuid(QStringLiteral("{6A0F2C55-3E1B-4D8A-9B77-1C2D3E4F5A6B}")),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CTestPluginBase.h"
+#include "tests/console/plugins/common/CTestPluginBase.h"
 
 // An ordinary plug-in with an options page; it takes the call "Open" for file type 3.
 class CTestPagePlugin : public CTestPluginBase

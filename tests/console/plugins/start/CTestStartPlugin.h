@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CTestPluginBase.h"
+#include "tests/console/plugins/common/CTestPluginBase.h"
 
 // Stand-in for the file transfer plug-in: the start plug-in, with its identifier, answering
 // each registered file type with that type's directory below the "RootDir" of the command line.

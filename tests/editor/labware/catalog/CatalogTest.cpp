@@ -1,5 +1,5 @@
-#include "CatalogFixture.h"
-#include "TraceCapture.h"
+#include "tests/editor/labware/support/CatalogFixture.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
 
 #include "editor/labware/LabwareCodes.h"
 #include "editor/labware/address/CSlotAddr.h"

@@ -1,4 +1,4 @@
-#include "TraceCapture.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
 
 #include "editor/labware/deck/CContent.h"
 #include "editor/labware/deck/CLiquid.h"

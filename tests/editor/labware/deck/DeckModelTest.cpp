@@ -1,5 +1,5 @@
-#include "DeckFixture.h"
-#include "TraceCapture.h"
+#include "tests/editor/labware/support/DeckFixture.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
 
 #include "editor/labware/address/CContainerAddr.h"
 #include "editor/labware/deck/CContainer.h"

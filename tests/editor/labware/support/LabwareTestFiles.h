@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LabwareXml.h"
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
 #include <QDir>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "LabwareTestFiles.h"
-#include "TraceCapture.h"
+#include "tests/editor/labware/support/LabwareTestFiles.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
 
 #include "editor/labware/types/CLiquidContainerType.h"
 #include "editor/labware/types/CTipContainerType.h"

@@ -1,4 +1,4 @@
-#include "LabwareTestFiles.h"
+#include "tests/editor/labware/support/LabwareTestFiles.h"
 
 #include "editor/labware/types/CHeterogenousRackType.h"
 

@@ -1,6 +1,6 @@
-#include "LabwareTestFiles.h"
-#include "TraceCapture.h"
-#include "WritingSerializer.h"
+#include "tests/editor/labware/support/LabwareTestFiles.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/editor/labware/support/WritingSerializer.h"
 
 #include "editor/labware/types/CHomogenousRackType.h"
 #include "editor/labware/types/CRectangularRackType.h"

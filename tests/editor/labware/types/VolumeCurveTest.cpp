@@ -1,4 +1,4 @@
-#include "TraceCapture.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
 
 #include "editor/labware/types/CVersionedLCTData.h"
 

@@ -2,8 +2,8 @@
 
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/managers/textinput/TextInputChecks.h"
-#include "widgets/src/CErrorButton.h"
-#include "widgets/src/CZELLineEdit.h"
+#include "ZELGUIControls/CErrorButton.h"
+#include "ZELGUIControls/CZELLineEdit.h"
 
 #include <QFile>
 #include <QRegularExpression>

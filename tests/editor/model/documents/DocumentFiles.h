@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PersistenceLibraries.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "checksum/signature/SignatureToolForFile.h"

@@ -1,4 +1,4 @@
 #pragma once
 
 // The include path that forms made with Qt Designer name for the footer button.
-#include "CFooterButton.h"
+#include "ZELGUIControls/CFooterButton.h"

@@ -33,14 +33,11 @@ class CPeerTransport : public ITransport
 {
 public:
     CPeerTransport(std::shared_ptr<SPeerOctets> incoming, bool patchRequestId)
-        : m_pIncoming(std::move(incoming))
-        , m_bPatchRequestId(patchRequestId)
-    {
-    }
+        : m_pIncoming(std::move(incoming)), m_bPatchRequestId(patchRequestId)
+    {}
     explicit CPeerTransport(QByteArray incoming)
         : CPeerTransport(std::make_shared<SPeerOctets>(SPeerOctets{std::move(incoming)}), false)
-    {
-    }
+    {}
 
     bool Listen(IProcEvent&) override { return false; }
     bool IsListening() const override { return false; }
@@ -71,8 +68,8 @@ public:
             return int(length - taken);
         }
         const quint8* pData = buffer.GetData() + start;
-        if (m_bHeaderRead && m_bPatchRequestId && m_requestId.size() == 4 && length >= 8 && pData[0] == 0 && pData[1] == 0
-            && pData[2] == 0 && pData[3] == 0)
+        if (m_bHeaderRead && m_bPatchRequestId && m_requestId.size() == 4 && length >= 8 && pData[0] == 0
+            && pData[1] == 0 && pData[2] == 0 && pData[3] == 0)
             std::copy_n(m_requestId.constData(), 4, const_cast<quint8*>(pData) + 4);
         m_bHeaderRead = length == 12 && std::equal(pData, pData + 4, "GIOP");
         return 0;
@@ -101,8 +98,7 @@ class CPeerAddress : public IAddress
 public:
     explicit CPeerAddress(QByteArray incoming)
         : m_pIncoming(std::make_shared<SPeerOctets>(SPeerOctets{std::move(incoming)}))
-    {
-    }
+    {}
     std::string GetKind() const override { return "inet"; }
     std::string ToString() const override { return "inet:fuzz:0"; }
     ITransport* CreateTransport() const override { return new CPeerTransport(m_pIncoming, true); }

@@ -7,9 +7,9 @@
 #include "platform/klog/CKLog.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <algorithm>

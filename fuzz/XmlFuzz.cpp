@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     HKXMLDOC doc = nullptr;
     char errorText[512];
-    HKXMLNODE root = ReadXMLMemory(octets.constData(), int(octets.size()), &doc, nullptr, 0, errorText, int(sizeof(errorText)));
+    HKXMLNODE root = ReadXMLMemory(octets.constData(), int(octets.size()), &doc, nullptr, 0, errorText,
+                                   int(sizeof(errorText)));
     if (doc) {
         Walk(root);
         (void)GetXMLActualDTDName(doc);

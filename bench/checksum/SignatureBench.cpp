@@ -1,8 +1,8 @@
 // Signing and verifying a 10 MB XML text, against bare MD5 of the same bytes.
 // Target: Verify within 1.5 times the bare MD5.
 
-#include "core/procevent/CProcEvent.h"
 #include "checksum/signature/CXMLChecksumSignature.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QCryptographicHash>
 
@@ -17,8 +17,9 @@ const QString& Document()
                                      "<AssayParameterSet Type=\"Object\" Class =\"AssayParameterSet\">\n");
         int i = 0;
         while (xml.size() < 10 * 1024 * 1024) {
-            xml += QStringLiteral(" <Entry Type=\"Object\" Class =\"Entry\">\n  <Name Type=\"String\">Sample %1 µl</Name>\n"
-                                  "  <Volume Type=\"CVolume\">%2.5</Volume>\n </Entry>\n")
+            xml += QStringLiteral(
+                       " <Entry Type=\"Object\" Class =\"Entry\">\n  <Name Type=\"String\">Sample %1 µl</Name>\n"
+                       "  <Volume Type=\"CVolume\">%2.5</Volume>\n </Entry>\n")
                        .arg(i)
                        .arg(i % 997);
             ++i;

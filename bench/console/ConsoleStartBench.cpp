@@ -25,8 +25,7 @@ CConsoleInstallation* Installation()
                                                                    QStringLiteral(DS_BENCH_PLUGIN_DIR),
                                                                    QStringLiteral(DS_BENCH_CATALOGUE_DIR));
         QString error;
-        if (!installation->Create({QStringLiteral("kPluginTestStart"), QStringLiteral("kPluginTestPage")}, error))
-        {
+        if (!installation->Create({QStringLiteral("kPluginTestStart"), QStringLiteral("kPluginTestPage")}, error)) {
             std::fprintf(stderr, "bench_console_start: %s\n", qPrintable(error));
             installation.reset();
         }
@@ -48,17 +47,14 @@ double TimeUntil(const QString& program, const QProcessEnvironment& environment,
     process.start(program, {});
     output.clear();
     double elapsed = -1;
-    while (process.waitForReadyRead(30000) || process.bytesAvailable() > 0)
-    {
+    while (process.waitForReadyRead(30000) || process.bytesAvailable() > 0) {
         output += process.readAll();
-        if (output.contains(text))
-        {
+        if (output.contains(text)) {
             elapsed = double(timer.nsecsElapsed()) / 1e6;
             break;
         }
     }
-    if (process.state() != QProcess::NotRunning)
-    {
+    if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(10000);
     }
@@ -69,14 +65,12 @@ void BM_ConsoleColdStart(benchmark::State& state)
 {
     static const QRegularExpression traced(QStringLiteral("\\[(\\d+) ms\\] Overall startup time\\."));
     CConsoleInstallation* installation = Installation();
-    if (!installation)
-    {
+    if (!installation) {
         state.SkipWithError("the console could not be installed");
         return;
     }
     double tracedTotal = 0;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         // A console that ends normally takes its socket and lock along; the one stopped here
         // cannot, so they are cleared as its ending would have.
         state.PauseTiming();
@@ -87,8 +81,7 @@ void BM_ConsoleColdStart(benchmark::State& state)
         QByteArray output;
         const double ms = TimeUntil(installation->Program(), installation->Environment(),
                                     CConsoleInstallation::StartupTraceText(), output);
-        if (ms < 0)
-        {
+        if (ms < 0) {
             state.SkipWithError("the console did not report its start");
             std::fputs(output.constData(), stderr);
             return;
@@ -103,12 +96,11 @@ void BM_BareQtMainWindowStart(benchmark::State& state)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         QByteArray output;
-        const double ms = TimeUntil(QStringLiteral(DS_BENCH_BIN_DIR "/bare_qt_main_window"), environment, "shown", output);
-        if (ms < 0)
-        {
+        const double ms = TimeUntil(QStringLiteral(DS_BENCH_BIN_DIR "/bare_qt_main_window"), environment, "shown",
+                                    output);
+        if (ms < 0) {
             state.SkipWithError("the bare program did not show its window");
             return;
         }

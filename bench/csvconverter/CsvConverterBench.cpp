@@ -94,9 +94,10 @@ void BM_Libxml2WritesTheCsvLines(benchmark::State& state)
         xmlTextWriterStartElement(writer, BAD_CAST "Rack");
         xmlTextWriterWriteAttribute(writer, BAD_CAST "Type", BAD_CAST "Object");
         xmlTextWriterWriteAttribute(writer, BAD_CAST "Class", BAD_CAST "Rack");
-        static const char* const names[] = {"SampleId", "PositionName", "PositionIndex", "Labware", "TotalVolumeInUl",
-                                            "InternalControlName", "State", "SampleType", "Concentration"};
-        static const char* const types[] = {"String", "String", "UInt", "String", "Int",
+        static const char* const names[] = {"SampleId", "PositionName",    "PositionIndex",
+                                            "Labware",  "TotalVolumeInUl", "InternalControlName",
+                                            "State",    "SampleType",      "Concentration"};
+        static const char* const types[] = {"String", "String", "UInt",   "String", "Int",
                                             "String", "String", "String", "Double"};
         bool positions = false;
         QString line;

@@ -5,10 +5,10 @@
 
 #include "tools/standin-instrument/CRequestLog.h"
 #include "tools/standin-instrument/CStandinConfig.h"
-#include "tools/standin-instrument/filemanager/CStandinFileManager.h"
 #include "tools/standin-instrument/CStandinOptions.h"
 #include "tools/standin-instrument/CStandinSessionManager.h"
 #include "tools/standin-instrument/StandinServants.h"
+#include "tools/standin-instrument/filemanager/CStandinFileManager.h"
 
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
@@ -56,8 +56,7 @@ void BM_BareTcpExchanges(benchmark::State& state)
 class CStandin
 {
 public:
-    CStandin()
-        : m_context{m_config, m_options, m_log}
+    CStandin() : m_context{m_config, m_options, m_log}
     {
         const QString configPath = m_dir.filePath(QStringLiteral("standin.json"));
         QFile config(configPath);
@@ -136,8 +135,8 @@ void BM_ChunkedDownload(benchmark::State& state)
         FileInfo info = standin.Info();
         CRemoteFileManagerStub stub(standin.Address());
         CProcEvent event;
-        if (CChunkedTransfer::Download(stub, FT_LOG, info, target, ++transferId, hooks, event) != CChunkedTransfer::Done ||
-            received.size() != kFileSize)
+        if (CChunkedTransfer::Download(stub, FT_LOG, info, target, ++transferId, hooks, event) != CChunkedTransfer::Done
+            || received.size() != kFileSize)
             state.SkipWithError("the download failed");
     }
     state.SetBytesProcessed(state.iterations() * kFileSize);

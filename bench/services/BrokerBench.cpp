@@ -5,10 +5,10 @@
 
 #include "core/broker/CInetAddress.h"
 #include "core/cdr/IEncoder.h"
-#include "services/orb/COrb.h"
-#include "services/orb/CRemoteComponentSkel.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/stubs/CRemoteSystemManagementStub.h"
+#include "services/orb/COrb.h"
+#include "services/orb/CRemoteComponentSkel.h"
 
 #include "bench/support/BareTcp.h"
 

@@ -51,8 +51,7 @@ inline bool SendAll(int fd, const char* buffer, int length)
 class CServer
 {
 public:
-    explicit CServer(std::vector<Exchange> exchanges)
-        : m_exchanges(std::move(exchanges))
+    explicit CServer(std::vector<Exchange> exchanges) : m_exchanges(std::move(exchanges))
     {
         int largest = 0;
         for (const Exchange& exchange : m_exchanges)
@@ -107,8 +106,8 @@ inline bool Run(const sockaddr_in& address, const Exchange& exchange, char* buff
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-    const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-                    SendAll(fd, buffer, exchange.first) && ReadExactly(fd, buffer, exchange.second);
+    const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0
+                    && SendAll(fd, buffer, exchange.first) && ReadExactly(fd, buffer, exchange.second);
     ::close(fd);
     return ok;
 }

@@ -32,12 +32,14 @@ QByteArray RunCipher(const QByteArray& input, bool encrypt, bool* ok)
     try {
         if (encrypt) {
             CryptoPP::ECB_Mode<CryptoPP::AES>::Encryption cipher(keyBytes, static_cast<size_t>(key->size()));
-            CryptoPP::StringSource source(inputBytes, static_cast<size_t>(input.size()), true,
-                                          new CryptoPP::StreamTransformationFilter(cipher, new CryptoPP::StringSink(output)));
+            CryptoPP::StringSource source(
+                inputBytes, static_cast<size_t>(input.size()), true,
+                new CryptoPP::StreamTransformationFilter(cipher, new CryptoPP::StringSink(output)));
         } else {
             CryptoPP::ECB_Mode<CryptoPP::AES>::Decryption cipher(keyBytes, static_cast<size_t>(key->size()));
-            CryptoPP::StringSource source(inputBytes, static_cast<size_t>(input.size()), true,
-                                          new CryptoPP::StreamTransformationFilter(cipher, new CryptoPP::StringSink(output)));
+            CryptoPP::StringSource source(
+                inputBytes, static_cast<size_t>(input.size()), true,
+                new CryptoPP::StreamTransformationFilter(cipher, new CryptoPP::StringSink(output)));
         }
     } catch (const CryptoPP::Exception&) {
         return {};

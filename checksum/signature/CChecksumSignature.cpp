@@ -1,9 +1,9 @@
 #include "CChecksumSignature.h"
 
-#include "checksum/crypto/CipherKey.h"
-#include "checksum/crypto/CryptoFunctions.h"
 #include "IFileTypeFilter.h"
 #include "SignatureCodes.h"
+#include "checksum/crypto/CipherKey.h"
+#include "checksum/crypto/CryptoFunctions.h"
 
 #include "core/procevent/IProcEvent.h"
 
@@ -29,10 +29,7 @@ qsizetype FindKeyword(QStringView text, QStringView keyword)
 }
 }
 
-CChecksumSignature::CChecksumSignature()
-    : m_keywords{QStringLiteral("Id")}
-{
-}
+CChecksumSignature::CChecksumSignature() : m_keywords{QStringLiteral("Id")} {}
 
 bool CChecksumSignature::Verify(IProcEvent& event, const QString& text, int fileType)
 {

@@ -1,18 +1,18 @@
 #include "CMainWindow.h"
 
+#include "ChecksumStatus.h"
+#include "ValidatorOptions.h"
 #include "ZELGUIControls/CAdjustButton.h"
 #include "ZELGUIControls/CDheaderWhite.h"
 #include "ZELGUIControls/CInfoBox.h"
-#include "ChecksumStatus.h"
-#include "filetransfer/widgets/CProgressDlg.h"
-#include "filetransfer/widgets/CSizeWidgetItem.h"
-#include "filetransfer/widgets/FileListSorting.h"
 #include "ZELGUIControls/CZELGDPllusTableViewQItemDelegate.h"
 #include "ZELGUIControls/CZELLineEdit.h"
 #include "ZELGUIControls/CZELTableCtrl.h"
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IOption.h"
-#include "ValidatorOptions.h"
+#include "filetransfer/widgets/CProgressDlg.h"
+#include "filetransfer/widgets/CSizeWidgetItem.h"
+#include "filetransfer/widgets/FileListSorting.h"
 #include "platform/klog/CKTracer.h"
 
 #include <QCoreApplication>
@@ -43,12 +43,10 @@ QString DateText(const QDateTime& time)
 QString StatusText(EChecksumStatus status)
 {
     switch (status) {
-    case EChecksumStatus::Signed:
-        return QCoreApplication::translate("CMainWindowClass", "signed");
+    case EChecksumStatus::Signed: return QCoreApplication::translate("CMainWindowClass", "signed");
     case EChecksumStatus::LegacySigned:
         return QCoreApplication::translate("CMainWindowClass", "signed (legacy checksum)");
-    case EChecksumStatus::Unsigned:
-        break;
+    case EChecksumStatus::Unsigned: break;
     }
     return QCoreApplication::translate("CMainWindowClass", "unsigned");
 }
@@ -243,9 +241,9 @@ void CMainWindow::UpdateList()
 
     const QString folder = m_pDir->text();
     const QDir dir(folder.isEmpty() ? QDir::currentPath() : folder);
-    const QFileInfoList files =
-        dir.entryInfoList({QStringLiteral("*.xml"), QStringLiteral("*.htm"), QStringLiteral("*.lua")},
-                          QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+    const QFileInfoList files = dir.entryInfoList(
+        {QStringLiteral("*.xml"), QStringLiteral("*.htm"), QStringLiteral("*.lua")}, QDir::Files | QDir::NoSymLinks,
+        QDir::Unsorted);
 
     const bool sorting = m_pList->isSortingEnabled();
     FileListSorting::SetSorting(m_pList, false);

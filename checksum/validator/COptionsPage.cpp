@@ -1,15 +1,13 @@
 #include "COptionsPage.h"
 
+#include "ValidatorOptions.h"
 #include "ZELGUIControls/CGBToplevel.h"
 #include "ZELGUIControls/CZELCheckBox.h"
 #include "console/contract/IOption.h"
-#include "ValidatorOptions.h"
 
 #include <QVBoxLayout>
 
-COptionsPage::COptionsPage(IOption* pOptions, QWidget* pParent)
-    : QWidget(pParent)
-    , m_pOptions(pOptions)
+COptionsPage::COptionsPage(IOption* pOptions, QWidget* pParent) : QWidget(pParent), m_pOptions(pOptions)
 {
     setObjectName(QStringLiteral("COptionsPage"));
     auto* pGroup = new CGBToplevel(this);

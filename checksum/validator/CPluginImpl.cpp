@@ -1,9 +1,9 @@
 #include "CPluginImpl.h"
 
-#include "filetransfer/widgets/CFileVersion.h"
 #include "CMainWindow.h"
 #include "COptionsPage.h"
 #include "ValidatorOptions.h"
+#include "filetransfer/widgets/CFileVersion.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -150,10 +150,6 @@ QString CPluginImpl::GetCommandLineOptions() const
     return QString();
 }
 
-void CPluginImpl::SetCommandLineArguments(const QStringList&)
-{
-}
+void CPluginImpl::SetCommandLineArguments(const QStringList&) {}
 
-void CPluginImpl::Deactivate()
-{
-}
+void CPluginImpl::Deactivate() {}

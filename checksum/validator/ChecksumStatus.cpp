@@ -1,8 +1,8 @@
 #include "ChecksumStatus.h"
 
-#include "core/procevent/CProcEvent.h"
 #include "checksum/signature/ISignatureTool.h"
 #include "checksum/signature/SignatureToolForFile.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,8 +46,8 @@ bool IsOldSampleTrackingFile(const QString& text)
     if (position < 0)
         return false;
     static const QRegularExpression version(QStringLiteral("(\\d+)\\.(\\d+)\\.(\\d+)<"));
-    const QRegularExpressionMatch match =
-        version.match(text, position, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    const QRegularExpressionMatch match = version.match(text, position, QRegularExpression::NormalMatch,
+                                                        QRegularExpression::AnchorAtOffsetMatchOption);
     if (!match.hasMatch())
         return false;
     const int major = match.captured(1).toInt();

@@ -1,12 +1,12 @@
 // kClient, the console: one running console per user, its message log, its style, the main
 // window and the event loop.
 #include "console/app/login/CBackgroundCall.h"
+#include "console/app/mainwindow/CMainWindow.h"
+#include "console/app/mainwindow/ConsoleResources.h"
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/startup/CLogger.h"
-#include "console/app/mainwindow/CMainWindow.h"
 #include "console/app/startup/CSingleInstance.h"
 #include "console/app/startup/ConsoleConstants.h"
-#include "console/app/mainwindow/ConsoleResources.h"
 #include "console/app/startup/StartupCommandLine.h"
 #include "console/app/style/ZELStyle.h"
 
@@ -30,8 +30,7 @@ int main(int argc, char** argv)
         CLogger::Instance();
 
     CSingleInstance instance(kSingleInstanceId);
-    if (instance.SendMessage(kAlreadyRunningMessage, kAlreadyRunningTimeoutMs))
-    {
+    if (instance.SendMessage(kAlreadyRunningMessage, kAlreadyRunningTimeoutMs)) {
         qDebug("%s", qPrintable(kAlreadyRunningMessage));
         return 0;
     }

@@ -60,8 +60,7 @@ public:
 
     CDeviceChangedEvent(unsigned char kind, char drive, const QString& root = QString())
         : CEvent(kConsoleEventDeviceChanged), m_kind(kind), m_drive(drive), m_root(root)
-    {
-    }
+    {}
     CDeviceChangedEvent* Clone() const override { return new CDeviceChangedEvent(m_kind, m_drive, m_root); }
     unsigned char GetKind() const { return m_kind; }
     bool IsArrival() const { return m_kind == kDeviceArrival; }
@@ -95,8 +94,7 @@ public:
     CCallEvent(const QUuid& sender, const QString& method, const QVariant& argument,
                const QVariant& result = QVariant())
         : CEvent(kConsoleEventCall), m_sender(sender), m_method(method), m_argument(argument), m_result(result)
-    {
-    }
+    {}
     CCallEvent* Clone() const override { return new CCallEvent(m_sender, m_method, m_argument, m_result); }
 
     QUuid GetSender() const { return m_sender; }

@@ -2,9 +2,9 @@
 
 #include "platform/klog/CMethodTrace.h"
 
-#include "platform/kzip/CZip.h"
 #include "core/procevent/IProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
+#include "platform/kzip/CZip.h"
 #include "services/registry/CComponentService.h"
 
 #include <QCoreApplication>

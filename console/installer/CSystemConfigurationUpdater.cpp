@@ -3,16 +3,16 @@
 #include "CCompressDecompressFilesFolders.h"
 #include "platform/klog/CMethodTrace.h"
 
-#include "services/dispatcher/CEventDispatcher.h"
-#include "platform/klog/CKTracer.h"
 #include "console/langpackage/CLanguagePackageValidator.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/IProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
-#include "services/registry/CComponentService.h"
-#include "services/sysconfig/ISystemConfigurationManager.h"
 #include "core/translation/CLanguageMetaInformation.h"
 #include "core/translation/CLanguagePackageLoader.h"
+#include "platform/klog/CKTracer.h"
+#include "services/dispatcher/CEventDispatcher.h"
+#include "services/registry/CComponentService.h"
+#include "services/sysconfig/ISystemConfigurationManager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -227,8 +227,7 @@ bool CSystemConfigurationUpdater::ManageLanguagePackageInstallationForZEL(const 
     return CleanupLanguagePackages(TemporaryDirectory());
 }
 
-bool CSystemConfigurationUpdater::ManageLanguagePackageInstallationForOndrivo(const QString& version,
-                                                                              IProcEvent& event)
+bool CSystemConfigurationUpdater::ManageLanguagePackageInstallationForOndrivo(const QString& version, IProcEvent& event)
 {
     CMethodTrace trace(*this, "CSystemConfigurationUpdater::ManageLanguagePackageInstallationForOndrivo");
     if (!UnpackArchives(event))

@@ -1,11 +1,11 @@
 #include "CLanguagePackageValidator.h"
 
-#include "platform/klog/CKTracer.h"
 #include "core/procevent/IProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "core/translation/CLanguageMetaInformation.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QDir>
 
@@ -27,7 +27,8 @@ bool CLanguagePackageValidator::ValidatePackage(QFileInfo folder, const QString&
 
 bool CLanguagePackageValidator::ValidateFileName(const QString& folderPath, QString& metaFilePath, IProcEvent& event)
 {
-    const QFileInfoList entries = QDir(folderPath).entryInfoList({QStringLiteral("*.xml")}, QDir::NoFilter, QDir::NoSort);
+    const QFileInfoList entries =
+        QDir(folderPath).entryInfoList({QStringLiteral("*.xml")}, QDir::NoFilter, QDir::NoSort);
     if (entries.size() != 1) {
         GetTracer().Error("LanguageMetaInformation.xml file not found in language package");
         return false;
@@ -51,7 +52,8 @@ int CLanguagePackageValidator::ReadMetaInformation(const QFileInfo& folder, CLan
     if (!binder.CreateLoader(false))
         return -1;
 
-    const QByteArray path = QFile::encodeName(folder.absoluteFilePath() + QLatin1Char('/') + QLatin1String(kMetaFileName));
+    const QByteArray path = QFile::encodeName(folder.absoluteFilePath() + QLatin1Char('/')
+                                              + QLatin1String(kMetaFileName));
     GetTracer().Debug("LanguageMetaInformation xml file path %s", path.constData());
     CFileLoader fileLoader(binder.GetLoader());
     if (!fileLoader.LoadFile(path.constData(), CLanguageMetaInformation::ELEMENT_NAME, info, nullptr)) {

@@ -11,5 +11,5 @@ public:
     // true when the folder is a complete package for the version; a failed
     // check is recorded in the event.
     virtual bool ValidatePackage(QFileInfo folder, const QString& version, IProcEvent& event) = 0; // slot 0
-    virtual ~IPackageValidator() = default;                                                         // slot 1
+    virtual ~IPackageValidator() = default;                                                        // slot 1
 };

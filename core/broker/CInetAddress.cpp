@@ -9,17 +9,9 @@
 
 CInetAddress::CInetAddress() = default;
 
-CInetAddress::CInetAddress(const char* host, int port)
-    : m_host(host ? host : "")
-    , m_port(port)
-{
-}
+CInetAddress::CInetAddress(const char* host, int port) : m_host(host ? host : ""), m_port(port) {}
 
-CInetAddress::CInetAddress(const std::string& host, int port)
-    : m_host(host)
-    , m_port(port)
-{
-}
+CInetAddress::CInetAddress(const std::string& host, int port) : m_host(host), m_port(port) {}
 
 CInetAddress::CInetAddress(const CInetAddress& other) = default;
 CInetAddress& CInetAddress::operator=(const CInetAddress& other) = default;
@@ -28,12 +20,9 @@ CInetAddress::~CInetAddress() = default;
 std::string CInetAddress::GetKind() const
 {
     switch (m_kind) {
-    case KIND_INET:
-        return "inet";
-    case KIND_INET_DGRAM:
-        return "inet-dgram";
-    default:
-        return std::string();
+    case KIND_INET: return "inet";
+    case KIND_INET_DGRAM: return "inet-dgram";
+    default: return std::string();
     }
 }
 

@@ -22,7 +22,6 @@ CObjectRef::CObjectRef(std::string typeId, const IAddress& address, const CKey& 
     , m_host(m_pAddress->GetHostName(false))
     , m_port(m_pAddress->GetPort())
     , m_key(key)
-{
-}
+{}
 
 CObjectRef::~CObjectRef() = default;

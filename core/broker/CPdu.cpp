@@ -5,8 +5,8 @@
 #include "ITransport.h"
 #include "core/cdr/CCdrBuffer.h"
 #include "core/cdr/CdrByteOrder.h"
-#include "platform/klog/CKTracer.h"
 #include "core/procevent/IProcEvent.h"
+#include "platform/klog/CKTracer.h"
 
 #include <algorithm>
 #include <iterator>
@@ -35,12 +35,7 @@ CPdu::CPdu(const CKey& key, ITransport* pTransport, const std::string& operation
     WriteRequestHeader();
 }
 
-CPdu::CPdu(ITransport* pTransport)
-    : m_messageType(MSG_REQUEST)
-    , m_pTransport(pTransport)
-    , m_requestId(0)
-{
-}
+CPdu::CPdu(ITransport* pTransport) : m_messageType(MSG_REQUEST), m_pTransport(pTransport), m_requestId(0) {}
 
 CPdu::CPdu(const CPdu& request, int messageType, quint32 replyStatus)
     : m_messageType(messageType)
@@ -164,15 +159,17 @@ int CPdu::Receive(IProcEvent& event, int timeoutMs, int headerTimeoutMs)
     const bool little = raw[6] == 1;
     const int byteOrder = little ? CCdrDecoder::LittleEndian : CCdrDecoder::BigEndian;
     const qint32 type = qint8(raw[7]);
-    const quint32 size = little ? quint32(raw[8]) | quint32(raw[9]) << 8 | quint32(raw[10]) << 16 | quint32(raw[11]) << 24
-                                : quint32(raw[11]) | quint32(raw[10]) << 8 | quint32(raw[9]) << 16 | quint32(raw[8]) << 24;
+    const quint32 size = little
+                             ? quint32(raw[8]) | quint32(raw[9]) << 8 | quint32(raw[10]) << 16 | quint32(raw[11]) << 24
+                             : quint32(raw[11]) | quint32(raw[10]) << 8 | quint32(raw[9]) << 16 | quint32(raw[8]) << 24;
     m_messageType = type;
 
     if (!valid || (type != MSG_REQUEST && type != MSG_REPLY && type != MSG_ACCEPTED) || size > m_maxBodySize) {
         const std::string peer = m_pTransport->GetPeerAddress().ToString();
-        PduTracer().Info("Invalid PDU received from %s (data:%.2X %.2X %.2X %.2X %.2X %.2X %.2X %.2X %.2X %.2X %.2X %.2X)",
-                         peer.c_str(), raw[0], raw[1], raw[2], raw[3], raw[4], raw[5], raw[6], raw[7], raw[8], raw[9],
-                         raw[10], raw[11]);
+        PduTracer().Info(
+            "Invalid PDU received from %s (data:%.2X %.2X %.2X %.2X %.2X %.2X %.2X %.2X %.2X %.2X %.2X %.2X)",
+            peer.c_str(), raw[0], raw[1], raw[2], raw[3], raw[4], raw[5], raw[6], raw[7], raw[8], raw[9], raw[10],
+            raw[11]);
         BrokerError::Set(event, BrokerError::MalformedMessage, QString::fromStdString(peer));
         buffer.Reset();
         return -1;
@@ -241,8 +238,8 @@ bool CPdu::ReadReplyHeader()
         return false;
     if (requestId != m_requestId) {
         // An answer to another request is not an answer to this one.
-        PduTracer().Warn("Received a response PDU with non-matching request ID %d (expected %d), dropping it", requestId,
-                         m_requestId);
+        PduTracer().Warn("Received a response PDU with non-matching request ID %d (expected %d), dropping it",
+                         requestId, m_requestId);
         return false;
     }
     m_replyStatus = status;

@@ -1,24 +1,21 @@
 #include "CRequest.h"
 
 #include "BrokerErrors.h"
+#include "CInetAddress.h"
 #include "CMiddlewareSettings.h"
 #include "CObjectRef.h"
 #include "CPdu.h"
 #include "IAddress.h"
 #include "ITransport.h"
-#include "CInetAddress.h"
 #include "core/procevent/IProcEvent.h"
 
 CRequest::CRequest(const CObjectRef& objectRef, const std::string& operation)
     : CRequest(objectRef.GetAddress(), objectRef.GetKey(), operation)
-{
-}
+{}
 
 CRequest::CRequest(const IAddress& address, const CKey& key, const std::string& operation)
-    : m_pTransport(address.CreateTransport())
-    , m_message(key, m_pTransport.get(), operation)
-{
-}
+    : m_pTransport(address.CreateTransport()), m_message(key, m_pTransport.get(), operation)
+{}
 
 CRequest::~CRequest() = default;
 

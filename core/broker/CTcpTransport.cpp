@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <span>
-#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -19,8 +19,8 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <sys/time.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace
@@ -75,18 +75,11 @@ QString Text(const std::string& text)
 }
 } // namespace
 
-CTcpTransport::CTcpTransport(const CInetAddress& address)
-    : m_address(address)
-{
-}
+CTcpTransport::CTcpTransport(const CInetAddress& address) : m_address(address) {}
 
 CTcpTransport::CTcpTransport(const CInetAddress& listeningAddress, int acceptedSocket, const CInetAddress& peerAddress)
-    : m_closed(false)
-    , m_address(listeningAddress)
-    , m_socket(acceptedSocket)
-    , m_peerAddress(peerAddress)
-{
-}
+    : m_closed(false), m_address(listeningAddress), m_socket(acceptedSocket), m_peerAddress(peerAddress)
+{}
 
 CTcpTransport::~CTcpTransport()
 {
@@ -289,13 +282,9 @@ int CTcpTransport::Send(CCdrBuffer& buffer, IProcEvent& event)
                 // The peer does not take more: wait, but not for ever unless asked to.
                 int error = 0;
                 switch (WaitFor(fd, POLLOUT, m_ioTimeoutMs, error)) {
-                case EWait::Ready:
-                    continue;
-                case EWait::TimedOut:
-                    error = ETIMEDOUT;
-                    break;
-                case EWait::Failed:
-                    break;
+                case EWait::Ready: continue;
+                case EWait::TimedOut: error = ETIMEDOUT; break;
+                case EWait::Failed: break;
                 }
                 BrokerError::Set(event, BrokerError::SendFailed, error);
                 return -1;

@@ -14,13 +14,11 @@ constexpr quint64 MaxCapacity = std::numeric_limits<quint32>::max();
 
 CCdrBuffer::CCdrBuffer(quint8* pData, quint32 size)
     : m_pData(pData), m_nCapacity(size), m_nWritePos(size), m_bBorrowed(true)
-{
-}
+{}
 
 CCdrBuffer::CCdrBuffer(EStartStorage, quint8* pStore, quint32 capacity)
     : m_pData(pStore), m_pStartStore(pStore), m_nCapacity(capacity)
-{
-}
+{}
 
 CCdrBuffer::~CCdrBuffer()
 {
@@ -83,4 +81,3 @@ bool CCdrBuffer::Pad(quint32 padding)
     m_nWritePos += padding;
     return true;
 }
-

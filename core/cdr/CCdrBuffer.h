@@ -15,7 +15,10 @@ public:
     CCdrBuffer(quint8* pData, quint32 size);
     // Empty, writing into the capacity octets at pStore first and moving to the C heap when it
     // needs more; pStore is never freed and must outlive the buffer.
-    enum EStartStorage { StartIn };
+    enum EStartStorage
+    {
+        StartIn
+    };
     CCdrBuffer(EStartStorage, quint8* pStore, quint32 capacity);
     ~CCdrBuffer();
 

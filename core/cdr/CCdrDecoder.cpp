@@ -43,15 +43,11 @@ QDateTime ParseWrittenDateTime(QStringView text)
 }
 }
 
-CCdrDecoder::CCdrDecoder()
-    : IDecoder(new CCdrBuffer, true), m_nByteOrder(CdrByteOrder::HostOrder)
-{
-}
+CCdrDecoder::CCdrDecoder() : IDecoder(new CCdrBuffer, true), m_nByteOrder(CdrByteOrder::HostOrder) {}
 
 CCdrDecoder::CCdrDecoder(CCdrBuffer* pBuffer, bool bOwned, int byteOrder)
     : IDecoder(pBuffer, bOwned), m_nByteOrder(CdrByteOrder::Resolve(byteOrder))
-{
-}
+{}
 
 CCdrDecoder::~CCdrDecoder()
 {
@@ -79,7 +75,8 @@ const quint8* CCdrDecoder::TakeChecked(quint32 n)
     return p;
 }
 
-template <typename T> T CCdrDecoder::ReadAligned()
+template<typename T>
+T CCdrDecoder::ReadAligned()
 {
     if (m_bFailed)
         return T{};
@@ -91,13 +88,34 @@ template <typename T> T CCdrDecoder::ReadAligned()
     return p ? CdrByteOrder::Load<T>(m_nByteOrder, p) : T{};
 }
 
-qint32 CCdrDecoder::ReadLong() { return ReadAligned<qint32>(); }
-quint32 CCdrDecoder::ReadULong() { return ReadAligned<quint32>(); }
-qint16 CCdrDecoder::ReadShort() { return ReadAligned<qint16>(); }
-quint16 CCdrDecoder::ReadUShort() { return ReadAligned<quint16>(); }
-double CCdrDecoder::ReadDouble() { return std::bit_cast<double>(ReadAligned<quint64>()); }
-qint64 CCdrDecoder::ReadLongLong() { return ReadAligned<qint64>(); }
-quint64 CCdrDecoder::ReadULongLong() { return ReadAligned<quint64>(); }
+qint32 CCdrDecoder::ReadLong()
+{
+    return ReadAligned<qint32>();
+}
+quint32 CCdrDecoder::ReadULong()
+{
+    return ReadAligned<quint32>();
+}
+qint16 CCdrDecoder::ReadShort()
+{
+    return ReadAligned<qint16>();
+}
+quint16 CCdrDecoder::ReadUShort()
+{
+    return ReadAligned<quint16>();
+}
+double CCdrDecoder::ReadDouble()
+{
+    return std::bit_cast<double>(ReadAligned<quint64>());
+}
+qint64 CCdrDecoder::ReadLongLong()
+{
+    return ReadAligned<qint64>();
+}
+quint64 CCdrDecoder::ReadULongLong()
+{
+    return ReadAligned<quint64>();
+}
 
 quint8 CCdrDecoder::ReadOctet()
 {

@@ -7,7 +7,12 @@
 class CCdrDecoder : public IDecoder
 {
 public:
-    enum { BigEndian = 0, LittleEndian = 1, HostOrder = 2 };
+    enum
+    {
+        BigEndian = 0,
+        LittleEndian = 1,
+        HostOrder = 2
+    };
 
     // Own empty buffer, host byte order.
     CCdrDecoder();
@@ -38,7 +43,8 @@ public:
     void SetByteOrder(int order) override;
 
 private:
-    template <typename T> T ReadAligned();
+    template<typename T>
+    T ReadAligned();
     const quint8* TakeChecked(quint32 n);
 
     int m_nByteOrder;

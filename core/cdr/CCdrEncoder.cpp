@@ -14,15 +14,11 @@ const QString DateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 constexpr quint64 MaxCount = std::numeric_limits<quint32>::max();
 }
 
-CCdrEncoder::CCdrEncoder()
-    : IEncoder(new CCdrBuffer, true), m_nByteOrder(CdrByteOrder::HostOrder)
-{
-}
+CCdrEncoder::CCdrEncoder() : IEncoder(new CCdrBuffer, true), m_nByteOrder(CdrByteOrder::HostOrder) {}
 
 CCdrEncoder::CCdrEncoder(CCdrBuffer* pBuffer, bool bOwned, int byteOrder)
     : IEncoder(pBuffer, bOwned), m_nByteOrder(CdrByteOrder::Resolve(byteOrder))
-{
-}
+{}
 
 CCdrEncoder::~CCdrEncoder()
 {
@@ -46,7 +42,8 @@ void CCdrEncoder::AppendChecked(const void* pData, quint32 length)
         m_bFailed = true;
 }
 
-template <typename T> void CCdrEncoder::WriteAligned(T value)
+template<typename T>
+void CCdrEncoder::WriteAligned(T value)
 {
     if (!m_pBuffer->AlignWrite(sizeof(T)) || !m_pBuffer->Reserve(sizeof(T))) {
         m_bFailed = true;
@@ -56,16 +53,43 @@ template <typename T> void CCdrEncoder::WriteAligned(T value)
     m_pBuffer->CommitWrite(sizeof(T));
 }
 
-void CCdrEncoder::WriteLong(qint32 value) { WriteAligned(value); }
-void CCdrEncoder::WriteULong(quint32 value) { WriteAligned(value); }
-void CCdrEncoder::WriteShort(qint16 value) { WriteAligned(value); }
-void CCdrEncoder::WriteUShort(quint16 value) { WriteAligned(value); }
-void CCdrEncoder::WriteDouble(double value) { WriteAligned(std::bit_cast<quint64>(value)); }
-void CCdrEncoder::WriteLongLong(qint64 value) { WriteAligned(value); }
-void CCdrEncoder::WriteULongLong(quint64 value) { WriteAligned(value); }
+void CCdrEncoder::WriteLong(qint32 value)
+{
+    WriteAligned(value);
+}
+void CCdrEncoder::WriteULong(quint32 value)
+{
+    WriteAligned(value);
+}
+void CCdrEncoder::WriteShort(qint16 value)
+{
+    WriteAligned(value);
+}
+void CCdrEncoder::WriteUShort(quint16 value)
+{
+    WriteAligned(value);
+}
+void CCdrEncoder::WriteDouble(double value)
+{
+    WriteAligned(std::bit_cast<quint64>(value));
+}
+void CCdrEncoder::WriteLongLong(qint64 value)
+{
+    WriteAligned(value);
+}
+void CCdrEncoder::WriteULongLong(quint64 value)
+{
+    WriteAligned(value);
+}
 
-void CCdrEncoder::WriteOctet(quint8 value) { AppendChecked(&value, 1); }
-void CCdrEncoder::WriteChar(char value) { AppendChecked(&value, 1); }
+void CCdrEncoder::WriteOctet(quint8 value)
+{
+    AppendChecked(&value, 1);
+}
+void CCdrEncoder::WriteChar(char value)
+{
+    AppendChecked(&value, 1);
+}
 
 void CCdrEncoder::WriteBoolean(bool value)
 {

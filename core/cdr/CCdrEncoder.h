@@ -7,7 +7,12 @@
 class CCdrEncoder : public IEncoder
 {
 public:
-    enum { BigEndian = 0, LittleEndian = 1, HostOrder = 2 };
+    enum
+    {
+        BigEndian = 0,
+        LittleEndian = 1,
+        HostOrder = 2
+    };
 
     // Own empty buffer, host byte order.
     CCdrEncoder();
@@ -40,7 +45,8 @@ public:
     void SetByteOrder(int order) override;
 
 private:
-    template <typename T> void WriteAligned(T value);
+    template<typename T>
+    void WriteAligned(T value);
     void AppendChecked(const void* pData, quint32 length);
 
     int m_nByteOrder;

@@ -42,26 +42,24 @@ QDate DateFromWire(quint32 jd)
 }
 
 // Forwarding of the types that take the coder's own form.
-template <typename Write, typename T> void Put(IEncoder* pEncoder, Write write, const T& value)
+template<typename Write, typename T>
+void Put(IEncoder* pEncoder, Write write, const T& value)
 {
     if (pEncoder)
         (pEncoder->*write)(value);
 }
 
-template <typename Read, typename T> void Get(IDecoder* pDecoder, Read read, T& value)
+template<typename Read, typename T>
+void Get(IDecoder* pDecoder, Read read, T& value)
 {
     if (pDecoder)
         value = T((pDecoder->*read)());
 }
 }
 
-CNetStream::CNetStream(IDecoder* pDecoder) : m_pDecoder(pDecoder)
-{
-}
+CNetStream::CNetStream(IDecoder* pDecoder) : m_pDecoder(pDecoder) {}
 
-CNetStream::CNetStream(IEncoder* pEncoder) : m_pEncoder(pEncoder)
-{
-}
+CNetStream::CNetStream(IEncoder* pEncoder) : m_pEncoder(pEncoder) {}
 
 CNetStream::~CNetStream() = default;
 

@@ -18,7 +18,8 @@ inline int Resolve(int order)
 }
 
 // Stores value at pDest in the given (resolved) order.
-template <typename T> inline void Store(T value, int order, void* pDest)
+template<typename T>
+inline void Store(T value, int order, void* pDest)
 {
     if (order == Big)
         qToBigEndian(value, pDest);
@@ -27,7 +28,8 @@ template <typename T> inline void Store(T value, int order, void* pDest)
 }
 
 // Loads a value of the given (resolved) order from pSource.
-template <typename T> inline T Load(int order, const void* pSource)
+template<typename T>
+inline T Load(int order, const void* pSource)
 {
     return order == Big ? qFromBigEndian<T>(pSource) : qFromLittleEndian<T>(pSource);
 }

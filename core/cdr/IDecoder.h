@@ -17,7 +17,7 @@ class IDecoder
 {
 public:
     virtual ~IDecoder();                                                 // slot 0
-    virtual IDecoder* Clone(CCdrBuffer* pBuffer, bool bOwned) const = 0;  // slot 1
+    virtual IDecoder* Clone(CCdrBuffer* pBuffer, bool bOwned) const = 0; // slot 1
     virtual IDecoder* Clone() const = 0;                                 // slot 2
     virtual qint32 ReadLong() = 0;                                       // slot 3
     virtual quint32 ReadULong() = 0;
@@ -35,18 +35,18 @@ public:
     virtual QVariant ReadVariant() = 0;
     virtual qint64 ReadLongLong() = 0;
     virtual quint64 ReadULongLong() = 0;
-    virtual QBitArray ReadBitArray() = 0;                                // slot 19
-    virtual int GetByteOrder() const { return 1; }                       // slot 20
-    virtual void SetByteOrder(int order) {}                              // slot 21
+    virtual QBitArray ReadBitArray() = 0;          // slot 19
+    virtual int GetByteOrder() const { return 1; } // slot 20
+    virtual void SetByteOrder(int order) {}        // slot 21
     // True once a read passed the end of the data or met a value that
     // cannot be decoded (string count 0, unknown variant tag, too deep
     // nesting). The failure lasts until Reset.
-    virtual bool HasFailed() const { return m_bFailed; }                 // slot 22
+    virtual bool HasFailed() const { return m_bFailed; } // slot 22
     // Marks the data as undecodable (used by records that find their own
     // content invalid).
-    virtual void SetFailed() { m_bFailed = true; }                       // slot 23
+    virtual void SetFailed() { m_bFailed = true; } // slot 23
     // Clears the failed state and the nesting depth.
-    virtual void ResetFailure()                                          // slot 24
+    virtual void ResetFailure() // slot 24
     {
         m_bFailed = false;
         m_nNestingDepth = 0;

@@ -15,10 +15,10 @@ class CCdrBuffer;
 class IEncoder
 {
 public:
-    virtual ~IEncoder();                                                // slot 0
+    virtual ~IEncoder();                                                 // slot 0
     virtual IEncoder* Clone(CCdrBuffer* pBuffer, bool bOwned) const = 0; // slot 1
-    virtual IEncoder* Clone() const = 0;                                // slot 2
-    virtual void WriteLong(qint32 value) = 0;                           // slot 3
+    virtual IEncoder* Clone() const = 0;                                 // slot 2
+    virtual void WriteLong(qint32 value) = 0;                            // slot 3
     virtual void WriteULong(quint32 value) = 0;
     virtual void WriteShort(qint16 value) = 0;
     virtual void WriteUShort(quint16 value) = 0;
@@ -36,13 +36,13 @@ public:
     virtual void WriteULongLong(quint64 value) = 0;
     virtual void WriteBitArray(const QBitArray& value) = 0;
     virtual void WriteRaw(const void* pData, quint32 length) = 0;
-    virtual void WriteBuffer(const CCdrBuffer& buffer) = 0;            // slot 21
-    virtual int GetByteOrder() const { return 1; }                      // slot 22
-    virtual void SetByteOrder(int order) {}                             // slot 23
+    virtual void WriteBuffer(const CCdrBuffer& buffer) = 0; // slot 21
+    virtual int GetByteOrder() const { return 1; }          // slot 22
+    virtual void SetByteOrder(int order) {}                 // slot 23
     // True once a write could not be encoded (a QVariant of a type the wire
     // form does not know, or a buffer that cannot grow); the body is then
     // unusable and must not be sent.
-    virtual bool HasFailed() const { return m_bFailed; }                // slot 24
+    virtual bool HasFailed() const { return m_bFailed; } // slot 24
 
     CCdrBuffer* GetBuffer() const { return m_pBuffer; }
     bool OwnsBuffer() const { return m_bOwned; }

@@ -12,7 +12,7 @@ class QTime;
 class INetStream
 {
 public:
-    virtual INetStream& operator<<(quint64 value) = 0;          // slot 0
+    virtual INetStream& operator<<(quint64 value) = 0; // slot 0
     virtual INetStream& operator<<(qint64 value) = 0;
     virtual INetStream& operator<<(const QTime& value) = 0;
     virtual INetStream& operator<<(const QDateTime& value) = 0;
@@ -24,9 +24,9 @@ public:
     virtual INetStream& operator<<(quint16 value) = 0;
     virtual INetStream& operator<<(qint16 value) = 0;
     virtual INetStream& operator<<(quint32 value) = 0;
-    virtual INetStream& operator<<(qint32 value) = 0;           // slot 12
+    virtual INetStream& operator<<(qint32 value) = 0; // slot 12
 
-    virtual INetStream& operator>>(quint64& value) = 0;         // slot 13
+    virtual INetStream& operator>>(quint64& value) = 0; // slot 13
     virtual INetStream& operator>>(qint64& value) = 0;
     virtual INetStream& operator>>(QTime& value) = 0;
     virtual INetStream& operator>>(QDateTime& value) = 0;
@@ -38,7 +38,7 @@ public:
     virtual INetStream& operator>>(quint16& value) = 0;
     virtual INetStream& operator>>(qint16& value) = 0;
     virtual INetStream& operator>>(quint32& value) = 0;
-    virtual INetStream& operator>>(qint32& value) = 0;          // slot 25
+    virtual INetStream& operator>>(qint32& value) = 0; // slot 25
 
-    virtual ~INetStream() = default;                             // slot 26
+    virtual ~INetStream() = default; // slot 26
 };

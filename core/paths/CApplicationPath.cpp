@@ -43,8 +43,7 @@ QString InstrumentConfigName(const QString& systemName)
 QDir DetectRoot(const QString& applicationDir)
 {
     QDir dir(applicationDir);
-    while (dir.dirName().toLower() != QLatin1String("bin") && dir.cdUp()) {
-    }
+    while (dir.dirName().toLower() != QLatin1String("bin") && dir.cdUp()) {}
     dir.cdUp();
     return dir;
 }
@@ -62,12 +61,10 @@ CApplicationPath* CApplicationPath::GetInstance()
 
 CApplicationPath::CApplicationPath(const QString& applicationDir)
     : CApplicationPath(applicationDir, SystemNameOfProgram())
-{
-}
+{}
 
 CApplicationPath::CApplicationPath(const QString& applicationDir, const QString& systemName)
-    : m_root(DetectRoot(applicationDir))
-    , m_strInstrumentConfigName(InstrumentConfigName(systemName))
+    : m_root(DetectRoot(applicationDir)), m_strInstrumentConfigName(InstrumentConfigName(systemName))
 {
     FillTable(systemName);
 }

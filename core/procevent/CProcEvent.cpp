@@ -1,10 +1,10 @@
 #include "CProcEvent.h"
 
+#include "CProcEventType.h"
+#include "CQVariantWrapper.h"
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
 #include "core/paths/CApplicationPath.h"
-#include "CProcEventType.h"
-#include "CQVariantWrapper.h"
 
 #include <QBitArray>
 #include <QCoreApplication>
@@ -98,14 +98,12 @@ int CProcEvent::MetaTypeId()
     return id;
 }
 
-CProcEvent::CProcEvent()
-    : m_nOrigin(DefaultOrigin()), m_time(QDateTime::currentDateTime())
+CProcEvent::CProcEvent() : m_nOrigin(DefaultOrigin()), m_time(QDateTime::currentDateTime())
 {
     InstallParameters(QVariant(), QVariant(), QVariant(), QVariant());
 }
 
-CProcEvent::CProcEvent(int code)
-    : m_nOrigin(DefaultOrigin()), m_time(QDateTime::currentDateTime()), m_nCode(code)
+CProcEvent::CProcEvent(int code) : m_nOrigin(DefaultOrigin()), m_time(QDateTime::currentDateTime()), m_nCode(code)
 {
     InstallParameters(QVariant(), QVariant(), QVariant(), QVariant());
 }
@@ -123,8 +121,7 @@ CProcEvent::CProcEvent(const CProcEvent& other) : IProcEvent()
     AssignParameters(other.m_parameters);
 }
 
-CProcEvent::CProcEvent(const IProcEvent& other)
-    : m_nOrigin(DefaultOrigin()), m_time(QDateTime::currentDateTime())
+CProcEvent::CProcEvent(const IProcEvent& other) : m_nOrigin(DefaultOrigin()), m_time(QDateTime::currentDateTime())
 {
     CopyFrom(other);
 }
@@ -263,8 +260,8 @@ void CProcEvent::Assign(const IProcEvent& other)
     CopyFrom(other);
 }
 
-void CProcEvent::Set(int code, int type, const QVariant& p1, const QVariant& p2, const QVariant& p3,
-                     const QVariant& p4, const QStringList& containers)
+void CProcEvent::Set(int code, int type, const QVariant& p1, const QVariant& p2, const QVariant& p3, const QVariant& p4,
+                     const QStringList& containers)
 {
     m_time = QDateTime::currentDateTime();
     m_nCode = code;
@@ -346,6 +343,7 @@ void CProcEvent::Reset()
 
 // ---------------------------------------------------------------- fields
 
+// clang-format off
 int CProcEvent::GetType() const { return m_nType; }
 QString CProcEvent::GetTypeText() const { return TypeText(m_nType); }
 QString CProcEvent::GetTypeLetter() const { return TypeLetter(m_nType); }
@@ -382,6 +380,7 @@ int CProcEvent::GetNumber1() const { return m_nNumber1; }
 void CProcEvent::SetNumber1(int number1) { m_nNumber1 = number1; }
 QString CProcEvent::GetText1() const { return m_text1; }
 void CProcEvent::SetText1(const QString& text1) { m_text1 = text1; }
+// clang-format on
 
 void CProcEvent::AddContainer(const QString& name)
 {
@@ -444,9 +443,18 @@ QString CProcEvent::OriginText(int origin)
     }
 }
 
-QString CProcEvent::GetTypeTextTranslated() const { return TranslateLatin1(GetTypeText()); }
-QString CProcEvent::GetTypeLetterTranslated() const { return TranslateLatin1(GetTypeLetter()); }
-QString CProcEvent::GetStatusTextTranslated() const { return TranslateLatin1(GetStatusText()); }
+QString CProcEvent::GetTypeTextTranslated() const
+{
+    return TranslateLatin1(GetTypeText());
+}
+QString CProcEvent::GetTypeLetterTranslated() const
+{
+    return TranslateLatin1(GetTypeLetter());
+}
+QString CProcEvent::GetStatusTextTranslated() const
+{
+    return TranslateLatin1(GetStatusText());
+}
 
 QString CProcEvent::GetCodeText(int code, int mode)
 {
@@ -534,9 +542,9 @@ QString CProcEvent::GetMessageText(int mode) const
 QString CProcEvent::GetFullText(int mode) const
 {
     const QString batch = m_nBatch != 0 ? QString::number(quint32(m_nBatch)) : QString();
-    const QString containers = m_containers.isEmpty()
-                                   ? QString()
-                                   : TranslateLabel(", ContainerList: %1", mode).arg(m_containers.join(QLatin1Char(',')));
+    const QString containers =
+        m_containers.isEmpty() ? QString()
+                               : TranslateLabel(", ContainerList: %1", mode).arg(m_containers.join(QLatin1Char(',')));
     const QString status = m_nStatus != 0 ? TranslateLabel("(Status:%1)", mode).arg(GetStatusText()) : QString();
     // One pass over the pattern, so that a "%n" inside a filled text stays as it is.
     return QStringLiteral("%1: %2 %3 %4 - %5 %6 %7")

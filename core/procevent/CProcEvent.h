@@ -33,9 +33,8 @@ public:
     void Set(int code, int type, const QVariant& p1 = QVariant(), const QVariant& p2 = QVariant(),
              const QVariant& p3 = QVariant(), const QVariant& p4 = QVariant(),
              const QStringList& containers = QStringList()) override;
-    void SetWithDetail(int code, int type, int detail, const QVariant& p1 = QVariant(),
-                       const QVariant& p2 = QVariant(), const QVariant& p3 = QVariant(),
-                       const QVariant& p4 = QVariant(),
+    void SetWithDetail(int code, int type, int detail, const QVariant& p1 = QVariant(), const QVariant& p2 = QVariant(),
+                       const QVariant& p3 = QVariant(), const QVariant& p4 = QVariant(),
                        const QStringList& containers = QStringList()) override;
     void SetContext(int batch, const QString& sample, const QString& context1, const QString& context2,
                     const QString& command) override;

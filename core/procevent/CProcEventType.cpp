@@ -36,6 +36,4 @@ void CProcEventType::Unmarshal(IDecoder* pDecoder)
     pDecoder->LeaveNesting();
 }
 
-void CProcEventType::Clear()
-{
-}
+void CProcEventType::Clear() {}

@@ -3,9 +3,7 @@
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
 
-CQVariantWrapper::CQVariantWrapper(const QVariant& value) : m_value(value)
-{
-}
+CQVariantWrapper::CQVariantWrapper(const QVariant& value) : m_value(value) {}
 
 CQVariantWrapper::CQVariantWrapper(const CQVariantWrapper& other) = default;
 

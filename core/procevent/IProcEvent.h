@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/cdr/IRemoteClass.h"
 #include "ProcEventEnums.h"
+#include "core/cdr/IRemoteClass.h"
 
 #include <QDateTime>
 #include <QString>
@@ -17,6 +17,7 @@ class IVariantType;
 class IProcEvent : public IRemoteClass
 {
 public:
+    // clang-format off
     // slots 0-2: Marshal, Unmarshal, destructor (IRemoteClass)
     virtual void Assign(const IProcEvent& other) = 0;                                   // 3
     virtual void Set(int code, int type, const QVariant& p1 = QVariant(),
@@ -83,4 +84,5 @@ public:
     virtual QString GetTypeTextTranslated() const = 0;                                  // 58
     virtual QString GetTypeLetterTranslated() const = 0;                                // 59
     virtual QString GetStatusTextTranslated() const = 0;                                // 60
+    // clang-format on
 };

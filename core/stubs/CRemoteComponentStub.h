@@ -18,7 +18,7 @@ class IAddress;
 // its repository id (I::TypeId) and one-octet object key (I::ObjectKey). Every operation of a
 // stub first asks the remote object for its type ("_is_a"), then sends the operation; each
 // request has a connection of its own.
-template <class I>
+template<class I>
 class CRemoteComponentStub : public I
 {
 public:

@@ -1,7 +1,7 @@
 #include "CRemoteSessionManagerStub.h"
 
-#include "core/cdr/CNetStream.h"
 #include "core/cdr/CCdrBuffer.h"
+#include "core/cdr/CNetStream.h"
 
 namespace
 {
@@ -10,8 +10,7 @@ class CMethodTrace
 {
 public:
     CMethodTrace(const CKTracerSupport& tracer, const char* method, bool begin = true)
-        : m_tracer(tracer)
-        , m_method(method)
+        : m_tracer(tracer), m_method(method)
     {
         if (begin)
             m_tracer.TraceMethodBegin(m_method);
@@ -26,8 +25,7 @@ private:
 
 CRemoteSessionManagerStub::CRemoteSessionManagerStub(const IAddress& address)
     : CRemoteComponentStub<IRemoteSessionManager>(address)
-{
-}
+{}
 
 CRemoteSessionManagerStub::~CRemoteSessionManagerStub() = default;
 
@@ -36,7 +34,8 @@ const char* CRemoteSessionManagerStub::GetTracerCategory() const
     return "kClient";
 }
 
-bool CRemoteSessionManagerStub::Login(const QString& user, const QString& password, QString& sessionId, IProcEvent& event)
+bool CRemoteSessionManagerStub::Login(const QString& user, const QString& password, QString& sessionId,
+                                      IProcEvent& event)
 {
     // The password goes onto the wire and nowhere else: no trace line carries arguments.
     CMethodTrace trace(*this, "CRemoteSessionManagerStub::Login");
@@ -115,7 +114,8 @@ bool CRemoteSessionManagerStub::GetAllSessions(std::vector<SessionInfo>& session
     return true;
 }
 
-bool CRemoteSessionManagerStub::IsAllowed(const QString& sessionId, const QString& right, bool& allowed, IProcEvent& event)
+bool CRemoteSessionManagerStub::IsAllowed(const QString& sessionId, const QString& right, bool& allowed,
+                                          IProcEvent& event)
 {
     CMethodTrace trace(*this, "CRemoteSessionManagerStub::IsAllowed", false);
     if (!CheckType(event))

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/klog/CKTracerSupport.h"
 #include "CRemoteComponentStub.h"
 #include "IRemoteSessionManager.h"
+#include "platform/klog/CKTracerSupport.h"
 
 // Client of the instrument's session manager ("IDL:RemoteSessionManager:1.7", key 0x01).
 // Use one stub per task (a login, a rights check) and destroy it afterwards.

@@ -2,8 +2,7 @@
 
 CRemoteSystemManagementStub::CRemoteSystemManagementStub(const IAddress& address)
     : CRemoteComponentStub<IRemoteSystemManagement>(address)
-{
-}
+{}
 
 CRemoteSystemManagementStub::~CRemoteSystemManagementStub() = default;
 

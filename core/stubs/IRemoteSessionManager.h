@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/broker/CObject.h"
 #include "SessionInfo.h"
+#include "core/broker/CObject.h"
 
 #include <QString>
 

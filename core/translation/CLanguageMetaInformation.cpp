@@ -11,8 +11,7 @@ CLanguageMetaInformation::CLanguageMetaInformation(const CLanguageMetaInformatio
     , m_strSoftwareVersion(other.m_strSoftwareVersion)
     , m_strLanguagePackageVersion(other.m_strLanguagePackageVersion)
     , m_translationFiles(other.m_translationFiles)
-{
-}
+{}
 
 CLanguageMetaInformation& CLanguageMetaInformation::operator=(const CLanguageMetaInformation& other)
 {

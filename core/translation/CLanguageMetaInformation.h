@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/klog/CKTracerSupport.h"
 #include "core/xmlbinding/ISerializedClass.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "CLanguagePackageLoader.h"
 
-#include "platform/klog/CKTracer.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,8 +26,7 @@ CLanguagePackageLoader::CLanguagePackageLoader()
     , m_strConfigurationFileName(QStringLiteral("LangConfig"))
     , m_strErrorCodeFileName(QStringLiteral("JOV_en.qm"))
     , m_pErrorCodeTranslator(new QTranslator())
-{
-}
+{}
 
 CLanguagePackageLoader::~CLanguagePackageLoader()
 {
@@ -51,8 +50,8 @@ QString CLanguagePackageLoader::TranslationDirectory()
 QStringList CLanguagePackageLoader::TranslationFiles(const QString& language)
 {
     const QString suffix = language + QStringLiteral(".qm");
-    QStringList files {QStringLiteral("JOV_BasicTexts_") + suffix, QStringLiteral("JOV_") + suffix,
-                       QStringLiteral("qt_") + suffix};
+    QStringList files{QStringLiteral("JOV_BasicTexts_") + suffix, QStringLiteral("JOV_") + suffix,
+                      QStringLiteral("qt_") + suffix};
     if (IsConsole()) {
         files << QStringLiteral("JOV_ZEL_") + suffix;
     } else {

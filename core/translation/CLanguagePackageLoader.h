@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/klog/CKTracerSupport.h"
 #include "CLanguageMetaInformation.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QList>
 #include <QMap>

@@ -1,8 +1,8 @@
 #include "CFileLoader.h"
 
-#include "platform/klog/CKTracer.h"
-#include "core/procevent/CProcEvent.h"
 #include "ILoader.h"
+#include "core/procevent/CProcEvent.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QFile>
 #include <QStringConverter>
@@ -13,13 +13,10 @@ namespace
 constexpr int kCannotOpenFile = 240000;
 }
 
-CFileLoader::CFileLoader(ILoader* loader)
-    : m_pLoader(loader)
-{
-}
+CFileLoader::CFileLoader(ILoader* loader) : m_pLoader(loader) {}
 
-bool CFileLoader::LoadFileWithEvent(const char* path, const char* rootName, ISerializedClass* object,
-                                    IProcEvent& event, const char* nsPrefix)
+bool CFileLoader::LoadFileWithEvent(const char* path, const char* rootName, ISerializedClass* object, IProcEvent& event,
+                                    const char* nsPrefix)
 {
     if (!path || !rootName)
         return false;

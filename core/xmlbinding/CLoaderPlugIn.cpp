@@ -1,7 +1,7 @@
 #include "CLoaderPlugIn.h"
 
-#include "platform/klog/CKTracer.h"
 #include "core/procevent/CProcEvent.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/klog/CKTracerSupport.h"
 #include "CDynDLL.h"
 #include "ILoader.h"
 #include "XMLLoaderExports.h"
+#include "platform/klog/CKTracerSupport.h"
 
 // Binds the loader library kXMLloader at run time, creates one reader object
 // on first use and forwards the ILoader operations to it. The reader object

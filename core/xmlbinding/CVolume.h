@@ -19,12 +19,8 @@ public:
     CVolume() = default;
     CVolume(double value) // NOLINT: a volume is used where a double is
         : m_dValue(value)
-    {
-    }
-    explicit CVolume(const QString& text)
-        : m_dValue(FromString(text))
-    {
-    }
+    {}
+    explicit CVolume(const QString& text) : m_dValue(FromString(text)) {}
 
     double GetValue() const { return m_dValue; }
     void SetValue(double value) { m_dValue = value; }

@@ -12,8 +12,8 @@ public:
     // Makes the object for the class name; false skips the element.
     virtual bool Create(const QString& className) = 0; // slot 0
     // The loader is done with the object made by the last Create.
-    virtual void Release() = 0;                         // slot 1
+    virtual void Release() = 0; // slot 1
     // The object made by the last Create.
-    virtual ISerializedClass* GetObject() = 0;          // slot 2
+    virtual ISerializedClass* GetObject() = 0; // slot 2
     virtual ~IObjectCreator() = default;
 };

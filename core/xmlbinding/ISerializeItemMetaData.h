@@ -18,18 +18,15 @@ public:
     };
 
     ISerializeItemMetaData() = default;
-    explicit ISerializeItemMetaData(const QString& elementName)
-        : m_strElementName(elementName)
-    {
-    }
+    explicit ISerializeItemMetaData(const QString& elementName) : m_strElementName(elementName) {}
 
-    virtual bool ShouldWrite() = 0;    // slot 0
-    virtual void MarkDefined() = 0;    // slot 1: keep the member's value, mark defined
-    virtual void SaveValue() = 0;      // slot 2: keep the member's value
-    virtual void RestoreValue() = 0;   // slot 3
-    virtual bool IsChanged() = 0;      // slot 4
-    virtual int GetKind() = 0;         // slot 5
-    virtual ~ISerializeItemMetaData() = default; // slot 6
+    virtual bool ShouldWrite() = 0;                          // slot 0
+    virtual void MarkDefined() = 0;                          // slot 1: keep the member's value, mark defined
+    virtual void SaveValue() = 0;                            // slot 2: keep the member's value
+    virtual void RestoreValue() = 0;                         // slot 3
+    virtual bool IsChanged() = 0;                            // slot 4
+    virtual int GetKind() = 0;                               // slot 5
+    virtual ~ISerializeItemMetaData() = default;             // slot 6
     virtual void Assign(const ISerializeItemMetaData& other) // slot 7
     {
         m_nDefined = other.m_nDefined;
@@ -37,7 +34,7 @@ public:
         m_nForced = other.m_nForced;
     }
     virtual void OnForcedChanged(int /*forced*/) {} // slot 8
-    virtual void SetForced(int forced)               // slot 9
+    virtual void SetForced(int forced)              // slot 9
     {
         m_nForced = forced;
         OnForcedChanged(forced);

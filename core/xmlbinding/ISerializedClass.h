@@ -20,14 +20,14 @@ public:
     // after they copied their members.
     ISerializedClass& operator=(const ISerializedClass&) { return *this; }
 
-    virtual ~ISerializedClass() = default;                               // slot 0
+    virtual ~ISerializedClass() = default; // slot 0
     // Class name written in the Class attribute of the object's element.
-    virtual const char* GetClassName() const = 0;                        // slot 1
+    virtual const char* GetClassName() const = 0; // slot 1
     // Names every item on the serializer; the reader calls it once per child node.
     virtual bool Serialize(ISerializer* serializer) = 0;                 // slot 2
     virtual ISerializedEventClass* GetEventHandler() { return nullptr; } // slot 3
     // true: the document text is signed when written and verified when read.
-    virtual bool IsSigned() const { return false; }                      // slot 4
+    virtual bool IsSigned() const { return false; } // slot 4
 
     CSerializeItemMetaDataList& GetItemMetaDataList() { return m_itemMetaData; }
     const CSerializeItemMetaDataList& GetItemMetaDataList() const { return m_itemMetaData; }

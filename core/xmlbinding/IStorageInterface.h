@@ -12,10 +12,10 @@ class IStorageInterface
 public:
     // Writes one document for the object; nsPrefix may be null.
     virtual bool Store(QTextStream* stream, const char* rootName, ISerializedClass* object,
-                       const char* nsPrefix = nullptr) = 0;                             // slot 0
+                       const char* nsPrefix = nullptr) = 0;                          // slot 0
     virtual ISerializedDecorator* SetDecorator(ISerializedDecorator* decorator) = 0; // slot 1: previous one
-    virtual void SetOmitTypeAttributes(bool omit) = 0;                                  // slot 2
+    virtual void SetOmitTypeAttributes(bool omit) = 0;                               // slot 2
     // Tool that signs objects whose IsSigned is true; not owned.
-    virtual void SetSignatureTool(ISignatureTool* tool) = 0;                            // slot 3
-    virtual ~IStorageInterface() = default;                                             // slot 4
+    virtual void SetSignatureTool(ISignatureTool* tool) = 0; // slot 3
+    virtual ~IStorageInterface() = default;                  // slot 4
 };

@@ -34,8 +34,12 @@ bool CCsvConcentrationDataConverter::convertCsvToXml(const QString& csvText, con
                      "failed.");
         return false;
     }
-    const SXmlTarget target{"ConcentrationMap", nullptr, CsvConverterCodes::CONCENTRATION_NOT_STORED, "Failed to create XML storage!",
-                            CsvConverterCodes::CONCENTRATION_NOT_STORED, "Storing ConcentrationData object to XML stream failed."};
+    const SXmlTarget target{"ConcentrationMap",
+                            nullptr,
+                            CsvConverterCodes::CONCENTRATION_NOT_STORED,
+                            "Failed to create XML storage!",
+                            CsvConverterCodes::CONCENTRATION_NOT_STORED,
+                            "Storing ConcentrationData object to XML stream failed."};
     if (!StoreXmlOrReport(map, target, xmlText, event))
         return false;
     tracer.Debug("End Method CCsvConcentrationDataConverter::convertCsvToXml");

@@ -44,14 +44,10 @@ bool CCsvConverter::SetCsvFileExtension(const QString& extension)
 QString CCsvConverter::FormatText(int format)
 {
     switch (format) {
-    case FormatNone:
-        return QStringLiteral("unrecognized");
-    case FormatOndrivo:
-        return QStringLiteral("Ondrivo");
-    case FormatCsv:
-        return QStringLiteral("CSV");
-    default:
-        return QStringLiteral("<unknown>");
+    case FormatNone: return QStringLiteral("unrecognized");
+    case FormatOndrivo: return QStringLiteral("Ondrivo");
+    case FormatCsv: return QStringLiteral("CSV");
+    default: return QStringLiteral("<unknown>");
     }
 }
 
@@ -76,7 +72,8 @@ QString CCsvConverter::FormatExtension(int format) const
 bool CCsvConverter::GetOutputFilePath(const QString& sourcePath, int format, QString& outputPath, IProcEvent&)
 {
     const QFileInfo source(sourcePath);
-    outputPath = source.dir().filePath(source.completeBaseName() + QLatin1Char('.') + FormatExtension(OutputFormat(format)));
+    outputPath = source.dir().filePath(source.completeBaseName() + QLatin1Char('.')
+                                       + FormatExtension(OutputFormat(format)));
     return true;
 }
 
@@ -214,7 +211,7 @@ bool CCsvConverter::WriteOutput(const QString& path, const QString& text, int ou
 }
 
 CCsvConverter::EFileTypeReading CCsvConverter::ReadCsvFileType(const QString& path, QString& type, QString& version,
-                                                              IProcEvent& event) const
+                                                               IProcEvent& event) const
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -244,8 +241,7 @@ bool CCsvConverter::CheckCsvFileType(const QString& path, int format, int& fileT
     case FileTypeNotRead:
         tracer.Error("%s::CheckFileType can not determine filetype of file %s ", kind.className, qUtf8Printable(path));
         return false;
-    case FileTypeRead:
-        break;
+    case FileTypeRead: break;
     }
     if (type != QLatin1String(kind.typeWord))
         return false;
@@ -298,8 +294,7 @@ bool CCsvConverter::StoreXmlOrReport(ISerializedClass& object, const SXmlTarget&
         GetTracer().Error("%s", target.storeFailedTrace);
         event.Set(target.storeFailedCode, ERROR);
         return false;
-    case Stored:
-        break;
+    case Stored: break;
     }
     GetTracer().Debug("XML Storage created!");
     return true;

@@ -35,7 +35,7 @@ public:
     };
 
     CCsvConverter() = default;
-    ~CCsvConverter() override = default;                                       // slot 0
+    ~CCsvConverter() override = default;                                            // slot 0
     const char* GetTracerCategory() const override { return "PluginCsvConverter"; } // slot 1
 
     // true and the converter's file type when the file, read in the format,
@@ -44,10 +44,10 @@ public:
     // The file a conversion of the source from the format writes: the source
     // folder, its complete base name and the extension of the other format.
     virtual bool GetOutputFilePath(const QString& sourcePath, int format, QString& outputPath,
-                                   IProcEvent& event);                                               // slot 3
+                                   IProcEvent& event); // slot 3
     virtual bool convertCsvToXml(const QString& csvText, const QString& sourcePath, QString& xmlText,
-                                 IProcEvent& event) = 0;                                             // slot 4
-    virtual bool convertXmlToCsv(const QString& xmlText, QString& csvText, IProcEvent& event) = 0;  // slot 5
+                                 IProcEvent& event) = 0;                                           // slot 4
+    virtual bool convertXmlToCsv(const QString& xmlText, QString& csvText, IProcEvent& event) = 0; // slot 5
 
     bool SetFieldDelimiter(QChar delimiter);
     bool SetCsvFileExtension(const QString& extension);
@@ -120,10 +120,10 @@ protected:
     struct SXmlTarget
     {
         const char* rootName;
-        ISignatureTool* tool;    // signs the text, or null
-        int writerMissingCode;   // no XML writer
+        ISignatureTool* tool;  // signs the text, or null
+        int writerMissingCode; // no XML writer
         const char* writerMissingTrace;
-        int storeFailedCode;     // the writer failed
+        int storeFailedCode; // the writer failed
         const char* storeFailedTrace;
     };
     // StoreXml, tracing and setting the target's code on failure.
@@ -143,8 +143,8 @@ protected:
 private:
     bool WriteOutput(const QString& path, const QString& text, int outputFormat, bool overwrite, IProcEvent& event);
 
-    QChar m_delimiter {u';'};
-    QString m_strCsvExtension {QStringLiteral("csv")};
+    QChar m_delimiter{u';'};
+    QString m_strCsvExtension{QStringLiteral("csv")};
     QString m_strSourcePath;
     QString m_strSourceText;
     bool m_bSourceTextRead = false;

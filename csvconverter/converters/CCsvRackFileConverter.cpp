@@ -28,11 +28,10 @@ const QLatin1StringView DateTimeFormat("yyyyMMdd HH:mm:ss.zzz");
 
 const QStringList RackInfoColumns{QStringLiteral("RackId"), QStringLiteral("RackLabware"), QStringLiteral("DateTime"),
                                   QStringLiteral("Usage")};
-const QStringList RackPositionColumns{QStringLiteral("SampleID"), QStringLiteral("PositionName"),
-                                      QStringLiteral("PositionIndex"), QStringLiteral("Labware"),
-                                      QStringLiteral("TotalVolume"), QStringLiteral("InternalControlName"),
-                                      QStringLiteral("State"), QStringLiteral("SampleType"),
-                                      QStringLiteral("Concentration")};
+const QStringList RackPositionColumns{
+    QStringLiteral("SampleID"), QStringLiteral("PositionName"), QStringLiteral("PositionIndex"),
+    QStringLiteral("Labware"),  QStringLiteral("TotalVolume"),  QStringLiteral("InternalControlName"),
+    QStringLiteral("State"),    QStringLiteral("SampleType"),   QStringLiteral("Concentration")};
 
 // A finite number written with "." as decimal point, whatever the user's locale.
 bool ParseNumber(const QString& text, double& value)
@@ -65,7 +64,8 @@ bool ParseTimestamp(const QString& text, QDateTime& timestamp)
 // The text with every character an XML document cannot hold replaced by "?".
 QString Writable(QString text)
 {
-    for (qsizetype at = CCsvTable::FindUnwritableCharacter(text); at >= 0; at = CCsvTable::FindUnwritableCharacter(text))
+    for (qsizetype at = CCsvTable::FindUnwritableCharacter(text); at >= 0;
+         at = CCsvTable::FindUnwritableCharacter(text))
         text[at] = QLatin1Char('?');
     return text;
 }
@@ -88,9 +88,7 @@ bool CCsvRackFileConverter::CheckFileType(const QString& path, int format, int& 
         QString type;
         QString version;
         switch (ReadCsvFileType(path, type, version, own)) {
-        case FileNotOpened:
-            tracer.Debug("Failed to open '%s'", qUtf8Printable(path));
-            break;
+        case FileNotOpened: tracer.Debug("Failed to open '%s'", qUtf8Printable(path)); break;
         case FileTypeNotRead:
             tracer.Debug("Can not determine filetype of file '%s': %s ", qUtf8Printable(path),
                          qUtf8Printable(own.GetMessageText(0)));
@@ -100,8 +98,8 @@ bool CCsvRackFileConverter::CheckFileType(const QString& path, int format, int& 
                 fileType = FileTypeRack;
                 result = true;
             } else if (type == RackFileType) {
-                tracer.Debug("Rack file '%s' has the version '%s' but required is version '%s'",
-                             qUtf8Printable(path), qUtf8Printable(version), RackFileVersion.data());
+                tracer.Debug("Rack file '%s' has the version '%s' but required is version '%s'", qUtf8Printable(path),
+                             qUtf8Printable(version), RackFileVersion.data());
                 own.Set(CsvConverterCodes::RACK_VERSION, ERROR, path, version, QString(RackFileVersion));
             }
             break;
@@ -185,12 +183,9 @@ int CCsvRackFileConverter::GetSignatureState(ISignatureTool& tool, const QString
     if (tool.Verify(event, checked, -1))
         return CPlate::SignatureValid;
     switch (event.GetCode()) {
-    case SignatureCodes::SIGNATURE_MISSING:
-        return CPlate::SignatureMissing;
-    case SignatureCodes::SIGNATURE_MISMATCH:
-        return CPlate::SignatureInvalid;
-    default:
-        return CPlate::SignatureCheckFailed;
+    case SignatureCodes::SIGNATURE_MISSING: return CPlate::SignatureMissing;
+    case SignatureCodes::SIGNATURE_MISMATCH: return CPlate::SignatureInvalid;
+    default: return CPlate::SignatureCheckFailed;
     }
 }
 
@@ -314,10 +309,10 @@ bool CCsvRackFileConverter::convertObjectToTableSet(const CPlate& rack, CCsvTabl
     CProcEvent own;
     CCsvTable info(RackInfoTable);
     bool built = info.SetHeader(RackInfoColumns, own)
-                 && info.AddRecord({rack.GetRackId(), rack.GetRackLabware(),
-                                    rack.GetCreationTimestamp().toString(DateTimeFormat),
-                                    QString::fromLatin1(CPlateUsageTypeConverter::Instance().ToText(rack.GetUsageType()))},
-                                   own);
+                 && info.AddRecord(
+                     {rack.GetRackId(), rack.GetRackLabware(), rack.GetCreationTimestamp().toString(DateTimeFormat),
+                      QString::fromLatin1(CPlateUsageTypeConverter::Instance().ToText(rack.GetUsageType()))},
+                     own);
     CCsvTable positions(RackPositionTable);
     built = built && positions.SetHeader(RackPositionColumns, own);
     for (qsizetype i = 0; built && i < rack.GetPositions().size(); ++i) {
@@ -375,8 +370,12 @@ bool CCsvRackFileConverter::convertCsvToXml(const QString& csvText, const QStrin
     rack.AppendModificationRecord(record);
 
     CXMLChecksumSignature tool;
-    const SXmlTarget target{"Rack", &tool, CsvConverterCodes::XML_LIBRARY_MISSING, "Failed to create XML Storage!",
-                            CsvConverterCodes::RACK_NOT_STORED, "Failed to store Rack object."};
+    const SXmlTarget target{"Rack",
+                            &tool,
+                            CsvConverterCodes::XML_LIBRARY_MISSING,
+                            "Failed to create XML Storage!",
+                            CsvConverterCodes::RACK_NOT_STORED,
+                            "Failed to store Rack object."};
     if (!StoreXmlOrReport(rack, target, xmlText, own)) {
         event.CopyFrom(own);
         return false;
@@ -447,8 +446,7 @@ bool CCsvRackFileConverter::convertTableSetToObject(const CCsvTableSet& tableSet
     return converted;
 }
 
-bool CCsvRackFileConverter::SetRackInfoValue(const QString& key, const QString& value, CPlate& rack,
-                                             IProcEvent& event)
+bool CCsvRackFileConverter::SetRackInfoValue(const QString& key, const QString& value, CPlate& rack, IProcEvent& event)
 {
     if (key == QLatin1String("RackId")) {
         rack.SetRackId(value);

@@ -13,8 +13,7 @@ bool CCsvWorklistConverter::CheckFileType(const QString& path, int format, int& 
     return CheckCsvFileType(path, format, fileType, event, kind);
 }
 
-bool CCsvWorklistConverter::convertCsvToXml(const QString& csvText, const QString&, QString& xmlText,
-                                            IProcEvent& event)
+bool CCsvWorklistConverter::convertCsvToXml(const QString& csvText, const QString&, QString& xmlText, IProcEvent& event)
 {
     const CKTracer& tracer = GetTracer();
     tracer.Debug("Begin Method CCsvWorklistConverter::convertCsvToXml");
@@ -28,8 +27,12 @@ bool CCsvWorklistConverter::convertCsvToXml(const QString& csvText, const QStrin
         tracer.Error("CCsvWorklistConverter::convertCsvToXml csv conversion to xml of worklist failed.");
         return false;
     }
-    const SXmlTarget target{"Worklist", nullptr, CsvConverterCodes::WORKLIST_NOT_STORED, "Failed to create XML storage!",
-                            CsvConverterCodes::WORKLIST_NOT_STORED, "Storing worklist object to XML stream failed."};
+    const SXmlTarget target{"Worklist",
+                            nullptr,
+                            CsvConverterCodes::WORKLIST_NOT_STORED,
+                            "Failed to create XML storage!",
+                            CsvConverterCodes::WORKLIST_NOT_STORED,
+                            "Storing worklist object to XML stream failed."};
     if (!StoreXmlOrReport(worklist, target, xmlText, event))
         return false;
     tracer.Debug("End Method CCsvWorklistConverter::convertCsvToXml");

@@ -6,11 +6,7 @@
 class CCsvElement
 {
 public:
-    CCsvElement(const QString& name, const QString& value)
-        : m_strName(name)
-        , m_strValue(value)
-    {
-    }
+    CCsvElement(const QString& name, const QString& value) : m_strName(name), m_strValue(value) {}
     CCsvElement(const CCsvElement&) = default;
     CCsvElement& operator=(const CCsvElement&) = default;
     virtual ~CCsvElement() = default;

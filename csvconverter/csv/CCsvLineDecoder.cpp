@@ -1,14 +1,11 @@
 #include "CCsvLineDecoder.h"
 
-#include "csvconverter/CsvConverterCodes.h"
 #include "core/procevent/IProcEvent.h"
+#include "csvconverter/CsvConverterCodes.h"
 
 #include <algorithm>
 
-CCsvLineDecoder::CCsvLineDecoder(QChar delimiter)
-    : m_delimiter(delimiter)
-{
-}
+CCsvLineDecoder::CCsvLineDecoder(QChar delimiter) : m_delimiter(delimiter) {}
 
 bool CCsvLineDecoder::DecodeLine(QStringView line, QStringList& fields, IProcEvent& event) const
 {

@@ -32,5 +32,5 @@ private:
     bool IsBlank(QChar c) const { return c != m_delimiter && c.isSpace(); }
 
     QChar m_delimiter;
-    QChar m_quote {u'"'};
+    QChar m_quote{u'"'};
 };

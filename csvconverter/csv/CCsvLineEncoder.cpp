@@ -1,9 +1,6 @@
 #include "CCsvLineEncoder.h"
 
-CCsvLineEncoder::CCsvLineEncoder(QChar delimiter)
-    : m_delimiter(delimiter)
-{
-}
+CCsvLineEncoder::CCsvLineEncoder(QChar delimiter) : m_delimiter(delimiter) {}
 
 QString CCsvLineEncoder::EncodeField(const QString& value) const
 {

@@ -20,5 +20,5 @@ public:
 
 private:
     QChar m_delimiter;
-    QChar m_quote {u'"'};
+    QChar m_quote{u'"'};
 };

@@ -1,9 +1,9 @@
 #include "CCsvReader.h"
 
-#include "csvconverter/CsvConverterCodes.h"
 #include "CCsvLineDecoder.h"
-#include "platform/klog/CKTracer.h"
 #include "core/procevent/IProcEvent.h"
+#include "csvconverter/CsvConverterCodes.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QTextStream>
 
@@ -14,11 +14,8 @@ const QLatin1StringView TableMagic("Table");
 }
 
 CCsvReader::CCsvReader(QTextStream* stream, char delimiter)
-    : m_pStream(stream)
-    , m_chDelimiter(delimiter)
-    , m_strDelimiter(QChar::fromLatin1(delimiter))
-{
-}
+    : m_pStream(stream), m_chDelimiter(delimiter), m_strDelimiter(QChar::fromLatin1(delimiter))
+{}
 
 CCsvReader::~CCsvReader() = default;
 
@@ -93,12 +90,8 @@ bool CCsvReader::ReadCsvImpl(bool stopAfterFileType, IProcEvent& event)
             result = HandleFileInfo(fields, event);
             m_eState = BeginOfTable;
             break;
-        case BeginOfTable:
-            result = HandleBeginOfTable(fields, true, wasTableLine, event);
-            break;
-        case TableHeader:
-            result = HandleTableHeader(fields, event);
-            break;
+        case BeginOfTable: result = HandleBeginOfTable(fields, true, wasTableLine, event); break;
+        case TableHeader: result = HandleTableHeader(fields, event); break;
         case RecordOrNewTable:
             result = HandleBeginOfTable(fields, false, wasTableLine, event);
             if (result && !wasTableLine)

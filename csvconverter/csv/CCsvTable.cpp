@@ -1,12 +1,9 @@
 #include "CCsvTable.h"
 
-#include "csvconverter/CsvConverterCodes.h"
 #include "core/procevent/IProcEvent.h"
+#include "csvconverter/CsvConverterCodes.h"
 
-CCsvTable::CCsvTable(const QString& name)
-    : m_strName(name)
-{
-}
+CCsvTable::CCsvTable(const QString& name) : m_strName(name) {}
 
 bool CCsvTable::SetHeader(const QStringList& names, IProcEvent& event)
 {

@@ -1,7 +1,7 @@
 #include "CCsvTableSet.h"
 
-#include "csvconverter/CsvConverterCodes.h"
 #include "core/procevent/IProcEvent.h"
+#include "csvconverter/CsvConverterCodes.h"
 
 bool CCsvTableSet::AddTable(const CCsvTable& table)
 {

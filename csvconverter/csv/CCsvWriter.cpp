@@ -1,16 +1,13 @@
 #include "CCsvWriter.h"
 
-#include "csvconverter/CsvConverterCodes.h"
 #include "CCsvTableSet.h"
 #include "core/procevent/IProcEvent.h"
+#include "csvconverter/CsvConverterCodes.h"
 
 #include <QTextStream>
 
-CCsvWriter::CCsvWriter(QTextStream* stream, char delimiter)
-    : m_pStream(stream)
-    , m_encoder(QChar::fromLatin1(delimiter))
-{
-}
+CCsvWriter::CCsvWriter(QTextStream* stream, char delimiter) : m_pStream(stream), m_encoder(QChar::fromLatin1(delimiter))
+{}
 
 bool CCsvWriter::WriteFile(const CCsvTableSet& tableSet, IProcEvent& event)
 {

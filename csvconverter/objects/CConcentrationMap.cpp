@@ -1,7 +1,7 @@
 #include "CConcentrationMap.h"
 
-#include "platform/klog/CKTracer.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "platform/klog/CKTracer.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/klog/CKTracerSupport.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializerFactory.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "CModificationRecord.h"
 
-#include "editor/model/serialize/CEnumSerialize.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "editor/model/serialize/CEnumSerialize.h"
 
 CModificationRecord::CModificationRecord(const CModificationRecord& other)
     : ISerializedClass(other)
@@ -12,8 +12,7 @@ CModificationRecord::CModificationRecord(const CModificationRecord& other)
     , m_strInstrument(other.m_strInstrument)
     , m_eInstrumentType(other.m_eInstrumentType)
     , m_strComment(other.m_strComment)
-{
-}
+{}
 
 CModificationRecord& CModificationRecord::operator=(const CModificationRecord& other)
 {

@@ -2,9 +2,9 @@
 
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
+#include "core/xmlbinding/ISerializer.h"
 #include "editor/model/serialize/CEnumSerialize.h"
 #include "platform/klog/CKTracer.h"
-#include "core/xmlbinding/ISerializer.h"
 
 #include <cstring>
 #include <limits>
@@ -15,10 +15,7 @@ const char* const PositionElement = "RackPosition";
 const char* const RecordElement = "ModificationRecord";
 }
 
-CPlate::CPlate(bool headerOnly)
-    : m_bHeaderOnly(headerOnly)
-{
-}
+CPlate::CPlate(bool headerOnly) : m_bHeaderOnly(headerOnly) {}
 
 CPlate::CPlate(const CPlate& other) = default;
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/cdr/IRemoteClass.h"
 #include "CModificationRecord.h"
 #include "CPlatePosition.h"
 #include "PlateEnums.h"
-#include "platform/klog/CKTracerSupport.h"
+#include "core/cdr/IRemoteClass.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializerFactory.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,8 +2,8 @@
 
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
-#include "editor/model/serialize/CEnumSerialize.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "editor/model/serialize/CEnumSerialize.h"
 
 #include <cmath>
 #include <cstring>
@@ -43,8 +43,7 @@ CPlatePosition::CPlatePosition(const CPlatePosition& other)
     , m_strInternalControlName(other.m_strInternalControlName)
     , m_dConcentration(other.m_dConcentration)
     , m_bModified(other.m_bModified)
-{
-}
+{}
 
 CPlatePosition& CPlatePosition::operator=(const CPlatePosition& other)
 {

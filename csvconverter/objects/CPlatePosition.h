@@ -1,16 +1,19 @@
 #pragma once
 
 #include "core/cdr/IRemoteClass.h"
-#include "editor/managers/sampleinfo/SampleInformation.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializerFactory.h"
+#include "editor/managers/sampleinfo/SampleInformation.h"
 
 #include <QString>
 
 // One position of a rack (element "RackPosition"): the sample it holds, where
 // it stands, its volume, state and type.
-class CPlatePosition : public ISerializedClass, public ISerializerFactory, public ILoaderErrorHandler, public IRemoteClass
+class CPlatePosition : public ISerializedClass,
+                       public ISerializerFactory,
+                       public ILoaderErrorHandler,
+                       public IRemoteClass
 {
 public:
     // The concentration of a position that has none.

@@ -9,8 +9,7 @@ CWorklistEntry::CWorklistEntry(const CWorklistEntry& other)
     , m_strRequiredSpSampleTubeType(other.m_strRequiredSpSampleTubeType)
     , m_strRequiredSpElutionRackId(other.m_strRequiredSpElutionRackId)
     , m_strAssayParameterSetName(other.m_strAssayParameterSetName)
-{
-}
+{}
 
 CWorklistEntry& CWorklistEntry::operator=(const CWorklistEntry& other)
 {

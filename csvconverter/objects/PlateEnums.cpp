@@ -2,13 +2,12 @@
 
 CPlateLockTypeConverter::CPlateLockTypeConverter()
     : CEnumConverter<EPlateLockType>({
-          {PlateLockNone, "NoLock"},
-          {PlateLockAssaySetup, "AssaySetup"},
-          {PlateLockSamplePreparation, "SamplePreparation"},
-          {PlateLockOndrivo, "Ondrivo"},
-      })
-{
-}
+        {PlateLockNone, "NoLock"},
+        {PlateLockAssaySetup, "AssaySetup"},
+        {PlateLockSamplePreparation, "SamplePreparation"},
+        {PlateLockOndrivo, "Ondrivo"},
+    })
+{}
 
 const CPlateLockTypeConverter& CPlateLockTypeConverter::Instance()
 {
@@ -18,12 +17,11 @@ const CPlateLockTypeConverter& CPlateLockTypeConverter::Instance()
 
 CPlateUsageTypeConverter::CPlateUsageTypeConverter()
     : CEnumConverter<EPlateUsageType>({
-          {PlateUsageSample, "Sample"},
-          {PlateUsageEluate, "Eluate"},
-          {PlateUsageAssay, "Assay"},
-      })
-{
-}
+        {PlateUsageSample, "Sample"},
+        {PlateUsageEluate, "Eluate"},
+        {PlateUsageAssay, "Assay"},
+    })
+{}
 
 const CPlateUsageTypeConverter& CPlateUsageTypeConverter::Instance()
 {
@@ -33,13 +31,12 @@ const CPlateUsageTypeConverter& CPlateUsageTypeConverter::Instance()
 
 CPlateSystemTypeConverter::CPlateSystemTypeConverter()
     : CEnumConverter<EPlateSystemType>({
-          {PlateSystemAssaySetup, "AssaySetup"},
-          {PlateSystemSamplePreparation, "SamplePreparation"},
-          {PlateSystemCsvConversion, "DRX CSV Conversion"},
-          {PlateSystemOndrivo, "Ondrivo"},
-      })
-{
-}
+        {PlateSystemAssaySetup, "AssaySetup"},
+        {PlateSystemSamplePreparation, "SamplePreparation"},
+        {PlateSystemCsvConversion, "DRX CSV Conversion"},
+        {PlateSystemOndrivo, "Ondrivo"},
+    })
+{}
 
 const CPlateSystemTypeConverter& CPlateSystemTypeConverter::Instance()
 {

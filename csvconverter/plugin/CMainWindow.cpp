@@ -1,17 +1,15 @@
 #include "CMainWindow.h"
 
+#include "CsvConverterOptions.h"
 #include "ZELGUIControls/CAdjustButton.h"
 #include "ZELGUIControls/CDheaderWhite.h"
 #include "ZELGUIControls/CFooterButton.h"
 #include "ZELGUIControls/CInfoBox.h"
-#include "filetransfer/widgets/CSizeWidgetItem.h"
-#include "filetransfer/widgets/FileListSorting.h"
 #include "ZELGUIControls/CZELComboBox.h"
 #include "ZELGUIControls/CZELGDPllusTableViewQItemDelegate.h"
 #include "ZELGUIControls/CZELLineEdit.h"
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "ZELGUIControls/CZELTableCtrl.h"
-#include "CsvConverterOptions.h"
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IOption.h"
 #include "core/procevent/CProcEvent.h"
@@ -21,6 +19,8 @@
 #include "csvconverter/converters/CCsvWorklistConverter.h"
 #include "csvconverter/objects/CPlate.h"
 #include "filetransfer/widgets/CProgressDlg.h"
+#include "filetransfer/widgets/CSizeWidgetItem.h"
+#include "filetransfer/widgets/FileListSorting.h"
 #include "platform/klog/CKTracer.h"
 #include "services/eventlogger/ProcEventDisplay.h"
 
@@ -465,7 +465,8 @@ void CMainWindow::UpdateList()
         return texts;
     }();
     const int createdColumn = IsOptionSet(CsvConverterOptions::ShowCreated) ? int(labels.indexOf(tr("Created"))) : -1;
-    const int modifiedColumn = IsOptionSet(CsvConverterOptions::ShowModified) ? int(labels.indexOf(tr("Modified"))) : -1;
+    const int modifiedColumn = IsOptionSet(CsvConverterOptions::ShowModified) ? int(labels.indexOf(tr("Modified")))
+                                                                              : -1;
     const int readColumn = IsOptionSet(CsvConverterOptions::ShowRead) ? int(labels.indexOf(tr("Read"))) : -1;
     const int statusColumn = IsOptionSet(CsvConverterOptions::ShowStatus) ? int(labels.indexOf(tr("Status"))) : -1;
     const int lastColumn = m_pList->columnCount() - 1;
@@ -578,17 +579,12 @@ std::unique_ptr<CCsvConverter> CMainWindow::MakeConverter(int fileType) const
 {
     std::unique_ptr<CCsvConverter> converter;
     switch (fileType) {
-    case CCsvConverter::FileTypeRack:
-        converter = std::make_unique<CCsvRackFileConverter>();
-        break;
-    case CCsvConverter::FileTypeWorklist:
-        converter = std::make_unique<CCsvWorklistConverter>();
-        break;
+    case CCsvConverter::FileTypeRack: converter = std::make_unique<CCsvRackFileConverter>(); break;
+    case CCsvConverter::FileTypeWorklist: converter = std::make_unique<CCsvWorklistConverter>(); break;
     case CCsvConverter::FileTypeConcentrationData:
         converter = std::make_unique<CCsvConcentrationDataConverter>();
         break;
-    default:
-        return converter;
+    default: return converter;
     }
     SetupCsvConverter(*converter);
     return converter;
@@ -606,8 +602,8 @@ std::unique_ptr<CCsvConverter> CMainWindow::GetCsvConverter(IProcEvent& event) c
 void CMainWindow::SetupCsvConverter(CCsvConverter& converter) const
 {
     converter.SetCsvFileExtension(Option(CsvConverterOptions::FileExtension));
-    converter.SetFieldDelimiter(
-        CsvConverterOptions::DelimiterOf(m_pPluginOptions->GetOption(QLatin1String(CsvConverterOptions::FieldDelimiter))));
+    converter.SetFieldDelimiter(CsvConverterOptions::DelimiterOf(
+        m_pPluginOptions->GetOption(QLatin1String(CsvConverterOptions::FieldDelimiter))));
 }
 
 bool CMainWindow::IsFileOfType(const QString& path, int fileType, IProcEvent& event)
@@ -637,8 +633,8 @@ bool CMainWindow::ConvertFile(const QString& fileName, IProcEvent& event)
         if (state == CPlate::SignatureInvalid || state == CPlate::SignatureMissing) {
             const CProcEvent question(CsvConverterCodes::ASK_CONVERT_UNVERIFIED, ACKNOWLEDGE, fileName, state);
             const QString title = QCoreApplication::applicationName();
-            if (CZELMessageBox::question(this, title, FormatProcEventMessage(question), QMessageBox::Yes | QMessageBox::No,
-                                         QMessageBox::No)
+            if (CZELMessageBox::question(this, title, FormatProcEventMessage(question),
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                 != QMessageBox::Yes)
                 return false;
             rackConverter->SetConvertUnverifiedRacks(true);

@@ -1,9 +1,9 @@
 #include "COptionsPage.h"
 
+#include "CsvConverterOptions.h"
 #include "ZELGUIControls/CGBToplevel.h"
 #include "ZELGUIControls/CZELCheckBox.h"
 #include "ZELGUIControls/CZELLineEdit.h"
-#include "CsvConverterOptions.h"
 #include "console/contract/IOption.h"
 #include "core/procevent/CProcEvent.h"
 #include "csvconverter/CsvConverterCodes.h"
@@ -20,9 +20,7 @@ namespace
 const QColor FillColour(217, 217, 217);
 }
 
-COptionsPage::COptionsPage(IOption* pPluginOptions, QWidget* pParent)
-    : QWidget(pParent)
-    , m_pOptions(pPluginOptions)
+COptionsPage::COptionsPage(IOption* pPluginOptions, QWidget* pParent) : QWidget(pParent), m_pOptions(pPluginOptions)
 {
     setObjectName(QStringLiteral("COptionsPage"));
     auto* pPageLayout = new QVBoxLayout(this);
@@ -67,8 +65,8 @@ COptionsPage::COptionsPage(IOption* pPluginOptions, QWidget* pParent)
 
 COptionsPage::~COptionsPage() = default;
 
-void COptionsPage::CreateLineEdit(const QString& label, CZELLineEdit*& pEdit, const char* option,
-                                  QGridLayout* pLayout, QWidget* pParent)
+void COptionsPage::CreateLineEdit(const QString& label, CZELLineEdit*& pEdit, const char* option, QGridLayout* pLayout,
+                                  QWidget* pParent)
 {
     const int row = pLayout->count() / 2; // each row holds a label and its edit
     auto* pLabel = new QLabel(label, pParent);

@@ -168,10 +168,6 @@ QString CPluginImpl::GetCommandLineOptions() const
     return QString();
 }
 
-void CPluginImpl::SetCommandLineArguments(const QStringList&)
-{
-}
+void CPluginImpl::SetCommandLineArguments(const QStringList&) {}
 
-void CPluginImpl::Deactivate()
-{
-}
+void CPluginImpl::Deactivate() {}

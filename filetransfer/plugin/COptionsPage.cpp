@@ -1,7 +1,7 @@
 #include "COptionsPage.h"
 
-#include "console/contract/IOption.h"
 #include "PluginOptions.h"
+#include "console/contract/IOption.h"
 #include "filetransfer/shared/mru/IMruDirManager.h"
 #include "platform/klog/CKTracer.h"
 
@@ -30,9 +30,7 @@ QString Translate(const char* text)
 }
 
 COptionsPage::COptionsPage(IOption* pOptions, IMruDirManager* pMruDirs, QWidget* pParent)
-    : QWidget(pParent)
-    , m_pOptions(pOptions)
-    , m_pMruDirs(pMruDirs)
+    : QWidget(pParent), m_pOptions(pOptions), m_pMruDirs(pMruDirs)
 {
     BuildForm();
     InitDirCB(m_pDir, m_pMruDirs);

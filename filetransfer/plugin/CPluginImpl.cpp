@@ -240,6 +240,4 @@ void CPluginImpl::SetCommandLineArguments(const QStringList& items)
     }
 }
 
-void CPluginImpl::Deactivate()
-{
-}
+void CPluginImpl::Deactivate() {}

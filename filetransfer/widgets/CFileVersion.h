@@ -19,10 +19,7 @@ class CFileVersion
 {
 public:
     // The calling module's own version.
-    CFileVersion()
-        : CFileVersion(QStringLiteral(DS_MODULE_VERSION))
-    {
-    }
+    CFileVersion() : CFileVersion(QStringLiteral(DS_MODULE_VERSION)) {}
     // The version of a text of four numbers (0 to 65535) joined by points;
     // any other text gives 0.0.0.0, as a file without version information.
     explicit CFileVersion(const QString& versionText);

@@ -1,7 +1,6 @@
 #include "CSizeWidgetItem.h"
 
-CSizeWidgetItem::CSizeWidgetItem(const QString& text, qint64 number)
-    : QTableWidgetItem(text)
+CSizeWidgetItem::CSizeWidgetItem(const QString& text, qint64 number) : QTableWidgetItem(text)
 {
     setData(Qt::UserRole, number);
 }

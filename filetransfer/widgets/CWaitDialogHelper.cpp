@@ -6,8 +6,7 @@
 #include <QTimer>
 
 CWaitDialogHelper::CWaitDialogHelper(QWidget* pParent, const QString& text, int intervalMs)
-    : m_pDialog(new CInfoDlg(pParent, text))
-    , m_pTimer(new QTimer(this))
+    : m_pDialog(new CInfoDlg(pParent, text)), m_pTimer(new QTimer(this))
 {
     m_pTimer->setInterval(intervalMs);
     connect(m_pTimer, &QTimer::timeout, this, &CWaitDialogHelper::OnTimeOut);

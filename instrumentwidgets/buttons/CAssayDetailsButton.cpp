@@ -16,7 +16,8 @@ void TAssayDetailsButtonBitmapHolder::Load()
     const QColor grey(0x90, 0x94, 0x97);
     m_Normal = LoadPaintInfo(prefix + QStringLiteral("h30b56-batch_loaded_details_enabled.png"), dark);
     m_Error = LoadPaintInfo(prefix + QStringLiteral("h30b56-batch_loaded_details_error.png"), dark);
-    m_Selected = LoadPaintInfo(prefix + QStringLiteral("h30b56-batch_loaded_details_selected.png"), QColor(0xFF, 0xFF, 0xFF));
+    m_Selected = LoadPaintInfo(prefix + QStringLiteral("h30b56-batch_loaded_details_selected.png"),
+                               QColor(0xFF, 0xFF, 0xFF));
     m_EmptyDisabled = LoadPaintInfo(prefix + QStringLiteral("h30b56-batch_empty_details_disabled.png"), grey);
     m_LoadedDisabled = LoadPaintInfo(prefix + QStringLiteral("h30b56-batch_loaded_details_disabled.png"), grey);
 }

@@ -40,7 +40,8 @@ void TBatchButtonBitmapHolder::Load()
         m_Carrier[pair.look] = LoadPaintInfo(prefix + QLatin1String(pair.carrier), pair.text);
         m_Plate[pair.look] = LoadPaintInfo(prefix + QLatin1String(pair.plate), pair.text);
     }
-    m_PlateStartWorkflow = LoadPaintInfo(prefix + QStringLiteral("18-batch_plate-StartWorkflow.png"), QColor(0x1E, 0x32, 0x5F));
+    m_PlateStartWorkflow = LoadPaintInfo(prefix + QStringLiteral("18-batch_plate-StartWorkflow.png"),
+                                         QColor(0x1E, 0x32, 0x5F));
 }
 
 CBatchButton::CBatchButton(QWidget* parent) : CBitmappedButton(parent)
@@ -94,27 +95,19 @@ TPaintInfo CBatchButton::NormalPaintInfo() const
     case 12:
     case 13:
     case 14:
-    case 15:
-        return m_Bitmaps.m_RTL;
+    case 15: return m_Bitmaps.m_RTL;
     case 1:
     case 2:
-    case 3:
-        return pLooks[m_bSampleError ? L::LookLWE : L::LookRTO];
-    case 4:
-        return pLooks[L::LookRTR];
-    case 5:
-        return pLooks[L::LookR];
+    case 3: return pLooks[m_bSampleError ? L::LookLWE : L::LookRTO];
+    case 4: return pLooks[L::LookRTR];
+    case 5: return pLooks[L::LookR];
     case 6:
     case 7:
-    case 8:
-        return pLooks[L::LookP];
+    case 8: return pLooks[L::LookP];
     case 9:
-    case 10:
-        return pLooks[L::LookS];
-    case 11:
-        return pLooks[L::LookC];
-    default:
-        return TPaintInfo();
+    case 10: return pLooks[L::LookS];
+    case 11: return pLooks[L::LookC];
+    default: return TPaintInfo();
     }
 }
 
@@ -135,12 +128,9 @@ TPaintInfo CBatchButton::DownPaintInfo() const
 TPaintInfo CBatchButton::CheckedPaintInfo() const
 {
     switch (m_InputMode) {
-    case BatchModePlain:
-        return m_Bitmaps.m_Active;
-    case BatchModeCarrier:
-        return m_Bitmaps.m_CarrierActive;
-    case BatchModePlate:
-        return m_Bitmaps.m_PlateActive;
+    case BatchModePlain: return m_Bitmaps.m_Active;
+    case BatchModeCarrier: return m_Bitmaps.m_CarrierActive;
+    case BatchModePlate: return m_Bitmaps.m_PlateActive;
     }
     return TPaintInfo();
 }

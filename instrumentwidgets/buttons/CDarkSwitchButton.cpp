@@ -46,17 +46,10 @@ void CDarkSwitchButton::SetButtonStyle(ESwitchButtonStyle style)
 void CDarkSwitchButton::SetButtonSize(ESwitchButtonSize size)
 {
     switch (size) {
-    case SwitchSizeTiny:
-        setFixedSize(40, 28);
-        break;
-    case SwitchSizeSmall:
-        setFixedSize(70, 28);
-        break;
-    case SwitchSizeLarge:
-        setFixedSize(151, 28);
-        break;
-    default:
-        break;
+    case SwitchSizeTiny: setFixedSize(40, 28); break;
+    case SwitchSizeSmall: setFixedSize(70, 28); break;
+    case SwitchSizeLarge: setFixedSize(151, 28); break;
+    default: break;
     }
     AdoptPaintInfosToGeometry();
 }
@@ -77,10 +70,10 @@ void CDarkSwitchButton::AdoptPaintInfosToGeometry()
     }
     m_DarkPaintInfos = s_LoadedDarkBitmaps;
     const QSize target(w, height());
-    for (TPaintInfo* pInfo : {&m_DarkPaintInfos.m_DarkCheckedDisabled, &m_DarkPaintInfos.m_DarkDisabled,
-                              &m_DarkPaintInfos.m_DarkChecked, &m_DarkPaintInfos.m_DarkEnabled,
-                              &m_DarkPaintInfos.m_DarkActiveGreen, &m_DarkPaintInfos.m_DarkEnabledGreen,
-                              &m_DarkPaintInfos.m_DarkSelected})
+    for (TPaintInfo* pInfo :
+         {&m_DarkPaintInfos.m_DarkCheckedDisabled, &m_DarkPaintInfos.m_DarkDisabled, &m_DarkPaintInfos.m_DarkChecked,
+          &m_DarkPaintInfos.m_DarkEnabled, &m_DarkPaintInfos.m_DarkActiveGreen, &m_DarkPaintInfos.m_DarkEnabledGreen,
+          &m_DarkPaintInfos.m_DarkSelected})
         StretchImageToWidth(pInfo->m_Image, target);
     s_PaintInfoCache.Store(w, m_DarkPaintInfos);
 }
@@ -89,24 +82,18 @@ TPaintInfo CDarkSwitchButton::NormalPaintInfo() const
 {
     switch (m_ButtonStyle) {
     case SwitchStylePlain:
-    case SwitchStylePush:
-        return m_DarkPaintInfos.m_DarkEnabled;
-    case SwitchStyleGreen:
-        return m_DarkPaintInfos.m_DarkEnabledGreen;
-    default:
-        return CSwitchButton::NormalPaintInfo();
+    case SwitchStylePush: return m_DarkPaintInfos.m_DarkEnabled;
+    case SwitchStyleGreen: return m_DarkPaintInfos.m_DarkEnabledGreen;
+    default: return CSwitchButton::NormalPaintInfo();
     }
 }
 
 TPaintInfo CDarkSwitchButton::CheckedPaintInfo() const
 {
     switch (m_ButtonStyle) {
-    case SwitchStylePlain:
-        return m_DarkPaintInfos.m_DarkChecked;
-    case SwitchStyleGreen:
-        return m_DarkPaintInfos.m_DarkActiveGreen;
-    default:
-        return CSwitchButton::CheckedPaintInfo();
+    case SwitchStylePlain: return m_DarkPaintInfos.m_DarkChecked;
+    case SwitchStyleGreen: return m_DarkPaintInfos.m_DarkActiveGreen;
+    default: return CSwitchButton::CheckedPaintInfo();
     }
 }
 
@@ -115,10 +102,8 @@ TPaintInfo CDarkSwitchButton::DownPaintInfo() const
     switch (m_ButtonStyle) {
     case SwitchStylePlain:
     case SwitchStyleGreen:
-    case SwitchStylePush:
-        return m_DarkPaintInfos.m_DarkSelected;
-    default:
-        return CSwitchButton::DownPaintInfo();
+    case SwitchStylePush: return m_DarkPaintInfos.m_DarkSelected;
+    default: return CSwitchButton::DownPaintInfo();
     }
 }
 
@@ -128,9 +113,7 @@ TPaintInfo CDarkSwitchButton::DisabledPaintInfo() const
     case SwitchStylePlain:
     case SwitchStyleGreen:
         return isChecked() ? m_DarkPaintInfos.m_DarkCheckedDisabled : m_DarkPaintInfos.m_DarkDisabled;
-    case SwitchStylePush:
-        return isChecked() ? m_DarkPaintInfos.m_DarkSelected : m_DarkPaintInfos.m_DarkDisabled;
-    default:
-        return CSwitchButton::DisabledPaintInfo();
+    case SwitchStylePush: return isChecked() ? m_DarkPaintInfos.m_DarkSelected : m_DarkPaintInfos.m_DarkDisabled;
+    default: return CSwitchButton::DisabledPaintInfo();
     }
 }

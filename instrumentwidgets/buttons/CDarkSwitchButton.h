@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instrumentwidgets/KGUIControlsExport.h"
 #include "CSwitchButton.h"
+#include "instrumentwidgets/KGUIControlsExport.h"
 
 // Dark looks of the switch ("17-switch/", 28 high); the inherited looks stay empty.
 class KGUICONTROLS_EXPORT TDarkSwitchButtonBitmapHolder : public TSwitchButtonBitmapHolder

@@ -16,25 +16,31 @@ void TDrawerButtonBitmapHolder::Load()
         EDrawerType type;
         const char* files[8]; // enabled, active, error 1, error 2, disabled, selected, completed 1, 2
     } kinds[] = {
-        {DrawerC, {"05-drawer-C_enabled.png", "06-drawer-C_active.png", "08-drawer-C_error1.png", "08-drawer-C_error2.png",
-                   "07-drawer-C_disabled.png", "18-drawer-C_selected.png", nullptr, nullptr}},
-        {DrawerE, {"13-drawer-E_enabled.png", "14-drawer-E_active.png", "16-drawer-E_error1.png", "16-drawer-E_error2.png",
-                   "15-drawer-E_disabled.png", "20-drawer-E_selected.png", "21-drawer-E_completed1.png",
-                   "21-drawer-E_completed2.png"}},
-        {DrawerS, {"01-drawer-S_enabled.png", "02-drawer-S_active.png", "04-drawer-S_error1.png", "04-drawer-S_error2.png",
-                   "03-drawer-S_disabled.png", "17-drawer-S_selected.png", nullptr, nullptr}},
-        {DrawerW, {"09-drawer-W_enabled.png", "10-drawer-W_active.png", "12-drawer-W_error1.png", "12-drawer-W_error2.png",
-                   "11-drawer-W_disabled.png", "19-drawer-W_selected.png", nullptr, nullptr}},
-        {DrawerAI, {"l-drawer-AI_enabled.png", "l-drawer-AI_active.png", "l-drawer-AI_error1.png", "l-drawer-AI_error2.png",
-                    "l-drawer-AI_disabled.png", "l-drawer-AI_selected.png", nullptr, nullptr}},
-        {DrawerAO, {"r-drawer-AO_enabled.png", "r-drawer-AO_active.png", "r-drawer-AO_error1.png", "r-drawer-AO_error2.png",
-                    "r-drawer-AO_disabled.png", "r-drawer-AO_selected.png", "r-drawer-AO_completed1.png",
-                    "r-drawer-AO_completed2.png"}},
+        {DrawerC,
+         {"05-drawer-C_enabled.png", "06-drawer-C_active.png", "08-drawer-C_error1.png", "08-drawer-C_error2.png",
+          "07-drawer-C_disabled.png", "18-drawer-C_selected.png", nullptr, nullptr}},
+        {DrawerE,
+         {"13-drawer-E_enabled.png", "14-drawer-E_active.png", "16-drawer-E_error1.png", "16-drawer-E_error2.png",
+          "15-drawer-E_disabled.png", "20-drawer-E_selected.png", "21-drawer-E_completed1.png",
+          "21-drawer-E_completed2.png"}},
+        {DrawerS,
+         {"01-drawer-S_enabled.png", "02-drawer-S_active.png", "04-drawer-S_error1.png", "04-drawer-S_error2.png",
+          "03-drawer-S_disabled.png", "17-drawer-S_selected.png", nullptr, nullptr}},
+        {DrawerW,
+         {"09-drawer-W_enabled.png", "10-drawer-W_active.png", "12-drawer-W_error1.png", "12-drawer-W_error2.png",
+          "11-drawer-W_disabled.png", "19-drawer-W_selected.png", nullptr, nullptr}},
+        {DrawerAI,
+         {"l-drawer-AI_enabled.png", "l-drawer-AI_active.png", "l-drawer-AI_error1.png", "l-drawer-AI_error2.png",
+          "l-drawer-AI_disabled.png", "l-drawer-AI_selected.png", nullptr, nullptr}},
+        {DrawerAO,
+         {"r-drawer-AO_enabled.png", "r-drawer-AO_active.png", "r-drawer-AO_error1.png", "r-drawer-AO_error2.png",
+          "r-drawer-AO_disabled.png", "r-drawer-AO_selected.png", "r-drawer-AO_completed1.png",
+          "r-drawer-AO_completed2.png"}},
     };
     for (const auto& kind : kinds) {
-        TPaintInfo* targets[] = {&m_Kinds[kind.type].m_Enabled, &m_Kinds[kind.type].m_Active,
-                                 &m_Kinds[kind.type].m_Error1, &m_Kinds[kind.type].m_Error2,
-                                 &m_Kinds[kind.type].m_Disabled, &m_Kinds[kind.type].m_Selected,
+        TPaintInfo* targets[] = {&m_Kinds[kind.type].m_Enabled,    &m_Kinds[kind.type].m_Active,
+                                 &m_Kinds[kind.type].m_Error1,     &m_Kinds[kind.type].m_Error2,
+                                 &m_Kinds[kind.type].m_Disabled,   &m_Kinds[kind.type].m_Selected,
                                  &m_Kinds[kind.type].m_Completed1, &m_Kinds[kind.type].m_Completed2};
         for (int i = 0; i < 8; ++i)
             if (kind.files[i])
@@ -87,14 +93,10 @@ TPaintInfo CDrawerButton::NormalPaintInfo() const
     if (!pSet)
         return TPaintInfo();
     switch (m_State) {
-    case DrawerStateEnabled:
-        return pSet->m_Enabled;
-    case DrawerStateActive:
-        return pSet->m_Active;
-    case DrawerStateError1:
-        return pSet->m_Error1;
-    case DrawerStateError2:
-        return pSet->m_Error2;
+    case DrawerStateEnabled: return pSet->m_Enabled;
+    case DrawerStateActive: return pSet->m_Active;
+    case DrawerStateError1: return pSet->m_Error1;
+    case DrawerStateError2: return pSet->m_Error2;
     }
     return TPaintInfo();
 }

@@ -79,7 +79,8 @@ const TEluateOptionButtonBitmapHolder::TLookSet* CEluateOptionButton::Set() cons
     if (m_Option == EluateOptionLayout)
         return m_Mode >= EluateModeClosely && m_Mode <= EluateModeSegments ? &m_Bitmaps.m_Layouts[m_Mode] : nullptr;
     if (m_Option == EluateOptionCooling)
-        return m_Cooling == EluateCoolingOff || m_Cooling == EluateCoolingOn ? &m_Bitmaps.m_Cooling[m_Cooling] : nullptr;
+        return m_Cooling == EluateCoolingOff || m_Cooling == EluateCoolingOn ? &m_Bitmaps.m_Cooling[m_Cooling]
+                                                                             : nullptr;
     return nullptr;
 }
 

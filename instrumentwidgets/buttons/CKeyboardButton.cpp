@@ -69,20 +69,13 @@ EKeyType CKeyboardButton::GetKeyType() const
 TPaintInfo CKeyboardButton::NormalPaintInfo() const
 {
     switch (m_KeyType) {
-    case KeyTypeDefault:
-        return m_Bitmaps.m_DefaultEnabled;
-    case KeyTypeAlt:
-        return m_Bitmaps.m_AltPassive;
-    case KeyTypeShift:
-        return m_Bitmaps.m_ShiftPassive;
-    case KeyTypeDelete:
-        return m_Bitmaps.m_DelEnabled;
-    case KeyTypeSpace:
-        return m_Bitmaps.m_SpaceEnabled;
-    case KeyTypeWide:
-        return m_Bitmaps.m_WideEnabled;
-    case KeyTypeCaps:
-        return m_Bitmaps.m_CapsPassive;
+    case KeyTypeDefault: return m_Bitmaps.m_DefaultEnabled;
+    case KeyTypeAlt: return m_Bitmaps.m_AltPassive;
+    case KeyTypeShift: return m_Bitmaps.m_ShiftPassive;
+    case KeyTypeDelete: return m_Bitmaps.m_DelEnabled;
+    case KeyTypeSpace: return m_Bitmaps.m_SpaceEnabled;
+    case KeyTypeWide: return m_Bitmaps.m_WideEnabled;
+    case KeyTypeCaps: return m_Bitmaps.m_CapsPassive;
     }
     return TPaintInfo();
 }
@@ -90,20 +83,13 @@ TPaintInfo CKeyboardButton::NormalPaintInfo() const
 TPaintInfo CKeyboardButton::DownPaintInfo() const
 {
     switch (m_KeyType) {
-    case KeyTypeDefault:
-        return m_Bitmaps.m_DefaultSelected;
-    case KeyTypeAlt:
-        return m_Bitmaps.m_AltSelected;
-    case KeyTypeShift:
-        return m_Bitmaps.m_ShiftSelected;
-    case KeyTypeDelete:
-        return m_Bitmaps.m_DelSelected;
-    case KeyTypeSpace:
-        return m_Bitmaps.m_SpaceSelected;
-    case KeyTypeWide:
-        return m_Bitmaps.m_WideSelected;
-    case KeyTypeCaps:
-        return m_Bitmaps.m_CapsSelected;
+    case KeyTypeDefault: return m_Bitmaps.m_DefaultSelected;
+    case KeyTypeAlt: return m_Bitmaps.m_AltSelected;
+    case KeyTypeShift: return m_Bitmaps.m_ShiftSelected;
+    case KeyTypeDelete: return m_Bitmaps.m_DelSelected;
+    case KeyTypeSpace: return m_Bitmaps.m_SpaceSelected;
+    case KeyTypeWide: return m_Bitmaps.m_WideSelected;
+    case KeyTypeCaps: return m_Bitmaps.m_CapsSelected;
     }
     return TPaintInfo();
 }
@@ -111,32 +97,23 @@ TPaintInfo CKeyboardButton::DownPaintInfo() const
 TPaintInfo CKeyboardButton::CheckedPaintInfo() const
 {
     switch (m_KeyType) {
-    case KeyTypeAlt:
-        return m_Bitmaps.m_AltActive;
-    case KeyTypeShift:
-        return m_Bitmaps.m_ShiftActive;
-    case KeyTypeCaps:
-        return m_Bitmaps.m_CapsActive;
-    default:
-        return TPaintInfo();
+    case KeyTypeAlt: return m_Bitmaps.m_AltActive;
+    case KeyTypeShift: return m_Bitmaps.m_ShiftActive;
+    case KeyTypeCaps: return m_Bitmaps.m_CapsActive;
+    default: return TPaintInfo();
     }
 }
 
 TPaintInfo CKeyboardButton::DisabledPaintInfo() const
 {
     switch (m_KeyType) {
-    case KeyTypeDefault:
-        return m_Bitmaps.m_DefaultDisabled;
-    case KeyTypeAlt:
-        return NormalPaintInfo();
+    case KeyTypeDefault: return m_Bitmaps.m_DefaultDisabled;
+    case KeyTypeAlt: return NormalPaintInfo();
     case KeyTypeShift:
     case KeyTypeWide:
-    case KeyTypeCaps:
-        return m_Bitmaps.m_WideDisabled;
-    case KeyTypeDelete:
-        return m_Bitmaps.m_DelDisabled;
-    case KeyTypeSpace:
-        return m_Bitmaps.m_SpaceDisabled;
+    case KeyTypeCaps: return m_Bitmaps.m_WideDisabled;
+    case KeyTypeDelete: return m_Bitmaps.m_DelDisabled;
+    case KeyTypeSpace: return m_Bitmaps.m_SpaceDisabled;
     }
     return NormalPaintInfo();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instrumentwidgets/KGUIControlsExport.h"
 #include "CSwitchButton.h"
+#include "instrumentwidgets/KGUIControlsExport.h"
 
 enum ELightBgActionButtonSize : int
 {

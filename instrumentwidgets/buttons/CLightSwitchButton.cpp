@@ -10,10 +10,11 @@ void TLightSwitchButtonBitmapHolder::Load()
     s_bLoaded = true;
     const QString prefix = GetBitmapRootPath() + SubDirectory;
     TBackgroundSet& white = m_Backgrounds[SwitchBackgroundWhite];
-    white.m_Selected = LoadPaintInfo(prefix + QStringLiteral("h30b151-light-switch_selected.png"), QColor(254, 254, 254));
+    white.m_Selected = LoadPaintInfo(prefix + QStringLiteral("h30b151-light-switch_selected.png"),
+                                     QColor(254, 254, 254));
     white.m_Enabled = LoadPaintInfo(prefix + QStringLiteral("h30b151-light-switch_enabled.png"), QColor(64, 68, 71));
-    white.m_EnabledGreen =
-        LoadPaintInfo(prefix + QStringLiteral("h30b151-light-switch_enabled_green.png"), QColor(64, 68, 71));
+    white.m_EnabledGreen = LoadPaintInfo(prefix + QStringLiteral("h30b151-light-switch_enabled_green.png"),
+                                         QColor(64, 68, 71));
 
     TBackgroundSet& lightGrey = m_Backgrounds[SwitchBackgroundLightGrey];
     lightGrey = white;
@@ -22,10 +23,12 @@ void TLightSwitchButtonBitmapHolder::Load()
         CBitmappedButtonWithBackground::PaintBackgroundCorners(pInfo->m_Image, corner, 4);
 
     TBackgroundSet& darkGrey = m_Backgrounds[SwitchBackgroundDarkGrey];
-    darkGrey.m_Selected = LoadPaintInfo(prefix + QStringLiteral("h30b151-dark-switch_selected.png"), QColor(254, 254, 254));
-    darkGrey.m_Enabled = LoadPaintInfo(prefix + QStringLiteral("h30b151-dark-switch_enabled.png"), QColor(225, 229, 232));
-    darkGrey.m_EnabledGreen =
-        LoadPaintInfo(prefix + QStringLiteral("h30b151-dark-switch_enabled_green.png"), QColor(254, 254, 254));
+    darkGrey.m_Selected = LoadPaintInfo(prefix + QStringLiteral("h30b151-dark-switch_selected.png"),
+                                        QColor(254, 254, 254));
+    darkGrey.m_Enabled = LoadPaintInfo(prefix + QStringLiteral("h30b151-dark-switch_enabled.png"),
+                                       QColor(225, 229, 232));
+    darkGrey.m_EnabledGreen = LoadPaintInfo(prefix + QStringLiteral("h30b151-dark-switch_enabled_green.png"),
+                                            QColor(254, 254, 254));
 }
 
 CLightSwitchButton::CLightSwitchButton(QWidget* parent) : CSwitchButton(parent)

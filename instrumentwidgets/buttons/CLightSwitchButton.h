@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instrumentwidgets/KGUIControlsExport.h"
 #include "CSwitchButton.h"
+#include "instrumentwidgets/KGUIControlsExport.h"
 
 // Looks of the light switch ("17-switch/", 30 x 151) per background.
 class KGUICONTROLS_EXPORT TLightSwitchButtonBitmapHolder : public TSwitchButtonBitmapHolder

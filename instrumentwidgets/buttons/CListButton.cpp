@@ -97,20 +97,13 @@ void CListButton::on_Clicked(bool checked)
 TPaintInfo CListButton::NormalPaintInfo() const
 {
     switch (m_State) {
-    case ListStateGroupExpanded:
-        return m_Bitmaps.m_SubmenuActive;
-    case ListStateGroupCollapsed:
-        return m_Bitmaps.m_SubmenuPassive;
-    case ListStateItemSelected:
-        return m_Bitmaps.m_ButtonActive;
-    case ListStateGroupedItemSelected:
-        return m_Bitmaps.m_ButtonActiveGrouped;
-    case ListStateItem:
-        return m_Bitmaps.m_ButtonEnabled;
-    case ListStateGroupedItem:
-        return m_Bitmaps.m_ButtonEnabledGrouped;
-    default:
-        return TPaintInfo();
+    case ListStateGroupExpanded: return m_Bitmaps.m_SubmenuActive;
+    case ListStateGroupCollapsed: return m_Bitmaps.m_SubmenuPassive;
+    case ListStateItemSelected: return m_Bitmaps.m_ButtonActive;
+    case ListStateGroupedItemSelected: return m_Bitmaps.m_ButtonActiveGrouped;
+    case ListStateItem: return m_Bitmaps.m_ButtonEnabled;
+    case ListStateGroupedItem: return m_Bitmaps.m_ButtonEnabledGrouped;
+    default: return TPaintInfo();
     }
 }
 
@@ -122,24 +115,18 @@ TPaintInfo CListButton::CheckedPaintInfo() const
 TPaintInfo CListButton::DownPaintInfo() const
 {
     switch (m_State) {
-    case ListStateGroupExpanded:
-        return m_Bitmaps.m_SubmenuActiveSelected;
-    case ListStateGroupCollapsed:
-        return m_Bitmaps.m_SubmenuPassiveSelected;
-    default:
-        return m_Bitmaps.m_ButtonSelected;
+    case ListStateGroupExpanded: return m_Bitmaps.m_SubmenuActiveSelected;
+    case ListStateGroupCollapsed: return m_Bitmaps.m_SubmenuPassiveSelected;
+    default: return m_Bitmaps.m_ButtonSelected;
     }
 }
 
 TPaintInfo CListButton::DisabledPaintInfo() const
 {
     switch (m_State) {
-    case ListStateItem:
-        return m_Bitmaps.m_ButtonDisabled;
-    case ListStateGroupedItem:
-        return m_Bitmaps.m_ButtonDisabledGrouped;
-    default:
-        return TPaintInfo();
+    case ListStateItem: return m_Bitmaps.m_ButtonDisabled;
+    case ListStateGroupedItem: return m_Bitmaps.m_ButtonDisabledGrouped;
+    default: return TPaintInfo();
     }
 }
 

@@ -29,12 +29,30 @@ CModeButton::CModeButton(const QString& text, QWidget* parent) : CBitmappedButto
     m_Bitmaps.Load();
 }
 
-TPaintInfo CModeButton::DisabledPaintInfo() const { return m_Bitmaps.m_Disabled; }
-TPaintInfo CModeButton::DownPaintInfo() const { return m_Bitmaps.m_Pressed; }
-TPaintInfo CModeButton::CheckedPaintInfo() const { return TPaintInfo(); }
-TPaintInfo CModeButton::NormalPaintInfo() const { return m_Bitmaps.m_Normal; }
-TPaintInfo CModeButton::ErrorBlinkPaintInfo(bool) const { return TPaintInfo(); }
-TPaintInfo CModeButton::AlternateBlinkPaintInfo(bool) const { return TPaintInfo(); }
+TPaintInfo CModeButton::DisabledPaintInfo() const
+{
+    return m_Bitmaps.m_Disabled;
+}
+TPaintInfo CModeButton::DownPaintInfo() const
+{
+    return m_Bitmaps.m_Pressed;
+}
+TPaintInfo CModeButton::CheckedPaintInfo() const
+{
+    return TPaintInfo();
+}
+TPaintInfo CModeButton::NormalPaintInfo() const
+{
+    return m_Bitmaps.m_Normal;
+}
+TPaintInfo CModeButton::ErrorBlinkPaintInfo(bool) const
+{
+    return TPaintInfo();
+}
+TPaintInfo CModeButton::AlternateBlinkPaintInfo(bool) const
+{
+    return TPaintInfo();
+}
 
 const QString TMaintenanceButtonBitmapHolder::SubDirectory = QStringLiteral("15-status-maintenance/");
 bool TMaintenanceButtonBitmapHolder::s_bLoaded = false;
@@ -77,12 +95,30 @@ EMaintState CMaintenanceButton::GetState() const
     return m_MaintState;
 }
 
-TPaintInfo CMaintenanceButton::DisabledPaintInfo() const { return m_Bitmaps.m_Ok; }
-TPaintInfo CMaintenanceButton::DownPaintInfo() const { return m_Bitmaps.m_Selected; }
-TPaintInfo CMaintenanceButton::CheckedPaintInfo() const { return TPaintInfo(); }
-TPaintInfo CMaintenanceButton::NormalPaintInfo() const { return m_Bitmaps.m_Ok; }
-TPaintInfo CMaintenanceButton::ErrorBlinkPaintInfo(bool) const { return TPaintInfo(); }
-TPaintInfo CMaintenanceButton::AlternateBlinkPaintInfo(bool) const { return TPaintInfo(); }
+TPaintInfo CMaintenanceButton::DisabledPaintInfo() const
+{
+    return m_Bitmaps.m_Ok;
+}
+TPaintInfo CMaintenanceButton::DownPaintInfo() const
+{
+    return m_Bitmaps.m_Selected;
+}
+TPaintInfo CMaintenanceButton::CheckedPaintInfo() const
+{
+    return TPaintInfo();
+}
+TPaintInfo CMaintenanceButton::NormalPaintInfo() const
+{
+    return m_Bitmaps.m_Ok;
+}
+TPaintInfo CMaintenanceButton::ErrorBlinkPaintInfo(bool) const
+{
+    return TPaintInfo();
+}
+TPaintInfo CMaintenanceButton::AlternateBlinkPaintInfo(bool) const
+{
+    return TPaintInfo();
+}
 
 const QString TRemoteErrorButtonBitmapHolder::SubDirectory = QStringLiteral("14-drawers/");
 bool TRemoteErrorButtonBitmapHolder::s_bLoaded = false;
@@ -113,10 +149,22 @@ CRemoteErrorButton::CRemoteErrorButton(const QString& text, QWidget* parent) : C
     m_Bitmaps.Load();
 }
 
-TPaintInfo CRemoteErrorButton::DisabledPaintInfo() const { return m_Bitmaps.m_Disabled; }
-TPaintInfo CRemoteErrorButton::DownPaintInfo() const { return m_Bitmaps.m_Selected; }
-TPaintInfo CRemoteErrorButton::CheckedPaintInfo() const { return TPaintInfo(); }
-TPaintInfo CRemoteErrorButton::NormalPaintInfo() const { return m_Bitmaps.m_Disabled; }
+TPaintInfo CRemoteErrorButton::DisabledPaintInfo() const
+{
+    return m_Bitmaps.m_Disabled;
+}
+TPaintInfo CRemoteErrorButton::DownPaintInfo() const
+{
+    return m_Bitmaps.m_Selected;
+}
+TPaintInfo CRemoteErrorButton::CheckedPaintInfo() const
+{
+    return TPaintInfo();
+}
+TPaintInfo CRemoteErrorButton::NormalPaintInfo() const
+{
+    return m_Bitmaps.m_Disabled;
+}
 
 TPaintInfo CRemoteErrorButton::ErrorBlinkPaintInfo(bool phase) const
 {

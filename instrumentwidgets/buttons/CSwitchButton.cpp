@@ -107,11 +107,11 @@ void CSwitchButton::AdoptPaintInfosToGeometry()
     // Stretched from the images as read, so that no earlier width shows through.
     m_PaintInfos = s_LoadedBitmaps;
     const QSize target(w, height());
-    for (TPaintInfo* pInfo : {&m_PaintInfos.m_GreyActive, &m_PaintInfos.m_GreySelected, &m_PaintInfos.m_GreyEnabled,
-                              &m_PaintInfos.m_GreyDisabled, &m_PaintInfos.m_GreyActiveGreen,
-                              &m_PaintInfos.m_GreyEnabledGreen, &m_PaintInfos.m_WhiteActive,
-                              &m_PaintInfos.m_WhiteDisabled, &m_PaintInfos.m_WhiteEnabled,
-                              &m_PaintInfos.m_WhiteSelected})
+    for (TPaintInfo* pInfo :
+         {&m_PaintInfos.m_GreyActive, &m_PaintInfos.m_GreySelected, &m_PaintInfos.m_GreyEnabled,
+          &m_PaintInfos.m_GreyDisabled, &m_PaintInfos.m_GreyActiveGreen, &m_PaintInfos.m_GreyEnabledGreen,
+          &m_PaintInfos.m_WhiteActive, &m_PaintInfos.m_WhiteDisabled, &m_PaintInfos.m_WhiteEnabled,
+          &m_PaintInfos.m_WhiteSelected})
         StretchImageToWidth(pInfo->m_Image, target);
     s_PaintInfoCache.Store(w, m_PaintInfos);
 }
@@ -119,28 +119,20 @@ void CSwitchButton::AdoptPaintInfosToGeometry()
 TPaintInfo CSwitchButton::NormalPaintInfo() const
 {
     switch (m_ButtonStyle) {
-    case SwitchStylePlain:
-        return m_PaintInfos.m_GreyEnabled;
-    case SwitchStyleGreen:
-        return m_PaintInfos.m_GreyEnabledGreen;
-    case SwitchStyleWhite:
-        return m_PaintInfos.m_WhiteEnabled;
-    default:
-        return TPaintInfo();
+    case SwitchStylePlain: return m_PaintInfos.m_GreyEnabled;
+    case SwitchStyleGreen: return m_PaintInfos.m_GreyEnabledGreen;
+    case SwitchStyleWhite: return m_PaintInfos.m_WhiteEnabled;
+    default: return TPaintInfo();
     }
 }
 
 TPaintInfo CSwitchButton::CheckedPaintInfo() const
 {
     switch (m_ButtonStyle) {
-    case SwitchStylePlain:
-        return m_PaintInfos.m_GreyActive;
-    case SwitchStyleGreen:
-        return m_PaintInfos.m_GreyActiveGreen;
-    case SwitchStyleWhite:
-        return m_PaintInfos.m_WhiteActive;
-    default:
-        return TPaintInfo();
+    case SwitchStylePlain: return m_PaintInfos.m_GreyActive;
+    case SwitchStyleGreen: return m_PaintInfos.m_GreyActiveGreen;
+    case SwitchStyleWhite: return m_PaintInfos.m_WhiteActive;
+    default: return TPaintInfo();
     }
 }
 
@@ -148,12 +140,9 @@ TPaintInfo CSwitchButton::DownPaintInfo() const
 {
     switch (m_ButtonStyle) {
     case SwitchStylePlain:
-    case SwitchStyleGreen:
-        return m_PaintInfos.m_GreySelected;
-    case SwitchStyleWhite:
-        return m_PaintInfos.m_WhiteSelected;
-    default:
-        return TPaintInfo();
+    case SwitchStyleGreen: return m_PaintInfos.m_GreySelected;
+    case SwitchStyleWhite: return m_PaintInfos.m_WhiteSelected;
+    default: return TPaintInfo();
     }
 }
 
@@ -161,12 +150,9 @@ TPaintInfo CSwitchButton::DisabledPaintInfo() const
 {
     switch (m_ButtonStyle) {
     case SwitchStylePlain:
-    case SwitchStyleGreen:
-        return isChecked() ? m_PaintInfos.m_GreyActive : m_PaintInfos.m_GreyDisabled;
-    case SwitchStyleWhite:
-        return isChecked() ? m_PaintInfos.m_WhiteActive : m_PaintInfos.m_WhiteDisabled;
-    default:
-        return TPaintInfo();
+    case SwitchStyleGreen: return isChecked() ? m_PaintInfos.m_GreyActive : m_PaintInfos.m_GreyDisabled;
+    case SwitchStyleWhite: return isChecked() ? m_PaintInfos.m_WhiteActive : m_PaintInfos.m_WhiteDisabled;
+    default: return TPaintInfo();
     }
 }
 

@@ -27,8 +27,7 @@ enum ESwitchButtonSize : int
 
 // Base of the holders of buttons that sit on a background; no data of its own.
 class KGUICONTROLS_EXPORT TBitmappedButtonWithBackgroundBitmapHolder : public TButtonBitmapHolder
-{
-};
+{};
 
 // Images of the switch button ("17-switch/"), stretched to the widget's width.
 class KGUICONTROLS_EXPORT TSwitchButtonBitmapHolder : public TBitmappedButtonWithBackgroundBitmapHolder
@@ -54,7 +53,7 @@ private:
 };
 
 // Sets of looks already fitted to a width, kept for the life of the process.
-template <typename T>
+template<typename T>
 class CPaintInfoCache
 {
 public:

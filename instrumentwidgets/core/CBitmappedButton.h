@@ -1,8 +1,8 @@
 #pragma once
 
-#include "instrumentwidgets/KGUIControlsExport.h"
 #include "CJovButton.h"
 #include "IButtonBitmapProvider.h"
+#include "instrumentwidgets/KGUIControlsExport.h"
 
 // A push button that is its own provider of looks and paints itself from them.
 class KGUICONTROLS_EXPORT CBitmappedButton : public CJovButton, public IButtonBitmapProvider

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instrumentwidgets/KGUIControlsExport.h"
 #include "IButtonBitmapProvider.h"
+#include "instrumentwidgets/KGUIControlsExport.h"
 
 #include <QObject>
 

@@ -6,8 +6,7 @@ CBitmappedButtonWithBackground::CBitmappedButtonWithBackground(QWidget* parent) 
 
 CBitmappedButtonWithBackground::CBitmappedButtonWithBackground(const QString& text, QWidget* parent)
     : CBitmappedButton(text, parent)
-{
-}
+{}
 
 void CBitmappedButtonWithBackground::SetBackground(ESwitchButtonBackground background)
 {
@@ -23,12 +22,9 @@ ESwitchButtonBackground CBitmappedButtonWithBackground::GetBackground() const
 QColor CBitmappedButtonWithBackground::BackgroundColor(ESwitchButtonBackground background)
 {
     switch (background) {
-    case SwitchBackgroundWhite:
-        return QColor(0xFF, 0xFF, 0xFF);
-    case SwitchBackgroundLightGrey:
-        return QColor(0xE1, 0xE5, 0xE8);
-    case SwitchBackgroundDarkGrey:
-        return QColor(0x75, 0x79, 0x7C);
+    case SwitchBackgroundWhite: return QColor(0xFF, 0xFF, 0xFF);
+    case SwitchBackgroundLightGrey: return QColor(0xE1, 0xE5, 0xE8);
+    case SwitchBackgroundDarkGrey: return QColor(0x75, 0x79, 0x7C);
     }
     return QColor();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instrumentwidgets/KGUIControlsExport.h"
 #include "CBitmappedButton.h"
+#include "instrumentwidgets/KGUIControlsExport.h"
 
 #include <QColor>
 #include <QImage>

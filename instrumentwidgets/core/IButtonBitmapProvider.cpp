@@ -10,12 +10,11 @@
 IButtonBitmapProvider::IButtonBitmapProvider() = default;
 
 IButtonBitmapProvider::IButtonBitmapProvider(const IButtonBitmapProvider& other)
-    : m_TextAlignment(other.m_TextAlignment),
-      m_TextAdjust(other.m_TextAdjust),
-      m_BlinkState(other.m_BlinkState),
-      m_ElideMode(other.m_ElideMode)
-{
-}
+    : m_TextAlignment(other.m_TextAlignment)
+    , m_TextAdjust(other.m_TextAdjust)
+    , m_BlinkState(other.m_BlinkState)
+    , m_ElideMode(other.m_ElideMode)
+{}
 
 IButtonBitmapProvider& IButtonBitmapProvider::operator=(const IButtonBitmapProvider& other)
 {
@@ -164,16 +163,11 @@ TPaintInfo ChooseLook(const IButtonBitmapProvider& provider, const QAbstractButt
     if (button.isDown())
         return provider.DownPaintInfo();
     switch (provider.GetBlinkState()) {
-    case BlinkErrorOff:
-        return provider.ErrorBlinkPaintInfo(false);
-    case BlinkErrorOn:
-        return provider.ErrorBlinkPaintInfo(true);
-    case BlinkAlternateOff:
-        return provider.AlternateBlinkPaintInfo(false);
-    case BlinkAlternateOn:
-        return provider.AlternateBlinkPaintInfo(true);
-    default:
-        break;
+    case BlinkErrorOff: return provider.ErrorBlinkPaintInfo(false);
+    case BlinkErrorOn: return provider.ErrorBlinkPaintInfo(true);
+    case BlinkAlternateOff: return provider.AlternateBlinkPaintInfo(false);
+    case BlinkAlternateOn: return provider.AlternateBlinkPaintInfo(true);
+    default: break;
     }
     if (!button.isEnabled())
         return provider.DisabledPaintInfo();
@@ -191,7 +185,7 @@ void PaintBitmappedButton(const IButtonBitmapProvider* provider, QAbstractButton
     QString text = button->text();
     if (provider->IsElideModeEnabled())
         text = GUIControls::ElideInTheMiddle(text, QFontMetrics(button->font()),
-                                button->width() - adjust.m_Left - adjust.m_Right);
+                                             button->width() - adjust.m_Left - adjust.m_Right);
 
     const TPaintInfo look = ChooseLook(*provider, *button);
     const QRect r = button->rect();

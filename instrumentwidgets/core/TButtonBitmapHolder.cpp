@@ -23,7 +23,7 @@ QPixmap* TButtonBitmapHolder::LoadPixmap(const QString& path)
 
 TPaintInfo TButtonBitmapHolder::LoadPaintInfo(const QString& path, const QColor& textColor)
 {
-    return TPaintInfo {LoadImage(path), textColor};
+    return TPaintInfo{LoadImage(path), textColor};
 }
 
 void SetBitmapRootPath(const QString& path)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instrumentwidgets/KGUIControlsExport.h"
 #include "TPaintInfo.h"
+#include "instrumentwidgets/KGUIControlsExport.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -23,8 +23,8 @@ public:
 protected:
     explicit CJovWidgetPlugin(QObject* parent);
     // The widget's template: its class, object name, size and the two texts.
-    static QString DomXml(const char* className, const char* objectName, int width, int height,
-                          const char* toolTip, const char* whatsThis);
+    static QString DomXml(const char* className, const char* objectName, int width, int height, const char* toolTip,
+                          const char* whatsThis);
 
 private:
     bool m_bInitialized = false;

@@ -55,16 +55,11 @@ void CRackTemperatureIndicatorWidget::UpdateTemperatureIndicatorState()
 {
     QString file;
     switch (m_State) {
-    case TemperatureIndicator::CoolingOkay:
-        file = QStringLiteral("cooling-okay.png");
-        break;
-    case TemperatureIndicator::CoolingWarning:
-        file = QStringLiteral("cooling-warning.png");
-        break;
-    case TemperatureIndicator::CoolingOff:
-        file = QStringLiteral("cooling-off.png");
-        break;
+    case TemperatureIndicator::CoolingOkay: file = QStringLiteral("cooling-okay.png"); break;
+    case TemperatureIndicator::CoolingWarning: file = QStringLiteral("cooling-warning.png"); break;
+    case TemperatureIndicator::CoolingOff: file = QStringLiteral("cooling-off.png"); break;
     }
-    const QString path = file.isEmpty() ? QString() : CBitmappedButton::BitmapRootPath + QStringLiteral("23-cooling/") + file;
+    const QString path = file.isEmpty() ? QString()
+                                        : CBitmappedButton::BitmapRootPath + QStringLiteral("23-cooling/") + file;
     m_pUi->lblTemperatureIndicator->setPixmap(QPixmap(path));
 }

@@ -145,14 +145,10 @@ const QPixmap* CSampleDisplay::GetIconType() const
 {
     const bool valid = m_State == SampleStateValid;
     switch (m_Type) {
-    case TypeTube:
-        return valid ? m_Bitmaps.m_pTubeDefault : m_Bitmaps.m_pTubeError;
-    case TypeInternalControl:
-        return valid ? m_Bitmaps.m_pIcDefault : m_Bitmaps.m_pIcError;
-    case TypeScript:
-        return m_Bitmaps.m_pScriptDefault;
-    default:
-        return m_Bitmaps.m_pNoType;
+    case TypeTube: return valid ? m_Bitmaps.m_pTubeDefault : m_Bitmaps.m_pTubeError;
+    case TypeInternalControl: return valid ? m_Bitmaps.m_pIcDefault : m_Bitmaps.m_pIcError;
+    case TypeScript: return m_Bitmaps.m_pScriptDefault;
+    default: return m_Bitmaps.m_pNoType;
     }
 }
 

@@ -6,17 +6,17 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-const QString CTipInformationCtrl::BadgeStyleSheet =
-    QStringLiteral("background-color: #B8BCBF; border: 1px solid #B8BCBF; border-radius: 5px; color: #404447; ");
-const QString CTipInformationCtrl::CountStyleSheet =
-    QStringLiteral("background-color: transparent;padding-left: 3px;font: bold;color: #404447;");
+const QString CTipInformationCtrl::BadgeStyleSheet = QStringLiteral(
+    "background-color: #B8BCBF; border: 1px solid #B8BCBF; border-radius: 5px; color: #404447; ");
+const QString CTipInformationCtrl::CountStyleSheet = QStringLiteral(
+    "background-color: transparent;padding-left: 3px;font: bold;color: #404447;");
 const QString CTipInformationCtrl::MissingWarningStyleSheet = QStringLiteral(
     "background-color: #FFE58C;padding-left:3px;border:solid #FFCC1A; border-width: 1px 0px 0px 0px;font: bold; "
     "color: #404447;");
-const QString CTipInformationCtrl::RequiredWarningStyleSheet =
-    QStringLiteral("background-color: #FFF2C6;padding-left:3px;font: bold;color: #404447;;");
-const QString CTipInformationCtrl::AvailableWarningStyleSheet =
-    QStringLiteral("background-color: #FFF2C6;padding-left:3px;font: bold;color: #404447;");
+const QString CTipInformationCtrl::RequiredWarningStyleSheet = QStringLiteral(
+    "background-color: #FFF2C6;padding-left:3px;font: bold;color: #404447;;");
+const QString CTipInformationCtrl::AvailableWarningStyleSheet = QStringLiteral(
+    "background-color: #FFF2C6;padding-left:3px;font: bold;color: #404447;");
 
 struct CTipInformationCtrl::Ui
 {
@@ -174,8 +174,23 @@ void CTipInformationCtrl::SetTipImage(const QPixmap& picture)
     m_pUi->m_pLabelTipImage->setPixmap(m_TipImage);
 }
 
-QLabel* CTipInformationCtrl::GetTipTypeLabel() const { return m_pUi->m_pLabelTipVolume; }
-QLabel* CTipInformationCtrl::GetRequiredLabel() const { return m_pUi->m_pLabelRequiredTipCount; }
-QLabel* CTipInformationCtrl::GetAvailableLabel() const { return m_pUi->m_pLabelAvailableTipCount; }
-QLabel* CTipInformationCtrl::GetMissingLabel() const { return m_pUi->m_pLabelMissingTipCount; }
-QLabel* CTipInformationCtrl::GetTipImageLabel() const { return m_pUi->m_pLabelTipImage; }
+QLabel* CTipInformationCtrl::GetTipTypeLabel() const
+{
+    return m_pUi->m_pLabelTipVolume;
+}
+QLabel* CTipInformationCtrl::GetRequiredLabel() const
+{
+    return m_pUi->m_pLabelRequiredTipCount;
+}
+QLabel* CTipInformationCtrl::GetAvailableLabel() const
+{
+    return m_pUi->m_pLabelAvailableTipCount;
+}
+QLabel* CTipInformationCtrl::GetMissingLabel() const
+{
+    return m_pUi->m_pLabelMissingTipCount;
+}
+QLabel* CTipInformationCtrl::GetTipImageLabel() const
+{
+    return m_pUi->m_pLabelTipImage;
+}

@@ -7,7 +7,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 const int LineHeight = 17;
 const int HeaderHeight = 30;
@@ -162,7 +163,7 @@ CInformationCtrl::CLabelPair* CInformationCtrl::AddLabelPair(const QString& name
     const Qt::Alignment alignment = Qt::AlignLeft | (first ? Qt::AlignVCenter : Qt::AlignTop);
     FixHeightAndAlignment(pName, height, alignment);
     FixHeightAndAlignment(pValue, height, alignment);
-    auto* pPair = new CLabelPair {pName, pValue};
+    auto* pPair = new CLabelPair{pName, pValue};
     const int row = static_cast<int>(m_LabelPairs.size());
     m_RowNames.insert(row, name);
     PlaceLabelPair(*pName, *pValue, row);

@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 
-namespace {
+namespace
+{
 
 const QString NotAvailable = QStringLiteral("n/a");
 
@@ -235,7 +236,8 @@ void CRackFilePositionInformationCtrl::SetConcentration(const QString& concentra
 
 // ---- rack
 
-namespace {
+namespace
+{
 const QString LabwareCategory = QStringLiteral("Labware category");
 const QString NumberOfPlasticware = QStringLiteral("Number of plasticware");
 const QString Plasticware = QStringLiteral("Plasticware");
@@ -337,9 +339,10 @@ CReagentInformationCtrl::CReagentInformationCtrl(QWidget* parent) : CInformation
 
 void CReagentInformationCtrl::SetReagent(const QString& reagent)
 {
-    const QString text = m_Volume == QLatin1String("empty")
-                             ? QCoreApplication::translate("QObject", "Empty tube (%1, prepared by system)").arg(reagent)
-                             : Translated(m_Volume) + QLatin1Char(' ') + reagent;
+    const QString text =
+        m_Volume == QLatin1String("empty")
+            ? QCoreApplication::translate("QObject", "Empty tube (%1, prepared by system)").arg(reagent)
+            : Translated(m_Volume) + QLatin1Char(' ') + reagent;
     SetValue(QStringLiteral("Reagent"), text);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instrumentwidgets/KGUIControlsExport.h"
 #include "CInformationCtrl.h"
+#include "instrumentwidgets/KGUIControlsExport.h"
 
 // The information panels of the touch screens. Each shows its full list of
 // rows from the start, with "n/a" until the application sets a value; the

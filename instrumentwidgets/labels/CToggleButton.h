@@ -1,8 +1,8 @@
 #pragma once
 
+#include "CClickableLabel.h"
 #include "instrumentwidgets/KGUIControlsExport.h"
 #include "instrumentwidgets/core/TButtonBitmapHolder.h"
-#include "CClickableLabel.h"
 
 // A toggle drawn as a pixmap that a derived class chooses by the checked state.
 class KGUICONTROLS_EXPORT CToggleButton : public CClickableLabel

@@ -28,7 +28,8 @@ CRectRackWidget::CRectRackWidget(const QString& name, QWidget* parent, unsigned 
     RackViews::ConfigureHeaders(*this);
     connect(horizontalHeader(), &QHeaderView::sectionPressed, this, &CRectRackWidget::horizontalHeaderSectionPressed);
     connect(verticalHeader(), &QHeaderView::sectionPressed, this, &CRectRackWidget::verticalHeaderSectionPressed);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CRectRackWidget::OnCurrentSelectionChanged);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CRectRackWidget::OnCurrentSelectionChanged);
 
     const QWidget* pBackground = parent ? parent : this;
     RackViews::ApplyPalettes(*this, pBackground->palette().brush(QPalette::Window));
@@ -330,7 +331,7 @@ bool CRectRackWidget::SelectAllFilledPositions()
     for (unsigned row = 0; row < GetRowCount(); ++row)
         for (unsigned column = 0; column < GetColumnCount(); ++column) {
             const bool filled = !m_Model.GetWellType(row, column).isEmpty() || !m_Model.GetId(row, column).isEmpty()
-                             || !m_Model.GetVolume(row, column).isEmpty();
+                                || !m_Model.GetVolume(row, column).isEmpty();
             SetSelectionState(row, column, filled);
         }
     return true;
@@ -341,7 +342,7 @@ QList<QModelIndex> CRectRackWidget::GetSelectedCells() const
     return selectionModel()->selectedIndexes();
 }
 
-template <typename Set>
+template<typename Set>
 void CRectRackWidget::ForSelectedCells(Set set)
 {
     const QModelIndexList cells = GetSelectedCells();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "instrumentwidgets/KGUIControlsExport.h"
 #include "CRectRackWidgetDelegate.h"
 #include "CRectRackWidgetModel.h"
+#include "instrumentwidgets/KGUIControlsExport.h"
 
 #include <QItemSelection>
 #include <QList>
@@ -105,7 +105,7 @@ protected:
 private:
     void UpdateCell(unsigned row, unsigned column);
     // Applies set to every selected cell.
-    template <typename Set>
+    template<typename Set>
     void ForSelectedCells(Set set);
 
     ERackFormat m_RackFormat = Format8x12;

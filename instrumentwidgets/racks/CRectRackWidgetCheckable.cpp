@@ -19,7 +19,8 @@ CRectRackWidgetCheckable::CRectRackWidgetCheckable(QWidget* parent, unsigned row
     RackViews::ConfigureHeaders(*this);
     connect(horizontalHeader(), &QHeaderView::sectionPressed, this,
             &CRectRackWidgetCheckable::horizontalHeaderSectionPressed);
-    connect(verticalHeader(), &QHeaderView::sectionPressed, this, &CRectRackWidgetCheckable::verticalHeaderSectionPressed);
+    connect(verticalHeader(), &QHeaderView::sectionPressed, this,
+            &CRectRackWidgetCheckable::verticalHeaderSectionPressed);
     // SetupLayout makes them 42 and 40 at the first resize.
     horizontalHeader()->setFixedHeight(37);
     verticalHeader()->setFixedWidth(37);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "instrumentwidgets/KGUIControlsExport.h"
 #include "CRectRackWidget.h"
 #include "CRectRackWidgetCheckableDelegate.h"
 #include "CRectRackWidgetCheckableModel.h"
+#include "instrumentwidgets/KGUIControlsExport.h"
 
 #include "platform/klog/CKTracerSupport.h"
 

@@ -5,12 +5,11 @@
 #include <QPainter>
 
 CRectRackWidgetCheckableDelegate::CRectRackWidgetCheckableDelegate(QObject* parent)
-    : QItemDelegate(parent),
-      m_Font(QStringLiteral("Arial"), 10),
-      m_SmallBoldFont(QStringLiteral("Arial"), 9, QFont::Bold),
-      m_FontMetrics(m_Font)
-{
-}
+    : QItemDelegate(parent)
+    , m_Font(QStringLiteral("Arial"), 10)
+    , m_SmallBoldFont(QStringLiteral("Arial"), 9, QFont::Bold)
+    , m_FontMetrics(m_Font)
+{}
 
 CRectRackWidgetCheckableDelegate::~CRectRackWidgetCheckableDelegate() = default;
 
@@ -82,7 +81,8 @@ void CRectRackWidgetCheckableDelegate::paint(QPainter* pPainter, const QStyleOpt
         pPainter->setFont(m_Font);
         pPainter->drawText(QRect(QPoint(L, T), QPoint(L + 59, T + hh - 1)), Qt::AlignHCenter, cell.Type);
         const QRect idBox(QPoint(L + 45, T), QPoint(R, T + hh - 1));
-        pPainter->drawText(idBox, Qt::AlignLeft, m_FontMetrics.elidedText(cell.SampleId, Qt::ElideMiddle, idBox.width()));
+        pPainter->drawText(idBox, Qt::AlignLeft,
+                           m_FontMetrics.elidedText(cell.SampleId, Qt::ElideMiddle, idBox.width()));
         if (cell.Concentration >= 0)
             pPainter->drawText(QRect(QPoint(L + 45, T + hh), QPoint(L + 172, T + 2 * hh - 1)), Qt::AlignLeft,
                                QString::number(cell.Concentration, 'g', 5) + QStringLiteral(" ng/\u00B5l"));

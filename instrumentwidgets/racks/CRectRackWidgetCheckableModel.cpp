@@ -39,12 +39,9 @@ QColor CRectRackWidgetCheckableModel::BackgroundOf(const tModelTransfer& cell)
     if (cell.ValidationError)
         return QColor(0xFF, 0xF2, 0xC6);
     switch (cell.State) {
-    case CellValid:
-        return cell.Assigned ? assigned : QColor(0xCE, 0xE0, 0xF3);
-    case CellDefect:
-        return grey;
-    default:
-        return cell.Assigned ? assigned : QColor(0xFF, 0xDF, 0xBF);
+    case CellValid: return cell.Assigned ? assigned : QColor(0xCE, 0xE0, 0xF3);
+    case CellDefect: return grey;
+    default: return cell.Assigned ? assigned : QColor(0xFF, 0xDF, 0xBF);
     }
 }
 

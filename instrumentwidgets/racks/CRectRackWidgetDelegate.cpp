@@ -19,25 +19,20 @@ struct Outline
 Outline SelectedLook(int state)
 {
     switch (state) {
-    case CRectRackWidgetModel::CellValid:
-        return {QColor(0x1B, 0x30, 0x67), QColor(0xB5, 0xCE, 0xE9)};
-    case CRectRackWidgetModel::CellInvalid:
-        return {QColor(0x56, 0x42, 0x01), QColor(0xFF, 0xCC, 0x1A)};
-    case CRectRackWidgetModel::CellDefect:
-        return {QColor(0x53, 0x0B, 0x1F), QColor(0xEF, 0x7F, 0x9D)};
-    default:
-        return {QColor(0x56, 0x42, 0x01), QColor(0xFF, 0xB7, 0x6F)};
+    case CRectRackWidgetModel::CellValid: return {QColor(0x1B, 0x30, 0x67), QColor(0xB5, 0xCE, 0xE9)};
+    case CRectRackWidgetModel::CellInvalid: return {QColor(0x56, 0x42, 0x01), QColor(0xFF, 0xCC, 0x1A)};
+    case CRectRackWidgetModel::CellDefect: return {QColor(0x53, 0x0B, 0x1F), QColor(0xEF, 0x7F, 0x9D)};
+    default: return {QColor(0x56, 0x42, 0x01), QColor(0xFF, 0xB7, 0x6F)};
     }
 }
 }
 
 CRectRackWidgetDelegate::CRectRackWidgetDelegate(QObject* parent)
-    : QItemDelegate(parent),
-      m_Font(QStringLiteral("Arial"), 10),
-      m_BoldFont(QStringLiteral("Arial"), 10, QFont::Bold),
-      m_FontMetrics(m_Font)
-{
-}
+    : QItemDelegate(parent)
+    , m_Font(QStringLiteral("Arial"), 10)
+    , m_BoldFont(QStringLiteral("Arial"), 10, QFont::Bold)
+    , m_FontMetrics(m_Font)
+{}
 
 CRectRackWidgetDelegate::~CRectRackWidgetDelegate() = default;
 
@@ -50,8 +45,7 @@ QString CRectRackWidgetDelegate::StateText(int state)
         return QObject::tr(RackViews::ProcessingStates().ToText(SampleInformation::ProcessingStateUnprocessed));
     case CRectRackWidgetModel::CellDefect:
         return QObject::tr(RackViews::SampleStates().ToText(SampleInformation::SampleStateInvalid));
-    default:
-        return QString();
+    default: return QString();
     }
 }
 
@@ -59,8 +53,7 @@ void CRectRackWidgetDelegate::paint(QPainter* pPainter, const QStyleOptionViewIt
                                     const QModelIndex& index) const
 {
     const QStyleOptionViewItem option = setOptions(index, viewOption);
-    const tRectRackWidgetModelTransfer record =
-        tRectRackWidgetModelTransfer::FromVariant(index.data(Qt::DisplayRole));
+    const tRectRackWidgetModelTransfer record = tRectRackWidgetModelTransfer::FromVariant(index.data(Qt::DisplayRole));
     pPainter->save();
 
     const QRect& rect = option.rect;

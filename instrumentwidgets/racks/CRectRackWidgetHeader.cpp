@@ -7,8 +7,7 @@
 
 CRectRackWidgetHeader::CRectRackWidgetHeader(Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent)
-{
-}
+{}
 
 CRectRackWidgetHeader::~CRectRackWidgetHeader() = default;
 
@@ -53,8 +52,9 @@ void CRectRackWidgetHeader::paintEvent(QPaintEvent* pEvent)
         painter.save();
         const int position = sectionViewportPosition(logical);
         const int size = sectionSize(logical);
-        const QRect rect = horizontal ? QRect(QPoint(position, 0), QPoint(position + size - 1, viewport()->height() - 1))
-                                      : QRect(QPoint(0, position), QPoint(viewport()->width() - 1, position + size - 1));
+        const QRect rect = horizontal
+                               ? QRect(QPoint(position, 0), QPoint(position + size - 1, viewport()->height() - 1))
+                               : QRect(QPoint(0, position), QPoint(viewport()->width() - 1, position + size - 1));
         const QVariant font = model() ? model()->headerData(logical, orientation(), Qt::FontRole) : QVariant();
         if (font.isValid() && font.canConvert<QFont>())
             painter.setFont(font.value<QFont>());

@@ -40,14 +40,10 @@ int CRectRackWidgetModel::columnCount(const QModelIndex&) const
 QColor CRectRackWidgetModel::StateColour(int state)
 {
     switch (state) {
-    case CellValid:
-        return QColor(0xCE, 0xE0, 0xF3);
-    case CellInvalid:
-        return QColor(0xFF, 0xF2, 0xC6);
-    case CellDefect:
-        return QColor(0xF3, 0x9F, 0xB5);
-    default:
-        return QColor(0xFF, 0xDF, 0xBF);
+    case CellValid: return QColor(0xCE, 0xE0, 0xF3);
+    case CellInvalid: return QColor(0xFF, 0xF2, 0xC6);
+    case CellDefect: return QColor(0xF3, 0x9F, 0xB5);
+    default: return QColor(0xFF, 0xDF, 0xBF);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "CJovEluateSlotCtrl.h"
 
-#include "instrumentwidgets/labels/CToggleButton.h"
 #include "JovSlotForm.h"
+#include "instrumentwidgets/labels/CToggleButton.h"
 
 #include <QLabel>
 

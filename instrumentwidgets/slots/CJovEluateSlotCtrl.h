@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instrumentwidgets/KGUIControlsExport.h"
 #include "CJovSlotCtrlRack.h"
+#include "instrumentwidgets/KGUIControlsExport.h"
 
 class CCoolingButton;
 

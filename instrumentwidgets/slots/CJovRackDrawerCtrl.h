@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instrumentwidgets/KGUIControlsExport.h"
 #include "CJovSlotCtrl.h"
+#include "instrumentwidgets/KGUIControlsExport.h"
 
 #include <QPointer>
 #include <QVector>

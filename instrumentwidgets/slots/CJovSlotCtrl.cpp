@@ -1,7 +1,7 @@
 #include "CJovSlotCtrl.h"
 
-#include "instrumentwidgets/labels/CLabelValueBatch.h"
 #include "JovSlotForm.h"
+#include "instrumentwidgets/labels/CLabelValueBatch.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -91,7 +91,8 @@ void JovSlotForm::setupUi(QWidget* pOwner)
     lbBatch->setFont(bold10);
     DisplaySamples = MakePage(BatchAndSamplesStack, "DisplaySamples");
     lbSamplesHeader = MakeLabel(DisplaySamples, "lbSamplesHeader", QRect(0, 0, SamplesHeaderWidth, 20), &bold12);
-    lbSamples = MakeLabel(DisplaySamples, "lbSamples", QRect(SamplesHeaderWidth, 0, 205 - SamplesHeaderWidth, 20), &bold10);
+    lbSamples = MakeLabel(DisplaySamples, "lbSamples", QRect(SamplesHeaderWidth, 0, 205 - SamplesHeaderWidth, 20),
+                          &bold10);
 
     RackIDStack->setCurrentWidget(DisplayRackID);
     RackTypeStack->setCurrentWidget(DisplayRackType);
@@ -214,9 +215,9 @@ void CJovSlotCtrl::UpdateView()
         palette.setBrush(group, QPalette::WindowText, text);
     }
     JovSlotForm& ui = *m_pUi;
-    for (QLabel* pLabel : {ui.lbSlotNumber, ui.lbSlotName, ui.lbRackIDHeader, ui.lbRackID, ui.lbEnterRackID,
-                           ui.lbRackTypeHeader, ui.lbRackType, ui.lbDefineRackType, ui.lbBatchHeader,
-                           ui.lbSamplesHeader, ui.lbSamples})
+    for (QLabel* pLabel :
+         {ui.lbSlotNumber, ui.lbSlotName, ui.lbRackIDHeader, ui.lbRackID, ui.lbEnterRackID, ui.lbRackTypeHeader,
+          ui.lbRackType, ui.lbDefineRackType, ui.lbBatchHeader, ui.lbSamplesHeader, ui.lbSamples})
         pLabel->setPalette(palette);
     for (QStackedWidget* pStack : {ui.RackIDStack, ui.RackTypeStack, ui.BatchAndSamplesStack})
         pStack->setVisible(m_bEnabled);

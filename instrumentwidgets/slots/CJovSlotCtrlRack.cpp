@@ -1,14 +1,12 @@
 #include "CJovSlotCtrlRack.h"
 
-#include "instrumentwidgets/labels/CLabelValueBatch.h"
 #include "JovSlotForm.h"
+#include "instrumentwidgets/labels/CLabelValueBatch.h"
 
 #include <QLabel>
 #include <QStackedWidget>
 
-TJovSlotRackStateBitmapHolder::TJovSlotRackStateBitmapHolder(const QString& name) : m_Name(name)
-{
-}
+TJovSlotRackStateBitmapHolder::TJovSlotRackStateBitmapHolder(const QString& name) : m_Name(name) {}
 
 void TJovSlotRackStateBitmapHolder::Load()
 {
@@ -23,8 +21,7 @@ bool TJovSlotRackBitmapHolder::s_bLoaded = false;
 
 TJovSlotRackBitmapHolder::TJovSlotRackBitmapHolder()
     : m_Enabled(QStringLiteral("enabled")), m_Selected(QStringLiteral("selected"))
-{
-}
+{}
 
 void TJovSlotRackBitmapHolder::Load()
 {
@@ -53,14 +50,10 @@ void TJovSlotRackFormatBitmapHolder::Load()
 const QPixmap* TJovSlotRackFormatBitmapHolder::GetIcon(int format) const
 {
     switch (format) {
-    case GUIControls::Slots::FormatUndefined:
-        return m_pUndefined;
-    case GUIControls::Slots::Format24Well:
-        return m_p24Well;
-    case GUIControls::Slots::Format96Well:
-        return m_p96Well;
-    default:
-        return nullptr;
+    case GUIControls::Slots::FormatUndefined: return m_pUndefined;
+    case GUIControls::Slots::Format24Well: return m_p24Well;
+    case GUIControls::Slots::Format96Well: return m_p96Well;
+    default: return nullptr;
     }
 }
 
@@ -163,9 +156,7 @@ const TPaintInfo& CJovSlotCtrlRack::GetPaintInfo() const
 
 // ---------------------------------------------------------------------------
 
-CJovSlotCtrlRackWithBatches::CJovSlotCtrlRackWithBatches(QWidget* parent) : CJovSlotCtrlRack(parent)
-{
-}
+CJovSlotCtrlRackWithBatches::CJovSlotCtrlRackWithBatches(QWidget* parent) : CJovSlotCtrlRack(parent) {}
 
 void CJovSlotCtrlRackWithBatches::ClearBatches()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "instrumentwidgets/KGUIControlsExport.h"
 #include "CJovSlotCtrl.h"
 #include "SlotFormats.h"
+#include "instrumentwidgets/KGUIControlsExport.h"
 
 // The looks of a rack slot in one state (S = "enabled" or "selected"):
 // "slot_S.png" when the rack is complete, "slot_incomplete-S.png" otherwise.

@@ -57,7 +57,7 @@ TPaintInfo CWuvSlotCtrl::SpindiscOutlined;
 
 TPaintInfo CWuvSlotCtrl::Img(const QString& path)
 {
-    return TPaintInfo {QImage(CBitmappedButton::BitmapRootPath + path), QColor()};
+    return TPaintInfo{QImage(CBitmappedButton::BitmapRootPath + path), QColor()};
 }
 
 QPixmap* CWuvSlotCtrl::Pxm(const QString& path)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "instrumentwidgets/KGUIControlsExport.h"
 #include "CWuvSlotCtrl.h"
 #include "SlotFormats.h"
+#include "instrumentwidgets/KGUIControlsExport.h"
 
 class CClickableLabel;
 

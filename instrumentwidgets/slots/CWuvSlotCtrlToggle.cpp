@@ -134,7 +134,8 @@ CWuvSlotCtrlCooling::CWuvSlotCtrlCooling(QWidget* parent) : CWuvSlotCtrlToggle(p
 
 CWuvSlotCtrlCooling::~CWuvSlotCtrlCooling()
 {
-    for (QLabel* pLabel : {lbCurrentText, lbCurrentTemperature, lbCurrentC, lbTargetText, lbTargetTemperature, lbTargetC})
+    for (QLabel* pLabel :
+         {lbCurrentText, lbCurrentTemperature, lbCurrentC, lbTargetText, lbTargetTemperature, lbTargetC})
         delete pLabel;
 }
 

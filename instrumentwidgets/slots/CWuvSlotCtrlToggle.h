@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instrumentwidgets/KGUIControlsExport.h"
 #include "CWuvSlotCtrl.h"
+#include "instrumentwidgets/KGUIControlsExport.h"
 
 class CClickableLabel;
 

@@ -1,8 +1,8 @@
 #include "CBatchState.h"
 
+#include "CProgressbar.h"
 #include "instrumentwidgets/buttons/CAssayDetailsButton.h"
 #include "instrumentwidgets/labels/CBaseLabel.h"
-#include "CProgressbar.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -21,9 +21,9 @@ struct StateColour
 QMap<int, QColor> StateColours()
 {
     const StateColour table[] = {
-        {0, QColor(198, 202, 205, 255)}, {1, QColor(225, 229, 232, 255)}, {2, QColor(198, 202, 205, 255)},
-        {4, QColor(225, 229, 232, 255)}, {5, QColor(225, 229, 232, 255)}, {6, QColor(255, 223, 192, 64)},
-        {7, QColor(255, 223, 192, 64)},  {8, QColor(255, 223, 192, 64)},  {9, QColor(247, 191, 206, 64)},
+        {0, QColor(198, 202, 205, 255)}, {1, QColor(225, 229, 232, 255)},  {2, QColor(198, 202, 205, 255)},
+        {4, QColor(225, 229, 232, 255)}, {5, QColor(225, 229, 232, 255)},  {6, QColor(255, 223, 192, 64)},
+        {7, QColor(255, 223, 192, 64)},  {8, QColor(255, 223, 192, 64)},   {9, QColor(247, 191, 206, 64)},
         {10, QColor(247, 191, 206, 64)}, {11, QColor(225, 229, 232, 255)},
     };
     QMap<int, QColor> colours;
@@ -81,8 +81,7 @@ void ApplyStateToLines(int state, CProgressbar& progress, std::initializer_list<
         progress.setValue(progress.GetMax());
         progress.enable(true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -333,11 +332,11 @@ const QColor CBatchStateRelated::m_COLOR_DEFAULT(198, 202, 205);
 const QColor CBatchStateRelated::m_COLOR_HEADER_ERROR(255, 242, 198, 64);
 
 CBatchStateRelated::CBatchStateRelated(QWidget* parent)
-    : QWidget(parent),
-      m_StateColors(StateColours()),
-      m_Hand(m_ImagePath + QStringLiteral("05-samples/icon-hand_default.png")),
-      m_Worklist(m_ImagePath + QStringLiteral("30-worklist/icon-wl.png")),
-      m_WorklistEdited(m_ImagePath + QStringLiteral("30-worklist/icon-wl-edited.png"))
+    : QWidget(parent)
+    , m_StateColors(StateColours())
+    , m_Hand(m_ImagePath + QStringLiteral("05-samples/icon-hand_default.png"))
+    , m_Worklist(m_ImagePath + QStringLiteral("30-worklist/icon-wl.png"))
+    , m_WorklistEdited(m_ImagePath + QStringLiteral("30-worklist/icon-wl-edited.png"))
 {
     m_pBoxes[0] = MakeBox(this, "StateLabel", 0, 77, QStringLiteral("State"));
     m_pBoxes[1] = MakeBox(this, "ScriptLabel", 78, 255, QStringLiteral("Script"));
@@ -507,11 +506,13 @@ void TBatchIconBitmapHolder::Load()
         return;
     s_bLoaded = true;
     const QString prefix = GetBitmapRootPath() + SubDirectory;
-    const char* const looks[] = {"ordered-light", "ordered-dark", "running-light", "running-dark", "completed-light",
-                                 "completed-dark", "empty-light", "empty-dark"};
+    const char* const looks[] = {"ordered-light",   "ordered-dark",   "running-light", "running-dark",
+                                 "completed-light", "completed-dark", "empty-light",   "empty-dark"};
     for (int i = 0; i < 8; ++i) {
-        m_Images24[i] = LoadImage(prefix + QStringLiteral("24well_") + QLatin1String(looks[i]) + QStringLiteral(".png"));
-        m_Images96[i] = LoadImage(prefix + QStringLiteral("96well_") + QLatin1String(looks[i]) + QStringLiteral(".png"));
+        m_Images24[i] = LoadImage(prefix + QStringLiteral("24well_") + QLatin1String(looks[i])
+                                  + QStringLiteral(".png"));
+        m_Images96[i] = LoadImage(prefix + QStringLiteral("96well_") + QLatin1String(looks[i])
+                                  + QStringLiteral(".png"));
     }
     m_Images24[8] = LoadImage(prefix + QStringLiteral("blocked-24well.png"));
     m_Images96[8] = LoadImage(prefix + QStringLiteral("blocked-96well.png"));

@@ -138,7 +138,7 @@ void COptionBox::UpdateLayout()
         m_pCaption->setVisible(!m_pCaption->text().isEmpty());
     delete layout();
     QBoxLayout* pLayout = m_Orientation == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout)
-                                                         : static_cast<QBoxLayout*>(new QVBoxLayout);
+                                                          : static_cast<QBoxLayout*>(new QVBoxLayout);
     pLayout->setSpacing(m_Orientation == Qt::Horizontal ? 20 : 5);
     pLayout->setContentsMargins(0, 0, 0, 0);
     setLayout(pLayout);

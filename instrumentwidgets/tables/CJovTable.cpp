@@ -15,7 +15,8 @@ const QColor CJovTable::m_COLOR_DEFAULT(129, 202, 205);
 const QColor CJovTable::m_COLOR_HEADER_DEFAULT(255, 255, 255);
 const QColor CJovTable::m_COLOR_HEADER_ERROR(255, 242, 198);
 
-namespace {
+namespace
+{
 
 const int FormWidth = 632;
 
@@ -188,8 +189,8 @@ void CJovTable::FixSize(QWidget* pWidget, int width, int height)
 
 void CJovTable::setWidth(int width)
 {
-    for (QWidget* pWidget : std::initializer_list<QWidget*> {this, verticalLayout, UpperSepLabel, MiddleSepLabel,
-                                                              LowerSepLabel, frameHeader, tblWidget})
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{this, verticalLayout, UpperSepLabel, MiddleSepLabel,
+                                                            LowerSepLabel, frameHeader, tblWidget})
         FixSize(pWidget, width, -1);
 }
 

@@ -27,10 +27,12 @@ class QVBoxLayout;
 class KGUICONTROLS_EXPORT CJovTable : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(int visibleRowCount READ visibleRowCount WRITE setVisibleRowCount DESIGNABLE true SCRIPTABLE true STORED true)
+    Q_PROPERTY(
+        int visibleRowCount READ visibleRowCount WRITE setVisibleRowCount DESIGNABLE true SCRIPTABLE true STORED true)
     Q_PROPERTY(int rowCount READ rowCount WRITE setRowCount DESIGNABLE true SCRIPTABLE true STORED true)
     Q_PROPERTY(int columnCount READ columnCount WRITE setColumnCount DESIGNABLE true SCRIPTABLE true STORED true)
-    Q_PROPERTY(bool buttonsVisible READ buttonsVisible WRITE setButtonsVisible DESIGNABLE true SCRIPTABLE true STORED true)
+    Q_PROPERTY(
+        bool buttonsVisible READ buttonsVisible WRITE setButtonsVisible DESIGNABLE true SCRIPTABLE true STORED true)
     Q_PROPERTY(int width READ width WRITE setWidth DESIGNABLE true SCRIPTABLE true STORED true)
 
 public:

@@ -24,7 +24,8 @@ class KGUICONTROLS_EXPORT CJovUpDownControl : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(int width READ GetWidth WRITE SetWidth DESIGNABLE true SCRIPTABLE true STORED true)
-    Q_PROPERTY(int numberOfLables READ GetNumberOfLabels WRITE SetNumberOfLabels DESIGNABLE true SCRIPTABLE true STORED true)
+    Q_PROPERTY(
+        int numberOfLables READ GetNumberOfLabels WRITE SetNumberOfLabels DESIGNABLE true SCRIPTABLE true STORED true)
     Q_PROPERTY(int BtnSeparator READ GetBtnSeparator WRITE SetBtnSeparator DESIGNABLE true SCRIPTABLE true STORED true)
     Q_PROPERTY(int BtnHeight READ GetBtnHeight WRITE SetBtnHeight DESIGNABLE true SCRIPTABLE true STORED true)
     Q_PROPERTY(int LabelHeight READ GetLabelHeight WRITE SetLabelHeight DESIGNABLE true SCRIPTABLE true STORED true)

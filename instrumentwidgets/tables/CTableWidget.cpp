@@ -7,8 +7,7 @@
 
 CSmartSortableTableWidgetItem::CSmartSortableTableWidgetItem(const QIcon& icon, const QString& text)
     : QTableWidgetItem(icon, text, QTableWidgetItem::Type)
-{
-}
+{}
 
 bool CSmartSortableTableWidgetItem::operator<(const QTableWidgetItem& other) const
 {
@@ -56,9 +55,7 @@ bool CTableWidget::IsAutoRowHeightEnabled() const
     return m_AutoRowHeight;
 }
 
-void CTableWidget::SetWordWrapEnabled(bool /*enabled*/, int /*column*/)
-{
-}
+void CTableWidget::SetWordWrapEnabled(bool /*enabled*/, int /*column*/) {}
 
 void CTableWidget::ResizeColumnToFill(int column)
 {

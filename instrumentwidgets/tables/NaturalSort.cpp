@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
+namespace
+{
 
 // The number of the run of digits at start (0 when it does not fit an int)
 // and the position after the run.
@@ -47,7 +48,8 @@ bool NaturalLessThan(const QString& a, const QString& b)
     return NaturalLessThan(a.mid(endA), b.mid(endB));
 }
 
-namespace GUIControls {
+namespace GUIControls
+{
 
 int CountFittingCharacters(const QString& text, int limit, const QFont& font)
 {

@@ -10,7 +10,8 @@
 // elsewhere the plain, case-sensitive text order decides.
 KGUICONTROLS_EXPORT bool NaturalLessThan(const QString& a, const QString& b);
 
-namespace GUIControls {
+namespace GUIControls
+{
 
 // Number of leading characters of the text narrower than the limit: -1 when
 // the whole text fits, 0 when not even the first character is narrower.

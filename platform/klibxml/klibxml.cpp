@@ -149,10 +149,19 @@ HKXMLNODE FinishParse(xmlParserCtxtPtr ctxt, xmlDocPtr doc, HKXMLDOC* docOut, co
     return nullptr;
 }
 
-xmlNodePtr AsNode(HKXMLNODE node) { return reinterpret_cast<xmlNodePtr>(node); }
-xmlDocPtr AsDoc(HKXMLDOC doc) { return reinterpret_cast<xmlDocPtr>(doc); }
+xmlNodePtr AsNode(HKXMLNODE node)
+{
+    return reinterpret_cast<xmlNodePtr>(node);
+}
+xmlDocPtr AsDoc(HKXMLDOC doc)
+{
+    return reinterpret_cast<xmlDocPtr>(doc);
+}
 
-bool IsTextNode(const xmlNode* node) { return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE; }
+bool IsTextNode(const xmlNode* node)
+{
+    return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE;
+}
 
 void AppendText(const xmlNode* node, std::string& out)
 {
@@ -168,8 +177,8 @@ void AppendText(const xmlNode* node, std::string& out)
 
 // Parses with a fresh parser context; read() makes the document.
 template<typename Read>
-HKXMLNODE Parse(HKXMLDOC* doc, bool hasInput, const char* schemaPath, int validate, char* errorText,
-                int errorCapacity, Read read)
+HKXMLNODE Parse(HKXMLDOC* doc, bool hasInput, const char* schemaPath, int validate, char* errorText, int errorCapacity,
+                Read read)
 {
     if (!doc)
         return nullptr;
@@ -198,7 +207,10 @@ struct ResultBuffer
 
 extern "C" {
 
-int GetDLLVersion(void) { return KLIBXML_INTERFACE_VERSION; }
+int GetDLLVersion(void)
+{
+    return KLIBXML_INTERFACE_VERSION;
+}
 
 HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char* schemaPath, int validate,
                         char* errorText, int errorCapacity)
@@ -212,9 +224,8 @@ HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char*
 HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, int validate, char* errorText,
                        int errorCapacity)
 {
-    return Parse(doc, path != nullptr, schemaPath, validate, errorText, errorCapacity, [&](xmlParserCtxtPtr ctxt) {
-        return xmlCtxtReadFile(ctxt, path, nullptr, kParseOptions);
-    });
+    return Parse(doc, path != nullptr, schemaPath, validate, errorText, errorCapacity,
+                 [&](xmlParserCtxtPtr ctxt) { return xmlCtxtReadFile(ctxt, path, nullptr, kParseOptions); });
 }
 
 void FreeXMLDocument(HKXMLDOC doc)
@@ -228,7 +239,10 @@ void FreeXMLDocument(HKXMLDOC doc)
     xmlFreeDoc(AsDoc(doc));
 }
 
-HKXMLNODE GetXMLNextNode(HKXMLNODE node) { return node ? reinterpret_cast<HKXMLNODE>(AsNode(node)->next) : nullptr; }
+HKXMLNODE GetXMLNextNode(HKXMLNODE node)
+{
+    return node ? reinterpret_cast<HKXMLNODE>(AsNode(node)->next) : nullptr;
+}
 
 HKXMLNODE GetXMLChildNode(HKXMLNODE node)
 {

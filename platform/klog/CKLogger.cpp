@@ -2,10 +2,7 @@
 
 #include "KLogCore.h"
 
-CKLogger::CKLogger(const char* category)
-    : m_pCategory(klog::Category(category))
-{
-}
+CKLogger::CKLogger(const char* category) : m_pCategory(klog::Category(category)) {}
 
 void CKLogger::RegisterCategory(const char* category)
 {

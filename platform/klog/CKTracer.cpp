@@ -6,10 +6,7 @@
 
 using log4cxx::Level;
 
-CKTracer::CKTracer(const char* category)
-    : m_pCategory(klog::Category(category))
-{
-}
+CKTracer::CKTracer(const char* category) : m_pCategory(klog::Category(category)) {}
 
 const char* CKTracer::GetCategoryName() const
 {
@@ -26,10 +23,10 @@ bool CKTracer::IsDebugEnabled() const
     return klog::IsEnabled(m_pCategory, Level::getDebug());
 }
 
-#define KLOG_TRACE_FORMATTED(level)                               \
-    va_list args;                                                 \
-    va_start(args, format);                                       \
-    klog::WriteFormatted(m_pCategory, (level), format, args);     \
+#define KLOG_TRACE_FORMATTED(level)                                                                                    \
+    va_list args;                                                                                                      \
+    va_start(args, format);                                                                                            \
+    klog::WriteFormatted(m_pCategory, (level), format, args);                                                          \
     va_end(args)
 
 void CKTracer::ApiDebug(const char* format, ...) const
@@ -89,18 +86,10 @@ QByteArray CKTracer::Printable(QStringView text)
     for (const QChar c : text) {
         const char16_t unit = c.unicode();
         switch (unit) {
-        case u'\\':
-            escaped += QLatin1String("\\\\");
-            break;
-        case u'\n':
-            escaped += QLatin1String("\\n");
-            break;
-        case u'\r':
-            escaped += QLatin1String("\\r");
-            break;
-        case u'\t':
-            escaped += QLatin1String("\\t");
-            break;
+        case u'\\': escaped += QLatin1String("\\\\"); break;
+        case u'\n': escaped += QLatin1String("\\n"); break;
+        case u'\r': escaped += QLatin1String("\\r"); break;
+        case u'\t': escaped += QLatin1String("\\t"); break;
         default:
             if (unit < 0x20 || unit == 0x7f)
                 escaped += QStringLiteral("\\x%1").arg(unsigned(unit), 2, 16, QLatin1Char('0'));

@@ -6,8 +6,7 @@
 CKTracer& CKTracerSupport::GetTracer() const
 {
     CKTracer* tracer = m_pTracer.load(std::memory_order_acquire);
-    if (!tracer)
-    {
+    if (!tracer) {
         // Tracers of a category are shared and live until the process ends,
         // so a race only stores the same pointer twice.
         tracer = &CKLog::GetCategory(GetTracerCategory());

@@ -29,5 +29,5 @@ public:
     bool TraceMethodEndWithBool(const char* method, bool result) const;
 
 private:
-    mutable std::atomic<CKTracer*> m_pTracer {nullptr};
+    mutable std::atomic<CKTracer*> m_pTracer{nullptr};
 };

@@ -2,10 +2,10 @@
 
 #include <log4cxx/consoleappender.h>
 #include <log4cxx/file.h>
-#include <log4cxx/hierarchy.h>
 #include <log4cxx/helpers/fileinputstream.h>
 #include <log4cxx/helpers/pool.h>
 #include <log4cxx/helpers/properties.h>
+#include <log4cxx/hierarchy.h>
 #include <log4cxx/logmanager.h>
 #include <log4cxx/patternlayout.h>
 #include <log4cxx/propertyconfigurator.h>
@@ -48,7 +48,7 @@ struct CState
     std::once_flag setUp;
     std::mutex mutex; // categories and configuration
     std::map<std::string, std::unique_ptr<CKCategory>> categories;
-    std::atomic<CKCategory*> errorCategory {nullptr};
+    std::atomic<CKCategory*> errorCategory{nullptr};
 };
 
 // Deliberately never destroyed: objects that trace from their destructors at
@@ -72,8 +72,7 @@ CState& State()
 CKCategory* CategoryLocked(CState& state, const std::string& name)
 {
     auto& slot = state.categories[name];
-    if (!slot)
-    {
+    if (!slot) {
         slot = std::make_unique<CKCategory>();
         slot->name = name;
         slot->logger = LogManager::getLogger(name);
@@ -109,23 +108,19 @@ int Configure(const std::string& configFile, const std::string& configDir, const
 
     helpers::Properties properties;
     bool readable = !file.isEmpty() && QFileInfo(path).isFile() && QFileInfo(path).isReadable();
-    if (readable)
-    {
-        try
-        {
-            helpers::InputStreamPtr input = std::make_shared<helpers::FileInputStream>(File(QFile::encodeName(path).toStdString()));
+    if (readable) {
+        try {
+            helpers::InputStreamPtr input = std::make_shared<helpers::FileInputStream>(
+                File(QFile::encodeName(path).toStdString()));
             properties.load(input);
-        }
-        catch (const std::exception&)
-        {
+        } catch (const std::exception&) {
             readable = false;
         }
     }
 
     spi::LoggerRepositoryPtr repository = LogManager::getLoggerRepository();
     repository->resetConfiguration();
-    if (!readable)
-    {
+    if (!readable) {
         ConfigureDefault(repository);
         return -1;
     }
@@ -145,11 +140,11 @@ void Write(const CKCategory* category, const LevelPtr& level, const std::string&
     if (category->logger->isEnabledFor(level))
         category->logger->forcedLog(level, text, spi::LocationInfo::getLocationUnavailable());
 
-    if (level->isGreaterOrEqual(Level::getError()))
-    {
+    if (level->isGreaterOrEqual(Level::getError())) {
         const CKCategory* errors = State().errorCategory.load();
         if (errors && errors != category && errors->logger->isEnabledFor(level))
-            errors->logger->forcedLog(level, "[" + category->name + "] " + text, spi::LocationInfo::getLocationUnavailable());
+            errors->logger->forcedLog(level, "[" + category->name + "] " + text,
+                                      spi::LocationInfo::getLocationUnavailable());
     }
 }
 
@@ -157,7 +152,8 @@ void WriteFormatted(const CKCategory* category, const LevelPtr& level, const cha
 {
     const CKCategory* errors = State().errorCategory.load();
     const bool wanted = category->logger->isEnabledFor(level)
-                        || (errors && level->isGreaterOrEqual(Level::getError()) && errors->logger->isEnabledFor(level));
+                        || (errors && level->isGreaterOrEqual(Level::getError())
+                            && errors->logger->isEnabledFor(level));
     if (!wanted || !format)
         return;
 
@@ -168,8 +164,7 @@ void WriteFormatted(const CKCategory* category, const LevelPtr& level, const cha
     va_end(copy);
     if (length < 0)
         return;
-    if (static_cast<size_t>(length) < sizeof buffer)
-    {
+    if (static_cast<size_t>(length) < sizeof buffer) {
         Write(category, level, std::string(buffer, static_cast<size_t>(length)));
         return;
     }

@@ -9,14 +9,10 @@ namespace klog
 {
 log4cxx::LevelPtr LevelOf(const IProcEvent& event)
 {
-    switch (event.GetType())
-    {
-    case ERROR:
-        return log4cxx::Level::getError();
-    case WARNING:
-        return log4cxx::Level::getWarn();
-    default:
-        return log4cxx::Level::getInfo();
+    switch (event.GetType()) {
+    case ERROR: return log4cxx::Level::getError();
+    case WARNING: return log4cxx::Level::getWarn();
+    default: return log4cxx::Level::getInfo();
     }
 }
 

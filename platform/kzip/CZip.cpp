@@ -94,11 +94,7 @@ bool Rename(const QString& from, const QString& to)
 class CPlacement
 {
 public:
-    CPlacement(const QDir& root, const QString& backupFolder)
-        : m_root(root)
-        , m_backupFolder(backupFolder)
-    {
-    }
+    CPlacement(const QDir& root, const QString& backupFolder) : m_root(root), m_backupFolder(backupFolder) {}
     ~CPlacement()
     {
         if (!m_done)
@@ -165,16 +161,15 @@ private:
 }
 
 CZip::CZip(const QString& archive, const QString& targetDirectory)
-    : m_archive(archive)
-    , m_targetDirectory(targetDirectory)
-{
-}
+    : m_archive(archive), m_targetDirectory(targetDirectory)
+{}
 
 bool CZip::Fail(const QString& reason)
 {
     m_lastError = reason;
     // The reason may name entries of the archive: texts from outside, shown escaped.
-    Tracer().Error("Cannot unpack '%s': %s", CKTracer::Printable(m_archive).constData(), CKTracer::Printable(reason).constData());
+    Tracer().Error("Cannot unpack '%s': %s", CKTracer::Printable(m_archive).constData(),
+                   CKTracer::Printable(reason).constData());
     return false;
 }
 
@@ -235,8 +230,10 @@ bool CZip::extract(const QString& destination)
         if (totalSize > zip_uint64_t(m_limits.maxTotalSize))
             return Fail(QStringLiteral("the archive unpacks to more than %1 octets").arg(m_limits.maxTotalSize));
         const zip_uint64_t packed = (stat.valid & ZIP_STAT_COMP_SIZE) ? std::max<zip_uint64_t>(stat.comp_size, 1) : 1;
-        if (entry.size > zip_uint64_t(m_limits.ratioFreeSize) && double(entry.size) > double(m_limits.maxRatio) * double(packed))
-            return Fail(QStringLiteral("entry '%1' is packed more densely than %2 to 1").arg(name).arg(m_limits.maxRatio));
+        if (entry.size > zip_uint64_t(m_limits.ratioFreeSize)
+            && double(entry.size) > double(m_limits.maxRatio) * double(packed))
+            return Fail(
+                QStringLiteral("entry '%1' is packed more densely than %2 to 1").arg(name).arg(m_limits.maxRatio));
         entries.push_back(entry);
     }
 
@@ -273,8 +270,8 @@ bool CZip::extract(const QString& destination)
     }
 
     // Unpack into a folder of our own next to the destination.
-    QTemporaryDir staging(parentPath + QStringLiteral("/.") + QFileInfo(rootPath).fileName() +
-                          QStringLiteral(".unpack-XXXXXX"));
+    QTemporaryDir staging(parentPath + QStringLiteral("/.") + QFileInfo(rootPath).fileName()
+                          + QStringLiteral(".unpack-XXXXXX"));
     if (!staging.isValid())
         return Fail(QStringLiteral("cannot create a temporary folder next to '%1'").arg(target));
     const QDir unpacked(staging.filePath(QStringLiteral("files")));

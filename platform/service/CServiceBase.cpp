@@ -50,10 +50,7 @@ void Print(const QString& text)
 }
 } // namespace
 
-CServiceBase::CServiceBase(int argc, char** argv, const QString& name)
-    : m_argc(argc)
-    , m_argv(argv)
-    , m_name(name)
+CServiceBase::CServiceBase(int argc, char** argv, const QString& name) : m_argc(argc), m_argv(argv), m_name(name)
 {
     s_pInstance = this;
 }
@@ -74,17 +71,10 @@ void CServiceBase::LogMessage(const QString& message, EMessageType type, int /*i
 {
     int priority = LOG_NOTICE;
     switch (type) {
-    case MESSAGE_ERROR:
-        priority = LOG_ERR;
-        break;
-    case MESSAGE_WARNING:
-        priority = LOG_WARNING;
-        break;
-    case MESSAGE_INFORMATION:
-        priority = LOG_INFO;
-        break;
-    default:
-        break;
+    case MESSAGE_ERROR: priority = LOG_ERR; break;
+    case MESSAGE_WARNING: priority = LOG_WARNING; break;
+    case MESSAGE_INFORMATION: priority = LOG_INFO; break;
+    default: break;
     }
     static const QByteArray ident = m_name.toLocal8Bit();
     ::openlog(ident.constData(), LOG_PID, LOG_DAEMON);
@@ -170,8 +160,8 @@ int CServiceBase::Version()
 {
     CServiceController controller(m_name);
     const QString state = !controller.IsInstalled() ? QStringLiteral("not installed")
-                          : controller.IsRunning() ? QStringLiteral("installed and running")
-                                                   : QStringLiteral("installed and not running");
+                          : controller.IsRunning()  ? QStringLiteral("installed and running")
+                                                    : QStringLiteral("installed and not running");
     const QString version = QCoreApplication::applicationVersion();
     Print(QStringLiteral("The service\n\t%1 %2\n\nis %3.").arg(m_name, version, state));
     return 0;

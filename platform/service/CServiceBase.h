@@ -91,23 +91,17 @@ private:
 };
 
 // The frame over one application class, constructed with the process arguments.
-template <typename Application>
+template<typename Application>
 class CService : public CServiceBase
 {
 public:
-    CService(int argc, char** argv, const QString& name)
-        : CServiceBase(argc, argv, name)
-    {
-    }
+    CService(int argc, char** argv, const QString& name) : CServiceBase(argc, argv, name) {}
     ~CService() override { delete m_pApplication; }
 
 protected:
     Application* application() const { return m_pApplication; }
 
-    void createApplication(int& argc, char** argv) override
-    {
-        m_pApplication = new Application(argc, argv);
-    }
+    void createApplication(int& argc, char** argv) override { m_pApplication = new Application(argc, argv); }
     int executeApplication() override { return Application::exec(); }
 
 private:

@@ -67,8 +67,7 @@ bool SpawnDetached(const QString& program, const QStringList& arguments, uid_t u
         ::_exit(127);
     }
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         error = QStringLiteral("the service process could not be started");
         return false;
@@ -77,10 +76,7 @@ bool SpawnDetached(const QString& program, const QStringList& arguments, uid_t u
 }
 } // namespace
 
-CServiceController::CServiceController(const QString& name)
-    : m_name(name)
-{
-}
+CServiceController::CServiceController(const QString& name) : m_name(name) {}
 
 CServiceController::~CServiceController() = default;
 

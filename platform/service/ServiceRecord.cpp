@@ -218,7 +218,8 @@ bool RemoveServiceRecord(const QString& name, QString& error)
     }
     if (UsesSystemd() && QFileInfo::exists(UnitPath(name))) {
         const QString unitName = QFileInfo(UnitPath(name)).fileName();
-        QProcess::execute(QStringLiteral("systemctl"), {QStringLiteral("disable"), QStringLiteral("--quiet"), unitName});
+        QProcess::execute(QStringLiteral("systemctl"),
+                          {QStringLiteral("disable"), QStringLiteral("--quiet"), unitName});
         QFile::remove(UnitPath(name));
         QProcess::execute(QStringLiteral("systemctl"), {QStringLiteral("daemon-reload")});
     }

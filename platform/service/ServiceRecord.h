@@ -19,9 +19,9 @@ enum EServiceStartupType
 // service lies in the record's run folder.
 struct SServiceRecord
 {
-    QString name;        // "KELMORA FileTransfer Service"
-    QString program;     // absolute path of the service program
-    QString account;     // user the service runs as
+    QString name;    // "KELMORA FileTransfer Service"
+    QString program; // absolute path of the service program
+    QString account; // user the service runs as
     QString description;
     EServiceStartupType startupType = SERVICE_AUTO_START;
     bool canBeSuspended = false;

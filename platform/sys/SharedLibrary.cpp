@@ -43,13 +43,11 @@ CSharedLibrary::CSharedLibrary(CSharedLibrary&& other) noexcept
     : m_pHandle(std::exchange(other.m_pHandle, nullptr))
     , m_filePath(std::move(other.m_filePath))
     , m_errorString(std::move(other.m_errorString))
-{
-}
+{}
 
 CSharedLibrary& CSharedLibrary::operator=(CSharedLibrary&& other) noexcept
 {
-    if (this != &other)
-    {
+    if (this != &other) {
         Unload();
         m_pHandle = std::exchange(other.m_pHandle, nullptr);
         m_filePath = std::move(other.m_filePath);
@@ -62,15 +60,13 @@ bool CSharedLibrary::Load(const QString& name)
 {
     Unload();
     m_errorString.clear();
-    if (QFileInfo(name).fileName().isEmpty())
-    {
+    if (QFileInfo(name).fileName().isEmpty()) {
         m_errorString = QStringLiteral("No library name given");
         return false;
     }
     m_filePath = SharedLibraryPath(name);
     m_pHandle = dlopen(QFile::encodeName(m_filePath).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!m_pHandle)
-    {
+    if (!m_pHandle) {
         m_errorString = LastLoaderError();
         return false;
     }
@@ -79,8 +75,7 @@ bool CSharedLibrary::Load(const QString& name)
 
 void CSharedLibrary::Unload()
 {
-    if (m_pHandle)
-    {
+    if (m_pHandle) {
         dlclose(m_pHandle);
         m_pHandle = nullptr;
     }
@@ -88,8 +83,7 @@ void CSharedLibrary::Unload()
 
 void* CSharedLibrary::Resolve(const char* symbol)
 {
-    if (!m_pHandle)
-    {
+    if (!m_pHandle) {
         m_errorString = QStringLiteral("Library not loaded");
         return nullptr;
     }

@@ -20,10 +20,10 @@ namespace
 const QSet<QString>& RemoteFileSystems()
 {
     static const QSet<QString> kinds = {
-        QStringLiteral("nfs"),      QStringLiteral("nfs4"),       QStringLiteral("cifs"),
-        QStringLiteral("smb3"),     QStringLiteral("smbfs"),      QStringLiteral("sshfs"),
-        QStringLiteral("fuse.sshfs"), QStringLiteral("9p"),       QStringLiteral("afs"),
-        QStringLiteral("ceph"),     QStringLiteral("glusterfs"),  QStringLiteral("davfs"),
+        QStringLiteral("nfs"),         QStringLiteral("nfs4"),       QStringLiteral("cifs"),
+        QStringLiteral("smb3"),        QStringLiteral("smbfs"),      QStringLiteral("sshfs"),
+        QStringLiteral("fuse.sshfs"),  QStringLiteral("9p"),         QStringLiteral("afs"),
+        QStringLiteral("ceph"),        QStringLiteral("glusterfs"),  QStringLiteral("davfs"),
         QStringLiteral("fuse.davfs2"), QStringLiteral("fuse.rclone")};
     return kinds;
 }
@@ -58,7 +58,8 @@ EDriveKind ClassifyVolume(const QString& device, const QString& fileSystem, cons
     const QString name = QFileInfo(canonical.isEmpty() ? device : canonical).fileName();
     if (name.startsWith(QStringLiteral("sr")))
         return EDriveKind::CdRom;
-    if (name.startsWith(QStringLiteral("loop")) || name.startsWith(QStringLiteral("ram")) || name.startsWith(QStringLiteral("zram")))
+    if (name.startsWith(QStringLiteral("loop")) || name.startsWith(QStringLiteral("ram"))
+        || name.startsWith(QStringLiteral("zram")))
         return EDriveKind::Unknown;
 
     const QString node = QFileInfo(sysRoot + QStringLiteral("/class/block/") + name).canonicalFilePath();
@@ -96,8 +97,7 @@ QList<SVolume> MountedVolumes()
 }
 
 CMountTableWatcher::CMountTableWatcher(QObject* parent, const QString& mountTable, int pollIntervalMs)
-    : QObject(parent)
-    , m_path(mountTable)
+    : QObject(parent), m_path(mountTable)
 {
     if (m_path.startsWith(QStringLiteral("/proc/")))
         m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);

@@ -35,7 +35,8 @@ struct SVolume
 // The kind of a volume from its device and file system type. Block devices are looked up in
 // sysfs below sysRoot: a partition takes the "removable" flag of its disk, and a device whose
 // sysfs path runs through a USB controller lies on the USB bus.
-EDriveKind ClassifyVolume(const QString& device, const QString& fileSystem, const QString& sysRoot = QStringLiteral("/sys"));
+EDriveKind ClassifyVolume(const QString& device, const QString& fileSystem,
+                          const QString& sysRoot = QStringLiteral("/sys"));
 
 // Whether volumes of the kind can carry files between machines (removable, or fixed on USB).
 bool IsCarrierKind(EDriveKind kind);
@@ -50,7 +51,8 @@ class CMountTableWatcher : public QObject
     Q_OBJECT
 
 public:
-    explicit CMountTableWatcher(QObject* parent = nullptr, const QString& mountTable = QStringLiteral("/proc/self/mounts"),
+    explicit CMountTableWatcher(QObject* parent = nullptr,
+                                const QString& mountTable = QStringLiteral("/proc/self/mounts"),
                                 int pollIntervalMs = 2000);
     ~CMountTableWatcher() override;
 

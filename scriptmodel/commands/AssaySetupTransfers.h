@@ -4,9 +4,9 @@
 // setup moves. They impose no fixed values and leave the command context of
 // their parameter sets to the record that holds them. Editor's build only.
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CDataACTransferBase.h"
 #include "TCommand.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 namespace SCRIPTMODEL_NS
 {

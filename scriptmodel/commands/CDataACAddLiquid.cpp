@@ -17,8 +17,7 @@ CDataACAddLiquid::CDataACAddLiquid()
 }
 
 CDataACAddLiquid::CDataACAddLiquid(const CDataACAddLiquid& other)
-    : TCommand(other)
-    , m_addLiquidParameters(other.m_addLiquidParameters)
+    : TCommand(other), m_addLiquidParameters(other.m_addLiquidParameters)
 {
     RegisterItems();
     AssignItemStates(other.GetItemMetaDataList());
@@ -27,7 +26,7 @@ CDataACAddLiquid::CDataACAddLiquid(const CDataACAddLiquid& other)
 void CDataACAddLiquid::RegisterItems()
 {
     GetItemMetaDataList().Add(new CTrackedObjectMetaData<CAddLiquidParameters>(QStringLiteral("AddLiquidParameters"),
-                                                                              &m_addLiquidParameters));
+                                                                               &m_addLiquidParameters));
 }
 
 bool CDataACAddLiquid::Serialize(ISerializer* serializer)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CAddLiquidParameters.h"
 #include "CDataACTransferBase.h"
 #include "TCommand.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 namespace SCRIPTMODEL_NS
 {

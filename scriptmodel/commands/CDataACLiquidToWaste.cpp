@@ -83,10 +83,10 @@ void CDataACLiquidToWaste::ImposeFixedValues(const CKTracer* tracer)
                      "Script parameter DVCMode overwritten with default value 'false'", tracer);
     ImposeFixedValue(dispense.m_volExpectedVolume, 0.0,
                      "Script parameter ExpectedVolume overwritten with default value '0'", tracer);
-    ImposeFixedValue(dispense.m_volUpperVolume, 0.0,
-                     "Script parameter UpperVolume overwritten with default value '0'", tracer);
-    ImposeFixedValue(dispense.m_volLowerVolume, 0.0,
-                     "Script parameter LowerVolume overwritten with default value '0'", tracer);
+    ImposeFixedValue(dispense.m_volUpperVolume, 0.0, "Script parameter UpperVolume overwritten with default value '0'",
+                     tracer);
+    ImposeFixedValue(dispense.m_volLowerVolume, 0.0, "Script parameter LowerVolume overwritten with default value '0'",
+                     tracer);
     ImposeFixedValue(dispense.m_nNonCentricDx, 0, "Script parameter NonCentricDx overwritten with default value '0'",
                      tracer);
     ImposeFixedValue(dispense.m_nNonCentricDy, 0, "Script parameter NonCentricDy overwritten with default value '0'",

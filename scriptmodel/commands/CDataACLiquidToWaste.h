@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CDataACTransferBase.h"
 #include "TCommand.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 namespace SCRIPTMODEL_NS
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CDataItem.h"
+#include "scriptmodel/ScriptModelBuild.h"
 #include "scriptmodel/liquids/CLiquidGroup.h"
 #include "scriptmodel/parameters/CPipetParameters.h"
 #include "scriptmodel/parameters/CTipUsageParameters.h"
@@ -41,6 +41,9 @@ public:
     CTipUsageParameters m_tipUsageParameters;
 
 protected:
-    void CheckParameters() override { ApplyFixedParameters(); }
+    void CheckParameters() override
+    {
+        ApplyFixedParameters();
+    }
 };
 } // namespace SCRIPTMODEL_NS

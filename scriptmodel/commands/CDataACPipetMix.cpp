@@ -124,8 +124,8 @@ void CDataACPipetMix::ImposeFixedValues(const CKTracer* tracer)
     ImposeFixedValue(pipet.m_strDestination, source, "Script parameter Destination overwritten with value of Source",
                      tracer);
     ImposeFixedValue(pipet.m_volVolume, 0.0, "Script parameter Volume overwritten with default value '0'", tracer);
-    ImposeFixedValue(pipet.m_volExpectedVolume, 0.0, "Script parameter ExpectedVolume overwritten with default value '0'",
-                     tracer);
+    ImposeFixedValue(pipet.m_volExpectedVolume, 0.0,
+                     "Script parameter ExpectedVolume overwritten with default value '0'", tracer);
     ImposeFixedValue(pipet.m_eWasteDispenseMode, EWasteDispenseMode::WasteDiscardWithTip,
                      "Script parameter WasteDispenseMode overwritten with default value 'WasteDiscardWithTip'", tracer);
     ImposeFixedValue(pipet.m_bSingleChannelUse, false,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CDataACPipetBase.h"
 #include "TCommand.h"
+#include "scriptmodel/ScriptModelBuild.h"
 #include "scriptmodel/parameters/CBioMixingParameters.h"
 
 #include <vector>

@@ -25,10 +25,10 @@ CDataACTransferBase::CDataACTransferBase(const CDataACTransferBase& other)
 void CDataACTransferBase::RegisterItems()
 {
 #if !SCRIPTMODEL_EDITOR_BUILD
-    GetItemMetaDataList().Add(new CTrackedObjectMetaData<CBioAspirateParameters>(QStringLiteral("AspirateParamSet"),
-                                                                                &m_aspirateParameters));
-    GetItemMetaDataList().Add(new CTrackedObjectMetaData<CBioDispenseParameters>(QStringLiteral("DispenseParamSet"),
-                                                                                &m_dispenseParameters));
+    GetItemMetaDataList().Add(
+        new CTrackedObjectMetaData<CBioAspirateParameters>(QStringLiteral("AspirateParamSet"), &m_aspirateParameters));
+    GetItemMetaDataList().Add(
+        new CTrackedObjectMetaData<CBioDispenseParameters>(QStringLiteral("DispenseParamSet"), &m_dispenseParameters));
 #endif
 }
 

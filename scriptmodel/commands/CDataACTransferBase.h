@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CDataACPipetBase.h"
+#include "scriptmodel/ScriptModelBuild.h"
 #include "scriptmodel/parameters/CBioAspirateParameters.h"
 #include "scriptmodel/parameters/CBioDispenseParameters.h"
 
@@ -33,7 +33,10 @@ public:
 #endif
 
     // The dispense mode of the dispense set.
-    int GetDispenseMode() const override { return static_cast<int>(m_dispenseParameters.m_eDispenseMode); }
+    int GetDispenseMode() const override
+    {
+        return static_cast<int>(m_dispenseParameters.m_eDispenseMode);
+    }
 
     bool Serialize(ISerializer* serializer) override;
 

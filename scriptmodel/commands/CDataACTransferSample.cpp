@@ -3,8 +3,8 @@
 #include "FixedParameters.h"
 #include "scriptmodel/parameters/CommandContexts.h"
 
-#include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "editor/model/serialize/CSerializeItemMetaData.h"
 
 namespace SCRIPTMODEL_NS
 {
@@ -60,7 +60,8 @@ void CDataACTransferSample::RepairOlderVersion()
         }
     } else if (aspirate.m_bEnableLessSample) {
         aspirate.m_bEnableLessSample = false;
-        GetTracer().Warn("Setting deprecated script parameter EnableLessSample to false; use LessSampleHandling instead");
+        GetTracer().Warn(
+            "Setting deprecated script parameter EnableLessSample to false; use LessSampleHandling instead");
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "IScriptItem.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
@@ -39,7 +39,10 @@ public:
     ~CDataItem() override;
     CDataItem& operator=(const CDataItem&) = delete;
 
-    const char* GetTracerCategory() const override { return "BioScriptItem"; }
+    const char* GetTracerCategory() const override
+    {
+        return "BioScriptItem";
+    }
 
     // Checks the version just read (or written) against kVersion and the lowest
     // version; traces the refusal naming the item. true while no version element
@@ -61,10 +64,16 @@ public:
 #endif
 
     // ISerializedClass
-    const char* GetClassName() const override { return "ScriptItem"; }
+    const char* GetClassName() const override
+    {
+        return "ScriptItem";
+    }
     // ScriptItemVersion (written as kVersion), Number, and the legacy elements.
     bool Serialize(ISerializer* serializer) override;
-    ISerializedEventClass* GetEventHandler() override { return this; }
+    ISerializedEventClass* GetEventHandler() override
+    {
+        return this;
+    }
 
     // ILoaderErrorHandler: traces and refuses the node.
     bool HandleNode(const char* name, const char* value) override;
@@ -75,11 +84,23 @@ public:
     bool OnEndReading() override;
 
     // IScriptItem
-    int GetNumber() const override { return m_nNumber; }
-    const char* GetTypeName() const override { return "ScriptItem"; }
+    int GetNumber() const override
+    {
+        return m_nNumber;
+    }
+    const char* GetTypeName() const override
+    {
+        return "ScriptItem";
+    }
 
-    int GetScriptItemVersion() const { return m_nScriptItemVersion; }
-    void SetNumber(int number) { m_nNumber = number; }
+    int GetScriptItemVersion() const
+    {
+        return m_nScriptItemVersion;
+    }
+    void SetNumber(int number)
+    {
+        m_nNumber = number;
+    }
 
     int m_nScriptItemVersion = kVersion; // the version read from a file is kept here
     int m_nNumber = 0;
@@ -90,7 +111,10 @@ public:
 
 protected:
     // Answers whether the version read was refused.
-    bool IsVersionRefused() const { return m_bVersionRefused; }
+    bool IsVersionRefused() const
+    {
+        return m_bVersionRefused;
+    }
     // Repairs, once after reading, what a file of an older version lacks; the
     // command's version was accepted. Derived classes call their base first.
     virtual void RepairOlderVersion() {}

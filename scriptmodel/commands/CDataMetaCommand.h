@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CDataItem.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 namespace SCRIPTMODEL_NS
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "IScriptItem.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 #include "platform/klog/CKTracerSupport.h"
 

@@ -197,9 +197,9 @@ bool CDataACIncubateLysis::IsEqual(const IScriptItem* other) const
     return command == this
            || (IsEqualItem(command) && m_uDuration == command->m_uDuration
                && m_uShakingSpeed == command->m_uShakingSpeed && m_nTemperature == command->m_nTemperature
-               && m_nMaxDeviation == command->m_nMaxDeviation
-               && m_bWaitForTemperature == command->m_bWaitForTemperature && m_uTimeOut == command->m_uTimeOut
-               && m_bDownBefore == command->m_bDownBefore && m_bUpAfter == command->m_bUpAfter);
+               && m_nMaxDeviation == command->m_nMaxDeviation && m_bWaitForTemperature == command->m_bWaitForTemperature
+               && m_uTimeOut == command->m_uTimeOut && m_bDownBefore == command->m_bDownBefore
+               && m_bUpAfter == command->m_bUpAfter);
 }
 
 bool CDataACSeparate::Serialize(ISerializer* serializer)
@@ -228,8 +228,7 @@ bool CDataACSeparate::IsEqual(const IScriptItem* other) const
         return false;
     return command == this
            || (IsEqualItem(command) && CVolume(m_dLiquidVolume) == CVolume(command->m_dLiquidVolume)
-               && m_nSeparationCounts == command->m_nSeparationCounts
-               && m_bSeparationWait == command->m_bSeparationWait
+               && m_nSeparationCounts == command->m_nSeparationCounts && m_bSeparationWait == command->m_bSeparationWait
                && m_bSampleBoundsToBead == command->m_bSampleBoundsToBead);
 }
 

@@ -4,9 +4,9 @@
 // extractor, separate beads and set temperatures: commands with a few plain
 // items of their own, on the data item base. Calculator's build only.
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CDataItem.h"
 #include "TCommand.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 #include <QString>
 

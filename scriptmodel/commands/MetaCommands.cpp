@@ -108,8 +108,7 @@ bool CDataMCParallelExecutionBegin::StoreElements(ISerializer* serializer, const
 bool CDataMCParallelExecutionBegin::IsEqual(const IScriptItem* other) const
 {
     const CDataMCParallelExecutionBegin* command = SameCommandOf(other);
-    return command
-           && (command == this || (IsEqualItem(command) && m_eSyncStrategy == command->m_eSyncStrategy));
+    return command && (command == this || (IsEqualItem(command) && m_eSyncStrategy == command->m_eSyncStrategy));
 }
 
 bool CDataMCParallelExecutionEnd::IsEqual(const IScriptItem* other) const
@@ -155,8 +154,7 @@ bool CDataMCTimeSpanEnd::Serialize(ISerializer* serializer)
 bool CDataMCTimeSpanEnd::IsEqual(const IScriptItem* other) const
 {
     const CDataMCTimeSpanEnd* command = SameCommandOf(other);
-    return command
-           && (command == this || (IsEqualItem(command) && m_strTimeSpanName == command->m_strTimeSpanName));
+    return command && (command == this || (IsEqualItem(command) && m_strTimeSpanName == command->m_strTimeSpanName));
 }
 
 bool CDataMCWaitBegin::Serialize(ISerializer* serializer)

@@ -5,9 +5,9 @@
 // links, function blocks). The editor's build holds only the function-block
 // marker.
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CDataItem.h"
 #include "TCommand.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 #if !SCRIPTMODEL_EDITOR_BUILD
 #include "CDataMetaCommand.h"
@@ -28,7 +28,10 @@ public:
     bool Serialize(ISerializer* serializer) override;
 #if !SCRIPTMODEL_EDITOR_BUILD
     bool IsEqual(const IScriptItem* other) const override;
-    bool IsCompatible(const IScriptItem* other) const override { return SameCommandOf(other) != nullptr; }
+    bool IsCompatible(const IScriptItem* other) const override
+    {
+        return SameCommandOf(other) != nullptr;
+    }
 #endif
 
     QString m_strName;

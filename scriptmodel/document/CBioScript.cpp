@@ -6,17 +6,16 @@
 #include "scriptmodel/commands/CDataACAddIC.h"
 #endif
 
+#include "core/xmlbinding/ISerializer.h"
 #include "editor/model/serialize/CSerializeItemObjectMetaData.h"
 #include "editor/model/serialize/CSerializeVersionItemMetaData.h"
-#include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"
 
 #include <cstring>
 
 namespace SCRIPTMODEL_NS
 {
-CBioScript::CBioScript()
-    : m_scriptItemList(&m_itemFactory)
+CBioScript::CBioScript() : m_scriptItemList(&m_itemFactory)
 {
     RegisterScriptItemBuilders(m_itemFactory);
     RegisterItems();

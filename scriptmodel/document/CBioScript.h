@@ -1,6 +1,5 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CEluateItemList.h"
 #include "CICItemList.h"
 #include "CLoadingInformation.h"
@@ -9,6 +8,7 @@
 #include "CScriptItemFactory.h"
 #include "CScriptItemList.h"
 #include "CZUNPackList.h"
+#include "scriptmodel/ScriptModelBuild.h"
 #include "scriptmodel/liquids/CLiquidGroupList.h"
 
 #include "core/xmlbinding/ILoaderErrorHandler.h"
@@ -51,25 +51,79 @@ public:
     bool UsesInternalControl() const;
 #endif
     // Whether the IC item list is set.
-    bool HasICItemList() const { return m_icItemList.IsSet(); }
+    bool HasICItemList() const
+    {
+        return m_icItemList.IsSet();
+    }
 
-    int GetScriptVersion() const { return m_nScriptVersion; }
-    CScriptHeader& GetHeader() { return m_header; }
-    const CScriptHeader& GetHeader() const { return m_header; }
-    CZUNPackList& GetZUNPackList() { return m_zunPackList; }
-    const CZUNPackList& GetZUNPackList() const { return m_zunPackList; }
-    CLiquidGroupList& GetLiquidGroupList() { return m_liquidGroupList; }
-    const CLiquidGroupList& GetLiquidGroupList() const { return m_liquidGroupList; }
-    CEluateItemList& GetEluateItemList() { return m_eluateItemList; }
-    const CEluateItemList& GetEluateItemList() const { return m_eluateItemList; }
-    CScriptItemList& GetScriptItemList() { return m_scriptItemList; }
-    const CScriptItemList& GetScriptItemList() const { return m_scriptItemList; }
-    CICItemList& GetICItemList() { return m_icItemList; }
-    const CICItemList& GetICItemList() const { return m_icItemList; }
-    CLoadingInformation& GetLoadingInformation() { return m_loadingInformation; }
-    const CLoadingInformation& GetLoadingInformation() const { return m_loadingInformation; }
-    CScriptFooter& GetFooter() { return m_footer; }
-    const CScriptFooter& GetFooter() const { return m_footer; }
+    int GetScriptVersion() const
+    {
+        return m_nScriptVersion;
+    }
+    CScriptHeader& GetHeader()
+    {
+        return m_header;
+    }
+    const CScriptHeader& GetHeader() const
+    {
+        return m_header;
+    }
+    CZUNPackList& GetZUNPackList()
+    {
+        return m_zunPackList;
+    }
+    const CZUNPackList& GetZUNPackList() const
+    {
+        return m_zunPackList;
+    }
+    CLiquidGroupList& GetLiquidGroupList()
+    {
+        return m_liquidGroupList;
+    }
+    const CLiquidGroupList& GetLiquidGroupList() const
+    {
+        return m_liquidGroupList;
+    }
+    CEluateItemList& GetEluateItemList()
+    {
+        return m_eluateItemList;
+    }
+    const CEluateItemList& GetEluateItemList() const
+    {
+        return m_eluateItemList;
+    }
+    CScriptItemList& GetScriptItemList()
+    {
+        return m_scriptItemList;
+    }
+    const CScriptItemList& GetScriptItemList() const
+    {
+        return m_scriptItemList;
+    }
+    CICItemList& GetICItemList()
+    {
+        return m_icItemList;
+    }
+    const CICItemList& GetICItemList() const
+    {
+        return m_icItemList;
+    }
+    CLoadingInformation& GetLoadingInformation()
+    {
+        return m_loadingInformation;
+    }
+    const CLoadingInformation& GetLoadingInformation() const
+    {
+        return m_loadingInformation;
+    }
+    CScriptFooter& GetFooter()
+    {
+        return m_footer;
+    }
+    const CScriptFooter& GetFooter() const
+    {
+        return m_footer;
+    }
 
 private:
     void RegisterItems();

@@ -25,12 +25,9 @@ const CKTracer& EluateItemTracer()
 QString DisplayText(EDisplayEluateVolume display)
 {
     switch (display) {
-    case EDisplayEluateVolume::EluateVolume:
-        return QStringLiteral("EluateVolume");
-    case EDisplayEluateVolume::MinElutionVol:
-        return QStringLiteral("MinElutionVol");
-    case EDisplayEluateVolume::Both:
-        return QStringLiteral("Both");
+    case EDisplayEluateVolume::EluateVolume: return QStringLiteral("EluateVolume");
+    case EDisplayEluateVolume::MinElutionVol: return QStringLiteral("MinElutionVol");
+    case EDisplayEluateVolume::Both: return QStringLiteral("Both");
     }
     return QString();
 }
@@ -62,7 +59,7 @@ bool CEluateItem::Serialize(ISerializer* serializer)
                               ENewerVersionText::WithColon))
         return false;
     bool volumesTaken = true;
-    for (auto [name, member] : {std::pair<const char*, double*> {"EluateVolume", &m_dEluateVolume},
+    for (auto [name, member] : {std::pair<const char*, double*>{"EluateVolume", &m_dEluateVolume},
                                 {"MinElutionVol", &m_dMinElutionVol},
                                 {"BufferVolume", &m_dBufferVolume},
                                 {"ExpectedVolumeBeforeTransferEluate", &m_dExpectedVolumeBeforeTransferEluate}}) {

@@ -22,8 +22,7 @@ public:
         : m_strLabwareID(labwareId)
         , m_nTotalVolumeCapacity(totalVolumeCapacity)
         , m_nAdditionalTubeDependingVolume(additionalTubeDependingVolume)
-    {
-    }
+    {}
     CICTube(const CICTube& other) = default;
     CICTube& operator=(const CICTube& other) = default;
     ~CICTube() override = default;

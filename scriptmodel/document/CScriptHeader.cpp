@@ -2,8 +2,8 @@
 
 #include "scriptmodel/VersionCheck.h"
 
-#include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "platform/klog/CKTracer.h"
 
 namespace SCRIPTMODEL_NS
@@ -14,9 +14,7 @@ CScriptHeader::CScriptHeader()
 }
 
 CScriptHeader::CScriptHeader(const CScriptHeader& other)
-    : ISerializedClass(other)
-    , ILoaderErrorHandler(other)
-    , CKTracerSupport(other)
+    : ISerializedClass(other), ILoaderErrorHandler(other), CKTracerSupport(other)
 {
     CopyMembers(other);
     RegisterItems();

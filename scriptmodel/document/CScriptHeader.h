@@ -44,25 +44,70 @@ public:
     const QString& GetApplication() const { return m_strApplication; }
     const QString& GetComment() const { return m_strComment; }
 #if SCRIPTMODEL_EDITOR_BUILD
-    bool GetAuthentic() const { return m_bAuthentic; }
-    void SetAuthentic(bool authentic) { m_bAuthentic = authentic; }
+    bool GetAuthentic() const
+    {
+        return m_bAuthentic;
+    }
+    void SetAuthentic(bool authentic)
+    {
+        m_bAuthentic = authentic;
+    }
 #else
-    const QString& GetProtocolCategory() const { return m_strProtocolCategory; }
-    void SetProtocolCategory(const QString& category) { m_strProtocolCategory = category; }
+    const QString& GetProtocolCategory() const
+    {
+        return m_strProtocolCategory;
+    }
+    void SetProtocolCategory(const QString& category)
+    {
+        m_strProtocolCategory = category;
+    }
 #endif
 
     // Each setter replaces its member and changes nothing else.
-    void SetScriptName(const QString& name) { m_strScriptName = name; }
-    void SetScriptVersion(const QString& version) { m_strScriptVersion = version; }
-    void SetAuthor(const QString& author) { m_strAuthor = author; }
-    void SetOwnerRole(const QString& role) { m_strOwnerRole = role; }
-    void SetLastModified(const QString& date) { m_strLastModified = date; }
-    void SetEditAble(bool editAble) { m_bEditAble = editAble; }
-    void SetReleaseState(const QString& releaseState) { m_strReleaseState = releaseState; }
-    void SetIvD(bool ivd) { m_bIvD = ivd; }
-    void SetAbstract(const QString& text) { m_strAbstract = text; }
-    void SetApplication(const QString& application) { m_strApplication = application; }
-    void SetComment(const QString& comment) { m_strComment = comment; }
+    void SetScriptName(const QString& name)
+    {
+        m_strScriptName = name;
+    }
+    void SetScriptVersion(const QString& version)
+    {
+        m_strScriptVersion = version;
+    }
+    void SetAuthor(const QString& author)
+    {
+        m_strAuthor = author;
+    }
+    void SetOwnerRole(const QString& role)
+    {
+        m_strOwnerRole = role;
+    }
+    void SetLastModified(const QString& date)
+    {
+        m_strLastModified = date;
+    }
+    void SetEditAble(bool editAble)
+    {
+        m_bEditAble = editAble;
+    }
+    void SetReleaseState(const QString& releaseState)
+    {
+        m_strReleaseState = releaseState;
+    }
+    void SetIvD(bool ivd)
+    {
+        m_bIvD = ivd;
+    }
+    void SetAbstract(const QString& text)
+    {
+        m_strAbstract = text;
+    }
+    void SetApplication(const QString& application)
+    {
+        m_strApplication = application;
+    }
+    void SetComment(const QString& comment)
+    {
+        m_strComment = comment;
+    }
 
 private:
     void RegisterItems();

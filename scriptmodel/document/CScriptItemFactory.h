@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "IScriptItemFactory.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 #include "platform/klog/CKTracerSupport.h"
 

@@ -2,9 +2,9 @@
 
 #include "scriptmodel/BlankText.h"
 
+#include "CScriptItemFactory.h"
 #include "scriptmodel/commands/CDataItem.h"
 #include "scriptmodel/commands/CScriptItem.h"
-#include "CScriptItemFactory.h"
 
 #if !SCRIPTMODEL_EDITOR_BUILD
 #include "scriptmodel/commands/CDataACTransferSample.h"
@@ -18,20 +18,13 @@
 
 namespace SCRIPTMODEL_NS
 {
-CScriptItemList::CScriptItemList()
-    : m_pFactory(&CScriptItemFactory::ProcessFactory())
-{
-}
+CScriptItemList::CScriptItemList() : m_pFactory(&CScriptItemFactory::ProcessFactory()) {}
 
 CScriptItemList::CScriptItemList(IScriptItemFactory* factory)
     : m_pFactory(factory ? factory : &CScriptItemFactory::ProcessFactory())
-{
-}
+{}
 
-CScriptItemList::CScriptItemList(const CScriptItemList& other)
-    : CScriptItemList(other, other.m_pFactory)
-{
-}
+CScriptItemList::CScriptItemList(const CScriptItemList& other) : CScriptItemList(other, other.m_pFactory) {}
 
 CScriptItemList::CScriptItemList(const CScriptItemList& other, IScriptItemFactory* factory)
     : ISerializedClass(other)
@@ -120,8 +113,8 @@ void CScriptItemList::CountTransfer(const IScriptItem* entry)
     }
     if (!transfer->m_aspirateParameters.m_bPMonitoring)
         return;
-    const CLiquidClass* liquidClass =
-        transfer->m_liquidGroup.FindLiquidClass(ELiquidPipettingMode::OneToOne, ELiquidDispenseMode::Surface);
+    const CLiquidClass* liquidClass = transfer->m_liquidGroup.FindLiquidClass(ELiquidPipettingMode::OneToOne,
+                                                                              ELiquidDispenseMode::Surface);
     if (liquidClass && liquidClass->GetClotDetectionP() > 0)
         ++m_nPMonitoredTransfers;
 #else

@@ -19,11 +19,7 @@ class CZUNPack : public ISerializedClass, public ILoaderErrorHandler, public CKT
 {
 public:
     CZUNPack() = default;
-    CZUNPack(const QString& identNr, int maxSampleCount)
-        : m_strIdentNr(identNr)
-        , m_nMaxSampleCount(maxSampleCount)
-    {
-    }
+    CZUNPack(const QString& identNr, int maxSampleCount) : m_strIdentNr(identNr), m_nMaxSampleCount(maxSampleCount) {}
     CZUNPack(const CZUNPack& other) = default;
     CZUNPack& operator=(const CZUNPack& other) = default;
     ~CZUNPack() override = default;

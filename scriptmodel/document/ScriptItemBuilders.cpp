@@ -1,6 +1,6 @@
+#include "CScriptItemFactory.h"
 #include "scriptmodel/commands/CDataACPipetMix.h"
 #include "scriptmodel/commands/MetaCommands.h"
-#include "CScriptItemFactory.h"
 
 #if SCRIPTMODEL_EDITOR_BUILD
 #include "scriptmodel/commands/AssaySetupTransfers.h"

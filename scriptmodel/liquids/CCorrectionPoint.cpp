@@ -1,12 +1,12 @@
 #include "CCorrectionPoint.h"
 
-#include "scriptmodel/VersionCheck.h"
 #include "LiquidTracers.h"
+#include "scriptmodel/VersionCheck.h"
 #include "scriptmodel/parameters/VolumeItems.h"
 
-#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 
 namespace SCRIPTMODEL_NS
 {

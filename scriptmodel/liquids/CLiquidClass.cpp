@@ -1,7 +1,7 @@
 #include "CLiquidClass.h"
 
-#include "scriptmodel/VersionCheck.h"
 #include "LiquidTracers.h"
+#include "scriptmodel/VersionCheck.h"
 #include "scriptmodel/parameters/VolumeItems.h"
 
 #include "core/xmlbinding/CVolume.h"
@@ -172,22 +172,22 @@ bool CLiquidClass::operator==(const CLiquidClass& other) const
 {
     if (this == &other)
         return true;
-    const bool plain =
-        m_nLiquidClassVersion == other.m_nLiquidClassVersion && m_uTipSize == other.m_uTipSize
-        && m_ePipettingMode == other.m_ePipettingMode && m_eDispenseMode == other.m_eDispenseMode
-        && m_nMixSpeed == other.m_nMixSpeed && m_uRetractSpeed == other.m_uRetractSpeed
-        && m_uClotRetract == other.m_uClotRetract && m_nAspirationSpeed == other.m_nAspirationSpeed
-        && m_nPipettingDelayAspiration == other.m_nPipettingDelayAspiration && m_nStopSpeed == other.m_nStopSpeed
-        && m_nDispenseSpeed == other.m_nDispenseSpeed && m_nPipettingDelayDispense == other.m_nPipettingDelayDispense
-        && m_eXYSpeed == other.m_eXYSpeed && m_eXYAcceleration == other.m_eXYAcceleration
-        && m_eZSpeed == other.m_eZSpeed && m_eZAcceleration == other.m_eZAcceleration
-        && m_bHasPMonitoring == other.m_bHasPMonitoring && CVolume(m_dMaxVolume) == CVolume(other.m_dMaxVolume)
-        && CVolume(m_dBlowOutVolume) == CVolume(other.m_dBlowOutVolume)
-        && CVolume(m_dAirgap) == CVolume(other.m_dAirgap)
-        && CVolume(m_dOverAspirationVolume) == CVolume(other.m_dOverAspirationVolume)
-        && CVolume(m_dStopBackVolume) == CVolume(other.m_dStopBackVolume)
-        && !(m_pMonitoringParameters != other.m_pMonitoringParameters)
-        && m_correctionPoints.size() == other.m_correctionPoints.size();
+    const bool plain = m_nLiquidClassVersion == other.m_nLiquidClassVersion && m_uTipSize == other.m_uTipSize
+                       && m_ePipettingMode == other.m_ePipettingMode && m_eDispenseMode == other.m_eDispenseMode
+                       && m_nMixSpeed == other.m_nMixSpeed && m_uRetractSpeed == other.m_uRetractSpeed
+                       && m_uClotRetract == other.m_uClotRetract && m_nAspirationSpeed == other.m_nAspirationSpeed
+                       && m_nPipettingDelayAspiration == other.m_nPipettingDelayAspiration
+                       && m_nStopSpeed == other.m_nStopSpeed && m_nDispenseSpeed == other.m_nDispenseSpeed
+                       && m_nPipettingDelayDispense == other.m_nPipettingDelayDispense && m_eXYSpeed == other.m_eXYSpeed
+                       && m_eXYAcceleration == other.m_eXYAcceleration && m_eZSpeed == other.m_eZSpeed
+                       && m_eZAcceleration == other.m_eZAcceleration && m_bHasPMonitoring == other.m_bHasPMonitoring
+                       && CVolume(m_dMaxVolume) == CVolume(other.m_dMaxVolume)
+                       && CVolume(m_dBlowOutVolume) == CVolume(other.m_dBlowOutVolume)
+                       && CVolume(m_dAirgap) == CVolume(other.m_dAirgap)
+                       && CVolume(m_dOverAspirationVolume) == CVolume(other.m_dOverAspirationVolume)
+                       && CVolume(m_dStopBackVolume) == CVolume(other.m_dStopBackVolume)
+                       && !(m_pMonitoringParameters != other.m_pMonitoringParameters)
+                       && m_correctionPoints.size() == other.m_correctionPoints.size();
     if (!plain)
         return false;
     // Correction points are matched by Idd, whatever their order.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CCorrectionPoint.h"
 #include "CPMonitoringParameters.h"
 #include "LiquidClassEnums.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"

@@ -1,11 +1,11 @@
 #include "CLiquidGroup.h"
 
-#include "scriptmodel/VersionCheck.h"
 #include "LiquidTracers.h"
+#include "scriptmodel/VersionCheck.h"
 
-#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 #include "platform/klog/CKTracer.h"
 
 namespace SCRIPTMODEL_NS
@@ -133,7 +133,8 @@ bool CLiquidGroup::operator==(const CLiquidGroup& other) const
         return false;
     for (const CLiquidClass& liquidClass : m_liquidClasses) {
         const CLiquidClass* match = other.FindLiquidClass(liquidClass.GetTipSize(), liquidClass.GetMaxVolume(),
-                                                          liquidClass.GetPipettingMode(), liquidClass.GetDispenseMode());
+                                                          liquidClass.GetPipettingMode(),
+                                                          liquidClass.GetDispenseMode());
         if (!match || !(*match == liquidClass))
             return false;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CLiquidClass.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
@@ -35,7 +35,10 @@ public:
 #endif
 
     // ISerializedClass
-    const char* GetClassName() const override { return "LiquidGroup"; }
+    const char* GetClassName() const override
+    {
+        return "LiquidGroup";
+    }
     // LiquidGroupVersion (1 to 2), LiquidGroupName, the classes.
     bool Serialize(ISerializer* serializer) override;
     // ISerializerFactory: one LiquidClass element per class.
@@ -57,10 +60,19 @@ public:
     // class found in the other group by its tip size, volume and modes. The
     // valid flag takes no part.
     bool operator==(const CLiquidGroup& other) const;
-    bool operator!=(const CLiquidGroup& other) const { return !(*this == other); }
+    bool operator!=(const CLiquidGroup& other) const
+    {
+        return !(*this == other);
+    }
 
-    bool IsValid() const { return m_bValid; }
-    const QString& GetLiquidGroupName() const { return m_strLiquidGroupName; }
+    bool IsValid() const
+    {
+        return m_bValid;
+    }
+    const QString& GetLiquidGroupName() const
+    {
+        return m_strLiquidGroupName;
+    }
 
     int m_nLiquidGroupVersion = kVersion;
     bool m_bValid = true; // cleared when a version is refused

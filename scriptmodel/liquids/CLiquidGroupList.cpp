@@ -2,8 +2,8 @@
 
 #include "scriptmodel/VersionCheck.h"
 
-#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 #include "platform/klog/CKTracer.h"
 
 namespace SCRIPTMODEL_NS
@@ -41,8 +41,8 @@ CLiquidGroupList::~CLiquidGroupList() = default;
 
 void CLiquidGroupList::RegisterItems()
 {
-    GetItemMetaDataList().Add(new CSerializeVersionItemMetaData(
-        QStringLiteral("LiquidGroupListVersion"), &m_nLiquidGroupListVersion, &GetItemMetaDataList()));
+    GetItemMetaDataList().Add(new CSerializeVersionItemMetaData(QStringLiteral("LiquidGroupListVersion"),
+                                                                &m_nLiquidGroupListVersion, &GetItemMetaDataList()));
 }
 
 bool CLiquidGroupList::Serialize(ISerializer* serializer)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CLiquidGroup.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
@@ -46,13 +46,19 @@ public:
     // The first group of exactly this name; null (traced) for an empty name or
     // when there is none.
     CLiquidGroup* FindLiquidGroup(const QString& name);
-    void Clear() { m_liquidGroups.clear(); }
+    void Clear()
+    {
+        m_liquidGroups.clear();
+    }
 #endif
 
-    bool IsValid() const { return m_bValid; }
+    bool IsValid() const
+    {
+        return m_bValid;
+    }
 
     int m_nLiquidGroupListVersion = kVersion;
-    bool m_bValid = true; // cleared when a version is refused
+    bool m_bValid = true;                     // cleared when a version is refused
     std::vector<CLiquidGroup> m_liquidGroups; // in document order
 
 private:

@@ -13,10 +13,8 @@ class CMinPDifferenceEntry : public ISerializedClass
 public:
     CMinPDifferenceEntry() = default;
     CMinPDifferenceEntry(double maxAspVolume, int minPDifference)
-        : m_dMaxAspVolume(maxAspVolume)
-        , m_nMinPDifference(minPDifference)
-    {
-    }
+        : m_dMaxAspVolume(maxAspVolume), m_nMinPDifference(minPDifference)
+    {}
     CMinPDifferenceEntry(const CMinPDifferenceEntry& other) = default;
     CMinPDifferenceEntry& operator=(const CMinPDifferenceEntry& other) = default;
     ~CMinPDifferenceEntry() override = default;

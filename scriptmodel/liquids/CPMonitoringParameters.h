@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CMinPDifferenceEntry.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 #include "core/xmlbinding/ISerializedClass.h"
 

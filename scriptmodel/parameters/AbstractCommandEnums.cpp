@@ -6,25 +6,28 @@ namespace
 {
 using AM = EAspirationMode;
 constexpr SEnumText<AM> kAspirationModes[] = {
-    {AM::AbsoluteLL, "AbsoluteLL"}, {AM::CLLD, "cLLD"}, {AM::PLLD, "pLLD"}, {AM::CLLD_PLLD, "cLLD_pLLD"},
+    {AM::AbsoluteLL, "AbsoluteLL"},   {AM::CLLD, "cLLD"},         {AM::PLLD, "pLLD"}, {AM::CLLD_PLLD, "cLLD_pLLD"},
     {AM::AboveBottom, "AboveBottom"},
 #if !SCRIPTMODEL_EDITOR_BUILD
-    {AM::AutoCLLD, "AutoCLLD"}, {AM::AutoPLLD, "AutoPLLD"},
+    {AM::AutoCLLD, "AutoCLLD"},       {AM::AutoPLLD, "AutoPLLD"},
 #endif
 };
 // The mixing set knows the first five modes in both builds.
 constexpr std::span<const SEnumText<AM>> kMixModes(kAspirationModes, 5);
 
 using LS = ELLDSensitivity;
-constexpr SEnumText<LS> kSensitivities[] = {
-    {LS::Default, "Default"}, {LS::VeryHigh, "VeryHigh"}, {LS::High, "High"}, {LS::Medium, "Medium"}, {LS::Low, "Low"}};
+constexpr SEnumText<LS> kSensitivities[] = {{LS::Default, "Default"},
+                                            {LS::VeryHigh, "VeryHigh"},
+                                            {LS::High, "High"},
+                                            {LS::Medium, "Medium"},
+                                            {LS::Low, "Low"}};
 
 using PM = EPreMixMode;
-constexpr SEnumText<PM> kPreMixModes[] = {{PM::BeforeFirstAspiration, "BeforeFirstAspiration"},
-                                          {PM::BeforeEachAspiration, "BeforeEachAspiration"},
-                                          {PM::AfterEachTipChange, "AfterEachTipChange"},
-                                          {PM::BeforeFirstTransferOrAfterEachTipChange,
-                                           "BeforeFirstTransferOrAfterEachTipChange"}};
+constexpr SEnumText<PM> kPreMixModes[] = {
+    {PM::BeforeFirstAspiration, "BeforeFirstAspiration"},
+    {PM::BeforeEachAspiration, "BeforeEachAspiration"},
+    {PM::AfterEachTipChange, "AfterEachTipChange"},
+    {PM::BeforeFirstTransferOrAfterEachTipChange, "BeforeFirstTransferOrAfterEachTipChange"}};
 
 using NL = ENewLLDMode;
 constexpr SEnumText<NL> kNewLLDModes[] = {{NL::BeforeEachAspiration, "BeforeEachAspiration"},
@@ -32,17 +35,21 @@ constexpr SEnumText<NL> kNewLLDModes[] = {{NL::BeforeEachAspiration, "BeforeEach
                                           {NL::BeforeEachSourceChange, "BeforeEachSourceChange"}};
 
 using LH = ELessSampleHandling;
-constexpr SEnumText<LH> kLessSampleHandlings[] = {
-    {LH::No, "No"}, {LH::AcceptWithUnclear, "AcceptWithUnclear"}, {LH::Accept, "Accept"}};
+constexpr SEnumText<LH> kLessSampleHandlings[] = {{LH::No, "No"},
+                                                  {LH::AcceptWithUnclear, "AcceptWithUnclear"},
+                                                  {LH::Accept, "Accept"}};
 
 using MP = EMinPresenceHandling;
 constexpr SEnumText<MP> kMinPresenceHandlings[] = {{MP::No, "No"}, {MP::AcceptWithUnclear, "AcceptWithUnclear"}};
 
 using DM = EDispenseMode;
 constexpr SEnumText<DM> kDispenseModes[] = {
-    {DM::FreeJet, "FreeJet"},         {DM::SurfaceSearchBottom, "SurfaceSearchBottom"},
-    {DM::SurfaceAbsoluteLL, "SurfaceAbsoluteLL"}, {DM::SurfaceCLLD, "SurfaceCLLD"},
-    {DM::AboveLabwareTop, "AboveLabwareTop"},     {DM::AboveBottom, "AboveBottom"},
+    {DM::FreeJet, "FreeJet"},
+    {DM::SurfaceSearchBottom, "SurfaceSearchBottom"},
+    {DM::SurfaceAbsoluteLL, "SurfaceAbsoluteLL"},
+    {DM::SurfaceCLLD, "SurfaceCLLD"},
+    {DM::AboveLabwareTop, "AboveLabwareTop"},
+    {DM::AboveBottom, "AboveBottom"},
 #if SCRIPTMODEL_EDITOR_BUILD
     {DM::SideStep, "SideStep"},
 #endif
@@ -73,8 +80,10 @@ constexpr const char* kWasteDispenseFallBack = "WasteToLiquidWaste";
 #endif
 
 using TT = ETipType;
-constexpr SEnumText<TT> kTipTypes[] = {
-    {TT::AutoSelect, "AutoSelect"}, {TT::Tip50, "Tip50"}, {TT::Tip200, "Tip200"}, {TT::Tip1500, "Tip1500"}};
+constexpr SEnumText<TT> kTipTypes[] = {{TT::AutoSelect, "AutoSelect"},
+                                       {TT::Tip50, "Tip50"},
+                                       {TT::Tip200, "Tip200"},
+                                       {TT::Tip1500, "Tip1500"}};
 
 using TU = ETipUsageStrategy;
 constexpr SEnumText<TU> kTipUsageStrategies[] = {{TU::AfterEachDispense, "AfterEachDispense"},
@@ -83,8 +92,9 @@ constexpr SEnumText<TU> kTipUsageStrategies[] = {{TU::AfterEachDispense, "AfterE
                                                  {TU::OneTipSet, "OneTipSet"}};
 
 using PT = EPickTipStrategy;
-constexpr SEnumText<PT> kPickTipStrategies[] = {
-    {PT::CleanTips, "CleanTips"}, {PT::UseParkedTips, "UseParkedTips"}, {PT::UseKeptTips, "UseKeptTips"}};
+constexpr SEnumText<PT> kPickTipStrategies[] = {{PT::CleanTips, "CleanTips"},
+                                                {PT::UseParkedTips, "UseParkedTips"},
+                                                {PT::UseKeptTips, "UseKeptTips"}};
 
 using DL = EDropTipLocation;
 constexpr SEnumText<DL> kDropTipLocations[] = {{DL::Waste, "Waste"}, {DL::ParkingPosition, "ParkingPosition"}};
@@ -98,7 +108,8 @@ constexpr SEnumText<KT> kKeepTips[] = {{KT::No, "No"},
 
 const CEnumTextTable<EAspirationMode>& AspirationModeTexts()
 {
-    static constexpr CEnumTextTable<EAspirationMode> table(kAspirationModes, "AbsoluteLL", "Aspiration mode not defined");
+    static constexpr CEnumTextTable<EAspirationMode> table(kAspirationModes, "AbsoluteLL",
+                                                           "Aspiration mode not defined");
     return table;
 }
 
@@ -129,7 +140,8 @@ const CEnumTextTable<ELLDSensitivity>& DispenseCLLDSensitivityTexts()
 
 const CEnumTextTable<EPreMixMode>& PreMixModeTexts()
 {
-    static constexpr CEnumTextTable<EPreMixMode> table(kPreMixModes, "BeforeFirstAspiration", "Premix Mode not defined");
+    static constexpr CEnumTextTable<EPreMixMode> table(kPreMixModes, "BeforeFirstAspiration",
+                                                       "Premix Mode not defined");
     return table;
 }
 
@@ -200,7 +212,8 @@ const CEnumTextTable<EPickTipStrategy>& PickTipStrategyTexts()
 
 const CEnumTextTable<EDropTipLocation>& DropTipLocationTexts()
 {
-    static constexpr CEnumTextTable<EDropTipLocation> table(kDropTipLocations, "Waste", "Drop tip location not defined");
+    static constexpr CEnumTextTable<EDropTipLocation> table(kDropTipLocations, "Waste",
+                                                            "Drop tip location not defined");
     return table;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CEnumTextTable.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 // The enumerated settings of the protocol parameter sets. Protocols hold them
 // as texts ("cLLD", "AfterEachSourceWell"), never as numbers; the members of the

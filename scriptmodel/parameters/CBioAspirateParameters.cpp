@@ -4,8 +4,8 @@
 #include "EnumItems.h"
 #include "VolumeItems.h"
 
-#include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "editor/model/serialize/CSerializeItemMetaData.h"
 
 #include <cstring>
 
@@ -56,27 +56,34 @@ constexpr unsigned int AspirateBit(EAspirateItem item)
 }
 
 constexpr unsigned int kAllAspirateItems = (1u << static_cast<unsigned int>(EAspirateItem::Count)) - 1u;
-constexpr unsigned int kAspirateTransferSampleItems = kAllAspirateItems & ~(AspirateBit(EAspirateItem::SpitbackVolume) | AspirateBit(EAspirateItem::WasteVolume));
-constexpr unsigned int kAspirateAddICItems =
-    kAllAspirateItems
-    & ~(AspirateBit(EAspirateItem::LessSampleHandling) | AspirateBit(EAspirateItem::MinAspirationVolume) | AspirateBit(EAspirateItem::MinPresenceHandling)
-        | AspirateBit(EAspirateItem::MinPresenceVolume));
-constexpr unsigned int kAspirateAddLiquidItems = kAspirateAddICItems & ~AspirateBit(EAspirateItem::EnableAbsoluteLLForAutoLLD);
-constexpr unsigned int kAspirateLiquidToWasteItems = AspirateBit(EAspirateItem::ImmersionDepth) | AspirateBit(EAspirateItem::AspirationTrackEnd)
-                                             | AspirateBit(EAspirateItem::PreMix) | AspirateBit(EAspirateItem::PreMixMode)
-                                             | AspirateBit(EAspirateItem::PreMixData);
+constexpr unsigned int kAspirateTransferSampleItems =
+    kAllAspirateItems & ~(AspirateBit(EAspirateItem::SpitbackVolume) | AspirateBit(EAspirateItem::WasteVolume));
+constexpr unsigned int kAspirateAddICItems = kAllAspirateItems
+                                             & ~(AspirateBit(EAspirateItem::LessSampleHandling)
+                                                 | AspirateBit(EAspirateItem::MinAspirationVolume)
+                                                 | AspirateBit(EAspirateItem::MinPresenceHandling)
+                                                 | AspirateBit(EAspirateItem::MinPresenceVolume));
+constexpr unsigned int kAspirateAddLiquidItems = kAspirateAddICItems
+                                                 & ~AspirateBit(EAspirateItem::EnableAbsoluteLLForAutoLLD);
+constexpr unsigned int kAspirateLiquidToWasteItems = AspirateBit(EAspirateItem::ImmersionDepth)
+                                                     | AspirateBit(EAspirateItem::AspirationTrackEnd)
+                                                     | AspirateBit(EAspirateItem::PreMix)
+                                                     | AspirateBit(EAspirateItem::PreMixMode)
+                                                     | AspirateBit(EAspirateItem::PreMixData);
 constexpr unsigned int kAspirateTransferEluateItems =
-    AspirateBit(EAspirateItem::AspirationMode) | AspirateBit(EAspirateItem::AspirationCLLDSensitivity) | AspirateBit(EAspirateItem::AspirationPLLDSensitivity)
-    | AspirateBit(EAspirateItem::MaxDeltaLLD) | AspirateBit(EAspirateItem::MaxZHeightTolerance) | AspirateBit(EAspirateItem::ImmersionDepth)
-    | AspirateBit(EAspirateItem::AspirationHeight) | AspirateBit(EAspirateItem::AspirationTrackEnd) | AspirateBit(EAspirateItem::NewLLD)
-    | AspirateBit(EAspirateItem::CLLDMonitoring) | AspirateBit(EAspirateItem::PMonitoring) | AspirateBit(EAspirateItem::CLLDRecording)
-    | AspirateBit(EAspirateItem::PLLDRecording) | AspirateBit(EAspirateItem::CRecording) | AspirateBit(EAspirateItem::PRecording) | AspirateBit(EAspirateItem::PreMix)
+    AspirateBit(EAspirateItem::AspirationMode) | AspirateBit(EAspirateItem::AspirationCLLDSensitivity)
+    | AspirateBit(EAspirateItem::AspirationPLLDSensitivity) | AspirateBit(EAspirateItem::MaxDeltaLLD)
+    | AspirateBit(EAspirateItem::MaxZHeightTolerance) | AspirateBit(EAspirateItem::ImmersionDepth)
+    | AspirateBit(EAspirateItem::AspirationHeight) | AspirateBit(EAspirateItem::AspirationTrackEnd)
+    | AspirateBit(EAspirateItem::NewLLD) | AspirateBit(EAspirateItem::CLLDMonitoring)
+    | AspirateBit(EAspirateItem::PMonitoring) | AspirateBit(EAspirateItem::CLLDRecording)
+    | AspirateBit(EAspirateItem::PLLDRecording) | AspirateBit(EAspirateItem::CRecording)
+    | AspirateBit(EAspirateItem::PRecording) | AspirateBit(EAspirateItem::PreMix)
     | AspirateBit(EAspirateItem::PreMixMode) | AspirateBit(EAspirateItem::PreMixData);
 #endif
 } // namespace
 
-CBioAspirateParameters::CBioAspirateParameters()
-    : m_pszContext(kEditorBuild ? nullptr : contexts::kUndefined)
+CBioAspirateParameters::CBioAspirateParameters() : m_pszContext(kEditorBuild ? nullptr : contexts::kUndefined)
 {
     RegisterItems();
 }
@@ -247,7 +254,8 @@ bool CBioAspirateParameters::Serialize(ISerializer* serializer)
         if (loading)
             ReadDoubleItem(serializer, "MinPresenceVolume", m_dMinPresenceVolume, this);
         else
-            result = WriteRoundedInt(serializer, "MinPresenceVolume", m_dMinPresenceVolume, GetTracer(), this) && result;
+            result = WriteRoundedInt(serializer, "MinPresenceVolume", m_dMinPresenceVolume, GetTracer(), this)
+                     && result;
     }
     if (wanted(EAspirateItem::AspirationCLLDSensitivity))
         serializer->SerializeList("AspirationCLLDSensitivity", this);

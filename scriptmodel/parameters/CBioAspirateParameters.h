@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "AbstractCommandEnums.h"
 #include "CBioMixData.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializedClass.h"
@@ -54,8 +54,10 @@ struct SAspirateValues
 // liquid level is found, heights and tracking of the tip, monitoring and
 // recording, spit-back and waste volumes and an optional pre-mix. Reading takes
 // every item the set knows; writing writes the items of the command context.
-class CBioAspirateParameters : public ISerializedClass, public ISerializerFactory, public CKTracerSupport,
-    public SAspirateValues
+class CBioAspirateParameters : public ISerializedClass,
+                               public ISerializerFactory,
+                               public CKTracerSupport,
+                               public SAspirateValues
 {
 public:
     CBioAspirateParameters();

@@ -4,8 +4,8 @@
 #include "EnumItems.h"
 #include "VolumeItems.h"
 
-#include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "editor/model/serialize/CSerializeItemMetaData.h"
 
 #include <cstring>
 
@@ -45,14 +45,14 @@ constexpr unsigned int DispenseBit(EDispenseItem item)
     return 1u << static_cast<unsigned int>(item);
 }
 
-constexpr unsigned int kEditorOnlyDispenseItems =
-    DispenseBit(EDispenseItem::LossVolumePerDispense) | DispenseBit(EDispenseItem::SideStepX) | DispenseBit(EDispenseItem::SideStepY);
-constexpr unsigned int kAllDispenseItems =
-    ((1u << static_cast<unsigned int>(EDispenseItem::Count)) - 1u) & (kEditorBuild ? ~0u : ~kEditorOnlyDispenseItems);
+constexpr unsigned int kEditorOnlyDispenseItems = DispenseBit(EDispenseItem::LossVolumePerDispense)
+                                                  | DispenseBit(EDispenseItem::SideStepX)
+                                                  | DispenseBit(EDispenseItem::SideStepY);
+constexpr unsigned int kAllDispenseItems = ((1u << static_cast<unsigned int>(EDispenseItem::Count)) - 1u)
+                                           & (kEditorBuild ? ~0u : ~kEditorOnlyDispenseItems);
 } // namespace
 
-CBioDispenseParameters::CBioDispenseParameters()
-    : m_pszContext(kEditorBuild ? nullptr : contexts::kUndefined)
+CBioDispenseParameters::CBioDispenseParameters() : m_pszContext(kEditorBuild ? nullptr : contexts::kUndefined)
 {
     RegisterItems();
 }

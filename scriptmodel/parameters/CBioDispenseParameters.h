@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "AbstractCommandEnums.h"
 #include "CBioMixData.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializedClass.h"
@@ -43,8 +43,10 @@ struct SDispenseValues
 // check, the volume left in the tip, an optional post-mix and the recording of
 // the capacitive signal. Reading takes every item; writing the items of the
 // command context.
-class CBioDispenseParameters : public ISerializedClass, public ISerializerFactory, public CKTracerSupport,
-    public SDispenseValues
+class CBioDispenseParameters : public ISerializedClass,
+                               public ISerializerFactory,
+                               public CKTracerSupport,
+                               public SDispenseValues
 {
 public:
     CBioDispenseParameters();

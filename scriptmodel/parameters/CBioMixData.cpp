@@ -3,9 +3,9 @@
 #include "ParameterTracer.h"
 #include "VolumeItems.h"
 
+#include "core/xmlbinding/ISerializer.h"
 #include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "editor/model/serialize/CSerializeOptionalVersionItemMetaData.h"
-#include "core/xmlbinding/ISerializer.h"
 
 namespace SCRIPTMODEL_NS
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "AbstractCommandEnums.h"
 #include "CBioMixStepData.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializedEventClass.h"
@@ -42,7 +42,7 @@ class CBioMixingParameters : public ISerializedClass,
                              public ISerializedEventClass,
                              public ISerializerFactory,
                              public CKTracerSupport,
-    public SMixingValues
+                             public SMixingValues
 {
 public:
     CBioMixingParameters();

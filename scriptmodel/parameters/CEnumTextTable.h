@@ -28,11 +28,8 @@ class CEnumTextTable
 {
 public:
     constexpr CEnumTextTable(std::span<const SEnumText<E>> rows, const char* fallBack, const char* message)
-        : m_rows(rows)
-        , m_pszFallBack(fallBack)
-        , m_pszMessage(message)
-    {
-    }
+        : m_rows(rows), m_pszFallBack(fallBack), m_pszMessage(message)
+    {}
 
     std::span<const SEnumText<E>> Rows() const { return m_rows; }
     const char* FallBack() const { return m_pszFallBack; }

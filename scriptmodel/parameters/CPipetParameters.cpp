@@ -4,9 +4,9 @@
 #include "EnumItems.h"
 #include "VolumeItems.h"
 
+#include "core/xmlbinding/ISerializer.h"
 #include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "editor/model/serialize/CSerializeItemObjectMetaData.h"
-#include "core/xmlbinding/ISerializer.h"
 
 #include <cstring>
 #include <span>
@@ -43,12 +43,13 @@ public:
     bool IsChanged() override { return false; }
 };
 
-constexpr EPipetItem kPipetModesAndGroup[] = {EPipetItem::PipettingMode, EPipetItem::WasteDispenseMode, EPipetItem::LiquidGroupName,
-                                         EPipetItem::SingleChannelUse};
-constexpr EPipetItem kPipetMixContextItems[] = {EPipetItem::PipettingMode,   EPipetItem::Volume,           EPipetItem::TransferList, EPipetItem::WasteDispenseMode,
-                                         EPipetItem::LiquidGroupName, EPipetItem::SingleChannelUse, EPipetItem::Container};
-constexpr EPipetItem kPipetWithVolume[] = {EPipetItem::PipettingMode, EPipetItem::Volume, EPipetItem::WasteDispenseMode, EPipetItem::LiquidGroupName,
-                                      EPipetItem::SingleChannelUse};
+constexpr EPipetItem kPipetModesAndGroup[] = {EPipetItem::PipettingMode, EPipetItem::WasteDispenseMode,
+                                              EPipetItem::LiquidGroupName, EPipetItem::SingleChannelUse};
+constexpr EPipetItem kPipetMixContextItems[] = {
+    EPipetItem::PipettingMode,   EPipetItem::Volume,           EPipetItem::TransferList, EPipetItem::WasteDispenseMode,
+    EPipetItem::LiquidGroupName, EPipetItem::SingleChannelUse, EPipetItem::Container};
+constexpr EPipetItem kPipetWithVolume[] = {EPipetItem::PipettingMode, EPipetItem::Volume, EPipetItem::WasteDispenseMode,
+                                           EPipetItem::LiquidGroupName, EPipetItem::SingleChannelUse};
 constexpr EPipetItem kPipetMixOptionsItems[] = {EPipetItem::LiquidGroupName};
 
 // The items a context writes, in the context's order.
@@ -67,13 +68,16 @@ std::span<const EPipetItem> PipetItemsToWrite(const char* context)
     return {};
 }
 #else
-constexpr EPipetItem kPipetTransferSampleItems[] = {EPipetItem::Destination, EPipetItem::LiquidGroupName, EPipetItem::Volume};
-constexpr EPipetItem kPipetAddICItems[] = {EPipetItem::Volume, EPipetItem::Destination, EPipetItem::WasteDispenseMode, EPipetItem::LiquidGroupName,
-                                      EPipetItem::LossVolumePerTip};
-constexpr EPipetItem kPipetAddLiquidItems[] = {EPipetItem::PipettingMode,    EPipetItem::Volume,            EPipetItem::Source,
-                                          EPipetItem::Reagent,          EPipetItem::Destination,       EPipetItem::SingleChannelUse,
-                                          EPipetItem::WasteDispenseMode, EPipetItem::LiquidGroupName, EPipetItem::LossVolumePerTip};
-constexpr EPipetItem kPipetLiquidToWasteItems[] = {EPipetItem::Volume, EPipetItem::ExpectedVolume, EPipetItem::Source, EPipetItem::LiquidGroupName};
+constexpr EPipetItem kPipetTransferSampleItems[] = {EPipetItem::Destination, EPipetItem::LiquidGroupName,
+                                                    EPipetItem::Volume};
+constexpr EPipetItem kPipetAddICItems[] = {EPipetItem::Volume, EPipetItem::Destination, EPipetItem::WasteDispenseMode,
+                                           EPipetItem::LiquidGroupName, EPipetItem::LossVolumePerTip};
+constexpr EPipetItem kPipetAddLiquidItems[] = {
+    EPipetItem::PipettingMode,     EPipetItem::Volume,          EPipetItem::Source,
+    EPipetItem::Reagent,           EPipetItem::Destination,     EPipetItem::SingleChannelUse,
+    EPipetItem::WasteDispenseMode, EPipetItem::LiquidGroupName, EPipetItem::LossVolumePerTip};
+constexpr EPipetItem kPipetLiquidToWasteItems[] = {EPipetItem::Volume, EPipetItem::ExpectedVolume, EPipetItem::Source,
+                                                   EPipetItem::LiquidGroupName};
 constexpr EPipetItem kPipetTransferEluateItems[] = {EPipetItem::Source, EPipetItem::LiquidGroupName};
 constexpr EPipetItem kPipetMixContextItems[] = {EPipetItem::Source, EPipetItem::Reagent, EPipetItem::LiquidGroupName};
 
@@ -98,8 +102,7 @@ std::span<const EPipetItem> PipetItemsToWrite(const char* context)
 #endif
 } // namespace
 
-CPipetParameters::CPipetParameters()
-    : m_pszContext(kEditorBuild ? nullptr : contexts::kUndefined)
+CPipetParameters::CPipetParameters() : m_pszContext(kEditorBuild ? nullptr : contexts::kUndefined)
 {
     RegisterItems();
 }
@@ -172,27 +175,17 @@ bool CPipetParameters::WriteItems(ISerializer* serializer)
     bool result = true;
     for (const EPipetItem item : PipetItemsToWrite(m_pszContext)) {
         switch (item) {
-        case EPipetItem::PipettingMode:
-            serializer->SerializeList("PipettingMode", this);
-            break;
-        case EPipetItem::WasteDispenseMode:
-            serializer->SerializeList("WasteDispenseMode", this);
-            break;
-        case EPipetItem::LiquidGroupName:
-            serializer->SerializeString("LiquidGroupName", &m_strLiquidGroupName);
-            break;
-        case EPipetItem::SingleChannelUse:
-            serializer->SerializeBool("SingleChannelUse", &m_bSingleChannelUse);
-            break;
+        case EPipetItem::PipettingMode: serializer->SerializeList("PipettingMode", this); break;
+        case EPipetItem::WasteDispenseMode: serializer->SerializeList("WasteDispenseMode", this); break;
+        case EPipetItem::LiquidGroupName: serializer->SerializeString("LiquidGroupName", &m_strLiquidGroupName); break;
+        case EPipetItem::SingleChannelUse: serializer->SerializeBool("SingleChannelUse", &m_bSingleChannelUse); break;
 #if SCRIPTMODEL_EDITOR_BUILD
         case EPipetItem::Volume: {
             double volume = m_volVolume.GetValue();
             serializer->SerializeDouble("Volume", &volume, this);
             break;
         }
-        case EPipetItem::TransferList:
-            serializer->SerializeObject("TransferList", &m_transferList, this);
-            break;
+        case EPipetItem::TransferList: serializer->SerializeObject("TransferList", &m_transferList, this); break;
         case EPipetItem::Container: {
             QString container = m_container.ToString();
             serializer->SerializeString("Container", &container, this);
@@ -203,24 +196,18 @@ bool CPipetParameters::WriteItems(ISerializer* serializer)
             result = WriteRoundedInt(serializer, "Volume", m_volVolume.GetValue(), GetTracer()) && result;
             break;
         case EPipetItem::ExpectedVolume:
-            result = WriteRoundedInt(serializer, "ExpectedVolume", m_volExpectedVolume.GetValue(), GetTracer()) && result;
+            result = WriteRoundedInt(serializer, "ExpectedVolume", m_volExpectedVolume.GetValue(), GetTracer())
+                     && result;
             break;
         case EPipetItem::LossVolumePerTip:
             result = WriteRoundedInt(serializer, "LossVolumePerTip", m_volLossVolumePerTip.GetValue(), GetTracer())
                      && result;
             break;
-        case EPipetItem::Source:
-            serializer->SerializeString("Source", &m_strSource);
-            break;
-        case EPipetItem::Reagent:
-            serializer->SerializeString("Reagent", &m_strReagent);
-            break;
-        case EPipetItem::Destination:
-            serializer->SerializeString("Destination", &m_strDestination);
-            break;
+        case EPipetItem::Source: serializer->SerializeString("Source", &m_strSource); break;
+        case EPipetItem::Reagent: serializer->SerializeString("Reagent", &m_strReagent); break;
+        case EPipetItem::Destination: serializer->SerializeString("Destination", &m_strDestination); break;
 #endif
-        default:
-            break;
+        default: break;
         }
     }
     return result;

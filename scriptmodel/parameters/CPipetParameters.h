@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "AbstractCommandEnums.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializedClass.h"
@@ -38,7 +38,8 @@ struct SPipetValues
     CVolume m_volVolume = 0.0;
     CVolume m_volExpectedVolume = 0.0;
     bool m_bSingleChannelUse = false;
-    abstractcommands::EWasteDispenseMode m_eWasteDispenseMode = abstractcommands::EWasteDispenseMode::WasteToLiquidWaste;
+    abstractcommands::EWasteDispenseMode m_eWasteDispenseMode =
+        abstractcommands::EWasteDispenseMode::WasteToLiquidWaste;
     CVolume m_volLossVolumePerTip = 0.0;
 #endif
 };
@@ -48,8 +49,7 @@ struct SPipetValues
 // happens with waste. The editor's build holds a transfer list and a container
 // address instead of the names. Reading takes every item; writing the items of
 // the command context, in the context's order.
-class CPipetParameters : public ISerializedClass, public ISerializerFactory, public CKTracerSupport,
-    public SPipetValues
+class CPipetParameters : public ISerializedClass, public ISerializerFactory, public CKTracerSupport, public SPipetValues
 {
 public:
     CPipetParameters();

@@ -55,9 +55,11 @@ std::span<const ETipItem> TipItemsToWrite(const char* context)
 constexpr ETipItem kTipTransferSampleItems[] = {ETipItem::TipType, ETipItem::SplitEqualForTipSize};
 constexpr ETipItem kTipAddICItems[] = {ETipItem::TipType, ETipItem::TipUsageStrategy, ETipItem::KeepTips,
                                        ETipItem::SplitEqualForTipSize};
-constexpr ETipItem kTipAddLiquidItems[] = {ETipItem::TipType,          ETipItem::PickTip,  ETipItem::DropTipLocation,
-                                           ETipItem::TipUsageStrategy, ETipItem::KeepTips, ETipItem::SplitEqualForTipSize};
-constexpr ETipItem kTipLiquidToWasteItems[] = {ETipItem::PickTip, ETipItem::DropTipLocation, ETipItem::TipUsageStrategy};
+constexpr ETipItem kTipAddLiquidItems[] = {ETipItem::TipType,         ETipItem::PickTip,
+                                           ETipItem::DropTipLocation, ETipItem::TipUsageStrategy,
+                                           ETipItem::KeepTips,        ETipItem::SplitEqualForTipSize};
+constexpr ETipItem kTipLiquidToWasteItems[] = {ETipItem::PickTip, ETipItem::DropTipLocation,
+                                               ETipItem::TipUsageStrategy};
 constexpr ETipItem kTipTransferEluateItems[] = {ETipItem::TipType, ETipItem::TipUsageStrategy,
                                                 ETipItem::SplitEqualForTipSize};
 constexpr ETipItem kTipPipetMixItems[] = {ETipItem::TipType, ETipItem::PickTip, ETipItem::KeepTips};
@@ -83,10 +85,7 @@ std::span<const ETipItem> TipItemsToWrite(const char* context)
 #endif
 } // namespace
 
-CTipUsageParameters::CTipUsageParameters()
-    : m_pszContext(kEditorBuild ? nullptr : contexts::kUndefined)
-{
-}
+CTipUsageParameters::CTipUsageParameters() : m_pszContext(kEditorBuild ? nullptr : contexts::kUndefined) {}
 
 CTipUsageParameters::CTipUsageParameters(const CTipUsageParameters& other)
     : ISerializedClass(other)
@@ -94,8 +93,7 @@ CTipUsageParameters::CTipUsageParameters(const CTipUsageParameters& other)
     , CKTracerSupport(other)
     , STipUsageValues(other)
     , m_pszContext(other.m_pszContext)
-{
-}
+{}
 
 CTipUsageParameters& CTipUsageParameters::operator=(const CTipUsageParameters& other)
 {
@@ -132,21 +130,11 @@ bool CTipUsageParameters::WriteItems(ISerializer* serializer)
 {
     for (const ETipItem item : TipItemsToWrite(m_pszContext)) {
         switch (item) {
-        case ETipItem::TipType:
-            serializer->SerializeList("TipType", this);
-            break;
-        case ETipItem::PickTip:
-            serializer->SerializeList("PickTip", this);
-            break;
-        case ETipItem::DropTipLocation:
-            serializer->SerializeList("DropTipLocation", this);
-            break;
-        case ETipItem::TipUsageStrategy:
-            serializer->SerializeList("TipUsageStrategy", this);
-            break;
-        case ETipItem::KeepTips:
-            serializer->SerializeList("KeepTips", this);
-            break;
+        case ETipItem::TipType: serializer->SerializeList("TipType", this); break;
+        case ETipItem::PickTip: serializer->SerializeList("PickTip", this); break;
+        case ETipItem::DropTipLocation: serializer->SerializeList("DropTipLocation", this); break;
+        case ETipItem::TipUsageStrategy: serializer->SerializeList("TipUsageStrategy", this); break;
+        case ETipItem::KeepTips: serializer->SerializeList("KeepTips", this); break;
         case ETipItem::SplitEqualForTipSize:
             serializer->SerializeBool("SplitEqualForTipSize", &m_bSplitEqualForTipSize);
             break;
@@ -155,12 +143,9 @@ bool CTipUsageParameters::WriteItems(ISerializer* serializer)
             if (m_nMaxTipUsage < 1)
                 break;
             [[fallthrough]];
-        case ETipItem::MaxTipUsage:
-            serializer->SerializeInt("MaxTipUsage", &m_nMaxTipUsage);
-            break;
+        case ETipItem::MaxTipUsage: serializer->SerializeInt("MaxTipUsage", &m_nMaxTipUsage); break;
 #endif
-        default:
-            break;
+        default: break;
         }
     }
     return true;

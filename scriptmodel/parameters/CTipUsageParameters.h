@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "AbstractCommandEnums.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializerFactory.h"
@@ -32,8 +32,10 @@ struct STipUsageValues
 // Which tips a pipetting command uses and how they are picked, dropped, changed
 // and kept. Reading takes every item; writing the items of the command context,
 // in the context's order.
-class CTipUsageParameters : public ISerializedClass, public ISerializerFactory, public CKTracerSupport,
-    public STipUsageValues
+class CTipUsageParameters : public ISerializedClass,
+                            public ISerializerFactory,
+                            public CKTracerSupport,
+                            public STipUsageValues
 {
 public:
     CTipUsageParameters();
@@ -70,8 +72,14 @@ public:
     bool SetKeepTipsFromText(const QString& text);
 #endif
 
-    const char* GetContext() const { return m_pszContext; }
-    void SetContext(const char* context) { m_pszContext = context; }
+    const char* GetContext() const
+    {
+        return m_pszContext;
+    }
+    void SetContext(const char* context)
+    {
+        m_pszContext = context;
+    }
 
 private:
     bool WriteItems(ISerializer* serializer);

@@ -6,10 +6,7 @@
 
 namespace SCRIPTMODEL_NS
 {
-CTransfer::CTransfer()
-    : m_source(QString())
-{
-}
+CTransfer::CTransfer() : m_source(QString()) {}
 
 CTransfer::CTransfer(const CTransfer& other) = default;
 

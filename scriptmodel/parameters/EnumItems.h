@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scriptmodel/ScriptModelBuild.h"
 #include "CEnumTextTable.h"
+#include "scriptmodel/ScriptModelBuild.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

@@ -3,12 +3,7 @@
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
 
-CBaseEvent::CBaseEvent(int eventId, int system)
-    : QEvent(EventType)
-    , m_nEventId(eventId)
-    , m_nSystem(system)
-{
-}
+CBaseEvent::CBaseEvent(int eventId, int system) : QEvent(EventType), m_nEventId(eventId), m_nSystem(system) {}
 
 CBaseEvent::CBaseEvent(const CBaseEvent& other) = default;
 
@@ -25,8 +20,7 @@ void CBaseEvent::Marshal(IEncoder* pEncoder) const
 void CBaseEvent::Unmarshal(IDecoder* pDecoder)
 {
     const int eventId = pDecoder->ReadShort();
-    if (pDecoder->HasFailed() || eventId != static_cast<qint16>(m_nEventId))
-    {
+    if (pDecoder->HasFailed() || eventId != static_cast<qint16>(m_nEventId)) {
         pDecoder->SetFailed();
         return;
     }

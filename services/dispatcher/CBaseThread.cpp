@@ -6,18 +6,14 @@
 
 #include <algorithm>
 
-CBaseThread::CBaseThread(QObject* pParent)
-    : QThread(pParent)
-{
-}
+CBaseThread::CBaseThread(QObject* pParent) : QThread(pParent) {}
 
 CBaseThread::~CBaseThread() = default;
 
 bool CBaseThread::start(int initTimeoutMs)
 {
     GetTracer().Debug("Begin method: CBaseThread::start()");
-    if (isRunning())
-    {
+    if (isRunning()) {
         GetTracer().Error("CBaseThread::start(): the thread is already running");
         return false;
     }
@@ -30,23 +26,20 @@ bool CBaseThread::start(int initTimeoutMs)
 
     const QDeadlineTimer deadline(std::max(initTimeoutMs, 0));
     bool reported = false;
-    while (!reported)
-    {
+    while (!reported) {
         // Short slices, so that a thread that ends without reporting is
         // noticed at once.
         const int slice = static_cast<int>(std::min<qint64>(deadline.remainingTime(), 20));
         reported = m_initDone.tryAcquire(1, slice);
         if (reported)
             break;
-        if (isFinished())
-        {
+        if (isFinished()) {
             reported = m_initDone.tryAcquire(1);
             if (!reported)
                 GetTracer().Error("CBaseThread::start(): the thread ended without reporting its initialization");
             break;
         }
-        if (deadline.hasExpired())
-        {
+        if (deadline.hasExpired()) {
             GetTracer().Error("CBaseThread::start(): no initialization report within %d ms", initTimeoutMs);
             break;
         }

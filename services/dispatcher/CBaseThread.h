@@ -34,5 +34,5 @@ protected:
 
 private:
     QSemaphore m_initDone;
-    std::atomic<bool> m_bInitResult {false};
+    std::atomic<bool> m_bInitResult{false};
 };

@@ -2,10 +2,10 @@
 
 #include "CBaseEvent.h"
 #include "CEventSubscriber.h"
-#include "IRemoteEventDispatcher.h"
 #include "DispatcherNames.h"
-#include "platform/klog/CKTracer.h"
+#include "IRemoteEventDispatcher.h"
 #include "core/procevent/CProcEvent.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -63,8 +63,7 @@ bool CEventDispatcher::PostEvent(const CBaseEvent* pEvent)
     {
         QMutexLocker lock(&m_subscriptionLock);
         const auto range = m_subscriptions.equal_range(Key(eventId, system));
-        for (auto it = range.first; it != range.second; ++it)
-        {
+        for (auto it = range.first; it != range.second; ++it) {
             CEventSubscriber* pSubscriber = it->second;
             if (pSubscriber->IsRemoteSubscriber())
                 continue;
@@ -77,21 +76,17 @@ bool CEventDispatcher::PostEvent(const CBaseEvent* pEvent)
             GetSubscribers(eventId, remoteSystems);
     }
 
-    if (system == dispatcher::NoSystem && !remoteSystems.empty())
-    {
+    if (system == dispatcher::NoSystem && !remoteSystems.empty()) {
         QMutexLocker lock(&m_partnerLock);
-        for (int remoteSystem : remoteSystems)
-        {
+        for (int remoteSystem : remoteSystems) {
             const auto partner = m_partners.find(remoteSystem);
-            if (partner != m_partners.end() && partner->second)
-            {
+            if (partner != m_partners.end() && partner->second) {
                 CProcEvent error;
                 result = partner->second->PostRemoteEvent(*pEvent, GetLocalSystem(), error) && result;
                 delivered = true;
-            }
-            else
-            {
-                GetTracer().Error("Unable to post for remote events, invalid system name: %s", dispatcher::SystemName(remoteSystem));
+            } else {
+                GetTracer().Error("Unable to post for remote events, invalid system name: %s",
+                                  dispatcher::SystemName(remoteSystem));
             }
         }
     }
@@ -107,8 +102,8 @@ bool CEventDispatcher::Subscribe(CEventSubscriber* pSubscriber, int eventId, int
     if (!pSubscriber)
         return false;
     QMutexLocker lock(&m_subscriptionLock);
-    GetTracer().Info("Subscribe '%s' [%p] to event %d %s", ClassName(pSubscriber), static_cast<void*>(pSubscriber), eventId,
-                     SystemSuffix(system).constData());
+    GetTracer().Info("Subscribe '%s' [%p] to event %d %s", ClassName(pSubscriber), static_cast<void*>(pSubscriber),
+                     eventId, SystemSuffix(system).constData());
     m_subscriptions.emplace(Key(eventId, system), pSubscriber);
     return true;
 }
@@ -118,18 +113,17 @@ bool CEventDispatcher::Unsubscribe(CEventSubscriber* pSubscriber, int eventId, i
     QMutexLocker lock(&m_subscriptionLock);
     const QByteArray suffix = SystemSuffix(system);
     const auto range = m_subscriptions.equal_range(Key(eventId, system));
-    for (auto it = range.first; it != range.second; ++it)
-    {
-        if (it->second == pSubscriber)
-        {
-            GetTracer().Info("Unsubscribe '%s' [%p] from event %d %s", ClassName(pSubscriber), static_cast<void*>(pSubscriber),
-                             eventId, suffix.constData());
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second == pSubscriber) {
+            GetTracer().Info("Unsubscribe '%s' [%p] from event %d %s", ClassName(pSubscriber),
+                             static_cast<void*>(pSubscriber), eventId, suffix.constData());
             m_subscriptions.erase(it);
             return true;
         }
     }
     GetTracer().Warn("Nothing to unregister, missing subscription for subscriber '%s' [%p] for event %d %s -> ignore",
-                     pSubscriber ? ClassName(pSubscriber) : "", static_cast<void*>(pSubscriber), eventId, suffix.constData());
+                     pSubscriber ? ClassName(pSubscriber) : "", static_cast<void*>(pSubscriber), eventId,
+                     suffix.constData());
     return true;
 }
 
@@ -140,12 +134,10 @@ bool CEventDispatcher::UnsubscribeAll(CEventSubscriber* pSubscriber)
         QMutexLocker lock(&m_subscriptionLock);
         std::set<Key> keys;
         GetSubscriptions(pSubscriber, keys);
-        for (const Key& key : keys)
-        {
+        for (const Key& key : keys) {
             // A subscriber may hold a key more than once: remove them all.
             bool held = true;
-            while (held)
-            {
+            while (held) {
                 Unsubscribe(pSubscriber, key.first, key.second);
                 held = false;
                 const auto range = m_subscriptions.equal_range(key);
@@ -161,19 +153,16 @@ bool CEventDispatcher::UnsubscribeAll(CEventSubscriber* pSubscriber)
     if (cancel.empty())
         return result;
     QMutexLocker lock(&m_partnerLock);
-    for (const Key& key : cancel)
-    {
+    for (const Key& key : cancel) {
         const char* systemName = dispatcher::SystemName(key.second);
         const auto partner = m_partners.find(key.second);
-        if (partner == m_partners.end() || !partner->second)
-        {
+        if (partner == m_partners.end() || !partner->second) {
             GetTracer().Error("Unable to unregister for remote events, invalid system name: %s", systemName);
             result = false;
             continue;
         }
         CProcEvent error;
-        if (!partner->second->CancelRemoteSubscription(key.first, GetLocalSystem(), error))
-        {
+        if (!partner->second->CancelRemoteSubscription(key.first, GetLocalSystem(), error)) {
             GetTracer().Error("Unable to unregister for remote events on system '%s', %s", systemName,
                               qPrintable(error.GetLogText(false, 0)));
             result = false;
@@ -185,8 +174,7 @@ bool CEventDispatcher::UnsubscribeAll(CEventSubscriber* pSubscriber)
 void CEventDispatcher::GetSubscriptions(CEventSubscriber* pSubscriber, std::set<Key>& keys)
 {
     QMutexLocker lock(&m_subscriptionLock);
-    for (const auto& [key, pHolder] : m_subscriptions)
-    {
+    for (const auto& [key, pHolder] : m_subscriptions) {
         if (pHolder == pSubscriber)
             keys.insert(key);
     }
@@ -196,10 +184,9 @@ bool CEventDispatcher::GetSubscribers(int eventId, std::set<int>& systems)
 {
     QMutexLocker lock(&m_subscriptionLock);
     bool added = false;
-    for (auto it = m_subscriptions.lower_bound(Key(eventId, INT_MIN)); it != m_subscriptions.end() && it->first.first == eventId; ++it)
-    {
-        if (it->second->IsRemoteSubscriber())
-        {
+    for (auto it = m_subscriptions.lower_bound(Key(eventId, INT_MIN));
+         it != m_subscriptions.end() && it->first.first == eventId; ++it) {
+        if (it->second->IsRemoteSubscriber()) {
             systems.insert(it->second->GetRemoteSystem());
             added = true;
         }
@@ -232,16 +219,12 @@ void CEventDispatcher::CleanUp(QObject* pObject)
         return;
     QMutexLocker lock(&m_subscriptionLock);
     GetTracer().Debug("Unsubscribe instance [%p] from all events", static_cast<void*>(pObject));
-    for (auto it = m_subscriptions.begin(); it != m_subscriptions.end();)
-    {
-        if (static_cast<QObject*>(it->second) == pObject)
-        {
+    for (auto it = m_subscriptions.begin(); it != m_subscriptions.end();) {
+        if (static_cast<QObject*>(it->second) == pObject) {
             GetTracer().Info("Unsubscribe '%s' [%p] from event %d on system '%s'", ClassName(it->second),
                              static_cast<void*>(pObject), it->first.first, dispatcher::SystemName(it->first.second));
             it = m_subscriptions.erase(it);
-        }
-        else
-        {
+        } else {
             ++it;
         }
     }

@@ -68,6 +68,6 @@ private:
     QRecursiveMutex m_subscriptionLock;
     QMutex m_partnerLock;
     std::multimap<Key, CEventSubscriber*> m_subscriptions;
-    std::atomic<int> m_nLocalSystem {0};
+    std::atomic<int> m_nLocalSystem{0};
     std::map<int, IRemoteEventDispatcher*> m_partners;
 };

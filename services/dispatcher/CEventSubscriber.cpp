@@ -3,9 +3,9 @@
 #include "CBaseEvent.h"
 #include "CEventDispatcher.h"
 #include "DispatcherNames.h"
+#include "core/procevent/CProcEvent.h"
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKTracer.h"
-#include "core/procevent/CProcEvent.h"
 
 #include <typeinfo>
 
@@ -17,8 +17,7 @@ const CKTracer& Tracer()
 }
 }
 
-CEventSubscriber::CEventSubscriber(QObject* pParent)
-    : QObject(pParent)
+CEventSubscriber::CEventSubscriber(QObject* pParent) : QObject(pParent)
 {
     // The dispatcher must exist before (and so outlive) every subscriber.
     CEventDispatcher::Instance();
@@ -47,31 +46,25 @@ bool CEventSubscriber::HandleApplEvent(CBaseEvent*)
 
 void CEventSubscriber::customEvent(QEvent* pEvent)
 {
-    if (pEvent->type() != CBaseEvent::EventType)
-    {
+    if (pEvent->type() != CBaseEvent::EventType) {
         Tracer().Error("Received unexpected QEvent of type %d", static_cast<int>(pEvent->type()));
         return;
     }
     auto* pBaseEvent = dynamic_cast<CBaseEvent*>(pEvent);
-    if (!pBaseEvent)
-    {
-        Tracer().Error("Received QEvent is NOT a CBaseEvent, it is a %s", dispatcher::TypeName(typeid(*pEvent)).c_str());
+    if (!pBaseEvent) {
+        Tracer().Error("Received QEvent is NOT a CBaseEvent, it is a %s",
+                       dispatcher::TypeName(typeid(*pEvent)).c_str());
         return;
     }
 
     const int eventId = pBaseEvent->GetEventId();
-    try
-    {
+    try {
         if (!HandleApplEvent(pBaseEvent))
             Tracer().Error("Handler for event %d returned with error - skip", eventId);
-    }
-    catch (const CProcEvent& error)
-    {
+    } catch (const CProcEvent& error) {
         Tracer().Error("Handler for event %d was interrupted by exception, %s", eventId,
                        qPrintable(error.GetLogText(false, 0)));
-    }
-    catch (...)
-    {
+    } catch (...) {
         // Nothing may leave a Qt event handler: the event loop cannot carry
         // an exception, so it ends here with its trace.
         Tracer().Error("Handler for event %d was interrupted by an unknown exception", eventId);

@@ -7,11 +7,7 @@ namespace
 constexpr int ValueChangedCode = 150102;
 }
 
-CEventLogger::CEventLogger(const char* category, const QString& session)
-    : m_logger(category)
-    , m_session(session)
-{
-}
+CEventLogger::CEventLogger(const char* category, const QString& session) : m_logger(category), m_session(session) {}
 
 void CEventLogger::Log(int code, int type, const QVariant& p1, const QVariant& p2, const QVariant& p3) const
 {

@@ -25,7 +25,10 @@ public:
 
     // Event 150102 (INFO): the key and the new value's text.
     void LogValueChanged(const QString& key, const QString& value) const;
-    void LogValueChanged(const QString& key, const char* value) const { LogValueChanged(key, QString::fromUtf8(value)); }
+    void LogValueChanged(const QString& key, const char* value) const
+    {
+        LogValueChanged(key, QString::fromUtf8(value));
+    }
     // "true" or "false".
     void LogValueChanged(const QString& key, bool value) const;
     // The decimal number.

@@ -13,14 +13,12 @@ QString FormatProcEventMessage(const IProcEvent& event)
 QMessageBox::StandardButton ShowEventMessage(const QString& text, int type, QWidget* pParent, const QString& title)
 {
     switch (type) {
-    case ERROR:
-        return CZELMessageBox::critical(pParent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
-    case WARNING:
-        return CZELMessageBox::warning(pParent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+    case ERROR: return CZELMessageBox::critical(pParent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+    case WARNING: return CZELMessageBox::warning(pParent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
     case ACKNOWLEDGE:
-        return CZELMessageBox::question(pParent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    default:
-        return CZELMessageBox::information(pParent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+        return CZELMessageBox::question(pParent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                        QMessageBox::NoButton);
+    default: return CZELMessageBox::information(pParent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
     }
 }
 

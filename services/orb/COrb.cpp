@@ -1,12 +1,12 @@
 #include "COrb.h"
 
-#include "core/broker/BrokerErrors.h"
-#include "core/broker/CTcpTransport.h"
-#include "platform/klog/CKTracer.h"
 #include "CRequestReader.h"
 #include "CRequestWorker.h"
 #include "CServerRequest.h"
 #include "IImpl.h"
+#include "core/broker/BrokerErrors.h"
+#include "core/broker/CTcpTransport.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QCoreApplication>
 
@@ -118,7 +118,8 @@ IImpl* COrb::FindService(const CKey& key)
     std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
     auto found = m_services.find(key);
     if (found == m_services.end()) {
-        GetTracer().Error("Failed to access service with key %d, Orb missing", key.GetLength() ? int(key.GetAt(0)) : -1);
+        GetTracer().Error("Failed to access service with key %d, Orb missing",
+                          key.GetLength() ? int(key.GetAt(0)) : -1);
         return nullptr;
     }
     IImpl* servant = found->second;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "CReceivedRequest.h"
 #include "core/broker/CInetAddress.h"
 #include "core/broker/CKey.h"
-#include "platform/klog/CKTracerSupport.h"
 #include "core/procevent/CProcEvent.h"
-#include "CReceivedRequest.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QSemaphore>
 #include <QThread>
@@ -112,17 +112,17 @@ private:
     mutable std::recursive_mutex m_serviceLock;
     std::map<CKey, IImpl*> m_services;
 
-    CProcEvent m_threadEvent;              // the server thread's start failure
-    std::mutex m_controlLock;              // one Start or Stop at a time
-    std::mutex m_requestLock;              // guards m_requests
+    CProcEvent m_threadEvent;                // the server thread's start failure
+    std::mutex m_controlLock;                // one Start or Stop at a time
+    std::mutex m_requestLock;                // guards m_requests
     std::vector<CServerRequest*> m_requests; // requests being served (keeps its storage)
-    std::mutex m_useLock;                  // guards m_inUse
+    std::mutex m_useLock;                    // guards m_inUse
     std::condition_variable m_useChanged;
-    std::map<IImpl*, int> m_inUse;         // dispatches running per servant (an entry stays at 0 until it is unregistered)
-    mutable std::mutex m_connectionLock;   // guards the two connection counts
+    std::map<IImpl*, int> m_inUse; // dispatches running per servant (an entry stays at 0 until it is unregistered)
+    mutable std::mutex m_connectionLock; // guards the two connection counts
     std::map<std::string, int> m_connectionsPerPeer;
     int m_openConnections = 0;
-    std::mutex m_queueLock;                // guards m_queue
+    std::mutex m_queueLock; // guards m_queue
     std::condition_variable m_queueChanged;
-    std::deque<CReceivedRequest> m_queue;  // complete requests waiting for a worker
+    std::deque<CReceivedRequest> m_queue; // complete requests waiting for a worker
 };

@@ -8,10 +8,8 @@
 #include <cerrno>
 
 CReceivedConnection::CReceivedConnection(std::unique_ptr<CTcpTransport> connection, QByteArray message)
-    : m_pConnection(std::move(connection))
-    , m_message(std::move(message))
-{
-}
+    : m_pConnection(std::move(connection)), m_message(std::move(message))
+{}
 
 CReceivedConnection::~CReceivedConnection() = default;
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "COrb.h"
+#include "CServerRequest.h"
+#include "IImpl.h"
 #include "core/broker/CInetAddress.h"
 #include "core/broker/CKey.h"
 #include "core/broker/CObject.h"
 #include "core/broker/CObjectRef.h"
-#include "COrb.h"
-#include "CServerRequest.h"
-#include "IImpl.h"
 #include "core/procevent/CProcEvent.h"
 #include "services/registry/CEmergencyException.h"
 
@@ -19,7 +19,7 @@
 //
 // A servant that is destroyed while its broker runs should call COrb::UnregisterService(this)
 // first in its own destructor: that waits for dispatches still running in it.
-template <class I>
+template<class I>
 class CRemoteComponentSkel : public IImpl, public I
 {
 public:

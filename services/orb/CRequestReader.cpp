@@ -45,9 +45,7 @@ int Remaining(const QDeadlineTimer& timer)
 }
 } // namespace
 
-CRequestReader::CRequestReader(COrb& orb, CTcpTransport& listening)
-    : m_orb(orb)
-    , m_listening(listening)
+CRequestReader::CRequestReader(COrb& orb, CTcpTransport& listening) : m_orb(orb), m_listening(listening)
 {
     if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
         m_wake[0] = -1;
@@ -116,16 +114,13 @@ void CRequestReader::Run()
                     continue;
                 const char* problem = nullptr;
                 switch (ReadFrom(m_pending[i], problem)) {
-                case ERead::More:
-                    break;
+                case ERead::More: break;
                 case ERead::Complete:
                     m_orb.Enqueue(CReceivedRequest{std::move(m_pending[i].connection), std::move(m_pending[i].message),
                                                    m_pending[i].peer});
                     m_pending.erase(m_pending.begin() + std::ptrdiff_t(i));
                     break;
-                case ERead::Drop:
-                    Drop(i, problem);
-                    break;
+                case ERead::Drop: Drop(i, problem); break;
                 }
             }
         }
@@ -178,8 +173,7 @@ bool CRequestReader::Admit(const std::string& peer)
 {
     for (;;) {
         switch (m_orb.AdmitConnection(peer)) {
-        case COrb::EAdmission::Admitted:
-            return true;
+        case COrb::EAdmission::Admitted: return true;
         case COrb::EAdmission::PeerFull:
             if (!DropOldest(&peer))
                 return false;

@@ -48,7 +48,7 @@ private:
         std::unique_ptr<CTcpTransport> connection;
         std::string peer;
         QByteArray message;
-        qsizetype expected = 0; // the header's size until the header is there, then the message's
+        qsizetype expected = 0;  // the header's size until the header is there, then the message's
         QDeadlineTimer deadline; // for the whole request
         QDeadlineTimer idle;     // for the next octets
     };
@@ -74,6 +74,6 @@ private:
     CTcpTransport& m_listening;
     CInetAddress m_listeningAddress;
     int m_wake[2] = {-1, -1};
-    std::vector<SPending> m_pending;    // in the order they were accepted
-    QDeadlineTimer m_acceptPause{0};    // no accepting before this (out of descriptors)
+    std::vector<SPending> m_pending; // in the order they were accepted
+    QDeadlineTimer m_acceptPause{0}; // no accepting before this (out of descriptors)
 };

@@ -1,15 +1,12 @@
 #include "CRequestWorker.h"
 
-#include "platform/klog/CKTracer.h"
 #include "COrb.h"
 #include "CReceivedConnection.h"
 #include "CServerRequest.h"
 #include "core/procevent/CProcEvent.h"
+#include "platform/klog/CKTracer.h"
 
-CRequestWorker::CRequestWorker(COrb& orb)
-    : m_orb(orb)
-{
-}
+CRequestWorker::CRequestWorker(COrb& orb) : m_orb(orb) {}
 
 CRequestWorker::~CRequestWorker()
 {
@@ -26,8 +23,8 @@ void CRequestWorker::run()
     while (std::optional<CReceivedRequest> received = m_orb.TakeRequest()) {
         CProcEvent event;
         {
-            CServerRequest request(new CReceivedConnection(std::move(received->connection), std::move(received->message)),
-                                   m_orb, event);
+            CServerRequest request(
+                new CReceivedConnection(std::move(received->connection), std::move(received->message)), m_orb, event);
             m_orb.BeginRequest(request);
             request.Serve();
             m_orb.EndRequest(request);

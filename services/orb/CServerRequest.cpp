@@ -1,5 +1,7 @@
 #include "CServerRequest.h"
 
+#include "COrb.h"
+#include "IImpl.h"
 #include "core/broker/CKey.h"
 #include "core/broker/CPdu.h"
 #include "core/broker/IAddress.h"
@@ -7,10 +9,8 @@
 #include "core/cdr/CCdrBuffer.h"
 #include "core/cdr/CCdrDecoder.h"
 #include "core/cdr/CCdrEncoder.h"
-#include "platform/klog/CKTracer.h"
-#include "COrb.h"
-#include "IImpl.h"
 #include "core/procevent/IProcEvent.h"
+#include "platform/klog/CKTracer.h"
 
 namespace
 {
@@ -22,11 +22,8 @@ const CKey& EmptyKey()
 } // namespace
 
 CServerRequest::CServerRequest(ITransport* pConnection, COrb& orb, IProcEvent& event)
-    : m_orb(orb)
-    , m_event(event)
-    , m_pConnection(pConnection)
-{
-}
+    : m_orb(orb), m_event(event), m_pConnection(pConnection)
+{}
 
 CServerRequest::~CServerRequest()
 {
@@ -74,8 +71,8 @@ void CServerRequest::Dispatch()
         try {
             dispatched = servant->Dispatch(*this);
         } catch (...) {
-            GetTracer().Error("Operation '%s' of service '%s' ended in an exception", m_pRequest->GetOperation().c_str(),
-                              servant->GetTypeId().c_str());
+            GetTracer().Error("Operation '%s' of service '%s' ended in an exception",
+                              m_pRequest->GetOperation().c_str(), servant->GetTypeId().c_str());
             dispatched = false;
         }
         if (!dispatched)

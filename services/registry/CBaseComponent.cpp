@@ -2,10 +2,7 @@
 
 #include "services/dispatcher/CEventDispatcher.h"
 
-CBaseComponent::CBaseComponent()
-    : CEventSubscriber(nullptr)
-{
-}
+CBaseComponent::CBaseComponent() : CEventSubscriber(nullptr) {}
 
 CBaseComponent::~CBaseComponent()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/dispatcher/CEventSubscriber.h"
 #include "platform/klog/CKTracerSupport.h"
+#include "services/dispatcher/CEventSubscriber.h"
 
 // Base of the system components: an event subscriber that traces. A component
 // publishes itself in the registry (CComponentService) in its constructor and

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ComponentInterfaces.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CKTracerSupport.h"
-#include "ComponentInterfaces.h"
 
 #include <atomic>
 
@@ -71,16 +71,16 @@ private:
         GetTracer().Debug("Set %s component interface%s", setterName, pComponent ? "" : " to NULL");
     }
 
-    std::atomic<ISystemConfigurationManager*> m_pSystemConfigurationManager {nullptr};
-    std::atomic<IProcessConfigurationManager*> m_pProcessConfigurationManager {nullptr};
-    std::atomic<IAssayParameterSetManager*> m_pAssayParameterSetManager {nullptr};
-    std::atomic<IAssayDefinitionManager*> m_pAssayDefinitionManager {nullptr};
-    std::atomic<INormalizationDefinitionManager*> m_pNormalizationDefinitionManager {nullptr};
-    std::atomic<ICatalogManager*> m_pCatalogManager {nullptr};
-    std::atomic<ISampleTrackerManager*> m_pSampleTrackerManager {nullptr};
-    std::atomic<IResourcesMonitor*> m_pResourcesMonitor {nullptr};
-    std::atomic<ISessionManager*> m_pSessionManager {nullptr};
-    std::atomic<IFileManager*> m_pFileManager {nullptr};
-    std::atomic<ISystemConfigurationUpdater*> m_pSystemConfigurationUpdater {nullptr};
-    std::atomic<ICompressDecompressFilesFolders*> m_pCompressDecompressFilesFolders {nullptr};
+    std::atomic<ISystemConfigurationManager*> m_pSystemConfigurationManager{nullptr};
+    std::atomic<IProcessConfigurationManager*> m_pProcessConfigurationManager{nullptr};
+    std::atomic<IAssayParameterSetManager*> m_pAssayParameterSetManager{nullptr};
+    std::atomic<IAssayDefinitionManager*> m_pAssayDefinitionManager{nullptr};
+    std::atomic<INormalizationDefinitionManager*> m_pNormalizationDefinitionManager{nullptr};
+    std::atomic<ICatalogManager*> m_pCatalogManager{nullptr};
+    std::atomic<ISampleTrackerManager*> m_pSampleTrackerManager{nullptr};
+    std::atomic<IResourcesMonitor*> m_pResourcesMonitor{nullptr};
+    std::atomic<ISessionManager*> m_pSessionManager{nullptr};
+    std::atomic<IFileManager*> m_pFileManager{nullptr};
+    std::atomic<ISystemConfigurationUpdater*> m_pSystemConfigurationUpdater{nullptr};
+    std::atomic<ICompressDecompressFilesFolders*> m_pCompressDecompressFilesFolders{nullptr};
 };

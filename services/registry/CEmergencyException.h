@@ -7,10 +7,7 @@
 class CEmergencyException
 {
 public:
-    explicit CEmergencyException(const QString& message)
-        : m_message(message)
-    {
-    }
+    explicit CEmergencyException(const QString& message) : m_message(message) {}
 
     const QString& GetMessage() const { return m_message; }
 

@@ -1,18 +1,17 @@
 #include "CDiskSpaceInfo.h"
 
-#include "platform/klog/CKTracer.h"
-#include "core/procevent/IProcEvent.h"
-#include "services/registry/CComponentService.h"
-#include "services/registry/CEmergencyException.h"
 #include "IResourceTexts.h"
 #include "IResourcesMonitor.h"
 #include "ResourceTextParsing.h"
+#include "core/procevent/IProcEvent.h"
+#include "platform/klog/CKTracer.h"
+#include "services/registry/CComponentService.h"
+#include "services/registry/CEmergencyException.h"
 #include "services/sysconfig/ISystemConfigurationManager.h"
 
 using namespace ResourcesMonitor;
 
-CDiskSpaceInfo::CDiskSpaceInfo(IResourceTexts& texts)
-    : m_texts(texts)
+CDiskSpaceInfo::CDiskSpaceInfo(IResourceTexts& texts) : m_texts(texts)
 {
     ComputeUsableDiskSize();
 }
@@ -45,8 +44,7 @@ int CDiskSpaceInfo::CheckDiskSpace(IProcEvent& event)
     IResourcesMonitor* pMonitor = nullptr;
     try {
         pMonitor = registry.GetResourcesMonitor();
-    } catch (const CEmergencyException&) {
-    }
+    } catch (const CEmergencyException&) {}
     ISystemConfigurationManager* pConfiguration = nullptr;
     try {
         pConfiguration = registry.GetSystemConfigurationManager();

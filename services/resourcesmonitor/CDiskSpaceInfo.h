@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/dispatcher/CEventSubscriber.h"
 #include "platform/klog/CKTracerSupport.h"
+#include "services/dispatcher/CEventSubscriber.h"
 
 class IProcEvent;
 class IResourceTexts;

@@ -1,9 +1,9 @@
 #include "CRemoteResourcesMonitorImpl.h"
 
+#include "IResourcesMonitor.h"
 #include "core/procevent/IProcEvent.h"
 #include "services/registry/CComponentService.h"
 #include "services/registry/CEmergencyException.h"
-#include "IResourcesMonitor.h"
 
 CRemoteResourcesMonitorImpl::CRemoteResourcesMonitorImpl() = default;
 

@@ -1,9 +1,9 @@
 #include "CRemoteResourcesMonitorSkel.h"
 
 #include "core/cdr/IEncoder.h"
+#include "core/procevent/CProcEvent.h"
 #include "platform/klog/CKTracer.h"
 #include "services/orb/CServerRequest.h"
-#include "core/procevent/CProcEvent.h"
 
 CRemoteResourcesMonitorSkel::CRemoteResourcesMonitorSkel() = default;
 

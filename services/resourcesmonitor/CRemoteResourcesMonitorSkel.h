@@ -1,8 +1,8 @@
 #pragma once
 
+#include "IRemoteResourcesMonitor.h"
 #include "platform/klog/CKTracerSupport.h"
 #include "services/orb/CRemoteComponentSkel.h"
-#include "IRemoteResourcesMonitor.h"
 
 // The servant side of "IDL:RemoteResourcesMonitor:1.1" (key 0x14): it
 // registers with the program's broker when it is built.

@@ -4,8 +4,7 @@
 
 CRemoteResourcesMonitorStub::CRemoteResourcesMonitorStub(const IAddress& address)
     : CRemoteComponentStub<IRemoteResourcesMonitor>(address)
-{
-}
+{}
 
 CRemoteResourcesMonitorStub::~CRemoteResourcesMonitorStub() = default;
 

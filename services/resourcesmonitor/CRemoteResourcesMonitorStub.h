@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/klog/CKTracerSupport.h"
 #include "IRemoteResourcesMonitor.h"
 #include "core/stubs/CRemoteComponentStub.h"
+#include "platform/klog/CKTracerSupport.h"
 
 // Client of another system's remote resources monitor
 // ("IDL:RemoteResourcesMonitor:1.1", key 0x14).

@@ -1,16 +1,16 @@
 #include "CResourcesMonitor.h"
 
-#include "core/broker/CInetAddress.h"
-#include "platform/klog/CKTracer.h"
-#include "core/paths/CApplicationPath.h"
-#include "core/procevent/CProcEvent.h"
-#include "services/registry/CComponentService.h"
-#include "services/registry/CEmergencyException.h"
 #include "CDiskSpaceInfo.h"
 #include "CRemoteResourcesMonitorImpl.h"
 #include "CRemoteResourcesMonitorStub.h"
 #include "CSystemResourceTexts.h"
 #include "ResourceTextParsing.h"
+#include "core/broker/CInetAddress.h"
+#include "core/paths/CApplicationPath.h"
+#include "core/procevent/CProcEvent.h"
+#include "platform/klog/CKTracer.h"
+#include "services/registry/CComponentService.h"
+#include "services/registry/CEmergencyException.h"
 #include "services/sysconfig/ISystemConfigurationManager.h"
 
 #include <QLocale>
@@ -26,7 +26,8 @@ ISystemConfigurationManager* Configuration(QList<CProcEvent>* pEvents)
         return CComponentService::Instance().GetSystemConfigurationManager();
     } catch (const CEmergencyException&) {
         if (pEvents)
-            pEvents->append(CProcEvent(CODE_COMPONENT_MISSING, USER_INTERVENTION, QStringLiteral("SystemConfigurationManager")));
+            pEvents->append(
+                CProcEvent(CODE_COMPONENT_MISSING, USER_INTERVENTION, QStringLiteral("SystemConfigurationManager")));
         return nullptr;
     }
 }
@@ -45,8 +46,7 @@ CResourcesMonitor* CResourcesMonitor::CreateInstance()
     return pInstance;
 }
 
-CResourcesMonitor::CResourcesMonitor()
-    : m_pTexts(std::make_shared<CSystemResourceTexts>())
+CResourcesMonitor::CResourcesMonitor() : m_pTexts(std::make_shared<CSystemResourceTexts>())
 {
     CComponentService::Instance().SetResourcesMonitor(this);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "services/registry/CBaseComponent.h"
 #include "CResourcesMonitorThread.h"
 #include "IResourcesMonitor.h"
+#include "services/registry/CBaseComponent.h"
 
 #include <QMutex>
 #include <QRecursiveMutex>

@@ -1,7 +1,7 @@
 #include "CResourcesMonitorEventError.h"
 
-#include "core/cdr/IDecoder.h"
 #include "ResourcesMonitorTypes.h"
+#include "core/cdr/IDecoder.h"
 
 CResourcesMonitorEventError::CResourcesMonitorEventError(const IProcEvent& event)
     : CBaseEvent(ResourcesMonitor::EVENT_DISK_LIMIT, 0)

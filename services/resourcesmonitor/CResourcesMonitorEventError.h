@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/dispatcher/CBaseEvent.h"
 #include "core/procevent/CProcEvent.h"
+#include "services/dispatcher/CBaseEvent.h"
 
 // The limit event (id 1800) that the monitor thread posts when the disk limit
 // state changes: a copy of the check's process event.

@@ -1,12 +1,12 @@
 #include "CResourcesMonitorEventThread.h"
 
-#include "services/dispatcher/CEventDispatcher.h"
-#include "platform/klog/CKTracer.h"
-#include "core/procevent/CProcEvent.h"
-#include "services/registry/CComponentService.h"
-#include "services/registry/CEmergencyException.h"
 #include "CResourcesMonitorEventError.h"
 #include "IResourceTexts.h"
+#include "core/procevent/CProcEvent.h"
+#include "platform/klog/CKTracer.h"
+#include "services/dispatcher/CEventDispatcher.h"
+#include "services/registry/CComponentService.h"
+#include "services/registry/CEmergencyException.h"
 #include "services/sysconfig/ISystemConfigurationManager.h"
 
 #include <QTimerEvent>
@@ -14,11 +14,8 @@
 using namespace ResourcesMonitor;
 
 CResourcesMonitorEventThread::CResourcesMonitorEventThread(std::shared_ptr<IResourceTexts> texts)
-    : m_pTexts(std::move(texts))
-    , m_systemLog("Log.System")
-    , m_diskSpaceInfo(*m_pTexts)
-{
-}
+    : m_pTexts(std::move(texts)), m_systemLog("Log.System"), m_diskSpaceInfo(*m_pTexts)
+{}
 
 CResourcesMonitorEventThread::~CResourcesMonitorEventThread()
 {
@@ -38,7 +35,8 @@ bool CResourcesMonitorEventThread::Init(QList<CProcEvent>& events)
     try {
         pConfiguration = CComponentService::Instance().GetSystemConfigurationManager();
     } catch (const CEmergencyException&) {
-        events.append(CProcEvent(CODE_COMPONENT_MISSING, USER_INTERVENTION, QStringLiteral("SystemConfigurationManager")));
+        events.append(
+            CProcEvent(CODE_COMPONENT_MISSING, USER_INTERVENTION, QStringLiteral("SystemConfigurationManager")));
         return false;
     }
     const int cycleMs = pConfiguration->GetCycleTimeResourcesMonitor();

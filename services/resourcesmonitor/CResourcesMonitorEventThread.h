@@ -1,10 +1,10 @@
 #pragma once
 
-#include "services/dispatcher/CEventSubscriber.h"
-#include "platform/klog/CKLogger.h"
-#include "platform/klog/CKTracerSupport.h"
 #include "CDiskSpaceInfo.h"
 #include "ResourcesMonitorTypes.h"
+#include "platform/klog/CKLogger.h"
+#include "platform/klog/CKTracerSupport.h"
+#include "services/dispatcher/CEventSubscriber.h"
 
 #include <QList>
 

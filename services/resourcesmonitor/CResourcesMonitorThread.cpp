@@ -1,7 +1,7 @@
 #include "CResourcesMonitorThread.h"
 
-#include "core/procevent/CProcEvent.h"
 #include "CResourcesMonitorEventThread.h"
+#include "core/procevent/CProcEvent.h"
 
 CResourcesMonitorThread::CResourcesMonitorThread() = default;
 

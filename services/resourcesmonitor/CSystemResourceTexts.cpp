@@ -32,16 +32,12 @@ QStorageInfo VolumeOf(const QString& folder)
 
 CSystemResourceTexts::CSystemResourceTexts()
     : CSystemResourceTexts(CApplicationPath::GetInstance()->GetRoot(), GetApplicationPath(PATH_BACKUP))
-{
-}
+{}
 
 CSystemResourceTexts::CSystemResourceTexts(const QString& checkedFolder, const QString& sizingFolder,
                                            const QString& memInfoPath)
-    : m_checkedFolder(checkedFolder)
-    , m_sizingFolder(sizingFolder)
-    , m_memInfoPath(memInfoPath)
-{
-}
+    : m_checkedFolder(checkedFolder), m_sizingFolder(sizingFolder), m_memInfoPath(memInfoPath)
+{}
 
 QString CSystemResourceTexts::MemoryText()
 {

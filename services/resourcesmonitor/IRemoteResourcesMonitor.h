@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/broker/CObject.h"
 #include "ResourcesMonitorTypes.h"
+#include "core/broker/CObject.h"
 
 #include <cstdint>
 

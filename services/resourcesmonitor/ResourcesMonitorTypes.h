@@ -19,13 +19,13 @@ enum ELimitExceeded : int
 // Process-event codes of the monitor.
 enum ECode : int
 {
-    CODE_COMPONENT_MISSING = 170001,     // USER INTERVENTION, p1 the missing component ("SystemConfigurationManager")
-    CODE_THREAD_NOT_STARTED = 170002,    // ERROR, the monitor thread did not start
-    CODE_MEASUREMENT_FAILED = 170003,    // ERROR, p1 the figure or volume that could not be measured
-    CODE_DISK_WARNING = 170030,          // WARNING, p1 quota (percent), p2 the low level in MB
-    CODE_DISK_ERROR = 170031,            // ERROR, same parameters
-    CODE_DISK_FATAL = 170032,            // USER INTERVENTION, same parameters
-    CODE_DISK_NORMAL = 170033            // INFO, same parameters
+    CODE_COMPONENT_MISSING = 170001,  // USER INTERVENTION, p1 the missing component ("SystemConfigurationManager")
+    CODE_THREAD_NOT_STARTED = 170002, // ERROR, the monitor thread did not start
+    CODE_MEASUREMENT_FAILED = 170003, // ERROR, p1 the figure or volume that could not be measured
+    CODE_DISK_WARNING = 170030,       // WARNING, p1 quota (percent), p2 the low level in MB
+    CODE_DISK_ERROR = 170031,         // ERROR, same parameters
+    CODE_DISK_FATAL = 170032,         // USER INTERVENTION, same parameters
+    CODE_DISK_NORMAL = 170033         // INFO, same parameters
 };
 
 // Id of the limit event (CResourcesMonitorEventError) at the event dispatcher.

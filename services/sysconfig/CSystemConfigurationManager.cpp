@@ -1,20 +1,20 @@
 #include "CSystemConfigurationManager.h"
 
-#include "services/eventlogger/CEventLogger.h"
-#include "platform/klog/CKLogger.h"
-#include "platform/klog/CKTracer.h"
-#include "core/paths/CApplicationPath.h"
-#include "core/procevent/CProcEvent.h"
-#include "services/registry/CComponentService.h"
-#include "editor/model/storage/CFileStorage.h"
-#include "editor/model/storage/CStoragePlugIn.h"
 #include "ISystemControl.h"
 #include "SysconfigFormat.h"
 #include "TimeZoneNames.h"
+#include "core/paths/CApplicationPath.h"
+#include "core/procevent/CProcEvent.h"
 #include "core/translation/CLanguagePackageLoader.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "editor/model/storage/CFileStorage.h"
+#include "editor/model/storage/CStoragePlugIn.h"
+#include "platform/klog/CKLogger.h"
+#include "platform/klog/CKTracer.h"
+#include "services/eventlogger/CEventLogger.h"
+#include "services/registry/CComponentService.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,16 +28,9 @@ const char* const SystemLog = "Log.System";
 const char* const SystemManagerLog = "Log.SystemManager";
 
 // The keys the manager writes into the sysconfig file, in the order they are appended.
-const char* const WrittenKeys[] = {"HOSTNAME",
-                                   "IP_ADDR",
-                                   "IP_NETMASK",
-                                   "IP_GATEWAY",
-                                   "IP_RESOLV_NAME_SERVERS",
-                                   "IP_RESOLV_SEARCH_LIST",
-                                   "NETWORK_CONFIG",
-                                   "USE_NSUPDATE",
-                                   "QUESTRA_AGENT",
-                                   "TIME_ZONE"};
+const char* const WrittenKeys[] = {
+    "HOSTNAME",       "IP_ADDR",      "IP_NETMASK",    "IP_GATEWAY", "IP_RESOLV_NAME_SERVERS", "IP_RESOLV_SEARCH_LIST",
+    "NETWORK_CONFIG", "USE_NSUPDATE", "QUESTRA_AGENT", "TIME_ZONE"};
 constexpr int WrittenKeyCount = int(std::size(WrittenKeys));
 
 int WrittenKeyIndex(const QString& key)
@@ -75,8 +68,7 @@ CSystemConfigurationManager* CSystemConfigurationManager::CreateInstance()
     return pInstance;
 }
 
-CSystemConfigurationManager::CSystemConfigurationManager()
-    : m_pSystemControl(std::make_shared<CPcSystemControl>())
+CSystemConfigurationManager::CSystemConfigurationManager() : m_pSystemControl(std::make_shared<CPcSystemControl>())
 {
     ResetSysconfigValues();
     const CLanguagePackageLoader languageLoader;
@@ -135,8 +127,8 @@ void CSystemConfigurationManager::SetSystemControl(std::shared_ptr<ISystemContro
 QString CSystemConfigurationManager::GetXmlFilePath() const
 {
     QMutexLocker lock(&m_lock);
-    const QString directory =
-        m_strConfigurationDirectory.isEmpty() ? GetApplicationPath(PATH_CONFIG) : m_strConfigurationDirectory;
+    const QString directory = m_strConfigurationDirectory.isEmpty() ? GetApplicationPath(PATH_CONFIG)
+                                                                    : m_strConfigurationDirectory;
     return WithSlash(directory) + QLatin1String(XmlFileName);
 }
 
@@ -151,8 +143,8 @@ QString CSystemConfigurationManager::GetSysconfigPath() const
 QString CSystemConfigurationManager::GetLanguageFilePath() const
 {
     QMutexLocker lock(&m_lock);
-    const QString directory =
-        m_strTranslationDirectory.isEmpty() ? GetApplicationPath(PATH_TRANSLATION) : m_strTranslationDirectory;
+    const QString directory = m_strTranslationDirectory.isEmpty() ? GetApplicationPath(PATH_TRANSLATION)
+                                                                  : m_strTranslationDirectory;
     return WithSlash(directory) + QLatin1String(LanguageFileName);
 }
 
@@ -834,28 +826,17 @@ QString CSystemConfigurationManager::SysconfigValue(const QString& key) const
 {
     const auto yesNo = [](bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); };
     switch (WrittenKeyIndex(key)) {
-    case 0:
-        return m_strHostName;
-    case 1:
-        return m_strIpAddress;
-    case 2:
-        return m_strIpNetmask;
-    case 3:
-        return m_strIpGateway;
-    case 4:
-        return m_strIpResolvNameServers;
-    case 5:
-        return m_strIpResolvSearchList;
-    case 6:
-        return m_bDhcpEnabled ? QStringLiteral("dhcp") : QStringLiteral("static");
-    case 7:
-        return yesNo(m_bNSUpdateEnabled);
-    case 8:
-        return yesNo(m_bQuestraAgentEnabled);
-    case 9:
-        return m_strTimeZone;
-    default:
-        return QString();
+    case 0: return m_strHostName;
+    case 1: return m_strIpAddress;
+    case 2: return m_strIpNetmask;
+    case 3: return m_strIpGateway;
+    case 4: return m_strIpResolvNameServers;
+    case 5: return m_strIpResolvSearchList;
+    case 6: return m_bDhcpEnabled ? QStringLiteral("dhcp") : QStringLiteral("static");
+    case 7: return yesNo(m_bNSUpdateEnabled);
+    case 8: return yesNo(m_bQuestraAgentEnabled);
+    case 9: return m_strTimeZone;
+    default: return QString();
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/klog/CKTracerSupport.h"
 #include "ISystemConfigurationManager.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QMap>
 #include <QRecursiveMutex>
@@ -31,26 +31,26 @@ public:
     // Process-event codes of the manager.
     enum ECode : int
     {
-        CODE_INIT = 150001,               // INFO, p2 the version text
-        CODE_VALUE_CHANGED = 150102,      // INFO, p2 key, p3 new value
-        CODE_REBOOT = 150105,             // INFO
-        CODE_MODULE_STOP_FAILED = 150106, // ERROR, p1 the exit status of the stop
-        CODE_UNKNOWN_NODE = 151000,       // ERROR, a node of the XML file no item takes
-        CODE_INVALID_ADDRESS = 151001,    // ERROR, p2 the text
-        CODE_UNKNOWN_LANGUAGE = 151002,   // ERROR, p2 the language
-        CODE_CLOCK_NOT_SET = 151003,      // ERROR, p2 the date and time text
-        CODE_UNKNOWN_TIME_ZONE = 151005,  // ERROR, p2 the name
-        CODE_SAVED = 151006,              // INFO
-        CODE_NOT_SAVED = 151007,          // ERROR
-        CODE_LOADED = 151008,             // INFO
-        CODE_NOT_LOADED = 151009,         // ERROR
-        CODE_SYSCONFIG_NOT_OPENED = 151011, // INFO reading, ERROR writing; p2 the file name
+        CODE_INIT = 150001,                  // INFO, p2 the version text
+        CODE_VALUE_CHANGED = 150102,         // INFO, p2 key, p3 new value
+        CODE_REBOOT = 150105,                // INFO
+        CODE_MODULE_STOP_FAILED = 150106,    // ERROR, p1 the exit status of the stop
+        CODE_UNKNOWN_NODE = 151000,          // ERROR, a node of the XML file no item takes
+        CODE_INVALID_ADDRESS = 151001,       // ERROR, p2 the text
+        CODE_UNKNOWN_LANGUAGE = 151002,      // ERROR, p2 the language
+        CODE_CLOCK_NOT_SET = 151003,         // ERROR, p2 the date and time text
+        CODE_UNKNOWN_TIME_ZONE = 151005,     // ERROR, p2 the name
+        CODE_SAVED = 151006,                 // INFO
+        CODE_NOT_SAVED = 151007,             // ERROR
+        CODE_LOADED = 151008,                // INFO
+        CODE_NOT_LOADED = 151009,            // ERROR
+        CODE_SYSCONFIG_NOT_OPENED = 151011,  // INFO reading, ERROR writing; p2 the file name
         CODE_SYSCONFIG_NOT_CREATED = 151014, // ERROR, p2 the file name
-        CODE_BACKUP_NOT_MADE = 151015,    // ERROR, p2 the file name
-        CODE_SYSCONFIG_WRITTEN = 151018,  // INFO, p2 the file name
-        CODE_BACKUP_NOT_READ = 151019,    // WARNING, p2 the backup's file name
-        CODE_FORBIDDEN_CHARACTERS = 151021, // ERROR, p2 key, p3 value
-        CODE_NO_XML_FILE = 151022         // INFO
+        CODE_BACKUP_NOT_MADE = 151015,       // ERROR, p2 the file name
+        CODE_SYSCONFIG_WRITTEN = 151018,     // INFO, p2 the file name
+        CODE_BACKUP_NOT_READ = 151019,       // WARNING, p2 the backup's file name
+        CODE_FORBIDDEN_CHARACTERS = 151021,  // ERROR, p2 key, p3 value
+        CODE_NO_XML_FILE = 151022            // INFO
     };
 
     static constexpr const char* DefaultHostName = "instrument";

@@ -18,6 +18,7 @@
 class ISystemConfigurationManager
 {
 public:
+    // clang-format off
     // 1 sample preparation ("SP"), 2 assay setup ("AS").
     virtual int GetSystemType() = 0;                                                  // 0
     // "SP" when this is an assay-setup system, else "AS".
@@ -113,4 +114,5 @@ public:
     virtual bool SetLanguages(const QMap<QString, QString>& languages) = 0;           // 66
     virtual ~ISystemConfigurationManager() = default;                                 // 67
     virtual bool SetAuxiliaryText(const QString& text) = 0;                           // 68
+    // clang-format on
 };

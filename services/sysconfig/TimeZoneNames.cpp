@@ -6,6 +6,7 @@ namespace
 {
 // The zone names of the tz database an instrument system can be set to, by
 // area; within an area ordered with case and punctuation ignored.
+// clang-format off
 const char* const kTimeZoneNames[] = {
     // Africa
     "Africa/Abidjan", "Africa/Accra", "Africa/Addis_Ababa", "Africa/Algiers", "Africa/Asmera", "Africa/Bamako",
@@ -126,6 +127,7 @@ const char* const kTimeZoneNames[] = {
     "US/Alaska", "US/Aleutian", "US/Arizona", "US/Central", "US/Eastern", "US/East-Indiana", "US/Hawaii",
     "US/Indiana-Starke", "US/Michigan", "US/Mountain", "US/Pacific", "US/Samoa",
 };
+// clang-format on
 }
 
 const QStringList& TimeZoneNames()

@@ -1,12 +1,12 @@
 #include "TestKey.h"
 
 #include "checksum/crypto/CryptoFunctions.h"
-#include "core/procevent/CProcEvent.h"
 #include "checksum/signature/CLUAChecksumSignature.h"
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "checksum/signature/IFileTypeFilter.h"
 #include "checksum/signature/SignatureCodes.h"
 #include "checksum/signature/SignatureToolForFile.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QFileInfo>
 
@@ -50,8 +50,8 @@ const SignedCase& Case(int index)
         {"non-ascii", true, QStringLiteral("Ω µl"), "HaTRv7i5gEsjm0GU4iZjAA==",
          "1LxxSJRJMFpCEC+GLUh3ljhQRVQkMq5yeaw7IGKlEgw=", "1LxxSJRJMFpCEC+GLUh3ljhQRVQkMq5yeaw7IGKlEgw="},
         // Its cipher text holds a zero byte at offset 17.
-        {"zero byte in cipher", false, QStringLiteral("short form 6"), "Y+TXimMqN+GD/+iZWo5YfA==",
-         "WDYopRiaTcGt1XhXTRgnUIgAvJImaaRthKaDrrqAKZI=", "WDYopRiaTcGt1XhXTRgnUIg="},
+        {"zero byte in cipher", false, QStringLiteral("short form 6"),
+         "Y+TXimMqN+GD/+iZWo5YfA==", "WDYopRiaTcGt1XhXTRgnUIgAvJImaaRthKaDrrqAKZI=", "WDYopRiaTcGt1XhXTRgnUIg="},
     };
     return cases[index];
 }
@@ -185,11 +185,13 @@ TEST(SignatureLineTest, TextAfterTheSuffixBelongsToTheBody)
     CXMLChecksumSignature tool;
     QString value;
     QString body;
-    ASSERT_TRUE(tool.SplitSignature(QStringLiteral("head") + XML_PREFIX + QStringLiteral("VAL-->tail-->x"), &value, &body));
+    ASSERT_TRUE(
+        tool.SplitSignature(QStringLiteral("head") + XML_PREFIX + QStringLiteral("VAL-->tail-->x"), &value, &body));
     EXPECT_EQ(value, QStringLiteral("VAL"));
     EXPECT_EQ(body, QStringLiteral("headtail-->x"));
     // The last prefix counts.
-    ASSERT_TRUE(tool.SplitSignature(XML_PREFIX + QStringLiteral("A-->") + XML_PREFIX + QStringLiteral("B-->"), &value, &body));
+    ASSERT_TRUE(
+        tool.SplitSignature(XML_PREFIX + QStringLiteral("A-->") + XML_PREFIX + QStringLiteral("B-->"), &value, &body));
     EXPECT_EQ(value, QStringLiteral("B"));
     EXPECT_EQ(body, XML_PREFIX + QStringLiteral("A-->"));
 }
@@ -206,7 +208,7 @@ TEST(SignatureLineTest, KeywordRunNormalisation)
         {"x $Id: f.xml 7 $ y", "x $ y"},
         {"$Id$", "$"},
         {"a $Id: 1 $ b $Id: 2 $", "a $ b $Id: 2 $"}, // only the first run
-        {"a $Id b", "a a $Id b"},                   // no closing "$"
+        {"a $Id b", "a a $Id b"},                    // no closing "$"
         {"a $id: 1 $", "a $id: 1 $"},                // case-sensitive
     };
     for (const auto& c : cases)
@@ -222,7 +224,8 @@ TEST(SignatureLineTest, ChangingTheKeywordRunKeepsTheSignature)
     CProcEvent event;
     ASSERT_TRUE(tool.Sign(event, text));
     QString restamped = text;
-    restamped.replace(QStringLiteral("script.lua 42 2020-01-01 user"), QStringLiteral("script.lua 43 2024-05-06 other"));
+    restamped.replace(QStringLiteral("script.lua 42 2020-01-01 user"),
+                      QStringLiteral("script.lua 43 2024-05-06 other"));
     EXPECT_TRUE(tool.Verify(event, restamped));
     QString changed = text;
     changed.replace(QStringLiteral("hello"), QStringLiteral("hellO"));
@@ -270,7 +273,8 @@ TEST(SignatureKeyTest, AnUnusableKeyIsReportedAsSuchAndTheMd5FormStillVerifies)
     QString aesSigned = XML_BODY;
     CProcEvent signEvent;
     ASSERT_TRUE(tool.Sign(signEvent, aesSigned));
-    const QString md5Signed = XML_BODY + XML_PREFIX + QString::fromLatin1(Md5Base64OfUtf8(XML_BODY)) + QStringLiteral("-->");
+    const QString md5Signed = XML_BODY + XML_PREFIX + QString::fromLatin1(Md5Base64OfUtf8(XML_BODY))
+                              + QStringLiteral("-->");
 
     CTestKey brokenKey(QByteArray("broken"));
     const QString keyFile = CipherKey::KeyFilePath();

@@ -1,6 +1,6 @@
-#include "tests/support/TestPaths.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
 #include "XmlLint.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TestPaths.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"
@@ -62,7 +62,8 @@ protected:
     QString Copy(const char* name, const char* as = nullptr)
     {
         const QString target = m_dir.filePath(QLatin1String(as ? as : name));
-        const QByteArray bytes = ReadBytes(TestPaths::Fixtures() + QStringLiteral("/csvconverter/convert/") + QLatin1String(name));
+        const QByteArray bytes = ReadBytes(TestPaths::Fixtures() + QStringLiteral("/csvconverter/convert/")
+                                           + QLatin1String(name));
         EXPECT_TRUE(WriteBytes(target, bytes)) << name;
         return target;
     }
@@ -75,12 +76,9 @@ protected:
 std::unique_ptr<CCsvConverter> MakeConverter(int fileType)
 {
     switch (fileType) {
-    case CCsvConverter::FileTypeRack:
-        return std::make_unique<CCsvRackFileConverter>();
-    case CCsvConverter::FileTypeWorklist:
-        return std::make_unique<CCsvWorklistConverter>();
-    default:
-        return std::make_unique<CCsvConcentrationDataConverter>();
+    case CCsvConverter::FileTypeRack: return std::make_unique<CCsvRackFileConverter>();
+    case CCsvConverter::FileTypeWorklist: return std::make_unique<CCsvWorklistConverter>();
+    default: return std::make_unique<CCsvConcentrationDataConverter>();
     }
 }
 }
@@ -127,8 +125,9 @@ TEST_F(Converters, AWorklistAndConcentrationDataBecomeTheGoldenXml)
         int fileType;
         const char* golden;
     };
-    for (const SCase& c : {SCase{"worklist.csv", CCsvConverter::FileTypeWorklist, "worklist.xml"},
-                           SCase{"concentrations.csv", CCsvConverter::FileTypeConcentrationData, "concentrations.xml"}}) {
+    for (const SCase& c :
+         {SCase{"worklist.csv", CCsvConverter::FileTypeWorklist, "worklist.xml"},
+          SCase{"concentrations.csv", CCsvConverter::FileTypeConcentrationData, "concentrations.xml"}}) {
         const QString source = Copy(c.source);
         std::unique_ptr<CCsvConverter> converter = MakeConverter(c.fileType);
         int fileType = 0;
@@ -153,8 +152,7 @@ struct SFailure
 };
 
 class ConversionFailures : public ::testing::TestWithParam<SFailure>
-{
-};
+{};
 }
 
 TEST_P(ConversionFailures, GiveTheCodeAndWriteNothing)
@@ -162,7 +160,8 @@ TEST_P(ConversionFailures, GiveTheCodeAndWriteNothing)
     const SFailure& c = GetParam();
     QTemporaryDir dir;
     const QString source = dir.filePath(QLatin1String(c.file));
-    ASSERT_TRUE(WriteBytes(source, ReadBytes(TestPaths::Fixtures() + QStringLiteral("/csvconverter/convert/") + QLatin1String(c.file))));
+    ASSERT_TRUE(WriteBytes(
+        source, ReadBytes(TestPaths::Fixtures() + QStringLiteral("/csvconverter/convert/") + QLatin1String(c.file))));
     std::unique_ptr<CCsvConverter> converter = MakeConverter(c.fileType);
     CProcEvent event;
     EXPECT_FALSE(converter->ConvertFile(source, CCsvConverter::FormatCsv, false, event)) << c.file;
@@ -184,14 +183,25 @@ INSTANTIATE_TEST_SUITE_P(
         SFailure{"rack_bad_state.csv", CCsvConverter::FileTypeRack, RACK_POSITION_VALUE, {"State", "done"}},
         SFailure{"rack_bad_sampletype.csv", CCsvConverter::FileTypeRack, RACK_POSITION_VALUE, {"SampleType", "sample"}},
         SFailure{"rack_bad_index.csv", CCsvConverter::FileTypeRack, RACK_POSITION_VALUE, {"PositionIndex", "1a"}},
-        SFailure{"rack_bad_concentration.csv", CCsvConverter::FileTypeRack, RACK_POSITION_VALUE, {"Concentration", "2,5"}},
-        SFailure{"rack_huge_volume.csv", CCsvConverter::FileTypeRack, RACK_POSITION_VALUE, {"TotalVolume", "3000000000"}},
+        SFailure{"rack_bad_concentration.csv",
+                 CCsvConverter::FileTypeRack,
+                 RACK_POSITION_VALUE,
+                 {"Concentration", "2,5"}},
+        SFailure{"rack_huge_volume.csv",
+                 CCsvConverter::FileTypeRack,
+                 RACK_POSITION_VALUE,
+                 {"TotalVolume", "3000000000"}},
         SFailure{"rack_no_positions.csv", CCsvConverter::FileTypeRack, TABLE_NOT_FOUND, {"RackPosition"}},
         SFailure{"worklist_extra_column.csv", CCsvConverter::FileTypeWorklist, WORKLIST_COLUMN, {"Priority", "high"}},
         SFailure{"worklist_no_records.csv", CCsvConverter::FileTypeWorklist, WORKLIST_NO_ITEMS, {}},
         SFailure{"worklist_version2.csv", CCsvConverter::FileTypeWorklist, WORKLIST_VERSION, {"<path>", "2", "2", "1"}},
-        SFailure{"concentration_duplicate.csv", CCsvConverter::FileTypeConcentrationData, CONCENTRATION_DUPLICATE, {"s1"}},
-        SFailure{"concentration_not_number.csv", CCsvConverter::FileTypeConcentrationData, CONCENTRATION_NOT_A_NUMBER,
+        SFailure{"concentration_duplicate.csv",
+                 CCsvConverter::FileTypeConcentrationData,
+                 CONCENTRATION_DUPLICATE,
+                 {"s1"}},
+        SFailure{"concentration_not_number.csv",
+                 CCsvConverter::FileTypeConcentrationData,
+                 CONCENTRATION_NOT_A_NUMBER,
                  {"S2", "n/a"}},
         SFailure{"concentration_broken.csv", CCsvConverter::FileTypeConcentrationData, QUOTE_NOT_CLOSED, {"4", "2"}}));
 
@@ -203,7 +213,8 @@ TEST_F(Converters, ConversionsThatSucceedWithSomethingToTell)
     CCsvRackFileConverter rackConverter;
     CProcEvent event;
     ASSERT_TRUE(rackConverter.ConvertFile(rack, CCsvConverter::FormatCsv, false, event)) << event.GetCode();
-    EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), QStringLiteral("Rack position key not available: Key = 'Comment'")), 2);
+    EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), QStringLiteral("Rack position key not available: Key = 'Comment'")),
+              2);
     const QString xml = QString::fromUtf8(ReadBytes(Path(QStringLiteral("RackFile_R1.xml"))));
     EXPECT_EQ(xml.count(QStringLiteral("<RackPosition ")), 2);
     EXPECT_FALSE(xml.contains(QStringLiteral("first")));
@@ -225,7 +236,8 @@ TEST_F(Converters, ConversionsThatSucceedWithSomethingToTell)
                   .count(QStringLiteral("<ConcentrationMapEntry ")),
               0);
     CCsvWorklistConverter worklistConverter;
-    ASSERT_TRUE(worklistConverter.ConvertFile(Copy("worklist_without_aps.csv"), CCsvConverter::FormatCsv, false, event));
+    ASSERT_TRUE(
+        worklistConverter.ConvertFile(Copy("worklist_without_aps.csv"), CCsvConverter::FormatCsv, false, event));
     EXPECT_EQ(QString::fromUtf8(ReadBytes(Path(QStringLiteral("worklist_without_aps.xml"))))
                   .count(QStringLiteral("<AssayParameterSetName Type=\"String\"></AssayParameterSetName>")),
               2);
@@ -282,8 +294,8 @@ TEST_F(Converters, RacksWithoutValidSignatureAreConvertedOnlyWhenAllowed)
     ASSERT_TRUE(WriteBytes(Path(QStringLiteral("unsigned.xml")), unsignedXml.toUtf8()));
     ASSERT_TRUE(WriteBytes(Path(QStringLiteral("tampered.xml")), tampered.toUtf8()));
 
-    for (const auto& [name, state] : {std::pair{"unsigned.xml", CPlate::SignatureMissing},
-                                      std::pair{"tampered.xml", CPlate::SignatureInvalid}}) {
+    for (const auto& [name, state] :
+         {std::pair{"unsigned.xml", CPlate::SignatureMissing}, std::pair{"tampered.xml", CPlate::SignatureInvalid}}) {
         const QString path = Path(QLatin1String(name));
         CCsvRackFileConverter back;
         EXPECT_EQ(back.GetFileSignatureState(path), state) << name;
@@ -320,23 +332,23 @@ struct SNameCase
 };
 
 class RackFileNames : public ::testing::TestWithParam<SNameCase>
-{
-};
+{};
 }
 
 TEST_P(RackFileNames, EscapeEveryOtherCharacterWithoutPathSeparators)
 {
-    EXPECT_EQ(CCsvConverter::BuildRackFileName(QString::fromUtf8(GetParam().rackId)).toStdString(), GetParam().expected);
+    EXPECT_EQ(CCsvConverter::BuildRackFileName(QString::fromUtf8(GetParam().rackId)).toStdString(),
+              GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Converters, RackFileNames,
-    ::testing::Values(SNameCase{"A1 B", "RackFile_A1_IA==_B"}, SNameCase{"x/y", "RackFile_x_Lw==_y"},
-                      SNameCase{"a_b", "RackFile_a_Xw==_b"}, SNameCase{"R-01:5", "RackFile_R-01:5"},
-                      SNameCase{"R 01/ä", "RackFile_R_IA==_01_Lw==__5A==_"}, SNameCase{"", "RackFile_"},
-                      SNameCase{"ÿ", "RackFile___w==_"}, SNameCase{"û", "RackFile__-w==_"},
-                      SNameCase{"€", "RackFile__Pw==_"}, SNameCase{"..", "RackFile_.."},
-                      SNameCase{"$%()=#", "RackFile_$%()=#"}));
+INSTANTIATE_TEST_SUITE_P(Converters, RackFileNames,
+                         ::testing::Values(SNameCase{"A1 B", "RackFile_A1_IA==_B"},
+                                           SNameCase{"x/y", "RackFile_x_Lw==_y"}, SNameCase{"a_b", "RackFile_a_Xw==_b"},
+                                           SNameCase{"R-01:5", "RackFile_R-01:5"},
+                                           SNameCase{"R 01/ä", "RackFile_R_IA==_01_Lw==__5A==_"},
+                                           SNameCase{"", "RackFile_"}, SNameCase{"ÿ", "RackFile___w==_"},
+                                           SNameCase{"û", "RackFile__-w==_"}, SNameCase{"€", "RackFile__Pw==_"},
+                                           SNameCase{"..", "RackFile_.."}, SNameCase{"$%()=#", "RackFile_$%()=#"}));
 
 TEST_F(Converters, OutputNames)
 {

@@ -45,14 +45,13 @@ struct SFailure
 {
     const char* file;
     int code;
-    QVariant p1 {};
-    QVariant p2 {};
-    QVariant p3 {};
+    QVariant p1{};
+    QVariant p2{};
+    QVariant p3{};
 };
 
 class CsvReaderFailures : public ::testing::TestWithParam<SFailure>
-{
-};
+{};
 }
 
 TEST(CsvReader, ReadsSeveralTablesAndKeepsRecordsOfEmptyValues)

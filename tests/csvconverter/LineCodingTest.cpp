@@ -17,8 +17,8 @@ struct SDecodeCase
 {
     const char* line; // UTF-8; Q stands for the quote character
     QStringList fields;
-    int code = 0;     // 0: decoded
-    int field = 0;    // field number of a failure
+    int code = 0;  // 0: decoded
+    int field = 0; // field number of a failure
 };
 
 QString Line(const char* text)
@@ -35,8 +35,7 @@ QStringList Fields(std::initializer_list<const char*> texts)
 }
 
 class DecodeLineCases : public ::testing::TestWithParam<SDecodeCase>
-{
-};
+{};
 }
 
 TEST_P(DecodeLineCases, GivesTheFieldsOrTheFailure)
@@ -60,24 +59,17 @@ TEST_P(DecodeLineCases, GivesTheFieldsOrTheFailure)
 
 INSTANTIATE_TEST_SUITE_P(
     CsvLineCoding, DecodeLineCases,
-    ::testing::Values(
-        SDecodeCase{"", {}},
-        SDecodeCase{"a", Fields({"a"})},
-        SDecodeCase{"a;b;", Fields({"a", "b", ""})},
-        SDecodeCase{";;", Fields({"", "", ""})},
-        SDecodeCase{" QxQ ;y", Fields({"x", "y"})},
-        SDecodeCase{" x ;y", Fields({" x ", "y"})},
-        SDecodeCase{"\tQxQ\t; Q;Q ", Fields({"x", ";"})},
-        SDecodeCase{"QaQQbQ;c", Fields({"aQb", "c"})},
-        SDecodeCase{"QQQQQQ", Fields({"QQ"})},
-        SDecodeCase{"QQ;QQ", Fields({"", ""})},
-        SDecodeCase{"abQc;d", Fields({"abQc", "d"})},
-        SDecodeCase{"Qä;ö€Q;ü", Fields({"ä;ö€", "ü"})},
-        SDecodeCase{"a\rb;c", Fields({"a\rb", "c"})}, // a lone CR ends no line
-        SDecodeCase{"Qabc", Fields({}), CsvConverterCodes::QUOTE_NOT_CLOSED, 1},
-        SDecodeCase{"x;QabQQ", Fields({"x"}), CsvConverterCodes::QUOTE_NOT_CLOSED, 2},
-        SDecodeCase{"x;QabQc", Fields({"x"}), CsvConverterCodes::TEXT_AFTER_QUOTE, 2},
-        SDecodeCase{"QaQ Qb;c", Fields({}), CsvConverterCodes::TEXT_AFTER_QUOTE, 1}));
+    ::testing::Values(SDecodeCase{"", {}}, SDecodeCase{"a", Fields({"a"})}, SDecodeCase{"a;b;", Fields({"a", "b", ""})},
+                      SDecodeCase{";;", Fields({"", "", ""})}, SDecodeCase{" QxQ ;y", Fields({"x", "y"})},
+                      SDecodeCase{" x ;y", Fields({" x ", "y"})}, SDecodeCase{"\tQxQ\t; Q;Q ", Fields({"x", ";"})},
+                      SDecodeCase{"QaQQbQ;c", Fields({"aQb", "c"})}, SDecodeCase{"QQQQQQ", Fields({"QQ"})},
+                      SDecodeCase{"QQ;QQ", Fields({"", ""})}, SDecodeCase{"abQc;d", Fields({"abQc", "d"})},
+                      SDecodeCase{"Qä;ö€Q;ü", Fields({"ä;ö€", "ü"})},
+                      SDecodeCase{"a\rb;c", Fields({"a\rb", "c"})}, // a lone CR ends no line
+                      SDecodeCase{"Qabc", Fields({}), CsvConverterCodes::QUOTE_NOT_CLOSED, 1},
+                      SDecodeCase{"x;QabQQ", Fields({"x"}), CsvConverterCodes::QUOTE_NOT_CLOSED, 2},
+                      SDecodeCase{"x;QabQc", Fields({"x"}), CsvConverterCodes::TEXT_AFTER_QUOTE, 2},
+                      SDecodeCase{"QaQ Qb;c", Fields({}), CsvConverterCodes::TEXT_AFTER_QUOTE, 1}));
 
 TEST(CsvLineCoding, EmptyLinesAreThoseOfEmptyFields)
 {

@@ -1,6 +1,6 @@
-#include "tests/support/TestPaths.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
 #include "XmlLint.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TestPaths.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"
@@ -72,7 +72,8 @@ protected:
     }
     static QString PositionElement(const QString& items)
     {
-        return QStringLiteral(" <RackPosition Type=\"Object\" Class =\"RackPosition\">\n%1 </RackPosition>\n").arg(items);
+        return QStringLiteral(" <RackPosition Type=\"Object\" Class =\"RackPosition\">\n%1 </RackPosition>\n")
+            .arg(items);
     }
 
     CStoragePlugIn m_storage;
@@ -215,8 +216,7 @@ struct SVolumeCase
 };
 
 class RackVolumeCases : public ::testing::TestWithParam<SVolumeCase>
-{
-};
+{};
 }
 
 TEST_P(RackVolumeCases, RoundHalfAwayFromZeroAndMarkInvalidSamples)
@@ -287,7 +287,8 @@ TEST_F(RackXml, ConcentrationsAndSampleTypesWithoutText)
     EXPECT_EQ(text.count(QStringLiteral("<SampleType Type=\"String\"></SampleType>")), 2);
 
     CPlate read(false);
-    ASSERT_TRUE(Read(Unsigned(PositionElement(QStringLiteral("  <SampleType Type=\"String\">sample</SampleType>\n"))), read));
+    ASSERT_TRUE(
+        Read(Unsigned(PositionElement(QStringLiteral("  <SampleType Type=\"String\">sample</SampleType>\n"))), read));
     ASSERT_EQ(read.GetPositions().size(), 1);
     EXPECT_EQ(read.GetPositions().at(0).GetSampleType(), 0);
     EXPECT_EQ(read.GetPositions().at(0).GetConcentration(), CPlatePosition::NO_CONCENTRATION);
@@ -314,7 +315,8 @@ TEST_F(RackXml, UnknownTextsDropPositionsAndRecordsButFailTheRack)
     // A lock type in another case fails the rack itself.
     CPlate locked(false);
     EXPECT_FALSE(Read(Unsigned(QStringLiteral(" <RackLockType Type=\"String\">noLock</RackLockType>\n")), locked));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Could not load node 'RackLockType', value 'noLock'")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Could not load node 'RackLockType', value 'noLock'")));
 }
 
 TEST_F(RackXml, ARackReadyForAssaySetupIsNotLocked)
@@ -323,7 +325,8 @@ TEST_F(RackXml, ARackReadyForAssaySetupIsNotLocked)
         const QString lock = QStringLiteral(" <RackLockType Type=\"String\">AssaySetup</RackLockType>\n");
         const QString ready = QStringLiteral(" <ReadyForAS Type=\"Bool\">0</ReadyForAS>\n");
         CPlate rack(false);
-        ASSERT_TRUE(Read(Unsigned(QLatin1String(order) == QLatin1String("before") ? lock + ready : ready + lock), rack));
+        ASSERT_TRUE(
+            Read(Unsigned(QLatin1String(order) == QLatin1String("before") ? lock + ready : ready + lock), rack));
         EXPECT_EQ(rack.GetLockType(), PlateLockNone) << order;
     }
     CPlate locked(false);

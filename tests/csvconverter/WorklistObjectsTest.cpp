@@ -76,12 +76,14 @@ TEST_F(WorklistObjects, EntriesOfOneSampleAreAllKeptAndReadBack)
     EXPECT_EQ(read.m_entries, worklist.m_entries);
 
     CWorklist version1;
-    ASSERT_TRUE(Read(QString(text).replace(QStringLiteral(">2</SerializeVersion>"), QStringLiteral(">1</SerializeVersion>")),
-                     "Worklist", version1));
+    ASSERT_TRUE(
+        Read(QString(text).replace(QStringLiteral(">2</SerializeVersion>"), QStringLiteral(">1</SerializeVersion>")),
+             "Worklist", version1));
     EXPECT_EQ(version1.GetVersion(), 1u);
     CWorklist version3;
-    EXPECT_FALSE(Read(QString(text).replace(QStringLiteral(">2</SerializeVersion>"), QStringLiteral(">3</SerializeVersion>")),
-                      "Worklist", version3));
+    EXPECT_FALSE(
+        Read(QString(text).replace(QStringLiteral(">2</SerializeVersion>"), QStringLiteral(">3</SerializeVersion>")),
+             "Worklist", version3));
 }
 
 TEST_F(WorklistObjects, ConcentrationsAreKeyedWithoutRegardToCase)

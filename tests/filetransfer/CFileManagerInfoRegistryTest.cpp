@@ -1,8 +1,8 @@
 #include "filetransfer/shared/filetypes/CFileManagerInfoRegistry.h"
-#include "filetransfer/shared/filetypes/FileTypeRights.h"
-#include "filetransfer/shared/filetypes/ISessionManager.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/CProcEvent.h"
+#include "filetransfer/shared/filetypes/FileTypeRights.h"
+#include "filetransfer/shared/filetypes/ISessionManager.h"
 #include "services/registry/CComponentService.h"
 #include "services/registry/CEmergencyException.h"
 
@@ -110,7 +110,8 @@ TEST_F(CRegistryTest, AllowedActionsAreTheRegisteredOnesTheSessionHoldsRightsFor
         EFileType type;
         int expected;
     };
-    for (const Case& c : {Case{FT_SAMPLETRACK, 6}, Case{FT_RESULT_AS, 6}, Case{FT_SCRIPT, 15}, Case{FT_LANGUAGEPACKAGE, 15}}) {
+    for (const Case& c :
+         {Case{FT_SAMPLETRACK, 6}, Case{FT_RESULT_AS, 6}, Case{FT_SCRIPT, 15}, Case{FT_LANGUAGEPACKAGE, 15}}) {
         CProcEvent event;
         EActionType actions = ACTION_NONE;
         ASSERT_TRUE(registry.GetAllowedActions(c.type, actions, kSession, event));
@@ -126,7 +127,10 @@ TEST_F(CRegistryTest, AllowedActionsAreTheRegisteredOnesTheSessionHoldsRightsFor
     EActionType actions = ACTION_NONE;
     ASSERT_TRUE(registry.GetAllowedActions(FT_SCRIPT, actions, kSession, event));
     EXPECT_EQ(int(actions), ACTION_UPLOAD | ACTION_UPDATE);
-    const std::vector<std::pair<QString, int>> expectedQuestions = {{kSession, 40}, {kSession, 41}, {kSession, 41}, {kSession, 42}};
+    const std::vector<std::pair<QString, int>> expectedQuestions = {{kSession, 40},
+                                                                    {kSession, 41},
+                                                                    {kSession, 41},
+                                                                    {kSession, 42}};
     EXPECT_EQ(m_sessionManager.m_asked, expectedQuestions);
 
     // Gaps of the rights table are asked with right id 0.
@@ -135,7 +139,8 @@ TEST_F(CRegistryTest, AllowedActionsAreTheRegisteredOnesTheSessionHoldsRightsFor
         EFileType type;
         std::vector<int> asked;
     };
-    for (const GapCase& c : {GapCase{FT_LANGUAGEPACKAGE, {0, 165, 165, 0}}, GapCase{FT_CONCENTRATIONIMPORTFILE_AS, {0, 162, 162, 163}}}) {
+    for (const GapCase& c :
+         {GapCase{FT_LANGUAGEPACKAGE, {0, 165, 165, 0}}, GapCase{FT_CONCENTRATIONIMPORTFILE_AS, {0, 162, 162, 163}}}) {
         m_sessionManager.m_asked.clear();
         ASSERT_TRUE(registry.GetAllowedActions(c.type, actions, kSession, event));
         std::vector<int> asked;
@@ -209,15 +214,16 @@ TEST(FileManagerInfoRegistry, RightTableGivesTriplesAndItsGaps)
         EXPECT_EQ(rights.at(ACTION_REMOVE), n + 2) << type;
     }
     // Types that share their rights.
-    for (const auto& [a, b] : std::vector<std::pair<EFileType, EFileType>>{{FT_SAMPLETRACK, FT_STARTBATCHCONFIRMATION},
-                                                                           {FT_SAMPLETRACK, FT_RESULT_AS},
-                                                                           {FT_LABWARE, FT_LABWARE_AS},
-                                                                           {FT_SERVICESCRIPT_OPERATOR, FT_SERVICESCRIPT_OPERATOR_AS},
-                                                                           {FT_SERVICESCRIPT_DEVELOP, FT_SERVICESCRIPT_DEVELOP_AS},
-                                                                           {FT_SERVICESCRIPT_SERVICE, FT_SERVICESCRIPT_SERVICE_AS},
-                                                                           {FT_SERVICESCRIPT_MAINTENANCE, FT_SERVICESCRIPT_MAINTENANCE_AS},
-                                                                           {FT_DATARECORDINGFILE, FT_DATARECORDINGFILE_AS},
-                                                                           {FT_DURATIONFILE, FT_DURATIONFILE_AS}})
+    for (const auto& [a, b] :
+         std::vector<std::pair<EFileType, EFileType>>{{FT_SAMPLETRACK, FT_STARTBATCHCONFIRMATION},
+                                                      {FT_SAMPLETRACK, FT_RESULT_AS},
+                                                      {FT_LABWARE, FT_LABWARE_AS},
+                                                      {FT_SERVICESCRIPT_OPERATOR, FT_SERVICESCRIPT_OPERATOR_AS},
+                                                      {FT_SERVICESCRIPT_DEVELOP, FT_SERVICESCRIPT_DEVELOP_AS},
+                                                      {FT_SERVICESCRIPT_SERVICE, FT_SERVICESCRIPT_SERVICE_AS},
+                                                      {FT_SERVICESCRIPT_MAINTENANCE, FT_SERVICESCRIPT_MAINTENANCE_AS},
+                                                      {FT_DATARECORDINGFILE, FT_DATARECORDINGFILE_AS},
+                                                      {FT_DURATIONFILE, FT_DURATIONFILE_AS}})
         EXPECT_EQ(table.at(a), table.at(b)) << a << " " << b;
     EXPECT_EQ(table.at(FT_LANGUAGEPACKAGE), (std::map<EActionType, int>{{ACTION_UPLOAD, 165}, {ACTION_UPDATE, 165}}));
     EXPECT_EQ(table.at(FT_CONCENTRATIONIMPORTFILE_AS),

@@ -1,6 +1,6 @@
+#include "GoldenBytes.h"
 #include "tests/core/broker/CFakeGiopServer.h"
 #include "tests/core/broker/CReadTimeoutScope.h"
-#include "GoldenBytes.h"
 #include "tests/core/xmlbinding/TraceCapture.h"
 
 #include "core/broker/BrokerErrors.h"
@@ -9,10 +9,10 @@
 #include "core/cdr/CCdrDecoder.h"
 #include "core/cdr/CCdrEncoder.h"
 #include "core/cdr/CNetStream.h"
-#include "transferconfig/eventlist/CProcEventListMarshaller.h"
+#include "core/procevent/CProcEvent.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
-#include "core/procevent/CProcEvent.h"
+#include "transferconfig/eventlist/CProcEventListMarshaller.h"
 
 #include <gtest/gtest.h>
 
@@ -77,29 +77,29 @@ const QString kSession = QStringLiteral("0123456789abcdef");
 // size 0x0102030405, three date-times as octet sequences of 9 (Julian day and milliseconds
 // big-endian, 0 for local time), the flag.
 #define NAME_A_XML "06000000 61002e00 78006d00 6c0000"
-#define INFO_AFTER_NAME                                                                       \
-    "05040302 01000000 09000000 00258b15 019c3758 00 000000 09000000 00258b16 01d325d8 00" \
+#define INFO_AFTER_NAME                                                                                                \
+    "05040302 01000000 09000000 00258b15 019c3758 00 000000 09000000 00258b16 01d325d8 00"                             \
     "000000 09000000 00258b17 020a1458 00 00"
 // Type, status, origin and detail of an event: ERROR, arising, SP, 0 / WARNING, arising, SP, 0.
 #define ERROR_HEAD "0000 0000 0100 0000"
 #define WARNING_HEAD "0100 0000 0100 0000"
 // The rest of the event a request carries after its type check, which reset it: only its time
 // text (23 characters of "yyyy-MM-dd hh:mm:ss.zzz") varies.
-#define RESET_EVENT_FROM_TIME                                                                 \
-    "18000000 ........ ........ ........ ........ ........ ........ ........ ........ ........" \
-    " ........ ........ .... 0000 00000000" /* time text, end, batch 0 */                      \
-    " 01000000 00000000 01000000 00000000 01000000 00000000 01000000 00000000" /* 4 texts */  \
-    " 00000000 0400 0000 00000000 0000 0000 00000000 0000 0000 00000000 0000 0000 00000000"   \
-    " 00000000" /* code 0, four empty parameters, no containers */                           \
+#define RESET_EVENT_FROM_TIME                                                                                          \
+    "18000000 ........ ........ ........ ........ ........ ........ ........ ........ ........"                        \
+    " ........ ........ .... 0000 00000000"                                    /* time text, end, batch 0 */           \
+    " 01000000 00000000 01000000 00000000 01000000 00000000 01000000 00000000" /* 4 texts */                           \
+    " 00000000 0400 0000 00000000 0000 0000 00000000 0000 0000 00000000 0000 0000 00000000"                            \
+    " 00000000"                            /* code 0, four empty parameters, no containers */                          \
     " ffffffff 01000000 00000000 ffffffff" /* number, text, number */
 // The rest of InstrumentMessage(code) from its time on: "2024-05-09 10:30:15.000", four empty
 // texts, the code, the text parameter "from the instrument" and three empty ones.
-#define INSTRUMENT_MESSAGE_FROM_TIME(code)                                                    \
-    "18000000 32003000 32003400 2d003000 35002d00 30003900 20003100 30003a00 33003000"     \
-    " 3a003100 35002e00 30003000 3000 0000 00000000"                                          \
-    " 01000000 00000000 01000000 00000000 01000000 00000000 01000000 00000000 " code          \
-    " 0400 0000 0a000000 14000000 66007200 6f006d00 20007400 68006500 20006900 6e007300"     \
-    " 74007200 75006d00 65006e00 7400 0000 0000 0000 00000000 0000 0000 00000000 0000 0000" \
+#define INSTRUMENT_MESSAGE_FROM_TIME(code)                                                                             \
+    "18000000 32003000 32003400 2d003000 35002d00 30003900 20003100 30003a00 33003000"                                 \
+    " 3a003100 35002e00 30003000 3000 0000 00000000"                                                                   \
+    " 01000000 00000000 01000000 00000000 01000000 00000000 01000000 00000000 " code                                   \
+    " 0400 0000 0a000000 14000000 66007200 6f006d00 20007400 68006500 20006900 6e007300"                               \
+    " 74007200 75006d00 65006e00 7400 0000 0000 0000 00000000 0000 0000 00000000 0000 0000"                            \
     " 00000000 00000000 ffffffff 01000000 00000000 ffffffff"
 
 class CFileManagerStubTest : public ::testing::Test
@@ -198,8 +198,8 @@ TEST(FileManagerWire, PendingEventJoinsTheListOnlyWhenSet)
 TEST(FileManagerWire, BareFileNames)
 {
     // Dots are part of a name; only what can leave the folder is refused.
-    for (const char* name : {"a.xml", "report..txt", "run..1.xml", "...", "a..", "..a", ".hidden", "with space.lua", "x",
-                             "line\nbreak.xml"})
+    for (const char* name : {"a.xml", "report..txt", "run..1.xml", "...", "a..", "..a", ".hidden", "with space.lua",
+                             "x", "line\nbreak.xml"})
         EXPECT_TRUE(IsBareFileName(QString::fromLatin1(name))) << name;
     for (const char* name : {"", ".", "..", "../a.xml", "a/b", "a\\b", "/etc/passwd", "./a", "dir/../a", "sub/"})
         EXPECT_FALSE(IsBareFileName(QString::fromLatin1(name))) << name;
@@ -287,28 +287,34 @@ TEST_F(CFileManagerStubTest, EveryOperationSendsItsGoldenRequestAndReadsItsReply
     std::list<CProcEvent> events = {InstrumentMessage(1)};
     const std::vector<Case> cases = {
         {"GetAllowedAction",
-         [&](CRemoteFileManagerStub& stub, CProcEvent& event) { return stub.GetAllowedAction(FT_LOG, actions, kSession, event); },
+         [&](CRemoteFileManagerStub& stub, CProcEvent& event) {
+             return stub.GetAllowedAction(FT_LOG, actions, kSession, event);
+         },
          "05000000" SESSION "00" ERROR_HEAD "0000" RESET_EVENT_FROM_TIME},
         {"UpdateFile",
          [&](CRemoteFileManagerStub& stub, CProcEvent& event) {
              return stub.UpdateFile(FT_SCRIPT, SampleInfo(), kSession, 7, QByteArray("abc"), false, event);
          },
-         "02000000" NAME_A_XML "00 00000000" INFO_AFTER_NAME "0000" SESSION "000000" "07000000"
+         "02000000" NAME_A_XML "00 00000000" INFO_AFTER_NAME "0000" SESSION "000000"
+         "07000000"
          " 03000000 616263 00" ERROR_HEAD RESET_EVENT_FROM_TIME},
         {"UploadFile",
          [&](CRemoteFileManagerStub& stub, CProcEvent& event) {
              return stub.UploadFile(FT_SCRIPT, SampleInfo(), kSession, 8, QByteArray(), true, event);
          },
-         "02000000" NAME_A_XML "00 00000000" INFO_AFTER_NAME "0000" SESSION "000000" "08000000"
+         "02000000" NAME_A_XML "00 00000000" INFO_AFTER_NAME "0000" SESSION "000000"
+         "08000000"
          " 00000000 01 00" ERROR_HEAD "0000" RESET_EVENT_FROM_TIME},
         {"DownloadFile",
          [&](CRemoteFileManagerStub& stub, CProcEvent& event) {
              return stub.DownloadFile(FT_SCRIPT, downloaded, kSession, 9, chunk, last, event);
          },
-         "02000000" NAME_A_XML "00" INFO_AFTER_NAME "0000" SESSION "000000" "09000000 00 00" ERROR_HEAD
-         "0000" RESET_EVENT_FROM_TIME},
+         "02000000" NAME_A_XML "00" INFO_AFTER_NAME "0000" SESSION "000000"
+         "09000000 00 00" ERROR_HEAD "0000" RESET_EVENT_FROM_TIME},
         {"GetFileInfos",
-         [&](CRemoteFileManagerStub& stub, CProcEvent& event) { return stub.GetFileInfos(FT_SCRIPT, infos, kSession, event); },
+         [&](CRemoteFileManagerStub& stub, CProcEvent& event) {
+             return stub.GetFileInfos(FT_SCRIPT, infos, kSession, event);
+         },
          "02000000" SESSION "00" ERROR_HEAD "0000" RESET_EVENT_FROM_TIME},
         {"RemoveFile",
          [&](CRemoteFileManagerStub& stub, CProcEvent& event) {
@@ -319,8 +325,8 @@ TEST_F(CFileManagerStubTest, EveryOperationSendsItsGoldenRequestAndReadsItsReply
          [&](CRemoteFileManagerStub& stub, CProcEvent&) {
              return stub.Notify(1, 2, 3, QStringLiteral("note"), events);
          },
-         "01000000 02000000 03000000 05000000 6e6f7465 00 00 0100" WARNING_HEAD
-         INSTRUMENT_MESSAGE_FROM_TIME("01000000")},
+         "01000000 02000000 03000000 05000000 6e6f7465 00 00 0100" WARNING_HEAD INSTRUMENT_MESSAGE_FROM_TIME(
+             "01000000")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
@@ -377,11 +383,13 @@ TEST_F(CFileManagerStubTest, RepliesThatCannotBeTakenLeaveTheOutputsAlone)
     };
     const std::vector<Case> cases = {
         {"exception reply", 1, {}, BrokerError::ReplyException},
-        {"negative count", 0, [](IEncoder& e) {
+        {"negative count", 0,
+         [](IEncoder& e) {
              e.WriteLong(-1);
              InstrumentMessage().Marshal(&e);
              e.WriteBoolean(true);
-         }, BrokerError::MalformedMessage},
+         },
+         BrokerError::MalformedMessage},
         {"count beyond the body", 0, [](IEncoder& e) { e.WriteLong(1000); }, BrokerError::MalformedMessage},
     };
     for (const Case& c : cases) {
@@ -505,8 +513,8 @@ TEST_F(CFileManagerStubTest, EmptyListsAndRefusalsPassThrough)
     const auto requests = server.GetRequests();
     ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests[3].operation, "UploadFile");
-    EXPECT_TRUE(Matches(requests[3].arguments.left(129), "05000000" NAME_A_XML "00 00000000" INFO_AFTER_NAME "0000" SESSION
-                                                         "000000 03000000 00000000 01"));
+    EXPECT_TRUE(Matches(requests[3].arguments.left(129), "05000000" NAME_A_XML "00 00000000" INFO_AFTER_NAME
+                                                         "0000" SESSION "000000 03000000 00000000 01"));
 }
 
 TEST_F(CFileManagerStubTest, NotifyAppendsItsOwnFailureLast)

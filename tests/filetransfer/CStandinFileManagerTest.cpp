@@ -2,20 +2,20 @@
 // free loopback port, and once against the stand-in program.
 
 #include "tools/standin-instrument/filemanager/CStandinFileManager.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/tools/standin-instrument/StandinTestSupport.h"
 #include "tools/standin-instrument/CStandinSessionManager.h"
 #include "tools/standin-instrument/filemanager/StandinFileManager.h"
-#include "tests/tools/standin-instrument/StandinTestSupport.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
 
 #include "core/broker/CInetAddress.h"
 #include "core/broker/CMiddlewareSettings.h"
 #include "core/cdr/CNetStream.h"
 #include "core/cdr/IEncoder.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/stubs/CRemoteSessionManagerStub.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
 #include "services/orb/COrb.h"
-#include "core/procevent/CProcEvent.h"
-#include "core/stubs/CRemoteSessionManagerStub.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +99,8 @@ protected:
         ASSERT_TRUE(s_standin->Config().Load(configPath, error)) << qPrintable(error);
         s_standin->Options().configPath = configPath;
         ASSERT_TRUE(s_standin->Start(error)) << qPrintable(error);
-        std::unique_ptr<IImpl> fileManager = CreateStandinFileManager(s_standin->Context(), s_standin->Servants(), error);
+        std::unique_ptr<IImpl> fileManager = CreateStandinFileManager(s_standin->Context(), s_standin->Servants(),
+                                                                      error);
         ASSERT_TRUE(fileManager) << qPrintable(error);
         s_standin->Servants().push_back(std::move(fileManager));
     }
@@ -136,8 +137,8 @@ protected:
     }
 
     // Sends the content in chunks of the size, the last one flagged; false at the first refusal.
-    bool Send(bool update, EFileType type, const FileInfo& info, const QByteArray& content, int chunkSize, qint32 transferId,
-              CProcEvent& event, int* requests = nullptr)
+    bool Send(bool update, EFileType type, const FileInfo& info, const QByteArray& content, int chunkSize,
+              qint32 transferId, CProcEvent& event, int* requests = nullptr)
     {
         CRemoteFileManagerStub stub(Address());
         int offset = 0;
@@ -196,7 +197,8 @@ TEST_F(CStandinFileManagerTest, ListsTypesActionsAndFiles)
         EFileType type;
         int actions;
     };
-    for (const Case& c : {Case{FT_LOG, ACTION_DOWNLOAD | ACTION_REMOVE}, Case{FT_SCRIPT, ACTION_ALL}, Case{FT_CONFIG, ACTION_UPLOAD}}) {
+    for (const Case& c :
+         {Case{FT_LOG, ACTION_DOWNLOAD | ACTION_REMOVE}, Case{FT_SCRIPT, ACTION_ALL}, Case{FT_CONFIG, ACTION_UPLOAD}}) {
         EActionType actions = ACTION_NONE;
         ASSERT_TRUE(stub.GetAllowedAction(c.type, actions, m_sessionId, event));
         EXPECT_EQ(int(actions), c.actions) << c.type;
@@ -213,7 +215,8 @@ TEST_F(CStandinFileManagerTest, ListsTypesActionsAndFiles)
     ASSERT_EQ(infos.size(), 3u) << "appended to the list";
     EXPECT_EQ(infos[1].m_sName, QStringLiteral("a.log"));
     EXPECT_EQ(infos[1].m_nSize, 6);
-    EXPECT_EQ(infos[1].m_modified, QFileInfo(QDir(Folder(QStringLiteral("LOG"))).filePath(QStringLiteral("a.log"))).lastModified());
+    EXPECT_EQ(infos[1].m_modified,
+              QFileInfo(QDir(Folder(QStringLiteral("LOG"))).filePath(QStringLiteral("a.log"))).lastModified());
     EXPECT_EQ(infos[2].m_sName, QStringLiteral("b.log"));
     EXPECT_FALSE(infos[2].m_bFlag);
 }
@@ -316,12 +319,29 @@ TEST_F(CStandinFileManagerTest, AWrongSessionIsRefusedWithTheStandinsCode)
     CRemoteFileManagerStub stub(Address());
     const FileInfo info(QStringLiteral("s.lua"), 1, QDateTime(), QDateTime(), QDateTime(), false);
     std::vector<std::function<bool(CProcEvent&)>> calls = {
-        [&](CProcEvent& e) { std::vector<EFileType> t; return stub.GetFileTypes(t, wrong, e); },
-        [&](CProcEvent& e) { EActionType a; return stub.GetAllowedAction(FT_SCRIPT, a, wrong, e); },
+        [&](CProcEvent& e) {
+            std::vector<EFileType> t;
+            return stub.GetFileTypes(t, wrong, e);
+        },
+        [&](CProcEvent& e) {
+            EActionType a;
+            return stub.GetAllowedAction(FT_SCRIPT, a, wrong, e);
+        },
         [&](CProcEvent& e) { return stub.UpdateFile(FT_SCRIPT, info, wrong, 8, QByteArray("x"), true, e); },
-        [&](CProcEvent& e) { return stub.UploadFile(FT_SCRIPT, FileInfo(QStringLiteral("n.lua"), 1, {}, {}, {}, false), wrong, 8, QByteArray("x"), true, e); },
-        [&](CProcEvent& e) { FileInfo i = info; QByteArray c; bool l = false; return stub.DownloadFile(FT_SCRIPT, i, wrong, 8, c, l, e); },
-        [&](CProcEvent& e) { std::vector<FileInfo> i; return stub.GetFileInfos(FT_SCRIPT, i, wrong, e); },
+        [&](CProcEvent& e) {
+            return stub.UploadFile(FT_SCRIPT, FileInfo(QStringLiteral("n.lua"), 1, {}, {}, {}, false), wrong, 8,
+                                   QByteArray("x"), true, e);
+        },
+        [&](CProcEvent& e) {
+            FileInfo i = info;
+            QByteArray c;
+            bool l = false;
+            return stub.DownloadFile(FT_SCRIPT, i, wrong, 8, c, l, e);
+        },
+        [&](CProcEvent& e) {
+            std::vector<FileInfo> i;
+            return stub.GetFileInfos(FT_SCRIPT, i, wrong, e);
+        },
         [&](CProcEvent& e) { return stub.RemoveFile(FT_SCRIPT, info.m_sName, wrong, e); },
     };
     for (std::size_t i = 0; i < calls.size(); ++i) {
@@ -337,7 +357,8 @@ TEST_F(CStandinFileManagerTest, AWrongSessionIsRefusedWithTheStandinsCode)
     EXPECT_TRUE(traces.Mentions(QStringLiteral("unknown session 0000...")));
     EXPECT_FALSE(traces.Mentions(wrong));
     CProcEvent event;
-    ASSERT_TRUE(Send(false, FT_SCRIPT, FileInfo(QStringLiteral("traced.lua"), 1, {}, {}, {}, false), QByteArray("x"), 1, 10, event));
+    ASSERT_TRUE(Send(false, FT_SCRIPT, FileInfo(QStringLiteral("traced.lua"), 1, {}, {}, {}, false), QByteArray("x"), 1,
+                     10, event));
     EXPECT_TRUE(traces.Mentions(QStringLiteral("Received 'traced.lua'")));
     EXPECT_FALSE(traces.Mentions(m_sessionId));
 }
@@ -384,8 +405,16 @@ TEST_F(CStandinFileManagerTest, AUserWithoutTheFileTransferRightMovesNoFile)
         [&](CProcEvent& e) { return stub.UploadFile(FT_SCRIPT, fresh, viewer, 20, QByteArray("x"), true, e); },
         [&](CProcEvent& e) { return stub.UpdateFile(FT_SCRIPT, kept, viewer, 21, QByteArray("x"), true, e); },
         [&](CProcEvent& e) { return stub.RemoveFile(FT_SCRIPT, kept.m_sName, viewer, e); },
-        [&](CProcEvent& e) { FileInfo i = kept; QByteArray c; bool l = false; return stub.DownloadFile(FT_SCRIPT, i, viewer, 22, c, l, e); },
-        [&](CProcEvent& e) { std::vector<FileInfo> i; return stub.GetFileInfos(FT_SCRIPT, i, viewer, e); },
+        [&](CProcEvent& e) {
+            FileInfo i = kept;
+            QByteArray c;
+            bool l = false;
+            return stub.DownloadFile(FT_SCRIPT, i, viewer, 22, c, l, e);
+        },
+        [&](CProcEvent& e) {
+            std::vector<FileInfo> i;
+            return stub.GetFileInfos(FT_SCRIPT, i, viewer, e);
+        },
     };
     for (std::size_t i = 0; i < calls.size(); ++i) {
         CProcEvent refused;
@@ -394,7 +423,8 @@ TEST_F(CStandinFileManagerTest, AUserWithoutTheFileTransferRightMovesNoFile)
         EXPECT_EQ(refused.GetParameter(0).toString(), QStringLiteral("Viewer")) << i;
         EXPECT_EQ(refused.GetParameter(1).toString(), QStringLiteral("FileTransfer")) << i;
     }
-    EXPECT_EQ(QDir(Folder(QStringLiteral("SCRIPT"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.lua")});
+    EXPECT_EQ(QDir(Folder(QStringLiteral("SCRIPT"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("kept.lua")});
     EXPECT_EQ(Get(QStringLiteral("SCRIPT"), kept.m_sName), QByteArray("kept"));
     EXPECT_TRUE(sessions.Logout(viewer, event));
 }
@@ -408,17 +438,20 @@ TEST_F(CStandinFileManagerTest, UnfinishedUploadsAreCappedAndEndWithTheirSession
         const FileInfo info(QStringLiteral("part%1.lua").arg(i), 10, QDateTime(), QDateTime(), QDateTime(), false);
         ASSERT_TRUE(stub.UploadFile(FT_SCRIPT, info, m_sessionId, 30 + i, QByteArray("first"), false, event)) << i;
     }
-    EXPECT_EQ(QDir(PartFolder()).entryList(QDir::Files | QDir::Hidden).size(), CStandinFileManager::MaxPartFilesPerSession);
+    EXPECT_EQ(QDir(PartFolder()).entryList(QDir::Files | QDir::Hidden).size(),
+              CStandinFileManager::MaxPartFilesPerSession);
     const FileInfo more(QStringLiteral("one-more.lua"), 10, QDateTime(), QDateTime(), QDateTime(), false);
     EXPECT_FALSE(stub.UploadFile(FT_SCRIPT, more, m_sessionId, 40, QByteArray("first"), false, event));
     EXPECT_EQ(event.GetCode(), CStandinFileManager::TransferFailed);
-    EXPECT_EQ(QDir(PartFolder()).entryList(QDir::Files | QDir::Hidden).size(), CStandinFileManager::MaxPartFilesPerSession);
+    EXPECT_EQ(QDir(PartFolder()).entryList(QDir::Files | QDir::Hidden).size(),
+              CStandinFileManager::MaxPartFilesPerSession);
 
     // A transfer that ends takes its part file along, and makes room for the next.
-    ASSERT_TRUE(stub.UploadFile(FT_SCRIPT, FileInfo(QStringLiteral("part0.lua"), 10, {}, {}, {}, false), m_sessionId, 30,
-                                QByteArray("-last"), true, event));
+    ASSERT_TRUE(stub.UploadFile(FT_SCRIPT, FileInfo(QStringLiteral("part0.lua"), 10, {}, {}, {}, false), m_sessionId,
+                                30, QByteArray("-last"), true, event));
     EXPECT_EQ(Get(QStringLiteral("SCRIPT"), QStringLiteral("part0.lua")), QByteArray("first-last"));
-    ASSERT_TRUE(stub.UploadFile(FT_SCRIPT, more, m_sessionId, 40, QByteArray("first"), false, event)) << event.GetCode();
+    ASSERT_TRUE(stub.UploadFile(FT_SCRIPT, more, m_sessionId, 40, QByteArray("first"), false, event))
+        << event.GetCode();
 
     // When the session ends, its unfinished uploads go with it.
     CRemoteSessionManagerStub sessions(Address());
@@ -459,8 +492,9 @@ TEST(CStandinFileManagerProgram, ServesTheFileManagerOfItsConfiguration)
     config.close();
 
     QProcess process;
-    const int port = StartStandinProgram(process, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--config"),
-                                                   configPath, QStringLiteral("--log"), dir.filePath(QStringLiteral("requests.log"))});
+    const int port = StartStandinProgram(process, {QStringLiteral("--port"), QStringLiteral("0"),
+                                                   QStringLiteral("--config"), configPath, QStringLiteral("--log"),
+                                                   dir.filePath(QStringLiteral("requests.log"))});
     ASSERT_GT(port, 0) << process.readAllStandardError().constData();
     const CInetAddress address("127.0.0.1", port);
 

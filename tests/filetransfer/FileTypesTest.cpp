@@ -27,33 +27,43 @@ const TypeRow kTypes[] = {
     {FT_CONFIG, "CONFIG", "Configuration", "data/config"},
     {FT_SAMPLETRACK, "SAMPLETRACK", "Result Files SP", "log/Results/SP"},
     {FT_STARTBATCHCONFIRMATION, "STARTBATCHCONFIRMATION", "Start Batch Confirmation", "log/StartBatchConfirmation/SP"},
-    {FT_SERVICESCRIPT_OPERATOR, "SERVICESCRIPT_OPERATOR", "Service Script Operator SP", "data/ServiceScripts/SP/operator"},
-    {FT_SERVICESCRIPT_DEVELOP, "SERVICESCRIPT_DEVELOP", "Service Script Developer SP", "data/ServiceScripts/SP/developer"},
+    {FT_SERVICESCRIPT_OPERATOR, "SERVICESCRIPT_OPERATOR", "Service Script Operator SP",
+     "data/ServiceScripts/SP/operator"},
+    {FT_SERVICESCRIPT_DEVELOP, "SERVICESCRIPT_DEVELOP", "Service Script Developer SP",
+     "data/ServiceScripts/SP/developer"},
     {FT_SERVICESCRIPT_SERVICE, "SERVICESCRIPT_SERVICE", "Service Script Service SP", "data/ServiceScripts/SP/service"},
-    {FT_SERVICESCRIPT_MAINTENANCE, "SERVICESCRIPT_MAINTENANCE", "Service Script Maintenance SP", "data/ServiceScripts/SP/maintenance"},
+    {FT_SERVICESCRIPT_MAINTENANCE, "SERVICESCRIPT_MAINTENANCE", "Service Script Maintenance SP",
+     "data/ServiceScripts/SP/maintenance"},
     {FT_ASSAYDEFINITION_AS, "ASSAYDEFINITION_AS", "Assay Definitions", "data/AssayDefinitions"},
     {FT_PLATEFILE, "PLATEFILE", "Rack Files", "data/RackFiles"},
     {FT_BACKUP, "BACKUP", "", nullptr},
     {FT_REAGENTDEFINITION, "REAGENTDEFINITION", "Reagent Definitions", "data/ReagentDefinitions"},
-    {FT_NORMALIZATIONDEFINITION_AS, "NORMALIZATIONDEFINITION_AS", "Normalization Definitions AS", "data/NormalizationDefinitions"},
+    {FT_NORMALIZATIONDEFINITION_AS, "NORMALIZATIONDEFINITION_AS", "Normalization Definitions AS",
+     "data/NormalizationDefinitions"},
     {FT_LABWARE_AS, "LABWARE_AS", "Labware AS", "data/Labware/AS"},
     {FT_RESULT_AS, "RESULT_AS", "Result Files AS", "log/Results/AS"},
     {FT_LOADING_INFORMATION_AS, "LOADING_INFORMATION_AS", "Loading Information", "log/LoadingInformation"},
     {FT_CYCLER_AS, "CYCLER_AS", "Cycler Files", "log/CyclerExport"},
-    {FT_SERVICESCRIPT_OPERATOR_AS, "SERVICESCRIPT_OPERATOR_AS", "Service Script Operator AS", "data/ServiceScripts/AS/operator"},
-    {FT_SERVICESCRIPT_DEVELOP_AS, "SERVICESCRIPT_DEVELOP_AS", "Service Script Developer AS", "data/ServiceScripts/AS/developer"},
-    {FT_SERVICESCRIPT_SERVICE_AS, "SERVICESCRIPT_SERVICE_AS", "Service Script Service AS", "data/ServiceScripts/AS/service"},
-    {FT_SERVICESCRIPT_MAINTENANCE_AS, "SERVICESCRIPT_MAINTENANCE_AS", "Service Script Maintenance AS", "data/ServiceScripts/AS/maintenance"},
+    {FT_SERVICESCRIPT_OPERATOR_AS, "SERVICESCRIPT_OPERATOR_AS", "Service Script Operator AS",
+     "data/ServiceScripts/AS/operator"},
+    {FT_SERVICESCRIPT_DEVELOP_AS, "SERVICESCRIPT_DEVELOP_AS", "Service Script Developer AS",
+     "data/ServiceScripts/AS/developer"},
+    {FT_SERVICESCRIPT_SERVICE_AS, "SERVICESCRIPT_SERVICE_AS", "Service Script Service AS",
+     "data/ServiceScripts/AS/service"},
+    {FT_SERVICESCRIPT_MAINTENANCE_AS, "SERVICESCRIPT_MAINTENANCE_AS", "Service Script Maintenance AS",
+     "data/ServiceScripts/AS/maintenance"},
     {FT_USERMANAGEMENT, "USERMANAGEMENT", "User Management", "data/Users"},
     {FT_PROTOCOL_NOT_FINISHED, "PROTOCOL_NOT_FINISHED", "Protocol, Unfinished", "data/ProtocolNotFinished"},
     {FT_DIAGNOSISFILE, "DIAGNOSISFILE", "Instrument Report File", "log/InstrumentReports"},
-    {FT_PROCESSCONFIGURATIONPROFILE, "PROCESSCONFIGURATIONPROFILE", "Process Configuration Profile", "data/config/Profiles"},
+    {FT_PROCESSCONFIGURATIONPROFILE, "PROCESSCONFIGURATIONPROFILE", "Process Configuration Profile",
+     "data/config/Profiles"},
     {FT_DATARECORDINGFILE, "DATARECORDINGFILE", "Data Recording File", "log/Record/SP"},
     {FT_DATARECORDINGFILE_AS, "DATARECORDINGFILE_AS", "Data Recording File AS", "log/Record/AS"},
     {FT_DURATIONFILE, "DURATIONFILE", "Duration File", "data/Duration/SP"},
     {FT_DURATIONFILE_AS, "DURATIONFILE_AS", "Duration File AS", "data/Duration/AS"},
     {FT_ASSAYPARAMETERSET_AS, "ASSAYPARAMETERSET_AS", "Assay Parameter Set", "data/AssayParameterSets"},
-    {FT_CONCENTRATIONIMPORTFILE_AS, "CONCENTRATIONIMPORTFILE_AS", "Concentration Import File AS", "data/ConcentrationData"},
+    {FT_CONCENTRATIONIMPORTFILE_AS, "CONCENTRATIONIMPORTFILE_AS", "Concentration Import File AS",
+     "data/ConcentrationData"},
     {FT_LANGUAGEPACKAGE, "LANGUAGEPACKAGE", "Translation", "data/translation"},
 };
 } // namespace
@@ -120,13 +130,16 @@ TEST(FileTypes, ActionNotificationAndDirectionTexts)
     EXPECT_EQ(FileTransferDirectionToText(TRANSFER_UNDEFINED), QStringLiteral("undefined"));
     EXPECT_EQ(FileTransferDirectionToText(TRANSFER_USB_TO_DEVICE), QStringLiteral("USB->device"));
     EXPECT_EQ(FileTransferDirectionToText(TRANSFER_DEVICE_TO_USB), QStringLiteral("device->USB"));
-    EXPECT_EQ(FileTransferDirectionToText(EFileTransferDirection(3)), QStringLiteral("<unknown file transfer direction>"));
+    EXPECT_EQ(FileTransferDirectionToText(EFileTransferDirection(3)),
+              QStringLiteral("<unknown file transfer direction>"));
     EXPECT_EQ(FileTransferDirectionToFromUsbText(TRANSFER_USB_TO_DEVICE), QStringLiteral("from"));
     EXPECT_EQ(FileTransferDirectionToFromUsbText(TRANSFER_DEVICE_TO_USB), QStringLiteral("to"));
-    EXPECT_EQ(FileTransferDirectionToFromUsbText(TRANSFER_UNDEFINED), QStringLiteral("<undefined file transfer direction>"));
+    EXPECT_EQ(FileTransferDirectionToFromUsbText(TRANSFER_UNDEFINED),
+              QStringLiteral("<undefined file transfer direction>"));
     EXPECT_EQ(FileTransferDirectionToTargetText(TRANSFER_USB_TO_DEVICE), QStringLiteral("Ondrivo"));
     EXPECT_EQ(FileTransferDirectionToTargetText(TRANSFER_DEVICE_TO_USB), QStringLiteral("USB stick"));
-    EXPECT_EQ(FileTransferDirectionToTargetText(TRANSFER_UNDEFINED), QStringLiteral("<undefined file transfer target>"));
+    EXPECT_EQ(FileTransferDirectionToTargetText(TRANSFER_UNDEFINED),
+              QStringLiteral("<undefined file transfer target>"));
 }
 
 TEST(FileTypes, UploadNoticeOnlyForLabwareAndConfiguration)
@@ -138,7 +151,7 @@ TEST(FileTypes, UploadNoticeOnlyForLabwareAndConfiguration)
 
 TEST(SubDirTable, HoldsEveryTypeButBackupInTreeOrder)
 {
-    const int expectedOrder[] = {0, 1, 2, 3, 5, 6, 11, 9, 12, 10, 7, 8, 16, 13, 34, 18, 19, 24,
+    const int expectedOrder[] = {0,  1,  2,  3, 5,  6,  11, 9,  12, 10, 7,  8,  16, 13, 34, 18, 19, 24,
                                  22, 25, 23, 4, 14, 21, 20, 26, 27, 28, 29, 30, 31, 32, 33, 35, 17, 36};
     const auto& table = SubDirTable();
     ASSERT_EQ(table.size(), std::size(expectedOrder));
@@ -153,7 +166,8 @@ TEST(SubDirTable, HoldsEveryTypeButBackupInTreeOrder)
     EXPECT_EQ(directories.last(), QStringLiteral("data/translation"));
     for (const QString& directory : directories) {
         EXPECT_FALSE(directory.isEmpty());
-        EXPECT_FALSE(directory.startsWith(QLatin1Char('/')) || directory.endsWith(QLatin1Char('/'))) << qPrintable(directory);
+        EXPECT_FALSE(directory.startsWith(QLatin1Char('/')) || directory.endsWith(QLatin1Char('/')))
+            << qPrintable(directory);
     }
 
     EXPECT_EQ(FindSubDir(FT_BACKUP), nullptr);

@@ -34,7 +34,9 @@ inline ::testing::AssertionResult Matches(const QByteArray& actual, const char* 
     }
     if (same)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "actual " << actual.size() << " octets:\n" << qPrintable(Hex(actual))
-                                         << "\npattern " << compact.size() / 2 << " octets:\n" << pattern;
+    return ::testing::AssertionFailure() << "actual " << actual.size() << " octets:\n"
+                                         << qPrintable(Hex(actual)) << "\npattern " << compact.size() / 2
+                                         << " octets:\n"
+                                         << pattern;
 }
 }

@@ -71,8 +71,7 @@ public:
 };
 
 class CRunDialog : public QDialog
-{
-};
+{};
 
 QImage Solid(int w, int h, const QColor& colour)
 {
@@ -301,13 +300,14 @@ TEST(AssignRemoveButton, MirrorsItsInsideAndBackAgain)
     picture.setPixelColor(2, 2, QColor(0, 90, 0));
     const TPaintInfo before = button.NormalPaintInfo();
     button.SetButtonOrientation(CAssignRemoveButton::OrientationAsDrawn);
-    EXPECT_EQ(button.NormalPaintInfo().m_Image.cacheKey(), before.m_Image.cacheKey()) << "the same value changes nothing";
+    EXPECT_EQ(button.NormalPaintInfo().m_Image.cacheKey(), before.m_Image.cacheKey())
+        << "the same value changes nothing";
 
     struct CMirror : CAssignRemoveButton
     {
         using CAssignRemoveButton::TogglePaintInfoOrientation;
     };
-    TPaintInfo info {picture, QColor(1, 2, 3)};
+    TPaintInfo info{picture, QColor(1, 2, 3)};
     CMirror::TogglePaintInfoOrientation(info);
     EXPECT_EQ(info.m_Image.pixelColor(38, 20), QColor(0, 0, 0)) << "inside mirrored: 7 + (35 - 1 - 3)";
     EXPECT_EQ(info.m_Image.pixelColor(2, 2), QColor(0, 90, 0)) << "the frame stays";

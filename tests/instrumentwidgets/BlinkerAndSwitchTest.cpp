@@ -110,7 +110,8 @@ TEST(SwitchButton, SizesStretchTheLooksOncePerWidth)
     CSwitchButton b;
     b.SetButtonSize(SwitchSizeLarge);
     EXPECT_EQ(CSwitchButton::CachedWidths(), widths) << "151 was fitted once";
-    EXPECT_EQ(a.NormalPaintInfo().m_Image.cacheKey(), b.NormalPaintInfo().m_Image.cacheKey()) << "shared, not stretched again";
+    EXPECT_EQ(a.NormalPaintInfo().m_Image.cacheKey(), b.NormalPaintInfo().m_Image.cacheKey())
+        << "shared, not stretched again";
     b.SetButtonSize(SwitchSizeTiny);
     b.SetButtonSize(SwitchSizeLarge);
     EXPECT_EQ(b.NormalPaintInfo().m_Image.width(), 151);

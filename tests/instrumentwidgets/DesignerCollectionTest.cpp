@@ -1,7 +1,6 @@
 // The Designer collection, loaded the way Designer loads it.
 #include "tests/support/TestPaths.h"
 
-
 #include <QPluginLoader>
 #include <QWidget>
 
@@ -50,11 +49,12 @@ TEST(DesignerCollection, OffersTheThreeControlsInTheirGroup)
     // The exact templates, written out once by hand as Designer receives them.
     const Expected expected[] = {
         {"CJovUpDownControl", "up/down control", "UpDownControl.h",
-         QStringLiteral("<widget class=\"CJovUpDownControl\" name=\"JovUpDownControl\">\n <property name=\"geometry\">\n"
-                        "  <rect>\n   <x>0</x>\n   <y>0</y>\n   <width>160</width>\n   <height>450</height>\n"
-                        "  </rect>\n </property>\n <property name=\"toolTip\" >\n  <string>up/down control</string>\n"
-                        " </property>\n <property name=\"whatsThis\" >\n  <string>up/ down control</string>\n"
-                        " </property>\n</widget>\n")},
+         QStringLiteral(
+             "<widget class=\"CJovUpDownControl\" name=\"JovUpDownControl\">\n <property name=\"geometry\">\n"
+             "  <rect>\n   <x>0</x>\n   <y>0</y>\n   <width>160</width>\n   <height>450</height>\n"
+             "  </rect>\n </property>\n <property name=\"toolTip\" >\n  <string>up/down control</string>\n"
+             " </property>\n <property name=\"whatsThis\" >\n  <string>up/ down control</string>\n"
+             " </property>\n</widget>\n")},
         {"CJovTable", "Jov table control", "JovTable.h",
          Template("CJovTable", "JovTable", 633, 121, "Jov table control", "Jov table control")},
         {"CBatchState", "batch state control", "BatchState.h",

@@ -33,13 +33,13 @@ bool Centred(const CInformationCtrl& panel, const QString& name)
 QImage Source(int w, int h)
 {
     QImage image(w, h, QImage::Format_RGB32);
-    image.fill(QColor(0, 0, 200));                               // centre
+    image.fill(QColor(0, 0, 200)); // centre
     QPainter painter(&image);
-    painter.fillRect(0, 0, w, 40, QColor(0, 200, 0));            // top edge
-    painter.fillRect(0, h - 40, w, 40, QColor(200, 200, 0));     // bottom edge
-    painter.fillRect(0, 0, 40, 40, QColor(200, 0, 0));           // top-left
-    painter.fillRect(w - 40, 0, 40, 40, QColor(200, 0, 200));    // top-right
-    painter.fillRect(0, h - 40, 40, 40, QColor(0, 200, 200));    // bottom-left
+    painter.fillRect(0, 0, w, 40, QColor(0, 200, 0));             // top edge
+    painter.fillRect(0, h - 40, w, 40, QColor(200, 200, 0));      // bottom edge
+    painter.fillRect(0, 0, 40, 40, QColor(200, 0, 0));            // top-left
+    painter.fillRect(w - 40, 0, 40, 40, QColor(200, 0, 200));     // top-right
+    painter.fillRect(0, h - 40, 40, 40, QColor(0, 200, 200));     // bottom-left
     painter.fillRect(w - 40, h - 40, 40, 40, QColor(90, 90, 90)); // bottom-right
     return image;
 }
@@ -134,7 +134,8 @@ TEST(InformationCtrl, ComposesTheBackgroundFromNinePieces)
     EXPECT_EQ(clear.pixelColor(0, 0).alpha(), 0) << "a transparent corner stays clear over the middle rows";
     EXPECT_EQ(clear.pixelColor(129, 119).alpha(), 0) << "and over the repeated edge";
 
-    const QImage missing = CInformationCtrl::CreateBackgroundImage(QSize(50, 50), dir.filePath(QStringLiteral("none.png")));
+    const QImage missing = CInformationCtrl::CreateBackgroundImage(QSize(50, 50),
+                                                                   dir.filePath(QStringLiteral("none.png")));
     EXPECT_EQ(missing.size(), QSize(50, 50));
     EXPECT_EQ(missing.pixelColor(25, 25).alpha(), 0) << "composed backgrounds start transparent";
     EXPECT_TRUE(CInformationCtrl::CreateBackgroundImage(QSize(0, 30), path).isNull());
@@ -198,7 +199,8 @@ TEST(InformationPanels, StartWithTheirRowsAndPlaceholders)
     EXPECT_EQ(Value(reagent, QStringLiteral("Reagent")), QStringLiteral("12 ml Lysis"));
 
     position.SetVolume(QStringLiteral("50 \u00B5l"));
-    EXPECT_EQ(Value(position, QStringLiteral("Volume")), QStringLiteral("50 \u00B5l")) << "untranslated values unchanged";
+    EXPECT_EQ(Value(position, QStringLiteral("Volume")), QStringLiteral("50 \u00B5l"))
+        << "untranslated values unchanged";
     CRackInformationCtrl rack;
     rack.SetID(QStringLiteral("\u6837\u54C1-7"));
     EXPECT_EQ(Value(rack, QStringLiteral("Rack ID")), QStringLiteral("\u6837\u54C1-7"));

@@ -257,7 +257,8 @@ TEST(Progressbar, FillsWidthTimesValueOverAHundred)
     bar.setRange(10, 5);
     EXPECT_EQ(bar.GetMax(), 10);
     EXPECT_EQ(bar.value(), 10);
-    bar.SetProgressColor(static_cast<CProgressbar::ProgressBarColor>(9), static_cast<CProgressbar::ProgressBarColor>(-1));
+    bar.SetProgressColor(static_cast<CProgressbar::ProgressBarColor>(9),
+                         static_cast<CProgressbar::ProgressBarColor>(-1));
     bar.enable(true);
     bar.setRange(0, 100);
     bar.setValue(50);
@@ -338,8 +339,10 @@ TEST(BatchStateRelated, ShowsItsDetailsButtonAndWorklistIcon)
 TEST(BatchIcon, HandsOutThePlatesByIndexAndSize)
 {
     CBatchIcon icons;
-    EXPECT_EQ(icons.getImage(3, PlateSize24Well).pixelColor(0, 0), Colour(QStringLiteral("10-plates/24well_running-light.png")));
-    EXPECT_EQ(icons.getImage(9, PlateSize96Well).pixelColor(0, 0), Colour(QStringLiteral("10-plates/blocked-96well.png")));
+    EXPECT_EQ(icons.getImage(3, PlateSize24Well).pixelColor(0, 0),
+              Colour(QStringLiteral("10-plates/24well_running-light.png")));
+    EXPECT_EQ(icons.getImage(9, PlateSize96Well).pixelColor(0, 0),
+              Colour(QStringLiteral("10-plates/blocked-96well.png")));
     EXPECT_TRUE(icons.getImage(0, PlateSize24Well).isNull());
     EXPECT_TRUE(icons.getImage(10, PlateSize96Well).isNull());
 }
@@ -371,8 +374,10 @@ TEST(SampleDisplay, PaintsItsStateSizeAndSelection)
     narrow.SetState(CSampleDisplay::SampleStateError);
     EXPECT_EQ(narrow.GetColor(), QColor(104, 84, 19));
     narrow.SetType(CSampleDisplay::TypeTube);
-    EXPECT_EQ(narrow.GetIconType()->toImage().pixelColor(0, 0), Colour(QStringLiteral("05-samples/icon-tube_error.png")));
-    EXPECT_EQ(narrow.GetIconIdEdited().toImage().pixelColor(0, 0), Colour(QStringLiteral("05-samples/icon-hand_error.png")));
+    EXPECT_EQ(narrow.GetIconType()->toImage().pixelColor(0, 0),
+              Colour(QStringLiteral("05-samples/icon-tube_error.png")));
+    EXPECT_EQ(narrow.GetIconIdEdited().toImage().pixelColor(0, 0),
+              Colour(QStringLiteral("05-samples/icon-hand_error.png")));
     narrow.SetType(CSampleDisplay::TypeNone);
     EXPECT_TRUE(narrow.GetIconType()->isNull());
     EXPECT_EQ(narrow.GetIconLocked().size(), QSize(14, 16));

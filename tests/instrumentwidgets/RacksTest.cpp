@@ -29,7 +29,7 @@ QColor Background(const QAbstractItemModel& model, int row, int column)
 struct RackOnPage
 {
     QWidget page;
-    CRectRackWidget rack {QStringLiteral("rack"), &page, 8, 12};
+    CRectRackWidget rack{QStringLiteral("rack"), &page, 8, 12};
 };
 
 // Dark blue text (#1B3067) counts as ink.
@@ -72,8 +72,8 @@ TEST(RectRackModel, GivesHeadersColoursRecordsAndAccessibleTexts)
     model.SetVolume(1, 1, QStringLiteral("100"));
     model.SetId(1, 1, QStringLiteral("X7"));
     model.SetIdEdited(1, 1, true);
-    const tRectRackWidgetModelTransfer record =
-        tRectRackWidgetModelTransfer::FromVariant(model.index(1, 1).data(Qt::DisplayRole));
+    const tRectRackWidgetModelTransfer record = tRectRackWidgetModelTransfer::FromVariant(
+        model.index(1, 1).data(Qt::DisplayRole));
     EXPECT_EQ(record.WellType, QStringLiteral("S1"));
     EXPECT_EQ(record.Id, QStringLiteral("X7"));
     EXPECT_TRUE(record.IdEdited);
@@ -193,7 +193,7 @@ TEST(RectRackWidget, NumbersWellTypesAndWorksOnTheSelection)
     rack.SetWellType(2, 0, QStringLiteral("C2"));
     rack.SetWellType(3, 0, QStringLiteral("SX"));
     rack.SetWellType(4, 0, QStringLiteral("S0"));
-    EXPECT_EQ(rack.GetIndicesInUse(QStringLiteral("S")), (QList<unsigned> {1, 3, 10}));
+    EXPECT_EQ(rack.GetIndicesInUse(QStringLiteral("S")), (QList<unsigned>{1, 3, 10}));
     EXPECT_EQ(rack.GetFirstFreeIndex(QStringLiteral("S")), 11u);
     EXPECT_EQ(rack.GetFirstFreeIndex(QStringLiteral("Q")), 1u);
 
@@ -228,7 +228,8 @@ TEST(RectRackWidget, AHeaderPressSelectsTheWholeColumnOrRow)
 
     rack.SetSelectionState(2, 4, true);
     QTest::mousePress(pColumns->viewport(), Qt::LeftButton, {}, QPoint(pColumns->sectionViewportPosition(4) + 10, 10));
-    QTest::mouseRelease(pColumns->viewport(), Qt::LeftButton, {}, QPoint(pColumns->sectionViewportPosition(4) + 10, 10));
+    QTest::mouseRelease(pColumns->viewport(), Qt::LeftButton, {},
+                        QPoint(pColumns->sectionViewportPosition(4) + 10, 10));
     for (unsigned row = 0; row < 8; ++row)
         EXPECT_TRUE(rack.GetSelectionState(row, 4)) << "row " << row;
 
@@ -375,7 +376,8 @@ TEST(RectRackWidgetCheckable, PaintsAssignedPositionsAndTheirMarks)
     EXPECT_TRUE(RenderedWidget::PixelIs(image, selected.x(), selected.y(), QColor(0xAD, 0xDA, 0x9C), 0));
     const QPoint marked = CellCorner(rack, 0, 1) - QPoint(3, 3);
     const int right = marked.x() + rack.columnWidth(1) - 1;
-    EXPECT_TRUE(RenderedWidget::PixelIs(image, right - 11, marked.y() + 8, QColor(0xAB, 0xAF, 0xB2), 0)) << "work-list icon";
+    EXPECT_TRUE(RenderedWidget::PixelIs(image, right - 11, marked.y() + 8, QColor(0xAB, 0xAF, 0xB2), 0))
+        << "work-list icon";
     EXPECT_GT(Ink(image, QRect(marked + QPoint(37, 37), QSize(32, 32))), 5) << "the count 3";
 
     rack.SetZoomed(true);

@@ -45,7 +45,7 @@ QString Wuv(const char* file)
     return QStringLiteral("21-input_format/") + QLatin1String(file);
 }
 
-template <typename T>
+template<typename T>
 T* Child(const QWidget& parent, const char* name)
 {
     return parent.findChild<T*>(QLatin1String(name));
@@ -68,8 +68,7 @@ struct JovRackLookCase
 };
 
 class JovRackLooks : public ::testing::TestWithParam<JovRackLookCase>
-{
-};
+{};
 
 TEST_P(JovRackLooks, FollowEnabledPassiveSelectedAndValid)
 {
@@ -85,13 +84,13 @@ TEST_P(JovRackLooks, FollowEnabledPassiveSelectedAndValid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, JovRackLooks,
-                         ::testing::Values(JovRackLookCase {false, false, true, true, "slot_disabled.png"},
-                                           JovRackLookCase {false, true, false, false, "slot_disabled.png"},
-                                           JovRackLookCase {true, true, true, false, "slot_passive.png"},
-                                           JovRackLookCase {true, false, false, true, "slot_enabled.png"},
-                                           JovRackLookCase {true, false, false, false, "slot_incomplete-enabled.png"},
-                                           JovRackLookCase {true, false, true, true, "slot_selected.png"},
-                                           JovRackLookCase {true, false, true, false, "slot_incomplete-selected.png"}));
+                         ::testing::Values(JovRackLookCase{false, false, true, true, "slot_disabled.png"},
+                                           JovRackLookCase{false, true, false, false, "slot_disabled.png"},
+                                           JovRackLookCase{true, true, true, false, "slot_passive.png"},
+                                           JovRackLookCase{true, false, false, true, "slot_enabled.png"},
+                                           JovRackLookCase{true, false, false, false, "slot_incomplete-enabled.png"},
+                                           JovRackLookCase{true, false, true, true, "slot_selected.png"},
+                                           JovRackLookCase{true, false, true, false, "slot_incomplete-selected.png"}));
 
 TEST(JovSlotCtrl, ATouchTogglesASelectableSlotOnly)
 {
@@ -128,7 +127,8 @@ TEST(JovSlotCtrl, RackPromptsAndFormatIcons)
     EXPECT_TRUE(ShowsPixmap(*pIcon, QStringLiteral("21-input_format/icon-96well.png")));
     slot.SetRackTypeMissing(true);
     EXPECT_TRUE(ShowsPixmap(*pIcon, QStringLiteral("21-input_format/icon-undefined.png")));
-    EXPECT_EQ(Child<QStackedWidget>(slot, "RackTypeStack")->currentWidget()->objectName(), QStringLiteral("DefineRackType"));
+    EXPECT_EQ(Child<QStackedWidget>(slot, "RackTypeStack")->currentWidget()->objectName(),
+              QStringLiteral("DefineRackType"));
     slot.SetRackTypeMissing(false);
     EXPECT_TRUE(ShowsPixmap(*pIcon, QStringLiteral("21-input_format/icon-undefined.png")));
     slot.SetRackFormat(static_cast<GUIControls::Slots::ERackFormat>(7));
@@ -232,8 +232,7 @@ struct WuvRackLookCase
 };
 
 class WuvRackLooks : public ::testing::TestWithParam<WuvRackLookCase>
-{
-};
+{};
 
 TEST_P(WuvRackLooks, FollowTheStateAndTheHeight)
 {
@@ -252,14 +251,13 @@ TEST_P(WuvRackLooks, FollowTheStateAndTheHeight)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WuvRackLooks,
-    ::testing::Values(WuvRackLookCase {false, true, true, false, "plate_disabled.png", "spindisc_disabled.png"},
-                      WuvRackLookCase {false, false, false, false, "plate_passive.png", "spindisc_passive.png"},
-                      WuvRackLookCase {true, true, true, true, "plate_incomplete-selected.png",
-                                       "spindisc_incomplete-selected.png"},
-                      WuvRackLookCase {true, false, true, false, "plate_incomplete-enabled.png",
-                                       "spindisc_incomplete-enabled.png"},
-                      WuvRackLookCase {true, false, false, true, "plate_selected.png", "spindisc_selected.png"},
-                      WuvRackLookCase {true, true, false, false, "plate_enabled.png", "spindisc_enabled.png"}));
+    ::testing::Values(
+        WuvRackLookCase{false, true, true, false, "plate_disabled.png", "spindisc_disabled.png"},
+        WuvRackLookCase{false, false, false, false, "plate_passive.png", "spindisc_passive.png"},
+        WuvRackLookCase{true, true, true, true, "plate_incomplete-selected.png", "spindisc_incomplete-selected.png"},
+        WuvRackLookCase{true, false, true, false, "plate_incomplete-enabled.png", "spindisc_incomplete-enabled.png"},
+        WuvRackLookCase{true, false, false, true, "plate_selected.png", "spindisc_selected.png"},
+        WuvRackLookCase{true, true, false, false, "plate_enabled.png", "spindisc_enabled.png"}));
 
 TEST(WuvSlotCtrl, SelectionRulesAndTouches)
 {

@@ -37,7 +37,8 @@ QStringList Shown(const CJovUpDownControl& control)
 {
     QStringList texts;
     for (CListButton* pButton : control.GetListButtons())
-        texts << (pButton->isVisibleTo(&const_cast<CJovUpDownControl&>(control)) ? pButton->text() : QStringLiteral("-"));
+        texts << (pButton->isVisibleTo(&const_cast<CJovUpDownControl&>(control)) ? pButton->text()
+                                                                                 : QStringLiteral("-"));
     return texts;
 }
 
@@ -56,14 +57,16 @@ QList<int> ShownRows(const CJovTable& table)
 TEST(NaturalSort, ComparesWholeDigitRunsByNumber)
 {
     const OrderCase cases[] = {
-        {"x9", "x10", true, false},      {"a1b", "a12", true, false},   {"Item 2", "item 10", true, false},
-        {"a01", "a1", false, false},     {"x106", "x1005", true, false}, {"", "a", true, false},
-        {"same", "same", false, false},  {"b", "a", false, true},       {"x2y", "x2z", true, false},
+        {"x9", "x10", true, false},        {"a1b", "a12", true, false},    {"Item 2", "item 10", true, false},
+        {"a01", "a1", false, false},       {"x106", "x1005", true, false}, {"", "a", true, false},
+        {"same", "same", false, false},    {"b", "a", false, true},        {"x2y", "x2z", true, false},
         {"99999999999", "1", true, false},
     };
     for (const OrderCase& c : cases) {
-        EXPECT_EQ(NaturalLessThan(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.aBeforeB) << c.a << " < " << c.b;
-        EXPECT_EQ(NaturalLessThan(QString::fromLatin1(c.b), QString::fromLatin1(c.a)), c.bBeforeA) << c.b << " < " << c.a;
+        EXPECT_EQ(NaturalLessThan(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.aBeforeB)
+            << c.a << " < " << c.b;
+        EXPECT_EQ(NaturalLessThan(QString::fromLatin1(c.b), QString::fromLatin1(c.a)), c.bBeforeA)
+            << c.b << " < " << c.a;
     }
 }
 
@@ -77,7 +80,8 @@ TEST(TableCtrl, SortsByHeaderClicksAscendingAndDescendingInTurn)
 
     table.SetColumnCount(2);
     table.SetRowCount(0);
-    const QStringList names = {QStringLiteral("x10"), QStringLiteral("x9"), QStringLiteral("x1005"), QStringLiteral("x106")};
+    const QStringList names = {QStringLiteral("x10"), QStringLiteral("x9"), QStringLiteral("x1005"),
+                               QStringLiteral("x106")};
     for (const QString& name : names)
         table.AddRow({name, QString::number(names.indexOf(name))});
     QHeaderView* pHeader = table.GetTableWidget()->horizontalHeader();
@@ -327,7 +331,8 @@ TEST(JovUpDownControl, ExpandingALaterGroupStartsItsPage)
 {
     CJovUpDownControl control;
     for (char group = 'A'; group <= 'H'; ++group)
-        control.SetItemList(QList<QString>({QStringLiteral("%1-item").arg(QLatin1Char(group))}), QString(QLatin1Char(group)));
+        control.SetItemList(QList<QString>({QStringLiteral("%1-item").arg(QLatin1Char(group))}),
+                            QString(QLatin1Char(group)));
     control.ExpandGroup(QStringLiteral("H"));
     EXPECT_EQ(control.GetCurrentPage(), 2);
     EXPECT_EQ(Shown(control).mid(0, 2), QStringList({"H", "H-item"}));

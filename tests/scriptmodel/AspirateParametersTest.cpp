@@ -12,8 +12,7 @@ using namespace SCRIPTMODEL_NS::abstractcommands;
 namespace AspirateParametersTests
 {
 class AspirateParameters : public ScriptModelTest
-{
-};
+{};
 
 // Every item of the build in its order.
 QStringList AllItems()
@@ -73,10 +72,10 @@ TEST_F(AspirateParameters, EachContextWritesItsItemsInReadingOrder)
     };
     std::vector<SCase> cases;
     if (kEditorBuild) {
-        for (const char* context : {contexts::kSampleOptions, contexts::kExternalControl, contexts::kStandardList,
-                                    contexts::kMasterMix, contexts::kSplitVolumeMMX, contexts::kReagent,
-                                    contexts::kDilutionParameters, contexts::kPipettingInfoStandard,
-                                    contexts::kDilutionBuffer, contexts::kEluateTransfer})
+        for (const char* context :
+             {contexts::kSampleOptions, contexts::kExternalControl, contexts::kStandardList, contexts::kMasterMix,
+              contexts::kSplitVolumeMMX, contexts::kReagent, contexts::kDilutionParameters,
+              contexts::kPipettingInfoStandard, contexts::kDilutionBuffer, contexts::kEluateTransfer})
             cases.push_back({context, AllItems()});
         cases.push_back({nullptr, AllItems()});
         cases.push_back({contexts::kTransferSample, {}});
@@ -127,8 +126,8 @@ TEST_F(AspirateParameters, EveryItemIsReadWhateverTheContextAndReadsBackEqual)
 TEST_F(AspirateParameters, AModeTextIsReadInAnyLetterCase)
 {
     CBioAspirateParameters set;
-    ASSERT_TRUE(ReadChildren(Str(QStringLiteral("AspirationMode"), QStringLiteral("CLLD_pLLD")), "AspirateParamSet",
-                             set));
+    ASSERT_TRUE(
+        ReadChildren(Str(QStringLiteral("AspirationMode"), QStringLiteral("CLLD_pLLD")), "AspirateParamSet", set));
     EXPECT_EQ(set.m_eAspirationMode, EAspirationMode::CLLD_PLLD);
     CBioAspirateParameters defaults;
     defaults.m_eAspirationMode = EAspirationMode::CLLD_PLLD;
@@ -136,9 +135,9 @@ TEST_F(AspirateParameters, AModeTextIsReadInAnyLetterCase)
 
     // The automatic modes are the calculator's only.
     CBioAspirateParameters automatic;
-    EXPECT_EQ(ReadChildren(Str(QStringLiteral("AspirationMode"), QStringLiteral("AutoCLLD")), "AspirateParamSet",
-                           automatic),
-              !kEditorBuild);
+    EXPECT_EQ(
+        ReadChildren(Str(QStringLiteral("AspirationMode"), QStringLiteral("AutoCLLD")), "AspirateParamSet", automatic),
+        !kEditorBuild);
     EXPECT_EQ(automatic.m_eAspirationMode, kEditorBuild ? EAspirationMode::CLLD : EAspirationMode::AutoCLLD);
 }
 
@@ -150,7 +149,7 @@ TEST_F(AspirateParameters, VolumesAreWrittenWholeByTheCalculatorAndAsTheyAreByTh
         const char* calculator;
         const char* editor;
     };
-    for (const SCase test : {SCase {2.5, "3", "2.5"}, SCase {-2.5, "-3", "-2.5"}, SCase {2.4, "2", "2.4"}}) {
+    for (const SCase test : {SCase{2.5, "3", "2.5"}, SCase{-2.5, "-3", "-2.5"}, SCase{2.4, "2", "2.4"}}) {
         CBioAspirateParameters set;
         set.SetContext(kEditorBuild ? nullptr : contexts::kAddIC);
         set.m_volSpitbackVolume = test.volume;
@@ -174,7 +173,8 @@ TEST_F(AspirateParameters, AModeWithoutTextIsWrittenAsTheFallBack)
     const QString text = Write(set, "AspirateParamSet");
     EXPECT_EQ(ElementText(text, {QStringLiteral("AspirationMode")}), QStringLiteral("AbsoluteLL"));
     EXPECT_EQ(ElementText(text, {QStringLiteral("PreMixMode")}), QStringLiteral("BeforeFirstAspiration"));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Batch.AbstractCommand|Aspiration mode not defined")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Batch.AbstractCommand|Aspiration mode not defined")));
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("|Premix Mode not defined")));
 }
 

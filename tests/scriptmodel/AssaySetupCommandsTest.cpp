@@ -14,13 +14,13 @@ using namespace SCRIPTMODEL_NS::abstractcommands;
 namespace AssaySetupCommandsTests
 {
 class AssaySetupCommands : public CommandTest
-{
-};
+{};
 
 QString MixSet(double maxContainerVolume, int cycles = 0)
 {
     return Obj(QStringLiteral("MixParameters"), QStringLiteral("MixParameters"),
-               Dbl(QStringLiteral("MaxContainerVolume"), maxContainerVolume) + Int(QStringLiteral("MaxDeltaLLD"), cycles));
+               Dbl(QStringLiteral("MaxContainerVolume"), maxContainerVolume)
+                   + Int(QStringLiteral("MaxDeltaLLD"), cycles));
 }
 
 std::vector<double> Volumes(const CDataACPipetMix& command)
@@ -35,13 +35,13 @@ TEST_F(AssaySetupCommands, EveryTransferKeepsWhatItReadsAndWritesUnderItsName)
 {
     const auto check = [this](auto command) {
         using C = decltype(command);
-        const QString children =
-            Int(QStringLiteral("ScriptItemVersion"), 4) + Int(QStringLiteral("Number"), 3)
-            + Str(QStringLiteral("AssayInfoId"), QStringLiteral("A1"))
-            + Obj(QStringLiteral("PipetParamSet"), QStringLiteral("PipetParameters"),
-                  Str(QStringLiteral("PipettingMode"), QStringLiteral("1:n")) + Dbl(QStringLiteral("Volume"), 17.5))
-            + Obj(QStringLiteral("AspirateParamSet"), QStringLiteral("AspirateParameters"),
-                  Dbl(QStringLiteral("SpitbackVolume"), 1.5));
+        const QString children = Int(QStringLiteral("ScriptItemVersion"), 4) + Int(QStringLiteral("Number"), 3)
+                                 + Str(QStringLiteral("AssayInfoId"), QStringLiteral("A1"))
+                                 + Obj(QStringLiteral("PipetParamSet"), QStringLiteral("PipetParameters"),
+                                       Str(QStringLiteral("PipettingMode"), QStringLiteral("1:n"))
+                                           + Dbl(QStringLiteral("Volume"), 17.5))
+                                 + Obj(QStringLiteral("AspirateParamSet"), QStringLiteral("AspirateParameters"),
+                                       Dbl(QStringLiteral("SpitbackVolume"), 1.5));
         C read;
         EXPECT_TRUE(ReadTraces(children, read).isEmpty()) << C::kElementName;
         EXPECT_EQ(read.m_pipetParameters.m_ePipettingMode, EPipettingMode::OneToN);
@@ -51,10 +51,10 @@ TEST_F(AssaySetupCommands, EveryTransferKeepsWhatItReadsAndWritesUnderItsName)
         EXPECT_EQ(read.m_pipetParameters.GetContext(), nullptr);
         const QString text = Write(read, C::kElementName);
         EXPECT_EQ(ChildNames(text),
-                  (QStringList {QStringLiteral("ScriptItemVersion"), QStringLiteral("Number"), QStringLiteral("AssayInfoId"),
-                                QStringLiteral("ScriptName"), QStringLiteral("PipetParamSet"),
-                                QStringLiteral("TipUsageParamSet"), QStringLiteral("AspirateParamSet"),
-                                QStringLiteral("DispenseParamSet")}))
+                  (QStringList{QStringLiteral("ScriptItemVersion"), QStringLiteral("Number"),
+                               QStringLiteral("AssayInfoId"), QStringLiteral("ScriptName"),
+                               QStringLiteral("PipetParamSet"), QStringLiteral("TipUsageParamSet"),
+                               QStringLiteral("AspirateParamSet"), QStringLiteral("DispenseParamSet")}))
             << C::kElementName;
         // Without a context the pipetting set writes no volume.
         EXPECT_TRUE(ChildNames(text, {QStringLiteral("PipetParamSet")}).contains(QStringLiteral("PipettingMode")));
@@ -85,8 +85,9 @@ TEST_F(AssaySetupCommands, VersionsOfTransfersAreCheckedAndRepaired)
                   Str(QStringLiteral("NewLLD"), QStringLiteral("BeforeEachTipChange"))),
         repaired);
     EXPECT_EQ(repaired.m_aspirateParameters.m_eNewLLD, ENewLLDMode::BeforeEachAspiration);
-    EXPECT_EQ(warnings, QStringList {QStringLiteral("WARN|(Missing) aspirate parameter NewLLD in ScriptItem "
-                                                    "TransferEluateToAssay is set to default value 'BeforeEachAspiration'")});
+    EXPECT_EQ(warnings,
+              QStringList{QStringLiteral("WARN|(Missing) aspirate parameter NewLLD in ScriptItem "
+                                         "TransferEluateToAssay is set to default value 'BeforeEachAspiration'")});
 
     CDataACTransferEluateToAssay refused;
     const QStringList errors = ReadTraces(Int(QStringLiteral("ScriptItemVersion"), 6), refused, false);
@@ -110,8 +111,9 @@ TEST_F(AssaySetupCommands, PipetMixKeepsOneSetPerContainerVolumeInAscendingOrder
     CDataACPipetMix command;
     CTraceCapture traces;
     ASSERT_TRUE(ReadCommand(MixSet(100) + MixSet(20) + MixSet(50) + MixSet(50.05, 9), command));
-    EXPECT_EQ(Volumes(command), (std::vector<double> {20, 50, 100}));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Duplicate volume 50.050000 in MixingParameters found")));
+    EXPECT_EQ(Volumes(command), (std::vector<double>{20, 50, 100}));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("Duplicate volume 50.050000 in MixingParameters found")));
     EXPECT_EQ(command.m_mixingParameters[1].m_nMaxDeltaLLD, 0); // the first set of 50 stays
     for (const CBioMixingParameters& parameters : command.m_mixingParameters)
         EXPECT_STREQ(parameters.GetContext(), contexts::kPipetMix);
@@ -138,7 +140,7 @@ TEST_F(AssaySetupCommands, TheSortSwapsOnlyVolumesMoreThanATenthApart)
     close.m_dMaxContainerVolume = 199.95;
     EXPECT_FALSE(command.AddMixingParameters(close));
     command.SortMixingParameters();
-    EXPECT_EQ(Volumes(command), (std::vector<double> {50, 200, 300, 1000}));
+    EXPECT_EQ(Volumes(command), (std::vector<double>{50, 200, 300, 1000}));
 }
 
 TEST_F(AssaySetupCommands, PipetMixImposesItsFixedValues)
@@ -153,25 +155,29 @@ TEST_F(AssaySetupCommands, PipetMixImposesItsFixedValues)
          {QStringLiteral("WARN|Script parameter PipettingMode overwritten with default value '1:1'"),
           QStringLiteral("WARN|Script parameter Volume overwritten with default value '0'")}},
         {Dbl(QStringLiteral("Volume"), 0.05), {}},
-        {Str(QStringLiteral("WasteDispenseMode"), QStringLiteral("WasteToSource")) + Bool(QStringLiteral("SingleChannelUse"), true),
-         {QStringLiteral("WARN|Script parameter WasteDispenseMode overwritten with default value 'WasteDiscardWithTip'"),
+        {Str(QStringLiteral("WasteDispenseMode"), QStringLiteral("WasteToSource"))
+             + Bool(QStringLiteral("SingleChannelUse"), true),
+         {QStringLiteral(
+              "WARN|Script parameter WasteDispenseMode overwritten with default value 'WasteDiscardWithTip'"),
           QStringLiteral("WARN|Script parameter SingleChannelUse overwritten with default value 'false'")}},
     };
     for (const SCase& test : cases) {
         CDataACPipetMix command;
-        EXPECT_EQ(ReadTraces(Obj(QStringLiteral("PipetParamSet"), QStringLiteral("PipetParameters"), test.pipet), command),
-                  test.warnings);
+        EXPECT_EQ(
+            ReadTraces(Obj(QStringLiteral("PipetParamSet"), QStringLiteral("PipetParameters"), test.pipet), command),
+            test.warnings);
         EXPECT_EQ(command.m_pipetParameters.m_ePipettingMode, EPipettingMode::OneToOne);
         EXPECT_DOUBLE_EQ(command.m_pipetParameters.m_volVolume.GetValue(), 0.0);
     }
     CDataACPipetMix tips;
     EXPECT_EQ(ReadTraces(Obj(QStringLiteral("TipUsageParamSet"), QStringLiteral("TipUsageParameters"),
-                               Str(QStringLiteral("TipUsageStrategy"), QStringLiteral("OneTipSet"))
-                                   + Bool(QStringLiteral("SplitEqualForTipSize"), true)),
-                           tips),
-              (QStringList {QStringLiteral("WARN|Script parameter TipUsageStrategy overwritten with default value "
-                                           "'AfterEachSourceWell'"),
-                            QStringLiteral("WARN|Script parameter SplitEqualForTipSize overwritten with default value false")}));
+                             Str(QStringLiteral("TipUsageStrategy"), QStringLiteral("OneTipSet"))
+                                 + Bool(QStringLiteral("SplitEqualForTipSize"), true)),
+                         tips),
+              (QStringList{
+                  QStringLiteral("WARN|Script parameter TipUsageStrategy overwritten with default value "
+                                 "'AfterEachSourceWell'"),
+                  QStringLiteral("WARN|Script parameter SplitEqualForTipSize overwritten with default value false")}));
 }
 
 } // namespace AssaySetupCommandsTests

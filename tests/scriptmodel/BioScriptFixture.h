@@ -169,7 +169,8 @@ inline void AppendEveryCommandKind(CBioScript& script, int rounds = 1)
             mix.AddMixingParameters(parameters);
         }
         // Without a context the transfers write no volume of their own.
-        FillPipetting(AppendCommand(script, new CDataACTransferMMXReagent), "Buffer").m_pipetParameters.m_bSingleChannelUse = true;
+        FillPipetting(AppendCommand(script, new CDataACTransferMMXReagent), "Buffer")
+            .m_pipetParameters.m_bSingleChannelUse = true;
         FillPipetting(AppendCommand(script, new CDataACTransferMMX), "Buffer").m_pipetParameters.m_ePipettingMode =
             EPipettingMode::OneToN;
         FillPipetting(AppendCommand(script, new CDataACTransferStdCtrl), "Serum");

@@ -103,11 +103,11 @@ TEST_F(BioScript, ARealisticProtocolWritesReadsBackEqualAndIsWellFormed)
     CBioScript script;
     FillBioScript(script);
     const QString text = Write(script, "BioScript");
-    EXPECT_EQ(ChildNames(text), (QStringList {QStringLiteral("ScriptVersion"), QStringLiteral("Header"),
-                                              QStringLiteral("ZUNPackList"), QStringLiteral("ICItemList"),
-                                              QStringLiteral("LiquidGroupList"), QStringLiteral("EluateItemList"),
-                                              QStringLiteral("ScriptItemList"), QStringLiteral("LoadingInformation"),
-                                              QStringLiteral("Footer")}));
+    EXPECT_EQ(ChildNames(text),
+              (QStringList{QStringLiteral("ScriptVersion"), QStringLiteral("Header"), QStringLiteral("ZUNPackList"),
+                           QStringLiteral("ICItemList"), QStringLiteral("LiquidGroupList"),
+                           QStringLiteral("EluateItemList"), QStringLiteral("ScriptItemList"),
+                           QStringLiteral("LoadingInformation"), QStringLiteral("Footer")}));
 
     // The file passes xmllint.
     const QString folder = TestPaths::BuildDir() + QStringLiteral("/testdata/scriptmodel");
@@ -198,7 +198,8 @@ TEST_F(BioScript, AnyScriptVersionIsReadAndTheCurrentOneWritten)
     EXPECT_TRUE(script.GetFooter().GetModifications().empty());
     EXPECT_TRUE(script.GetHeader().GetScriptName().isEmpty());
     EXPECT_TRUE(script.GetZUNPackList().GetPacks().empty());
-    EXPECT_EQ(ChildNames(Write(script, "BioScript"), {QStringLiteral("Footer")}), QStringList {QStringLiteral("FooterVersion")});
+    EXPECT_EQ(ChildNames(Write(script, "BioScript"), {QStringLiteral("Footer")}),
+              QStringList{QStringLiteral("FooterVersion")});
 }
 
 #if !SCRIPTMODEL_EDITOR_BUILD
@@ -209,7 +210,8 @@ TEST_F(BioScript, UsesInternalControlLooksForAnAddIC)
     AppendCommand(withIC, new CDataACAddIC);
     CTraceCapture traces;
     EXPECT_TRUE(withIC.UsesInternalControl());
-    EXPECT_TRUE(traces.Contains(QStringLiteral("INFO"), QStringLiteral("BioScript|Bioscript uses internal control(s)")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("INFO"), QStringLiteral("BioScript|Bioscript uses internal control(s)")));
     CBioScript without;
     AppendCommand(without, new CDataACAddLiquid);
     EXPECT_FALSE(without.UsesInternalControl());
@@ -224,16 +226,17 @@ TEST_F(BioScript, TheHeaderAcceptsOnlyItsVersion)
         int version;
         const char* trace;
     };
-    for (const SCase test : {SCase {3, "Try to load ScriptHeader version 3, while sw has version: 2"},
-                             SCase {1, "Try to load ScriptHeader version 1, while lowest loadable version is: 2"}}) {
+    for (const SCase test : {SCase{3, "Try to load ScriptHeader version 3, while sw has version: 2"},
+                             SCase{1, "Try to load ScriptHeader version 1, while lowest loadable version is: 2"}}) {
         CTraceCapture traces;
         CBioScript script;
         EXPECT_FALSE(ReadScript(Header(Int(QStringLiteral("HeaderVersion"), test.version)
                                        + Str(QStringLiteral("ScriptName"), QStringLiteral("kept"))),
                                 script));
         EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("BioScript|") + QLatin1String(test.trace)));
-        EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
-                                    QStringLiteral("Could not load node 'HeaderVersion', value '%1'").arg(test.version)));
+        EXPECT_TRUE(
+            traces.Contains(QStringLiteral("ERROR"),
+                            QStringLiteral("Could not load node 'HeaderVersion', value '%1'").arg(test.version)));
     }
     CBioScript defaults;
     ASSERT_TRUE(ReadScript(Header(Int(QStringLiteral("HeaderVersion"), 2)), defaults));
@@ -246,11 +249,12 @@ TEST_F(BioScript, EachBuildWritesItsOwnHeaderItems)
     CBioScript script;
     FillDocumentParts(script);
     const QString text = Write(script, "BioScript");
-    QStringList expected = {QStringLiteral("HeaderVersion"), QStringLiteral("ScriptName"), QStringLiteral("ProtocolCategory"),
-                            QStringLiteral("ScriptVersion"), QStringLiteral("Author"), QStringLiteral("OwnerRole"),
-                            QStringLiteral("LastModified"), QStringLiteral("EditAble"), QStringLiteral("ReleaseState"),
-                            QStringLiteral("IvD"), QStringLiteral("Abstract"), QStringLiteral("Application"),
-                            QStringLiteral("Comment")};
+    QStringList expected = {
+        QStringLiteral("HeaderVersion"), QStringLiteral("ScriptName"), QStringLiteral("ProtocolCategory"),
+        QStringLiteral("ScriptVersion"), QStringLiteral("Author"),     QStringLiteral("OwnerRole"),
+        QStringLiteral("LastModified"),  QStringLiteral("EditAble"),   QStringLiteral("ReleaseState"),
+        QStringLiteral("IvD"),           QStringLiteral("Abstract"),   QStringLiteral("Application"),
+        QStringLiteral("Comment")};
     if (kEditorBuild) {
         expected.removeAll(QStringLiteral("ProtocolCategory"));
         expected.insert(expected.indexOf(QStringLiteral("IvD")), QStringLiteral("Authentic"));
@@ -274,9 +278,11 @@ TEST_F(BioScript, AFooterOfAnotherVersionStillReadsItsHistory)
 {
     CTraceCapture traces;
     CBioScript script;
-    ASSERT_TRUE(ReadScript(Footer(Int(QStringLiteral("FooterVersion"), 3) + Modification("one") + Modification("two")), script));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
-                                QStringLiteral("BioScript|Try to load ScriptFooter version 3, while sw has version 2")));
+    ASSERT_TRUE(ReadScript(Footer(Int(QStringLiteral("FooterVersion"), 3) + Modification("one") + Modification("two")),
+                           script));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"),
+                        QStringLiteral("BioScript|Try to load ScriptFooter version 3, while sw has version 2")));
     EXPECT_FALSE(script.GetFooter().IsValid());
     ASSERT_EQ(script.GetFooter().GetModifications().size(), 2u);
     EXPECT_EQ(script.GetFooter().GetModifications()[1].GetComment(), QStringLiteral("two"));
@@ -293,10 +299,12 @@ TEST_F(BioScript, KitListsOfOlderFilesAreWrittenAsPacks)
         const char* written;
         const char* trace;
     };
-    const QString identNrs = Str(QStringLiteral("IdentNr"), QStringLiteral("1")) + Str(QStringLiteral("IdentNr"), QStringLiteral("2"))
+    const QString identNrs = Str(QStringLiteral("IdentNr"), QStringLiteral("1"))
+                             + Str(QStringLiteral("IdentNr"), QStringLiteral("2"))
                              + Str(QStringLiteral("IdentNr"), QStringLiteral("3"));
     const QString packs = Obj(QStringLiteral("ZUNPack"), QStringLiteral("ZUNPack"),
-                              Str(QStringLiteral("IdentNr"), QStringLiteral("7")) + Int(QStringLiteral("MaxSampleCount"), 24));
+                              Str(QStringLiteral("IdentNr"), QStringLiteral("7"))
+                                  + Int(QStringLiteral("MaxSampleCount"), 24));
     const std::vector<SCase> cases = {
         {Int(QStringLiteral("ZUNPackListVersion"), 1) + identNrs, 3, "3", nullptr},
         {Int(QStringLiteral("ZUNPackListVersion"), 2) + packs, 1, "2", nullptr},
@@ -309,7 +317,8 @@ TEST_F(BioScript, KitListsOfOlderFilesAreWrittenAsPacks)
     for (const SCase& test : cases) {
         CTraceCapture traces;
         CBioScript script;
-        ASSERT_TRUE(ReadScript(Obj(QStringLiteral("ZUNPackList"), QStringLiteral("ZUNPackList"), test.children), script));
+        ASSERT_TRUE(
+            ReadScript(Obj(QStringLiteral("ZUNPackList"), QStringLiteral("ZUNPackList"), test.children), script));
         ASSERT_EQ(static_cast<int>(script.GetZUNPackList().GetPacks().size()), test.packs);
         EXPECT_EQ(script.GetZUNPackList().GetIdentNrs().size(), test.packs);
         if (test.trace) {
@@ -333,12 +342,15 @@ TEST_F(BioScript, EluateListsReadTheirDisplaySettingsExactly)
         EDisplayEluateVolume onScreen;
         EDisplayEluateVolume inResultFile;
     };
-    const auto text = [](const char* name, const char* value) { return Str(QLatin1String(name), QLatin1String(value)); };
+    const auto text = [](const char* name, const char* value) {
+        return Str(QLatin1String(name), QLatin1String(value));
+    };
     const std::vector<SCase> cases = {
         {QString(), EDisplayEluateVolume::EluateVolume, EDisplayEluateVolume::EluateVolume},
         {text("DisplayEluateVolumeOnScreen", "MinElutionVol") + text("DisplayEluateVolumeInResultFile", "Both"),
          EDisplayEluateVolume::MinElutionVol, EDisplayEluateVolume::Both},
-        {text("DisplayEluateVolumeOnScreen", "Both"), EDisplayEluateVolume::EluateVolume, EDisplayEluateVolume::EluateVolume},
+        {text("DisplayEluateVolumeOnScreen", "Both"), EDisplayEluateVolume::EluateVolume,
+         EDisplayEluateVolume::EluateVolume},
         {text("DisplayEluateVolumeInResultFile", "minelutionvol"), EDisplayEluateVolume::EluateVolume,
          EDisplayEluateVolume::EluateVolume},
     };
@@ -355,16 +367,19 @@ TEST_F(BioScript, EluateVolumesAreWholeNumbersAndItemsOfAnotherVersionAreLeftOut
 {
     CTraceCapture traces;
     CBioScript script;
-    ASSERT_TRUE(ReadScript(Eluates(Int(QStringLiteral("EluateItemListVersion"), 3) + EluateItem(3, 50.5) + EluateItem(4, 70)
-                                   + EluateItem(3, 50.49) + EluateItem(3, -5)),
+    ASSERT_TRUE(ReadScript(Eluates(Int(QStringLiteral("EluateItemListVersion"), 3) + EluateItem(3, 50.5)
+                                   + EluateItem(4, 70) + EluateItem(3, 50.49) + EluateItem(3, -5)),
                            script));
+    EXPECT_TRUE(traces.Contains(
+        QStringLiteral("ERROR"),
+        QStringLiteral("BioScript.EluateItem|Try to load EluateItem version 4, while sw has version: 3")));
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
-                                QStringLiteral("BioScript.EluateItem|Try to load EluateItem version 4, while sw has version: 3")));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Loading node EluateVolume=-5 refused: a volume cannot be negative")));
+                                QStringLiteral("Loading node EluateVolume=-5 refused: a volume cannot be negative")));
     const std::vector<CEluateItem>& items = script.GetEluateItemList().GetItems();
     ASSERT_EQ(items.size(), 2u); // the item of version 4 and the negative one are not taken
     const QString text = Write(script, "BioScript");
-    const QStringList path = {QStringLiteral("EluateItemList"), QStringLiteral("EluateItem"), QStringLiteral("EluateVolume")};
+    const QStringList path = {QStringLiteral("EluateItemList"), QStringLiteral("EluateItem"),
+                              QStringLiteral("EluateVolume")};
     QString type;
     EXPECT_EQ(ElementText(text, path, &type), QStringLiteral("51"));
     EXPECT_EQ(type, QStringLiteral("UInt"));
@@ -393,12 +408,13 @@ TEST_F(BioScript, InternalControlRecordsAcceptUnreadableChildrenSilently)
 {
     CTraceCapture traces;
     CBioScript script;
-    ASSERT_TRUE(ReadScript(ICItems(Obj(QStringLiteral("ICTubeList"), QStringLiteral("ICTubeList"),
-                                       Tube(Str(QStringLiteral("LabwareID"), QStringLiteral("T"))
-                                            + Element("Int", QStringLiteral("TotalVolumeCapacity"), QStringLiteral("x"))))
-                                   + Dbl(QStringLiteral("CarrierRNAVolumePerSample"), 2.0)
-                                   + Dbl(QStringLiteral("AdditionalDispenseVolumePerTube"), 3.0)),
-                           script));
+    ASSERT_TRUE(
+        ReadScript(ICItems(Obj(QStringLiteral("ICTubeList"), QStringLiteral("ICTubeList"),
+                               Tube(Str(QStringLiteral("LabwareID"), QStringLiteral("T"))
+                                    + Element("Int", QStringLiteral("TotalVolumeCapacity"), QStringLiteral("x"))))
+                           + Dbl(QStringLiteral("CarrierRNAVolumePerSample"), 2.0)
+                           + Dbl(QStringLiteral("AdditionalDispenseVolumePerTube"), 3.0)),
+                   script));
     const CICItemList& ic = script.GetICItemList();
     ASSERT_EQ(ic.GetTubeList().GetTubes().size(), 1u);
     EXPECT_EQ(ic.GetTubeList().GetTubes()[0].GetTotalVolumeCapacity(), 0);
@@ -410,14 +426,17 @@ TEST_F(BioScript, InternalControlRecordsAcceptUnreadableChildrenSilently)
 TEST_F(BioScript, LoadingInformationKeepsItsContainersInOrder)
 {
     CBioScript script;
-    const QString containers = Str(QStringLiteral("RequiredContainer"), QStringLiteral("B")) + Str(QStringLiteral("RequiredContainer"), QStringLiteral("A"))
+    const QString containers = Str(QStringLiteral("RequiredContainer"), QStringLiteral("B"))
+                               + Str(QStringLiteral("RequiredContainer"), QStringLiteral("A"))
                                + Str(QStringLiteral("RequiredContainer"), QStringLiteral("B"));
-    ASSERT_TRUE(ReadScript(Obj(QStringLiteral("LoadingInformation"), QStringLiteral("LoadingInformation"),
-                               Obj(QStringLiteral("RequiredContainerList"), QStringLiteral("RequiredContainerList"), containers)),
-                           script));
+    ASSERT_TRUE(ReadScript(
+        Obj(QStringLiteral("LoadingInformation"), QStringLiteral("LoadingInformation"),
+            Obj(QStringLiteral("RequiredContainerList"), QStringLiteral("RequiredContainerList"), containers)),
+        script));
     EXPECT_EQ(script.GetLoadingInformation().GetRequiredContainerList().GetContainers(),
-              (QStringList {QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("B")}));
+              (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("B")}));
     const QString text = Write(script, "BioScript");
-    EXPECT_EQ(ChildNames(text, {QStringLiteral("LoadingInformation"), QStringLiteral("RequiredContainerList")}).size(), 3);
+    EXPECT_EQ(ChildNames(text, {QStringLiteral("LoadingInformation"), QStringLiteral("RequiredContainerList")}).size(),
+              3);
 }
 } // namespace BioScriptTests

@@ -33,8 +33,7 @@ using CTransferCommand = CDataACTransferSample;
 #endif
 
 class CommandBases : public CommandTest
-{
-};
+{};
 
 const int kCurrent = kEditorBuild ? 5 : 6;
 
@@ -45,7 +44,8 @@ TEST_F(CommandBases, AVersionOutsideTheRangeIsRefusedWhereverItStands)
         QString children;
         const char* refusal; // null: the command loads
     };
-    const QString tooNew = QStringLiteral("Try to load ScriptItem version %1, while sw has version %2").arg(kCurrent + 1).arg(kCurrent);
+    const QString tooNew =
+        QStringLiteral("Try to load ScriptItem version %1, while sw has version %2").arg(kCurrent + 1).arg(kCurrent);
     const QString tooOld = QStringLiteral("Try to load ScriptItem version 1, while lowest loadable version is: 2");
     const std::vector<SCase> cases = {
         {Int(QStringLiteral("ScriptItemVersion"), kCurrent + 1) + Int(QStringLiteral("Number"), 4), "new"},
@@ -66,7 +66,8 @@ TEST_F(CommandBases, AVersionOutsideTheRangeIsRefusedWhereverItStands)
             continue;
         }
         const bool newer = std::strcmp(test.refusal, "new") == 0;
-        EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), QStringLiteral("BioScriptItem|") + (newer ? tooNew : tooOld)), 1)
+        EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), QStringLiteral("BioScriptItem|") + (newer ? tooNew : tooOld)),
+                  1)
             << qPrintable(test.children);
         EXPECT_EQ(traces.Count(QStringLiteral("ERROR"),
                                QStringLiteral("Cannot load or handle node ScriptItemVersion with value %1")
@@ -89,10 +90,10 @@ TEST_F(CommandBases, TheBaseItemsAreWrittenAsEachBuildWritesThem)
         const QString text = WriteCommand(command);
         QStringList expected = {QStringLiteral("ScriptItemVersion"), QStringLiteral("Number"), QStringLiteral("Name")};
         if (kEditorBuild) {
-            expected = number > 0 ? QStringList {QStringLiteral("ScriptItemVersion"), QStringLiteral("Number"),
-                                                 QStringLiteral("AssayInfoId"), QStringLiteral("ScriptName"),
-                                                 QStringLiteral("Name")}
-                                  : QStringList {QStringLiteral("ScriptItemVersion"), QStringLiteral("Name")};
+            expected = number > 0 ? QStringList{QStringLiteral("ScriptItemVersion"), QStringLiteral("Number"),
+                                                QStringLiteral("AssayInfoId"), QStringLiteral("ScriptName"),
+                                                QStringLiteral("Name")}
+                                  : QStringList{QStringLiteral("ScriptItemVersion"), QStringLiteral("Name")};
         }
         EXPECT_EQ(ChildNames(text), expected) << number;
         EXPECT_EQ(ElementText(text, {QStringLiteral("ScriptItemVersion")}), QString::number(kCurrent));
@@ -111,8 +112,10 @@ TEST_F(CommandBases, LegacyElementsAreReadByTheCalculatorOnly)
     ASSERT_TRUE(ReadCommand(Int(QStringLiteral("CommandBaseVersion"), 3) + Int(QStringLiteral("CommandVersion"), 2)
                                 + Str(QStringLiteral("Name"), QStringLiteral("x")),
                             command));
-    EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QStringLiteral("Unknown node 'CommandBaseVersion'")), kEditorBuild ? 1 : 0);
-    EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QStringLiteral("Unknown node 'CommandVersion'")), kEditorBuild ? 1 : 0);
+    EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QStringLiteral("Unknown node 'CommandBaseVersion'")),
+              kEditorBuild ? 1 : 0);
+    EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QStringLiteral("Unknown node 'CommandVersion'")),
+              kEditorBuild ? 1 : 0);
     EXPECT_FALSE(WriteCommand(command).contains(QStringLiteral("CommandBaseVersion")));
 }
 
@@ -120,10 +123,12 @@ TEST_F(CommandBases, AnUnreadableValueIsRefusedByTheCommandsHandler)
 {
     CTraceCapture traces;
     CDataMCBioFBBegin command;
-    EXPECT_FALSE(ReadCommand(Element("Int", QStringLiteral("Number"), QStringLiteral("x1")) + Str(QStringLiteral("Name"), QStringLiteral("after")),
+    EXPECT_FALSE(ReadCommand(Element("Int", QStringLiteral("Number"), QStringLiteral("x1"))
+                                 + Str(QStringLiteral("Name"), QStringLiteral("after")),
                              command));
     EXPECT_EQ(command.m_strName, QStringLiteral("after")); // the other children are still read
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("BioScriptItem|Cannot load or handle node Number with value x1")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("BioScriptItem|Cannot load or handle node Number with value x1")));
 }
 
 TEST_F(CommandBases, TheParameterCheckIsTracedForNumberedCommands)
@@ -133,8 +138,9 @@ TEST_F(CommandBases, TheParameterCheckIsTracedForNumberedCommands)
         CDataMCBioFBBegin command;
         ASSERT_TRUE(ReadCommand(Int(QStringLiteral("Number"), number), command));
         const bool traced = !kEditorBuild || number > 0;
-        EXPECT_EQ(traces.Count(QStringLiteral("INFO"),
-                               QStringLiteral("Checking script parameters of abstract command BioFBBegin [%1]...").arg(number)),
+        EXPECT_EQ(traces.Count(
+                      QStringLiteral("INFO"),
+                      QStringLiteral("Checking script parameters of abstract command BioFBBegin [%1]...").arg(number)),
                   traced ? 1 : 0);
     }
 }
@@ -154,11 +160,12 @@ TEST_F(CommandBases, AVersionTwoTransferGetsItsNewLLDRepairedOnce)
             ASSERT_TRUE(ReadCommand(children, command));
             EXPECT_EQ(command.m_aspirateParameters.m_eNewLLD,
                       version == 2 ? ENewLLDMode::BeforeEachAspiration : ENewLLDMode::BeforeEachSourceChange);
-            EXPECT_EQ(traces.Count(QStringLiteral("WARN"),
-                                   QStringLiteral("(Missing) aspirate parameter NewLLD in ScriptItem %1 is set to default "
-                                                  "value 'BeforeEachAspiration'")
-                                       .arg(QLatin1String(CTransferCommand::kElementName))),
-                      version == 2 ? 1 : 0);
+            EXPECT_EQ(
+                traces.Count(QStringLiteral("WARN"),
+                             QStringLiteral("(Missing) aspirate parameter NewLLD in ScriptItem %1 is set to default "
+                                            "value 'BeforeEachAspiration'")
+                                 .arg(QLatin1String(CTransferCommand::kElementName))),
+                version == 2 ? 1 : 0);
         }
     }
 }
@@ -230,7 +237,7 @@ TEST_F(CommandBases, TheAddLiquidRecordReadsItsVersionAndNeverWritesIt)
     EXPECT_TRUE(record.m_bEluateBufferTransferred);
     EXPECT_FALSE(record.m_bUseImmersionDepthVolume);
     EXPECT_EQ(ChildNames(Write(record, "AddLiquidParameters")),
-              (QStringList {QStringLiteral("EluateBufferTransferred"), QStringLiteral("UseImmersionDepthVolume")}));
+              (QStringList{QStringLiteral("EluateBufferTransferred"), QStringLiteral("UseImmersionDepthVolume")}));
     CAddLiquidParameters other(record);
     EXPECT_TRUE(other == record);
     other.m_bEluateBufferTransferred = false;

@@ -17,8 +17,8 @@ public:
     template<typename C>
     bool ReadCommand(const QString& children, C& command)
     {
-        return Read(Document(QLatin1String(C::kElementName), QLatin1String(C::kElementName), children),
-                    C::kElementName, command);
+        return Read(Document(QLatin1String(C::kElementName), QLatin1String(C::kElementName), children), C::kElementName,
+                    command);
     }
     template<typename C>
     QString WriteCommand(C& command)

@@ -12,8 +12,7 @@ using namespace SCRIPTMODEL_NS::abstractcommands;
 namespace DispenseParametersTests
 {
 class DispenseParameters : public ScriptModelTest
-{
-};
+{};
 
 QStringList AllItems()
 {
@@ -113,8 +112,9 @@ TEST_F(DispenseParameters, ModeTextsAreReadInAnyLetterCaseAndSideStepIsTheEditor
     EXPECT_EQ(set.m_eDispenseMode, EDispenseMode::FreeJet);
 
     CBioDispenseParameters sideStep;
-    EXPECT_EQ(ReadChildren(Str(QStringLiteral("DispenseMode"), QStringLiteral("SideStep")), "DispenseParamSet", sideStep),
-              kEditorBuild);
+    EXPECT_EQ(
+        ReadChildren(Str(QStringLiteral("DispenseMode"), QStringLiteral("SideStep")), "DispenseParamSet", sideStep),
+        kEditorBuild);
     EXPECT_EQ(static_cast<int>(sideStep.m_eDispenseMode), kEditorBuild ? 6 : 3);
 }
 
@@ -130,8 +130,10 @@ TEST_F(DispenseParameters, ValuesWithoutTextAreWrittenAsTheFallBack)
     EXPECT_EQ(ElementText(text, {QStringLiteral("DVCMode")}), QStringLiteral("NoDVC"));
     EXPECT_EQ(ElementText(text, {QStringLiteral("DispenseMode")}), QStringLiteral("FreeJet"));
     EXPECT_EQ(ElementText(text, {QStringLiteral("DispenseCLLDSensitivity")}), QStringLiteral("Default"));
-    for (const char* message : {"DVC mode not defined", "Dispense mode not defined", "Dispense CLLD Sensitivity not defined"})
-        EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Batch.AbstractCommand|%1").arg(QLatin1String(message))))
+    for (const char* message :
+         {"DVC mode not defined", "Dispense mode not defined", "Dispense CLLD Sensitivity not defined"})
+        EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                    QStringLiteral("Batch.AbstractCommand|%1").arg(QLatin1String(message))))
             << message;
 }
 

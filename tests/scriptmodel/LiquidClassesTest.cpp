@@ -12,8 +12,7 @@ using namespace scriptmodeltest;
 namespace LiquidClassesTests
 {
 class LiquidClasses : public ScriptModelTest
-{
-};
+{};
 
 CLiquidClass Class(unsigned int tipSize, double maxVolume, ELiquidPipettingMode mode = ELiquidPipettingMode::OneToOne,
                    ELiquidDispenseMode dispenseMode = ELiquidDispenseMode::FreeJet)
@@ -43,21 +42,23 @@ QString ClassDocument(const QString& children)
 TEST_F(LiquidClasses, FindLiquidClassChoosesTheSmallestSufficientClass)
 {
     CLiquidGroup group;
-    group.m_liquidClasses = {Class(50, 1000), Class(200, 100), Class(200, 200), Class(200, 300, ELiquidPipettingMode::Mix),
+    group.m_liquidClasses = {Class(50, 1000), Class(200, 100), Class(200, 200),
+                             Class(200, 300, ELiquidPipettingMode::Mix),
                              Class(200, 150, ELiquidPipettingMode::OneToOne, ELiquidDispenseMode::Surface)};
     struct SCase
     {
         double volume;
         int expected; // index of the class chosen, -1 for none
     };
-    for (const SCase test : {SCase {150.0, 2}, SCase {100.0, 1}, SCase {100.05, 1}, SCase {100.2, 2}, SCase {200.1, 2},
-                             SCase {200.2, -1}, SCase {0.0, 1}}) {
+    for (const SCase test : {SCase{150.0, 2}, SCase{100.0, 1}, SCase{100.05, 1}, SCase{100.2, 2}, SCase{200.1, 2},
+                             SCase{200.2, -1}, SCase{0.0, 1}}) {
         CTraceCapture traces;
-        const CLiquidClass* chosen =
-            group.FindLiquidClass(200, test.volume, ELiquidPipettingMode::OneToOne, ELiquidDispenseMode::FreeJet);
+        const CLiquidClass* chosen = group.FindLiquidClass(200, test.volume, ELiquidPipettingMode::OneToOne,
+                                                           ELiquidDispenseMode::FreeJet);
         if (test.expected < 0) {
             EXPECT_EQ(chosen, nullptr) << test.volume;
-            EXPECT_TRUE(traces.Contains(QStringLiteral("INFO"), QStringLiteral("LiquidGroup|No fitting liquid class found")));
+            EXPECT_TRUE(
+                traces.Contains(QStringLiteral("INFO"), QStringLiteral("LiquidGroup|No fitting liquid class found")));
         } else {
             EXPECT_EQ(chosen, &group.m_liquidClasses[static_cast<std::size_t>(test.expected)]) << test.volume;
         }
@@ -119,16 +120,19 @@ TEST_F(LiquidClasses, ThePressureTableMustRiseAndReachTheMaximalVolume)
 
 TEST_F(LiquidClasses, AClassIsReadWithItsPressureTableChecked)
 {
-    const QString table = Obj(QStringLiteral("MinPDifferenceTable"), QStringLiteral("MinPDifferenceTable"),
-                              Obj(QStringLiteral("MinPDifferenceEntry"), QStringLiteral("MinPDifferenceEntry"),
-                                  Dbl(QStringLiteral("MaxAspVolume"), 100.0) + Int(QStringLiteral("MinPDifference"), 3))
-                                  + Obj(QStringLiteral("MinPDifferenceEntry"), QStringLiteral("MinPDifferenceEntry"),
-                                        Dbl(QStringLiteral("MaxAspVolume"), 200.0) + Int(QStringLiteral("MinPDifference"), 4)));
+    const QString table = Obj(
+        QStringLiteral("MinPDifferenceTable"), QStringLiteral("MinPDifferenceTable"),
+        Obj(QStringLiteral("MinPDifferenceEntry"), QStringLiteral("MinPDifferenceEntry"),
+            Dbl(QStringLiteral("MaxAspVolume"), 100.0) + Int(QStringLiteral("MinPDifference"), 3))
+            + Obj(QStringLiteral("MinPDifferenceEntry"), QStringLiteral("MinPDifferenceEntry"),
+                  Dbl(QStringLiteral("MaxAspVolume"), 200.0) + Int(QStringLiteral("MinPDifference"), 4)));
     const QString monitoring = Obj(QStringLiteral("PMonitoringParameters"), QStringLiteral("PMonitoringParameters"),
-                                   table + Int(QStringLiteral("MaxPDerivative"), 6) + Int(QStringLiteral("ClotDetectionP"), 7));
+                                   table + Int(QStringLiteral("MaxPDerivative"), 6)
+                                       + Int(QStringLiteral("ClotDetectionP"), 7));
     CLiquidClass liquidClass;
-    ASSERT_TRUE(Read(ClassDocument(UInt(QStringLiteral("TipSize"), 200) + Dbl(QStringLiteral("MaxVolume"), 200.0) + monitoring),
-                     "LiquidClass", liquidClass));
+    ASSERT_TRUE(
+        Read(ClassDocument(UInt(QStringLiteral("TipSize"), 200) + Dbl(QStringLiteral("MaxVolume"), 200.0) + monitoring),
+             "LiquidClass", liquidClass));
     EXPECT_TRUE(liquidClass.HasPMonitoring());
     EXPECT_EQ(liquidClass.GetClotDetectionP(), 7);
     ASSERT_EQ(liquidClass.m_pMonitoringParameters.m_minPDifferenceTable.size(), 2u);
@@ -145,15 +149,16 @@ TEST_F(LiquidClasses, AClassIsReadWithItsPressureTableChecked)
 
     // Read with it, a class writes it back even when its values are 0.
     CLiquidClass zero;
-    ASSERT_TRUE(Read(ClassDocument(Obj(QStringLiteral("PMonitoringParameters"), QStringLiteral("PMonitoringParameters"),
-                                       Obj(QStringLiteral("MinPDifferenceTable"), QStringLiteral("MinPDifferenceTable"),
-                                           Obj(QStringLiteral("MinPDifferenceEntry"), QStringLiteral("MinPDifferenceEntry"),
-                                               Dbl(QStringLiteral("MaxAspVolume"), 1.0))))),
-                     "LiquidClass", zero));
+    ASSERT_TRUE(
+        Read(ClassDocument(Obj(QStringLiteral("PMonitoringParameters"), QStringLiteral("PMonitoringParameters"),
+                               Obj(QStringLiteral("MinPDifferenceTable"), QStringLiteral("MinPDifferenceTable"),
+                                   Obj(QStringLiteral("MinPDifferenceEntry"), QStringLiteral("MinPDifferenceEntry"),
+                                       Dbl(QStringLiteral("MaxAspVolume"), 1.0))))),
+             "LiquidClass", zero));
     const QString text = Write(zero, "LiquidClass");
     EXPECT_EQ(ChildNames(text, {QStringLiteral("PMonitoringParameters")}),
-              (QStringList {QStringLiteral("MinPDifferenceTable"), QStringLiteral("MaxPDerivative"),
-                            QStringLiteral("ClotDetectionP")}));
+              (QStringList{QStringLiteral("MinPDifferenceTable"), QStringLiteral("MaxPDerivative"),
+                           QStringLiteral("ClotDetectionP")}));
 }
 
 TEST_F(LiquidClasses, ItemsAreCheckedAsTheyAreRead)
@@ -179,7 +184,8 @@ TEST_F(LiquidClasses, ItemsAreCheckedAsTheyAreRead)
     };
     for (const SCase& test : cases) {
         CLiquidClass liquidClass;
-        EXPECT_EQ(Read(ClassDocument(test.children), "LiquidClass", liquidClass), test.loads) << qPrintable(test.children);
+        EXPECT_EQ(Read(ClassDocument(test.children), "LiquidClass", liquidClass), test.loads)
+            << qPrintable(test.children);
     }
     CLiquidClass mixed;
     ASSERT_TRUE(Read(ClassDocument(Str(QStringLiteral("PipettingMode"), QStringLiteral("MIX"))), "LiquidClass", mixed));
@@ -189,7 +195,8 @@ TEST_F(LiquidClasses, ItemsAreCheckedAsTheyAreRead)
     CTraceCapture traces;
     EXPECT_FALSE(Read(ClassDocument(Dbl(QStringLiteral("MaxVolume"), -5.0)), "LiquidClass", negative));
     EXPECT_DOUBLE_EQ(negative.m_dMaxVolume, 80.0);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Loading node MaxVolume=-5 refused: a volume cannot be negative")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("Loading node MaxVolume=-5 refused: a volume cannot be negative")));
 }
 
 TEST_F(LiquidClasses, VersionRefusalsNameTheRecord)
@@ -205,7 +212,8 @@ TEST_F(LiquidClasses, VersionRefusalsNameTheRecord)
          "LiquidGroup.LiquidClass|Try to load LiquidClass version 4, while sw has version: 3"},
         {ClassDocument(Int(QStringLiteral("LiquidClassVersion"), 0)), "LiquidClass",
          "LiquidGroup.LiquidClass|Try to load LiquidClass version 0, while lowest loadable version is: 1"},
-        {Document(QStringLiteral("LiquidGroup"), QStringLiteral("LiquidGroup"), Int(QStringLiteral("LiquidGroupVersion"), 3)),
+        {Document(QStringLiteral("LiquidGroup"), QStringLiteral("LiquidGroup"),
+                  Int(QStringLiteral("LiquidGroupVersion"), 3)),
          "LiquidGroup", "LiquidGroup|Try to load LiquidGroup version 3, while sw has version 2"},
         {Document(QStringLiteral("LiquidGroupList"), QStringLiteral("LiquidGroupList"),
                   Int(QStringLiteral("LiquidGroupListVersion"), 3)),
@@ -215,7 +223,8 @@ TEST_F(LiquidClasses, VersionRefusalsNameTheRecord)
          "LiquidGroupList", "BioScript|Try to load LiquidGroupList version 0, while lowest loadable version is: 1"},
         {Document(QStringLiteral("CorrectionPoint"), QStringLiteral("CorrectionPoint"),
                   Int(QStringLiteral("CorrectionPointVersion"), 3)),
-         "CorrectionPoint", "LiquidGroup.CorrectionPoint|Try to load CorrectionPoint version 3, while sw has version 2"},
+         "CorrectionPoint",
+         "LiquidGroup.CorrectionPoint|Try to load CorrectionPoint version 3, while sw has version 2"},
     };
     for (const SCase& test : cases) {
         CTraceCapture traces;
@@ -298,7 +307,7 @@ TEST_F(LiquidClasses, GroupsCompareClassesFoundByVolumeAndPointsByIdd)
         double blowOut;
         bool equal;
     };
-    for (const SCase test : {SCase {0.05, true}, SCase {0.2, false}}) {
+    for (const SCase test : {SCase{0.05, true}, SCase{0.2, false}}) {
         CLiquidGroup changed = first;
         changed.m_liquidClasses[1].m_dBlowOutVolume += test.blowOut;
         EXPECT_EQ(first == changed, test.equal) << test.blowOut;
@@ -321,8 +330,8 @@ TEST_F(LiquidClasses, AListReadsBackItsGroupsInOrder)
     blood.m_strLiquidGroupName = QStringLiteral("Blood");
     list.m_liquidGroups = {serum, blood};
     const QString text = Write(list, "LiquidGroupList");
-    EXPECT_EQ(ChildNames(text), (QStringList {QStringLiteral("LiquidGroupListVersion"), QStringLiteral("LiquidGroup"),
-                                              QStringLiteral("LiquidGroup")}));
+    EXPECT_EQ(ChildNames(text), (QStringList{QStringLiteral("LiquidGroupListVersion"), QStringLiteral("LiquidGroup"),
+                                             QStringLiteral("LiquidGroup")}));
     CLiquidGroupList read;
     ASSERT_TRUE(Read(text, "LiquidGroupList", read));
     ASSERT_EQ(read.m_liquidGroups.size(), 2u);
@@ -355,7 +364,8 @@ TEST_F(LiquidClasses, TheEditorFindsAGroupByItsExactName)
     EXPECT_TRUE(traces.Contains(QStringLiteral("WARN"),
                                 QStringLiteral("Find liquid group failed because given liquid group name is empty")));
     EXPECT_EQ(list.FindLiquidGroup(QStringLiteral("serum")), nullptr);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Cannot find LiquidGroup serum in liquid group list")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Cannot find LiquidGroup serum in liquid group list")));
     list.Clear();
     EXPECT_TRUE(list.m_liquidGroups.empty());
 }

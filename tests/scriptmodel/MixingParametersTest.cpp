@@ -11,8 +11,7 @@ using namespace SCRIPTMODEL_NS::abstractcommands;
 namespace MixingParametersTests
 {
 class MixingParameters : public ScriptModelTest
-{
-};
+{};
 
 QString StepChildren(int mixCycles, double interMixVolume)
 {
@@ -65,12 +64,18 @@ TEST_F(MixingParameters, ASetIsWrittenInItsOrderAndReadsBackEqual)
     parameters.m_steps = {step, step};
 
     const QString text = Write(parameters, "MixParameters");
-    QStringList expected = {QStringLiteral("Version"),         QStringLiteral("MixMode"),
-                            QStringLiteral("CLLDSensitivity"), QStringLiteral("PLLDSensitivity"),
-                            QStringLiteral("UpdateLL"),        QStringLiteral("MaxDeltaLLD"),
-                            QStringLiteral("MaxZHeightTolerance"), QStringLiteral("CLLDRecording"),
-                            QStringLiteral("PLLDRecording"),   QStringLiteral("MixStep"),
-                            QStringLiteral("MixStep"),         QStringLiteral("NrMixRepetitions")};
+    QStringList expected = {QStringLiteral("Version"),
+                            QStringLiteral("MixMode"),
+                            QStringLiteral("CLLDSensitivity"),
+                            QStringLiteral("PLLDSensitivity"),
+                            QStringLiteral("UpdateLL"),
+                            QStringLiteral("MaxDeltaLLD"),
+                            QStringLiteral("MaxZHeightTolerance"),
+                            QStringLiteral("CLLDRecording"),
+                            QStringLiteral("PLLDRecording"),
+                            QStringLiteral("MixStep"),
+                            QStringLiteral("MixStep"),
+                            QStringLiteral("NrMixRepetitions")};
     if (kEditorBuild)
         expected.insert(1, QStringLiteral("MaxContainerVolume"));
     EXPECT_EQ(ChildNames(text), expected);
@@ -174,7 +179,7 @@ TEST_F(MixingParameters, StepsCompareTheirVolumesWithinATenth)
         double difference;
         bool equal;
     };
-    for (const SCase test : {SCase {0.05, true}, SCase {0.1, true}, SCase {0.2, false}}) {
+    for (const SCase test : {SCase{0.05, true}, SCase{0.1, true}, SCase{0.2, false}}) {
         CBioMixingParameters first;
         CBioMixingParameters second;
         first.m_steps.resize(1);

@@ -12,8 +12,7 @@ using namespace SCRIPTMODEL_NS::abstractcommands;
 namespace PipettingParametersTests
 {
 class PipettingParameters : public ScriptModelTest
-{
-};
+{};
 
 struct SContextCase
 {
@@ -24,33 +23,37 @@ struct SContextCase
 TEST_F(PipettingParameters, EachContextWritesItsPipettingItemsInItsOwnOrder)
 {
     const std::vector<SContextCase> cases =
-        kEditorBuild
-            ? std::vector<SContextCase> {
-                  {nullptr, "PipettingMode WasteDispenseMode LiquidGroupName SingleChannelUse"},
-                  {"PipetMix", "PipettingMode Volume TransferList WasteDispenseMode LiquidGroupName SingleChannelUse "
-                               "Container"},
-                  {"DilutionBuffer", "PipettingMode WasteDispenseMode LiquidGroupName SingleChannelUse"},
-                  {"EluateTransfer", "PipettingMode WasteDispenseMode LiquidGroupName SingleChannelUse"},
-                  {"SplitVolumeMMX", "PipettingMode WasteDispenseMode LiquidGroupName SingleChannelUse"},
-                  {"SampleOptions", "PipettingMode Volume WasteDispenseMode LiquidGroupName SingleChannelUse"},
-                  {"ExternalControl", "PipettingMode Volume WasteDispenseMode LiquidGroupName SingleChannelUse"},
-                  {"StandardList", "PipettingMode Volume WasteDispenseMode LiquidGroupName SingleChannelUse"},
-                  {"MasterMix", "PipettingMode Volume WasteDispenseMode LiquidGroupName SingleChannelUse"},
-                  {"DilutionParameters", "PipettingMode Volume WasteDispenseMode LiquidGroupName SingleChannelUse"},
-                  {"Reagent", "PipettingMode Volume WasteDispenseMode LiquidGroupName SingleChannelUse"},
-                  {"PipettingInfoStandard", "PipettingMode Volume WasteDispenseMode LiquidGroupName SingleChannelUse"},
-                  {"MixOptions", "LiquidGroupName"},
-                  {"TransferSample", ""}}
-            : std::vector<SContextCase> {
-                  {"TransferSample", "Destination LiquidGroupName Volume"},
-                  {"AddIC", "Volume Destination WasteDispenseMode LiquidGroupName LossVolumePerTip"},
-                  {"AddLiquid", "PipettingMode Volume Source Reagent Destination SingleChannelUse WasteDispenseMode "
-                                "LiquidGroupName LossVolumePerTip"},
-                  {"LiquidToWaste", "Volume ExpectedVolume Source LiquidGroupName"},
-                  {"TransferEluate", "Source LiquidGroupName"},
-                  {"PipetMix", "Source Reagent LiquidGroupName"},
-                  {"undefined", ""},
-                  {"MasterMix", ""}};
+        kEditorBuild ? std::vector<
+            SContextCase>{{nullptr, "PipettingMode WasteDispenseMode LiquidGroupName SingleChannelUse"},
+                          {"PipetMix",
+                           "PipettingMode Volume TransferList WasteDispenseMode LiquidGroupName SingleChannelUse "
+                           "Container"},
+                          {"DilutionBuffer", "PipettingMode WasteDispenseMode LiquidGroupName SingleChannelUse"},
+                          {"EluateTransfer", "PipettingMode WasteDispenseMode LiquidGroupName SingleChannelUse"},
+                          {"SplitVolumeMMX", "PipettingMode WasteDispenseMode LiquidGroupName SingleChannelUse"},
+                          {"SampleOptions", "PipettingMode Volume WasteDispenseMode LiquidGroupName SingleChannelUse"},
+                          {"ExternalControl",
+                           "PipettingMode Volume WasteDispenseMode LiquidGroupName SingleChannelUse"},
+                          {"StandardList", "PipettingMode Volume WasteDispenseMode LiquidGroupName SingleChannelUse"},
+                          {"MasterMix", "PipettingMode Volume WasteDispenseMode LiquidGroupName SingleChannelUse"},
+                          {"DilutionParameters",
+                           "PipettingMode Volume WasteDispenseMode LiquidGroupName SingleChannelUse"},
+                          {"Reagent", "PipettingMode Volume WasteDispenseMode LiquidGroupName SingleChannelUse"},
+                          {"PipettingInfoStandard",
+                           "PipettingMode Volume WasteDispenseMode LiquidGroupName SingleChannelUse"},
+                          {"MixOptions", "LiquidGroupName"},
+                          {"TransferSample", ""}}
+                     : std::vector<SContextCase>{
+                         {"TransferSample", "Destination LiquidGroupName Volume"},
+                         {"AddIC", "Volume Destination WasteDispenseMode LiquidGroupName LossVolumePerTip"},
+                         {"AddLiquid",
+                          "PipettingMode Volume Source Reagent Destination SingleChannelUse WasteDispenseMode "
+                          "LiquidGroupName LossVolumePerTip"},
+                         {"LiquidToWaste", "Volume ExpectedVolume Source LiquidGroupName"},
+                         {"TransferEluate", "Source LiquidGroupName"},
+                         {"PipetMix", "Source Reagent LiquidGroupName"},
+                         {"undefined", ""},
+                         {"MasterMix", ""}};
     for (const SContextCase& test : cases) {
         CPipetParameters set;
         set.SetContext(test.context);
@@ -61,27 +64,30 @@ TEST_F(PipettingParameters, EachContextWritesItsPipettingItemsInItsOwnOrder)
 TEST_F(PipettingParameters, EachContextWritesItsTipItemsInItsOwnOrder)
 {
     const std::vector<SContextCase> cases =
-        kEditorBuild ? std::vector<SContextCase> {{nullptr, "TipType TipUsageStrategy SplitEqualForTipSize"},
-                                                  {"DilutionBuffer", "TipType TipUsageStrategy SplitEqualForTipSize MaxTipUsage"},
-                                                  {"DilutionParameters", "TipType TipUsageStrategy SplitEqualForTipSize MaxTipUsage"},
-                                                  {"MasterMix", "TipType TipUsageStrategy SplitEqualForTipSize MaxTipUsage"},
-                                                  {"EluateTransfer", "TipType TipUsageStrategy SplitEqualForTipSize"},
-                                                  {"SampleOptions", "TipType TipUsageStrategy SplitEqualForTipSize"},
-                                                  {"Reagent", "TipType TipUsageStrategy SplitEqualForTipSize"},
-                                                  {"MixOptions", "TipType"},
-                                                  {"AddIC", ""}}
-                     : std::vector<SContextCase> {{"TransferSample", "TipType SplitEqualForTipSize"},
-                                                  {"AddIC", "TipType TipUsageStrategy KeepTips SplitEqualForTipSize"},
-                                                  {"AddLiquid", "TipType PickTip DropTipLocation TipUsageStrategy "
-                                                                "KeepTips SplitEqualForTipSize"},
-                                                  {"LiquidToWaste", "PickTip DropTipLocation TipUsageStrategy"},
-                                                  {"TransferEluate", "TipType TipUsageStrategy SplitEqualForTipSize"},
-                                                  {"PipetMix", "TipType PickTip KeepTips"},
-                                                  {"undefined", ""}};
+        kEditorBuild
+            ? std::vector<SContextCase>{{nullptr, "TipType TipUsageStrategy SplitEqualForTipSize"},
+                                        {"DilutionBuffer", "TipType TipUsageStrategy SplitEqualForTipSize MaxTipUsage"},
+                                        {"DilutionParameters",
+                                         "TipType TipUsageStrategy SplitEqualForTipSize MaxTipUsage"},
+                                        {"MasterMix", "TipType TipUsageStrategy SplitEqualForTipSize MaxTipUsage"},
+                                        {"EluateTransfer", "TipType TipUsageStrategy SplitEqualForTipSize"},
+                                        {"SampleOptions", "TipType TipUsageStrategy SplitEqualForTipSize"},
+                                        {"Reagent", "TipType TipUsageStrategy SplitEqualForTipSize"},
+                                        {"MixOptions", "TipType"},
+                                        {"AddIC", ""}}
+            : std::vector<SContextCase>{{"TransferSample", "TipType SplitEqualForTipSize"},
+                                        {"AddIC", "TipType TipUsageStrategy KeepTips SplitEqualForTipSize"},
+                                        {"AddLiquid", "TipType PickTip DropTipLocation TipUsageStrategy "
+                                                      "KeepTips SplitEqualForTipSize"},
+                                        {"LiquidToWaste", "PickTip DropTipLocation TipUsageStrategy"},
+                                        {"TransferEluate", "TipType TipUsageStrategy SplitEqualForTipSize"},
+                                        {"PipetMix", "TipType PickTip KeepTips"},
+                                        {"undefined", ""}};
     for (const SContextCase& test : cases) {
         CTipUsageParameters set;
         set.SetContext(test.context);
-        EXPECT_EQ(ChildNames(Write(set, "TipUsageParamSet")), Names(test.items)) << (test.context ? test.context : "none");
+        EXPECT_EQ(ChildNames(Write(set, "TipUsageParamSet")), Names(test.items))
+            << (test.context ? test.context : "none");
     }
 }
 
@@ -146,9 +152,11 @@ TEST_F(PipettingParameters, EveryPipettingItemIsReadWhateverTheContext)
 #if !SCRIPTMODEL_EDITOR_BUILD
     CPipetParameters set;
     set.SetContext(contexts::kTransferSample);
-    ASSERT_TRUE(ReadChildren(Str(QStringLiteral("PipettingMode"), QStringLiteral("1:N")) + Dbl(QStringLiteral("Volume"), 20.0)
-                                 + Dbl(QStringLiteral("ExpectedVolume"), 1.5) + Str(QStringLiteral("Source"), QStringLiteral("Lysis"))
-                                 + Str(QStringLiteral("Reagent"), QStringLiteral("Buffer")) + Str(QStringLiteral("Destination"), QStringLiteral("EluateDrawer"))
+    ASSERT_TRUE(ReadChildren(Str(QStringLiteral("PipettingMode"), QStringLiteral("1:N"))
+                                 + Dbl(QStringLiteral("Volume"), 20.0) + Dbl(QStringLiteral("ExpectedVolume"), 1.5)
+                                 + Str(QStringLiteral("Source"), QStringLiteral("Lysis"))
+                                 + Str(QStringLiteral("Reagent"), QStringLiteral("Buffer"))
+                                 + Str(QStringLiteral("Destination"), QStringLiteral("EluateDrawer"))
                                  + Bool(QStringLiteral("SingleChannelUse"), true)
                                  + Str(QStringLiteral("WasteDispenseMode"), QStringLiteral("wastetoliquidwaste"))
                                  + Str(QStringLiteral("LiquidGroupName"), QStringLiteral("Serum"))
@@ -169,11 +177,12 @@ TEST_F(PipettingParameters, EveryPipettingItemIsReadWhateverTheContext)
 #else
     CPipetParameters set;
     set.SetContext(contexts::kMixOptions);
-    ASSERT_TRUE(ReadChildren(Str(QStringLiteral("PipettingMode"), QStringLiteral("1:N")) + Dbl(QStringLiteral("Volume"), 20.0)
-                                 + Str(QStringLiteral("WasteDispenseMode"), QStringLiteral("KeepWasteInTipUntilTipDiscard"))
-                                 + Str(QStringLiteral("LiquidGroupName"), QStringLiteral("Serum"))
-                                 + Bool(QStringLiteral("SingleChannelUse"), true),
-                             "PipetParamSet", set));
+    ASSERT_TRUE(
+        ReadChildren(Str(QStringLiteral("PipettingMode"), QStringLiteral("1:N")) + Dbl(QStringLiteral("Volume"), 20.0)
+                         + Str(QStringLiteral("WasteDispenseMode"), QStringLiteral("KeepWasteInTipUntilTipDiscard"))
+                         + Str(QStringLiteral("LiquidGroupName"), QStringLiteral("Serum"))
+                         + Bool(QStringLiteral("SingleChannelUse"), true),
+                     "PipetParamSet", set));
     EXPECT_EQ(set.m_ePipettingMode, EPipettingMode::OneToN);
     EXPECT_DOUBLE_EQ(set.m_volVolume.GetValue(), 20.0);
     EXPECT_EQ(set.m_eWasteDispenseMode, EWasteDispenseMode::KeepWasteInTipUntilTipDiscard);
@@ -191,13 +200,14 @@ TEST_F(PipettingParameters, WasteModeTextsBelongToTheirBuild)
         bool editor;
         int value;
     };
-    for (const SCase test : {SCase {"wastetoliquidwaste", true, false, 2},
-                             SCase {"KeepWasteInTipUntilTipDiscard", false, true, 2},
-                             SCase {"WASTEDISCARDWITHTIP", true, true, kEditorBuild ? 1 : 3}}) {
+    for (const SCase test :
+         {SCase{"wastetoliquidwaste", true, false, 2}, SCase{"KeepWasteInTipUntilTipDiscard", false, true, 2},
+          SCase{"WASTEDISCARDWITHTIP", true, true, kEditorBuild ? 1 : 3}}) {
         CPipetParameters set;
         const bool known = kEditorBuild ? test.editor : test.calculator;
-        EXPECT_EQ(ReadChildren(Str(QStringLiteral("WasteDispenseMode"), QLatin1String(test.text)), "PipetParamSet", set),
-                  known)
+        EXPECT_EQ(
+            ReadChildren(Str(QStringLiteral("WasteDispenseMode"), QLatin1String(test.text)), "PipetParamSet", set),
+            known)
             << test.text;
         if (known) {
             EXPECT_EQ(static_cast<int>(set.m_eWasteDispenseMode), test.value) << test.text;

@@ -19,8 +19,8 @@
 
 #include <functional>
 #include <map>
-#include <type_traits>
 #include <memory>
+#include <type_traits>
 
 using namespace scriptmodeltest;
 using namespace SCRIPTMODEL_NS::abstractcommands;
@@ -28,8 +28,7 @@ using namespace SCRIPTMODEL_NS::abstractcommands;
 namespace SamplePreparationCommandsTests
 {
 class SamplePreparationCommands : public CommandTest
-{
-};
+{};
 
 QString Pipet(const QString& children)
 {
@@ -88,7 +87,8 @@ std::vector<SFixedCase> FixedCases()
          "SingleChannelUse overwritten with default value 'false'"},
         {"TransferSample", Pipet(Text("WasteDispenseMode", "WasteToSource")),
          "WasteDispenseMode overwritten with default value 'WasteToLiquidWaste'"},
-        {"TransferSample", Tips(Text("PickTip", "UseParkedTips")), "PickTip overwritten with default value 'CleanTips'"},
+        {"TransferSample", Tips(Text("PickTip", "UseParkedTips")),
+         "PickTip overwritten with default value 'CleanTips'"},
         {"TransferSample", Tips(Text("DropTipLocation", "ParkingPosition")),
          "DropTipLocation overwritten with default value 'Waste'"},
         {"TransferSample", Tips(Text("TipUsageStrategy", "OneTipSet")),
@@ -96,7 +96,8 @@ std::vector<SFixedCase> FixedCases()
         {"TransferSample", Tips(Text("KeepTips", "AboveSource")), "KeepTips overwritten with default value 'No'"},
         {"TransferSample", Aspirate(Dbl(QStringLiteral("SpitbackVolume"), 2)),
          "SpitbackVolume overwritten with default value '0'"},
-        {"TransferSample", Aspirate(Dbl(QStringLiteral("WasteVolume"), 3)), "WasteVolume overwritten with default value '0'"},
+        {"TransferSample", Aspirate(Dbl(QStringLiteral("WasteVolume"), 3)),
+         "WasteVolume overwritten with default value '0'"},
         {"TransferSample", Pipet(Text("Destination", "Lysis") + Dbl(QStringLiteral("Volume"), 40)), nullptr},
 
         {"AddIC", Pipet(Text("PipettingMode", "1:1")), "PipettingMode overwritten with default value '1:n'"},
@@ -106,10 +107,13 @@ std::vector<SFixedCase> FixedCases()
         {"AddIC", Pipet(Bool(QStringLiteral("SingleChannelUse"), true)),
          "SingleChanneluse overwritten with default value 'false'"},
         {"AddIC", Tips(Text("PickTip", "UseKeptTips")), "PickTip overwritten with default value 'CleanTips'"},
-        {"AddIC", Tips(Text("DropTipLocation", "ParkingPosition")), "DropTipLocation overwritten with default value 'Waste'"},
-        {"AddIC", Aspirate(Text("LessSampleHandling", "Accept")), "LessSampleHandling overwritten with default value 'No'"},
+        {"AddIC", Tips(Text("DropTipLocation", "ParkingPosition")),
+         "DropTipLocation overwritten with default value 'Waste'"},
+        {"AddIC", Aspirate(Text("LessSampleHandling", "Accept")),
+         "LessSampleHandling overwritten with default value 'No'"},
 
-        {"AddLiquid", Pipet(Dbl(QStringLiteral("ExpectedVolume"), 1)), "ExpectedVolume overwritten with default value '0'"},
+        {"AddLiquid", Pipet(Dbl(QStringLiteral("ExpectedVolume"), 1)),
+         "ExpectedVolume overwritten with default value '0'"},
         {"AddLiquid", Aspirate(Text("LessSampleHandling", "AcceptWithUnclear")),
          "LessSampleHandling overwritten with default value 'No'"},
         {"AddLiquid", Aspirate(Text("AspirationMode", "AboveBottom") + Text("NewLLD", "BeforeEachTipChange")),
@@ -118,22 +122,27 @@ std::vector<SFixedCase> FixedCases()
         {"AddLiquid", Aspirate(Text("AspirationMode", "pLLD") + Text("NewLLD", "BeforeEachTipChange")), nullptr},
 
         {"LiquidToWaste", Pipet(Text("PipettingMode", "1:1")), "PipettingMode overwritten with default value 'N:1'"},
-        {"LiquidToWaste", Pipet(Text("Destination", "Lysis")), "Destination overwritten with default value 'WasteDrawer'"},
+        {"LiquidToWaste", Pipet(Text("Destination", "Lysis")),
+         "Destination overwritten with default value 'WasteDrawer'"},
         {"LiquidToWaste", Pipet(Bool(QStringLiteral("SingleChannelUse"), true)),
          "SingleChanneluse overwritten with default value 'false'"},
         {"LiquidToWaste", Tips(Text("TipType", "Tip200")), "TipType overwritten with default value '1500'"},
         {"LiquidToWaste", Tips(Bool(QStringLiteral("SplitEqualForTipSize"), true)),
          "SplitEqualForTipSize overwritten with default value 'false'"},
-        {"LiquidToWaste", Aspirate(Text("AspirationMode", "cLLD")), "AspirationMode overwritten with default value 'AbsoluteLL'"},
+        {"LiquidToWaste", Aspirate(Text("AspirationMode", "cLLD")),
+         "AspirationMode overwritten with default value 'AbsoluteLL'"},
         {"LiquidToWaste", Aspirate(Text("AspirationCLLDSensitivity", "Medium")),
          "CLLDSensitivity overwritten with default value 'Low'"},
         {"LiquidToWaste", Aspirate(Text("AspirationPLLDSensitivity", "High")),
          "PLLDSensitivity overwritten with default value 'Low'"},
-        {"LiquidToWaste", Aspirate(Int(QStringLiteral("MaxDeltaLLD"), 5)), "MaxDelta overwritten with default value '0'"},
+        {"LiquidToWaste", Aspirate(Int(QStringLiteral("MaxDeltaLLD"), 5)),
+         "MaxDelta overwritten with default value '0'"},
         {"LiquidToWaste", Aspirate(Bool(QStringLiteral("CLLDMonitoring"), true)),
          "CLLDMonitoring overwritten with default value 'false'"},
-        {"LiquidToWaste", Aspirate(Int(QStringLiteral("NonCentricDy"), 2)), "NonCentricDy overwritten with default value '0'"},
-        {"LiquidToWaste", Dispense(Text("DispenseMode", "SurfaceCLLD")), "DispenseMode overwritten with default value 'FreeJet'"},
+        {"LiquidToWaste", Aspirate(Int(QStringLiteral("NonCentricDy"), 2)),
+         "NonCentricDy overwritten with default value '0'"},
+        {"LiquidToWaste", Dispense(Text("DispenseMode", "SurfaceCLLD")),
+         "DispenseMode overwritten with default value 'FreeJet'"},
         {"LiquidToWaste", Dispense(Text("DispenseCLLDSensitivity", "Low")),
          "CLLDSensitivity overwritten with default value 'Medium'"},
         {"LiquidToWaste", Dispense(Int(QStringLiteral("DispenseHeight"), 0)),
@@ -142,20 +151,27 @@ std::vector<SFixedCase> FixedCases()
          "UseTracking overwritten with default value 'false'"},
         {"LiquidToWaste", Dispense(Int(QStringLiteral("DispenseTrackEnd"), 4)), nullptr},
         {"LiquidToWaste", Dispense(Text("DVCMode", "DVC_cLLD")), "DVCMode overwritten with default value 'false'"},
-        {"LiquidToWaste", Dispense(Dbl(QStringLiteral("LowerVolume"), 1)), "LowerVolume overwritten with default value '0'"},
-        {"LiquidToWaste", Dispense(Bool(QStringLiteral("PostMix"), true)), "PostMix overwritten with default value 'false'"},
+        {"LiquidToWaste", Dispense(Dbl(QStringLiteral("LowerVolume"), 1)),
+         "LowerVolume overwritten with default value '0'"},
+        {"LiquidToWaste", Dispense(Bool(QStringLiteral("PostMix"), true)),
+         "PostMix overwritten with default value 'false'"},
         {"LiquidToWaste", PostMix(Dbl(QStringLiteral("MixVolume"), 5)), "MixVolume overwritten with default value '0'"},
-        {"LiquidToWaste", PostMix(Int(QStringLiteral("MixPosition"), 1)), "MixPosition overwritten with default value '0'"},
+        {"LiquidToWaste", PostMix(Int(QStringLiteral("MixPosition"), 1)),
+         "MixPosition overwritten with default value '0'"},
         {"LiquidToWaste", PostMix(Bool(QStringLiteral("MixTracking"), false)),
          "UseMixTracking overwritten with default value 'true'"},
 
         {"TransferEluate", Pipet(Dbl(QStringLiteral("ExpectedVolume"), 5)),
          "ExpectedVolume ignored; take value from eluate item list"},
-        {"TransferEluate", Pipet(Text("Destination", "Lysis")), "Destination overwritten with default value 'EluateDrawer'"},
+        {"TransferEluate", Pipet(Text("Destination", "Lysis")),
+         "Destination overwritten with default value 'EluateDrawer'"},
         {"TransferEluate", Tips(Text("KeepTips", "AboveLiquidWaste")), "KeepTips overwritten with default value 'No'"},
-        {"TransferEluate", Aspirate(Bool(QStringLiteral("UpdateLL"), true)), "UpdateLL overwritten with default value '0'"},
-        {"TransferEluate", Aspirate(Dbl(QStringLiteral("WasteVolume"), 1)), "WasteVolume overwritten with default value '0'"},
-        {"TransferEluate", PostMix(Int(QStringLiteral("MixCycles"), 2)), "MixCycles overwritten with default value '0'"},
+        {"TransferEluate", Aspirate(Bool(QStringLiteral("UpdateLL"), true)),
+         "UpdateLL overwritten with default value '0'"},
+        {"TransferEluate", Aspirate(Dbl(QStringLiteral("WasteVolume"), 1)),
+         "WasteVolume overwritten with default value '0'"},
+        {"TransferEluate", PostMix(Int(QStringLiteral("MixCycles"), 2)),
+         "MixCycles overwritten with default value '0'"},
 
         {"PipetMix", Pipet(Text("Source", "Lysis") + Text("Destination", "EluateDrawer")),
          "Destination overwritten with value of Source"},
@@ -172,32 +188,38 @@ std::vector<SFixedCase> FixedCases()
 TEST_F(SamplePreparationCommands, FixedValuesAreImposedAfterReadingWithOneWarningEach)
 {
     const std::map<QString, std::function<QStringList(SamplePreparationCommands&, const QString&)>> readers = {
-        {QStringLiteral("TransferSample"), [](SamplePreparationCommands& test, const QString& children) {
+        {QStringLiteral("TransferSample"),
+         [](SamplePreparationCommands& test, const QString& children) {
              CDataACTransferSample command;
              QStringList warnings = test.ReadTraces(children, command);
              EXPECT_TRUE(command.m_pipetParameters.m_strSource == QLatin1String("SampleDrawer"));
              return warnings;
          }},
-        {QStringLiteral("AddIC"), [](SamplePreparationCommands& test, const QString& children) {
+        {QStringLiteral("AddIC"),
+         [](SamplePreparationCommands& test, const QString& children) {
              CDataACAddIC command;
              return test.ReadTraces(children, command);
          }},
-        {QStringLiteral("AddLiquid"), [](SamplePreparationCommands& test, const QString& children) {
+        {QStringLiteral("AddLiquid"),
+         [](SamplePreparationCommands& test, const QString& children) {
              CDataACAddLiquid command;
              return test.ReadTraces(children, command);
          }},
-        {QStringLiteral("LiquidToWaste"), [](SamplePreparationCommands& test, const QString& children) {
+        {QStringLiteral("LiquidToWaste"),
+         [](SamplePreparationCommands& test, const QString& children) {
              CDataACLiquidToWaste command;
              QStringList warnings = test.ReadTraces(children, command);
              EXPECT_EQ(command.m_dispenseParameters.m_nDispenseTrackEnd, 0);
              EXPECT_TRUE(command.m_dispenseParameters.m_postMixData.m_bMixTracking);
              return warnings;
          }},
-        {QStringLiteral("TransferEluate"), [](SamplePreparationCommands& test, const QString& children) {
+        {QStringLiteral("TransferEluate"),
+         [](SamplePreparationCommands& test, const QString& children) {
              CDataACTransferEluate command;
              return test.ReadTraces(children, command);
          }},
-        {QStringLiteral("PipetMix"), [](SamplePreparationCommands& test, const QString& children) {
+        {QStringLiteral("PipetMix"),
+         [](SamplePreparationCommands& test, const QString& children) {
              CDataACPipetMix command;
              QStringList warnings = test.ReadTraces(children, command);
              EXPECT_EQ(command.m_pipetParameters.m_strDestination, command.m_pipetParameters.m_strSource);
@@ -206,8 +228,9 @@ TEST_F(SamplePreparationCommands, FixedValuesAreImposedAfterReadingWithOneWarnin
     };
     for (const SFixedCase& test : FixedCases()) {
         const QStringList warnings = readers.at(QLatin1String(test.command))(*this, test.children);
-        const QStringList expected =
-            test.warning ? Warnings({QStringLiteral("Script parameter ") + QLatin1String(test.warning)}) : QStringList {};
+        const QStringList expected = test.warning
+                                         ? Warnings({QStringLiteral("Script parameter ") + QLatin1String(test.warning)})
+                                         : QStringList{};
         EXPECT_EQ(warnings, expected) << test.command << ": " << qPrintable(test.children);
     }
 }
@@ -244,8 +267,8 @@ TEST_F(SamplePreparationCommands, TheVolumeOfAWasteTransferIsItsOwn)
     ASSERT_TRUE(Read(text, "LiquidToWaste", read));
     EXPECT_TRUE(read.IsEqual(Entry(WithReadContexts(command)).get()));
     EXPECT_EQ(ChildNames(text, {QStringLiteral("PipetParamSet")}),
-              (QStringList {QStringLiteral("Volume"), QStringLiteral("ExpectedVolume"), QStringLiteral("Source"),
-                            QStringLiteral("LiquidGroupName")}));
+              (QStringList{QStringLiteral("Volume"), QStringLiteral("ExpectedVolume"), QStringLiteral("Source"),
+                           QStringLiteral("LiquidGroupName")}));
 }
 
 TEST_F(SamplePreparationCommands, OlderTransferSamplesConvertTheirLessSampleHandlingOnce)
@@ -261,7 +284,8 @@ TEST_F(SamplePreparationCommands, OlderTransferSamplesConvertTheirLessSampleHand
             const QStringList warnings = ReadTraces(children, command);
             EXPECT_EQ(command.m_aspirateParameters.m_eLessSampleHandling,
                       version < 4 ? ELessSampleHandling::No : ELessSampleHandling::AcceptWithUnclear);
-            EXPECT_EQ(warnings.count(QStringLiteral("WARN|") + QLatin1String(conversion)), version < 4 ? 1 : 0) << version;
+            EXPECT_EQ(warnings.count(QStringLiteral("WARN|") + QLatin1String(conversion)), version < 4 ? 1 : 0)
+                << version;
         }
     }
 }
@@ -311,21 +335,39 @@ TEST_F(SamplePreparationCommands, IncubateLysisRepairsAnOlderVersionAndChecksIts
     const QString downRepair = QStringLiteral("WARN|Setting missing parameter DownBefore to default value true");
     const QString upRepair = QStringLiteral("WARN|Setting missing parameter UpAfter to default value false");
     const std::vector<SCase> cases = {
-        {Int(QStringLiteral("ScriptItemVersion"), 2) + Int(QStringLiteral("Temperature"), 50), 0, true, false, false,
+        {Int(QStringLiteral("ScriptItemVersion"), 2) + Int(QStringLiteral("Temperature"), 50),
+         0,
+         true,
+         false,
+         false,
          {timeOutRepair, downRepair, upRepair}},
         // Elements the file holds are kept, wherever the version stands.
-        {UInt(QStringLiteral("TimeOut"), 30) + Int(QStringLiteral("ScriptItemVersion"), 2) + Int(QStringLiteral("Temperature"), 50)
-             + Bool(QStringLiteral("UpAfter"), true),
-         30, true, true, false, {downRepair}},
-        {Int(QStringLiteral("ScriptItemVersion"), 3) + Int(QStringLiteral("Temperature"), 50) + Bool(QStringLiteral("DownBefore"), false),
-         0, false, false, false, {}},
+        {UInt(QStringLiteral("TimeOut"), 30) + Int(QStringLiteral("ScriptItemVersion"), 2)
+             + Int(QStringLiteral("Temperature"), 50) + Bool(QStringLiteral("UpAfter"), true),
+         30,
+         true,
+         true,
+         false,
+         {downRepair}},
+        {Int(QStringLiteral("ScriptItemVersion"), 3) + Int(QStringLiteral("Temperature"), 50)
+             + Bool(QStringLiteral("DownBefore"), false),
+         0,
+         false,
+         false,
+         false,
+         {}},
         {Int(QStringLiteral("ScriptItemVersion"), 3) + Int(QStringLiteral("Temperature"), -1)
              + Bool(QStringLiteral("WaitForTemperature"), true) + UInt(QStringLiteral("TimeOut"), 30),
          0, true, false, false,
          Warnings({QStringLiteral("Script parameter WaitForTemperature overwritten with '0' due to Temperature '-1'"),
                    QStringLiteral("Script parameter TimeOut overwritten with '0' due to Temperature '-1'")})},
-        {Int(QStringLiteral("Temperature"), 56) + Bool(QStringLiteral("WaitForTemperature"), true) + UInt(QStringLiteral("TimeOut"), 30),
-         30, true, false, true, {}},
+        {Int(QStringLiteral("Temperature"), 56) + Bool(QStringLiteral("WaitForTemperature"), true)
+             + UInt(QStringLiteral("TimeOut"), 30),
+         30,
+         true,
+         false,
+         true,
+         {}},
     };
     for (const SCase& test : cases) {
         CDataACIncubateLysis command;
@@ -350,7 +392,7 @@ TEST_F(SamplePreparationCommands, LiquidVolumesChangeKindBetweenReadingAndWritin
         double volume;
         const char* written;
     };
-    for (const SCase test : {SCase {12.5, "13"}, SCase {-12.5, "-13"}, SCase {12.4, "12"}}) {
+    for (const SCase test : {SCase{12.5, "13"}, SCase{-12.5, "-13"}, SCase{12.4, "12"}}) {
         CDataACMixExtractor mix;
         mix.m_dLiquidVolume = test.volume;
         QString type;
@@ -430,24 +472,27 @@ TEST_F(SamplePreparationCommands, MetaCommandsReadTheirOwnItems)
         bool asynchronous;
         int warnings;
     };
-    for (const SBatchLinkCase& test : {SBatchLinkCase {2, QString(), false, 1},
-                                       SBatchLinkCase {2, Bool(QStringLiteral("AsynchronousExecution"), true), true, 0},
-                                       SBatchLinkCase {3, Bool(QStringLiteral("AsynchronousExecution"), true), true, 0}}) {
+    for (const SBatchLinkCase& test :
+         {SBatchLinkCase{2, QString(), false, 1},
+          SBatchLinkCase{2, Bool(QStringLiteral("AsynchronousExecution"), true), true, 0},
+          SBatchLinkCase{3, Bool(QStringLiteral("AsynchronousExecution"), true), true, 0}}) {
         CDataMCBatchLink link;
         link.m_bAsynchronousExecution = true;
-        const QStringList warnings = ReadTraces(
-            Int(QStringLiteral("ScriptItemVersion"), test.version) + Int(QStringLiteral("LinkedScriptItemNumber"), 4) + test.own,
-            link);
+        const QStringList warnings = ReadTraces(Int(QStringLiteral("ScriptItemVersion"), test.version)
+                                                    + Int(QStringLiteral("LinkedScriptItemNumber"), 4) + test.own,
+                                                link);
         EXPECT_EQ(link.m_bAsynchronousExecution, test.asynchronous);
-        EXPECT_EQ(warnings.count(QStringLiteral("WARN|Setting missing parameter AsynchronousExecution to default value false")),
+        EXPECT_EQ(warnings.count(
+                      QStringLiteral("WARN|Setting missing parameter AsynchronousExecution to default value false")),
                   test.warnings);
         EXPECT_EQ(link.m_nLinkedScriptItemNumber, 4);
     }
     CTraceCapture traces;
     CDataMCBatchLink refused;
     EXPECT_FALSE(ReadCommand(Int(QStringLiteral("ScriptItemVersion"), 1), refused));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
-                                QStringLiteral("Try to load BatchLink version 1, while lowest loadable version is: 2")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"),
+                        QStringLiteral("Try to load BatchLink version 1, while lowest loadable version is: 2")));
 }
 
 TEST_F(SamplePreparationCommands, MetaCommandsCompareTheirOwnItemsAndClass)
@@ -471,9 +516,11 @@ TEST_F(SamplePreparationCommands, MetaCommandsCompareTheirOwnItemsAndClass)
     EXPECT_TRUE(link.IsEqual(Entry(asynchronous).get()));
 
     CDataMCParallelExecutionEnd end;
-    EXPECT_EQ(ChildNames(WriteCommand(end)), (QStringList {QStringLiteral("ScriptItemVersion"), QStringLiteral("Number")}));
+    EXPECT_EQ(ChildNames(WriteCommand(end)),
+              (QStringList{QStringLiteral("ScriptItemVersion"), QStringLiteral("Number")}));
     CDataMCParallelExecutionSeparator separator;
-    EXPECT_EQ(ChildNames(WriteCommand(separator)), (QStringList {QStringLiteral("ScriptItemVersion"), QStringLiteral("Number")}));
+    EXPECT_EQ(ChildNames(WriteCommand(separator)),
+              (QStringList{QStringLiteral("ScriptItemVersion"), QStringLiteral("Number")}));
     EXPECT_FALSE(end.IsEqual(Entry(separator).get()));
     EXPECT_TRUE(end.IsEqual(Entry(CDataMCParallelExecutionEnd()).get()));
 }

@@ -20,7 +20,8 @@ public:
 
 QString Command(const char* name, const QString& children = QString())
 {
-    return Obj(QLatin1String(name), QLatin1String(name), Int(QStringLiteral("ScriptItemVersion"), kEditorBuild ? 5 : 6) + children);
+    return Obj(QLatin1String(name), QLatin1String(name),
+               Int(QStringLiteral("ScriptItemVersion"), kEditorBuild ? 5 : 6) + children);
 }
 
 QStringList TypeNames(const CScriptItemList& list)
@@ -40,9 +41,11 @@ const char* const kKinds[] = {"AirDry", "WaitBegin", "TransferSample"};
 TEST_F(ScriptItemList, CommandsAreCreatedByTheirElementNamesInFileOrder)
 {
     CBioScript script;
-    ASSERT_TRUE(Read(ScriptWithCommands(Command(kKinds[0]) + Command(kKinds[1]) + Command(kKinds[2])), "BioScript", script));
+    ASSERT_TRUE(
+        Read(ScriptWithCommands(Command(kKinds[0]) + Command(kKinds[1]) + Command(kKinds[2])), "BioScript", script));
     const CScriptItemList& list = script.GetScriptItemList();
-    EXPECT_EQ(TypeNames(list), (QStringList {QLatin1String(kKinds[0]), QLatin1String(kKinds[1]), QLatin1String(kKinds[2])}));
+    EXPECT_EQ(TypeNames(list),
+              (QStringList{QLatin1String(kKinds[0]), QLatin1String(kKinds[1]), QLatin1String(kKinds[2])}));
 #if SCRIPTMODEL_EDITOR_BUILD
     EXPECT_NE(dynamic_cast<CDataACTransferMMX*>(list.GetEntry(0)->GetCommand()), nullptr);
     EXPECT_NE(dynamic_cast<CDataMCBioFBBegin*>(list.GetEntry(1)->GetCommand()), nullptr);
@@ -54,7 +57,7 @@ TEST_F(ScriptItemList, CommandsAreCreatedByTheirElementNamesInFileOrder)
 #endif
     const QString text = Write(script, "BioScript");
     EXPECT_EQ(ChildNames(text, {QStringLiteral("ScriptItemList")}),
-              (QStringList {QLatin1String(kKinds[0]), QLatin1String(kKinds[1]), QLatin1String(kKinds[2])}));
+              (QStringList{QLatin1String(kKinds[0]), QLatin1String(kKinds[1]), QLatin1String(kKinds[2])}));
 }
 
 TEST_F(ScriptItemList, AnUnknownCommandFailsTheDocumentWithItsEvent)
@@ -65,7 +68,8 @@ TEST_F(ScriptItemList, AnUnknownCommandFailsTheDocumentWithItsEvent)
     EXPECT_FALSE(m_io.Read(ScriptWithCommands(Command(kKinds[0]) + Command("Foo") + Command(kKinds[1])), "BioScript",
                            &script, event));
     EXPECT_EQ(event.GetCode(), 20304u);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("BioScript|Unable to add a script item to the script item list")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("BioScript|Unable to add a script item to the script item list")));
     EXPECT_EQ(script.GetScriptItemList().GetCount(), 2); // the rest is still read
 
     // A command whose version is refused is no entry either.

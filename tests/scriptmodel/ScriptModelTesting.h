@@ -3,18 +3,18 @@
 // Helpers of the protocol script model tests. The tests are compiled once per
 // build of the model; kEditorBuild tells them apart where the builds differ.
 
-#include "tests/xml/loader/PersistenceLibraries.h"
 #include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "scriptmodel/ScriptModelBuild.h"
 
 #include "core/xmlbinding/ISerializedClass.h"
 
+#include <QDomDocument>
+#include <QDomElement>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
-#include <QDomDocument>
-#include <QDomElement>
 
 #include <gtest/gtest.h>
 

@@ -28,10 +28,7 @@ public:
         return buffer;
     }
     std::string PipetParametersType() const { return Function<const char* (*)()>("ProbePipetParametersType")(); }
-    const void* WasteDispenseModeTable() const
-    {
-        return Function<const void* (*)()>("ProbeWasteDispenseModeTable")();
-    }
+    const void* WasteDispenseModeTable() const { return Function<const void* (*)()>("ProbeWasteDispenseModeTable")(); }
 };
 
 TEST(TwoBuilds, EachModuleKeepsItsOwnBuildOfTheModel)
@@ -65,9 +62,9 @@ TEST(TwoBuilds, ModulesExportNoneOfTheModel)
         CProbeModule module(name);
         ASSERT_TRUE(module.IsLoaded()) << ::dlerror();
         const std::string space = std::strstr(name, "calc") ? "16scriptmodel_calc" : "18scriptmodel_editor";
-        for (const std::string& symbol : {"_ZN" + space + "16abstractcommands22WasteDispenseModeTextsEv",
-                                         "_ZN" + space + "16CPipetParametersC1Ev",
-                                         "_ZTIN" + space + "16CPipetParametersE"})
+        for (const std::string& symbol :
+             {"_ZN" + space + "16abstractcommands22WasteDispenseModeTextsEv", "_ZN" + space + "16CPipetParametersC1Ev",
+              "_ZTIN" + space + "16CPipetParametersE"})
             EXPECT_EQ(module.Symbol(symbol.c_str()), nullptr) << symbol;
     }
 }

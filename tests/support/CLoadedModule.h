@@ -13,11 +13,10 @@ class CLoadedModule
 public:
     explicit CLoadedModule(const char* name)
         : m_pHandle(::dlopen(QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/lib")
-                                                + QLatin1String(name) + QStringLiteral(".so"))
+                                               + QLatin1String(name) + QStringLiteral(".so"))
                                  .constData(),
                              RTLD_NOW | RTLD_LOCAL))
-    {
-    }
+    {}
     ~CLoadedModule()
     {
         if (m_pHandle)

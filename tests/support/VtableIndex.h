@@ -10,7 +10,7 @@
 // The vtable index of a virtual member function (Itanium C++ ABI: a pointer to a virtual
 // member holds 1 + the byte offset of its vtable entry). A virtual destructor takes two
 // entries (complete and deleting), so the slots after it are one above their number.
-template <typename F>
+template<typename F>
 std::ptrdiff_t VtableIndex(F member)
 {
     static_assert(sizeof(F) == 2 * sizeof(std::ptrdiff_t));

@@ -3,13 +3,13 @@
 #include "tests/checksum/TestKey.h"
 #include "tests/core/xmlbinding/TraceCapture.h"
 
-#include "transferconfig/model/TransferConfigurationFile.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/CProcEvent.h"
-#include "editor/model/storage/CFileStorage.h"
-#include "editor/model/storage/CStoragePlugIn.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
+#include "editor/model/storage/CFileStorage.h"
+#include "editor/model/storage/CStoragePlugIn.h"
+#include "transferconfig/model/TransferConfigurationFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,12 +36,16 @@ protected:
         m_loader.SetSchema(InstalledSchema());
     }
 
-    QString Path(const QString& name = QLatin1String(TransferConfigurationFile::FILE_NAME)) const { return m_dir.filePath(name); }
+    QString Path(const QString& name = QLatin1String(TransferConfigurationFile::FILE_NAME)) const
+    {
+        return m_dir.filePath(name);
+    }
 
     bool Save(CFileTransferAgentConfiguration& configuration, const QString& path)
     {
         CFileStorage storage(m_storage.GetStorage(), false);
-        return storage.Save(QFile::encodeName(path).constData(), TransferConfigurationFile::ROOT_ELEMENT, &configuration);
+        return storage.Save(QFile::encodeName(path).constData(), TransferConfigurationFile::ROOT_ELEMENT,
+                            &configuration);
     }
     bool Load(CFileTransferAgentConfiguration& configuration, const QString& path, CProcEvent& event)
     {
@@ -72,7 +76,8 @@ TEST_F(ConfigurationFile, SchemaIsShippedWhereThePathTableFindsIt)
 {
     const QString installed = InstalledSchema();
     ASSERT_TRUE(QFileInfo::exists(installed)) << qPrintable(installed);
-    EXPECT_TRUE(installed.endsWith(QStringLiteral("/data/schema/SP/FileTransferAgent/FileTransferAgentConfiguration.xsd")));
+    EXPECT_TRUE(
+        installed.endsWith(QStringLiteral("/data/schema/SP/FileTransferAgent/FileTransferAgentConfiguration.xsd")));
     QFile source(QStringLiteral(DS_TEST_SOURCE_DIR "/transferconfig/model/data/FileTransferAgentConfiguration.xsd"));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     EXPECT_EQ(Content(installed), source.readAll());
@@ -86,7 +91,8 @@ TEST_F(ConfigurationFile, SmallConfigurationIsWrittenAsExpectedValidatesAndReads
     EXPECT_EQ(content, SmallConfiguration::ExpectedFile());
     EXPECT_EQ(ValidateWithLibxml2(InstalledSchema(), Path()), QStringList());
     // Only the file is left: it was written under another name and renamed.
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QLatin1String(TransferConfigurationFile::FILE_NAME)});
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QLatin1String(TransferConfigurationFile::FILE_NAME)});
 
     CFileTransferAgentConfiguration read;
     CProcEvent event;
@@ -108,18 +114,19 @@ TEST_F(ConfigurationFile, FreshConfigurationWritesItsDefaults)
 {
     CFileTransferAgentConfiguration fresh;
     ASSERT_TRUE(Save(fresh, Path()));
-    EXPECT_EQ(Content(Path()), QByteArray("\xEF\xBB\xBF"
-                                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                          "<FileTransferAgentConfiguration Type=\"Object\" Class =\"CFileTransferAgentConfiguration\">\n"
-                                          " <BaseDirectory Type=\"String\"></BaseDirectory>\n"
-                                          " <SentDirectory Type=\"String\"></SentDirectory>\n"
-                                          " <FailedDirectory Type=\"String\"></FailedDirectory>\n"
-                                          " <PrinterName Type=\"String\"></PrinterName>\n"
-                                          " <NumberOfRetries Type=\"Int\">0</NumberOfRetries>\n"
-                                          " <ReadTimeoutMs Type=\"UInt\">30000</ReadTimeoutMs>\n"
-                                          " <ServiceSleepMs Type=\"UInt\">60000</ServiceSleepMs>\n"
-                                          " <MaxTransferSize Type=\"Int\">102400</MaxTransferSize>\n"
-                                          "</FileTransferAgentConfiguration>\n"));
+    EXPECT_EQ(Content(Path()),
+              QByteArray("\xEF\xBB\xBF"
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<FileTransferAgentConfiguration Type=\"Object\" Class =\"CFileTransferAgentConfiguration\">\n"
+                         " <BaseDirectory Type=\"String\"></BaseDirectory>\n"
+                         " <SentDirectory Type=\"String\"></SentDirectory>\n"
+                         " <FailedDirectory Type=\"String\"></FailedDirectory>\n"
+                         " <PrinterName Type=\"String\"></PrinterName>\n"
+                         " <NumberOfRetries Type=\"Int\">0</NumberOfRetries>\n"
+                         " <ReadTimeoutMs Type=\"UInt\">30000</ReadTimeoutMs>\n"
+                         " <ServiceSleepMs Type=\"UInt\">60000</ServiceSleepMs>\n"
+                         " <MaxTransferSize Type=\"Int\">102400</MaxTransferSize>\n"
+                         "</FileTransferAgentConfiguration>\n"));
     EXPECT_EQ(ValidateWithLibxml2(InstalledSchema(), Path()), QStringList());
 }
 
@@ -171,14 +178,16 @@ TEST_F(ConfigurationFile, SchemaAcceptsEveryFileTheReaderReads)
         std::vector<std::pair<QByteArray, QByteArray>> replacements;
     };
     const QByteArray sent = " <SentDirectory Type=\"String\">sent</SentDirectory>\n";
-    const QByteArray firstInstrumentStart = " <InstrumentConfiguration Type=\"Object\" Class =\"CInstrumentConfiguration\">\n"
-                                            "  <InstrumentName Type=\"String\">Ondrivo-1</InstrumentName>\n";
+    const QByteArray firstInstrumentStart =
+        " <InstrumentConfiguration Type=\"Object\" Class =\"CInstrumentConfiguration\">\n"
+        "  <InstrumentName Type=\"String\">Ondrivo-1</InstrumentName>\n";
     const std::vector<Case> cases = {
         {"items in another order",
          {{sent, ""},
           {"</PrinterName>\n", "</PrinterName>\n" + sent},
           {"   <Hostname Type=\"String\">10.0.0.5</Hostname>\n", ""},
-          {"   <Username Type=\"String\">FileTransfer</Username>\n  </Credential>\n </InstrumentConfiguration>\n <InstrumentConfiguration",
+          {"   <Username Type=\"String\">FileTransfer</Username>\n  </Credential>\n </InstrumentConfiguration>\n "
+           "<InstrumentConfiguration",
            "   <Username Type=\"String\">FileTransfer</Username>\n   <Hostname Type=\"String\">10.0.0.5</Hostname>\n"
            "  </Credential>\n </InstrumentConfiguration>\n <InstrumentConfiguration"}}},
         {"unknown elements",
@@ -251,7 +260,9 @@ TEST_F(ConfigurationFile, AFailedSaveLeavesThePreviousFile)
     configuration.SetPrinterName(QStringLiteral("changed"));
     EXPECT_FALSE(Save(configuration, Path()));
     EXPECT_EQ(Content(Path()), before);
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QLatin1String(TransferConfigurationFile::FILE_NAME)});
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("The password of host '10.0.0.5' cannot be enciphered")));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QLatin1String(TransferConfigurationFile::FILE_NAME)});
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("The password of host '10.0.0.5' cannot be enciphered")));
     EXPECT_FALSE(traces.Mentions(QStringLiteral("fifteen-bytes!!")));
 }

@@ -1,7 +1,7 @@
-#include "tests/xml/loader/PersistenceLibraries.h"
 #include "SmallConfiguration.h"
 #include "tests/checksum/TestKey.h"
 #include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "transferconfig/model/TransferConfigurationFile.h"
 
@@ -13,23 +13,27 @@ constexpr const char* ROOT = TransferConfigurationFile::ROOT_ELEMENT;
 
 QString Document(const QString& body)
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<FileTransferAgentConfiguration Type=\"Object\" Class =\"CFileTransferAgentConfiguration\">\n") +
-           body + QStringLiteral("</FileTransferAgentConfiguration>\n");
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<FileTransferAgentConfiguration Type=\"Object\" Class =\"CFileTransferAgentConfiguration\">\n")
+           + body + QStringLiteral("</FileTransferAgentConfiguration>\n");
 }
 
-QString Type(const QString& name, const QString& directories = QString(), const char* className = "CInstrumentTypeConfiguration")
+QString Type(const QString& name, const QString& directories = QString(),
+             const char* className = "CInstrumentTypeConfiguration")
 {
-    return QStringLiteral("<InstrumentTypeConfiguration Type=\"Object\" Class =\"%1\">"
-                          "<InstrumentTypeName Type=\"String\">%2</InstrumentTypeName>%3</InstrumentTypeConfiguration>\n")
+    return QStringLiteral(
+               "<InstrumentTypeConfiguration Type=\"Object\" Class =\"%1\">"
+               "<InstrumentTypeName Type=\"String\">%2</InstrumentTypeName>%3</InstrumentTypeConfiguration>\n")
         .arg(QLatin1String(className), name, directories);
 }
 
 QString Instrument(const QString& name, const QString& credentialItems)
 {
-    return QStringLiteral("<InstrumentConfiguration Type=\"Object\" Class =\"CInstrumentConfiguration\">"
-                          "<InstrumentName Type=\"String\">%1</InstrumentName>"
-                          "<Credential Type=\"Object\" Class =\"CCredential\">%2</Credential></InstrumentConfiguration>\n")
+    return QStringLiteral(
+               "<InstrumentConfiguration Type=\"Object\" Class =\"CInstrumentConfiguration\">"
+               "<InstrumentName Type=\"String\">%1</InstrumentName>"
+               "<Credential Type=\"Object\" Class =\"CCredential\">%2</Credential></InstrumentConfiguration>\n")
         .arg(name, credentialItems);
 }
 
@@ -78,7 +82,8 @@ TEST(ConfigurationLookups, MissingTypesAreNeverAdded)
     EXPECT_EQ(configuration.GetInstrumentTypes().size(), 2u);
     EXPECT_TRUE(configuration == SmallConfiguration::Make());
 
-    CInstrumentTypeConfiguration* core = configuration.GetInstrumentTypeConfiguration(configuration.GetInstruments()[0]);
+    CInstrumentTypeConfiguration* core = configuration.GetInstrumentTypeConfiguration(
+        configuration.GetInstruments()[0]);
     ASSERT_NE(core, nullptr);
     EXPECT_EQ(core->GetInstrumentTypeName(), QStringLiteral("CoreModule"));
 
@@ -105,7 +110,8 @@ TEST(ConfigurationLookups, MissingTypesAreNeverAdded)
     // Setting a type of an existing name replaces it.
     configuration.SetInstrumentTypeConfiguration(CInstrumentTypeConfiguration(QStringLiteral("CoreModule")));
     EXPECT_EQ(configuration.GetInstrumentTypes().size(), 2u);
-    EXPECT_TRUE(configuration.GetInstrumentTypes().at(QStringLiteral("CoreModule")).GetDirectoryConfigurations().empty());
+    EXPECT_TRUE(
+        configuration.GetInstrumentTypes().at(QStringLiteral("CoreModule")).GetDirectoryConfigurations().empty());
 }
 
 TEST(ConfigurationEquality, CopiesAreDeepAndEqualityFollowsTheDocumentedFields)
@@ -116,7 +122,10 @@ TEST(ConfigurationEquality, CopiesAreDeepAndEqualityFollowsTheDocumentedFields)
     EXPECT_TRUE(copy == original);
     copy.GetInstruments()[0].GetCredential().SetSessionId(QStringLiteral("0123456789abcdef"));
     EXPECT_TRUE(copy == original) << "the session id is not compared";
-    copy.GetInstrumentTypes().at(QStringLiteral("Zeta")).GetDirectoryConfigurations()[0].SetPattern(QStringLiteral("*.x"));
+    copy.GetInstrumentTypes()
+        .at(QStringLiteral("Zeta"))
+        .GetDirectoryConfigurations()[0]
+        .SetPattern(QStringLiteral("*.x"));
     EXPECT_FALSE(copy == original);
     EXPECT_EQ(original.GetInstrumentTypes().at(QStringLiteral("Zeta")).GetDirectoryConfigurations()[0].GetPattern(),
               QStringLiteral("*"));
@@ -143,11 +152,15 @@ TEST(ConfigurationEquality, CopiesAreDeepAndEqualityFollowsTheDocumentedFields)
              {"port", [](auto& c) { c.GetInstruments()[1].SetPort(82); }},
              {"password", [](auto& c) { c.GetInstruments()[1].GetCredential().SetPassword(QStringLiteral("p")); }},
              {"user", [](auto& c) { c.GetInstruments()[1].GetCredential().SetUsername(QStringLiteral("u")); }},
-             {"orientation", [](auto& c) {
-                  c.GetInstrumentTypes().at(QStringLiteral("Zeta")).GetDirectoryConfigurations()[0].SetPrinterOrientation(
-                      ORIENTATION_PORTRAIT);
+             {"orientation",
+              [](auto& c) {
+                  c.GetInstrumentTypes()
+                      .at(QStringLiteral("Zeta"))
+                      .GetDirectoryConfigurations()[0]
+                      .SetPrinterOrientation(ORIENTATION_PORTRAIT);
               }},
-             {"extra type", [](auto& c) { c.SetInstrumentTypeConfiguration(CInstrumentTypeConfiguration(QStringLiteral("A"))); }},
+             {"extra type",
+              [](auto& c) { c.SetInstrumentTypeConfiguration(CInstrumentTypeConfiguration(QStringLiteral("A"))); }},
          }) {
         CFileTransferAgentConfiguration changed = SmallConfiguration::Make();
         change.apply(changed);
@@ -159,15 +172,17 @@ TEST_F(ConfigurationModel, ReadingRulesOfTypesInstrumentsAndUnknownElements)
 {
     CTraceCapture traces;
     const QString text = Document(
-        QStringLiteral("<Colour Type=\"String\">red</Colour>\n") + Type(QStringLiteral("B")) +
-        Type(QStringLiteral("A"), QStringLiteral("<DirectoryConfiguration Type=\"Object\" Class =\"CDirectoryConfiguration\">"
-                                                 "<DirectoryName Type=\"String\">first</DirectoryName>"
-                                                 "<Shade Type=\"Int\">3</Shade></DirectoryConfiguration>")) +
-        Type(QStringLiteral("A"), QStringLiteral("<DirectoryConfiguration Type=\"Object\" Class =\"CDirectoryConfiguration\">"
-                                                 "<DirectoryName Type=\"String\">second</DirectoryName></DirectoryConfiguration>")) +
-        Type(QStringLiteral("C"), QString(), "CSomethingElse") +
-        Instrument(QStringLiteral("one"), QStringLiteral("<Hostname Type=\"String\">h1</Hostname>")) +
-        Instrument(QStringLiteral("two"), QString()));
+        QStringLiteral("<Colour Type=\"String\">red</Colour>\n") + Type(QStringLiteral("B"))
+        + Type(QStringLiteral("A"),
+               QStringLiteral("<DirectoryConfiguration Type=\"Object\" Class =\"CDirectoryConfiguration\">"
+                              "<DirectoryName Type=\"String\">first</DirectoryName>"
+                              "<Shade Type=\"Int\">3</Shade></DirectoryConfiguration>"))
+        + Type(QStringLiteral("A"),
+               QStringLiteral("<DirectoryConfiguration Type=\"Object\" Class =\"CDirectoryConfiguration\">"
+                              "<DirectoryName Type=\"String\">second</DirectoryName></DirectoryConfiguration>"))
+        + Type(QStringLiteral("C"), QString(), "CSomethingElse")
+        + Instrument(QStringLiteral("one"), QStringLiteral("<Hostname Type=\"String\">h1</Hostname>"))
+        + Instrument(QStringLiteral("two"), QString()));
 
     CFileTransferAgentConfiguration read;
     ASSERT_TRUE(m_libraries.Read(text, ROOT, &read));
@@ -187,7 +202,8 @@ TEST_F(ConfigurationModel, ReadingRulesOfTypesInstrumentsAndUnknownElements)
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Could not load node 'Shade', value '3'")));
 
     // Reading again into the same object keeps old types and appends instruments.
-    ASSERT_TRUE(m_libraries.Read(Document(Type(QStringLiteral("A")) + Instrument(QStringLiteral("three"), QString())), ROOT, &read));
+    ASSERT_TRUE(m_libraries.Read(Document(Type(QStringLiteral("A")) + Instrument(QStringLiteral("three"), QString())),
+                                 ROOT, &read));
     EXPECT_EQ(read.GetInstrumentTypes().at(QStringLiteral("A")).GetDirectoryConfigurations().size(), 1u);
     EXPECT_EQ(read.GetInstruments().size(), 3u);
 }

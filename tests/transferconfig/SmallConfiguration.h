@@ -33,12 +33,12 @@ inline CFileTransferAgentConfiguration Make()
                                                            QStringLiteral("done")));
     configuration.SetInstrumentTypeConfiguration(core);
 
-    configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), 8080,
-                                                         CCredential(QStringLiteral("10.0.0.5"), QStringLiteral("fifteen-bytes!!"),
-                                                                     QStringLiteral("FileTransfer"))));
-    configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("Ondrivo-2"), QStringLiteral("Zeta"), 81,
-                                                         CCredential(QStringLiteral("ondrivo-2.lab"), QString(),
-                                                                     QStringLiteral("FileTransfer"))));
+    configuration.AddInstrument(CInstrumentConfiguration(
+        QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), 8080,
+        CCredential(QStringLiteral("10.0.0.5"), QStringLiteral("fifteen-bytes!!"), QStringLiteral("FileTransfer"))));
+    configuration.AddInstrument(CInstrumentConfiguration(
+        QStringLiteral("Ondrivo-2"), QStringLiteral("Zeta"), 81,
+        CCredential(QStringLiteral("ondrivo-2.lab"), QString(), QStringLiteral("FileTransfer"))));
     return configuration;
 }
 

@@ -1,6 +1,6 @@
-#include "tests/xml/loader/PersistenceLibraries.h"
 #include "tests/checksum/TestKey.h"
 #include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
@@ -43,13 +43,14 @@ int ExpectedLength(int utf8Bytes)
 
 QString Document(const QString& credentialItems)
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<FileTransferAgentConfiguration Type=\"Object\" Class =\"CFileTransferAgentConfiguration\">\n"
-                          "<InstrumentConfiguration Type=\"Object\" Class =\"CInstrumentConfiguration\">"
-                          "<InstrumentName Type=\"String\">Ondrivo-7</InstrumentName>"
-                          "<Credential Type=\"Object\" Class =\"CCredential\">"
-                          "<Hostname Type=\"String\">10.0.0.7</Hostname>%1</Credential></InstrumentConfiguration>\n"
-                          "</FileTransferAgentConfiguration>\n")
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<FileTransferAgentConfiguration Type=\"Object\" Class =\"CFileTransferAgentConfiguration\">\n"
+               "<InstrumentConfiguration Type=\"Object\" Class =\"CInstrumentConfiguration\">"
+               "<InstrumentName Type=\"String\">Ondrivo-7</InstrumentName>"
+               "<Credential Type=\"Object\" Class =\"CCredential\">"
+               "<Hostname Type=\"String\">10.0.0.7</Hostname>%1</Credential></InstrumentConfiguration>\n"
+               "</FileTransferAgentConfiguration>\n")
         .arg(credentialItems);
 }
 
@@ -73,8 +74,8 @@ protected:
     QString Store(const QString& password)
     {
         CFileTransferAgentConfiguration configuration;
-        configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("Ondrivo-7"), QString(), 1,
-                                                             CCredential(QStringLiteral("10.0.0.7"), password, QString())));
+        configuration.AddInstrument(CInstrumentConfiguration(
+            QStringLiteral("Ondrivo-7"), QString(), 1, CCredential(QStringLiteral("10.0.0.7"), password, QString())));
         const QString text = m_libraries.Write(&configuration, ROOT);
         EXPECT_TRUE(m_libraries.LastWriteOk());
         return StoredPasswordOf(text);
@@ -135,7 +136,8 @@ TEST_F(StoredPassword, UndecipherableValuesAreReportedAndKept)
         EXPECT_EQ(event.GetType(), int(WARNING));
         EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("Ondrivo-7"));
         EXPECT_EQ(event.GetParameter(1).toString(), QStringLiteral("10.0.0.7"));
-        EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("The stored password of host '10.0.0.7' cannot be deciphered")));
+        EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                    QStringLiteral("The stored password of host '10.0.0.7' cannot be deciphered")));
         EXPECT_FALSE(traces.Mentions(QString::fromLatin1(stored)));
 
         // Saving again keeps the stored text, so that the right key can still read it ...

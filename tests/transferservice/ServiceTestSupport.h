@@ -55,7 +55,8 @@ inline bool SaveConfiguration(CFileTransferAgentConfiguration& configuration, co
 inline CDirectoryConfiguration Directory(const QString& name, EFileType type, bool fromPc, const QString& pattern,
                                          bool keep = false, bool unzip = false, bool print = false)
 {
-    return CDirectoryConfiguration(name, type, fromPc, unzip, pattern, keep, print, ORIENTATION_PORTRAIT, QStringLiteral("printed"));
+    return CDirectoryConfiguration(name, type, fromPc, unzip, pattern, keep, print, ORIENTATION_PORTRAIT,
+                                   QStringLiteral("printed"));
 }
 
 // Makes every folder the configuration names below its base directory.
@@ -67,8 +68,8 @@ inline void MakeFolders(const CFileTransferAgentConfiguration& configuration)
         QDir().mkpath(folder + QLatin1Char('/') + configuration.GetFailedDirectory());
         if (const CInstrumentTypeConfiguration* type = configuration.GetInstrumentTypeConfiguration(instrument)) {
             for (const CDirectoryConfiguration& directory : type->GetDirectoryConfigurations())
-                QDir().mkpath(folder + QLatin1Char('/') + directory.GetDirectoryName() + QLatin1Char('/') +
-                              directory.GetPrintedSubDirectoryName());
+                QDir().mkpath(folder + QLatin1Char('/') + directory.GetDirectoryName() + QLatin1Char('/')
+                              + directory.GetPrintedSubDirectoryName());
         }
     }
 }
@@ -122,7 +123,8 @@ inline bool WriteZip(const QString& path, const QList<QPair<QByteArray, QByteArr
     if (!archive)
         return false;
     for (const auto& entry : entries) {
-        zip_source_t* source = zip_source_buffer(archive, entry.second.constData(), zip_uint64_t(entry.second.size()), 0);
+        zip_source_t* source = zip_source_buffer(archive, entry.second.constData(), zip_uint64_t(entry.second.size()),
+                                                 0);
         if (!source || zip_file_add(archive, entry.first.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
             zip_discard(archive);
             return false;

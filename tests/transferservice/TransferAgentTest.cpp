@@ -3,8 +3,8 @@
 // a configuration replaced between cycles and a local disk that runs full.
 
 #include "ServiceTestSupport.h"
-#include "tools/standin-instrument/filemanager/StandinFileManager.h"
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
+#include "tools/standin-instrument/filemanager/StandinFileManager.h"
 
 #include "transferservice/agent/CFileTransferAgent.h"
 #include "transferservice/agent/TransferServiceEvents.h"
@@ -67,7 +67,8 @@ protected:
         ASSERT_TRUE(s_standin->Config().Load(configPath, error)) << qPrintable(error);
         s_standin->Options().configPath = configPath;
         ASSERT_TRUE(s_standin->Start(error)) << qPrintable(error);
-        std::unique_ptr<IImpl> fileManager = CreateStandinFileManager(s_standin->Context(), s_standin->Servants(), error);
+        std::unique_ptr<IImpl> fileManager = CreateStandinFileManager(s_standin->Context(), s_standin->Servants(),
+                                                                      error);
         ASSERT_TRUE(fileManager) << qPrintable(error);
         s_standin->Servants().push_back(std::move(fileManager));
 
@@ -103,7 +104,10 @@ protected:
     }
     static QString EventLog() { return s_logs->filePath(QStringLiteral("FileTransferAgent.log")); }
     QString Base() const { return m_root.filePath(QStringLiteral("instruments")); }
-    QString Local(const QString& instrument, const QString& path) const { return Base() + QLatin1Char('/') + instrument + QLatin1Char('/') + path; }
+    QString Local(const QString& instrument, const QString& path) const
+    {
+        return Base() + QLatin1Char('/') + instrument + QLatin1Char('/') + path;
+    }
     // A path that is not ASCII: the configuration path is taken as UTF-8.
     QString ConfigurationPath() const
     {
@@ -123,7 +127,8 @@ protected:
         return int(text.split(QLatin1Char('\n')).filter(QLatin1Char(' ') + operation + QLatin1Char(' ')).size());
     }
 
-    CFileTransferAgentConfiguration Configuration(const QList<CDirectoryConfiguration>& directories, bool withOffline = false) const
+    CFileTransferAgentConfiguration Configuration(const QList<CDirectoryConfiguration>& directories,
+                                                  bool withOffline = false) const
     {
         CFileTransferAgentConfiguration configuration;
         configuration.SetBaseDirectory(Base());
@@ -137,13 +142,13 @@ protected:
             type.AddDirectoryConfiguration(directory);
         configuration.SetInstrumentTypeConfiguration(type);
         const int port = CInProcessStandin::Address().GetPort();
-        configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), port,
-                                                             CCredential(QStringLiteral("127.0.0.1"), kPassword,
-                                                                         QStringLiteral("FileTransfer"))));
+        configuration.AddInstrument(CInstrumentConfiguration(
+            QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), port,
+            CCredential(QStringLiteral("127.0.0.1"), kPassword, QStringLiteral("FileTransfer"))));
         if (withOffline)
-            configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("Offline"), QStringLiteral("CoreModule"), DeadPort(),
-                                                                 CCredential(QStringLiteral("127.0.0.1"), kPassword,
-                                                                             QStringLiteral("FileTransfer"))));
+            configuration.AddInstrument(CInstrumentConfiguration(
+                QStringLiteral("Offline"), QStringLiteral("CoreModule"), DeadPort(),
+                CCredential(QStringLiteral("127.0.0.1"), kPassword, QStringLiteral("FileTransfer"))));
         return configuration;
     }
 
@@ -175,9 +180,9 @@ TEST(JobPaths, TheStampGoesBeforeTheLastSuffixAndNamesNeverCollide)
         const char* name;
         const char* stamped;
     };
-    for (const Case& c : {Case{"Results.xml", "Results_20080304050607.xml"}, Case{"bundle.zip", "bundle_20080304050607.zip"},
-                          Case{"README", "README_20080304050607"}, Case{"a.tar.gz", "a.tar_20080304050607.gz"},
-                          Case{".hidden", ".hidden_20080304050607"}})
+    for (const Case& c : {Case{"Results.xml", "Results_20080304050607.xml"},
+                          Case{"bundle.zip", "bundle_20080304050607.zip"}, Case{"README", "README_20080304050607"},
+                          Case{"a.tar.gz", "a.tar_20080304050607.gz"}, Case{".hidden", ".hidden_20080304050607"}})
         EXPECT_EQ(JobPaths::MakeTimeStampedPath(dir.path(), QString::fromLatin1(c.name), at),
                   dir.path() + QLatin1Char('/') + QString::fromLatin1(c.stamped));
     ASSERT_TRUE(WriteFile(dir.filePath(QStringLiteral("Results_20080304050607.xml")), "taken"));
@@ -190,10 +195,13 @@ TEST(JobPaths, TheStampGoesBeforeTheLastSuffixAndNamesNeverCollide)
 TEST(JobQueue, RefusesASecondJobForTheSameFileAndFolder)
 {
     CJobQueue queue;
-    EXPECT_TRUE(queue.Add(std::make_unique<CJobInstrumentToPc>(QStringLiteral("A"), QStringLiteral("/d"), QStringLiteral("f"), FT_LOG, false)));
+    EXPECT_TRUE(queue.Add(std::make_unique<CJobInstrumentToPc>(QStringLiteral("A"), QStringLiteral("/d"),
+                                                               QStringLiteral("f"), FT_LOG, false)));
     // A download and an upload of the same name and folder count as equal.
-    EXPECT_FALSE(queue.Add(std::make_unique<CJobInstrumentToPc>(QStringLiteral("B"), QStringLiteral("/d"), QStringLiteral("f"), FT_LOG, true)));
-    EXPECT_TRUE(queue.Add(std::make_unique<CJobInstrumentToPc>(QStringLiteral("A"), QStringLiteral("/d"), QStringLiteral("F"), FT_LOG, false)));
+    EXPECT_FALSE(queue.Add(std::make_unique<CJobInstrumentToPc>(QStringLiteral("B"), QStringLiteral("/d"),
+                                                                QStringLiteral("f"), FT_LOG, true)));
+    EXPECT_TRUE(queue.Add(std::make_unique<CJobInstrumentToPc>(QStringLiteral("A"), QStringLiteral("/d"),
+                                                               QStringLiteral("F"), FT_LOG, false)));
     EXPECT_EQ(queue.Count(), 2);
     EXPECT_EQ(queue.PopFront()->GetFileName(), QStringLiteral("f"));
     EXPECT_EQ(queue.Count(), 1);
@@ -219,15 +227,17 @@ TEST_F(TransferAgent, LocalFactoryMatchesPatternsLeavesFreshAndPendingFiles)
         const char* pattern;
         QStringList names;
     };
-    for (const Case& c : {Case{"*.xml", {QStringLiteral("B.XML"), QStringLiteral("a.xml")}},
-                          Case{"*.xml *.zip", {QStringLiteral("B.XML"), QStringLiteral("a.xml"), QStringLiteral("c.zip")}},
-                          Case{"*.XML;*.log", {QStringLiteral("B.XML"), QStringLiteral("a.xml"), QStringLiteral("run.log")}}}) {
+    for (const Case& c :
+         {Case{"*.xml", {QStringLiteral("B.XML"), QStringLiteral("a.xml")}},
+          Case{"*.xml *.zip", {QStringLiteral("B.XML"), QStringLiteral("a.xml"), QStringLiteral("c.zip")}},
+          Case{"*.XML;*.log", {QStringLiteral("B.XML"), QStringLiteral("a.xml"), QStringLiteral("run.log")}}}) {
         CJobQueue queue;
         int queued = 0;
         int added = 0;
-        ASSERT_TRUE(factory.CreateJobs(configuration, instrument, Directory(QStringLiteral("export"), FT_WORKLIST, true,
-                                                                            QString::fromLatin1(c.pattern)),
-                                       queue, queued, added));
+        ASSERT_TRUE(
+            factory.CreateJobs(configuration, instrument,
+                               Directory(QStringLiteral("export"), FT_WORKLIST, true, QString::fromLatin1(c.pattern)),
+                               queue, queued, added));
         QStringList names;
         while (std::unique_ptr<CJob> job = queue.PopFront())
             names << job->GetFileName();
@@ -239,19 +249,22 @@ TEST_F(TransferAgent, LocalFactoryMatchesPatternsLeavesFreshAndPendingFiles)
 
 TEST_F(TransferAgent, OneCycleUploadsDownloadsRetriesAndReportsAnOfflineInstrumentOnce)
 {
-    Install(Configuration({Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml")),
-                           Directory(QStringLiteral("import/Results"), FT_RESULT_AS, false, QStringLiteral("*.zip"), false, true),
-                           Directory(QStringLiteral("import/Logfiles"), FT_LOG, false, QStringLiteral("*.gz"), true)},
-                          true));
+    Install(Configuration(
+        {Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml")),
+         Directory(QStringLiteral("import/Results"), FT_RESULT_AS, false, QStringLiteral("*.zip"), false, true),
+         Directory(QStringLiteral("import/Logfiles"), FT_LOG, false, QStringLiteral("*.gz"), true)},
+        true));
     const QString worklists = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("export/Worklists"));
     for (const char* name : {"wl1.xml", "dup.xml", "bad\\name.xml"}) {
-        ASSERT_TRUE(WriteFile(worklists + QLatin1Char('/') + QLatin1String(name), QByteArray("<worklist>") + name + "</worklist>"));
+        ASSERT_TRUE(WriteFile(worklists + QLatin1Char('/') + QLatin1String(name),
+                              QByteArray("<worklist>") + name + "</worklist>"));
         Age(worklists + QLatin1Char('/') + QLatin1String(name));
     }
     ASSERT_TRUE(WriteFile(worklists + QStringLiteral("/fresh.xml"), "<worklist/>"));
     // On the instrument already, which allows no update: the upload fails and is retried.
     ASSERT_TRUE(WriteFile(Remote(QStringLiteral("WORKLIST"), QStringLiteral("dup.xml")), "old"));
-    ASSERT_TRUE(WriteZip(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("result.zip")), {{"report.html", LongHtml(10)}}));
+    ASSERT_TRUE(
+        WriteZip(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("result.zip")), {{"report.html", LongHtml(10)}}));
     ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("other.txt")), "not a bundle"));
     ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), QStringLiteral("run.gz")), QByteArray(10000, 'g')));
 
@@ -262,7 +275,8 @@ TEST_F(TransferAgent, OneCycleUploadsDownloadsRetriesAndReportsAnOfflineInstrume
     ASSERT_EQ(sent.size(), 1);
     EXPECT_TRUE(kStamped.match(sent.front()).hasMatch());
     EXPECT_TRUE(sent.front().startsWith(QStringLiteral("wl1_")) && sent.front().endsWith(QStringLiteral(".xml")));
-    EXPECT_EQ(ReadFile(Remote(QStringLiteral("WORKLIST"), QStringLiteral("wl1.xml"))), QByteArray("<worklist>wl1.xml</worklist>"));
+    EXPECT_EQ(ReadFile(Remote(QStringLiteral("WORKLIST"), QStringLiteral("wl1.xml"))),
+              QByteArray("<worklist>wl1.xml</worklist>"));
     // The instrument refuses a name that is not bare: failed at once.
     const QStringList failed = Files(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("failed")));
     ASSERT_EQ(failed.size(), 1);
@@ -272,9 +286,11 @@ TEST_F(TransferAgent, OneCycleUploadsDownloadsRetriesAndReportsAnOfflineInstrume
     EXPECT_EQ(Files(worklists), (QStringList{QStringLiteral("dup.xml"), QStringLiteral("fresh.xml")}));
     EXPECT_EQ(Logged(TransferServiceEvents::UPLOAD_RETRY), 1);
     // The bundle is unpacked and removed on both sides; the kept log stays on the instrument.
-    EXPECT_EQ(Files(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/Results"))), QStringList{QStringLiteral("report.html")});
+    EXPECT_EQ(Files(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/Results"))),
+              QStringList{QStringLiteral("report.html")});
     EXPECT_EQ(Files(Remote(QStringLiteral("RESULT_AS"))), QStringList{QStringLiteral("other.txt")});
-    EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/Logfiles/run.gz"))), QByteArray(10000, 'g'));
+    EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/Logfiles/run.gz"))),
+              QByteArray(10000, 'g'));
     EXPECT_TRUE(QFileInfo::exists(Remote(QStringLiteral("LOG"), QStringLiteral("run.gz"))));
     EXPECT_EQ(Logged(TransferServiceEvents::INSTRUMENT_OFFLINE), 1);
     EXPECT_EQ(Requests(QStringLiteral("Logout")), 1);
@@ -285,7 +301,8 @@ TEST_F(TransferAgent, OneCycleUploadsDownloadsRetriesAndReportsAnOfflineInstrume
     // The retry limit of 2 is used up: failed, reported once more.
     EXPECT_EQ(Logged(TransferServiceEvents::UPLOAD_GIVEN_UP), 1);
     EXPECT_EQ(Logged(TransferServiceEvents::UPLOAD_RETRY), 1);
-    EXPECT_EQ(Files(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("failed"))).filter(QStringLiteral("dup_")).size(), 1);
+    EXPECT_EQ(Files(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("failed"))).filter(QStringLiteral("dup_")).size(),
+              1);
     EXPECT_EQ(Files(worklists), QStringList());
     EXPECT_EQ(Files(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("sent"))).size(), 2);
     // The kept log is not downloaded again.
@@ -296,8 +313,8 @@ TEST_F(TransferAgent, OneCycleUploadsDownloadsRetriesAndReportsAnOfflineInstrume
 
 TEST_F(TransferAgent, JobsOfAnInstrumentRemovedFromTheConfigurationAreDropped)
 {
-    CFileTransferAgentConfiguration configuration =
-        Configuration({Directory(QStringLiteral("import"), FT_RESULT_AS, false, QStringLiteral("*"))});
+    CFileTransferAgentConfiguration configuration = Configuration(
+        {Directory(QStringLiteral("import"), FT_RESULT_AS, false, QStringLiteral("*"))});
     Install(configuration);
     ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("r.bin")), "data"));
     // Removing on the instrument fails: the download waits for the next cycle.
@@ -322,11 +339,11 @@ TEST_F(TransferAgent, JobsOfAnInstrumentRemovedFromTheConfigurationAreDropped)
 
 TEST_F(TransferAgent, AMissingFolderSkipsOnlyItsInstrument)
 {
-    CFileTransferAgentConfiguration configuration =
-        Configuration({Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"), true)});
-    configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("Unprepared"), QStringLiteral("CoreModule"),
-                                                         CInProcessStandin::Address().GetPort(),
-                                                         CCredential(QStringLiteral("127.0.0.1"), kPassword, QStringLiteral("FileTransfer"))));
+    CFileTransferAgentConfiguration configuration = Configuration(
+        {Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"), true)});
+    configuration.AddInstrument(CInstrumentConfiguration(
+        QStringLiteral("Unprepared"), QStringLiteral("CoreModule"), CInProcessStandin::Address().GetPort(),
+        CCredential(QStringLiteral("127.0.0.1"), kPassword, QStringLiteral("FileTransfer"))));
     Install(configuration);
     QDir(Base() + QStringLiteral("/Unprepared")).removeRecursively();
     ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), QStringLiteral("a.log")), "log"));
@@ -349,7 +366,7 @@ TEST_F(TransferAgent, AFailedLocalWriteKeepsTheInstrumentsCopyAndLeavesNoPartial
 
     CFileTransferAgent agent(ConfigurationPath());
     // Files of this process cannot grow beyond 64 KiB, as on a full disk.
-    rlimit saved {};
+    rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limited = saved;

@@ -3,8 +3,8 @@
 // daemon layer (install, start, pause, resume, stop, uninstall).
 
 #include "ServiceTestSupport.h"
-#include "tests/tools/standin-instrument/StandinTestSupport.h"
 #include "tests/support/TestPaths.h"
+#include "tests/tools/standin-instrument/StandinTestSupport.h"
 
 #include "platform/service/CServiceController.h"
 #include "transferconfig/model/TransferServiceNames.h"
@@ -20,24 +20,24 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <unistd.h>
 #include <csignal>
 #include <thread>
+#include <unistd.h>
 
 using namespace ServiceTestSupport;
 
 namespace
 {
-const char* const kUsage =
-    "\n%1 -[i|u|e|s|v|h]\n"
-    "\t-i(nstall) [account] [password] [auto|manual]\t: Install the service, optionally using given account, password and "
-    "service startup type.\n"
-    "\t-u(ninstall)\t: Uninstall the service.\n"
-    "\t-e(xec)\t\t: Run as a regular application. Useful for debugging.\n"
-    "\t-t(erminate)\t: Stop the service.\n"
-    "\t-v(ersion)\t: Print version and status information.\n"
-    "\t-h(elp)   \t: Show this help\n"
-    "\tNo arguments\t: Start the service.\n";
+const char* const kUsage = "\n%1 -[i|u|e|s|v|h]\n"
+                           "\t-i(nstall) [account] [password] [auto|manual]\t: Install the service, optionally using "
+                           "given account, password and "
+                           "service startup type.\n"
+                           "\t-u(ninstall)\t: Uninstall the service.\n"
+                           "\t-e(xec)\t\t: Run as a regular application. Useful for debugging.\n"
+                           "\t-t(erminate)\t: Stop the service.\n"
+                           "\t-v(ersion)\t: Print version and status information.\n"
+                           "\t-h(elp)   \t: Show this help\n"
+                           "\tNo arguments\t: Start the service.\n";
 
 QString BuildBin()
 {
@@ -59,11 +59,13 @@ public:
             return false;
         }
         const QDir root(m_pRoot->path());
-        for (const char* folder : {"bin", "data/config", "data/translation/en", "data/schema/SP/FileTransferAgent", "log", "settings",
-                                   "services", "pdf"})
+        for (const char* folder : {"bin", "data/config", "data/translation/en", "data/schema/SP/FileTransferAgent",
+                                   "log", "settings", "services", "pdf"})
             root.mkpath(QString::fromLatin1(folder));
-        for (const char* file : {"XferService", "libkLog.so", "libkZip.so", "libkXMLloader.so", "libkXMLstorage.so", "libklibxml.so"}) {
-            if (!Place(BuildBin() + QLatin1Char('/') + QLatin1String(file), Path(QStringLiteral("bin/") + QLatin1String(file)), error))
+        for (const char* file :
+             {"XferService", "libkLog.so", "libkZip.so", "libkXMLloader.so", "libkXMLstorage.so", "libklibxml.so"}) {
+            if (!Place(BuildBin() + QLatin1Char('/') + QLatin1String(file),
+                       Path(QStringLiteral("bin/") + QLatin1String(file)), error))
                 return false;
         }
         const QString schema = QStringLiteral("data/schema/SP/FileTransferAgent/FileTransferAgentConfiguration.xsd");
@@ -76,7 +78,8 @@ public:
         }
         if (!WriteFile(Path(QStringLiteral("data/config/klog.properties")), LogProperties()))
             return false;
-        QSettings settings(Path(QStringLiteral("settings/KELMORA GmbH/KELMORA FileTransfer Service.conf")), QSettings::IniFormat);
+        QSettings settings(Path(QStringLiteral("settings/KELMORA GmbH/KELMORA FileTransfer Service.conf")),
+                           QSettings::IniFormat);
         settings.setValue(QLatin1String(TransferServiceNames::PDF_OUTPUT_DIR_KEY), Path(QStringLiteral("pdf")));
         settings.sync();
         return true;
@@ -100,7 +103,8 @@ public:
 private:
     static bool Place(const QString& source, const QString& target, QString& error)
     {
-        if (::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0 || QFile::copy(source, target))
+        if (::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0
+            || QFile::copy(source, target))
             return true;
         error = QStringLiteral("cannot place %1").arg(source);
         return false;
@@ -110,7 +114,7 @@ private:
 };
 
 // Waits, running nothing else, until the condition holds or the time is up.
-template <typename Condition>
+template<typename Condition>
 bool WaitFor(Condition condition, int timeoutMs = 60000)
 {
     QElapsedTimer timer;
@@ -155,16 +159,21 @@ CFileTransferAgentConfiguration Configuration(const QString& base, int port, boo
     configuration.SetReadTimeoutMs(5000);
     configuration.SetServiceSleepMs(300);
     CInstrumentTypeConfiguration type(QStringLiteral("CoreModule"));
-    type.AddDirectoryConfiguration(Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml")));
+    type.AddDirectoryConfiguration(
+        Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml")));
     type.AddDirectoryConfiguration(CDirectoryConfiguration(QStringLiteral("import/Results"), FT_RESULT_AS, false, true,
                                                            QStringLiteral("*.zip"), false, true, ORIENTATION_LANDSCAPE,
                                                            QStringLiteral("printed")));
-    type.AddDirectoryConfiguration(Directory(QStringLiteral("import/Logfiles"), FT_LOG, false, QStringLiteral("*.gz"), true));
+    type.AddDirectoryConfiguration(
+        Directory(QStringLiteral("import/Logfiles"), FT_LOG, false, QStringLiteral("*.gz"), true));
     configuration.SetInstrumentTypeConfiguration(type);
-    const CCredential credential(QStringLiteral("127.0.0.1"), QStringLiteral("transfer"), QStringLiteral("FileTransfer"));
-    configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), port, credential));
+    const CCredential credential(QStringLiteral("127.0.0.1"), QStringLiteral("transfer"),
+                                 QStringLiteral("FileTransfer"));
+    configuration.AddInstrument(
+        CInstrumentConfiguration(QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), port, credential));
     if (withOffline)
-        configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("Offline"), QStringLiteral("CoreModule"), DeadPort(), credential));
+        configuration.AddInstrument(
+            CInstrumentConfiguration(QStringLiteral("Offline"), QStringLiteral("CoreModule"), DeadPort(), credential));
     return configuration;
 }
 } // namespace
@@ -191,8 +200,9 @@ TEST(XferServiceProgram, OneRunAgainstTheStandinTransfersPrintsAndRetries)
     ASSERT_TRUE(WriteFile(installation.Path(QStringLiteral("standin.json")), StandinConfig(files)));
     QProcess standin;
     const QString requests = installation.Path(QStringLiteral("requests.log"));
-    const int port = StartStandinProgram(standin, {QStringLiteral("--config"), installation.Path(QStringLiteral("standin.json")),
-                                                   QStringLiteral("--log"), requests});
+    const int port = StartStandinProgram(standin,
+                                         {QStringLiteral("--config"), installation.Path(QStringLiteral("standin.json")),
+                                          QStringLiteral("--log"), requests});
     ASSERT_GT(port, 0);
 
     const QString base = installation.Path(QStringLiteral("transfer"));
@@ -215,9 +225,10 @@ TEST(XferServiceProgram, OneRunAgainstTheStandinTransfersPrintsAndRetries)
     ASSERT_TRUE(service.waitForStarted());
     const QString pdf = installation.Path(QStringLiteral("pdf/report.pdf"));
     const bool done = WaitFor([&] {
-        return Files(instrument + QStringLiteral("sent")).size() == 1 && Files(instrument + QStringLiteral("failed")).size() == 1 &&
-               QFileInfo::exists(instrument + QStringLiteral("import/Results/printed/report.html")) && QFileInfo::exists(pdf) &&
-               QFileInfo::exists(instrument + QStringLiteral("import/Logfiles/run.gz"));
+        return Files(instrument + QStringLiteral("sent")).size() == 1
+               && Files(instrument + QStringLiteral("failed")).size() == 1
+               && QFileInfo::exists(instrument + QStringLiteral("import/Results/printed/report.html"))
+               && QFileInfo::exists(pdf) && QFileInfo::exists(instrument + QStringLiteral("import/Logfiles/run.gz"));
     });
     service.terminate();
     ASSERT_TRUE(service.waitForFinished(30000));
@@ -229,7 +240,8 @@ TEST(XferServiceProgram, OneRunAgainstTheStandinTransfersPrintsAndRetries)
 
     EXPECT_TRUE(Files(instrument + QStringLiteral("sent")).front().startsWith(QStringLiteral("wl1_")));
     EXPECT_TRUE(Files(instrument + QStringLiteral("failed")).front().startsWith(QStringLiteral("dup_")));
-    EXPECT_EQ(Files(files + QStringLiteral("/WORKLIST")), (QStringList{QStringLiteral("dup.xml"), QStringLiteral("wl1.xml")}));
+    EXPECT_EQ(Files(files + QStringLiteral("/WORKLIST")),
+              (QStringList{QStringLiteral("dup.xml"), QStringLiteral("wl1.xml")}));
     EXPECT_EQ(Files(files + QStringLiteral("/RESULT_AS")), QStringList());
     EXPECT_EQ(Files(files + QStringLiteral("/LOG")), QStringList{QStringLiteral("run.gz")});
 
@@ -260,8 +272,9 @@ TEST(XferServiceProgram, AStandinKilledMidDownloadLeavesBothSidesAsTheyWere)
     ASSERT_TRUE(WriteFile(installation.Path(QStringLiteral("standin.json")), StandinConfig(files, 1024)));
     QProcess standin;
     const QString requests = installation.Path(QStringLiteral("requests.log"));
-    const int port = StartStandinProgram(standin, {QStringLiteral("--config"), installation.Path(QStringLiteral("standin.json")),
-                                                   QStringLiteral("--log"), requests, QStringLiteral("--work-ms"), QStringLiteral("20")});
+    const int port = StartStandinProgram(
+        standin, {QStringLiteral("--config"), installation.Path(QStringLiteral("standin.json")),
+                  QStringLiteral("--log"), requests, QStringLiteral("--work-ms"), QStringLiteral("20")});
     ASSERT_GT(port, 0);
     const QString base = installation.Path(QStringLiteral("transfer"));
     CFileTransferAgentConfiguration configuration = Configuration(base, port, false);
@@ -272,7 +285,7 @@ TEST(XferServiceProgram, AStandinKilledMidDownloadLeavesBothSidesAsTheyWere)
 
     // Killed once a few chunks have gone out.
     const qint64 pid = standin.processId();
-    std::atomic<bool> killed {false};
+    std::atomic<bool> killed{false};
     std::thread killer([&] {
         WaitFor([&] { return LinesWith(requests, QStringLiteral(" DownloadFile ")).size() >= 10; }, 60000);
         ::kill(pid_t(pid), SIGKILL);
@@ -295,7 +308,8 @@ TEST(XferServiceProgram, TheDaemonLayerInstallsStartsPausesResumesStopsAndUninst
     CServiceInstallation installation;
     QString error;
     ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
-    CFileTransferAgentConfiguration configuration = Configuration(installation.Path(QStringLiteral("transfer")), DeadPort(), false);
+    CFileTransferAgentConfiguration configuration = Configuration(installation.Path(QStringLiteral("transfer")),
+                                                                  DeadPort(), false);
     MakeFolders(configuration);
     ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
     const QProcessEnvironment environment = installation.Environment();

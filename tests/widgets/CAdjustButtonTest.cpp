@@ -66,19 +66,18 @@ TEST(CAdjustButtonTest, StateFollowsTheFlagsWithTheEnabledTestFirst)
     const QColor sunkenFace = Blend(QColor(233, 231, 240, 204), 1.0);
     const SStateCase cases[] = {
         {"enabled", true, false, false, kOutline, kOuterCorner, EnabledFaceAt(4), QColor(176, 190, 213)},
-        {"disabled", false, false, false, disabledOutline, disabledCorner,
-         disabledFace, Blend(QColor(211, 211, 211), 0.8, disabledFace)},
-        {"disabled and pressed", false, true, false, disabledOutline,
-         disabledCorner, disabledFace, Blend(QColor(211, 211, 211), 0.8, disabledFace)},
-        {"disabled and selected", false, false, true, disabledOutline,
-         disabledCorner, disabledFace, Blend(QColor(211, 211, 211), 0.8, disabledFace)},
+        {"disabled", false, false, false, disabledOutline, disabledCorner, disabledFace,
+         Blend(QColor(211, 211, 211), 0.8, disabledFace)},
+        {"disabled and pressed", false, true, false, disabledOutline, disabledCorner, disabledFace,
+         Blend(QColor(211, 211, 211), 0.8, disabledFace)},
+        {"disabled and selected", false, false, true, disabledOutline, disabledCorner, disabledFace,
+         Blend(QColor(211, 211, 211), 0.8, disabledFace)},
         {"sunken", true, true, false, Blend(kOutline, 0.8), sunkenCorner, sunkenFace,
          Blend(QColor(173, 190, 212), 0.8, sunkenFace)},
         {"sunken and selected", true, true, true, Blend(kOutline, 0.8), sunkenCorner, sunkenFace,
          Blend(QColor(173, 190, 212), 0.8, sunkenFace)},
     };
-    for (const SStateCase& c : cases)
-    {
+    for (const SStateCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         CSelectableAdjustButton button;
         button.setEnabled(c.bEnabled);
@@ -88,13 +87,11 @@ TEST(CAdjustButtonTest, StateFollowsTheFlagsWithTheEnabledTestFirst)
         SaveScreenshot(image, QStringLiteral("CAdjustButton_%1").arg(QString::fromLatin1(c.pszName).replace(' ', '_')));
 
         // The outermost ring is never painted.
-        for (int x = 0; x < kWidth; ++x)
-        {
+        for (int x = 0; x < kWidth; ++x) {
             EXPECT_TRUE(PixelIs(image, x, 0, Backdrop, 0));
             EXPECT_TRUE(PixelIs(image, x, kHeight - 1, Backdrop, 0));
         }
-        for (int y = 0; y < kHeight; ++y)
-        {
+        for (int y = 0; y < kHeight; ++y) {
             EXPECT_TRUE(PixelIs(image, 0, y, Backdrop, 0));
             EXPECT_TRUE(PixelIs(image, kWidth - 1, y, Backdrop, 0));
         }
@@ -164,8 +161,7 @@ TEST(CAdjustButtonTest, TextIsBlackCentredAndShowsTheMnemonic)
     int firstRow = kHeight, lastRow = -1;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
-            if (plainImage.pixel(x, y) != mnemonicImage.pixel(x, y))
-            {
+            if (plainImage.pixel(x, y) != mnemonicImage.pixel(x, y)) {
                 firstRow = std::min(firstRow, y);
                 lastRow = std::max(lastRow, y);
             }

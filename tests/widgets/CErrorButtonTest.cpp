@@ -25,8 +25,7 @@ struct LookCase
 }
 
 class CErrorButtonLookTest : public ::testing::TestWithParam<LookCase>
-{
-};
+{};
 
 TEST_P(CErrorButtonLookTest, PaintsFrameFaceAndSign)
 {
@@ -50,23 +49,21 @@ TEST_P(CErrorButtonLookTest, PaintsFrameFaceAndSign)
     for (const QPoint& corner : {QPoint(1, 1), QPoint(W - 2, 1), QPoint(1, H - 2), QPoint(W - 2, H - 2)})
         EXPECT_TRUE(PixelIs(image, corner.x(), corner.y(), look.faceCorner));
     // The sign, scaled into its area.
-    EXPECT_TRUE(ShowsImageAt(image, QString::fromLatin1(look.image), look.iconArea.topLeft(), 3,
-                             look.iconArea.size()));
+    EXPECT_TRUE(ShowsImageAt(image, QString::fromLatin1(look.image), look.iconArea.topLeft(), 3, look.iconArea.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Looks, CErrorButtonLookTest,
-    ::testing::Values(
-        LookCase{"default", true, false, QColor(255, 224, 119), QColor(190, 183, 132),
-                 QRect(QPoint(3, 1), QPoint(W - 4, H - 3)), ":/icon_h16w16_warning.png"},
-        LookCase{"pressed", true, true, QColor(21, 98, 173), QColor(39, 102, 167),
-                 QRect(QPoint(4, 2), QPoint(W - 5, H - 4)), ":/icon-warning-pressed.png"},
-        // The enabled flag plays no part: a disabled button shows the normal look ...
-        LookCase{"disabled", false, false, QColor(255, 224, 119), QColor(190, 183, 132),
-                 QRect(QPoint(3, 1), QPoint(W - 4, H - 3)), ":/icon_h16w16_warning.png"},
-        // ... and the pressed one while held down.
-        LookCase{"disabled-pressed", false, true, QColor(21, 98, 173), QColor(39, 102, 167),
-                 QRect(QPoint(4, 2), QPoint(W - 5, H - 4)), ":/icon-warning-pressed.png"}),
+    ::testing::Values(LookCase{"default", true, false, QColor(255, 224, 119), QColor(190, 183, 132),
+                               QRect(QPoint(3, 1), QPoint(W - 4, H - 3)), ":/icon_h16w16_warning.png"},
+                      LookCase{"pressed", true, true, QColor(21, 98, 173), QColor(39, 102, 167),
+                               QRect(QPoint(4, 2), QPoint(W - 5, H - 4)), ":/icon-warning-pressed.png"},
+                      // The enabled flag plays no part: a disabled button shows the normal look ...
+                      LookCase{"disabled", false, false, QColor(255, 224, 119), QColor(190, 183, 132),
+                               QRect(QPoint(3, 1), QPoint(W - 4, H - 3)), ":/icon_h16w16_warning.png"},
+                      // ... and the pressed one while held down.
+                      LookCase{"disabled-pressed", false, true, QColor(21, 98, 173), QColor(39, 102, 167),
+                               QRect(QPoint(4, 2), QPoint(W - 5, H - 4)), ":/icon-warning-pressed.png"}),
     CaseName<::testing::TestParamInfo<LookCase>>);
 
 TEST(CErrorButtonTest, TextIsNeverDrawn)

@@ -1,6 +1,6 @@
-#include "ZELGUIControls/CBackGroundWidget.h"
 #include "ZELGUIControls/CFooterButton.h"
 #include "RenderedWidget.h"
+#include "ZELGUIControls/CBackGroundWidget.h"
 
 #include <QApplication>
 #include <QLinearGradient>
@@ -60,8 +60,7 @@ TEST(CFooterButtonTest, PressedOrCheckedButtonShowsTheSunkenFace)
     CFooterButton checked;
     checked.setCheckable(true);
     checked.setChecked(true);
-    for (CFooterButton* pButton : {&pressed, &checked})
-    {
+    for (CFooterButton* pButton : {&pressed, &checked}) {
         const QImage image = Render(*pButton);
         ExpectFrame(image, kFrameLine, kFrameCorner);
         EXPECT_TRUE(PixelIs(image, 3, 3, kBottom));
@@ -94,14 +93,15 @@ TEST(CFooterButtonTest, ArrowsSitAtTheirEnds)
         QList<QPoint> beside;
     };
     const SCase cases[] = {
-        {FooterButtonArrowRight, {QPoint(64, 8), QPoint(64, 16), QPoint(68, 12), QPoint(66, 12)},
+        {FooterButtonArrowRight,
+         {QPoint(64, 8), QPoint(64, 16), QPoint(68, 12), QPoint(66, 12)},
          {QPoint(63, 12), QPoint(69, 12), QPoint(64, 7), QPoint(64, 17), QPoint(11, 12)}},
-        {FooterButtonArrowLeft, {QPoint(13, 8), QPoint(13, 15), QPoint(9, 12), QPoint(11, 12)},
+        {FooterButtonArrowLeft,
+         {QPoint(13, 8), QPoint(13, 15), QPoint(9, 12), QPoint(11, 12)},
          {QPoint(8, 12), QPoint(14, 12), QPoint(13, 7), QPoint(13, 17), QPoint(66, 12)}},
         {FooterButtonNoArrow, {}, {QPoint(66, 12), QPoint(11, 12)}},
     };
-    for (const SCase& c : cases)
-    {
+    for (const SCase& c : cases) {
         CFooterButton button;
         button.SetButtonType(c.type);
         EXPECT_EQ(button.GetButtonType(), c.type);
@@ -110,7 +110,8 @@ TEST(CFooterButtonTest, ArrowsSitAtTheirEnds)
         for (const QPoint& p : c.arrow)
             EXPECT_TRUE(PixelIs(image, p.x(), p.y(), kWhite)) << int(c.type) << ": " << p.x() << ", " << p.y();
         for (const QPoint& p : c.beside)
-            EXPECT_TRUE(PixelIs(image, p.x(), p.y(), FaceAt(p.y()), 3)) << int(c.type) << ": " << p.x() << ", " << p.y();
+            EXPECT_TRUE(PixelIs(image, p.x(), p.y(), FaceAt(p.y()), 3))
+                << int(c.type) << ": " << p.x() << ", " << p.y();
     }
 }
 
@@ -123,8 +124,7 @@ TEST(CFooterButtonTest, TextIsBoldWhiteAndCentred)
     int left = 79, right = -1, white = 0;
     for (int y = 2; y < 22; ++y)
         for (int x = 20; x < 70; ++x)
-            if (image.pixelColor(x, y).red() > 240 && image.pixelColor(x, y).blue() > 240)
-            {
+            if (image.pixelColor(x, y).red() > 240 && image.pixelColor(x, y).blue() > 240) {
                 ++white;
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -135,11 +135,16 @@ TEST(CFooterButtonTest, TextIsBoldWhiteAndCentred)
 
 TEST(CFooterButtonTest, SizeIsFixedByTheSizeSetting)
 {
-    const struct { int value; QSize size; } cases[] = {
-        {FooterButtonWide, QSize(121, 25)}, {FooterButtonNormal, QSize(79, 25)}, {7, QSize(79, 25)}, {-1, QSize(79, 25)}};
-    CFooterButton button;
-    for (const auto& c : cases)
+    const struct
     {
+        int value;
+        QSize size;
+    } cases[] = {{FooterButtonWide, QSize(121, 25)},
+                 {FooterButtonNormal, QSize(79, 25)},
+                 {7, QSize(79, 25)},
+                 {-1, QSize(79, 25)}};
+    CFooterButton button;
+    for (const auto& c : cases) {
         button.SetButtonSize(EFooterButtonSize(c.value));
         EXPECT_EQ(int(button.GetButtonSize()), c.value);
         EXPECT_EQ(button.size(), c.size) << c.value;

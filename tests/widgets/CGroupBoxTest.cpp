@@ -1,6 +1,6 @@
+#include "RenderedWidget.h"
 #include "ZELGUIControls/CDheaderWhite.h"
 #include "ZELGUIControls/CGBToplevel.h"
-#include "RenderedWidget.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -35,6 +35,7 @@ TEST(CGBToplevelTest, FramedBoxDrawsTheRoundedGreyFrameBelowTheTitleBand)
     SaveScreenshot(image, QStringLiteral("CGBToplevel_framed"));
     // The frame's rectangle is (0, 0)-(198, 98); the last column and row stay unpainted.
     const QColor dark(153, 153, 153), middle(155, 155, 155), edge(183, 183, 183), light(209, 209, 209);
+    // clang-format off
     ExpectPixels(image, {
                             {3, 18, dark},    {100, 18, dark},  {195, 18, dark},  {100, 98, dark},
                             {0, 21, dark},    {0, 95, dark},    {198, 50, dark},  {198, 21, dark},
@@ -46,6 +47,7 @@ TEST(CGBToplevelTest, FramedBoxDrawsTheRoundedGreyFrameBelowTheTitleBand)
                             {0, 18, kWhite},  {198, 98, kWhite}, {100, 50, kWhite},
                             {199, 50, Backdrop}, {100, 99, Backdrop}, {150, 10, Backdrop},
                         });
+    // clang-format on
     // The title: bold dark ink in the band, starting at the left margin.
     EXPECT_GT(InkPixels(image, QRect(5, 0, 190, 18)), 30);
     EXPECT_EQ(InkPixels(image, QRect(0, 0, 5, 18)), 0);
@@ -61,8 +63,10 @@ TEST(CGBToplevelTest, DisplayModeDropsTheFrameAndFillsGrey)
     const QImage image = Render(box);
     SaveScreenshot(image, QStringLiteral("CGBToplevel_displaymode"));
     const QColor grey(227, 227, 227);
+    // clang-format off
     ExpectPixels(image, {{0, 18, grey}, {100, 18, grey}, {0, 50, grey}, {198, 98, grey}, {1, 19, grey},
                          {199, 50, Backdrop}, {100, 99, Backdrop}, {100, 17, Backdrop}});
+    // clang-format on
     EXPECT_GT(InkPixels(image, QRect(5, 0, 190, 18)), 10) << "the title is still drawn";
 }
 
@@ -103,6 +107,7 @@ TEST(CDheaderWhiteTest, PanelMatchesTheWorkedExample)
     SaveScreenshot(image, QStringLiteral("CDheaderWhite"));
     const QColor line(115, 115, 115), inner(131, 131, 131), second(191, 191, 191), third(117, 117, 117),
         light(217, 217, 217), rule(179, 179, 179);
+    // clang-format off
     ExpectPixels(image, {
                             // frame lines on columns 0 and 198 and rows 0 and 98
                             {4, 0, line},      {194, 0, line},    {100, 98, line},   {0, 50, line},
@@ -118,6 +123,7 @@ TEST(CDheaderWhiteTest, PanelMatchesTheWorkedExample)
                             {100, 69, light},  {1, 69, light},    {197, 69, light},  {100, 70, kWhite},
                             {199, 50, Backdrop}, {100, 99, Backdrop},
                         });
+    // clang-format on
     // The title's baseline is at (12, 15): black ink above it, none below it in the header.
     EXPECT_GT(InkPixels(image, QRect(12, 4, 120, 12), 40), 20);
     EXPECT_EQ(InkPixels(image, QRect(0, 17, 200, 5), 40), 0);
@@ -132,8 +138,10 @@ TEST(CDheaderWhiteTest, FillColourRecoloursHeaderAndBodyButNotTheRule)
     box.SetVerticalBarDepth(10);
     const QImage image = Render(box);
     const QColor fill(200, 220, 240);
+    // clang-format off
     ExpectPixels(image, {{50, 10, fill}, {50, 50, fill}, {4, 1, fill}, {2, 2, fill}, {50, 22, QColor(179, 179, 179)},
                          {50, 68, fill}});
+    // clang-format on
     EXPECT_FALSE(box.IsFrameDecorationRequired()) << "no footer rule by default";
 }
 

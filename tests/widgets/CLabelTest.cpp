@@ -1,6 +1,6 @@
+#include "ZELGUIControls/CLabel.h"
 #include "ZELGUIControls/CBorderedLabel.h"
 #include "ZELGUIControls/CHeaderLabel.h"
-#include "ZELGUIControls/CLabel.h"
 
 #include "RenderedWidget.h"
 
@@ -49,8 +49,7 @@ struct MarginCase
 };
 
 class CLabelPlacementTest : public ::testing::TestWithParam<MarginCase>
-{
-};
+{};
 
 TEST_P(CLabelPlacementTest, DrawsTheTextAtTheComputedPoint)
 {
@@ -70,17 +69,16 @@ TEST_P(CLabelPlacementTest, DrawsTheTextAtTheComputedPoint)
               ExpectedText(label.size(), c.origin, LabelFont, label.palette().color(QPalette::WindowText)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Margins, CLabelPlacementTest,
-    ::testing::Values(
-        // All zero: the left edge, baseline on the middle row (19 / 2 = 9).
-        MarginCase{0, 0, 0, 0, 0, 0, 0, 0, QPoint(0, 9)},
-        // The worked example: left padding 4 and top margin 2.
-        MarginCase{0, 0, 2, 0, 4, 0, 0, 0, QPoint(4, 7)},
-        // Margins and paddings of a side add up; right and top move the text the other way.
-        MarginCase{6, 2, 1, 3, 5, 1, 2, 4, QPoint(8, 13)},
-        // Negative values are taken as they are.
-        MarginCase{-3, 0, -4, 0, 0, -2, 0, 0, QPoint(-1, 13)}));
+INSTANTIATE_TEST_SUITE_P(Margins, CLabelPlacementTest,
+                         ::testing::Values(
+                             // All zero: the left edge, baseline on the middle row (19 / 2 = 9).
+                             MarginCase{0, 0, 0, 0, 0, 0, 0, 0, QPoint(0, 9)},
+                             // The worked example: left padding 4 and top margin 2.
+                             MarginCase{0, 0, 2, 0, 4, 0, 0, 0, QPoint(4, 7)},
+                             // Margins and paddings of a side add up; right and top move the text the other way.
+                             MarginCase{6, 2, 1, 3, 5, 1, 2, 4, QPoint(8, 13)},
+                             // Negative values are taken as they are.
+                             MarginCase{-3, 0, -4, 0, 0, -2, 0, 0, QPoint(-1, 13)}));
 
 TEST(CLabelTest, EveryGetterReturnsWhatItsSetterStored)
 {
@@ -127,8 +125,8 @@ TEST(CLabelTest, OwnFontIsArialEightAndReplaceableWithoutTouchingTheWidgetFont)
     label.setText(Sample);
     QFont expected = large;
     expected.setItalic(true);
-    EXPECT_EQ(Render(label), ExpectedText(label.size(), QPoint(0, 14), expected,
-                                          label.palette().color(QPalette::WindowText)));
+    EXPECT_EQ(Render(label),
+              ExpectedText(label.size(), QPoint(0, 14), expected, label.palette().color(QPalette::WindowText)));
 }
 
 TEST(CLabelTest, PartialPaintPlacesTheTextRelativeToThePaintedArea)

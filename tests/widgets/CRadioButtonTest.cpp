@@ -3,8 +3,8 @@
 #include "RenderedWidget.h"
 
 #include <QPainter>
-#include <QStyleOption>
 #include <QPointer>
+#include <QStyleOption>
 
 using namespace RenderedWidget;
 

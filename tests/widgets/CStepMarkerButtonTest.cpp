@@ -17,7 +17,7 @@ struct MarkerCase
 {
     const char* name;
     StepMarkerStates eState;
-    QColor face;     // the state's image
+    QColor face; // the state's image
     QColor text;
     bool bArialText; // Arial 11 pixels (else the button's own font)
 };
@@ -31,8 +31,7 @@ void Prepare(CStepMarkerButton& marker, StepMarkerStates eState)
 }
 
 class CStepMarkerButtonLookTest : public ::testing::TestWithParam<MarkerCase>
-{
-};
+{};
 
 TEST_P(CStepMarkerButtonLookTest, PaintsItsImageShiftedWithTheNameOverIt)
 {
@@ -59,16 +58,12 @@ TEST_P(CStepMarkerButtonLookTest, PaintsItsImageShiftedWithTheNameOverIt)
 
 INSTANTIATE_TEST_SUITE_P(
     States, CStepMarkerButtonLookTest,
-    ::testing::Values(MarkerCase{"current-valid", StepMarkerCurrentValid, QColor(0x88, 0x88, 0x88),
-                                 QColor(255, 255, 255), true},
-                      MarkerCase{"current-invalid", StepMarkerCurrentInvalid, QColor(0xff, 0xf2, 0xc6),
-                                 QColor(11, 11, 11), false},
-                      MarkerCase{"inactive", StepMarkerInactive, QColor(0xe6, 0xe6, 0xe6), QColor(112, 112, 112),
-                                 true},
-                      MarkerCase{"active-valid", StepMarkerActiveValid, QColor(0xbf, 0xbf, 0xbf),
-                                 QColor(64, 64, 64), true},
-                      MarkerCase{"active-invalid", StepMarkerActiveInvalid, QColor(0xff, 0xf2, 0xc6),
-                                 QColor(64, 64, 64), false}),
+    ::testing::Values(
+        MarkerCase{"current-valid", StepMarkerCurrentValid, QColor(0x88, 0x88, 0x88), QColor(255, 255, 255), true},
+        MarkerCase{"current-invalid", StepMarkerCurrentInvalid, QColor(0xff, 0xf2, 0xc6), QColor(11, 11, 11), false},
+        MarkerCase{"inactive", StepMarkerInactive, QColor(0xe6, 0xe6, 0xe6), QColor(112, 112, 112), true},
+        MarkerCase{"active-valid", StepMarkerActiveValid, QColor(0xbf, 0xbf, 0xbf), QColor(64, 64, 64), true},
+        MarkerCase{"active-invalid", StepMarkerActiveInvalid, QColor(0xff, 0xf2, 0xc6), QColor(64, 64, 64), false}),
     CaseName<::testing::TestParamInfo<MarkerCase>>);
 
 TEST_P(CStepMarkerButtonLookTest, NameFontIsArialElevenPixelsOrTheButtonsOwn)

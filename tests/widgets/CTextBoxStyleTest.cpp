@@ -26,15 +26,14 @@ struct TextBoxBarCase
 };
 
 class CTextBoxStyleGeometryTest : public ::testing::TestWithParam<TextBoxBarCase>
-{
-};
+{};
 
 TEST_P(CTextBoxStyleGeometryTest, SubControlRectangles)
 {
     const TextBoxBarCase& c = GetParam();
     CTextBoxStyle style;
-    const QStyleOptionSlider option =
-        VerticalBarOption(QSize(11, c.length), c.minimum, c.maximum, c.pageStep, c.position);
+    const QStyleOptionSlider option = VerticalBarOption(QSize(11, c.length), c.minimum, c.maximum, c.pageStep,
+                                                        c.position);
     EXPECT_EQ(style.subControlRect(QStyle::CC_ScrollBar, &option, c.subControl, nullptr), c.expected);
 }
 
@@ -67,8 +66,7 @@ TEST(CTextBoxStyleTest, SliderNeverShorterThanTheBaseMinimum)
               std::min(minimum, 60));
     // A range beyond 0x3FFFFFFF takes the minimum as well.
     const QStyleOptionSlider huge = VerticalBarOption(QSize(11, 300), -0x40000000, 0x40000000, 0x7FFFFFFF, 0);
-    EXPECT_EQ(style.subControlRect(QStyle::CC_ScrollBar, &huge, QStyle::SC_ScrollBarSlider, nullptr).height(),
-              minimum);
+    EXPECT_EQ(style.subControlRect(QStyle::CC_ScrollBar, &huge, QStyle::SC_ScrollBarSlider, nullptr).height(), minimum);
 }
 
 TEST(CTextBoxStyleTest, MetricsAreElevenPixelBarsAndOtherwiseTheBaseStyles)
@@ -123,7 +121,7 @@ struct Bar
 bool ShowsArrows(const QImage& image)
 {
     return ShowsImageAt(image, QStringLiteral(":/scrollbar-up-arrow-enabled-676767.png"), QPoint(2, 7))
-        && ShowsImageAt(image, QStringLiteral(":/scrollbar-down-arrow-enabled-676767.png"), QPoint(2, 137));
+           && ShowsImageAt(image, QStringLiteral(":/scrollbar-down-arrow-enabled-676767.png"), QPoint(2, 137));
 }
 }
 

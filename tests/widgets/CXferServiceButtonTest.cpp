@@ -34,8 +34,7 @@ QImage RenderButton(const ServiceCase& c, bool bEnabled = true)
 }
 
 class CXferServiceButtonLookTest : public ::testing::TestWithParam<ServiceCase>
-{
-};
+{};
 
 TEST_P(CXferServiceButtonLookTest, PaintsTheStateLook)
 {
@@ -77,23 +76,22 @@ TEST_P(CXferServiceButtonLookTest, PaintsTheStateLook)
 
 INSTANTIATE_TEST_SUITE_P(
     States, CXferServiceButtonLookTest,
-    ::testing::Values(
-        ServiceCase{"start", XferServiceStart, false, QColor(17, 57, 1), 1.0, QColor(105, 195, 70),
-                    QColor(37, 123, 3), QColor(255, 255, 255), "Start"},
-        ServiceCase{"start-pressed", XferServiceStart, true, QColor(17, 57, 1), 1.0, QColor(38, 123, 4),
-                    QColor(38, 123, 4), QColor(255, 255, 255), "Start"},
-        ServiceCase{"stop", XferServiceStop, false, QColor(38, 38, 38), 1.0, QColor(191, 0, 51),
-                    QColor(122, 1, 33), QColor(255, 255, 255), "Stop"},
-        ServiceCase{"stop-pressed", XferServiceStop, true, QColor(38, 38, 38), 1.0, QColor(99, 1, 27),
-                    QColor(99, 1, 27), QColor(255, 255, 255), "Stop"},
-        ServiceCase{"deactivated", XferServiceDeactivated, false, QColor(153, 153, 153), 0.7, QColor(),
-                    QColor(), QColor(153, 153, 153), "Restart"},
-        ServiceCase{"deactivated-pressed", XferServiceDeactivated, true, QColor(153, 153, 153), 0.7, QColor(),
-                    QColor(), QColor(153, 153, 153), "Restart"},
-        ServiceCase{"restart", XferServiceRestart, false, QColor(115, 115, 115), 1.0, QColor(242, 242, 242),
-                    QColor(217, 217, 217), QColor(0, 0, 0), "Restart"},
-        ServiceCase{"restart-pressed", XferServiceRestart, true, QColor(115, 115, 115), 1.0,
-                    QColor(204, 204, 204), QColor(204, 204, 204), QColor(0, 0, 0), "Restart"}),
+    ::testing::Values(ServiceCase{"start", XferServiceStart, false, QColor(17, 57, 1), 1.0, QColor(105, 195, 70),
+                                  QColor(37, 123, 3), QColor(255, 255, 255), "Start"},
+                      ServiceCase{"start-pressed", XferServiceStart, true, QColor(17, 57, 1), 1.0, QColor(38, 123, 4),
+                                  QColor(38, 123, 4), QColor(255, 255, 255), "Start"},
+                      ServiceCase{"stop", XferServiceStop, false, QColor(38, 38, 38), 1.0, QColor(191, 0, 51),
+                                  QColor(122, 1, 33), QColor(255, 255, 255), "Stop"},
+                      ServiceCase{"stop-pressed", XferServiceStop, true, QColor(38, 38, 38), 1.0, QColor(99, 1, 27),
+                                  QColor(99, 1, 27), QColor(255, 255, 255), "Stop"},
+                      ServiceCase{"deactivated", XferServiceDeactivated, false, QColor(153, 153, 153), 0.7, QColor(),
+                                  QColor(), QColor(153, 153, 153), "Restart"},
+                      ServiceCase{"deactivated-pressed", XferServiceDeactivated, true, QColor(153, 153, 153), 0.7,
+                                  QColor(), QColor(), QColor(153, 153, 153), "Restart"},
+                      ServiceCase{"restart", XferServiceRestart, false, QColor(115, 115, 115), 1.0,
+                                  QColor(242, 242, 242), QColor(217, 217, 217), QColor(0, 0, 0), "Restart"},
+                      ServiceCase{"restart-pressed", XferServiceRestart, true, QColor(115, 115, 115), 1.0,
+                                  QColor(204, 204, 204), QColor(204, 204, 204), QColor(0, 0, 0), "Restart"}),
     CaseName<::testing::TestParamInfo<ServiceCase>>);
 
 TEST(CXferServiceButtonTest, StartsInStateStart)

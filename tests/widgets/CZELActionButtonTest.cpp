@@ -42,8 +42,7 @@ TEST(CZELActionButtonTest, StatesPaintTheirOutlineAndFace)
         {"disabled", false, false, Blend(QColor(171, 175, 178), 0.8), false, Backdrop},
         {"disabled_pressed", false, true, Blend(QColor(171, 175, 178), 0.8), false, Backdrop},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         CZELActionButton button;
         button.setEnabled(c.bEnabled);

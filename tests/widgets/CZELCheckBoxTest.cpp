@@ -1,6 +1,6 @@
 #include "ZELGUIControls/CZELCheckBox.h"
-#include "ZELGUIControls/CZELCheckBoxStyle.h"
 #include "RenderedWidget.h"
+#include "ZELGUIControls/CZELCheckBoxStyle.h"
 
 #include <QPainter>
 #include <QStyleFactory>
@@ -43,8 +43,7 @@ TEST(CZELCheckBoxTest, ItemTextGetsOnePixelMoreOnBothSides)
     const QString text = QStringLiteral("Date created");
     QPalette palette;
     palette.setColor(QPalette::WindowText, Qt::black);
-    for (const int flags : {int(Qt::AlignLeft | Qt::AlignVCenter), int(Qt::AlignRight | Qt::AlignVCenter)})
-    {
+    for (const int flags : {int(Qt::AlignLeft | Qt::AlignVCenter), int(Qt::AlignRight | Qt::AlignVCenter)}) {
         QImage ours(120, 20, QImage::Format_RGB32);
         QImage widened(120, 20, QImage::Format_RGB32);
         ours.fill(Qt::white);
@@ -71,12 +70,10 @@ TEST(CZELCheckBoxTest, MnemonicIsAlwaysUnderlined)
     const QImage mnemonicImage = Render(mnemonic, Qt::white);
     SaveScreenshot(mnemonicImage, QStringLiteral("CZELCheckBox"));
     int firstRow = 100, lastRow = -1, columns = 0;
-    for (int x = 0; x < 140; ++x)
-    {
+    for (int x = 0; x < 140; ++x) {
         bool bColumnDiffers = false;
         for (int y = 0; y < 20; ++y)
-            if (plainImage.pixel(x, y) != mnemonicImage.pixel(x, y))
-            {
+            if (plainImage.pixel(x, y) != mnemonicImage.pixel(x, y)) {
                 firstRow = std::min(firstRow, y);
                 lastRow = std::max(lastRow, y);
                 bColumnDiffers = true;

@@ -110,7 +110,7 @@ TEST(CZELComboBoxTest, InvalidComboIsYellowWhetherEnabledOrNot)
         EXPECT_FALSE(c.pCombo->IsComboValid());
         const QImage image = Render(*c.pCombo);
         SaveScreenshot(Snapshot(*c.pCombo), bEnabled ? QStringLiteral("CZELComboBox-invalid")
-                                       : QStringLiteral("CZELComboBox-invalid-disabled"));
+                                                     : QStringLiteral("CZELComboBox-invalid-disabled"));
 
         EXPECT_TRUE(PixelIs(image, 10, 1, Outline));
         EXPECT_TRUE(PixelIs(image, 0, 1, QColor(157, 175, 200)));

@@ -108,8 +108,7 @@ struct AlignmentCase
 };
 
 class CZELGDPllusSelectedCellTest : public ::testing::TestWithParam<int>
-{
-};
+{};
 
 TEST_P(CZELGDPllusSelectedCellTest, SelectedCellIsLightBlueWithDarkBlueText)
 {
@@ -144,7 +143,8 @@ TEST(CZELGDPllusTableViewQItemDelegateTest, SetSelectedColoursApplyAtTheNextPain
     delegate.SetSelectedCellBackGroundBrush(QBrush(QColor(20, 120, 40)));
     delegate.SetSelectedCellForeGroundColor(QColor(250, 250, 0));
     Cell cell;
-    EXPECT_EQ(PaintCell(delegate, cell, Selected), ExpectedCell(QColor(20, 120, 40), QColor(250, 250, 0), cell.text, 0));
+    EXPECT_EQ(PaintCell(delegate, cell, Selected),
+              ExpectedCell(QColor(20, 120, 40), QColor(250, 250, 0), cell.text, 0));
 }
 
 TEST(CZELGDPllusTableViewQItemDelegateTest, ForegroundRoleOnlyCountsWithTheFlagOff)
@@ -199,8 +199,7 @@ struct CheckCase
 };
 
 class CZELGDPllusCheckBoxTest : public ::testing::TestWithParam<CheckCase>
-{
-};
+{};
 
 TEST_P(CZELGDPllusCheckBoxTest, CheckBoxColumnDrawsTheBox)
 {

@@ -131,8 +131,7 @@ struct FrameCase
 };
 
 class TableFrameStyleTest : public ::testing::TestWithParam<FrameCase>
-{
-};
+{};
 
 TEST_P(TableFrameStyleTest, DrawsTheFrameOnlyForFrameOptions)
 {
@@ -165,8 +164,7 @@ struct BranchCase
 };
 
 class CZELGDPllusTableViewStyleBranchTest : public ::testing::TestWithParam<BranchCase>
-{
-};
+{};
 
 TEST_P(CZELGDPllusTableViewStyleBranchTest, DrawsTheIndicatorImageOnWhite)
 {
@@ -188,15 +186,15 @@ TEST_P(CZELGDPllusTableViewStyleBranchTest, DrawsTheIndicatorImageOnWhite)
 
 INSTANTIATE_TEST_SUITE_P(
     States, CZELGDPllusTableViewStyleBranchTest,
-    ::testing::Values(
-        BranchCase{"leaf", QStyle::State_None, nullptr, {}},
-        BranchCase{"leaf_hovered", QStyle::State_MouseOver | QStyle::State_Open, nullptr, {}},
-        BranchCase{"closed", QStyle::State_Children, ":/TreeViewIndicatorClosed.png", QPoint(7, 3)},
-        BranchCase{"closed_hovered", QStyle::State_Children | QStyle::State_MouseOver,
-                   ":/TreeViewIndicatorClosedMouseOver.png", QPoint(5, 3)},
-        BranchCase{"open", QStyle::State_Children | QStyle::State_Open, ":/TreeViewIndicatorOpen.png", QPoint(8, 5)},
-        BranchCase{"open_hovered", QStyle::State_Children | QStyle::State_Open | QStyle::State_MouseOver,
-                   ":/TreeViewIndicatorOpenMouseOver.png", QPoint(7, 3)}),
+    ::testing::Values(BranchCase{"leaf", QStyle::State_None, nullptr, {}},
+                      BranchCase{"leaf_hovered", QStyle::State_MouseOver | QStyle::State_Open, nullptr, {}},
+                      BranchCase{"closed", QStyle::State_Children, ":/TreeViewIndicatorClosed.png", QPoint(7, 3)},
+                      BranchCase{"closed_hovered", QStyle::State_Children | QStyle::State_MouseOver,
+                                 ":/TreeViewIndicatorClosedMouseOver.png", QPoint(5, 3)},
+                      BranchCase{"open", QStyle::State_Children | QStyle::State_Open, ":/TreeViewIndicatorOpen.png",
+                                 QPoint(8, 5)},
+                      BranchCase{"open_hovered", QStyle::State_Children | QStyle::State_Open | QStyle::State_MouseOver,
+                                 ":/TreeViewIndicatorOpenMouseOver.png", QPoint(7, 3)}),
     [](const ::testing::TestParamInfo<BranchCase>& info) { return std::string(info.param.name); });
 
 TEST(CZELGDPllusTableViewStyleTest, TreeViewShowsTheBranchImages)

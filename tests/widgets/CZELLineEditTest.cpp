@@ -1,6 +1,6 @@
 #include "ZELGUIControls/CZELLineEdit.h"
-#include "ZELGUIControls/CZELLineEditStyle.h"
 #include "RenderedWidget.h"
+#include "ZELGUIControls/CZELLineEditStyle.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -56,8 +56,7 @@ TEST(CZELLineEditTest, FaceFollowsValidityReadOnlyAndEnabled)
         {false, false, false, QColor(235, 235, 235), QColor(179, 179, 179), QColor(179, 179, 179)},
         {false, true, false, QColor(235, 235, 235), QColor(179, 179, 179), QColor(179, 179, 179)},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "valid " << c.bValid << " read-only " << c.bReadOnly << " enabled "
                                         << c.bEnabled);
         QWidget parent;

@@ -1,6 +1,6 @@
-#include "ZELGUIControls/CAdjustButton.h"
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "RenderedWidget.h"
+#include "ZELGUIControls/CAdjustButton.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -56,12 +56,11 @@ SSeen Inspect(CZELMessageBox& box)
     seen.icon = box.icon();
     auto* pButtonBox = box.findChild<QDialogButtonBox*>();
     QRect buttonsArea;
-    for (QAbstractButton* pButton : pButtonBox->buttons())
-    {
+    for (QAbstractButton* pButton : pButtonBox->buttons()) {
         seen.buttons << pButton->text();
         seen.bAllAdjustButtons = seen.bAllAdjustButtons && qobject_cast<CAdjustButton*>(pButton) != nullptr;
-        seen.bAllFixedSize = seen.bAllFixedSize && pButton->size() == QSize(82, 27) &&
-                             pButton->minimumSize() == QSize(82, 27) && pButton->maximumSize() == QSize(82, 27);
+        seen.bAllFixedSize = seen.bAllFixedSize && pButton->size() == QSize(82, 27)
+                             && pButton->minimumSize() == QSize(82, 27) && pButton->maximumSize() == QSize(82, 27);
         buttonsArea |= pButton->geometry();
     }
     if (box.defaultButton())
@@ -69,8 +68,8 @@ SSeen Inspect(CZELMessageBox& box)
     if (auto* pFocus = qobject_cast<QAbstractButton*>(box.focusWidget()))
         seen.focusButton = pFocus->text();
     seen.nSpacing = pButtonBox->layout()->spacing();
-    seen.bCentred = pButtonBox->centerButtons() &&
-                    std::abs(buttonsArea.center().x() - pButtonBox->rect().center().x()) <= 2;
+    seen.bCentred = pButtonBox->centerButtons()
+                    && std::abs(buttonsArea.center().x() - pButtonBox->rect().center().x()) <= 2;
     seen.window = box.palette().color(QPalette::Window);
     return seen;
 }
@@ -94,8 +93,8 @@ class CSameWordTranslator : public QTranslator
 public:
     QString translate(const char* pszContext, const char* pszSource, const char*, int) const override
     {
-        if (QByteArray(pszContext) == "CZELMessageBox" &&
-            (QByteArray(pszSource) == "Yes" || QByteArray(pszSource) == "OK"))
+        if (QByteArray(pszContext) == "CZELMessageBox"
+            && (QByteArray(pszSource) == "Yes" || QByteArray(pszSource) == "OK"))
             return QStringLiteral("Ja");
         return QString();
     }
@@ -121,8 +120,7 @@ TEST(CZELMessageBoxTest, TextIsCleanedOfCodeTagsAndWrittenEscapes)
         {"<b>not bold</b> & [x]", "<b>not bold</b> & [x]"},
         {"", ""},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SSeen seen;
         Ask(&CZELMessageBox::information, QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::Ok, &seen,
             QString::fromUtf8(c.pszInput));
@@ -143,9 +141,8 @@ TEST(CZELMessageBoxTest, MarkupIsShownAsItIsWritten)
 
 TEST(CZELMessageBoxTest, ButtonsDefaultsAndAnswers)
 {
-    const QMessageBox::StandardButton NoButton = QMessageBox::NoButton, Yes = QMessageBox::Yes,
-                                      No = QMessageBox::No, Ok = QMessageBox::Ok, Cancel = QMessageBox::Cancel,
-                                      Escape = QMessageBox::Escape;
+    const QMessageBox::StandardButton NoButton = QMessageBox::NoButton, Yes = QMessageBox::Yes, No = QMessageBox::No,
+                                      Ok = QMessageBox::Ok, Cancel = QMessageBox::Cancel, Escape = QMessageBox::Escape;
     const struct
     {
         const char* pszName;
@@ -164,30 +161,58 @@ TEST(CZELMessageBoxTest, ButtonsDefaultsAndAnswers)
         {"question yes/no escape", &CZELMessageBox::question, Yes | No, NoButton, Escape, {"No", "Yes"}, "Yes", No},
         {"question yes, default no", &CZELMessageBox::question, Yes, No, No, {"No", "Yes"}, "No", No},
         {"question ok/cancel", &CZELMessageBox::question, Ok | Cancel, NoButton, Ok, {"Cancel", "OK"}, "OK", Ok},
-        {"question ok/cancel answered cancel", &CZELMessageBox::question, Ok | Cancel, NoButton, Cancel,
-         {"Cancel", "OK"}, "OK", NoButton},
-        {"question ok/cancel escape", &CZELMessageBox::question, Ok | Cancel, NoButton, Escape, {"Cancel", "OK"}, "OK",
+        {"question ok/cancel answered cancel",
+         &CZELMessageBox::question,
+         Ok | Cancel,
+         NoButton,
+         Cancel,
+         {"Cancel", "OK"},
+         "OK",
          NoButton},
-        {"question yes/yes-to-all/no", &CZELMessageBox::question, Yes | QMessageBox::YesToAll | No, Yes,
-         QMessageBox::YesToAll, {"No", "Yes"}, "Yes", NoButton},
-        {"information yes/ok escape ignored", &CZELMessageBox::information, Yes | Ok, NoButton, Escape, {"OK", "Yes"},
-         "Yes", NoButton},
+        {"question ok/cancel escape",
+         &CZELMessageBox::question,
+         Ok | Cancel,
+         NoButton,
+         Escape,
+         {"Cancel", "OK"},
+         "OK",
+         NoButton},
+        {"question yes/yes-to-all/no",
+         &CZELMessageBox::question,
+         Yes | QMessageBox::YesToAll | No,
+         Yes,
+         QMessageBox::YesToAll,
+         {"No", "Yes"},
+         "Yes",
+         NoButton},
+        {"information yes/ok escape ignored",
+         &CZELMessageBox::information,
+         Yes | Ok,
+         NoButton,
+         Escape,
+         {"OK", "Yes"},
+         "Yes",
+         NoButton},
         {"critical ok, default cancel", &CZELMessageBox::critical, Ok, Cancel, Ok, {"Cancel", "OK"}, "Cancel", Ok},
-        {"critical save/ok", &CZELMessageBox::critical, QMessageBox::Save | Ok, QMessageBox::Save, Ok, {"OK"},
-         std::nullopt, Ok},
+        {"critical save/ok",
+         &CZELMessageBox::critical,
+         QMessageBox::Save | Ok,
+         QMessageBox::Save,
+         Ok,
+         {"OK"},
+         std::nullopt,
+         Ok},
         {"information no answer", &CZELMessageBox::information, Ok, NoButton, NoButton, {"OK"}, "OK", NoButton},
         {"warning no/cancel answered no", &CZELMessageBox::warning, No | Cancel, No, No, {"Cancel", "No"}, "No", No},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         SSeen seen;
         EXPECT_EQ(Ask(c.pStatic, c.buttons, c.defaultButton, c.answer, &seen), c.result);
         QStringList shown = seen.buttons;
         shown.sort();
         EXPECT_EQ(shown, c.shown);
-        if (c.defaultButtonText)
-        {
+        if (c.defaultButtonText) {
             EXPECT_EQ(seen.defaultButton, *c.defaultButtonText);
             EXPECT_EQ(seen.focusButton, *c.defaultButtonText);
         }
@@ -211,8 +236,7 @@ TEST(CZELMessageBoxTest, EachStaticShowsItsIconAndTitle)
         {&CZELMessageBox::warning, QMessageBox::Warning},
         {&CZELMessageBox::information, QMessageBox::Information},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SSeen seen;
         EXPECT_EQ(Ask(c.pStatic, QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::Ok, &seen), QMessageBox::Ok);
         EXPECT_EQ(seen.icon, c.icon);
@@ -225,12 +249,12 @@ TEST(CZELMessageBoxTest, ClickedButtonIsMappedByItselfNotByItsText)
     CSameWordTranslator translator;
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
     SSeen seen;
-    const QMessageBox::StandardButton result =
-        Ask(&CZELMessageBox::information, QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::Ok, &seen);
-    const QMessageBox::StandardButton yes =
-        Ask(&CZELMessageBox::question, QMessageBox::Yes | QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::Yes);
-    const QMessageBox::StandardButton ok =
-        Ask(&CZELMessageBox::question, QMessageBox::Yes | QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::Ok);
+    const QMessageBox::StandardButton result = Ask(&CZELMessageBox::information, QMessageBox::Ok, QMessageBox::NoButton,
+                                                   QMessageBox::Ok, &seen);
+    const QMessageBox::StandardButton yes = Ask(&CZELMessageBox::question, QMessageBox::Yes | QMessageBox::Ok,
+                                                QMessageBox::NoButton, QMessageBox::Yes);
+    const QMessageBox::StandardButton ok = Ask(&CZELMessageBox::question, QMessageBox::Yes | QMessageBox::Ok,
+                                               QMessageBox::NoButton, QMessageBox::Ok);
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("Ja")});
     EXPECT_EQ(result, QMessageBox::Ok);

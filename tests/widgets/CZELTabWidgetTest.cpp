@@ -53,8 +53,7 @@ struct TabSizeCase
 };
 
 class ZELTabStyleSizeTest : public ::testing::TestWithParam<TabSizeCase>
-{
-};
+{};
 
 TEST_P(ZELTabStyleSizeTest, TabsGrowByThePaddingAndAre24High)
 {
@@ -71,17 +70,17 @@ TEST_P(ZELTabStyleSizeTest, TabsGrowByThePaddingAndAre24High)
 
 INSTANTIATE_TEST_SUITE_P(Paddings, ZELTabStyleSizeTest,
                          ::testing::Values(TabSizeCase{0, false, 0}, TabSizeCase{10, false, 20},
-                                           TabSizeCase{0, true, 12}, TabSizeCase{3, true, 12},
-                                           TabSizeCase{6, true, 12}, TabSizeCase{8, true, 16}));
+                                           TabSizeCase{0, true, 12}, TabSizeCase{3, true, 12}, TabSizeCase{6, true, 12},
+                                           TabSizeCase{8, true, 16}));
 
 TEST(ZELTabStyleTest, MetricsOfTheTabBar)
 {
     TabStyle style;
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     const std::vector<std::pair<QStyle::PixelMetric, int>> fixed{
-        {QStyle::PM_TabBarTabOverlap, 1},         {QStyle::PM_TabBarBaseOverlap, 1},
-        {QStyle::PM_TabBarBaseHeight, 24},        {QStyle::PM_TabBarTabShiftHorizontal, 0},
-        {QStyle::PM_TabBarTabShiftVertical, 0},   {QStyle::PM_TabBarScrollButtonWidth, 16}};
+        {QStyle::PM_TabBarTabOverlap, 1},       {QStyle::PM_TabBarBaseOverlap, 1},
+        {QStyle::PM_TabBarBaseHeight, 24},      {QStyle::PM_TabBarTabShiftHorizontal, 0},
+        {QStyle::PM_TabBarTabShiftVertical, 0}, {QStyle::PM_TabBarScrollButtonWidth, 16}};
     for (const auto& [metric, value] : fixed)
         EXPECT_EQ(style.pixelMetric(metric), value) << metric;
     for (const auto metric : {QStyle::PM_TabBarTabHSpace, QStyle::PM_TabBarTabVSpace, QStyle::PM_ButtonMargin,
@@ -150,8 +149,7 @@ struct ScrollButtonCase
 };
 
 class ZELTabStyleScrollButtonTest : public ::testing::TestWithParam<ScrollButtonCase>
-{
-};
+{};
 
 TEST_P(ZELTabStyleScrollButtonTest, DrawsTheImageOfItsState)
 {
@@ -161,7 +159,7 @@ TEST_P(ZELTabStyleScrollButtonTest, DrawsTheImageOfItsState)
     option.rect = QRect(4, 2, 16, 24);
     option.arrowType = c.arrow;
     option.state = (c.bEnabled ? QStyle::State_Enabled : QStyle::State_None)
-        | (c.bSunken ? QStyle::State_Sunken : QStyle::State_None);
+                   | (c.bSunken ? QStyle::State_Sunken : QStyle::State_None);
     const QImage image = Paint(QSize(24, 28), [&](QPainter& painter) {
         style.drawComplexControl(QStyle::CC_ToolButton, &option, &painter, nullptr);
     });

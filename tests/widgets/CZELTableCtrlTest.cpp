@@ -23,7 +23,6 @@ using TableStyle = CZELTableCtrl::CZELTableCtrlStyle;
 const QColor LineGrey(179, 179, 179);
 const QColor BarBase(222, 222, 222);
 
-
 void ExpectRowHeights(const CZELTableCtrl& table, int rows)
 {
     ASSERT_EQ(table.rowCount(), rows);
@@ -128,8 +127,9 @@ TEST(CZELTableCtrlStyleTest, MetricsAreTheTablesOrTheBaseStyles)
 {
     TableStyle style;
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    const std::vector<std::pair<QStyle::PixelMetric, int>> fixed{
-        {QStyle::PM_ScrollBarExtent, 17}, {QStyle::PM_HeaderMarkSize, 5}, {QStyle::PM_DefaultFrameWidth, 2}};
+    const std::vector<std::pair<QStyle::PixelMetric, int>> fixed{{QStyle::PM_ScrollBarExtent, 17},
+                                                                 {QStyle::PM_HeaderMarkSize, 5},
+                                                                 {QStyle::PM_DefaultFrameWidth, 2}};
     for (const auto& [metric, value] : fixed)
         EXPECT_EQ(style.pixelMetric(metric), value) << metric;
     for (const auto metric : {QStyle::PM_HeaderMargin, QStyle::PM_ScrollBarSliderMin, QStyle::PM_SmallIconSize,
@@ -156,8 +156,7 @@ struct SectionCase
 };
 
 class CZELTableCtrlHeaderSectionTest : public ::testing::TestWithParam<SectionCase>
-{
-};
+{};
 
 TEST_P(CZELTableCtrlHeaderSectionTest, GradientAndSeparatorLines)
 {
@@ -173,23 +172,24 @@ TEST_P(CZELTableCtrlHeaderSectionTest, GradientAndSeparatorLines)
     EXPECT_EQ(PixelIs(image, 20, 23, LineGrey), c.bBottomLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sections, CZELTableCtrlHeaderSectionTest,
-    ::testing::Values(SectionCase{Qt::Horizontal, QStyleOptionHeader::Beginning, true, true},
-                      SectionCase{Qt::Horizontal, QStyleOptionHeader::Middle, true, true},
-                      SectionCase{Qt::Horizontal, QStyleOptionHeader::End, false, true},
-                      SectionCase{Qt::Horizontal, QStyleOptionHeader::OnlyOneSection, true, true},
-                      SectionCase{Qt::Vertical, QStyleOptionHeader::Middle, true, true},
-                      SectionCase{Qt::Vertical, QStyleOptionHeader::End, true, false},
-                      SectionCase{Qt::Vertical, QStyleOptionHeader::OnlyOneSection, true, true}));
+INSTANTIATE_TEST_SUITE_P(Sections, CZELTableCtrlHeaderSectionTest,
+                         ::testing::Values(SectionCase{Qt::Horizontal, QStyleOptionHeader::Beginning, true, true},
+                                           SectionCase{Qt::Horizontal, QStyleOptionHeader::Middle, true, true},
+                                           SectionCase{Qt::Horizontal, QStyleOptionHeader::End, false, true},
+                                           SectionCase{Qt::Horizontal, QStyleOptionHeader::OnlyOneSection, true, true},
+                                           SectionCase{Qt::Vertical, QStyleOptionHeader::Middle, true, true},
+                                           SectionCase{Qt::Vertical, QStyleOptionHeader::End, true, false},
+                                           SectionCase{Qt::Vertical, QStyleOptionHeader::OnlyOneSection, true, true}));
 
 TEST(CZELTableCtrlStyleTest, SortIndicatorShowsTheMirroredArrowCentredAtTheTop)
 {
     TableStyle style;
     const QString up = QStringLiteral(":/HeaderView-up-arrow-595959.png");
     const QString down = QStringLiteral(":/HeaderView-down-arrow-595959.png");
-    for (const auto& [indicator, expected] : std::vector<std::pair<QStyleOptionHeader::SortIndicator, QString>>{
-             {QStyleOptionHeader::SortUp, down}, {QStyleOptionHeader::SortDown, up}, {QStyleOptionHeader::None, {}}}) {
+    for (const auto& [indicator, expected] :
+         std::vector<std::pair<QStyleOptionHeader::SortIndicator, QString>>{{QStyleOptionHeader::SortUp, down},
+                                                                            {QStyleOptionHeader::SortDown, up},
+                                                                            {QStyleOptionHeader::None, {}}}) {
         QStyleOptionHeader option = HeaderOption(Qt::Horizontal, QStyleOptionHeader::Middle, QRect(0, 0, 61, 24));
         option.sortIndicator = indicator;
         const QImage image = Paint(QSize(61, 24), [&](QPainter& painter) {
@@ -237,18 +237,16 @@ TEST(CZELTableCtrlStyleTest, FrameAndFocusPrimitives)
     TableStyle style;
     QStyleOptionFrame frame;
     frame.rect = QRect(0, 0, 40, 30);
-    const QImage framed = Paint(QSize(40, 30), [&](QPainter& painter) {
-        style.drawPrimitive(QStyle::PE_Frame, &frame, &painter, nullptr);
-    });
+    const QImage framed = Paint(
+        QSize(40, 30), [&](QPainter& painter) { style.drawPrimitive(QStyle::PE_Frame, &frame, &painter, nullptr); });
     EXPECT_TRUE(OutlineIs(framed, QRect(QPoint(1, 1), QPoint(38, 28)), LineGrey));
     EXPECT_EQ(PixelsOtherThan(framed, QRect(2, 2, 36, 26), Backdrop, 0), 0);
 
     QStyleOption plain;
     plain.rect = frame.rect;
     for (const auto element : {QStyle::PE_Frame, QStyle::PE_FrameFocusRect}) {
-        const QImage image = Paint(QSize(40, 30), [&](QPainter& painter) {
-            style.drawPrimitive(element, &plain, &painter, nullptr);
-        });
+        const QImage image = Paint(QSize(40, 30),
+                                   [&](QPainter& painter) { style.drawPrimitive(element, &plain, &painter, nullptr); });
         EXPECT_EQ(PixelsOtherThan(image, image.rect(), Backdrop, 0), 0) << element;
     }
 }
@@ -264,8 +262,7 @@ struct BarCase
 };
 
 class CZELTableCtrlScrollBarGeometryTest : public ::testing::TestWithParam<BarCase>
-{
-};
+{};
 
 TEST_P(CZELTableCtrlScrollBarGeometryTest, SubControlRectangles)
 {
@@ -286,25 +283,39 @@ TEST_P(CZELTableCtrlScrollBarGeometryTest, SubControlRectangles)
 // Bars of 200 x 17, range 0..100, page 100: maxlen 160, slider 80, start 20 + value * 80 / 100.
 INSTANTIATE_TEST_SUITE_P(
     Bars, CZELTableCtrlScrollBarGeometryTest,
-    ::testing::Values(
-        BarCase{"v_subline", Qt::Vertical, Qt::LeftToRight, 0, QStyle::SC_ScrollBarSubLine, QRect(QPoint(0, 0), QPoint(16, 19))},
-        BarCase{"v_addline", Qt::Vertical, Qt::LeftToRight, 0, QStyle::SC_ScrollBarAddLine, QRect(QPoint(0, 180), QPoint(16, 199))},
-        BarCase{"v_subpage", Qt::Vertical, Qt::LeftToRight, 50, QStyle::SC_ScrollBarSubPage, QRect(QPoint(0, 20), QPoint(16, 62))},
-        BarCase{"v_addpage", Qt::Vertical, Qt::LeftToRight, 50, QStyle::SC_ScrollBarAddPage, QRect(QPoint(0, 137), QPoint(16, 179))},
-        BarCase{"v_slider", Qt::Vertical, Qt::LeftToRight, 50, QStyle::SC_ScrollBarSlider, QRect(QPoint(0, 60), QPoint(16, 139))},
-        BarCase{"v_slider_end", Qt::Vertical, Qt::LeftToRight, 100, QStyle::SC_ScrollBarSlider, QRect(QPoint(0, 100), QPoint(16, 179))},
-        BarCase{"v_groove", Qt::Vertical, Qt::LeftToRight, 0, QStyle::SC_ScrollBarGroove, QRect(QPoint(0, 20), QPoint(16, 179))},
-        BarCase{"v_first", Qt::Vertical, Qt::LeftToRight, 0, QStyle::SC_ScrollBarFirst, QRect()},
-        BarCase{"h_subline", Qt::Horizontal, Qt::LeftToRight, 0, QStyle::SC_ScrollBarSubLine, QRect(QPoint(0, 0), QPoint(19, 16))},
-        BarCase{"h_addline", Qt::Horizontal, Qt::LeftToRight, 0, QStyle::SC_ScrollBarAddLine, QRect(QPoint(180, 0), QPoint(199, 16))},
-        BarCase{"h_subpage", Qt::Horizontal, Qt::LeftToRight, 0, QStyle::SC_ScrollBarSubPage, QRect(QPoint(20, 0), QPoint(22, 16))},
-        BarCase{"h_addpage", Qt::Horizontal, Qt::LeftToRight, 0, QStyle::SC_ScrollBarAddPage, QRect(QPoint(97, 0), QPoint(179, 16))},
-        BarCase{"h_slider", Qt::Horizontal, Qt::LeftToRight, 25, QStyle::SC_ScrollBarSlider, QRect(QPoint(40, 0), QPoint(119, 16))},
-        BarCase{"h_groove", Qt::Horizontal, Qt::LeftToRight, 0, QStyle::SC_ScrollBarGroove, QRect(QPoint(20, 0), QPoint(179, 16))},
-        BarCase{"h_last", Qt::Horizontal, Qt::LeftToRight, 0, QStyle::SC_ScrollBarLast, QRect()},
-        // Right-to-left layouts mirror the result.
-        BarCase{"rtl_subline", Qt::Horizontal, Qt::RightToLeft, 0, QStyle::SC_ScrollBarSubLine, QRect(QPoint(180, 0), QPoint(199, 16))},
-        BarCase{"rtl_slider", Qt::Horizontal, Qt::RightToLeft, 25, QStyle::SC_ScrollBarSlider, QRect(QPoint(80, 0), QPoint(159, 16))}),
+    ::testing::Values(BarCase{"v_subline", Qt::Vertical, Qt::LeftToRight, 0, QStyle::SC_ScrollBarSubLine,
+                              QRect(QPoint(0, 0), QPoint(16, 19))},
+                      BarCase{"v_addline", Qt::Vertical, Qt::LeftToRight, 0, QStyle::SC_ScrollBarAddLine,
+                              QRect(QPoint(0, 180), QPoint(16, 199))},
+                      BarCase{"v_subpage", Qt::Vertical, Qt::LeftToRight, 50, QStyle::SC_ScrollBarSubPage,
+                              QRect(QPoint(0, 20), QPoint(16, 62))},
+                      BarCase{"v_addpage", Qt::Vertical, Qt::LeftToRight, 50, QStyle::SC_ScrollBarAddPage,
+                              QRect(QPoint(0, 137), QPoint(16, 179))},
+                      BarCase{"v_slider", Qt::Vertical, Qt::LeftToRight, 50, QStyle::SC_ScrollBarSlider,
+                              QRect(QPoint(0, 60), QPoint(16, 139))},
+                      BarCase{"v_slider_end", Qt::Vertical, Qt::LeftToRight, 100, QStyle::SC_ScrollBarSlider,
+                              QRect(QPoint(0, 100), QPoint(16, 179))},
+                      BarCase{"v_groove", Qt::Vertical, Qt::LeftToRight, 0, QStyle::SC_ScrollBarGroove,
+                              QRect(QPoint(0, 20), QPoint(16, 179))},
+                      BarCase{"v_first", Qt::Vertical, Qt::LeftToRight, 0, QStyle::SC_ScrollBarFirst, QRect()},
+                      BarCase{"h_subline", Qt::Horizontal, Qt::LeftToRight, 0, QStyle::SC_ScrollBarSubLine,
+                              QRect(QPoint(0, 0), QPoint(19, 16))},
+                      BarCase{"h_addline", Qt::Horizontal, Qt::LeftToRight, 0, QStyle::SC_ScrollBarAddLine,
+                              QRect(QPoint(180, 0), QPoint(199, 16))},
+                      BarCase{"h_subpage", Qt::Horizontal, Qt::LeftToRight, 0, QStyle::SC_ScrollBarSubPage,
+                              QRect(QPoint(20, 0), QPoint(22, 16))},
+                      BarCase{"h_addpage", Qt::Horizontal, Qt::LeftToRight, 0, QStyle::SC_ScrollBarAddPage,
+                              QRect(QPoint(97, 0), QPoint(179, 16))},
+                      BarCase{"h_slider", Qt::Horizontal, Qt::LeftToRight, 25, QStyle::SC_ScrollBarSlider,
+                              QRect(QPoint(40, 0), QPoint(119, 16))},
+                      BarCase{"h_groove", Qt::Horizontal, Qt::LeftToRight, 0, QStyle::SC_ScrollBarGroove,
+                              QRect(QPoint(20, 0), QPoint(179, 16))},
+                      BarCase{"h_last", Qt::Horizontal, Qt::LeftToRight, 0, QStyle::SC_ScrollBarLast, QRect()},
+                      // Right-to-left layouts mirror the result.
+                      BarCase{"rtl_subline", Qt::Horizontal, Qt::RightToLeft, 0, QStyle::SC_ScrollBarSubLine,
+                              QRect(QPoint(180, 0), QPoint(199, 16))},
+                      BarCase{"rtl_slider", Qt::Horizontal, Qt::RightToLeft, 25, QStyle::SC_ScrollBarSlider,
+                              QRect(QPoint(80, 0), QPoint(159, 16))}),
     [](const ::testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
 
 TEST(CZELTableCtrlStyleTest, ScrollBarWithoutSliderOptionHasNoRectangles)
@@ -325,9 +336,11 @@ struct FilledTable
     {
         table.setHorizontalHeaderLabels({QStringLiteral("File"), QStringLiteral("Size"), QStringLiteral("Date")});
         for (int row = 0; row < table.rowCount(); ++row) {
-            table.setItem(row, 0, new QTableWidgetItem(QStringLiteral("Run_%1.dat").arg(row + 1, 3, 10, QLatin1Char('0'))));
+            table.setItem(row, 0,
+                          new QTableWidgetItem(QStringLiteral("Run_%1.dat").arg(row + 1, 3, 10, QLatin1Char('0'))));
             table.setItem(row, 1, new QTableWidgetItem(QStringLiteral("%1 kB").arg(12 * (row + 3))));
-            table.setItem(row, 2, new QTableWidgetItem(QStringLiteral("2024-03-%1").arg(row % 28 + 1, 2, 10, QLatin1Char('0'))));
+            table.setItem(
+                row, 2, new QTableWidgetItem(QStringLiteral("2024-03-%1").arg(row % 28 + 1, 2, 10, QLatin1Char('0'))));
         }
         table.setColumnWidth(0, 160);
         table.setColumnWidth(1, 120);

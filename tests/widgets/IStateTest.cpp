@@ -1,6 +1,6 @@
+#include "ZELGUIControls/IState.h"
 #include "ZELGUIControls/IAbstractActionState.h"
 #include "ZELGUIControls/IAbstractAdjustState.h"
-#include "ZELGUIControls/IState.h"
 
 #include <QImage>
 #include <QPainter>
@@ -61,12 +61,14 @@ TEST(IStateTest, PaintRunsTheStepsInOrderAndSkipsWhatTheStateDoesNotHave)
         {false, false, {"frame", "fill 11"}, {"frame", "fill 11"}},
         {true, false, {"frame", "fill 11", "own icon 11"}, {"frame", "fill 11", "icon :/a.png 11"}},
         {false, true, {"frame", "fill 11", "text 11"}, {"frame", "fill 11", "text 11"}},
-        {true, true, {"frame", "fill 11", "own icon 11", "text 11"}, {"frame", "fill 11", "icon :/a.png 11", "text 11"}},
+        {true,
+         true,
+         {"frame", "fill 11", "own icon 11", "text 11"},
+         {"frame", "fill 11", "icon :/a.png 11", "text 11"}},
     };
     QImage image(40, 40, QImage::Format_RGB32);
     QPainter painter(&image);
-    for (const SPaintCase& c : cases)
-    {
+    for (const SPaintCase& c : cases) {
         CRecordingState twoArguments(c.bIcon, c.bText);
         QRect rect(10, 10, 20, 20);
         twoArguments.Paint(&painter, rect);
@@ -142,12 +144,14 @@ TEST(IStateTest, AbstractAdjustFrameIsTheCutCornerOutlineInTheCurrentPen)
     EXPECT_EQ(rect, QRect(1, 1, 10, 8)) << "the outline keeps the rectangle";
     const QColor blue(Qt::blue), white(Qt::white);
     // Corner pixels stay empty; their neighbours are points; the edges run between them.
-    const struct { int x, y; QColor colour; } pixels[] = {
-        {1, 1, white}, {10, 1, white}, {1, 8, white}, {10, 8, white},
-        {2, 1, blue},  {1, 2, blue},   {9, 1, blue},  {10, 2, blue},
-        {1, 7, blue},  {2, 8, blue},   {10, 7, blue}, {9, 8, blue},
-        {5, 1, blue},  {1, 5, blue},   {5, 8, blue},  {10, 5, blue},
-        {5, 4, white}, {0, 0, white},  {11, 9, white},
+    const struct
+    {
+        int x, y;
+        QColor colour;
+    } pixels[] = {
+        {1, 1, white}, {10, 1, white}, {1, 8, white}, {10, 8, white}, {2, 1, blue},   {1, 2, blue}, {9, 1, blue},
+        {10, 2, blue}, {1, 7, blue},   {2, 8, blue},  {10, 7, blue},  {9, 8, blue},   {5, 1, blue}, {1, 5, blue},
+        {5, 8, blue},  {10, 5, blue},  {5, 4, white}, {0, 0, white},  {11, 9, white},
     };
     for (const auto& p : pixels)
         EXPECT_EQ(image.pixelColor(p.x, p.y), p.colour) << p.x << ", " << p.y;

@@ -51,23 +51,20 @@ inline QColor Between(const QColor& from, const QColor& to, qreal t)
     return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
 }
 
-inline ::testing::AssertionResult PixelIs(const QImage& image, int x, int y, const QColor& expected,
-                                          int tolerance = 2)
+inline ::testing::AssertionResult PixelIs(const QImage& image, int x, int y, const QColor& expected, int tolerance = 2)
 {
     if (!image.rect().contains(x, y))
         return ::testing::AssertionFailure() << "(" << x << ", " << y << ") lies outside the image";
     const QColor actual = image.pixelColor(x, y);
-    if (std::abs(actual.red() - expected.red()) <= tolerance &&
-        std::abs(actual.green() - expected.green()) <= tolerance &&
-        std::abs(actual.blue() - expected.blue()) <= tolerance)
+    if (std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance
+        && std::abs(actual.blue() - expected.blue()) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "pixel (" << x << ", " << y << ") is " << qPrintable(actual.name()) << ", expected "
-           << qPrintable(expected.name());
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << qPrintable(actual.name())
+                                         << ", expected " << qPrintable(expected.name());
 }
 
 // Calls visit(x, y, colour) for every pixel of area that lies in the image, row by row.
-template <typename Visit>
+template<typename Visit>
 void ForEachPixel(const QImage& image, const QRect& area, Visit visit)
 {
     const QRect clipped = area & image.rect();
@@ -77,7 +74,7 @@ void ForEachPixel(const QImage& image, const QRect& area, Visit visit)
 }
 
 // Number of pixels of area (within the image) whose colour satisfies matches(colour).
-template <typename Match>
+template<typename Match>
 int CountPixels(const QImage& image, const QRect& area, Match matches)
 {
     int count = 0;
@@ -114,7 +111,7 @@ inline int PixelsOtherThan(const QImage& image, const QRect& area, const QColor&
 {
     return CountPixels(image, area, [&](const QColor& c) {
         return std::abs(c.red() - colour.red()) > tolerance || std::abs(c.green() - colour.green()) > tolerance
-            || std::abs(c.blue() - colour.blue()) > tolerance;
+               || std::abs(c.blue() - colour.blue()) > tolerance;
     });
 }
 
@@ -134,7 +131,7 @@ inline void SaveScreenshot(const QImage& image, const QString& name)
 }
 
 // An image of the given size over the backdrop with whatever draw(painter) paints on it.
-template <typename Draw>
+template<typename Draw>
 QImage Paint(const QSize& size, Draw draw)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -162,8 +159,7 @@ inline ::testing::AssertionResult ShowsImageAt(const QImage& image, const QStrin
             if (expected.pixelColor(x, y).alpha() != 255)
                 continue;
             ++opaque;
-            const auto result = PixelIs(image, origin.x() + x, origin.y() + y,
-                                                        expected.pixelColor(x, y), tolerance);
+            const auto result = PixelIs(image, origin.x() + x, origin.y() + y, expected.pixelColor(x, y), tolerance);
             if (!result)
                 return ::testing::AssertionFailure() << qPrintable(resource) << ": " << result.message();
         }
@@ -186,7 +182,7 @@ inline ::testing::AssertionResult OutlineIs(const QImage& image, const QRect& re
 }
 
 // Test-parameter names: the case's name with dashes as underscores.
-template <typename Info>
+template<typename Info>
 std::string CaseName(const Info& info)
 {
     std::string name = info.param.name;

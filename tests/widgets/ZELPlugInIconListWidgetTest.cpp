@@ -1,6 +1,6 @@
-#include "ZELGUIControls/CZELPlugInIconListWidgetStyle.h"
-#include "RenderedWidget.h"
 #include "ZELGUIControls/ZELPlugInIconListWidget.h"
+#include "RenderedWidget.h"
+#include "ZELGUIControls/CZELPlugInIconListWidgetStyle.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -41,8 +41,7 @@ TEST(ZELPlugInIconListWidgetTest, PaletteIsForcedToTheConsoleColours)
     passed.setColor(QPalette::HighlightedText, Qt::black);
     passed.setColor(QPalette::Window, Qt::yellow);
     list.setPalette(passed);
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         EXPECT_EQ(list.palette().color(group, QPalette::Base), kGround);
         EXPECT_EQ(list.palette().color(group, QPalette::Highlight), kGround);
         EXPECT_EQ(list.palette().color(group, QPalette::Text), kText);
@@ -124,7 +123,7 @@ TEST(ZELPlugInIconListWidgetTest, EnabledBarShowsItsArrowsAndSlider)
     // The slider: opaque gradient from #AFAFAF on the left to #838383 on the right, outlined in #383838.
     const QStyleOptionSlider option = VerticalBarOption(QSize(17, 120), 0, 100, 10, 0);
     const QRect slider = ZELPlugInIconListWidget::SharedStyle()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                                               QStyle::SC_ScrollBarSlider);
+                                                                                QStyle::SC_ScrollBarSlider);
     const int middle = slider.center().y();
     EXPECT_TRUE(PixelIs(image, 1, middle, QColor(0x38, 0x38, 0x38)));
     EXPECT_TRUE(PixelIs(image, 15, middle, QColor(0x38, 0x38, 0x38)));
@@ -153,7 +152,8 @@ TEST(ZELPlugInIconListWidgetTest, PagesShadeTheTrackWithCutCorners)
         EXPECT_TRUE(PixelIs(image, 0, 90, page(lineOnGround, 0.5 / 16), 3));
         EXPECT_TRUE(PixelIs(image, 10, 90, page(lineOnGround, 10.5 / 16), 3));
         EXPECT_TRUE(PixelIs(image, 5, 90, page(kGround, 5.5 / 16), 3));
-        for (const QPoint& corner : {QPoint(0, 99), QPoint(2, 99), QPoint(0, 97), QPoint(16, 99), QPoint(14, 99), QPoint(16, 97)})
+        for (const QPoint& corner :
+             {QPoint(0, 99), QPoint(2, 99), QPoint(0, 97), QPoint(16, 99), QPoint(14, 99), QPoint(16, 97)})
             EXPECT_TRUE(PixelIs(image, corner.x(), corner.y(), kGround, 0)) << corner.x() << ", " << corner.y();
         EXPECT_TRUE(PixelIs(image, 3, 99, page(kGround, 3.5 / 16), 3));
     }
@@ -166,13 +166,14 @@ TEST(ZELPlugInIconListWidgetTest, PagesShadeTheTrackWithCutCorners)
         const QImage image = RenderBar(bar, 120);
         const QStyleOptionSlider option = VerticalBarOption(QSize(17, 120), 0, 100, 10, 100);
         const QRect subPage = ZELPlugInIconListWidget::SharedStyle()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                                                    QStyle::SC_ScrollBarSubPage);
+                                                                                     QStyle::SC_ScrollBarSubPage);
         ASSERT_EQ(subPage.top(), 20);
         const auto along = [&](int y) { return (y + 0.5 - 20) / (subPage.bottom() - 20); };
         EXPECT_TRUE(PixelIs(image, 0, 40, page(lineOnGround, along(40)), 3));
         EXPECT_TRUE(PixelIs(image, 10, 40, page(lineOnGround, along(40)), 3));
         EXPECT_TRUE(PixelIs(image, 5, 40, page(kGround, along(40)), 3));
-        for (const QPoint& corner : {QPoint(0, 20), QPoint(2, 20), QPoint(0, 22), QPoint(16, 20), QPoint(14, 20), QPoint(16, 22)})
+        for (const QPoint& corner :
+             {QPoint(0, 20), QPoint(2, 20), QPoint(0, 22), QPoint(16, 20), QPoint(14, 20), QPoint(16, 22)})
             EXPECT_TRUE(PixelIs(image, corner.x(), corner.y(), kGround, 0)) << corner.x() << ", " << corner.y();
     }
 }

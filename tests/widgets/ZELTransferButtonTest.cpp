@@ -30,9 +30,9 @@ QImage RenderButton(bool bEnabled, bool bDown, bool bImages, const QString& text
 
 TEST(ZELTransferButtonTest, ImageNamesWithoutSlashResolveFromTheRoot)
 {
-    for (const char* name : {":h31b35-upload_enabled.png", ":h31b35-upload_disabled.png",
-                             ":h31b35-download_enabled.png", ":h31b35-download_disabled.png",
-                             ":h31b35-delete_enabled.png", ":h31b35-delete_disabled.png"}) {
+    for (const char* name :
+         {":h31b35-upload_enabled.png", ":h31b35-upload_disabled.png", ":h31b35-download_enabled.png",
+          ":h31b35-download_disabled.png", ":h31b35-delete_enabled.png", ":h31b35-delete_disabled.png"}) {
         const QPixmap image(QString::fromLatin1(name));
         EXPECT_EQ(image.size(), QSize(25, 25)) << name;
     }
@@ -48,8 +48,8 @@ TEST(ZELTransferButtonTest, EnabledShowsTheImageOnALightRoundedFace)
 
     const QImage expected = QPixmap(Enabled).toImage();
     EXPECT_TRUE(PixelIs(image, Centre.x(), Centre.y(), expected.pixelColor(Centre)));
-    EXPECT_TRUE(PixelIs(image, FaceOnly.x(), FaceOnly.y(),
-                        Between(QColor(242, 242, 242), QColor(217, 217, 217), 0.5), 4));
+    EXPECT_TRUE(
+        PixelIs(image, FaceOnly.x(), FaceOnly.y(), Between(QColor(242, 242, 242), QColor(217, 217, 217), 0.5), 4));
     EXPECT_TRUE(PixelIs(image, 0, 0, Backdrop)) << "rounded corner";
 }
 

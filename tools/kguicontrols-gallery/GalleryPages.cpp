@@ -73,7 +73,7 @@ public:
     }
 
     // Adds a row; the widgets become children of the page.
-    template <typename... W>
+    template<typename... W>
     void Row(const QString& caption, W*... widgets)
     {
         auto* pRow = new QHBoxLayout;
@@ -100,7 +100,7 @@ private:
     QVBoxLayout* m_pLayout;
 };
 
-template <typename T, typename Setup>
+template<typename T, typename Setup>
 T* Make(const QString& text, Setup setup)
 {
     auto* pControl = new T();
@@ -109,7 +109,7 @@ T* Make(const QString& text, Setup setup)
     return pControl;
 }
 
-template <typename T>
+template<typename T>
 T* Sized(T* pControl, int w, int h)
 {
     pControl->setFixedSize(w, h);
@@ -138,7 +138,8 @@ std::unique_ptr<QWidget> PushButtonsPage()
                     }),
              action(QStringLiteral("Warning"), ActionButtonSmall, [](CActionButton& b) { b.ShowWarning(true); }),
              action(QStringLiteral("Log in"), ActionButtonSmall, [](CActionButton& b) { b.SetLoginLogout(true); }));
-    page.Row(QStringLiteral("Action button, 45 x 103 and 45 x 157"), action(QStringLiteral("Next"), ActionButtonMedium, none),
+    page.Row(QStringLiteral("Action button, 45 x 103 and 45 x 157"),
+             action(QStringLiteral("Next"), ActionButtonMedium, none),
              action(QStringLiteral("Default"), ActionButtonMedium, [](CActionButton& b) { b.SetDefault(true); }),
              action(QStringLiteral("Default off"), ActionButtonMedium,
                     [](CActionButton& b) {
@@ -162,15 +163,16 @@ std::unique_ptr<QWidget> PushButtonsPage()
              Sized(Make<CAssayDetailsButton>(QStringLiteral("Details"), [](auto&) {}), 56, 30),
              Sized(Make<CAssayDetailsButton>(QStringLiteral("Details"), [](auto& b) { b.SetError(true); }), 56, 30),
              Sized(Make<CAssayDetailsButton>(QStringLiteral("Details"), [](auto& b) { b.setEnabled(false); }), 56, 30),
-             Sized(new CAssignRemoveButton, 49, 45), Sized(Make<CAssignRemoveButton>(QString(), [](auto& b) {
-                 b.SetButtonOrientation(CAssignRemoveButton::OrientationMirrored);
-             }),
-                                                           49, 45),
+             Sized(new CAssignRemoveButton, 49, 45),
+             Sized(Make<CAssignRemoveButton>(
+                       QString(), [](auto& b) { b.SetButtonOrientation(CAssignRemoveButton::OrientationMirrored); }),
+                   49, 45),
              Sized(Make<CSampleSelectButton>(QStringLiteral("Select sample"), [](auto&) {}), 151, 30),
-             Sized(Make<CSampleSelectButton>(QStringLiteral("Selected"), [](auto& b) {
-                 b.setCheckable(true);
-                 b.setChecked(true);
-             }),
+             Sized(Make<CSampleSelectButton>(QStringLiteral("Selected"),
+                                             [](auto& b) {
+                                                 b.setCheckable(true);
+                                                 b.setChecked(true);
+                                             }),
                    151, 30));
     auto batch = [](const QString& text, EBatchMode mode, int state) {
         return Sized(Make<CBatchButton>(text,
@@ -183,7 +185,8 @@ std::unique_ptr<QWidget> PushButtonsPage()
     page.Row(QStringLiteral("Batch buttons"), batch(QStringLiteral("Batch 1"), BatchModePlain, 0),
              batch(QStringLiteral("Ordered"), BatchModeCarrier, 2), batch(QStringLiteral("Ready"), BatchModePlate, 4),
              batch(QStringLiteral("Running"), BatchModeCarrier, 5), batch(QStringLiteral("Paused"), BatchModePlate, 7),
-             batch(QStringLiteral("Stopped"), BatchModeCarrier, 10), batch(QStringLiteral("Completed"), BatchModePlate, 11));
+             batch(QStringLiteral("Stopped"), BatchModeCarrier, 10),
+             batch(QStringLiteral("Completed"), BatchModePlate, 11));
     auto drawer = [](const QString& text, EDrawerType type, EDrawerState state, bool enabled = true) {
         return Sized(Make<CDrawerButton>(text,
                                          [&](CDrawerButton& b) {
@@ -197,10 +200,12 @@ std::unique_ptr<QWidget> PushButtonsPage()
     auto* pRemote = Sized(Make<CRemoteErrorButton>(QStringLiteral("AI"), [](auto&) {}), 60, 100);
     pRemote->SetBlinkState(BlinkErrorOn);
     page.Row(QStringLiteral("Drawers"), drawer(QStringLiteral("S"), DrawerS, DrawerStateEnabled),
-             drawer(QStringLiteral("C"), DrawerC, DrawerStateActive), drawer(QStringLiteral("W"), DrawerW, DrawerStateError1),
-             drawer(QStringLiteral("E"), DrawerE, DrawerStateError2), drawer(QStringLiteral("S"), DrawerS, DrawerStateEnabled, false),
-             drawer(QStringLiteral("AI"), DrawerAI, DrawerStateEnabled), drawer(QStringLiteral("AO"), DrawerAO, DrawerStateActive),
-             pRemote);
+             drawer(QStringLiteral("C"), DrawerC, DrawerStateActive),
+             drawer(QStringLiteral("W"), DrawerW, DrawerStateError1),
+             drawer(QStringLiteral("E"), DrawerE, DrawerStateError2),
+             drawer(QStringLiteral("S"), DrawerS, DrawerStateEnabled, false),
+             drawer(QStringLiteral("AI"), DrawerAI, DrawerStateEnabled),
+             drawer(QStringLiteral("AO"), DrawerAO, DrawerStateActive), pRemote);
     auto cursor = [](ECursorButtonDirection direction, bool enabled = true) {
         return Make<CCursorButton>(QString(), [&](CCursorButton& b) {
             b.SetButtonDirection(direction);
@@ -217,14 +222,16 @@ std::unique_ptr<QWidget> PushButtonsPage()
              Sized(Make<CScriptButton>(QStringLiteral("Disabled"), [](auto& b) { b.setEnabled(false); }), 100, 30),
              Sized(Make<CScriptButton>(QStringLiteral("Pressed"), [](auto& b) { b.setDown(true); }), 100, 30),
              Sized(Make<CModeButton>(QStringLiteral("Main menu"), [](auto&) {}), 181, 45),
-             Sized(Make<CMaintenanceButton>(QStringLiteral("Maintenance"), [](auto& b) { b.SetState(MaintStateDue); }), 151, 45));
+             Sized(Make<CMaintenanceButton>(QStringLiteral("Maintenance"), [](auto& b) { b.SetState(MaintStateDue); }),
+                   151, 45));
     return page.Finish();
 }
 
 std::unique_ptr<QWidget> SwitchesPage()
 {
     CPageBuilder page;
-    auto sw = [](const QString& text, ESwitchButtonSize size, ESwitchButtonStyle style, bool checked, bool enabled = true) {
+    auto sw = [](const QString& text, ESwitchButtonSize size, ESwitchButtonStyle style, bool checked,
+                 bool enabled = true) {
         auto* pButton = new CSwitchButton(text);
         pButton->SetButtonSize(size);
         pButton->SetButtonStyle(style);
@@ -233,19 +240,22 @@ std::unique_ptr<QWidget> SwitchesPage()
         pButton->setEnabled(enabled);
         return pButton;
     };
-    page.Row(QStringLiteral("Switch, grey, five sizes"), sw(QStringLiteral("1"), SwitchSizeTiny, SwitchStylePlain, false),
+    page.Row(QStringLiteral("Switch, grey, five sizes"),
+             sw(QStringLiteral("1"), SwitchSizeTiny, SwitchStylePlain, false),
              sw(QStringLiteral("On"), SwitchSizeNarrow, SwitchStylePlain, true),
              sw(QStringLiteral("Small"), SwitchSizeSmall, SwitchStylePlain, false),
              sw(QStringLiteral("Medium"), SwitchSizeMedium, SwitchStylePlain, true),
              sw(QStringLiteral("Large"), SwitchSizeLarge, SwitchStylePlain, false));
     auto* pError = sw(QStringLiteral("Rack error"), SwitchSizeMedium, SwitchStylePlain, false);
     pError->SetError(true);
-    page.Row(QStringLiteral("Green, white, disabled, error"), sw(QStringLiteral("Off"), SwitchSizeSmall, SwitchStyleGreen, false),
+    page.Row(QStringLiteral("Green, white, disabled, error"),
+             sw(QStringLiteral("Off"), SwitchSizeSmall, SwitchStyleGreen, false),
              sw(QStringLiteral("On"), SwitchSizeSmall, SwitchStyleGreen, true),
              sw(QStringLiteral("White"), SwitchSizeMedium, SwitchStyleWhite, false),
              sw(QStringLiteral("White on"), SwitchSizeMedium, SwitchStyleWhite, true),
              sw(QStringLiteral("Disabled"), SwitchSizeSmall, SwitchStylePlain, false, false), pError);
-    auto eluate = [](const QString& text, EEluateOption option, EEluateMode mode, EEluateCooling cooling, bool checked) {
+    auto eluate = [](const QString& text, EEluateOption option, EEluateMode mode, EEluateCooling cooling,
+                     bool checked) {
         auto* pButton = new CEluateOptionButton(text);
         pButton->setFixedSize(151, 33);
         pButton->SetEluateOption(option);
@@ -305,7 +315,8 @@ std::unique_ptr<QWidget> ListsAndKeysPage()
         pButton->setFixedSize(145, 50);
         return pButton;
     };
-    page.Row(QStringLiteral("List entries: groups"), entry(QStringLiteral("Group collapsed"), ListRoleGroupHeader, ListStateGroupCollapsed),
+    page.Row(QStringLiteral("List entries: groups"),
+             entry(QStringLiteral("Group collapsed"), ListRoleGroupHeader, ListStateGroupCollapsed),
              entry(QStringLiteral("Group expanded"), ListRoleGroupHeader, ListStateGroupExpanded),
              entry(QStringLiteral("Grouped item"), ListRoleGroupedItem, ListStateGroupedItem),
              entry(QStringLiteral("Grouped selected"), ListRoleGroupedItem, ListStateGroupedItemSelected));
@@ -321,10 +332,10 @@ std::unique_ptr<QWidget> ListsAndKeysPage()
         pKey->setChecked(checked);
         return pKey;
     };
-    page.Row(QStringLiteral("Keyboard"), key(QStringLiteral("q"), KeyTypeDefault, 41), key(QStringLiteral("w"), KeyTypeDefault, 41),
-             key(QStringLiteral("Shift"), KeyTypeShift, 81), key(QStringLiteral("Shift"), KeyTypeShift, 81, true),
-             key(QStringLiteral("Caps"), KeyTypeCaps, 81), key(QStringLiteral("Alt"), KeyTypeAlt, 81, true),
-             key(QStringLiteral("Del"), KeyTypeDelete, 81));
+    page.Row(QStringLiteral("Keyboard"), key(QStringLiteral("q"), KeyTypeDefault, 41),
+             key(QStringLiteral("w"), KeyTypeDefault, 41), key(QStringLiteral("Shift"), KeyTypeShift, 81),
+             key(QStringLiteral("Shift"), KeyTypeShift, 81, true), key(QStringLiteral("Caps"), KeyTypeCaps, 81),
+             key(QStringLiteral("Alt"), KeyTypeAlt, 81, true), key(QStringLiteral("Del"), KeyTypeDelete, 81));
     page.Row(QStringLiteral("Keyboard, wide keys"), key(QStringLiteral("Enter"), KeyTypeWide, 81),
              key(QString(), KeyTypeSpace, 241));
     return page.Finish();
@@ -401,7 +412,8 @@ std::unique_ptr<QWidget> LabelsAndPanelsPage()
         pPanel->setProgress(progress);
         return pPanel;
     };
-    page.Row(QStringLiteral("Batch state, running"), batchState(BatchInformation::BatchStateRunning, 62, QStringLiteral("DNA blood 200")));
+    page.Row(QStringLiteral("Batch state, running"),
+             batchState(BatchInformation::BatchStateRunning, 62, QStringLiteral("DNA blood 200")));
     auto* pPaused = batchState(BatchInformation::BatchStateResuming, 35, QStringLiteral("RNA tissue"));
     pPaused->setText(QStringLiteral("Paused"), BatchLabelState);
     page.Row(QStringLiteral("Batch state, paused"), pPaused);
@@ -431,24 +443,28 @@ std::unique_ptr<QWidget> DisplaysPage()
         pDisplay->setFixedSize(size == CSampleDisplay::SampleSizeWide ? 155 : 151, 45);
         return pDisplay;
     };
-    page.Row(QStringLiteral("Samples, 151 wide"), sample(CSampleDisplay::SampleSizeNarrow, CSampleDisplay::SampleStateEmpty, false),
+    page.Row(QStringLiteral("Samples, 151 wide"),
+             sample(CSampleDisplay::SampleSizeNarrow, CSampleDisplay::SampleStateEmpty, false),
              sample(CSampleDisplay::SampleSizeNarrow, CSampleDisplay::SampleStateValid, false),
              sample(CSampleDisplay::SampleSizeNarrow, CSampleDisplay::SampleStateValid, true),
              sample(CSampleDisplay::SampleSizeNarrow, CSampleDisplay::SampleStateError, false));
-    page.Row(QStringLiteral("Samples, 155 wide"), sample(CSampleDisplay::SampleSizeWide, CSampleDisplay::SampleStateError, true),
+    page.Row(QStringLiteral("Samples, 155 wide"),
+             sample(CSampleDisplay::SampleSizeWide, CSampleDisplay::SampleStateError, true),
              sample(CSampleDisplay::SampleSizeWide, CSampleDisplay::SampleStateAssigned, false),
              sample(CSampleDisplay::SampleSizeWide, CSampleDisplay::SampleStateAssigned, true));
     auto* pIcons = new QWidget;
     auto* pIconRow = new QHBoxLayout(pIcons);
     CSampleDisplay probe;
     probe.SetState(CSampleDisplay::SampleStateValid);
-    for (CSampleDisplay::EType type : {CSampleDisplay::TypeTube, CSampleDisplay::TypeInternalControl, CSampleDisplay::TypeScript}) {
+    for (CSampleDisplay::EType type :
+         {CSampleDisplay::TypeTube, CSampleDisplay::TypeInternalControl, CSampleDisplay::TypeScript}) {
         probe.SetType(type);
         auto* pIcon = new QLabel;
         pIcon->setPixmap(*probe.GetIconType());
         pIconRow->addWidget(pIcon);
     }
-    for (const QPixmap* pPixmap : {&probe.GetBarcode1(), &probe.GetBarcode2(), &probe.GetIconIdEdited(), &probe.GetIconLocked()}) {
+    for (const QPixmap* pPixmap :
+         {&probe.GetBarcode1(), &probe.GetBarcode2(), &probe.GetIconIdEdited(), &probe.GetIconLocked()}) {
         auto* pIcon = new QLabel;
         pIcon->setPixmap(*pPixmap);
         pIconRow->addWidget(pIcon);
@@ -479,13 +495,14 @@ std::unique_ptr<QWidget> DisplaysPage()
         pTips->SetTipImage(tip);
         return pTips;
     };
-    page.Row(QStringLiteral("Tip information"), tips(QStringLiteral("200 µl"), QStringLiteral(": 96"), QStringLiteral(": 99"), QStringLiteral("0")),
+    page.Row(QStringLiteral("Tip information"),
+             tips(QStringLiteral("200 µl"), QStringLiteral(": 96"), QStringLiteral(": 99"), QStringLiteral("0")),
              tips(QStringLiteral("1000 µl"), QStringLiteral(": 48"), QStringLiteral(": 40"), QStringLiteral("8")));
     return page.Finish();
 }
 
 // A fixed-size holder that gives a rack view the page's background as its parent.
-template <typename Rack, typename Make>
+template<typename Rack, typename Make>
 QWidget* RackHolder(const QSize& size, Make make)
 {
     auto* pHolder = new QWidget;
@@ -659,12 +676,15 @@ std::unique_ptr<QWidget> SlotsPage()
     auto* pReactions = new QWidget;
     auto* pGrid = new QGridLayout(pReactions);
     pGrid->setContentsMargins(0, 0, 0, 0);
-    pGrid->addWidget(wuvRack(QStringLiteral("Input"), 127, [](CWuvSlotCtrlInputOrReagent& s) { s.SetChecked(true); }), 0, 0);
-    pGrid->addWidget(wuvRack(QStringLiteral("Reagents"), 127, [](CWuvSlotCtrlInputOrReagent& s) {
-        s.SetSelected(true);
-        s.SetRackIdEditable(true);
-        s.SetRackId(QString());
-    }), 0, 1);
+    pGrid->addWidget(wuvRack(QStringLiteral("Input"), 127, [](CWuvSlotCtrlInputOrReagent& s) { s.SetChecked(true); }),
+                     0, 0);
+    pGrid->addWidget(wuvRack(QStringLiteral("Reagents"), 127,
+                             [](CWuvSlotCtrlInputOrReagent& s) {
+                                 s.SetSelected(true);
+                                 s.SetRackIdEditable(true);
+                                 s.SetRackId(QString());
+                             }),
+                     0, 1);
     auto* pCooling = new CWuvSlotCtrlCooling;
     pCooling->setFixedSize(229, 127);
     pCooling->SetNumber(3u);
@@ -698,8 +718,10 @@ std::unique_ptr<QWidget> SlotsPage()
     pOutlined->SetOutlined(true);
     pOutlined->SetEnabled(false);
     pGrid->addWidget(pOutlined, 2, 1);
-    auto* pSpindisc = wuvRack(QStringLiteral("Spindisc"), 200, [](CWuvSlotCtrlInputOrReagent& s) { s.SetChecked(false); });
-    page.Row(QStringLiteral("Drawer; reaction slots: plates, cooling, loading, spindisc"), pDrawer, pReactions, pSpindisc);
+    auto* pSpindisc = wuvRack(QStringLiteral("Spindisc"), 200,
+                              [](CWuvSlotCtrlInputOrReagent& s) { s.SetChecked(false); });
+    page.Row(QStringLiteral("Drawer; reaction slots: plates, cooling, loading, spindisc"), pDrawer, pReactions,
+             pSpindisc);
     return page.Finish();
 }
 }
@@ -806,7 +828,8 @@ std::unique_ptr<QWidget> TablesPage()
     pTable->SetAutoRowHeight();
 
     auto* pUpDown = new CJovUpDownControl;
-    pUpDown->SetItemList(QList<QString>({QStringLiteral("Blood 200"), QStringLiteral("Blood 500")}), QStringLiteral("Blood"));
+    pUpDown->SetItemList(QList<QString>({QStringLiteral("Blood 200"), QStringLiteral("Blood 500")}),
+                         QStringLiteral("Blood"));
     pUpDown->SetItemList(QList<QString>({QStringLiteral("Plasma 1000")}), QStringLiteral("Plasma"));
     pUpDown->SetItemList(QList<QString>({QStringLiteral("Sample Prep"), QStringLiteral("Swab"), QStringLiteral("Urine"),
                                          QStringLiteral("Cleaning"), QStringLiteral("Maintenance")}));

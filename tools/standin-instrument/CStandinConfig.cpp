@@ -33,7 +33,8 @@ bool CStandinConfig::Load(const QString& path, QString& error)
         for (const QJsonValue& right : object.value(QStringLiteral("rights")).toArray())
             user.rights << right.toString();
         if (user.name.isEmpty() || user.passwordDigest.size() != 32) {
-            error = QStringLiteral("%1: every user needs a name and a password (or a 64-digit passwordSha256)").arg(path);
+            error =
+                QStringLiteral("%1: every user needs a name and a password (or a 64-digit passwordSha256)").arg(path);
             return false;
         }
         users.push_back(user);

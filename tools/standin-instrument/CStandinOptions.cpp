@@ -20,26 +20,30 @@ bool CStandinOptions::Parse(const QStringList& arguments, QString& message, bool
 {
     helpShown = false;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Stand-in instrument: serves the session manager (key 0x01) and system management (key 0x09) "
-        "over GIOP 1.0 for tests and local runs."));
+    parser.setApplicationDescription(
+        QStringLiteral("Stand-in instrument: serves the session manager (key 0x01) and system management (key 0x09) "
+                       "over GIOP 1.0 for tests and local runs."));
     const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption hostOption(QStringLiteral("host"), QStringLiteral("Address to listen on (default 127.0.0.1)."),
+    const QCommandLineOption hostOption(QStringLiteral("host"),
+                                        QStringLiteral("Address to listen on (default 127.0.0.1)."),
                                         QStringLiteral("address"), host);
-    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one (default 0)."),
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Port to listen on; 0 picks a free one (default 0)."),
                                         QStringLiteral("port"), QStringLiteral("0"));
     const QCommandLineOption remoteOption(QStringLiteral("allow-remote"),
                                           QStringLiteral("Allow an address that is not a loopback address."));
-    const QCommandLineOption configOption(QStringLiteral("config"),
-                                          QStringLiteral("Users file (default: standin-instrument.json next to the program)."),
-                                          QStringLiteral("file"));
+    const QCommandLineOption configOption(
+        QStringLiteral("config"), QStringLiteral("Users file (default: standin-instrument.json next to the program)."),
+        QStringLiteral("file"));
     const QCommandLineOption pidOption(QStringLiteral("pid-file"), QStringLiteral("Write the process id to this file."),
                                        QStringLiteral("file"));
-    const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Write the request log to this file instead of standard output."),
+    const QCommandLineOption logOption(QStringLiteral("log"),
+                                       QStringLiteral("Write the request log to this file instead of standard output."),
                                        QStringLiteral("file"));
-    const QCommandLineOption versionOption(QStringLiteral("answer-version"),
-                                           QStringLiteral("Software version that GetVersion reports (default 4.1.0.33)."),
-                                           QStringLiteral("a.b.c.d"), QStringLiteral("4.1.0.33"));
+    const QCommandLineOption versionOption(
+        QStringLiteral("answer-version"),
+        QStringLiteral("Software version that GetVersion reports (default 4.1.0.33)."), QStringLiteral("a.b.c.d"),
+        QStringLiteral("4.1.0.33"));
     const QCommandLineOption idleOption(QStringLiteral("session-idle-s"),
                                         QStringLiteral("End a session unused for this many seconds (default 1800)."),
                                         QStringLiteral("seconds"));
@@ -47,24 +51,29 @@ bool CStandinOptions::Parse(const QStringList& arguments, QString& message, bool
                                                QStringLiteral("Sessions open at once at most (default 64)."),
                                                QStringLiteral("count"));
     const QCommandLineOption stallOption(QStringLiteral("stall-ms"),
-                                         QStringLiteral("Wait this long before answering a request at all."), QStringLiteral("ms"));
-    const QCommandLineOption stallOpOption(QStringLiteral("stall-operation"),
-                                           QStringLiteral("Stall only these operations (comma-separated; default all)."),
-                                           QStringLiteral("names"));
+                                         QStringLiteral("Wait this long before answering a request at all."),
+                                         QStringLiteral("ms"));
+    const QCommandLineOption stallOpOption(
+        QStringLiteral("stall-operation"),
+        QStringLiteral("Stall only these operations (comma-separated; default all)."), QStringLiteral("names"));
     const QCommandLineOption workOption(QStringLiteral("work-ms"),
                                         QStringLiteral("Wait this long after the accepted message before the reply."),
                                         QStringLiteral("ms"));
-    const QCommandLineOption malformedOption(QStringLiteral("malformed"),
-                                             QStringLiteral("Answer these operations (comma-separated, or \"all\") with undecodable replies."),
-                                             QStringLiteral("names"));
-    const QCommandLineOption failOption(QStringLiteral("fail"),
-                                        QStringLiteral("Answer these operations (comma-separated, or \"all\") with an exception reply."),
-                                        QStringLiteral("names"));
-    const QCommandLineOption hangUpOption(QStringLiteral("hang-up"),
-                                          QStringLiteral("Close the connection instead of answering these operations (comma-separated, or \"all\")."),
-                                          QStringLiteral("names"));
-    parser.addOptions({hostOption, portOption, remoteOption, configOption, pidOption, logOption, versionOption, idleOption,
-                       maxSessionsOption, stallOption, stallOpOption, workOption, malformedOption, failOption, hangUpOption});
+    const QCommandLineOption malformedOption(
+        QStringLiteral("malformed"),
+        QStringLiteral("Answer these operations (comma-separated, or \"all\") with undecodable replies."),
+        QStringLiteral("names"));
+    const QCommandLineOption failOption(
+        QStringLiteral("fail"),
+        QStringLiteral("Answer these operations (comma-separated, or \"all\") with an exception reply."),
+        QStringLiteral("names"));
+    const QCommandLineOption hangUpOption(
+        QStringLiteral("hang-up"),
+        QStringLiteral("Close the connection instead of answering these operations (comma-separated, or \"all\")."),
+        QStringLiteral("names"));
+    parser.addOptions({hostOption, portOption, remoteOption, configOption, pidOption, logOption, versionOption,
+                       idleOption, maxSessionsOption, stallOption, stallOpOption, workOption, malformedOption,
+                       failOption, hangUpOption});
 
     if (!parser.parse(arguments)) {
         message = parser.errorText();
@@ -124,9 +133,10 @@ bool CStandinOptions::Parse(const QStringList& arguments, QString& message, bool
         int minimum;
         const char* what;
     };
-    for (const SNumber& number : {SNumber{&idleOption, &sessionIdleSeconds, 1, "number"},
-                                  SNumber{&maxSessionsOption, &maxSessions, 1, "number"}, SNumber{&stallOption, &stallMs, 0, "time"},
-                                  SNumber{&workOption, &workMs, 0, "time"}}) {
+    for (const SNumber& number :
+         {SNumber{&idleOption, &sessionIdleSeconds, 1, "number"},
+          SNumber{&maxSessionsOption, &maxSessions, 1, "number"}, SNumber{&stallOption, &stallMs, 0, "time"},
+          SNumber{&workOption, &workMs, 0, "time"}}) {
         if (!parser.isSet(*number.option))
             continue;
         *number.target = parser.value(*number.option).toInt(&ok);
@@ -135,7 +145,8 @@ bool CStandinOptions::Parse(const QStringList& arguments, QString& message, bool
             return false;
         }
     }
-    stallOperations = parser.isSet(stallOpOption) ? OperationSet(parser.values(stallOpOption)) : QSet<QString>{QStringLiteral("all")};
+    stallOperations = parser.isSet(stallOpOption) ? OperationSet(parser.values(stallOpOption))
+                                                  : QSet<QString>{QStringLiteral("all")};
     malformedOperations = OperationSet(parser.values(malformedOption));
     failingOperations = OperationSet(parser.values(failOption));
     hangUpOperations = OperationSet(parser.values(hangUpOption));

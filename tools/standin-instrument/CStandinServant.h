@@ -21,14 +21,11 @@ struct CStandinContext
 // Base of the stand-in's servants over a remote interface I. It logs each request's key and
 // operation, applies the faults the command line asks for (stall, slow work, undecodable
 // reply) and hands the operation to Serve, which the servant implements.
-template <class I>
+template<class I>
 class CStandinServant : public CRemoteComponentSkel<I>
 {
 public:
-    explicit CStandinServant(CStandinContext& context)
-        : m_context(context)
-    {
-    }
+    explicit CStandinServant(CStandinContext& context) : m_context(context) {}
     ~CStandinServant() override { COrb::UnregisterService(this); }
 
     bool Dispatch(CServerRequest& request) override

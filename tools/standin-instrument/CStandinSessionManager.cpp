@@ -2,9 +2,9 @@
 
 #include "core/cdr/CNetStream.h"
 #include "core/cdr/IDecoder.h"
-#include "platform/klog/CKTracer.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/stubs/SessionIdText.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QRandomGenerator>
 
@@ -25,10 +25,8 @@ QString NewSessionId()
 } // namespace
 
 CStandinSessionManager::CStandinSessionManager(CStandinContext& context)
-    : CStandinServant<IRemoteSessionManager>(context)
-    , m_clock([] { return QDateTime::currentDateTimeUtc(); })
-{
-}
+    : CStandinServant<IRemoteSessionManager>(context), m_clock([] { return QDateTime::currentDateTimeUtc(); })
+{}
 
 CStandinSessionManager::~CStandinSessionManager()
 {
@@ -99,7 +97,8 @@ bool CStandinSessionManager::Login(const QString& user, const QString& password,
         sessionId = NewSessionId();
         m_sessions.insert(sessionId, info);
     }
-    Tracer().Info("Session %s opened for '%s'", qPrintable(ShortSessionId(sessionId)), CKTracer::Printable(user).constData());
+    Tracer().Info("Session %s opened for '%s'", qPrintable(ShortSessionId(sessionId)),
+                  CKTracer::Printable(user).constData());
     event.Reset();
     return true;
 }

@@ -5,8 +5,7 @@
 
 CStandinSystemManagement::CStandinSystemManagement(CStandinContext& context)
     : CStandinServant<IRemoteSystemManagement>(context)
-{
-}
+{}
 
 CStandinSystemManagement::~CStandinSystemManagement()
 {
@@ -19,7 +18,8 @@ bool CStandinSystemManagement::ReloadAdapterCountList(IProcEvent& event)
     return true;
 }
 
-bool CStandinSystemManagement::GetVersion(quint32& major, quint32& minor, quint32& patch, quint32& build, IProcEvent& event)
+bool CStandinSystemManagement::GetVersion(quint32& major, quint32& minor, quint32& patch, quint32& build,
+                                          IProcEvent& event)
 {
     const auto& version = m_context.options.version;
     major = version[0];

@@ -11,13 +11,13 @@
 #include "CRequestLog.h"
 #include "CStandinConfig.h"
 #include "CStandinOptions.h"
-#include "tools/standin-instrument/resourcesmonitor/StandinResourcesMonitor.h"
 #include "StandinServants.h"
 #include "tools/standin-instrument/filemanager/StandinFileManager.h"
+#include "tools/standin-instrument/resourcesmonitor/StandinResourcesMonitor.h"
 
 #include "core/broker/CInetAddress.h"
-#include "services/orb/COrb.h"
 #include "core/procevent/CProcEvent.h"
+#include "services/orb/COrb.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,7 +64,8 @@ int main(int argc, char** argv)
         return Fail(message);
     }
     if (options.configPath.isEmpty())
-        options.configPath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("standin-instrument.json"));
+        options.configPath =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("standin-instrument.json"));
 
     CStandinConfig config;
     if (!config.Load(options.configPath, message))
@@ -78,7 +79,10 @@ int main(int argc, char** argv)
     COrb& orb = COrb::Instance();
     CProcEvent event;
     if (!orb.Start(CInetAddress(options.host.toStdString(), options.port), event))
-        return Fail(QStringLiteral("cannot listen on %1:%2 (%3)").arg(options.host).arg(options.port).arg(event.GetMessageText(0)));
+        return Fail(QStringLiteral("cannot listen on %1:%2 (%3)")
+                        .arg(options.host)
+                        .arg(options.port)
+                        .arg(event.GetMessageText(0)));
     CStandinContext context{config, options, log};
     StandinServantList servants = CreateStandinServants(context);
     servants.push_back(CreateStandinResourcesMonitor(context));
@@ -91,8 +95,8 @@ int main(int argc, char** argv)
 
     if (!options.pidFile.isEmpty()) {
         QSaveFile pidFile(options.pidFile);
-        if (!pidFile.open(QIODevice::WriteOnly) || pidFile.write(QByteArray::number(qint64(::getpid())) + '\n') < 0 ||
-            !pidFile.commit()) {
+        if (!pidFile.open(QIODevice::WriteOnly) || pidFile.write(QByteArray::number(qint64(::getpid())) + '\n') < 0
+            || !pidFile.commit()) {
             orb.Stop();
             return Fail(QStringLiteral("cannot write the process id file %1").arg(options.pidFile));
         }

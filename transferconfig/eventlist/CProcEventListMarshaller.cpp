@@ -5,10 +5,7 @@
 
 #include <algorithm>
 
-CProcEventListMarshaller::CProcEventListMarshaller(std::list<CProcEvent>* pList)
-    : m_pList(pList)
-{
-}
+CProcEventListMarshaller::CProcEventListMarshaller(std::list<CProcEvent>* pList) : m_pList(pList) {}
 
 CProcEventListMarshaller::~CProcEventListMarshaller() = default;
 
@@ -36,10 +33,7 @@ void CProcEventListMarshaller::Unmarshal(IDecoder* pDecoder)
     }
 }
 
-CPendingProcEvent::CPendingProcEvent(std::list<CProcEvent>* pList)
-    : m_pList(pList)
-{
-}
+CPendingProcEvent::CPendingProcEvent(std::list<CProcEvent>* pList) : m_pList(pList) {}
 
 CPendingProcEvent::~CPendingProcEvent()
 {

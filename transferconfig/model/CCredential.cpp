@@ -1,19 +1,16 @@
 #include "CCredential.h"
 
 #include "checksum/crypto/CryptoFunctions.h"
-#include "platform/klog/CKTracer.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QRegularExpression>
 
 CCredential::CCredential() = default;
 
 CCredential::CCredential(const QString& hostname, const QString& password, const QString& username)
-    : m_strHostname(hostname)
-    , m_strPassword(password)
-    , m_strUsername(username)
-{
-}
+    : m_strHostname(hostname), m_strPassword(password), m_strUsername(username)
+{}
 
 CCredential::CCredential(const CCredential& other) = default;
 CCredential& CCredential::operator=(const CCredential& other) = default;
@@ -21,8 +18,8 @@ CCredential::~CCredential() = default;
 
 bool CCredential::operator==(const CCredential& other) const
 {
-    return m_strHostname == other.m_strHostname && m_strPassword == other.m_strPassword &&
-           m_strUsername == other.m_strUsername;
+    return m_strHostname == other.m_strHostname && m_strPassword == other.m_strPassword
+           && m_strUsername == other.m_strUsername;
 }
 
 void CCredential::SetPassword(const QString& password)

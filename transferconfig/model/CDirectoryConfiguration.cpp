@@ -6,7 +6,7 @@ namespace
 {
 // A signed item of an enumeration member, through a 32-bit temporary that reaches the member
 // only when the item took part.
-template <typename E>
+template<typename E>
 bool SerializeEnum(ISerializer* serializer, const char* name, E& member)
 {
     int value = int(member);
@@ -19,9 +19,10 @@ bool SerializeEnum(ISerializer* serializer, const char* name, E& member)
 
 CDirectoryConfiguration::CDirectoryConfiguration() = default;
 
-CDirectoryConfiguration::CDirectoryConfiguration(const QString& directoryName, EFileType fileType, bool fromPcToInstrument,
-                                                 bool unzipBundles, const QString& pattern, bool keepFilesOnInstrument,
-                                                 bool printHtmlFiles, EPrinterOrientation printerOrientation,
+CDirectoryConfiguration::CDirectoryConfiguration(const QString& directoryName, EFileType fileType,
+                                                 bool fromPcToInstrument, bool unzipBundles, const QString& pattern,
+                                                 bool keepFilesOnInstrument, bool printHtmlFiles,
+                                                 EPrinterOrientation printerOrientation,
                                                  const QString& printedSubDirectoryName)
     : m_strDirectoryName(directoryName)
     , m_eFileType(fileType)
@@ -32,8 +33,7 @@ CDirectoryConfiguration::CDirectoryConfiguration(const QString& directoryName, E
     , m_bPrintHtmlFiles(printHtmlFiles)
     , m_ePrinterOrientation(printerOrientation)
     , m_strPrintedSubDirectoryName(printedSubDirectoryName)
-{
-}
+{}
 
 CDirectoryConfiguration::CDirectoryConfiguration(const CDirectoryConfiguration& other) = default;
 CDirectoryConfiguration& CDirectoryConfiguration::operator=(const CDirectoryConfiguration& other) = default;
@@ -41,11 +41,11 @@ CDirectoryConfiguration::~CDirectoryConfiguration() = default;
 
 bool CDirectoryConfiguration::operator==(const CDirectoryConfiguration& other) const
 {
-    return m_strDirectoryName == other.m_strDirectoryName && m_eFileType == other.m_eFileType &&
-           m_bFromPcToInstrument == other.m_bFromPcToInstrument && m_bUnzipBundles == other.m_bUnzipBundles &&
-           m_strPattern == other.m_strPattern && m_bKeepFilesOnInstrument == other.m_bKeepFilesOnInstrument &&
-           m_bPrintHtmlFiles == other.m_bPrintHtmlFiles && m_ePrinterOrientation == other.m_ePrinterOrientation &&
-           m_strPrintedSubDirectoryName == other.m_strPrintedSubDirectoryName;
+    return m_strDirectoryName == other.m_strDirectoryName && m_eFileType == other.m_eFileType
+           && m_bFromPcToInstrument == other.m_bFromPcToInstrument && m_bUnzipBundles == other.m_bUnzipBundles
+           && m_strPattern == other.m_strPattern && m_bKeepFilesOnInstrument == other.m_bKeepFilesOnInstrument
+           && m_bPrintHtmlFiles == other.m_bPrintHtmlFiles && m_ePrinterOrientation == other.m_ePrinterOrientation
+           && m_strPrintedSubDirectoryName == other.m_strPrintedSubDirectoryName;
 }
 
 const char* CDirectoryConfiguration::GetClassName() const

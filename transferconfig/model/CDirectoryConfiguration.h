@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filetransfer/shared/filetypes/FileTypes.h"
 #include "CTransferConfigurationObject.h"
+#include "filetransfer/shared/filetypes/FileTypes.h"
 
 #include <QString>
 
@@ -21,8 +21,8 @@ public:
     static constexpr EFileType NoFileType = EFileType(-1);
 
     CDirectoryConfiguration();
-    CDirectoryConfiguration(const QString& directoryName, EFileType fileType, bool fromPcToInstrument, bool unzipBundles,
-                            const QString& pattern, bool keepFilesOnInstrument, bool printHtmlFiles,
+    CDirectoryConfiguration(const QString& directoryName, EFileType fileType, bool fromPcToInstrument,
+                            bool unzipBundles, const QString& pattern, bool keepFilesOnInstrument, bool printHtmlFiles,
                             EPrinterOrientation printerOrientation, const QString& printedSubDirectoryName);
     CDirectoryConfiguration(const CDirectoryConfiguration& other);
     CDirectoryConfiguration& operator=(const CDirectoryConfiguration& other);

@@ -18,17 +18,19 @@ bool Is(const char* text, const char* expected)
 } // namespace
 
 CFileTransferAgentConfiguration::CFileTransferAgentConfiguration() = default;
-CFileTransferAgentConfiguration::CFileTransferAgentConfiguration(const CFileTransferAgentConfiguration& other) = default;
-CFileTransferAgentConfiguration& CFileTransferAgentConfiguration::operator=(const CFileTransferAgentConfiguration& other) = default;
+CFileTransferAgentConfiguration::CFileTransferAgentConfiguration(const CFileTransferAgentConfiguration& other) =
+    default;
+CFileTransferAgentConfiguration&
+CFileTransferAgentConfiguration::operator=(const CFileTransferAgentConfiguration& other) = default;
 CFileTransferAgentConfiguration::~CFileTransferAgentConfiguration() = default;
 
 bool CFileTransferAgentConfiguration::operator==(const CFileTransferAgentConfiguration& other) const
 {
-    return m_strBaseDirectory == other.m_strBaseDirectory && m_strSentDirectory == other.m_strSentDirectory &&
-           m_strFailedDirectory == other.m_strFailedDirectory && m_strPrinterName == other.m_strPrinterName &&
-           m_nNumberOfRetries == other.m_nNumberOfRetries && m_nReadTimeoutMs == other.m_nReadTimeoutMs &&
-           m_nServiceSleepMs == other.m_nServiceSleepMs && m_nMaxTransferSize == other.m_nMaxTransferSize &&
-           m_instrumentTypes == other.m_instrumentTypes && m_instruments == other.m_instruments;
+    return m_strBaseDirectory == other.m_strBaseDirectory && m_strSentDirectory == other.m_strSentDirectory
+           && m_strFailedDirectory == other.m_strFailedDirectory && m_strPrinterName == other.m_strPrinterName
+           && m_nNumberOfRetries == other.m_nNumberOfRetries && m_nReadTimeoutMs == other.m_nReadTimeoutMs
+           && m_nServiceSleepMs == other.m_nServiceSleepMs && m_nMaxTransferSize == other.m_nMaxTransferSize
+           && m_instrumentTypes == other.m_instrumentTypes && m_instruments == other.m_instruments;
 }
 
 const char* CFileTransferAgentConfiguration::GetClassName() const
@@ -47,21 +49,22 @@ void CFileTransferAgentConfiguration::SetInstrumentTypeConfiguration(CInstrument
     m_instrumentTypes.insert_or_assign(name, std::move(type));
 }
 
-CInstrumentTypeConfiguration* CFileTransferAgentConfiguration::GetInstrumentTypeConfiguration(const CInstrumentConfiguration& instrument)
+CInstrumentTypeConfiguration*
+CFileTransferAgentConfiguration::GetInstrumentTypeConfiguration(const CInstrumentConfiguration& instrument)
 {
     const auto found = m_instrumentTypes.find(instrument.GetInstrumentTypeName());
     return found == m_instrumentTypes.end() ? nullptr : &found->second;
 }
 
-const CInstrumentTypeConfiguration* CFileTransferAgentConfiguration::GetInstrumentTypeConfiguration(
-    const CInstrumentConfiguration& instrument) const
+const CInstrumentTypeConfiguration*
+CFileTransferAgentConfiguration::GetInstrumentTypeConfiguration(const CInstrumentConfiguration& instrument) const
 {
     const auto found = m_instrumentTypes.find(instrument.GetInstrumentTypeName());
     return found == m_instrumentTypes.end() ? nullptr : &found->second;
 }
 
-std::vector<CDirectoryConfiguration> CFileTransferAgentConfiguration::GetDirectoryConfigurations(const QString& typeName,
-                                                                                                 EFileType fileType) const
+std::vector<CDirectoryConfiguration>
+CFileTransferAgentConfiguration::GetDirectoryConfigurations(const QString& typeName, EFileType fileType) const
 {
     std::vector<CDirectoryConfiguration> directories;
     const auto found = m_instrumentTypes.find(typeName);

@@ -58,12 +58,14 @@ public:
     // The entry named by the instrument's type name, or null when there is none (nothing is
     // added to the map).
     CInstrumentTypeConfiguration* GetInstrumentTypeConfiguration(const CInstrumentConfiguration& instrument);
-    const CInstrumentTypeConfiguration* GetInstrumentTypeConfiguration(const CInstrumentConfiguration& instrument) const;
+    const CInstrumentTypeConfiguration*
+    GetInstrumentTypeConfiguration(const CInstrumentConfiguration& instrument) const;
     // Copies of the named type's directories of the file type, in list order (empty when the
     // type does not exist).
     std::vector<CDirectoryConfiguration> GetDirectoryConfigurations(const QString& typeName, EFileType fileType) const;
     // The first of them; false and the output unchanged when there is none.
-    bool GetDirectoryConfiguration(const QString& typeName, EFileType fileType, CDirectoryConfiguration& directory) const;
+    bool GetDirectoryConfiguration(const QString& typeName, EFileType fileType,
+                                   CDirectoryConfiguration& directory) const;
 
     const InstrumentTypeMap& GetInstrumentTypes() const { return m_instrumentTypes; }
     InstrumentTypeMap& GetInstrumentTypes() { return m_instrumentTypes; }

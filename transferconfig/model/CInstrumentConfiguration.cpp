@@ -10,8 +10,7 @@ CInstrumentConfiguration::CInstrumentConfiguration(const QString& instrumentName
     , m_strInstrumentName(instrumentName)
     , m_strInstrumentTypeName(instrumentTypeName)
     , m_nPort(port)
-{
-}
+{}
 
 CInstrumentConfiguration::CInstrumentConfiguration(const CInstrumentConfiguration& other) = default;
 CInstrumentConfiguration& CInstrumentConfiguration::operator=(const CInstrumentConfiguration& other) = default;
@@ -19,8 +18,8 @@ CInstrumentConfiguration::~CInstrumentConfiguration() = default;
 
 bool CInstrumentConfiguration::operator==(const CInstrumentConfiguration& other) const
 {
-    return m_credential == other.m_credential && m_strInstrumentName == other.m_strInstrumentName &&
-           m_strInstrumentTypeName == other.m_strInstrumentTypeName && m_nPort == other.m_nPort;
+    return m_credential == other.m_credential && m_strInstrumentName == other.m_strInstrumentName
+           && m_strInstrumentTypeName == other.m_strInstrumentTypeName && m_nPort == other.m_nPort;
 }
 
 const char* CInstrumentConfiguration::GetClassName() const

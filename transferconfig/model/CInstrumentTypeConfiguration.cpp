@@ -13,11 +13,11 @@ CInstrumentTypeConfiguration::CInstrumentTypeConfiguration() = default;
 
 CInstrumentTypeConfiguration::CInstrumentTypeConfiguration(const QString& instrumentTypeName)
     : m_strInstrumentTypeName(instrumentTypeName)
-{
-}
+{}
 
 CInstrumentTypeConfiguration::CInstrumentTypeConfiguration(const CInstrumentTypeConfiguration& other) = default;
-CInstrumentTypeConfiguration& CInstrumentTypeConfiguration::operator=(const CInstrumentTypeConfiguration& other) = default;
+CInstrumentTypeConfiguration&
+CInstrumentTypeConfiguration::operator=(const CInstrumentTypeConfiguration& other) = default;
 CInstrumentTypeConfiguration::~CInstrumentTypeConfiguration() = default;
 
 bool CInstrumentTypeConfiguration::operator==(const CInstrumentTypeConfiguration& other) const

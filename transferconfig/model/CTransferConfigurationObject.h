@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/klog/CKTracerSupport.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializerFactory.h"
+#include "platform/klog/CKTracerSupport.h"
 
 // What the five classes of the transfer configuration share: persisted objects without
 // signature or reading hooks, list factories that hold no list, and the report of elements

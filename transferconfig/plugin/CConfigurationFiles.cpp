@@ -1,5 +1,7 @@
 #include "CConfigurationFiles.h"
 
+#include "ConfigPluginNames.h"
+#include "PluginLog.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
@@ -10,8 +12,6 @@
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
 #include "transferconfig/model/TransferServiceNames.h"
-#include "ConfigPluginNames.h"
-#include "PluginLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,8 +46,8 @@ QString CConfigurationFiles::ApplicationDirectory(const QString& programDirector
 
 QString CConfigurationFiles::SchemaFilePath(const QString& applicationDirectory)
 {
-    const QDir schemaDirectory(applicationDirectory + QStringLiteral("/data/schema/SP/") +
-                               QLatin1String(TransferConfigurationFile::SCHEMA_SUB_DIRECTORY));
+    const QDir schemaDirectory(applicationDirectory + QStringLiteral("/data/schema/SP/")
+                               + QLatin1String(TransferConfigurationFile::SCHEMA_SUB_DIRECTORY));
     return schemaDirectory.absoluteFilePath(QLatin1String(TransferConfigurationFile::SCHEMA_FILE_NAME));
 }
 
@@ -79,8 +79,8 @@ bool CConfigurationFiles::CreateConfiguredDirectories(const CFileTransferAgentCo
         return false;
     for (const CInstrumentConfiguration& instrument : configuration.GetInstruments()) {
         const QString folder = configuration.GetBaseDirectory() + QLatin1Char('/') + instrument.GetInstrumentName();
-        if (!CreateDirectory(folder) || !CreateDirectory(folder + QLatin1Char('/') + configuration.GetSentDirectory()) ||
-            !CreateDirectory(folder + QLatin1Char('/') + configuration.GetFailedDirectory()))
+        if (!CreateDirectory(folder) || !CreateDirectory(folder + QLatin1Char('/') + configuration.GetSentDirectory())
+            || !CreateDirectory(folder + QLatin1Char('/') + configuration.GetFailedDirectory()))
             return false;
         const CInstrumentTypeConfiguration* type = configuration.GetInstrumentTypeConfiguration(instrument);
         if (!type)
@@ -89,8 +89,8 @@ bool CConfigurationFiles::CreateConfiguredDirectories(const CFileTransferAgentCo
             const QString transfer = folder + QLatin1Char('/') + directory.GetDirectoryName();
             if (!CreateDirectory(transfer))
                 return false;
-            if (directory.GetPrintHtmlFiles() &&
-                !CreateDirectory(transfer + QLatin1Char('/') + directory.GetPrintedSubDirectoryName()))
+            if (directory.GetPrintHtmlFiles()
+                && !CreateDirectory(transfer + QLatin1Char('/') + directory.GetPrintedSubDirectoryName()))
                 return false;
         }
     }
@@ -104,7 +104,8 @@ bool CConfigurationFiles::WriteRootDirectory(const QString& homeDirectory)
                        QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
     if (!settings.isWritable())
         return false;
-    settings.setValue(QString::fromLatin1(TransferServiceNames::ROOT_DIR_KEY), QDir::fromNativeSeparators(homeDirectory));
+    settings.setValue(QString::fromLatin1(TransferServiceNames::ROOT_DIR_KEY),
+                      QDir::fromNativeSeparators(homeDirectory));
     settings.sync();
     if (settings.status() != QSettings::NoError)
         return false;
@@ -138,33 +139,34 @@ bool CConfigurationFiles::Load(const QString& path, CFileTransferAgentConfigurat
 {
     const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo::exists(path)) {
-        PluginLog().WriteAcsInfo(
-            QStringLiteral("PluginFileTransferConfiguration::LoadConfiguration: Configuration file '%1' does not exist. Using defaults.")
-                .arg(shown));
+        PluginLog().WriteAcsInfo(QStringLiteral("PluginFileTransferConfiguration::LoadConfiguration: Configuration "
+                                                "file '%1' does not exist. Using defaults.")
+                                     .arg(shown));
         return false;
     }
     if (!InitLoader()) {
-        PluginLog().WriteAcsError(
-            QStringLiteral("PluginFileTransferConfiguration::LoadConfiguration: Cannot create XML reader. No configuration loaded."));
+        PluginLog().WriteAcsError(QStringLiteral(
+            "PluginFileTransferConfiguration::LoadConfiguration: Cannot create XML reader. No configuration loaded."));
         return false;
     }
     // Read into a configuration of its own, so that a file that fails half-way changes nothing.
     CFileTransferAgentConfiguration loaded;
     CFileLoader loader(m_pLoader->GetLoader());
     if (!loader.LoadFile(QFile::encodeName(path).constData(), TransferConfigurationFile::ROOT_ELEMENT, &loaded)) {
-        PluginLog().WriteAcsError(
-            QStringLiteral("PluginFileTransferConfiguration::LoadConfiguration: Error when reading from file '%1'. No configuration loaded.")
-                .arg(shown));
+        PluginLog().WriteAcsError(QStringLiteral("PluginFileTransferConfiguration::LoadConfiguration: Error when "
+                                                 "reading from file '%1'. No configuration loaded.")
+                                      .arg(shown));
         return false;
     }
     std::list<CProcEvent> events;
     if (!loaded.CheckPasswords(events)) {
         for (const CProcEvent& event : events)
-            PluginLog().WriteAcsError(QStringLiteral("PluginFileTransferConfiguration::LoadConfiguration: ") +
-                                      event.GetMessageText(ModeUnlocalized));
+            PluginLog().WriteAcsError(QStringLiteral("PluginFileTransferConfiguration::LoadConfiguration: ")
+                                      + event.GetMessageText(ModeUnlocalized));
     }
     configuration = loaded;
-    PluginLog().WriteAcsInfo(QStringLiteral("PluginFileTransferConfiguration: Configuration loaded from file '%1'.").arg(shown));
+    PluginLog().WriteAcsInfo(
+        QStringLiteral("PluginFileTransferConfiguration: Configuration loaded from file '%1'.").arg(shown));
     return true;
 }
 
@@ -173,8 +175,8 @@ bool CConfigurationFiles::Save(const QString& path, CFileTransferAgentConfigurat
     if (!CreateConfiguredDirectories(configuration) || !CreateDirectory(QFileInfo(path).absolutePath()))
         return false;
     if (!InitStorage()) {
-        PluginLog().WriteAcsError(
-            QStringLiteral("PluginFileTransferConfiguration::SaveConfiguration: Cannot create XML writer. Configuration not saved."));
+        PluginLog().WriteAcsError(QStringLiteral(
+            "PluginFileTransferConfiguration::SaveConfiguration: Cannot create XML writer. Configuration not saved."));
         return false;
     }
     CFileStorage storage(m_pStorage->GetStorage(), false);

@@ -1,9 +1,9 @@
 #include "CFileTransferConfigurationPlugin.h"
 
-#include "filetransfer/widgets/CFileVersion.h"
 #include "CMainWidget.h"
 #include "COptionPage.h"
 #include "ConfigPluginNames.h"
+#include "filetransfer/widgets/CFileVersion.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -118,7 +118,8 @@ QIcon CFileTransferConfigurationPlugin::GetIcon() const
     return icon;
 }
 
-QWidget* CFileTransferConfigurationPlugin::GetMainWindow(IOption* consoleOptions, IPluginManager* manager, QWidget* parent)
+QWidget* CFileTransferConfigurationPlugin::GetMainWindow(IOption* consoleOptions, IPluginManager* manager,
+                                                         QWidget* parent)
 {
     TraceMethodBegin("CFileTransferConfigurationPlugin::GetMainWindow");
     if (!m_pMainWidget)
@@ -144,13 +145,18 @@ bool CFileTransferConfigurationPlugin::AcceptsEvent(QEvent*) const
 
 QString CFileTransferConfigurationPlugin::GetInfoText() const
 {
-    return tr("<html>The root directory for automatic file transfer is a directory on your local PC or network (local path) in "
-              "which the transfered result, start batch confirmation (Ondrivo SP only), loading information (Ondrivo AS only), "
-              "cycler (Ondrivo AS only), work list and log files are saved.<br> A directory will be created for each Ondrivo "
-              "SP/AS instrument that is connected for automatic file transfer<br><br><b>Note:</b> Do not select the \"Desktop\" "
-              "or any of the sub-directories listed in \"My Documents\"as the predefined directory. The \"Automatic File "
-              "Transfer\" tool does not have read or write permission for these directories. Choose a root directory different "
-              "from the one used by manual file transfer.</html>");
+    return tr(
+        "<html>The root directory for automatic file transfer is a directory on your local PC or network (local path) "
+        "in "
+        "which the transfered result, start batch confirmation (Ondrivo SP only), loading information (Ondrivo AS "
+        "only), "
+        "cycler (Ondrivo AS only), work list and log files are saved.<br> A directory will be created for each Ondrivo "
+        "SP/AS instrument that is connected for automatic file transfer<br><br><b>Note:</b> Do not select the "
+        "\"Desktop\" "
+        "or any of the sub-directories listed in \"My Documents\"as the predefined directory. The \"Automatic File "
+        "Transfer\" tool does not have read or write permission for these directories. Choose a root directory "
+        "different "
+        "from the one used by manual file transfer.</html>");
 }
 
 bool CFileTransferConfigurationPlugin::CanClose()
@@ -163,10 +169,6 @@ QString CFileTransferConfigurationPlugin::GetCommandLineOptions() const
     return QString();
 }
 
-void CFileTransferConfigurationPlugin::SetCommandLineArguments(const QStringList&)
-{
-}
+void CFileTransferConfigurationPlugin::SetCommandLineArguments(const QStringList&) {}
 
-void CFileTransferConfigurationPlugin::Deactivate()
-{
-}
+void CFileTransferConfigurationPlugin::Deactivate() {}

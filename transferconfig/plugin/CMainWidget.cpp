@@ -1,5 +1,9 @@
 #include "CMainWidget.h"
 
+#include "ConfigPluginNames.h"
+#include "ConnectionTest.h"
+#include "CoreModuleType.h"
+#include "PluginLog.h"
 #include "ZELGUIControls/CZELGDPllusTableViewQItemDelegate.h"
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "console/contract/ConsoleEvents.h"
@@ -17,10 +21,6 @@
 #include "services/eventlogger/ProcEventDisplay.h"
 #include "transferconfig/model/TransferConfigEvents.h"
 #include "transferconfig/model/TransferServiceNames.h"
-#include "ConfigPluginNames.h"
-#include "ConnectionTest.h"
-#include "CoreModuleType.h"
-#include "PluginLog.h"
 #include "transferconfig/printing/CHtmlPrinter.h"
 
 #include <QCloseEvent>
@@ -69,7 +69,8 @@ QString ServiceProgramName()
 QString TestPagePdfFile()
 {
     platform::ApplySystemSettingsDirectory();
-    const QSettings settings(QSettings::SystemScope, QString::fromLatin1(TransferServiceNames::ORGANISATION), ServiceName());
+    const QSettings settings(QSettings::SystemScope, QString::fromLatin1(TransferServiceNames::ORGANISATION),
+                             ServiceName());
     const QString folder = settings.value(QString::fromLatin1(TransferServiceNames::PDF_OUTPUT_DIR_KEY)).toString();
     if (folder.isEmpty())
         return QString();
@@ -80,8 +81,8 @@ QString TestPagePdfFile()
 }
 } // namespace
 
-CMainWidget::CMainWidget(IOption* consoleOptions, IOption* pluginOptions, IMruDirManager* mruDirs, IPluginManager* pluginManager,
-                         QWidget* parent)
+CMainWidget::CMainWidget(IOption* consoleOptions, IOption* pluginOptions, IMruDirManager* mruDirs,
+                         IPluginManager* pluginManager, QWidget* parent)
     : CPluginBaseWidget(parent)
     , m_pPluginManager(pluginManager)
     , m_pConsoleOptions(consoleOptions)
@@ -159,8 +160,8 @@ QString CMainWidget::PluginLogDirectory() const
 {
     QString base;
     if (m_pPluginManager) {
-        const QVariant option =
-            m_pPluginManager->GetPluginOption(QUuid(QString::fromLatin1(ConfigPluginNames::FILE_TRANSFER_PLUGIN_ID)), QStringLiteral("LOG"));
+        const QVariant option = m_pPluginManager->GetPluginOption(
+            QUuid(QString::fromLatin1(ConfigPluginNames::FILE_TRANSFER_PLUGIN_ID)), QStringLiteral("LOG"));
         if (option.isValid())
             base = QDir::fromNativeSeparators(option.toString());
     }
@@ -185,22 +186,26 @@ bool CMainWidget::SetDirectories()
     if (!properties.exists())
         CZELMessageBox::warning(
             this, tr("File not found"),
-            tr("The file %1 could not be found. Logging of Auto Transfer Plugin will not work correctly.").arg(properties.absoluteFilePath()),
+            tr("The file %1 could not be found. Logging of Auto Transfer Plugin will not work correctly.")
+                .arg(properties.absoluteFilePath()),
             QMessageBox::Ok, QMessageBox::NoButton);
-    CKLog::Initialize(properties.fileName().toLocal8Bit().constData(), properties.absolutePath().toLocal8Bit().constData(),
+    CKLog::Initialize(properties.fileName().toLocal8Bit().constData(),
+                      properties.absolutePath().toLocal8Bit().constData(),
                       GetApplicationPath(PATH_LOG).toLocal8Bit().constData());
 
     TraceMethodBegin("CMainWidget::SetDirectories");
     m_files.SetSchemaFilePath(GetSchemaFilePath());
     if (!QFileInfo::exists(GetSchemaFilePath()))
-        ShowAndLogEvent(CProcEvent(SCHEMA_NOT_FOUND, ERROR, QDir::toNativeSeparators(GetSchemaFilePath())), "File not found");
+        ShowAndLogEvent(CProcEvent(SCHEMA_NOT_FOUND, ERROR, QDir::toNativeSeparators(GetSchemaFilePath())),
+                        "File not found");
     TraceMethodEnd("CMainWidget::SetDirectories");
     return SetHomeDirectory();
 }
 
 bool CMainWidget::SetHomeDirectory()
 {
-    const QString home = QDir::fromNativeSeparators(m_pPluginOptions->GetOption(QLatin1String(ConfigPluginNames::OPTION_DIR)).toString());
+    const QString home = QDir::fromNativeSeparators(
+        m_pPluginOptions->GetOption(QLatin1String(ConfigPluginNames::OPTION_DIR)).toString());
     const bool changed = !m_strHomeDirectory.isEmpty() && m_strHomeDirectory != home;
     m_strHomeDirectory = home;
     m_strDataDirectory = home + QStringLiteral("/data");
@@ -280,10 +285,11 @@ void CMainWidget::OnOptionChanged()
     if (broker.GetReadTimeout() != previous) {
         UpdateButtons();
         if (IsServiceRunning() && !m_saved.GetInstruments().empty())
-            CZELMessageBox::warning(this, QStringLiteral("Option changes not yet in effect"),
-                                    tr("In order for your changed options to be used by the %1, you must save the %1 configuration.")
-                                        .arg(ServiceName()),
-                                    QMessageBox::Ok, QMessageBox::NoButton);
+            CZELMessageBox::warning(
+                this, QStringLiteral("Option changes not yet in effect"),
+                tr("In order for your changed options to be used by the %1, you must save the %1 configuration.")
+                    .arg(ServiceName()),
+                QMessageBox::Ok, QMessageBox::NoButton);
     }
     TraceMethodEnd("CMainWidget::OnOptionChanged");
 }
@@ -292,18 +298,21 @@ void CMainWidget::OnRootDirectoryChanged()
 {
     TraceMethodBegin("CMainWidget::OnRootDirectoryChanged");
     if (IsServiceRunning())
-        CZELMessageBox::warning(this, tr("Changed root directory not yet in effect"),
-                                tr("The %1 will use the new root directory when it is started the next time and the configuration "
-                                   "has been saved. You may do this by pressing the 'Restart' button.")
-                                    .arg(ServiceName()),
-                                QMessageBox::Ok, QMessageBox::NoButton);
+        CZELMessageBox::warning(
+            this, tr("Changed root directory not yet in effect"),
+            tr("The %1 will use the new root directory when it is started the next time and the configuration "
+               "has been saved. You may do this by pressing the 'Restart' button.")
+                .arg(ServiceName()),
+            QMessageBox::Ok, QMessageBox::NoButton);
     FixConfiguration();
     ShowConfiguration();
     if (IsConfigurationFilePresent()) {
-        if (CZELMessageBox::question(this, tr("Load new configuration"),
-                                     tr("The new root directory already contains a configuration file. Do you want to load it and "
-                                        "discard the current configuration?"),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes)
+        if (CZELMessageBox::question(
+                this, tr("Load new configuration"),
+                tr("The new root directory already contains a configuration file. Do you want to load it and "
+                   "discard the current configuration?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+            == QMessageBox::Yes)
             ReloadConfiguration();
     } else {
         // Nothing is stored under the new root yet: the page's configuration counts as unsaved.
@@ -342,11 +351,13 @@ void CMainWidget::ShowConfiguration()
     if (m_bServiceInstalled)
         m_cbServiceStartupOption->setChecked(m_serviceController.GetStartupType() == platform::SERVICE_AUTO_START);
 
-    m_cbTransferRackfilesFromPCToInstrument->setChecked(CoreModuleType::IsTransferToInstrumentEnabled(m_edited, FT_PLATEFILE));
+    m_cbTransferRackfilesFromPCToInstrument->setChecked(
+        CoreModuleType::IsTransferToInstrumentEnabled(m_edited, FT_PLATEFILE));
     m_cbTransferRackfilesFromInstrumentToPC->setChecked(CoreModuleType::IsTransferToPCEnabled(m_edited, FT_PLATEFILE));
     const CDirectoryConfiguration results = CoreModuleType::GetDirectoryConfiguration(m_edited, FT_SAMPLETRACK);
     const CDirectoryConfiguration resultsAs = CoreModuleType::GetDirectoryConfiguration(m_edited, FT_RESULT_AS);
-    const CDirectoryConfiguration loading = CoreModuleType::GetDirectoryConfiguration(m_edited, FT_LOADING_INFORMATION_AS);
+    const CDirectoryConfiguration loading = CoreModuleType::GetDirectoryConfiguration(m_edited,
+                                                                                      FT_LOADING_INFORMATION_AS);
     m_cbPrintingResultfilesEnabled->setChecked(results.GetPrintHtmlFiles() || resultsAs.GetPrintHtmlFiles());
     m_cbPrintingLoadingInformationEnabled->setChecked(loading.GetPrintHtmlFiles());
     for (const auto& [combo, orientation] :
@@ -382,7 +393,8 @@ void CMainWidget::ShowDeletionOfRecords()
     m_cbDeleteElectronicRecordsOnSuccessfulTransfer->setChecked(deletes);
     m_cbDeleteElectronicRecordsOnSuccessfulTransfer->setEnabled(false);
     m_cbDeleteElectronicRecordsOnSuccessfulTransfer->setToolTip(
-        tr("Results, start batch confirmations and loading information are removed from the instrument once they have been "
+        tr("Results, start batch confirmations and loading information are removed from the instrument once they have "
+           "been "
            "transferred; log files, rack files and cycler exports are kept."));
 }
 
@@ -506,23 +518,23 @@ void CMainWidget::on_m_dfPort_textChanged()
 
 void CMainWidget::UpdateAddButton()
 {
-    m_pbAddInstrument->setEnabled(IsLatinText(static_cast<const QWidget*>(m_dfInstrument)) &&
-                                  IsLatinText(static_cast<const QWidget*>(m_dfPort)));
+    m_pbAddInstrument->setEnabled(IsLatinText(static_cast<const QWidget*>(m_dfInstrument))
+                                  && IsLatinText(static_cast<const QWidget*>(m_dfPort)));
 }
 
 void CMainWidget::on_pBtnWarnInstrument_clicked()
 {
     TraceMethodBegin("CMainWidget::on_pBtnWarnInstrument_clicked");
-    CZELMessageBox::warning(this, tr("Invalid Instrument Name"), CProcEvent::TranslateText(m_strWarningText, 1), QMessageBox::Ok,
-                            QMessageBox::NoButton);
+    CZELMessageBox::warning(this, tr("Invalid Instrument Name"), CProcEvent::TranslateText(m_strWarningText, 1),
+                            QMessageBox::Ok, QMessageBox::NoButton);
     TraceMethodEnd("CMainWidget::on_pBtnWarnInstrument_clicked");
 }
 
 void CMainWidget::on_pBtnWarnPort_clicked()
 {
     TraceMethodBegin("CMainWidget::on_pBtnWarnPort_clicked");
-    CZELMessageBox::warning(this, tr("Invalid Port No."), CProcEvent::TranslateText(m_strWarningText, 1), QMessageBox::Ok,
-                            QMessageBox::NoButton);
+    CZELMessageBox::warning(this, tr("Invalid Port No."), CProcEvent::TranslateText(m_strWarningText, 1),
+                            QMessageBox::Ok, QMessageBox::NoButton);
     TraceMethodEnd("CMainWidget::on_pBtnWarnPort_clicked");
 }
 
@@ -552,8 +564,8 @@ void CMainWidget::on_m_pbAddInstrument_clicked()
     if (port.isEmpty())
         port = QStringLiteral("80");
     if (name.isEmpty()) {
-        CZELMessageBox::information(this, tr("Cannot add instrument"), tr("Please fill out the instrument field."), QMessageBox::Ok,
-                                    QMessageBox::NoButton);
+        CZELMessageBox::information(this, tr("Cannot add instrument"), tr("Please fill out the instrument field."),
+                                    QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
     // The name is also the instrument's folder below the base directory: one plain name only.
@@ -567,12 +579,13 @@ void CMainWidget::on_m_pbAddInstrument_clicked()
     const ushort number = port.toUShort(&ok, 10);
     if (!ok || number == 0) {
         CZELMessageBox::information(this, tr("Invalid port number"),
-                                    tr("Please enter a numeric port number between 1 and 65535 (inclusive)."), QMessageBox::Ok,
-                                    QMessageBox::NoButton);
+                                    tr("Please enter a numeric port number between 1 and 65535 (inclusive)."),
+                                    QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
-    m_edited.AddInstrument(CInstrumentConfiguration(name, QString::fromLatin1(CoreModuleType::TYPE_NAME), number,
-                                                    CCredential(name, password, QString::fromLatin1(CoreModuleType::USER_NAME))));
+    m_edited.AddInstrument(
+        CInstrumentConfiguration(name, QString::fromLatin1(CoreModuleType::TYPE_NAME), number,
+                                 CCredential(name, password, QString::fromLatin1(CoreModuleType::USER_NAME))));
     FillInstrumentList();
     m_dfInstrument->clear();
     m_dfPort->clear();
@@ -603,8 +616,8 @@ void CMainWidget::on_m_pbTestInstrument_pressed()
     const QModelIndexList selected = m_lbInstruments->selectionModel()->selectedRows();
     if (selected.isEmpty()) {
         if (m_edited.GetInstruments().empty()) {
-            CZELMessageBox::information(this, tr("Test connection"), tr("no instruments to be checked"), QMessageBox::Ok,
-                                        QMessageBox::NoButton);
+            CZELMessageBox::information(this, tr("Test connection"), tr("no instruments to be checked"),
+                                        QMessageBox::Ok, QMessageBox::NoButton);
             return;
         }
         instruments = m_edited.GetInstruments();
@@ -622,13 +635,13 @@ bool CMainWidget::TestInstrument(const CInstrumentConfiguration& instrument)
 {
     CProcEvent event;
     const bool connected = TestInstrumentConnection(instrument, event);
-    const QString text =
-        tr("Testing connection to '%1' %2").arg(instrument.GetInstrumentName(), connected ? tr("succeeded.") : tr("failed."));
+    const QString text = tr("Testing connection to '%1' %2")
+                             .arg(instrument.GetInstrumentName(), connected ? tr("succeeded.") : tr("failed."));
     if (connected)
         CZELMessageBox::information(this, tr("Test connection"), text, QMessageBox::Ok, QMessageBox::NoButton);
     else
-        CZELMessageBox::warning(this, tr("Test connection"), text + QLatin1Char('\n') + event.GetMessageText(1), QMessageBox::Ok,
-                                QMessageBox::NoButton);
+        CZELMessageBox::warning(this, tr("Test connection"), text + QLatin1Char('\n') + event.GetMessageText(1),
+                                QMessageBox::Ok, QMessageBox::NoButton);
     return connected;
 }
 
@@ -650,8 +663,8 @@ bool CMainWidget::ReloadConfiguration()
         return true;
     }
     CZELMessageBox::warning(this, tr("Loading configuration failed"),
-                            tr("Failed to load the configuration from file '%1'.").arg(GetConfigurationFilePath()), QMessageBox::Ok,
-                            QMessageBox::NoButton);
+                            tr("Failed to load the configuration from file '%1'.").arg(GetConfigurationFilePath()),
+                            QMessageBox::Ok, QMessageBox::NoButton);
     return false;
 }
 
@@ -673,7 +686,8 @@ bool CMainWidget::StoreConfiguration()
         UpdateButtons();
         return true;
     }
-    ShowAndLogEvent(CProcEvent(CONFIGURATION_NOT_SAVED, WARNING, shown, QString(), QString(), QString()), "Saving failed");
+    ShowAndLogEvent(CProcEvent(CONFIGURATION_NOT_SAVED, WARNING, shown, QString(), QString(), QString()),
+                    "Saving failed");
     return false;
 }
 
@@ -687,8 +701,10 @@ bool CMainWidget::ConfirmAutomaticSave(const QString& text)
 {
     if (!HasUnsavedChanges())
         return true;
-    if (CZELMessageBox::question(this, tr("Automatic saving"), tr("%1 will automatically save your configuration.").arg(text),
-                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton) != QMessageBox::Ok)
+    if (CZELMessageBox::question(this, tr("Automatic saving"),
+                                 tr("%1 will automatically save your configuration.").arg(text),
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton)
+        != QMessageBox::Ok)
         return false;
     return StoreConfiguration() && SaveRootDirectory();
 }
@@ -712,14 +728,19 @@ void CMainWidget::ShowAdministratorHint()
 
 void CMainWidget::InitInfoText()
 {
-    grpInfoBox->setHtml(
-        tr("<html><b>\"Automatic File Transfer\" Tool</b><br>Precondition: FileTransfer user on Ondrivo must be defined!<br><br>"
-           "1. To automatically print result and/or loading files, check corresponding check boxes.<br>2. Select printer.<br>"
-           "3. Print test page by pressing \"Test page\" button.<br>4. Define instrument from which files should be transferred "
-           "and/or printed.<br>a. Enter instrument name (e.g. ondrivo-sp-0042).<br>b. Enter port (normally 80).<br>c. Enter "
-           "password for FileTransfer user, which is set on Ondrivo<br>d. Press \"Add\" button.<br><br>To test the connection, "
-           "press \"Test\" button.<br>To start the automatic file transfer service, press \"Start\" button.<br><br><b>Note:</b> If "
-           "the PC is shut down, the automatic file transfer service is also shut down.<br></html>"));
+    grpInfoBox->setHtml(tr("<html><b>\"Automatic File Transfer\" Tool</b><br>Precondition: FileTransfer user on "
+                           "Ondrivo must be defined!<br><br>"
+                           "1. To automatically print result and/or loading files, check corresponding check "
+                           "boxes.<br>2. Select printer.<br>"
+                           "3. Print test page by pressing \"Test page\" button.<br>4. Define instrument from which "
+                           "files should be transferred "
+                           "and/or printed.<br>a. Enter instrument name (e.g. ondrivo-sp-0042).<br>b. Enter port "
+                           "(normally 80).<br>c. Enter "
+                           "password for FileTransfer user, which is set on Ondrivo<br>d. Press \"Add\" "
+                           "button.<br><br>To test the connection, "
+                           "press \"Test\" button.<br>To start the automatic file transfer service, press \"Start\" "
+                           "button.<br><br><b>Note:</b> If "
+                           "the PC is shut down, the automatic file transfer service is also shut down.<br></html>"));
 }
 
 // ---- The service -----------------------------------------------------------------------------
@@ -738,7 +759,8 @@ void CMainWidget::CheckServiceInstalled()
     if (QFileInfo::exists(m_strServiceProgram)) {
         const QMessageBox::StandardButton answer = CZELMessageBox::question(
             this, tr("Service not installed"),
-            tr("The automatic file transfer service is not properly installed. The automatic file transfer service will not "
+            tr("The automatic file transfer service is not properly installed. The automatic file transfer service "
+               "will not "
                "function unless the service is installed. Do you want to install it now?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         m_bServiceInstalled = answer == QMessageBox::Yes && m_serviceController.Install(m_strServiceProgram);
@@ -819,18 +841,20 @@ void CMainWidget::on_RestartServiceButton_clicked()
 
 void CMainWidget::on_m_cbServiceStartupOption_toggled(bool checked)
 {
-    const platform::EServiceStartupType requested = checked ? platform::SERVICE_AUTO_START : platform::SERVICE_MANUAL_START;
+    const platform::EServiceStartupType requested = checked ? platform::SERVICE_AUTO_START
+                                                            : platform::SERVICE_MANUAL_START;
     if (m_serviceController.GetStartupType() == requested)
         return;
-    const QMessageBox::StandardButton answer =
-        CZELMessageBox::question(this, tr("Change service startup type"),
-                                 tr("You have selected to change the startup type of the \"%1\".\nDo you still want to change "
-                                    "service startup type?")
-                                     .arg(ServiceName()),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    const QMessageBox::StandardButton answer = CZELMessageBox::question(
+        this, tr("Change service startup type"),
+        tr("You have selected to change the startup type of the \"%1\".\nDo you still want to change "
+           "service startup type?")
+            .arg(ServiceName()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     // The installed service is changed in place: a running service keeps running.
-    const bool changed = answer == QMessageBox::Yes &&
-                         m_serviceController.InstallWithStartupType(m_strServiceProgram, requested, QString(), QString());
+    const bool changed = answer == QMessageBox::Yes
+                         && m_serviceController.InstallWithStartupType(m_strServiceProgram, requested, QString(),
+                                                                       QString());
     if (changed)
         return;
     {
@@ -859,20 +883,22 @@ void CMainWidget::on_m_pBtnPrintTestPage_clicked()
 {
     const QString printerName = m_lbPrinterName->text();
     if (printerName.isEmpty()) {
-        CZELMessageBox::information(this, tr("Print failed"), tr("No printer selected"), QMessageBox::Ok, QMessageBox::NoButton);
+        CZELMessageBox::information(this, tr("Print failed"), tr("No printer selected"), QMessageBox::Ok,
+                                    QMessageBox::NoButton);
         return;
     }
     const QString html = QStringLiteral("<html><body><hr /><p><b>Testpage</b></p><hr /></body></html>");
     CHtmlPrinter printer;
     // Where the service prints into PDF files, the test page goes there as well.
     const QString pdfFile = TestPagePdfFile();
-    const bool printed =
-        pdfFile.isEmpty() ? printer.PrintOnPrinter(printerName, html, QString()) : printer.PrintToPdfFile(pdfFile, html, QString());
+    const bool printed = pdfFile.isEmpty() ? printer.PrintOnPrinter(printerName, html, QString())
+                                           : printer.PrintToPdfFile(pdfFile, html, QString());
     if (printed)
-        CZELMessageBox::information(this, tr("Print result"), tr("Testpage sent to printer '%1'").arg(printerName), QMessageBox::Ok,
-                                    QMessageBox::NoButton);
+        CZELMessageBox::information(this, tr("Print result"), tr("Testpage sent to printer '%1'").arg(printerName),
+                                    QMessageBox::Ok, QMessageBox::NoButton);
     else
-        CZELMessageBox::warning(this, tr("Print result"),
-                                tr("Failed to send Testpage to printer '%1':\n%2").arg(printerName, printer.GetLastError()),
-                                QMessageBox::Ok, QMessageBox::NoButton);
+        CZELMessageBox::warning(
+            this, tr("Print result"),
+            tr("Failed to send Testpage to printer '%1':\n%2").arg(printerName, printer.GetLastError()),
+            QMessageBox::Ok, QMessageBox::NoButton);
 }

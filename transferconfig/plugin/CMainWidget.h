@@ -1,10 +1,10 @@
 #pragma once
 
+#include "CConfigurationFiles.h"
+#include "CZELServiceController.h"
 #include "ZELGUIControls/CPluginBaseWidget.h"
 #include "platform/klog/CKTracerSupport.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
-#include "CConfigurationFiles.h"
-#include "CZELServiceController.h"
 #include "ui_CMainWidget.h"
 
 #include <QString>
@@ -27,7 +27,9 @@ class QEvent;
 //
 // The page holds two configurations: the one shown and edited, and the one last loaded or
 // saved; it holds unsaved changes while they differ.
-class CMainWidget : public CPluginBaseWidget, public Ui::CFileTransferConfigurationMainWindowClass, public CKTracerSupport
+class CMainWidget : public CPluginBaseWidget,
+                    public Ui::CFileTransferConfigurationMainWindowClass,
+                    public CKTracerSupport
 {
     Q_OBJECT
 

@@ -1,8 +1,8 @@
 #include "COptionPage.h"
 
+#include "ConfigPluginNames.h"
 #include "console/contract/IOption.h"
 #include "filetransfer/shared/mru/IMruDirManager.h"
-#include "ConfigPluginNames.h"
 
 #include <QCompleter>
 #include <QDir>
@@ -11,9 +11,7 @@
 #include <QFileSystemModel>
 
 COptionPage::COptionPage(IOption* options, IMruDirManager* mruDirs, QWidget* parent)
-    : QWidget(parent)
-    , m_pOptions(options)
-    , m_pMruDirs(mruDirs)
+    : QWidget(parent), m_pOptions(options), m_pMruDirs(mruDirs)
 {
     TraceMethodBegin("COptionPage::COptionPage");
     setupUi(this);
@@ -52,8 +50,8 @@ void COptionPage::InitDirCB(QComboBox* combo, const IMruDirManager* mruDirs)
 
 void COptionPage::OnBrowse()
 {
-    const QString directory = QFileDialog::getExistingDirectory(this, tr("Browse Root Directory"), m_pDir->currentText(),
-                                                                QFileDialog::ShowDirsOnly);
+    const QString directory = QFileDialog::getExistingDirectory(this, tr("Browse Root Directory"),
+                                                                m_pDir->currentText(), QFileDialog::ShowDirsOnly);
     if (!directory.isEmpty())
         m_pDir->setEditText(QDir::toNativeSeparators(directory));
 }
@@ -62,6 +60,7 @@ void COptionPage::OnApply()
 {
     // A relative text is taken from the current directory; an empty one is that directory.
     const QString text = m_pDir->currentText();
-    const QString directory = text.isEmpty() ? QDir::currentPath() : QDir::cleanPath(QFileInfo(text).absoluteFilePath());
+    const QString directory = text.isEmpty() ? QDir::currentPath()
+                                             : QDir::cleanPath(QFileInfo(text).absoluteFilePath());
     m_pOptions->SetOption(QLatin1String(ConfigPluginNames::OPTION_DIR), directory);
 }

@@ -1,10 +1,8 @@
 #include "CZELServiceController.h"
 
 CZELServiceController::CZELServiceController(const QString& name, QObject* parent)
-    : QObject(parent)
-    , platform::CServiceController(name)
-{
-}
+    : QObject(parent), platform::CServiceController(name)
+{}
 
 CZELServiceController::~CZELServiceController() = default;
 

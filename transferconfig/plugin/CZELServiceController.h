@@ -18,7 +18,8 @@ public:
     // Runs the service program with "-i", the account, the password and "auto" (type 0) or
     // "manual" (type 1); any other type adds nothing. True on exit code 0. On an installed
     // service the program changes the service in place.
-    bool InstallWithStartupType(const QString& program, int startupType, const QString& account, const QString& password);
+    bool InstallWithStartupType(const QString& program, int startupType, const QString& account,
+                                const QString& password);
 
     bool StartService();
     bool StopService();

@@ -9,8 +9,8 @@ const QString kTypeName = QString::fromLatin1(TYPE_NAME);
 CDirectoryConfiguration Row(const char* name, EFileType type, bool fromPc, bool unzip, const char* pattern, bool keep,
                             bool print = false, int orientation = ORIENTATION_LANDSCAPE)
 {
-    return CDirectoryConfiguration(QString::fromLatin1(name), type, fromPc, unzip, QString::fromLatin1(pattern), keep, print,
-                                   EPrinterOrientation(orientation), QString::fromLatin1(PRINTED_SUB_DIRECTORY));
+    return CDirectoryConfiguration(QString::fromLatin1(name), type, fromPc, unzip, QString::fromLatin1(pattern), keep,
+                                   print, EPrinterOrientation(orientation), QString::fromLatin1(PRINTED_SUB_DIRECTORY));
 }
 
 std::pair<bool, int> PrinterEntry(const PrinterSettings& printer, EFileType type)
@@ -19,13 +19,15 @@ std::pair<bool, int> PrinterEntry(const PrinterSettings& printer, EFileType type
     return found == printer.end() ? std::pair<bool, int>(false, ORIENTATION_LANDSCAPE) : found->second;
 }
 
-void Rebuild(CFileTransferAgentConfiguration& configuration, const PrinterSettings& printer, const TransferSettings& transfer)
+void Rebuild(CFileTransferAgentConfiguration& configuration, const PrinterSettings& printer,
+             const TransferSettings& transfer)
 {
     configuration.SetInstrumentTypeConfiguration(MakeInstrumentTypeConfiguration(printer, transfer));
 }
 } // namespace
 
-std::vector<CDirectoryConfiguration> GetDirectoryConfigurations(const CFileTransferAgentConfiguration& configuration, EFileType type)
+std::vector<CDirectoryConfiguration> GetDirectoryConfigurations(const CFileTransferAgentConfiguration& configuration,
+                                                                EFileType type)
 {
     return configuration.GetDirectoryConfigurations(kTypeName, type);
 }
@@ -59,7 +61,8 @@ TransferSettings GetCurrentTransferSettings(const CFileTransferAgentConfiguratio
 {
     TransferSettings settings;
     for (EFileType type : {FT_PLATEFILE})
-        settings[type] = {IsTransferToInstrumentEnabled(configuration, type), IsTransferToPCEnabled(configuration, type)};
+        settings[type] = {IsTransferToInstrumentEnabled(configuration, type),
+                          IsTransferToPCEnabled(configuration, type)};
     return settings;
 }
 
@@ -85,15 +88,18 @@ CInstrumentTypeConfiguration MakeInstrumentTypeConfiguration(PrinterSettings pri
             type.AddDirectoryConfiguration(Row("import/RackFiles", FT_PLATEFILE, false, false, "*.xml", true));
     }
     type.AddDirectoryConfiguration(Row("import/Logfiles", FT_LOG, false, false, "*.gz", true));
-    type.AddDirectoryConfiguration(Row("import/StartBatchConfirmation/SP", FT_STARTBATCHCONFIRMATION, false, false, "*.xml", false));
+    type.AddDirectoryConfiguration(
+        Row("import/StartBatchConfirmation/SP", FT_STARTBATCHCONFIRMATION, false, false, "*.xml", false));
     const auto results = PrinterEntry(printer, FT_SAMPLETRACK);
-    type.AddDirectoryConfiguration(Row("import/Results/SP", FT_SAMPLETRACK, false, true, "*.zip", false, results.first, results.second));
+    type.AddDirectoryConfiguration(
+        Row("import/Results/SP", FT_SAMPLETRACK, false, true, "*.zip", false, results.first, results.second));
     const auto resultsAs = PrinterEntry(printer, FT_RESULT_AS);
-    type.AddDirectoryConfiguration(Row("import/Results/AS", FT_RESULT_AS, false, true, "*.zip", false, resultsAs.first, resultsAs.second));
+    type.AddDirectoryConfiguration(
+        Row("import/Results/AS", FT_RESULT_AS, false, true, "*.zip", false, resultsAs.first, resultsAs.second));
     type.AddDirectoryConfiguration(Row("import/CyclerExport", FT_CYCLER_AS, false, false, "*.*", true));
     const auto loading = PrinterEntry(printer, FT_LOADING_INFORMATION_AS);
-    type.AddDirectoryConfiguration(Row("import/LoadingInformation", FT_LOADING_INFORMATION_AS, false, true, "*.zip", false,
-                                       loading.first, loading.second));
+    type.AddDirectoryConfiguration(Row("import/LoadingInformation", FT_LOADING_INFORMATION_AS, false, true, "*.zip",
+                                       false, loading.first, loading.second));
     return type;
 }
 
@@ -136,7 +142,8 @@ void SetPrintedSubDirectoryNames(CFileTransferAgentConfiguration& configuration,
     for (const CInstrumentConfiguration& instrument : configuration.GetInstruments()) {
         CInstrumentTypeConfiguration* type = configuration.GetInstrumentTypeConfiguration(instrument);
         if (!type) {
-            configuration.SetInstrumentTypeConfiguration(CInstrumentTypeConfiguration(instrument.GetInstrumentTypeName()));
+            configuration.SetInstrumentTypeConfiguration(
+                CInstrumentTypeConfiguration(instrument.GetInstrumentTypeName()));
             type = configuration.GetInstrumentTypeConfiguration(instrument);
         }
         for (CDirectoryConfiguration& directory : type->GetDirectoryConfigurations())
@@ -144,7 +151,8 @@ void SetPrintedSubDirectoryNames(CFileTransferAgentConfiguration& configuration,
     }
 }
 
-void FixConfiguration(CFileTransferAgentConfiguration& configuration, unsigned int readTimeoutMs, const QString& dataDirectory)
+void FixConfiguration(CFileTransferAgentConfiguration& configuration, unsigned int readTimeoutMs,
+                      const QString& dataDirectory)
 {
     configuration.SetSentDirectory(QStringLiteral("sent"));
     configuration.SetFailedDirectory(QStringLiteral("failed"));

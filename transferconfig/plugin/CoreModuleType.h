@@ -21,7 +21,8 @@ using TransferSettings = std::map<EFileType, std::pair<bool, bool>>;
 using PrinterSettings = std::map<EFileType, std::pair<bool, int>>;
 
 // The directories of "CoreModule" with the file type, in list order.
-std::vector<CDirectoryConfiguration> GetDirectoryConfigurations(const CFileTransferAgentConfiguration& configuration, EFileType type);
+std::vector<CDirectoryConfiguration> GetDirectoryConfigurations(const CFileTransferAgentConfiguration& configuration,
+                                                                EFileType type);
 // The first of them, or a default-constructed one.
 CDirectoryConfiguration GetDirectoryConfiguration(const CFileTransferAgentConfiguration& configuration, EFileType type);
 bool IsTransferToInstrumentEnabled(const CFileTransferAgentConfiguration& configuration, EFileType type);
@@ -43,5 +44,6 @@ void SetPrintedSubDirectoryNames(CFileTransferAgentConfiguration& configuration,
 // sent, failed, 3 retries, the read time-out, 102400 bytes per chunk, "CoreModule" rebuilt,
 // "printed" everywhere, and the base directory <data directory>/instruments. Printer name,
 // polling interval, instruments and credentials stay as they are.
-void FixConfiguration(CFileTransferAgentConfiguration& configuration, unsigned int readTimeoutMs, const QString& dataDirectory);
+void FixConfiguration(CFileTransferAgentConfiguration& configuration, unsigned int readTimeoutMs,
+                      const QString& dataDirectory);
 }

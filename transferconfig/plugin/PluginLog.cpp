@@ -1,11 +1,11 @@
 #include "PluginLog.h"
 
-#include "editor/managers/log/CEditorLog.h"
 #include "ConfigPluginNames.h"
+#include "editor/managers/log/CEditorLog.h"
 
 CEditorLog& PluginLog()
 {
-    static CEditorLog& log = [] () -> CEditorLog& {
+    static CEditorLog& log = []() -> CEditorLog& {
         CEditorLog& instance = CEditorLog::Instance();
         instance.SetNames(QString::fromLatin1(ConfigPluginNames::LOG_FILE_NAME),
                           QString::fromLatin1(ConfigPluginNames::LOG_COMPONENT_TAG));

@@ -33,7 +33,8 @@ bool PrintsToFile(const QPrinter& printer)
 std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> FindDestination(const QString& name)
 {
     const QByteArray utf8 = name.toUtf8();
-    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.isEmpty() ? nullptr : utf8.constData(), nullptr);
+    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.isEmpty() ? nullptr : utf8.constData(),
+                                                nullptr);
     return {destination, [](cups_dest_t* d) {
                 if (d)
                     cupsFreeDests(1, d);
@@ -93,21 +94,23 @@ bool CHtmlPrinter::CheckPrinter(QPrinter& printer)
         const QFileInfo folder(QFileInfo(printer.outputFileName()).absolutePath());
         if (folder.isDir() && folder.isWritable())
             return true;
-        m_strLastError = QStringLiteral("The specified printer '") + printer.outputFileName() +
-                         QStringLiteral("' could not be opened. Check that it exists.");
+        m_strLastError = QStringLiteral("The specified printer '") + printer.outputFileName()
+                         + QStringLiteral("' could not be opened. Check that it exists.");
         return false;
     }
     const QString name = PrinterNameOf(printer);
     const auto destination = FindDestination(name);
     if (!destination) {
-        m_strLastError = QStringLiteral("The specified printer '") + name + QStringLiteral("' could not be opened. Check that it exists.");
+        m_strLastError = QStringLiteral("The specified printer '") + name
+                         + QStringLiteral("' could not be opened. Check that it exists.");
         return false;
     }
     // Open a test job and cancel it at once: nothing is printed.
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, destination->name, "test", destination->num_options, destination->options);
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, destination->name, "test", destination->num_options,
+                                  destination->options);
     if (job <= 0) {
-        m_strLastError = QStringLiteral("CHtmlPrinter::CheckPrinter: StartDoc failed for printer ") + name + QStringLiteral(" (") +
-                         QString::fromUtf8(cupsLastErrorString()) + QLatin1Char(')');
+        m_strLastError = QStringLiteral("CHtmlPrinter::CheckPrinter: StartDoc failed for printer ") + name
+                         + QStringLiteral(" (") + QString::fromUtf8(cupsLastErrorString()) + QLatin1Char(')');
         return false;
     }
     cupsCancelJob2(CUPS_HTTP_DEFAULT, destination->name, job, 1);
@@ -134,13 +137,14 @@ bool CHtmlPrinter::Print(QPrinter& printer, const QString& html, const QString& 
 
     if (!PrintsToFile(printer)) {
         const auto destination = FindDestination(PrinterNameOf(printer));
-        const int state = destination ? QByteArray(cupsGetOption("printer-state", destination->num_options,
-                                                                 destination->options)).toInt()
-                                      : 0;
+        const int state =
+            destination
+                ? QByteArray(cupsGetOption("printer-state", destination->num_options, destination->options)).toInt()
+                : 0;
         // A destination that tells no state is tried.
         if (state != 0 && state != PRINTER_IDLE && state != PRINTER_PROCESSING) {
-            m_strLastError = QStringLiteral("Printing is not possible: Printer ") + PrinterNameOf(printer) +
-                             QStringLiteral(" is neither in idle nor in active state.");
+            m_strLastError = QStringLiteral("Printing is not possible: Printer ") + PrinterNameOf(printer)
+                             + QStringLiteral(" is neither in idle nor in active state.");
             return false;
         }
     }
@@ -148,8 +152,8 @@ bool CHtmlPrinter::Print(QPrinter& printer, const QString& html, const QString& 
     const QDateTime created = QDateTime::currentDateTime();
     QPainter painter;
     if (!painter.begin(&printer)) {
-        m_strLastError = QStringLiteral("Printing is not possible: the print job for printer ") + PrinterNameOf(printer) +
-                         QStringLiteral(" could not be started.");
+        m_strLastError = QStringLiteral("Printing is not possible: the print job for printer ") + PrinterNameOf(printer)
+                         + QStringLiteral(" could not be started.");
         return false;
     }
     const int pages = document.pageCount();
@@ -175,7 +179,8 @@ QString CHtmlPrinter::PrinterNameOf(const QPrinter& printer) const
     return printer.printerName().isEmpty() ? m_strRequestedPrinter : printer.printerName();
 }
 
-void CHtmlPrinter::PaintFooter(QPainter& painter, const QDateTime& created, int page, int margin, const QString& title) const
+void CHtmlPrinter::PaintFooter(QPainter& painter, const QDateTime& created, int page, int margin,
+                               const QString& title) const
 {
     const QRect window = painter.window();
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
@@ -185,6 +190,8 @@ void CHtmlPrinter::PaintFooter(QPainter& painter, const QDateTime& created, int 
     QString text = FooterText(created, page, title);
     const int excess = metrics.horizontalAdvance(text) - width;
     if (excess > 0 && !title.isEmpty())
-        text = FooterText(created, page, metrics.elidedText(title, Qt::ElideMiddle, qMax(0, metrics.horizontalAdvance(title) - excess)));
+        text = FooterText(
+            created, page,
+            metrics.elidedText(title, Qt::ElideMiddle, qMax(0, metrics.horizontalAdvance(title) - excess)));
     painter.drawText(window.left() + margin, window.bottom() - margin + 10 + metrics.ascent(), text);
 }

@@ -3,10 +3,7 @@
 #include <QByteArray>
 #include <QUrl>
 
-COfflineTextDocument::COfflineTextDocument(QObject* parent)
-    : QTextDocument(parent)
-{
-}
+COfflineTextDocument::COfflineTextDocument(QObject* parent) : QTextDocument(parent) {}
 
 COfflineTextDocument::~COfflineTextDocument() = default;
 

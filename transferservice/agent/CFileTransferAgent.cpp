@@ -40,9 +40,9 @@ CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
                       qPrintable(m_ConfiguartionLastModified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))));
 
     m_bReaderMade = m_pLoader->CreateLoader(true);
-    const QString schema = QFileInfo(GetApplicationPath(PATH_SCHEMA_SYSTEM) +
-                                      QLatin1String(TransferConfigurationFile::SCHEMA_SUB_DIRECTORY) + QLatin1Char('/') +
-                                      QLatin1String(TransferConfigurationFile::SCHEMA_FILE_NAME))
+    const QString schema = QFileInfo(GetApplicationPath(PATH_SCHEMA_SYSTEM)
+                                     + QLatin1String(TransferConfigurationFile::SCHEMA_SUB_DIRECTORY) + QLatin1Char('/')
+                                     + QLatin1String(TransferConfigurationFile::SCHEMA_FILE_NAME))
                                .absoluteFilePath();
     if (QFileInfo::exists(schema))
         GetTracer().Info("Using schema file from %s", qUtf8Printable(schema));
@@ -130,7 +130,8 @@ bool CFileTransferAgent::LoadConfiguration(const QString& path)
     return false;
 }
 
-void CFileTransferAgent::ReportErrorCondition(int code, bool& reported, const QVariant& parameter1, const QVariant& parameter2)
+void CFileTransferAgent::ReportErrorCondition(int code, bool& reported, const QVariant& parameter1,
+                                              const QVariant& parameter2)
 {
     CProcEvent event(code, ERROR, parameter1);
     if (parameter2.isValid() && !parameter2.toString().isEmpty())
@@ -204,9 +205,9 @@ void CFileTransferAgent::SortOutJobs()
     while (std::unique_ptr<CJob> job = current.PopFront()) {
         const QString name = job->GetInstrumentName();
         const auto& instruments = m_configuration.GetInstruments();
-        const bool configured = std::any_of(instruments.begin(), instruments.end(), [&](const CInstrumentConfiguration& instrument) {
-            return instrument.GetInstrumentName() == name;
-        });
+        const bool configured = std::any_of(
+            instruments.begin(), instruments.end(),
+            [&](const CInstrumentConfiguration& instrument) { return instrument.GetInstrumentName() == name; });
         if (!configured) {
             GetTracer().Info("Dropping the job of file '%s': instrument %s is no longer configured",
                              qUtf8Printable(job->GetFileName()), qUtf8Printable(name));
@@ -230,8 +231,8 @@ bool CFileTransferAgent::Login(CInstrumentConfiguration& instrument)
         credential.SetSessionId(sessionId);
         return true;
     }
-    if (event.GetCode() == TransferServiceEvents::SESSION_LOGIN_REFUSED ||
-        event.GetCode() == TransferServiceEvents::SESSION_LOGIN_LOCKED) {
+    if (event.GetCode() == TransferServiceEvents::SESSION_LOGIN_REFUSED
+        || event.GetCode() == TransferServiceEvents::SESSION_LOGIN_LOCKED) {
         const CProcEvent refused(TransferServiceEvents::LOGIN_REFUSED, ERROR, credential.GetHostname());
         GetTracer().Error(refused);
         m_log.Log(refused);
@@ -296,18 +297,20 @@ void CFileTransferAgent::ScanDirectories()
         for (const CDirectoryConfiguration& directory : type->GetDirectoryConfigurations()) {
             if (std::find(types.begin(), types.end(), directory.GetFileType()) == types.end()) {
                 GetTracer().Info("Skipping directory %s for instrument %s because it is not available on instrument.",
-                                 qUtf8Printable(directory.GetDirectoryName()), qUtf8Printable(instrument.GetInstrumentName()));
+                                 qUtf8Printable(directory.GetDirectoryName()),
+                                 qUtf8Printable(instrument.GetInstrumentName()));
                 continue;
             }
             IJobFactory& factory = directory.IsFromPcToInstrument() ? static_cast<IJobFactory&>(*m_pLocalFactory)
-                                                                     : static_cast<IJobFactory&>(*m_pRemoteFactory);
+                                                                    : static_cast<IJobFactory&>(*m_pRemoteFactory);
             if (!factory.CreateJobs(m_configuration, instrument, directory, queue, alreadyQueued, added))
                 DropJobsOfInstrument(instrument, ignored);
         }
     }
-    GetTracer().Info("%i file(s) were added, will process %i file(s) that were added in preceeding run, will ignore %i file(s) "
-                     "for offline instruments",
-                     added, alreadyQueued, ignored);
+    GetTracer().Info(
+        "%i file(s) were added, will process %i file(s) that were added in preceeding run, will ignore %i file(s) "
+        "for offline instruments",
+        added, alreadyQueued, ignored);
 }
 
 void CFileTransferAgent::DropJobsOfInstrument(const CInstrumentConfiguration& instrument, int& counter)
@@ -349,29 +352,33 @@ void CFileTransferAgent::ProcessJobs()
         Logout(instrument);
 }
 
-void CFileTransferAgent::PrintHTMLInDirectory(const CInstrumentConfiguration& instrument, const CDirectoryConfiguration& directory)
+void CFileTransferAgent::PrintHTMLInDirectory(const CInstrumentConfiguration& instrument,
+                                              const CDirectoryConfiguration& directory)
 {
     if (!directory.GetPrintHtmlFiles())
         return;
     const QString path = JobPaths::TransferDirectory(m_configuration.GetBaseDirectory(), instrument.GetInstrumentName(),
                                                      directory.GetDirectoryName());
-    GetTracer().Debug("%s", qUtf8Printable(QStringLiteral("Scanning for unprinted HTML files in directory '") + path + QLatin1Char('\'')));
+    GetTracer().Debug("%s", qUtf8Printable(QStringLiteral("Scanning for unprinted HTML files in directory '") + path
+                                           + QLatin1Char('\'')));
     const QString printed = JobPaths::Join(path, directory.GetPrintedSubDirectoryName());
     QDir dir(path, QStringLiteral("*.html *.htm"), QDir::NoSort, QDir::Files);
     for (const QString& name : dir.entryList()) {
         const QString file = path + QLatin1Char('/') + name;
         if (PrintFile(file, int(directory.GetPrinterOrientation()))) {
             if (QFile::rename(file, printed + QLatin1Char('/') + name)) {
-                GetTracer().Info("%s", qUtf8Printable(QStringLiteral("File ") + file + QStringLiteral(" successfully printed.")));
+                GetTracer().Info(
+                    "%s", qUtf8Printable(QStringLiteral("File ") + file + QStringLiteral(" successfully printed.")));
             } else {
                 m_log.Log(CProcEvent(TransferServiceEvents::MOVE_FAILED, ERROR, file, printed));
-                GetTracer().Warn("%s", qUtf8Printable(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: rename (") + file +
-                                                      QStringLiteral(" -> ") + printed + QStringLiteral(") failed")));
+                GetTracer().Warn(
+                    "%s", qUtf8Printable(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: rename (") + file
+                                         + QStringLiteral(" -> ") + printed + QStringLiteral(") failed")));
             }
         } else {
             m_log.Log(CProcEvent(TransferServiceEvents::PRINT_FAILED, ERROR, file));
-            GetTracer().Warn("%s", qUtf8Printable(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: printing ") + file +
-                                                  QStringLiteral(" failed")));
+            GetTracer().Warn("%s", qUtf8Printable(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: printing ")
+                                                  + file + QStringLiteral(" failed")));
         }
     }
 }
@@ -381,7 +388,8 @@ QString CFileTransferAgent::PdfFileFor(const QString& path) const
     const QString base = QFileInfo(path).completeBaseName();
     QString file = m_strPdfOutputDirectory + QLatin1Char('/') + base + QStringLiteral(".pdf");
     for (int number = 2; QFileInfo::exists(file); ++number)
-        file = m_strPdfOutputDirectory + QLatin1Char('/') + base + QLatin1Char('_') + QString::number(number) + QStringLiteral(".pdf");
+        file = m_strPdfOutputDirectory + QLatin1Char('/') + base + QLatin1Char('_') + QString::number(number)
+               + QStringLiteral(".pdf");
     return file;
 }
 
@@ -446,7 +454,8 @@ int CFileTransferAgent::GetSleepTimeMs()
         GetTracer().Debug("Service sleep time [ms] = '%i'", sleep);
         return sleep;
     }
-    GetTracer().Error("Invalid sleep time value in configuration file '%s' (Return = '%i'). Get default sleep time [ms] = '%i'",
-                      qUtf8Printable(m_strConfigurationPath), sleep, DefaultSleepMs);
+    GetTracer().Error(
+        "Invalid sleep time value in configuration file '%s' (Return = '%i'). Get default sleep time [ms] = '%i'",
+        qUtf8Printable(m_strConfigurationPath), sleep, DefaultSleepMs);
     return DefaultSleepMs;
 }

@@ -68,7 +68,8 @@ public:
 
 private:
     bool CheckDirectory(const QString& path, bool& reported);
-    void ReportErrorCondition(int code, bool& reported, const QVariant& parameter1, const QVariant& parameter2 = QVariant());
+    void ReportErrorCondition(int code, bool& reported, const QVariant& parameter1,
+                              const QVariant& parameter2 = QVariant());
     // The jobs of instruments no longer configured are dropped, those of skipped instruments
     // wait for the next cycle.
     void SortOutJobs();

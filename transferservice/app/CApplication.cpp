@@ -10,10 +10,7 @@
 
 #include <typeinfo>
 
-CApplication::CApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
-}
+CApplication::CApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 CApplication::~CApplication()
 {
@@ -37,8 +34,8 @@ QString CApplication::DescribeEvent(const QObject* receiver, const QEvent* event
     } else {
         eventPart = QStringLiteral("QEvent (Type-%1)").arg(int(event->type()));
     }
-    const QString receiverPart = receiver ? QStringLiteral("%1::%2").arg(QString::fromLatin1(receiver->metaObject()->className()),
-                                                                         receiver->objectName())
+    const QString receiverPart = receiver ? QStringLiteral("%1::%2").arg(
+                                     QString::fromLatin1(receiver->metaObject()->className()), receiver->objectName())
                                           : QString();
     return QStringLiteral("%1 for object %2").arg(eventPart, receiverPart);
 }

@@ -49,7 +49,8 @@ bool CXferService::LoadTranslator(QTranslator& translator, const QString& fileNa
         QCoreApplication::installTranslator(&translator);
         return true;
     }
-    LogMessage(QStringLiteral("Could not load translation file '%1' in folder '%2'").arg(fileName, directory), MESSAGE_WARNING);
+    LogMessage(QStringLiteral("Could not load translation file '%1' in folder '%2'").arg(fileName, directory),
+               MESSAGE_WARNING);
     return false;
 }
 
@@ -59,10 +60,13 @@ void CXferService::start()
     const QString dataDirectory = root + QStringLiteral("data/");
     const QString logDirectory = root + QStringLiteral("log");
     const QString configDirectory = GetApplicationPath(PATH_CONFIG);
-    LogMessage(QStringLiteral("service starting (%1), klog config: %2, log: %3").arg(ThreadText(), configDirectory, logDirectory));
+    LogMessage(QStringLiteral("service starting (%1), klog config: %2, log: %3")
+                   .arg(ThreadText(), configDirectory, logDirectory));
 
     CKLog::RegisterErrorCategory("Log.Error");
-    if (CKLog::Initialize("klog.properties", configDirectory.toLocal8Bit().constData(), logDirectory.toLocal8Bit().constData()) < 0)
+    if (CKLog::Initialize("klog.properties", configDirectory.toLocal8Bit().constData(),
+                          logDirectory.toLocal8Bit().constData())
+        < 0)
         LogMessage(QStringLiteral("Could not initialize the logging component, logging may be incomplete."));
     CKLogger::RegisterCategory("Log.FileTransferAgent");
 
@@ -70,10 +74,12 @@ void CXferService::start()
     LoadTranslator(m_translator, QStringLiteral("JOV_en"), translations);
     LoadTranslator(m_basicTextsTranslator, QStringLiteral("JOV_BasicTexts_en"), translations);
 
-    auto agent = std::make_unique<CFileTransferAgent>(dataDirectory + QLatin1String(TransferConfigurationFile::FILE_NAME));
+    auto agent = std::make_unique<CFileTransferAgent>(dataDirectory
+                                                      + QLatin1String(TransferConfigurationFile::FILE_NAME));
     QSettings settings(QSettings::SystemScope, QString::fromLatin1(TransferServiceNames::ORGANISATION),
                        QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
-    agent->SetPdfOutputDirectory(settings.value(QString::fromLatin1(TransferServiceNames::PDF_OUTPUT_DIR_KEY)).toString());
+    agent->SetPdfOutputDirectory(
+        settings.value(QString::fromLatin1(TransferServiceNames::PDF_OUTPUT_DIR_KEY)).toString());
     m_pAgent = std::move(agent);
 
     m_pTimer = std::make_unique<QTimer>();

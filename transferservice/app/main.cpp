@@ -10,16 +10,16 @@
 
 namespace
 {
-const char* const kUsage =
-    "\n%s -[i|u|e|s|v|h]\n"
-    "\t-i(nstall) [account] [password] [auto|manual]\t: Install the service, optionally using given account, password and "
-    "service startup type.\n"
-    "\t-u(ninstall)\t: Uninstall the service.\n"
-    "\t-e(xec)\t\t: Run as a regular application. Useful for debugging.\n"
-    "\t-t(erminate)\t: Stop the service.\n"
-    "\t-v(ersion)\t: Print version and status information.\n"
-    "\t-h(elp)   \t: Show this help\n"
-    "\tNo arguments\t: Start the service.\n";
+const char* const kUsage = "\n%s -[i|u|e|s|v|h]\n"
+                           "\t-i(nstall) [account] [password] [auto|manual]\t: Install the service, optionally using "
+                           "given account, password and "
+                           "service startup type.\n"
+                           "\t-u(ninstall)\t: Uninstall the service.\n"
+                           "\t-e(xec)\t\t: Run as a regular application. Useful for debugging.\n"
+                           "\t-t(erminate)\t: Stop the service.\n"
+                           "\t-v(ersion)\t: Print version and status information.\n"
+                           "\t-h(elp)   \t: Show this help\n"
+                           "\tNo arguments\t: Start the service.\n";
 
 bool Is(const char* argument, const char* shortForm, const char* longForm)
 {

@@ -12,10 +12,8 @@
 #include <QFileInfo>
 
 CLocalDirectoryJobFactory::CLocalDirectoryJobFactory(const CKTracer& tracer, const CPendingMoves& pendingMoves)
-    : m_tracer(tracer)
-    , m_pendingMoves(pendingMoves)
-{
-}
+    : m_tracer(tracer), m_pendingMoves(pendingMoves)
+{}
 
 QStringList CLocalDirectoryJobFactory::NameFilters(const QString& pattern)
 {
@@ -27,8 +25,9 @@ QStringList CLocalDirectoryJobFactory::NameFilters(const QString& pattern)
 }
 
 bool CLocalDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguration& configuration,
-                                           const CInstrumentConfiguration& instrument, const CDirectoryConfiguration& directory,
-                                           CJobQueue& queue, int& alreadyQueued, int& added)
+                                           const CInstrumentConfiguration& instrument,
+                                           const CDirectoryConfiguration& directory, CJobQueue& queue,
+                                           int& alreadyQueued, int& added)
 {
     const QString base = configuration.GetBaseDirectory();
     const QString name = instrument.GetInstrumentName();
@@ -52,9 +51,9 @@ bool CLocalDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguration
             continue;
         }
         m_tracer.Info("Add file '%s' in directory '%s'", qUtf8Printable(fileName), qUtf8Printable(localDirectory));
-        auto job = std::make_unique<CJobPcToInstrument>(name, localDirectory, fileName, directory.GetFileType(), sentDirectory,
-                                                        failedDirectory, configuration.GetMaxTransferSize(),
-                                                        configuration.GetNumberOfRetries());
+        auto job = std::make_unique<CJobPcToInstrument>(
+            name, localDirectory, fileName, directory.GetFileType(), sentDirectory, failedDirectory,
+            configuration.GetMaxTransferSize(), configuration.GetNumberOfRetries());
         if (queue.Add(std::move(job))) {
             ++added;
         } else {

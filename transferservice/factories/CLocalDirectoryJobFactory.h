@@ -18,7 +18,8 @@ public:
     CLocalDirectoryJobFactory(const CKTracer& tracer, const CPendingMoves& pendingMoves);
 
     bool CreateJobs(const CFileTransferAgentConfiguration& configuration, const CInstrumentConfiguration& instrument,
-                    const CDirectoryConfiguration& directory, CJobQueue& queue, int& alreadyQueued, int& added) override;
+                    const CDirectoryConfiguration& directory, CJobQueue& queue, int& alreadyQueued,
+                    int& added) override;
 
     // The names of a directory that match a pattern of several wild cards (separated by
     // semicolons when there is one, by blanks otherwise), regardless of case.

@@ -28,14 +28,13 @@ bool Matches(const QStringList& filters, const QString& name)
 } // namespace
 
 CRemoteDirectoryJobFactory::CRemoteDirectoryJobFactory(const CKTracer& tracer, const CKLogger& log)
-    : m_tracer(tracer)
-    , m_log(log)
-{
-}
+    : m_tracer(tracer), m_log(log)
+{}
 
 bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguration& configuration,
-                                            const CInstrumentConfiguration& instrument, const CDirectoryConfiguration& directory,
-                                            CJobQueue& queue, int& alreadyQueued, int& added)
+                                            const CInstrumentConfiguration& instrument,
+                                            const CDirectoryConfiguration& directory, CJobQueue& queue,
+                                            int& alreadyQueued, int& added)
 {
     const QString base = configuration.GetBaseDirectory();
     const QString name = instrument.GetInstrumentName();
@@ -53,18 +52,22 @@ bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguratio
     const int type = int(directory.GetFileType());
     for (const FileInfo& file : files) {
         if (!Matches(filters, file.m_sName)) {
-            m_tracer.Info("%s", qUtf8Printable(QStringLiteral("skipping remote file %1 (type %5) not matching configured pattern %2 "
-                                                              "for directory %3 of instrument %4")
-                                                   .arg(file.m_sName, directory.GetPattern(), directory.GetDirectoryName(), name,
-                                                        QString::number(type))));
+            m_tracer.Info(
+                "%s",
+                qUtf8Printable(QStringLiteral("skipping remote file %1 (type %5) not matching configured pattern %2 "
+                                              "for directory %3 of instrument %4")
+                                   .arg(file.m_sName, directory.GetPattern(), directory.GetDirectoryName(), name,
+                                        QString::number(type))));
             continue;
         }
         if (directory.GetKeepFilesOnInstrument()) {
             const QFileInfo local(localDirectory + QLatin1Char('/') + file.m_sName);
             if (local.isFile() && local.size() == file.m_nSize && local.lastModified() >= file.m_modified) {
-                m_tracer.Info("%s", qUtf8Printable(QStringLiteral("skipping remote file %1 (type %4) transferred in a previous run "
-                                                                  "for directory %2 of instrument %3")
-                                                       .arg(file.m_sName, directory.GetDirectoryName(), name, QString::number(type))));
+                m_tracer.Info(
+                    "%s",
+                    qUtf8Printable(QStringLiteral("skipping remote file %1 (type %4) transferred in a previous run "
+                                                  "for directory %2 of instrument %3")
+                                       .arg(file.m_sName, directory.GetDirectoryName(), name, QString::number(type))));
                 continue;
             }
         }

@@ -14,7 +14,8 @@ public:
     CRemoteDirectoryJobFactory(const CKTracer& tracer, const CKLogger& log);
 
     bool CreateJobs(const CFileTransferAgentConfiguration& configuration, const CInstrumentConfiguration& instrument,
-                    const CDirectoryConfiguration& directory, CJobQueue& queue, int& alreadyQueued, int& added) override;
+                    const CDirectoryConfiguration& directory, CJobQueue& queue, int& alreadyQueued,
+                    int& added) override;
 
 private:
     const CKTracer& m_tracer;

@@ -8,8 +8,7 @@ CJob::CJob(const QString& instrumentName, const QString& localDirectory, const Q
     , m_strFileName(fileName)
     , m_eFileType(fileType)
     , m_strLocalDirectory(localDirectory)
-{
-}
+{}
 
 CJob::~CJob() = default;
 

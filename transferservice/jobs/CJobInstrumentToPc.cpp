@@ -1,7 +1,7 @@
 #include "CJobInstrumentToPc.h"
 
-#include "transferservice/agent/TransferServiceEvents.h"
 #include "JobPaths.h"
+#include "transferservice/agent/TransferServiceEvents.h"
 
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
@@ -23,26 +23,28 @@ void TraceDownloadError(const CKTracer& tracer, int code, const QString& localPa
 {
     const QByteArray path = localPath.toUtf8();
     if (code >= 210000 && code <= 210022)
-        tracer.Error("DownloadFile returned error code %i for file '%s' because of timeout: COMMUNICATION_ERROR", code, path.constData());
+        tracer.Error("DownloadFile returned error code %i for file '%s' because of timeout: COMMUNICATION_ERROR", code,
+                     path.constData());
     else if (code == 200000)
-        tracer.Error("DownloadFile returned error code %i for file '%s': COMMUNICATION_ERROR, invalid file type %i for instrument",
+        tracer.Error("DownloadFile returned error code %i for file '%s': COMMUNICATION_ERROR, invalid file type %i for "
+                     "instrument",
                      code, path.constData(), int(type));
     else if (code == 200002)
         tracer.Error("DownloadFile returned error code %i for file '%s': COMMUNICATION_ERROR", code, path.constData());
     else if (code == 200003)
-        tracer.Error("DownloadFile returned error code %i for file '%s' because of disallowed actions: COMMUNICATION_ERROR", code,
-                     path.constData());
+        tracer.Error(
+            "DownloadFile returned error code %i for file '%s' because of disallowed actions: COMMUNICATION_ERROR",
+            code, path.constData());
     else
-        tracer.Error("DownloadFile returned **unknown** error code %i for file '%s': COMMUNICATION_ERROR", code, path.constData());
+        tracer.Error("DownloadFile returned **unknown** error code %i for file '%s': COMMUNICATION_ERROR", code,
+                     path.constData());
 }
 } // namespace
 
-CJobInstrumentToPc::CJobInstrumentToPc(const QString& instrumentName, const QString& localDirectory, const QString& fileName,
-                                       EFileType fileType, bool keepOnInstrument)
-    : CJob(instrumentName, localDirectory, fileName, fileType)
-    , m_bKeepOnInstrument(keepOnInstrument)
-{
-}
+CJobInstrumentToPc::CJobInstrumentToPc(const QString& instrumentName, const QString& localDirectory,
+                                       const QString& fileName, EFileType fileType, bool keepOnInstrument)
+    : CJob(instrumentName, localDirectory, fileName, fileType), m_bKeepOnInstrument(keepOnInstrument)
+{}
 
 CJobInstrumentToPc::~CJobInstrumentToPc() = default;
 
@@ -50,7 +52,8 @@ bool CJobInstrumentToPc::Execute(const SJobContext& context)
 {
     const CCredential& credential = context.instrument.GetCredential();
     const QString sessionId = credential.GetSessionId();
-    CRemoteFileManagerStub stub(CInetAddress(credential.GetHostname().toLatin1().constData(), context.instrument.GetPort()));
+    CRemoteFileManagerStub stub(
+        CInetAddress(credential.GetHostname().toLatin1().constData(), context.instrument.GetPort()));
     EActionType actions = ACTION_NONE;
     CProcEvent allowedEvent;
     stub.GetAllowedAction(m_eFileType, actions, sessionId, allowedEvent);
@@ -124,8 +127,9 @@ bool CJobInstrumentToPc::AfterDownload(const SJobContext& context, CRemoteFileMa
             outcome = -1;
     }
     if (outcome != 0) {
-        GetTracer().Warn("%s", qUtf8Printable(QStringLiteral("Remove file '%1' on instrument %2 failed with error code %3")
-                                                  .arg(GetLocalPath(), host, QString::number(outcome))));
+        GetTracer().Warn("%s",
+                         qUtf8Printable(QStringLiteral("Remove file '%1' on instrument %2 failed with error code %3")
+                                            .arg(GetLocalPath(), host, QString::number(outcome))));
         return ReportFailure(TransferServiceEvents::REMOVE_FAILED, context.log);
     }
     GetTracer().Info(CProcEvent(TransferServiceEvents::DOWNLOAD_DONE, INFO, host, GetLocalPath()));

@@ -9,8 +9,8 @@
 
 CJobInstrumentToPcZip::~CJobInstrumentToPcZip() = default;
 
-bool CJobInstrumentToPcZip::AfterDownload(const SJobContext& context, CRemoteFileManagerStub& stub, const FileInfo& info,
-                                          const QString& sessionId)
+bool CJobInstrumentToPcZip::AfterDownload(const SJobContext& context, CRemoteFileManagerStub& stub,
+                                          const FileInfo& info, const QString& sessionId)
 {
     const QString archive = GetLocalPath();
     CZip zip(archive, QString());

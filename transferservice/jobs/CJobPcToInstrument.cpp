@@ -1,8 +1,8 @@
 #include "CJobPcToInstrument.h"
 
-#include "transferservice/agent/TransferServiceEvents.h"
 #include "CPendingMoves.h"
 #include "JobPaths.h"
+#include "transferservice/agent/TransferServiceEvents.h"
 
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
@@ -23,16 +23,15 @@ constexpr qint32 DefaultChunkSize = 102400;
 constexpr int FILE_TYPE_INVALID = 200000;
 } // namespace
 
-CJobPcToInstrument::CJobPcToInstrument(const QString& instrumentName, const QString& localDirectory, const QString& fileName,
-                                       EFileType fileType, const QString& sentDirectory, const QString& failedDirectory,
-                                       qint32 chunkSize, qint32 retryLimit)
+CJobPcToInstrument::CJobPcToInstrument(const QString& instrumentName, const QString& localDirectory,
+                                       const QString& fileName, EFileType fileType, const QString& sentDirectory,
+                                       const QString& failedDirectory, qint32 chunkSize, qint32 retryLimit)
     : CJob(instrumentName, localDirectory, fileName, fileType)
     , m_strSentDirectory(sentDirectory)
     , m_strFailedDirectory(failedDirectory)
     , m_nChunkSize(chunkSize)
     , m_nRetryLimit(retryLimit)
-{
-}
+{}
 
 CJobPcToInstrument::~CJobPcToInstrument() = default;
 
@@ -66,13 +65,15 @@ bool CJobPcToInstrument::Execute(const SJobContext& context)
     CProcEvent listEvent;
     if (!stub.GetFileInfos(m_eFileType, listed, sessionId, listEvent)) {
         context.log.Log(listEvent);
-        GetTracer().Error("Could not determine whether file %s already exists on instrument. I will assume it does not exist.",
-                          qUtf8Printable(m_strFileName));
+        GetTracer().Error(
+            "Could not determine whether file %s already exists on instrument. I will assume it does not exist.",
+            qUtf8Printable(m_strFileName));
     } else {
         for (const FileInfo& remote : listed)
             exists = exists || remote.m_sName == m_strFileName;
         if (exists)
-            GetTracer().Info("File %s already exists on instrument. It will be overwritten.", qUtf8Printable(m_strFileName));
+            GetTracer().Info("File %s already exists on instrument. It will be overwritten.",
+                             qUtf8Printable(m_strFileName));
     }
 
     // A chunk size that is not positive would never reach the end of the file.
@@ -103,16 +104,19 @@ bool CJobPcToInstrument::Execute(const SJobContext& context)
     const int code = event.GetCode();
     const QByteArray path = localPath.toUtf8();
     if (code >= 210000 && code <= 210022)
-        GetTracer().Error("Upload returned error code %i for file '%s' because of timeout: TRANSFER_FAILED", code, path.constData());
+        GetTracer().Error("Upload returned error code %i for file '%s' because of timeout: TRANSFER_FAILED", code,
+                          path.constData());
     else if (code == FILE_TYPE_INVALID)
-        GetTracer().Error("UploadFile returned error code %i for file '%s': FILE_INVALID, invalid file type %i for instrument", code,
-                          path.constData(), int(m_eFileType));
+        GetTracer().Error(
+            "UploadFile returned error code %i for file '%s': FILE_INVALID, invalid file type %i for instrument", code,
+            path.constData(), int(m_eFileType));
     else if (code == 200002)
         GetTracer().Error("UploadFile returned error code %i for file '%s': TRANSFER_FAILED", code, path.constData());
     else if (code == FILE_INVALID)
         GetTracer().Error("UploadFile returned error code %i for file '%s': FILE_INVALID", code, path.constData());
     else
-        GetTracer().Error("UploadFile returned **unknown** error code %i for file '%s': TRANSFER_FAILED", code, path.constData());
+        GetTracer().Error("UploadFile returned **unknown** error code %i for file '%s': TRANSFER_FAILED", code,
+                          path.constData());
     return IsRefusal(code) ? OnInvalidFile(context, host) : OnFailedTransfer(context, host);
 }
 

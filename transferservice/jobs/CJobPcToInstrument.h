@@ -13,8 +13,8 @@ class CJobPcToInstrument : public CJob
 {
 public:
     CJobPcToInstrument(const QString& instrumentName, const QString& localDirectory, const QString& fileName,
-                       EFileType fileType, const QString& sentDirectory, const QString& failedDirectory, qint32 chunkSize,
-                       qint32 retryLimit);
+                       EFileType fileType, const QString& sentDirectory, const QString& failedDirectory,
+                       qint32 chunkSize, qint32 retryLimit);
     ~CJobPcToInstrument() override;
 
     bool Execute(const SJobContext& context) override;

@@ -8,7 +8,8 @@
 
 namespace
 {
-const CInstrumentConfiguration* FindInstrument(const CFileTransferAgentConfiguration& configuration, const QString& name)
+const CInstrumentConfiguration* FindInstrument(const CFileTransferAgentConfiguration& configuration,
+                                               const QString& name)
 {
     for (const CInstrumentConfiguration& instrument : configuration.GetInstruments()) {
         if (instrument.GetInstrumentName() == name)
@@ -18,8 +19,7 @@ const CInstrumentConfiguration* FindInstrument(const CFileTransferAgentConfigura
 }
 } // namespace
 
-CJobWorker::CJobWorker(const CFileTransferAgentConfiguration& configuration, const CKLogger& log)
-    : m_log(log)
+CJobWorker::CJobWorker(const CFileTransferAgentConfiguration& configuration, const CKLogger& log) : m_log(log)
 {
     SetReadTimeout(configuration);
 }

@@ -28,7 +28,8 @@ QString MakeTimeStampedPath(const QString& directory, const QString& fileName, c
     const QString suffix = dot > 0 ? fileName.mid(dot) : QString();
     QString path = directory + QLatin1Char('/') + base + QLatin1Char('_') + stamp + suffix;
     for (int number = 2; QFileInfo::exists(path); ++number)
-        path = directory + QLatin1Char('/') + base + QLatin1Char('_') + stamp + QLatin1Char('_') + QString::number(number) + suffix;
+        path = directory + QLatin1Char('/') + base + QLatin1Char('_') + stamp + QLatin1Char('_')
+               + QString::number(number) + suffix;
     return path;
 }
 
@@ -42,18 +43,12 @@ bool MoveTimeStamped(const QString& localPath, const QString& directory)
 const char* MessageTypeName(int type)
 {
     switch (type) {
-    case 0:
-        return "error";
-    case 1:
-        return "warning";
-    case 2:
-        return "user intervention";
-    case 3:
-        return "information";
-    case 4:
-        return "acknowledgement";
-    default:
-        return "<unknown message type>";
+    case 0: return "error";
+    case 1: return "warning";
+    case 2: return "user intervention";
+    case 3: return "information";
+    case 4: return "acknowledgement";
+    default: return "<unknown message type>";
     }
 }
 }

@@ -7,8 +7,7 @@
 
 namespace AdjustStatePainting
 {
-void DrawBoxFrame(QPainter* pPainter, QRect& r, const QColor& outline, const QColor& corner,
-                  qreal opacity)
+void DrawBoxFrame(QPainter* pPainter, QRect& r, const QColor& outline, const QColor& corner, qreal opacity)
 {
     pPainter->save();
     r.setCoords(r.left() + 1, r.top() + 1, r.right() - 2, r.bottom() - 2);
@@ -20,8 +19,7 @@ void DrawBoxFrame(QPainter* pPainter, QRect& r, const QColor& outline, const QCo
     pPainter->restore();
 }
 
-void FillFace(QPainter* pPainter, const QRect& r, const QBrush& face, const QColor& innerCorner,
-              qreal cornerOpacity)
+void FillFace(QPainter* pPainter, const QRect& r, const QBrush& face, const QColor& innerCorner, qreal cornerOpacity)
 {
     const QRect faceRect = r.adjusted(1, 1, 0, 0);
     pPainter->save();

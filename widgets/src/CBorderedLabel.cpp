@@ -3,10 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-CBorderedLabel::CBorderedLabel(QWidget* pParent)
-    : QLabel(pParent, Qt::WindowFlags())
-{
-}
+CBorderedLabel::CBorderedLabel(QWidget* pParent) : QLabel(pParent, Qt::WindowFlags()) {}
 
 CBorderedLabel::~CBorderedLabel() = default;
 
@@ -20,6 +17,5 @@ void CBorderedLabel::paintEvent(QPaintEvent* pEvent)
     painter.drawRect(r);
     painter.fillRect(QRect(QPoint(r.left() + 1, r.top() + 1), r.bottomRight()), QColor(220, 220, 220));
     painter.setPen(QColor());
-    painter.drawText(QRect(QPoint(r.left() + 5, r.top()), r.bottomRight()), Qt::AlignLeft | Qt::AlignVCenter,
-                     text());
+    painter.drawText(QRect(QPoint(r.left() + 5, r.top()), r.bottomRight()), Qt::AlignLeft | Qt::AlignVCenter, text());
 }

@@ -32,7 +32,9 @@ void CDheaderWhite::FillBackGround(QPainter* pPainter, QRect& rect)
 {
     pPainter->save();
     const int x1 = rect.left(), y1 = rect.top(), x2 = rect.right(), y2 = rect.bottom();
-    const auto fill = [&](int a, int b, int c, int d) { pPainter->fillRect(QRect(QPoint(a, b), QPoint(c, d)), m_fillColor); };
+    const auto fill = [&](int a, int b, int c, int d) {
+        pPainter->fillRect(QRect(QPoint(a, b), QPoint(c, d)), m_fillColor);
+    };
     fill(x1 + 4, y1 + 1, x2 - 4, y2 - 1);
     fill(x1 + 1, y1 + 4, x2 - 1, y2 - 4);
     fill(x1 + 2, y1 + 2, x1 + 3, y1 + 3);

@@ -8,10 +8,7 @@
 
 #include <memory>
 
-CErrorButton::CErrorButton(QWidget* pParent)
-    : QPushButton(pParent)
-{
-}
+CErrorButton::CErrorButton(QWidget* pParent) : QPushButton(pParent) {}
 
 CErrorButton::~CErrorButton() = default;
 

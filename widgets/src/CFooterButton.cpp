@@ -93,16 +93,13 @@ void CFooterButton::paintEvent(QPaintEvent*)
     painter.setFont(ZELDrawing::LabelFont(QFont::Bold));
 
     QColor textColour;
-    if (option.state & QStyle::State_Enabled)
-    {
+    if (option.state & QStyle::State_Enabled) {
         if (option.state & (QStyle::State_Sunken | QStyle::State_On))
             DrawButtonBGSunken(&painter, r);
         else
             DrawButtonBG(&painter, r);
         textColour = QColor(255, 255, 255);
-    }
-    else
-    {
+    } else {
         DrawButtonBGDisabled(&painter, r);
         textColour = QColor(158, 153, 153);
     }

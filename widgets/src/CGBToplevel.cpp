@@ -36,20 +36,16 @@ void CGBToplevel::DrawFrame(QPainter* pPainter, QRect& rect)
     rect.setBottom(rect.bottom() - 1);
     const int x1 = rect.left(), y1 = rect.top(), x2 = rect.right(), y2 = rect.bottom();
 
-    if (m_bRoundedFill)
-    {
+    if (m_bRoundedFill) {
         pPainter->fillRect(QRect(QPoint(x1 + 3, y1 + 18), QPoint(x2 - 3, y2)), m_fillColor);
         pPainter->fillRect(QRect(QPoint(x1, y1 + 21), QPoint(x2, y2 - 3)), m_fillColor);
         pPainter->setPen(m_fillColor);
         ZELDrawing::DrawCornerPoints(pPainter, QRect(QPoint(x1 + 2, y1 + 20), QPoint(x2 - 2, y2 - 2)));
-    }
-    else
-    {
+    } else {
         pPainter->fillRect(QRect(QPoint(x1, y1 + 18), QPoint(x2, y2)), m_fillColor);
     }
 
-    if (m_bFrame)
-    {
+    if (m_bFrame) {
         pPainter->setPen(QColor(153, 153, 153));
         pPainter->drawLine(x1 + 3, y1 + 18, x2 - 3, y1 + 18);
         pPainter->drawLine(x1 + 3, y2, x2 - 3, y2);

@@ -3,10 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-CHeaderLabel::CHeaderLabel(QWidget* pParent)
-    : CLabel(pParent)
-{
-}
+CHeaderLabel::CHeaderLabel(QWidget* pParent) : CLabel(pParent) {}
 
 CHeaderLabel::~CHeaderLabel() = default;
 

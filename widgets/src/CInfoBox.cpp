@@ -23,8 +23,7 @@ CInfoBox::CInfoBox(QWidget* pParent)
     , m_nVerticalTextSpacingDepth(InitialTextSpacingDepth)
     , m_gridLayout(nullptr)
     , m_spacer(SpacerWidth, InitialTextSpacingDepth, QSizePolicy::Minimum, QSizePolicy::Minimum)
-{
-}
+{}
 
 CInfoBox::~CInfoBox()
 {

@@ -3,14 +3,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-CLabel::CLabel(QWidget* pParent)
-    : QLabel(pParent, Qt::WindowFlags())
-    , m_font(QStringLiteral("Arial"), 8)
-{
-}
+CLabel::CLabel(QWidget* pParent) : QLabel(pParent, Qt::WindowFlags()), m_font(QStringLiteral("Arial"), 8) {}
 
 CLabel::~CLabel() = default;
 
+// clang-format off
 void CLabel::SetFont(const QFont& font) { m_font = font; }
 QFont& CLabel::GetFont() { return m_font; }
 
@@ -31,14 +28,14 @@ int CLabel::GetLeftPadding() const { return m_nLeftPadding; }
 int CLabel::GetRightPadding() const { return m_nRightPadding; }
 int CLabel::GetTopPadding() const { return m_nTopPadding; }
 int CLabel::GetBottomPadding() const { return m_nBottomPadding; }
+// clang-format on
 
 void CLabel::setStyleSheet(const QString&) {}
 
 QPoint CLabel::TextOrigin(const QRect& area) const
 {
     const int x = area.left() + m_nLeftMargin + m_nLeftPadding - m_nRightMargin - m_nRightPadding;
-    const int y = (area.top() + area.bottom()) / 2 + m_nBottomMargin + m_nBottomPadding - m_nTopMargin
-        - m_nTopPadding;
+    const int y = (area.top() + area.bottom()) / 2 + m_nBottomMargin + m_nBottomPadding - m_nTopMargin - m_nTopPadding;
     return {x, y};
 }
 

@@ -9,10 +9,8 @@
 #include <QStyleOption>
 
 CRadioButton::CRadioButtonStyle::CRadioButtonStyle()
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-    , m_bEmphasis(true)
-{
-}
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_bEmphasis(true)
+{}
 
 CRadioButton::CRadioButtonStyle::~CRadioButtonStyle() = default;
 
@@ -48,8 +46,7 @@ void CRadioButton::CRadioButtonStyle::drawItemText(QPainter* pPainter, const QRe
     QProxyStyle::drawItemText(pPainter, rect, nFlags, palette, bEnabled, strText, textRole);
 }
 
-CRadioButton::CRadioButton(QWidget* pParent)
-    : QRadioButton(pParent)
+CRadioButton::CRadioButton(QWidget* pParent) : QRadioButton(pParent)
 {
     setStyle(CRadioButtonStyle::Shared());
 }

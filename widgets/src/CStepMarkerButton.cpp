@@ -12,11 +12,7 @@
 
 #include <memory>
 
-CStepMarkerButton::CStepMarkerButton(QWidget* pParent)
-    : QPushButton(pParent)
-    , m_nStepMarkerState(StepMarkerInitial)
-{
-}
+CStepMarkerButton::CStepMarkerButton(QWidget* pParent) : QPushButton(pParent), m_nStepMarkerState(StepMarkerInitial) {}
 
 CStepMarkerButton::~CStepMarkerButton() = default;
 
@@ -42,21 +38,11 @@ void CStepMarkerButton::paintEvent(QPaintEvent*)
 
     std::unique_ptr<IAbstractStepMarkerState> pState;
     switch (m_nStepMarkerState) {
-    case StepMarkerCurrentValid:
-        pState = std::make_unique<StepMarkerCurrentValidState>();
-        break;
-    case StepMarkerCurrentInvalid:
-        pState = std::make_unique<StepMarkerCurrentInvalidState>();
-        break;
-    case StepMarkerInactive:
-        pState = std::make_unique<StepMarkerInactiveState>();
-        break;
-    case StepMarkerActiveValid:
-        pState = std::make_unique<StepMarkerActiveValidState>();
-        break;
-    case StepMarkerActiveInvalid:
-        pState = std::make_unique<StepMarkerActiveInValidState>();
-        break;
+    case StepMarkerCurrentValid: pState = std::make_unique<StepMarkerCurrentValidState>(); break;
+    case StepMarkerCurrentInvalid: pState = std::make_unique<StepMarkerCurrentInvalidState>(); break;
+    case StepMarkerInactive: pState = std::make_unique<StepMarkerInactiveState>(); break;
+    case StepMarkerActiveValid: pState = std::make_unique<StepMarkerActiveValidState>(); break;
+    case StepMarkerActiveInvalid: pState = std::make_unique<StepMarkerActiveInValidState>(); break;
     default:
         // Not given a state yet (or an unknown one): a plain neutral face.
         pState = std::make_unique<StepMarkerNeutralState>();

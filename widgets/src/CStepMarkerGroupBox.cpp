@@ -1,9 +1,6 @@
 #include "ZELGUIControls/CStepMarkerGroupBox.h"
 
-CStepMarkerGroupBox::CStepMarkerGroupBox(QWidget* pParent)
-    : QGroupBox(pParent)
-{
-}
+CStepMarkerGroupBox::CStepMarkerGroupBox(QWidget* pParent) : QGroupBox(pParent) {}
 
 CStepMarkerGroupBox::~CStepMarkerGroupBox() = default;
 

@@ -26,8 +26,7 @@ CTextBoxStyle::CTextBoxStyle()
     , m_downArrowEnabled(QStringLiteral(":/scrollbar-down-arrow-enabled-676767.png"))
     , m_upArrowDisabled(QStringLiteral(":/Images/scrollbar-up-arrow-disabled-676767.png"))
     , m_downArrowDisabled(QStringLiteral(":/Images/scrollbar-down-arrow-disabled-676767.png"))
-{
-}
+{}
 
 CTextBoxStyle::~CTextBoxStyle() = default;
 
@@ -71,9 +70,7 @@ void CTextBoxStyle::drawControl(ControlElement element, const QStyleOption* pOpt
         // Unlike the sub-page, the page below the slider has no track lines.
         ZELScrollBarStyling::DrawVerticalPage(pPainter, r, r, true, enabled, base, false);
         break;
-    case CE_ScrollBarSubPage:
-        ZELScrollBarStyling::DrawVerticalPage(pPainter, r, r, false, enabled, base);
-        break;
+    case CE_ScrollBarSubPage: ZELScrollBarStyling::DrawVerticalPage(pPainter, r, r, false, enabled, base); break;
     case CE_ScrollBarSlider:
         ZELScrollBarStyling::DrawVerticalSlider(pPainter, r.adjusted(1, 1, -1, -1), enabled, false);
         break;
@@ -83,8 +80,8 @@ void CTextBoxStyle::drawControl(ControlElement element, const QStyleOption* pOpt
     pPainter->restore();
 }
 
-void CTextBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* pOption,
-                                       QPainter* pPainter, const QWidget* pWidget) const
+void CTextBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* pOption, QPainter* pPainter,
+                                       const QWidget* pWidget) const
 {
     if (control != CC_ScrollBar) {
         QProxyStyle::drawComplexControl(control, pOption, pPainter, pWidget);
@@ -93,8 +90,8 @@ void CTextBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     ZELScrollBarStyling::DrawScrollBar(this, pOption, pPainter, pWidget);
 }
 
-QRect CTextBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* pOption,
-                                    SubControl subControl, const QWidget* pWidget) const
+QRect CTextBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* pOption, SubControl subControl,
+                                    const QWidget* pWidget) const
 {
     if (control != CC_ScrollBar)
         return QProxyStyle::subControlRect(control, pOption, subControl, pWidget);

@@ -2,9 +2,7 @@
 
 #include <QStyleFactory>
 
-CZELCheckBox::CZELCheckBoxStyle::CZELCheckBoxStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-{
-}
+CZELCheckBox::CZELCheckBoxStyle::CZELCheckBoxStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 void CZELCheckBox::CZELCheckBoxStyle::drawItemText(QPainter* pPainter, const QRect& rect, int flags,
                                                    const QPalette& palette, bool enabled, const QString& text,

@@ -1,11 +1,11 @@
 #include "ZELGUIControls/CZELComboBox.h"
 
-#include "ZELGUIControls/CZELComboBoxListViewItemDelegate.h"
 #include "DisabledComboState.h"
 #include "EditableComboState.h"
 #include "EnabledComboState.h"
 #include "InvalidComboState.h"
 #include "ZELDrawing.h"
+#include "ZELGUIControls/CZELComboBoxListViewItemDelegate.h"
 
 #include <QListView>
 #include <QPainter>

@@ -4,10 +4,7 @@
 
 #include <QPainter>
 
-CZELComboBoxListViewItemDelegate::CZELComboBoxListViewItemDelegate(QObject* pParent)
-    : QItemDelegate(pParent)
-{
-}
+CZELComboBoxListViewItemDelegate::CZELComboBoxListViewItemDelegate(QObject* pParent) : QItemDelegate(pParent) {}
 
 CZELComboBoxListViewItemDelegate::~CZELComboBoxListViewItemDelegate() = default;
 

@@ -52,8 +52,7 @@ CZELGDPllusTableViewQItemDelegate::CZELGDPllusTableViewQItemDelegate(QObject* pP
     , m_selectedCellForeGroundColor(37, 66, 100)
     , m_bCustomDrawing(true)
     , m_bCustomForegroundRole(true)
-{
-}
+{}
 
 CZELGDPllusTableViewQItemDelegate::~CZELGDPllusTableViewQItemDelegate() = default;
 
@@ -104,8 +103,8 @@ void CZELGDPllusTableViewQItemDelegate::DrawCheckBox(QPainter* pPainter, const Q
         pPainter->setPen(CheckBoxBorder);
         pPainter->drawRect(box);
         const QRect face(QPoint(x + 1, y + 1), box.bottomRight());
-        pPainter->fillRect(face, ZELDrawing::Gradient(face.topLeft(), face.bottomRight(), CheckBoxGradientStart,
-                                                      CheckBoxGradientEnd));
+        pPainter->fillRect(
+            face, ZELDrawing::Gradient(face.topLeft(), face.bottomRight(), CheckBoxGradientStart, CheckBoxGradientEnd));
         pPainter->setPen(CheckBoxTick);
     }
     if (!bChecked)

@@ -11,8 +11,7 @@ CZELGDPllusTableViewStyle::CZELGDPllusTableViewStyle()
     , m_branchOpenMouseOver(QStringLiteral(":/TreeViewIndicatorOpenMouseOver.png"))
     , m_branchClosed(QStringLiteral(":/TreeViewIndicatorClosed.png"))
     , m_branchClosedMouseOver(QStringLiteral(":/TreeViewIndicatorClosedMouseOver.png"))
-{
-}
+{}
 
 CZELGDPllusTableViewStyle::~CZELGDPllusTableViewStyle() = default;
 
@@ -24,8 +23,8 @@ int CZELGDPllusTableViewStyle::pixelMetric(PixelMetric metric, const QStyleOptio
     return QProxyStyle::pixelMetric(metric, pOption, pWidget);
 }
 
-void CZELGDPllusTableViewStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* pOption,
-                                              QPainter* pPainter, const QWidget* pWidget) const
+void CZELGDPllusTableViewStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* pOption, QPainter* pPainter,
+                                              const QWidget* pWidget) const
 {
     switch (element) {
     case PE_Frame: {
@@ -59,7 +58,6 @@ void CZELGDPllusTableViewStyle::drawPrimitive(PrimitiveElement element, const QS
         pPainter->restore();
         return;
     }
-    default:
-        QProxyStyle::drawPrimitive(element, pOption, pPainter, pWidget);
+    default: QProxyStyle::drawPrimitive(element, pOption, pPainter, pWidget);
     }
 }

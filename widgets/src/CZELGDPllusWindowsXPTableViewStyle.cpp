@@ -5,10 +5,8 @@
 #include <QStyleOption>
 
 CZELGDPllusWindowsXPTableViewStyle::CZELGDPllusWindowsXPTableViewStyle()
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-    , m_frameColor(179, 179, 179)
-{
-}
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_frameColor(179, 179, 179)
+{}
 
 CZELGDPllusWindowsXPTableViewStyle::~CZELGDPllusWindowsXPTableViewStyle() = default;
 

@@ -6,8 +6,7 @@
 
 CZELGDPlusReadOnlyTableViewQItemDelegate::CZELGDPlusReadOnlyTableViewQItemDelegate(QObject* pParent)
     : QItemDelegate(pParent)
-{
-}
+{}
 
 CZELGDPlusReadOnlyTableViewQItemDelegate::~CZELGDPlusReadOnlyTableViewQItemDelegate() = default;
 

@@ -1,7 +1,7 @@
 #include "ZELGUIControls/CZELGDPlusReadOnlyTableWidget.h"
 
-#include "ZELGUIControls/CZELGDPlusReadOnlyTableViewQItemDelegate.h"
 #include "ZELGUIControls/CZELGDPllusTableViewStyle.h"
+#include "ZELGUIControls/CZELGDPlusReadOnlyTableViewQItemDelegate.h"
 
 CZELGDPlusReadOnlyTableWidget::CZELGDPlusReadOnlyTableWidget(QWidget* pParent)
     : QTableWidget(pParent)

@@ -48,8 +48,7 @@ CZELMessageBox::CZELMessageBox(QWidget* parent, const QString& title, const QStr
     setText(CleanText(text));
     setStandardButtons(buttons);
     setWindowTitle(title);
-    if (auto* pButtonBox = findChild<QDialogButtonBox*>())
-    {
+    if (auto* pButtonBox = findChild<QDialogButtonBox*>()) {
         pButtonBox->setCenterButtons(true);
         if (pButtonBox->layout())
             pButtonBox->layout()->setSpacing(kButtonSpacing);
@@ -58,10 +57,8 @@ CZELMessageBox::CZELMessageBox(QWidget* parent, const QString& title, const QStr
 
 CZELMessageBox::~CZELMessageBox()
 {
-    for (CAdjustButton** ppButton : {&m_pNo, &m_pYes, &m_pOk, &m_pCancel})
-    {
-        if (*ppButton)
-        {
+    for (CAdjustButton** ppButton : {&m_pNo, &m_pYes, &m_pOk, &m_pCancel}) {
+        if (*ppButton) {
             removeButton(*ppButton);
             delete *ppButton;
             *ppButton = nullptr;
@@ -133,17 +130,14 @@ void CZELMessageBox::RunAnswerHook(const AnswerHook& hook)
 {
     show();
     const QMessageBox::StandardButton answer = hook(*this);
-    if (!clickedButton())
-    {
+    if (!clickedButton()) {
         CAdjustButton* pClicked = nullptr;
-        switch (answer)
-        {
+        switch (answer) {
         case QMessageBox::Yes: pClicked = m_pYes; break;
         case QMessageBox::No: pClicked = m_pNo; break;
         case QMessageBox::Ok: pClicked = m_pOk; break;
         case QMessageBox::Cancel: pClicked = m_pCancel; break;
-        case QMessageBox::Escape:
-        {
+        case QMessageBox::Escape: {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(this, &escape);
             break;
@@ -171,8 +165,7 @@ void CZELMessageBox::AddButtons(QMessageBox::StandardButtons buttons, QMessageBo
         {QMessageBox::Ok, QT_TR_NOOP("OK"), QMessageBox::AcceptRole, &CZELMessageBox::m_pOk},
         {QMessageBox::Cancel, QT_TR_NOOP("Cancel"), QMessageBox::RejectRole, &CZELMessageBox::m_pCancel},
     };
-    for (const SButtonKind& kind : kKinds)
-    {
+    for (const SButtonKind& kind : kKinds) {
         if (!buttons.testFlag(kind.kind) && defaultButton != kind.kind)
             continue;
         auto* pButton = new CAdjustButton(this);
@@ -187,24 +180,19 @@ void CZELMessageBox::AddButtons(QMessageBox::StandardButtons buttons, QMessageBo
 void CZELMessageBox::SetDefaultButton(QMessageBox::StandardButton defaultButton)
 {
     CAdjustButton* pDefault = nullptr;
-    if (defaultButton != QMessageBox::NoButton)
-    {
-        switch (defaultButton)
-        {
+    if (defaultButton != QMessageBox::NoButton) {
+        switch (defaultButton) {
         case QMessageBox::Yes: pDefault = m_pYes; break;
         case QMessageBox::No: pDefault = m_pNo; break;
         case QMessageBox::Ok: pDefault = m_pOk; break;
         case QMessageBox::Cancel: pDefault = m_pCancel; break;
         default: break;
         }
-    }
-    else
-    {
+    } else {
         // Without a named default the Yes button leads, else the OK button.
         pDefault = m_pYes ? m_pYes : m_pOk;
     }
-    if (pDefault)
-    {
+    if (pDefault) {
         setDefaultButton(pDefault);
         pDefault->setFocus(Qt::OtherFocusReason);
     }

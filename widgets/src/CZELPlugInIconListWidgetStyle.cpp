@@ -12,17 +12,17 @@ constexpr int kScrollBarExtent = 17;
 }
 
 ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::CZELPlugInIconListWidgetStyle()
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))),
-      m_upArrowEnabled(QStringLiteral(":/scrollbar-up-arrow-enabled-676767.png")),
-      m_downArrowEnabled(QStringLiteral(":/scrollbar-down-arrow-enabled-676767.png")),
-      // The console program's own resources provide the disabled arrows.
-      m_upArrowDisabled(QStringLiteral(":/Images/scrollbar-up-arrow-disabled-676767.png")),
-      m_downArrowDisabled(QStringLiteral(":/Images/scrollbar-down-arrow-disabled-676767.png"))
-{
-}
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    , m_upArrowEnabled(QStringLiteral(":/scrollbar-up-arrow-enabled-676767.png"))
+    , m_downArrowEnabled(QStringLiteral(":/scrollbar-down-arrow-enabled-676767.png"))
+    ,
+    // The console program's own resources provide the disabled arrows.
+    m_upArrowDisabled(QStringLiteral(":/Images/scrollbar-up-arrow-disabled-676767.png"))
+    , m_downArrowDisabled(QStringLiteral(":/Images/scrollbar-down-arrow-disabled-676767.png"))
+{}
 
 int ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::pixelMetric(PixelMetric metric, const QStyleOption* pOption,
-                                                                       const QWidget* pWidget) const
+                                                                        const QWidget* pWidget) const
 {
     if (metric == QStyle::PM_ScrollBarExtent)
         return kScrollBarExtent;
@@ -30,9 +30,9 @@ int ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::pixelMetric(PixelMet
 }
 
 QRect ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::subControlRect(ComplexControl control,
-                                                                            const QStyleOptionComplex* pOption,
-                                                                            SubControl subControl,
-                                                                            const QWidget* pWidget) const
+                                                                             const QStyleOptionComplex* pOption,
+                                                                             SubControl subControl,
+                                                                             const QWidget* pWidget) const
 {
     if (control != QStyle::CC_ScrollBar)
         return QProxyStyle::subControlRect(control, pOption, subControl, pWidget);
@@ -41,12 +41,11 @@ QRect ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::subControlRect(Com
 }
 
 void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::drawComplexControl(ComplexControl control,
-                                                                               const QStyleOptionComplex* pOption,
-                                                                               QPainter* pPainter,
-                                                                               const QWidget* pWidget) const
+                                                                                const QStyleOptionComplex* pOption,
+                                                                                QPainter* pPainter,
+                                                                                const QWidget* pWidget) const
 {
-    if (control != QStyle::CC_ScrollBar)
-    {
+    if (control != QStyle::CC_ScrollBar) {
         QProxyStyle::drawComplexControl(control, pOption, pPainter, pWidget);
         return;
     }
@@ -54,20 +53,18 @@ void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::drawComplexControl(
 }
 
 void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::drawControl(ControlElement element,
-                                                                        const QStyleOption* pOption,
-                                                                        QPainter* pPainter,
-                                                                        const QWidget* pWidget) const
+                                                                         const QStyleOption* pOption,
+                                                                         QPainter* pPainter,
+                                                                         const QWidget* pWidget) const
 {
-    if (!ZELScrollBarStyling::IsScrollBarElement(element))
-    {
+    if (!ZELScrollBarStyling::IsScrollBarElement(element)) {
         QProxyStyle::drawControl(element, pOption, pPainter, pWidget);
         return;
     }
     if (!qstyleoption_cast<const QStyleOptionSlider*>(pOption))
         return;
 
-    switch (element)
-    {
+    switch (element) {
     case QStyle::CE_ScrollBarAddLine:
         DrawArrowButton(pOption, pPainter, m_downArrowEnabled, m_downArrowDisabled, QPoint(2, 5));
         break;
@@ -82,10 +79,10 @@ void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::drawControl(Control
 }
 
 void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::DrawArrowButton(const QStyleOption* pOption,
-                                                                            QPainter* pPainter,
-                                                                            const QImage& enabledArrow,
-                                                                            const QImage& disabledArrow,
-                                                                            const QPoint& disabledOffset) const
+                                                                             QPainter* pPainter,
+                                                                             const QImage& enabledArrow,
+                                                                             const QImage& disabledArrow,
+                                                                             const QPoint& disabledOffset) const
 {
     const QRect& r = pOption->rect;
     pPainter->save();
@@ -99,9 +96,8 @@ void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::DrawArrowButton(con
     pPainter->restore();
 }
 
-void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::DrawPage(const QStyleOption* pOption,
-                                                                     QPainter* pPainter, const QWidget* pWidget,
-                                                                     bool bBelowSlider) const
+void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::DrawPage(const QStyleOption* pOption, QPainter* pPainter,
+                                                                      const QWidget* pWidget, bool bBelowSlider) const
 {
     pPainter->save();
     ZELScrollBarStyling::DrawVerticalPage(pPainter, pOption->rect, pOption->rect, bBelowSlider,
@@ -111,7 +107,7 @@ void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::DrawPage(const QSty
 }
 
 void ZELPlugInIconListWidget::CZELPlugInIconListWidgetStyle::DrawSlider(const QStyleOption* pOption,
-                                                                       QPainter* pPainter) const
+                                                                        QPainter* pPainter) const
 {
     const QRect& r = pOption->rect;
     pPainter->save();

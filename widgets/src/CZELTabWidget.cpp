@@ -15,7 +15,7 @@
 
 namespace
 {
-const QColor FrameColor(115, 115, 115);   // frame line and right edge of a tab
+const QColor FrameColor(115, 115, 115); // frame line and right edge of a tab
 const QColor TabLeftEdge(204, 204, 204);
 const QColor SelectedTabTop(242, 242, 242);
 const QColor SelectedTabBottom(192, 192, 192);
@@ -28,11 +28,7 @@ constexpr int TabHeight = 24;
 class CLeftMarginLabel : public QLabel
 {
 public:
-    explicit CLeftMarginLabel(int nWidth)
-        : m_size(nWidth, TabHeight)
-    {
-        setGeometry(0, 0, nWidth, TabHeight);
-    }
+    explicit CLeftMarginLabel(int nWidth) : m_size(nWidth, TabHeight) { setGeometry(0, 0, nWidth, TabHeight); }
     QSize sizeHint() const override { return m_size; }
     QSize minimumSizeHint() const override { return m_size; }
 
@@ -50,8 +46,7 @@ CZELTabWidget::ZELTabStyle::ZELTabStyle()
     , m_rightButtonDisabled(QStringLiteral(":/TabBarRightButtonDisabled.png"))
     , m_leftButtonPressed(QStringLiteral(":/TabBarLeftButtonPressed.png"))
     , m_rightButtonPressed(QStringLiteral(":/TabBarRightButtonPressed.png"))
-{
-}
+{}
 
 CZELTabWidget::ZELTabStyle::~ZELTabStyle() = default;
 
@@ -79,8 +74,8 @@ void CZELTabWidget::ZELTabStyle::drawPrimitive(PrimitiveElement element, const Q
     pPainter->restore();
 }
 
-void CZELTabWidget::ZELTabStyle::drawControl(ControlElement element, const QStyleOption* pOption,
-                                             QPainter* pPainter, const QWidget* pWidget) const
+void CZELTabWidget::ZELTabStyle::drawControl(ControlElement element, const QStyleOption* pOption, QPainter* pPainter,
+                                             const QWidget* pWidget) const
 {
     switch (element) {
     case CE_TabBarTab:
@@ -89,14 +84,9 @@ void CZELTabWidget::ZELTabStyle::drawControl(ControlElement element, const QStyl
             proxy()->drawControl(CE_TabBarTabLabel, pOption, pPainter, pWidget);
         }
         return;
-    case CE_TabBarTabShape:
-        DrawTabShape(pOption, pPainter);
-        return;
-    case CE_TabBarTabLabel:
-        DrawTabLabel(pOption, pPainter, pWidget);
-        return;
-    default:
-        QProxyStyle::drawControl(element, pOption, pPainter, pWidget);
+    case CE_TabBarTabShape: DrawTabShape(pOption, pPainter); return;
+    case CE_TabBarTabLabel: DrawTabLabel(pOption, pPainter, pWidget); return;
+    default: QProxyStyle::drawControl(element, pOption, pPainter, pWidget);
     }
 }
 
@@ -127,8 +117,7 @@ void CZELTabWidget::ZELTabStyle::DrawTabLabel(const QStyleOption* pOption, QPain
 
     QRect textRect = pTab->rect;
     int nAlignment = Qt::AlignCenter;
-    nAlignment |= proxy()->styleHint(SH_UnderlineShortcut, pTab, pWidget) ? Qt::TextShowMnemonic
-                                                                          : Qt::TextHideMnemonic;
+    nAlignment |= proxy()->styleHint(SH_UnderlineShortcut, pTab, pWidget) ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
     const bool bEnabled = pTab->state & State_Enabled;
 
     if (!pTab->icon.isNull()) {
@@ -145,8 +134,7 @@ void CZELTabWidget::ZELTabStyle::DrawTabLabel(const QStyleOption* pOption, QPain
         pPainter->drawPixmap(nLeft, nTop, icon);
         textRect.setLeft(textRect.left() + iconSize.width() + 4);
     }
-    proxy()->drawItemText(pPainter, textRect, nAlignment, pTab->palette, bEnabled, pTab->text,
-                          QPalette::WindowText);
+    proxy()->drawItemText(pPainter, textRect, nAlignment, pTab->palette, bEnabled, pTab->text, QPalette::WindowText);
 }
 
 void CZELTabWidget::ZELTabStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* pOption,
@@ -175,17 +163,12 @@ int CZELTabWidget::ZELTabStyle::pixelMetric(PixelMetric metric, const QStyleOpti
 {
     switch (metric) {
     case PM_TabBarTabOverlap:
-    case PM_TabBarBaseOverlap:
-        return 1;
-    case PM_TabBarBaseHeight:
-        return TabHeight;
+    case PM_TabBarBaseOverlap: return 1;
+    case PM_TabBarBaseHeight: return TabHeight;
     case PM_TabBarTabShiftHorizontal:
-    case PM_TabBarTabShiftVertical:
-        return 0;
-    case PM_TabBarScrollButtonWidth:
-        return 16;
-    default:
-        return QProxyStyle::pixelMetric(metric, pOption, pWidget);
+    case PM_TabBarTabShiftVertical: return 0;
+    case PM_TabBarScrollButtonWidth: return 16;
+    default: return QProxyStyle::pixelMetric(metric, pOption, pWidget);
     }
 }
 

@@ -43,8 +43,7 @@ CZELTableCtrl::CZELTableCtrlStyle::CZELTableCtrlStyle()
     , m_downArrowDisabled(QStringLiteral(":/scrollbar-down-arrow-disabled-676767.png"))
     , m_headerUpArrow(HeaderArrow(QStringLiteral(":/HeaderView-up-arrow-595959.png")))
     , m_headerDownArrow(HeaderArrow(QStringLiteral(":/HeaderView-down-arrow-595959.png")))
-{
-}
+{}
 
 CZELTableCtrl::CZELTableCtrlStyle::~CZELTableCtrlStyle() = default;
 
@@ -52,15 +51,12 @@ int CZELTableCtrl::CZELTableCtrlStyle::pixelMetric(PixelMetric metric, const QSt
                                                    const QWidget* pWidget) const
 {
     switch (metric) {
-    case PM_ScrollBarExtent:
-        return ScrollBarExtent;
-    case PM_HeaderMarkSize:
-        return HeaderMarkSize;
+    case PM_ScrollBarExtent: return ScrollBarExtent;
+    case PM_HeaderMarkSize: return HeaderMarkSize;
     case PM_DefaultFrameWidth:
         // Room for the outline one pixel inside the table.
         return 2;
-    default:
-        return QProxyStyle::pixelMetric(metric, pOption, pWidget);
+    default: return QProxyStyle::pixelMetric(metric, pOption, pWidget);
     }
 }
 
@@ -76,8 +72,7 @@ QRect CZELTableCtrl::CZELTableCtrlStyle::subElementRect(SubElement element, cons
         const QRect& r = pOption->rect;
         return {r.left() + (r.width() - HeaderMarkSize) / 2, r.top(), HeaderMarkSize, HeaderMarkSize};
     }
-    default:
-        return QProxyStyle::subElementRect(element, pOption, pWidget);
+    default: return QProxyStyle::subElementRect(element, pOption, pWidget);
     }
 }
 
@@ -94,17 +89,15 @@ void CZELTableCtrl::CZELTableCtrlStyle::drawPrimitive(PrimitiveElement element, 
             pPainter->restore();
         }
         return;
-    case PE_FrameFocusRect:
-        return;
+    case PE_FrameFocusRect: return;
     case PE_IndicatorHeaderArrow:
         if (const auto* pHeader = qstyleoption_cast<const QStyleOptionHeader*>(pOption)) {
-            const QPixmap& arrow =
-                pHeader->sortIndicator == QStyleOptionHeader::SortUp ? m_headerDownArrow : m_headerUpArrow;
+            const QPixmap& arrow = pHeader->sortIndicator == QStyleOptionHeader::SortUp ? m_headerDownArrow
+                                                                                        : m_headerUpArrow;
             pPainter->drawPixmap(pOption->rect.topLeft(), arrow);
         }
         return;
-    default:
-        QProxyStyle::drawPrimitive(element, pOption, pPainter, pWidget);
+    default: QProxyStyle::drawPrimitive(element, pOption, pPainter, pWidget);
     }
 }
 
@@ -116,17 +109,10 @@ void CZELTableCtrl::CZELTableCtrlStyle::drawControl(ControlElement element, cons
         return;
     }
     switch (element) {
-    case CE_Header:
-        DrawHeader(pOption, pPainter, pWidget);
-        return;
-    case CE_HeaderSection:
-        DrawHeaderSection(pOption, pPainter);
-        return;
-    case CE_HeaderLabel:
-        DrawHeaderLabel(pOption, pPainter, pWidget);
-        return;
-    default:
-        QProxyStyle::drawControl(element, pOption, pPainter, pWidget);
+    case CE_Header: DrawHeader(pOption, pPainter, pWidget); return;
+    case CE_HeaderSection: DrawHeaderSection(pOption, pPainter); return;
+    case CE_HeaderLabel: DrawHeaderLabel(pOption, pPainter, pWidget); return;
+    default: QProxyStyle::drawControl(element, pOption, pPainter, pWidget);
     }
 }
 
@@ -192,8 +178,8 @@ void CZELTableCtrl::CZELTableCtrlStyle::DrawHeaderLabel(const QStyleOption* pOpt
         else
             textRect.setLeft(textRect.left() + shown.width() + 2);
     }
-    proxy()->drawItemText(pPainter, textRect, int(pHeader->textAlignment), pHeader->palette, bEnabled,
-                          pHeader->text, QPalette::ButtonText);
+    proxy()->drawItemText(pPainter, textRect, int(pHeader->textAlignment), pHeader->palette, bEnabled, pHeader->text,
+                          QPalette::ButtonText);
 }
 
 void CZELTableCtrl::CZELTableCtrlStyle::DrawScrollBarElement(ControlElement element, const QStyleOption* pOption,
@@ -265,15 +251,13 @@ void CZELTableCtrl::CZELTableCtrlStyle::DrawScrollBarElement(ControlElement elem
             DrawVerticalSlider(pPainter, QRect(QPoint(x1 + 1, y1 + 1), QPoint(x2 - 7, y2 - 1)), bEnabled, true);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     pPainter->restore();
 }
 
-void CZELTableCtrl::CZELTableCtrlStyle::drawComplexControl(ComplexControl control,
-                                                           const QStyleOptionComplex* pOption, QPainter* pPainter,
-                                                           const QWidget* pWidget) const
+void CZELTableCtrl::CZELTableCtrlStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* pOption,
+                                                           QPainter* pPainter, const QWidget* pWidget) const
 {
     if (control != CC_ScrollBar) {
         QProxyStyle::drawComplexControl(control, pOption, pPainter, pWidget);
@@ -288,20 +272,16 @@ QRect CZELTableCtrl::CZELTableCtrlStyle::subControlRect(ComplexControl control, 
     if (control != CC_ScrollBar)
         return QProxyStyle::subControlRect(control, pOption, subControl, pWidget);
     return ZELScrollBarStyling::SubControlRect(proxy(), pOption, subControl,
-                                               proxy()->pixelMetric(PM_ScrollBarExtent, pOption, pWidget),
-                                               pWidget);
+                                               proxy()->pixelMetric(PM_ScrollBarExtent, pOption, pWidget), pWidget);
 }
 
-CZELTableCtrl::CZELTableCtrl(QWidget* pParent)
-    : QTableWidget(pParent)
-    , m_pStyle(std::make_unique<CZELTableCtrlStyle>())
+CZELTableCtrl::CZELTableCtrl(QWidget* pParent) : QTableWidget(pParent), m_pStyle(std::make_unique<CZELTableCtrlStyle>())
 {
     Init();
 }
 
 CZELTableCtrl::CZELTableCtrl(int nRows, int nColumns, QWidget* pParent)
-    : QTableWidget(nRows, nColumns, pParent)
-    , m_pStyle(std::make_unique<CZELTableCtrlStyle>())
+    : QTableWidget(nRows, nColumns, pParent), m_pStyle(std::make_unique<CZELTableCtrlStyle>())
 {
     Init();
     AdjustRowHeights();

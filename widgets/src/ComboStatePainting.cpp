@@ -1,15 +1,14 @@
 #include "ComboStatePainting.h"
 
-#include "ZELGUIControls/IAbstractComboState.h"
 #include "ZELDrawing.h"
+#include "ZELGUIControls/IAbstractComboState.h"
 
 #include <QPainter>
 #include <QPixmap>
 
 namespace ComboStatePainting
 {
-void DrawFrame(IAbstractComboState* pState, QPainter* pPainter, QRect& r, const QColor& outline,
-               const QColor& corner)
+void DrawFrame(IAbstractComboState* pState, QPainter* pPainter, QRect& r, const QColor& outline, const QColor& corner)
 {
     pPainter->save();
     r.setRight(r.right() - 1);

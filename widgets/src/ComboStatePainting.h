@@ -12,8 +12,7 @@ namespace ComboStatePainting
 {
 // Takes one pixel off the right and bottom of r, lets the state's base draw
 // its outline in outline, then marks r's four corners in corner.
-void DrawFrame(IAbstractComboState* pState, QPainter* pPainter, QRect& r, const QColor& outline,
-               const QColor& corner);
+void DrawFrame(IAbstractComboState* pState, QPainter* pPainter, QRect& r, const QColor& outline, const QColor& corner);
 
 // The arrow-area separator 17 pixels left of r's right edge in separator and
 // r's four corners in corner.

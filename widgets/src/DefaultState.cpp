@@ -14,7 +14,9 @@ void DefaultState::FillBackground(QPainter* pPainter, QRect& rect)
 
 void DefaultState::DrawIcon(QPainter* pPainter, QRect& rect)
 {
-    ErrorStatePainting::DrawImage(pPainter, QRect(QPoint(rect.left() + 3, rect.top() + 1), QPoint(rect.right() - 3, rect.bottom() - 2)), QStringLiteral(":/icon_h16w16_warning.png"));
+    ErrorStatePainting::DrawImage(
+        pPainter, QRect(QPoint(rect.left() + 3, rect.top() + 1), QPoint(rect.right() - 3, rect.bottom() - 2)),
+        QStringLiteral(":/icon_h16w16_warning.png"));
 }
 
 bool DefaultState::HasIcon() const

@@ -11,8 +11,7 @@ void DisabledState::DrawFrame(QPainter* pPainter, QRect& rect)
 
 void DisabledState::FillBackground(QPainter* pPainter, QRect& rect)
 {
-    AdjustStatePainting::FillFace(pPainter, rect, QBrush(QColor(230, 230, 230, 204)), QColor(211, 211, 211),
-                                  0.8);
+    AdjustStatePainting::FillFace(pPainter, rect, QBrush(QColor(230, 230, 230, 204)), QColor(211, 211, 211), 0.8);
 }
 
 void DisabledState::DrawText(QPainter* pPainter, QRect& rect)

@@ -14,7 +14,9 @@ void PressedState::FillBackground(QPainter* pPainter, QRect& rect)
 
 void PressedState::DrawIcon(QPainter* pPainter, QRect& rect)
 {
-    ErrorStatePainting::DrawImage(pPainter, QRect(QPoint(rect.left() + 4, rect.top() + 2), QPoint(rect.right() - 4, rect.bottom() - 3)), QStringLiteral(":/icon-warning-pressed.png"));
+    ErrorStatePainting::DrawImage(
+        pPainter, QRect(QPoint(rect.left() + 4, rect.top() + 2), QPoint(rect.right() - 4, rect.bottom() - 3)),
+        QStringLiteral(":/icon-warning-pressed.png"));
 }
 
 bool PressedState::HasIcon() const

@@ -11,8 +11,7 @@ void SunkenState::DrawFrame(QPainter* pPainter, QRect& rect)
 
 void SunkenState::FillBackground(QPainter* pPainter, QRect& rect)
 {
-    AdjustStatePainting::FillFace(pPainter, rect, QBrush(QColor(233, 231, 240, 204)), QColor(173, 190, 212),
-                                  0.8);
+    AdjustStatePainting::FillFace(pPainter, rect, QBrush(QColor(233, 231, 240, 204)), QColor(173, 190, 212), 0.8);
 }
 
 void SunkenState::DrawText(QPainter* pPainter, QRect& rect)

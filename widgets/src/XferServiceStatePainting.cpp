@@ -38,8 +38,7 @@ void FillFace(QPainter* pPainter, QRect& r, const QColor& top, const QColor& bot
     pPainter->restore();
 }
 
-void DrawWord(QPainter* pPainter, const QRect& r, const QString& strWord, const QColor& color,
-              QFont::Weight weight)
+void DrawWord(QPainter* pPainter, const QRect& r, const QString& strWord, const QColor& color, QFont::Weight weight)
 {
     pPainter->save();
     pPainter->setPen(color);

@@ -19,6 +19,5 @@ void FillFace(QPainter* pPainter, QRect& r, const QColor& face);
 // The same with a vertical gradient from top to bottom of the moved r.
 void FillFace(QPainter* pPainter, QRect& r, const QColor& top, const QColor& bottom);
 // The word centred in r in "Arial" 8 points with the given weight.
-void DrawWord(QPainter* pPainter, const QRect& r, const QString& strWord, const QColor& color,
-              QFont::Weight weight);
+void DrawWord(QPainter* pPainter, const QRect& r, const QString& strWord, const QColor& color, QFont::Weight weight);
 }

@@ -30,8 +30,7 @@ void DrawEdges(QPainter* pPainter, const QRect& r)
 }
 }
 
-void DrawCutCornerOutline(QPainter* pPainter, const QRect& r, const QColor& lineColour,
-                          const QColor& cornerColour)
+void DrawCutCornerOutline(QPainter* pPainter, const QRect& r, const QColor& lineColour, const QColor& cornerColour)
 {
     pPainter->setPen(cornerColour);
     DrawCorners(pPainter, r);

@@ -13,8 +13,7 @@ namespace ZELDrawing
 // The cut-corner outline of the library's buttons: single points next to each
 // corner in cornerColour and the four edges between them in lineColour; the
 // corner pixels themselves stay empty. The painter's pen is changed.
-void DrawCutCornerOutline(QPainter* pPainter, const QRect& r, const QColor& lineColour,
-                          const QColor& cornerColour);
+void DrawCutCornerOutline(QPainter* pPainter, const QRect& r, const QColor& lineColour, const QColor& cornerColour);
 
 // The same outline entirely in the painter's current pen; the pen is kept.
 void DrawCutCornerOutline(QPainter* pPainter, const QRect& r);

@@ -41,8 +41,8 @@ QRect SubControlRect(const QStyle* pStyle, const QStyleOptionComplex* pOption, Q
             sliderLength = maxLength;
     }
     const int start = ButtonLength
-        + QStyle::sliderPositionFromValue(pBar->minimum, pBar->maximum, pBar->sliderPosition,
-                                          maxLength - sliderLength, pBar->upsideDown);
+                      + QStyle::sliderPositionFromValue(pBar->minimum, pBar->maximum, pBar->sliderPosition,
+                                                        maxLength - sliderLength, pBar->upsideDown);
 
     // Along: first and last pixel along the bar; across: first and last pixel across it.
     const int end = length - 1;
@@ -76,8 +76,7 @@ QRect SubControlRect(const QStyle* pStyle, const QStyleOptionComplex* pOption, Q
         along1 = ButtonLength;
         along2 = end - ButtonLength;
         break;
-    default:
-        return {};
+    default: return {};
     }
 
     const QRect local = horizontal ? QRect(QPoint(along1, 0), QPoint(along2, across2))
@@ -94,15 +93,12 @@ bool IsScrollBarElement(QStyle::ControlElement element)
     case QStyle::CE_ScrollBarSubPage:
     case QStyle::CE_ScrollBarSlider:
     case QStyle::CE_ScrollBarFirst:
-    case QStyle::CE_ScrollBarLast:
-        return true;
-    default:
-        return false;
+    case QStyle::CE_ScrollBarLast: return true;
+    default: return false;
     }
 }
 
-void DrawScrollBar(const QStyle* pStyle, const QStyleOptionComplex* pOption, QPainter* pPainter,
-                   const QWidget* pWidget)
+void DrawScrollBar(const QStyle* pStyle, const QStyleOptionComplex* pOption, QPainter* pPainter, const QWidget* pWidget)
 {
     const auto* pBar = qstyleoption_cast<const QStyleOptionSlider*>(pOption);
     if (!pBar)
@@ -229,9 +225,9 @@ void DrawVerticalPage(QPainter* pPainter, const QRect& r, const QRect& fill, boo
 
 void DrawVerticalSlider(QPainter* pPainter, const QRect& body, bool bEnabled, bool bInsetFill)
 {
-    pPainter->fillRect(bInsetFill ? body.adjusted(1, 1, -1, -1) : body,
-                       ZELDrawing::Gradient(body.topLeft(), body.topRight(), SliderStart(bEnabled),
-                                            SliderEnd(bEnabled)));
+    pPainter->fillRect(
+        bInsetFill ? body.adjusted(1, 1, -1, -1) : body,
+        ZELDrawing::Gradient(body.topLeft(), body.topRight(), SliderStart(bEnabled), SliderEnd(bEnabled)));
     pPainter->setPen(SliderOutline(bEnabled));
     pPainter->drawLine(body.left(), body.top() + 3, body.left(), body.bottom() - 3);
     pPainter->drawLine(body.right(), body.top() + 3, body.right(), body.bottom() - 3);

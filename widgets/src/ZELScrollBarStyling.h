@@ -46,7 +46,13 @@ QColor SliderEnd(bool bEnabled);
 QColor SliderOutline(bool bEnabled);
 
 // The end of a page that lies away from the slider.
-enum class PageEdge { Left, Right, Top, Bottom };
+enum class PageEdge
+{
+    Left,
+    Right,
+    Top,
+    Bottom
+};
 
 // Cuts the two corners at the given end of r back to the ground: two 3-pixel
 // strokes from each corner, in the painter's pen.

@@ -7,10 +7,8 @@
 #include <QStyleOption>
 
 ZELTablePlastiqueStyle::ZELTablePlastiqueStyle()
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-    , m_frameColor(179, 179, 179)
-{
-}
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_frameColor(179, 179, 179)
+{}
 
 ZELTablePlastiqueStyle::~ZELTablePlastiqueStyle() = default;
 
@@ -24,16 +22,15 @@ ZELTablePlastiqueStyle* ZELTablePlastiqueStyle::Shared()
     return s_pShared;
 }
 
-int ZELTablePlastiqueStyle::pixelMetric(PixelMetric metric, const QStyleOption* pOption,
-                                        const QWidget* pWidget) const
+int ZELTablePlastiqueStyle::pixelMetric(PixelMetric metric, const QStyleOption* pOption, const QWidget* pWidget) const
 {
     if (metric == PM_DefaultFrameWidth)
         return 2;
     return QProxyStyle::pixelMetric(metric, pOption, pWidget);
 }
 
-void ZELTablePlastiqueStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* pOption,
-                                           QPainter* pPainter, const QWidget* pWidget) const
+void ZELTablePlastiqueStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* pOption, QPainter* pPainter,
+                                           const QWidget* pWidget) const
 {
     if (qstyleoption_cast<const QStyleOptionFrame*>(pOption)) {
         const QRect& r = pOption->rect;

@@ -2,8 +2,7 @@
 
 #include "ZELGUIControls/ZELTablePlastiqueStyle.h"
 
-ZELTablePlastiqueStyleCtrl::ZELTablePlastiqueStyleCtrl(QWidget* pParent)
-    : QTableWidget(pParent)
+ZELTablePlastiqueStyleCtrl::ZELTablePlastiqueStyleCtrl(QWidget* pParent) : QTableWidget(pParent)
 {
     setStyle(ZELTablePlastiqueStyle::Shared());
 }

@@ -9,10 +9,7 @@
 
 #include <memory>
 
-ZELTransferButton::ZELTransferButton(QWidget* pParent)
-    : QPushButton(pParent)
-{
-}
+ZELTransferButton::ZELTransferButton(QWidget* pParent) : QPushButton(pParent) {}
 
 ZELTransferButton::~ZELTransferButton() = default;
 

@@ -6,8 +6,7 @@
 class CCriticalSectionLocker
 {
 public:
-    explicit CCriticalSectionLocker(ICriticalSection* section)
-        : m_pSection(section)
+    explicit CCriticalSectionLocker(ICriticalSection* section) : m_pSection(section)
     {
         if (m_pSection)
             m_pSection->Lock();

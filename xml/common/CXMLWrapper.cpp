@@ -14,8 +14,7 @@ std::recursive_mutex& CXMLWrapper::LibraryLock()
     return lock;
 }
 
-CXMLWrapper::CXMLWrapper(const char* libraryName)
-    : m_pszLibraryName(libraryName)
+CXMLWrapper::CXMLWrapper(const char* libraryName) : m_pszLibraryName(libraryName)
 {
     std::memset(m_szErrorText, 0, sizeof(m_szErrorText));
 }
@@ -70,20 +69,17 @@ bool CXMLWrapper::Bind()
     PFN_GetDLLVersion getVersion = nullptr;
     if (!GetFunction(&getVersion, "GetDLLVersion") || getVersion() != REQUIRED_VERSION)
         return false;
-    const bool all = GetFunction(&m_pfnReadXMLMemory, "ReadXMLMemory")
-                     && GetFunction(&m_pfnFreeXMLDocument, "FreeXMLDocument")
-                     && GetFunction(&m_pfnGetXMLNextNode, "GetXMLNextNode")
-                     && GetFunction(&m_pfnGetXMLChildNode, "GetXMLChildNode")
-                     && GetFunction(&m_pfnGetXMLNodeName, "GetXMLNodeName")
-                     && GetFunction(&m_pfnGetXMLNodeValue, "GetXMLNodeValue")
-                     && GetFunction(&m_pfnGetXMLActualDTDName, "GetXMLActualDTDName")
-                     && GetFunction(&m_pfnGetXMLAttribute, "GetXMLAttribute")
-                     && GetFunction(&m_pfnSelectXMLSection, "SelectXMLSection")
-                     && GetFunction(&m_pfnApplyXSLTStylesheet, "ApplyXSLTStylesheet")
-                     && GetFunction(&m_pfnParseXMLFile, "ParseXMLFile")
-                     && GetFunction(&m_pfnFreeXMLBuffer, "FreeXMLBuffer")
-                     && GetFunction(&m_pfnGetXMLBufferContent, "GetXMLBufferContent")
-                     && GetFunction(&m_pfnGetXMLBufferUse, "GetXMLBufferUse");
+    const bool all =
+        GetFunction(&m_pfnReadXMLMemory, "ReadXMLMemory") && GetFunction(&m_pfnFreeXMLDocument, "FreeXMLDocument")
+        && GetFunction(&m_pfnGetXMLNextNode, "GetXMLNextNode") && GetFunction(&m_pfnGetXMLChildNode, "GetXMLChildNode")
+        && GetFunction(&m_pfnGetXMLNodeName, "GetXMLNodeName") && GetFunction(&m_pfnGetXMLNodeValue, "GetXMLNodeValue")
+        && GetFunction(&m_pfnGetXMLActualDTDName, "GetXMLActualDTDName")
+        && GetFunction(&m_pfnGetXMLAttribute, "GetXMLAttribute")
+        && GetFunction(&m_pfnSelectXMLSection, "SelectXMLSection")
+        && GetFunction(&m_pfnApplyXSLTStylesheet, "ApplyXSLTStylesheet")
+        && GetFunction(&m_pfnParseXMLFile, "ParseXMLFile") && GetFunction(&m_pfnFreeXMLBuffer, "FreeXMLBuffer")
+        && GetFunction(&m_pfnGetXMLBufferContent, "GetXMLBufferContent")
+        && GetFunction(&m_pfnGetXMLBufferUse, "GetXMLBufferUse");
     if (!all) {
         Unbind();
         return false;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ICriticalSection.h"
-#include "platform/klibxml/klibxml.h"
 #include "core/xmlbinding/CDynDLL.h"
+#include "platform/klibxml/klibxml.h"
 
 #include <mutex>
 

@@ -1,16 +1,16 @@
 #include "CLoader.h"
 
-#include "platform/klog/CKTracer.h"
-#include "core/procevent/CProcEvent.h"
 #include "checksum/signature/ISignatureTool.h"
+#include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializedDecorator.h"
 #include "core/xmlbinding/ISerializerFactory.h"
+#include "platform/klog/CKTracer.h"
 
-#include <QString>
 #include <QIODevice>
+#include <QString>
 #include <QTextStream>
 
 #include <cstring>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "xml/common/CDecorSerializer.h"
-#include "platform/klog/CKTracerSupport.h"
 #include "core/xmlbinding/ILoader.h"
+#include "platform/klog/CKTracerSupport.h"
+#include "xml/common/CDecorSerializer.h"
 
 class ISerializeItemMetaData;
 class QDateTime;
@@ -44,32 +44,32 @@ public:
     bool IsLoading() override { return true; }
 
     // Reads the rest of the stream into the text and verifies its signature.
-    virtual bool ReadAndVerify(QTextStream* stream, QString* text, IProcEvent& event);     // slot 12
+    virtual bool ReadAndVerify(QTextStream* stream, QString* text, IProcEvent& event); // slot 12
     // Finds the top-level object element of the name and reads its children into the object.
     virtual bool LoadObjectElement(const char* name, ISerializedClass* object, const char* nsPrefix) = 0; // 13
     // Parses, unwraps a decorator if one is set, reads the root.
     virtual bool LoadRoot(const char* name, ISerializedClass* object, const char* nsPrefix, IProcEvent& event); // 14
-    virtual bool LoadRoot(const char* name, ISerializedClass* object, const char* nsPrefix); // 15
+    virtual bool LoadRoot(const char* name, ISerializedClass* object, const char* nsPrefix);                    // 15
     // Parses the rest of the current stream.
-    virtual bool ParseDocument(IProcEvent& event) = 0;                                     // 16
-    virtual bool OpenDocument() = 0;                                                        // 17
+    virtual bool ParseDocument(IProcEvent& event) = 0; // 16
+    virtual bool OpenDocument() = 0;                   // 17
     // Convert the current node's value (the name is not used).
-    virtual bool ReadDouble(const char* name, double* value) = 0;                          // 18
-    virtual bool ReadUInt(const char* name, unsigned int* value) = 0;                      // 19
-    virtual bool ReadInt(const char* name, int* value) = 0;                                // 20
-    virtual bool ReadBool(const char* name, bool* value) = 0;                              // 21
-    virtual bool ReadVolume(const char* name, CVolume* value) = 0;                         // 22
-    virtual bool ReadDateTime(const char* name, QDateTime* value) = 0;                     // 23
-    virtual bool ReadString(const char* name, QString* value) = 0;                         // 24
-    virtual bool ReadObject(const char* name, ISerializedClass* object) = 0;               // 25
-    virtual const char* GetNodeName() = 0;                                                  // 26
+    virtual bool ReadDouble(const char* name, double* value) = 0;            // 18
+    virtual bool ReadUInt(const char* name, unsigned int* value) = 0;        // 19
+    virtual bool ReadInt(const char* name, int* value) = 0;                  // 20
+    virtual bool ReadBool(const char* name, bool* value) = 0;                // 21
+    virtual bool ReadVolume(const char* name, CVolume* value) = 0;           // 22
+    virtual bool ReadDateTime(const char* name, QDateTime* value) = 0;       // 23
+    virtual bool ReadString(const char* name, QString* value) = 0;           // 24
+    virtual bool ReadObject(const char* name, ISerializedClass* object) = 0; // 25
+    virtual const char* GetNodeName() = 0;                                   // 26
     // The Class attribute of the current node when it is an object element, else empty.
-    virtual void GetNodeClass(QString* className) = 0;                                      // 27
-    virtual const char* GetNodeValue() = 0;                                                 // 28
-    virtual void SuspendValidation() {}                                                     // 29
-    virtual void ResumeValidation() {}                                                      // 30
-    virtual bool IsNested() { return m_bNested; }                                           // 31
-    virtual bool LoadAllWithCreator(IObjectCreator* creator) = 0;                           // 32
+    virtual void GetNodeClass(QString* className) = 0;            // 27
+    virtual const char* GetNodeValue() = 0;                       // 28
+    virtual void SuspendValidation() {}                           // 29
+    virtual void ResumeValidation() {}                            // 30
+    virtual bool IsNested() { return m_bNested; }                 // 31
+    virtual bool LoadAllWithCreator(IObjectCreator* creator) = 0; // 32
 
     // ILoader
     bool LoadWithFactory(QTextStream* stream, IObjectCreator* creator, const char* nsPrefix = nullptr) override;

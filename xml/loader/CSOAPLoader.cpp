@@ -1,8 +1,8 @@
 #include "CSOAPLoader.h"
 
+#include "core/procevent/IProcEvent.h"
 #include "xml/common/CCriticalSectionLocker.h"
 #include "xml/common/XmlNamespaces.h"
-#include "core/procevent/IProcEvent.h"
 
 namespace
 {
@@ -10,11 +10,8 @@ constexpr int kNoRootObject = 20304;
 }
 
 CSOAPLoader::CSOAPLoader(const char* headerName, ISerializedClass* header)
-    : CXMLLoader(false)
-    , m_strHeaderName(QString::fromUtf8(headerName ? headerName : ""))
-    , m_pHeader(header)
-{
-}
+    : CXMLLoader(false), m_strHeaderName(QString::fromUtf8(headerName ? headerName : "")), m_pHeader(header)
+{}
 
 bool CSOAPLoader::LoadRoot(const char* name, ISerializedClass* object, const char* nsPrefix)
 {
@@ -36,8 +33,7 @@ bool CSOAPLoader::ParseDocument(IProcEvent& event)
     if (m_pHeader && !m_strHeaderName.isEmpty()) {
         m_pFirstNode = m_xml.SelectSection("Envelope|Header");
         const QByteArray headerName = m_strHeaderName.toUtf8();
-        if (!m_pFirstNode
-            || !LoadObjectElement(headerName.constData(), m_pHeader, XmlNamespaces::SOAP_HEADER_PREFIX)) {
+        if (!m_pFirstNode || !LoadObjectElement(headerName.constData(), m_pHeader, XmlNamespaces::SOAP_HEADER_PREFIX)) {
             event.SetCode(kNoRootObject);
             return false;
         }

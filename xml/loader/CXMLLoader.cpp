@@ -1,12 +1,12 @@
 #include "CXMLLoader.h"
 
-#include "xml/common/CCriticalSectionLocker.h"
-#include "platform/klog/CKTracer.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/IObjectCreator.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializedEventClass.h"
+#include "platform/klog/CKTracer.h"
+#include "xml/common/CCriticalSectionLocker.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -44,7 +44,7 @@ bool ParseNumber(const char* text, T* value)
         view.remove_prefix(1);
     if (view.empty())
         return false;
-    T parsed {};
+    T parsed{};
     const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), parsed);
     if (error != std::errc() || end != view.data() + view.size())
         return false;
@@ -54,11 +54,8 @@ bool ParseNumber(const char* text, T* value)
 }
 
 CXMLLoader::CXMLLoader(bool validate, const char* xmlLibraryName)
-    : m_xml(xmlLibraryName)
-    , m_bValidate(validate)
-    , m_bValidateAtCreation(validate)
-{
-}
+    : m_xml(xmlLibraryName), m_bValidate(validate), m_bValidateAtCreation(validate)
+{}
 
 void CXMLLoader::SetSchema(const QString& schemaPath)
 {

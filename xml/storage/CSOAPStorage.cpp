@@ -3,10 +3,8 @@
 #include "xml/common/XmlNamespaces.h"
 
 CSOAPStorage::CSOAPStorage(const char* headerName, ISerializedClass* header)
-    : m_headerName(headerName ? QByteArray(headerName) : QByteArray())
-    , m_pHeader(header)
-{
-}
+    : m_headerName(headerName ? QByteArray(headerName) : QByteArray()), m_pHeader(header)
+{}
 
 bool CSOAPStorage::WriteDocument(const char* name, ISerializedClass* object, const char* prefix)
 {

@@ -1,7 +1,7 @@
 #include "CStorage.h"
 
-#include "core/procevent/CProcEvent.h"
 #include "checksum/signature/ISignatureTool.h"
+#include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializedDecorator.h"
@@ -153,8 +153,8 @@ QString CStorage::DateTimeText(const QDateTime& value)
 QString CStorage::GeneralNumberText(double value, int precision)
 {
     char text[64];
-    const std::to_chars_result result =
-        std::to_chars(text, text + sizeof(text), value, std::chars_format::general, precision);
+    const std::to_chars_result result = std::to_chars(text, text + sizeof(text), value, std::chars_format::general,
+                                                      precision);
     return QString::fromLatin1(text, result.ptr - text);
 }
 

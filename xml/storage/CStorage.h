@@ -1,7 +1,7 @@
 #pragma once
 
-#include "xml/common/CDecorSerializer.h"
 #include "core/xmlbinding/IStorageInterface.h"
+#include "xml/common/CDecorSerializer.h"
 
 #include <QString>
 
@@ -43,17 +43,17 @@ public:
     bool SerializeObject(const char* name, ISerializedClass* object, ISerializedClass* owner = nullptr) override;
     bool IsLoading() override;
 
-    virtual void SetSkipEmptyStrings(bool skip);                                                      // slot 12
+    virtual void SetSkipEmptyStrings(bool skip);                                                         // slot 12
     virtual bool WriteObjectElement(const char* name, ISerializedClass* object, const char* prefix) = 0; // 13
     virtual bool WriteDocument(const char* name, ISerializedClass* object, const char* prefix) = 0;      // 14
-    virtual bool WriteDouble(const char* name, double value) = 0;                                     // 15
-    virtual bool WriteUInt(const char* name, unsigned int value) = 0;                                 // 16
-    virtual bool WriteInt(const char* name, int value) = 0;                                           // 17
-    virtual bool WriteBool(const char* name, bool value) = 0;                                         // 18
-    virtual bool WriteVolume(const char* name, const CVolume& value) = 0;                             // 19
-    virtual bool WriteDateTime(const char* name, const QDateTime& value) = 0;                         // 20
-    virtual bool WriteString(const char* name, const QString& value) = 0;                             // 21
-    virtual QTextStream* GetStream();                                                                 // 22
+    virtual bool WriteDouble(const char* name, double value) = 0;                                        // 15
+    virtual bool WriteUInt(const char* name, unsigned int value) = 0;                                    // 16
+    virtual bool WriteInt(const char* name, int value) = 0;                                              // 17
+    virtual bool WriteBool(const char* name, bool value) = 0;                                            // 18
+    virtual bool WriteVolume(const char* name, const CVolume& value) = 0;                                // 19
+    virtual bool WriteDateTime(const char* name, const QDateTime& value) = 0;                            // 20
+    virtual bool WriteString(const char* name, const QString& value) = 0;                                // 21
+    virtual QTextStream* GetStream();                                                                    // 22
 
     // Text forms shared by the writers (C locale whatever the user's locale).
     static QString DateTimeText(const QDateTime& value);

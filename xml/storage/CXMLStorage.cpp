@@ -1,8 +1,8 @@
 #include "CXMLStorage.h"
 
-#include "xml/common/XmlNamespaces.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializedClass.h"
+#include "xml/common/XmlNamespaces.h"
 
 #include <QDateTime>
 #include <QTextStream>
@@ -20,10 +20,8 @@ bool NeedsEscaping(const QString& text)
         case '<':
         case '>':
         case '\'':
-        case '"':
-            return true;
-        default:
-            break;
+        case '"': return true;
+        default: break;
         }
     }
     return false;
@@ -33,24 +31,12 @@ void AppendEscaped(QStringView text, QString& out)
 {
     for (QChar c : text) {
         switch (c.unicode()) {
-        case '&':
-            out += QLatin1StringView("&amp;");
-            break;
-        case '<':
-            out += QLatin1StringView("&lt;");
-            break;
-        case '>':
-            out += QLatin1StringView("&gt;");
-            break;
-        case '\'':
-            out += QLatin1StringView("&apos;");
-            break;
-        case '"':
-            out += QLatin1StringView("&quot;");
-            break;
-        default:
-            out += c;
-            break;
+        case '&': out += QLatin1StringView("&amp;"); break;
+        case '<': out += QLatin1StringView("&lt;"); break;
+        case '>': out += QLatin1StringView("&gt;"); break;
+        case '\'': out += QLatin1StringView("&apos;"); break;
+        case '"': out += QLatin1StringView("&quot;"); break;
+        default: out += c; break;
         }
     }
 }

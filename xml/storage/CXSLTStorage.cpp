@@ -1,8 +1,8 @@
 #include "CXSLTStorage.h"
 
+#include "platform/klog/CKTracer.h"
 #include "xml/common/CCriticalSectionLocker.h"
 #include "xml/common/CXMLWrapper.h"
-#include "platform/klog/CKTracer.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -21,8 +21,7 @@ const CKTracer& Tracer()
 
 CXSLTStorage::CXSLTStorage(const char* stylesheetPath)
     : m_strStylesheetPath(stylesheetPath ? QString::fromUtf8(stylesheetPath) : QString())
-{
-}
+{}
 
 bool CXSLTStorage::WriteDocument(const char* name, ISerializedClass* object, const char* prefix)
 {

@@ -1,10 +1,10 @@
 // The C exports of kXMLstorage, looked up by name by the storage binder.
 
+#include "XMLStorageExports.h"
 #include "CPlainTextStorage.h"
 #include "CSOAPStorage.h"
 #include "CXMLStorage.h"
 #include "CXSLTStorage.h"
-#include "XMLStorageExports.h"
 
 #include <new>
 

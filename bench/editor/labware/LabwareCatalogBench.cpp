@@ -37,26 +37,31 @@ QString LiquidContainerType(const QString& id)
 {
     QString points;
     for (int i = 0; i < 10; ++i)
-        points += Object("PointVZ", Item("HeightZ", QString::number(i * 20)) + Item("VolumeV", QString::number((9 - i) * 150)));
+        points += Object("PointVZ",
+                         Item("HeightZ", QString::number(i * 20)) + Item("VolumeV", QString::number((9 - i) * 150)));
     return Object("LiquidContainerType",
-                  Item("Identification", id) + Item("Description", QStringLiteral("Tube ") + id) + Item("Height", QStringLiteral("200"))
-                      + Item("LiquidCapacity", QStringLiteral("1350")) + Item("TravelHeight", QStringLiteral("-10"))
-                      + Item("LldStartZ", QStringLiteral("40")) + Item("MaxImmersionZ", QStringLiteral("180"))
-                      + Item("NofTipsAccess", QStringLiteral("2")) + Object("VolumeAtZ", points)
+                  Item("Identification", id) + Item("Description", QStringLiteral("Tube ") + id)
+                      + Item("Height", QStringLiteral("200")) + Item("LiquidCapacity", QStringLiteral("1350"))
+                      + Item("TravelHeight", QStringLiteral("-10")) + Item("LldStartZ", QStringLiteral("40"))
+                      + Item("MaxImmersionZ", QStringLiteral("180")) + Item("NofTipsAccess", QStringLiteral("2"))
+                      + Object("VolumeAtZ", points)
                       + Object("AspirationModes", Item("AspirationMode", QStringLiteral("CLLD")))
-                      + Object("ApplicableTipTypes", Item("TipType", QStringLiteral("200")) + Item("TipType", QStringLiteral("1000"))));
+                      + Object("ApplicableTipTypes",
+                               Item("TipType", QStringLiteral("200")) + Item("TipType", QStringLiteral("1000"))));
 }
 
 QString RackType(const QString& id)
 {
     return Object("RectangularRackType",
                   Item("Identification", id) + Item("Description", QStringLiteral("Rack ") + id)
-                      + Item("RackTypeIdentificationType", QStringLiteral("Barcode")) + Item("ShapeIdentRackType", QStringLiteral("AtlBuffer"))
-                      + Item("Height", QStringLiteral("500")) + Item("LabwareCategoryOutput", QStringLiteral("PCR"))
-                      + Item("ContainerBaseHeight", QStringLiteral("15")) + LiquidContainerType(id + QStringLiteral("-well"))
-                      + Item("NumberOfRows", QStringLiteral("8")) + Item("NumberOfCols", QStringLiteral("12"))
-                      + Item("RowDistance", QStringLiteral("9")) + Item("ColDistance", QStringLiteral("9"))
-                      + Item("RowLabeling", QStringLiteral("ALPHABETIC")) + Item("ColLabeling", QStringLiteral("NUMERIC")));
+                      + Item("RackTypeIdentificationType", QStringLiteral("Barcode"))
+                      + Item("ShapeIdentRackType", QStringLiteral("AtlBuffer")) + Item("Height", QStringLiteral("500"))
+                      + Item("LabwareCategoryOutput", QStringLiteral("PCR"))
+                      + Item("ContainerBaseHeight", QStringLiteral("15"))
+                      + LiquidContainerType(id + QStringLiteral("-well")) + Item("NumberOfRows", QStringLiteral("8"))
+                      + Item("NumberOfCols", QStringLiteral("12")) + Item("RowDistance", QStringLiteral("9"))
+                      + Item("ColDistance", QStringLiteral("9")) + Item("RowLabeling", QStringLiteral("ALPHABETIC"))
+                      + Item("ColLabeling", QStringLiteral("NUMERIC")));
 }
 
 bool WriteSigned(const QString& path, const QString& root)

@@ -2,10 +2,10 @@
 // an equivalent document tree. Target: within 3 times libxml2.
 
 #include "bench/support/BenchCounters.h"
-#include "xml/storage/CXMLStorage.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "xml/storage/CXMLStorage.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -34,9 +34,10 @@ struct CRecord : ISerializedClass
     const char* GetClassName() const override { return "Record"; }
     bool Serialize(ISerializer* s) override
     {
-        return s->SerializeString("Name", &Name) && s->SerializeInt("Index", &Index) && s->SerializeDouble("Value", &Value)
-               && s->SerializeBool("Flag", &Flag) && s->SerializeVolume("Volume", &Volume)
-               && s->SerializeDateTime("When", &When) && s->SerializeString("Note", &Note);
+        return s->SerializeString("Name", &Name) && s->SerializeInt("Index", &Index)
+               && s->SerializeDouble("Value", &Value) && s->SerializeBool("Flag", &Flag)
+               && s->SerializeVolume("Volume", &Volume) && s->SerializeDateTime("When", &When)
+               && s->SerializeString("Note", &Note);
     }
 };
 

@@ -107,8 +107,7 @@ QTreeWidgetItem* CAboutDlg::AddItem(QTreeWidgetItem* parent, const QString& text
     item->setText(0, text);
     if (!icon.isNull())
         item->setIcon(0, icon);
-    if (bold)
-    {
+    if (bold) {
         QFont font = item->font(0);
         font.setWeight(QFont::Bold);
         item->setFont(0, font);
@@ -118,8 +117,7 @@ QTreeWidgetItem* CAboutDlg::AddItem(QTreeWidgetItem* parent, const QString& text
 
 void CAboutDlg::FillTree(const QList<IPlugin*>& plugins)
 {
-    if (plugins.isEmpty())
-    {
+    if (plugins.isEmpty()) {
         m_pStatusLabel->setText(tr("Couldn't find any plugins."));
         m_pComponentTree->hide();
         return;
@@ -137,8 +135,7 @@ void CAboutDlg::FillTree(const QList<IPlugin*>& plugins)
                                        QIcon(), true);
     AddItem(console, kSessionManagerInterface, m_interfaceIcon, false);
 
-    for (IPlugin* plugin : plugins)
-    {
+    for (IPlugin* plugin : plugins) {
         int major = 0;
         int minor = 0;
         int patch = 0;
@@ -159,5 +156,6 @@ void CAboutDlg::FillTree(const QList<IPlugin*>& plugins)
     m_pComponentTree->expandAll();
     // Wide enough for its longest line.
     m_pComponentTree->resizeColumnToContents(0);
-    m_pComponentTree->setMinimumWidth(qMin(m_pComponentTree->columnWidth(0) + 2 * m_pComponentTree->frameWidth() + 8, 800));
+    m_pComponentTree->setMinimumWidth(
+        qMin(m_pComponentTree->columnWidth(0) + 2 * m_pComponentTree->frameWidth() + 8, 800));
 }

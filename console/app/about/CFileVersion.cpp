@@ -8,23 +8,19 @@
 #error "DS_PROGRAM_VERSION (the program's version, four numbers joined by points) must come from the build"
 #endif
 
-CFileVersion::CFileVersion() : CFileVersion(GetBuildVersionText())
-{
-}
+CFileVersion::CFileVersion() : CFileVersion(GetBuildVersionText()) {}
 
 CFileVersion::CFileVersion(const QString& versionText)
 {
     const QStringList parts = versionText.split(QLatin1Char('.'));
     if (parts.size() != 4)
         return;
-    std::array<int, 4> values {};
-    for (int i = 0; i < 4; ++i)
-    {
+    std::array<int, 4> values{};
+    for (int i = 0; i < 4; ++i) {
         const QString& part = parts[i];
         if (part.isEmpty() || part.size() > 5)
             return;
-        for (const QChar c : part)
-        {
+        for (const QChar c : part) {
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
                 return;
         }

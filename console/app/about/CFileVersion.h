@@ -27,7 +27,7 @@ public:
     static QString GetBuildVersionText();
 
 private:
-    std::array<int, 4> m_parts {};
+    std::array<int, 4> m_parts{};
 };
 
 // The instrument software version the console is made for (the login requires the instrument

@@ -1,10 +1,10 @@
 #include "CBottomPanel.h"
 
 #include "BottomPanelImages.h"
-#include "console/app/login/CBackgroundCall.h"
 #include "CPanel.h"
-#include "console/contract/IOption.h"
+#include "console/app/login/CBackgroundCall.h"
 #include "console/app/login/LoginMessages.h"
+#include "console/contract/IOption.h"
 
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
@@ -110,8 +110,7 @@ QString CBottomPanel::HostText(const QString& host)
 void CBottomPanel::OnSessionChanged(bool connected)
 {
     ++m_query;
-    if (!connected)
-    {
+    if (!connected) {
         m_queryRunning = false;
         m_pTextLabel->clear();
         m_pIconLabel->setPixmap(NoSessionImage());
@@ -150,13 +149,10 @@ void CBottomPanel::ShowSession(quint64 query, const QString& host, int port, boo
     ShowLoginResult(recordRead, event, QStringLiteral("Getting session info from %1:%2").arg(host).arg(port), 1);
     if (query != m_query)
         return; // changed while the message was shown
-    if (recordRead)
-    {
+    if (recordRead) {
         m_pTextLabel->setText(SessionText(info.m_sAccount, info.m_loginTime, host));
         m_pIconLabel->setPixmap(SessionImage());
-    }
-    else
-    {
+    } else {
         m_pTextLabel->setText(HostText(host));
         m_pIconLabel->setPixmap(NoSessionImage());
     }

@@ -3,13 +3,11 @@
 #include <QEvent>
 
 CPanel::CPanel(QWidget* parent, Qt::WindowFlags flags, const QColor& colour) : QWidget(parent, flags), m_colour(colour)
-{
-}
+{}
 
 bool CPanel::event(QEvent* event)
 {
-    if (event->type() == QEvent::PolishRequest)
-    {
+    if (event->type() == QEvent::PolishRequest) {
         QPalette filled = palette();
         filled.setBrush(QPalette::All, QPalette::Window, m_colour);
         setPalette(filled);

@@ -47,7 +47,8 @@ bool CBackgroundCall::WaitForAll(int timeoutMs)
 {
     SRunning& calls = Calls();
     std::unique_lock<std::mutex> guard(calls.lock);
-    return calls.ended.wait_for(guard, std::chrono::milliseconds(qMax(0, timeoutMs)), [&calls] { return calls.count == 0; });
+    return calls.ended.wait_for(guard, std::chrono::milliseconds(qMax(0, timeoutMs)),
+                                [&calls] { return calls.count == 0; });
 }
 
 int CBackgroundCall::Running()

@@ -19,8 +19,7 @@ public:
     {
         if (input.isEmpty())
             return Intermediate;
-        for (const QChar c : input)
-        {
+        for (const QChar c : input) {
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
                 return Invalid;
         }
@@ -96,8 +95,7 @@ void CLoginDlg::FillRecentConnections()
     table->clearSelection();
     table->setRowCount(0);
     const QStringList ids = m_pMru ? m_pMru->GetIds() : QStringList();
-    for (const QString& id : ids)
-    {
+    for (const QString& id : ids) {
         const int row = table->rowCount();
         table->setRowCount(row + 1);
         auto* item = new QTableWidgetItem(id);
@@ -153,7 +151,8 @@ void CLoginDlg::GetLoginData(QString& host, int& port, QString& user, QString& p
 
 bool CLoginDlg::IsInputValid() const
 {
-    return IsAcceptable(m_pUi->m_pHost) && IsAcceptable(m_pUi->m_pPort) && !m_pUi->m_pUserId->text().trimmed().isEmpty();
+    return IsAcceptable(m_pUi->m_pHost) && IsAcceptable(m_pUi->m_pPort)
+           && !m_pUi->m_pUserId->text().trimmed().isEmpty();
 }
 
 void CLoginDlg::UpdateOkButton()

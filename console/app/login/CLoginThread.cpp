@@ -19,8 +19,7 @@ void Wipe(QString& text)
 
 CLoginThread::CLoginThread(const CInetAddress& address, const QString& user, const QString& password)
     : m_address(address), m_user(user), m_password(password)
-{
-}
+{}
 
 CLoginThread::~CLoginThread()
 {
@@ -57,8 +56,7 @@ bool CLoginThread::CheckVersion(const CInetAddress& address, CProcEvent& event)
     quint32 minor = 0;
     quint32 patch = 0;
     quint32 build = 0;
-    if (systemManagement.GetVersion(major, minor, patch, build, event))
-    {
+    if (systemManagement.GetVersion(major, minor, patch, build, event)) {
         if (major == 4 && minor == 1 && patch == 0 && build == 33)
             return true;
         event.Set(kVersionMismatch, ERROR, GetSupportedSoftwareVersionText(),

@@ -21,7 +21,8 @@ QString FormatLoginResult(bool loggedIn, const IProcEvent& event, const QString&
         phrase = QObject::tr("resulted in the following warning");
     else if (event.GetType() == INFO)
         phrase = QObject::tr("succeeded, but note the following");
-    return QStringLiteral("%1%2:\n%3").arg(caption, phrase.isEmpty() ? QString() : QLatin1Char(' ') + phrase, shortText);
+    return QStringLiteral("%1%2:\n%3")
+        .arg(caption, phrase.isEmpty() ? QString() : QLatin1Char(' ') + phrase, shortText);
 }
 
 bool ShowLoginResult(bool loggedIn, const IProcEvent& event, const QString& caption, int mode)

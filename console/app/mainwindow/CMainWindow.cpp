@@ -1,18 +1,18 @@
 #include "CMainWindow.h"
 
 #include "console/app/bottompanel/CBottomPanel.h"
-#include "filetransfer/widgets/CInfoDlg.h"
 #include "console/app/login/CLoginThread.h"
-#include "platform/klog/CMethodTrace.h"
 #include "console/app/pluginhost/CPluginManager.h"
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPlugin.h"
+#include "filetransfer/widgets/CInfoDlg.h"
+#include "platform/klog/CMethodTrace.h"
 #include "ui_CMainWindow.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "core/broker/CMiddlewareSettings.h"
-#include "platform/klog/CKTracer.h"
 #include "core/translation/CLanguagePackageLoader.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -55,7 +55,7 @@ QUuid IdOf(const QListWidgetItem* item)
 }
 }
 
-const QUuid CMainWindow::kFileTransferPluginId {QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}")};
+const QUuid CMainWindow::kFileTransferPluginId{QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}")};
 
 const QStringList CMainWindow::kWatchedFileTypes = {
     QStringLiteral("LOG"),
@@ -84,8 +84,7 @@ const QStringList CMainWindow::kWatchedFileTypes = {
 
 CMainWindow::CMainWindow(QWidget* parent, Qt::WindowFlags flags)
     : CMainWindow(CPluginManager::Instance(), nullptr, parent, flags)
-{
-}
+{}
 
 CMainWindow::CMainWindow(CPluginManager* manager, std::unique_ptr<ITrayIcon> trayIcon, QWidget* parent,
                          Qt::WindowFlags flags)
@@ -134,8 +133,7 @@ CMainWindow::CMainWindow(CPluginManager* manager, std::unique_ptr<ITrayIcon> tra
 
     // The window is not shown before it is complete: what appears while it is being built stands
     // on its own, so that it does not bring the half-built window on screen.
-    if (m_pLanguageLoader->HasFailed())
-    {
+    if (m_pLanguageLoader->HasFailed()) {
         GetTracer().Warn("Loading of user selected language package failed. Default English language package loaded.");
         CZELMessageBox::warning(
             nullptr, QStringLiteral("ZEL"),
@@ -167,8 +165,7 @@ CMainWindow::~CMainWindow()
 {
     if (m_pPluginManager && m_pPluginManager->GetObserver() == this)
         m_pPluginManager->SetObserver(nullptr);
-    if (m_pLoginThread)
-    {
+    if (m_pLoginThread) {
         // A thread cannot be deleted while it runs: a login still under way ends on its own
         // and is dropped.
         m_pLoginThread->disconnect(this);
@@ -230,8 +227,8 @@ void CMainWindow::ReadSettings()
     // A fresh installation, where no language was chosen yet, runs in the language it was
     // started with: that one is the language in effect, not a change.
     const QVariant language = settings.value(kOptionLanguage);
-    SetOption(kOptionLanguage, language.isValid() || !m_pLanguageLoader ? language
-                                                                         : QVariant(m_pLanguageLoader->GetCurrentLanguage()));
+    SetOption(kOptionLanguage,
+              language.isValid() || !m_pLanguageLoader ? language : QVariant(m_pLanguageLoader->GetCurrentLanguage()));
 
     SetOption(kOptionHost, QVariant());
     SetOption(kOptionPort, QVariant());
@@ -390,8 +387,7 @@ void CMainWindow::OnAddPlugin(IPlugin* plugin, QWidget** page)
 
     QWidget* pluginPage = plugin->GetMainWindow(this, m_pPluginManager, m_pUi->m_pStackedWidget);
     *page = pluginPage;
-    if (!pluginPage)
-    {
+    if (!pluginPage) {
         qWarning("Plugin %s gave no page.", plugin->GetName());
         return;
     }
@@ -418,8 +414,7 @@ void CMainWindow::OnActivatePlugin(IPlugin* plugin)
 
 IPlugin* CMainWindow::GetPlugIn(const QUuid& id) const
 {
-    for (IPlugin* plugin : m_pPluginManager->GetPlugins())
-    {
+    for (IPlugin* plugin : m_pPluginManager->GetPlugins()) {
         if (plugin->GetId() == id)
             return plugin;
     }
@@ -431,8 +426,7 @@ IPlugin* CMainWindow::GetCurrentPlugIn() const
     const QWidget* page = m_pUi->m_pStackedWidget->currentWidget();
     if (!page)
         return nullptr;
-    for (IPlugin* plugin : m_pPluginManager->GetPlugins())
-    {
+    for (IPlugin* plugin : m_pPluginManager->GetPlugins()) {
         if (plugin->GetId().toString() == page->windowTitle())
             return plugin;
     }
@@ -442,10 +436,8 @@ IPlugin* CMainWindow::GetCurrentPlugIn() const
 void CMainWindow::UpdatePluginMenu(const QUuid& id)
 {
     CMethodTrace trace(*this, "CMainWindow::UpdatePluginMenu");
-    for (QAction* action : m_pPluginActionGroup->actions())
-    {
-        if (QUuid(action->data().toString()) == id)
-        {
+    for (QAction* action : m_pPluginActionGroup->actions()) {
+        if (QUuid(action->data().toString()) == id) {
             action->setChecked(true);
             return;
         }
@@ -468,10 +460,8 @@ void CMainWindow::UpdateListWidget(const QUuid& id)
 void CMainWindow::UpdateStackedWidget(const QUuid& id)
 {
     CMethodTrace trace(*this, "CMainWindow::UpdateStackedWidget");
-    for (int i = 0; i < m_pUi->m_pStackedWidget->count(); ++i)
-    {
-        if (QUuid(m_pUi->m_pStackedWidget->widget(i)->windowTitle()) == id)
-        {
+    for (int i = 0; i < m_pUi->m_pStackedWidget->count(); ++i) {
+        if (QUuid(m_pUi->m_pStackedWidget->widget(i)->windowTitle()) == id) {
             const QSignalBlocker blocker(m_pUi->m_pStackedWidget);
             m_pUi->m_pStackedWidget->setCurrentIndex(i);
             return;
@@ -484,7 +474,7 @@ bool CMainWindow::AskLeaveWithoutSaving()
     return CZELMessageBox::question(this, tr("Data is not saved"),
                                     tr("Data is not saved. Do you want to leave without saving?"),
                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
-        == QMessageBox::Yes;
+           == QMessageBox::Yes;
 }
 
 bool CMainWindow::HasPluginChanged()
@@ -499,8 +489,7 @@ bool CMainWindow::HasPluginChanged()
         return false;
 
     bool changed = false;
-    if (chosen)
-    {
+    if (chosen) {
         if (m_pCurrentPlugin)
             m_pCurrentPlugin->Deactivate();
         m_pCurrentPlugin = chosen;
@@ -544,10 +533,8 @@ void CMainWindow::AdjustPluginMenu()
     CMethodTrace trace(*this, "CMainWindow::AdjustPluginMenu");
     const QUuid id = IdOf(m_pUi->m_pListWidget->currentItem());
     IPlugin* listed = GetPlugIn(id);
-    if (listed != m_pCurrentPlugin)
-    {
-        if (listed)
-        {
+    if (listed != m_pCurrentPlugin) {
+        if (listed) {
             if (m_pCurrentPlugin)
                 m_pCurrentPlugin->Deactivate();
             m_pCurrentPlugin = listed;
@@ -555,12 +542,10 @@ void CMainWindow::AdjustPluginMenu()
         UpdatePluginMenu(id);
         UpdateStackedWidget(id);
     }
-    if (m_pCurrentPlugin)
-    {
-        const QList<QListWidgetItem*> items =
-            m_pUi->m_pListWidget->findItems(m_pCurrentPlugin->GetCaption(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (!items.isEmpty())
-        {
+    if (m_pCurrentPlugin) {
+        const QList<QListWidgetItem*> items = m_pUi->m_pListWidget->findItems(
+            m_pCurrentPlugin->GetCaption(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!items.isEmpty()) {
             const QSignalBlocker blocker(m_pUi->m_pListWidget);
             m_pUi->m_pListWidget->setCurrentItem(items.front());
         }
@@ -570,8 +555,7 @@ void CMainWindow::AdjustPluginMenu()
 void CMainWindow::customEvent(QEvent* event)
 {
     CMethodTrace trace(*this, "CMainWindow::customEvent");
-    switch (static_cast<int>(event->type()))
-    {
+    switch (static_cast<int>(event->type())) {
     case kConsoleEventDeviceChanged:
         GetTracer().ApiDebug("Custom event start : DEVICECHANGED");
         m_pPluginManager->PostEvent(event);
@@ -588,8 +572,7 @@ void CMainWindow::customEvent(QEvent* event)
         AdjustPluginMenu();
         GetTracer().ApiDebug("Custom event end : PLUGINACTIVATED");
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -597,10 +580,8 @@ void CMainWindow::closeEvent(QCloseEvent* event)
 {
     CMethodTrace trace(*this, "CMainWindow::closeEvent");
     // Without any plug-in there is no unsaved data: the window closes as if one agreed.
-    if (!m_pCurrentPlugin || m_pCurrentPlugin->CanClose())
-    {
-        if (m_traySupport.IsVisible())
-        {
+    if (!m_pCurrentPlugin || m_pCurrentPlugin->CanClose()) {
+        if (m_traySupport.IsVisible()) {
             hide();
             event->ignore();
             return;
@@ -627,8 +608,7 @@ void CMainWindow::SetFileWatcher()
     CMethodTrace trace(*this, "CMainWindow::SetFileWatcher");
     m_pDataDirectoryWatcher = new QFileSystemWatcher(this);
     QStringList directories;
-    for (const QString& fileType : kWatchedFileTypes)
-    {
+    for (const QString& fileType : kWatchedFileTypes) {
         const QString directory = m_pPluginManager->GetPluginOption(kFileTransferPluginId, fileType).toString();
         if (!directory.isEmpty() && !directories.contains(directory))
             directories.append(directory);

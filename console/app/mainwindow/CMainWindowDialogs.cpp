@@ -2,10 +2,10 @@
 #include "CMainWindow.h"
 
 #include "console/app/about/CAboutDlg.h"
-#include "platform/klog/CMethodTrace.h"
 #include "console/app/options/COptionsDlg.h"
 #include "console/app/pluginhost/CPluginManager.h"
 #include "core/translation/CLanguagePackageLoader.h"
+#include "platform/klog/CMethodTrace.h"
 
 #include <memory>
 
@@ -17,8 +17,7 @@ void CMainWindow::OnOptions()
     auto dialog = std::make_unique<COptionsDlg>(this, m_pPluginManager->GetPlugins(), this);
     m_pOptionsDlg = dialog.get();
     m_pOptionsDlg->SetLanguages(m_pLanguageLoader->GetAvailableLanguages());
-    if (m_pOptionsDlg->exec() == QDialog::Accepted)
-    {
+    if (m_pOptionsDlg->exec() == QDialog::Accepted) {
         NotifyOptionChanged();
         WriteAllSettings();
     }

@@ -2,11 +2,11 @@
 #include "CMainWindow.h"
 
 #include "console/app/login/CBackgroundCall.h"
-#include "filetransfer/widgets/CInfoDlg.h"
 #include "console/app/login/CLoginDlg.h"
 #include "console/app/login/CLoginThread.h"
-#include "platform/klog/CMethodTrace.h"
 #include "console/app/login/LoginMessages.h"
+#include "filetransfer/widgets/CInfoDlg.h"
+#include "platform/klog/CMethodTrace.h"
 
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
@@ -77,8 +77,7 @@ void CMainWindow::OnLoginThreadFinished()
     m_pLoginThread = nullptr;
     thread->wait(); // it has signalled its end; let it leave run() entirely before it goes
     // The wait box goes before the outcome is shown, so that the message is not hidden behind it.
-    if (m_pWaitBox)
-    {
+    if (m_pWaitBox) {
         m_pWaitBox->hide();
         delete m_pWaitBox;
         m_pWaitBox = nullptr;
@@ -94,10 +93,8 @@ void CMainWindow::OnLoginThreadFinished()
 
     const QString caption = tr("Logging in to %1 on port %2 as user %3").arg(host).arg(port).arg(user);
     bool takeOver = ShowLoginResult(loggedIn, event, caption, 1);
-    if (!loggedIn)
-    {
-        if (!event.IsSet())
-        {
+    if (!loggedIn) {
+        if (!event.IsSet()) {
             ShowEventMessage(QStringLiteral("%1 %2.").arg(caption, QObject::tr("failed")), ERROR,
                              QApplication::activeWindow(), QCoreApplication::applicationName());
         }

@@ -38,10 +38,8 @@ QStringList CMruConnectionManager::GetIds()
 
 bool CMruConnectionManager::GetInfo(QString& host, int& port, QString& user, const QString& id)
 {
-    for (const CConnectionInfo& entry : m_entries)
-    {
-        if (id.isNull() || entry.GetId() == id)
-        {
+    for (const CConnectionInfo& entry : m_entries) {
+        if (id.isNull() || entry.GetId() == id) {
             host = entry.GetHost();
             port = entry.GetPort();
             user = entry.GetUser();
@@ -64,18 +62,13 @@ void CMruConnectionManager::ReadSettings(QSettings& settings, const QString& key
     TraceMethodBegin("CMruConnectionManager::ReadSettings");
     m_entries.clear();
     const int count = settings.beginReadArray(GetMruKey(key));
-    if (count == 0)
-    {
+    if (count == 0) {
         AddInfo(kDefaultHost, kDefaultPort, QString());
-    }
-    else
-    {
-        for (int i = count - 1; i >= 0; --i)
-        {
+    } else {
+        for (int i = count - 1; i >= 0; --i) {
             settings.setArrayIndex(i);
             CConnectionInfo entry;
-            if (entry.FromByteArray(settings.value(key).toByteArray()))
-            {
+            if (entry.FromByteArray(settings.value(key).toByteArray())) {
                 TraceMethodBegin("CMruConnectionManager::AddInfo");
                 AddInfo(entry.GetHost(), entry.GetPort(), entry.GetUser());
                 TraceMethodEnd("CMruConnectionManager::AddInfo");
@@ -93,8 +86,7 @@ void CMruConnectionManager::WriteSettings(QSettings& settings, const QString& ke
     settings.remove(GetMruKey(key)); // no records of a longer list stay behind
     settings.beginWriteArray(GetMruKey(key));
     const int count = OfferedCount();
-    for (int i = 0; i < count; ++i)
-    {
+    for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
         settings.setValue(key, m_entries.at(i).ToByteArray());
     }

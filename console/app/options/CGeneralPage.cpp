@@ -2,14 +2,14 @@
 
 #include "ui_CGeneralPage.h"
 
-#include "console/app/about/CFileVersion.h"
 #include "ZELGUIControls/CZELMessageBox.h"
+#include "console/app/about/CFileVersion.h"
 #include "console/contract/IOption.h"
 #include "console/installer/CSystemConfigurationUpdater.h"
-#include "services/eventlogger/ProcEventDisplay.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "core/translation/CLanguagePackageLoader.h"
+#include "services/eventlogger/ProcEventDisplay.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,9 +39,7 @@ void StyleSpinBox(QSpinBox* spinBox)
 }
 
 CGeneralPage::CGeneralPage(IOption* option, QWidget* parent)
-    : QWidget(parent)
-    , m_pUi(std::make_unique<Ui::CGeneralPageClass>())
-    , m_pOption(option)
+    : QWidget(parent), m_pUi(std::make_unique<Ui::CGeneralPageClass>()), m_pOption(option)
 {
     m_pUi->setupUi(this);
     for (CGBToplevel* box : {m_pUi->grpGeneral, m_pUi->grpLanguage, m_pUi->grpServer})
@@ -110,8 +108,8 @@ void CGeneralPage::on_m_txtLanguagePackage_textChanged(const QString& text)
 
 void CGeneralPage::on_m_btnBrowse_clicked(bool)
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Browse Language Package"),
-                                                      m_pUi->m_txtLanguagePackage->text(), QStringLiteral("Zip (*.zip)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Browse Language Package"), m_pUi->m_txtLanguagePackage->text(), QStringLiteral("Zip (*.zip)"));
     if (!path.isEmpty())
         m_pUi->m_txtLanguagePackage->setText(path);
 }
@@ -201,6 +199,9 @@ void CGeneralPage::ShowProcEvent(const IProcEvent& event)
 QString CGeneralPage::GetFileVersionText()
 {
     const CFileVersion version;
-    return QStringLiteral("%1.%2.%3.%4").arg(version.GetPart(0)).arg(version.GetPart(1)).arg(version.GetPart(2)).arg(
-        version.GetPart(3));
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(version.GetPart(0))
+        .arg(version.GetPart(1))
+        .arg(version.GetPart(2))
+        .arg(version.GetPart(3));
 }

@@ -24,8 +24,8 @@ class CGeneralPage : public QWidget
 
 public:
     // Process event codes of the language package installation.
-    static constexpr int kPackageInstalled = 360002;      // INFO
-    static constexpr int kPackageNotCopied = 360003;      // parameter: the file system's error text
+    static constexpr int kPackageInstalled = 360002; // INFO
+    static constexpr int kPackageNotCopied = 360003; // parameter: the file system's error text
     static constexpr int kNoZipFile = 360004;
     static constexpr int kInstallationFailed = 360005;
     static constexpr int kPackageFileMissing = 360006;

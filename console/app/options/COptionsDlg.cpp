@@ -22,8 +22,7 @@ const QColor kHeaderTextColour(0, 77, 159);
 const QColor kWindowColour(217, 217, 217);
 }
 
-COptionsDlg::COptionsDlg(IOption* option, const QList<IPlugin*>& plugins, QWidget* parent)
-    : QDialog(parent)
+COptionsDlg::COptionsDlg(IOption* option, const QList<IPlugin*>& plugins, QWidget* parent) : QDialog(parent)
 {
     QElapsedTimer timer;
     timer.start();
@@ -168,7 +167,7 @@ void COptionsDlg::AddInfoData(QBoxLayout* layout, const QString& helpText)
 
 QString COptionsDlg::GeneralHelpText() const
 {
-    const QList<QPair<QString, QString>> sections {
+    const QList<QPair<QString, QString>> sections{
         {tr("Show System Tray Icon"),
          tr("Option for displaying the <i>\"Ondrivo Desk Suite\"</i> icon in the system tray.")},
         {tr("Recent Connections"),

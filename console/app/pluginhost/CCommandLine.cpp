@@ -17,22 +17,16 @@ void CCommandLine::Parse(const QStringList& arguments)
 {
     m_items.clear();
     QString current;
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-    {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
         QString word = arguments.at(i);
-        if (word.startsWith(QLatin1Char('-')))
-        {
+        if (word.startsWith(QLatin1Char('-'))) {
             word.remove(0, 1);
             if (!current.isEmpty())
                 m_items.append(current);
             current = word;
-        }
-        else if (current.isEmpty())
-        {
+        } else if (current.isEmpty()) {
             current = word;
-        }
-        else
-        {
+        } else {
             current += QLatin1Char(' ') + word;
         }
     }
@@ -62,10 +56,8 @@ void CCommandLine::PassToPlugin(IPlugin* plugin) const
 
     QStringList result;
     const QStringList names = options.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString& name : names)
-    {
-        for (const QString& item : m_items)
-        {
+    for (const QString& name : names) {
+        for (const QString& item : m_items) {
             if (KeyOf(item) == name)
                 result.append(item);
         }
@@ -75,8 +67,7 @@ void CCommandLine::PassToPlugin(IPlugin* plugin) const
 
 QString CCommandLine::GetLogDirectory() const
 {
-    for (const QString& item : m_items)
-    {
+    for (const QString& item : m_items) {
         if (KeyOf(item) != kCommandLineLogDirKey)
             continue;
         const QString value = ValueOf(item);

@@ -5,9 +5,9 @@
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManagerObserver.h"
 
+#include "core/paths/CApplicationPath.h"
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKTracer.h"
-#include "core/paths/CApplicationPath.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -44,8 +44,7 @@ CPluginManager::~CPluginManager() = default;
 
 CPluginManager* CPluginManager::Instance()
 {
-    if (!s_pInstance)
-    {
+    if (!s_pInstance) {
         s_pInstance = new CPluginManager;
         qAddPostRoutine(DestroyInstance);
     }
@@ -77,16 +76,15 @@ void CPluginManager::Scan()
 
     const QDir dir(m_directory);
     const QStringList files = dir.entryList(GetPluginFilter(), QDir::Files, QDir::Unsorted);
-    for (const QString& file : files)
-    {
+    for (const QString& file : files) {
         const QString path = dir.absoluteFilePath(file);
         QElapsedTimer pluginTimer;
         pluginTimer.start();
         qDebug("***Trying to add: %s.", path.toUtf8().constData());
         const bool added = AddPlugin(path);
         qDebug("(%c)Trial %s.", added ? '+' : '-', added ? "succeeded" : "failed");
-        GetTracer().Debug("[###][ID: 1.x][###][%d ms] Startup time plugin %s.",
-                          static_cast<int>(pluginTimer.elapsed()), path.toUtf8().constData());
+        GetTracer().Debug("[###][ID: 1.x][###][%d ms] Startup time plugin %s.", static_cast<int>(pluginTimer.elapsed()),
+                          path.toUtf8().constData());
     }
 
     GetTracer().Debug("[###][ID: 1][###][%d ms] Overall plugin startup time.", static_cast<int>(m_scanTimer.elapsed()));
@@ -114,8 +112,7 @@ bool CPluginManager::AddPlugin(const QString& path)
     TraceMethodBegin("CPluginManager::AddPlugin");
 
     const QString refusal = CheckLibrary(path);
-    if (!refusal.isEmpty())
-    {
+    if (!refusal.isEmpty()) {
         qWarning("Plugin library %s refused: %s.", path.toUtf8().constData(), refusal.toUtf8().constData());
         TraceMethodEnd("CPluginManager::AddPlugin");
         return false;
@@ -123,8 +120,7 @@ bool CPluginManager::AddPlugin(const QString& path)
 
     QPluginLoader loader(path);
     QObject* root = loader.instance();
-    if (!root)
-    {
+    if (!root) {
         qWarning("%s", loader.errorString().toUtf8().constData());
         TraceMethodEnd("CPluginManager::AddPlugin");
         return false;
@@ -135,14 +131,12 @@ bool CPluginManager::AddPlugin(const QString& path)
         qWarning("Plugin interface version mismatch.");
     else if (IsDuplicate(plugin))
         qWarning("Duplicate of plugin already exists.");
-    else
-    {
+    else {
         plugin->ReadSettings();
         CCommandLine::Instance()->PassToPlugin(plugin);
         SPluginInfo info;
         info.m_pPlugin = plugin;
-        if (m_pObserver)
-        {
+        if (m_pObserver) {
             QWidget* page = nullptr;
             m_pObserver->OnAddPlugin(plugin, &page);
             info.m_pPage = page;
@@ -154,8 +148,7 @@ bool CPluginManager::AddPlugin(const QString& path)
 
     // Rejected. The same library found again by a later scan hands out the object that is
     // already listed: that one stays, as does its library.
-    if (!plugin || !ContainsPlugin(plugin))
-    {
+    if (!plugin || !ContainsPlugin(plugin)) {
         delete root;
         loader.unload();
     }
@@ -166,14 +159,11 @@ bool CPluginManager::AddPlugin(const QString& path)
 void CPluginManager::AddPluginInfo(const SPluginInfo& info)
 {
     TraceMethodBegin("CPluginManager::AddPluginInfo");
-    if (info.m_pPlugin->IsStartPlugin())
-    {
+    if (info.m_pPlugin->IsStartPlugin()) {
         m_plugins.prepend(info);
         if (m_pObserver)
             m_pObserver->OnActivatePlugin(info.m_pPlugin);
-    }
-    else
-    {
+    } else {
         m_plugins.append(info);
     }
     if (m_pObserver)
@@ -197,8 +187,7 @@ bool CPluginManager::IsDuplicate(IPlugin* plugin) const
 
 bool CPluginManager::ContainsPlugin(IPlugin* plugin) const
 {
-    for (const SPluginInfo& info : m_plugins)
-    {
+    for (const SPluginInfo& info : m_plugins) {
         if (info.m_pPlugin == plugin)
             return true;
     }
@@ -207,8 +196,7 @@ bool CPluginManager::ContainsPlugin(IPlugin* plugin) const
 
 IPlugin* CPluginManager::FindPlugin(const QUuid& id) const
 {
-    for (const SPluginInfo& info : m_plugins)
-    {
+    for (const SPluginInfo& info : m_plugins) {
         if (info.m_pPlugin->GetId() == id)
             return info.m_pPlugin;
     }
@@ -227,8 +215,7 @@ void CPluginManager::InitLog()
 
 bool CPluginManager::IsEventAccepted(QEvent* probe)
 {
-    for (const SPluginInfo& info : m_plugins)
-    {
+    for (const SPluginInfo& info : m_plugins) {
         if (info.m_pPlugin->AcceptsEvent(probe))
             return true;
     }
@@ -248,20 +235,17 @@ bool CPluginManager::ActivatePlugin(const QUuid& id)
 void CPluginManager::PostEvent(QEvent* event)
 {
     const CEvent* consoleEvent = dynamic_cast<const CEvent*>(event);
-    if (!consoleEvent)
-    {
+    if (!consoleEvent) {
         // Only console events can be copied for every receiver.
         qWarning("CPluginManager::PostEvent: event type %d is no console event and is not posted.",
                  event ? static_cast<int>(event->type()) : 0);
         return;
     }
-    for (const SPluginInfo& info : m_plugins)
-    {
+    for (const SPluginInfo& info : m_plugins) {
         if (info.m_pPage)
             QCoreApplication::postEvent(info.m_pPage, consoleEvent->Clone());
     }
-    if (consoleEvent->type() != kConsoleEventDeviceChanged)
-    {
+    if (consoleEvent->type() != kConsoleEventDeviceChanged) {
         if (QObject* observer = dynamic_cast<QObject*>(m_pObserver))
             QCoreApplication::postEvent(observer, consoleEvent->Clone());
     }

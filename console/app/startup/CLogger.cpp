@@ -12,22 +12,16 @@
 namespace
 {
 // The log the message handler writes to.
-std::atomic<CLogger*> s_pTarget {nullptr};
+std::atomic<CLogger*> s_pTarget{nullptr};
 
 QString Prefix(QtMsgType type)
 {
-    switch (type)
-    {
-    case QtDebugMsg:
-        return QStringLiteral("Debug: ");
-    case QtWarningMsg:
-        return QStringLiteral("Warning: ");
-    case QtCriticalMsg:
-        return QStringLiteral("Critical: ");
-    case QtFatalMsg:
-        return QStringLiteral("Fatal: ");
-    default:
-        return QStringLiteral("Unknown: ");
+    switch (type) {
+    case QtDebugMsg: return QStringLiteral("Debug: ");
+    case QtWarningMsg: return QStringLiteral("Warning: ");
+    case QtCriticalMsg: return QStringLiteral("Critical: ");
+    case QtFatalMsg: return QStringLiteral("Fatal: ");
+    default: return QStringLiteral("Unknown: ");
     }
 }
 

@@ -63,7 +63,8 @@ CSingleInstance::~CSingleInstance()
 QString CSingleInstance::SocketName(const QString& id)
 {
     const QByteArray key = id.toUtf8() + '/' + QByteArray::number(qulonglong(::getuid()));
-    return QStringLiteral("kClient-") + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
+    return QStringLiteral("kClient-")
+           + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
 }
 
 bool CSingleInstance::TryLock()
@@ -79,11 +80,9 @@ bool CSingleInstance::SendMessage(const QString& message, int timeoutMs)
     frame += text;
 
     const QDeadlineTimer deadline(timeoutMs);
-    for (;;)
-    {
+    for (;;) {
         // Without its socket file no instance listens (and no connection is worth trying).
-        if (!QFileInfo::exists(m_socketPath))
-        {
+        if (!QFileInfo::exists(m_socketPath)) {
             if (TryLock() || deadline.hasExpired())
                 return false;
             QThread::msleep(50);
@@ -91,13 +90,11 @@ bool CSingleInstance::SendMessage(const QString& message, int timeoutMs)
         }
         QLocalSocket socket;
         socket.connectToServer(m_socketPath);
-        if (socket.waitForConnected(int(qMax<qint64>(0, deadline.remainingTime()))))
-        {
+        if (socket.waitForConnected(int(qMax<qint64>(0, deadline.remainingTime())))) {
             socket.write(frame);
             if (!socket.waitForBytesWritten(int(qMax<qint64>(0, deadline.remainingTime()))))
                 return false;
-            while (socket.bytesAvailable() < 1)
-            {
+            while (socket.bytesAvailable() < 1) {
                 if (!socket.waitForReadyRead(int(qMax<qint64>(0, deadline.remainingTime()))))
                     return false;
             }
@@ -120,15 +117,13 @@ bool CSingleInstance::Listen()
         return false;
     // The socket file of an instance that ended without closing it is gone with its lock.
     QLocalServer::removeServer(m_socketPath);
-    if (!m_pServer)
-    {
+    if (!m_pServer) {
         m_pServer = new QLocalServer(this);
         if (!m_privateDirectory)
             m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
         connect(m_pServer, &QLocalServer::newConnection, this, &CSingleInstance::OnNewConnection);
     }
-    if (!m_pServer->listen(m_socketPath))
-    {
+    if (!m_pServer->listen(m_socketPath)) {
         Tracer().Warn("Cannot listen for later starts on %s: %s", qPrintable(m_socketPath),
                       qPrintable(m_pServer->errorString()));
         return false;
@@ -143,8 +138,7 @@ bool CSingleInstance::IsListening() const
 
 void CSingleInstance::OnNewConnection()
 {
-    while (QLocalSocket* socket = m_pServer->nextPendingConnection())
-    {
+    while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadMessage(socket); });
         ReadMessage(socket);
@@ -157,8 +151,7 @@ void CSingleInstance::ReadMessage(QLocalSocket* socket)
         return;
     QByteArray head = socket->peek(kLengthBytes);
     const quint32 length = qFromBigEndian<quint32>(head.constData());
-    if (length > quint32(kMaxMessageBytes))
-    {
+    if (length > quint32(kMaxMessageBytes)) {
         socket->abort();
         return;
     }

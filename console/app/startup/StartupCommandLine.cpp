@@ -1,16 +1,15 @@
 #include "StartupCommandLine.h"
 
-#include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/mru/CConnectionInfo.h"
 #include "console/app/mru/IMruManager.h"
+#include "console/app/pluginhost/CCommandLine.h"
 
 const QString kCommandLineMessageLogKey = QStringLiteral("MessageLog");
 const QString kCommandLineRecentConnectionKey = QStringLiteral("RecentConnection");
 
 bool HasMessageLogSwitch(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-    {
+    for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument.startsWith(QLatin1Char('-'))
             && argument.mid(1).compare(kCommandLineMessageLogKey, Qt::CaseInsensitive) == 0)
@@ -21,8 +20,7 @@ bool HasMessageLogSwitch(int argc, char** argv)
 
 bool SeedRecentConnection(IMruManager& connections, const QStringList& items)
 {
-    for (const QString& item : items)
-    {
+    for (const QString& item : items) {
         if (CCommandLine::KeyOf(item) != kCommandLineRecentConnectionKey)
             continue;
         const QStringList parts = CCommandLine::ValueOf(item).split(QLatin1Char(':'));

@@ -1,8 +1,8 @@
 #include "ZELStyle.h"
 
+#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QApplication>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
@@ -69,8 +69,7 @@ ZELStyle::SImages::SImages()
     , downArrowDisabled(QStringLiteral(":/Images/scrollbar-down-arrow-disabled-676767.png"))
     , spinUp(QStringLiteral(":/Images/SpinBox-up-arrow-595959.png"))
     , spinDown(QStringLiteral(":/Images/SpinBox-down-arrow-595959.png"))
-{
-}
+{}
 
 const ZELStyle::SImages& ZELStyle::Images() const
 {
@@ -130,8 +129,7 @@ ZELStyle::ZELStyle()
     , m_spinCorner3(100, 126, 168)
     , m_spinCorner4(128, 149, 180)
     , m_spinSeparator(166, 166, 166)
-{
-}
+{}
 
 ZELStyle::~ZELStyle() = default;
 
@@ -139,19 +137,14 @@ ZELStyle::~ZELStyle() = default;
 
 int ZELStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
-    switch (metric)
-    {
-    case PM_ScrollBarExtent:
-        return 17;
-    case PM_MenuPanelWidth:
-        return 1;
+    switch (metric) {
+    case PM_ScrollBarExtent: return 17;
+    case PM_MenuPanelWidth: return 1;
     case PM_MenuBarPanelWidth:
     case PM_MenuBarItemSpacing:
     case PM_MenuBarVMargin:
-    case PM_MenuBarHMargin:
-        return 0;
-    default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
+    case PM_MenuBarHMargin: return 0;
+    default: return QProxyStyle::pixelMetric(metric, option, widget);
     }
 }
 
@@ -159,20 +152,14 @@ QSize ZELStyle::sizeFromContents(ContentsType type, const QStyleOption* option, 
                                  const QWidget* widget) const
 {
     QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
-    switch (type)
-    {
-    case CT_MenuBarItem:
-        result.rwidth() += 2;
-        break;
+    switch (type) {
+    case CT_MenuBarItem: result.rwidth() += 2; break;
     case CT_MenuItem:
         result.rwidth() += 15;
         result.rheight() += 1;
         break;
-    case CT_Menu:
-        result.rheight() += 3;
-        break;
-    default:
-        break;
+    case CT_Menu: result.rheight() += 3; break;
+    default: break;
     }
     return result;
 }
@@ -180,15 +167,11 @@ QSize ZELStyle::sizeFromContents(ContentsType type, const QStyleOption* option, 
 int ZELStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                         QStyleHintReturn* returnData) const
 {
-    switch (hint)
-    {
+    switch (hint) {
     case SH_MainWindow_SpaceBelowMenuBar:
-    case SH_UnderlineShortcut:
-        return 1;
-    case SH_ToolTipLabel_Opacity:
-        return 255;
-    default:
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    case SH_UnderlineShortcut: return 1;
+    case SH_ToolTipLabel_Opacity: return 255;
+    default: return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 }
 
@@ -197,12 +180,9 @@ int ZELStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidge
 void ZELStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const
 {
-    switch (element)
-    {
-    case PE_FrameFocusRect:
-        return; // no focus rectangles anywhere
-    case PE_FrameMenu:
-    {
+    switch (element) {
+    case PE_FrameFocusRect: return; // no focus rectangles anywhere
+    case PE_FrameMenu: {
         const CPainterState state(painter);
         const QRect& r = option->rect;
         painter->setPen(m_menuFrame);
@@ -210,9 +190,7 @@ void ZELStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         painter->drawRect(Corners(r.left(), r.top(), r.right() - 1, r.bottom() - 1));
         return;
     }
-    default:
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
+    default: QProxyStyle::drawPrimitive(element, option, painter, widget); return;
     }
 }
 
@@ -221,24 +199,16 @@ void ZELStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
 void ZELStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const
 {
-    switch (element)
-    {
+    switch (element) {
     case CE_MenuBarEmptyArea:
-        if (qstyleoption_cast<const QStyleOptionMenuItem*>(option))
-        {
+        if (qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
             const CPainterState state(painter);
             painter->fillRect(option->rect, m_menuBarFill);
         }
         return;
-    case CE_MenuBarItem:
-        DrawMenuBarItem(option, painter, widget);
-        return;
-    case CE_MenuItem:
-        DrawMenuItem(option, painter);
-        return;
-    case CE_HeaderSection:
-        DrawHeaderSection(option, painter);
-        return;
+    case CE_MenuBarItem: DrawMenuBarItem(option, painter, widget); return;
+    case CE_MenuItem: DrawMenuItem(option, painter); return;
+    case CE_HeaderSection: DrawHeaderSection(option, painter); return;
     case CE_ScrollBarSubLine:
     case CE_ScrollBarAddLine:
     case CE_ScrollBarSubPage:
@@ -248,11 +218,8 @@ void ZELStyle::drawControl(ControlElement element, const QStyleOption* option, Q
             DrawScrollBarPart(element, *slider, painter, widget);
         return;
     case CE_ScrollBarFirst:
-    case CE_ScrollBarLast:
-        return;
-    default:
-        QProxyStyle::drawControl(element, option, painter, widget);
-        return;
+    case CE_ScrollBarLast: return;
+    default: QProxyStyle::drawControl(element, option, painter, widget); return;
     }
 }
 
@@ -269,14 +236,12 @@ void ZELStyle::DrawMenuBarItem(const QStyleOption* option, QPainter* painter, co
     const bool selected = option->state & State_Selected;
     const bool sunken = option->state & State_Sunken;
     const QRect face = Corners(x1 + 1, y1 + 2, x2 - 1, y2 - 4);
-    if (selected && !sunken)
-    {
+    if (selected && !sunken) {
         painter->setPen(m_menuBarItemOutline);
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(face);
     }
-    if (sunken)
-    {
+    if (sunken) {
         QLinearGradient gradient(face.topLeft(), face.bottomLeft());
         gradient.setColorAt(0, m_menuBarSunkenTop);
         gradient.setColorAt(1, m_menuBarSunkenBottom);
@@ -306,8 +271,7 @@ void ZELStyle::DrawMenuItem(const QStyleOption* option, QPainter* painter) const
     const auto [x1, y1, x2, y2] = SCorners(r);
     painter->fillRect(r, m_menuFill);
 
-    if (item->menuItemType == QStyleOptionMenuItem::Separator)
-    {
+    if (item->menuItemType == QStyleOptionMenuItem::Separator) {
         const int middle = (y1 + y2) / 2 + 1;
         painter->setPen(m_menuSeparator);
         painter->drawLine(x1 + 10, middle, x2 - 5, middle);
@@ -316,8 +280,7 @@ void ZELStyle::DrawMenuItem(const QStyleOption* option, QPainter* painter) const
 
     const bool enabled = option->state & State_Enabled;
     const bool selected = option->state & State_Selected;
-    if (selected && enabled)
-    {
+    if (selected && enabled) {
         const QRect face = Corners(x1 + 1, y1, x2 - 3, y2 - 1);
         painter->fillRect(face, m_menuSelectedFill);
         painter->setPen(m_menuSelectedOutline);
@@ -325,8 +288,7 @@ void ZELStyle::DrawMenuItem(const QStyleOption* option, QPainter* painter) const
         painter->drawRect(face);
     }
 
-    if (!item->icon.isNull())
-    {
+    if (!item->icon.isNull()) {
         QIcon::Mode mode = enabled ? QIcon::Normal : QIcon::Disabled;
         if (selected && !enabled)
             mode = QIcon::Active;
@@ -343,13 +305,11 @@ void ZELStyle::DrawMenuItem(const QStyleOption* option, QPainter* painter) const
 
     QString text = item->text;
     const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-    if (!text.isEmpty() && tab >= 0)
-    {
+    if (!text.isEmpty() && tab >= 0) {
         const QString shortcut = text.mid(tab + 1);
         const QRect shortcutRect = visualRect(option->direction, r,
                                               Corners(textRect.right(), textRect.top(), x2, textRect.bottom()));
-        if (!enabled && !selected)
-        {
+        if (!enabled && !selected) {
             painter->setPen(m_menuText);
             painter->drawText(shortcutRect.translated(1, 1), kMenuTextFlags, shortcut);
         }
@@ -380,14 +340,11 @@ void ZELStyle::DrawHeaderSection(const QStyleOption* option, QPainter* painter) 
 
     painter->setPen(m_headerLine);
     const bool last = header->position == QStyleOptionHeader::End;
-    if (header->orientation == Qt::Horizontal)
-    {
+    if (header->orientation == Qt::Horizontal) {
         painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
         if (!last)
             painter->drawLine(r.right(), r.top(), r.right(), r.bottom());
-    }
-    else
-    {
+    } else {
         if (!last)
             painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
         painter->drawLine(r.right(), r.top(), r.right(), r.bottom());
@@ -404,22 +361,17 @@ void ZELStyle::DrawScrollBarPart(ControlElement element, const QStyleOptionSlide
     const bool enabled = option.state & State_Enabled;
     painter->setPen(m_scrollEdge);
 
-    switch (element)
-    {
+    switch (element) {
     case CE_ScrollBarSubLine:
-    case CE_ScrollBarAddLine:
-    {
+    case CE_ScrollBarAddLine: {
         const bool sub = element == CE_ScrollBarSubLine;
         const SImages& images = Images();
-        if (horizontal)
-        {
+        if (horizontal) {
             const QPixmap& arrow = sub ? (enabled ? images.leftArrowEnabled : images.leftArrowDisabled)
                                        : (enabled ? images.rightArrowEnabled : images.rightArrowDisabled);
             painter->drawPixmap(QRect(x1 + 7, y1 + 6, 7, 7), arrow);
             painter->drawLine(x1, y1, x2, y1);
-        }
-        else
-        {
+        } else {
             const QPixmap& arrow = sub ? (enabled ? images.upArrowEnabled : images.upArrowDisabled)
                                        : (enabled ? images.downArrowEnabled : images.downArrowDisabled);
             painter->drawPixmap(QRect(x1 + 2, sub ? y1 + 7 : y1 + 5, 7, 7), arrow);
@@ -429,21 +381,16 @@ void ZELStyle::DrawScrollBarPart(ControlElement element, const QStyleOptionSlide
         return;
     }
     case CE_ScrollBarSubPage:
-    case CE_ScrollBarAddPage:
-    {
+    case CE_ScrollBarAddPage: {
         const bool sub = element == CE_ScrollBarSubPage;
         const bool longEnough = (horizontal ? r.width() : r.height()) >= 4;
         QRect band;
-        if (horizontal)
-        {
+        if (horizontal) {
             if (longEnough)
                 painter->drawLine(sub ? x1 : x1 + 3, y1, sub ? x2 - 3 : x2, y1);
             band = Corners(x1, y1 + 5, x2, y2 - 3);
-        }
-        else
-        {
-            if (longEnough)
-            {
+        } else {
+            if (longEnough) {
                 const int top = sub ? y1 : y1 + 3;
                 const int bottom = sub ? y2 - 3 : y2;
                 painter->drawLine(x1, top, x1, bottom);
@@ -454,16 +401,12 @@ void ZELStyle::DrawScrollBarPart(ControlElement element, const QStyleOptionSlide
         DrawScrollBarPage(element, option, band, painter, widget);
         return;
     }
-    case CE_ScrollBarSlider:
-    {
+    case CE_ScrollBarSlider: {
         QRect body;
-        if (horizontal)
-        {
+        if (horizontal) {
             painter->drawLine(x1, y1, x2, y1);
             body = Corners(x1, y1 + 5, x2, y2 - 3);
-        }
-        else
-        {
+        } else {
             painter->drawLine(x1, y1, x1, y2);
             painter->drawLine(x2 - 6, y1, x2 - 6, y2);
             body = Corners(x1 + 1, y1 + 1, x2 - 7, y2 - 1);
@@ -471,8 +414,7 @@ void ZELStyle::DrawScrollBarPart(ControlElement element, const QStyleOptionSlide
         DrawScrollBarSlider(option, body, painter);
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -490,16 +432,13 @@ void ZELStyle::DrawScrollBarPage(ControlElement element, const QStyleOptionSlide
     painter->setPen(PaletteOf(&option, widget).brush(QPalette::Base).color());
     const bool sub = element == CE_ScrollBarSubPage;
     const int inward = sub ? 2 : -2;
-    if (horizontal)
-    {
+    if (horizontal) {
         const int cx = sub ? band.left() : band.right();
         painter->drawLine(cx, band.top(), cx + inward, band.top());
         painter->drawLine(cx, band.top(), cx, band.top() + 2);
         painter->drawLine(cx, band.bottom(), cx + inward, band.bottom());
         painter->drawLine(cx, band.bottom(), cx, band.bottom() - 2);
-    }
-    else
-    {
+    } else {
         const int cy = sub ? band.top() : band.bottom();
         painter->drawLine(band.left(), cy, band.left(), cy + inward);
         painter->drawLine(band.left(), cy, band.left() + 2, cy);
@@ -519,15 +458,12 @@ void ZELStyle::DrawScrollBarSlider(const QStyleOptionSlider& option, const QRect
 
     painter->setPen(enabled ? m_sliderOutline : m_sliderOutlineDisabled);
     painter->setBrush(Qt::NoBrush);
-    if (horizontal)
-    {
+    if (horizontal) {
         painter->drawLine(body.left() + 3, body.top(), body.right() - 3, body.top());
         painter->drawLine(body.left() + 3, body.bottom(), body.right() - 3, body.bottom());
         DrawHalfCircle(painter, QRect(body.left(), body.top(), 8, 8), 90);
         DrawHalfCircle(painter, QRect(body.right() - 8, body.top(), 8, 8), 270);
-    }
-    else
-    {
+    } else {
         painter->drawLine(body.left(), body.top() + 3, body.left(), body.bottom() - 3);
         painter->drawLine(body.right(), body.top() + 3, body.right(), body.bottom() - 3);
         DrawHalfCircle(painter, QRect(body.left(), body.top(), 8, 8), 0);
@@ -540,17 +476,10 @@ void ZELStyle::DrawScrollBarSlider(const QStyleOptionSlider& option, const QRect
 void ZELStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                   const QWidget* widget) const
 {
-    switch (control)
-    {
-    case CC_ScrollBar:
-        DrawScrollBar(option, painter, widget);
-        return;
-    case CC_SpinBox:
-        DrawSpinBox(option, painter);
-        return;
-    default:
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-        return;
+    switch (control) {
+    case CC_ScrollBar: DrawScrollBar(option, painter, widget); return;
+    case CC_SpinBox: DrawSpinBox(option, painter); return;
+    default: QProxyStyle::drawComplexControl(control, option, painter, widget); return;
     }
 }
 
@@ -577,8 +506,7 @@ void ZELStyle::DrawScrollBar(const QStyleOptionComplex* option, QPainter* painte
         {SC_ScrollBarSlider, CE_ScrollBarSlider},
     };
     QStyleOptionSlider part = *slider;
-    for (const auto& p : parts)
-    {
+    for (const auto& p : parts) {
         if (!(slider->subControls & p.subControl))
             continue;
         const QRect rect = subControlRect(CC_ScrollBar, slider, p.subControl, widget);
@@ -617,8 +545,7 @@ void ZELStyle::DrawSpinBox(const QStyleOptionComplex* option, QPainter* painter)
         {m_spinCorner3, {{x2 - 2, y1}, {x2, y1 + 2}, {x2 - 1, y1 + 1}, {x2 - 2, y2}, {x2, y2 - 2}, {x2 - 1, y2 - 1}}},
         {m_spinCorner4, {{x2 - 1, y1}, {x2, y1 + 1}, {x2 - 1, y2}, {x2, y2 - 1}}},
     };
-    for (const auto& corner : corners)
-    {
+    for (const auto& corner : corners) {
         painter->setPen(corner.colour);
         for (const QPoint& point : corner.points)
             painter->drawPoint(point);
@@ -641,8 +568,7 @@ QRect ZELStyle::subControlRect(ComplexControl control, const QStyleOptionComplex
     return ScrollBarRect(option, subControl, widget);
 }
 
-QRect ZELStyle::ScrollBarRect(const QStyleOptionComplex* option, SubControl subControl,
-                              const QWidget* widget) const
+QRect ZELStyle::ScrollBarRect(const QStyleOptionComplex* option, SubControl subControl, const QWidget* widget) const
 {
     const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (!slider)
@@ -654,8 +580,7 @@ QRect ZELStyle::ScrollBarRect(const QStyleOptionComplex* option, SubControl subC
     const int maxLength = (horizontal ? r.width() : r.height()) - 40; // two buttons of 20 pixels
 
     int length = maxLength;
-    if (slider->maximum != slider->minimum)
-    {
+    if (slider->maximum != slider->minimum) {
         const quint32 range = quint32(slider->maximum) - quint32(slider->minimum);
         length = int((qint64(slider->pageStep) * maxLength) / (qint64(range) + slider->pageStep));
         const int minimum = proxy()->pixelMetric(PM_ScrollBarSliderMin, option, widget);
@@ -664,12 +589,12 @@ QRect ZELStyle::ScrollBarRect(const QStyleOptionComplex* option, SubControl subC
         if (length > maxLength)
             length = maxLength;
     }
-    const int start = 20 + sliderPositionFromValue(slider->minimum, slider->maximum, slider->sliderPosition,
-                                                   maxLength - length, slider->upsideDown);
+    const int start = 20
+                      + sliderPositionFromValue(slider->minimum, slider->maximum, slider->sliderPosition,
+                                                maxLength - length, slider->upsideDown);
 
     QRect result;
-    switch (subControl)
-    {
+    switch (subControl) {
     case SC_ScrollBarSubLine:
         result = horizontal ? Corners(x1, y1, x1 + 19, y1 + extent - 1) : Corners(x1, y1, x1 + extent - 1, y1 + 19);
         break;
@@ -690,8 +615,7 @@ QRect ZELStyle::ScrollBarRect(const QStyleOptionComplex* option, SubControl subC
     case SC_ScrollBarGroove:
         result = horizontal ? Corners(x1 + 20, y1, x2 - 20, y2) : Corners(x1, y1 + 20, x2, y2 - 20);
         break;
-    default:
-        return QRect();
+    default: return QRect();
     }
     return visualRect(slider->direction, r, result);
 }

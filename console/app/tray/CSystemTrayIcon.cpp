@@ -1,8 +1,6 @@
 #include "CSystemTrayIcon.h"
 
-CSystemTrayIcon::CSystemTrayIcon(QObject* parent) : m_pIcon(new QSystemTrayIcon(parent))
-{
-}
+CSystemTrayIcon::CSystemTrayIcon(QObject* parent) : m_pIcon(new QSystemTrayIcon(parent)) {}
 
 CSystemTrayIcon::~CSystemTrayIcon()
 {

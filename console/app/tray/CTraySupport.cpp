@@ -8,8 +8,7 @@
 CTraySupport::CTraySupport(QWidget* mainWindow, std::unique_ptr<ITrayIcon> icon)
     : m_pMainWindow(mainWindow), m_pIcon(std::move(icon))
 {
-    if (!m_pIcon)
-    {
+    if (!m_pIcon) {
         auto systemIcon = std::make_unique<CSystemTrayIcon>(mainWindow);
         connect(systemIcon->GetIcon(), &QSystemTrayIcon::activated, this, &CTraySupport::OnActivated);
         m_pIcon = std::move(systemIcon);
@@ -48,8 +47,7 @@ void CTraySupport::SetContextMenu(QMenu* menu)
 
 void CTraySupport::OnActivated(QSystemTrayIcon::ActivationReason reason)
 {
-    switch (reason)
-    {
+    switch (reason) {
     case QSystemTrayIcon::Unknown:
     case QSystemTrayIcon::DoubleClick:
     case QSystemTrayIcon::Trigger:
@@ -57,7 +55,6 @@ void CTraySupport::OnActivated(QSystemTrayIcon::ActivationReason reason)
             m_pMainWindow->show();
         break;
     case QSystemTrayIcon::Context:
-    case QSystemTrayIcon::MiddleClick:
-        break;
+    case QSystemTrayIcon::MiddleClick: break;
     }
 }

@@ -30,14 +30,11 @@ void CValidatedSpinBox::NotifyTextChanged()
 
 void CValidatedSpinBox::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !IsTextValid())
-    {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !IsTextValid()) {
         // Put the last valid value back and keep the key from the dialog's default button.
         setProperty("value", property("value"));
         event->accept();
-    }
-    else
-    {
+    } else {
         QAbstractSpinBox::keyPressEvent(event);
     }
     emit textChanged(IsTextValid());

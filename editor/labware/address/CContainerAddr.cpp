@@ -3,23 +3,16 @@
 #include <QStringList>
 
 CContainerAddr::CContainerAddr(int moduleId, int slotNumber, int positionNumber)
-    : m_slotAddr(moduleId, slotNumber)
-    , m_iPositionNumber(positionNumber)
-{
-}
+    : m_slotAddr(moduleId, slotNumber), m_iPositionNumber(positionNumber)
+{}
 
 CContainerAddr::CContainerAddr(const CSlotAddr& slot, int positionNumber)
-    : m_slotAddr(slot)
-    , m_iPositionNumber(positionNumber)
-{
-}
+    : m_slotAddr(slot), m_iPositionNumber(positionNumber)
+{}
 
 CContainerAddr::CContainerAddr(const CSlotAddr& slot, int positionNumber, const QString& positionName)
-    : m_slotAddr(slot)
-    , m_iPositionNumber(positionNumber)
-    , m_strPositionName(positionName)
-{
-}
+    : m_slotAddr(slot), m_iPositionNumber(positionNumber), m_strPositionName(positionName)
+{}
 
 CContainerAddr::CContainerAddr(const QString& text)
 {
@@ -51,7 +44,7 @@ QString CContainerAddr::ToString() const
 {
     if (m_slotAddr.IsEmpty())
         return QStringLiteral("---");
-    const QString position =
-        m_strPositionName.isEmpty() ? QStringLiteral("#%1").arg(m_iPositionNumber) : m_strPositionName;
+    const QString position = m_strPositionName.isEmpty() ? QStringLiteral("#%1").arg(m_iPositionNumber)
+                                                         : m_strPositionName;
     return m_slotAddr.ToString() + QLatin1Char('$') + position;
 }

@@ -6,12 +6,7 @@ class CDeckCoordinate
 {
 public:
     constexpr CDeckCoordinate() = default;
-    constexpr CDeckCoordinate(int x, int y, int z)
-        : m_iX(x)
-        , m_iY(y)
-        , m_iZ(z)
-    {
-    }
+    constexpr CDeckCoordinate(int x, int y, int z) : m_iX(x), m_iY(y), m_iZ(z) {}
 
     int GetX() const { return m_iX; }
     int GetY() const { return m_iY; }

@@ -8,14 +8,9 @@ class CSampleIdForContainerPos
 {
 public:
     CSampleIdForContainerPos() = default;
-    CSampleIdForContainerPos(int position, const QString& secondText, const QString& sampleId,
-                             const QString& thirdText)
-        : m_iPosition(position)
-        , m_strSampleId(sampleId)
-        , m_strSecondText(secondText)
-        , m_strThirdText(thirdText)
-    {
-    }
+    CSampleIdForContainerPos(int position, const QString& secondText, const QString& sampleId, const QString& thirdText)
+        : m_iPosition(position), m_strSampleId(sampleId), m_strSecondText(secondText), m_strThirdText(thirdText)
+    {}
     CSampleIdForContainerPos(const CSampleIdForContainerPos&) = default;
     CSampleIdForContainerPos& operator=(const CSampleIdForContainerPos&) = default;
     virtual ~CSampleIdForContainerPos() = default;
@@ -23,10 +18,9 @@ public:
     // Every field equal, texts compared exactly. Derived records override it.
     virtual bool IsEqual(const CSampleIdForContainerPos& other) const
     {
-        return m_iPosition == other.m_iPosition && m_strNote == other.m_strNote
-            && m_strSampleId == other.m_strSampleId && m_strSecondText == other.m_strSecondText
-            && m_strThirdText == other.m_strThirdText && m_iFirstCounter == other.m_iFirstCounter
-            && m_iSecondCounter == other.m_iSecondCounter;
+        return m_iPosition == other.m_iPosition && m_strNote == other.m_strNote && m_strSampleId == other.m_strSampleId
+               && m_strSecondText == other.m_strSecondText && m_strThirdText == other.m_strThirdText
+               && m_iFirstCounter == other.m_iFirstCounter && m_iSecondCounter == other.m_iSecondCounter;
     }
     bool operator==(const CSampleIdForContainerPos& other) const { return IsEqual(other); }
 

@@ -4,18 +4,11 @@
 
 #include <QStringList>
 
-CSlotAddr::CSlotAddr(int moduleId, int slotNumber)
-    : m_iModuleId(moduleId)
-    , m_iSlotNumber(slotNumber)
-{
-}
+CSlotAddr::CSlotAddr(int moduleId, int slotNumber) : m_iModuleId(moduleId), m_iSlotNumber(slotNumber) {}
 
 CSlotAddr::CSlotAddr(int moduleId, int slotNumber, const QString& slotName)
-    : m_iModuleId(moduleId)
-    , m_iSlotNumber(slotNumber)
-    , m_strSlotName(slotName)
-{
-}
+    : m_iModuleId(moduleId), m_iSlotNumber(slotNumber), m_strSlotName(slotName)
+{}
 
 CSlotAddr::CSlotAddr(const QString& text)
 {

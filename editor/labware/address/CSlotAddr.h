@@ -34,8 +34,7 @@ public:
     // Key order of maps keyed by slot address: module, then slot number.
     bool operator<(const CSlotAddr& other) const
     {
-        return m_iModuleId != other.m_iModuleId ? m_iModuleId < other.m_iModuleId
-                                                : m_iSlotNumber < other.m_iSlotNumber;
+        return m_iModuleId != other.m_iModuleId ? m_iModuleId < other.m_iModuleId : m_iSlotNumber < other.m_iSlotNumber;
     }
 
 private:

@@ -11,9 +11,9 @@ constexpr int kModuleCount = 11;
 const std::array<QString, kModuleCount>& PrintedNames()
 {
     static const std::array<QString, kModuleCount> names = {
-        QStringLiteral("undefined"),     QStringLiteral("SampleDrawer"),     QStringLiteral("ConsumableDrawer"),
-        QStringLiteral("EluateDrawer"),  QStringLiteral("WasteDrawer"),      QStringLiteral("Lysis"),
-        QStringLiteral("Extractor"),     QStringLiteral("Pipetter"),         QStringLiteral("CartridgeHandler"),
+        QStringLiteral("undefined"),     QStringLiteral("SampleDrawer"),   QStringLiteral("ConsumableDrawer"),
+        QStringLiteral("EluateDrawer"),  QStringLiteral("WasteDrawer"),    QStringLiteral("Lysis"),
+        QStringLiteral("Extractor"),     QStringLiteral("Pipetter"),       QStringLiteral("CartridgeHandler"),
         QStringLiteral("WuvLeftDrawer"), QStringLiteral("WuvRightDrawer"),
     };
     return names;

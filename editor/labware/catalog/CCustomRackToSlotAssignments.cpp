@@ -1,8 +1,8 @@
 #include "CCustomRackToSlotAssignments.h"
 
+#include "CatalogErrorHandler.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/labware/address/CSlotAddr.h"
-#include "CatalogErrorHandler.h"
 
 bool CCustomRackToSlotAssignments::CAssignedSlot::Serialize(ISerializer* serializer)
 {

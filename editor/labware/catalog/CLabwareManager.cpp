@@ -1,7 +1,7 @@
 #include "CLabwareManager.h"
 
-#include "editor/labware/address/CSlotAddr.h"
 #include "CatalogErrorHandler.h"
+#include "editor/labware/address/CSlotAddr.h"
 #include "editor/labware/types/CContainerType.h"
 #include "editor/labware/types/CHomogenousRackType.h"
 #include "editor/labware/types/CLiquidContainerType.h"
@@ -90,7 +90,8 @@ QStringList CLabwareManager::GetRackTypeIdsByInputCategory(const QString& catego
 QStringList CLabwareManager::GetAdapterNamesByOutputCategory(const QString& category) const
 {
     return DistinctTexts(m_mapRackTypes, [&](const CRackType& type) {
-        return type.GetLabwareCategoryOutput() == category ? std::optional<QString>(type.GetAdapterName()) : std::nullopt;
+        return type.GetLabwareCategoryOutput() == category ? std::optional<QString>(type.GetAdapterName())
+                                                           : std::nullopt;
     });
 }
 
@@ -300,8 +301,8 @@ bool CLabwareManager::GetInputRecommendation(const QString& labwareId, const QSt
     return m_protocolLabwareMap.GetInputRecommendation(labwareId, category, text, color);
 }
 
-bool CLabwareManager::GetInternalControlRecommendation(const QString& labwareId, const QString& category,
-                                                       QString& text, int& color) const
+bool CLabwareManager::GetInternalControlRecommendation(const QString& labwareId, const QString& category, QString& text,
+                                                       int& color) const
 {
     return m_protocolLabwareMap.GetInternalControlRecommendation(labwareId, category, text, color);
 }
@@ -404,8 +405,7 @@ QString CLabwareManager::GetContainerTypeDescription(const QString& containerTyp
     return type ? type->GetDescription() : QString();
 }
 
-bool CLabwareManager::ComputeToleranceVolume(const QString& containerTypeId, int heightOffset,
-                                             CVolume& tolerance) const
+bool CLabwareManager::ComputeToleranceVolume(const QString& containerTypeId, int heightOffset, CVolume& tolerance) const
 {
     const CContainerType* type = FindContainerType(containerTypeId);
     if (!type) {

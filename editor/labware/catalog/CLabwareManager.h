@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/procevent/CProcEvent.h"
-#include "core/xmlbinding/CVolume.h"
-#include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "CCustomRackToSlotAssignments.h"
 #include "CProtocolLabwareMap.h"
 #include "ICatalogManager.h"
 #include "LabwareIdLists.h"
 #include "LabwareVersions.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/xmlbinding/CVolume.h"
+#include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QMap>
@@ -36,16 +36,16 @@ public:
 
     const char* GetTracerCategory() const override { return "Inventory.LabwareManager"; }
 
-    virtual bool IsTipRackType(const QString& rackTypeId) const;                                    // 1
-    virtual void GetDefaultContainerTypeIds(QMap<QString, QString>& defaults) const;                // 2
-    virtual QString GetContainerTypeDescription(const QString& containerTypeId) const;              // 3
+    virtual bool IsTipRackType(const QString& rackTypeId) const;                       // 1
+    virtual void GetDefaultContainerTypeIds(QMap<QString, QString>& defaults) const;   // 2
+    virtual QString GetContainerTypeDescription(const QString& containerTypeId) const; // 3
     virtual bool ComputeToleranceVolume(const QString& containerTypeId, int heightOffset,
-                                        CVolume& tolerance) const;                                  // 4
+                                        CVolume& tolerance) const; // 4
     // The add operations take the object when they answer true; on false the
     // caller keeps it.
-    virtual bool AddRackType(std::unique_ptr<CRackType>& rackType);                                 // 5
-    virtual bool AddContainerType(std::unique_ptr<CContainerType>& containerType);                  // 6
-    virtual bool AddTubeInsertType(std::unique_ptr<CTubeInsertType>& tubeInsertType);               // 7
+    virtual bool AddRackType(std::unique_ptr<CRackType>& rackType);                   // 5
+    virtual bool AddContainerType(std::unique_ptr<CContainerType>& containerType);    // 6
+    virtual bool AddTubeInsertType(std::unique_ptr<CTubeInsertType>& tubeInsertType); // 7
 
     // ILoaderErrorHandler: an element of a labware file that could not be read fails the file.
     bool HandleNode(const char* name, const char* value) override;
@@ -93,8 +93,7 @@ public:
 
     // Own queries.
     QString GetTubeInsertDefaultContainerTypeId(const QString& tubeInsertTypeId) const;
-    bool GetCustomSlotAssignment(const QString& rackTypeId, const CSlotAddr& slot, bool& isHanging,
-                                 int& offsetZ) const;
+    bool GetCustomSlotAssignment(const QString& rackTypeId, const CSlotAddr& slot, bool& isHanging, int& offsetZ) const;
     bool HasRackType(const QString& rackTypeId) const { return m_mapRackTypes.count(rackTypeId) != 0; }
 
     // Loading. Both folder texts end with "/". Found problems are appended to

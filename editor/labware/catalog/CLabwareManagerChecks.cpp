@@ -22,8 +22,7 @@ bool CLabwareManager::CheckCartridgeRackTypes(std::list<CProcEvent>& events)
             stored = &m_strTubeCartridgeRackTypeId;
             message = "Multiple definitions for a tube cartridge rack found: Affected tube cartridge id: %1";
             break;
-        default:
-            continue;
+        default: continue;
         }
         if (!stored->isEmpty()) {
             ReportInconsistency(events, QString::fromLatin1(message).arg(*stored));

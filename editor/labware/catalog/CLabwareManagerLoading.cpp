@@ -1,9 +1,9 @@
 #include "CLabwareManager.h"
 
+#include "LabwareFileReader.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "editor/labware/LabwareCodes.h"
-#include "LabwareFileReader.h"
 #include "editor/labware/types/CHeterogenousRackType.h"
 #include "editor/labware/types/CLabwareType.h"
 #include "editor/labware/types/CLiquidContainerType.h"
@@ -18,20 +18,19 @@
 
 namespace
 {
-enum class ETrace { Info, Warning, Error };
+enum class ETrace
+{
+    Info,
+    Warning,
+    Error
+};
 
 void TraceEvent(const CKTracer& tracer, const CProcEvent& event, ETrace level)
 {
     switch (level) {
-    case ETrace::Info:
-        tracer.Info(event);
-        break;
-    case ETrace::Warning:
-        tracer.Warn(event);
-        break;
-    case ETrace::Error:
-        tracer.Error(event);
-        break;
+    case ETrace::Info: tracer.Info(event); break;
+    case ETrace::Warning: tracer.Warn(event); break;
+    case ETrace::Error: tracer.Error(event); break;
     }
 }
 
@@ -168,18 +167,18 @@ bool CLabwareManager::LoadLabwareTypeFile(const QString& path, CFileLoader& load
         if (rackType->IsRectangular()) {
             copy = std::make_unique<CRectangularRackType>(*rackType->AsRectangularRackType());
             if (!copy->Check(why))
-                return refuse(reason("Data validation of rack type %1 failed. Reason: %2", copy->GetIdentification(),
-                                     why),
-                              ETrace::Warning);
+                return refuse(
+                    reason("Data validation of rack type %1 failed. Reason: %2", copy->GetIdentification(), why),
+                    ETrace::Warning);
         } else if (rackType->IsHomogenous()) {
             return refuse(QStringLiteral("Unsupported rack type labware file"), ETrace::Error);
         } else {
             auto heterogenous = std::make_unique<CHeterogenousRackType>(*rackType->AsHeterogenousRackType());
             const QString id = heterogenous->GetIdentification();
             if (!heterogenous->ResolveContainerTypes(why))
-                return refuse(reason("Initialization of container references of rack type %1 failed. Reason: %2", id,
-                                     why),
-                              ETrace::Error);
+                return refuse(
+                    reason("Initialization of container references of rack type %1 failed. Reason: %2", id, why),
+                    ETrace::Error);
             if (!heterogenous->Check(why))
                 return refuse(reason("Data validation of rack type %1 failed. Reason: %2", id, why), ETrace::Error);
             heterogenous->DetectGrid();
@@ -203,9 +202,9 @@ bool CLabwareManager::LoadLabwareTypeFile(const QString& path, CFileLoader& load
             return refuse(QStringLiteral("Unsupported container type labware file"), ETrace::Error);
         auto liquid = std::make_unique<CLiquidContainerType>(*containerType->AsLiquidContainerType());
         if (!liquid->Check(why))
-            return refuse(reason("Data validation of container type %1 failed. Reason: %2", liquid->GetIdentification(),
-                                 why),
-                          ETrace::Error);
+            return refuse(
+                reason("Data validation of container type %1 failed. Reason: %2", liquid->GetIdentification(), why),
+                ETrace::Error);
         identification = liquid->GetIdentification();
         std::unique_ptr<CContainerType> copy = std::move(liquid);
         if (!AddContainerType(copy))
@@ -216,8 +215,9 @@ bool CLabwareManager::LoadLabwareTypeFile(const QString& path, CFileLoader& load
     case eLabwareKindTubeInsert: {
         auto copy = std::make_unique<CTubeInsertType>(labwareType.GetTubeInsertType());
         if (!copy->Check(why))
-            return refuse(reason("Data validation of tube insert %1 failed. Reason: %2", copy->GetIdentification(), why),
-                          ETrace::Error);
+            return refuse(
+                reason("Data validation of tube insert %1 failed. Reason: %2", copy->GetIdentification(), why),
+                ETrace::Error);
         identification = copy->GetIdentification();
         if (!AddTubeInsertType(copy))
             return false;

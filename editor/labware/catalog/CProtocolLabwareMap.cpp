@@ -31,8 +31,7 @@ bool CLabwareEntry::Serialize(ISerializer* serializer)
 {
     static const char* const textNames[eKindCount] = {"InputRecommendation", "InternalControlRecommendation",
                                                       "OutputRecommendation"};
-    static const char* const colorNames[eKindCount] = {"InputRecommendationColor",
-                                                       "InternalControlRecommendationColor",
+    static const char* const colorNames[eKindCount] = {"InputRecommendationColor", "InternalControlRecommendationColor",
                                                        "OutputRecommendationColor"};
     serializer->SerializeString("LabwareId", &m_strLabwareId);
     for (int kind = 0; kind < eKindCount; ++kind) {

@@ -26,7 +26,13 @@ class CLabwareEntry : public ISerializedClass
 {
 public:
     // The kinds of recommendation.
-    enum EKind { eInput = 0, eInternalControl = 1, eOutput = 2, eKindCount = 3 };
+    enum EKind
+    {
+        eInput = 0,
+        eInternalControl = 1,
+        eOutput = 2,
+        eKindCount = 3
+    };
 
     // The recommendation text that stands for one the file leaves empty.
     static QString UserDefined() { return QStringLiteral("user defined"); }
@@ -94,14 +100,14 @@ public:
     bool HandleNode(const char* name, const char* value) override;
     const char* GetTracerCategory() const override { return "Inventory.LabwareManager"; }
 
-    virtual bool Check(QString& errors);                                                              // slot 5
+    virtual bool Check(QString& errors);                                                                // slot 5
     virtual bool GetMinVolume(const QString& labwareId, const QString& category, double& volume) const; // slot 6
     virtual bool GetInputRecommendation(const QString& labwareId, const QString& category, QString& text,
-                                        int& color) const;                                            // slot 7
+                                        int& color) const; // slot 7
     virtual bool GetInternalControlRecommendation(const QString& labwareId, const QString& category, QString& text,
-                                                  int& color) const;                                  // slot 8
+                                                  int& color) const; // slot 8
     virtual bool GetOutputRecommendation(const QString& labwareId, const QString& category, QString& text,
-                                         int& color) const;                                           // slot 9
+                                         int& color) const; // slot 9
 
     bool GetEntry(const QString& category, CProtocolLabwareMapEntry& entry) const;
     bool FindLabwareEntry(const QString& labwareId, const QString& category, CLabwareEntry& entry) const;

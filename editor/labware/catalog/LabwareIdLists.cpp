@@ -44,13 +44,11 @@ CReagentLabwareList::CReagentLabwareList()
                       "Successfully read the following Reagent Labware List: %s",
                       "Reagent Labware List file not found. No Reagent Labware information available.",
                       "Reading ReagentLabwareList file failed"})
-{
-}
+{}
 
 CDilutionLabwareList::CDilutionLabwareList()
     : CLabwareIdList({"DilutionLabwareList", "DilutionLabware", "DilutionLabwareList.xml",
                       "Successfully read the following Dilution Labware List: %s",
                       "Dilution Labware List file not found. No Dilution Labware information available.",
                       "Reading DilutionLabwareList file failed"})
-{
-}
+{}

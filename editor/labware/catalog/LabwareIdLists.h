@@ -27,10 +27,7 @@ public:
         const char* failureTrace;
     };
 
-    explicit CLabwareIdList(const STexts& texts)
-        : m_texts(texts)
-    {
-    }
+    explicit CLabwareIdList(const STexts& texts) : m_texts(texts) {}
 
     const char* GetClassName() const override { return m_texts.rootElement; }
     bool Serialize(ISerializer* serializer) override;

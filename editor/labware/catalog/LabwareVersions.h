@@ -63,10 +63,8 @@ class CLabwareVersion : public CKTracerSupport, public ISerializedClass, public 
 public:
     CLabwareVersion() = default;
     CLabwareVersion(const QString& identification, int labwareVersion)
-        : m_strIdentification(identification)
-        , m_iLabwareVersion(labwareVersion)
-    {
-    }
+        : m_strIdentification(identification), m_iLabwareVersion(labwareVersion)
+    {}
 
     const char* GetTracerCategory() const override { return "LabwareManager.LabwareVersion"; }
     const char* GetClassName() const override { return "LabwareVersion"; }

@@ -21,8 +21,7 @@ CContainer::CContainer(const CContainer& other)
     , m_pContent(other.m_pContent ? std::make_unique<CContent>(*other.m_pContent) : nullptr)
     , m_pPosition(other.m_pPosition)
     , m_bContainerFlag(other.m_bContainerFlag)
-{
-}
+{}
 
 CContainer& CContainer::operator=(const CContainer& other)
 {
@@ -46,7 +45,8 @@ std::vector<CLiquidInfo> CContainer::GetLiquidInfos() const
 
 CDeckCoordinate CContainer::GetAbsolutePosition(bool applyModuleCorrection) const
 {
-    CDeckCoordinate position = m_pPosition ? m_pPosition->GetAbsolutePosition(applyModuleCorrection) : CDeckCoordinate();
+    CDeckCoordinate position = m_pPosition ? m_pPosition->GetAbsolutePosition(applyModuleCorrection)
+                                           : CDeckCoordinate();
     if (const CContainerType* type = GetContainerType())
         position.Add(0, 0, -type->GetHeight(GetTypeVersion()));
     return position;
@@ -67,9 +67,9 @@ CLiquidContainer::CLiquidContainer(const CLiquidContainer& other)
     , m_strText(other.m_strText)
     , m_pContainerType(other.m_pContainerType)
     , m_iTypeVersion(other.m_iTypeVersion)
-    , m_pLldParameters(other.m_pLldParameters ? std::make_unique<CLiquidLLDParameters>(*other.m_pLldParameters) : nullptr)
-{
-}
+    , m_pLldParameters(other.m_pLldParameters ? std::make_unique<CLiquidLLDParameters>(*other.m_pLldParameters)
+                                              : nullptr)
+{}
 
 CLiquidContainer& CLiquidContainer::operator=(const CLiquidContainer& other)
 {
@@ -78,8 +78,8 @@ CLiquidContainer& CLiquidContainer::operator=(const CLiquidContainer& other)
         m_strText = other.m_strText;
         m_pContainerType = other.m_pContainerType;
         m_iTypeVersion = other.m_iTypeVersion;
-        m_pLldParameters =
-            other.m_pLldParameters ? std::make_unique<CLiquidLLDParameters>(*other.m_pLldParameters) : nullptr;
+        m_pLldParameters = other.m_pLldParameters ? std::make_unique<CLiquidLLDParameters>(*other.m_pLldParameters)
+                                                  : nullptr;
     }
     return *this;
 }
@@ -148,7 +148,8 @@ double CLiquidContainer::GetLiquidLevel() const
     if (!content)
         return referenceZ + data->GetLevelForVolume(0.0);
     const CVolume volume = content->GetVolume();
-    const double level = volume.IsUndefined() ? double(data->GetLldStartZ()) : data->GetLevelForVolume(volume.GetValue());
+    const double level = volume.IsUndefined() ? double(data->GetLldStartZ())
+                                              : data->GetLevelForVolume(volume.GetValue());
     return referenceZ + level;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/xmlbinding/CVolume.h"
-#include "editor/labware/address/CDeckCoordinate.h"
 #include "CContent.h"
 #include "DeckRecords.h"
+#include "core/xmlbinding/CVolume.h"
+#include "editor/labware/address/CDeckCoordinate.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
@@ -31,18 +31,18 @@ public:
     CContainer(const CContainer& other);
     CContainer& operator=(const CContainer& other);
 
-    const char* GetTracerCategory() const override { return "Inventory.Container"; }       // slot 1
-    virtual bool IsLiquidContainer() const = 0;                                            // slot 2
-    virtual const CContainerType* GetContainerType() const = 0;                            // slot 3
-    virtual CContent* GetContent() const { return m_pContent.get(); }                      // slot 4
-    virtual void SetContainerFlag(bool flag) { m_bContainerFlag = flag; }                  // slot 5
-    virtual bool GetContainerFlag() const { return m_bContainerFlag; }                     // slot 6
-    virtual std::vector<CLiquidInfo> GetLiquidInfos() const;                               // slot 7
-    virtual bool Dump(QStringList& /*lines*/) const { return true; }                       // slot 8
-    virtual const CLiquidContainer* AsLiquidContainer() const { return nullptr; }          // slot 9
-    virtual CLiquidContainer* AsLiquidContainer() { return nullptr; }                      // slot 10
-    virtual const CTipContainer* AsTipContainer() const { return nullptr; }                // slot 11
-    virtual CTipContainer* AsTipContainer() { return nullptr; }                            // slot 12
+    const char* GetTracerCategory() const override { return "Inventory.Container"; } // slot 1
+    virtual bool IsLiquidContainer() const = 0;                                      // slot 2
+    virtual const CContainerType* GetContainerType() const = 0;                      // slot 3
+    virtual CContent* GetContent() const { return m_pContent.get(); }                // slot 4
+    virtual void SetContainerFlag(bool flag) { m_bContainerFlag = flag; }            // slot 5
+    virtual bool GetContainerFlag() const { return m_bContainerFlag; }               // slot 6
+    virtual std::vector<CLiquidInfo> GetLiquidInfos() const;                         // slot 7
+    virtual bool Dump(QStringList& /*lines*/) const { return true; }                 // slot 8
+    virtual const CLiquidContainer* AsLiquidContainer() const { return nullptr; }    // slot 9
+    virtual CLiquidContainer* AsLiquidContainer() { return nullptr; }                // slot 10
+    virtual const CTipContainer* AsTipContainer() const { return nullptr; }          // slot 11
+    virtual CTipContainer* AsTipContainer() { return nullptr; }                      // slot 12
     // A deep copy of the same kind, not yet placed.
     virtual std::unique_ptr<CContainer> Clone() const = 0;
 
@@ -72,10 +72,7 @@ private:
 class CLiquidContainer : public CContainer
 {
 public:
-    explicit CLiquidContainer(const CLiquidContainerType* containerType)
-        : m_pContainerType(containerType)
-    {
-    }
+    explicit CLiquidContainer(const CLiquidContainerType* containerType) : m_pContainerType(containerType) {}
     CLiquidContainer(const CLiquidContainer& other);
     CLiquidContainer& operator=(const CLiquidContainer& other);
 
@@ -88,7 +85,7 @@ public:
     std::unique_ptr<CContainer> Clone() const override { return std::make_unique<CLiquidContainer>(*this); }
     CVolume GetUsableVolume(int trackEnd, int levelOffset) const override;
 
-    virtual bool SetLiquidLevel(int level);                       // slot 13
+    virtual bool SetLiquidLevel(int level);                              // slot 13
     virtual bool SetLiquidVolume(const CVolume& volume, bool fromLevel); // slot 14
 
     // The content becomes one sample or reagent liquid.
@@ -121,10 +118,7 @@ private:
 class CTipContainer : public CContainer
 {
 public:
-    explicit CTipContainer(const CTipContainerType* tipContainerType)
-        : m_pTipContainerType(tipContainerType)
-    {
-    }
+    explicit CTipContainer(const CTipContainerType* tipContainerType) : m_pTipContainerType(tipContainerType) {}
 
     const char* GetTracerCategory() const override { return "Inventory.TipContainer"; }
     bool IsLiquidContainer() const override { return false; }

@@ -8,12 +8,8 @@
 #include "platform/klog/CKTracer.h"
 
 CContainerPosition::CContainerPosition(const CDeckCoordinate& offset, const QString& name, CRack* rack, int index)
-    : m_offset(offset)
-    , m_strName(name)
-    , m_pRack(rack)
-    , m_iIndex(index)
-{
-}
+    : m_offset(offset), m_strName(name), m_pRack(rack), m_iIndex(index)
+{}
 
 CContainerPosition::CContainerPosition(const CContainerPosition& other)
     : CKTracerSupport(other)

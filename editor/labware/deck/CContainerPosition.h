@@ -1,8 +1,8 @@
 #pragma once
 
+#include "CContainer.h"
 #include "editor/labware/address/CContainerAddr.h"
 #include "editor/labware/address/CDeckCoordinate.h"
-#include "CContainer.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>

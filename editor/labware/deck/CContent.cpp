@@ -119,9 +119,10 @@ bool CContent::AdjustKnownPartialVolumes(const CVolume& volume)
     }
     const CVolume total = GetVolume();
     if (total.GetValue() < 0) {
-        GetTracer().Debug("AdjustKnownPartialVolumes: Volume %s is not adjustable, because the sum of known volume parts "
-                          "cannot be smaller than 0.",
-                          qPrintable(total.ToString()));
+        GetTracer().Debug(
+            "AdjustKnownPartialVolumes: Volume %s is not adjustable, because the sum of known volume parts "
+            "cannot be smaller than 0.",
+            qPrintable(total.ToString()));
         return false;
     }
     if (total.GetValue() > 0) {

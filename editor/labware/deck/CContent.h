@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/xmlbinding/CVolume.h"
 #include "CLiquid.h"
+#include "core/xmlbinding/CVolume.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>

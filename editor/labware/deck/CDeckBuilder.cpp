@@ -1,10 +1,10 @@
 #include "CDeckBuilder.h"
 
-#include "editor/labware/catalog/LabwareFileReader.h"
 #include "CInstrument.h"
 #include "CRack.h"
 #include "CTipManager.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "editor/labware/catalog/LabwareFileReader.h"
 
 namespace
 {
@@ -13,10 +13,8 @@ class CInstrumentConfiguration : public ISerializedClass
 {
 public:
     CInstrumentConfiguration(CPlaceToSlotAddrMap& placeMap, ILoaderErrorHandler* handler)
-        : m_placeMap(placeMap)
-        , m_pHandler(handler)
-    {
-    }
+        : m_placeMap(placeMap), m_pHandler(handler)
+    {}
     const char* GetClassName() const override { return "InstrumentConfiguration"; }
     bool Serialize(ISerializer* serializer) override
     {
@@ -31,10 +29,7 @@ private:
 };
 } // namespace
 
-CDeckBuilder::CDeckBuilder(CInstrument& deck)
-    : m_deck(deck)
-{
-}
+CDeckBuilder::CDeckBuilder(CInstrument& deck) : m_deck(deck) {}
 
 void CDeckBuilder::Reset()
 {
@@ -57,15 +52,9 @@ CModule& CDeckBuilder::AddModule(int moduleId, const QString& name, const CDeckC
     case eModuleConsumableDrawer:
         module = std::make_unique<CConsumableDrawer>(moduleId, name, referencePosition);
         break;
-    case eModuleWasteDrawer:
-        module = std::make_unique<CWasteDrawer>(moduleId, name, referencePosition);
-        break;
-    case eModuleExtractor:
-        module = std::make_unique<CExtractor>(moduleId, name, referencePosition);
-        break;
-    default:
-        module = std::make_unique<CModule>(moduleId, name, referencePosition);
-        break;
+    case eModuleWasteDrawer: module = std::make_unique<CWasteDrawer>(moduleId, name, referencePosition); break;
+    case eModuleExtractor: module = std::make_unique<CExtractor>(moduleId, name, referencePosition); break;
+    default: module = std::make_unique<CModule>(moduleId, name, referencePosition); break;
     }
     CModule& added = *module;
     m_deck.m_modules[moduleId] = std::move(module);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editor/labware/address/CDeckCoordinate.h"
 #include "CModule.h"
 #include "CSlot.h"
 #include "DeckRecords.h"
 #include "InstrumentConfigRecords.h"
+#include "editor/labware/address/CDeckCoordinate.h"
 
 #include <QList>
 #include <QRect>

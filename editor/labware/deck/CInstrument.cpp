@@ -1,12 +1,12 @@
 #include "CInstrument.h"
 
-#include "core/paths/CApplicationPath.h"
 #include "CContainer.h"
 #include "CContainerPosition.h"
 #include "CModule.h"
 #include "CRack.h"
 #include "CSlot.h"
 #include "DeckDump.h"
+#include "core/paths/CApplicationPath.h"
 #include "editor/labware/types/CLiquidContainerType.h"
 #include "editor/labware/types/CTipContainerType.h"
 #include "platform/klog/CKTracer.h"
@@ -17,10 +17,7 @@ CInstrument& CInstrument::GetInstance()
     return deck;
 }
 
-CInstrument::CInstrument()
-    : m_strInstrumentConfigName(CApplicationPath::GetInstance()->GetInstrumentConfigName())
-{
-}
+CInstrument::CInstrument() : m_strInstrumentConfigName(CApplicationPath::GetInstance()->GetInstrumentConfigName()) {}
 
 CInstrument::~CInstrument() = default;
 
@@ -167,8 +164,8 @@ bool CInstrument::SetLiquid(const CContainerAddr& address, const QString& identi
     return container && container->SetLiquid(identification, volume, isSample);
 }
 
-bool CInstrument::SetReagentLiquid(const CContainerAddr& address, const QString& identification,
-                                   const CVolume& volume, const CLiquidLLDParameters* parameters)
+bool CInstrument::SetReagentLiquid(const CContainerAddr& address, const QString& identification, const CVolume& volume,
+                                   const CLiquidLLDParameters* parameters)
 {
     CLiquidContainer* container = GetLiquidContainer(address);
     return container && container->SetReagentLiquid(identification, volume, parameters);

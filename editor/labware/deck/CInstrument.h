@@ -1,11 +1,11 @@
 #pragma once
 
+#include "DeckRecords.h"
+#include "InstrumentConfigRecords.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "editor/labware/address/CContainerAddr.h"
 #include "editor/labware/address/CSlotAddr.h"
-#include "DeckRecords.h"
-#include "InstrumentConfigRecords.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>
@@ -38,39 +38,39 @@ class CInstrument : public CKTracerSupport, public ILoaderErrorHandler
 public:
     static CInstrument& GetInstance();
 
-    const char* GetTracerCategory() const override { return "Inventory.Instrument"; }                   // 1
-    virtual bool GetSlotAddresses(const QString& placeName, QStringList& slotAddrs, int maxCount) const;  // 2
+    const char* GetTracerCategory() const override { return "Inventory.Instrument"; }                    // 1
+    virtual bool GetSlotAddresses(const QString& placeName, QStringList& slotAddrs, int maxCount) const; // 2
     virtual bool GetPickCartridges(const QList<CSlotAddr>& sourceSlots, bool allowStackable,
-                                   CCartridgeCluster& cluster) const;                                     // 3
+                                   CCartridgeCluster& cluster) const;                                          // 3
     virtual bool GetPutCartridges(const QList<CSlotAddr>& destinationSlots, CCartridgeCluster& cluster) const; // 4
-    virtual bool GetContainerPosInfo(const CContainerAddr& address, CContainerPosInfo& info) const;       // 5
-    virtual bool GetMinExtractorVolume(double& volume) const;                                             // 6
-    virtual bool GetContainerInfo(const CContainerAddr& address, CContainerInfo& info) const;             // 7
-    virtual bool GetTipInfo(const CContainerAddr& address, CTipInfo& info) const;                         // 8
+    virtual bool GetContainerPosInfo(const CContainerAddr& address, CContainerPosInfo& info) const;            // 5
+    virtual bool GetMinExtractorVolume(double& volume) const;                                                  // 6
+    virtual bool GetContainerInfo(const CContainerAddr& address, CContainerInfo& info) const;                  // 7
+    virtual bool GetTipInfo(const CContainerAddr& address, CTipInfo& info) const;                              // 8
     virtual bool GetCriticalZoneParkingPosition(int tool, const QPoint& position, bool& inZone,
-                                                QPoint& parking) const;                                   // 9
+                                                QPoint& parking) const; // 9
     virtual bool SetLiquid(const CContainerAddr& address, const QString& identification, const CVolume& volume,
-                           bool isSample);                                                                // 10
-    virtual bool SetReagentLiquid(const CContainerAddr& address, const QString& identification,
-                                  const CVolume& volume, const CLiquidLLDParameters* parameters);         // 11
+                           bool isSample); // 10
+    virtual bool SetReagentLiquid(const CContainerAddr& address, const QString& identification, const CVolume& volume,
+                                  const CLiquidLLDParameters* parameters); // 11
     virtual bool AddLiquid(const CContainerAddr& address, const QString& identification, bool replace,
-                           const CVolume& volume);                                                        // 12
-    virtual bool SetLiquidLevel(const CContainerAddr& address, int level);                                // 13
-    virtual bool SetLiquidVolume(const CContainerAddr& address, const CVolume& volume, bool fromLevel);   // 14
-    virtual bool SetReagentBoxPiercingStatus(const CSlotAddr& slot, bool set, bool pierced);              // 15
+                           const CVolume& volume);                                                      // 12
+    virtual bool SetLiquidLevel(const CContainerAddr& address, int level);                              // 13
+    virtual bool SetLiquidVolume(const CContainerAddr& address, const CVolume& volume, bool fromLevel); // 14
+    virtual bool SetReagentBoxPiercingStatus(const CSlotAddr& slot, bool set, bool pierced);            // 15
     virtual bool EvaluateContainerPosAccessibility(const std::map<CSlotAddr, QString>& rackTypeBySlot,
                                                    const QList<CContainerAddr>& in,
-                                                   QList<CContainerAddr>& out) const;                     // 16
+                                                   QList<CContainerAddr>& out) const; // 16
     virtual bool EvaluateContainerPosAccessibility(const QString& rackTypeId, const QList<CContainerAddr>& in,
-                                                   QList<CContainerAddr>& out) const;                     // 17
+                                                   QList<CContainerAddr>& out) const; // 17
     virtual bool EvaluateContainerPosAccessibility(const QList<CContainerAddr>& in,
-                                                   QList<CContainerAddr>& out) const;                     // 18
+                                                   QList<CContainerAddr>& out) const; // 18
     virtual bool CheckPipettingAccess(const CContainerAddr& address, int tipSize, int dx, int dy,
-                                      CProcEvent& event) const;                                           // 19
+                                      CProcEvent& event) const; // 19
     virtual bool DetermineAspMode(const CContainerAddr& address, int requestedMode, int& mode,
-                                  CProcEvent& event) const;                                               // 20
-    virtual bool DumpInventory(QStringList& lines) const;                                                 // 21
-    virtual CContentLogInfo GetContentLogInfo(int moduleId) const;                                        // 22
+                                  CProcEvent& event) const;        // 20
+    virtual bool DumpInventory(QStringList& lines) const;          // 21
+    virtual CContentLogInfo GetContentLogInfo(int moduleId) const; // 22
 
     // A read error of the instrument configuration file: fatal trace, refused.
     bool HandleNode(const char* name, const char* value) override;

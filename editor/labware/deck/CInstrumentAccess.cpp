@@ -1,11 +1,11 @@
 #include "CInstrument.h"
 
-#include "core/procevent/CProcEvent.h"
-#include "editor/labware/LabwareCodes.h"
-#include "editor/labware/catalog/CLabwareManager.h"
 #include "CContainer.h"
 #include "CContainerPosition.h"
 #include "CSlot.h"
+#include "core/procevent/CProcEvent.h"
+#include "editor/labware/LabwareCodes.h"
+#include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/labware/types/CLiquidContainerType.h"
 #include "editor/labware/types/CRackType.h"
 #include "platform/klog/CKTracer.h"
@@ -51,8 +51,7 @@ int CInstrument::TipsAccessAt(const CContainerAddr& address, const CContainerTyp
     if (!typeOnRack || !typeOnRack->AsLiquidContainerType())
         return 1;
     const CLiquidContainer* liquid = GetLiquidContainer(address);
-    const CVersionedLCTData* data =
-        typeOnRack->AsLiquidContainerType()->GetData(liquid ? liquid->GetTypeVersion() : 1);
+    const CVersionedLCTData* data = typeOnRack->AsLiquidContainerType()->GetData(liquid ? liquid->GetTypeVersion() : 1);
     return data ? data->GetNofTipsAccess() : 1;
 }
 
@@ -67,8 +66,7 @@ void CInstrument::AssignChannels(const QList<CContainerAddr>& in, const QList<SC
     int tipCount = 0;
     for (int channel = 0; channel < in.size(); ++channel) {
         const SChannelTarget& target = targets.at(channel);
-        if (in.at(channel).IsEmpty() || !target.valid
-            || !info.GetToolWorkingArea(channel).contains(target.point)) {
+        if (in.at(channel).IsEmpty() || !target.valid || !info.GetToolWorkingArea(channel).contains(target.point)) {
             out << CContainerAddr();
             continue;
         }
@@ -101,7 +99,8 @@ bool CInstrument::EvaluateContainerPosAccessibility(const QString& rackTypeId, c
     const auto finish = [&](bool result) { return FinishAccessibility(in, out, result); };
     const CRackType* rackType = CLabwareManager::GetInstance().FindRackType(rackTypeId);
     if (!rackType) {
-        GetTracer().Error("EvaluateContainerPosAccessibility: The given rack type '%s' is unknown", qPrintable(rackTypeId));
+        GetTracer().Error("EvaluateContainerPosAccessibility: The given rack type '%s' is unknown",
+                          qPrintable(rackTypeId));
         return finish(false);
     }
     const CContainerAddr* first = nullptr;
@@ -133,14 +132,15 @@ bool CInstrument::EvaluateContainerPosAccessibility(const QString& rackTypeId, c
         const CContainerAddr& address = in.at(channel);
         SChannelTarget target;
         if (!address.IsEmpty()) {
-            GetTracer().Debug("EvaluateContainerPosAccessibility: Testing ContainerAddr: %s", qPrintable(address.ToString()));
+            GetTracer().Debug("EvaluateContainerPosAccessibility: Testing ContainerAddr: %s",
+                              qPrintable(address.ToString()));
             target = TargetOnRackType(address, *rackType, rackTypeId, *slot);
             if (target.valid) {
                 const QRect area = info.GetToolWorkingArea(channel);
                 GetTracer().Debug("EvaluateContainerPosAccessibility: nofTipsAccess: %d ContPos X:%d Y:%d",
                                   target.tipsAccess, target.point.x(), target.point.y());
-                GetTracer().Debug("EvaluateContainerPosAccessibility: WorkingArea: X1:%d Y1:%d X2:%d Y2:%d", area.left(),
-                                  area.top(), area.right(), area.bottom());
+                GetTracer().Debug("EvaluateContainerPosAccessibility: WorkingArea: X1:%d Y1:%d X2:%d Y2:%d",
+                                  area.left(), area.top(), area.right(), area.bottom());
             }
         }
         targets << target;
@@ -161,8 +161,9 @@ bool CInstrument::EvaluateContainerPosAccessibility(const std::map<CSlotAddr, QS
         if (!address.IsEmpty()) {
             const CSlot* slot = FindSlot(address.GetSlotAddr());
             if (!slot) {
-                GetTracer().Error("EvaluateContainerPosAccessibility: The given container positions refer an invalid slot %s",
-                                  qPrintable(address.GetSlotAddr().ToString()));
+                GetTracer().Error(
+                    "EvaluateContainerPosAccessibility: The given container positions refer an invalid slot %s",
+                    qPrintable(address.GetSlotAddr().ToString()));
                 return finish(false);
             }
             const auto mapped = rackTypeBySlot.find(slot->GetSlotAddr());

@@ -102,7 +102,8 @@ bool CInstrument::GetPutCartridges(const QList<CSlotAddr>& destinationSlots, CCa
     if (destinationSlots.size() == 1) {
         const CSlot* slot = FindSlot(destinationSlots.first());
         if (!slot) {
-            GetTracer().Error("GetPutCartridges: Invalid slot address %s", qPrintable(destinationSlots.first().ToString()));
+            GetTracer().Error("GetPutCartridges: Invalid slot address %s",
+                              qPrintable(destinationSlots.first().ToString()));
             return false;
         }
         append(*slot, handler->GetRackCount());

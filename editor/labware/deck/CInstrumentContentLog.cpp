@@ -1,11 +1,11 @@
 #include "CInstrument.h"
 
-#include "editor/labware/catalog/CLabwareManager.h"
 #include "CContainer.h"
 #include "CContainerPosition.h"
 #include "CModule.h"
 #include "CRack.h"
 #include "CTipManager.h"
+#include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/labware/types/CTipContainerType.h"
 
 #include <cmath>
@@ -90,7 +90,6 @@ CContentLogInfo CInstrument::GetContentLogInfo(int moduleId) const
         }
         return log;
     }
-    default:
-        return log;
+    default: return log;
     }
 }

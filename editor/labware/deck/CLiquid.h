@@ -17,20 +17,17 @@ class CReagentLiquid;
 class CLiquid : public CKTracerSupport
 {
 public:
-    explicit CLiquid(const QString& identification)
-        : m_strIdentification(identification)
-    {
-    }
+    explicit CLiquid(const QString& identification) : m_strIdentification(identification) {}
     CLiquid(const CLiquid&) = default;
     CLiquid& operator=(const CLiquid&) = default;
 
-    const char* GetTracerCategory() const override { return "Inventory.Liquid"; }   // slot 1
+    const char* GetTracerCategory() const override { return "Inventory.Liquid"; } // slot 1
     virtual bool IsSampleLiquid() const = 0;                                      // slot 2
-    virtual const CSampleLiquid* AsSampleLiquid() const { return nullptr; }        // slot 3
-    virtual CSampleLiquid* AsSampleLiquid() { return nullptr; }                    // slot 4
-    virtual const CReagentLiquid* AsReagentLiquid() const { return nullptr; }      // slot 5
-    virtual CReagentLiquid* AsReagentLiquid() { return nullptr; }                  // slot 6
-    virtual bool Dump(QStringList& /*lines*/) const { return true; }               // slot 7
+    virtual const CSampleLiquid* AsSampleLiquid() const { return nullptr; }       // slot 3
+    virtual CSampleLiquid* AsSampleLiquid() { return nullptr; }                   // slot 4
+    virtual const CReagentLiquid* AsReagentLiquid() const { return nullptr; }     // slot 5
+    virtual CReagentLiquid* AsReagentLiquid() { return nullptr; }                 // slot 6
+    virtual bool Dump(QStringList& /*lines*/) const { return true; }              // slot 7
     // A copy of the same kind.
     virtual std::unique_ptr<CLiquid> Clone() const = 0;
 

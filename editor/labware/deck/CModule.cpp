@@ -6,11 +6,8 @@
 #include "platform/klog/CKTracer.h"
 
 CModule::CModule(int moduleId, const QString& name, const CDeckCoordinate& referencePosition)
-    : m_iId(moduleId)
-    , m_strName(name)
-    , m_referencePosition(referencePosition)
-{
-}
+    : m_iId(moduleId), m_strName(name), m_referencePosition(referencePosition)
+{}
 
 CModule::~CModule() = default;
 
@@ -65,16 +62,17 @@ CDeckCoordinate CModule::GetReferencePointDelta(const QString& referencePointNam
     return m_referencePoints.GetReferencePointDelta(referencePointName);
 }
 
-CDeckCoordinate CModule::AdjustAbsolutePosition(const QString& referencePointName, const CDeckCoordinate& position) const
+CDeckCoordinate CModule::AdjustAbsolutePosition(const QString& referencePointName,
+                                                const CDeckCoordinate& position) const
 {
     if (m_iId == eModulePipetter || m_iId == eModuleCartridgeHandler)
         return position;
     const int index = m_referencePoints.IndexOf(referencePointName);
     if (index < 0) {
-        GetTracer().Error("Unable to adjust absolute position (%d, %d, %d) because reference point %s on module %s does "
-                          "not exist. Unchanged position is returned instead.",
-                          position.GetX(), position.GetY(), position.GetZ(), qPrintable(referencePointName),
-                          qPrintable(m_strName));
+        GetTracer().Error(
+            "Unable to adjust absolute position (%d, %d, %d) because reference point %s on module %s does "
+            "not exist. Unchanged position is returned instead.",
+            position.GetX(), position.GetY(), position.GetZ(), qPrintable(referencePointName), qPrintable(m_strName));
         return position;
     }
     return m_referencePoints.AdjustPosition(index, position);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "CSlot.h"
+#include "InstrumentConfigRecords.h"
 #include "core/xmlbinding/CVolume.h"
 #include "editor/labware/address/CContainerAddr.h"
 #include "editor/labware/address/CDeckCoordinate.h"
 #include "editor/labware/address/CSlotAddr.h"
-#include "CSlot.h"
-#include "InstrumentConfigRecords.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>

@@ -1,12 +1,12 @@
 #include "CRack.h"
 
+#include "CInstrument.h"
+#include "CSlot.h"
+#include "DeckDump.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/labware/catalog/LabwareFileReader.h"
-#include "CInstrument.h"
-#include "CSlot.h"
-#include "DeckDump.h"
 #include "editor/labware/types/CLiquidContainerType.h"
 #include "editor/labware/types/CRectangularRackType.h"
 #include "editor/labware/types/CTipContainerType.h"
@@ -45,13 +45,13 @@ bool CRack::AddPosition(int index, bool placeContainers)
     if (typePosition.GetContainerType()) {
         position.SetContainerOfType(typePosition.GetContainerType());
     } else if (!typePosition.GetContainerTypeId().isEmpty()) {
-        const CContainerType* type =
-            CLabwareManager::GetInstance().FindContainerType(typePosition.GetContainerTypeId());
+        const CContainerType* type = CLabwareManager::GetInstance().FindContainerType(
+            typePosition.GetContainerTypeId());
         if (type) {
             position.SetContainerOfType(type);
             CDeckCoordinate displacement;
             if (typePosition.GetCompatibleContainerTypes().GetDisplacement(typePosition.GetContainerTypeId(),
-                                                                          displacement))
+                                                                           displacement))
                 position.SetExtraOffset(displacement);
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "CContainerPosition.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "editor/labware/address/CDeckCoordinate.h"
-#include "CContainerPosition.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>
@@ -30,20 +30,20 @@ public:
     CRack(const CRack&) = delete;
     CRack& operator=(const CRack&) = delete;
 
-    const char* GetTracerCategory() const override { return "Inventory.Rack"; }          // slot 1
+    const char* GetTracerCategory() const override { return "Inventory.Rack"; } // slot 1
     // Makes the positions of the catalog's rack type and places the
     // containers its positions name.
-    virtual bool Init(const QString& rackTypeId);                                        // slot 2
+    virtual bool Init(const QString& rackTypeId); // slot 2
     // The identifications of the liquids on the rack; answers the type's position count.
-    virtual int GetLiquidNames(QStringList& names) const;                                // slot 3
-    virtual void SetSlot(CSlot* slot) { m_pSlot = slot; }                                // slot 4
-    virtual void OnContainerAdded(const CContainerPosition& position);                   // slot 5
-    virtual void OnContainerRemoved(const CContainerPosition& position);                 // slot 6
-    virtual const CTipRack* AsTipRack() const { return nullptr; }                        // slot 7
-    virtual CTipRack* AsTipRack() { return nullptr; }                                    // slot 8
-    virtual const CReagentBoxRack* AsReagentBoxRack() const { return nullptr; }          // slot 9
-    virtual CReagentBoxRack* AsReagentBoxRack() { return nullptr; }                      // slot 10
-    virtual bool Dump(QStringList& lines) const;                                         // slot 11
+    virtual int GetLiquidNames(QStringList& names) const;                       // slot 3
+    virtual void SetSlot(CSlot* slot) { m_pSlot = slot; }                       // slot 4
+    virtual void OnContainerAdded(const CContainerPosition& position);          // slot 5
+    virtual void OnContainerRemoved(const CContainerPosition& position);        // slot 6
+    virtual const CTipRack* AsTipRack() const { return nullptr; }               // slot 7
+    virtual CTipRack* AsTipRack() { return nullptr; }                           // slot 8
+    virtual const CReagentBoxRack* AsReagentBoxRack() const { return nullptr; } // slot 9
+    virtual CReagentBoxRack* AsReagentBoxRack() { return nullptr; }             // slot 10
+    virtual bool Dump(QStringList& lines) const;                                // slot 11
 
     // (0, 0, 0) without a slot; else the slot's position with z at the stack
     // top plus the rack type's height, corrected by the slot when asked.
@@ -149,7 +149,7 @@ public:
     CTipRack* AsTipRack() override { return this; }
     bool Dump(QStringList& lines) const override;
     // Places a tip on every position of the indexes.
-    virtual bool Init(const QString& rackTypeId, const QList<int>& tipIndexes);          // slot 12
+    virtual bool Init(const QString& rackTypeId, const QList<int>& tipIndexes); // slot 12
 
     bool HasTip(int row, int column) const;
     int GetLastReachableRow() const { return m_iLastReachableRow; }

@@ -1,21 +1,18 @@
 #include "CSlot.h"
 
-#include "core/procevent/CProcEvent.h"
-#include "editor/labware/LabwareCodes.h"
-#include "editor/labware/catalog/CLabwareManager.h"
 #include "CInstrument.h"
 #include "CModule.h"
 #include "CRack.h"
 #include "DeckDump.h"
+#include "core/procevent/CProcEvent.h"
+#include "editor/labware/LabwareCodes.h"
+#include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/labware/types/CRackType.h"
 #include "platform/klog/CKTracer.h"
 
 CSlot::CSlot(CModule* module, const SSlotDescription& description)
-    : m_pModule(module)
-    , m_description(description)
-    , m_iKind(description.kind)
-{
-}
+    : m_pModule(module), m_description(description), m_iKind(description.kind)
+{}
 
 CSlot::~CSlot() = default;
 
@@ -76,7 +73,8 @@ CDeckCoordinate CSlot::GetPosition(bool applyModuleCorrection) const
     bool hanging = false;
     int offsetZ = 0;
     if (!m_racks.empty()
-        && CLabwareManager::GetInstance().GetCustomSlotAssignment(GetBottomRackTypeId(), GetSlotAddr(), hanging, offsetZ))
+        && CLabwareManager::GetInstance().GetCustomSlotAssignment(GetBottomRackTypeId(), GetSlotAddr(), hanging,
+                                                                  offsetZ))
         point.Add(0, 0, offsetZ);
     if (m_pModule)
         point.Add(m_pModule->GetReferencePointDelta(m_description.referencePointName));
@@ -182,7 +180,8 @@ bool CSlot::SetRack(const QString& rackTypeId, CProcEvent& event)
         QString liquidId;
         if (!CBarcodeManager::Instance().FindLiquidId(QStringLiteral("11"), liquidId))
             liquidId = QStringLiteral("ETOH");
-        CInstrument::GetInstance().SetLiquid(CContainerAddr(GetSlotAddr(), 0), liquidId, CVolume(CVolume::UNDEFINED), false);
+        CInstrument::GetInstance().SetLiquid(CContainerAddr(GetSlotAddr(), 0), liquidId, CVolume(CVolume::UNDEFINED),
+                                             false);
     }
     return true;
 }

@@ -1,11 +1,11 @@
 #include "editor/labware/address/DeckLookup.h"
 
-#include "editor/labware/address/CContainerAddr.h"
-#include "editor/labware/catalog/CLabwareManager.h"
 #include "CInstrument.h"
 #include "CModule.h"
 #include "CRack.h"
 #include "CSlot.h"
+#include "editor/labware/address/CContainerAddr.h"
+#include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/labware/types/CRackType.h"
 
 bool DeckLookup::FindSlotNumber(int moduleId, const QString& slotName, int& slotNumber)

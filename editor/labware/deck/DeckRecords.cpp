@@ -16,15 +16,13 @@ CContainerInfo::CContainerInfo(const CDeckCoordinate& position, double liquidLev
     , m_pLldParameters(lldParameters ? std::make_unique<CLiquidLLDParameters>(*lldParameters) : nullptr)
     , m_bContainerFlag(containerFlag)
     , m_dToleranceVolume(toleranceVolume)
-{
-}
+{}
 
 CContainerInfo::CContainerInfo(const CContainerInfo& other)
     : CContainerInfo(other.m_position, other.m_dLiquidLevel, other.m_volume, other.m_liquidInfos,
                      other.m_pContainerType.get(), other.m_bVolumeFromLevel, other.m_iTypeVersion,
                      other.m_pLldParameters.get(), other.m_bContainerFlag, other.m_dToleranceVolume)
-{
-}
+{}
 
 CContainerInfo& CContainerInfo::operator=(const CContainerInfo& other)
 {

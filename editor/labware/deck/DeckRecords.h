@@ -1,10 +1,10 @@
 #pragma once
 
+#include "InstrumentConfigRecords.h"
 #include "core/xmlbinding/CVolume.h"
 #include "editor/labware/address/CContainerAddr.h"
 #include "editor/labware/address/CDeckCoordinate.h"
 #include "editor/labware/address/CSlotAddr.h"
-#include "InstrumentConfigRecords.h"
 
 #include <QDateTime>
 #include <QList>
@@ -35,8 +35,7 @@ public:
         , m_strText(text)
         , m_iNumber(number)
         , m_strText2(text2)
-    {
-    }
+    {}
     virtual ~CLiquidInfo() = default;
     CLiquidInfo(const CLiquidInfo&) = default;
     CLiquidInfo& operator=(const CLiquidInfo&) = default;
@@ -102,10 +101,7 @@ class CTipInfo
 public:
     CTipInfo() = default;
     // The record of a position without a tip container.
-    explicit CTipInfo(const CContainerAddr& address)
-        : m_address(address)
-    {
-    }
+    explicit CTipInfo(const CContainerAddr& address) : m_address(address) {}
 
     CContainerAddr m_address;
     bool m_bHasTipContainer = false;
@@ -124,10 +120,7 @@ class CArmInfo
 {
 public:
     CArmInfo() = default;
-    explicit CArmInfo(const CArmType& armType)
-        : m_armType(armType)
-    {
-    }
+    explicit CArmInfo(const CArmType& armType) : m_armType(armType) {}
 
     int GetNumberOfChannels() const { return m_armType.m_iNumberOfChannels; }
     int GetToolOffsetP2Y() const { return m_armType.m_toolOffsetP2.y(); }
@@ -156,14 +149,8 @@ class CCriticalZone
 public:
     CCriticalZone() = default;
     CCriticalZone(int x, int y, int width, int height, int parkingX, int parkingY)
-        : m_iX(x)
-        , m_iY(y)
-        , m_iWidth(width)
-        , m_iHeight(height)
-        , m_iParkingX(parkingX)
-        , m_iParkingY(parkingY)
-    {
-    }
+        : m_iX(x), m_iY(y), m_iWidth(width), m_iHeight(height), m_iParkingX(parkingX), m_iParkingY(parkingY)
+    {}
 
     QRect GetRect() const { return QRect(m_iX, m_iY, m_iWidth, m_iHeight); }
     QPoint GetParkingPosition() const { return QPoint(m_iParkingX, m_iParkingY); }
@@ -186,12 +173,8 @@ public:
 
     CContentLogInfo() = default;
     CContentLogInfo(int firstCount, int secondCount, const TipsByCapacity& tips, const LiquidsByIdentification& liquids)
-        : m_iFirstCount(firstCount)
-        , m_iSecondCount(secondCount)
-        , m_tipsByCapacity(tips)
-        , m_liquids(liquids)
-    {
-    }
+        : m_iFirstCount(firstCount), m_iSecondCount(secondCount), m_tipsByCapacity(tips), m_liquids(liquids)
+    {}
     virtual ~CContentLogInfo() = default;
 
     int m_iFirstCount = -1;
@@ -210,12 +193,10 @@ public:
         , m_position(position)
         , m_iGrip(grip)
         , m_iShape(shape)
-    {
-    }
+    {}
     CCartridgeClusterNode(const CCartridgeClusterNode& other)
         : CCartridgeClusterNode(*other.m_pSlotAddr, other.m_iCount, other.m_position, other.m_iGrip, other.m_iShape)
-    {
-    }
+    {}
     CCartridgeClusterNode& operator=(const CCartridgeClusterNode& other)
     {
         if (this != &other) {

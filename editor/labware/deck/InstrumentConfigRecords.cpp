@@ -80,7 +80,8 @@ bool CArmType::Serialize(ISerializer* serializer)
     SerializePoint(serializer, "ToolOffsetP2X", "ToolOffsetP2Y", m_toolOffsetP2);
     SerializePoint(serializer, "ToolOffsetP3X", "ToolOffsetP3Y", m_toolOffsetP3);
     SerializePoint(serializer, "ToolOffsetP4X", "ToolOffsetP4Y", m_toolOffsetP4);
-    SerializePoint(serializer, "ToolOffsetCartridgeHandlerX", "ToolOffsetCartridgeHandlerY", m_toolOffsetCartridgeHandler);
+    SerializePoint(serializer, "ToolOffsetCartridgeHandlerX", "ToolOffsetCartridgeHandlerY",
+                   m_toolOffsetCartridgeHandler);
     SerializePoint(serializer, "ToolOffsetLaserX", "ToolOffsetLaserY", m_toolOffsetLaser);
     SerializePoint(serializer, "ToolOffsetBarcodeCamX", "ToolOffsetBarcodeCamY", m_toolOffsetBarcodeCam);
     serializer->SerializeInt("PipetterChannelMinZ", &m_iPipetterChannelMinZ);
@@ -97,36 +98,24 @@ bool CArmType::HasTool(int tool) const
     case eChannel1:
     case eChannel2:
     case eChannel3:
-    case eChannel4:
-        return m_iNumberOfChannels > tool;
-    case eCartridgeHandler:
-        return m_bCartridgeHandler;
-    case eLaser:
-        return m_bLaser;
-    case eBarcodeCam:
-        return m_bBarcodeCam;
-    default:
-        return false;
+    case eChannel4: return m_iNumberOfChannels > tool;
+    case eCartridgeHandler: return m_bCartridgeHandler;
+    case eLaser: return m_bLaser;
+    case eBarcodeCam: return m_bBarcodeCam;
+    default: return false;
     }
 }
 
 QPoint CArmType::GetToolOffset(int tool) const
 {
     switch (tool) {
-    case eChannel2:
-        return m_toolOffsetP2;
-    case eChannel3:
-        return m_toolOffsetP3;
-    case eChannel4:
-        return m_toolOffsetP4;
-    case eCartridgeHandler:
-        return m_toolOffsetCartridgeHandler;
-    case eLaser:
-        return m_toolOffsetLaser;
-    case eBarcodeCam:
-        return m_toolOffsetBarcodeCam;
-    default:
-        return QPoint(0, 0);
+    case eChannel2: return m_toolOffsetP2;
+    case eChannel3: return m_toolOffsetP3;
+    case eChannel4: return m_toolOffsetP4;
+    case eCartridgeHandler: return m_toolOffsetCartridgeHandler;
+    case eLaser: return m_toolOffsetLaser;
+    case eBarcodeCam: return m_toolOffsetBarcodeCam;
+    default: return QPoint(0, 0);
     }
 }
 

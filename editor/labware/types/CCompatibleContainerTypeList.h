@@ -17,7 +17,10 @@ public:
     bool Serialize(ISerializer* serializer) override;
 
     const QString& GetContainerTypeId() const { return m_strContainerTypeId; }
-    CDeckCoordinate GetDisplacement() const { return CDeckCoordinate(m_iDisplacementX, m_iDisplacementY, m_iDisplacementZ); }
+    CDeckCoordinate GetDisplacement() const
+    {
+        return CDeckCoordinate(m_iDisplacementX, m_iDisplacementY, m_iDisplacementZ);
+    }
 
 private:
     QString m_strContainerTypeId;

@@ -1,8 +1,8 @@
 #include "CContainerPosOnRackType.h"
 
-#include "core/xmlbinding/ISerializer.h"
 #include "CContainerType.h"
 #include "LabwareCheckTexts.h"
+#include "core/xmlbinding/ISerializer.h"
 
 bool CContainerPosOnRackType::Serialize(ISerializer* serializer)
 {

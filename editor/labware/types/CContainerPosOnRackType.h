@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/xmlbinding/ISerializedClass.h"
-#include "editor/labware/address/CDeckCoordinate.h"
 #include "CCompatibleContainerTypeList.h"
 #include "LabwareEnums.h"
+#include "core/xmlbinding/ISerializedClass.h"
+#include "editor/labware/address/CDeckCoordinate.h"
 
 #include <QString>
 #include <QStringList>

@@ -17,14 +17,14 @@ public:
     bool Serialize(ISerializer* serializer) override;
     const char* GetTracerCategory() const override { return "Inventory.LabwareManager"; }
 
-    virtual QString GetInsertCatalogNumber() const { return m_strInsertCatalogNumber; } // slot 5
-    virtual int GetHeight(int version) const = 0;                                        // slot 6
-    virtual CVolume GetLiquidCapacity(int version) const = 0;                            // slot 7
-    virtual CVolume GetStackableLiquidCapacity(int version) const = 0;                   // slot 8
-    virtual int GetTravelHeight(int version) const = 0;                                  // slot 9
-    virtual bool IsLiquidContainerType() const = 0;                                      // slot 10
+    virtual QString GetInsertCatalogNumber() const { return m_strInsertCatalogNumber; }   // slot 5
+    virtual int GetHeight(int version) const = 0;                                         // slot 6
+    virtual CVolume GetLiquidCapacity(int version) const = 0;                             // slot 7
+    virtual CVolume GetStackableLiquidCapacity(int version) const = 0;                    // slot 8
+    virtual int GetTravelHeight(int version) const = 0;                                   // slot 9
+    virtual bool IsLiquidContainerType() const = 0;                                       // slot 10
     virtual const CLiquidContainerType* AsLiquidContainerType() const { return nullptr; } // slot 11
-    virtual const CTipContainerType* AsTipContainerType() const { return nullptr; }      // slot 12
+    virtual const CTipContainerType* AsTipContainerType() const { return nullptr; }       // slot 12
 
     // false, with "Identification is empty - " appended, for an empty identification.
     bool CheckIdentification(QString& errors) const;

@@ -35,9 +35,9 @@ public:
     CHeterogenousRackType* AsHeterogenousRackType() override { return this; }
 
     virtual bool GetPosition(int index, CContainerPosOnRackType& position, bool& inGroup,
-                             CContainerPosGroupOnRackType& group, int& groupStart) const;          // slot 32
+                             CContainerPosGroupOnRackType& group, int& groupStart) const; // slot 32
     virtual bool GetPosition(int index, CContainerPosOnRackType& position, bool& inGroup,
-                             CContainerPosGroupOnRackType& group) const;                           // slot 33
+                             CContainerPosGroupOnRackType& group) const; // slot 33
     virtual int GetLiquidContainerTypeCount() const { return static_cast<int>(m_containerTypes.m_types.size()); } // 34
 
     // Gives every position with a container type id the rack's liquid

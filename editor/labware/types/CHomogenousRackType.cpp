@@ -1,7 +1,7 @@
 #include "CHomogenousRackType.h"
 
-#include "core/xmlbinding/ISerializer.h"
 #include "LabwareCheckTexts.h"
+#include "core/xmlbinding/ISerializer.h"
 
 #include <cmath>
 
@@ -25,12 +25,9 @@ bool CHomogenousRackType::Serialize(ISerializer* serializer)
 const CContainerType* CHomogenousRackType::GetContainerType() const
 {
     switch (m_eContainerKind) {
-    case eContainerKindLiquid:
-        return &m_liquidContainerType;
-    case eContainerKindTip:
-        return &m_tipContainerType;
-    default:
-        return nullptr;
+    case eContainerKindLiquid: return &m_liquidContainerType;
+    case eContainerKindTip: return &m_tipContainerType;
+    default: return nullptr;
     }
 }
 
@@ -38,8 +35,7 @@ bool CHomogenousRackType::Check(QString& errors)
 {
     const bool result = CRackType::Check(errors);
     switch (m_eContainerKind) {
-    case eContainerKindTipNegativeCapacity:
-        return result;
+    case eContainerKindTipNegativeCapacity: return result;
     case eContainerKindNone:
         if (m_compatibleContainerTypes.IsEmpty()) {
             errors += QStringLiteral("ContainerType is missing - ");

@@ -50,23 +50,17 @@ ELabwareKind CLabwareType::GetKind() const
 const CRackType* CLabwareType::GetRackType() const
 {
     switch (m_eRackKind) {
-    case eRackKindRectangular:
-        return &m_rectangularRackType;
-    case eRackKindHeterogenous:
-        return &m_heterogenousRackType;
-    default:
-        return nullptr;
+    case eRackKindRectangular: return &m_rectangularRackType;
+    case eRackKindHeterogenous: return &m_heterogenousRackType;
+    default: return nullptr;
     }
 }
 
 const CContainerType* CLabwareType::GetContainerType() const
 {
     switch (m_eContainerKind) {
-    case eContainerKindLiquid:
-        return &m_liquidContainerType;
-    case eContainerKindTip:
-        return &m_tipContainerType;
-    default:
-        return nullptr;
+    case eContainerKindLiquid: return &m_liquidContainerType;
+    case eContainerKindTip: return &m_tipContainerType;
+    default: return nullptr;
     }
 }

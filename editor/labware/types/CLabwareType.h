@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/xmlbinding/ISerializedClass.h"
 #include "CHeterogenousRackType.h"
 #include "CLiquidContainerType.h"
 #include "CRectangularRackType.h"
@@ -8,6 +7,7 @@
 #include "CTubeInsertType.h"
 #include "LabwareEnums.h"
 #include "LabwareFileRecords.h"
+#include "core/xmlbinding/ISerializedClass.h"
 #include "platform/klog/CKTracerSupport.h"
 
 // One labware type file (root "LabwareType", signed): its version, header,
@@ -34,8 +34,18 @@ public:
     const CLabwareFooter& GetFooter() const { return m_footer; }
 
 private:
-    enum ERackKind : std::int32_t { eRackKindNone = 0, eRackKindRectangular = 1, eRackKindHeterogenous = 2 };
-    enum EContainerKind : std::int32_t { eContainerKindNone = 0, eContainerKindLiquid = 1, eContainerKindTip = 2 };
+    enum ERackKind : std::int32_t
+    {
+        eRackKindNone = 0,
+        eRackKindRectangular = 1,
+        eRackKindHeterogenous = 2
+    };
+    enum EContainerKind : std::int32_t
+    {
+        eContainerKindNone = 0,
+        eContainerKindLiquid = 1,
+        eContainerKindTip = 2
+    };
 
     void TraceDefinition(const QString& identification) const;
 

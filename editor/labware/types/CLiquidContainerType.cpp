@@ -1,8 +1,8 @@
 #include "CLiquidContainerType.h"
 
+#include "LabwareEnums.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/labware/catalog/CatalogErrorHandler.h"
-#include "LabwareEnums.h"
 #include "platform/klog/CKTracer.h"
 
 bool CLiquidContainerType::Serialize(ISerializer* serializer)

@@ -20,7 +20,7 @@ public:
     bool IsLiquidContainerType() const override { return true; }
     const CLiquidContainerType* AsLiquidContainerType() const override { return this; }
     // The version lists the aspiration mode "CLLD".
-    virtual bool IsCLLDAllowed(int version) const;    // slot 13
+    virtual bool IsCLLDAllowed(int version) const; // slot 13
     // The version lists exactly one aspiration mode, "ABSOLUTELL".
     virtual bool IsAbsoluteLLOnly(int version) const; // slot 14
 

@@ -59,9 +59,9 @@ bool CRackType::Serialize(ISerializer* serializer)
     serializer->SerializeInt("Height", &m_iHeight);
     serializer->SerializeInt("RestHeight", &m_iRestHeight);
     SerializeLabwareEnumText(serializer, "RackTypeIdentificationType", m_eRackTypeIdentificationType,
-                      RackTypeIdentificationTypeTexts(), eRackIdentUndefined);
+                             RackTypeIdentificationTypeTexts(), eRackIdentUndefined);
     SerializeLabwareEnumText(serializer, "ShapeIdentRackType", m_eShapeIdentRackType, ShapeIdentRackTypeTexts(),
-                      eShapeUndefined);
+                             eShapeUndefined);
     serializer->SerializeString("RackTypeBarcode", &m_strRackTypeBarcode);
     serializer->SerializeBool("NonBarcodedAdaptersAllowed", &m_bNonBarcodedAdaptersAllowed);
     serializer->SerializeString("RackTypeSpecification", &m_strRackTypeSpecification);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/xmlbinding/ISerializedClass.h"
 #include "CContainerPosOnRackType.h"
 #include "LabwareEnums.h"
+#include "core/xmlbinding/ISerializedClass.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
@@ -47,33 +47,33 @@ public:
     bool Serialize(ISerializer* serializer) override;
     const char* GetTracerCategory() const override { return "Inventory.LabwareManager"; }
 
-    virtual CRackType* Clone() const = 0;                                                          // slot 5
-    virtual QString GetAdapterName() const { return m_structureInformation.GetAdapterName(); }     // slot 6
-    virtual bool IsHomogenous() const = 0;                                                         // slot 7
-    virtual bool IsRectangular() const = 0;                                                        // slot 8
-    virtual bool HasSelectableContainerTypes() const = 0;                                          // slot 9
-    virtual bool HasGrid() const = 0;                                                              // slot 10
-    virtual int GetPositionCount() const = 0;                                                      // slot 11
+    virtual CRackType* Clone() const = 0;                                                              // slot 5
+    virtual QString GetAdapterName() const { return m_structureInformation.GetAdapterName(); }         // slot 6
+    virtual bool IsHomogenous() const = 0;                                                             // slot 7
+    virtual bool IsRectangular() const = 0;                                                            // slot 8
+    virtual bool HasSelectableContainerTypes() const = 0;                                              // slot 9
+    virtual bool HasGrid() const = 0;                                                                  // slot 10
+    virtual int GetPositionCount() const = 0;                                                          // slot 11
     virtual bool FindPositionByName(const QString& name, CContainerPosOnRackType& position) const = 0; // 12
-    virtual bool GetPosition(int index, CContainerPosOnRackType& position) const = 0;             // slot 13
-    virtual const CContainerType* GetContainerTypeAt(int index) const;                             // slot 14
-    virtual int GetRowCount() const = 0;                                                           // slot 15
-    virtual int GetColumnCount() const = 0;                                                        // slot 16
-    virtual bool GetRowAndColumn(int index, int& row, int& column) const = 0;                      // slot 17
-    virtual int GetIndex(int row, int column) const = 0;                                           // slot 18
-    virtual bool IsCompatibleContainerType(const QString& containerTypeId) const = 0;              // slot 19
-    virtual bool Check(QString& errors);                                                           // slot 20
-    virtual QString GetLabwareCategoryOutput() const { return m_strLabwareCategoryOutput; }        // slot 21
-    virtual QString GetLabwareCategoryInput() const { return m_strLabwareCategoryInput; }          // slot 22
-    virtual QString GetMaterial() const { return m_strMaterial; }                                  // slot 23
-    virtual QString GetSupplier() const { return m_strSupplier; }                                  // slot 24
-    virtual QString GetCatalogNumberExample() const { return m_strCatalogNumberExample; }          // slot 25
-    virtual QString GetAdditionalInformation() const { return m_strAdditionalInformation; }        // slot 26
-    virtual QString GetAdapterCatalogNumber() const { return m_strAdapterCatalogNumber; }          // slot 27
-    virtual const CHomogenousRackType* AsHomogenousRackType() const { return nullptr; }            // slot 28
-    virtual const CRectangularRackType* AsRectangularRackType() const { return nullptr; }          // slot 29
-    virtual const CHeterogenousRackType* AsHeterogenousRackType() const { return nullptr; }        // slot 30
-    virtual CHeterogenousRackType* AsHeterogenousRackType() { return nullptr; }                    // slot 31
+    virtual bool GetPosition(int index, CContainerPosOnRackType& position) const = 0;                  // slot 13
+    virtual const CContainerType* GetContainerTypeAt(int index) const;                                 // slot 14
+    virtual int GetRowCount() const = 0;                                                               // slot 15
+    virtual int GetColumnCount() const = 0;                                                            // slot 16
+    virtual bool GetRowAndColumn(int index, int& row, int& column) const = 0;                          // slot 17
+    virtual int GetIndex(int row, int column) const = 0;                                               // slot 18
+    virtual bool IsCompatibleContainerType(const QString& containerTypeId) const = 0;                  // slot 19
+    virtual bool Check(QString& errors);                                                               // slot 20
+    virtual QString GetLabwareCategoryOutput() const { return m_strLabwareCategoryOutput; }            // slot 21
+    virtual QString GetLabwareCategoryInput() const { return m_strLabwareCategoryInput; }              // slot 22
+    virtual QString GetMaterial() const { return m_strMaterial; }                                      // slot 23
+    virtual QString GetSupplier() const { return m_strSupplier; }                                      // slot 24
+    virtual QString GetCatalogNumberExample() const { return m_strCatalogNumberExample; }              // slot 25
+    virtual QString GetAdditionalInformation() const { return m_strAdditionalInformation; }            // slot 26
+    virtual QString GetAdapterCatalogNumber() const { return m_strAdapterCatalogNumber; }              // slot 27
+    virtual const CHomogenousRackType* AsHomogenousRackType() const { return nullptr; }                // slot 28
+    virtual const CRectangularRackType* AsRectangularRackType() const { return nullptr; }              // slot 29
+    virtual const CHeterogenousRackType* AsHeterogenousRackType() const { return nullptr; }            // slot 30
+    virtual CHeterogenousRackType* AsHeterogenousRackType() { return nullptr; }                        // slot 31
 
     const QString& GetIdentification() const { return m_strIdentification; }
     const QString& GetDescription() const { return m_strDescription; }

@@ -37,14 +37,9 @@ QString CRectangularRackType::GetPositionName(int index) const
     // One part of the name; false when the labeling numbers the positions.
     const auto part = [&](std::int32_t labeling, int number, const char* which, QString& text) {
         switch (labeling) {
-        case eLabelingAlphabetic:
-            text = QChar(65 + number);
-            return true;
-        case eLabelingNumeric:
-            text = QString::number(number + 1);
-            return true;
-        case eLabelingEnumeration:
-            return false;
+        case eLabelingAlphabetic: text = QChar(65 + number); return true;
+        case eLabelingNumeric: text = QString::number(number + 1); return true;
+        case eLabelingEnumeration: return false;
         default:
             GetTracer().Error("Invalid %s labeling enum value %d", which, labeling);
             text = QStringLiteral("--");

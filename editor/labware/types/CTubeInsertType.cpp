@@ -26,7 +26,7 @@ bool CTubeInsertType::CAssociatedContainerTypeList::Serialize(ISerializer* seria
 }
 
 bool CTubeInsertType::CAssociatedContainerTypeList::GetAssociatedContainerType(const QString& id,
-                                                                              CAssociatedContainerType& entry) const
+                                                                               CAssociatedContainerType& entry) const
 {
     const auto it = m_entries.find(id);
     if (it == m_entries.end())
@@ -36,7 +36,7 @@ bool CTubeInsertType::CAssociatedContainerTypeList::GetAssociatedContainerType(c
 }
 
 bool CTubeInsertType::CAssociatedContainerTypeList::AddAssociatedContainerType(const QString& id,
-                                                                              const CAssociatedContainerType& entry)
+                                                                               const CAssociatedContainerType& entry)
 {
     return m_entries.emplace(id, entry).second;
 }

@@ -1,8 +1,8 @@
 #include "CVersionedLCTData.h"
 
+#include "LabwareEnums.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/labware/catalog/CatalogErrorHandler.h"
-#include "LabwareEnums.h"
 #include "editor/managers/sampleinfo/NumericHelpers.h"
 #include "platform/klog/CKTracer.h"
 

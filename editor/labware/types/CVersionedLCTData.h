@@ -20,11 +20,7 @@ public:
     {
     public:
         CPointVZ() = default;
-        CPointVZ(int heightZ, int volumeV)
-            : m_iHeightZ(heightZ)
-            , m_iVolumeV(volumeV)
-        {
-        }
+        CPointVZ(int heightZ, int volumeV) : m_iHeightZ(heightZ), m_iVolumeV(volumeV) {}
         const char* GetClassName() const override { return "PointVZ"; }
         bool Serialize(ISerializer* serializer) override;
 
@@ -58,8 +54,7 @@ public:
         int GetMaxHeightZ() const;
 
         bool Validate(QString& errors) const;
-        bool GetInterpolationParameters(double heightZ, double& slope, double& intercept, int& lower,
-                                        int& upper) const;
+        bool GetInterpolationParameters(double heightZ, double& slope, double& intercept, int& lower, int& upper) const;
         // The volume at a height; -1.0 (undefined) when it cannot be computed.
         CVolume GetVolumeAtHeight(double heightZ) const;
         // How far the surface standing at startLevel rises when the volume is added.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/xmlbinding/ISerializedClass.h"
 #include "CVersionedLCTData.h"
+#include "core/xmlbinding/ISerializedClass.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <map>

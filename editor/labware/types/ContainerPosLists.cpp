@@ -27,7 +27,8 @@ bool CContainerPosOnRackTypeList::Check(QString& errors) const
         if (!position.Check(errors))
             return false;
         if (names.contains(position.GetPositionName())) {
-            errors = QStringLiteral("The following container position name is not unique: ") + position.GetPositionName();
+            errors = QStringLiteral("The following container position name is not unique: ")
+                     + position.GetPositionName();
             return false;
         }
         names.insert(position.GetPositionName());

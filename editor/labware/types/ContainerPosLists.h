@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/xmlbinding/ISerializedClass.h"
 #include "CContainerPosOnRackType.h"
 #include "CLiquidContainerType.h"
 #include "LabwareEnums.h"
+#include "core/xmlbinding/ISerializedClass.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>

@@ -32,48 +32,55 @@ QString LabwareEnumToText(std::int32_t value, LabwareEnumTable table)
 
 LabwareEnumTable RackTypeIdentificationTypeTexts()
 {
-    static constexpr SLabwareEnumText table[] = {
-        {"Barcode", eRackIdentBarcode}, {"Shape", eRackIdentShape}, {"Apriori", eRackIdentApriori},
-        {"User", eRackIdentUser}};
+    static constexpr SLabwareEnumText table[] = {{"Barcode", eRackIdentBarcode},
+                                                 {"Shape", eRackIdentShape},
+                                                 {"Apriori", eRackIdentApriori},
+                                                 {"User", eRackIdentUser}};
     return table;
 }
 
 LabwareEnumTable ShapeIdentRackTypeTexts()
 {
-    static constexpr SLabwareEnumText table[] = {
-        {"RodcoverCartridge", eShapeRodcoverCartridge}, {"TubeCartridge", eShapeTubeCartridge},
-        {"TipRack1500", eShapeTipRack1500},             {"TipRack200", eShapeTipRack200},
-        {"TipRack50", eShapeTipRack50},                 {"TipParkStation", eShapeTipParkStation},
-        {"TipWasteStation", eShapeTipWasteStation},     {"AtlBuffer", eShapeAtlBuffer},
-        {"AlcoTrough", eShapeAlcoTrough},               {"NotShapeIdentifiable", eShapeNotShapeIdentifiable}};
+    static constexpr SLabwareEnumText table[] = {{"RodcoverCartridge", eShapeRodcoverCartridge},
+                                                 {"TubeCartridge", eShapeTubeCartridge},
+                                                 {"TipRack1500", eShapeTipRack1500},
+                                                 {"TipRack200", eShapeTipRack200},
+                                                 {"TipRack50", eShapeTipRack50},
+                                                 {"TipParkStation", eShapeTipParkStation},
+                                                 {"TipWasteStation", eShapeTipWasteStation},
+                                                 {"AtlBuffer", eShapeAtlBuffer},
+                                                 {"AlcoTrough", eShapeAlcoTrough},
+                                                 {"NotShapeIdentifiable", eShapeNotShapeIdentifiable}};
     return table;
 }
 
 LabwareEnumTable SegmentOrientationTexts()
 {
     static constexpr SLabwareEnumText table[] = {{"SegmentedByRow", eSegmentedByRow},
-                                               {"SegmentedByColumn", eSegmentedByColumn}};
+                                                 {"SegmentedByColumn", eSegmentedByColumn}};
     return table;
 }
 
 LabwareEnumTable LabelingTexts()
 {
-    static constexpr SLabwareEnumText table[] = {
-        {"ALPHABETIC", eLabelingAlphabetic}, {"NUMERIC", eLabelingNumeric}, {"ENUMERATION", eLabelingEnumeration}};
+    static constexpr SLabwareEnumText table[] = {{"ALPHABETIC", eLabelingAlphabetic},
+                                                 {"NUMERIC", eLabelingNumeric},
+                                                 {"ENUMERATION", eLabelingEnumeration}};
     return table;
 }
 
 LabwareEnumTable BarcodeStructureTypeTexts()
 {
     static constexpr SLabwareEnumText table[] = {{"REAGENTBOX", eBarcodeStructureReagentBox},
-                                               {"ENZYMBOX", eBarcodeStructureEnzymBox},
-                                               {"BEADBOX", eBarcodeStructureBeadBox}};
+                                                 {"ENZYMBOX", eBarcodeStructureEnzymBox},
+                                                 {"BEADBOX", eBarcodeStructureBeadBox}};
     return table;
 }
 
 LabwareEnumTable AspirationModeTexts()
 {
-    static constexpr SLabwareEnumText table[] = {
-        {"ABSOLUTELL", eAspirationModeAbsoluteLL}, {"CLLD", eAspirationModeCLLD}, {"PLLD", eAspirationModePLLD}};
+    static constexpr SLabwareEnumText table[] = {{"ABSOLUTELL", eAspirationModeAbsoluteLL},
+                                                 {"CLLD", eAspirationModeCLLD},
+                                                 {"PLLD", eAspirationModePLLD}};
     return table;
 }

@@ -30,8 +30,8 @@ QString CEditorLog::GetFilePath() const
 
 QString CEditorLog::FormatLine(const QString& level, const QString& text) const
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + level + m_strComponentTag +
-           QStringLiteral(": ") + text + QLatin1Char('\n');
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + level + m_strComponentTag
+           + QStringLiteral(": ") + text + QLatin1Char('\n');
 }
 
 void CEditorLog::Write(const QString& level, const QString& text)

@@ -1,8 +1,8 @@
 #include "TextInputChecks.h"
 
-#include "editor/managers/log/CEditorLog.h"
 #include "ZELGUIControls/CErrorButton.h"
 #include "ZELGUIControls/CZELLineEdit.h"
+#include "editor/managers/log/CEditorLog.h"
 
 #include <QTextEdit>
 
@@ -36,8 +36,8 @@ bool IsLatinText(const QWidget* input)
 
 QString LatinTextWarning()
 {
-    return QStringLiteral("Input value cannot be empty and cannot contain non-latin characters e.g. ") +
-           QString::fromUtf8("\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x84\xc3\x96\xc3\x9c");
+    return QStringLiteral("Input value cannot be empty and cannot contain non-latin characters e.g. ")
+           + QString::fromUtf8("\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x84\xc3\x96\xc3\x9c");
 }
 
 bool CheckLatinTextInput(CErrorButton* warningButton, QWidget* input, QString& message)

@@ -13,15 +13,10 @@ bool IsName(const char* name, const char* expected)
 }
 }
 
-CAssayControlSet::CAssayControlSet(const QString& name)
-    : m_strName(name)
-{
-}
+CAssayControlSet::CAssayControlSet(const QString& name) : m_strName(name) {}
 
 CAssayControlSet::CAssayControlSet(const CAssayControlSet& other)
-    : ISerializedClass(other)
-    , ISerializerFactory(other)
-    , ILoaderErrorHandler(other)
+    : ISerializedClass(other), ISerializerFactory(other), ILoaderErrorHandler(other)
 {
     *this = other;
 }

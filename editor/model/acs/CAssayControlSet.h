@@ -1,10 +1,10 @@
 #pragma once
 
+#include "CBioInternalControl.h"
+#include "CHistoryItem.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializerFactory.h"
-#include "CBioInternalControl.h"
-#include "CHistoryItem.h"
 
 #include <QList>
 #include <QString>

@@ -8,8 +8,7 @@ CBioInternalControl::CBioInternalControl(const CBioInternalControl& other)
     , m_nSoftwareVersion(other.m_nSoftwareVersion)
     , m_strName(other.m_strName)
     , m_strInternalControlID(other.m_strInternalControlID)
-{
-}
+{}
 
 CBioInternalControl& CBioInternalControl::operator=(const CBioInternalControl& other)
 {

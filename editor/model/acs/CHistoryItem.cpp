@@ -10,8 +10,7 @@ CHistoryItem::CHistoryItem(const CHistoryItem& other)
     , m_strAuthor(other.m_strAuthor)
     , m_strComment(other.m_strComment)
     , m_strModificationDate(other.m_strModificationDate)
-{
-}
+{}
 
 CHistoryItem& CHistoryItem::operator=(const CHistoryItem& other)
 {
@@ -46,5 +45,5 @@ bool CHistoryItem::HandleNode(const char* /*name*/, const char* /*value*/)
 bool CHistoryItem::operator==(const CHistoryItem& other) const
 {
     return m_nVersion == other.m_nVersion && m_strAuthor == other.m_strAuthor && m_strComment == other.m_strComment
-        && m_strModificationDate == other.m_strModificationDate;
+           && m_strModificationDate == other.m_strModificationDate;
 }

@@ -14,11 +14,8 @@ class CControlEntry : public ISerializedClass, public CKTracerSupport, public IL
 public:
     CControlEntry() = default;
     CControlEntry(const QString& name, double concentration, bool distributeToAllOutputPlates)
-        : m_dConcentration(concentration)
-        , m_bDistributeToAllOutputPlates(distributeToAllOutputPlates)
-        , m_strName(name)
-    {
-    }
+        : m_dConcentration(concentration), m_bDistributeToAllOutputPlates(distributeToAllOutputPlates), m_strName(name)
+    {}
 
     bool Serialize(ISerializer* serializer) override;
     const char* GetTracerCategory() const override { return "AssayParameterSetManager"; }
@@ -34,7 +31,8 @@ public:
     bool operator==(const CControlEntry& other) const
     {
         return m_dConcentration == other.m_dConcentration
-            && m_bDistributeToAllOutputPlates == other.m_bDistributeToAllOutputPlates && m_strName == other.m_strName;
+               && m_bDistributeToAllOutputPlates == other.m_bDistributeToAllOutputPlates
+               && m_strName == other.m_strName;
     }
 
 protected:

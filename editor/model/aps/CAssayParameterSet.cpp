@@ -5,9 +5,7 @@
 #include "editor/model/serialize/CContainerSerialize.h"
 
 CAssayParameterSet::CAssayParameterSet(const CAssayParameterSet& other)
-    : ISerializedClass(other)
-    , CKTracerSupport(other)
-    , ILoaderErrorHandler(other)
+    : ISerializedClass(other), CKTracerSupport(other), ILoaderErrorHandler(other)
 {
     AssignWithoutHistory(other);
 }
@@ -101,11 +99,11 @@ bool CAssayParameterSet::Serialize(ISerializer* serializer)
         m_bStandardsSeriesPresent = true;
 
     // Lists inside the set: every entry that reads is appended, duplicates included.
-    CContainerSerialize<QList<CQuantificationStandard>> standards(
-        "SelectedQuantificationStandardsList", &m_standards.Entries(), "QuantificationStandard");
+    CContainerSerialize<QList<CQuantificationStandard>> standards("SelectedQuantificationStandardsList",
+                                                                  &m_standards.Entries(), "QuantificationStandard");
     serializer->SerializeObject("SelectedQuantificationStandardsList", &standards);
     CContainerSerialize<QList<CAssayControl>> controls("SelectedAssayControlsList", &m_controls.Entries(),
-                                                        "AssayControl");
+                                                       "AssayControl");
     serializer->SerializeObject("SelectedAssayControlsList", &controls);
     CContainerSerialize<QList<CAdditionalAssayControl>> additional(
         "AdditionalAssayControlsList", &m_additionalControls.Entries(), "AdditionalAssayControl");

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/xmlbinding/ILoaderErrorHandler.h"
-#include "core/xmlbinding/ISerializedClass.h"
-#include "editor/model/acs/CHistoryItem.h"
 #include "CNormalizationParameters.h"
 #include "CPatternParameters.h"
 #include "CStandardsSeriesInfo.h"
 #include "SelectionLists.h"
+#include "core/xmlbinding/ILoaderErrorHandler.h"
+#include "core/xmlbinding/ISerializedClass.h"
+#include "editor/model/acs/CHistoryItem.h"
 #include "editor/model/dyes/CDyeList.h"
 #include "platform/klog/CKTracerSupport.h"
 

@@ -16,8 +16,7 @@ CAssayParameterSetEDT::CAssayParameterSetEDT()
 }
 
 CAssayParameterSetEDT::CAssayParameterSetEDT(const CAssayParameterSetEDT& other)
-    : CAssayParameterSet(other)
-    , CProcess(other)
+    : CAssayParameterSet(other), CProcess(other)
 {
     *this = other;
 }
@@ -112,7 +111,8 @@ QString CAssayParameterSetEDT::GetMessageText(int code)
 {
     switch (code) {
     case 1:
-        return QStringLiteral(u"name contains one of invalid characters \u00C4,\u00D6,\u00DC,\u00E4,\u00F6,\u00FC,//,\\");
+        return QStringLiteral(
+            u"name contains one of invalid characters \u00C4,\u00D6,\u00DC,\u00E4,\u00F6,\u00FC,//,\\");
     case 2:
         return QStringLiteral("The text is too long to be correctly displayed on the Ondrivo. Enter a shorter text ");
     case 3:
@@ -127,12 +127,9 @@ QString CAssayParameterSetEDT::GetMessageText(int code)
     case 6:
         return QStringLiteral("You are not allowed to change a standard KELMORA Assay Parameter Set. If you want to "
                               "reuse it, please use another APS Name to save it.");
-    case 7:
-        return QStringLiteral("The given name is already in use.");
-    case 8:
-        return QStringLiteral("Enter a valid APS name");
-    default:
-        return QString();
+    case 7: return QStringLiteral("The given name is already in use.");
+    case 8: return QStringLiteral("Enter a valid APS name");
+    default: return QString();
     }
 }
 
@@ -162,7 +159,8 @@ void CAssayParameterSetEDT::SetName(const QString& name, const QString& fileName
 
 bool CAssayParameterSetEDT::IsFileNameValid(const QString& parameterSetDirectory)
 {
-    static const QRegularExpression allowed(QStringLiteral("\\A[a-zA-Z0-9\\]!#$%&'()*+.<=>@\\[^_{|}~\\-\"`]+\\.xml\\z"));
+    static const QRegularExpression allowed(
+        QStringLiteral("\\A[a-zA-Z0-9\\]!#$%&'()*+.<=>@\\[^_{|}~\\-\"`]+\\.xml\\z"));
     auto fail = [this](const QString& message) {
         SetFileNameMessage(message);
         return false;

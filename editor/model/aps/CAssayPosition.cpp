@@ -11,8 +11,7 @@ CAssayPositionTypeConverter::CAssayPositionTypeConverter()
                       {CAssayPosition::TYPE_NTC_WITH_IC, "NTC(MM+IC)"},
                       {CAssayPosition::TYPE_NTC_WITHOUT_IC, "NTC(MM-IC)"},
                       {CAssayPosition::TYPE_RESERVED, "RESERVED"}})
-{
-}
+{}
 
 const CAssayPositionTypeConverter& CAssayPositionTypeConverter::Instance()
 {

@@ -22,11 +22,7 @@ public:
     };
 
     CAssayPosition() = default;
-    CAssayPosition(const QString& liquidName, EAssayPositionType type)
-        : m_strLiquidName(liquidName)
-        , m_eType(type)
-    {
-    }
+    CAssayPosition(const QString& liquidName, EAssayPositionType type) : m_strLiquidName(liquidName), m_eType(type) {}
 
     const char* GetClassName() const override { return "AssayPosition"; }
     bool Serialize(ISerializer* serializer) override;

@@ -24,7 +24,7 @@ bool CNormalizationParameters::operator==(const CNormalizationParameters& other)
 {
     constexpr double tolerance = 1e-15;
     return m_strDefinitionName == other.m_strDefinitionName && m_strRackType == other.m_strRackType
-        && IsAlmostEqual(m_dTargetConcentration, other.m_dTargetConcentration, tolerance)
-        && IsAlmostEqual(m_dMinimumConcentration, other.m_dMinimumConcentration, tolerance)
-        && IsAlmostEqual(m_dMaximumConcentration, other.m_dMaximumConcentration, tolerance);
+           && IsAlmostEqual(m_dTargetConcentration, other.m_dTargetConcentration, tolerance)
+           && IsAlmostEqual(m_dMinimumConcentration, other.m_dMinimumConcentration, tolerance)
+           && IsAlmostEqual(m_dMaximumConcentration, other.m_dMaximumConcentration, tolerance);
 }

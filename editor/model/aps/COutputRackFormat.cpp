@@ -1,8 +1,8 @@
 #include "COutputRackFormat.h"
 
+#include "CAssayParameterSet.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "CAssayParameterSet.h"
 #include "editor/model/common/DefinitionCodes.h"
 #include "editor/model/common/NodeTrace.h"
 
@@ -75,7 +75,8 @@ bool COutPutRackFormatList::CheckCyclerFileFormat(const CAssayParameterSet& set,
         if (rackFormat->GetCyclerFileFormatList().Contains(format))
             return true;
         return finding(QStringLiteral("Output Category of Cycler File format: ") + format
-                       + QStringLiteral(" differs from the Output Category: ") + category + QStringLiteral(" selected"));
+                       + QStringLiteral(" differs from the Output Category: ") + category
+                       + QStringLiteral(" selected"));
     }
     return finding(QStringLiteral("Invalid CyclerFileFormat: ") + format);
 }

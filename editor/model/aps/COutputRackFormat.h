@@ -36,7 +36,7 @@ public:
 
 private:
     int m_nVersion = 1;
-    CStringList m_cyclerFileFormats {QStringLiteral("CyclerFileFormat")};
+    CStringList m_cyclerFileFormats{QStringLiteral("CyclerFileFormat")};
     QString m_strName;
 };
 

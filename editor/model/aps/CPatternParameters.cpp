@@ -47,6 +47,6 @@ bool CPatternParameters::HandleNode(const char* name, const char* value)
 bool CPatternParameters::operator==(const CPatternParameters& other) const
 {
     return m_initialPattern == other.m_initialPattern && m_finalPattern == other.m_finalPattern
-        && m_beforeEluatePattern == other.m_beforeEluatePattern && m_afterEluatePattern == other.m_afterEluatePattern
-        && m_nEluatePatternSize == other.m_nEluatePatternSize;
+           && m_beforeEluatePattern == other.m_beforeEluatePattern && m_afterEluatePattern == other.m_afterEluatePattern
+           && m_nEluatePatternSize == other.m_nEluatePatternSize;
 }

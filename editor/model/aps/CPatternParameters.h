@@ -1,8 +1,8 @@
 #pragma once
 
+#include "CAssayPosition.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
-#include "CAssayPosition.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>

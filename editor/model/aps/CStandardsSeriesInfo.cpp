@@ -36,7 +36,7 @@ bool CStandardsSeriesInfo::GetStandardConcentration(int index, double& concentra
 bool CStandardsSeriesInfo::operator==(const CStandardsSeriesInfo& other) const
 {
     return IsAlmostEqual(m_dDilutionFactor, other.m_dDilutionFactor, 0.0001)
-        && IsAlmostEqual(m_dInitialConcentration, other.m_dInitialConcentration, 0.0001)
-        && m_nNumberOfStandards == other.m_nNumberOfStandards
-        && m_bDistributeToAllOutputPlates == other.m_bDistributeToAllOutputPlates;
+           && IsAlmostEqual(m_dInitialConcentration, other.m_dInitialConcentration, 0.0001)
+           && m_nNumberOfStandards == other.m_nNumberOfStandards
+           && m_bDistributeToAllOutputPlates == other.m_bDistributeToAllOutputPlates;
 }

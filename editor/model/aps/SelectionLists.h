@@ -1,10 +1,10 @@
 #pragma once
 
+#include "AssayControls.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "core/xmlbinding/ISerializerFactory.h"
-#include "AssayControls.h"
 #include "editor/model/common/NodeTrace.h"
 
 #include <QList>
@@ -35,8 +35,7 @@ public:
         , ISerializerFactory(other)
         , QList<Entry>(other)
         , m_names(other.m_names)
-    {
-    }
+    {}
     CSelectionList& operator=(const CSelectionList& other)
     {
         if (this != &other) {

@@ -1,8 +1,8 @@
+#include "CAssayInfoShared.h"
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
 #include "core/procevent/IProcEvent.h"
 #include "editor/managers/sampleinfo/NumericHelpers.h"
-#include "CAssayInfoShared.h"
 #include "editor/model/common/DefinitionCodes.h"
 
 #include <QVariant>
@@ -62,8 +62,8 @@ void CControlsAndStandardsInfo::Unmarshal(IDecoder* pDecoder)
 bool CControlsAndStandardsInfo::operator==(const CControlsAndStandardsInfo& other) const
 {
     return m_strName == other.m_strName && IsAlmostEqual(m_dConcentration, other.m_dConcentration, 0.0001)
-        && m_bDistributeToAllOutputPlates == other.m_bDistributeToAllOutputPlates && m_bOptional == other.m_bOptional
-        && m_bUsed == other.m_bUsed && m_bFourthFlag == other.m_bFourthFlag && m_bFifthFlag == other.m_bFifthFlag;
+           && m_bDistributeToAllOutputPlates == other.m_bDistributeToAllOutputPlates && m_bOptional == other.m_bOptional
+           && m_bUsed == other.m_bUsed && m_bFourthFlag == other.m_bFourthFlag && m_bFifthFlag == other.m_bFifthFlag;
 }
 
 // ---- CControlsAndStandardsInfoList
@@ -173,9 +173,9 @@ void CControlsAndStandardsInfoList::Reset()
 bool CControlsAndStandardsInfoList::operator==(const CControlsAndStandardsInfoList& other) const
 {
     return m_entries == other.m_entries && m_strUnit == other.m_strUnit
-        && m_bConcentrationChangeable == other.m_bConcentrationChangeable
-        && m_bDistributionChangeable == other.m_bDistributionChangeable
-        && m_bAdditionalControlsAllowed == other.m_bAdditionalControlsAllowed;
+           && m_bConcentrationChangeable == other.m_bConcentrationChangeable
+           && m_bDistributionChangeable == other.m_bDistributionChangeable
+           && m_bAdditionalControlsAllowed == other.m_bAdditionalControlsAllowed;
 }
 
 // ---- CAssayInfoShared
@@ -187,9 +187,9 @@ void CAssayInfoShared::Marshal(IEncoder* pEncoder) const
     pEncoder->WriteBoolean(m_bMasterMixWithIC);
     pEncoder->WriteBoolean(m_bIvD);
     pEncoder->WriteQString(m_strAssayName);
-    for (unsigned int count : {m_nSampleReplicates, m_nStandardReplicates, m_nPositiveControlReplicates,
-                               m_nNegativeControlReplicates, m_nAssayControlReplicates, m_nNTCReplicatesWithIC,
-                               m_nNTCReplicatesWithoutIC})
+    for (unsigned int count :
+         {m_nSampleReplicates, m_nStandardReplicates, m_nPositiveControlReplicates, m_nNegativeControlReplicates,
+          m_nAssayControlReplicates, m_nNTCReplicatesWithIC, m_nNTCReplicatesWithoutIC})
         pEncoder->WriteVariant(QVariant(count));
     pEncoder->WriteBoolean(m_bSamplesContainIC);
     pEncoder->WriteBoolean(m_bReadyToUseMasterMix);
@@ -210,9 +210,9 @@ void CAssayInfoShared::Unmarshal(IDecoder* pDecoder)
         || !ReadField(pDecoder, m_bMasterMixWithIC, boolean) || !ReadField(pDecoder, m_bIvD, boolean)
         || !ReadField(pDecoder, m_strAssayName, text))
         return;
-    for (unsigned int* count : {&m_nSampleReplicates, &m_nStandardReplicates, &m_nPositiveControlReplicates,
-                                &m_nNegativeControlReplicates, &m_nAssayControlReplicates, &m_nNTCReplicatesWithIC,
-                                &m_nNTCReplicatesWithoutIC})
+    for (unsigned int* count :
+         {&m_nSampleReplicates, &m_nStandardReplicates, &m_nPositiveControlReplicates, &m_nNegativeControlReplicates,
+          &m_nAssayControlReplicates, &m_nNTCReplicatesWithIC, &m_nNTCReplicatesWithoutIC})
         if (!ReadCount(pDecoder, *count))
             return;
     if (!ReadField(pDecoder, m_bSamplesContainIC, boolean) || !ReadField(pDecoder, m_bReadyToUseMasterMix, boolean)
@@ -254,17 +254,17 @@ void CAssayInfoShared::Reset()
 bool CAssayInfoShared::operator==(const CAssayInfoShared& other) const
 {
     return m_bInitialised == other.m_bInitialised && m_strAssayName == other.m_strAssayName
-        && m_bReadOnly == other.m_bReadOnly && m_controls == other.m_controls
-        && m_negativeControls == other.m_negativeControls && m_standards == other.m_standards
-        && m_nSampleReplicates == other.m_nSampleReplicates && m_nStandardReplicates == other.m_nStandardReplicates
-        && m_nPositiveControlReplicates == other.m_nPositiveControlReplicates
-        && m_nNegativeControlReplicates == other.m_nNegativeControlReplicates
-        && m_nAssayControlReplicates == other.m_nAssayControlReplicates
-        && m_nNTCReplicatesWithIC == other.m_nNTCReplicatesWithIC
-        && m_nNTCReplicatesWithoutIC == other.m_nNTCReplicatesWithoutIC
-        && m_bSamplesContainIC == other.m_bSamplesContainIC && m_bReadyToUseMasterMix == other.m_bReadyToUseMasterMix
-        && m_bMasterMixWithIC == other.m_bMasterMixWithIC && m_bIvD == other.m_bIvD
-        && m_strFurtherText == other.m_strFurtherText && m_bCustomPattern == other.m_bCustomPattern
-        && m_bDilutionParametersDefined == other.m_bDilutionParametersDefined
-        && m_bStandardsSeriesUsed == other.m_bStandardsSeriesUsed;
+           && m_bReadOnly == other.m_bReadOnly && m_controls == other.m_controls
+           && m_negativeControls == other.m_negativeControls && m_standards == other.m_standards
+           && m_nSampleReplicates == other.m_nSampleReplicates && m_nStandardReplicates == other.m_nStandardReplicates
+           && m_nPositiveControlReplicates == other.m_nPositiveControlReplicates
+           && m_nNegativeControlReplicates == other.m_nNegativeControlReplicates
+           && m_nAssayControlReplicates == other.m_nAssayControlReplicates
+           && m_nNTCReplicatesWithIC == other.m_nNTCReplicatesWithIC
+           && m_nNTCReplicatesWithoutIC == other.m_nNTCReplicatesWithoutIC
+           && m_bSamplesContainIC == other.m_bSamplesContainIC && m_bReadyToUseMasterMix == other.m_bReadyToUseMasterMix
+           && m_bMasterMixWithIC == other.m_bMasterMixWithIC && m_bIvD == other.m_bIvD
+           && m_strFurtherText == other.m_strFurtherText && m_bCustomPattern == other.m_bCustomPattern
+           && m_bDilutionParametersDefined == other.m_bDilutionParametersDefined
+           && m_bStandardsSeriesUsed == other.m_bStandardsSeriesUsed;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/cdr/IRemoteClass.h"
 #include "CControlsAndStandardsInfoList.h"
+#include "core/cdr/IRemoteClass.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>

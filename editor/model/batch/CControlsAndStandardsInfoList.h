@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/cdr/IRemoteClass.h"
 #include "CControlsAndStandardsInfo.h"
+#include "core/cdr/IRemoteClass.h"
 
 #include <QList>
 #include <QString>

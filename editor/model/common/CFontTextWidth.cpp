@@ -6,10 +6,8 @@
 #include <cmath>
 
 CFontTextWidth::CFontTextWidth(const QString& family, int pointSize)
-    : m_strFamily(family)
-    , m_nPixelSize(int(std::lround(pointSize * 96.0 / 72.0)))
-{
-}
+    : m_strFamily(family), m_nPixelSize(int(std::lround(pointSize * 96.0 / 72.0)))
+{}
 
 int CFontTextWidth::Width(const QString& text) const
 {

@@ -1,14 +1,11 @@
 #include "CStringList.h"
 
-#include "core/xmlbinding/ISerializer.h"
 #include "NodeTrace.h"
+#include "core/xmlbinding/ISerializer.h"
 
 #include <cstring>
 
-CStringList::CStringList(const QString& itemName)
-    : m_itemName(itemName.toUtf8())
-{
-}
+CStringList::CStringList(const QString& itemName) : m_itemName(itemName.toUtf8()) {}
 
 CStringList::CStringList(const CStringList& other)
     : ISerializedClass(other)
@@ -17,8 +14,7 @@ CStringList::CStringList(const CStringList& other)
     , ISerializerFactory(other)
     , m_itemName(other.m_itemName)
     , m_strings(other.m_strings)
-{
-}
+{}
 
 CStringList& CStringList::operator=(const CStringList& other)
 {

@@ -11,7 +11,10 @@
 
 // A named list of texts, written as one String element per text named by the
 // item name, inside the element under which the owner places the list.
-class CStringList : public ISerializedClass, public CKTracerSupport, public ILoaderErrorHandler, public ISerializerFactory
+class CStringList : public ISerializedClass,
+                    public CKTracerSupport,
+                    public ILoaderErrorHandler,
+                    public ISerializerFactory
 {
 public:
     explicit CStringList(const QString& itemName = QString());

@@ -1,12 +1,9 @@
 #include "CDye.h"
 
-#include "core/xmlbinding/ISerializer.h"
 #include "CABIInfo.h"
+#include "core/xmlbinding/ISerializer.h"
 
-CDye::CDye(const QString& name)
-    : m_strName(name)
-{
-}
+CDye::CDye(const QString& name) : m_strName(name) {}
 
 CDye::CDye(const CDye& other)
     : ILoaderErrorHandler(other)
@@ -14,8 +11,7 @@ CDye::CDye(const CDye& other)
     , CKTracerSupport(other)
     , m_strName(other.m_strName)
     , m_pInfo(other.m_pInfo ? other.m_pInfo->Clone() : nullptr)
-{
-}
+{}
 
 CDye& CDye::operator=(const CDye& other)
 {

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "IDyeInfo.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
-#include "IDyeInfo.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
 
 #include <memory>
-
-
 
 // A fluorescent dye, known by its name, with optional details.
 class CDye : public ILoaderErrorHandler, public ISerializedClass, public CKTracerSupport

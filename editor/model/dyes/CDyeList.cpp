@@ -13,8 +13,7 @@ CDyeList::CDyeList(const CDyeList& other)
     , CKTracerSupport(other)
     , m_nVersion(other.m_nVersion)
     , m_dyes(other.m_dyes)
-{
-}
+{}
 
 CDyeList& CDyeList::operator=(const CDyeList& other)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "CDye.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializerFactory.h"
-#include "CDye.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>

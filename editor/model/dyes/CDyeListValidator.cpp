@@ -1,8 +1,8 @@
 #include "CDyeListValidator.h"
 
+#include "CDyeList.h"
 #include "core/procevent/CProcEvent.h"
 #include "editor/model/common/DefinitionCodes.h"
-#include "CDyeList.h"
 
 #include <QSet>
 

@@ -20,11 +20,8 @@ class CBaseContainerSerialize : public ISerializerFactory, public ISerializedCla
 public:
     // elementName: name of the entries' elements; the class name when null.
     CBaseContainerSerialize(const char* className, TList* list, const char* elementName = nullptr)
-        : m_pszClassName(className)
-        , m_pszElementName(elementName ? elementName : className)
-        , m_pList(list)
-    {
-    }
+        : m_pszClassName(className), m_pszElementName(elementName ? elementName : className), m_pList(list)
+    {}
     ~CBaseContainerSerialize() override = default;
 
     // ISerializedClass
@@ -40,7 +37,7 @@ public:
     // ISerializerFactory
     bool LoadElement(ISerializer* serializer, const char* /*className*/) override
     {
-        Elem element {};
+        Elem element{};
         if (!ReadElement(serializer, m_pszElementName, element))
             return false;
         AppendElement(element);

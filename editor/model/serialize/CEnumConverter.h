@@ -13,10 +13,8 @@ class CEnumConverter
 public:
     CEnumConverter() = default;
     CEnumConverter(std::initializer_list<std::pair<const E, const char*>> entries, const char* defaultText = nullptr)
-        : m_texts(entries)
-        , m_pszDefaultText(defaultText)
-    {
-    }
+        : m_texts(entries), m_pszDefaultText(defaultText)
+    {}
     virtual ~CEnumConverter() = default;
 
     void Add(E value, const char* text) { m_texts[value] = text; }

@@ -19,12 +19,8 @@ public:
     using ToTextFunction = std::function<const char*(E value)>;
 
     CEnumSerialize(const char* elementName, E* member, FromTextFunction fromText, ToTextFunction toText)
-        : m_pszElementName(elementName)
-        , m_pMember(member)
-        , m_fromText(std::move(fromText))
-        , m_toText(std::move(toText))
-    {
-    }
+        : m_pszElementName(elementName), m_pMember(member), m_fromText(std::move(fromText)), m_toText(std::move(toText))
+    {}
 
     // Reads the current node's text; a text that names no value fails the node.
     bool LoadElement(ISerializer* serializer, const char* /*className*/) override
@@ -32,7 +28,7 @@ public:
         QString text;
         if (!serializer->SerializeString(m_pszElementName, &text, nullptr))
             return false;
-        E value {};
+        E value{};
         if (!m_fromText(text.toLocal8Bit().constData(), &value))
             return false;
         *m_pMember = value;
@@ -67,6 +63,7 @@ template<typename E, typename Converter>
 bool SerializeEnum(ISerializer* serializer, const char* elementName, E* member, const Converter& converter)
 {
     return SerializeEnum<E>(
-        serializer, elementName, member, [&converter](const char* text, E* value) { return converter.FromText(text, value); },
+        serializer, elementName, member,
+        [&converter](const char* text, E* value) { return converter.FromText(text, value); },
         [&converter](E value) { return converter.ToText(value); });
 }

@@ -12,8 +12,7 @@ public:
     // Takes the first snapshot at once: an object that set its defaults before
     // making its items reports no change until a member is altered.
     CSerializeItemMetaData(const QString& elementName, T* member)
-        : ISerializeItemMetaData(elementName)
-        , m_pMember(member)
+        : ISerializeItemMetaData(elementName), m_pMember(member)
     {
         if (m_pMember)
             m_savedValue = *m_pMember;
@@ -42,6 +41,6 @@ public:
     const T& GetSavedValue() const { return m_savedValue; }
 
 protected:
-    T m_savedValue {};
+    T m_savedValue{};
     T* m_pMember = nullptr;
 };

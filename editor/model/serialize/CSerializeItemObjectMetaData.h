@@ -31,7 +31,8 @@ private:
     {
         if (!this->m_pMember)
             return;
-        for (ISerializeItemMetaData* item : static_cast<ISerializedClass*>(this->m_pMember)->GetItemMetaDataList().Items())
+        for (ISerializeItemMetaData* item :
+             static_cast<ISerializedClass*>(this->m_pMember)->GetItemMetaDataList().Items())
             item->SetForced(forced);
     }
 };

@@ -2,10 +2,8 @@
 
 CSerializeVersionItemMetaData::CSerializeVersionItemMetaData(const QString& elementName, int* member,
                                                              CSerializeItemMetaDataList* ownerList)
-    : CSerializeItemMetaData<int>(elementName, member)
-    , m_pOwnerList(ownerList)
-{
-}
+    : CSerializeItemMetaData<int>(elementName, member), m_pOwnerList(ownerList)
+{}
 
 bool CSerializeVersionItemMetaData::IsAnyOtherItemChanged() const
 {

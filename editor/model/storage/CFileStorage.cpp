@@ -1,17 +1,15 @@
 #include "CFileStorage.h"
 
-#include "platform/klog/CKTracer.h"
 #include "core/xmlbinding/IStorageInterface.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
 
 CFileStorage::CFileStorage(IStorageInterface* storage, bool omitTypeAttributes)
-    : m_pStorage(storage)
-    , m_bOmitTypeAttributes(omitTypeAttributes)
-{
-}
+    : m_pStorage(storage), m_bOmitTypeAttributes(omitTypeAttributes)
+{}
 
 bool CFileStorage::Save(const char* path, const char* rootName, ISerializedClass* object, const char* nsPrefix)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/xmlbinding/CDynDLL.h"
 #include "platform/klog/CKTracerSupport.h"
 #include "xml/storage/XMLStorageExports.h"
-#include "core/xmlbinding/CDynDLL.h"
 
 class IStorageInterface;
 

@@ -3,10 +3,7 @@
 #include "CCarrierModel.h"
 #include "ICarrier.h"
 
-CCarrierComboBox::CCarrierComboBox(QWidget* pParent)
-    : CZELComboBox(pParent)
-{
-}
+CCarrierComboBox::CCarrierComboBox(QWidget* pParent) : CZELComboBox(pParent) {}
 
 CCarrierComboBox::~CCarrierComboBox() = default;
 

@@ -12,10 +12,7 @@ const QString kNoCarrier = QStringLiteral("[No Carrier]");
 const QString kRemote = QStringLiteral("[Remote]");
 }
 
-CCarrierModel::CCarrierModel(QObject* pParent)
-    : QAbstractItemModel(pParent)
-{
-}
+CCarrierModel::CCarrierModel(QObject* pParent) : QAbstractItemModel(pParent) {}
 
 CCarrierModel::~CCarrierModel() = default;
 
@@ -84,16 +81,11 @@ QVariant CCarrierModel::data(const QModelIndex& index, int role) const
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        return GetName(index);
-    case Qt::DecorationRole:
-        return GetIcon(index);
-    case CarrierTypeRole:
-        return GetCarrierType(index);
-    case DriveRole:
-        return GetDrive(index);
-    default:
-        return QVariant();
+    case Qt::EditRole: return GetName(index);
+    case Qt::DecorationRole: return GetIcon(index);
+    case CarrierTypeRole: return GetCarrierType(index);
+    case DriveRole: return GetDrive(index);
+    default: return QVariant();
     }
 }
 
@@ -128,12 +120,9 @@ QString CCarrierModel::GetName(const QModelIndex& index) const
     if (!pEntry)
         return QString();
     switch (pEntry->type) {
-    case CARRIER_NONE:
-        return kNoCarrier;
-    case CARRIER_REMOTE:
-        return kRemote;
-    default:
-        return pEntry->root;
+    case CARRIER_NONE: return kNoCarrier;
+    case CARRIER_REMOTE: return kRemote;
+    default: return pEntry->root;
     }
 }
 
@@ -144,15 +133,9 @@ QIcon CCarrierModel::GetIcon(const QModelIndex& index) const
         return QIcon();
     if (pEntry->icon.isNull()) {
         switch (pEntry->type) {
-        case CARRIER_NONE:
-            pEntry->icon = QIcon(QStringLiteral(":/Images/Carrier_None.png"));
-            break;
-        case CARRIER_REMOTE:
-            pEntry->icon = QIcon(QStringLiteral(":/Images/Carrier_Remote.png"));
-            break;
-        default:
-            pEntry->icon = QFileIconProvider().icon(QFileIconProvider::Drive);
-            break;
+        case CARRIER_NONE: pEntry->icon = QIcon(QStringLiteral(":/Images/Carrier_None.png")); break;
+        case CARRIER_REMOTE: pEntry->icon = QIcon(QStringLiteral(":/Images/Carrier_Remote.png")); break;
+        default: pEntry->icon = QFileIconProvider().icon(QFileIconProvider::Drive); break;
         }
     }
     return pEntry->icon;

@@ -80,8 +80,8 @@ bool CUsbMonitor::OnDeviceChange(bool arrived, const SVolume& volume)
            qUtf8Printable(volume.device), qUtf8Printable(volume.fileSystem));
     if (!m_pTarget)
         return false;
-    CDeviceChangedEvent event(arrived ? CDeviceChangedEvent::kDeviceArrival : CDeviceChangedEvent::kDeviceRemoveComplete,
-                              0, volume.root);
+    CDeviceChangedEvent event(
+        arrived ? CDeviceChangedEvent::kDeviceArrival : CDeviceChangedEvent::kDeviceRemoveComplete, 0, volume.root);
     QCoreApplication::sendEvent(m_pTarget, &event);
     return true;
 }

@@ -1,8 +1,7 @@
 #include "IVolumeSource.h"
 
 CSystemVolumeSource::CSystemVolumeSource(QObject* pParent)
-    : IVolumeSource(pParent)
-    , m_pWatcher(new platform::CMountTableWatcher(this))
+    : IVolumeSource(pParent), m_pWatcher(new platform::CMountTableWatcher(this))
 {
     connect(m_pWatcher, &platform::CMountTableWatcher::Changed, this, &IVolumeSource::VolumesChanged);
 }

@@ -1,8 +1,8 @@
 #include "CItemDelegate.h"
 
+#include "ItemInfo.h"
 #include "console/contract/IOption.h"
 #include "filetransfer/plugin/PluginOptions.h"
-#include "ItemInfo.h"
 
 #include <QPainter>
 
@@ -19,10 +19,7 @@ QColor ColorOption(const IOption* pOptions, const char* name)
 }
 }
 
-CItemDelegate::CItemDelegate(QObject* pParent)
-    : CZELGDPllusTableViewQItemDelegate(pParent)
-{
-}
+CItemDelegate::CItemDelegate(QObject* pParent) : CZELGDPllusTableViewQItemDelegate(pParent) {}
 
 CItemDelegate::~CItemDelegate() = default;
 
@@ -39,16 +36,11 @@ void CItemDelegate::UpdateAttributes(const IOption* pOptions)
 QColor CItemDelegate::GetStateColor(int state) const
 {
     switch (state) {
-    case ITEM_IDENTICAL:
-        return m_identicalColor;
-    case ITEM_NEWER:
-        return m_newerColor;
-    case ITEM_OLDER:
-        return m_olderColor;
-    case ITEM_SINGLE:
-        return m_singleColor;
-    default:
-        return QColor();
+    case ITEM_IDENTICAL: return m_identicalColor;
+    case ITEM_NEWER: return m_newerColor;
+    case ITEM_OLDER: return m_olderColor;
+    case ITEM_SINGLE: return m_singleColor;
+    default: return QColor();
     }
 }
 

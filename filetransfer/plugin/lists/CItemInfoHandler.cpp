@@ -64,11 +64,8 @@ struct SRow
 
 CItemInfoHandler::CItemInfoHandler(const IOption* pConsoleOptions, const IOption* pPluginOptions,
                                    const ICarrier* pCarrier)
-    : m_pConsoleOptions(pConsoleOptions)
-    , m_pPluginOptions(pPluginOptions)
-    , m_pCarrier(pCarrier)
-{
-}
+    : m_pConsoleOptions(pConsoleOptions), m_pPluginOptions(pPluginOptions), m_pCarrier(pCarrier)
+{}
 
 CItemInfoHandler::~CItemInfoHandler() = default;
 

@@ -3,8 +3,7 @@
 #include <QFontMetrics>
 #include <QResizeEvent>
 
-CSqueezedLabel::CSqueezedLabel(QWidget* pParent)
-    : CBorderedLabel(pParent)
+CSqueezedLabel::CSqueezedLabel(QWidget* pParent) : CBorderedLabel(pParent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

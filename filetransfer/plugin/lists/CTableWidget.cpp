@@ -1,16 +1,15 @@
 #include "CTableWidget.h"
 
-#include "console/contract/IOption.h"
-#include "filetransfer/plugin/PluginOptions.h"
 #include "CItemDelegate.h"
 #include "IContextMenuHandler.h"
 #include "ItemInfo.h"
+#include "console/contract/IOption.h"
+#include "filetransfer/plugin/PluginOptions.h"
 
 #include <QContextMenuEvent>
 #include <QScrollBar>
 
-CTableWidget::CTableWidget(QWidget* pParent)
-    : CZELTableCtrl(pParent)
+CTableWidget::CTableWidget(QWidget* pParent) : CZELTableCtrl(pParent)
 {
     ItemInfo::MetaTypeId();
 }
@@ -20,8 +19,7 @@ CTableWidget::~CTableWidget() = default;
 void CTableWidget::SetSibling(CTableWidget* pSibling)
 {
     if (m_pSibling) {
-        disconnect(verticalScrollBar(), &QScrollBar::valueChanged, m_pSibling,
-                   &CTableWidget::SiblingVScrollbarChanged);
+        disconnect(verticalScrollBar(), &QScrollBar::valueChanged, m_pSibling, &CTableWidget::SiblingVScrollbarChanged);
         disconnect(horizontalScrollBar(), &QScrollBar::valueChanged, m_pSibling,
                    &CTableWidget::SiblingHScrollbarChanged);
     }

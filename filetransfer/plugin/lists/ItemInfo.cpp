@@ -1,12 +1,8 @@
 #include "ItemInfo.h"
 
 ItemInfo::ItemInfo(const FileInfo& info, int fileType, int site, int state)
-    : FileInfo(info)
-    , m_nState(state)
-    , m_nFileType(fileType)
-    , m_nSite(site)
-{
-}
+    : FileInfo(info), m_nState(state), m_nFileType(fileType), m_nSite(site)
+{}
 
 int ItemInfo::MetaTypeId()
 {

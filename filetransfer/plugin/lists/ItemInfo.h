@@ -18,8 +18,8 @@ enum EItemState
 // Sites of a list entry.
 enum EItemSite
 {
-    SITE_LOCAL = 0,  // the local data directory
-    SITE_REMOTE = 1  // the carrier: the instrument or a drive
+    SITE_LOCAL = 0, // the local data directory
+    SITE_REMOTE = 1 // the carrier: the instrument or a drive
 };
 
 // One entry of the transfer lists: the file's record with its comparison state, the file type

@@ -1,9 +1,12 @@
 #include "CMainWindow.h"
 
+#include "ShowEvent.h"
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IOption.h"
 #include "console/contract/IPlugin.h"
+#include "core/broker/CInetAddress.h"
 #include "core/broker/CMiddlewareSettings.h"
+#include "core/procevent/CProcEvent.h"
 #include "filetransfer/plugin/PluginOptions.h"
 #include "filetransfer/plugin/carriers/CCarrierComboBox.h"
 #include "filetransfer/plugin/carriers/CCarrierModel.h"
@@ -11,14 +14,11 @@
 #include "filetransfer/plugin/lists/CItemDelegate.h"
 #include "filetransfer/plugin/lists/CSqueezedLabel.h"
 #include "filetransfer/plugin/lists/CTableWidget.h"
-#include "ShowEvent.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
-#include "filetransfer/widgets/CWaitDialogHelper.h"
-#include "core/broker/CInetAddress.h"
-#include "core/procevent/CProcEvent.h"
 #include "filetransfer/shared/filetypes/FileTypes.h"
 #include "filetransfer/shared/filetypes/SubDir.h"
 #include "filetransfer/shared/mru/IMruDirManager.h"
+#include "filetransfer/widgets/CWaitDialogHelper.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 
@@ -438,9 +438,7 @@ void CMainWindow::customEvent(QEvent* pEvent)
         GetTracer().Debug("PLUGINACCEPTED event called");
         UpdateCallButtons();
         break;
-    default:
-        CPluginBaseWidget::customEvent(pEvent);
-        break;
+    default: CPluginBaseWidget::customEvent(pEvent); break;
     }
 }
 

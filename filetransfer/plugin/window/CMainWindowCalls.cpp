@@ -3,13 +3,13 @@
 
 #include "CMainWindow.h"
 
+#include "DesktopOpen.h"
+#include "ShowEvent.h"
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManager.h"
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/plugin/lists/CTableWidget.h"
-#include "DesktopOpen.h"
-#include "ShowEvent.h"
 
 #include "ZELGUIControls/CAdjustButton.h"
 
@@ -38,25 +38,16 @@ QString CallMethod(int fileType, int* pProbeArgument = nullptr)
     int argument = fileType;
     QString method;
     switch (fileType) {
-    case FT_ASSAYSET:
-        method = kOpen;
-        break;
+    case FT_ASSAYSET: method = kOpen; break;
     case FT_SCRIPT:
     case FT_PROTOCOL_NOT_FINISHED:
         method = kOpenProto;
         argument = FT_SCRIPT;
         break;
-    case FT_ASSAYPARAMETERSET_AS:
-        method = kOpenAps;
-        break;
-    case FT_ASSAYDEFINITION_AS:
-        method = kOpenAd;
-        break;
-    case FT_NORMALIZATIONDEFINITION_AS:
-        method = kOpenNd;
-        break;
-    default:
-        break;
+    case FT_ASSAYPARAMETERSET_AS: method = kOpenAps; break;
+    case FT_ASSAYDEFINITION_AS: method = kOpenAd; break;
+    case FT_NORMALIZATIONDEFINITION_AS: method = kOpenNd; break;
+    default: break;
     }
     if (pProbeArgument)
         *pProbeArgument = argument;
@@ -92,8 +83,8 @@ void CMainWindow::UpdateCallButtons()
 {
     int argument = 0;
     const QString method = CallMethod(GetCurrentFileType(), &argument);
-    const bool accepted = !method.isEmpty() && m_pPluginManager &&
-                          m_pPluginManager->IsEventAccepted(Probe(m_pPlugin->GetId(), method, argument));
+    const bool accepted = !method.isEmpty() && m_pPluginManager
+                          && m_pPluginManager->IsEventAccepted(Probe(m_pPlugin->GetId(), method, argument));
     m_pEdit->setVisible(accepted);
     m_pNew->setVisible(accepted);
     if (accepted) {
@@ -142,11 +133,11 @@ void CMainWindow::ItemDoubleClicked(const ItemInfo& item)
         QList<ItemInfo> selected;
         GetSolidItemInfos(selected, false);
         if (selected.size() == 1)
-            NotifyCall(m_pPlugin->GetId(), CallMethod(item.m_nFileType), GetLocalFilePath(selected.first()), QVariant());
+            NotifyCall(m_pPlugin->GetId(), CallMethod(item.m_nFileType), GetLocalFilePath(selected.first()),
+                       QVariant());
         return;
     }
-    default:
-        break;
+    default: break;
     }
     const QString path = GetItemFilePath(item);
     if (item.m_nSite == SITE_REMOTE) {

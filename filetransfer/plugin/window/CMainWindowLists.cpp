@@ -18,9 +18,9 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QSysInfo>
 #include <QItemSelectionModel>
 #include <QLocale>
+#include <QSysInfo>
 
 namespace
 {
@@ -87,9 +87,9 @@ void CMainWindow::UpdateLists(int fileType, int carrierType)
         NotifyLogout();
     }
     m_pLocalDir->setText(fileType < 0 ? QString()
-                                      : Translate("%1 (%2)").arg(QSysInfo::machineHostName(),
-                                                                 QDir::toNativeSeparators(TransferPaths::LocalTypeDir(
-                                                                     m_pPlugin, fileType))));
+                                      : Translate("%1 (%2)").arg(
+                                          QSysInfo::machineHostName(),
+                                          QDir::toNativeSeparators(TransferPaths::LocalTypeDir(m_pPlugin, fileType))));
     UpdateActionButtons();
 }
 

@@ -3,6 +3,7 @@
 
 #include "CMainWindow.h"
 
+#include "ShowEvent.h"
 #include "checksum/signature/ISignatureTool.h"
 #include "checksum/signature/SignatureToolForFile.h"
 #include "console/contract/IOption.h"
@@ -12,7 +13,6 @@
 #include "filetransfer/plugin/transfer/CChunkedTransfer.h"
 #include "filetransfer/plugin/transfer/FileTransferCodes.h"
 #include "filetransfer/plugin/transfer/TransferPaths.h"
-#include "ShowEvent.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "filetransfer/widgets/CProgressDlg.h"
 #include "filetransfer/widgets/CWaitDialogHelper.h"
@@ -68,19 +68,20 @@ void CMainWindow::on_m_pUpload_clicked()
     if (!GetSolidItemInfos(items, false))
         return;
     const int carrierType = GetCurrentCarrierType();
-    const QString question =
-        items.size() > 1 ? Translate("At least one of the selected files already exists on the remote side.\n"
-                                     "Do you really want to overwrite the file?")
-                         : Translate("Do you really want to overwrite this file?");
+    const QString question = items.size() > 1
+                                 ? Translate("At least one of the selected files already exists on the remote side.\n"
+                                             "Do you really want to overwrite the file?")
+                                 : Translate("Do you really want to overwrite this file?");
     m_bTransferInProgress = true;
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
     bool success = true;
     for (const ItemInfo& item : items) {
-        const bool existsOnCarrier = item.m_nState == ITEM_IDENTICAL || item.m_nState == ITEM_NEWER ||
-                                     item.m_nState == ITEM_OLDER;
+        const bool existsOnCarrier = item.m_nState == ITEM_IDENTICAL || item.m_nState == ITEM_NEWER
+                                     || item.m_nState == ITEM_OLDER;
         if (existsOnCarrier && answer == QMessageBox::NoButton)
             answer = CZELMessageBox::question(this, Translate("ZEL"), question, QMessageBox::Yes | QMessageBox::No,
-                                              QMessageBox::NoButton) == QMessageBox::Yes
+                                              QMessageBox::NoButton)
+                             == QMessageBox::Yes
                          ? QMessageBox::Yes
                          : QMessageBox::No;
         if (existsOnCarrier && answer != QMessageBox::Yes)
@@ -107,8 +108,8 @@ bool CMainWindow::Upload(const ItemInfo& item, int carrierType, bool& overwrite)
     if (carrierType == CARRIER_REMOTE) {
         QFile file(localPath);
         if (!file.open(QIODevice::ReadOnly)) {
-            Warn(PlainMessage(Translate("<html>Failed to open\n<b>'%1'</b></html>.\n%2")).arg(file.fileName(),
-                                                                                              file.errorString()));
+            Warn(PlainMessage(Translate("<html>Failed to open\n<b>'%1'</b></html>.\n%2"))
+                     .arg(file.fileName(), file.errorString()));
             GetTracer().Error("Failed to open %s error is %s", qUtf8Printable(file.fileName()),
                               qUtf8Printable(file.errorString()));
             return false;
@@ -119,8 +120,8 @@ bool CMainWindow::Upload(const ItemInfo& item, int carrierType, bool& overwrite)
         CProgressDlg progress(this, Translate("Transfering... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()), 0,
                               Kilobytes(item.m_nSize));
         GetTracer().Debug("Transfering... %s", qUtf8Printable(item.m_sName));
-        const QString context =
-            (overwrite ? Translate("Updating") : Translate("Uploading")) + QStringLiteral(" '%1'").arg(item.m_sName);
+        const QString context = (overwrite ? Translate("Updating") : Translate("Uploading"))
+                                + QStringLiteral(" '%1'").arg(item.m_sName);
         const auto sessionId = [this]() {
             const QString id = ConsoleText("SessionId");
             GetTracer().Debug("Session id is... %s", qUtf8Printable(id.left(8)));
@@ -128,9 +129,9 @@ bool CMainWindow::Upload(const ItemInfo& item, int carrierType, bool& overwrite)
         };
         CProcEvent event;
         int accepted = 0;
-        const CChunkedTransfer::EResult result =
-            CChunkedTransfer::Upload(stub, EFileType(item.m_nFileType), item, file, overwrite, transferId,
-                                     Hooks(progress, context, sessionId), event, &accepted);
+        const CChunkedTransfer::EResult result = CChunkedTransfer::Upload(
+            stub, EFileType(item.m_nFileType), item, file, overwrite, transferId, Hooks(progress, context, sessionId),
+            event, &accepted);
         progress.reset();
         if (result != CChunkedTransfer::Done) {
             // Refused at the first chunk, the instrument holds nothing of ours: a file of the
@@ -164,7 +165,8 @@ void CMainWindow::RemovePartialUpload(const ItemInfo& item, bool update, const s
     std::vector<FileInfo> infos;
     if (!stub.GetFileInfos(EFileType(item.m_nFileType), infos, sessionId, event))
         return;
-    const auto found = std::find_if(infos.begin(), infos.end(), [&](const FileInfo& info) { return info.m_sName == item.m_sName; });
+    const auto found = std::find_if(infos.begin(), infos.end(),
+                                    [&](const FileInfo& info) { return info.m_sName == item.m_sName; });
     if (found == infos.end())
         return;
     // A file that was there before and is unchanged stays.
@@ -184,10 +186,10 @@ void CMainWindow::on_m_pDownload_clicked()
     QList<ItemInfo> items;
     if (GetSolidItemInfos(items, true)) {
         const int carrierType = GetCurrentCarrierType();
-        const QString question =
-            items.size() > 1 ? Translate("At least one of the selected files already exists on the local side.\n"
-                                         "Do you really want to overwrite the file?")
-                             : Translate("Do you really want to overwrite this file?");
+        const QString question = items.size() > 1 ? Translate(
+                                     "At least one of the selected files already exists on the local side.\n"
+                                     "Do you really want to overwrite the file?")
+                                                  : Translate("Do you really want to overwrite this file?");
         m_bTransferInProgress = true;
         bool unpack = false;
         bool overwriteAll = false;
@@ -196,7 +198,8 @@ void CMainWindow::on_m_pDownload_clicked()
                 unpack = true;
             if (IsEntryExistOnOtherSite(item, SITE_REMOTE) && !overwriteAll) {
                 if (CZELMessageBox::question(this, Translate("ZEL"), question, QMessageBox::Yes | QMessageBox::No,
-                                             QMessageBox::NoButton) != QMessageBox::Yes)
+                                             QMessageBox::NoButton)
+                    != QMessageBox::Yes)
                     break;
                 if (items.size() > 1)
                     overwriteAll = true;
@@ -248,8 +251,8 @@ bool CMainWindow::Download(const ItemInfo& item, int carrierType, bool& overwrit
             m_tempFile.setFileName(destination);
         QFile file(destination);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            Warn(PlainMessage(Translate("<html>Failed to open\n<b>'%1'</b></html>.\n%2")).arg(file.fileName(),
-                                                                                              file.errorString()));
+            Warn(PlainMessage(Translate("<html>Failed to open\n<b>'%1'</b></html>.\n%2"))
+                     .arg(file.fileName(), file.errorString()));
             GetTracer().Error("Failed to open %s, error is %s", qUtf8Printable(file.fileName()),
                               qUtf8Printable(file.errorString()));
             return false;
@@ -308,9 +311,11 @@ bool CMainWindow::Download(const ItemInfo& item, int carrierType, bool& overwrit
 void CMainWindow::on_m_pRemove_clicked()
 {
     CMethodTrace trace(*this, "CMainWindow::on_m_pRemove_clicked");
-    if (CZELMessageBox::question(this, Translate("ZEL"),
-                                 Translate("This file will be deleted permanently. Do you really want to delete this file?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) != QMessageBox::Yes)
+    if (CZELMessageBox::question(
+            this, Translate("ZEL"),
+            Translate("This file will be deleted permanently. Do you really want to delete this file?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        != QMessageBox::Yes)
         return;
     QList<ItemInfo> items;
     if (!GetSolidItemInfos(items, false) && !GetSolidItemInfos(items, true))

@@ -18,20 +18,14 @@ bool ShowEvent(bool ok, IProcEvent& event, const QString& context, bool translat
             verdict = QCoreApplication::translate("QObject", "failed");
         } else {
             switch (event.GetType()) {
-            case ERROR:
-                verdict = QCoreApplication::translate("QObject", "resulted in the following error");
-                break;
-            case WARNING:
-                verdict = QCoreApplication::translate("QObject", "resulted in the following warning");
-                break;
-            case INFO:
-                verdict = QCoreApplication::translate("QObject", "succeeded, but note the following");
-                break;
-            default:
-                break;
+            case ERROR: verdict = QCoreApplication::translate("QObject", "resulted in the following error"); break;
+            case WARNING: verdict = QCoreApplication::translate("QObject", "resulted in the following warning"); break;
+            case INFO: verdict = QCoreApplication::translate("QObject", "succeeded, but note the following"); break;
+            default: break;
             }
         }
-        text = QStringLiteral("%1%2:\n%3").arg(context, verdict.isEmpty() ? QString() : QLatin1Char(' ') + verdict, text);
+        text =
+            QStringLiteral("%1%2:\n%3").arg(context, verdict.isEmpty() ? QString() : QLatin1Char(' ') + verdict, text);
     }
     ShowEventMessage(text, event.GetType(), QApplication::activeWindow(), QCoreApplication::applicationName());
     return event.GetType() != ERROR;

@@ -1,12 +1,12 @@
 #include "CRemoteFileManagerStub.h"
 
+#include "FileNameCheck.h"
 #include "core/cdr/CNetStream.h"
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
-#include "transferconfig/eventlist/CProcEventListMarshaller.h"
-#include "FileNameCheck.h"
-#include "platform/klog/CKTracer.h"
 #include "core/procevent/CProcEvent.h"
+#include "platform/klog/CKTracer.h"
+#include "transferconfig/eventlist/CProcEventListMarshaller.h"
 
 namespace
 {
@@ -44,8 +44,7 @@ bool ReadEventAndResult(IDecoder* pDecoder, IProcEvent& event)
 
 CRemoteFileManagerStub::CRemoteFileManagerStub(const IAddress& address)
     : CRemoteComponentStub<IRemoteFileManager>(address)
-{
-}
+{}
 
 CRemoteFileManagerStub::~CRemoteFileManagerStub() = default;
 
@@ -59,7 +58,7 @@ CRequestPtr CRemoteFileManagerStub::NewTypeRequest(const char* operation, EFileT
 }
 
 CRequestPtr CRemoteFileManagerStub::NewFileRequest(const char* operation, EFileType type, const FileInfo& info,
-                                                  const QString& sessionId, qint32 transferId, IProcEvent& event)
+                                                   const QString& sessionId, qint32 transferId, IProcEvent& event)
 {
     if (!CheckFileName(info.m_sName, event))
         return nullptr;

@@ -29,9 +29,11 @@ public:
                     const QByteArray& chunk, bool last, IProcEvent& event) override;
     bool DownloadFile(EFileType type, FileInfo& info, const QString& sessionId, qint32 transferId, QByteArray& chunk,
                       bool& last, IProcEvent& event) override;
-    bool GetFileInfos(EFileType type, std::vector<FileInfo>& infos, const QString& sessionId, IProcEvent& event) override;
+    bool GetFileInfos(EFileType type, std::vector<FileInfo>& infos, const QString& sessionId,
+                      IProcEvent& event) override;
     bool RemoveFile(EFileType type, const QString& fileName, const QString& sessionId, IProcEvent& event) override;
-    bool Notify(quint32 first, quint32 second, quint32 third, const QString& text, std::list<CProcEvent>& events) override;
+    bool Notify(quint32 first, quint32 second, quint32 third, const QString& text,
+                std::list<CProcEvent>& events) override;
 
 protected:
     // The body of UpdateFile and UploadFile, which differ only in the operation name.

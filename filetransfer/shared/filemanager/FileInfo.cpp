@@ -8,14 +8,8 @@ FileInfo::FileInfo() = default;
 
 FileInfo::FileInfo(const QString& name, qint64 size, const QDateTime& created, const QDateTime& modified,
                    const QDateTime& read, bool flag)
-    : m_sName(name)
-    , m_nSize(size)
-    , m_created(created)
-    , m_modified(modified)
-    , m_read(read)
-    , m_bFlag(flag)
-{
-}
+    : m_sName(name), m_nSize(size), m_created(created), m_modified(modified), m_read(read), m_bFlag(flag)
+{}
 
 FileInfo::FileInfo(const QFileInfo& file, bool flag)
     : m_sName(file.fileName())
@@ -24,8 +18,7 @@ FileInfo::FileInfo(const QFileInfo& file, bool flag)
     , m_modified(file.lastModified())
     , m_read(file.lastRead())
     , m_bFlag(flag)
-{
-}
+{}
 
 FileInfo::FileInfo(const FileInfo& other) = default;
 FileInfo& FileInfo::operator=(const FileInfo& other) = default;
@@ -33,8 +26,8 @@ FileInfo::~FileInfo() = default;
 
 bool FileInfo::operator==(const FileInfo& other) const
 {
-    return m_sName == other.m_sName && m_nSize == other.m_nSize && m_created == other.m_created &&
-           m_modified == other.m_modified && m_read == other.m_read && m_bFlag == other.m_bFlag;
+    return m_sName == other.m_sName && m_nSize == other.m_nSize && m_created == other.m_created
+           && m_modified == other.m_modified && m_read == other.m_read && m_bFlag == other.m_bFlag;
 }
 
 INetStream& operator<<(INetStream& stream, const FileInfo& info)

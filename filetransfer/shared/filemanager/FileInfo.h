@@ -23,12 +23,12 @@ public:
 
     bool operator==(const FileInfo& other) const;
 
-    QString m_sName;       // file name without directory
-    qint64 m_nSize = 0;    // bytes
+    QString m_sName;    // file name without directory
+    qint64 m_nSize = 0; // bytes
     QDateTime m_created;
     QDateTime m_modified;
-    QDateTime m_read;      // last access
-    bool m_bFlag = false;  // never interpreted; a received value is sent back unchanged
+    QDateTime m_read;     // last access
+    bool m_bFlag = false; // never interpreted; a received value is sent back unchanged
 };
 
 // Name (QString form), size (8 octets), created, modified, read (octet sequences of Qt's data

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/broker/CObject.h"
 #include "FileInfo.h"
+#include "core/broker/CObject.h"
 #include "filetransfer/shared/filetypes/FileTypes.h"
 
 #include <QByteArray>
@@ -26,7 +26,8 @@ public:
     // Appends the file types the instrument offers.
     virtual bool GetFileTypes(std::vector<EFileType>& types, const QString& sessionId, IProcEvent& event) = 0;
     // The actions the session may take on the type's files.
-    virtual bool GetAllowedAction(EFileType type, EActionType& actions, const QString& sessionId, IProcEvent& event) = 0;
+    virtual bool GetAllowedAction(EFileType type, EActionType& actions, const QString& sessionId,
+                                  IProcEvent& event) = 0;
     // One chunk of a file that exists on the instrument; the last chunk carries last = true.
     virtual bool UpdateFile(EFileType type, const FileInfo& info, const QString& sessionId, qint32 transferId,
                             const QByteArray& chunk, bool last, IProcEvent& event) = 0;
@@ -37,7 +38,8 @@ public:
     virtual bool DownloadFile(EFileType type, FileInfo& info, const QString& sessionId, qint32 transferId,
                               QByteArray& chunk, bool& last, IProcEvent& event) = 0;
     // Appends the instrument's files of the type.
-    virtual bool GetFileInfos(EFileType type, std::vector<FileInfo>& infos, const QString& sessionId, IProcEvent& event) = 0;
+    virtual bool GetFileInfos(EFileType type, std::vector<FileInfo>& infos, const QString& sessionId,
+                              IProcEvent& event) = 0;
     virtual bool RemoveFile(EFileType type, const QString& fileName, const QString& sessionId, IProcEvent& event) = 0;
     // Sends the events and appends the instrument's answer (and a failure of the call) to them.
     virtual bool Notify(quint32 first, quint32 second, quint32 third, const QString& text,

@@ -2,8 +2,8 @@
 
 #include "FileTypeRights.h"
 #include "ISessionManager.h"
-#include "platform/klog/CKTracer.h"
 #include "core/procevent/CProcEvent.h"
+#include "platform/klog/CKTracer.h"
 #include "services/registry/CComponentService.h"
 
 CFileManagerInfoRegistry* CFileManagerInfoRegistry::GetInstance()

@@ -48,8 +48,7 @@ public:
                                      {FT_CONCENTRATIONIMPORTFILE_AS, "CONCENTRATIONIMPORTFILE_AS"},
                                      {FT_LANGUAGEPACKAGE, "LANGUAGEPACKAGE"}},
                                     "<unknown file type>")
-    {
-    }
+    {}
 };
 
 // Captions of the transfer window, translated in the context "FileType".
@@ -57,44 +56,44 @@ class CFileTypeDisplayNameConverter : public CEnumConverter<EFileType>
 {
 public:
     CFileTypeDisplayNameConverter()
-        : CEnumConverter<EFileType>({{FT_LABWARE, QT_TRANSLATE_NOOP("FileType", "Labware SP")},
-                                     {FT_WORKTABLE, QT_TRANSLATE_NOOP("FileType", "Work Table")},
-                                     {FT_SCRIPT, QT_TRANSLATE_NOOP("FileType", "Protocol")},
-                                     {FT_ASSAYSET, QT_TRANSLATE_NOOP("FileType", "Assay Control Set")},
-                                     {FT_WORKLIST, QT_TRANSLATE_NOOP("FileType", "Work List")},
-                                     {FT_LOG, QT_TRANSLATE_NOOP("FileType", "Log Files")},
-                                     {FT_CONFIG, QT_TRANSLATE_NOOP("FileType", "Configuration")},
-                                     {FT_SAMPLETRACK, QT_TRANSLATE_NOOP("FileType", "Result Files SP")},
-                                     {FT_STARTBATCHCONFIRMATION, QT_TRANSLATE_NOOP("FileType", "Start Batch Confirmation")},
-                                     {FT_SERVICESCRIPT_OPERATOR, QT_TRANSLATE_NOOP("FileType", "Service Script Operator SP")},
-                                     {FT_SERVICESCRIPT_DEVELOP, QT_TRANSLATE_NOOP("FileType", "Service Script Developer SP")},
-                                     {FT_SERVICESCRIPT_SERVICE, QT_TRANSLATE_NOOP("FileType", "Service Script Service SP")},
-                                     {FT_SERVICESCRIPT_MAINTENANCE, QT_TRANSLATE_NOOP("FileType", "Service Script Maintenance SP")},
-                                     {FT_ASSAYDEFINITION_AS, QT_TRANSLATE_NOOP("FileType", "Assay Definitions")},
-                                     {FT_PLATEFILE, QT_TRANSLATE_NOOP("FileType", "Rack Files")},
-                                     {FT_REAGENTDEFINITION, QT_TRANSLATE_NOOP("FileType", "Reagent Definitions")},
-                                     {FT_NORMALIZATIONDEFINITION_AS, QT_TRANSLATE_NOOP("FileType", "Normalization Definitions AS")},
-                                     {FT_LABWARE_AS, QT_TRANSLATE_NOOP("FileType", "Labware AS")},
-                                     {FT_RESULT_AS, QT_TRANSLATE_NOOP("FileType", "Result Files AS")},
-                                     {FT_LOADING_INFORMATION_AS, QT_TRANSLATE_NOOP("FileType", "Loading Information")},
-                                     {FT_CYCLER_AS, QT_TRANSLATE_NOOP("FileType", "Cycler Files")},
-                                     {FT_SERVICESCRIPT_OPERATOR_AS, QT_TRANSLATE_NOOP("FileType", "Service Script Operator AS")},
-                                     {FT_SERVICESCRIPT_DEVELOP_AS, QT_TRANSLATE_NOOP("FileType", "Service Script Developer AS")},
-                                     {FT_SERVICESCRIPT_SERVICE_AS, QT_TRANSLATE_NOOP("FileType", "Service Script Service AS")},
-                                     {FT_SERVICESCRIPT_MAINTENANCE_AS, QT_TRANSLATE_NOOP("FileType", "Service Script Maintenance AS")},
-                                     {FT_USERMANAGEMENT, QT_TRANSLATE_NOOP("FileType", "User Management")},
-                                     {FT_PROTOCOL_NOT_FINISHED, QT_TRANSLATE_NOOP("FileType", "Protocol, Unfinished")},
-                                     {FT_DIAGNOSISFILE, QT_TRANSLATE_NOOP("FileType", "Instrument Report File")},
-                                     {FT_PROCESSCONFIGURATIONPROFILE, QT_TRANSLATE_NOOP("FileType", "Process Configuration Profile")},
-                                     {FT_DATARECORDINGFILE, QT_TRANSLATE_NOOP("FileType", "Data Recording File")},
-                                     {FT_DATARECORDINGFILE_AS, QT_TRANSLATE_NOOP("FileType", "Data Recording File AS")},
-                                     {FT_DURATIONFILE, QT_TRANSLATE_NOOP("FileType", "Duration File")},
-                                     {FT_DURATIONFILE_AS, QT_TRANSLATE_NOOP("FileType", "Duration File AS")},
-                                     {FT_ASSAYPARAMETERSET_AS, QT_TRANSLATE_NOOP("FileType", "Assay Parameter Set")},
-                                     {FT_CONCENTRATIONIMPORTFILE_AS, QT_TRANSLATE_NOOP("FileType", "Concentration Import File AS")},
-                                     {FT_LANGUAGEPACKAGE, QT_TRANSLATE_NOOP("FileType", "Translation")}})
-    {
-    }
+        : CEnumConverter<EFileType>(
+            {{FT_LABWARE, QT_TRANSLATE_NOOP("FileType", "Labware SP")},
+             {FT_WORKTABLE, QT_TRANSLATE_NOOP("FileType", "Work Table")},
+             {FT_SCRIPT, QT_TRANSLATE_NOOP("FileType", "Protocol")},
+             {FT_ASSAYSET, QT_TRANSLATE_NOOP("FileType", "Assay Control Set")},
+             {FT_WORKLIST, QT_TRANSLATE_NOOP("FileType", "Work List")},
+             {FT_LOG, QT_TRANSLATE_NOOP("FileType", "Log Files")},
+             {FT_CONFIG, QT_TRANSLATE_NOOP("FileType", "Configuration")},
+             {FT_SAMPLETRACK, QT_TRANSLATE_NOOP("FileType", "Result Files SP")},
+             {FT_STARTBATCHCONFIRMATION, QT_TRANSLATE_NOOP("FileType", "Start Batch Confirmation")},
+             {FT_SERVICESCRIPT_OPERATOR, QT_TRANSLATE_NOOP("FileType", "Service Script Operator SP")},
+             {FT_SERVICESCRIPT_DEVELOP, QT_TRANSLATE_NOOP("FileType", "Service Script Developer SP")},
+             {FT_SERVICESCRIPT_SERVICE, QT_TRANSLATE_NOOP("FileType", "Service Script Service SP")},
+             {FT_SERVICESCRIPT_MAINTENANCE, QT_TRANSLATE_NOOP("FileType", "Service Script Maintenance SP")},
+             {FT_ASSAYDEFINITION_AS, QT_TRANSLATE_NOOP("FileType", "Assay Definitions")},
+             {FT_PLATEFILE, QT_TRANSLATE_NOOP("FileType", "Rack Files")},
+             {FT_REAGENTDEFINITION, QT_TRANSLATE_NOOP("FileType", "Reagent Definitions")},
+             {FT_NORMALIZATIONDEFINITION_AS, QT_TRANSLATE_NOOP("FileType", "Normalization Definitions AS")},
+             {FT_LABWARE_AS, QT_TRANSLATE_NOOP("FileType", "Labware AS")},
+             {FT_RESULT_AS, QT_TRANSLATE_NOOP("FileType", "Result Files AS")},
+             {FT_LOADING_INFORMATION_AS, QT_TRANSLATE_NOOP("FileType", "Loading Information")},
+             {FT_CYCLER_AS, QT_TRANSLATE_NOOP("FileType", "Cycler Files")},
+             {FT_SERVICESCRIPT_OPERATOR_AS, QT_TRANSLATE_NOOP("FileType", "Service Script Operator AS")},
+             {FT_SERVICESCRIPT_DEVELOP_AS, QT_TRANSLATE_NOOP("FileType", "Service Script Developer AS")},
+             {FT_SERVICESCRIPT_SERVICE_AS, QT_TRANSLATE_NOOP("FileType", "Service Script Service AS")},
+             {FT_SERVICESCRIPT_MAINTENANCE_AS, QT_TRANSLATE_NOOP("FileType", "Service Script Maintenance AS")},
+             {FT_USERMANAGEMENT, QT_TRANSLATE_NOOP("FileType", "User Management")},
+             {FT_PROTOCOL_NOT_FINISHED, QT_TRANSLATE_NOOP("FileType", "Protocol, Unfinished")},
+             {FT_DIAGNOSISFILE, QT_TRANSLATE_NOOP("FileType", "Instrument Report File")},
+             {FT_PROCESSCONFIGURATIONPROFILE, QT_TRANSLATE_NOOP("FileType", "Process Configuration Profile")},
+             {FT_DATARECORDINGFILE, QT_TRANSLATE_NOOP("FileType", "Data Recording File")},
+             {FT_DATARECORDINGFILE_AS, QT_TRANSLATE_NOOP("FileType", "Data Recording File AS")},
+             {FT_DURATIONFILE, QT_TRANSLATE_NOOP("FileType", "Duration File")},
+             {FT_DURATIONFILE_AS, QT_TRANSLATE_NOOP("FileType", "Duration File AS")},
+             {FT_ASSAYPARAMETERSET_AS, QT_TRANSLATE_NOOP("FileType", "Assay Parameter Set")},
+             {FT_CONCENTRATIONIMPORTFILE_AS, QT_TRANSLATE_NOOP("FileType", "Concentration Import File AS")},
+             {FT_LANGUAGEPACKAGE, QT_TRANSLATE_NOOP("FileType", "Translation")}})
+    {}
 };
 
 class CActionTypeConverter : public CEnumConverter<EActionType>
@@ -107,8 +106,7 @@ public:
                                        {ACTION_REMOVE, "remove"},
                                        {ACTION_UPDATE, "update"}},
                                       "<unknown action>")
-    {
-    }
+    {}
 };
 
 class CActionTypeNounConverter : public CEnumConverter<EActionType>
@@ -121,17 +119,16 @@ public:
                                        {ACTION_REMOVE, "Removal"},
                                        {ACTION_UPDATE, "Update"}},
                                       "<Unknown action>")
-    {
-    }
+    {}
 };
 
 class CNotificationTimeConverter : public CEnumConverter<ENotificationTime>
 {
 public:
     CNotificationTimeConverter()
-        : CEnumConverter<ENotificationTime>({{NOTIFICATION_BEFORE, "before"}, {NOTIFICATION_AFTER, "after"}}, "<unknown>")
-    {
-    }
+        : CEnumConverter<ENotificationTime>({{NOTIFICATION_BEFORE, "before"}, {NOTIFICATION_AFTER, "after"}},
+                                            "<unknown>")
+    {}
 };
 
 class CFileTransferDirectionConverter : public CEnumConverter<EFileTransferDirection>
@@ -142,8 +139,7 @@ public:
                                                   {TRANSFER_USB_TO_DEVICE, "USB->device"},
                                                   {TRANSFER_DEVICE_TO_USB, "device->USB"}},
                                                  "<unknown file transfer direction>")
-    {
-    }
+    {}
 };
 
 class CFileTransferDirectionToFromUSBConverter : public CEnumConverter<EFileTransferDirection>
@@ -152,23 +148,22 @@ public:
     CFileTransferDirectionToFromUSBConverter()
         : CEnumConverter<EFileTransferDirection>({{TRANSFER_USB_TO_DEVICE, "from"}, {TRANSFER_DEVICE_TO_USB, "to"}},
                                                  "<undefined file transfer direction>")
-    {
-    }
+    {}
 };
 
 class CFileTransferDirectionToTargetConverter : public CEnumConverter<EFileTransferDirection>
 {
 public:
     CFileTransferDirectionToTargetConverter()
-        : CEnumConverter<EFileTransferDirection>({{TRANSFER_USB_TO_DEVICE, "Ondrivo"}, {TRANSFER_DEVICE_TO_USB, "USB stick"}},
-                                                 "<undefined file transfer target>")
-    {
-    }
+        : CEnumConverter<EFileTransferDirection>(
+            {{TRANSFER_USB_TO_DEVICE, "Ondrivo"}, {TRANSFER_DEVICE_TO_USB, "USB stick"}},
+            "<undefined file transfer target>")
+    {}
 };
 
 // One instance of each, made on first use (safe from any static initialiser) and read-only
 // afterwards.
-template <class TConverter>
+template<class TConverter>
 const TConverter& Instance()
 {
     static const TConverter converter;

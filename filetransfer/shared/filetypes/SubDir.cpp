@@ -1,17 +1,13 @@
 #include "SubDir.h"
 
 #include "CFileManagerInfoRegistry.h"
-#include "platform/klog/CKTracer.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/CProcEvent.h"
+#include "platform/klog/CKTracer.h"
 
 #include <algorithm>
 
-SubDir::SubDir(EFileType type, const char* fixedDirectory)
-    : m_type(type)
-    , m_pszFixedDirectory(fixedDirectory)
-{
-}
+SubDir::SubDir(EFileType type, const char* fixedDirectory) : m_type(type), m_pszFixedDirectory(fixedDirectory) {}
 
 SubDir::~SubDir() = default;
 

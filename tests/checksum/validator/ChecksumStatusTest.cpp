@@ -1,8 +1,8 @@
 #include "checksum/validator/ChecksumStatus.h"
 #include "ValidatorTestFiles.h"
 
-#include "core/procevent/CProcEvent.h"
 #include "checksum/signature/CXMLChecksumSignature.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +38,11 @@ TEST(ChecksumStatus, OldSoftwareIsRecognisedByTheVersionOfTheResultFile)
         {"xml 1.3.2", TrackingXml(QStringLiteral("1.3.2")), true},
         {"xml 1.5.0", TrackingXml(QStringLiteral("1.5.0")), true},
         {"xml 3.1.0", TrackingXml(QStringLiteral("3.1.0")), false},
-        {"two version elements", TrackingXml(QStringLiteral("1.2.0")) + QStringLiteral("<SoftwareVersion>1.2.0<"), false},
-        {"two version cells", TrackingHtml(QStringLiteral("1.2.0")) + TrackingHtml(QStringLiteral("1.2.0")), false},
-        {"no result file", QStringLiteral("<html><td class=\"bold\">Software Version</td><td class=\"normal\">1.0.0</td>"),
+        {"two version elements", TrackingXml(QStringLiteral("1.2.0")) + QStringLiteral("<SoftwareVersion>1.2.0<"),
          false},
+        {"two version cells", TrackingHtml(QStringLiteral("1.2.0")) + TrackingHtml(QStringLiteral("1.2.0")), false},
+        {"no result file",
+         QStringLiteral("<html><td class=\"bold\">Software Version</td><td class=\"normal\">1.0.0</td>"), false},
         {"title at the very start", TrackingHtml(QStringLiteral("1.0.0")).mid(12), false},
     };
     for (const Case& c : cases) {

@@ -1,12 +1,12 @@
-#include "tests/support/COptionMap.h"
+#include "ValidatorTestFiles.h"
 #include "checksum/validator/IChecksumValidator.h"
 #include "console/contract/ConsoleEvents.h"
+#include "tests/support/COptionMap.h"
 #include "tests/support/TestPaths.h"
-#include "ValidatorTestFiles.h"
 
-#include "core/procevent/CProcEvent.h"
 #include "checksum/signature/CLUAChecksumSignature.h"
 #include "checksum/signature/CXMLChecksumSignature.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -204,7 +204,8 @@ TEST_F(ValidatorPlugin, AnswersTheConsoleAsTheChecksumValidator)
         const QImage image = icon.pixmap(QSize(30, 30), mode, QIcon::Off).toImage();
         EXPECT_EQ(image.size(), QSize(30, 30)) << mode;
     }
-    EXPECT_NE(icon.pixmap(QSize(30, 30), QIcon::Normal).toImage(), icon.pixmap(QSize(30, 30), QIcon::Disabled).toImage());
+    EXPECT_NE(icon.pixmap(QSize(30, 30), QIcon::Normal).toImage(),
+              icon.pixmap(QSize(30, 30), QIcon::Disabled).toImage());
 }
 
 TEST_F(ValidatorPlugin, SettingsLiveInTheGroupOfTheIdentifier)
@@ -300,16 +301,19 @@ TEST_F(ValidatorPlugin, StatusTextsAreTranslatedInTheContextOfTheForm)
 TEST_F(ValidatorPlugin, SizesAreRoundedUpKilobytesThatSortAsNumbers)
 {
     const std::pair<const char*, int> files[] = {
-        {"empty.xml", 0}, {"one.xml", 1}, {"kilo.xml", 1024}, {"kiloplus.xml", 1025},
-        {"big.lua", 1000 * 1024}, {"large.htm", 900 * 1024},
+        {"empty.xml", 0},       {"one.xml", 1},           {"kilo.xml", 1024},
+        {"kiloplus.xml", 1025}, {"big.lua", 1000 * 1024}, {"large.htm", 900 * 1024},
     };
     for (const auto& [name, size] : files)
         ASSERT_TRUE(Write(File(name), QByteArray(size, 'x')));
     QTableWidget* pTable = ShowFolder(m_folder.path());
     const std::map<QString, QString> expected = {
-        {QStringLiteral("empty.xml"), QStringLiteral("0 KB")},  {QStringLiteral("one.xml"), QStringLiteral("1 KB")},
-        {QStringLiteral("kilo.xml"), QStringLiteral("1 KB")},   {QStringLiteral("kiloplus.xml"), QStringLiteral("2 KB")},
-        {QStringLiteral("big.lua"), QStringLiteral("1000 KB")}, {QStringLiteral("large.htm"), QStringLiteral("900 KB")},
+        {QStringLiteral("empty.xml"), QStringLiteral("0 KB")},
+        {QStringLiteral("one.xml"), QStringLiteral("1 KB")},
+        {QStringLiteral("kilo.xml"), QStringLiteral("1 KB")},
+        {QStringLiteral("kiloplus.xml"), QStringLiteral("2 KB")},
+        {QStringLiteral("big.lua"), QStringLiteral("1000 KB")},
+        {QStringLiteral("large.htm"), QStringLiteral("900 KB")},
     };
     EXPECT_EQ(ByName(pTable, QStringLiteral("Size")), expected);
 
@@ -373,5 +377,6 @@ TEST_F(ValidatorPlugin, TheOptionsPageChoosesTheColumns)
     EXPECT_EQ(HeaderLabels(pTable), (QStringList{"#", "File Name", "Size", "Created", "Modified", "Read", ""}));
     EXPECT_EQ(pTable->rowCount(), 7);
     const QString modified = Cell(pTable, 0, QStringLiteral("Modified"));
-    EXPECT_TRUE(QDateTime::fromString(modified, QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid()) << modified.toStdString();
+    EXPECT_TRUE(QDateTime::fromString(modified, QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid())
+        << modified.toStdString();
 }

@@ -1,20 +1,20 @@
 // The about box and the version helpers.
 
 #include "console/app/about/CAboutDlg.h"
-#include "console/app/about/CFileVersion.h"
-#include "console/app/mainwindow/CMainWindow.h"
-#include "console/app/pluginhost/CPluginManager.h"
-#include "console/app/mainwindow/ConsoleResources.h"
 #include "ConsoleTestSupport.h"
 #include "FakeTrayIcon.h"
+#include "console/app/about/CFileVersion.h"
+#include "console/app/mainwindow/CMainWindow.h"
+#include "console/app/mainwindow/ConsoleResources.h"
+#include "console/app/pluginhost/CPluginManager.h"
 
 #include "ZELGUIControls/CAdjustButton.h"
 #include "ZELGUIControls/CZELMessageBox.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
@@ -31,8 +31,7 @@ class CVersionedPlugin : public CFakePlugin
 public:
     CVersionedPlugin(const QUuid& id, const char* name, QList<int> version, QStringList features)
         : CFakePlugin(id), m_name(name), m_version(version), m_features(features)
-    {
-    }
+    {}
     const char* GetName() const override { return m_name; }
     void GetVersion(int& major, int& minor, int& patch, int& build) const override
     {
@@ -85,16 +84,16 @@ TEST(FileVersion, PartsAndText)
         const char* text;
         const char* expected;
     } cases[] = {
-        {"4.1.0.33", "4.1.0.33"},   {"65535.0.7.1", "65535.0.7.1"}, {"4.1.0", "0.0.0.0"},   {"4.1.0.33.1", "0.0.0.0"},
-        {"4.1.x.33", "0.0.0.0"},    {"4.1.-1.33", "0.0.0.0"},       {"4.1.65536.0", "0.0.0.0"}, {"", "0.0.0.0"},
-        {" 4.1.0.33", "0.0.0.0"},   {"4..0.33", "0.0.0.0"},
+        {"4.1.0.33", "4.1.0.33"}, {"65535.0.7.1", "65535.0.7.1"}, {"4.1.0", "0.0.0.0"},       {"4.1.0.33.1", "0.0.0.0"},
+        {"4.1.x.33", "0.0.0.0"},  {"4.1.-1.33", "0.0.0.0"},       {"4.1.65536.0", "0.0.0.0"}, {"", "0.0.0.0"},
+        {" 4.1.0.33", "0.0.0.0"}, {"4..0.33", "0.0.0.0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CFileVersion(c.text).GetText(), QString(c.expected)) << c.text;
 
     const CFileVersion version("4.1.0.33");
-    EXPECT_EQ((QList<int> {version.GetPart(0), version.GetPart(1), version.GetPart(2), version.GetPart(3)}),
-              (QList<int> {4, 1, 0, 33}));
+    EXPECT_EQ((QList<int>{version.GetPart(0), version.GetPart(1), version.GetPart(2), version.GetPart(3)}),
+              (QList<int>{4, 1, 0, 33}));
     EXPECT_EQ(version.GetPart(-1), 0);
     EXPECT_EQ(version.GetPart(4), 0);
 }
@@ -133,7 +132,7 @@ TEST_F(AboutTest, ListsTheConsoleAndEveryPluginWithItsVersion)
     EXPECT_FALSE(tree->isHidden());
     EXPECT_TRUE(tree->header()->isHidden());
     EXPECT_EQ(tree->selectionMode(), QAbstractItemView::NoSelection);
-    EXPECT_EQ(TreeLines(tree), (QStringList {
+    EXPECT_EQ(TreeLines(tree), (QStringList{
                                    "Ondrivo Desk Suite Version " + CFileVersion::GetBuildVersionText() + " *",
                                    "  IDL:RemoteSessionManager:1.7 [i]",
                                    "  FirstPlugin Version 2.0.1.7 * [i]",
@@ -192,8 +191,8 @@ TEST_F(AboutTest, HelpMenuOpensTheBoxWithTheAcceptedPlugins)
     dir.Copy("kPluginTestStart");
     const auto previous = CZELMessageBox::SetAnswerHook([](CZELMessageBox&) { return QMessageBox::Ok; });
     CPluginManager manager(dir.Path());
-    auto window = std::make_unique<CMainWindow>(&manager, std::make_unique<CFakeTrayIcon>(
-                                                              std::make_shared<CFakeTrayIcon::SState>()));
+    auto window = std::make_unique<CMainWindow>(
+        &manager, std::make_unique<CFakeTrayIcon>(std::make_shared<CFakeTrayIcon::SState>()));
     QStringList lines;
     QTimer::singleShot(0, [&lines] {
         auto* box = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());

@@ -1,10 +1,10 @@
 // The bottom panel: the session line of the main window.
 
-#include "tests/support/COptionMap.h"
-#include "console/app/login/CBackgroundCall.h"
 #include "console/app/bottompanel/CBottomPanel.h"
 #include "ConsoleTestSupport.h"
 #include "StandinProcess.h"
+#include "console/app/login/CBackgroundCall.h"
+#include "tests/support/COptionMap.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "core/broker/CInetAddress.h"
@@ -128,13 +128,13 @@ TEST_F(BottomPanelTest, SessionRecordIsShownAsPlainText)
 {
     // an account whose name looks like markup
     const QString account = "<i>lab&co</i>";
-    QJsonArray users {QJsonObject {
+    QJsonArray users{QJsonObject{
         {"name", account},
         {"passwordSha256", QString::fromLatin1(QCryptographicHash::hash("pw", QCryptographicHash::Sha256).toHex())},
-        {"rights", QJsonArray {}}}};
+        {"rights", QJsonArray{}}}};
     QFile config(m_files.filePath("users.json"));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QJsonDocument(QJsonObject {{"users", users}}).toJson());
+    config.write(QJsonDocument(QJsonObject{{"users", users}}).toJson());
     config.close();
     const int port = m_standin.Start({"--config", config.fileName()});
     ASSERT_GT(port, 0);
@@ -169,17 +169,13 @@ TEST_F(BottomPanelTest, FailingQueryShowsTheMessageAndTheWarningLook)
         {"unknown session", true, "E10102"},
         {"no instrument", false, "E210006"},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         m_messages.clear();
         int port = 0;
-        if (c.instrument)
-        {
+        if (c.instrument) {
             port = m_standin.Start();
-        }
-        else
-        {
+        } else {
             m_standin.Stop();
             QTcpServer closed;
             ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));

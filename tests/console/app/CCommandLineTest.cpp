@@ -13,7 +13,7 @@ namespace
 QStringList Parsed(const QStringList& words)
 {
     CCommandLine commandLine;
-    commandLine.Parse(QStringList {QStringLiteral("/opt/ds/bin/kClient")} + words);
+    commandLine.Parse(QStringList{QStringLiteral("/opt/ds/bin/kClient")} + words);
     return commandLine.GetItems();
 }
 
@@ -49,7 +49,7 @@ TEST(CommandLine, ParseReplacesEarlierItems)
     CCommandLine commandLine;
     commandLine.Parse({"kClient", "-a=1"});
     commandLine.Parse({"kClient", "-b=2"});
-    EXPECT_EQ(commandLine.GetItems(), QStringList {"b=2"});
+    EXPECT_EQ(commandLine.GetItems(), QStringList{"b=2"});
 }
 
 TEST(CommandLine, KeyIsTheTextBeforeTheFirstEqualsSign)
@@ -60,14 +60,10 @@ TEST(CommandLine, KeyIsTheTextBeforeTheFirstEqualsSign)
         const char* key;
         const char* value;
     } cases[] = {
-        {"LogDir=D:/l", "LogDir", "D:/l"},
-        {"RootDir=a=b", "RootDir", "a=b"},
-        {"LogDir", "LogDir", nullptr},
-        {"LogDir=", "LogDir", ""},
-        {"=RootDir", "", "RootDir"},
+        {"LogDir=D:/l", "LogDir", "D:/l"}, {"RootDir=a=b", "RootDir", "a=b"}, {"LogDir", "LogDir", nullptr},
+        {"LogDir=", "LogDir", ""},         {"=RootDir", "", "RootDir"},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         EXPECT_EQ(CCommandLine::KeyOf(c.item), QString(c.key)) << c.item;
         EXPECT_EQ(CCommandLine::ValueOf(c.item), QString(c.value)) << c.item;
         EXPECT_EQ(CCommandLine::ValueOf(c.item).isNull(), c.value == nullptr) << c.item;
@@ -92,13 +88,11 @@ TEST(CommandLine, PluginReceivesTheItemsOfItsKeysInTheOrderOfItsKeys)
         {"Missing", true, {}},
         {"", false, {}},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         CFakePlugin plugin(QUuid::createUuid(), false, c.options);
         commandLine.PassToPlugin(&plugin);
         ASSERT_EQ(plugin.m_arguments.size(), c.called ? 1 : 0) << c.options;
-        if (c.called)
-        {
+        if (c.called) {
             EXPECT_EQ(plugin.m_arguments.front(), c.items) << c.options;
         }
     }
@@ -122,13 +116,11 @@ TEST(CommandLine, LogDirectoryIsTheFirstLogDirWithAValue)
         {{"-RootDir=" + second}, QString()},
         {{}, QString()},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         CCommandLine commandLine;
-        commandLine.Parse(QStringList {"kClient"} + c.words);
+        commandLine.Parse(QStringList{"kClient"} + c.words);
         EXPECT_EQ(commandLine.GetLogDirectory(), c.directory) << c.words.join(' ').toStdString();
-        if (!c.directory.isEmpty())
-        {
+        if (!c.directory.isEmpty()) {
             EXPECT_TRUE(QDir(c.directory).exists());
         }
     }

@@ -1,5 +1,5 @@
-#include "filetransfer/widgets/CInfoDlg.h"
 #include "console/app/widgets/CValidatedSpinBox.h"
+#include "filetransfer/widgets/CInfoDlg.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 // The login dialog: form, recent connections, validators and the login data.
 
 #include "console/app/login/CLoginDlg.h"
-#include "console/app/mru/CMruConnectionManager.h"
 #include "ConsoleTestSupport.h"
+#include "console/app/mru/CMruConnectionManager.h"
 
 #include "ZELGUIControls/CFooterButton.h"
 #include "ZELGUIControls/CGBToplevel.h"
@@ -23,7 +23,7 @@ namespace
 class LoginDlgTest : public ::testing::Test
 {
 protected:
-    template <typename T>
+    template<typename T>
     T* Child(const CLoginDlg& dialog, const char* name) const
     {
         T* child = dialog.findChild<T*>(name);
@@ -65,10 +65,10 @@ TEST_F(LoginDlgTest, FormFollowsTheConsoleLook)
         const char* name;
         const char* title;
         QSize minimum;
-    } boxes[] = {{"groupBox", "Recent Connections", {220, 232}}, {"groupBox_2", "Server", {195, 77}},
+    } boxes[] = {{"groupBox", "Recent Connections", {220, 232}},
+                 {"groupBox_2", "Server", {195, 77}},
                  {"groupBox_1", "Login", {195, 0}}};
-    for (const auto& b : boxes)
-    {
+    for (const auto& b : boxes) {
         auto* box = Child<CGBToplevel>(dialog, b.name);
         EXPECT_EQ(box->title(), b.title);
         EXPECT_EQ(box->property("StyleID").toString(), "GBtoplevel");
@@ -80,10 +80,11 @@ TEST_F(LoginDlgTest, FormFollowsTheConsoleLook)
         const char* name;
         const char* text;
         const char* buddy;
-    } labels[] = {{"label", "&Host:", "m_pHost"}, {"label_2", "&Port:", "m_pPort"},
-                  {"label_3", "&User Id:", "m_pUserId"}, {"label_4", "Pass&word:", "m_pPassword"}};
-    for (const auto& l : labels)
-    {
+    } labels[] = {{"label", "&Host:", "m_pHost"},
+                  {"label_2", "&Port:", "m_pPort"},
+                  {"label_3", "&User Id:", "m_pUserId"},
+                  {"label_4", "Pass&word:", "m_pPassword"}};
+    for (const auto& l : labels) {
         auto* label = Child<QLabel>(dialog, l.name);
         EXPECT_EQ(label->text(), l.text);
         EXPECT_EQ(label->buddy(), dialog.findChild<QWidget*>(l.buddy));
@@ -110,14 +111,13 @@ TEST_F(LoginDlgTest, FormFollowsTheConsoleLook)
     // tab order: table, host, user id, password, OK, Cancel
     QStringList chain;
     QWidget* widget = table;
-    for (int i = 0; i < 5; ++i)
-    {
+    for (int i = 0; i < 5; ++i) {
         widget = widget->nextInFocusChain();
         while (widget->focusPolicy() == Qt::NoFocus || widget->objectName() == "m_pPort")
             widget = widget->nextInFocusChain();
         chain << widget->objectName();
     }
-    EXPECT_EQ(chain, (QStringList {"m_pHost", "m_pUserId", "m_pPassword", "okButton", "cancelButton"}));
+    EXPECT_EQ(chain, (QStringList{"m_pHost", "m_pUserId", "m_pPassword", "okButton", "cancelButton"}));
 }
 
 TEST_F(LoginDlgTest, RecentConnectionsFillTheFields)
@@ -131,21 +131,21 @@ TEST_F(LoginDlgTest, RecentConnectionsFillTheFields)
     EXPECT_EQ(table->item(1, 0)->data(Qt::UserRole).toString(), "lab-7 (4000)");
     // the most recent connection is selected and shown at once
     EXPECT_TRUE(table->item(0, 0)->isSelected());
-    EXPECT_EQ(Fields(dialog), (QStringList {"10.0.0.5", "47110", "ben", ""}));
+    EXPECT_EQ(Fields(dialog), (QStringList{"10.0.0.5", "47110", "ben", ""}));
 
     // choosing another row keeps the typed password
     Child<CZELLineEdit>(dialog, "m_pPassword")->setText("typed");
     table->selectRow(1);
-    EXPECT_EQ(Fields(dialog), (QStringList {"lab-7", "4000", "anna", "typed"}));
+    EXPECT_EQ(Fields(dialog), (QStringList{"lab-7", "4000", "anna", "typed"}));
     table->clearSelection();
-    EXPECT_EQ(Fields(dialog), (QStringList {"", "", "", "typed"}));
+    EXPECT_EQ(Fields(dialog), (QStringList{"", "", "", "typed"}));
 }
 
 TEST_F(LoginDlgTest, NoRecentConnectionsLeaveTheFieldsEmpty)
 {
     CLoginDlg dialog(&m_mru, nullptr);
     EXPECT_EQ(Child<CZELTableCtrl>(dialog, "m_pRecentConnections")->rowCount(), 0);
-    EXPECT_EQ(Fields(dialog), (QStringList {"", "", "", ""}));
+    EXPECT_EQ(Fields(dialog), (QStringList{"", "", "", ""}));
     EXPECT_FALSE(Child<CFooterButton>(dialog, "okButton")->isEnabled());
 }
 
@@ -157,8 +157,7 @@ TEST_F(LoginDlgTest, LoginDataIsTrimmed)
         const char* port;
         int expected;
     } ports[] = {{" 4000 ", 4000}, {"", 0}, {"x", 0}};
-    for (const auto& p : ports)
-    {
+    for (const auto& p : ports) {
         Child<CZELLineEdit>(dialog, "m_pHost")->setText("  lab-7 ");
         Child<CZELLineEdit>(dialog, "m_pPort")->setText(p.port);
         Child<CZELLineEdit>(dialog, "m_pUserId")->setText(" anna\t");
@@ -201,11 +200,9 @@ TEST_F(LoginDlgTest, HostStartsWithALetterOrDigit)
         const char* text;
         QValidator::State state;
     } cases[] = {
-        {"lab-7", QValidator::Acceptable},     {"127.0.0.1", QValidator::Acceptable},
-        {"a_b.c-d", QValidator::Acceptable},   {"9lives", QValidator::Acceptable},
-        {"-lab", QValidator::Invalid},         {".lab", QValidator::Invalid},
-        {"_lab", QValidator::Invalid},         {"lab 7", QValidator::Invalid},
-        {"lab/7", QValidator::Invalid},
+        {"lab-7", QValidator::Acceptable},  {"127.0.0.1", QValidator::Acceptable}, {"a_b.c-d", QValidator::Acceptable},
+        {"9lives", QValidator::Acceptable}, {"-lab", QValidator::Invalid},         {".lab", QValidator::Invalid},
+        {"_lab", QValidator::Invalid},      {"lab 7", QValidator::Invalid},        {"lab/7", QValidator::Invalid},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Validate(*validator, c.text), c.state) << c.text;

@@ -1,21 +1,21 @@
 // Login and logout in the main window, end to end against the stand-in instrument.
 
-#include "console/app/login/CBackgroundCall.h"
-#include "console/app/bottompanel/CBottomPanel.h"
-#include "console/app/pluginhost/CCommandLine.h"
-#include "filetransfer/widgets/CInfoDlg.h"
-#include "console/app/login/CLoginThread.h"
-#include "console/app/mainwindow/CMainWindow.h"
-#include "console/app/pluginhost/CPluginManager.h"
-#include "console/app/mainwindow/ConsoleResources.h"
 #include "ConsoleTestSupport.h"
 #include "FakeTrayIcon.h"
 #include "StandinProcess.h"
+#include "console/app/bottompanel/CBottomPanel.h"
+#include "console/app/login/CBackgroundCall.h"
+#include "console/app/login/CLoginThread.h"
+#include "console/app/mainwindow/CMainWindow.h"
+#include "console/app/mainwindow/ConsoleResources.h"
+#include "console/app/pluginhost/CCommandLine.h"
+#include "console/app/pluginhost/CPluginManager.h"
+#include "filetransfer/widgets/CInfoDlg.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "core/broker/CMiddlewareSettings.h"
-#include "platform/klog/CKLog.h"
 #include "core/procevent/ProcEventEnums.h"
+#include "platform/klog/CKLog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,8 +47,7 @@ public:
     CScriptedLoginThread(const CInetAddress& address, const QString& user, bool loggedIn, const QString& sessionId,
                          const CProcEvent& event)
         : CLoginThread(address, user, QString()), m_loggedIn(loggedIn), m_sessionId(sessionId), m_event(event)
-    {
-    }
+    {}
 
 protected:
     void run() override { SetResult(m_loggedIn, m_sessionId, m_event); }
@@ -126,14 +125,14 @@ protected:
     int StartStandin(int index, QStringList arguments = QStringList())
     {
         const QString config = m_files.filePath(QStringLiteral("users%1.json").arg(index));
-        if (!QFile::exists(config))
-        {
+        if (!QFile::exists(config)) {
             QJsonArray users;
-            for (const auto& [name, password] : {std::pair {"anna", "S3cret-pw"}, std::pair {"admin", "admin"}})
-                users.append(QJsonObject {{"name", name}, {"passwordSha256", Sha256(password)}, {"rights", QJsonArray {"*"}}});
+            for (const auto& [name, password] : {std::pair{"anna", "S3cret-pw"}, std::pair{"admin", "admin"}})
+                users.append(
+                    QJsonObject{{"name", name}, {"passwordSha256", Sha256(password)}, {"rights", QJsonArray{"*"}}});
             QFile file(config);
             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QJsonDocument(QJsonObject {{"users", users}}).toJson());
+            file.write(QJsonDocument(QJsonObject{{"users", users}}).toJson());
         }
         arguments << QStringLiteral("--config") << config;
         return m_standins[index].Start(arguments);
@@ -155,8 +154,7 @@ protected:
     {
         m_window->BeginLogin(host, port, user, password);
         const QDeadlineTimer deadline(30000);
-        while ((m_window->IsLoginRunning() || m_window->GetBottomPanel()->IsQueryRunning()) && !deadline.hasExpired())
-        {
+        while ((m_window->IsLoginRunning() || m_window->GetBottomPanel()->IsQueryRunning()) && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(5);
         }
@@ -228,7 +226,9 @@ TEST_F(LoginSessionTest, LoginPublishesTheSessionAndLogoutEndsIt)
                      "log4j.appender.all.layout=org.apache.log4j.PatternLayout\n"
                      "log4j.appender.all.layout.ConversionPattern=%c %m%n\n");
     properties.close();
-    ASSERT_EQ(CKLog::Initialize(qPrintable(properties.fileName()), qPrintable(m_files.path()), qPrintable(m_files.path())), 0);
+    ASSERT_EQ(
+        CKLog::Initialize(qPrintable(properties.fileName()), qPrintable(m_files.path()), qPrintable(m_files.path())),
+        0);
 
     m_window->BeginLogin("127.0.0.1", port, "anna", "S3cret-pw");
     ASSERT_TRUE(m_window->IsLoginRunning());
@@ -250,7 +250,7 @@ TEST_F(LoginSessionTest, LoginPublishesTheSessionAndLogoutEndsIt)
     EXPECT_EQ(m_window->GetMruManager().GetIds().value(0), QString("127.0.0.1 (%1)").arg(port));
     ASSERT_TRUE(m_window->GetMruManager().GetInfo(host, mruPort, user, QString()));
     EXPECT_EQ(user, "anna");
-    EXPECT_EQ(SessionEvents(), (QList<int> {before[0] + 1, before[1] + 1}));
+    EXPECT_EQ(SessionEvents(), (QList<int>{before[0] + 1, before[1] + 1}));
     EXPECT_TRUE(LogoutAction()->isEnabled());
 
     // the bottom panel asked for the session and shows its record
@@ -259,8 +259,8 @@ TEST_F(LoginSessionTest, LoginPublishesTheSessionAndLogoutEndsIt)
     EXPECT_TRUE(panel.contains("127.0.0.1")) << panel.toStdString();
     EXPECT_FALSE(panel.contains(QString::number(port))) << panel.toStdString();
     EXPECT_EQ(m_window->GetBottomPanel()->GetIconLabel()->pixmap().toImage(), CBottomPanel::SessionImage().toImage());
-    EXPECT_EQ(m_standins[0].Requests(), (QStringList {"0x09 _is_a", "0x09 GetVersion", "0x01 _is_a", "0x01 Login",
-                                                       "0x01 _is_a", "0x01 GetSession"}));
+    EXPECT_EQ(m_standins[0].Requests(), (QStringList{"0x09 _is_a", "0x09 GetVersion", "0x01 _is_a", "0x01 Login",
+                                                     "0x01 _is_a", "0x01 GetSession"}));
 
     // the password was neither traced nor stored
     QFile trace(m_files.filePath("trace.log"));
@@ -281,16 +281,16 @@ TEST_F(LoginSessionTest, LoginPublishesTheSessionAndLogoutEndsIt)
     m_window->OnLogout();
     ExpectNoSession();
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(SessionEvents(), (QList<int> {before[0] + 2, before[1] + 2}));
+    EXPECT_EQ(SessionEvents(), (QList<int>{before[0] + 2, before[1] + 2}));
     EXPECT_TRUE(m_window->GetBottomPanel()->GetTextLabel()->text().isEmpty());
     ASSERT_TRUE(m_standins[0].WaitForRequest("0x01 Logout"));
-    EXPECT_EQ(m_standins[0].Requests().mid(6), (QStringList {"0x01 _is_a", "0x01 Logout"}));
+    EXPECT_EQ(m_standins[0].Requests().mid(6), (QStringList{"0x01 _is_a", "0x01 Logout"}));
     EXPECT_TRUE(m_messages.empty());
 
     // a second logout has nothing to end
     m_window->OnLogout();
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(SessionEvents(), (QList<int> {before[0] + 2, before[1] + 2}));
+    EXPECT_EQ(SessionEvents(), (QList<int>{before[0] + 2, before[1] + 2}));
 }
 
 TEST_F(LoginSessionTest, FailedLoginsAreShownAndLeaveTheConsoleLoggedOut)
@@ -308,17 +308,22 @@ TEST_F(LoginSessionTest, FailedLoginsAreShownAndLeaveTheConsoleLoggedOut)
         int code;
         QStringList requests;
     } cases[] = {
-        {"another version", {"--answer-version", "4.1.0.34"}, "admin", CLoginThread::kVersionMismatch,
+        {"another version",
+         {"--answer-version", "4.1.0.34"},
+         "admin",
+         CLoginThread::kVersionMismatch,
          {"0x09 _is_a", "0x09 GetVersion"}},
-        {"no version query", {"--fail", "GetVersion"}, "admin", CLoginThread::kVersionUnknown,
+        {"no version query",
+         {"--fail", "GetVersion"},
+         "admin",
+         CLoginThread::kVersionUnknown,
          {"0x09 _is_a", "0x09 GetVersion"}},
         {"wrong password", {}, "wrong", 10101, {"0x09 _is_a", "0x09 GetVersion", "0x01 _is_a", "0x01 Login"}},
         {"refused connection", {"<closed>"}, "admin", 210006, {}},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const bool closedPortCase = c.arguments == QStringList {"<closed>"};
+        const bool closedPortCase = c.arguments == QStringList{"<closed>"};
         m_standins[0].Stop();
         const int port = closedPortCase ? closedPort : StartStandin(0, c.arguments);
         ASSERT_GT(port, 0);
@@ -331,7 +336,8 @@ TEST_F(LoginSessionTest, FailedLoginsAreShownAndLeaveTheConsoleLoggedOut)
         ASSERT_EQ(m_messages.size(), 1u);
         EXPECT_EQ(m_messages[0].icon, QMessageBox::Critical);
         EXPECT_EQ(m_messages[0].title, "Ondrivo Desk Suite");
-        const QString expected = QString("Logging in to 127.0.0.1 on port %1 as user admin failed:\nE%2: ").arg(port).arg(c.code);
+        const QString expected =
+            QString("Logging in to 127.0.0.1 on port %1 as user admin failed:\nE%2: ").arg(port).arg(c.code);
         EXPECT_TRUE(m_messages[0].text.startsWith(expected)) << m_messages[0].text.toStdString();
         // The instrument's code comes with its text, not alone.
         EXPECT_NE(m_messages[0].text.mid(expected.size()), QString::number(c.code)) << m_messages[0].text.toStdString();
@@ -385,8 +391,7 @@ TEST_F(LoginSessionTest, OnlyARealSessionIsTakenOver)
         {"refused without a message", false, "", 0, ERROR, false, " failed."},
         {"refused with a warning", false, "s1", 4711, WARNING, false, " failed:\n W4711: "},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         StartConsole();
         const QList<int> before = SessionEvents();
@@ -401,23 +406,17 @@ TEST_F(LoginSessionTest, OnlyARealSessionIsTakenOver)
 
         const QString caption = QString("Logging in to 127.0.0.1 on port %1 as user admin").arg(port);
         const QStringList shown = Texts(caption);
-        if (c.shown)
-        {
+        if (c.shown) {
             ASSERT_EQ(shown.size(), 1);
             EXPECT_TRUE(shown[0].startsWith(caption + c.shown)) << shown[0].toStdString();
-        }
-        else
-        {
+        } else {
             EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
         }
         QCoreApplication::sendPostedEvents();
-        if (c.taken)
-        {
+        if (c.taken) {
             EXPECT_EQ(m_window->GetOption("SessionId"), c.sessionId);
-            EXPECT_EQ(SessionEvents(), (QList<int> {before[0] + 1, before[1] + 1}));
-        }
-        else
-        {
+            EXPECT_EQ(SessionEvents(), (QList<int>{before[0] + 1, before[1] + 1}));
+        } else {
             ExpectNoSession();
             EXPECT_EQ(SessionEvents(), before);
         }
@@ -446,7 +445,7 @@ TEST_F(LoginSessionTest, ASecondLoginEndsTheFirstSessionAtItsOwnInstrument)
     ASSERT_TRUE(m_standins[0].WaitForRequest("0x01 Logout"));
     EXPECT_FALSE(m_standins[1].Requests().contains("0x01 Logout"));
     EXPECT_EQ(m_window->GetMruManager().GetIds().mid(0, 2),
-              (QStringList {QString("127.0.0.1 (%1)").arg(second), QString("127.0.0.1 (%1)").arg(first)}));
+              (QStringList{QString("127.0.0.1 (%1)").arg(second), QString("127.0.0.1 (%1)").arg(first)}));
     EXPECT_EQ(Texts().size(), 1); // the refused login only
 }
 

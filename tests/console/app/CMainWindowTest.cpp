@@ -1,11 +1,15 @@
+<<<<<<< HEAD
 #include "console/app/login/CBackgroundCall.h"
 #include "console/app/pluginhost/CCommandLine.h"
+=======
+>>>>>>> 505100c (Source files follow one written style (.clang-format), applied to the whole tree)
 #include "console/app/mainwindow/CMainWindow.h"
-#include "console/app/pluginhost/CPluginManager.h"
-#include "console/contract/ConsoleEvents.h"
-#include "console/app/mainwindow/ConsoleResources.h"
 #include "ConsoleTestSupport.h"
 #include "FakeTrayIcon.h"
+#include "console/app/mainwindow/ConsoleResources.h"
+#include "console/app/pluginhost/CCommandLine.h"
+#include "console/app/pluginhost/CPluginManager.h"
+#include "console/contract/ConsoleEvents.h"
 #include "tests/support/TestPaths.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
@@ -56,8 +60,7 @@ protected:
         QApplication::setQuitOnLastWindowClosed(false);
         CCommandLine::Instance()->Parse({"kClient", "-RootDir=" + m_data.path()});
         m_previousHook = CZELMessageBox::SetAnswerHook([this](CZELMessageBox& box) {
-            if (box.icon() != QMessageBox::Question)
-            {
+            if (box.icon() != QMessageBox::Question) {
                 m_notices << box.windowTitle() + "|" + box.text();
                 return QMessageBox::Ok;
             }
@@ -80,8 +83,7 @@ protected:
     void Start(bool withPlugins = true)
     {
         m_window.reset();
-        if (withPlugins && QDir(m_dir.Path()).isEmpty())
-        {
+        if (withPlugins && QDir(m_dir.Path()).isEmpty()) {
             m_dir.Copy("kPluginTestPage");
             m_dir.Copy("kPluginTestStart");
         }
@@ -168,8 +170,7 @@ TEST_F(MainWindowTest, FormAndMenus)
     EXPECT_EQ(m_window->findChild<QWidget*>("m_pBottomPanel")->maximumSize(), QSize(1024, 27));
 
     QStringList menus;
-    for (QAction* menu : m_window->menuBar()->actions())
-    {
+    for (QAction* menu : m_window->menuBar()->actions()) {
         QStringList entries;
         for (QAction* action : menu->menu()->actions())
             entries << (action->isSeparator() ? "-" : action->text());
@@ -177,10 +178,11 @@ TEST_F(MainWindowTest, FormAndMenus)
     }
     // plug-in actions follow in the order accepted
     const QString tools = menus.value(1);
-    EXPECT_TRUE(tools == "&Tools: &Options..., -, Transfer, Pages" || tools == "&Tools: &Options..., -, Pages, Transfer")
+    EXPECT_TRUE(tools == "&Tools: &Options..., -, Transfer, Pages"
+                || tools == "&Tools: &Options..., -, Pages, Transfer")
         << tools.toStdString();
     menus.removeAt(1);
-    EXPECT_EQ(menus, (QStringList {"&File: Login..., Logout, -, E&xit", "&Help: &About..."}));
+    EXPECT_EQ(menus, (QStringList{"&File: Login..., Logout, -, E&xit", "&Help: &About..."}));
     for (QAction* action : m_window->findChildren<QAction*>())
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
 
@@ -204,7 +206,7 @@ TEST_F(MainWindowTest, FormAndMenus)
 TEST_F(MainWindowTest, FailedLanguagePackageIsReportedOnce)
 {
     Start();
-    const QStringList expected {
+    const QStringList expected{
         "ZEL|Loading of user selected language package failed. Default English language package loaded."};
     EXPECT_EQ(m_notices, m_window->GetLanguageLoader()->HasFailed() ? expected : QStringList());
 }
@@ -225,8 +227,7 @@ class CShownWindows : public QObject
 public:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
-        {
+        if (event->type() == QEvent::Show && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow()) {
             const auto* widget = static_cast<QWidget*>(object);
             m_shown << QStringLiteral("%1 parent:%2 main window:%3")
                            .arg(QLatin1String(widget->metaObject()->className()))
@@ -256,11 +257,13 @@ TEST_F(MainWindowTest, StartUpMessagesAppearWithoutTheHalfBuiltMainWindow)
     Start();
     qApp->removeEventFilter(&shown);
 
-    EXPECT_EQ(warnings, QStringList {"Loading of user selected language package failed. Default English language package "
-                                     "loaded. parent:no main window:hidden"});
+    EXPECT_EQ(warnings,
+              QStringList{"Loading of user selected language package failed. Default English language package "
+                          "loaded. parent:no main window:hidden"});
     // The warning and the wait box stand on their own; the main window comes once it is complete.
-    EXPECT_EQ(shown.m_shown, (QStringList {"CZELMessageBox parent:no main window:hidden",
-                                           "CInfoDlg parent:no main window:hidden", "CMainWindow parent:no main window:shown"}));
+    EXPECT_EQ(shown.m_shown,
+              (QStringList{"CZELMessageBox parent:no main window:hidden", "CInfoDlg parent:no main window:hidden",
+                           "CMainWindow parent:no main window:shown"}));
 }
 
 TEST_F(MainWindowTest, StartPluginIsListedFirstAndShown)
@@ -273,7 +276,7 @@ TEST_F(MainWindowTest, StartPluginIsListedFirstAndShown)
     EXPECT_EQ(CountCalls(kStartId, "Deactivate"), 0);
     EXPECT_EQ(CountCalls(kPageId, "Deactivate"), 0);
     for (const QUuid& id : {kStartId, kPageId})
-        EXPECT_EQ(Events(id, "1002:"), QStringList {"1002:" + kStartId.toString()});
+        EXPECT_EQ(Events(id, "1002:"), QStringList{"1002:" + kStartId.toString()});
 }
 
 TEST_F(MainWindowTest, EveryListedPluginHearsOfEachAcceptedOne)
@@ -302,8 +305,8 @@ TEST_F(MainWindowTest, DeviceChangesReachThePagesButAreNotPostedToTheWindow)
     Plugin(kStartId)->SetOption("TestSendDeviceChanged", "F");
     QCoreApplication::sendPostedEvents();
     for (const QUuid& id : {kStartId, kPageId})
-        EXPECT_EQ(Events(id, "1003"), QStringList {"1003:F"});
-    EXPECT_EQ(m_recorder.m_types, QList<int> {1003}); // the one sent, no posted copy
+        EXPECT_EQ(Events(id, "1003"), QStringList{"1003:F"});
+    EXPECT_EQ(m_recorder.m_types, QList<int>{1003}); // the one sent, no posted copy
 }
 
 TEST_F(MainWindowTest, OptionsAndSessionEventsAreAnnouncedToPagesAndWindow)
@@ -313,12 +316,11 @@ TEST_F(MainWindowTest, OptionsAndSessionEventsAreAnnouncedToPagesAndWindow)
     m_window->NotifyOptionChanged();
     m_window->NotifySessionChanged();
     QCoreApplication::sendPostedEvents();
-    for (const QUuid& id : {kStartId, kPageId})
-    {
+    for (const QUuid& id : {kStartId, kPageId}) {
         EXPECT_EQ(Events(id, "1000").size(), 1);
         EXPECT_EQ(Events(id, "1001").size(), 1);
     }
-    EXPECT_EQ(m_recorder.m_types, (QList<int> {1000, 1001}));
+    EXPECT_EQ(m_recorder.m_types, (QList<int>{1000, 1001}));
 }
 
 TEST_F(MainWindowTest, ToolsMenuSwitchesWithoutAsking)
@@ -329,7 +331,7 @@ TEST_F(MainWindowTest, ToolsMenuSwitchesWithoutAsking)
     QStringList texts;
     QObject::connect(m_window.get(), &CMainWindow::PluginActivated, [&](const QString& text) { texts << text; });
     PluginAction(kPageId)->trigger();
-    EXPECT_EQ(texts, QStringList {"Pages"});
+    EXPECT_EQ(texts, QStringList{"Pages"});
     QCoreApplication::sendPostedEvents();
     ExpectCurrent(kPageId);
     EXPECT_EQ(CountCalls(kStartId, "CanClose"), 0);
@@ -346,7 +348,7 @@ TEST_F(MainWindowTest, PluginActivatingItselfSwitchesWithoutAsking)
     QStringList texts;
     QObject::connect(m_window.get(), &CMainWindow::PluginActivated, [&](const QString& text) { texts << text; });
     Plugin(kPageId)->SetOption("TestActivateSelf", true);
-    EXPECT_EQ(texts, QStringList {"TestPagePlugin"}); // the plug-in's object name
+    EXPECT_EQ(texts, QStringList{"TestPagePlugin"}); // the plug-in's object name
     QCoreApplication::sendPostedEvents();
     ExpectCurrent(kPageId);
     EXPECT_EQ(CountCalls(kStartId, "CanClose"), 0);
@@ -368,8 +370,7 @@ TEST_F(MainWindowTest, ListChoiceAsksTheCurrentPlugin)
         {false, QMessageBox::Yes, true, true},
     };
     Start();
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         m_window->OnActivatePlugin(Plugin(kStartId));
         QCoreApplication::sendPostedEvents();
         ExpectCurrent(kStartId);
@@ -383,7 +384,7 @@ TEST_F(MainWindowTest, ListChoiceAsksTheCurrentPlugin)
         QCoreApplication::sendPostedEvents();
 
         EXPECT_EQ(CountCalls(kStartId, "CanClose"), 1);
-        EXPECT_EQ(m_questions, c.asked ? QStringList {kLeaveQuestion} : QStringList());
+        EXPECT_EQ(m_questions, c.asked ? QStringList{kLeaveQuestion} : QStringList());
         ExpectCurrent(c.switched ? kPageId : kStartId);
         EXPECT_EQ(CountCalls(kStartId, "Deactivate"), c.switched ? 1 : 0);
         // either way the plug-in now current is announced
@@ -414,8 +415,7 @@ TEST_F(MainWindowTest, ClosingFollowsTheTrayAndThePlugin)
         {false, false, QMessageBox::Yes, true, true, true, false},
         {true, false, QMessageBox::No, false, false, true, false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         QSettings().clear();
         Start();
         m_window->SetOption("TraySupport", c.tray);
@@ -427,7 +427,7 @@ TEST_F(MainWindowTest, ClosingFollowsTheTrayAndThePlugin)
 
         EXPECT_EQ(m_window->close(), c.closes);
         EXPECT_EQ(!m_window->isVisible(), c.hidden);
-        EXPECT_EQ(m_questions, c.asked ? QStringList {kLeaveQuestion} : QStringList());
+        EXPECT_EQ(m_questions, c.asked ? QStringList{kLeaveQuestion} : QStringList());
         EXPECT_EQ(QSettings().contains("ReadTimeout"), c.written);
         EXPECT_EQ(CountCalls(kStartId, "WriteSettings"), c.written ? 1 : 0);
         EXPECT_EQ(CountCalls(kPageId, "WriteSettings"), c.written ? 1 : 0);
@@ -453,7 +453,7 @@ TEST_F(MainWindowTest, TrayMenuRestoresAndQuitsWithoutAsking)
     QStringList entries;
     for (QAction* action : m_tray->menu->actions())
         entries << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(entries, (QStringList {"&Restore", "-", "&Quit"}));
+    EXPECT_EQ(entries, (QStringList{"&Restore", "-", "&Quit"}));
     EXPECT_FALSE(m_tray->icon.isNull());
     EXPECT_EQ(m_tray->toolTip, "Ondrivo Desk Suite");
 
@@ -494,12 +494,12 @@ TEST_F(MainWindowTest, SettingsAreReadIntoOptionsAndWrittenBack)
         QVariant value;
     } defaults[] = {
         // No language chosen yet: the one the console runs in.
-        {"TraySupport", false}, {"ReadTimeout", 5000}, {"MaxMruConnections", 10}, {"Language", "en"},
-        {"Host", QVariant()},   {"Port", QVariant()},  {"SessionId", QVariant()},
-        {"InstallDir", CMainWindow::GetInstallationDirectory()},
+        {"TraySupport", false},    {"ReadTimeout", 5000},
+        {"MaxMruConnections", 10}, {"Language", "en"},
+        {"Host", QVariant()},      {"Port", QVariant()},
+        {"SessionId", QVariant()}, {"InstallDir", CMainWindow::GetInstallationDirectory()},
     };
-    for (const auto& d : defaults)
-    {
+    for (const auto& d : defaults) {
         EXPECT_EQ(m_window->GetOption(d.name), d.value) << d.name;
         EXPECT_EQ(m_window->GetOption(d.name).isNull(), d.value.isNull()) << d.name;
     }
@@ -528,8 +528,8 @@ TEST_F(MainWindowTest, SettingsAreReadIntoOptionsAndWrittenBack)
     QSettings settings;
     QStringList keys = settings.allKeys();
     keys.sort();
-    EXPECT_EQ(keys, (QStringList {"Language", "MaxMruConnections", "MruConnections/1/Connection", "MruConnections/size",
-                                  "ReadTimeout", "TraySupport", "WindowGeometry"}));
+    EXPECT_EQ(keys, (QStringList{"Language", "MaxMruConnections", "MruConnections/1/Connection", "MruConnections/size",
+                                 "ReadTimeout", "TraySupport", "WindowGeometry"}));
     EXPECT_EQ(settings.value("ReadTimeout").toInt(), 1234);
     EXPECT_EQ(settings.value("MaxMruConnections").toInt(), 3);
 
@@ -558,13 +558,11 @@ TEST_F(MainWindowTest, ChangedDataDirectoryReannouncesTheCurrentPlugin)
     QFile file(m_data.filePath("SCRIPT/new.xml"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    for (int i = 0; i < 100 && Events(kStartId, "1002:").size() == before; ++i)
-    {
+    for (int i = 0; i < 100 && Events(kStartId, "1002:").size() == before; ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         usleep(20000);
     }
-    for (const QUuid& id : {kStartId, kPageId})
-    {
+    for (const QUuid& id : {kStartId, kPageId}) {
         ASSERT_GT(Events(id, "1002:").size(), 0);
         EXPECT_EQ(Events(id, "1002:").last(), "1002:" + kPageId.toString());
     }
@@ -597,7 +595,7 @@ TEST_F(MainWindowTest, LogoutEventEndsTheSessionAndTellsThePlugins)
     const int before = static_cast<int>(Events(kPageId, "1001").size());
     Plugin(kStartId)->SetOption("TestSendLogout", true);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(sessions, (QList<bool> {true, false}));
+    EXPECT_EQ(sessions, (QList<bool>{true, false}));
     EXPECT_TRUE(m_window->GetOption("SessionId").isNull());
     EXPECT_TRUE(m_window->GetOption("Host").isNull());
     EXPECT_TRUE(m_window->GetOption("Port").isNull());

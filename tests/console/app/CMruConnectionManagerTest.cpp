@@ -1,6 +1,6 @@
-#include "console/app/mru/CConnectionInfo.h"
 #include "console/app/mru/CMruConnectionManager.h"
 #include "ConsoleTestSupport.h"
+#include "console/app/mru/CConnectionInfo.h"
 
 #include <QDataStream>
 #include <QHostInfo>
@@ -32,17 +32,30 @@ TEST(ConnectionInfo, RecordHasTheStoredLayout)
         CConnectionInfo info;
         QByteArray bytes;
     } cases[] = {
-        {CConnectionInfo("lab-7", 4000, "anna"),
-         Hex("00271828" "0001" "0000"
-             "0000000a" "006c00610062002d0037"
-             "00000fa0"
-             "00000008" "0061006e006e0061")},
+        {CConnectionInfo("lab-7", 4000, "anna"), Hex("00271828"
+                                                     "0001"
+                                                     "0000"
+                                                     "0000000a"
+                                                     "006c00610062002d0037"
+                                                     "00000fa0"
+                                                     "00000008"
+                                                     "0061006e006e0061")},
         // a null user id is stored as a null string
-        {CConnectionInfo("h", 80, QString()), Hex("00271828" "0001" "0000" "00000002" "0068" "00000050" "ffffffff")},
-        {CConnectionInfo("", -1, ""), Hex("00271828" "0001" "0000" "00000000" "ffffffff" "00000000")},
+        {CConnectionInfo("h", 80, QString()), Hex("00271828"
+                                                  "0001"
+                                                  "0000"
+                                                  "00000002"
+                                                  "0068"
+                                                  "00000050"
+                                                  "ffffffff")},
+        {CConnectionInfo("", -1, ""), Hex("00271828"
+                                          "0001"
+                                          "0000"
+                                          "00000000"
+                                          "ffffffff"
+                                          "00000000")},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         EXPECT_EQ(c.info.ToByteArray().toHex(), c.bytes.toHex());
         CConnectionInfo read;
         ASSERT_TRUE(read.FromByteArray(c.bytes));
@@ -69,11 +82,16 @@ TEST(ConnectionInfo, OnlyRecordsOfVersionOneAreRead)
         QByteArray record;
         bool read;
     } cases[] = {
-        {good, true},       {minor5, true},         {otherMagic, false}, {major2, false},
-        {good.left(3), false}, {good.left(8), false}, {good.left(good.size() - 1), false}, {QByteArray(), false},
+        {good, true},
+        {minor5, true},
+        {otherMagic, false},
+        {major2, false},
+        {good.left(3), false},
+        {good.left(8), false},
+        {good.left(good.size() - 1), false},
+        {QByteArray(), false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         CConnectionInfo info("keep", 1, "me");
         EXPECT_EQ(info.FromByteArray(c.record), c.read) << c.record.toHex().constData();
         // a record that is not read leaves the entry untouched
@@ -104,7 +122,7 @@ TEST_F(MruTest, AddingKeepsOneEntryPerHostAndPortMostRecentFirst)
     manager.AddInfo("lab-7", 4001, "anna");
     manager.AddInfo("Lab-7", 4000, "carl");
     manager.AddInfo("lab-7", 4000, "ben");
-    EXPECT_EQ(manager.GetIds(), (QStringList {"lab-7 (4000)", "Lab-7 (4000)", "lab-7 (4001)"}));
+    EXPECT_EQ(manager.GetIds(), (QStringList{"lab-7 (4000)", "Lab-7 (4000)", "lab-7 (4001)"}));
 
     QString host = "h";
     int port = 1;
@@ -125,8 +143,7 @@ TEST_F(MruTest, SettingsArrayHoldsTheRecordsUpToTheMaximum)
         int maximum;
         int stored;
     } cases[] = {{3, 3}, {10, 5}, {0, 0}, {-2, 0}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         CMruConnectionManager manager;
         for (int i = 0; i < 5; ++i)
             manager.AddInfo(QStringLiteral("host%1").arg(i), 4000 + i, QStringLiteral("user%1").arg(i));
@@ -140,13 +157,12 @@ TEST_F(MruTest, SettingsArrayHoldsTheRecordsUpToTheMaximum)
         QSettings raw = Settings();
         EXPECT_EQ(raw.value("MruConnections/size").toInt(), c.stored) << c.maximum;
         EXPECT_EQ(raw.value("MaxMruConnections").toInt(), c.maximum);
-        for (int i = 0; i < c.stored; ++i)
-        {
+        for (int i = 0; i < c.stored; ++i) {
             const int entry = 4 - i; // most recent first
-            EXPECT_EQ(raw.value(QStringLiteral("MruConnections/%1/Connection").arg(i + 1)).toByteArray(),
-                      CConnectionInfo(QStringLiteral("host%1").arg(entry), 4000 + entry,
-                                      QStringLiteral("user%1").arg(entry))
-                          .ToByteArray());
+            EXPECT_EQ(
+                raw.value(QStringLiteral("MruConnections/%1/Connection").arg(i + 1)).toByteArray(),
+                CConnectionInfo(QStringLiteral("host%1").arg(entry), 4000 + entry, QStringLiteral("user%1").arg(entry))
+                    .ToByteArray());
         }
         EXPECT_FALSE(raw.contains(QStringLiteral("MruConnections/%1/Connection").arg(c.stored + 1)));
 
@@ -154,8 +170,7 @@ TEST_F(MruTest, SettingsArrayHoldsTheRecordsUpToTheMaximum)
         QSettings settings = Settings();
         read.ReadSettings(settings, "Connection");
         EXPECT_EQ(read.GetMaximum(), c.maximum);
-        if (c.stored > 0)
-        {
+        if (c.stored > 0) {
             read.SetMaximum(10);
             EXPECT_EQ(read.GetIds(), manager.GetIds().mid(0, c.stored));
         }
@@ -168,12 +183,11 @@ TEST_F(MruTest, ReadingSkipsBadRecordsAndKeepsTheLowerIndexOfTwins)
         QSettings settings = Settings();
         QByteArray major2 = CConnectionInfo("old", 1, "x").ToByteArray();
         major2[5] = 2;
-        const QByteArray records[] = {
-            CConnectionInfo("a", 1, "first").ToByteArray(), major2, QByteArray("xx"),
-            CConnectionInfo("b", 2, "").ToByteArray(), CConnectionInfo("a", 1, "second").ToByteArray()};
+        const QByteArray records[] = {CConnectionInfo("a", 1, "first").ToByteArray(), major2, QByteArray("xx"),
+                                      CConnectionInfo("b", 2, "").ToByteArray(),
+                                      CConnectionInfo("a", 1, "second").ToByteArray()};
         settings.beginWriteArray("MruConnections");
-        for (int i = 0; i < 5; ++i)
-        {
+        for (int i = 0; i < 5; ++i) {
             settings.setArrayIndex(i);
             settings.setValue("Connection", records[i]);
         }
@@ -183,7 +197,7 @@ TEST_F(MruTest, ReadingSkipsBadRecordsAndKeepsTheLowerIndexOfTwins)
     manager.SetMaximum(7);
     QSettings settings = Settings();
     manager.ReadSettings(settings, "Connection");
-    EXPECT_EQ(manager.GetIds(), (QStringList {"a (1)", "b (2)"}));
+    EXPECT_EQ(manager.GetIds(), (QStringList{"a (1)", "b (2)"}));
     QString host, user;
     int port = 0;
     ASSERT_TRUE(manager.GetInfo(host, port, user, QString()));

@@ -1,7 +1,7 @@
-#include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"
-#include "console/contract/ConsoleEvents.h"
 #include "ConsoleTestSupport.h"
+#include "console/app/pluginhost/CCommandLine.h"
+#include "console/contract/ConsoleEvents.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,8 +34,8 @@ protected:
 
     QWidget* PageOf(const QUuid& id) const
     {
-        for (QWidget* page : m_observer.m_pParent ? m_observer.m_pParent->findChildren<QWidget*>() : QList<QWidget*>())
-        {
+        for (QWidget* page :
+             m_observer.m_pParent ? m_observer.m_pParent->findChildren<QWidget*>() : QList<QWidget*>()) {
             const QString name = page->objectName();
             if ((id == kStartId && name == "FileTransferPluginPage") || (id == kPageId && name == "TestPagePluginPage"))
                 return page;
@@ -56,8 +56,8 @@ protected:
 
     CTestSettings m_settings;
     CPluginDir m_dir;
-    CPluginManager m_manager {m_dir.Path()};
-    CFakeObserver m_observer {&m_manager};
+    CPluginManager m_manager{m_dir.Path()};
+    CFakeObserver m_observer{&m_manager};
 };
 
 QList<QUuid> Ids(const QList<IPlugin*>& plugins)
@@ -92,7 +92,7 @@ TEST_F(PluginManagerTest, AcceptsThePluginsAndCallsThemInOrder)
     ASSERT_GE(start.size(), expected.size());
     EXPECT_EQ(start.mid(0, expected.size()), expected);
     const QStringList page = Calls(Find(kPageId));
-    EXPECT_EQ(page.mid(0, 4), (QStringList {"GetId", "ReadSettings", "GetCommandLineOptions", "GetMainWindow"}));
+    EXPECT_EQ(page.mid(0, 4), (QStringList{"GetId", "ReadSettings", "GetCommandLineOptions", "GetMainWindow"}));
     EXPECT_FALSE(page.join(',').contains("SetCommandLineArguments"));
 }
 
@@ -103,7 +103,7 @@ TEST_F(PluginManagerTest, RefusesAnOlderInterfaceAndGoesOn)
     CMessageCapture capture;
     m_manager.Scan();
     EXPECT_EQ(capture.Count(kMismatch), 1);
-    EXPECT_EQ(Ids(m_manager.GetPlugins()), QList<QUuid> {kPageId});
+    EXPECT_EQ(Ids(m_manager.GetPlugins()), QList<QUuid>{kPageId});
 }
 
 TEST_F(PluginManagerTest, RefusesASecondLibraryWithTheSameIdentifier)
@@ -114,7 +114,7 @@ TEST_F(PluginManagerTest, RefusesASecondLibraryWithTheSameIdentifier)
     CMessageCapture capture;
     m_manager.Scan();
     EXPECT_EQ(capture.Count(kDuplicate), 1);
-    EXPECT_EQ(Ids(m_manager.GetPlugins()), QList<QUuid> {kPageId});
+    EXPECT_EQ(Ids(m_manager.GetPlugins()), QList<QUuid>{kPageId});
     EXPECT_EQ(m_observer.m_calls.count("add:" + kPageId.toString()), 1);
 }
 
@@ -124,7 +124,7 @@ TEST_F(PluginManagerTest, MatchesTheFilterWithoutRegardToCase)
     m_dir.Copy("kPluginTestStart", "kPluginTestStart.so");
     m_dir.Copy("kPluginTestStart", "libXkPluginTestStart.so");
     m_manager.Scan();
-    EXPECT_EQ(Ids(m_manager.GetPlugins()), QList<QUuid> {kPageId});
+    EXPECT_EQ(Ids(m_manager.GetPlugins()), QList<QUuid>{kPageId});
 }
 
 TEST_F(PluginManagerTest, ReportsAFileThatIsNoPlugin)
@@ -139,7 +139,7 @@ TEST_F(PluginManagerTest, ReportsAFileThatIsNoPlugin)
     m_manager.Scan();
     ASSERT_EQ(capture.Warnings().size(), 1);
     EXPECT_TRUE(capture.Warnings().front().contains("libkPluginBroken.so"));
-    EXPECT_EQ(Ids(m_manager.GetPlugins()), QList<QUuid> {kPageId});
+    EXPECT_EQ(Ids(m_manager.GetPlugins()), QList<QUuid>{kPageId});
 }
 
 TEST_F(PluginManagerTest, RescanAddsANewPluginOnce)
@@ -163,9 +163,9 @@ TEST_F(PluginManagerTest, RescanAddsANewPluginOnce)
     m_dir.CopyAtomically("kPluginTestStart", "libkPluginTestStart.so");
     for (int i = 0; i < 100 && m_manager.GetPlugins().size() < 2; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50), usleep(20000);
-    ASSERT_EQ(Ids(m_manager.GetPlugins()), (QList<QUuid> {kStartId, kPageId}));
+    ASSERT_EQ(Ids(m_manager.GetPlugins()), (QList<QUuid>{kStartId, kPageId}));
     m_manager.OnDirChanged(m_dir.Path());
-    EXPECT_EQ(Ids(m_manager.GetPlugins()), (QList<QUuid> {kStartId, kPageId}));
+    EXPECT_EQ(Ids(m_manager.GetPlugins()), (QList<QUuid>{kStartId, kPageId}));
     EXPECT_EQ(m_observer.m_calls.count("add:" + kStartId.toString()), 1);
     EXPECT_EQ(m_observer.m_calls.count("accepted:" + kStartId.toString()), 1);
     EXPECT_EQ(m_observer.m_calls.count("activate:" + kStartId.toString()), 1);
@@ -180,15 +180,14 @@ TEST_F(PluginManagerTest, EveryListedPageReceivesTheAcceptedEventOfEachLaterPlug
     QCoreApplication::sendPostedEvents();
 
     ASSERT_EQ(m_observer.m_accepted.size(), 2);
-    for (int i = 0; i < m_observer.m_accepted.size(); ++i)
-    {
+    for (int i = 0; i < m_observer.m_accepted.size(); ++i) {
         QStringList expected;
         for (int j = i; j < m_observer.m_accepted.size(); ++j)
             expected << "1004:" + m_observer.m_accepted[j].toString();
         QStringList accepted = ReceivedEvents(PageOf(m_observer.m_accepted[i])).filter("1004:");
         EXPECT_EQ(accepted, expected) << i;
     }
-    EXPECT_EQ(m_observer.m_receivedTypes, (QList<int> {1004, 1004}));
+    EXPECT_EQ(m_observer.m_receivedTypes, (QList<int>{1004, 1004}));
 }
 
 TEST_F(PluginManagerTest, PostsOneCopyPerReceiverAndDeviceChangesOnlyToPages)
@@ -201,13 +200,12 @@ TEST_F(PluginManagerTest, PostsOneCopyPerReceiverAndDeviceChangesOnlyToPages)
     m_manager.PostEvent(&options);
     QCoreApplication::sendPostedEvents();
 
-    for (const QUuid& id : {kStartId, kPageId})
-    {
+    for (const QUuid& id : {kStartId, kPageId}) {
         const QStringList events = ReceivedEvents(PageOf(id));
         EXPECT_EQ(events.count("1003:G"), 1);
         EXPECT_EQ(events.count("1000"), 1);
     }
-    EXPECT_EQ(m_observer.m_receivedTypes, QList<int> {1000});
+    EXPECT_EQ(m_observer.m_receivedTypes, QList<int>{1000});
 }
 
 TEST_F(PluginManagerTest, PluginPostsItsOwnCallEvents)
@@ -218,7 +216,7 @@ TEST_F(PluginManagerTest, PluginPostsItsOwnCallEvents)
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(ReceivedEvents(PageOf(kPageId)).count("1005:/data/a.xml"), 1);
     EXPECT_EQ(ReceivedEvents(PageOf(kStartId)).count("1005:/data/a.xml"), 1);
-    EXPECT_EQ(m_observer.m_receivedTypes, QList<int> {1005});
+    EXPECT_EQ(m_observer.m_receivedTypes, QList<int>{1005});
 
     CCallEvent probe(kStartId, "Open", 3);
     EXPECT_TRUE(m_manager.IsEventAccepted(&probe));
@@ -249,8 +247,7 @@ TEST_F(PluginManagerTest, LoadsOnlyLibrariesNobodyElseMayChange)
     const QString otherWritable = m_dir.Copy("kPluginTestPage", "libkPluginOther.so");
     QFile::setPermissions(otherWritable, QFile::permissions(otherWritable) | QFileDevice::WriteOther);
     int expectedRefusals = 3;
-    if (::geteuid() == 0)
-    {
+    if (::geteuid() == 0) {
         const QString foreign = m_dir.Copy("kPluginTestPage", "libkPluginForeign.so");
         ASSERT_EQ(::chown(foreign.toLocal8Bit().constData(), 65534, 65534), 0);
         ++expectedRefusals;
@@ -259,7 +256,8 @@ TEST_F(PluginManagerTest, LoadsOnlyLibrariesNobodyElseMayChange)
     CMessageCapture capture;
     m_manager.Scan();
     EXPECT_TRUE(m_manager.GetPlugins().isEmpty());
-    EXPECT_EQ(capture.Warnings().filter("refused").size(), expectedRefusals) << capture.Warnings().join('\n').toStdString();
+    EXPECT_EQ(capture.Warnings().filter("refused").size(), expectedRefusals)
+        << capture.Warnings().join('\n').toStdString();
 
     // a path outside the plug-in directory is refused as well
     EXPECT_FALSE(m_manager.AddPlugin(outside));
@@ -270,33 +268,34 @@ TEST_F(PluginManagerTest, LoadsOnlyLibrariesNobodyElseMayChange)
         CMessageCapture rescan;
         m_manager.OnDirChanged(m_dir.Path());
         EXPECT_TRUE(m_manager.GetPlugins().isEmpty());
-        EXPECT_EQ(rescan.Warnings().filter("refused").size(), expectedRefusals) << rescan.Warnings().join('\n').toStdString();
+        EXPECT_EQ(rescan.Warnings().filter("refused").size(), expectedRefusals)
+            << rescan.Warnings().join('\n').toStdString();
     }
 
     // the same library, owned by this user and writable by nobody else, is accepted
     QFile::setPermissions(groupWritable, QFile::permissions(groupWritable) & ~QFileDevice::WriteGroup);
     m_manager.Scan();
-    EXPECT_EQ(Ids(m_manager.GetPlugins()), QList<QUuid> {kPageId});
+    EXPECT_EQ(Ids(m_manager.GetPlugins()), QList<QUuid>{kPageId});
 }
 
 TEST(PluginManagerRules, StartPluginsGoFirstAndTheLaterOneWins)
 {
     QTemporaryDir dir;
-    CPluginManager manager {dir.path()};
+    CPluginManager manager{dir.path()};
     CFakeObserver observer(&manager);
     manager.SetObserver(&observer);
     CFakePlugin first(QUuid::createUuid()), start1(QUuid::createUuid(), true), second(QUuid::createUuid()),
         start2(QUuid::createUuid(), true);
     for (CFakePlugin* plugin : {&first, &start1, &second, &start2})
         manager.AddPluginInfo({plugin, nullptr});
-    EXPECT_EQ(manager.GetPlugins(), (QList<IPlugin*> {&start2, &start1, &first, &second}));
+    EXPECT_EQ(manager.GetPlugins(), (QList<IPlugin*>{&start2, &start1, &first, &second}));
     EXPECT_EQ(observer.m_calls.filter("activate:").last(), "activate:" + start2.GetId().toString());
 }
 
 TEST(PluginManagerRules, LooksUpByIdentifier)
 {
     QTemporaryDir dir;
-    CPluginManager manager {dir.path()};
+    CPluginManager manager{dir.path()};
     CFakePlugin a(QUuid::createUuid()), b(QUuid::createUuid());
     a.SetOption("LOG", "/a/log");
     b.SetOption("LOG", "/b/log");
@@ -328,7 +327,7 @@ TEST(PluginManagerRules, LooksUpByIdentifier)
 
 TEST(PluginManagerRules, FilterAndDirectory)
 {
-    EXPECT_EQ(CPluginManager::GetPluginFilter(), QStringList {"libkPlugin*.so"});
+    EXPECT_EQ(CPluginManager::GetPluginFilter(), QStringList{"libkPlugin*.so"});
     CPluginManager manager;
     EXPECT_EQ(manager.GetPluginDirectory(), QCoreApplication::applicationDirPath());
     EXPECT_EQ(CPluginManager::Instance(), CPluginManager::Instance());

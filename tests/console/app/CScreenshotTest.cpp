@@ -1,19 +1,19 @@
 // Pictures of the console's windows in the console style, for a person to look at:
 // <build>/screenshots/console/.
 
-#include "console/app/about/CAboutDlg.h"
-#include "console/app/login/CBackgroundCall.h"
-#include "console/app/bottompanel/CBottomPanel.h"
-#include "console/app/pluginhost/CCommandLine.h"
-#include "console/app/login/CLoginDlg.h"
-#include "console/app/mainwindow/CMainWindow.h"
-#include "console/app/pluginhost/CPluginManager.h"
-#include "console/app/mainwindow/ConsoleResources.h"
 #include "ConsoleTestSupport.h"
 #include "FakeTrayIcon.h"
 #include "StandinProcess.h"
-#include "tests/support/TestPaths.h"
+#include "console/app/about/CAboutDlg.h"
+#include "console/app/bottompanel/CBottomPanel.h"
+#include "console/app/login/CBackgroundCall.h"
+#include "console/app/login/CLoginDlg.h"
+#include "console/app/mainwindow/CMainWindow.h"
+#include "console/app/mainwindow/ConsoleResources.h"
+#include "console/app/pluginhost/CCommandLine.h"
+#include "console/app/pluginhost/CPluginManager.h"
 #include "console/app/style/ZELStyle.h"
+#include "tests/support/TestPaths.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 
@@ -21,10 +21,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QMenu>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStyle>
@@ -147,8 +147,7 @@ TEST(ConsoleScreenshots, TheConsoleFontFitsTheFixedLayouts)
         auto* list = window.findChild<QListWidget*>("m_pListWidget");
         ASSERT_NE(list, nullptr);
         QStringList captions;
-        for (int row = 0; row < list->count(); ++row)
-        {
+        for (int row = 0; row < list->count(); ++row) {
             const QListWidgetItem* item = list->item(row);
             captions << item->text();
             EXPECT_TRUE(FitsInCell(QFontMetrics(list->font()), item->text(), list->visualItemRect(item).width(), list))

@@ -1,11 +1,11 @@
 // Start-up of the console: the message log, one running console per user, and the items of
 // the command line that start-up reads.
 
-#include "console/app/startup/CLogger.h"
+#include "ConsoleInstallation.h"
 #include "console/app/mru/CMruConnectionManager.h"
+#include "console/app/startup/CLogger.h"
 #include "console/app/startup/CSingleInstance.h"
 #include "console/app/startup/ConsoleConstants.h"
-#include "ConsoleInstallation.h"
 #include "console/app/startup/StartupCommandLine.h"
 #include "tests/support/TestPaths.h"
 
@@ -32,12 +32,11 @@ QString ReadAll(const QString& path)
 }
 
 // Runs the event loop until the condition holds or the time is up.
-template <typename Condition>
+template<typename Condition>
 bool WaitFor(Condition condition, int timeoutMs = 15000)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    while (!condition())
-    {
+    while (!condition()) {
         if (deadline.hasExpired())
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -80,9 +79,8 @@ TEST(MessageLog, OneLinePerMessageWithItsLevel)
     qDebug("after the log");
     const QStringList lines = ReadAll(path).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4) << ReadAll(path).toStdString();
-    const QStringList endings {" Debug: first 1", " Warning: second", " Critical: third", " Unknown: fourth"};
-    for (int i = 0; i < 4; ++i)
-    {
+    const QStringList endings{" Debug: first 1", " Warning: second", " Critical: third", " Unknown: fourth"};
+    for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(lines[i].endsWith(endings[i])) << lines[i].toStdString();
         const QString stamp = lines[i].left(lines[i].size() - endings[i].size());
         EXPECT_TRUE(QDateTime::fromString(stamp, Qt::TextDate).isValid()) << stamp.toStdString();
@@ -133,8 +131,7 @@ TEST(StartupCommandLine, MessageLogSwitch)
         {{"kClient", "-MessageLog=1"}, false},
         {{"-MessageLog"}, false}, // the program's own path
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         std::vector<char*> argv;
         for (const char* argument : c.arguments)
             argv.push_back(const_cast<char*>(argument));
@@ -147,7 +144,7 @@ TEST(StartupCommandLine, RecentConnectionIsAddedWhenMissing)
     CMruConnectionManager connections;
     connections.AddInfo("lab-7", 4000, "anna");
     EXPECT_TRUE(SeedRecentConnection(connections, {"RootDir=/x", "RecentConnection=127.0.0.1:47110:admin"}));
-    EXPECT_EQ(connections.GetIds(), (QStringList {"127.0.0.1 (47110)", "lab-7 (4000)"}));
+    EXPECT_EQ(connections.GetIds(), (QStringList{"127.0.0.1 (47110)", "lab-7 (4000)"}));
     QString host;
     int port = 0;
     QString user;
@@ -157,11 +154,11 @@ TEST(StartupCommandLine, RecentConnectionIsAddedWhenMissing)
     // known already (any user): nothing changes, the order stays
     connections.AddInfo("lab-7", 4000, "ben");
     EXPECT_FALSE(SeedRecentConnection(connections, {"RecentConnection=127.0.0.1:47110:other"}));
-    EXPECT_EQ(connections.GetIds(), (QStringList {"lab-7 (4000)", "127.0.0.1 (47110)"}));
+    EXPECT_EQ(connections.GetIds(), (QStringList{"lab-7 (4000)", "127.0.0.1 (47110)"}));
 
-    for (const char* bad : {"RecentConnection=127.0.0.1", "RecentConnection=:80", "RecentConnection=h:0",
-                            "RecentConnection=h:65536", "RecentConnection=h:8x", "RecentConnection=h:80:u:x",
-                            "RecentConnection"})
+    for (const char* bad :
+         {"RecentConnection=127.0.0.1", "RecentConnection=:80", "RecentConnection=h:0", "RecentConnection=h:65536",
+          "RecentConnection=h:8x", "RecentConnection=h:80:u:x", "RecentConnection"})
         EXPECT_FALSE(SeedRecentConnection(connections, {bad})) << bad;
     EXPECT_TRUE(SeedRecentConnection(connections, {"RecentConnection=lab-9:80"}));
     EXPECT_EQ(connections.GetIds().size(), 3);
@@ -187,7 +184,7 @@ TEST(SingleInstance, ALaterStartHandsItsMessageToTheRunningOne)
     QObject::connect(&first, &CSingleInstance::MessageReceived, [&](const QString& message) { received << message; });
 
     EXPECT_TRUE(SendFromThread(id, runtime.path(), kAlreadyRunningMessage, 5000));
-    EXPECT_EQ(received, QStringList {kAlreadyRunningMessage});
+    EXPECT_EQ(received, QStringList{kAlreadyRunningMessage});
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
 
@@ -225,9 +222,10 @@ TEST(ConsoleProcess, ASecondStartHandsOverAndEnds)
     QByteArray output;
     const auto firstSays = [&](const char* text) {
         return WaitFor([&] {
-            output += first.readAll();
-            return output.contains(text) || first.state() == QProcess::NotRunning;
-        }) && output.contains(text);
+                   output += first.readAll();
+                   return output.contains(text) || first.state() == QProcess::NotRunning;
+               })
+               && output.contains(text);
     };
     ASSERT_TRUE(firstSays(CConsoleInstallation::StartupTraceText())) << output.constData();
     EXPECT_FALSE(QFile::exists(logFile)); // no message log asked for
@@ -239,7 +237,8 @@ TEST(ConsoleProcess, ASecondStartHandsOverAndEnds)
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(ReadAll(logFile).contains(" Debug: Application is already running!")) << ReadAll(logFile).toStdString();
-    EXPECT_FALSE(second.readAllStandardOutput().contains(CConsoleInstallation::StartupTraceText())); // it built no window
+    EXPECT_FALSE(
+        second.readAllStandardOutput().contains(CConsoleInstallation::StartupTraceText())); // it built no window
     EXPECT_TRUE(firstSays("Message from a later start: Application is already running!")) << output.constData();
     EXPECT_EQ(first.state(), QProcess::Running);
 
@@ -275,10 +274,11 @@ TEST(SingleInstance, OnlyTheUserCanReachTheSocket)
         bool isPrivate;
     } cases[] = {
         {"private", owner, true},
-        {"shared", owner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther, false},
+        {"shared",
+         owner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther,
+         false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         const QString directory = base.filePath(c.folder);
         ASSERT_TRUE(QDir().mkpath(directory));
         ASSERT_TRUE(QFile::setPermissions(directory, c.permissions));

@@ -15,14 +15,10 @@ TEST(TraySupport, ActivationShowsTheWindowForClicksOnly)
         QSystemTrayIcon::ActivationReason reason;
         bool shows;
     } cases[] = {
-        {QSystemTrayIcon::Unknown, true},
-        {QSystemTrayIcon::DoubleClick, true},
-        {QSystemTrayIcon::Trigger, true},
-        {QSystemTrayIcon::Context, false},
-        {QSystemTrayIcon::MiddleClick, false},
+        {QSystemTrayIcon::Unknown, true},  {QSystemTrayIcon::DoubleClick, true},  {QSystemTrayIcon::Trigger, true},
+        {QSystemTrayIcon::Context, false}, {QSystemTrayIcon::MiddleClick, false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         QWidget window;
         auto state = std::make_shared<CFakeTrayIcon::SState>();
         CTraySupport tray(&window, std::make_unique<CFakeTrayIcon>(state));
@@ -30,8 +26,7 @@ TEST(TraySupport, ActivationShowsTheWindowForClicksOnly)
         window.hide();
         tray.OnActivated(c.reason);
         EXPECT_EQ(window.isVisible(), c.shows) << c.reason;
-        if (c.shows)
-        {
+        if (c.shows) {
             EXPECT_TRUE(window.isMinimized()) << "showing neither restores nor raises";
         }
     }
@@ -50,8 +45,7 @@ TEST(TraySupport, HidingTheIconNeverLeavesTheConsoleWithoutWindow)
         {true, false, true},
         {true, true, true},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         QWidget window;
         auto state = std::make_shared<CFakeTrayIcon::SState>();
         CTraySupport tray(&window, std::make_unique<CFakeTrayIcon>(state));

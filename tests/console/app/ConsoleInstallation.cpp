@@ -16,8 +16,7 @@ const QStringList kCatalogues = {QStringLiteral("JOV_BasicTexts_en.qm"), QString
 bool WriteText(const QString& path, const QByteArray& text, QString& error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-    {
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
         error = QStringLiteral("cannot write %1").arg(path);
         return false;
     }
@@ -28,8 +27,7 @@ bool WriteText(const QString& path, const QByteArray& text, QString& error)
 CConsoleInstallation::CConsoleInstallation(const QString& buildBinDir, const QString& pluginDir,
                                            const QString& catalogueDir)
     : m_buildBinDir(buildBinDir), m_pluginDir(pluginDir), m_catalogueDir(catalogueDir)
-{
-}
+{}
 
 CConsoleInstallation::~CConsoleInstallation() = default;
 
@@ -46,10 +44,10 @@ bool CConsoleInstallation::Create(const QStringList& plugins, QString& error)
 {
     // Beside the build's programs, so that they can be hard-linked; the runtime directory in the
     // temporary folder, whose short path suits a local socket.
-    m_pRoot = std::make_unique<QTemporaryDir>(QFileInfo(m_buildBinDir).absolutePath() + QStringLiteral("/console-run-XXXXXX"));
+    m_pRoot = std::make_unique<QTemporaryDir>(QFileInfo(m_buildBinDir).absolutePath()
+                                              + QStringLiteral("/console-run-XXXXXX"));
     m_pPrivate = std::make_unique<QTemporaryDir>();
-    if (!m_pRoot->isValid() || !m_pPrivate->isValid())
-    {
+    if (!m_pRoot->isValid() || !m_pPrivate->isValid()) {
         error = QStringLiteral("cannot create the installation folders");
         return false;
     }
@@ -64,28 +62,24 @@ bool CConsoleInstallation::Create(const QStringList& plugins, QString& error)
     const QString bin = root.filePath(QStringLiteral("bin"));
     if (!Place(m_buildBinDir + QStringLiteral("/kClient"), bin + QStringLiteral("/kClient"), error))
         return false;
-    for (const QString& library : kLibraries)
-    {
+    for (const QString& library : kLibraries) {
         if (!Place(m_buildBinDir + QLatin1Char('/') + library, bin + QLatin1Char('/') + library, error))
             return false;
     }
     // Libraries of the suite that the console links in some builds only.
-    for (const QString& library : {QStringLiteral("libkZip.so")})
-    {
+    for (const QString& library : {QStringLiteral("libkZip.so")}) {
         const QString source = m_buildBinDir + QLatin1Char('/') + library;
         if (QFile::exists(source) && !Place(source, bin + QLatin1Char('/') + library, error))
             return false;
     }
-    for (const QString& plugin : plugins)
-    {
+    for (const QString& plugin : plugins) {
         const QString file = QStringLiteral("lib%1.so").arg(plugin);
         if (!Place(m_pluginDir + QLatin1Char('/') + file, bin + QLatin1Char('/') + file, error))
             return false;
     }
 
     const QString package = root.filePath(QStringLiteral("data/translation/en"));
-    for (const QString& catalogue : kCatalogues)
-    {
+    for (const QString& catalogue : kCatalogues) {
         if (!Place(m_catalogueDir + QLatin1Char('/') + catalogue, package + QLatin1Char('/') + catalogue, error))
             return false;
     }

@@ -91,8 +91,7 @@ QStringList ReceivedEvents(const QObject* page)
 
 CFakePlugin::CFakePlugin(const QUuid& id, bool isStart, const QString& commandLineOptions)
     : m_id(id), m_isStart(isStart), m_commandLineOptions(commandLineOptions)
-{
-}
+{}
 
 void CFakePlugin::GetVersion(int& major, int& minor, int& patch, int& build) const
 {

@@ -72,8 +72,8 @@ QString BuiltPlugin(const QString& target);
 QStringList Calls(IPlugin* plugin);
 QStringList ReceivedEvents(const QObject* page);
 
-inline const QUuid kStartId {QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}")};
-inline const QUuid kPageId {QStringLiteral("{6A0F2C55-3E1B-4D8A-9B77-1C2D3E4F5A6B}")};
+inline const QUuid kStartId{QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}")};
+inline const QUuid kPageId{QStringLiteral("{6A0F2C55-3E1B-4D8A-9B77-1C2D3E4F5A6B}")};
 
 // An in-process plug-in for the manager's own rules.
 class CFakePlugin : public IPlugin
@@ -130,9 +130,9 @@ public:
     void WriteSettings() override {}
     void ReadSettings() override {}
 
-    QStringList m_calls;          // "add:<id>", "accepted:<id>", "activate:<id>"
-    QList<int> m_receivedTypes;   // console events posted to the observer
-    QList<QUuid> m_accepted;      // identifiers in the order accepted
+    QStringList m_calls;        // "add:<id>", "accepted:<id>", "activate:<id>"
+    QList<int> m_receivedTypes; // console events posted to the observer
+    QList<QUuid> m_accepted;    // identifiers in the order accepted
     std::unique_ptr<QWidget> m_pParent;
 
 protected:

@@ -24,15 +24,14 @@ int CStandinProcess::Start(const QStringList& arguments)
     Stop();
     QFile::remove(m_dir.filePath(QStringLiteral("requests.log"))); // each run logs afresh
     m_process.setProgram(Program());
-    m_process.setArguments(QStringList {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                                        QStringLiteral("0"), QStringLiteral("--log"),
-                                        m_dir.filePath(QStringLiteral("requests.log"))}
+    m_process.setArguments(QStringList{QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                                       QStringLiteral("0"), QStringLiteral("--log"),
+                                       m_dir.filePath(QStringLiteral("requests.log"))}
                            + arguments);
     m_process.start();
     if (!m_process.waitForStarted(10000))
         return 0;
-    while (!m_process.canReadLine())
-    {
+    while (!m_process.canReadLine()) {
         if (!m_process.waitForReadyRead(10000))
             return 0;
     }
@@ -46,8 +45,7 @@ void CStandinProcess::Stop()
     if (m_process.state() == QProcess::NotRunning)
         return;
     ::kill(pid_t(m_process.processId()), SIGTERM);
-    if (!m_process.waitForFinished(10000))
-    {
+    if (!m_process.waitForFinished(10000)) {
         m_process.kill();
         m_process.waitForFinished(5000);
     }
@@ -67,8 +65,7 @@ QStringList CStandinProcess::Requests() const
 bool CStandinProcess::WaitForRequest(const QString& request, int count, int timeoutMs) const
 {
     const QDeadlineTimer deadline(timeoutMs);
-    while (Requests().count(request) < count)
-    {
+    while (Requests().count(request) < count) {
         if (deadline.hasExpired())
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

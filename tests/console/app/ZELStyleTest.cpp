@@ -1,7 +1,7 @@
 // The console style: metrics, scroll bar geometry and what it draws.
 
-#include "console/app/mainwindow/ConsoleResources.h"
 #include "console/app/style/ZELStyle.h"
+#include "console/app/mainwindow/ConsoleResources.h"
 
 #include <QImage>
 #include <QPainter>
@@ -36,7 +36,8 @@ protected:
         option.pageStep = pageStep;
         option.sliderPosition = position;
         option.sliderValue = position;
-        option.state = QStyle::State_Enabled | (orientation == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None);
+        option.state = QStyle::State_Enabled
+                       | (orientation == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None);
         option.subControls = QStyle::SC_All;
         option.direction = Qt::LeftToRight;
         option.palette.setColor(QPalette::Base, Qt::white);
@@ -44,7 +45,7 @@ protected:
     }
 
     // What the style draws of a control on a white image.
-    template <typename Draw>
+    template<typename Draw>
     static QImage Render(QSize size, Draw draw)
     {
         QImage image(size, QImage::Format_ARGB32);
@@ -70,8 +71,9 @@ TEST_F(ZELStyleTest, MetricsSizesAndHints)
     {
         QStyle::PixelMetric metric;
         int value;
-    } metrics[] = {{QStyle::PM_ScrollBarExtent, 17},   {QStyle::PM_MenuPanelWidth, 1},   {QStyle::PM_MenuBarPanelWidth, 0},
-                   {QStyle::PM_MenuBarItemSpacing, 0}, {QStyle::PM_MenuBarVMargin, 0},   {QStyle::PM_MenuBarHMargin, 0}};
+    } metrics[] = {{QStyle::PM_ScrollBarExtent, 17},  {QStyle::PM_MenuPanelWidth, 1},
+                   {QStyle::PM_MenuBarPanelWidth, 0}, {QStyle::PM_MenuBarItemSpacing, 0},
+                   {QStyle::PM_MenuBarVMargin, 0},    {QStyle::PM_MenuBarHMargin, 0}};
     for (const auto& m : metrics)
         EXPECT_EQ(m_style.pixelMetric(m.metric), m.value) << m.metric;
 
@@ -110,16 +112,15 @@ TEST_F(ZELStyleTest, ScrollBarGeometry)
     } cases[] = {
         {Qt::Horizontal, 0, Qt::LeftToRight, Corners(0, 0, 19, 16), Corners(180, 0, 199, 16), Corners(20, 0, 22, 16),
          Corners(97, 0, 179, 16), Corners(20, 0, 99, 16), Corners(20, 0, 179, 16)},
-        {Qt::Horizontal, 100, Qt::LeftToRight, Corners(0, 0, 19, 16), Corners(180, 0, 199, 16),
-         Corners(20, 0, 102, 16), Corners(177, 0, 179, 16), Corners(100, 0, 179, 16), Corners(20, 0, 179, 16)},
+        {Qt::Horizontal, 100, Qt::LeftToRight, Corners(0, 0, 19, 16), Corners(180, 0, 199, 16), Corners(20, 0, 102, 16),
+         Corners(177, 0, 179, 16), Corners(100, 0, 179, 16), Corners(20, 0, 179, 16)},
         {Qt::Vertical, 50, Qt::LeftToRight, Corners(0, 0, 16, 19), Corners(0, 180, 16, 199), Corners(0, 20, 16, 62),
          Corners(0, 137, 16, 179), Corners(0, 60, 16, 139), Corners(0, 20, 16, 179)},
         // mirrored for right-to-left layouts
-        {Qt::Horizontal, 0, Qt::RightToLeft, Corners(180, 0, 199, 16), Corners(0, 0, 19, 16),
-         Corners(177, 0, 179, 16), Corners(20, 0, 102, 16), Corners(100, 0, 179, 16), Corners(20, 0, 179, 16)},
+        {Qt::Horizontal, 0, Qt::RightToLeft, Corners(180, 0, 199, 16), Corners(0, 0, 19, 16), Corners(177, 0, 179, 16),
+         Corners(20, 0, 102, 16), Corners(100, 0, 179, 16), Corners(20, 0, 179, 16)},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         QStyleOptionSlider option = Slider(c.orientation, 200, 0, 100, 100, c.position);
         option.direction = c.direction;
         SCOPED_TRACE(testing::Message() << c.orientation << " at " << c.position << " direction " << c.direction);
@@ -150,13 +151,16 @@ TEST_F(ZELStyleTest, WrongOptionsAndFocusRectanglesDrawNothing)
     const QSize size(60, 30);
     QStyleOptionFocusRect focus;
     focus.rect = QRect(2, 2, 50, 20);
-    EXPECT_EQ(Render(size, [&](QPainter* p) { m_style.drawPrimitive(QStyle::PE_FrameFocusRect, &focus, p); }), Blank(size));
+    EXPECT_EQ(Render(size, [&](QPainter* p) { m_style.drawPrimitive(QStyle::PE_FrameFocusRect, &focus, p); }),
+              Blank(size));
 
     QStyleOptionSlider slider = Slider(Qt::Horizontal, 60, 0, 10, 5, 0);
-    EXPECT_EQ(Render(size, [&](QPainter* p) { m_style.drawComplexControl(QStyle::CC_SpinBox, &slider, p); }), Blank(size));
+    EXPECT_EQ(Render(size, [&](QPainter* p) { m_style.drawComplexControl(QStyle::CC_SpinBox, &slider, p); }),
+              Blank(size));
     QStyleOptionSpinBox spin;
     spin.rect = QRect(0, 0, 60, 20);
-    EXPECT_EQ(Render(size, [&](QPainter* p) { m_style.drawComplexControl(QStyle::CC_ScrollBar, &spin, p); }), Blank(size));
+    EXPECT_EQ(Render(size, [&](QPainter* p) { m_style.drawComplexControl(QStyle::CC_ScrollBar, &spin, p); }),
+              Blank(size));
     QStyleOption plain;
     plain.rect = QRect(0, 0, 60, 20);
     for (QStyle::ControlElement element : {QStyle::CE_MenuItem, QStyle::CE_MenuBarItem, QStyle::CE_HeaderSection,
@@ -177,13 +181,13 @@ TEST_F(ZELStyleTest, ScrollBarWithoutRangeLooksEnabled)
     disabled.state &= ~QStyle::State_Enabled;
     QStyleOptionSlider enabled = Slider(Qt::Horizontal, 120, 3, 3, 10, 3);
     const auto draw = [this](const QStyleOptionSlider& option) {
-        return Render(QSize(120, 17), [&](QPainter* p) { m_style.drawComplexControl(QStyle::CC_ScrollBar, &option, p); });
+        return Render(QSize(120, 17),
+                      [&](QPainter* p) { m_style.drawComplexControl(QStyle::CC_ScrollBar, &option, p); });
     };
     EXPECT_EQ(draw(disabled), draw(enabled));
     EXPECT_NE(draw(enabled), Blank(size));
     // both arrow images are drawn: dark ink in the 7 x 7 squares at (7, 6) and (100 + 7, 6)
-    for (int left : {7, 107})
-    {
+    for (int left : {7, 107}) {
         int ink = 0;
         for (int y = 6; y < 13; ++y)
             for (int x = left; x < left + 7; ++x)
@@ -203,12 +207,11 @@ TEST_F(ZELStyleTest, ScrollBarWithoutRangeLooksEnabled)
 TEST_F(ZELStyleTest, ShortPagesDrawTheirGrooveButNoEdge)
 {
     const QSize size(20, 17);
-    for (int width : {3, 4})
-    {
+    for (int width : {3, 4}) {
         QStyleOptionSlider page = Slider(Qt::Horizontal, 200, 0, 100, 10, 0);
         page.rect = QRect(5, 0, width, 17);
-        const QImage image =
-            Render(size, [&](QPainter* p) { m_style.drawControl(QStyle::CE_ScrollBarSubPage, &page, p); });
+        const QImage image = Render(size,
+                                    [&](QPainter* p) { m_style.drawControl(QStyle::CE_ScrollBarSubPage, &page, p); });
         EXPECT_EQ(image.pixelColor(5, 0) != QColor(Qt::white), width >= 4) << width; // the edge line
         EXPECT_NE(image.pixelColor(6, 8), QColor(Qt::white)) << width;               // the groove band
     }
@@ -242,7 +245,7 @@ TEST_F(ZELStyleTest, MenuItemsShowTheirShortcutAtTheRight)
     EXPECT_FALSE(inked(plain, 143, 199));
     EXPECT_TRUE(inked(withShortcut, 143, 199));
     EXPECT_EQ(plain.copy(0, 0, 140, 22), withShortcut.copy(0, 0, 140, 22)); // the text is cut at the tab
-    EXPECT_EQ(plain.pixelColor(28, 10), QColor(226, 227, 227));              // the icon column's line
+    EXPECT_EQ(plain.pixelColor(28, 10), QColor(226, 227, 227));             // the icon column's line
     EXPECT_EQ(plain.pixelColor(100, 2), QColor(241, 241, 241));
 
     // mirrored: the shortcut stands at the left
@@ -255,7 +258,8 @@ TEST_F(ZELStyleTest, MenuItemsShowTheirShortcutAtTheRight)
     QStyleOptionMenuItem separator;
     separator.rect = QRect(0, 0, 200, 9);
     separator.menuItemType = QStyleOptionMenuItem::Separator;
-    const QImage line = Render(QSize(200, 9), [&](QPainter* p) { m_style.drawControl(QStyle::CE_MenuItem, &separator, p); });
+    const QImage line = Render(QSize(200, 9),
+                               [&](QPainter* p) { m_style.drawControl(QStyle::CE_MenuItem, &separator, p); });
     EXPECT_EQ(line.pixelColor(10, 5), QColor(128, 128, 128));
     EXPECT_EQ(line.pixelColor(9, 5), QColor(241, 241, 241));
     EXPECT_EQ(line.pixelColor(10, 4), QColor(241, 241, 241));
@@ -267,23 +271,27 @@ TEST_F(ZELStyleTest, HeaderSectionsMenuBarAndMenuFrame)
     header.rect = QRect(0, 0, 50, 20);
     header.orientation = Qt::Horizontal;
     header.position = QStyleOptionHeader::Middle;
-    const QImage middle = Render(QSize(50, 20), [&](QPainter* p) { m_style.drawControl(QStyle::CE_HeaderSection, &header, p); });
+    const QImage middle = Render(QSize(50, 20),
+                                 [&](QPainter* p) { m_style.drawControl(QStyle::CE_HeaderSection, &header, p); });
     EXPECT_NEAR(middle.pixelColor(10, 0).red(), 239, 1);
     EXPECT_NEAR(middle.pixelColor(10, 18).red(), 224, 1);
     EXPECT_EQ(middle.pixelColor(10, 19), QColor(179, 179, 179));
     EXPECT_EQ(middle.pixelColor(49, 5), QColor(179, 179, 179));
     header.position = QStyleOptionHeader::End;
-    const QImage last = Render(QSize(50, 20), [&](QPainter* p) { m_style.drawControl(QStyle::CE_HeaderSection, &header, p); });
+    const QImage last = Render(QSize(50, 20),
+                               [&](QPainter* p) { m_style.drawControl(QStyle::CE_HeaderSection, &header, p); });
     EXPECT_NE(last.pixelColor(49, 5), QColor(179, 179, 179));
 
     QStyleOptionMenuItem bar;
     bar.rect = QRect(0, 0, 40, 20);
-    const QImage area = Render(QSize(40, 20), [&](QPainter* p) { m_style.drawControl(QStyle::CE_MenuBarEmptyArea, &bar, p); });
+    const QImage area = Render(QSize(40, 20),
+                               [&](QPainter* p) { m_style.drawControl(QStyle::CE_MenuBarEmptyArea, &bar, p); });
     EXPECT_EQ(area.pixelColor(20, 10), QColor(204, 204, 204));
 
     QStyleOption frame;
     frame.rect = QRect(0, 0, 40, 20);
-    const QImage menu = Render(QSize(40, 20), [&](QPainter* p) { m_style.drawPrimitive(QStyle::PE_FrameMenu, &frame, p); });
+    const QImage menu = Render(QSize(40, 20),
+                               [&](QPainter* p) { m_style.drawPrimitive(QStyle::PE_FrameMenu, &frame, p); });
     EXPECT_EQ(menu.pixelColor(0, 0), QColor(149, 149, 149));
     EXPECT_EQ(menu.pixelColor(39, 19), QColor(149, 149, 149));
     EXPECT_EQ(menu.pixelColor(20, 10), QColor(Qt::white));

@@ -17,18 +17,27 @@ constexpr std::ptrdiff_t kDestructorExtra = 1;
 
 TEST(PluginContract, OptionAndPluginOperationsKeepTheirSlots)
 {
-    const std::ptrdiff_t indices[] = {
-        VtableIndex(&IOption::GetOption),          VtableIndex(&IOption::SetOption),
-        VtableIndex(&IOption::WriteSettings),      VtableIndex(&IOption::ReadSettings),
-        VtableIndex(&IPlugin::GetName),            VtableIndex(&IPlugin::GetId),
-        VtableIndex(&IPlugin::GetVersion),         VtableIndex(&IPlugin::GetFeatures),
-        VtableIndex(&IPlugin::GetCaption),         VtableIndex(&IPlugin::GetShortcut),
-        VtableIndex(&IPlugin::GetToolTip),         VtableIndex(&IPlugin::GetIcon),
-        VtableIndex(&IPlugin::GetMainWindow),      VtableIndex(&IPlugin::GetOptionsPage),
-        VtableIndex(&IPlugin::IsStartPlugin),      VtableIndex(&IPlugin::AcceptsEvent),
-        VtableIndex(&IPlugin::GetInfoText),        VtableIndex(&IPlugin::CanClose),
-        VtableIndex(&IPlugin::GetCommandLineOptions), VtableIndex(&IPlugin::SetCommandLineArguments),
-        VtableIndex(&IPlugin::Deactivate)};
+    const std::ptrdiff_t indices[] = {VtableIndex(&IOption::GetOption),
+                                      VtableIndex(&IOption::SetOption),
+                                      VtableIndex(&IOption::WriteSettings),
+                                      VtableIndex(&IOption::ReadSettings),
+                                      VtableIndex(&IPlugin::GetName),
+                                      VtableIndex(&IPlugin::GetId),
+                                      VtableIndex(&IPlugin::GetVersion),
+                                      VtableIndex(&IPlugin::GetFeatures),
+                                      VtableIndex(&IPlugin::GetCaption),
+                                      VtableIndex(&IPlugin::GetShortcut),
+                                      VtableIndex(&IPlugin::GetToolTip),
+                                      VtableIndex(&IPlugin::GetIcon),
+                                      VtableIndex(&IPlugin::GetMainWindow),
+                                      VtableIndex(&IPlugin::GetOptionsPage),
+                                      VtableIndex(&IPlugin::IsStartPlugin),
+                                      VtableIndex(&IPlugin::AcceptsEvent),
+                                      VtableIndex(&IPlugin::GetInfoText),
+                                      VtableIndex(&IPlugin::CanClose),
+                                      VtableIndex(&IPlugin::GetCommandLineOptions),
+                                      VtableIndex(&IPlugin::SetCommandLineArguments),
+                                      VtableIndex(&IPlugin::Deactivate)};
     for (std::size_t i = 0; i < std::size(indices); ++i)
         EXPECT_EQ(indices[i], static_cast<std::ptrdiff_t>(i) + 1 + kDestructorExtra) << "slot " << i + 1;
 }
@@ -58,13 +67,13 @@ TEST(ConsoleEvents, CloneCopiesClassTypeAndFields)
         std::make_unique<COptionChangedEvent>(),
         std::make_unique<CSessionChangedEvent>(),
         std::make_unique<CPluginActivatedEvent>(id),
-        std::make_unique<CDeviceChangedEvent>(CDeviceChangedEvent::kDeviceRemoveComplete, 'F', QStringLiteral("/media/stick")),
+        std::make_unique<CDeviceChangedEvent>(CDeviceChangedEvent::kDeviceRemoveComplete, 'F',
+                                              QStringLiteral("/media/stick")),
         std::make_unique<CPluginAcceptedEvent>(id),
         std::make_unique<CCallEvent>(sender, QStringLiteral("OpenAPS"), QVariant(34), QVariant(QStringLiteral("r"))),
         std::make_unique<CLogoutEvent>(),
     };
-    for (int i = 0; i < 7; ++i)
-    {
+    for (int i = 0; i < 7; ++i) {
         const CEvent& original = *events[i];
         EXPECT_EQ(static_cast<int>(original.type()), 1000 + i);
         std::unique_ptr<CEvent> copy(original.Clone());

@@ -67,7 +67,7 @@ TEST_F(CompressDecompressFilesFoldersTest, FailuresAreReportedWith200017)
         QString fileName;
         QString folder;
         QString destination;
-    } cases[] {
+    } cases[]{
         {"missing archive", QStringLiteral("missing.zip"), m_folder, m_folder},
         {"damaged archive", QStringLiteral("damaged.zip"), m_folder, m_folder},
         {"entry outside the destination", QStringLiteral("escape.zip"), m_folder, m_dir.filePath(QStringLiteral("e"))},
@@ -119,6 +119,7 @@ TEST_F(CompressDecompressFilesFoldersTest, RegistryNamesTheHelperWhileItExists)
         CComponentService::Instance().GetCompressDecompressFilesFolders();
         ADD_FAILURE() << "the empty slot answered";
     } catch (const CEmergencyException& exception) {
-        EXPECT_EQ(exception.GetMessage(), QStringLiteral("ICompressDecompressFilesFolders interface is not (yet) provided."));
+        EXPECT_EQ(exception.GetMessage(),
+                  QStringLiteral("ICompressDecompressFilesFolders interface is not (yet) provided."));
     }
 }

@@ -113,7 +113,7 @@ TEST_F(SystemConfigurationUpdaterTest, ReplacesTheInstalledPackageOfTheSameLangu
     EXPECT_TRUE(QFileInfo::exists(TranslationDir() + QStringLiteral("de/JOV_ZEL_de.qm")));
     EXPECT_EQ(ReadFile(TranslationDir() + QStringLiteral("fr/JOV_fr.qm")), QByteArray("french"));
     EXPECT_EQ(QDir(TranslationDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
-              (QStringList {QStringLiteral("de"), QStringLiteral("fr")}));
+              (QStringList{QStringLiteral("de"), QStringLiteral("fr")}));
 }
 
 TEST_F(SystemConfigurationUpdaterTest, PackageForAnotherVersionIsNotInstalled)
@@ -147,12 +147,16 @@ TEST_F(SystemConfigurationUpdaterTest, NameCheckReportsForeignArchivesAndLeavesO
         bool withPackage;
         bool installed;
     };
-    const QList<SCase> cases {
+    const QList<SCase> cases{
         {"archive without package name alone", {QStringLiteral("de.zip")}, {}, false, false},
         {"foreign archive listed before the package", {QStringLiteral("a.zip")}, {}, true, false},
         {"foreign archive listed after the package", {QStringLiteral("zz.ZIP")}, {}, true, false},
         {"language configuration", {}, {QStringLiteral("LangConfig")}, true, true},
-        {"other files", {}, {QStringLiteral("readme.txt"), QStringLiteral("ZEL_SingleLanguagePackage.txt")}, true, true},
+        {"other files",
+         {},
+         {QStringLiteral("readme.txt"), QStringLiteral("ZEL_SingleLanguagePackage.txt")},
+         true,
+         true},
     };
     for (const SCase& test : cases) {
         SCOPED_TRACE(test.label);
@@ -182,12 +186,22 @@ TEST_F(SystemConfigurationUpdaterTest, LanguageThatIsNoPlainCodeIsRefusedBeforeA
 {
     ASSERT_TRUE(WriteText(TranslationDir() + QStringLiteral("LangConfig"), "de"));
     ASSERT_TRUE(WriteText(TranslationDir() + QStringLiteral("en/JOV_en.qm"), "english"));
-    const QStringList languages {
-        QStringLiteral("../x"),          QStringLiteral("../../x"),       QStringLiteral("../../../x"),
-        QStringLiteral(".."),            QStringLiteral("de/../../x"),    QStringLiteral("/tmp/x"),
-        QStringLiteral("de;touch pwned"), QStringLiteral("$(touch pwned)"), QStringLiteral("de`id`"),
-        QStringLiteral("de de"),         QStringLiteral("de\"x"),         QStringLiteral("de|x"),
-        QStringLiteral(""),              QStringLiteral("temp"),          QString(36, QLatin1Char('a')),
+    const QStringList languages{
+        QStringLiteral("../x"),
+        QStringLiteral("../../x"),
+        QStringLiteral("../../../x"),
+        QStringLiteral(".."),
+        QStringLiteral("de/../../x"),
+        QStringLiteral("/tmp/x"),
+        QStringLiteral("de;touch pwned"),
+        QStringLiteral("$(touch pwned)"),
+        QStringLiteral("de`id`"),
+        QStringLiteral("de de"),
+        QStringLiteral("de\"x"),
+        QStringLiteral("de|x"),
+        QStringLiteral(""),
+        QStringLiteral("temp"),
+        QString(36, QLatin1Char('a')),
     };
     const QMap<QString, qint64> before = Snapshot(m_root.path());
     for (const QString& language : languages) {
@@ -216,8 +230,8 @@ TEST(SystemConfigurationUpdaterCodes, PlainLanguageCodesAreAccepted)
 
 TEST_F(SystemConfigurationUpdaterTest, ArchiveWithEntriesOutsideTheFolderIsRefused)
 {
-    for (const QString& entry : {QStringLiteral("../escaped.txt"), QStringLiteral("../../escaped.txt"),
-                                 QStringLiteral("/tmp/escaped.txt")}) {
+    for (const QString& entry :
+         {QStringLiteral("../escaped.txt"), QStringLiteral("../../escaped.txt"), QStringLiteral("/tmp/escaped.txt")}) {
         SCOPED_TRACE(entry.toStdString());
         const QMap<QString, qint64> before = Snapshot(m_root.path(), RelativeTempDir());
         QList<SEntry> entries = PackageEntries(QStringLiteral("de"), kVersion);
@@ -257,7 +271,7 @@ TEST_F(SystemConfigurationUpdaterTest, PackageThatCannotBeMovedIsReportedAndTheI
         EXPECT_EQ(event.GetCode(), CSystemConfigurationUpdater::kArchiveNotMoved);
         EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("de"));
         EXPECT_EQ(FilesOf(TranslationDir() + QStringLiteral("de")),
-                  installed ? QStringList {QStringLiteral("JOV_old_de.qm")} : QStringList());
+                  installed ? QStringList{QStringLiteral("JOV_old_de.qm")} : QStringList());
     }
 }
 
@@ -274,7 +288,7 @@ TEST_F(SystemConfigurationUpdaterTest, RemovesOnlyFoldersOfTheInstallation)
     {
         QString folder;
         bool removed;
-    } cases[] {
+    } cases[]{
         {outside, false},
         {m_root.filePath(QStringLiteral("data")), false},
         {TranslationDir(), false},

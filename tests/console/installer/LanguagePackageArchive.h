@@ -63,8 +63,8 @@ inline QList<SEntry> PackageEntries(const QString& metaLanguage, const QString& 
                                     const QString& catalogueLanguage = QStringLiteral("de"),
                                     const QString& displayName = QStringLiteral("Deutsch"))
 {
-    QList<SEntry> entries {{QStringLiteral("LanguageMetaInformation.xml"),
-                            MetaInformation(metaLanguage, version, displayName)}};
+    QList<SEntry> entries{
+        {QStringLiteral("LanguageMetaInformation.xml"), MetaInformation(metaLanguage, version, displayName)}};
     for (const QString& name : ConsoleCatalogues(catalogueLanguage))
         entries.append({name, ReadFile(CatalogueDir() + QLatin1Char('/') + name)});
     return entries;
@@ -99,11 +99,11 @@ inline QMap<QString, qint64> Snapshot(const QString& root, const QString& skip =
 {
     QMap<QString, qint64> entries;
     const QDir base(root);
-    QList<QString> pending {root};
+    QList<QString> pending{root};
     while (!pending.isEmpty()) {
         const QDir dir(pending.takeFirst());
-        const QFileInfoList children =
-            dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+        const QFileInfoList children = dir.entryInfoList(
+            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
         for (const QFileInfo& child : children) {
             const QString relative = base.relativeFilePath(child.absoluteFilePath());
             if (!skip.isEmpty() && (relative == skip || relative.startsWith(skip + QLatin1Char('/'))))

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         m_previous = CZELMessageBox::SetAnswerHook([this](CZELMessageBox& box) {
-            SShown shown {box.icon(), box.windowTitle(), box.text(), {}};
+            SShown shown{box.icon(), box.windowTitle(), box.text(), {}};
             for (QAbstractButton* button : box.buttons())
                 shown.buttons << button->text();
             m_shown.append(shown);
@@ -54,7 +54,7 @@ TEST_F(ProcEventMessageTest, TheBoxFollowsTheEventsType)
         QMessageBox::Icon icon;
         int buttons;
         QMessageBox::StandardButton answer;
-    } cases[] {
+    } cases[]{
         {ERROR, QMessageBox::Critical, 1, QMessageBox::Ok},
         {WARNING, QMessageBox::Warning, 1, QMessageBox::Ok},
         {ACKNOWLEDGE, QMessageBox::Question, 2, QMessageBox::Yes},

@@ -1,7 +1,7 @@
-#include "PackageFolder.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
 #include "console/langpackage/CLanguagePackageValidator.h"
+#include "PackageFolder.h"
 #include "core/procevent/CProcEvent.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
 
 #include <QTemporaryDir>
 
@@ -30,8 +30,7 @@ void PrintTo(const SPackageCase& package, std::ostream* out)
 }
 
 class LanguagePackageValidator : public ::testing::TestWithParam<SPackageCase>
-{
-};
+{};
 }
 
 TEST_P(LanguagePackageValidator, ChecksTheFolder)
@@ -58,15 +57,21 @@ TEST_P(LanguagePackageValidator, ChecksTheFolder)
 INSTANTIATE_TEST_SUITE_P(
     Packages, LanguagePackageValidator,
     ::testing::Values(
-        SPackageCase {"Valid", "de", {kMeta}, "de", "4.1.0.33", true, 0, ""},
-        SPackageCase {"MetaFileInOtherLetterCase", "de", {QStringLiteral("languagemetainformation.xml")}, "de",
-                      "4.1.0.33", false, 500002, "languagemetainformation.xml"},
-        SPackageCase {"UnreadableMetaFile", "de", {kMeta}, "de", "4.1.0.33<", false, 500003, "de"},
-        SPackageCase {"FolderNamedInCapitals", "DE", {kMeta}, "de", "4.1.0.33", false, 500004, "DE"},
-        SPackageCase {"VersionWithTrailingBlank", "de", {kMeta}, "de", "4.1.0.33 ", false, 500005, "de"},
-        SPackageCase {"OtherVersion", "fr", {kMeta}, "fr", "4.1.0.32", false, 500005, "fr"},
-        SPackageCase {"SecondXmlFile", "de", {kMeta, QStringLiteral("Extra.xml")}, "de", "4.1.0.33", false, 0, ""},
-        SPackageCase {"NoXmlFile", "de", {}, "de", "4.1.0.33", false, 0, ""}),
+        SPackageCase{"Valid", "de", {kMeta}, "de", "4.1.0.33", true, 0, ""},
+        SPackageCase{"MetaFileInOtherLetterCase",
+                     "de",
+                     {QStringLiteral("languagemetainformation.xml")},
+                     "de",
+                     "4.1.0.33",
+                     false,
+                     500002,
+                     "languagemetainformation.xml"},
+        SPackageCase{"UnreadableMetaFile", "de", {kMeta}, "de", "4.1.0.33<", false, 500003, "de"},
+        SPackageCase{"FolderNamedInCapitals", "DE", {kMeta}, "de", "4.1.0.33", false, 500004, "DE"},
+        SPackageCase{"VersionWithTrailingBlank", "de", {kMeta}, "de", "4.1.0.33 ", false, 500005, "de"},
+        SPackageCase{"OtherVersion", "fr", {kMeta}, "fr", "4.1.0.32", false, 500005, "fr"},
+        SPackageCase{"SecondXmlFile", "de", {kMeta, QStringLiteral("Extra.xml")}, "de", "4.1.0.33", false, 0, ""},
+        SPackageCase{"NoXmlFile", "de", {}, "de", "4.1.0.33", false, 0, ""}),
     [](const ::testing::TestParamInfo<SPackageCase>& info) { return std::string(info.param.name); });
 
 TEST(LanguagePackageValidatorTraces, ATwoXmlFolderIsTracedWithoutAnEvent)

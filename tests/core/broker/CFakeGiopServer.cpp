@@ -28,8 +28,7 @@ bool ReadExactly(int socket, char* target, int length)
 }
 } // namespace
 
-CFakeGiopServer::CFakeGiopServer(Handler handler)
-    : m_handler(std::move(handler))
+CFakeGiopServer::CFakeGiopServer(Handler handler) : m_handler(std::move(handler))
 {
     m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
@@ -140,7 +139,8 @@ QByteArray CFakeGiopServer::Message(int type, const QByteArray& body, bool littl
     return QByteArray(reinterpret_cast<const char*>(buffer.GetReadPointer()), int(buffer.GetUnreadSize())) + body;
 }
 
-QByteArray CFakeGiopServer::Reply(int requestId, unsigned status, const std::function<void(IEncoder&)>& results, int type)
+QByteArray CFakeGiopServer::Reply(int requestId, unsigned status, const std::function<void(IEncoder&)>& results,
+                                  int type)
 {
     CCdrEncoder body;
     body.WriteULong(0);
@@ -149,7 +149,8 @@ QByteArray CFakeGiopServer::Reply(int requestId, unsigned status, const std::fun
     if (results)
         results(body);
     const CCdrBuffer& buffer = *body.GetBuffer();
-    return Message(type, QByteArray(reinterpret_cast<const char*>(buffer.GetReadPointer()), int(buffer.GetUnreadSize())));
+    return Message(type,
+                   QByteArray(reinterpret_cast<const char*>(buffer.GetReadPointer()), int(buffer.GetUnreadSize())));
 }
 
 CFakeGiopServer::Handler CFakeGiopServer::Scripted(const Script& script)

@@ -21,8 +21,8 @@ public:
         int requestId = 0;
         std::vector<unsigned char> key;
         std::string operation;
-        QByteArray message; // the whole message, header included
-        QByteArray arguments; // the body from the first argument on (alignment counted from
+        QByteArray message;      // the whole message, header included
+        QByteArray arguments;    // the body from the first argument on (alignment counted from
         int argumentsOffset = 0; // this offset of the body)
     };
     // Answers one request over the socket (write, pause, close early ...). The socket is closed

@@ -1,6 +1,6 @@
 #include "CFakeGiopServer.h"
-#include "GiopBytes.h"
 #include "CMemoryTransport.h"
+#include "GiopBytes.h"
 
 #include "core/broker/BrokerErrors.h"
 #include "core/broker/CKey.h"
@@ -26,8 +26,9 @@ QByteArray Body(CPdu& pdu)
 // The 36-octet request header of an operation named by a 5-character text (with its zero).
 QByteArray RequestHeader(quint32 requestId, quint8 key, const QByteArray& operationWithZero)
 {
-    QByteArray header = Hex("00000000") + Le32(requestId) + Hex("01 000000") + Hex("01000000") + QByteArray(1, char(key)) +
-                        Hex("000000") + Le32(quint32(operationWithZero.size())) + operationWithZero;
+    QByteArray header = Hex("00000000") + Le32(requestId) + Hex("01 000000") + Hex("01000000")
+                        + QByteArray(1, char(key)) + Hex("000000") + Le32(quint32(operationWithZero.size()))
+                        + operationWithZero;
     while (header.size() % 4)
         header.append('\0');
     return header + Hex("00000000");
@@ -38,8 +39,9 @@ TEST(CPduGolden, IsARequestHeaderOnKeyOneIs36Octets)
 {
     CMemoryTransport transport;
     CPdu pdu(CKey(0x01), &transport, "_is_a");
-    const QByteArray expected = Hex("00000000") + Le32(quint32(pdu.GetRequestId())) + Hex("01 000000") + Hex("01000000") +
-                                Hex("01 000000") + Hex("06000000") + QByteArray("_is_a", 6) + Hex("0000") + Hex("00000000");
+    const QByteArray expected = Hex("00000000") + Le32(quint32(pdu.GetRequestId())) + Hex("01 000000") + Hex("01000000")
+                                + Hex("01 000000") + Hex("06000000") + QByteArray("_is_a", 6) + Hex("0000")
+                                + Hex("00000000");
     ASSERT_EQ(expected.size(), 36);
     EXPECT_EQ(Body(pdu), expected);
 
@@ -56,14 +58,15 @@ TEST(CPduGolden, IsABodiesOfTheTwoInterfaces)
         const char* typeId;
         int size;
     };
-    for (const Case& c : {Case{0x01, "IDL:RemoteSessionManager:1.7", 69}, Case{0x09, "IDL:RemoteSystemManagement:1.2", 71}}) {
+    for (const Case& c :
+         {Case{0x01, "IDL:RemoteSessionManager:1.7", 69}, Case{0x09, "IDL:RemoteSystemManagement:1.2", 71}}) {
         SCOPED_TRACE(c.typeId);
         CMemoryTransport transport;
         CPdu pdu(CKey(c.key), &transport, "_is_a");
         pdu.GetEncoder().WriteString(c.typeId);
         const QByteArray typeId(c.typeId);
-        const QByteArray expected = RequestHeader(quint32(pdu.GetRequestId()), c.key, QByteArray("_is_a", 6)) +
-                                    Le32(quint32(typeId.size() + 1)) + typeId + QByteArray(1, '\0');
+        const QByteArray expected = RequestHeader(quint32(pdu.GetRequestId()), c.key, QByteArray("_is_a", 6))
+                                    + Le32(quint32(typeId.size() + 1)) + typeId + QByteArray(1, '\0');
         EXPECT_EQ(expected.size(), c.size);
         EXPECT_EQ(Body(pdu), expected);
         CProcEvent event;
@@ -76,9 +79,9 @@ TEST(CPduGolden, GetVersionBodyIsTheRequestHeaderAlone)
 {
     CMemoryTransport transport;
     CPdu pdu(CKey(0x09), &transport, "GetVersion");
-    const QByteArray expected = Hex("00000000") + Le32(quint32(pdu.GetRequestId())) + Hex("01 000000") + Hex("01000000") +
-                                Hex("09 000000") + Hex("0b000000") + QByteArray("GetVersion", 11) + Hex("00") +
-                                Hex("00000000");
+    const QByteArray expected = Hex("00000000") + Le32(quint32(pdu.GetRequestId())) + Hex("01 000000") + Hex("01000000")
+                                + Hex("09 000000") + Hex("0b000000") + QByteArray("GetVersion", 11) + Hex("00")
+                                + Hex("00000000");
     ASSERT_EQ(expected.size(), 40);
     EXPECT_EQ(Body(pdu), expected);
 }
@@ -102,8 +105,9 @@ TEST(CPduGolden, ReceivesReplyFormsInBothByteOrders)
         quint32 status;
         bool little;
     };
-    for (const Case& c : {Case{"reply", 1, 0, true}, Case{"user exception", 1, 1, true}, Case{"other status", 1, 2, true},
-                          Case{"accepted", 7, 0, true}, Case{"big-endian reply", 1, 0, false}}) {
+    for (const Case& c :
+         {Case{"reply", 1, 0, true}, Case{"user exception", 1, 1, true}, Case{"other status", 1, 2, true},
+          Case{"accepted", 7, 0, true}, Case{"big-endian reply", 1, 0, false}}) {
         SCOPED_TRACE(c.name);
         CMemoryTransport transport;
         CPdu pdu(CKey(0x01), &transport, "GetVersion");
@@ -115,8 +119,8 @@ TEST(CPduGolden, ReceivesReplyFormsInBothByteOrders)
         };
         auto word = [&](quint32 v) { return c.little ? Le32(v) : be32(v); };
         const QByteArray body = word(0) + word(id) + word(c.status) + word(4) + word(33);
-        transport.incoming = Hex("47494F50 0100") + QByteArray(1, c.little ? 1 : 0) + QByteArray(1, char(c.type)) +
-                             word(quint32(body.size())) + body;
+        transport.incoming = Hex("47494F50 0100") + QByteArray(1, c.little ? 1 : 0) + QByteArray(1, char(c.type))
+                             + word(quint32(body.size())) + body;
         CProcEvent event;
         EXPECT_EQ(pdu.Receive(event, 1000, -1), c.type);
         EXPECT_FALSE(event.IsSet());
@@ -166,9 +170,9 @@ TEST(CPduGolden, SkipsServiceContextsAndPrincipalOfARequest)
 {
     // A request with one service context and a two-octet principal: the arguments are read
     // from where they start.
-    QByteArray body = Hex("01000000") + Hex("07000000") + Le32(3) + Hex("aabbcc") + Hex("00") + Le32(42) + Hex("01 000000") +
-                      Le32(1) + Hex("05 000000") + Le32(2) + QByteArray("x", 2) + Hex("0000") + Le32(2) + Hex("eeff") +
-                      Hex("0000") + Le32(77);
+    QByteArray body = Hex("01000000") + Hex("07000000") + Le32(3) + Hex("aabbcc") + Hex("00") + Le32(42)
+                      + Hex("01 000000") + Le32(1) + Hex("05 000000") + Le32(2) + QByteArray("x", 2) + Hex("0000")
+                      + Le32(2) + Hex("eeff") + Hex("0000") + Le32(77);
     CMemoryTransport server;
     server.incoming = CFakeGiopServer::Message(0, body);
     CPdu received(&server);

@@ -6,8 +6,7 @@
 class CReadTimeoutScope
 {
 public:
-    explicit CReadTimeoutScope(int timeoutMs)
-        : m_previous(CMiddlewareSettings::GetInstance().GetReadTimeout())
+    explicit CReadTimeoutScope(int timeoutMs) : m_previous(CMiddlewareSettings::GetInstance().GetReadTimeout())
     {
         CMiddlewareSettings::GetInstance().SetReadTimeout(timeoutMs);
     }

@@ -27,14 +27,18 @@ void Pause(int ms)
 CFakeGiopServer::Handler AnswerULong(quint32 value)
 {
     return [value](int socket, const CFakeGiopServer::Request& request) {
-        CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, 0, [value](IEncoder& e) { e.WriteULong(value); }));
+        CFakeGiopServer::SendAll(
+            socket, CFakeGiopServer::Reply(request.requestId, 0, [value](IEncoder& e) { e.WriteULong(value); }));
     };
 }
 
 class CTestObject : public CObject
 {
 public:
-    explicit CTestObject(int port) { SetObjectRef(new CObjectRef("IDL:Test:1.0", CInetAddress("127.0.0.1", port), CKey(0x05))); }
+    explicit CTestObject(int port)
+    {
+        SetObjectRef(new CObjectRef("IDL:Test:1.0", CInetAddress("127.0.0.1", port), CKey(0x05)));
+    }
 };
 } // namespace
 
@@ -73,7 +77,10 @@ TEST(CRequest, WritesNumbersAndOctetSequencesAndReadsAnOctetSequence)
     EXPECT_TRUE(request->CheckReply(event));
     ASSERT_EQ(server.GetRequests().size(), 1u);
     // Little-endian: -2, 0xfffffffd, then the length 3 and the octets.
-    EXPECT_EQ(server.GetRequests()[0].arguments.toHex(), QByteArray("feffffff" "fdffffff" "03000000" "616263"));
+    EXPECT_EQ(server.GetRequests()[0].arguments.toHex(), QByteArray("feffffff"
+                                                                    "fdffffff"
+                                                                    "03000000"
+                                                                    "616263"));
 }
 
 TEST(CRequest, TwoRequestsHaveConsecutiveIdsAndTwoConnections)
@@ -114,7 +121,8 @@ TEST(CRequest, AcceptedMessagesGrantTheReplyTimeOut)
             CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, 0, {}, CPdu::MSG_ACCEPTED));
             Pause(300);
         }
-        CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, 0, [](IEncoder& e) { e.WriteBoolean(true); }));
+        CFakeGiopServer::SendAll(
+            socket, CFakeGiopServer::Reply(request.requestId, 0, [](IEncoder& e) { e.WriteBoolean(true); }));
     });
     CReadTimeoutScope timeout(150);
     CRequest request(CInetAddress("127.0.0.1", server.GetPort()), CKey(0x01), "Login");

@@ -1,6 +1,6 @@
+#include "core/broker/CTcpTransport.h"
 #include "core/broker/BrokerErrors.h"
 #include "core/broker/CInetAddress.h"
-#include "core/broker/CTcpTransport.h"
 #include "core/cdr/CCdrBuffer.h"
 #include "core/procevent/CProcEvent.h"
 
@@ -180,7 +180,8 @@ TEST(CTcpTransport, SendAndReceiveExactly)
     CCdrBuffer in;
     EXPECT_EQ(pair.server->Receive(in, 4, 1000, event), 0);
     EXPECT_EQ(pair.server->Receive(in, 6, 1000, event), 0);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(in.GetReadPointer()), int(in.GetUnreadSize())), QByteArray("0123456789"));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(in.GetReadPointer()), int(in.GetUnreadSize())),
+              QByteArray("0123456789"));
 }
 
 TEST(CTcpTransport, NothingWithinTheTimeOutGives210009)

@@ -2,8 +2,8 @@
 // without reading past what arrived. Run these under the sanitizer build as well.
 
 #include "CFakeGiopServer.h"
-#include "GiopBytes.h"
 #include "CReadTimeoutScope.h"
+#include "GiopBytes.h"
 
 #include "core/broker/BrokerErrors.h"
 #include "core/broker/CInetAddress.h"
@@ -41,6 +41,7 @@ void PrintTo(const HostileCase& c, std::ostream* os)
 
 const QVariant PeerText = QStringLiteral("inet::0");
 
+// clang-format off
 std::vector<HostileCase> Cases()
 {
     return {
@@ -73,10 +74,10 @@ std::vector<HostileCase> Cases()
          BrokerError::MalformedMessage, PeerText, {}},
     };
 }
+// clang-format on
 
 class HostileReply : public ::testing::TestWithParam<HostileCase>
-{
-};
+{};
 } // namespace
 
 TEST_P(HostileReply, FailsWithItsCode)
@@ -98,13 +99,16 @@ TEST_P(HostileReply, FailsWithItsCode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileReply, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<HostileCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A reply whose header is sound but whose results cannot be decoded.
 TEST(HostileReplyResults, UndecodableResultsGive210016)
 {
     CFakeGiopServer server([](int socket, const CFakeGiopServer::Request& request) {
-        CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, 0, [](IEncoder& e) { e.WriteULong(0x7fffffff); }));
+        CFakeGiopServer::SendAll(
+            socket, CFakeGiopServer::Reply(request.requestId, 0, [](IEncoder& e) { e.WriteULong(0x7fffffff); }));
     });
     CRequest request(CInetAddress("127.0.0.1", server.GetPort()), CKey(0x01), "Op");
     CProcEvent event;

@@ -132,7 +132,7 @@ namespace
 // would report a free of this stack array).
 TEST(CdrBuffer, StartStorageIsUsedFirstAndLeftWithItsContentWhenTheBufferGrows)
 {
-    std::array<quint8, 16> store {};
+    std::array<quint8, 16> store{};
     {
         CCdrBuffer buffer(CCdrBuffer::StartIn, store.data(), quint32(store.size()));
         EXPECT_EQ(buffer.GetCapacity(), 16u);
@@ -161,7 +161,7 @@ TEST(CdrBuffer, StartStorageIsUsedFirstAndLeftWithItsContentWhenTheBufferGrows)
 
 TEST(CdrBuffer, ResetKeepsAStartStorageThatIsLargeEnough)
 {
-    std::array<quint8, 256> store {};
+    std::array<quint8, 256> store{};
     CCdrBuffer buffer(CCdrBuffer::StartIn, store.data(), quint32(store.size()));
     ASSERT_TRUE(buffer.Append("xyz", 3));
     buffer.Reset(0);

@@ -47,6 +47,7 @@ std::ostream& operator<<(std::ostream& os, const SGoldenCase& c)
     return os << c.name;
 }
 
+// clang-format off
 std::vector<SGoldenCase> GoldenCases()
 {
     return {
@@ -224,10 +225,10 @@ std::vector<SGoldenCase> GoldenCases()
          [](IDecoder& d) { EXPECT_EQ(d.ReadVariant(), QVariant(0x01020304)); }},
     };
 }
+// clang-format on
 
 class CdrGoldenTest : public ::testing::TestWithParam<SGoldenCase>
-{
-};
+{};
 
 TEST_P(CdrGoldenTest, WritesTheOctetsAndReadsTheValuesBack)
 {
@@ -244,16 +245,25 @@ TEST_P(CdrGoldenTest, WritesTheOctetsAndReadsTheValuesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CdrGoldenTest, ::testing::ValuesIn(GoldenCases()),
-                         [](const ::testing::TestParamInfo<SGoldenCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SGoldenCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The same values written in either byte order read back alike; only the
 // octets of multi-octet values differ.
 TEST(CdrByteOrder, BothOrdersCarryTheSameValues)
 {
-    const QVariantList values = {QVariant(true), QVariant(-123456), QVariant(4000000000u), QVariant(-0.125),
-                                 QVariant::fromValue('q'), QVariant(QStringLiteral("\u00fcber \u20ac")),
-                                 QVariant(QStringList{"one", "", "three"}), QVariant(QByteArray("\0\1\2", 3)),
-                                 QVariant(Bits({0, 1, 1, 0})), QVariant(SampleTime), QVariant()};
+    const QVariantList values = {QVariant(true),
+                                 QVariant(-123456),
+                                 QVariant(4000000000u),
+                                 QVariant(-0.125),
+                                 QVariant::fromValue('q'),
+                                 QVariant(QStringLiteral("\u00fcber \u20ac")),
+                                 QVariant(QStringList{"one", "", "three"}),
+                                 QVariant(QByteArray("\0\1\2", 3)),
+                                 QVariant(Bits({0, 1, 1, 0})),
+                                 QVariant(SampleTime),
+                                 QVariant()};
     QByteArray written[2];
     for (int order : {BE, LE}) {
         CCdrEncoder encoder(new CCdrBuffer, true, order);
@@ -330,11 +340,13 @@ namespace
 TEST(CdrDateTimeText, ReadsLikeTheFormatParser)
 {
     const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
-    const char* texts[] = {"2024-02-29 13:45:06.789", "1999-12-31 23:59:59.999", "2000-01-01 00:00:00.000",
-                           "0999-06-15 12:00:00.001", "2023-02-29 10:00:00.000", "2024-13-01 10:00:00.000",
-                           "2024-01-01 24:00:00.000", "2024-01-01 10:60:00.000", "2024-01-01 10:00:00.0000",
-                           "2024-01-01T10:00:00.000", "2024-1-01 10:00:00.000", "abcd-ef-gh ij:kl:mn.opq",
-                           "2024-01-01 10:00:00", "not a date"};
+    const char* texts[] = {"2024-02-29 13:45:06.789",  "1999-12-31 23:59:59.999",
+                           "2000-01-01 00:00:00.000",  "0999-06-15 12:00:00.001",
+                           "2023-02-29 10:00:00.000",  "2024-13-01 10:00:00.000",
+                           "2024-01-01 24:00:00.000",  "2024-01-01 10:60:00.000",
+                           "2024-01-01 10:00:00.0000", "2024-01-01T10:00:00.000",
+                           "2024-1-01 10:00:00.000",   "abcd-ef-gh ij:kl:mn.opq",
+                           "2024-01-01 10:00:00",      "not a date"};
     for (const char* text : texts) {
         CCdrEncoder encoder;
         encoder.WriteQString(QString::fromLatin1(text));

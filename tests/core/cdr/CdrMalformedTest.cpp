@@ -25,8 +25,7 @@ std::ostream& operator<<(std::ostream& os, const SMalformedCase& c)
 }
 
 class CdrMalformed : public ::testing::TestWithParam<SMalformedCase>
-{
-};
+{};
 
 TEST_P(CdrMalformed, FailsAndAnswersDefaultsAfterwards)
 {

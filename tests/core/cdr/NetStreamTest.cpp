@@ -14,7 +14,7 @@
 
 namespace
 {
-const QDate SampleDate(2024, 2, 29); // Julian day 2460370 = 0x00258ad2
+const QDate SampleDate(2024, 2, 29);         // Julian day 2460370 = 0x00258ad2
 const QTime SampleTimeOfDay(13, 45, 6, 789); // 49506789 ms = 0x02f369e5
 
 QByteArray Write(const std::function<void(INetStream&)>& write)
@@ -39,8 +39,7 @@ std::ostream& operator<<(std::ostream& os, const SDateTimeCase& c)
 }
 
 class NetStreamDateTime : public ::testing::TestWithParam<SDateTimeCase>
-{
-};
+{};
 
 TEST_P(NetStreamDateTime, TravelsAsTheVersion9DataStreamForm)
 {
@@ -60,14 +59,15 @@ TEST_P(NetStreamDateTime, TravelsAsTheVersion9DataStreamForm)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NetStreamDateTime,
-    ::testing::Values(
-        SDateTimeCase{"Local", QDateTime(SampleDate, SampleTimeOfDay), Hex("09000000 00258ad2 02f369e5 00"),
-                      QDateTime(SampleDate, SampleTimeOfDay)},
-        SDateTimeCase{"Utc", QDateTime(SampleDate, SampleTimeOfDay, Qt::UTC), Hex("09000000 00258ad2 02f369e5 01"),
-                      QDateTime(SampleDate, SampleTimeOfDay, Qt::UTC)},
-        SDateTimeCase{"OffsetBecomesUtc", QDateTime(SampleDate, SampleTimeOfDay, Qt::OffsetFromUTC, 3600),
-                      Hex("09000000 00258ad2 02bc7b65 01"), QDateTime(SampleDate, QTime(12, 45, 6, 789), Qt::UTC)},
-        SDateTimeCase{"Null", QDateTime(), Hex("09000000 00000000 ffffffff 00"), QDateTime()}),
+    ::testing::Values(SDateTimeCase{"Local", QDateTime(SampleDate, SampleTimeOfDay),
+                                    Hex("09000000 00258ad2 02f369e5 00"), QDateTime(SampleDate, SampleTimeOfDay)},
+                      SDateTimeCase{"Utc", QDateTime(SampleDate, SampleTimeOfDay, Qt::UTC),
+                                    Hex("09000000 00258ad2 02f369e5 01"),
+                                    QDateTime(SampleDate, SampleTimeOfDay, Qt::UTC)},
+                      SDateTimeCase{"OffsetBecomesUtc", QDateTime(SampleDate, SampleTimeOfDay, Qt::OffsetFromUTC, 3600),
+                                    Hex("09000000 00258ad2 02bc7b65 01"),
+                                    QDateTime(SampleDate, QTime(12, 45, 6, 789), Qt::UTC)},
+                      SDateTimeCase{"Null", QDateTime(), Hex("09000000 00000000 ffffffff 00"), QDateTime()}),
     [](const ::testing::TestParamInfo<SDateTimeCase>& info) { return std::string(info.param.name); });
 
 TEST(NetStream, TimeIsFourBigEndianOctets)
@@ -76,7 +76,9 @@ TEST(NetStream, TimeIsFourBigEndianOctets)
     {
         QTime value;
         const char* hex;
-    } cases[] = {{SampleTimeOfDay, "04000000 02f369e5"}, {QTime(0, 0), "04000000 00000000"}, {QTime(), "04000000 ffffffff"}};
+    } cases[] = {{SampleTimeOfDay, "04000000 02f369e5"},
+                 {QTime(0, 0), "04000000 00000000"},
+                 {QTime(), "04000000 ffffffff"}};
     for (const auto& c : cases) {
         const QByteArray octets = Write([&](INetStream& s) { s << c.value; });
         EXPECT_EQ(HexText(octets), HexText(Hex(c.hex)));
@@ -92,8 +94,8 @@ TEST(NetStream, TimeIsFourBigEndianOctets)
 TEST(NetStream, OtherTypesUseTheCoderForms)
 {
     const QByteArray octets = Write([](INetStream& s) {
-        s << quint64(1) << qint64(-1) << QStringLiteral("a") << QByteArray("bc") << true << 'd' << 0.5
-          << quint16(2) << qint16(-2) << quint32(3) << qint32(-3);
+        s << quint64(1) << qint64(-1) << QStringLiteral("a") << QByteArray("bc") << true << 'd' << 0.5 << quint16(2)
+          << qint16(-2) << quint32(3) << qint32(-3);
     });
     EXPECT_EQ(HexText(octets), HexText(Hex("0100000000000000 ffffffffffffffff 02000000 6100 00 00 02000000 6263"
                                            " 01 64 000000000000e03f 0200 feff 03000000 fdffffff")));

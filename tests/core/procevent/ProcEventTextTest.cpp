@@ -1,8 +1,8 @@
 // Texts of process events: code texts through the installed catalogues,
 // parameter substitution, and the short, full and log forms.
 
-#include "tests/core/cdr/CdrTestBytes.h"
 #include "core/procevent/CProcEvent.h"
+#include "tests/core/cdr/CdrTestBytes.h"
 
 #include <QBitArray>
 #include <QCoreApplication>
@@ -64,11 +64,16 @@ protected:
         {"LocalizedErrorCodes", "100", "Aspiration fehlgeschlagen"},
         {"LocalizedErrorCodes", "210001", "Keine Verbindung zu %1"},
         {"QObject", "Hello", "Hallo"},
-        {"QObject", "Gr\xc3\xbc\xc3\x9f" "e", "Greetings"},
+        {"QObject",
+         "Gr\xc3\xbc\xc3\x9f"
+         "e",
+         "Greetings"},
         {"QObject", "[BATCH:%1]", "[CHARGE:%1]"},
         {"QObject", "[SAMPLE:%1]", "[PROBE:%1]"},
         {"QObject", "[COMMAND:%1]", "[BEFEHL:%1]"},
-        {"QObject", ", ContainerList: %1", ", Gef\xc3\xa4\xc3\x9f" "e: %1"},
+        {"QObject", ", ContainerList: %1",
+         ", Gef\xc3\xa4\xc3\x9f"
+         "e: %1"},
         {"QObject", "(Status:%1)", "(Zustand:%1)"},
         {"QObject", "ERROR", "FEHLER"},
         {"QObject", "E", "F"},

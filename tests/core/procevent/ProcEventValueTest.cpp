@@ -1,8 +1,8 @@
 // Process events as values: defaults, copies, parameters and containers.
 
-#include "tests/support/VtableIndex.h"
-#include "tests/core/cdr/CdrTestBytes.h"
 #include "ProcEventTestSupport.h"
+#include "tests/core/cdr/CdrTestBytes.h"
+#include "tests/support/VtableIndex.h"
 
 #include "core/cdr/CCdrBuffer.h"
 #include "core/cdr/CCdrDecoder.h"
@@ -104,8 +104,9 @@ TEST(ProcEventValue, CopiesAreDeep)
     original.SetParameter(0, QStringLiteral("changed"));
     original.SetParameter(1, 6);
     original.SetNote(QStringLiteral("other"));
-    for (const IProcEvent* copy : {static_cast<const IProcEvent*>(&copied), static_cast<const IProcEvent*>(&assigned),
-                                   static_cast<const IProcEvent*>(cloned.get()), static_cast<const IProcEvent*>(&fromInterface)}) {
+    for (const IProcEvent* copy :
+         {static_cast<const IProcEvent*>(&copied), static_cast<const IProcEvent*>(&assigned),
+          static_cast<const IProcEvent*>(cloned.get()), static_cast<const IProcEvent*>(&fromInterface)}) {
         EXPECT_EQ(KindOf(*copy, 0), IVariantType::KindProcEvent);
         EXPECT_EQ(ProcEventFromVariant(copy->GetParameter(0)).GetCode(), 2);
         EXPECT_EQ(copy->GetParameter(1), QVariant(5));
@@ -294,6 +295,7 @@ TEST(ProcEventInterface, OperationsKeepTheirSlots)
     EXPECT_EQ(VtableIndex(&IProcEvent::Marshal), 0);
     EXPECT_EQ(VtableIndex(&IProcEvent::Unmarshal), 1);
     // Slot 2 is the destructor; from slot 3 on the index is the slot number + 1.
+    // clang-format off
     const std::ptrdiff_t fromSlot3[] = {
         VtableIndex(&IProcEvent::Assign),           VtableIndex(&IProcEvent::Set),
         VtableIndex(&IProcEvent::SetWithDetail),    VtableIndex(&IProcEvent::SetContext),
@@ -324,6 +326,7 @@ TEST(ProcEventInterface, OperationsKeepTheirSlots)
         VtableIndex(&IProcEvent::SetNumber1),       VtableIndex(&IProcEvent::GetText1),
         VtableIndex(&IProcEvent::SetText1),         VtableIndex(&IProcEvent::GetTypeTextTranslated),
         VtableIndex(&IProcEvent::GetTypeLetterTranslated), VtableIndex(&IProcEvent::GetStatusTextTranslated)};
+    // clang-format on
     ASSERT_EQ(std::size(fromSlot3), 58u);
     for (std::size_t i = 0; i < std::size(fromSlot3); ++i)
         EXPECT_EQ(fromSlot3[i], static_cast<std::ptrdiff_t>(i) + 3 + 1) << "slot " << i + 3;

@@ -1,8 +1,8 @@
 // The wire form of process events: golden octets, round trips and records
 // that cannot be read.
 
-#include "tests/core/cdr/CdrTestBytes.h"
 #include "ProcEventTestSupport.h"
+#include "tests/core/cdr/CdrTestBytes.h"
 
 #include "core/cdr/CCdrBuffer.h"
 #include "core/cdr/CCdrDecoder.h"
@@ -68,23 +68,21 @@ TEST(ProcEventWire, ResetEventGoldenOctets)
     CProcEvent event = RichEvent();
     event.Reset();
     event.SetTime(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 6)));
-    const QByteArray expected = Hex("0000 0000 0100 0000")                               // type status origin detail
-                                + Hex("18000000") + Utf16Le("2024-01-02 03:04:05.006") + Hex("00") // time
-                                + Hex("00 00000000")                                    // batch
-                                + Hex("01000000 00 000000")                             // sample
-                                + Hex("01000000 00 000000")                             // context 1
-                                + Hex("01000000 00 000000")                             // context 2
-                                + Hex("01000000 00 000000")                             // command
-                                + Hex("00000000")                                       // code
-                                + Hex("0400")                                           // parameter count
-                                + Hex("0000 00000000")                                  // kind 0, invalid
-                                + Hex("0000 0000 00000000")                             // (padded to 4)
-                                + Hex("0000 0000 00000000")
-                                + Hex("0000 0000 00000000")
-                                + Hex("0000")                                           // containers
-                                + Hex("0000 ffffffff")                                  // number 1
-                                + Hex("01000000 00")                                    // text 1
-                                + Hex("000000 ffffffff");                               // number 2
+    const QByteArray expected = Hex("0000 0000 0100 0000") // type status origin detail
+                                + Hex("18000000") + Utf16Le("2024-01-02 03:04:05.006") + Hex("00")    // time
+                                + Hex("00 00000000")                                                  // batch
+                                + Hex("01000000 00 000000")                                           // sample
+                                + Hex("01000000 00 000000")                                           // context 1
+                                + Hex("01000000 00 000000")                                           // context 2
+                                + Hex("01000000 00 000000")                                           // command
+                                + Hex("00000000")                                                     // code
+                                + Hex("0400")                                                         // parameter count
+                                + Hex("0000 00000000")                                                // kind 0, invalid
+                                + Hex("0000 0000 00000000")                                           // (padded to 4)
+                                + Hex("0000 0000 00000000") + Hex("0000 0000 00000000") + Hex("0000") // containers
+                                + Hex("0000 ffffffff")                                                // number 1
+                                + Hex("01000000 00")                                                  // text 1
+                                + Hex("000000 ffffffff");                                             // number 2
     EXPECT_EQ(HexText(Marshalled(event)), HexText(expected));
 }
 
@@ -169,7 +167,7 @@ TEST(ProcEventWire, MalformedRecordsFailAndLeaveTheEventAlone)
     hugeCount[101] = '\x7f';
     QByteArray unknownTag = Marshalled(CProcEvent(5, INFO, 1));
     ASSERT_EQ(unknownTag.mid(104, 4), Hex("02000000")); // first parameter's tag (Int)
-    unknownTag[104] = '\x05';                          // ULongLong: not on the wire
+    unknownTag[104] = '\x05';                           // ULongLong: not on the wire
     QByteArray zeroStringCount = Marshalled(CProcEvent(5, INFO));
     ASSERT_EQ(zeroStringCount.mid(64, 4), Hex("01000000")); // count of the sample
     zeroStringCount[64] = '\0';

@@ -89,7 +89,9 @@ TEST_F(CStubTest, LoginSendsUserPasswordAndEventAndReadsEventIdResult)
     EXPECT_EQ(requests[1].argumentsOffset, 36);
     const QByteArray expectedUser = QByteArray("\x06\0\0\0a\0d\0m\0i\0n\0\0", 15);
     EXPECT_EQ(requests[1].arguments.left(15), expectedUser);
-    EXPECT_EQ(requests[1].arguments.mid(15, 1 + 4 + 12 + 1), QByteArray("\0\x07\0\0\0s\0" "3\0c\0r\0e\0t\0\0", 18));
+    EXPECT_EQ(requests[1].arguments.mid(15, 1 + 4 + 12 + 1), QByteArray("\0\x07\0\0\0s\0"
+                                                                        "3\0c\0r\0e\0t\0\0",
+                                                                        18));
     CArguments arguments(requests[1]);
     EXPECT_EQ(arguments.Decoder().ReadQString(), QStringLiteral("admin"));
     EXPECT_EQ(arguments.Decoder().ReadQString(), QStringLiteral("s3cret"));
@@ -112,7 +114,12 @@ TEST_F(CStubTest, TypeMismatchTable)
         std::vector<std::string> operations;
     };
     const std::vector<Case> cases = {
-        {"other type", 0, 0, BrokerError::TypeMismatch, QStringLiteral("IDL:RemoteFileManager:9"), {"_is_a", "GetTypeId"}},
+        {"other type",
+         0,
+         0,
+         BrokerError::TypeMismatch,
+         QStringLiteral("IDL:RemoteFileManager:9"),
+         {"_is_a", "GetTypeId"}},
         {"type not told", 0, 1, BrokerError::TypeMismatch, QStringLiteral("unknown"), {"_is_a", "GetTypeId"}},
         {"type check fails", 1, 0, BrokerError::ReplyException, QString(), {"_is_a"}},
     };
@@ -314,7 +321,8 @@ TEST_F(CStubTest, HostileReplyResultsGive210016)
     const std::vector<Case> cases = {
         {"_is_a", {}},
         {"Login", [](IEncoder& e) { e.WriteULong(0); }},
-        {"Login", [](IEncoder& e) {
+        {"Login",
+         [](IEncoder& e) {
              CProcEvent().Marshal(&e);
              e.WriteULong(0x40000000);
          }},

@@ -1,8 +1,8 @@
-#include "tests/support/TestPaths.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
+#include "core/translation/CLanguagePackageLoader.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/translation/CLanguageMetaInformation.h"
-#include "core/translation/CLanguagePackageLoader.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,14 +18,12 @@ namespace
 {
 const QString kConsole = QStringLiteral("Ondrivo Desk Suite");
 const QString kInstrument = QStringLiteral("Instrument Software");
-const QStringList kConsoleCatalogues {QStringLiteral("JOV_BasicTexts"), QStringLiteral("JOV"), QStringLiteral("qt"),
-                                      QStringLiteral("JOV_ZEL")};
-const QStringList kInstrumentCatalogues {QStringLiteral("JOV_BasicTexts"), QStringLiteral("JOV"),
-                                         QStringLiteral("qt"),
-                                         QStringLiteral("JOV_Gui"),
-                                         QStringLiteral("JOV_HelpTexts"),
-                                         QStringLiteral("JOV_SampleTrackingResult"),
-                                         QStringLiteral("JOV_lua")};
+const QStringList kConsoleCatalogues{QStringLiteral("JOV_BasicTexts"), QStringLiteral("JOV"), QStringLiteral("qt"),
+                                     QStringLiteral("JOV_ZEL")};
+const QStringList kInstrumentCatalogues{
+    QStringLiteral("JOV_BasicTexts"), QStringLiteral("JOV"),           QStringLiteral("qt"),
+    QStringLiteral("JOV_Gui"),        QStringLiteral("JOV_HelpTexts"), QStringLiteral("JOV_SampleTrackingResult"),
+    QStringLiteral("JOV_lua")};
 
 QString Translate(const char* source)
 {
@@ -45,7 +43,8 @@ protected:
         ASSERT_TRUE(m_dir->isValid());
         const QString relative = QDir(CApplicationPath::GetInstance()->GetRoot()).relativeFilePath(m_dir->path());
         CApplicationPath::GetInstance()->SetPath(PATH_TRANSLATION, relative + QStringLiteral("/data/translation"));
-        CApplicationPath::GetInstance()->SetPath(PATH_TRANSLATION_EN, relative + QStringLiteral("/data/translation/en"));
+        CApplicationPath::GetInstance()->SetPath(PATH_TRANSLATION_EN,
+                                                 relative + QStringLiteral("/data/translation/en"));
         ASSERT_TRUE(QDir().mkpath(TranslationDir()));
 
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->filePath(QStringLiteral("settings")));
@@ -72,14 +71,16 @@ protected:
     }
 
     // A package folder with the catalogues and a meta-information file naming metaLanguage.
-    static void MakePackage(const QString& folder, const QStringList& catalogues, const QString& metaLanguage = QString(),
+    static void MakePackage(const QString& folder, const QStringList& catalogues,
+                            const QString& metaLanguage = QString(),
                             const QString& displayName = QStringLiteral("Language"))
     {
         const QString packageDir = TranslationDir() + folder;
         ASSERT_TRUE(QDir().mkpath(packageDir));
         for (const QString& catalogue : catalogues) {
             const QString name = catalogue + QLatin1Char('_') + folder + QStringLiteral(".qm");
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_CATALOGUE_DIR "/") + name, packageDir + QLatin1Char('/') + name))
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(TEST_CATALOGUE_DIR "/") + name, packageDir + QLatin1Char('/') + name))
                 << qPrintable(name);
         }
         QFile meta(packageDir + QStringLiteral("/LanguageMetaInformation.xml"));
@@ -120,8 +121,8 @@ TEST_F(CLanguagePackageLoaderTest, ConsoleInstallsTheConfiguredLanguageAfterTheE
 
     EXPECT_FALSE(loader.HasFailed());
     EXPECT_EQ(loader.GetCurrentLanguage(), QStringLiteral("de"));
-    const QMap<QString, QString> expected {{QStringLiteral("de"), QStringLiteral("Deutsch")},
-                                           {QStringLiteral("en"), QStringLiteral("English")}};
+    const QMap<QString, QString> expected{{QStringLiteral("de"), QStringLiteral("Deutsch")},
+                                          {QStringLiteral("en"), QStringLiteral("English")}};
     EXPECT_EQ(loader.GetAvailableLanguages(), expected);
     for (const QString& catalogue : kConsoleCatalogues) {
         const QByteArray source = catalogue.toUtf8();
@@ -157,8 +158,9 @@ TEST_F(CLanguagePackageLoaderTest, EnglishInstallsTheErrorCodesOnceAndThreePacka
     loader.LoadLanguage(QCoreApplication::instance()); // no language configured
 
     EXPECT_FALSE(loader.HasFailed());
-    EXPECT_TRUE(traces.Contains(QStringLiteral("WARN"),
-                                QStringLiteral("Unable to read the selected language, default language package to be loaded")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("WARN"),
+                        QStringLiteral("Unable to read the selected language, default language package to be loaded")));
     EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral("loaded successfully")), 4);
     EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral("Translation file 'JOV_en.qm'")), 1);
     EXPECT_EQ(Translate("JOV"), QStringLiteral("JOV:en"));
@@ -185,7 +187,7 @@ TEST_F(CLanguagePackageLoaderTest, AFolderWhoseMetaInformationNamesAnotherLangua
 
     CLanguagePackageLoader loader;
     EXPECT_TRUE(loader.ScanLanguagePackages());
-    EXPECT_EQ(loader.GetAvailableLanguages().keys(), QStringList {QStringLiteral("en")});
+    EXPECT_EQ(loader.GetAvailableLanguages().keys(), QStringList{QStringLiteral("en")});
     EXPECT_TRUE(traces.Contains(QStringLiteral("WARN"), QStringLiteral("Language package 'de' is invalid because the "
                                                                        "language meta-information file "
                                                                        "'LanguageMetaInformation.xml' present in the "
@@ -201,8 +203,9 @@ TEST_F(CLanguagePackageLoaderTest, ConsolePackageIsIncompleteForTheInstrumentApp
         EXPECT_TRUE(loader.ScanLanguagePackages());
         ASSERT_TRUE(loader.GetPackages().contains(QStringLiteral("de")));
         const CLanguageMetaInformation& info = loader.GetPackages()[QStringLiteral("de")];
-        EXPECT_EQ(info.GetTranslationFiles(), QStringList({QStringLiteral("JOV_BasicTexts_de.qm"), QStringLiteral("JOV_de.qm"),
-                                                           QStringLiteral("qt_de.qm"), QStringLiteral("JOV_ZEL_de.qm")}));
+        EXPECT_EQ(info.GetTranslationFiles(),
+                  QStringList({QStringLiteral("JOV_BasicTexts_de.qm"), QStringLiteral("JOV_de.qm"),
+                               QStringLiteral("qt_de.qm"), QStringLiteral("JOV_ZEL_de.qm")}));
         EXPECT_EQ(info.GetFolder(), QDir(TranslationDir() + QStringLiteral("de")).absolutePath());
     }
 

@@ -47,15 +47,17 @@ TEST_F(EnglishPackageTest, TheBuiltPackageLoadsWithoutFallback)
     EXPECT_FALSE(loader.HasFailed());
     EXPECT_EQ(loader.GetCurrentLanguage(), QStringLiteral("en"));
     EXPECT_EQ(loader.GetAvailableLanguages().value(QStringLiteral("en")), QStringLiteral("English"));
-    EXPECT_EQ(loader.GetPackages().value(QStringLiteral("en")).GetSoftwareVersion(), QStringLiteral(DS_PROJECT_VERSION));
+    EXPECT_EQ(loader.GetPackages().value(QStringLiteral("en")).GetSoftwareVersion(),
+              QStringLiteral(DS_PROJECT_VERSION));
 
     // Every code the broker raises has a text, in both text modes.
-    const int brokerCodes[] = {BrokerError::ReplyException, BrokerError::TypeMismatch,   BrokerError::Lookup,
-                               BrokerError::SocketCreate,   BrokerError::ConnectFailed,  BrokerError::SendFailed,
-                               BrokerError::WaitFailed,     BrokerError::TimedOut,       BrokerError::ReceiveFailed,
-                               BrokerError::PeerClosed,     BrokerError::SendIncomplete, BrokerError::AcceptFailed,
-                               BrokerError::BindFailed,     BrokerError::ListenFailed,   BrokerError::MalformedMessage,
-                               BrokerError::NoListeningAddress, BrokerError::TransportClosed};
+    const int brokerCodes[] = {
+        BrokerError::ReplyException,     BrokerError::TypeMismatch,   BrokerError::Lookup,
+        BrokerError::SocketCreate,       BrokerError::ConnectFailed,  BrokerError::SendFailed,
+        BrokerError::WaitFailed,         BrokerError::TimedOut,       BrokerError::ReceiveFailed,
+        BrokerError::PeerClosed,         BrokerError::SendIncomplete, BrokerError::AcceptFailed,
+        BrokerError::BindFailed,         BrokerError::ListenFailed,   BrokerError::MalformedMessage,
+        BrokerError::NoListeningAddress, BrokerError::TransportClosed};
     for (const int code : brokerCodes) {
         const QString text = CProcEvent::GetCodeText(code, 0);
         EXPECT_NE(text, QString::number(code));
@@ -64,7 +66,8 @@ TEST_F(EnglishPackageTest, TheBuiltPackageLoadsWithoutFallback)
 
     // The parameters land where the text names them.
     const CProcEvent event(BrokerError::BindFailed, ERROR, QStringLiteral("localhost"), QStringLiteral("4242"), 98);
-    EXPECT_EQ(event.GetMessageText(0), QStringLiteral("Listening on host localhost, port 4242, is not possible (error 98)."));
+    EXPECT_EQ(event.GetMessageText(0),
+              QStringLiteral("Listening on host localhost, port 4242, is not possible (error 98)."));
 }
 
 TEST_F(EnglishPackageTest, DestroyingTheLoaderWithdrawsTheCodeTexts)
@@ -73,7 +76,8 @@ TEST_F(EnglishPackageTest, DestroyingTheLoaderWithdrawsTheCodeTexts)
     {
         CLanguagePackageLoader loader;
         loader.LoadLanguage(QCoreApplication::instance());
-        EXPECT_EQ(CProcEvent::GetCodeText(BrokerError::TimedOut, 0), QStringLiteral("The instrument did not answer in time."));
+        EXPECT_EQ(CProcEvent::GetCodeText(BrokerError::TimedOut, 0),
+                  QStringLiteral("The instrument did not answer in time."));
     }
     EXPECT_EQ(CProcEvent::GetCodeText(BrokerError::TimedOut, 0), digits);
 }

@@ -1,7 +1,7 @@
+#include "core/xmlbinding/CFileLoader.h"
 #include "NameItem.h"
 #include "TraceCapture.h"
 #include "core/procevent/CProcEvent.h"
-#include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/ISerializer.h"
 
@@ -35,13 +35,15 @@ TEST_F(CFileLoaderTest, ReadsAUtf8FileWithByteOrderMark)
 {
     CTraceCapture traces;
     const QString path = Write("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                               "<Item Type=\"Object\" Class =\"Item\">\n <Name Type=\"String\">Gr\xC3\xBC\xC3\x9F" "e</Name>\n"
+                               "<Item Type=\"Object\" Class =\"Item\">\n <Name Type=\"String\">Gr\xC3\xBC\xC3\x9F"
+                               "e</Name>\n"
                                "</Item>\n");
     CFileLoader loader(m_binder.GetLoader());
     CNameItem item;
     CProcEvent event;
     ASSERT_TRUE(loader.LoadFileWithEvent(QFile::encodeName(path).constData(), "Item", &item, event));
-    EXPECT_EQ(item.m_name, QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e"));
+    EXPECT_EQ(item.m_name, QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
+                                             "e"));
     EXPECT_TRUE(traces.Contains(QStringLiteral("INFO"), QStringLiteral("Reading file %1 -> ok").arg(path)));
 }
 

@@ -1,10 +1,10 @@
-#include "tests/support/VtableIndex.h"
+#include "core/xmlbinding/CLoaderPlugIn.h"
 #include "NameItem.h"
 #include "TraceCapture.h"
 #include "core/procevent/CProcEvent.h"
-#include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/ISerializedDecorator.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "tests/support/VtableIndex.h"
 
 #include <QTextStream>
 
@@ -52,8 +52,9 @@ TEST(CLoaderPlugIn, ForwardsReadingToTheReaderObject)
     CLoaderPlugIn binder;
     ASSERT_TRUE(binder.CreateLoader(false));
 
-    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                  "<Item Type=\"Object\" Class =\"Item\">\n <Name Type=\"String\">x &amp; y</Name>\n</Item>\n");
+    QString text = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<Item Type=\"Object\" Class =\"Item\">\n <Name Type=\"String\">x &amp; y</Name>\n</Item>\n");
     QTextStream stream(&text);
     CNameItem item;
     CProcEvent event;

@@ -1,5 +1,5 @@
-#include "tests/support/COptionMap.h"
 #include "csvconverter/plugin/ICsvConverter.h"
+#include "tests/support/COptionMap.h"
 #include "tests/support/TestPaths.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
@@ -239,9 +239,12 @@ TEST_F(CsvConverterPlugin, AnswersTheConsoleAsTheCsvConverter)
 
 TEST_F(CsvConverterPlugin, SettingsLiveInTheGroupOfTheIdentifier)
 {
-    const QList<std::pair<const char*, QVariant>> defaults = {
-        {"FileExtension", QStringLiteral("csv")}, {"FieldDelimiter", QStringLiteral(";")}, {"ShowCreated", false},
-        {"ShowModified", true}, {"ShowRead", false}, {"ShowStatus", false}};
+    const QList<std::pair<const char*, QVariant>> defaults = {{"FileExtension", QStringLiteral("csv")},
+                                                              {"FieldDelimiter", QStringLiteral(";")},
+                                                              {"ShowCreated", false},
+                                                              {"ShowModified", true},
+                                                              {"ShowRead", false},
+                                                              {"ShowStatus", false}};
     for (const auto& [name, value] : defaults)
         EXPECT_EQ(s_pPlugin->GetOption(QLatin1String(name)), value) << name;
     EXPECT_FALSE(s_pPlugin->GetOption(QStringLiteral("fileextension")).isValid());
@@ -284,8 +287,8 @@ TEST_F(CsvConverterPlugin, TheOptionsPageRefusesDelimitersThatCannotSeparateFiel
     ASSERT_TRUE(QDir().mkpath(TestPaths::Screenshots()));
     EXPECT_TRUE(page->grab().save(TestPaths::Screenshots() + QStringLiteral("/csv_converter_options_page.png")));
 
-    for (const QString& refused : {QString(), QStringLiteral("\""), QStringLiteral("\n"), QStringLiteral("\r"),
-                                   QString(QChar(0x20AC))}) {
+    for (const QString& refused :
+         {QString(), QStringLiteral("\""), QStringLiteral("\n"), QStringLiteral("\r"), QString(QChar(0x20AC))}) {
         m_boxes.clear();
         pDelimiter->setText(refused);
         ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "OnApply"));

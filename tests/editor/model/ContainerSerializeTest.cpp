@@ -1,6 +1,6 @@
+#include "editor/model/serialize/CContainerSerialize.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 #include "tests/xml/loader/SampleRecord.h"
-#include "editor/model/serialize/CContainerSerialize.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "tests/xml/loader/PersistenceLibraries.h"
+#include "core/xmlbinding/ISerializedClass.h"
 #include "editor/model/serialize/CEnumConverter.h"
 #include "editor/model/serialize/CEnumSerialize.h"
-#include "core/xmlbinding/ISerializedClass.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "tests/xml/loader/PersistenceLibraries.h"
-#include "tests/xml/loader/SampleRecord.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
 #include "editor/model/storage/CFileStorage.h"
 #include "editor/model/storage/CStoragePlugIn.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
+#include "tests/xml/loader/SampleRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,9 +58,10 @@ TEST_F(FileStorage, ASavedFileStartsWithAByteOrderMarkAndTheDeclaration)
     const QByteArray content = Content(path);
     EXPECT_TRUE(content.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
     EXPECT_TRUE(content.contains("<Count Type=\"UInt\">4000000000</Count>"));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("INFO"), QStringLiteral("Writing %1 -> ok").arg(QString::fromLocal8Bit(path))));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("INFO"), QStringLiteral("Writing %1 -> ok").arg(QString::fromLocal8Bit(path))));
     // Nothing but the document is left in the folder.
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("record.xml")});
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("record.xml")});
 }
 
 TEST_F(FileStorage, OmittingTypeAttributesIsPassedToTheWriter)
@@ -80,7 +81,8 @@ TEST_F(FileStorage, AFolderThatDoesNotExistCannotBeWritten)
     const QByteArray path = QFile::encodeName(m_dir.filePath(QStringLiteral("missing/record.xml")));
     CFileStorage storage(m_binder.GetStorage(), false);
     EXPECT_FALSE(storage.Save(path.constData(), "SampleRecord", &record));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Cannot open file %1: ").arg(QString::fromLocal8Bit(path))));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("Cannot open file %1: ").arg(QString::fromLocal8Bit(path))));
     EXPECT_FALSE(storage.Save(nullptr, "SampleRecord", &record));
     EXPECT_FALSE(storage.Save(Path("x.xml").constData(), nullptr, &record));
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("x.xml"))));
@@ -99,8 +101,9 @@ TEST_F(FileStorage, AFailedWriteLeavesTheOldFileAsItWas)
     CFailingObject failing;
     EXPECT_FALSE(storage.Save(path.constData(), "Failing", &failing));
     EXPECT_EQ(Content(path), before);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("INFO"), QStringLiteral("Writing %1 -> failed").arg(QString::fromLocal8Bit(path))));
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("record.xml")});
+    EXPECT_TRUE(traces.Contains(QStringLiteral("INFO"),
+                                QStringLiteral("Writing %1 -> failed").arg(QString::fromLocal8Bit(path))));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("record.xml")});
 }
 
 TEST_F(FileStorage, ASecondWriterIsRefusedAndTheFirstKept)

@@ -1,10 +1,10 @@
+#include "core/xmlbinding/CVolume.h"
+#include "core/xmlbinding/ISerializedClass.h"
+#include "core/xmlbinding/ISerializer.h"
 #include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "editor/model/serialize/CSerializeItemObjectMetaData.h"
 #include "editor/model/serialize/CSerializeOptionalVersionItemMetaData.h"
 #include "editor/model/serialize/CSerializeVersionItemMetaData.h"
-#include "core/xmlbinding/CVolume.h"
-#include "core/xmlbinding/ISerializedClass.h"
-#include "core/xmlbinding/ISerializer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +30,7 @@ public:
         GetItemMetaDataList().Add(new CSerializeItemMetaData<QString>(QStringLiteral("Text"), &m_text));
         GetItemMetaDataList().Add(new CSerializeItemMetaData<CVolume>(QStringLiteral("Volume"), &m_volume));
     }
-    CVersioned(const CVersioned& other)
-        : CVersioned()
-    {
-        *this = other;
-    }
+    CVersioned(const CVersioned& other) : CVersioned() { *this = other; }
     CVersioned& operator=(const CVersioned& other)
     {
         m_version = other.m_version;

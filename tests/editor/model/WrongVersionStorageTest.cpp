@@ -1,5 +1,5 @@
-#include "tests/core/xmlbinding/TraceCapture.h"
 #include "editor/model/storage/CStoragePlugIn.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
 
 #include <gtest/gtest.h>
 

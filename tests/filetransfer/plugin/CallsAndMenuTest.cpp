@@ -107,8 +107,8 @@ TEST_F(CallsAndMenu, EditAndNewAppearWhenAPluginTakesTheType)
     ASSERT_TRUE(Child<QWidget>("m_pEdit")->isEnabled());
     Click("m_pEdit");
     Click("m_pNew");
-    EXPECT_EQ(m_manager.m_calls,
-              (QStringList{QStringLiteral("Open:") + Local("data/AssayControlSets", "acs.xml"), QStringLiteral("Open:")}));
+    EXPECT_EQ(m_manager.m_calls, (QStringList{QStringLiteral("Open:") + Local("data/AssayControlSets", "acs.xml"),
+                                              QStringLiteral("Open:")}));
 
     // Protocols share the method of unfinished protocols, probed with type 2.
     m_manager.m_accepted = {{QStringLiteral("OpenProto"), 2}};
@@ -148,9 +148,11 @@ TEST_F(CallsAndMenu, ADoubleClickOpensTheFileOrHandsItOver)
     EXPECT_EQ(fetched.fileName(), QStringLiteral("remote.lua"));
     EXPECT_EQ(ReadFile(fetched.absoluteFilePath()), QByteArray("print(1)"));
     const QFileDevice::Permissions folder = QFileInfo(fetched.absolutePath()).permissions();
-    EXPECT_EQ(folder & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                        QFileDevice::WriteOther | QFileDevice::ExeOther),
-              QFileDevice::Permissions()) << "a folder of this user only";
+    EXPECT_EQ(folder
+                  & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                     | QFileDevice::WriteOther | QFileDevice::ExeOther),
+              QFileDevice::Permissions())
+        << "a folder of this user only";
     EXPECT_NE(fetched.absolutePath(), QDir::tempPath());
 
     // A program is never opened.

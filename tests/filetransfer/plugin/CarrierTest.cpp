@@ -86,7 +86,8 @@ TEST_F(CarrierTest, RemovableVolumesAndUsbDisksAreCarriersByTheirMountRoot)
     EXPECT_EQ(stick.data(CCarrierModel::CarrierTypeRole), QVariant(int(CARRIER_DRIVE)));
     EXPECT_EQ(stick.data(CCarrierModel::DriveRole), QVariant(kStick.root));
     EXPECT_EQ(m_pModel->GetIndex(QStringLiteral("[No Carrier]")).row(), 0);
-    for (const QString& name : {QString(), QStringLiteral("[Remote]"), kInternal.root, kStick.root + QStringLiteral("/data")})
+    for (const QString& name :
+         {QString(), QStringLiteral("[Remote]"), kInternal.root, kStick.root + QStringLiteral("/data")})
         EXPECT_FALSE(m_pModel->GetIndex(name).isValid()) << qPrintable(name);
 }
 

@@ -103,7 +103,8 @@ TEST(ListWidgetsTest, InComparisonModeTheListsScrollTogether)
     right.SetSibling(&left);
     QList<ItemInfo> items;
     for (int i = 0; i < 200; ++i)
-        items << Item(qPrintable(QStringLiteral("file%1-with-a-rather-long-name-for-the-columns.xml").arg(i)), ITEM_SINGLE);
+        items << Item(qPrintable(QStringLiteral("file%1-with-a-rather-long-name-for-the-columns.xml").arg(i)),
+                      ITEM_SINGLE);
     for (CTableWidget* pList : {&left, &right}) {
         Fill(*pList, items);
         pList->setColumnWidth(1, 900);
@@ -148,9 +149,9 @@ TEST(ListWidgetsTest, ARightClickOnAFileGoesToTheHandler)
     CHandler handler;
     list.SetHandler(&handler);
     rightClick(rowCentre(0));
-    rightClick(rowCentre(1));                                   // an empty counterpart
+    rightClick(rowCentre(1)); // an empty counterpart
     rightClick(rowCentre(2));
-    rightClick(QPoint(20, list.viewport()->height() - 2));      // below the last row
+    rightClick(QPoint(20, list.viewport()->height() - 2)); // below the last row
     EXPECT_EQ(handler.m_shown, (QStringList{"a.xml", "c.xml"}));
 }
 

@@ -27,7 +27,8 @@ QStringList Side(const QList<ItemInfo>& entries, int site)
     QStringList rows;
     for (const ItemInfo& entry : entries) {
         if (entry.m_nSite == site)
-            rows << (entry.IsEmpty() ? QStringLiteral("-") : entry.m_sName + QLatin1Char(':') + QString::number(entry.m_nState));
+            rows << (entry.IsEmpty() ? QStringLiteral("-")
+                                     : entry.m_sName + QLatin1Char(':') + QString::number(entry.m_nState));
     }
     return rows;
 }

@@ -1,12 +1,12 @@
 // The file transfer plug-in as the console loads it: through the console's plug-in manager,
 // from the build's bin folder.
 
-#include "tests/support/COptionMap.h"
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"
 #include "console/contract/IPluginManagerObserver.h"
 #include "filetransfer/plugin/IFileTransfer.h"
+#include "tests/support/COptionMap.h"
 #include "tests/support/TestPaths.h"
 
 #include <QApplication>
@@ -183,7 +183,8 @@ TEST_F(FileTransferPlugin, TheCommandLineRootHoldsForTheRunOnly)
     // The log folder was made; "LOG" answers it, every other type follows the root.
     EXPECT_TRUE(QFileInfo(Root("logs/new")).isDir());
     EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("LOG")).toString(), Root("logs/new"));
-    EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("SCRIPT")).toString(), Root("run") + QStringLiteral("/data/BioScripts"));
+    EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("SCRIPT")).toString(),
+              Root("run") + QStringLiteral("/data/BioScripts"));
 
     // Quitting stores the list without the run's root.
     s_pPlugin->WriteSettings();
@@ -227,12 +228,8 @@ TEST_F(FileTransferPlugin, CommandLineItemsSplitAtTheirFirstEqualsSign)
         const char* item;
         const char* dir; // below the test folder; null: "Dir" unchanged
     } cases[] = {
-        {"RootDir=a=b", "a=b"},
-        {"RootDir==c", "=c"},
-        {"RootDir=", nullptr},
-        {"RootDir", nullptr},
-        {"rootdir=x", nullptr},
-        {"Other=y", nullptr},
+        {"RootDir=a=b", "a=b"}, {"RootDir==c", "=c"},   {"RootDir=", nullptr},
+        {"RootDir", nullptr},   {"rootdir=x", nullptr}, {"Other=y", nullptr},
     };
     for (const auto& c : cases) {
         s_pPlugin->SetOption(QStringLiteral("Dir"), QStringLiteral("unchanged"));
@@ -241,7 +238,8 @@ TEST_F(FileTransferPlugin, CommandLineItemsSplitAtTheirFirstEqualsSign)
         if (equals >= 0 && equals + 1 < item.size())
             item.insert(equals + 1, s_pDir->path() + QLatin1Char('/'));
         s_pPlugin->SetCommandLineArguments({item});
-        const QString expected = c.dir ? s_pDir->path() + QLatin1Char('/') + QLatin1String(c.dir) : QStringLiteral("unchanged");
+        const QString expected = c.dir ? s_pDir->path() + QLatin1Char('/') + QLatin1String(c.dir)
+                                       : QStringLiteral("unchanged");
         EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("Dir")).toString(), expected) << c.item;
     }
     s_pPlugin->ReadSettings();
@@ -330,7 +328,8 @@ TEST_F(FileTransferPlugin, TheOptionsPageAppliesTheRootAndTheColumns)
     box("m_pModifiedCheckBox")->setChecked(false);
     pDir->setEditText(QStringLiteral("relative/dir"));
     ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "OnApply"));
-    EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("Dir")).toString(), QDir::current().absoluteFilePath(QStringLiteral("relative/dir")));
+    EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("Dir")).toString(),
+              QDir::current().absoluteFilePath(QStringLiteral("relative/dir")));
     EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("ShowStatus")), QVariant(true));
     EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("ShowModified")), QVariant(false));
 

@@ -7,9 +7,9 @@
 #include "WindowTestSupport.h"
 #include "tests/support/TestPaths.h"
 
-#include "tools/standin-instrument/filemanager/CStandinFileManager.h"
-#include "tools/standin-instrument/CStandinSessionManager.h"
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
+#include "tools/standin-instrument/CStandinSessionManager.h"
+#include "tools/standin-instrument/filemanager/CStandinFileManager.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "console/contract/IPluginManager.h"
@@ -119,7 +119,8 @@ public:
             info.m_nSize += 10;
         return result;
     }
-    bool GetFileInfos(EFileType type, std::vector<FileInfo>& infos, const QString& sessionId, IProcEvent& event) override
+    bool GetFileInfos(EFileType type, std::vector<FileInfo>& infos, const QString& sessionId,
+                      IProcEvent& event) override
     {
         if (m_bFailListing) {
             event.Set(TransferFailed, ERROR, FileTypeToText(type), QStringLiteral("the disk is gone"));
@@ -228,7 +229,8 @@ protected:
         Standin().m_bClaimLargerFiles = false;
         Standin().m_bWarnFirstChunk = false;
         Standin().m_bFailListing = false;
-        for (const char* type : {"SCRIPT", "ASSAYSET", "LABWARE", "LABWARE_AS", "CONFIG", "LOG", "SAMPLETRACK", "WORKLIST"}) {
+        for (const char* type :
+             {"SCRIPT", "ASSAYSET", "LABWARE", "LABWARE_AS", "CONFIG", "LOG", "SAMPLETRACK", "WORKLIST"}) {
             QDir folder(CStandin::Instance().TypeFolder(type));
             folder.removeRecursively();
             QDir().mkpath(folder.path());
@@ -243,7 +245,8 @@ protected:
         CProcEvent event;
         QString sessionId;
         CRemoteSessionManagerStub sessions(CStandin::Instance().Address());
-        ASSERT_TRUE(sessions.Login(QStringLiteral("admin"), QStringLiteral("admin"), sessionId, event)) << event.GetCode();
+        ASSERT_TRUE(sessions.Login(QStringLiteral("admin"), QStringLiteral("admin"), sessionId, event))
+            << event.GetCode();
         m_console.SetOption(QStringLiteral("Host"), QStringLiteral("127.0.0.1"));
         m_console.SetOption(QStringLiteral("Port"), CStandin::Instance().Address().GetPort());
         m_console.SetOption(QStringLiteral("ReadTimeout"), 5000);
@@ -264,7 +267,10 @@ protected:
     static CFaultyFileManager& Standin() { return CStandin::Instance().FileManager(); }
 
     QString Root() const { return m_dir.filePath(QStringLiteral("root")); }
-    QString Local(const QString& subDir, const QString& name) const { return Root() + QLatin1Char('/') + subDir + QLatin1Char('/') + name; }
+    QString Local(const QString& subDir, const QString& name) const
+    {
+        return Root() + QLatin1Char('/') + subDir + QLatin1Char('/') + name;
+    }
     static QString Remote(const char* type, const QString& name)
     {
         return CStandin::Instance().TypeFolder(type) + QLatin1Char('/') + name;

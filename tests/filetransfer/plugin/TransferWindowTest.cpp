@@ -21,8 +21,7 @@ using platform::EDriveKind;
 namespace
 {
 class TransferWindow : public CTransferWindowFixture
-{
-};
+{};
 
 QStringList Items(const QComboBox* pCombo)
 {
@@ -106,12 +105,9 @@ TEST_F(TransferWindow, TheButtonsFollowTheSelectionTheAllowedActionsAndTheCarrie
         bool remote;
         bool upload, download, remove;
     } cases[] = {
-        {"Protocol", "local.lua", false, true, false, true},
-        {"Protocol", "remote.lua", true, false, true, true},
-        {"Protocol", "", false, false, false, false},
-        {"Log Files", "local.log", false, false, false, true},
-        {"Log Files", "remote.log", true, false, true, true},
-        {"Work List", "local.csv", false, true, false, true},
+        {"Protocol", "local.lua", false, true, false, true},    {"Protocol", "remote.lua", true, false, true, true},
+        {"Protocol", "", false, false, false, false},           {"Log Files", "local.log", false, false, false, true},
+        {"Log Files", "remote.log", true, false, true, true},   {"Work List", "local.csv", false, true, false, true},
         {"Work List", "remote.csv", true, false, false, false},
     };
     for (const auto& c : cases) {
@@ -312,7 +308,8 @@ TEST_F(TransferWindow, AHostileArchiveIsRefusedWithNothingWritten)
     EXPECT_TRUE(QFileInfo::exists(Local("log/Results/SP", "evil.zip"))) << "the archive is kept";
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
     EXPECT_EQ(m_boxes.Boxes().front().icon, QMessageBox::Warning);
-    EXPECT_TRUE(m_boxes.Boxes().front().text.contains(QStringLiteral("W200024"))) << qPrintable(m_boxes.Texts().join('|'));
+    EXPECT_TRUE(m_boxes.Boxes().front().text.contains(QStringLiteral("W200024")))
+        << qPrintable(m_boxes.Texts().join('|'));
 }
 
 TEST_F(TransferWindow, FilesMoveToAndFromADrive)
@@ -341,7 +338,10 @@ TEST_F(TransferWindow, FilesMoveToAndFromADrive)
     EXPECT_EQ(ReadFile(stick + QStringLiteral("/data/BioScripts/b.lua")), QByteArray("local b"));
     EXPECT_EQ(QFileInfo(stick + QStringLiteral("/data/BioScripts/a.lua")).lastModified().toSecsSinceEpoch(),
               time.toSecsSinceEpoch());
-    EXPECT_TRUE(QDir(stick + QStringLiteral("/data/BioScripts")).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral("~")).isEmpty());
+    EXPECT_TRUE(QDir(stick + QStringLiteral("/data/BioScripts"))
+                    .entryList(QDir::Hidden | QDir::Files)
+                    .filter(QStringLiteral("~"))
+                    .isEmpty());
 
     // A stale list: the file appeared on the drive after the refresh. The question offers Yes
     // (overwrite) and No (keep).
@@ -459,10 +459,10 @@ TEST_F(TransferWindow, ADownloadWhoseWriteFailsChangesNothing)
 
     EXPECT_EQ(ReadFile(Local("log/Results/SP", "Run_9.zip")), QByteArray("old local"));
     EXPECT_TRUE(QFileInfo::exists(Remote("SAMPLETRACK", "Run_9.zip")));
-    EXPECT_EQ(QDir(Local("log/Results/SP", QString())).entryList(QDir::Files | QDir::Hidden),
-              QStringList{"Run_9.zip"});
+    EXPECT_EQ(QDir(Local("log/Results/SP", QString())).entryList(QDir::Files | QDir::Hidden), QStringList{"Run_9.zip"});
     ASSERT_EQ(m_boxes.Boxes().size(), 2u);
-    EXPECT_TRUE(m_boxes.Boxes().back().text.contains(QStringLiteral("E200022"))) << qPrintable(m_boxes.Texts().join('|'));
+    EXPECT_TRUE(m_boxes.Boxes().back().text.contains(QStringLiteral("E200022")))
+        << qPrintable(m_boxes.Texts().join('|'));
 }
 
 TEST_F(TransferWindow, ADownloadShortOfItsSizeChangesNothing)
@@ -477,7 +477,8 @@ TEST_F(TransferWindow, ADownloadShortOfItsSizeChangesNothing)
     Click("m_pDownload");
     EXPECT_EQ(ReadFile(Local("data/BioScripts", "short.lua")), QByteArray("local"));
     ASSERT_EQ(m_boxes.Boxes().size(), 2u);
-    EXPECT_TRUE(m_boxes.Boxes().back().text.contains(QStringLiteral("E200023"))) << qPrintable(m_boxes.Texts().join('|'));
+    EXPECT_TRUE(m_boxes.Boxes().back().text.contains(QStringLiteral("E200023")))
+        << qPrintable(m_boxes.Texts().join('|'));
 }
 
 TEST_F(TransferWindow, AnUnreadableInstrumentListLogsTheConsoleOut)
@@ -514,7 +515,8 @@ TEST_F(TransferWindow, TheListsShowPairsSideBySide)
     EXPECT_EQ(LocalList()->horizontalHeaderItem(5)->text(), QStringLiteral("Status"));
     EXPECT_EQ(LocalList()->item(0, 5)->text(), QStringLiteral("unsigned"));
     EXPECT_EQ(RemoteList()->columnCount(), 6);
-    EXPECT_TRUE(Child<QLabel>("m_pLocalDir")->toolTip().endsWith(QDir::toNativeSeparators(Root() + "/data/BioScripts)")));
+    EXPECT_TRUE(
+        Child<QLabel>("m_pLocalDir")->toolTip().endsWith(QDir::toNativeSeparators(Root() + "/data/BioScripts)")));
 
     ASSERT_TRUE(QDir().mkpath(TestPaths::Screenshots()));
     EXPECT_TRUE(m_pWindow->grab().save(TestPaths::Screenshots() + QStringLiteral("/filetransfer_window_paired.png")));

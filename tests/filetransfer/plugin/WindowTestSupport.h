@@ -4,8 +4,8 @@
 #include "console/contract/IOption.h"
 #include "filetransfer/plugin/carriers/IVolumeSource.h"
 
-#include "tests/support/COptionMap.h"
 #include "ZELGUIControls/CZELMessageBox.h"
+#include "tests/support/COptionMap.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // klibxml as its callers see it: loaded by name at run time, C functions only.
 
-#include "tests/support/CConnectionCounter.h"
 #include "platform/klibxml/klibxml.h"
 #include "platform/sys/SharedLibrary.h"
+#include "tests/support/CConnectionCounter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,7 +86,8 @@ protected:
     HKXMLNODE FirstElementChild(HKXMLNODE node)
     {
         for (HKXMLNODE child = m_api.GetXMLChildNode(node); child; child = m_api.GetXMLNextNode(child))
-            if (std::strcmp(m_api.GetXMLNodeName(child), "text") != 0 && std::strcmp(m_api.GetXMLNodeName(child), "comment") != 0)
+            if (std::strcmp(m_api.GetXMLNodeName(child), "text") != 0
+                && std::strcmp(m_api.GetXMLNodeName(child), "comment") != 0)
                 return child;
         return nullptr;
     }
@@ -124,7 +125,8 @@ TEST_F(KlibxmlTest, AnswersInterfaceVersion1001)
 {
     EXPECT_EQ(m_api.GetDLLVersion(), 1001);
     EXPECT_TRUE(m_library.FilePath().endsWith(QStringLiteral("/libklibxml.so")));
-    EXPECT_EQ(QFileInfo(m_library.FilePath()).absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
+    EXPECT_EQ(QFileInfo(m_library.FilePath()).absolutePath(),
+              QDir(QCoreApplication::applicationDirPath()).absolutePath());
 }
 
 TEST_F(KlibxmlTest, WalksNodesWithNamesValuesAndAttributes)
@@ -235,10 +237,12 @@ TEST_F(KlibxmlTest, EntitiesAreNotSubstitutedAndExternalDtdsNotLoaded)
     dtdFile.close();
 
     const std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE R [\n"
-                             " <!ENTITY file SYSTEM \"file://" + secret.toStdString() + "\">\n"
-                             " <!ENTITY lol \"lol\">\n"
-                             " <!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
-                             "]>\n<R><A>&file;</A><B>&lol2;</B></R>";
+                             " <!ENTITY file SYSTEM \"file://"
+                             + secret.toStdString()
+                             + "\">\n"
+                               " <!ENTITY lol \"lol\">\n"
+                               " <!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
+                               "]>\n<R><A>&file;</A><B>&lol2;</B></R>";
     HKXMLNODE root = Parse(text);
     ASSERT_NE(root, nullptr) << m_error;
     EXPECT_STREQ(m_api.GetXMLActualDTDName(m_lastDocument), "R");
@@ -270,10 +274,13 @@ TEST_F(KlibxmlTest, NeverTouchesTheNetwork)
     // A style sheet that reads a document and one that imports a style sheet over the network.
     const std::string sheets[] = {
         "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
-        "<xsl:template match=\"/\"><out><xsl:copy-of select=\"document('" + url + ".xml')\"/></out>"
-        "</xsl:template></xsl:stylesheet>",
+        "<xsl:template match=\"/\"><out><xsl:copy-of select=\"document('"
+            + url
+            + ".xml')\"/></out>"
+              "</xsl:template></xsl:stylesheet>",
         "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
-        "<xsl:import href=\"" + url + ".xsl\"/><xsl:template match=\"/\"><out/></xsl:template></xsl:stylesheet>",
+        "<xsl:import href=\""
+            + url + ".xsl\"/><xsl:template match=\"/\"><out/></xsl:template></xsl:stylesheet>",
     };
     for (const std::string& text : sheets) {
         const QString sheet = m_dir.filePath(QStringLiteral("net.xsl"));
@@ -329,14 +336,18 @@ TEST_F(KlibxmlTest, StylesheetsMayNotWriteFilesOrCreateDirectories)
 {
     HKXMLNODE root = Parse("<R/>");
     ASSERT_NE(root, nullptr);
-    const QString targets[] = {m_dir.filePath(QStringLiteral("out.txt")), m_dir.filePath(QStringLiteral("newdir/out.txt"))};
+    const QString targets[] = {m_dir.filePath(QStringLiteral("out.txt")),
+                               m_dir.filePath(QStringLiteral("newdir/out.txt"))};
     for (const QString& target : targets) {
         const QString sheet = m_dir.filePath(QStringLiteral("write.xsl"));
         QFile file(sheet);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(("<xsl:stylesheet version=\"1.1\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
-                    "<xsl:template match=\"/\"><xsl:document href=\"" + target.toStdString() + "\" method=\"text\">"
-                    "written</xsl:document><done/></xsl:template></xsl:stylesheet>").c_str());
+                    "<xsl:template match=\"/\"><xsl:document href=\""
+                    + target.toStdString()
+                    + "\" method=\"text\">"
+                      "written</xsl:document><done/></xsl:template></xsl:stylesheet>")
+                       .c_str());
         file.close();
         HKXMLBUFFER buffer = m_api.ApplyXSLTStylesheet(sheet.toUtf8().constData(), m_lastDocument, 0);
         EXPECT_EQ(buffer, nullptr) << qPrintable(target);

@@ -87,9 +87,7 @@ public:
 
 TEST_F(KLogTest, PropertiesFileRoutesACategoryToAFileInTheLogDirectory)
 {
-    ASSERT_EQ(Configure(Route("Test.Route", "routed", "route.log")
-                        + QStringLiteral("log4j.rootLogger=OFF\n")),
-              0);
+    ASSERT_EQ(Configure(Route("Test.Route", "routed", "route.log") + QStringLiteral("log4j.rootLogger=OFF\n")), 0);
 
     CProbe probe;
     EXPECT_TRUE(probe.Run(42));
@@ -119,8 +117,9 @@ TEST_F(KLogTest, LevelsOfACategoryFollowTheConfiguration)
     tracer.Warn("warn");
     tracer.Error("error");
     tracer.Fatal("fatal");
-    EXPECT_EQ(Lines("levels.log"), (QStringList {QStringLiteral("INFO|Test.Levels|info"), QStringLiteral("WARN|Test.Levels|warn"),
-                                                  QStringLiteral("ERROR|Test.Levels|error"), QStringLiteral("FATAL|Test.Levels|fatal")}));
+    EXPECT_EQ(Lines("levels.log"),
+              (QStringList{QStringLiteral("INFO|Test.Levels|info"), QStringLiteral("WARN|Test.Levels|warn"),
+                           QStringLiteral("ERROR|Test.Levels|error"), QStringLiteral("FATAL|Test.Levels|fatal")}));
 }
 
 TEST_F(KLogTest, WithoutPropertiesFileWarningsAndAboveGoToStandardError)
@@ -154,8 +153,8 @@ TEST_F(KLogTest, ErrorCategoryReceivesACopyOfEveryError)
     CKLog::RegisterErrorCategory(nullptr);
     source.Error("after");
 
-    EXPECT_EQ(Lines("errors.log"),
-              (QStringList {QStringLiteral("ERROR|Test.Errors|[Test.Source] broken pipe"), QStringLiteral("FATAL|Test.Errors|[Test.Source] gone")}));
+    EXPECT_EQ(Lines("errors.log"), (QStringList{QStringLiteral("ERROR|Test.Errors|[Test.Source] broken pipe"),
+                                                QStringLiteral("FATAL|Test.Errors|[Test.Source] gone")}));
     EXPECT_EQ(Lines("source.log").size(), 4);
 }
 
@@ -164,7 +163,7 @@ TEST_F(KLogTest, LongTextsAreWrittenWhole)
     ASSERT_EQ(Configure(Route("Test.Long", "long", "long.log") + QStringLiteral("log4j.rootLogger=OFF\n")), 0);
     const std::string text(5000, 'x');
     CKLog::GetCategory("Test.Long").Info("<%s>", text.c_str());
-    EXPECT_EQ(Lines("long.log"), QStringList {QStringLiteral("INFO|Test.Long|<%1>").arg(QString::fromStdString(text))});
+    EXPECT_EQ(Lines("long.log"), QStringList{QStringLiteral("INFO|Test.Long|<%1>").arg(QString::fromStdString(text))});
 }
 
 TEST_F(KLogTest, TracingFromManyThreadsLosesNoLine)

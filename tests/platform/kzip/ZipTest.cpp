@@ -3,8 +3,8 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,22 +30,17 @@ void WriteArchive(const QString& path, const std::vector<CTestEntry>& entries)
     int error = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_NE(archive, nullptr) << error;
-    for (const CTestEntry& entry : entries)
-    {
+    for (const CTestEntry& entry : entries) {
         zip_int64_t index = -1;
-        if (entry.name.endsWith('/'))
-        {
+        if (entry.name.endsWith('/')) {
             index = zip_dir_add(archive, entry.name.constData(), ZIP_FL_ENC_UTF_8);
-        }
-        else
-        {
+        } else {
             zip_source_t* source = zip_source_buffer(archive, entry.content.constData(), entry.content.size(), 0);
             ASSERT_NE(source, nullptr);
             index = zip_file_add(archive, entry.name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         }
         ASSERT_GE(index, 0) << zip_strerror(archive);
-        if (entry.symbolicLink)
-        {
+        if (entry.symbolicLink) {
             ASSERT_EQ(zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777u) << 16), 0);
         }
     }
@@ -55,7 +50,8 @@ void WriteArchive(const QString& path, const std::vector<CTestEntry>& entries)
 QStringList FilesUnder(const QString& folder)
 {
     QStringList files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         files.append(QDir(folder).relativeFilePath(it.next()));
     files.sort();
@@ -107,9 +103,9 @@ TEST_F(ZipTest, NormalArchiveUnpacksFilesAndFolders)
     EXPECT_TRUE(zip.GetLastError().isEmpty());
 
     EXPECT_EQ(FilesUnder(Destination()),
-              (QStringList {QStringLiteral("data"), QStringLiteral("data/big.bin"), QStringLiteral("data/run"),
-                            QStringLiteral("data/run/result.xml"), QStringLiteral("dot"), QStringLiteral("dot/one.txt"),
-                            QStringLiteral("empty"), QStringLiteral("readme.txt")}));
+              (QStringList{QStringLiteral("data"), QStringLiteral("data/big.bin"), QStringLiteral("data/run"),
+                           QStringLiteral("data/run/result.xml"), QStringLiteral("dot"), QStringLiteral("dot/one.txt"),
+                           QStringLiteral("empty"), QStringLiteral("readme.txt")}));
     EXPECT_EQ(Read(Destination() + QStringLiteral("/readme.txt")), QByteArray("hello"));
     EXPECT_EQ(Read(Destination() + QStringLiteral("/data/run/result.xml")), QByteArray("<Result/>"));
     EXPECT_EQ(Read(Destination() + QStringLiteral("/data/big.bin")), large);
@@ -131,15 +127,12 @@ TEST_F(ZipTest, EntriesLeavingTheDestinationRefuseTheWholeArchive)
 {
     const QByteArray outsideFile = QFile::encodeName(Outside() + QStringLiteral("/x"));
     const QByteArray unsafeNames[] = {
-        "../x",
-        "../outside/x",
-        "sub/../../outside/x",
-        outsideFile,               // absolute path
-        "..\\outside\\x",          // Windows separators
-        "C:/outside/x",            // drive letter
+        "../x",           "../outside/x", "sub/../../outside/x",
+        outsideFile,      // absolute path
+        "..\\outside\\x", // Windows separators
+        "C:/outside/x",   // drive letter
     };
-    for (const QByteArray& unsafe : unsafeNames)
-    {
+    for (const QByteArray& unsafe : unsafeNames) {
         SCOPED_TRACE(unsafe.constData());
         WriteArchive(Archive(), {{"first.txt", "written before?"}, {unsafe, "escaped"}, {"last.txt", "after"}});
         CZip zip(Archive(), QString());
@@ -153,7 +146,8 @@ TEST_F(ZipTest, EntriesLeavingTheDestinationRefuseTheWholeArchive)
 
 TEST_F(ZipTest, SymbolicLinkEntriesAreRefused)
 {
-    WriteArchive(Archive(), {{"plain.txt", "plain"}, {"link", QFile::encodeName(Outside()), true}, {"link/x", "escaped"}});
+    WriteArchive(Archive(),
+                 {{"plain.txt", "plain"}, {"link", QFile::encodeName(Outside()), true}, {"link/x", "escaped"}});
     CZip zip(Archive(), QString());
     EXPECT_FALSE(zip.extract(Destination()));
     EXPECT_EQ(FilesUnder(Outside()), QStringList());
@@ -170,13 +164,12 @@ TEST_F(ZipTest, LinksAlreadyInTheDestinationAreNotFollowedOutside)
     ASSERT_TRUE(QFile::link(Outside(), Destination() + QStringLiteral("/folder")));
     ASSERT_TRUE(QFile::link(victim.fileName(), Destination() + QStringLiteral("/file.txt")));
 
-    for (const char* name : {"folder/x.txt", "file.txt"})
-    {
+    for (const char* name : {"folder/x.txt", "file.txt"}) {
         SCOPED_TRACE(name);
         WriteArchive(Archive(), {{"ok.txt", "ok"}, {name, "escaped"}});
         CZip zip(Archive(), QString());
         EXPECT_FALSE(zip.extract(Destination()));
-        EXPECT_EQ(FilesUnder(Outside()), QStringList {QStringLiteral("victim.txt")});
+        EXPECT_EQ(FilesUnder(Outside()), QStringList{QStringLiteral("victim.txt")});
         EXPECT_EQ(Read(victim.fileName()), QByteArray("keep"));
         EXPECT_FALSE(QFile::exists(Destination() + QStringLiteral("/ok.txt")));
     }
@@ -205,8 +198,7 @@ void WriteStoredArchive(const QString& path, const std::vector<CTestEntry>& entr
     int error = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_NE(archive, nullptr) << error;
-    for (const CTestEntry& entry : entries)
-    {
+    for (const CTestEntry& entry : entries) {
         zip_source_t* source = zip_source_buffer(archive, entry.content.constData(), entry.content.size(), 0);
         ASSERT_NE(source, nullptr);
         const zip_int64_t index = zip_file_add(archive, entry.name.constData(), source, ZIP_FL_ENC_UTF_8);
@@ -242,10 +234,11 @@ TEST_F(ZipTest, ArchivesBeyondTheLimitsAreRefusedWithNothingWritten)
         {"more entries than allowed", six, fewEntries},
         {"more octets than allowed", {{"a.bin", QByteArray(600, 'a')}, {"b.bin", QByteArray(600, 'b')}}, smallTotal},
         // 64 MiB of zeros pack into some 64 KiB: far beyond the default ratio.
-        {"packed too densely", {{"readme.txt", "hello"}, {"zeros.bin", QByteArray(64 * 1024 * 1024, '\0')}}, CZip::Limits()},
+        {"packed too densely",
+         {{"readme.txt", "hello"}, {"zeros.bin", QByteArray(64 * 1024 * 1024, '\0')}},
+         CZip::Limits()},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteArchive(Archive(), c.entries);
         const QStringList before = FilesUnder(m_dir.path());
@@ -253,7 +246,7 @@ TEST_F(ZipTest, ArchivesBeyondTheLimitsAreRefusedWithNothingWritten)
         zip.SetLimits(c.limits);
         EXPECT_FALSE(zip.extract(Destination()));
         EXPECT_FALSE(zip.GetLastError().isEmpty());
-        EXPECT_EQ(FilesUnder(Destination()), QStringList {QStringLiteral("keep.txt")});
+        EXPECT_EQ(FilesUnder(Destination()), QStringList{QStringLiteral("keep.txt")});
         EXPECT_EQ(Read(old.fileName()), QByteArray("before"));
         // Nothing is left next to the destination either.
         EXPECT_EQ(FilesUnder(m_dir.path()), before);
@@ -272,10 +265,9 @@ TEST_F(ZipTest, AFailedExtractionLeavesTheDestinationAsItWas)
     // The last entry's bytes are spoilt after its checksum was taken: it fails when it is read,
     // after every other entry was unpacked.
     const QByteArray spoilt("SPOIL-THIS-ENTRY-PLEASE");
-    WriteStoredArchive(Archive(), {{"readme.txt", "the new text"},
-                                   {"data/result.xml", "<Result/>"},
-                                   {"new/one.txt", "1"},
-                                   {"last.bin", spoilt}});
+    WriteStoredArchive(
+        Archive(),
+        {{"readme.txt", "the new text"}, {"data/result.xml", "<Result/>"}, {"new/one.txt", "1"}, {"last.bin", spoilt}});
     QFile archive(Archive());
     ASSERT_TRUE(archive.open(QIODevice::ReadWrite));
     QByteArray bytes = archive.readAll();

@@ -1,8 +1,8 @@
 // Service records and process id files of the daemon layer, in a folder of the test's own.
 
+#include "platform/service/ServiceRecord.h"
 #include "platform/service/CPidFile.h"
 #include "platform/service/CServiceController.h"
-#include "platform/service/ServiceRecord.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

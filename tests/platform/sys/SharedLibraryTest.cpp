@@ -1,5 +1,5 @@
-#include "platform/sys/ProgramDirectory.h"
 #include "platform/sys/SharedLibrary.h"
+#include "platform/sys/ProgramDirectory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,17 +36,18 @@ TEST(SharedLibraryFileName, MapsWindowsNamesToLinuxFileNames)
 
 TEST(SharedLibraryPath, LooksInTheProgramDirectoryOnly)
 {
-    EXPECT_EQ(platform::SharedLibraryPath(QStringLiteral("X.dll")), platform::ProgramDirectory() + QStringLiteral("/libX.so"));
+    EXPECT_EQ(platform::SharedLibraryPath(QStringLiteral("X.dll")),
+              platform::ProgramDirectory() + QStringLiteral("/libX.so"));
     EXPECT_EQ(platform::SharedLibraryPath(QStringLiteral("/opt/lib/X.dll")), QStringLiteral("/opt/lib/libX.so"));
 }
 
 TEST(SharedLibrary, LoadsByWindowsStyleNameAndResolvesExports)
 {
-    for (const char* name : {"PlatformProbe.dll", "PlatformProbe", "libPlatformProbe.so"})
-    {
+    for (const char* name : {"PlatformProbe.dll", "PlatformProbe", "libPlatformProbe.so"}) {
         CSharedLibrary library;
         ASSERT_TRUE(library.Load(QString::fromLatin1(name))) << name << ": " << qPrintable(library.ErrorString());
-        EXPECT_EQ(library.FilePath(), QDir(platform::ProgramDirectory()).filePath(QStringLiteral("libPlatformProbe.so")));
+        EXPECT_EQ(library.FilePath(),
+                  QDir(platform::ProgramDirectory()).filePath(QStringLiteral("libPlatformProbe.so")));
         auto answer = library.ResolveFunction<int (*)()>("PlatformProbeAnswer");
         ASSERT_NE(answer, nullptr);
         EXPECT_EQ(answer(), 1001);
@@ -59,7 +60,8 @@ TEST(SharedLibrary, MissingLibraryFailsWithAReason)
 {
     CSharedLibrary library(QStringLiteral("NoSuchLibraryAnywhere.dll"));
     EXPECT_FALSE(library.IsLoaded());
-    EXPECT_TRUE(library.ErrorString().contains(QStringLiteral("libNoSuchLibraryAnywhere.so"))) << qPrintable(library.ErrorString());
+    EXPECT_TRUE(library.ErrorString().contains(QStringLiteral("libNoSuchLibraryAnywhere.so")))
+        << qPrintable(library.ErrorString());
     EXPECT_EQ(library.Resolve("PlatformProbeAnswer"), nullptr);
 }
 

@@ -19,7 +19,8 @@ public:
     // A disk below the device path, with its removable flag and partitions.
     void AddDisk(const QString& devicePath, const QString& disk, bool removable, const QStringList& partitions)
     {
-        const QString diskDir = m_dir.filePath(QStringLiteral("devices/") + devicePath + QStringLiteral("/block/") + disk);
+        const QString diskDir = m_dir.filePath(QStringLiteral("devices/") + devicePath + QStringLiteral("/block/")
+                                               + disk);
         ASSERT_TRUE(QDir().mkpath(diskDir));
         Write(diskDir + QStringLiteral("/removable"), removable ? "1\n" : "0\n");
         Link(diskDir, disk);
@@ -57,11 +58,12 @@ TEST(VolumesTest, DrivesAreClassifiedByTheirBlockDevice)
                   QStringLiteral("sdb"), true, {QStringLiteral("sdb1")});
     sysfs.AddDisk(QStringLiteral("pci0000:00/0000:00:14.0/usb2/2-1/2-1:1.0/host7/target7:0:0/7:0:0:0"),
                   QStringLiteral("sdc"), false, {QStringLiteral("sdc1"), QStringLiteral("sdc2")});
-    sysfs.AddDisk(QStringLiteral("pci0000:00/0000:00:17.0/ata1/host0/target0:0:0/0:0:0:0"), QStringLiteral("sda"), false,
-                  {QStringLiteral("sda1")});
+    sysfs.AddDisk(QStringLiteral("pci0000:00/0000:00:17.0/ata1/host0/target0:0:0/0:0:0:0"), QStringLiteral("sda"),
+                  false, {QStringLiteral("sda1")});
     sysfs.AddDisk(QStringLiteral("pci0000:00/0000:00:1d.0/nvme/nvme0"), QStringLiteral("nvme0n1"), false,
                   {QStringLiteral("nvme0n1p2")});
-    sysfs.AddDisk(QStringLiteral("pci0000:00/0000:00:14.0/mmc_host/mmc0/mmc0:0001"), QStringLiteral("mmcblk0"), true, {});
+    sysfs.AddDisk(QStringLiteral("pci0000:00/0000:00:14.0/mmc_host/mmc0/mmc0:0001"), QStringLiteral("mmcblk0"), true,
+                  {});
 
     const struct
     {
@@ -69,19 +71,19 @@ TEST(VolumesTest, DrivesAreClassifiedByTheirBlockDevice)
         const char* fileSystem;
         EDriveKind kind;
     } cases[] = {
-        {"/dev/sdb1", "vfat", EDriveKind::Removable},      // a USB stick's partition
-        {"/dev/sdc2", "exfat", EDriveKind::FixedUsb},      // an external USB disk
-        {"/dev/sdc", "ext4", EDriveKind::FixedUsb},        // the same disk without partitions
-        {"/dev/sda1", "ext4", EDriveKind::Fixed},          // an internal disk
+        {"/dev/sdb1", "vfat", EDriveKind::Removable}, // a USB stick's partition
+        {"/dev/sdc2", "exfat", EDriveKind::FixedUsb}, // an external USB disk
+        {"/dev/sdc", "ext4", EDriveKind::FixedUsb},   // the same disk without partitions
+        {"/dev/sda1", "ext4", EDriveKind::Fixed},     // an internal disk
         {"/dev/nvme0n1p2", "btrfs", EDriveKind::Fixed},
-        {"/dev/mmcblk0", "vfat", EDriveKind::Removable},   // a card in a reader
+        {"/dev/mmcblk0", "vfat", EDriveKind::Removable}, // a card in a reader
         {"/dev/sr0", "iso9660", EDriveKind::CdRom},
         {"/dev/sr0", "", EDriveKind::CdRom},
         {"server:/export", "nfs4", EDriveKind::Remote},
         {"//server/share", "cifs", EDriveKind::Remote},
         {"tmpfs", "tmpfs", EDriveKind::RamDisk},
-        {"/dev/loop3", "squashfs", EDriveKind::Unknown},   // a mounted image
-        {"/dev/sdz9", "ext4", EDriveKind::Unknown},        // a device sysfs does not know
+        {"/dev/loop3", "squashfs", EDriveKind::Unknown}, // a mounted image
+        {"/dev/sdz9", "ext4", EDriveKind::Unknown},      // a device sysfs does not know
         {"overlay", "overlay", EDriveKind::Unknown},
     };
     for (const auto& c : cases) {
@@ -101,7 +103,8 @@ TEST(VolumesTest, TheMountedVolumesIncludeTheRootFileSystem)
     ASSERT_FALSE(volumes.isEmpty());
     bool root = false;
     for (const platform::SVolume& volume : volumes) {
-        EXPECT_TRUE(volume.root == QLatin1String("/") || !volume.root.endsWith(QLatin1Char('/'))) << qPrintable(volume.root);
+        EXPECT_TRUE(volume.root == QLatin1String("/") || !volume.root.endsWith(QLatin1Char('/')))
+            << qPrintable(volume.root);
         root = root || volume.root == QLatin1String("/");
     }
     EXPECT_TRUE(root);

@@ -13,20 +13,14 @@ namespace
 class CLimitEvent : public CBaseEvent
 {
 public:
-    explicit CLimitEvent(int system = 0)
-        : CBaseEvent(1800, system)
-    {
-    }
+    explicit CLimitEvent(int system = 0) : CBaseEvent(1800, system) {}
     CBaseEvent* Clone() const override { return new CLimitEvent(*this); }
 };
 
 class COtherEvent : public CBaseEvent
 {
 public:
-    COtherEvent()
-        : CBaseEvent(1801, 0)
-    {
-    }
+    COtherEvent() : CBaseEvent(1801, 0) {}
     CBaseEvent* Clone() const override { return new COtherEvent(*this); }
 };
 }

@@ -18,10 +18,7 @@ public:
         HangBeforeReport,
     };
 
-    explicit CTestThread(EMode mode)
-        : m_mode(mode)
-    {
-    }
+    explicit CTestThread(EMode mode) : m_mode(mode) {}
     ~CTestThread() override
     {
         m_release.release();
@@ -30,26 +27,18 @@ public:
 
     const char* GetTracerCategory() const override { return "Test.BaseThread"; }
 
-    std::atomic<int> m_runs {0};
+    std::atomic<int> m_runs{0};
     QSemaphore m_release;
 
 protected:
     void run() override
     {
         ++m_runs;
-        switch (m_mode)
-        {
-        case EMode::Succeed:
-            InitDone(true);
-            break;
-        case EMode::Fail:
-            InitDone(false);
-            break;
-        case EMode::EndWithoutReport:
-            break;
-        case EMode::HangBeforeReport:
-            m_release.acquire();
-            break;
+        switch (m_mode) {
+        case EMode::Succeed: InitDone(true); break;
+        case EMode::Fail: InitDone(false); break;
+        case EMode::EndWithoutReport: break;
+        case EMode::HangBeforeReport: m_release.acquire(); break;
         }
     }
 

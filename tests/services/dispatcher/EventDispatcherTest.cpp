@@ -1,10 +1,10 @@
 #include "TraceCapture.h"
 
+#include "core/procevent/CProcEvent.h"
 #include "services/dispatcher/CBaseEvent.h"
 #include "services/dispatcher/CEventDispatcher.h"
 #include "services/dispatcher/CEventSubscriber.h"
 #include "services/dispatcher/IRemoteEventDispatcher.h"
-#include "core/procevent/CProcEvent.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -22,10 +22,8 @@ class CLimitEvent : public CBaseEvent
 {
 public:
     CLimitEvent(int eventId, int system, const QString& payload = QString())
-        : CBaseEvent(eventId, system)
-        , m_payload(payload)
-    {
-    }
+        : CBaseEvent(eventId, system), m_payload(payload)
+    {}
     CBaseEvent* Clone() const override { return new CLimitEvent(*this); }
 
     QString m_payload;
@@ -34,10 +32,7 @@ public:
 class CForeignEvent : public QEvent
 {
 public:
-    CForeignEvent()
-        : QEvent(QEvent::User)
-    {
-    }
+    CForeignEvent() : QEvent(QEvent::User) {}
 };
 
 struct CReceived
@@ -57,8 +52,8 @@ public:
         {
             QMutexLocker lock(&m_mutex);
             auto* pLimit = dynamic_cast<CLimitEvent*>(pEvent);
-            m_received.push_back({pEvent, pEvent->GetEventId(), pEvent->GetSystem(), pLimit ? pLimit->m_payload : QString(),
-                                  QThread::currentThread()});
+            m_received.push_back({pEvent, pEvent->GetEventId(), pEvent->GetSystem(),
+                                  pLimit ? pLimit->m_payload : QString(), QThread::currentThread()});
         }
         m_arrived.release();
         if (m_throwEvent)
@@ -87,10 +82,7 @@ private:
 class CRemoteSubscriber : public CEventSubscriber
 {
 public:
-    explicit CRemoteSubscriber(int system)
-        : m_system(system)
-    {
-    }
+    explicit CRemoteSubscriber(int system) : m_system(system) {}
     bool IsRemoteSubscriber() const override { return true; }
     int GetRemoteSystem() const override { return m_system; }
     bool HandleApplEvent(CBaseEvent*) override
@@ -196,7 +188,8 @@ TEST(EventDispatcher, DeliversAClonePerSubscriberInTheSubscribersThread)
     EXPECT_NE(here[0].pEvent, remote[0].pEvent);
 
     const quintptr address = AddressOf(pSubscriber);
-    QMetaObject::invokeMethod(pSubscriber, [pSubscriber] { delete pSubscriber; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        pSubscriber, [pSubscriber] { delete pSubscriber; }, Qt::BlockingQueuedConnection);
     worker.quit();
     worker.wait();
     EXPECT_FALSE(HoldsSubscriptions(address));
@@ -215,8 +208,7 @@ TEST(EventDispatcher, SubscriptionKeyIsEventIdAndSystem)
         size_t local;
         size_t as;
     } cases[] = {{0, 1, 0}, {2, 1, 1}, {1, 1, 1}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         CLimitEvent event(1820, c.system);
         EXPECT_TRUE(Dispatcher().PostEvent(&event));
         DeliverPosted();
@@ -234,7 +226,9 @@ TEST(EventDispatcher, UnsubscribeEndsDeliveryAndMissingSubscriptionsAreOnlyTrace
     Dispatcher().Subscribe(&subscriber, 1831);
     EXPECT_TRUE(Dispatcher().Unsubscribe(&subscriber, 1830, 0));
     EXPECT_TRUE(Dispatcher().Unsubscribe(&subscriber, 1830, 0));
-    EXPECT_EQ(trace.Count(QStringLiteral("WARN|Core.EventDispatcher|Nothing to unregister, missing subscription for subscriber")), 1);
+    EXPECT_EQ(trace.Count(QStringLiteral(
+                  "WARN|Core.EventDispatcher|Nothing to unregister, missing subscription for subscriber")),
+              1);
 
     CLimitEvent first(1830, 0);
     CLimitEvent second(1831, 0);
@@ -260,7 +254,7 @@ TEST(EventDispatcher, DestroyedSubscriberHoldsNoSubscriptionEvenWhenSubscribedTw
     subscriber.reset();
 
     EXPECT_FALSE(HoldsSubscriptions(address));
-    EXPECT_EQ(sp.m_cancelled, (std::vector<std::pair<int, int>> {{1841, 0}}));
+    EXPECT_EQ(sp.m_cancelled, (std::vector<std::pair<int, int>>{{1841, 0}}));
     Dispatcher().SetPartner(1, nullptr);
 
     CTraceCapture trace({"Core.EventDispatcher"});
@@ -289,12 +283,13 @@ TEST(EventDispatcher, LocalEventsAreForwardedToPartnersOfRemoteSubscribers)
     EXPECT_EQ(local.Received().size(), 1u);
     EXPECT_EQ(forSp.m_local, 0);
     EXPECT_EQ(forAs.m_local, 0);
-    EXPECT_EQ(sp.m_posted, (std::vector<std::pair<int, int>> {{1850, 2}}));
-    EXPECT_TRUE(trace.Has(QStringLiteral("ERROR|Core.EventDispatcher|Unable to post for remote events, invalid system name: AS")));
+    EXPECT_EQ(sp.m_posted, (std::vector<std::pair<int, int>>{{1850, 2}}));
+    EXPECT_TRUE(trace.Has(
+        QStringLiteral("ERROR|Core.EventDispatcher|Unable to post for remote events, invalid system name: AS")));
 
     std::set<int> systems;
     EXPECT_TRUE(Dispatcher().GetSubscribers(1850, systems));
-    EXPECT_EQ(systems, (std::set<int> {1, 2}));
+    EXPECT_EQ(systems, (std::set<int>{1, 2}));
 
     sp.m_result = false;
     EXPECT_FALSE(Dispatcher().PostEvent(&event));
@@ -320,9 +315,12 @@ TEST(EventDispatcher, UnsubscribeAllCancelsRemoteSubscriptionsAtThePartners)
     Dispatcher().Subscribe(&subscriber, 1861, 1);
 
     EXPECT_FALSE(Dispatcher().UnsubscribeAll(&subscriber));
-    EXPECT_EQ(as.m_cancelled, (std::vector<std::pair<int, int>> {{1860, 0}}));
-    EXPECT_EQ(trace.Count(QStringLiteral("ERROR|Core.EventDispatcher|Unable to unregister for remote events on system 'AS', ")), 1);
-    EXPECT_TRUE(trace.Has(QStringLiteral("ERROR|Core.EventDispatcher|Unable to unregister for remote events, invalid system name: SP")));
+    EXPECT_EQ(as.m_cancelled, (std::vector<std::pair<int, int>>{{1860, 0}}));
+    EXPECT_EQ(trace.Count(
+                  QStringLiteral("ERROR|Core.EventDispatcher|Unable to unregister for remote events on system 'AS', ")),
+              1);
+    EXPECT_TRUE(trace.Has(
+        QStringLiteral("ERROR|Core.EventDispatcher|Unable to unregister for remote events, invalid system name: SP")));
 
     CRecordingSubscriber idle;
     EXPECT_TRUE(Dispatcher().UnsubscribeAll(&idle));
@@ -356,19 +354,23 @@ TEST(EventSubscriber, HandlerFailuresAreTracedAndDoNotReachTheEventLoop)
     subscriber.m_result = false;
     Dispatcher().PostEvent(&event);
     DeliverPosted();
-    EXPECT_TRUE(trace.Has(QStringLiteral("ERROR|Core.EventSubscriber|Handler for event 1880 returned with error - skip")));
+    EXPECT_TRUE(
+        trace.Has(QStringLiteral("ERROR|Core.EventSubscriber|Handler for event 1880 returned with error - skip")));
 
     subscriber.m_throwEvent = true;
     Dispatcher().PostEvent(&event);
     DeliverPosted();
-    EXPECT_EQ(trace.Count(QStringLiteral("ERROR|Core.EventSubscriber|Handler for event 1880 was interrupted by exception, ")), 1);
+    EXPECT_EQ(
+        trace.Count(QStringLiteral("ERROR|Core.EventSubscriber|Handler for event 1880 was interrupted by exception, ")),
+        1);
     EXPECT_EQ(trace.Count(QStringLiteral("4711")), 1);
 
     subscriber.m_throwEvent = false;
     subscriber.m_throwOther = true;
     Dispatcher().PostEvent(&event);
     DeliverPosted();
-    EXPECT_TRUE(trace.Has(QStringLiteral("ERROR|Core.EventSubscriber|Handler for event 1880 was interrupted by an unknown exception")));
+    EXPECT_TRUE(trace.Has(
+        QStringLiteral("ERROR|Core.EventSubscriber|Handler for event 1880 was interrupted by an unknown exception")));
     EXPECT_EQ(subscriber.Received().size(), 3u);
 }
 
@@ -381,12 +383,14 @@ TEST(EventSubscriber, ForeignQtEventsAreTraced)
     CForeignEvent foreign;
     QCoreApplication::sendEvent(&subscriber, &foreign);
     EXPECT_TRUE(trace.Has(QStringLiteral("ERROR|Core.EventSubscriber|Received unexpected QEvent of type 1001")));
-    EXPECT_EQ(trace.Count(QStringLiteral("ERROR|Core.EventSubscriber|Received QEvent is NOT a CBaseEvent, it is a ")), 1);
+    EXPECT_EQ(trace.Count(QStringLiteral("ERROR|Core.EventSubscriber|Received QEvent is NOT a CBaseEvent, it is a ")),
+              1);
     EXPECT_EQ(trace.Count(QStringLiteral("CForeignEvent")), 1);
     EXPECT_TRUE(subscriber.Received().empty());
 
     CEventSubscriber plain;
     CLimitEvent event(1890, 0);
     QCoreApplication::sendEvent(&plain, &event);
-    EXPECT_TRUE(trace.Has(QStringLiteral("FATAL|Core.EventSubscriber|HandleApplEvent() is not implemented in CEventSubscriber -> abort application")));
+    EXPECT_TRUE(trace.Has(QStringLiteral(
+        "FATAL|Core.EventSubscriber|HandleApplEvent() is not implemented in CEventSubscriber -> abort application")));
 }

@@ -35,13 +35,16 @@ public:
 
     std::vector<SLoggedEvent> Events() const
     {
-        static const QRegularExpression entry(QStringLiteral("^(\\w+)\\|([^|]+)\\|.* (\\d+) : .*<P>(.*)<P>(.*)<P>(.*)<P>(.*)<P>"));
+        static const QRegularExpression entry(
+            QStringLiteral("^(\\w+)\\|([^|]+)\\|.* (\\d+) : .*<P>(.*)<P>(.*)<P>(.*)<P>(.*)<P>"));
         std::vector<SLoggedEvent> events;
         for (const QString& line : m_capture.Lines()) {
             const QRegularExpressionMatch match = entry.match(line);
             if (!match.hasMatch())
                 continue;
-            events.push_back({match.captured(1), match.captured(2), match.captured(3).toInt(),
+            events.push_back({match.captured(1),
+                              match.captured(2),
+                              match.captured(3).toInt(),
                               {match.captured(4), match.captured(5), match.captured(6), match.captured(7)}});
         }
         return events;

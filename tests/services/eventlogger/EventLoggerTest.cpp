@@ -54,8 +54,8 @@ TEST(EventLogger, EachKindOfEntryLogsAtItsLevelWithTheSessionFirst)
     EXPECT_EQ(events[1].level, QStringLiteral("WARN"));
     EXPECT_EQ(events[1].parameters.at(1), QStringLiteral("sysconfig.bak"));
     EXPECT_EQ(events[2].level, QStringLiteral("ERROR"));
-    EXPECT_EQ(events[2].parameters,
-              (QStringList{QStringLiteral("<no session>"), QStringLiteral("HostName"), QStringLiteral("a-b"), QStringLiteral("3")}));
+    EXPECT_EQ(events[2].parameters, (QStringList{QStringLiteral("<no session>"), QStringLiteral("HostName"),
+                                                 QStringLiteral("a-b"), QStringLiteral("3")}));
 }
 
 TEST(DoubleCompare, EqualWithinTheTolerance)
@@ -68,7 +68,7 @@ TEST(DoubleCompare, EqualWithinTheTolerance)
         bool equal;
     };
     const Case cases[] = {
-        {1.0, 1.05, 0.1, true},  {1.0, 1.05, 0.01, false}, {2.5, 2.5, 0.0, true},    {-1.0, -1.1, 0.2, true},
+        {1.0, 1.05, 0.1, true},  {1.0, 1.05, 0.01, false}, {2.5, 2.5, 0.0, true},     {-1.0, -1.1, 0.2, true},
         {1.1, 1.0, 0.05, false}, {0.0, -0.0, 0.0, true},   {1e9, 1e9 + 1, 1.0, true}, {3.0, 2.0, 1.0, true},
     };
     for (const Case& c : cases) {

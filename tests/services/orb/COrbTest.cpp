@@ -1,18 +1,18 @@
+#include "services/orb/COrb.h"
 #include "core/broker/BrokerErrors.h"
 #include "core/broker/CInetAddress.h"
 #include "core/broker/CKey.h"
-#include "core/broker/CObject.h"
 #include "core/broker/CMiddlewareSettings.h"
+#include "core/broker/CObject.h"
 #include "core/broker/CPdu.h"
 #include "core/broker/CRequest.h"
 #include "core/broker/CTcpTransport.h"
 #include "core/cdr/CCdrBuffer.h"
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
-#include "services/orb/COrb.h"
+#include "core/procevent/CProcEvent.h"
 #include "services/orb/CRemoteComponentSkel.h"
 #include "services/orb/CServerRequest.h"
-#include "core/procevent/CProcEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +130,8 @@ protected:
     }
 
     // A request message sent by hand; answers every message that comes back.
-    static RawExchange Exchange(const std::string& operation, quint8 key, const std::function<void(IEncoder&)>& arguments = {})
+    static RawExchange Exchange(const std::string& operation, quint8 key,
+                                const std::function<void(IEncoder&)>& arguments = {})
     {
         RawExchange exchange;
         CTcpTransport transport(Address());
@@ -225,7 +226,8 @@ TEST_F(COrbTest, AnswersTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const RawExchange exchange = Exchange(c.operation, c.key, [](IEncoder& e) { e.WriteQString(QStringLiteral("abc")); });
+        const RawExchange exchange = Exchange(c.operation, c.key,
+                                              [](IEncoder& e) { e.WriteQString(QStringLiteral("abc")); });
         EXPECT_EQ(exchange.types, c.types);
         ASSERT_FALSE(exchange.statuses.empty());
         EXPECT_EQ(exchange.statuses.back(), c.status);
@@ -256,7 +258,8 @@ TEST_F(COrbTest, BooleanAndStringListArguments)
     request->GetEncoder()->WriteStringList({QStringLiteral("a"), QStringLiteral("bc"), QStringLiteral("d")});
     CProcEvent event;
     ASSERT_TRUE(request->Invoke(event));
-    EXPECT_EQ(request->GetDecoder()->ReadStringList(), (QStringList{QStringLiteral("d"), QStringLiteral("bc"), QStringLiteral("a")}));
+    EXPECT_EQ(request->GetDecoder()->ReadStringList(),
+              (QStringList{QStringLiteral("d"), QStringLiteral("bc"), QStringLiteral("a")}));
 }
 
 TEST_F(COrbTest, PeerThatClosesEarlyGives210011)
@@ -317,8 +320,10 @@ TEST_F(COrbTest, HostileRequestsAreDroppedAndServingGoesOn)
         {"wrong magic", QByteArray("HTTP/1.1 GET /\r\n\r\n"), false},
         {"body over 1 MiB", giop + le32(1024 * 1024 + 1), false},
         {"body cut short", giop + le32(64) + QByteArray(10, '\0'), true},
-        {"reply instead of request", QByteArray::fromHex("47494F50 0100 01 01") + le32(12) + QByteArray(12, '\0'), false},
-        {"endless key", giop + le32(20) + le32(0) + le32(1) + QByteArray::fromHex("01000000") + le32(0xfffffff0) + le32(0), false},
+        {"reply instead of request", QByteArray::fromHex("47494F50 0100 01 01") + le32(12) + QByteArray(12, '\0'),
+         false},
+        {"endless key",
+         giop + le32(20) + le32(0) + le32(1) + QByteArray::fromHex("01000000") + le32(0xfffffff0) + le32(0), false},
         {"header only", giop.left(7), true},
     };
     for (const Case& c : cases) {
@@ -382,8 +387,8 @@ bool ClosedByServer(CTcpTransport& transport)
 {
     CProcEvent event;
     CCdrBuffer in;
-    return transport.Receive(in, 1, 5000, event) != 0 &&
-           (event.GetCode() == BrokerError::PeerClosed || event.GetCode() == BrokerError::ReceiveFailed);
+    return transport.Receive(in, 1, 5000, event) != 0
+           && (event.GetCode() == BrokerError::PeerClosed || event.GetCode() == BrokerError::ReceiveFailed);
 }
 } // namespace
 

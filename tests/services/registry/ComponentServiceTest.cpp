@@ -35,11 +35,11 @@ struct CSlot
     std::function<void(void*)> set;
 };
 
-#define DS_SLOT(Name, Interface, SetterName)                                                              \
-    CSlot                                                                                                 \
-    {                                                                                                     \
-        #Interface, SetterName, [] { return static_cast<void*>(Registry().Get##Name()); },                 \
-            [](void* p) { Registry().Set##Name(static_cast<Interface*>(p)); }                             \
+#define DS_SLOT(Name, Interface, SetterName)                                                                           \
+    CSlot                                                                                                              \
+    {                                                                                                                  \
+#Interface, SetterName, [] { return static_cast<void*>(Registry().Get##Name()); },                 \
+            [](void* p) { Registry().Set##Name(static_cast<Interface*>(p)); }                   \
     }
 
 std::vector<CSlot> AllSlots()
@@ -86,17 +86,13 @@ TEST(ComponentService, EmptySlotsRaiseWithTheInterfaceNameAndAFatalTrace)
 {
     CTraceCapture trace({"Core.ComponentService"});
     ASSERT_TRUE(trace.IsReady());
-    for (const CSlot& slot : AllSlots())
-    {
+    for (const CSlot& slot : AllSlots()) {
         SCOPED_TRACE(slot.getterName);
         slot.set(nullptr);
-        try
-        {
+        try {
             slot.get();
             ADD_FAILURE() << "no exception";
-        }
-        catch (const CEmergencyException& exception)
-        {
+        } catch (const CEmergencyException& exception) {
             EXPECT_EQ(exception.GetMessage(), MissingText(slot.getterName));
         }
         EXPECT_TRUE(trace.Has(QStringLiteral("FATAL|Core.ComponentService|") + MissingText(slot.getterName)));
@@ -110,17 +106,17 @@ TEST(ComponentService, SettersFillAndClearTheirSlotWithATrace)
     const std::vector<CSlot> table = AllSlots();
     for (size_t i = 0; i < table.size(); ++i)
         table[i].set(&anchors[i]);
-    for (size_t i = 0; i < table.size(); ++i)
-    {
+    for (size_t i = 0; i < table.size(); ++i) {
         SCOPED_TRACE(table[i].getterName);
         EXPECT_EQ(table[i].get(), &anchors[i]);
-        EXPECT_TRUE(trace.Has(QStringLiteral("DEBUG|Core.ComponentService|Set %1 component interface").arg(QLatin1String(table[i].setterName))));
+        EXPECT_TRUE(trace.Has(QStringLiteral("DEBUG|Core.ComponentService|Set %1 component interface")
+                                  .arg(QLatin1String(table[i].setterName))));
     }
-    for (const CSlot& slot : table)
-    {
+    for (const CSlot& slot : table) {
         SCOPED_TRACE(slot.getterName);
         slot.set(nullptr);
-        EXPECT_TRUE(trace.Has(QStringLiteral("DEBUG|Core.ComponentService|Set %1 component interface to NULL").arg(QLatin1String(slot.setterName))));
+        EXPECT_TRUE(trace.Has(QStringLiteral("DEBUG|Core.ComponentService|Set %1 component interface to NULL")
+                                  .arg(QLatin1String(slot.setterName))));
         EXPECT_THROW(slot.get(), CEmergencyException);
     }
 }
@@ -129,15 +125,13 @@ TEST(ComponentService, ConsoleSlots)
 {
     CTraceCapture trace({"Core.ComponentService"});
     Registry().SetSystemConfigurationUpdater(nullptr);
-    EXPECT_TRUE(trace.Has(QStringLiteral("DEBUG|Core.ComponentService|Set ISystemConfigurationUpdater component interface to NULL")));
+    EXPECT_TRUE(trace.Has(
+        QStringLiteral("DEBUG|Core.ComponentService|Set ISystemConfigurationUpdater component interface to NULL")));
 
-    try
-    {
+    try {
         Registry().GetFileManager();
         ADD_FAILURE() << "no exception";
-    }
-    catch (const CEmergencyException& exception)
-    {
+    } catch (const CEmergencyException& exception) {
         EXPECT_EQ(exception.GetMessage(), QStringLiteral("IFileManager interface is not (yet) provided."));
     }
 
@@ -149,7 +143,8 @@ TEST(ComponentService, ConsoleSlots)
 
     CSystemConfiguration configuration;
     Registry().SetSystemConfigurationManager(&configuration);
-    EXPECT_TRUE(trace.Has(QStringLiteral("DEBUG|Core.ComponentService|Set SystemConfigurationManager component interface")));
+    EXPECT_TRUE(
+        trace.Has(QStringLiteral("DEBUG|Core.ComponentService|Set SystemConfigurationManager component interface")));
     EXPECT_EQ(Registry().GetSystemConfigurationManager()->GetSystemType(), 1);
     Registry().SetSystemConfigurationManager(nullptr);
 }
@@ -164,12 +159,9 @@ TEST(ComponentService, PublishedComponentIsSeenFromOtherThreads)
     reader.join();
     Registry().SetSystemConfigurationManager(nullptr);
     std::thread second([&] {
-        try
-        {
+        try {
             Registry().GetSystemConfigurationManager();
-        }
-        catch (const CEmergencyException&)
-        {
+        } catch (const CEmergencyException&) {
             raisedAfterClear = true;
         }
     });

@@ -22,14 +22,15 @@ public:
     }
     static QString DiskFree(const QStringList& lines)
     {
-        return QStringLiteral("Filesystem           1M-blocks      Used Available Use% Mounted on\n") +
-               lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        return QStringLiteral("Filesystem           1M-blocks      Used Available Use% Mounted on\n")
+               + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
     static QString InstrumentDisk(int usedMegabytes = 260, int sizingTotal = 965)
     {
-        return DiskFree({QStringLiteral("/dev/hda1                  965       %1       526  43% /").arg(usedMegabytes),
-                         QStringLiteral("/dev/mtdblock2              13         1        12   6% /media/flash"),
-                         QStringLiteral("/dev/hda2                  %1       110       806   8% /mnt/backup").arg(sizingTotal)});
+        return DiskFree(
+            {QStringLiteral("/dev/hda1                  965       %1       526  43% /").arg(usedMegabytes),
+             QStringLiteral("/dev/mtdblock2              13         1        12   6% /media/flash"),
+             QStringLiteral("/dev/hda2                  %1       110       806   8% /mnt/backup").arg(sizingTotal)});
     }
 
     QString MemoryText() override

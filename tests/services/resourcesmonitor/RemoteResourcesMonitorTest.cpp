@@ -4,14 +4,14 @@
 #include "core/broker/CInetAddress.h"
 #include "core/broker/CKey.h"
 #include "core/broker/CRequest.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/stubs/CRemoteComponentStub.h"
 #include "services/orb/COrb.h"
 #include "services/orb/CRemoteComponentSkel.h"
 #include "services/orb/CServerRequest.h"
-#include "core/procevent/CProcEvent.h"
 #include "services/registry/CComponentService.h"
 #include "services/resourcesmonitor/CRemoteResourcesMonitorImpl.h"
 #include "services/resourcesmonitor/CRemoteResourcesMonitorStub.h"
-#include "core/stubs/CRemoteComponentStub.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -38,8 +38,8 @@ int ClosedPort()
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
         port = ntohs(address.sin_port);
     ::close(fd);
     return port;
@@ -68,10 +68,7 @@ protected:
         ASSERT_TRUE(m_orb.IsStarted());
         m_pServant = std::make_unique<CRemoteResourcesMonitorImpl>();
     }
-    void TearDown() override
-    {
-        m_pServant.reset();
-    }
+    void TearDown() override { m_pServant.reset(); }
 
     CListeningOrb m_orb;
     std::unique_ptr<CRemoteResourcesMonitorImpl> m_pServant;
@@ -81,11 +78,7 @@ protected:
 class CScriptedServant : public CRemoteComponentSkel<IRemoteResourcesMonitor>
 {
 public:
-    CScriptedServant(const QString& stateText, bool result)
-        : m_stateText(stateText)
-        , m_result(result)
-    {
-    }
+    CScriptedServant(const QString& stateText, bool result) : m_stateText(stateText), m_result(result) {}
     ~CScriptedServant() override { COrb::UnregisterService(this); }
     bool GetDiskSpaceStatus(ELimitExceeded&, IProcEvent&) override { return m_result; }
 

@@ -2,10 +2,10 @@
 #include "tests/services/dispatcher/TraceCapture.h"
 #include "tests/services/eventlogger/CLoggedEvents.h"
 
+#include "core/procevent/CProcEvent.h"
 #include "services/dispatcher/CBaseEvent.h"
 #include "services/dispatcher/CEventDispatcher.h"
 #include "services/dispatcher/CEventSubscriber.h"
-#include "core/procevent/CProcEvent.h"
 #include "services/registry/CComponentService.h"
 #include "services/registry/CEmergencyException.h"
 #include "services/resourcesmonitor/CDiskSpaceInfo.h"
@@ -42,15 +42,18 @@ public:
 
 TEST(LimitExceededTexts, StatesAndTextsConvertBothWays)
 {
-    const std::pair<ELimitExceeded, const char*> states[] = {
-        {LIMIT_OK, "LIMIT_OK"}, {LIMIT_WARNING, "LIMIT_WARNING"}, {LIMIT_ERROR, "LIMIT_ERROR"}, {LIMIT_FATAL, "LIMIT_FATAL"}};
+    const std::pair<ELimitExceeded, const char*> states[] = {{LIMIT_OK, "LIMIT_OK"},
+                                                             {LIMIT_WARNING, "LIMIT_WARNING"},
+                                                             {LIMIT_ERROR, "LIMIT_ERROR"},
+                                                             {LIMIT_FATAL, "LIMIT_FATAL"}};
     for (const auto& [state, text] : states) {
         EXPECT_EQ(ConvertLimitExceededToText(state), QLatin1String(text));
         ELimitExceeded read = LIMIT_OK;
         EXPECT_TRUE(ConvertLimitExceededFromText(QLatin1String(text), read));
         EXPECT_EQ(read, state);
     }
-    EXPECT_EQ(ConvertLimitExceededToText(static_cast<ELimitExceeded>(7)), QStringLiteral("<unknown disk limit status>"));
+    EXPECT_EQ(ConvertLimitExceededToText(static_cast<ELimitExceeded>(7)),
+              QStringLiteral("<unknown disk limit status>"));
     ELimitExceeded unchanged = LIMIT_WARNING;
     EXPECT_FALSE(ConvertLimitExceededFromText(QStringLiteral("limit_fatal"), unchanged));
     EXPECT_FALSE(ConvertLimitExceededFromText(QStringLiteral("<unknown disk limit status>"), unchanged));
@@ -73,12 +76,14 @@ TEST_F(ResourcesMonitorTest, MemoryFiguresAreReadFromTheText)
     };
     const Case cases[] = {
         {"instrument", CFakeResourceTexts::InstrumentMemory(), true, 126420, 28596, 97824, nullptr},
-        {"spaces", QStringLiteral("MemTotal:1000 kB\nMemFree:    100 kB\nBuffers: 50 kB\nCached: 25 kB\n"), true, 1000, 825, 175,
-         nullptr},
-        {"no buffers", QStringLiteral("MemTotal: 1000 kB\nMemFree: 100 kB\nCached: 25 kB\n"), false, 1000, 0, 0, "Buffers"},
-        {"no cached", QStringLiteral("MemTotal: 1000 kB\nMemFree: 100 kB\nBuffers: 5 kB\n"), false, 1000, 0, 0, "Cached"},
-        {"other unit", QStringLiteral("MemTotal: 1000 MB\nMemFree: 100 kB\nBuffers: 5 kB\nCached: 1 kB\n"), false, 0, 0, 0,
-         "MemTotal"},
+        {"spaces", QStringLiteral("MemTotal:1000 kB\nMemFree:    100 kB\nBuffers: 50 kB\nCached: 25 kB\n"), true, 1000,
+         825, 175, nullptr},
+        {"no buffers", QStringLiteral("MemTotal: 1000 kB\nMemFree: 100 kB\nCached: 25 kB\n"), false, 1000, 0, 0,
+         "Buffers"},
+        {"no cached", QStringLiteral("MemTotal: 1000 kB\nMemFree: 100 kB\nBuffers: 5 kB\n"), false, 1000, 0, 0,
+         "Cached"},
+        {"other unit", QStringLiteral("MemTotal: 1000 MB\nMemFree: 100 kB\nBuffers: 5 kB\nCached: 1 kB\n"), false, 0, 0,
+         0, "MemTotal"},
         {"empty", QString(), false, 0, 0, 0, "MemTotal"},
     };
     for (const Case& c : cases) {
@@ -143,8 +148,10 @@ TEST_F(ResourcesMonitorTest, UsableDiskSizeIsAThirdOfTheSizingVolume)
         {"other size", CFakeResourceTexts::InstrumentDisk(260, 310), 100.0},
         {"no sizing line", CFakeResourceTexts::DiskFree({QStringLiteral("/dev/hda1 965 260 526 43% /")}), 330000.0},
         {"short sizing line", CFakeResourceTexts::DiskFree({QStringLiteral("/dev/hda2 965 110 806")}), 330000.0},
-        {"empty sizing volume", CFakeResourceTexts::DiskFree({QStringLiteral("/dev/hda2 0 0 0 0% /mnt/backup")}), 330000.0},
-        {"device inside another name", CFakeResourceTexts::DiskFree({QStringLiteral("/dev/hda20 500 1 1 1% /x")}), 330000.0},
+        {"empty sizing volume", CFakeResourceTexts::DiskFree({QStringLiteral("/dev/hda2 0 0 0 0% /mnt/backup")}),
+         330000.0},
+        {"device inside another name", CFakeResourceTexts::DiskFree({QStringLiteral("/dev/hda20 500 1 1 1% /x")}),
+         330000.0},
         {"empty text", QString(), 330000.0},
     };
     for (const Case& c : cases) {
@@ -326,11 +333,11 @@ TEST_F(ResourcesMonitorTest, OnlyAChangedStateIsPostedAndLogged)
     };
     // High levels 95 and 98 of 311.29 MB usable.
     const Step steps[] = {
-        {85, 260, LIMIT_OK, 0},                  // normal at start: nothing to announce
+        {85, 260, LIMIT_OK, 0},                      // normal at start: nothing to announce
         {70, 260, LIMIT_WARNING, CODE_DISK_WARNING}, // 83.5 %
-        {70, 260, LIMIT_WARNING, 0},             // unchanged
-        {70, 300, LIMIT_ERROR, CODE_DISK_ERROR}, // 96.4 %
-        {70, 100, LIMIT_OK, CODE_DISK_NORMAL},   // 32.1 %
+        {70, 260, LIMIT_WARNING, 0},                 // unchanged
+        {70, 300, LIMIT_ERROR, CODE_DISK_ERROR},     // 96.4 %
+        {70, 100, LIMIT_OK, CODE_DISK_NORMAL},       // 32.1 %
     };
     std::vector<int> expectedCodes;
     for (const Step& step : steps) {

@@ -1,14 +1,14 @@
 // The stand-in instrument's remote resources monitor: in this process, and as the program.
 
+#include "tests/tools/standin-instrument/StandinTestSupport.h"
 #include "tools/standin-instrument/CRequestLog.h"
 #include "tools/standin-instrument/CStandinConfig.h"
 #include "tools/standin-instrument/CStandinOptions.h"
 #include "tools/standin-instrument/resourcesmonitor/CStandinResourcesMonitor.h"
-#include "tests/tools/standin-instrument/StandinTestSupport.h"
 
 #include "core/broker/CInetAddress.h"
-#include "services/orb/COrb.h"
 #include "core/procevent/CProcEvent.h"
+#include "services/orb/COrb.h"
 #include "services/registry/CComponentService.h"
 #include "services/resourcesmonitor/CRemoteResourcesMonitorStub.h"
 #include "services/resourcesmonitor/CResourcesMonitor.h"
@@ -28,8 +28,9 @@ const int DiskCodes[] = {CODE_DISK_NORMAL, CODE_DISK_WARNING, CODE_DISK_ERROR, C
 QStringList ReadLines(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                          : QStringList();
+    return file.open(QIODevice::ReadOnly)
+               ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+               : QStringList();
 }
 }
 
@@ -59,7 +60,10 @@ TEST(StandinResourcesMonitor, AnswersWithTheDiskCheckOfItsOwnMonitor)
         EXPECT_EQ(event.GetCode(), DiskCodes[state]);
         COrb::Instance().Stop();
     }
-    EXPECT_EQ(ReadLines(dir.filePath(QStringLiteral("requests.log"))).filter(QStringLiteral("request 0x14 GetDiskSpaceStatus")).size(), 1);
+    EXPECT_EQ(ReadLines(dir.filePath(QStringLiteral("requests.log")))
+                  .filter(QStringLiteral("request 0x14 GetDiskSpaceStatus"))
+                  .size(),
+              1);
 }
 
 TEST(StandinResourcesMonitor, TheProgramServesTheRemoteResourcesMonitor)

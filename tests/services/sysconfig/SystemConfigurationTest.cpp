@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 
 namespace
 {
@@ -95,6 +95,7 @@ struct SSetter
 
 const SSetter& Setter(const char* name)
 {
+    // clang-format off
     static const SSetter setters[] = {
         {"HostName", [](Manager& m, const QString& v) { return m.SetHostName(v, Session); },
          [](Manager& m) { QString t; m.GetHostName(t); return t; }, "HostName"},
@@ -113,6 +114,7 @@ const SSetter& Setter(const char* name)
         {"Language", [](Manager& m, const QString& v) { return m.SetLanguage(v, Session); },
          [](Manager& m) { QString t; m.GetLanguage(t); return t; }, "Language"},
     };
+    // clang-format on
     for (const SSetter& setter : setters) {
         if (qstrcmp(setter.name, name) == 0)
             return setter;
@@ -124,13 +126,12 @@ struct SValueCase
 {
     const char* setter;
     const char* value;
-    int refusal; // 0: accepted; else the code of the refusal
+    int refusal;             // 0: accepted; else the code of the refusal
     const char* refusedPart; // the text the refusal names (nullptr: the value)
 };
 
 class SettingValidation : public SystemConfiguration, public ::testing::WithParamInterface<SValueCase>
-{
-};
+{};
 }
 
 TEST_P(SettingValidation, AcceptsOrRefusesTheValue)
@@ -166,33 +167,27 @@ INSTANTIATE_TEST_SUITE_P(HostNames, SettingValidation,
                                            SValueCase{"HostName", "host.lab", 151021, nullptr},
                                            SValueCase{"HostName", "Zürich", 151021, nullptr}));
 
-INSTANTIATE_TEST_SUITE_P(Addresses, SettingValidation,
-                         ::testing::Values(SValueCase{"IpAddress", "192.168.1.10", 0, nullptr},
-                                           SValueCase{"IpAddress", "*", 0, nullptr},
-                                           SValueCase{"IpAddress", "0.0.0.1", 0, nullptr},
-                                           SValueCase{"IpAddress", "0.0.0.0", 151001, nullptr},
-                                           SValueCase{"IpAddress", "256.1.1.1", 151001, nullptr},
-                                           SValueCase{"IpAddress", "1.2.3", 151001, nullptr},
-                                           SValueCase{"IpAddress", "1.2.3.4.5", 151001, nullptr},
-                                           SValueCase{"IpAddress", "1..2.3", 151001, nullptr},
-                                           SValueCase{"IpAddress", "a.b.c.d", 151001, nullptr},
-                                           SValueCase{"IpAddress", "", 151001, nullptr},
-                                           SValueCase{"IpNetmask", "255.255.0.0", 0, nullptr},
-                                           SValueCase{"IpNetmask", "*", 0, nullptr},
-                                           SValueCase{"IpNetmask", "255.255.255.-1", 151001, nullptr},
-                                           SValueCase{"IpGateway", "10.0.0.1", 0, nullptr},
-                                           SValueCase{"IpGateway", "", 0, nullptr},
-                                           SValueCase{"IpGateway", "*", 0, nullptr},
-                                           SValueCase{"IpGateway", "10.0.0", 151001, nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, SettingValidation,
+    ::testing::Values(
+        SValueCase{"IpAddress", "192.168.1.10", 0, nullptr}, SValueCase{"IpAddress", "*", 0, nullptr},
+        SValueCase{"IpAddress", "0.0.0.1", 0, nullptr}, SValueCase{"IpAddress", "0.0.0.0", 151001, nullptr},
+        SValueCase{"IpAddress", "256.1.1.1", 151001, nullptr}, SValueCase{"IpAddress", "1.2.3", 151001, nullptr},
+        SValueCase{"IpAddress", "1.2.3.4.5", 151001, nullptr}, SValueCase{"IpAddress", "1..2.3", 151001, nullptr},
+        SValueCase{"IpAddress", "a.b.c.d", 151001, nullptr}, SValueCase{"IpAddress", "", 151001, nullptr},
+        SValueCase{"IpNetmask", "255.255.0.0", 0, nullptr}, SValueCase{"IpNetmask", "*", 0, nullptr},
+        SValueCase{"IpNetmask", "255.255.255.-1", 151001, nullptr}, SValueCase{"IpGateway", "10.0.0.1", 0, nullptr},
+        SValueCase{"IpGateway", "", 0, nullptr}, SValueCase{"IpGateway", "*", 0, nullptr},
+        SValueCase{"IpGateway", "10.0.0", 151001, nullptr}));
 
-INSTANTIATE_TEST_SUITE_P(NameServers, SettingValidation,
-                         ::testing::Values(SValueCase{"NameServers", "10.0.0.2  10.0.0.3", 0, nullptr},
-                                           SValueCase{"NameServers", "8.8.8.8", 0, nullptr},
-                                           SValueCase{"NameServers", "", 0, nullptr},
-                                           SValueCase{"NameServers", "*", 0, nullptr},
-                                           SValueCase{"NameServers", "10.0.0.2 dns 10.0.0.300", 151001, "dns"},
-                                           SValueCase{"NameServers", "10.0.0.2 10.0.0.300", 151001, "10.0.0.300"},
-                                           SValueCase{"NameServers", "10.0.0.2,10.0.0.3", 151001, "10.0.0.2,10.0.0.3"}));
+INSTANTIATE_TEST_SUITE_P(
+    NameServers, SettingValidation,
+    ::testing::Values(SValueCase{"NameServers", "10.0.0.2  10.0.0.3", 0, nullptr},
+                      SValueCase{"NameServers", "8.8.8.8", 0, nullptr}, SValueCase{"NameServers", "", 0, nullptr},
+                      SValueCase{"NameServers", "*", 0, nullptr},
+                      SValueCase{"NameServers", "10.0.0.2 dns 10.0.0.300", 151001, "dns"},
+                      SValueCase{"NameServers", "10.0.0.2 10.0.0.300", 151001, "10.0.0.300"},
+                      SValueCase{"NameServers", "10.0.0.2,10.0.0.3", 151001, "10.0.0.2,10.0.0.3"}));
 
 INSTANTIATE_TEST_SUITE_P(SearchLists, SettingValidation,
                          ::testing::Values(SValueCase{"SearchList", "lab.example ~home_1 corp", 0, nullptr},
@@ -286,14 +281,15 @@ TEST_F(SystemConfiguration, TimeZoneListHasItsAreasInOrder)
     EXPECT_LT(zones.indexOf(QStringLiteral("America/Fortaleza")), zones.indexOf(QStringLiteral("America/Fort_Wayne")));
     EXPECT_LT(zones.indexOf(QStringLiteral("Australia/North")), zones.indexOf(QStringLiteral("Australia/NSW")));
     EXPECT_EQ(zones.mid(zones.indexOf(QStringLiteral("Etc/GMT")), 8),
-              (QStringList{"Etc/GMT", "Etc/GMT0", "Etc/GMT-0", "Etc/GMT+0", "Etc/GMT-1", "Etc/GMT+1", "Etc/GMT-10", "Etc/GMT+10"}));
+              (QStringList{"Etc/GMT", "Etc/GMT0", "Etc/GMT-0", "Etc/GMT+0", "Etc/GMT-1", "Etc/GMT+1", "Etc/GMT-10",
+                           "Etc/GMT+10"}));
     EXPECT_TRUE(zones.contains(QStringLiteral("Mideast/Riyadh89")));
     EXPECT_TRUE(zones.contains(QStringLiteral("Arctic/Longyearbyen")));
 
     const std::pair<const char*, int> areas[] = {
-        {"Africa", 52}, {"America", 142}, {"Antarctica", 10}, {"Arctic", 1}, {"Asia", 87},  {"Atlantic", 11},
-        {"Australia", 21}, {"Brazil", 4}, {"Canada", 9},   {"Chile", 2},  {"Etc", 35},   {"Europe", 53},
-        {"Indian", 11}, {"Mexico", 3},   {"Mideast", 3},  {"Pacific", 40}, {"US", 12}};
+        {"Africa", 52},    {"America", 142}, {"Antarctica", 10}, {"Arctic", 1},   {"Asia", 87}, {"Atlantic", 11},
+        {"Australia", 21}, {"Brazil", 4},    {"Canada", 9},      {"Chile", 2},    {"Etc", 35},  {"Europe", 53},
+        {"Indian", 11},    {"Mexico", 3},    {"Mideast", 3},     {"Pacific", 40}, {"US", 12}};
     int at = 0;
     for (const auto& [area, count] : areas) {
         SCOPED_TRACE(area);
@@ -375,7 +371,8 @@ TEST_F(SystemConfiguration, TheSysconfigFileIsRewrittenKeyByKey)
                                 "QUESTRA_AGENT=\"no\"\n";
     EXPECT_EQ(ReadFile(path), expected);
     EXPECT_EQ(ReadFile(path + QStringLiteral(".bak")), old);
-    EXPECT_EQ(OnlyEvent(151018), (QStringList{QStringLiteral("<no session>"), QStringLiteral("sysconfig"), QString(), QString()}));
+    EXPECT_EQ(OnlyEvent(151018),
+              (QStringList{QStringLiteral("<no session>"), QStringLiteral("sysconfig"), QString(), QString()}));
 }
 
 TEST_F(SystemConfiguration, UnknownKeyThenTheAddressTwiceGivesTheOtherNineAppended)
@@ -418,8 +415,8 @@ TEST_F(SystemConfiguration, EveryDefaultHostNameLineStaysAsItWas)
 {
     const QString path = m_pManager->GetSysconfigPath();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    const QByteArray lines = QByteArray("HOSTNAME=") + Manager::DefaultHostName + " # factory\n# network\n" +
-                             "HOSTNAME=\"" + Manager::DefaultHostName + "\"\n";
+    const QByteArray lines = QByteArray("HOSTNAME=") + Manager::DefaultHostName + " # factory\n# network\n"
+                             + "HOSTNAME=\"" + Manager::DefaultHostName + "\"\n";
     ASSERT_TRUE(WriteFile(path, lines));
     ASSERT_TRUE(m_pManager->Load(0, Session));
     ASSERT_TRUE(m_pManager->Save(Session, false));
@@ -441,8 +438,9 @@ TEST_F(SystemConfiguration, WrittenValuesComeBackUnchangedFromAShell)
     ASSERT_TRUE(m_pManager->Save(Session, false));
 
     QProcess shell;
-    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral(". \"$1\" && printf %s \"$IP_GATEWAY\""),
-                                            QStringLiteral("sh"), path});
+    shell.start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral(". \"$1\" && printf %s \"$IP_GATEWAY\""), QStringLiteral("sh"), path});
     ASSERT_TRUE(shell.waitForFinished(10000));
     EXPECT_EQ(shell.exitCode(), 0);
     EXPECT_EQ(QString::fromLocal8Bit(shell.readAllStandardOutput()), tricky);
@@ -465,7 +463,8 @@ TEST_F(SystemConfiguration, SaveAndLoadGiveTheSettingsBack)
     m_pManager->SetDiskWarnLevelHigh2(90, Session);
     m_pManager->SetCycleTimeResourcesMonitor(1500, Session);
     m_pManager->SetTimeZone(QStringLiteral("Asia/Tokyo"), Session);
-    m_pManager->SetLanguages({{QStringLiteral("en"), QStringLiteral("English")}, {QStringLiteral("fr"), QStringLiteral("Français")}});
+    m_pManager->SetLanguages(
+        {{QStringLiteral("en"), QStringLiteral("English")}, {QStringLiteral("fr"), QStringLiteral("Français")}});
     m_pManager->SetLanguage(QStringLiteral("fr"), Session);
     ASSERT_TRUE(m_pManager->Save(Session, true));
     EXPECT_TRUE(m_pManager->GetRebootRequired());
@@ -507,7 +506,8 @@ TEST_F(SystemConfiguration, LoadWithoutFilesKeepsTheDefaults)
 TEST_F(SystemConfiguration, AnUnreadableXmlFileFailsTheLoadAndChangesNothing)
 {
     const QByteArray files[] = {
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SystemConfiguration Type=\"Object\" Class =\"SystemConfiguration\">\n"
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SystemConfiguration Type=\"Object\" Class "
+        "=\"SystemConfiguration\">\n"
         " <Port Type=\"Int\">9999</Port>\n <Unknown Type=\"Int\">1</Unknown>\n</SystemConfiguration>\n",
         "<?xml version=\"1.0\"?>\n<SystemConfiguration><Port Type=\"Int\">9999</Port>",
     };
@@ -558,7 +558,8 @@ TEST_F(SystemConfiguration, AnInstrumentClockIsSetInUtc)
     ASSERT_TRUE(m_pManager->SetDateTime(when, Session));
     EXPECT_EQ(system->m_clock, when.toUTC());
     EXPECT_EQ(system->m_clock.timeSpec(), Qt::UTC);
-    EXPECT_EQ(OnlyEvent(150102), (QStringList{Session, QStringLiteral("Hardware Clock"), when.toString(Qt::TextDate), QString()}));
+    EXPECT_EQ(OnlyEvent(150102),
+              (QStringList{Session, QStringLiteral("Hardware Clock"), when.toString(Qt::TextDate), QString()}));
 
     ASSERT_TRUE(m_pManager->SetTime(QTime(8, 15, 0), Session));
     EXPECT_EQ(system->m_clock.toLocalTime().time(), QTime(8, 15, 0));

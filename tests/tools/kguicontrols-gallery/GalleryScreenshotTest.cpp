@@ -1,5 +1,5 @@
-#include "tools/kguicontrols-gallery/GalleryPages.h"
 #include "tests/support/TestPaths.h"
+#include "tools/kguicontrols-gallery/GalleryPages.h"
 
 #include "instrumentwidgets/core/TButtonBitmapHolder.h"
 

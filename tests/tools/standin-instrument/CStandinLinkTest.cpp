@@ -1,18 +1,18 @@
 // Our client (the stubs) against our server half with the stand-in's servants, in one process
 // on a free loopback port.
 
-#include "tools/standin-instrument/CStandinSessionManager.h"
 #include "StandinTestSupport.h"
 #include "tests/support/TestPaths.h"
+#include "tools/standin-instrument/CStandinSessionManager.h"
 
 #include "core/broker/BrokerErrors.h"
 #include "core/broker/CInetAddress.h"
 #include "core/broker/CMiddlewareSettings.h"
-#include "platform/klog/CKLog.h"
-#include "services/orb/COrb.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"
 #include "core/stubs/CRemoteSystemManagementStub.h"
+#include "platform/klog/CKLog.h"
+#include "services/orb/COrb.h"
 
 #include <gtest/gtest.h>
 
@@ -234,20 +234,49 @@ TEST_F(CStandinLinkTest, FaultTable)
         QStringList logged;
     };
     const std::vector<Case> cases = {
-        {"type mismatch", {}, 5000, BrokerError::TypeMismatch, QStringLiteral("IDL:RemoteSessionManager:1.6"),
-         QStringLiteral("IDL:RemoteSessionManager:1.7"), {"0x01 _is_a", "0x01 GetTypeId"}},
-        {"type mismatch, type not told", [](CStandinOptions& o) { o.failingOperations = {QStringLiteral("GetTypeId")}; }, 5000,
-         BrokerError::TypeMismatch, QStringLiteral("IDL:RemoteSessionManager:1.6"), QStringLiteral("unknown"),
+        {"type mismatch",
+         {},
+         5000,
+         BrokerError::TypeMismatch,
+         QStringLiteral("IDL:RemoteSessionManager:1.6"),
+         QStringLiteral("IDL:RemoteSessionManager:1.7"),
          {"0x01 _is_a", "0x01 GetTypeId"}},
-        {"exception reply", [](CStandinOptions& o) { o.failingOperations = {QStringLiteral("Login")}; }, 5000,
-         BrokerError::ReplyException, {}, {}, {"0x01 _is_a", "0x01 Login"}},
-        {"stall", [](CStandinOptions& o) { o.stallMs = 700; }, 200, BrokerError::TimedOut, {}, {}, {"0x01 _is_a"}},
-        {"slow work after the accepted message", [](CStandinOptions& o) { o.workMs = 600; }, 200, 0, {}, {},
+        {"type mismatch, type not told",
+         [](CStandinOptions& o) { o.failingOperations = {QStringLiteral("GetTypeId")}; },
+         5000,
+         BrokerError::TypeMismatch,
+         QStringLiteral("IDL:RemoteSessionManager:1.6"),
+         QStringLiteral("unknown"),
+         {"0x01 _is_a", "0x01 GetTypeId"}},
+        {"exception reply",
+         [](CStandinOptions& o) { o.failingOperations = {QStringLiteral("Login")}; },
+         5000,
+         BrokerError::ReplyException,
+         {},
+         {},
          {"0x01 _is_a", "0x01 Login"}},
-        {"hang-up", [](CStandinOptions& o) { o.hangUpOperations = {QStringLiteral("Login")}; }, 5000, BrokerError::PeerClosed,
-         0, 12, {"0x01 _is_a", "0x01 Login"}},
-        {"undecodable reply", [](CStandinOptions& o) { o.malformedOperations = {QStringLiteral("Login")}; }, 5000,
-         BrokerError::MalformedMessage, QStringLiteral("inet::0"), {}, {"0x01 _is_a", "0x01 Login"}},
+        {"stall", [](CStandinOptions& o) { o.stallMs = 700; }, 200, BrokerError::TimedOut, {}, {}, {"0x01 _is_a"}},
+        {"slow work after the accepted message",
+         [](CStandinOptions& o) { o.workMs = 600; },
+         200,
+         0,
+         {},
+         {},
+         {"0x01 _is_a", "0x01 Login"}},
+        {"hang-up",
+         [](CStandinOptions& o) { o.hangUpOperations = {QStringLiteral("Login")}; },
+         5000,
+         BrokerError::PeerClosed,
+         0,
+         12,
+         {"0x01 _is_a", "0x01 Login"}},
+        {"undecodable reply",
+         [](CStandinOptions& o) { o.malformedOperations = {QStringLiteral("Login")}; },
+         5000,
+         BrokerError::MalformedMessage,
+         QStringLiteral("inet::0"),
+         {},
+         {"0x01 _is_a", "0x01 Login"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

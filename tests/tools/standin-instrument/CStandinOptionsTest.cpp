@@ -1,5 +1,5 @@
-#include "tools/standin-instrument/CStandinConfig.h"
 #include "tools/standin-instrument/CStandinOptions.h"
+#include "tools/standin-instrument/CStandinConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,11 @@ TEST(CStandinOptions, DefaultsAndFaults)
     EXPECT_EQ(options.version, (std::array<quint32, 4>{4, 1, 0, 33}));
     EXPECT_FALSE(options.Applies(options.malformedOperations, QStringLiteral("Login")));
 
-    ASSERT_TRUE(options.Parse({QStringLiteral("standin-instrument"), QStringLiteral("--host"), QStringLiteral("localhost"),
-                               QStringLiteral("--port"), QStringLiteral("4711"), QStringLiteral("--stall-ms"), QStringLiteral("100"),
-                               QStringLiteral("--stall-operation"), QStringLiteral("Login,Logout"), QStringLiteral("--malformed"),
-                               QStringLiteral("all"), QStringLiteral("--fail"), QStringLiteral("GetVersion")},
+    ASSERT_TRUE(options.Parse({QStringLiteral("standin-instrument"), QStringLiteral("--host"),
+                               QStringLiteral("localhost"), QStringLiteral("--port"), QStringLiteral("4711"),
+                               QStringLiteral("--stall-ms"), QStringLiteral("100"), QStringLiteral("--stall-operation"),
+                               QStringLiteral("Login,Logout"), QStringLiteral("--malformed"), QStringLiteral("all"),
+                               QStringLiteral("--fail"), QStringLiteral("GetVersion")},
                               message, help))
         << qPrintable(message);
     EXPECT_EQ(options.host, QStringLiteral("127.0.0.1"));
@@ -41,12 +42,15 @@ TEST(CStandinOptions, DefaultsAndFaults)
     EXPECT_EQ(options.maxSessions, 2);
     for (const char* option : {"--session-idle-s", "--max-sessions"}) {
         CStandinOptions refused;
-        EXPECT_FALSE(refused.Parse({QStringLiteral("x"), QLatin1String(option), QStringLiteral("0")}, message, help)) << option;
+        EXPECT_FALSE(refused.Parse({QStringLiteral("x"), QLatin1String(option), QStringLiteral("0")}, message, help))
+            << option;
     }
 
     CStandinOptions remote;
-    EXPECT_FALSE(remote.Parse({QStringLiteral("x"), QStringLiteral("--host"), QStringLiteral("192.168.1.5")}, message, help));
-    EXPECT_TRUE(remote.Parse({QStringLiteral("x"), QStringLiteral("--host"), QStringLiteral("192.168.1.5"), QStringLiteral("--allow-remote")},
+    EXPECT_FALSE(
+        remote.Parse({QStringLiteral("x"), QStringLiteral("--host"), QStringLiteral("192.168.1.5")}, message, help));
+    EXPECT_TRUE(remote.Parse({QStringLiteral("x"), QStringLiteral("--host"), QStringLiteral("192.168.1.5"),
+                              QStringLiteral("--allow-remote")},
                              message, help));
 }
 
@@ -57,7 +61,8 @@ TEST(CStandinConfig, ReadsUsersWithDigestsOrPlainPasswords)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(R"({"users": [
-        {"name": "alice", "passwordSha256": ")" + CStandinConfig::Digest(QStringLiteral("wonder")).toHex() + R"(", "rights": ["A"]},
+        {"name": "alice", "passwordSha256": ")"
+               + CStandinConfig::Digest(QStringLiteral("wonder")).toHex() + R"(", "rights": ["A"]},
         {"name": "bob", "password": "builder", "rights": ["*"]}]})");
     file.close();
 
@@ -73,7 +78,8 @@ TEST(CStandinConfig, ReadsUsersWithDigestsOrPlainPasswords)
     EXPECT_FALSE(config.HasRight(QStringLiteral("alice"), QStringLiteral("B")));
     EXPECT_TRUE(config.HasRight(QStringLiteral("bob"), QStringLiteral("anything")));
 
-    for (const QByteArray& bad : {QByteArray("not json"), QByteArray(R"({"users": []})"), QByteArray(R"({"users": [{"name": "x"}]})")}) {
+    for (const QByteArray& bad :
+         {QByteArray("not json"), QByteArray(R"({"users": []})"), QByteArray(R"({"users": [{"name": "x"}]})")}) {
         QFile broken(path);
         ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
         broken.write(bad);

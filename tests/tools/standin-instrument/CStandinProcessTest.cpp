@@ -38,8 +38,9 @@ TEST(CStandinProcess, LoginThroughTheStubsAndStopByProcessId)
     const QString log = dir.filePath(QStringLiteral("requests.log"));
     const QString pidFile = dir.filePath(QStringLiteral("standin.pid"));
     QProcess process;
-    const int port = StartStandinProgram(process, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), log,
-                                     QStringLiteral("--pid-file"), pidFile});
+    const int port = StartStandinProgram(process,
+                                         {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), log,
+                                          QStringLiteral("--pid-file"), pidFile});
     ASSERT_GT(port, 0) << process.readAllStandardError().constData();
 
     QFile pid(pidFile);

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "tests/support/TestPaths.h"
 #include "tools/standin-instrument/CRequestLog.h"
 #include "tools/standin-instrument/CStandinConfig.h"
 #include "tools/standin-instrument/CStandinOptions.h"
 #include "tools/standin-instrument/CStandinServant.h"
 #include "tools/standin-instrument/StandinServants.h"
-#include "tests/support/TestPaths.h"
 
 #include "core/broker/CInetAddress.h"
-#include "services/orb/COrb.h"
 #include "core/procevent/CProcEvent.h"
+#include "services/orb/COrb.h"
 
 #include <QProcess>
 #include <QString>
@@ -46,7 +46,10 @@ public:
     }
 
     // Where the clients of a test reach the servants.
-    static CInetAddress Address() { return CInetAddress("127.0.0.1", COrb::Instance().GetListeningAddress().GetPort()); }
+    static CInetAddress Address()
+    {
+        return CInetAddress("127.0.0.1", COrb::Instance().GetListeningAddress().GetPort());
+    }
 
     QTemporaryDir& Dir() { return m_dir; }
     QString LogPath() const { return m_dir.filePath(QStringLiteral("requests.log")); }

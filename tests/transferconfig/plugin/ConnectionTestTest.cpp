@@ -27,10 +27,12 @@ protected:
 
     void SetUp() override { CMiddlewareSettings::GetInstance().SetReadTimeout(5000); }
 
-    static CInstrumentConfiguration Instrument(const QString& password, int port = CInProcessStandin::Address().GetPort())
+    static CInstrumentConfiguration Instrument(const QString& password,
+                                               int port = CInProcessStandin::Address().GetPort())
     {
-        return CInstrumentConfiguration(QStringLiteral("127.0.0.1"), QStringLiteral("CoreModule"), port,
-                                        CCredential(QStringLiteral("127.0.0.1"), password, QStringLiteral("FileTransfer")));
+        return CInstrumentConfiguration(
+            QStringLiteral("127.0.0.1"), QStringLiteral("CoreModule"), port,
+            CCredential(QStringLiteral("127.0.0.1"), password, QStringLiteral("FileTransfer")));
     }
     static QStringList Requests() { return PluginTestSupport::Requests(*s_standin); }
 
@@ -45,7 +47,8 @@ TEST_F(ConnectionTest, SucceedsListsTheLogFilesAndLogsOut)
     const int before = int(Requests().size());
     CProcEvent event;
     EXPECT_TRUE(TestInstrumentConnection(Instrument(QStringLiteral("transfer")), event)) << event.GetCode();
-    EXPECT_EQ(Requests().mid(before), (QStringList{QStringLiteral("Login"), QStringLiteral("GetFileInfos"), QStringLiteral("Logout")}));
+    EXPECT_EQ(Requests().mid(before),
+              (QStringList{QStringLiteral("Login"), QStringLiteral("GetFileInfos"), QStringLiteral("Logout")}));
 }
 
 TEST_F(ConnectionTest, AWrongPasswordFailsWithTheInstrumentsEvent)

@@ -30,8 +30,9 @@ TEST(CoreModuleType, AConfigurationWithoutTheTypeIsRepairedToSevenRows)
     configuration.SetPrinterName(QStringLiteral("Lab"));
     configuration.SetServiceSleepMs(5000);
     EXPECT_EQ(GetCurrentTransferSettings(configuration), (TransferSettings{{FT_PLATEFILE, {false, false}}}));
-    EXPECT_EQ(GetCurrentHTMLPrinterSettings(configuration),
-              (PrinterSettings{{FT_SAMPLETRACK, {false, 1}}, {FT_RESULT_AS, {false, 1}}, {FT_LOADING_INFORMATION_AS, {false, 1}}}));
+    EXPECT_EQ(GetCurrentHTMLPrinterSettings(configuration), (PrinterSettings{{FT_SAMPLETRACK, {false, 1}},
+                                                                             {FT_RESULT_AS, {false, 1}},
+                                                                             {FT_LOADING_INFORMATION_AS, {false, 1}}}));
 
     FixConfiguration(configuration, 7000, QStringLiteral("/lab/data"));
     EXPECT_EQ(Names(configuration),
@@ -68,8 +69,9 @@ TEST(CoreModuleType, TheSwitchesGiveTheNineRowsAndReadBackTheirValues)
     EXPECT_EQ(names.mid(0, 4), (QStringList{QStringLiteral("export/Worklists"), QStringLiteral("export/RackFiles"),
                                             QStringLiteral("import/RackFiles"), QStringLiteral("import/Logfiles")}));
     EXPECT_EQ(GetCurrentTransferSettings(configuration), (TransferSettings{{FT_PLATEFILE, {true, true}}}));
-    EXPECT_EQ(GetCurrentHTMLPrinterSettings(configuration),
-              (PrinterSettings{{FT_SAMPLETRACK, {true, 1}}, {FT_RESULT_AS, {true, 1}}, {FT_LOADING_INFORMATION_AS, {false, 0}}}));
+    EXPECT_EQ(GetCurrentHTMLPrinterSettings(configuration), (PrinterSettings{{FT_SAMPLETRACK, {true, 1}},
+                                                                             {FT_RESULT_AS, {true, 1}},
+                                                                             {FT_LOADING_INFORMATION_AS, {false, 0}}}));
     const CDirectoryConfiguration rackImport = GetDirectoryConfigurations(configuration, FT_PLATEFILE).back();
     EXPECT_FALSE(rackImport.IsFromPcToInstrument());
     EXPECT_TRUE(rackImport.GetKeepFilesOnInstrument());
@@ -85,13 +87,17 @@ TEST(CoreModuleType, OtherTypesKeepTheirRowsAndGetThePrintedName)
 {
     CFileTransferAgentConfiguration configuration;
     CInstrumentTypeConfiguration other(QStringLiteral("Other"));
-    other.AddDirectoryConfiguration(CDirectoryConfiguration(QStringLiteral("x"), FT_LOG, false, false, QStringLiteral("*"), false,
-                                                            false, ORIENTATION_LANDSCAPE, QStringLiteral("done")));
+    other.AddDirectoryConfiguration(CDirectoryConfiguration(QStringLiteral("x"), FT_LOG, false, false,
+                                                            QStringLiteral("*"), false, false, ORIENTATION_LANDSCAPE,
+                                                            QStringLiteral("done")));
     configuration.SetInstrumentTypeConfiguration(other);
-    configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("A"), QStringLiteral("Other"), 80, CCredential()));
-    configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("B"), QStringLiteral("Missing"), 80, CCredential()));
+    configuration.AddInstrument(
+        CInstrumentConfiguration(QStringLiteral("A"), QStringLiteral("Other"), 80, CCredential()));
+    configuration.AddInstrument(
+        CInstrumentConfiguration(QStringLiteral("B"), QStringLiteral("Missing"), 80, CCredential()));
     FixConfiguration(configuration, 5000, QStringLiteral("/d"));
-    const CInstrumentTypeConfiguration* fixed = configuration.GetInstrumentTypeConfiguration(configuration.GetInstruments().front());
+    const CInstrumentTypeConfiguration* fixed = configuration.GetInstrumentTypeConfiguration(
+        configuration.GetInstruments().front());
     ASSERT_NE(fixed, nullptr);
     ASSERT_EQ(fixed->GetDirectoryConfigurations().size(), 1u);
     EXPECT_EQ(fixed->GetDirectoryConfigurations().front().GetPrintedSubDirectoryName(), QStringLiteral("printed"));

@@ -3,8 +3,8 @@
 // the automatic save, the root directory change, the log, the test page and the connection test.
 
 #include "PageFixture.h"
-#include "tests/transferconfig/SchemaValidation.h"
 #include "tests/support/TestPaths.h"
+#include "tests/transferconfig/SchemaValidation.h"
 
 #include "core/paths/CApplicationPath.h"
 #include "editor/managers/log/CEditorLog.h"
@@ -20,14 +20,17 @@ using PluginTestSupport::SBox;
 
 namespace
 {
-const QStringList kSevenRows = {
-    QStringLiteral("export/Worklists"),        QStringLiteral("import/Logfiles"),   QStringLiteral("import/StartBatchConfirmation/SP"),
-    QStringLiteral("import/Results/SP"),       QStringLiteral("import/Results/AS"), QStringLiteral("import/CyclerExport"),
-    QStringLiteral("import/LoadingInformation")};
+const QStringList kSevenRows = {QStringLiteral("export/Worklists"),
+                                QStringLiteral("import/Logfiles"),
+                                QStringLiteral("import/StartBatchConfirmation/SP"),
+                                QStringLiteral("import/Results/SP"),
+                                QStringLiteral("import/Results/AS"),
+                                QStringLiteral("import/CyclerExport"),
+                                QStringLiteral("import/LoadingInformation")};
 
 // "yyyy-MM-dd hh:mm:ss" + level + "FileTransferConfiguration: " + text
-const QRegularExpression kLogLine(
-    QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d (ERROR|INFO ) FileTransferConfiguration: (.*)$)"));
+const QRegularExpression
+    kLogLine(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d (ERROR|INFO ) FileTransferConfiguration: (.*)$)"));
 
 QString PdfText(const QString& path)
 {
@@ -40,8 +43,9 @@ QString PdfText(const QString& path)
 QString DecipherWithOpenssl(const QString& stored, const char* keyHex)
 {
     QProcess process;
-    process.start(QStringLiteral("openssl"), {QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-128-ecb"),
-                                              QStringLiteral("-K"), QLatin1String(keyHex), QStringLiteral("-base64"), QStringLiteral("-A")});
+    process.start(QStringLiteral("openssl"),
+                  {QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-128-ecb"), QStringLiteral("-K"),
+                   QLatin1String(keyHex), QStringLiteral("-base64"), QStringLiteral("-A")});
     process.write(QByteArray::fromBase64(stored.toLatin1()));
     process.closeWriteChannel();
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
@@ -92,9 +96,10 @@ TEST_F(ConfigurationPage, TheFirstActivationOnAnEmptyRootRepairsTheConfiguration
     const QRegularExpressionMatch line = kLogLine.match(lines[0]);
     ASSERT_TRUE(line.hasMatch()) << qPrintable(lines[0]);
     EXPECT_EQ(line.captured(1), QStringLiteral("INFO "));
-    EXPECT_EQ(line.captured(2), QStringLiteral("PluginFileTransferConfiguration::LoadConfiguration: Configuration file '%1' does not "
-                                               "exist. Using defaults.")
-                                    .arg(ConfigurationPath()));
+    EXPECT_EQ(line.captured(2),
+              QStringLiteral("PluginFileTransferConfiguration::LoadConfiguration: Configuration file '%1' does not "
+                             "exist. Using defaults.")
+                  .arg(ConfigurationPath()));
 }
 
 TEST_F(ConfigurationPage, AFileThatCannotBeReadLeavesTheRepairedDefaults)
@@ -113,7 +118,8 @@ TEST_F(ConfigurationPage, AFileThatCannotBeReadLeavesTheRepairedDefaults)
     EXPECT_TRUE(Page().HasUnsavedChanges());
     ASSERT_FALSE(LogLines().isEmpty());
     EXPECT_TRUE(LogLines().last().contains(
-        QStringLiteral(" ERROR FileTransferConfiguration: PluginFileTransferConfiguration::LoadConfiguration: Error when reading from "
+        QStringLiteral(" ERROR FileTransferConfiguration: PluginFileTransferConfiguration::LoadConfiguration: Error "
+                       "when reading from "
                        "file '%1'. No configuration loaded.")
             .arg(ConfigurationPath())));
 }
@@ -154,9 +160,15 @@ TEST_F(ConfigurationPage, AddChecksTheFieldsAndRemoveTakesTheSelectedRows)
         const char* box; // title of the box shown, or null when the instrument is added
     };
     const Case cases[] = {
-        {"", "80", "Cannot add instrument"},   {"", "", "Cannot add instrument"},  {"sp-1", "0", "Invalid port number"},
-        {"sp-1", "65536", "Invalid port number"}, {"sp-1", "8a", "Invalid port number"}, {"../etc", "80", "Cannot add instrument"},
-        {"sp-1", "", nullptr},                 {"sp-2", "65535", nullptr},          {"sp-1", "1", nullptr},
+        {"", "80", "Cannot add instrument"},
+        {"", "", "Cannot add instrument"},
+        {"sp-1", "0", "Invalid port number"},
+        {"sp-1", "65536", "Invalid port number"},
+        {"sp-1", "8a", "Invalid port number"},
+        {"../etc", "80", "Cannot add instrument"},
+        {"sp-1", "", nullptr},
+        {"sp-2", "65535", nullptr},
+        {"sp-1", "1", nullptr},
     };
     QStringList expected;
     for (const Case& c : cases) {
@@ -167,7 +179,8 @@ TEST_F(ConfigurationPage, AddChecksTheFieldsAndRemoveTakesTheSelectedRows)
             EXPECT_EQ(m_boxes.Shown()[0].title, QLatin1String(c.box));
         } else {
             EXPECT_TRUE(m_boxes.Shown().empty());
-            expected << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.name), *c.port ? QString::fromUtf8(c.port) : QStringLiteral("80"));
+            expected << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.name),
+                                                      *c.port ? QString::fromUtf8(c.port) : QStringLiteral("80"));
             EXPECT_TRUE(Page().m_dfInstrument->text().isEmpty());
         }
     }
@@ -187,7 +200,8 @@ TEST_F(ConfigurationPage, AddChecksTheFieldsAndRemoveTakesTheSelectedRows)
     m_boxes.Clear();
     Page().pBtnWarnInstrument->click();
     ASSERT_EQ(m_boxes.Titled(QStringLiteral("Invalid Instrument Name")).size(), 1u);
-    EXPECT_TRUE(m_boxes.Shown()[0].text.startsWith(QStringLiteral("Input value cannot be empty and cannot contain non-latin characters")))
+    EXPECT_TRUE(m_boxes.Shown()[0].text.startsWith(
+        QStringLiteral("Input value cannot be empty and cannot contain non-latin characters")))
         << qPrintable(m_boxes.Shown()[0].text);
     Page().m_dfInstrument->clear();
     EXPECT_TRUE(Page().m_pbAddInstrument->isEnabled());
@@ -195,8 +209,10 @@ TEST_F(ConfigurationPage, AddChecksTheFieldsAndRemoveTakesTheSelectedRows)
 
     // Rows 0 and 2, selected in that order: both go, whatever the order of removal.
     QTableWidget* table = Page().m_lbInstruments;
-    table->selectionModel()->select(table->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    table->selectionModel()->select(table->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    table->selectionModel()->select(table->model()->index(0, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    table->selectionModel()->select(table->model()->index(2, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     Page().m_pbRemoveInstrument->click();
     EXPECT_EQ(TableRows(), QStringList{expected[1]});
     ASSERT_EQ(Page().GetEditedConfiguration().GetInstruments().size(), 1u);
@@ -216,23 +232,28 @@ TEST_F(ConfigurationPage, SaveWritesTheFoldersAndAValidFileWhosePasswordDecipher
     EXPECT_FALSE(Page().HasUnsavedChanges());
     EXPECT_FALSE(Page().m_pbSaveConfiguration->isEnabled());
     const QString instrument = Home() + QStringLiteral("/data/instruments/ondrivo-7/");
-    for (const QString& folder : kSevenRows + QStringList{QStringLiteral("sent"), QStringLiteral("failed"),
-                                                          QStringLiteral("import/Results/SP/printed"), QStringLiteral("import/Results/AS/printed")})
+    for (const QString& folder :
+         kSevenRows
+             + QStringList{QStringLiteral("sent"), QStringLiteral("failed"),
+                           QStringLiteral("import/Results/SP/printed"), QStringLiteral("import/Results/AS/printed")})
         EXPECT_TRUE(QFileInfo(instrument + folder).isDir()) << qPrintable(folder);
     EXPECT_FALSE(QFileInfo::exists(instrument + QStringLiteral("import/LoadingInformation/printed")));
-    EXPECT_EQ(SchemaValidation::ValidateWithLibxml2(SchemaValidation::InstalledSchema(), ConfigurationPath()), QStringList());
+    EXPECT_EQ(SchemaValidation::ValidateWithLibxml2(SchemaValidation::InstalledSchema(), ConfigurationPath()),
+              QStringList());
 
     QFile file(ConfigurationPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_FALSE(text.contains(QStringLiteral("S3cret")));
-    const QRegularExpressionMatch stored = QRegularExpression(QStringLiteral("<Password Type=\"String\">([^<]*)</Password>")).match(text);
+    const QRegularExpressionMatch stored =
+        QRegularExpression(QStringLiteral("<Password Type=\"String\">([^<]*)</Password>")).match(text);
     ASSERT_TRUE(stored.hasMatch());
     EXPECT_EQ(DecipherWithOpenssl(stored.captured(1), CTestKey::HEX), QStringLiteral("S3cret pass"));
 
     const QSettings service(ServiceSettingsPath(), QSettings::IniFormat);
     EXPECT_EQ(service.value(QStringLiteral("RootDir")).toString(), Home());
-    EXPECT_TRUE(LogLines().last().endsWith(QStringLiteral("INFO  FileTransferConfiguration: Root directory saved to registry.")));
+    EXPECT_TRUE(LogLines().last().endsWith(
+        QStringLiteral("INFO  FileTransferConfiguration: Root directory saved to registry.")));
 
     // Another page on the same root reads what was saved and holds no unsaved changes.
     const CFileTransferAgentConfiguration saved = Page().GetEditedConfiguration();
@@ -240,7 +261,8 @@ TEST_F(ConfigurationPage, SaveWritesTheFoldersAndAValidFileWhosePasswordDecipher
     Activate();
     EXPECT_TRUE(Page().GetEditedConfiguration() == saved);
     EXPECT_FALSE(Page().HasUnsavedChanges());
-    EXPECT_EQ(Page().GetEditedConfiguration().GetInstruments()[0].GetCredential().GetPassword(), QStringLiteral("S3cret pass"));
+    EXPECT_EQ(Page().GetEditedConfiguration().GetInstruments()[0].GetCredential().GetPassword(),
+              QStringLiteral("S3cret pass"));
 }
 
 TEST_F(ConfigurationPage, ShowingAConfigurationWritesNothingBack)
@@ -319,8 +341,8 @@ TEST_F(ConfigurationPage, ABaseDirectoryThatCannotBeMadeStopsTheSaving)
     EXPECT_TRUE(Page().m_pbSaveConfiguration->isEnabled());
     const QStringList lines = LogLines();
     ASSERT_GE(lines.size(), 2);
-    EXPECT_TRUE(lines[lines.size() - 2].contains(QStringLiteral(" ERROR FileTransferConfiguration: Cannot create directory '%1/data/instruments'")
-                                                    .arg(Home())));
+    EXPECT_TRUE(lines[lines.size() - 2].contains(
+        QStringLiteral(" ERROR FileTransferConfiguration: Cannot create directory '%1/data/instruments'").arg(Home())));
     EXPECT_TRUE(lines.last().contains(QStringLiteral(" ERROR FileTransferConfiguration: Saving failed: ")));
 }
 
@@ -358,9 +380,12 @@ TEST_F(ConfigurationPage, ThePathsFollowTheProgramFolderAndTheRootDirectory)
     {
         const char* program;
         const char* application;
-    } programs[] = {{"/opt/ds/bin", "/opt/ds"}, {"/opt/ds/bin/win32/debug", "/opt/ds"}, {"/opt/ds/binx", "/opt/ds/binx"}};
+    } programs[] = {{"/opt/ds/bin", "/opt/ds"},
+                    {"/opt/ds/bin/win32/debug", "/opt/ds"},
+                    {"/opt/ds/binx", "/opt/ds/binx"}};
     for (const auto& c : programs)
-        EXPECT_EQ(CConfigurationFiles::ApplicationDirectory(QLatin1String(c.program)), QLatin1String(c.application)) << c.program;
+        EXPECT_EQ(CConfigurationFiles::ApplicationDirectory(QLatin1String(c.program)), QLatin1String(c.application))
+            << c.program;
     EXPECT_EQ(CConfigurationFiles::SchemaFilePath(QStringLiteral("/opt/ds")),
               QStringLiteral("/opt/ds/data/schema/SP/FileTransferAgent/FileTransferAgentConfiguration.xsd"));
     EXPECT_EQ(CConfigurationFiles::ConfigurationFilePath(QStringLiteral("/srv/t")),
@@ -462,10 +487,12 @@ TEST_F(ConfigurationPage, TheConnectionTestReportsEveryInstrumentInListOrder)
     EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("Testing connection to '127.0.0.1' succeeded."));
     for (int index : {1, 2}) {
         EXPECT_EQ(m_boxes.Shown()[size_t(index)].icon, QMessageBox::Warning);
-        EXPECT_TRUE(m_boxes.Shown()[size_t(index)].text.startsWith(QStringLiteral("Testing connection to '127.0.0.1' failed.\n")));
+        EXPECT_TRUE(m_boxes.Shown()[size_t(index)].text.startsWith(
+            QStringLiteral("Testing connection to '127.0.0.1' failed.\n")));
     }
     EXPECT_EQ(PluginTestSupport::Requests(*standin),
-              (QStringList{QStringLiteral("Login"), QStringLiteral("GetFileInfos"), QStringLiteral("Logout"), QStringLiteral("Login")}));
+              (QStringList{QStringLiteral("Login"), QStringLiteral("GetFileInfos"), QStringLiteral("Logout"),
+                           QStringLiteral("Login")}));
 
     // A selected row is tested alone.
     m_boxes.Clear();

@@ -31,8 +31,8 @@ protected:
         qputenv("DS_SERVICE_DIR", QFile::encodeName(Path(QStringLiteral("services"))));
         QDir().mkpath(Home());
         m_pluginOptions.SetOption(QStringLiteral("Dir"), Home());
-        m_manager.SetPluginOption(QUuid(QString::fromLatin1(ConfigPluginNames::FILE_TRANSFER_PLUGIN_ID)), QStringLiteral("LOG"),
-                                  Path(QStringLiteral("log")));
+        m_manager.SetPluginOption(QUuid(QString::fromLatin1(ConfigPluginNames::FILE_TRANSFER_PLUGIN_ID)),
+                                  QStringLiteral("LOG"), Path(QStringLiteral("log")));
         // The build's service program is there: the first activation offers to install it.
         m_boxes.Answer(QStringLiteral("Service not installed"), QMessageBox::No);
     }
@@ -46,7 +46,10 @@ protected:
     QString Path(const QString& relative) const { return m_tmp.path() + QLatin1Char('/') + relative; }
     QString Home() const { return Path(QStringLiteral("root")); }
     QString ConfigurationPath() const { return CConfigurationFiles::ConfigurationFilePath(Home()); }
-    QString LogPath() const { return Path(QStringLiteral("log/PluginFileTransferConfiguration/FileTransferConfiguration.log")); }
+    QString LogPath() const
+    {
+        return Path(QStringLiteral("log/PluginFileTransferConfiguration/FileTransferConfiguration.log"));
+    }
 
     CMainWidget& Page()
     {
@@ -101,8 +104,8 @@ protected:
     // The service's system-scope settings file.
     QString ServiceSettingsPath() const
     {
-        return Path(QStringLiteral("settings/") + QLatin1String(TransferServiceNames::ORGANISATION) + QLatin1Char('/') +
-                    QLatin1String(TransferServiceNames::SERVICE_NAME) + QStringLiteral(".conf"));
+        return Path(QStringLiteral("settings/") + QLatin1String(TransferServiceNames::ORGANISATION) + QLatin1Char('/')
+                    + QLatin1String(TransferServiceNames::SERVICE_NAME) + QStringLiteral(".conf"));
     }
 
     QTemporaryDir m_tmp;

@@ -30,7 +30,8 @@ protected:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, s_settingsDir->path());
         QCoreApplication::setOrganizationName(QStringLiteral("KELMORA"));
         QCoreApplication::setApplicationName(QStringLiteral("ConfigPluginTest"));
-        s_loader = new QPluginLoader(TestPaths::BuildDir() + QStringLiteral("/bin/libkPluginFileTransferConfiguration.so"));
+        s_loader = new QPluginLoader(TestPaths::BuildDir()
+                                     + QStringLiteral("/bin/libkPluginFileTransferConfiguration.so"));
         s_pRoot = s_loader->instance();
         s_pPlugin = qobject_cast<IPlugin*>(s_pRoot);
     }
@@ -79,13 +80,15 @@ TEST_F(PluginObject, AnswersTheContract)
     EXPECT_FALSE(s_pPlugin->IsStartPlugin());
     EXPECT_TRUE(s_pPlugin->CanClose());
     EXPECT_TRUE(s_pPlugin->GetCommandLineOptions().isEmpty());
-    EXPECT_TRUE(s_pPlugin->GetInfoText().startsWith(QStringLiteral("<html>The root directory for automatic file transfer")));
+    EXPECT_TRUE(
+        s_pPlugin->GetInfoText().startsWith(QStringLiteral("<html>The root directory for automatic file transfer")));
     CCallEvent open(QUuid::createUuid(), QStringLiteral("Open"), 3);
     EXPECT_FALSE(s_pPlugin->AcceptsEvent(&open));
     const QIcon icon = s_pPlugin->GetIcon();
     for (QIcon::Mode mode : {QIcon::Normal, QIcon::Selected, QIcon::Disabled})
         EXPECT_EQ(icon.pixmap(QSize(30, 30), mode, QIcon::Off).size(), QSize(30, 30)) << mode;
-    EXPECT_NE(icon.pixmap(QSize(30, 30), QIcon::Normal).toImage(), icon.pixmap(QSize(30, 30), QIcon::Disabled).toImage());
+    EXPECT_NE(icon.pixmap(QSize(30, 30), QIcon::Normal).toImage(),
+              icon.pixmap(QSize(30, 30), QIcon::Disabled).toImage());
     EXPECT_NE(s_pRoot->qt_metacast("CFileTransferConfigurationPlugin"), nullptr);
     EXPECT_NE(s_pRoot->qt_metacast("CKTracerSupport"), nullptr);
     EXPECT_NE(s_pRoot->qt_metacast(KPLUGIN_INTERFACE_IID), nullptr);
@@ -117,7 +120,8 @@ TEST_F(PluginObject, TheRecentDirectoriesAreCutToTheirMaximum)
     s_pPlugin->ReadSettings();
     EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("Dir")).toString(), QStringLiteral("/data/root0"));
     EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("MaxMruDirs")).toInt(), 3);
-    EXPECT_EQ(OfferedDirectories(), (QStringList{QStringLiteral("/data/root0"), QStringLiteral("/data/root1"), QStringLiteral("/data/root2")}));
+    EXPECT_EQ(OfferedDirectories(), (QStringList{QStringLiteral("/data/root0"), QStringLiteral("/data/root1"),
+                                                 QStringLiteral("/data/root2")}));
     s_pPlugin->WriteSettings();
     QSettings settings;
     settings.beginGroup(kGroup);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tools/standin-instrument/filemanager/StandinFileManager.h"
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
+#include "tools/standin-instrument/filemanager/StandinFileManager.h"
 
-#include "tests/support/COptionMap.h"
 #include "console/contract/IPluginManager.h"
+#include "tests/support/COptionMap.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 
@@ -68,8 +68,14 @@ public:
     bool IsEventAccepted(QEvent*) override { return false; }
     bool ActivatePlugin(const QUuid&) override { return false; }
     void PostEvent(QEvent*) override {}
-    QVariant GetPluginOption(const QUuid& id, const QString& name) override { return m_options.value(id.toString() + name); }
-    void SetPluginOption(const QUuid& id, const QString& name, const QVariant& value) { m_options.insert(id.toString() + name, value); }
+    QVariant GetPluginOption(const QUuid& id, const QString& name) override
+    {
+        return m_options.value(id.toString() + name);
+    }
+    void SetPluginOption(const QUuid& id, const QString& name, const QVariant& value)
+    {
+        m_options.insert(id.toString() + name, value);
+    }
 
 private:
     QMap<QString, QVariant> m_options;

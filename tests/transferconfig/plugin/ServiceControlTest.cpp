@@ -57,9 +57,11 @@ TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceRestartAndStop)
     // Start: the unsaved configuration is saved first, with the root directory for the service.
     Page().ServiceButton->click();
     EXPECT_EQ(m_boxes.Titled(QStringLiteral("Automatic saving")).size(), 1u);
-    ASSERT_EQ(m_boxes.Titled(QStringLiteral("Service started successfully")).size(), 1u) << qPrintable(m_boxes.Shown().back().text);
+    ASSERT_EQ(m_boxes.Titled(QStringLiteral("Service started successfully")).size(), 1u)
+        << qPrintable(m_boxes.Shown().back().text);
     EXPECT_TRUE(QFileInfo::exists(ConfigurationPath()));
-    EXPECT_EQ(QSettings(ServiceSettingsPath(), QSettings::IniFormat).value(QStringLiteral("RootDir")).toString(), Home());
+    EXPECT_EQ(QSettings(ServiceSettingsPath(), QSettings::IniFormat).value(QStringLiteral("RootDir")).toString(),
+              Home());
     ASSERT_TRUE(Controller().IsRunning());
     EXPECT_EQ(Footer(), QStringLiteral("Service is running"));
     EXPECT_EQ(Page().ServiceButton->GetXferServiceState(), XferServiceStop);
@@ -111,9 +113,12 @@ TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceRestartAndStop)
 
     // Success reports are information lines of the log, failures error lines.
     const QStringList lines = LogLines();
-    EXPECT_EQ(lines.filter(QStringLiteral(" INFO  FileTransferConfiguration: Service started successfully: ")).size(), 1);
-    EXPECT_EQ(lines.filter(QStringLiteral(" INFO  FileTransferConfiguration: Service restarted successfully: ")).size(), 1);
-    EXPECT_EQ(lines.filter(QStringLiteral(" INFO  FileTransferConfiguration: Service terminated successfully: ")).size(), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral(" INFO  FileTransferConfiguration: Service started successfully: ")).size(),
+              1);
+    EXPECT_EQ(lines.filter(QStringLiteral(" INFO  FileTransferConfiguration: Service restarted successfully: ")).size(),
+              1);
+    EXPECT_EQ(
+        lines.filter(QStringLiteral(" INFO  FileTransferConfiguration: Service terminated successfully: ")).size(), 1);
     EXPECT_EQ(lines.filter(QStringLiteral(" ERROR FileTransferConfiguration: Service already running: ")).size(), 1);
 }
 

@@ -51,7 +51,8 @@ TEST(HtmlPrinter, MarginAndFooterText)
     EXPECT_EQ(CHtmlPrinter::MarginPixels(1.5, 300), 177);
     const QDateTime at(QDate(2008, 3, 4), QTime(5, 6, 7));
     EXPECT_EQ(CHtmlPrinter::FooterText(at, 2, QStringLiteral("/data/r.html")),
-              QStringLiteral("Ondrivo printing service (") + at.toString(Qt::TextDate) + QStringLiteral("), /data/r.html page 2"));
+              QStringLiteral("Ondrivo printing service (") + at.toString(Qt::TextDate)
+                  + QStringLiteral("), /data/r.html page 2"));
     // An empty title leaves two blanks before the word page; a title holding %1 stays as it is.
     EXPECT_TRUE(CHtmlPrinter::FooterText(at, 1, QString()).endsWith(QStringLiteral("),  page 1")));
     EXPECT_TRUE(CHtmlPrinter::FooterText(at, 1, QStringLiteral("a%1b")).endsWith(QStringLiteral("a%1b page 1")));
@@ -62,7 +63,8 @@ TEST(HtmlPrinter, EveryPageGetsItsFooterWithTheSameTime)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("out.pdf"));
     CHtmlPrinter printer;
-    ASSERT_TRUE(printer.PrintToPdfFile(file, PagedHtml(3), QStringLiteral("/lab/report.html"))) << qPrintable(printer.GetLastError());
+    ASSERT_TRUE(printer.PrintToPdfFile(file, PagedHtml(3), QStringLiteral("/lab/report.html")))
+        << qPrintable(printer.GetLastError());
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".part")));
     // Kept for a look at the pages.
     QDir().mkpath(TestPaths::Screenshots());
@@ -94,7 +96,8 @@ TEST(HtmlPrinter, ALongTitleIsShortenedSoThatThePageNumberStaysOnThePaper)
     ASSERT_TRUE(printer.PrintToPdfFile(file, PagedHtml(1), title)) << qPrintable(printer.GetLastError());
     const QString text = PdfText(file);
     EXPECT_TRUE(text.contains(QStringLiteral("/report.html page 1"))) << qPrintable(text);
-    EXPECT_TRUE(text.contains(QStringLiteral("Ondrivo printing service (/lab/")) || text.contains(QStringLiteral("), /lab/")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Ondrivo printing service (/lab/"))
+                || text.contains(QStringLiteral("), /lab/")));
     EXPECT_FALSE(text.contains(title));
 }
 
@@ -123,8 +126,10 @@ TEST(HtmlPrinter, TheDocumentLoadsNothingFromOutside)
 
     TestDocument document;
     EXPECT_FALSE(document.loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(local)).isValid());
-    EXPECT_FALSE(document.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://127.0.0.1:9/x.png"))).isValid());
-    EXPECT_FALSE(document.loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("qrc:/style.css"))).isValid());
+    EXPECT_FALSE(document.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://127.0.0.1:9/x.png")))
+                     .isValid());
+    EXPECT_FALSE(
+        document.loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("qrc:/style.css"))).isValid());
     const QUrl inline_(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
     EXPECT_EQ(document.loadResource(QTextDocument::ImageResource, inline_).toByteArray(), png);
 

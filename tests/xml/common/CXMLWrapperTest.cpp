@@ -1,6 +1,6 @@
-#include "xml/common/CCriticalSectionLocker.h"
 #include "xml/common/CXMLWrapper.h"
 #include "platform/sys/SharedLibrary.h"
+#include "xml/common/CCriticalSectionLocker.h"
 
 #include <QFile>
 #include <QTemporaryDir>

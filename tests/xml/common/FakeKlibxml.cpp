@@ -13,6 +13,7 @@ int g_parsed = 0;
 int g_freed = 0;
 }
 
+// clang-format off
 FAKE_EXPORT int GetDLLVersion(void) { return FAKE_VERSION; }
 FAKE_EXPORT HKXMLNODE ReadXMLMemory(const char*, int, HKXMLDOC* doc, const char*, int, char*, int)
 {
@@ -43,3 +44,4 @@ FAKE_EXPORT int GetXMLBufferUse(HKXMLBUFFER) { return 0; }
 // Counters for the tests.
 FAKE_EXPORT int FakeParsedDocuments(void) { return g_parsed; }
 FAKE_EXPORT int FakeFreedDocuments(void) { return g_freed; }
+// clang-format on

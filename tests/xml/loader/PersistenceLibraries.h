@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/procevent/CProcEvent.h"
-#include "editor/model/storage/CStoragePlugIn.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/IStorageInterface.h"
+#include "editor/model/storage/CStoragePlugIn.h"
 
 #include <QString>
 #include <QTextStream>

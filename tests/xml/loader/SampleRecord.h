@@ -1,12 +1,12 @@
 #pragma once
 
-#include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializedEventClass.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "core/xmlbinding/ISerializerFactory.h"
+#include "editor/model/serialize/CSerializeItemMetaData.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -21,11 +21,7 @@ class CSampleDetail : public ISerializedClass
 {
 public:
     CSampleDetail() = default;
-    CSampleDetail(const QString& comment, int level)
-        : m_comment(comment)
-        , m_level(level)
-    {
-    }
+    CSampleDetail(const QString& comment, int level) : m_comment(comment), m_level(level) {}
 
     const char* GetClassName() const override { return "SampleDetail"; }
     bool Serialize(ISerializer* serializer) override
@@ -150,7 +146,8 @@ public:
         m_enabled = true;
         m_volume = CVolume(-2.5);
         m_created = QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58, 123));
-        m_name = QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e & <Tags> 'x' \"y\" \xE2\x82\xAC");
+        m_name = QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
+                                   "e & <Tags> 'x' \"y\" \xE2\x82\xAC");
         m_detail = CSampleDetail(QStringLiteral("nested"), -3);
         m_children = {CSampleDetail(QStringLiteral("first"), 1), CSampleDetail(QStringLiteral("second"), 2)};
     }

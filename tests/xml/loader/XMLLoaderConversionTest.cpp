@@ -62,8 +62,8 @@ struct SConversion
 {
     const char* kind;
     const char* text;
-    bool read;       // the node is read (else it fails and the member is left alone)
-    QVariant value;  // the member afterwards
+    bool read;      // the node is read (else it fails and the member is left alone)
+    QVariant value; // the member afterwards
 };
 
 void PrintTo(const SConversion& conversion, std::ostream* out)
@@ -94,8 +94,9 @@ protected:
 TEST_P(XMLLoaderConversion, ReadsOrFailsTheNode)
 {
     const SConversion& conversion = GetParam();
-    const QString document = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                            "<Probe Type=\"Object\" Class =\"Probe\">\n <%1 Type=\"%1\">%2</%1>\n</Probe>\n")
+    const QString document = QStringLiteral(
+                                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<Probe Type=\"Object\" Class =\"Probe\">\n <%1 Type=\"%1\">%2</%1>\n</Probe>\n")
                                  .arg(QLatin1String(conversion.kind), QString::fromUtf8(conversion.text));
     CConversionProbe probe;
     const CConversionProbe untouched;
@@ -110,20 +111,19 @@ TEST_P(XMLLoaderConversion, ReadsOrFailsTheNode)
 INSTANTIATE_TEST_SUITE_P(
     Items, XMLLoaderConversion,
     ::testing::Values(
-        SConversion {"Bool", "1", true, true}, SConversion {"Bool", "0", true, false},
-        SConversion {"Bool", "2", true, false}, SConversion {"Bool", "true", false, {}},
-        SConversion {"Bool", "", false, {}}, SConversion {"UInt", "4294967295", true, 4294967295u},
-        SConversion {"UInt", "-5", false, {}}, SConversion {"UInt", "4294967296", false, {}},
-        SConversion {"UInt", "12abc", false, {}}, SConversion {"Int", "-7", true, -7},
-        SConversion {"Int", "abc", false, {}}, SConversion {"Double", "0.1", true, 0.1},
-        SConversion {"Double", "100000000", true, 1e8}, SConversion {"Double", "-1.5e-3", true, -1.5e-3},
-        SConversion {"Double", "1,5", false, {}}, SConversion {"CVolume", "unknown", true, -1.0},
-        SConversion {"CVolume", "-2.5", true, -2.5}, SConversion {"CVolume", "150.0", true, 150.0},
-        SConversion {"CVolume", "abc", false, {}}, SConversion {"CVolume", "1,5", false, {}},
-        SConversion {"DateTime", "20240102 03:04:05.678", true, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 678))},
-        SConversion {"DateTime", "20240102 03:04:05", true, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))},
-        SConversion {"DateTime", "2024-01-02T03:04:05", true, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))},
-        SConversion {"DateTime", "02.01.2024", true, QDateTime(QDate(2024, 1, 2), QTime(0, 0))},
-        SConversion {"DateTime", "", true, kUntouched}, SConversion {"DateTime", "yesterday", false, {}},
-        SConversion {"String", "a &amp; b", true, QStringLiteral("a & b")},
-        SConversion {"String", "", true, QString()}));
+        SConversion{"Bool", "1", true, true}, SConversion{"Bool", "0", true, false},
+        SConversion{"Bool", "2", true, false}, SConversion{"Bool", "true", false, {}},
+        SConversion{"Bool", "", false, {}}, SConversion{"UInt", "4294967295", true, 4294967295u},
+        SConversion{"UInt", "-5", false, {}}, SConversion{"UInt", "4294967296", false, {}},
+        SConversion{"UInt", "12abc", false, {}}, SConversion{"Int", "-7", true, -7},
+        SConversion{"Int", "abc", false, {}}, SConversion{"Double", "0.1", true, 0.1},
+        SConversion{"Double", "100000000", true, 1e8}, SConversion{"Double", "-1.5e-3", true, -1.5e-3},
+        SConversion{"Double", "1,5", false, {}}, SConversion{"CVolume", "unknown", true, -1.0},
+        SConversion{"CVolume", "-2.5", true, -2.5}, SConversion{"CVolume", "150.0", true, 150.0},
+        SConversion{"CVolume", "abc", false, {}}, SConversion{"CVolume", "1,5", false, {}},
+        SConversion{"DateTime", "20240102 03:04:05.678", true, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 678))},
+        SConversion{"DateTime", "20240102 03:04:05", true, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))},
+        SConversion{"DateTime", "2024-01-02T03:04:05", true, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))},
+        SConversion{"DateTime", "02.01.2024", true, QDateTime(QDate(2024, 1, 2), QTime(0, 0))},
+        SConversion{"DateTime", "", true, kUntouched}, SConversion{"DateTime", "yesterday", false, {}},
+        SConversion{"String", "a &amp; b", true, QStringLiteral("a & b")}, SConversion{"String", "", true, QString()}));

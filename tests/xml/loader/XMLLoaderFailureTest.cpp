@@ -1,9 +1,9 @@
-#include "tests/support/CConnectionCounter.h"
-#include "xml/loader/CXMLLoader.h"
 #include "PersistenceLibraries.h"
 #include "SampleRecord.h"
-#include "tests/support/TestPaths.h"
 #include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/CConnectionCounter.h"
+#include "tests/support/TestPaths.h"
+#include "xml/loader/CXMLLoader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,9 +23,9 @@ QString SchemaFixture()
 struct SFailure
 {
     const char* name;
-    const char* document;    // the root's children, or a whole text when it does not start with a blank
+    const char* document; // the root's children, or a whole text when it does not start with a blank
     bool validate;
-    const char* schema;      // "fixture", a missing path, or empty
+    const char* schema; // "fixture", a missing path, or empty
     int code;
     bool firstParameterIsSchema;
 };
@@ -53,8 +53,7 @@ const char* const kValidChildren =
     "  <Level Type=\"Int\">1</Level>\n </Detail>\n";
 
 class XMLLoaderFailure : public ::testing::TestWithParam<SFailure>
-{
-};
+{};
 }
 
 TEST_P(XMLLoaderFailure, ReportsItsCode)
@@ -62,8 +61,9 @@ TEST_P(XMLLoaderFailure, ReportsItsCode)
     const SFailure& failure = GetParam();
     CPersistenceLibraries libraries(failure.validate);
     ASSERT_TRUE(libraries.IsReady());
-    const QString schema = QLatin1String(failure.schema) == QLatin1String("fixture") ? SchemaFixture()
-                                                                                       : QString::fromUtf8(failure.schema);
+    const QString schema = QLatin1String(failure.schema) == QLatin1String("fixture")
+                               ? SchemaFixture()
+                               : QString::fromUtf8(failure.schema);
     libraries.Loader().SetSchema(schema);
 
     CSampleRecord record;
@@ -82,19 +82,20 @@ TEST_P(XMLLoaderFailure, ReportsItsCode)
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, XMLLoaderFailure,
-    ::testing::Values(
-        SFailure {"WrongRoot", "<?xml version=\"1.0\"?>\n<Other Type=\"Object\" Class =\"Other\"/>\n", false, "", 20304,
-                  false},
-        SFailure {"RootNotAnObject", "<?xml version=\"1.0\"?>\n<SampleRecord Type=\"String\">x</SampleRecord>\n", false,
-                  "", 20304, false},
-        SFailure {"NotWellFormed", "<?xml version=\"1.0\"?>\n<SampleRecord Type=\"Object\">\n <Name>", false, "", 240002,
-                  false},
-        SFailure {"Empty", "", false, "", 240002, false},
-        SFailure {"SchemaViolated", " <Version Type=\"Int\">1</Version>\n <Count Type=\"UInt\">-1</Count>\n", true,
-                  "fixture", 240002, false},
-        SFailure {"SchemaMissing", " <Version Type=\"Int\">1</Version>\n", true, "/nonexistent/SampleRecord.xsd", 240003,
-                  true},
-        SFailure {"SchemaNotSet", " <Version Type=\"Int\">1</Version>\n", true, "", 240003, true}),
+    ::testing::Values(SFailure{"WrongRoot", "<?xml version=\"1.0\"?>\n<Other Type=\"Object\" Class =\"Other\"/>\n",
+                               false, "", 20304, false},
+                      SFailure{"RootNotAnObject",
+                               "<?xml version=\"1.0\"?>\n<SampleRecord Type=\"String\">x</SampleRecord>\n", false, "",
+                               20304, false},
+                      SFailure{"NotWellFormed", "<?xml version=\"1.0\"?>\n<SampleRecord Type=\"Object\">\n <Name>",
+                               false, "", 240002, false},
+                      SFailure{"Empty", "", false, "", 240002, false},
+                      SFailure{"SchemaViolated",
+                               " <Version Type=\"Int\">1</Version>\n <Count Type=\"UInt\">-1</Count>\n", true,
+                               "fixture", 240002, false},
+                      SFailure{"SchemaMissing", " <Version Type=\"Int\">1</Version>\n", true,
+                               "/nonexistent/SampleRecord.xsd", 240003, true},
+                      SFailure{"SchemaNotSet", " <Version Type=\"Int\">1</Version>\n", true, "", 240003, true}),
     [](const ::testing::TestParamInfo<SFailure>& info) { return std::string(info.param.name); });
 
 TEST(XMLLoaderValidation, AValidDocumentPassesTheSchema)
@@ -107,7 +108,8 @@ TEST(XMLLoaderValidation, AValidDocumentPassesTheSchema)
     CProcEvent event;
     ASSERT_TRUE(libraries.Read(DocumentOf(kValidChildren), "SampleRecord", &record, event));
     EXPECT_EQ(record.m_count, 2u);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("INFO"), QStringLiteral("Successfully validated xml node 'SampleRecord'")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("INFO"), QStringLiteral("Successfully validated xml node 'SampleRecord'")));
 
     // The same document written by the writer validates as well.
     CSampleRecord written;

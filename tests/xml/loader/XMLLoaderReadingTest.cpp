@@ -1,7 +1,7 @@
 #include "PersistenceLibraries.h"
 #include "SampleRecord.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
 #include "core/xmlbinding/IObjectCreator.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST_F(XMLLoaderReading, ErrorHandlersDecideTheResultOfAFailedNode)
         CSampleRecord record;
         record.m_pErrorHandler = &handler;
         EXPECT_EQ(m_libraries.Read(document, "SampleRecord", &record), answer);
-        EXPECT_EQ(handler.m_calls, QStringList {QStringLiteral("Enabled=true")});
+        EXPECT_EQ(handler.m_calls, QStringList{QStringLiteral("Enabled=true")});
         EXPECT_EQ(record.m_name, QStringLiteral("kept"));
     }
 }
@@ -87,11 +87,13 @@ TEST_F(XMLLoaderReading, AHandlerAlsoDecidesNodesThatSerializeRefused)
     CSampleRecord record;
     record.m_pErrorHandler = &handler;
     record.m_bRefuseEveryNode = true;
-    EXPECT_TRUE(m_libraries.Read(Document(QStringLiteral(" <Name Type=\"String\">n</Name>\n <Count Type=\"UInt\">3</Count>\n")),
-                                 "SampleRecord", &record));
-    EXPECT_EQ(handler.m_calls, (QStringList {QStringLiteral("Name=n"), QStringLiteral("Count=3")}));
+    EXPECT_TRUE(
+        m_libraries.Read(Document(QStringLiteral(" <Name Type=\"String\">n</Name>\n <Count Type=\"UInt\">3</Count>\n")),
+                         "SampleRecord", &record));
+    EXPECT_EQ(handler.m_calls, (QStringList{QStringLiteral("Name=n"), QStringLiteral("Count=3")}));
     handler.m_bAnswer = false;
-    EXPECT_FALSE(m_libraries.Read(Document(QStringLiteral(" <Name Type=\"String\">n</Name>\n")), "SampleRecord", &record));
+    EXPECT_FALSE(
+        m_libraries.Read(Document(QStringLiteral(" <Name Type=\"String\">n</Name>\n")), "SampleRecord", &record));
 }
 
 TEST_F(XMLLoaderReading, ReadingHooksFrameTheChildren)
@@ -102,8 +104,8 @@ TEST_F(XMLLoaderReading, ReadingHooksFrameTheChildren)
         hooks.m_bBeginAnswer = false;
         CSampleRecord record;
         record.m_pEventHandler = &hooks;
-        EXPECT_FALSE(m_libraries.Read(Document(QStringLiteral(" <Name Type=\"String\">n</Name>\n")), "SampleRecord",
-                                      &record));
+        EXPECT_FALSE(
+            m_libraries.Read(Document(QStringLiteral(" <Name Type=\"String\">n</Name>\n")), "SampleRecord", &record));
         EXPECT_TRUE(record.m_name.isEmpty()); // no child was visited
         EXPECT_EQ(hooks.m_nBegin, 1);
         EXPECT_EQ(hooks.m_nEnd, 0);
@@ -113,11 +115,12 @@ TEST_F(XMLLoaderReading, ReadingHooksFrameTheChildren)
         hooks.m_bEndAnswer = false;
         CSampleRecord record;
         record.m_pEventHandler = &hooks;
-        EXPECT_FALSE(m_libraries.Read(Document(QStringLiteral(" <Name Type=\"String\">n</Name>\n")), "SampleRecord",
-                                      &record));
+        EXPECT_FALSE(
+            m_libraries.Read(Document(QStringLiteral(" <Name Type=\"String\">n</Name>\n")), "SampleRecord", &record));
         EXPECT_EQ(record.m_name, QStringLiteral("n"));
         EXPECT_EQ(hooks.m_nEnd, 1);
-        EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Event Handler OnEndReading returned false")));
+        EXPECT_TRUE(
+            traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Event Handler OnEndReading returned false")));
     }
 }
 
@@ -133,8 +136,8 @@ TEST_F(XMLLoaderReading, EntitiesAndCDataArriveResolved)
 TEST_F(XMLLoaderReading, ANestedObjectOfTheWrongTypeFails)
 {
     CSampleRecord record;
-    EXPECT_FALSE(m_libraries.Read(Document(QStringLiteral(" <Detail Type=\"String\">x</Detail>\n")), "SampleRecord",
-                                  &record));
+    EXPECT_FALSE(
+        m_libraries.Read(Document(QStringLiteral(" <Detail Type=\"String\">x</Detail>\n")), "SampleRecord", &record));
 }
 
 namespace
@@ -166,7 +169,7 @@ TEST_F(XMLLoaderReading, ACreatorMakesTheObjectOfTheDocumentByItsClassName)
     QString text = Document(kChildren);
     QTextStream stream(&text);
     ASSERT_TRUE(m_libraries.Loader().LoadWithFactory(&stream, &creator));
-    EXPECT_EQ(creator.m_classNames, QStringList {QStringLiteral("SampleRecord")});
+    EXPECT_EQ(creator.m_classNames, QStringList{QStringLiteral("SampleRecord")});
     ASSERT_EQ(creator.m_read.size(), 1u);
     EXPECT_EQ(creator.m_read[0]->m_children.size(), 2u);
 
@@ -174,5 +177,5 @@ TEST_F(XMLLoaderReading, ACreatorMakesTheObjectOfTheDocumentByItsClassName)
     QString other = QStringLiteral("<?xml version=\"1.0\"?>\n<Other Type=\"Object\" Class =\"Other\"/>\n");
     QTextStream otherStream(&other);
     EXPECT_FALSE(m_libraries.Loader().LoadWithFactory(&otherStream, &refusing));
-    EXPECT_EQ(refusing.m_classNames, QStringList {QStringLiteral("Other")});
+    EXPECT_EQ(refusing.m_classNames, QStringList{QStringLiteral("Other")});
 }

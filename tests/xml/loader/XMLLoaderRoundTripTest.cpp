@@ -1,13 +1,13 @@
 #include "PersistenceLibraries.h"
 #include "SampleRecord.h"
-#include "tests/support/TestPaths.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
 #include "checksum/signature/SignatureToolForFile.h"
-#include "editor/model/storage/CFileStorage.h"
 #include "core/xmlbinding/CDynDLL.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/ISerializedDecorator.h"
 #include "core/xmlbinding/XMLLoaderExports.h"
+#include "editor/model/storage/CFileStorage.h"
+#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TestPaths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -79,7 +79,8 @@ TEST_F(XMLLoaderRoundTrip, AnUnknownNodeIsWarnedAboutWithoutItsValueAndSkipped)
     CSampleRecord written;
     written.Fill();
     QString text = m_libraries.Write(&written, "SampleRecord");
-    text.replace(QStringLiteral(" <Name "), QStringLiteral(" <Password Type=\"String\">s3cr3t-value</Password>\n <Name "));
+    text.replace(QStringLiteral(" <Name "),
+                 QStringLiteral(" <Password Type=\"String\">s3cr3t-value</Password>\n <Name "));
 
     CSampleRecord read;
     CProcEvent event;
@@ -120,7 +121,8 @@ TEST(XMLLoaderTraces, ASchemaViolationTracesTheLineButNotTheValue)
     CProcEvent event;
     EXPECT_FALSE(libraries.Read(text, "SampleRecord", &record, event));
     EXPECT_EQ(event.GetCode(), 240002);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Schema validation problem, line 3, validated")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Schema validation problem, line 3, validated")));
     EXPECT_FALSE(traces.Mentions(QStringLiteral("s3cr3t-version")));
 }
 
@@ -263,7 +265,8 @@ TEST_F(XMLLoaderRoundTrip, ADecoratedDocumentIsUnwrappedAndRead)
     readerDecorator.m_bRefuse = true;
     CSampleRecord refused;
     EXPECT_FALSE(m_libraries.Read(text, "SampleRecord", &refused));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Checksum check failed. Object is not valid!")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Checksum check failed. Object is not valid!")));
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
                                 QStringLiteral("Failed to load decorated object, although decorator was set.")));
     m_libraries.Loader().SetDecorator(nullptr);

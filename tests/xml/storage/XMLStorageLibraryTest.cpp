@@ -3,12 +3,12 @@
 #include "StorageTestObjects.h"
 #include "tests/checksum/TestKey.h"
 
-#include "core/procevent/CProcEvent.h"
 #include "checksum/signature/CXMLChecksumSignature.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/xmlbinding/IStorageInterface.h"
+#include "platform/sys/SharedLibrary.h"
 #include "xml/storage/CXMLStorage.h"
 #include "xml/storage/XMLStorageExports.h"
-#include "platform/sys/SharedLibrary.h"
-#include "core/xmlbinding/IStorageInterface.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -114,8 +114,8 @@ TEST_F(XMLStorageLibraryTest, WritesTheTreeAsXml)
     bool ok = false;
     const QString text = StoreText(storage.get(), "Tree", &tree, nullptr, &ok);
     EXPECT_TRUE(ok);
-    const QString expected = DECLARATION + "<Tree Type=\"Object\" Class =\"TreeClass\">\n" + TreeItems(QString(), QString())
-                             + "</Tree>\n";
+    const QString expected = DECLARATION + "<Tree Type=\"Object\" Class =\"TreeClass\">\n"
+                             + TreeItems(QString(), QString()) + "</Tree>\n";
     EXPECT_EQ(text, expected);
     ASSERT_TRUE(ParsesBack(text.toUtf8()));
     EXPECT_EQ(ParsedValue(text.toUtf8(), "Escaped"), tree.Escaped.toStdString());
@@ -144,8 +144,8 @@ TEST_F(XMLStorageLibraryTest, OmittedTypeAttributesAndSkippedEmptyStrings)
     auto skipping = Own(m_createXML(true));
     CTree tree;
     QString text = StoreText(skipping.get(), "Tree", &tree);
-    EXPECT_EQ(text, DECLARATION + "<Tree Type=\"Object\" Class =\"TreeClass\">\n" + TreeItems(QString(), QString(), false)
-                        + "</Tree>\n");
+    EXPECT_EQ(text, DECLARATION + "<Tree Type=\"Object\" Class =\"TreeClass\">\n"
+                        + TreeItems(QString(), QString(), false) + "</Tree>\n");
 
     auto omitting = Own(m_createXML(false));
     omitting->SetOmitTypeAttributes(true);
@@ -389,7 +389,8 @@ TEST_F(XMLStorageLibraryTest, XsltStylesheetOutput)
     auto storage = Own(m_createXSLT(text.toUtf8().constData(), false));
     CTree tree;
     bool ok = false;
-    EXPECT_EQ(StoreText(storage.get(), "Tree", &tree, nullptr, &ok), QStringLiteral("I=-5;E=a&b<c>d'e\"f &amp;;Items=2"));
+    EXPECT_EQ(StoreText(storage.get(), "Tree", &tree, nullptr, &ok),
+              QStringLiteral("I=-5;E=a&b<c>d'e\"f &amp;;Items=2"));
     EXPECT_TRUE(ok);
 
     const QString xml = WriteFile(
@@ -414,9 +415,10 @@ TEST_F(XMLStorageLibraryTest, XsltFailuresAndEmptyResults)
     EXPECT_TRUE(StoreText(missing.get(), "Tree", &tree, nullptr, &ok).isEmpty());
     EXPECT_FALSE(ok);
 
-    const QString empty = WriteFile(QStringLiteral("empty.xsl"),
-                                    "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
-                                    "<xsl:output method=\"text\"/><xsl:template match=\"/\"/></xsl:stylesheet>");
+    const QString empty = WriteFile(
+        QStringLiteral("empty.xsl"),
+        "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+        "<xsl:output method=\"text\"/><xsl:template match=\"/\"/></xsl:stylesheet>");
     auto emptyStorage = Own(m_createXSLT(empty.toUtf8().constData(), false));
     EXPECT_TRUE(StoreText(emptyStorage.get(), "Tree", &tree, nullptr, &ok).isEmpty());
     EXPECT_TRUE(ok);

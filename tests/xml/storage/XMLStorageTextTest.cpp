@@ -28,11 +28,7 @@ QString PrintfG(double value, int precision)
 class CLocaleGuard
 {
 public:
-    CLocaleGuard()
-        : m_qt(QLocale())
-        , m_numeric(std::setlocale(LC_NUMERIC, nullptr))
-    {
-    }
+    CLocaleGuard() : m_qt(QLocale()), m_numeric(std::setlocale(LC_NUMERIC, nullptr)) {}
     ~CLocaleGuard()
     {
         QLocale::setDefault(m_qt);
@@ -48,9 +44,27 @@ TEST(XMLStorageTextTest, DoublesAsPrintfPrintsThemInTheCLocale)
 {
     CLocaleGuard guard;
     std::setlocale(LC_NUMERIC, "C");
-    const double values[] = {0.1,   1e8,     1e15,   1e16,     123456789012345678.0, 1e-5, 1.5e-7, -2.5,
-                             1.0 / 3, 2.0 / 3, 0.0,   -0.0,     1e300,                5e-324, DBL_MAX, 0.000123456,
-                             123.456, 100.0,   1e21,   0.30000000000000004, 9.999999999999999e14};
+    const double values[] = {0.1,
+                             1e8,
+                             1e15,
+                             1e16,
+                             123456789012345678.0,
+                             1e-5,
+                             1.5e-7,
+                             -2.5,
+                             1.0 / 3,
+                             2.0 / 3,
+                             0.0,
+                             -0.0,
+                             1e300,
+                             5e-324,
+                             DBL_MAX,
+                             0.000123456,
+                             123.456,
+                             100.0,
+                             1e21,
+                             0.30000000000000004,
+                             9.999999999999999e14};
     for (double value : values) {
         EXPECT_EQ(CXMLStorage::DoubleText(value), PrintfG(value, 15)) << value;
         EXPECT_EQ(CStorage::GeneralNumberText(value, 6), PrintfG(value, 6)) << value;
@@ -76,8 +90,8 @@ TEST(XMLStorageTextTest, NumbersIgnoreTheUsersLocale)
     ASSERT_TRUE(storage.Store(&stream, "Tree", &tree, nullptr));
     stream.flush();
     EXPECT_TRUE(text.contains(QStringLiteral("<D Type=\"Double\">1234.5</D>"))) << qPrintable(text);
-    EXPECT_TRUE(text.contains(QStringLiteral("<Whole Type=\"CVolume\">2.2</Whole>")) ||
-                text.contains(QStringLiteral("<Whole Type=\"CVolume\">2.3</Whole>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<Whole Type=\"CVolume\">2.2</Whole>"))
+                || text.contains(QStringLiteral("<Whole Type=\"CVolume\">2.3</Whole>")));
     EXPECT_TRUE(text.contains(QStringLiteral("<U Type=\"UInt\">4000000000</U>")));
     EXPECT_FALSE(text.contains(QStringLiteral("1.234")));
     EXPECT_EQ(CVolume(QStringLiteral("12,5")).GetValue(), 0.0);

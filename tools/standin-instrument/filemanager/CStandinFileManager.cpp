@@ -5,11 +5,11 @@
 #include "core/cdr/CNetStream.h"
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
-#include "transferconfig/eventlist/CProcEventListMarshaller.h"
-#include "filetransfer/shared/filemanager/FileNameCheck.h"
-#include "platform/klog/CKTracer.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/stubs/SessionIdText.h"
+#include "filetransfer/shared/filemanager/FileNameCheck.h"
+#include "platform/klog/CKTracer.h"
+#include "transferconfig/eventlist/CProcEventListMarshaller.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,9 +37,7 @@ FileInfo InfoOf(const QFileInfo& file)
 
 CStandinFileManager::CStandinFileManager(CStandinContext& context, CStandinSessionManager& sessions,
                                          const CStandinFileManagerConfig& config)
-    : CStandinServant<IRemoteFileManager>(context)
-    , m_sessions(sessions)
-    , m_config(config)
+    : CStandinServant<IRemoteFileManager>(context), m_sessions(sessions), m_config(config)
 {
     QDir root(m_config.GetRoot());
     root.mkpath(kPartialFolder);
@@ -117,7 +115,8 @@ bool CStandinFileManager::GetAllowedAction(EFileType type, EActionType& actions,
         return false;
     }
     // A user without the file transfer right may take no action.
-    actions = m_context.config.HasRight(session.m_sAccount, QLatin1String(FileTransferRight)) ? offered->second : ACTION_NONE;
+    actions = m_context.config.HasRight(session.m_sAccount, QLatin1String(FileTransferRight)) ? offered->second
+                                                                                              : ACTION_NONE;
     event.Reset();
     return true;
 }
@@ -134,8 +133,9 @@ bool CStandinFileManager::UploadFile(EFileType type, const FileInfo& info, const
     return ReceiveChunk(ACTION_UPLOAD, type, info, sessionId, transferId, chunk, last, event);
 }
 
-bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const FileInfo& info, const QString& sessionId,
-                                       qint32 transferId, const QByteArray& chunk, bool last, IProcEvent& event)
+bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const FileInfo& info,
+                                       const QString& sessionId, qint32 transferId, const QByteArray& chunk, bool last,
+                                       IProcEvent& event)
 {
     if (!Admit(sessionId, type, action, info.m_sName, event))
         return false;
@@ -170,7 +170,8 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
             return false;
         }
         const QString part = QDir(QDir(m_config.GetRoot()).filePath(kPartialFolder))
-                                 .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part"));
+                                 .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces)
+                                           + QStringLiteral(".part"));
         upload = m_uploads.emplace(key, SUpload{part, QDateTime()}).first;
     }
     upload->second.lastUse = QDateTime::currentDateTimeUtc();
@@ -179,7 +180,8 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
         QFile::remove(partPath);
         m_uploads.erase(key);
         event.Set(TransferFailed, ERROR, info.m_sName, reason);
-        Tracer().Error("Transfer of '%s' failed: %s", CKTracer::Printable(info.m_sName).constData(), qUtf8Printable(reason));
+        Tracer().Error("Transfer of '%s' failed: %s", CKTracer::Printable(info.m_sName).constData(),
+                       qUtf8Printable(reason));
         return false;
     };
 
@@ -204,7 +206,8 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
     if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(target).constData()) != 0)
         return fail(QStringLiteral("the file cannot be put in place"));
     m_uploads.erase(key);
-    Tracer().Info("Received '%s' of type %s", CKTracer::Printable(info.m_sName).constData(), qPrintable(FileTypeToText(type)));
+    Tracer().Info("Received '%s' of type %s", CKTracer::Printable(info.m_sName).constData(),
+                  qPrintable(FileTypeToText(type)));
     return true;
 }
 
@@ -251,7 +254,8 @@ bool CStandinFileManager::GetFileInfos(EFileType type, std::vector<FileInfo>& in
     return true;
 }
 
-bool CStandinFileManager::RemoveFile(EFileType type, const QString& fileName, const QString& sessionId, IProcEvent& event)
+bool CStandinFileManager::RemoveFile(EFileType type, const QString& fileName, const QString& sessionId,
+                                     IProcEvent& event)
 {
     if (!Admit(sessionId, type, ACTION_REMOVE, fileName, event))
         return false;
@@ -260,7 +264,8 @@ bool CStandinFileManager::RemoveFile(EFileType type, const QString& fileName, co
         event.Set(TransferFailed, ERROR, fileName, QStringLiteral("the file cannot be removed"));
         return false;
     }
-    Tracer().Info("Removed '%s' of type %s", CKTracer::Printable(fileName).constData(), qPrintable(FileTypeToText(type)));
+    Tracer().Info("Removed '%s' of type %s", CKTracer::Printable(fileName).constData(),
+                  qPrintable(FileTypeToText(type)));
     return true;
 }
 
@@ -337,8 +342,9 @@ bool CStandinFileManager::Serve(CServerRequest& request)
         event.Unmarshal(in);
         if (!request.ArgumentsValid())
             return false;
-        const bool result = operation == "UpdateFile" ? UpdateFile(type, info, sessionId, transferId, chunk, last, event)
-                                                      : UploadFile(type, info, sessionId, transferId, chunk, last, event);
+        const bool result = operation == "UpdateFile"
+                                ? UpdateFile(type, info, sessionId, transferId, chunk, last, event)
+                                : UploadFile(type, info, sessionId, transferId, chunk, last, event);
         event.Marshal(out);
         out->WriteBoolean(result);
         return true;

@@ -43,7 +43,8 @@ public:
     static constexpr const char* FileTransferRight = "FileTransfer";
 
     // The session manager keeps the sessions this file manager accepts.
-    CStandinFileManager(CStandinContext& context, CStandinSessionManager& sessions, const CStandinFileManagerConfig& config);
+    CStandinFileManager(CStandinContext& context, CStandinSessionManager& sessions,
+                        const CStandinFileManagerConfig& config);
     ~CStandinFileManager() override;
 
     bool GetFileTypes(std::vector<EFileType>& types, const QString& sessionId, IProcEvent& event) override;
@@ -54,10 +55,12 @@ public:
                     const QByteArray& chunk, bool last, IProcEvent& event) override;
     bool DownloadFile(EFileType type, FileInfo& info, const QString& sessionId, qint32 transferId, QByteArray& chunk,
                       bool& last, IProcEvent& event) override;
-    bool GetFileInfos(EFileType type, std::vector<FileInfo>& infos, const QString& sessionId, IProcEvent& event) override;
+    bool GetFileInfos(EFileType type, std::vector<FileInfo>& infos, const QString& sessionId,
+                      IProcEvent& event) override;
     bool RemoveFile(EFileType type, const QString& fileName, const QString& sessionId, IProcEvent& event) override;
     // Takes the events and answers none.
-    bool Notify(quint32 first, quint32 second, quint32 third, const QString& text, std::list<CProcEvent>& events) override;
+    bool Notify(quint32 first, quint32 second, quint32 third, const QString& text,
+                std::list<CProcEvent>& events) override;
 
     // The folder of the type's files.
     QString GetTypeDirectory(EFileType type) const;

@@ -34,7 +34,8 @@ bool CStandinFileManagerConfig::Load(const QString& configPath, bool& configured
     }
     const int chunkSize = settings.value(QStringLiteral("downloadChunkSize")).toInt(DefaultDownloadChunkSize);
     if (chunkSize < 1 || chunkSize > MaxDownloadChunkSize) {
-        error = QStringLiteral("%1: downloadChunkSize must lie between 1 and %2").arg(configPath).arg(MaxDownloadChunkSize);
+        error =
+            QStringLiteral("%1: downloadChunkSize must lie between 1 and %2").arg(configPath).arg(MaxDownloadChunkSize);
         return false;
     }
     std::map<EFileType, EActionType> types;

@@ -3,7 +3,8 @@
 #include "CStandinFileManager.h"
 #include "tools/standin-instrument/CStandinSessionManager.h"
 
-std::unique_ptr<IImpl> CreateStandinFileManager(CStandinContext& context, const StandinServantList& servants, QString& error)
+std::unique_ptr<IImpl> CreateStandinFileManager(CStandinContext& context, const StandinServantList& servants,
+                                                QString& error)
 {
     error.clear();
     CStandinFileManagerConfig config;

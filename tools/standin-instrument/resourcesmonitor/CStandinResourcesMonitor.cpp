@@ -8,8 +8,7 @@ CStandinResourcesMonitor::CStandinResourcesMonitor(CStandinContext& context)
     : CStandinServant<IRemoteResourcesMonitor>(context)
     , m_pConfiguration(std::make_unique<CSystemConfigurationManager>())
     , m_pMonitor(std::make_unique<CResourcesMonitor>())
-{
-}
+{}
 
 CStandinResourcesMonitor::~CStandinResourcesMonitor()
 {

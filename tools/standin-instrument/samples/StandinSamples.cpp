@@ -126,7 +126,8 @@ int main(int argc, char** argv)
     if (arguments.size() < 2 || arguments.at(1).startsWith(QLatin1Char('-')))
         return Fail(QStringLiteral("usage: standin-samples FOLDER [--users FILE]"));
     const QDir folder(arguments.at(1));
-    QString usersPath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("standin-instrument.json"));
+    QString usersPath =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("standin-instrument.json"));
     const qsizetype users = arguments.indexOf(QStringLiteral("--users"));
     if (users > 0 && users + 1 < arguments.size())
         usersPath = arguments.at(users + 1);
@@ -159,17 +160,22 @@ int main(int argc, char** argv)
     CLUAChecksumSignature lua;
     const QByteArray report = XmlDefinition(QStringLiteral("RunReport"), QStringLiteral("Run 0042"), 1).toUtf8();
     const SSample samples[] = {
-        {"SCRIPT", "DNA_Extraction_400.lua", Signed(lua, LuaScript(QStringLiteral("DNA extraction"), 400)).toUtf8(), 3, 3},
-        {"SCRIPT", "RNA_Extraction_200.lua", Signed(lua, LuaScript(QStringLiteral("RNA extraction"), 200)).toUtf8(), 2, -1},
+        {"SCRIPT", "DNA_Extraction_400.lua", Signed(lua, LuaScript(QStringLiteral("DNA extraction"), 400)).toUtf8(), 3,
+         3},
+        {"SCRIPT", "RNA_Extraction_200.lua", Signed(lua, LuaScript(QStringLiteral("RNA extraction"), 200)).toUtf8(), 2,
+         -1},
         {"SCRIPT", "Cleanup_Test.lua", LuaScript(QStringLiteral("Cleanup"), 50).toUtf8(), -1, 1},
         {"ASSAYSET", "ACS_Influenza.xml",
          Signed(xml, XmlDefinition(QStringLiteral("AssayControlSet"), QStringLiteral("Influenza"), 2)).toUtf8(), 1, 9},
         {"ASSAYSET", "ACS_Hepatitis.xml",
          Signed(xml, XmlDefinition(QStringLiteral("AssayControlSet"), QStringLiteral("Hepatitis"), 2)).toUtf8(), 6, 2},
         {"ASSAYPARAMETERSET_AS", "APS_HIV_Quant.xml",
-         Signed(xml, XmlDefinition(QStringLiteral("AssayParameterSet"), QStringLiteral("HIV quant"), 3)).toUtf8(), 4, -1},
-        {"CONFIG", "sysconfig.xml", XmlDefinition(QStringLiteral("SystemConfiguration"), QStringLiteral("SP-07"), 1).toUtf8(), 5, 5},
-        {"WORKLIST", "Worklist_Morning.csv", QByteArray("Position;SampleId;Assay\n1;S-1001;HIV\n2;S-1002;HBV\n"), -1, 1},
+         Signed(xml, XmlDefinition(QStringLiteral("AssayParameterSet"), QStringLiteral("HIV quant"), 3)).toUtf8(), 4,
+         -1},
+        {"CONFIG", "sysconfig.xml",
+         XmlDefinition(QStringLiteral("SystemConfiguration"), QStringLiteral("SP-07"), 1).toUtf8(), 5, 5},
+        {"WORKLIST", "Worklist_Morning.csv", QByteArray("Position;SampleId;Assay\n1;S-1001;HIV\n2;S-1002;HBV\n"), -1,
+         1},
         {"LOG", "instrument_2024-05-02.log", QByteArray("2024-05-02 08:00:01 INFO  Instrument started\n"), 2, -1},
         {"SAMPLETRACK", "Run_0042.zip", Archive("Run_0042.xml", report), 1, -1},
     };
@@ -177,11 +183,14 @@ int main(int argc, char** argv)
     QString error;
     for (const SSample& sample : samples) {
         if (sample.instrumentAge >= 0
-            && !Write(folder.filePath(QStringLiteral("instrument/%1/%2").arg(QLatin1String(sample.type), QLatin1String(sample.name))),
-                      sample.content, now.addDays(-sample.instrumentAge), error))
+            && !Write(
+                folder.filePath(
+                    QStringLiteral("instrument/%1/%2").arg(QLatin1String(sample.type), QLatin1String(sample.name))),
+                sample.content, now.addDays(-sample.instrumentAge), error))
             return Fail(error);
         if (sample.localAge >= 0
-            && !Write(folder.filePath(QStringLiteral("local/%1/%2").arg(LocalFolder(sample.type), QLatin1String(sample.name))),
+            && !Write(folder.filePath(
+                          QStringLiteral("local/%1/%2").arg(LocalFolder(sample.type), QLatin1String(sample.name))),
                       sample.content, now.addDays(-sample.localAge), error))
             return Fail(error);
     }

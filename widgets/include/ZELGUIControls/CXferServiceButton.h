@@ -23,10 +23,8 @@ class ZELGUICONTROLS_EXPORT CXferServiceButton : public QPushButton
 
 public:
     explicit CXferServiceButton(QWidget* pParent = nullptr)
-        : QPushButton(pParent)
-        , m_eXferServiceState(XferServiceStart)
-    {
-    }
+        : QPushButton(pParent), m_eXferServiceState(XferServiceStart)
+    {}
     ~CXferServiceButton() override {}
 
     XferServiceStates GetXferServiceState() const { return m_eXferServiceState; }

@@ -31,7 +31,12 @@ public:
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    enum class CheckBoxLook { Selected, Enabled, Disabled };
+    enum class CheckBoxLook
+    {
+        Selected,
+        Enabled,
+        Disabled
+    };
     static void DrawCheckBox(QPainter* pPainter, const QRect& cell, bool bChecked, CheckBoxLook look);
 
     QList<int> m_checkBoxColumns;

@@ -1,9 +1,9 @@
-#include "tests/console/installer/LanguagePackageArchive.h"
 #include "OptionsTestSupport.h"
+#include "tests/console/installer/LanguagePackageArchive.h"
 
+#include "ZELGUIControls/CZELMessageBox.h"
 #include "console/app/about/CFileVersion.h"
 #include "console/app/options/CGeneralPage.h"
-#include "ZELGUIControls/CZELMessageBox.h"
 #include "core/paths/CApplicationPath.h"
 
 #include <QComboBox>
@@ -80,7 +80,7 @@ protected:
         m_page->findChild<QLineEdit*>(QStringLiteral("m_txtLanguagePackage"))->setText(path);
         m_page->findChild<QPushButton*>(QStringLiteral("m_btnInstall"))->click();
         EXPECT_EQ(m_messages.size(), 1);
-        return m_messages.value(0, SMessage {QMessageBox::NoIcon, QString()});
+        return m_messages.value(0, SMessage{QMessageBox::NoIcon, QString()});
     }
 
     QStringList Languages() const
@@ -113,10 +113,10 @@ protected:
 TEST_F(GeneralPageInstallTest, InstalledPackageIsListedAndTheTemporaryFolderRemoved)
 {
     const QString package = Package(QStringLiteral("ZEL_SingleLanguagePackage_de.zip"),
-                                     PackageEntries(QStringLiteral("de"), Version()));
+                                    PackageEntries(QStringLiteral("de"), Version()));
     EXPECT_TRUE(ShowsCode(Install(package), CGeneralPage::kPackageInstalled, QMessageBox::Information));
     EXPECT_EQ(m_page->GetProcEvent().GetCode(), CGeneralPage::kPackageInstalled);
-    EXPECT_EQ(Languages(), QStringList {QStringLiteral("Deutsch")});
+    EXPECT_EQ(Languages(), QStringList{QStringLiteral("Deutsch")});
     EXPECT_TRUE(QFileInfo::exists(TranslationDir() + QStringLiteral("de/JOV_ZEL_de.qm")));
     EXPECT_FALSE(QFileInfo::exists(TempDir()));
     EXPECT_TRUE(QFileInfo::exists(package)) << "the user's archive stays where it was";
@@ -127,7 +127,7 @@ TEST_F(GeneralPageInstallTest, InstalledPackageIsListedAndTheTemporaryFolderRemo
                                           PackageEntries(QStringLiteral("fr"), Version(), QStringLiteral("fr"),
                                                          QStringLiteral("Français")))),
                           CGeneralPage::kPackageInstalled, QMessageBox::Information));
-    EXPECT_EQ(Languages(), (QStringList {QStringLiteral("Deutsch"), QStringLiteral("Français")}));
+    EXPECT_EQ(Languages(), (QStringList{QStringLiteral("Deutsch"), QStringLiteral("Français")}));
 }
 
 TEST_F(GeneralPageInstallTest, RefusedPackagesAreReportedAndChangeNothing)
@@ -140,7 +140,7 @@ TEST_F(GeneralPageInstallTest, RefusedPackagesAreReportedAndChangeNothing)
         QString package;
         int code;
         QMessageBox::Icon icon;
-    } cases[] {
+    } cases[]{
         {"not a zip archive", m_source.filePath(QStringLiteral("ZEL_SingleLanguagePackage_de.7z")),
          CGeneralPage::kNoZipFile, QMessageBox::Warning},
         {"missing archive", m_source.filePath(QStringLiteral("ZEL_SingleLanguagePackage_de.zip")),
@@ -152,11 +152,12 @@ TEST_F(GeneralPageInstallTest, RefusedPackagesAreReportedAndChangeNothing)
         {"archive without package name",
          Package(QStringLiteral("de.zip"), PackageEntries(QStringLiteral("de"), Version())), 500006,
          QMessageBox::Critical},
-        {"language climbing out", Package(QStringLiteral("ZEL_SingleLanguagePackage_x.zip"),
-                                          PackageEntries(QStringLiteral("../x"), Version())),
+        {"language climbing out",
+         Package(QStringLiteral("ZEL_SingleLanguagePackage_x.zip"), PackageEntries(QStringLiteral("../x"), Version())),
          500012, QMessageBox::Critical},
-        {"language with shell characters", Package(QStringLiteral("ZEL_SingleLanguagePackage_y.zip"),
-                                                   PackageEntries(QStringLiteral("de;rm -rf ~"), Version())),
+        {"language with shell characters",
+         Package(QStringLiteral("ZEL_SingleLanguagePackage_y.zip"),
+                 PackageEntries(QStringLiteral("de;rm -rf ~"), Version())),
          500012, QMessageBox::Critical},
         {"entry climbing out", Package(QStringLiteral("ZEL_SingleLanguagePackage_z.zip"), escaping), 500008,
          QMessageBox::Critical},
@@ -175,8 +176,8 @@ TEST_F(GeneralPageInstallTest, RefusedPackagesAreReportedAndChangeNothing)
 TEST_F(GeneralPageInstallTest, LeftoverTemporaryFolderIsRemovedBeforeAnythingElse)
 {
     ASSERT_TRUE(QDir().mkpath(TempDir() + QStringLiteral("de")));
-    EXPECT_TRUE(ShowsCode(Install(m_source.filePath(QStringLiteral("missing.ZIP"))),
-                          CGeneralPage::kPackageFileMissing, QMessageBox::Warning));
+    EXPECT_TRUE(ShowsCode(Install(m_source.filePath(QStringLiteral("missing.ZIP"))), CGeneralPage::kPackageFileMissing,
+                          QMessageBox::Warning));
     EXPECT_FALSE(QFileInfo::exists(TempDir()));
 }
 
@@ -207,8 +208,8 @@ TEST_F(GeneralPageInstallTest, PackageThatCannotBeCopiedNamesTheReason)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    const SMessage message = Install(Package(QStringLiteral("ZEL_SingleLanguagePackage_de.zip"),
-                                             PackageEntries(QStringLiteral("de"), Version())));
+    const SMessage message = Install(
+        Package(QStringLiteral("ZEL_SingleLanguagePackage_de.zip"), PackageEntries(QStringLiteral("de"), Version())));
     EXPECT_TRUE(ShowsCode(message, CGeneralPage::kPackageNotCopied, QMessageBox::Warning));
     EXPECT_TRUE(QFileInfo(QDir::cleanPath(TranslationDir())).isFile());
 }

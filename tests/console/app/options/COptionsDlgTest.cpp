@@ -1,13 +1,13 @@
 #include "OptionsTestSupport.h"
 
-#include "console/app/options/CGeneralPage.h"
-#include "console/app/options/COptionsDlg.h"
 #include "ZELGUIControls/CInfoBox.h"
-#include "console/app/widgets/CValidatedSpinBox.h"
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "ZELGUIControls/CZELTabWidget.h"
-#include "tests/support/TestPaths.h"
+#include "console/app/options/CGeneralPage.h"
+#include "console/app/options/COptionsDlg.h"
 #include "console/app/style/ZELStyle.h"
+#include "console/app/widgets/CValidatedSpinBox.h"
+#include "tests/support/TestPaths.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +29,7 @@ using namespace OptionsTest;
 
 namespace
 {
-const QMap<QString, QString> kLanguages {
+const QMap<QString, QString> kLanguages{
     {QStringLiteral("fr"), QStringLiteral("Français")},
     {QStringLiteral("de"), QStringLiteral("Deutsch")},
     {QStringLiteral("en"), QStringLiteral("English")},
@@ -86,7 +86,7 @@ protected:
     }
 
     std::shared_ptr<QStringList> m_log = std::make_shared<QStringList>();
-    CFakeOption m_option {m_log};
+    CFakeOption m_option{m_log};
     QStringList m_messages;
     CZELMessageBox::AnswerHook m_previousHook;
 };
@@ -99,8 +99,8 @@ TEST_F(OptionsDlgTest, OneTabPerPluginPageInListOrder)
     COptionsPlugin last(QStringLiteral("Editor"), true, m_log);
     auto dialog = Open({&first, &without, &last});
 
-    EXPECT_EQ(TabTitles(*dialog), (QStringList {QStringLiteral("General"), QStringLiteral("Transfer"),
-                                                QStringLiteral("Editor")}));
+    EXPECT_EQ(TabTitles(*dialog),
+              (QStringList{QStringLiteral("General"), QStringLiteral("Transfer"), QStringLiteral("Editor")}));
     EXPECT_EQ(first.m_pageParent, dialog.get());
     EXPECT_EQ(without.m_pageParent, dialog.get());
     EXPECT_EQ(dialog->findChildren<CInfoBox*>().size(), 3);
@@ -141,10 +141,10 @@ TEST_F(OptionsDlgTest, OkAppliesEveryPageInOrderAndCancelNothing)
             EXPECT_EQ(m_option.m_options, before);
             continue;
         }
-        EXPECT_EQ(*m_log, (QStringList {QStringLiteral("SetOption:TraySupport"),
-                                        QStringLiteral("SetOption:MaxMruConnections"),
-                                        QStringLiteral("SetOption:ReadTimeout"), QStringLiteral("apply:Transfer"),
-                                        QStringLiteral("apply:Editor")}));
+        EXPECT_EQ(*m_log,
+                  (QStringList{QStringLiteral("SetOption:TraySupport"), QStringLiteral("SetOption:MaxMruConnections"),
+                               QStringLiteral("SetOption:ReadTimeout"), QStringLiteral("apply:Transfer"),
+                               QStringLiteral("apply:Editor")}));
         EXPECT_EQ(m_option.GetOption(QStringLiteral("TraySupport")), QVariant(true));
         EXPECT_EQ(m_option.GetOption(QStringLiteral("MaxMruConnections")), QVariant(24));
         EXPECT_EQ(m_option.GetOption(QStringLiteral("ReadTimeout")), QVariant(65535));
@@ -166,7 +166,7 @@ TEST_F(OptionsDlgTest, GeneralPageShowsTheOptionsWithinTheirRanges)
         const char* name;
         int value, minimum, maximum, step;
         QString suffix;
-    } spins[] {
+    } spins[]{
         {"m_pMaxMruConnections", 7, 1, 24, 1, QStringLiteral(" Items shown")},
         {"m_pReadTimeout", 0, 0, 65535, 500, QStringLiteral(" msec")},
     };
@@ -198,8 +198,8 @@ TEST_F(OptionsDlgTest, OnlyAnotherLanguageIsWrittenAndAnnounced)
 {
     {
         auto dialog = Open();
-        EXPECT_EQ(ComboItems(*dialog), (QStringList {QStringLiteral("Deutsch"), QStringLiteral("English"),
-                                                     QStringLiteral("Français")}));
+        EXPECT_EQ(ComboItems(*dialog),
+                  (QStringList{QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Français")}));
         EXPECT_EQ(Child<QComboBox>(*dialog, "m_cmbLanguage")->currentText(), QStringLiteral("Deutsch"));
         Child<QPushButton>(*dialog, "okButton")->click();
         EXPECT_FALSE(m_log->contains(QStringLiteral("SetOption:Language")));
@@ -210,7 +210,7 @@ TEST_F(OptionsDlgTest, OnlyAnotherLanguageIsWrittenAndAnnounced)
         Child<QComboBox>(*dialog, "m_cmbLanguage")->setCurrentIndex(2);
         Child<QPushButton>(*dialog, "okButton")->click();
         EXPECT_EQ(m_option.GetOption(QStringLiteral("Language")), QVariant(QStringLiteral("fr")));
-        EXPECT_EQ(m_messages, QStringList {kRestartMessage});
+        EXPECT_EQ(m_messages, QStringList{kRestartMessage});
     }
 }
 
@@ -237,7 +237,8 @@ TEST_F(OptionsDlgTest, Screenshot)
     const QString family = QFontInfo(QApplication::font()).family();
     COptionsPlugin plugin(QStringLiteral("File Transfer"), true, m_log);
     auto dialog = Open({&plugin});
-    Child<QLineEdit>(*dialog, "m_txtLanguagePackage")->setText(QStringLiteral("/media/usb/ZEL_SingleLanguagePackage_de.zip"));
+    Child<QLineEdit>(*dialog, "m_txtLanguagePackage")
+        ->setText(QStringLiteral("/media/usb/ZEL_SingleLanguagePackage_de.zip"));
     dialog->show();
     QCoreApplication::processEvents();
 
@@ -248,9 +249,10 @@ TEST_F(OptionsDlgTest, Screenshot)
         option.initFrom(spin);
         option.frame = spin->hasFrame();
         option.subControls = QStyle::SC_SpinBoxEditField;
-        const QRect field = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
-        EXPECT_LE(spin->fontMetrics().horizontalAdvance(spin->text()), field.width() - 2) << name << ": "
-                                                                                          << spin->text().toStdString();
+        const QRect field = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField,
+                                                          spin);
+        EXPECT_LE(spin->fontMetrics().horizontalAdvance(spin->text()), field.width() - 2)
+            << name << ": " << spin->text().toStdString();
     }
     for (QWidget* widget : dialog->findChildren<QWidget*>())
         EXPECT_EQ(QFontInfo(widget->font()).family(), family) << widget->objectName().toStdString();

@@ -1,13 +1,13 @@
-#include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/mainwindow/CMainWindow.h"
-#include "console/app/options/COptionsDlg.h"
-#include "console/app/pluginhost/CPluginManager.h"
 #include "console/app/mainwindow/ConsoleResources.h"
+#include "console/app/options/COptionsDlg.h"
+#include "console/app/pluginhost/CCommandLine.h"
+#include "console/app/pluginhost/CPluginManager.h"
 #include "tests/console/app/ConsoleTestSupport.h"
 #include "tests/console/app/FakeTrayIcon.h"
 
-#include "console/app/widgets/CValidatedSpinBox.h"
 #include "ZELGUIControls/CZELMessageBox.h"
+#include "console/app/widgets/CValidatedSpinBox.h"
 #include "core/broker/CMiddlewareSettings.h"
 
 #include <QApplication>
@@ -95,10 +95,7 @@ protected:
         return {};
     }
 
-    int WriteCount() const
-    {
-        return static_cast<int>(Calls(m_window->GetPlugIn(kPageId)).count("WriteSettings"));
-    }
+    int WriteCount() const { return static_cast<int>(Calls(m_window->GetPlugIn(kPageId)).count("WriteSettings")); }
 
     CTestSettings m_settings;
     QTemporaryDir m_data;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/console/app/ConsoleTestSupport.h"
 #include "console/contract/IOption.h"
+#include "tests/console/app/ConsoleTestSupport.h"
 
 #include <QMap>
 #include <QStringList>
@@ -39,8 +39,7 @@ class CLoggingOptionsPage : public QWidget
 public:
     CLoggingOptionsPage(const QString& name, std::shared_ptr<QStringList> log, QWidget* parent)
         : QWidget(parent), m_name(name), m_log(std::move(log))
-    {
-    }
+    {}
 
 public slots:
     void OnApply() { *m_log << QStringLiteral("apply:") + m_name; }
@@ -56,8 +55,7 @@ class COptionsPlugin : public ConsoleTest::CFakePlugin
 public:
     COptionsPlugin(const QString& caption, bool hasPage, std::shared_ptr<QStringList> log)
         : CFakePlugin(QUuid::createUuid()), m_caption(caption), m_hasPage(hasPage), m_log(std::move(log))
-    {
-    }
+    {}
 
     QString GetCaption() const override { return m_caption; }
     QString GetInfoText() const override { return QStringLiteral("<p>Help of %1</p>").arg(m_caption); }

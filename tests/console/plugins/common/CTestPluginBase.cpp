@@ -27,24 +27,18 @@ void CTestPluginBase::SetOption(const QString& name, const QVariant& value)
         m_calls.clear();
     else if (name == QLatin1String("TestActivateSelf") && m_pManager)
         m_pManager->ActivatePlugin(m_id);
-    else if (name == QLatin1String("TestPostCall") && m_pManager)
-    {
+    else if (name == QLatin1String("TestPostCall") && m_pManager) {
         CCallEvent call(m_id, QStringLiteral("Open"), value);
         m_pManager->PostEvent(&call);
-    }
-    else if (name == QLatin1String("TestSendLogout"))
-    {
+    } else if (name == QLatin1String("TestSendLogout")) {
         CLogoutEvent logout;
         if (QObject* console = dynamic_cast<QObject*>(m_pConsoleOptions))
             QCoreApplication::sendEvent(console, &logout);
-    }
-    else if (name == QLatin1String("TestSendDeviceChanged") && m_pPage)
-    {
+    } else if (name == QLatin1String("TestSendDeviceChanged") && m_pPage) {
         const QString text = value.toString();
         CDeviceChangedEvent changed(CDeviceChangedEvent::kDeviceArrival, text.isEmpty() ? 'E' : text.at(0).toLatin1());
         QCoreApplication::sendEvent(m_pPage->window(), &changed);
-    }
-    else
+    } else
         m_options.insert(name, value);
 }
 

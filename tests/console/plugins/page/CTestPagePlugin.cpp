@@ -1,13 +1,12 @@
 #include "CTestPagePlugin.h"
 
-#include "tests/console/plugins/common/CTestPage.h"
 #include "console/contract/ConsoleEvents.h"
+#include "tests/console/plugins/common/CTestPage.h"
 
 CTestPagePlugin::CTestPagePlugin()
     : CTestPluginBase("TestPagePlugin", QUuid(QStringLiteral("{6A0F2C55-3E1B-4D8A-9B77-1C2D3E4F5A6B}")),
                       QStringLiteral("Pages"), false)
-{
-}
+{}
 
 QWidget* CTestPagePlugin::GetOptionsPage(QWidget* parent)
 {

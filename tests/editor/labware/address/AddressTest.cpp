@@ -88,8 +88,7 @@ const ParseCase kContainerCases[] = {
 } // namespace
 
 class ContainerAddrParseTest : public testing::TestWithParam<ParseCase>
-{
-};
+{};
 
 TEST_P(ContainerAddrParseTest, ParsesAndPrints)
 {
@@ -124,8 +123,7 @@ const ParseCase kSlotCases[] = {
 } // namespace
 
 class SlotAddrParseTest : public testing::TestWithParam<ParseCase>
-{
-};
+{};
 
 TEST_P(SlotAddrParseTest, ParsesAndPrints)
 {
@@ -252,7 +250,8 @@ TEST(DeckCoordinateTest, ComparesAndAddsComponentWise)
 
 TEST(SampleIdForContainerPosTest, ConstructionAndEquality)
 {
-    const CSampleIdForContainerPos record(7, QStringLiteral("second"), QStringLiteral("S-0001"), QStringLiteral("third"));
+    const CSampleIdForContainerPos record(7, QStringLiteral("second"), QStringLiteral("S-0001"),
+                                          QStringLiteral("third"));
     EXPECT_EQ(record.GetPosition(), 7);
     EXPECT_EQ(record.GetSecondText(), QStringLiteral("second"));
     EXPECT_EQ(record.GetSampleId(), QStringLiteral("S-0001"));

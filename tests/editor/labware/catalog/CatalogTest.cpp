@@ -1,5 +1,5 @@
-#include "tests/editor/labware/support/CatalogFixture.h"
 #include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/editor/labware/support/CatalogFixture.h"
 
 #include "editor/labware/LabwareCodes.h"
 #include "editor/labware/address/CSlotAddr.h"
@@ -37,7 +37,10 @@ QString EventText(const CProcEvent& event)
     QStringList parameters;
     for (int i = 0; i < 4; ++i)
         parameters << event.GetParameter(i).toString();
-    return QStringLiteral("%1/%2: %3").arg(event.GetCode()).arg(event.GetType()).arg(parameters.join(QStringLiteral(" | ")));
+    return QStringLiteral("%1/%2: %3")
+        .arg(event.GetCode())
+        .arg(event.GetType())
+        .arg(parameters.join(QStringLiteral(" | ")));
 }
 
 QStringList EventTexts(const std::list<CProcEvent>& events)
@@ -87,7 +90,8 @@ TEST_F(CatalogTest, QueriesOverTheFixture)
 
     EXPECT_EQ(catalog.GetRackTypeIds(), L({"HetRack", "Rack96", "RackTubes", "TipRack1500", "TipRack200"}));
     EXPECT_EQ(catalog.GetRackTypeIdsByOutputCategory(QStringLiteral("PCR")), L({"Rack96", "RackTubes"}));
-    EXPECT_EQ(catalog.GetRackTypeIdsByInputCategory(QStringLiteral("Input")), L({"Rack96", "RackTubes", "TipRack1500", "TipRack200"}));
+    EXPECT_EQ(catalog.GetRackTypeIdsByInputCategory(QStringLiteral("Input")),
+              L({"Rack96", "RackTubes", "TipRack1500", "TipRack200"}));
     EXPECT_EQ(catalog.GetAdapterNamesByOutputCategory(QStringLiteral("PCR")), L({"Adapter96", "AdapterT"}));
     EXPECT_TRUE(catalog.GetLabwareCategoryOutput(QStringLiteral("Rack96"), text));
     EXPECT_EQ(text, QStringLiteral("PCR"));
@@ -95,8 +99,7 @@ TEST_F(CatalogTest, QueriesOverTheFixture)
     EXPECT_EQ(text, QStringLiteral("Undefined"));
     EXPECT_TRUE(catalog.GetLabwareCategoryInput(QStringLiteral("HetRack"), text));
     EXPECT_EQ(text, QStringLiteral("Undefined"));
-    EXPECT_EQ(catalog.GetLabwareCategoriesOutput(),
-              L({"Output-TipRack1500", "Output-TipRack200", "PCR", "Undefined"}));
+    EXPECT_EQ(catalog.GetLabwareCategoriesOutput(), L({"Output-TipRack1500", "Output-TipRack200", "PCR", "Undefined"}));
     EXPECT_EQ(catalog.GetLabwareCategoriesInput(), L({"Input", "Undefined"}));
     EXPECT_EQ(catalog.GetTipRackTypeIds(QString()), L({"TipRack1500", "TipRack200"}));
     EXPECT_EQ(catalog.GetTipRackTypeIds(QStringLiteral("Tip200")), L({"TipRack200"}));
@@ -144,7 +147,8 @@ TEST_F(CatalogTest, QueriesOverTheFixture)
     EXPECT_EQ(Ids(catalog.GetTubeInsertTypes()), QStringLiteral("InsertA=Insert A"));
     ASSERT_TRUE(catalog.FindTubeInsertType(QStringLiteral("InsertA")));
     // The files are read in name order: InsertA-more.xml first; the second merges into it.
-    EXPECT_EQ(catalog.FindTubeInsertType(QStringLiteral("InsertA"))->GetDefaultContainerTypeId(), QStringLiteral("Well"));
+    EXPECT_EQ(catalog.FindTubeInsertType(QStringLiteral("InsertA"))->GetDefaultContainerTypeId(),
+              QStringLiteral("Well"));
     EXPECT_EQ(Ids(catalog.GetContainerTypesForTubeInsert(QStringLiteral("InsertA"), true)),
               QStringLiteral("Tube1=Tube Tube1,Tube2=Tube Tube2,Well=Tube Well"));
     EXPECT_EQ(Ids(catalog.GetContainerTypesForTubeInsert(QStringLiteral("InsertA"), false)),
@@ -173,7 +177,8 @@ TEST_F(CatalogTest, QueriesOverTheFixture)
     EXPECT_EQ(color, eRecommendationYellow);
     EXPECT_TRUE(catalog.GetInputRecommendation(QStringLiteral("RackTubes"), QStringLiteral("DNA"), text, color));
     EXPECT_EQ(text, QStringLiteral("fine"));
-    EXPECT_TRUE(catalog.GetInternalControlRecommendation(QStringLiteral("RackTubes"), QStringLiteral("DNA"), text, color));
+    EXPECT_TRUE(
+        catalog.GetInternalControlRecommendation(QStringLiteral("RackTubes"), QStringLiteral("DNA"), text, color));
     EXPECT_EQ(text, QStringLiteral("user defined"));
     EXPECT_TRUE(catalog.GetOutputRecommendation(QStringLiteral("RackTubes"), QStringLiteral("DNA"), text, color));
     EXPECT_EQ(color, eRecommendationRed);
@@ -232,7 +237,8 @@ TEST_F(CatalogTest, EmptyCatalogAnswers)
     EXPECT_EQ(catalog.FindContainerType(QString()), nullptr);
     EXPECT_FALSE(traces.Mentions(QStringLiteral("Container type with the identification")));
     EXPECT_EQ(catalog.FindRackType(QString()), nullptr);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Rack type with the identification '' not found")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Rack type with the identification '' not found")));
     EXPECT_EQ(catalog.GetTipTypeIdForVolume(200), QString());
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("No tip type defined for the volume '200'")));
     EXPECT_EQ(catalog.GetRackType(QStringLiteral("R")), nullptr);
@@ -247,15 +253,18 @@ TEST_F(CatalogTest, ASecondLoadIsSkippedAndAClearedCatalogKeepsNothing)
 
     // Another folder while the catalog holds rack types: remembered, not read.
     const QString other = MakeTestFolder(QStringLiteral("catalog-other")) + QStringLiteral("/Labware/AS/");
-    CatalogFixture::Write(other, QStringLiteral("Only.xml"),
-                          LabwareFile(RectangularRackType(QStringLiteral("Only"), 1, 1, LiquidContainerType(QStringLiteral("Cup")))));
-    CatalogFixture::Write(other, QStringLiteral("ProtocolLabwareMapping.xml"),
-                          MappingFile({MappingEntry(QStringLiteral("Serum"),
-                                                    {LabwareEntry(QStringLiteral("Only"), QString(), QString(), QStringLiteral("ok"),
-                                                                  QStringLiteral("green"), QStringLiteral("1"))})}));
+    CatalogFixture::Write(
+        other, QStringLiteral("Only.xml"),
+        LabwareFile(RectangularRackType(QStringLiteral("Only"), 1, 1, LiquidContainerType(QStringLiteral("Cup")))));
+    CatalogFixture::Write(
+        other, QStringLiteral("ProtocolLabwareMapping.xml"),
+        MappingFile({MappingEntry(QStringLiteral("Serum"),
+                                  {LabwareEntry(QStringLiteral("Only"), QString(), QString(), QStringLiteral("ok"),
+                                                QStringLiteral("green"), QStringLiteral("1"))})}));
     CTraceCapture traces;
     EXPECT_TRUE(Catalog().Initialize(other, other, events));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"), QStringLiteral("Labware-catalog already loaded -> init skipped")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("DEBUG"), QStringLiteral("Labware-catalog already loaded -> init skipped")));
     EXPECT_EQ(Catalog().GetLabwareFolder(), other);
     EXPECT_EQ(Catalog().GetRackTypeIds().size(), 5);
 
@@ -337,7 +346,8 @@ std::vector<BrokenCase> BrokenCases(const QString& folder)
         {"a tip container type file", "Tip.xml", LabwareFile(TipContainerType(QStringLiteral("Tip"), 200)), true,
          QStringLiteral("80503/1: %1 | Unsupported container type labware file |  | ").arg(path("Tip.xml"))},
         {"an unreadable file", "Bad.xml",
-         LabwareFile(LiquidContainerType(QStringLiteral("Bad")).replace(QStringLiteral("<Height>200"), QStringLiteral("<Height>high"))),
+         LabwareFile(LiquidContainerType(QStringLiteral("Bad"))
+                         .replace(QStringLiteral("<Height>200"), QStringLiteral("<Height>high"))),
          true, QStringLiteral("80503/1: %1 | Failed reading LabwareType file |  | ").arg(path("Bad.xml"))},
         {"an unsigned file", "Plain.xml", LabwareFile(LiquidContainerType(QStringLiteral("Plain"))), false,
          QStringLiteral("80503/1: %1 | Failed reading LabwareType file |  | ").arg(path("Plain.xml"))},
@@ -345,31 +355,39 @@ std::vector<BrokenCase> BrokenCases(const QString& folder)
          LabwareFile(RectangularRackType(QStringLiteral("NoLabels"), 1, 1, LiquidContainerType(QStringLiteral("Cup")),
                                          QStringLiteral("TubeCartridge"), QString(), QStringLiteral("NUMERIC"))),
          true,
-         QStringLiteral("80503/1: %1 | Data validation of rack type NoLabels failed. Reason: RowLabeling undefined -  |  | ")
+         QStringLiteral(
+             "80503/1: %1 | Data validation of rack type NoLabels failed. Reason: RowLabeling undefined -  |  | ")
              .arg(path("NoLabels.xml"))},
         {"a container type failing its check", "Cup.xml",
          LabwareFile(LiquidContainerType(QStringLiteral("Cup"), Items({{"TravelHeight", QStringLiteral("4")}}))), true,
-         QStringLiteral("80503/1: %1 | Data validation of container type Cup failed. Reason: TravelHeight must be less or "
-                        "equal 0 -  |  | ")
+         QStringLiteral(
+             "80503/1: %1 | Data validation of container type Cup failed. Reason: TravelHeight must be less or "
+             "equal 0 -  |  | ")
              .arg(path("Cup.xml"))},
         {"a heterogeneous rack with an unknown type", "Het.xml",
-         LabwareFile(HeterogenousRackType(QStringLiteral("Het"), {Position(QStringLiteral("A"), 1, 1, QStringLiteral("None"))})),
+         LabwareFile(HeterogenousRackType(QStringLiteral("Het"),
+                                          {Position(QStringLiteral("A"), 1, 1, QStringLiteral("None"))})),
          true,
-         QStringLiteral("80503/1: %1 | Initialization of container references of rack type Het failed. Reason: There is no "
-                        "definition available for container type id None assigned to the container position A |  | ")
+         QStringLiteral(
+             "80503/1: %1 | Initialization of container references of rack type Het failed. Reason: There is no "
+             "definition available for container type id None assigned to the container position A |  | ")
              .arg(path("Het.xml"))},
         {"a heterogeneous rack out of sequence", "Seq.xml",
-         LabwareFile(HeterogenousRackType(QStringLiteral("Seq"), {Position(QStringLiteral("A"), 10, 5), Position(QStringLiteral("B"), 20, 5),
-                                                                  Position(QStringLiteral("C"), 10, 15), Position(QStringLiteral("D"), 20, 15)})),
+         LabwareFile(HeterogenousRackType(
+             QStringLiteral("Seq"), {Position(QStringLiteral("A"), 10, 5), Position(QStringLiteral("B"), 20, 5),
+                                     Position(QStringLiteral("C"), 10, 15), Position(QStringLiteral("D"), 20, 15)})),
          true,
-         QStringLiteral("80503/1: %1 | Rack type 'Seq' heterogeneous with rectangular pattern - the positions sequence failed "
-                        "-> X-values of columns is not increasing |  | ")
+         QStringLiteral(
+             "80503/1: %1 | Rack type 'Seq' heterogeneous with rectangular pattern - the positions sequence failed "
+             "-> X-values of columns is not increasing |  | ")
              .arg(path("Seq.xml"))},
         {"a tube insert failing its check", "Insert.xml",
-         CatalogFixture::TubeInsertFile(QStringLiteral("I"), QStringLiteral("d"), QStringLiteral("Other"), {QStringLiteral("Tube1")}, {}),
+         CatalogFixture::TubeInsertFile(QStringLiteral("I"), QStringLiteral("d"), QStringLiteral("Other"),
+                                        {QStringLiteral("Tube1")}, {}),
          true,
-         QStringLiteral("80503/1: %1 | Data validation of tube insert I failed. Reason: The configured default container type "
-                        "does not belong to the list of associated container types. |  | ")
+         QStringLiteral(
+             "80503/1: %1 | Data validation of tube insert I failed. Reason: The configured default container type "
+             "does not belong to the list of associated container types. |  | ")
              .arg(path("Insert.xml"))},
     };
 }
@@ -406,13 +424,14 @@ TEST_F(CatalogTest, MappingFileFailures)
         {"missing", QString(), false, true,
          QStringLiteral("Protocol Labware Mapping file not found. No mapping information available.")},
         {"unsigned", MappingFile({}), true, false, QStringLiteral("Reading ProtocolLabwareMapping file failed")},
-        {"a colour that is none", MappingFile({MappingEntry(QStringLiteral("DNA"),
-                                                           {LabwareEntry(QStringLiteral("R"), QString(), QString(),
-                                                                         QStringLiteral("ok"), QStringLiteral("blue"),
-                                                                         QStringLiteral("1"))})}),
+        {"a colour that is none",
+         MappingFile({MappingEntry(QStringLiteral("DNA"),
+                                   {LabwareEntry(QStringLiteral("R"), QString(), QString(), QStringLiteral("ok"),
+                                                 QStringLiteral("blue"), QStringLiteral("1"))})}),
          true, true,
-         QStringLiteral("Validation of ProtocolLabwareMapping data failed. Reason: Output Recommendation Color is not filled "
-                        "correctly (must be red, yellow or green). Labware Id: R")},
+         QStringLiteral(
+             "Validation of ProtocolLabwareMapping data failed. Reason: Output Recommendation Color is not filled "
+             "correctly (must be red, yellow or green). Labware Id: R")},
         {"a colour without text and no category",
          MappingFile({MappingEntry(QString(), {LabwareEntry(QStringLiteral("R"), QString(), QStringLiteral("green"),
                                                             QString(), QString(), QStringLiteral("1"))})}),
@@ -437,24 +456,30 @@ TEST_F(CatalogTest, ConsistencyFindings)
 {
     const QString folder = MakeTestFolder(QStringLiteral("catalog-inconsistent")) + QStringLiteral("/");
     const QString cup = LiquidContainerType(QStringLiteral("Cup"));
-    CatalogFixture::Write(folder, QStringLiteral("Rod1.xml"),
-                          LabwareFile(RectangularRackType(QStringLiteral("Rod1"), 1, 1, cup, QStringLiteral("RodcoverCartridge"))));
-    CatalogFixture::Write(folder, QStringLiteral("Rod2.xml"),
-                          LabwareFile(RectangularRackType(QStringLiteral("Rod2"), 1, 1, cup, QStringLiteral("RodcoverCartridge"))));
-    CatalogFixture::Write(folder, QStringLiteral("TipA.xml"),
-                          LabwareFile(RectangularRackType(QStringLiteral("TipA"), 1, 1, TipContainerType(QStringLiteral("Tip-a"), 200),
-                                                          QStringLiteral("TipRack200"))));
-    CatalogFixture::Write(folder, QStringLiteral("TipB.xml"),
-                          LabwareFile(RectangularRackType(QStringLiteral("TipB"), 1, 1, TipContainerType(QStringLiteral("Tip-b"), 200),
-                                                          QStringLiteral("TipRack200"))));
+    CatalogFixture::Write(
+        folder, QStringLiteral("Rod1.xml"),
+        LabwareFile(RectangularRackType(QStringLiteral("Rod1"), 1, 1, cup, QStringLiteral("RodcoverCartridge"))));
+    CatalogFixture::Write(
+        folder, QStringLiteral("Rod2.xml"),
+        LabwareFile(RectangularRackType(QStringLiteral("Rod2"), 1, 1, cup, QStringLiteral("RodcoverCartridge"))));
+    CatalogFixture::Write(
+        folder, QStringLiteral("TipA.xml"),
+        LabwareFile(RectangularRackType(QStringLiteral("TipA"), 1, 1, TipContainerType(QStringLiteral("Tip-a"), 200),
+                                        QStringLiteral("TipRack200"))));
+    CatalogFixture::Write(
+        folder, QStringLiteral("TipB.xml"),
+        LabwareFile(RectangularRackType(QStringLiteral("TipB"), 1, 1, TipContainerType(QStringLiteral("Tip-b"), 200),
+                                        QStringLiteral("TipRack200"))));
     CatalogFixture::Write(folder, QStringLiteral("Insert.xml"),
                           CatalogFixture::TubeInsertFile(QStringLiteral("I"), QStringLiteral("d"), QString(),
                                                          {QStringLiteral("Gone1"), QStringLiteral("Gone2")}, {}));
     CatalogFixture::Write(
         folder, QStringLiteral("Het.xml"),
-        LabwareFile(HeterogenousRackType(QStringLiteral("Het"),
-                                         {Position(QStringLiteral("A"), 1, 1, QString(), CatalogFixture::CompatibleList({QStringLiteral("Gone3")})),
-                                          Position(QStringLiteral("B"), 2, 1, QString(), CatalogFixture::CompatibleList({QStringLiteral("Gone3")}))})));
+        LabwareFile(HeterogenousRackType(
+            QStringLiteral("Het"),
+            {Position(QStringLiteral("A"), 1, 1, QString(), CatalogFixture::CompatibleList({QStringLiteral("Gone3")})),
+             Position(QStringLiteral("B"), 2, 1, QString(),
+                      CatalogFixture::CompatibleList({QStringLiteral("Gone3")}))})));
     CatalogFixture::Write(folder, QStringLiteral("ProtocolLabwareMapping.xml"), MappingFile({}));
 
     CTraceCapture traces;
@@ -462,47 +487,58 @@ TEST_F(CatalogTest, ConsistencyFindings)
     EXPECT_FALSE(Catalog().Initialize(folder, folder, events));
     EXPECT_EQ(EventTexts(events),
               (QStringList{
-                  QStringLiteral("80504/0: Multiple definitions for a rodcover cartridge rack found: Affected rod cover cartridge "
-                                 "id: Rod1 |  |  | "),
-                  QStringLiteral("80504/0: Multiple tip racks defined with tip types for a volume of 200 but with different tip "
-                                 "type Ids |  |  | "),
-                  QStringLiteral("80504/0: The container type 'Gone1' referred by tube insert type I does not exist. |  |  | "),
-                  QStringLiteral("80504/0: The rack type 'Het' refers to a container type 'Gone3' on position A that does not "
-                                 "exist. |  |  | "),
-                  QStringLiteral("80504/0: The rack type 'Het' refers to a container type 'Gone3' on position B that does not "
-                                 "exist. |  |  | "),
+                  QStringLiteral(
+                      "80504/0: Multiple definitions for a rodcover cartridge rack found: Affected rod cover cartridge "
+                      "id: Rod1 |  |  | "),
+                  QStringLiteral(
+                      "80504/0: Multiple tip racks defined with tip types for a volume of 200 but with different tip "
+                      "type Ids |  |  | "),
+                  QStringLiteral(
+                      "80504/0: The container type 'Gone1' referred by tube insert type I does not exist. |  |  | "),
+                  QStringLiteral(
+                      "80504/0: The rack type 'Het' refers to a container type 'Gone3' on position A that does not "
+                      "exist. |  |  | "),
+                  QStringLiteral(
+                      "80504/0: The rack type 'Het' refers to a container type 'Gone3' on position B that does not "
+                      "exist. |  |  | "),
               }));
     EXPECT_EQ(Catalog().GetRodCoverCartridgeRackTypeId(), QStringLiteral("Rod1"));
     EXPECT_EQ(Catalog().GetTipTypeIdForVolume(200), QStringLiteral("Tip-a"));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("WARN"),
-                                QStringLiteral("No definitions are available for any of the rack types defined for the tube "
-                                               "insert type I .")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("WARN"),
+                        QStringLiteral("No definitions are available for any of the rack types defined for the tube "
+                                       "insert type I .")));
 }
 
 TEST_F(CatalogTest, OneTipTypeForTwoVolumes)
 {
     const QString folder = MakeTestFolder(QStringLiteral("catalog-tips")) + QStringLiteral("/");
-    CatalogFixture::Write(folder, QStringLiteral("TipA.xml"),
-                          LabwareFile(RectangularRackType(QStringLiteral("TipA"), 1, 1, TipContainerType(QStringLiteral("Tip"), 200),
-                                                          QStringLiteral("TipRack200"))));
-    CatalogFixture::Write(folder, QStringLiteral("TipB.xml"),
-                          LabwareFile(RectangularRackType(QStringLiteral("TipB"), 1, 1, TipContainerType(QStringLiteral("Tip"), 50),
-                                                          QStringLiteral("TipRack50"))));
+    CatalogFixture::Write(
+        folder, QStringLiteral("TipA.xml"),
+        LabwareFile(RectangularRackType(QStringLiteral("TipA"), 1, 1, TipContainerType(QStringLiteral("Tip"), 200),
+                                        QStringLiteral("TipRack200"))));
+    CatalogFixture::Write(
+        folder, QStringLiteral("TipB.xml"),
+        LabwareFile(RectangularRackType(QStringLiteral("TipB"), 1, 1, TipContainerType(QStringLiteral("Tip"), 50),
+                                        QStringLiteral("TipRack50"))));
     CatalogFixture::Write(folder, QStringLiteral("ProtocolLabwareMapping.xml"), MappingFile({}));
     std::list<CProcEvent> events;
     EXPECT_FALSE(Catalog().Initialize(folder, folder, events));
     EXPECT_EQ(EventTexts(events),
-              QStringList{QStringLiteral("80504/0: Multiple tip racks defined with the tip type id 'Tip' for different volumes |  |  | ")});
+              QStringList{QStringLiteral(
+                  "80504/0: Multiple tip racks defined with the tip type id 'Tip' for different volumes |  |  | ")});
 }
 
 TEST_F(CatalogTest, CustomAssignmentFiles)
 {
     const QString folder = MakeTestFolder(QStringLiteral("catalog-assign")) + QStringLiteral("/");
     const QString cup = LiquidContainerType(QStringLiteral("Cup"));
-    CatalogFixture::Write(folder, QStringLiteral("Z-Rack.xml"),
-                          LabwareFile(RectangularRackType(QStringLiteral("R"), 1, 1, cup, QStringLiteral("AtlBuffer"))));
+    CatalogFixture::Write(
+        folder, QStringLiteral("Z-Rack.xml"),
+        LabwareFile(RectangularRackType(QStringLiteral("R"), 1, 1, cup, QStringLiteral("AtlBuffer"))));
     CatalogFixture::Write(folder, QStringLiteral("A1.xml"),
-                          CatalogFixture::AssignmentFile(QStringLiteral("R"), {QStringLiteral("Extractor$#1"), QStringLiteral("Lysis$#2")}));
+                          CatalogFixture::AssignmentFile(QStringLiteral("R"),
+                                                         {QStringLiteral("Extractor$#1"), QStringLiteral("Lysis$#2")}));
     CatalogFixture::Write(folder, QStringLiteral("A2.xml"),
                           CatalogFixture::AssignmentFile(QStringLiteral("R"), {QStringLiteral("Extractor$#1")})
                               .replace(QStringLiteral("<OffsetZ>12"), QStringLiteral("<OffsetZ>99")));
@@ -521,13 +557,15 @@ TEST_F(CatalogTest, CustomAssignmentFiles)
     QStringList ids;
     EXPECT_TRUE(Catalog().GetCustomRackTypeIdsForSlot(CSlotAddr(6, 1), ids));
     EXPECT_EQ(ids, L({"R", "R"}));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("WARN"),
-                                QStringLiteral("The rack type ID Unknown specified in the rack-to-slots assignment file")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("WARN"),
+                        QStringLiteral("The rack type ID Unknown specified in the rack-to-slots assignment file")));
 
     // An unreadable assignment file makes the load fail wherever it stands in the order.
     for (const char* name : {"A0.xml", "Z9.xml"}) {
         SCOPED_TRACE(name);
-        CatalogFixture::Write(folder, QLatin1String(name), CatalogFixture::AssignmentFile(QStringLiteral("R"), {}), false);
+        CatalogFixture::Write(folder, QLatin1String(name), CatalogFixture::AssignmentFile(QStringLiteral("R"), {}),
+                              false);
         Catalog().Clear();
         events.clear();
         EXPECT_FALSE(Catalog().Initialize(folder, folder, events));
@@ -540,5 +578,6 @@ TEST_F(CatalogTest, TheCatalogHandlesUnreadableElementsOfLabwareFiles)
 {
     CTraceCapture traces;
     EXPECT_FALSE(Catalog().HandleNode("Height", "high"));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("FATAL"), QStringLiteral("Error reading labware file Node:Height value high")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("FATAL"), QStringLiteral("Error reading labware file Node:Height value high")));
 }

@@ -79,9 +79,10 @@ TEST(ContentTest, TracesOfRefusedAdjustments)
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("AdjustVolume: Negative volume value -0.5")));
     CContent zero = MakeContent({0, 0});
     zero.AdjustKnownPartialVolumes(CVolume(3));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"),
-                                QStringLiteral("AdjustKnownPartialVolumes: Volume 0.0 is not adjustable because it consits of "
-                                               "multiple zero partial volumes only")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("DEBUG"),
+                        QStringLiteral("AdjustKnownPartialVolumes: Volume 0.0 is not adjustable because it consits of "
+                                       "multiple zero partial volumes only")));
 }
 
 TEST(ContentTest, AddingLiquids)
@@ -143,11 +144,13 @@ TEST(ContentTest, Dump)
     content.AddLiquid(reagent);
     QStringList lines;
     EXPECT_TRUE(content.Dump(lines));
-    EXPECT_EQ(lines, (QStringList{
-                         QStringLiteral("Inventory.Content -                content:  number of liquids: 2"),
-                         QStringLiteral("Inventory.SampleLiquid -             Sample Liquid:  identification: S1, volume: 12.3"),
-                         QStringLiteral("Inventory.ReagentLiquid -            Reagent Liquid:  identification: R1, volume: 7.5"),
-                     }));
+    EXPECT_EQ(
+        lines,
+        (QStringList{
+            QStringLiteral("Inventory.Content -                content:  number of liquids: 2"),
+            QStringLiteral("Inventory.SampleLiquid -             Sample Liquid:  identification: S1, volume: 12.3"),
+            QStringLiteral("Inventory.ReagentLiquid -            Reagent Liquid:  identification: R1, volume: 7.5"),
+        }));
 }
 
 TEST(ContentTest, DumpLinesAreBounded)

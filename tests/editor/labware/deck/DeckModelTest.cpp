@@ -1,5 +1,5 @@
-#include "tests/editor/labware/support/DeckFixture.h"
 #include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/editor/labware/support/DeckFixture.h"
 
 #include "editor/labware/address/CContainerAddr.h"
 #include "editor/labware/deck/CContainer.h"
@@ -39,8 +39,9 @@ TEST(EmptyDeckTest, LookupsAnswerThroughTheirFailurePaths)
     CTraceCapture traces;
     CInstrument& deck = CInstrument::GetInstance();
     EXPECT_EQ(deck.GetContainer(CContainerAddr(2, 29, 0)), nullptr);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("INFO"),
-                                QStringLiteral("GetContainerPosition: Slot not found of position ConsumableDrawer$#29$#0")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("INFO"),
+                        QStringLiteral("GetContainerPosition: Slot not found of position ConsumableDrawer$#29$#0")));
     EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"),
                                 QStringLiteral("GetContainer: Container position ConsumableDrawer$#29$#0 not found")));
     CInstrumentInfo info;
@@ -51,7 +52,8 @@ TEST(EmptyDeckTest, LookupsAnswerThroughTheirFailurePaths)
     EXPECT_FALSE(deck.SetReagentBoxPiercingStatus(CSlotAddr(1, 1), true, true));
     EXPECT_TRUE(traces.Contains(
         QStringLiteral("ERROR"),
-        QStringLiteral("SetReagentBoxPiercingStatus: Bad slot addr: module cannot contain reagent boxes SampleDrawer$#1")));
+        QStringLiteral(
+            "SetReagentBoxPiercingStatus: Bad slot addr: module cannot contain reagent boxes SampleDrawer$#1")));
     EXPECT_FALSE(traces.Mentions(QStringLiteral("no slot found")));
     EXPECT_FALSE(deck.SetLiquidLevel(CContainerAddr(1, 1, 0), 10));
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
@@ -94,7 +96,8 @@ TEST_F(DeckModelTest, LookupsByAddress)
         EXPECT_EQ(address.ToString(), QLatin1String(c.printed)) << c.text;
     }
     EXPECT_EQ(CSlotAddr(QStringLiteral("ConsumableDrawer$Cartridges")), CSlotAddr(2, 4));
-    EXPECT_EQ(CContainerAddr::FindPositionIndex(CSlotAddr(2, 3), QStringLiteral("B:1"), QStringLiteral("RackTubes")), 1);
+    EXPECT_EQ(CContainerAddr::FindPositionIndex(CSlotAddr(2, 3), QStringLiteral("B:1"), QStringLiteral("RackTubes")),
+              1);
     EXPECT_EQ(CContainerAddr::FindPositionIndex(CSlotAddr(2, 3), QStringLiteral("B:1"), QStringLiteral("Nothing")), -1);
 
     // A position number past the rack's last one: no message of its own, then the debug message.
@@ -102,9 +105,12 @@ TEST_F(DeckModelTest, LookupsByAddress)
     EXPECT_EQ(Deck().GetContainerPosition(CContainerAddr(1, 1, 96)), nullptr);
     EXPECT_FALSE(traces.Mentions(QStringLiteral("GetContainerPosition")));
     EXPECT_EQ(Deck().GetContainer(CContainerAddr(1, 1, 96)), nullptr);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"), QStringLiteral("GetContainer: Container position SampleDrawer$#1$#96 not found")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"),
+                                QStringLiteral("GetContainer: Container position SampleDrawer$#1$#96 not found")));
     EXPECT_EQ(Deck().GetContainerPosition(CContainerAddr(2, 4, 0)), nullptr);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("INFO"), QStringLiteral("GetContainerPosition: No rack on slot of position ConsumableDrawer$#4$#0")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("INFO"),
+                        QStringLiteral("GetContainerPosition: No rack on slot of position ConsumableDrawer$#4$#0")));
 
     CContainerPosition* position = Deck().GetContainerPosition(kB1);
     ASSERT_TRUE(position);
@@ -157,7 +163,8 @@ TEST_F(DeckModelTest, AbsolutePositionsAndLevels)
     CTraceCapture traces;
     EXPECT_FALSE(Deck().SetLiquidLevel(kB1, 300));
     EXPECT_DOUBLE_EQ(well->GetVolume().GetValue(), 700.0);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("GetLiquidVolume: Abs. Z-level 300 out of range")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("GetLiquidVolume: Abs. Z-level 300 out of range")));
     EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"), QStringLiteral("SetLiquidLevel: new volume: 700")));
 }
 
@@ -169,8 +176,10 @@ TEST_F(DeckModelTest, AnEmptyContainerHasNoLevelToSet)
     EXPECT_FALSE(well->SetLiquidLevel(135));
     EXPECT_FALSE(well->SetLiquidVolume(CVolume(10), false));
     EXPECT_EQ(well->GetContent(), nullptr);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("SetLiquidLevel: The container has no content")));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("SetLiquidVolume: The container has no content")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("SetLiquidLevel: The container has no content")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("SetLiquidVolume: The container has no content")));
 }
 
 TEST_F(DeckModelTest, LiquidsOnTheDeck)
@@ -245,8 +254,9 @@ TEST_F(DeckModelTest, TipInformation)
     CTipInfo info;
     CTraceCapture traces;
     EXPECT_FALSE(Deck().GetTipInfo(kB1, info));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
-                                QStringLiteral("GetTipInfo: The container at position SampleDrawer$#1$#1 is not a tip container")));
+    EXPECT_TRUE(traces.Contains(
+        QStringLiteral("ERROR"),
+        QStringLiteral("GetTipInfo: The container at position SampleDrawer$#1$#1 is not a tip container")));
     ASSERT_TRUE(PlaceRack(eModuleSampleDrawer, 1, QStringLiteral("RackTubes")));
     ASSERT_TRUE(Deck().GetTipInfo(kB1, info));
     EXPECT_FALSE(info.m_bHasTipContainer);
@@ -363,14 +373,16 @@ TEST_F(DeckModelTest, ReferencePoints)
     uncalibrated.m_iCadOffsetY = 100;
     uncalibrated.m_iCadOffsetLldPointZ = 100;
     EXPECT_EQ(uncalibrated.AdjustWithPlaneInformation(CDeckCoordinate(200, 100, 100)), CDeckCoordinate(200, 101, 98));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Angles of plane information have been set without "
-                                                                       "autocalibrating the complete reference point T")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Angles of plane information have been set without "
+                                                                "autocalibrating the complete reference point T")));
 
     // A missing point leaves the position unchanged with its message; the pipetter never corrects.
     EXPECT_EQ(lysis.AdjustAbsolutePosition(QStringLiteral("X"), CDeckCoordinate(1, 2, 3)), CDeckCoordinate(1, 2, 3));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
-                                QStringLiteral("Unable to adjust absolute position (1, 2, 3) because reference point X on "
-                                               "module Lysis does not exist. Unchanged position is returned instead.")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"),
+                        QStringLiteral("Unable to adjust absolute position (1, 2, 3) because reference point X on "
+                                       "module Lysis does not exist. Unchanged position is returned instead.")));
     builder.AddModule(eModulePipetter, QStringLiteral("Pipetter"), CDeckCoordinate());
     EXPECT_EQ(Deck().FindModule(eModulePipetter)->AdjustAbsolutePosition(QStringLiteral("X"), CDeckCoordinate(1, 2, 3)),
               CDeckCoordinate(1, 2, 3));
@@ -383,7 +395,11 @@ TEST(ConfigurationRecordsTest, MeasuringMethodsAndTools)
         const char* text;
         bool known;
         int method;
-    } const methods[] = {{"Laser", true, 0}, {"CLLD", true, 1}, {"LASERCLLD", true, 2}, {"nonautomatic", true, 3}, {"Ruler", false, 4}};
+    } const methods[] = {{"Laser", true, 0},
+                         {"CLLD", true, 1},
+                         {"LASERCLLD", true, 2},
+                         {"nonautomatic", true, 3},
+                         {"Ruler", false, 4}};
     for (const auto& c : methods) {
         int method = -1;
         EXPECT_EQ(CReferencePoint::ParseMeasuringMethod(QLatin1String(c.text), method), c.known) << c.text;
@@ -404,12 +420,14 @@ TEST(ConfigurationRecordsTest, MeasuringMethodsAndTools)
 TEST(ConfigurationRecordsTest, ThePlaceMapOfAnInstrumentConfigurationFile)
 {
     using namespace LabwareTestFiles;
-    const QString path = MakeTestFolder(QStringLiteral("deck-config")) + QStringLiteral("/InstrumentConfig-SP-serie.xml");
+    const QString path = MakeTestFolder(QStringLiteral("deck-config"))
+                         + QStringLiteral("/InstrumentConfig-SP-serie.xml");
     const auto place = [](const char* name, const QStringList& slotList) {
         QString items;
         for (const QString& slot : slotList)
             items += Item(QStringLiteral("SlotAddr"), slot);
-        return Object(QStringLiteral("Place"), Item(QStringLiteral("Name"), QLatin1String(name)) + Object(QStringLiteral("SlotAddrList"), items));
+        return Object(QStringLiteral("Place"), Item(QStringLiteral("Name"), QLatin1String(name))
+                                                   + Object(QStringLiteral("SlotAddrList"), items));
     };
     ASSERT_TRUE(LabwareXml::WriteUnsigned(
         path, Object(QStringLiteral("InstrumentConfiguration"),
@@ -424,20 +442,24 @@ TEST(ConfigurationRecordsTest, ThePlaceMapOfAnInstrumentConfigurationFile)
     ASSERT_TRUE(builder.ReadPlaceMap(path));
     QStringList slotList = {QStringLiteral("stale")};
     EXPECT_TRUE(CInstrument::GetInstance().GetSlotAddresses(QStringLiteral("Eluate"), slotList, 2));
-    EXPECT_EQ(slotList, (QStringList{QStringLiteral("EluateDrawer$#1"), QStringLiteral("EluateDrawer$#2"), QStringLiteral("EluateDrawer$#9")}));
+    EXPECT_EQ(slotList, (QStringList{QStringLiteral("EluateDrawer$#1"), QStringLiteral("EluateDrawer$#2"),
+                                     QStringLiteral("EluateDrawer$#9")}));
     EXPECT_TRUE(CInstrument::GetInstance().GetSlotAddresses(QStringLiteral("Eluate"), slotList, 0));
     EXPECT_EQ(slotList.size(), 6);
     CTraceCapture traces;
     EXPECT_FALSE(CInstrument::GetInstance().GetSlotAddresses(QStringLiteral("Lysis"), slotList, 0));
     EXPECT_TRUE(slotList.isEmpty());
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("GetSlotAddresses: place 'Lysis' is not contained in the "
-                                                                        "PlaceToSlotAddrMap of the instrument configuration xml file.")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("GetSlotAddresses: place 'Lysis' is not contained in the "
+                                               "PlaceToSlotAddrMap of the instrument configuration xml file.")));
 
     // A read error of the file is the deck's to handle: fatal, and the file is refused.
-    ASSERT_TRUE(LabwareXml::WriteUnsigned(path, Object(QStringLiteral("InstrumentConfiguration"),
-                                                       Object(QStringLiteral("PlaceToSlotAddrMap"), QStringLiteral("<Place>x</Place>")))));
+    ASSERT_TRUE(LabwareXml::WriteUnsigned(
+        path, Object(QStringLiteral("InstrumentConfiguration"),
+                     Object(QStringLiteral("PlaceToSlotAddrMap"), QStringLiteral("<Place>x</Place>")))));
     EXPECT_FALSE(builder.ReadPlaceMap(path));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("FATAL"), QStringLiteral("Error reading instrument configuration file Node:")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("FATAL"), QStringLiteral("Error reading instrument configuration file Node:")));
     EXPECT_FALSE(CInstrument::GetInstance().GetInstrumentConfigName().isEmpty());
 }
 
@@ -462,6 +484,7 @@ TEST_F(DeckModelTest, DumpOfTheInventory)
     EXPECT_TRUE(lines.contains(
         QStringLiteral("Inventory.SampleLiquid -             Sample Liquid:  identification: S-1, volume: 12.5")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Inventory.Instrument -       Module: ID: ConsumableDrawer")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Inventory.Slot -           Slot: Address: ConsumableDrawer$Cartridges")));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("Inventory.Slot -           Slot: Address: ConsumableDrawer$Cartridges")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Inventory.Slot -             Slot is empty.")));
 }

@@ -1,5 +1,5 @@
-#include "tests/editor/labware/support/DeckFixture.h"
 #include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/editor/labware/support/DeckFixture.h"
 
 #include "editor/labware/deck/CContainer.h"
 #include "editor/labware/deck/CContainerPosition.h"
@@ -30,15 +30,17 @@ TEST_F(DeckRacksTest, SetRackAndItsEvents)
     EXPECT_EQ(event.GetCode(), 80009);
     EXPECT_EQ(event.GetType(), ERROR);
     EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("Nothing"));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("SetRack: Rack type with id 'Nothing' is unknown")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("SetRack: Rack type with id 'Nothing' is unknown")));
 
     event = CProcEvent();
     EXPECT_FALSE(box.SetRack(QStringLiteral("TipRack1500"), event));
     EXPECT_EQ(event.GetCode(), 80006);
     EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("ConsumableDrawer$#3"));
     EXPECT_EQ(event.GetParameter(1).toString(), QStringLiteral("TipRack1500"));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
-                                QStringLiteral("SetRack: Rack type with id 'TipRack1500' is not expected on slot 'ConsumableDrawer$#3'")));
+    EXPECT_TRUE(traces.Contains(
+        QStringLiteral("ERROR"),
+        QStringLiteral("SetRack: Rack type with id 'TipRack1500' is not expected on slot 'ConsumableDrawer$#3'")));
     EXPECT_EQ(box.GetRackCount(), 0);
 
     // A tip rack type on the tip slot of group 6 turns it into a tip rack slot.
@@ -62,8 +64,9 @@ TEST_F(DeckRacksTest, SetRackAndItsEvents)
     ASSERT_TRUE(cartridges.SetRack(QStringLiteral("Rack96"), event));
     ASSERT_TRUE(cartridges.SetRack(QStringLiteral("RackTubes"), event));
     EXPECT_EQ(cartridges.GetRackCount(), 1);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("INFO"),
-                                QStringLiteral("1 existing racks on slot ConsumableDrawer$Cartridges deleted upon a SetRack operation")));
+    EXPECT_TRUE(traces.Contains(
+        QStringLiteral("INFO"),
+        QStringLiteral("1 existing racks on slot ConsumableDrawer$Cartridges deleted upon a SetRack operation")));
 
     // Custom assignments of the catalog widen what a slot expects, keyed by the slot's text
     // ("SampleDrawer$#1" names no slot: that slot is addressed by its name).
@@ -140,9 +143,10 @@ TEST_F(DeckRacksTest, ARackOfATipRackTypeNeedsFourChannelsAndAtMost32Rows)
     Build(8);
     CTraceCapture traces;
     EXPECT_FALSE(PlaceRack(eModuleConsumableDrawer, 10, QStringLiteral("TipRack200")));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
-                                QStringLiteral("Init: The implementation of the tip rack assumes that we have 4 pipetting "
-                                               "channels. Actual config has 8")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"),
+                        QStringLiteral("Init: The implementation of the tip rack assumes that we have 4 pipetting "
+                                       "channels. Actual config has 8")));
     EXPECT_EQ(SlotAt(eModuleConsumableDrawer, 10)->GetRackCount(), 0);
 
     // A tip rack type of 33 rows cannot be kept in the tip map: refused when it is set up.
@@ -150,15 +154,17 @@ TEST_F(DeckRacksTest, ARackOfATipRackTypeNeedsFourChannelsAndAtMost32Rows)
     CLabwareManager& catalog = CLabwareManager::GetInstance();
     using namespace LabwareTestFiles;
     const QString path = MakeTestFolder(QStringLiteral("deck-tallrack")) + QStringLiteral("/tall.xml");
-    ASSERT_TRUE(LabwareXml::WriteUnsigned(
-        path, RectangularRackType(QStringLiteral("Tall"), 33, 1, TipContainerType(QStringLiteral("TipTall"), 50), QStringLiteral("TipRack50"))));
+    ASSERT_TRUE(LabwareXml::WriteUnsigned(path, RectangularRackType(QStringLiteral("Tall"), 33, 1,
+                                                                    TipContainerType(QStringLiteral("TipTall"), 50),
+                                                                    QStringLiteral("TipRack50"))));
     auto tall = std::make_unique<CRectangularRackType>();
     ASSERT_TRUE(LabwareXml::Load(path, "RectangularRackType", tall.get()));
     std::unique_ptr<CRackType> owned = std::move(tall);
     ASSERT_TRUE(catalog.AddRackType(owned));
     CTipRack rack;
     EXPECT_FALSE(rack.Init(QStringLiteral("Tall")));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Init: RackType with the Id Tall is not a valid tip rack")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("Init: RackType with the Id Tall is not a valid tip rack")));
     EXPECT_FALSE(rack.Init(QStringLiteral("Missing")));
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("RackType with the Id Missing not found")));
     catalog.Clear();
@@ -187,8 +193,11 @@ TEST_F(DeckRacksTest, TipRacks)
 
     QStringList lines;
     rack.Dump(lines);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("Inventory.TipRack -          Tip Rack: Id: TipRack200"),
-                                  QStringLiteral("Inventory.TipRack -            Current number of tips: 24, Maximum number of tips: 24")}));
+    EXPECT_EQ(
+        lines,
+        (QStringList{
+            QStringLiteral("Inventory.TipRack -          Tip Rack: Id: TipRack200"),
+            QStringLiteral("Inventory.TipRack -            Current number of tips: 24, Maximum number of tips: 24")}));
 }
 
 TEST_F(DeckRacksTest, StacksAndGrips)
@@ -221,13 +230,15 @@ TEST_F(DeckRacksTest, StacksAndGrips)
     EXPECT_FALSE(info.m_bShape);
     CTraceCapture traces;
     EXPECT_FALSE(slot.GetCartridgeHandlerPosInfo(0, false, info));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
-                                QStringLiteral("GetCartridgeHandlerPosInfo called on slot ConsumableDrawer$Cartridges with an "
-                                               "invalid number of cartridges of (0)")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"),
+                        QStringLiteral("GetCartridgeHandlerPosInfo called on slot ConsumableDrawer$Cartridges with an "
+                                       "invalid number of cartridges of (0)")));
     EXPECT_FALSE(slot.GetCartridgeHandlerPosInfo(4, false, info));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
-                                QStringLiteral("The slot ConsumableDrawer$Cartridges does not contain the requested number (4) "
-                                               "of cartridge. Available: 3")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"),
+                        QStringLiteral("The slot ConsumableDrawer$Cartridges does not contain the requested number (4) "
+                                       "of cartridge. Available: 3")));
 
     // A rod cover cartridge on top of the consumable drawer's stack adds the deck's stack offset.
     builder.SetStackOffset(7);
@@ -249,7 +260,8 @@ TEST_F(DeckRacksTest, PickAndPut)
     CCartridgeCluster cluster;
     CTraceCapture traces;
     EXPECT_FALSE(Deck().GetPutCartridges({CSlotAddr(4, 1)}, cluster));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("GetPutCartridges: No cartridges on cartridge handler")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("GetPutCartridges: No cartridges on cartridge handler")));
 
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(builder.StackRack(handler, QStringLiteral("Rack96")));
@@ -264,12 +276,14 @@ TEST_F(DeckRacksTest, PickAndPut)
     EXPECT_TRUE(cluster.m_bStackable);
 
     EXPECT_FALSE(Deck().GetPutCartridges({CSlotAddr(4, 1), CSlotAddr(6, 1)}, cluster));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
-                                QStringLiteral("GetPutCartridges: Number of destination slots and number of cartridges on the "
-                                               "cartridge handler is invalid")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"),
+                        QStringLiteral("GetPutCartridges: Number of destination slots and number of cartridges on the "
+                                       "cartridge handler is invalid")));
     EXPECT_FALSE(Deck().GetPutCartridges({CSlotAddr(4, 1), CSlotAddr(4, 9), CSlotAddr(6, 1)}, cluster));
     EXPECT_EQ(cluster.m_nodes.size(), 1u); // the node of the first destination stays
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("PutCartridges: Invalid slot address WasteDrawer$#9")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("PutCartridges: Invalid slot address WasteDrawer$#9")));
     ASSERT_TRUE(Deck().GetPutCartridges({CSlotAddr(4, 1), CSlotAddr(6, 1), CSlotAddr(6, 2)}, cluster));
     EXPECT_EQ(cluster.m_nodes.size(), 3u);
     EXPECT_EQ(cluster.m_nodes.back().GetCount(), 1);
@@ -289,12 +303,15 @@ TEST_F(DeckRacksTest, PickAndPut)
     EXPECT_EQ(cluster.m_nodes.back().GetShape(), 0);
 
     EXPECT_FALSE(Deck().GetPickCartridges({CSlotAddr(6, 9)}, true, cluster));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("GetPickCartridges: Invalid slot addresses in srcSlots")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("GetPickCartridges: Invalid slot addresses in srcSlots")));
     EXPECT_FALSE(Deck().GetPickCartridges({CSlotAddr(4, 1)}, true, cluster));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("GetPickCartridges: All given slots are empty")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("GetPickCartridges: All given slots are empty")));
     ASSERT_TRUE(PlaceRack(eModuleSampleDrawer, 1, QStringLiteral("RackTubes")));
     EXPECT_FALSE(Deck().GetPickCartridges({CSlotAddr(6, 1), CSlotAddr(1, 1)}, true, cluster));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("GetPickCartridges: The content of the slots has to be the same")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("GetPickCartridges: The content of the slots has to be the same")));
 
     // Two cartridges of different types, a rod cover on top, are picked together.
     CSlot& mixed = *SlotAt(eModuleConsumableDrawer, 4);
@@ -354,8 +371,8 @@ TEST_F(DeckRacksTest, ChannelAreas)
     ASSERT_TRUE(PlaceRack(eModuleSampleDrawer, 1, QStringLiteral("Rack96")));
     // Row A lies at y 2070, row C at 2088: channel 0 reaches y up to 2069, channel 1 up to 2087.
     QList<CContainerAddr> out;
-    ASSERT_TRUE(Deck().EvaluateContainerPosAccessibility(
-        QStringLiteral("Rack96"), {CContainerAddr(1, 1, 0), CContainerAddr(1, 1, 0)}, out));
+    ASSERT_TRUE(Deck().EvaluateContainerPosAccessibility(QStringLiteral("Rack96"),
+                                                         {CContainerAddr(1, 1, 0), CContainerAddr(1, 1, 0)}, out));
     EXPECT_EQ(AddressListText(out), QStringLiteral("[0] ---  [1]SampleDrawer$#1$#0"));
 }
 
@@ -374,11 +391,15 @@ TEST_F(DeckRacksTest, AccessibilityFailures)
     EXPECT_FALSE(Deck().EvaluateContainerPosAccessibility(QStringLiteral("Rack96"), {CContainerAddr(3, 1, 0)}, out));
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("refer an invalid slot EluateDrawer$#1")));
     EXPECT_FALSE(Deck().EvaluateContainerPosAccessibility({{CSlotAddr(1, 1), QStringLiteral("Rack96")}}, mixed, out));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("The given slot 'Extractor$Ex1' is not specified in the rack type map")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"),
+                        QStringLiteral("The given slot 'Extractor$Ex1' is not specified in the rack type map")));
     EXPECT_FALSE(Deck().EvaluateContainerPosAccessibility({CContainerAddr(2, 4, 0)}, out));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("refer to empty slots [0]ConsumableDrawer$#4$#0")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("refer to empty slots [0]ConsumableDrawer$#4$#0")));
     EXPECT_TRUE(Deck().EvaluateContainerPosAccessibility(QStringLiteral("Rack96"), {CContainerAddr(1, 1, 200)}, out));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("WARN"), QStringLiteral("Invalid container index 200 on rack type Rack96")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("WARN"), QStringLiteral("Invalid container index 200 on rack type Rack96")));
 }
 
 TEST_F(DeckRacksTest, PipettingAccess)
@@ -393,9 +414,8 @@ TEST_F(DeckRacksTest, PipettingAccess)
         int dy;
         bool allowed;
     } const cases[] = {
-        {200, 0, 0, true},   {1500, 5, 7, true},    {200, 6, 0, false},  {200, 0, 8, false},
-        {200, -5, -7, true}, {200, -6, 0, false},   {200, 0, -8, false}, {50, 0, 0, false},
-        {200, -100, 0, false},
+        {200, 0, 0, true},   {1500, 5, 7, true},  {200, 6, 0, false}, {200, 0, 8, false},    {200, -5, -7, true},
+        {200, -6, 0, false}, {200, 0, -8, false}, {50, 0, 0, false},  {200, -100, 0, false},
     };
     for (const auto& c : cases) {
         CProcEvent event;
@@ -406,8 +426,9 @@ TEST_F(DeckRacksTest, PipettingAccess)
     CTraceCapture traces;
     CProcEvent event;
     EXPECT_FALSE(Deck().CheckPipettingAccess(well, 200, 3, -9, event));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"),
-                                QStringLiteral("CheckPipettingAccess: dx=3 or dy=-9 is out of range: MaxDx=5 , MaxDy=7 ")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("DEBUG"),
+                        QStringLiteral("CheckPipettingAccess: dx=3 or dy=-9 is out of range: MaxDx=5 , MaxDy=7 ")));
     EXPECT_FALSE(Deck().CheckPipettingAccess(CContainerAddr(1, 2, 0), 200, 0, 0, event));
     EXPECT_EQ(event.GetCode(), 80048);
     EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("SampleDrawer$#2$#0"));
@@ -468,7 +489,8 @@ TEST_F(DeckRacksTest, ReagentPositionsAndCounts)
     ASSERT_TRUE(builder.StackRack(cartridges, QStringLiteral("Rack96")));
     ASSERT_TRUE(PlaceRack(eModuleConsumableDrawer, 11, QStringLiteral("Rack96")));
     ASSERT_TRUE(Deck().SetReagentLiquid(CContainerAddr(2, 4, 3), QStringLiteral("Lysis"), CVolume(700), nullptr));
-    ASSERT_TRUE(Deck().SetReagentLiquid(CContainerAddr(2, 4, 4), QStringLiteral("LYSIS"), CVolume(CVolume::UNDEFINED), nullptr));
+    ASSERT_TRUE(Deck().SetReagentLiquid(CContainerAddr(2, 4, 4), QStringLiteral("LYSIS"), CVolume(CVolume::UNDEFINED),
+                                        nullptr));
     ASSERT_TRUE(Deck().SetReagentLiquid(CContainerAddr(2, 11, 0), QStringLiteral("Lysis"), CVolume(700), nullptr));
     ASSERT_TRUE(Deck().SetReagentLiquid(CContainerAddr(2, 11, 1), QStringLiteral("Wash"), CVolume(1100), nullptr));
 
@@ -479,7 +501,8 @@ TEST_F(DeckRacksTest, ReagentPositionsAndCounts)
     drawer.GetReagentPositionsAndUsableVolumes(QStringLiteral("Cartridges"), QStringLiteral("lysis"), 0, 0, found,
                                                addresses, volumes);
     EXPECT_TRUE(found);
-    EXPECT_EQ(AddressListText(addresses), QStringLiteral("[0]ConsumableDrawer$Cartridges$D:1 [1]ConsumableDrawer$Cartridges$E:1"));
+    EXPECT_EQ(AddressListText(addresses),
+              QStringLiteral("[0]ConsumableDrawer$Cartridges$D:1 [1]ConsumableDrawer$Cartridges$E:1"));
     ASSERT_EQ(volumes.size(), 2u);
     EXPECT_DOUBLE_EQ(volumes[0].GetValue(), 700.0);
     EXPECT_EQ(volumes[1].ToString(), QStringLiteral("unknown"));
@@ -503,13 +526,15 @@ TEST_F(DeckRacksTest, ReagentPositionsAndCounts)
 
     // The drawer content log.
     const CContentLogInfo log = Deck().GetContentLogInfo(eModuleConsumableDrawer);
-    EXPECT_EQ(log.m_iFirstCount, 2);  // Rack96 is the tube cartridge rack type
+    EXPECT_EQ(log.m_iFirstCount, 2); // Rack96 is the tube cartridge rack type
     EXPECT_EQ(log.m_iSecondCount, 0);
     EXPECT_EQ(log.m_tipsByCapacity, (CContentLogInfo::TipsByCapacity{{200, 0}, {1500, 0}}));
     // The names of the rack's liquids compare exactly: "Lysis" and "LYSIS" are two entries.
     ASSERT_EQ(log.m_liquids.size(), 3u);
-    EXPECT_EQ(log.m_liquids.at(QStringLiteral("LYSIS")).first.ToString(), QStringLiteral("ConsumableDrawer$Cartridges$D:1"));
-    EXPECT_EQ(log.m_liquids.at(QStringLiteral("Lysis")).first.ToString(), QStringLiteral("ConsumableDrawer$Cartridges$D:1"));
+    EXPECT_EQ(log.m_liquids.at(QStringLiteral("LYSIS")).first.ToString(),
+              QStringLiteral("ConsumableDrawer$Cartridges$D:1"));
+    EXPECT_EQ(log.m_liquids.at(QStringLiteral("Lysis")).first.ToString(),
+              QStringLiteral("ConsumableDrawer$Cartridges$D:1"));
     EXPECT_EQ(log.m_liquids.at(QStringLiteral("Wash")).first.ToString(), QStringLiteral("ConsumableDrawer$Spare$B:1"));
     EXPECT_DOUBLE_EQ(log.m_liquids.at(QStringLiteral("Wash")).second.m_volume.GetValue(), 1100.0);
 }
@@ -560,43 +585,51 @@ TEST_F(DeckRacksTest, ReagentBoxesAndTheirKitTable)
         return Object(QStringLiteral("ZunPackIdentNrAndDescription"),
                       Items({{"IdentNr", QLatin1String(identNr)}, {"KitDescription", QLatin1String(description)}}));
     };
-    ASSERT_TRUE(LabwareXml::WriteSigned(table, Object(QStringLiteral("ZunPackIdentNrToDescriptionList"),
-                                                      entry("100", "Kit A") + entry("200", "Kit B") + entry("100", "Kit C"))));
+    ASSERT_TRUE(
+        LabwareXml::WriteSigned(table, Object(QStringLiteral("ZunPackIdentNrToDescriptionList"),
+                                              entry("100", "Kit A") + entry("200", "Kit B") + entry("100", "Kit C"))));
     CProcEvent event;
     CSlot& box = *SlotAt(eModuleConsumableDrawer, 3);
     ASSERT_TRUE(box.SetRack(QStringLiteral("Rack96"), event));
     CReagentBoxRack* reagentBox = box.GetTopRack()->AsReagentBoxRack();
     ASSERT_TRUE(reagentBox);
     EXPECT_EQ(reagentBox->GetKitDescriptions().m_entries.size(), 2u);
-    EXPECT_EQ(reagentBox->GetKitDescriptions().m_entries.at(QStringLiteral("100")).m_strKitDescription, QStringLiteral("Kit A"));
+    EXPECT_EQ(reagentBox->GetKitDescriptions().m_entries.at(QStringLiteral("100")).m_strKitDescription,
+              QStringLiteral("Kit A"));
 
     EXPECT_TRUE(Deck().SetReagentBoxPiercingStatus(CSlotAddr(2, 3), true, true));
     EXPECT_TRUE(reagentBox->IsPierced());
     CTraceCapture traces;
     EXPECT_FALSE(Deck().SetReagentBoxPiercingStatus(CSlotAddr(2, 4), true, true));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("slot cannot contain reagent boxes ConsumableDrawer$#4")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("slot cannot contain reagent boxes ConsumableDrawer$#4")));
     EXPECT_FALSE(Deck().SetReagentBoxPiercingStatus(CSlotAddr(2, 30), true, true));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("no slot found unter this address ConsumableDrawer$#30")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("no slot found unter this address ConsumableDrawer$#30")));
     // Resetting the slot removes the box (it expects two rack types: none is placed by default).
     EXPECT_TRUE(Deck().SetReagentBoxPiercingStatus(CSlotAddr(2, 3), false, false));
     EXPECT_EQ(box.GetRackCount(), 0);
     EXPECT_FALSE(Deck().SetReagentBoxPiercingStatus(CSlotAddr(2, 3), true, true));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("No rack found on this slot ConsumableDrawer$#3")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("No rack found on this slot ConsumableDrawer$#3")));
 
     // An entry without description gets a placeholder and the box fails to initialise.
-    ASSERT_TRUE(LabwareXml::WriteSigned(table, Object(QStringLiteral("ZunPackIdentNrToDescriptionList"), entry("300", ""))));
+    ASSERT_TRUE(
+        LabwareXml::WriteSigned(table, Object(QStringLiteral("ZunPackIdentNrToDescriptionList"), entry("300", ""))));
     EXPECT_FALSE(box.SetRack(QStringLiteral("Rack96"), event));
     EXPECT_EQ(box.GetRackCount(), 0);
     EXPECT_TRUE(traces.Contains(QStringLiteral("WARN"), QStringLiteral("Kit description is empty")));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
-                                QStringLiteral("Validation of ZUNPack IdentNr to kit description table data failed. Mapping file: ")));
+    EXPECT_TRUE(traces.Contains(
+        QStringLiteral("ERROR"),
+        QStringLiteral("Validation of ZUNPack IdentNr to kit description table data failed. Mapping file: ")));
     EXPECT_TRUE(traces.Mentions(QStringLiteral("/data/ReagentDefinitions/ZunPackIdentNrToKitDescriptionTable.xml")));
     CReagentBoxRack::CZunPackIdentNrToDescriptionList list;
     CReagentBoxRack::CZunPackIdentNrAndDescription lonely;
     lonely.m_strIdentNr = QStringLiteral("300");
     list.m_entries.emplace(lonely.m_strIdentNr, lonely);
     EXPECT_FALSE(list.Validate());
-    EXPECT_EQ(list.m_entries.at(QStringLiteral("300")).m_strKitDescription, QStringLiteral("300 - No description available"));
+    EXPECT_EQ(list.m_entries.at(QStringLiteral("300")).m_strKitDescription,
+              QStringLiteral("300 - No description available"));
     QFile::remove(table);
 }
 
@@ -605,8 +638,9 @@ TEST_F(DeckRacksTest, AnAlcoholTroughIsFilledOnItsGroupSixSlot)
     // Rack96 standing in for a trough: the test's catalog has no AlcoTrough, so a file is added.
     using namespace LabwareTestFiles;
     const QString path = MakeTestFolder(QStringLiteral("deck-trough")) + QStringLiteral("/trough.xml");
-    ASSERT_TRUE(LabwareXml::WriteUnsigned(
-        path, RectangularRackType(QStringLiteral("Trough"), 1, 1, LiquidContainerType(QStringLiteral("Basin")), QStringLiteral("AlcoTrough"))));
+    ASSERT_TRUE(LabwareXml::WriteUnsigned(path, RectangularRackType(QStringLiteral("Trough"), 1, 1,
+                                                                    LiquidContainerType(QStringLiteral("Basin")),
+                                                                    QStringLiteral("AlcoTrough"))));
     auto trough = std::make_unique<CRectangularRackType>();
     ASSERT_TRUE(LabwareXml::Load(path, "RectangularRackType", trough.get()));
     std::unique_ptr<CRackType> owned = std::move(trough);
@@ -623,7 +657,8 @@ TEST_F(DeckRacksTest, AnAlcoholTroughIsFilledOnItsGroupSixSlot)
     builder.AddBarcodeEntry(QStringLiteral("11"), QStringLiteral("Ethanol96"));
     SlotAt(eModuleConsumableDrawer, 10)->RemoveAllRacks();
     ASSERT_TRUE(PlaceRack(eModuleConsumableDrawer, 10, QStringLiteral("Trough")));
-    EXPECT_EQ(Deck().GetLiquidContainer(CContainerAddr(2, 10, 0))->GetContent()->GetLiquids().front()->GetIdentification(),
-              QStringLiteral("Ethanol96"));
+    EXPECT_EQ(
+        Deck().GetLiquidContainer(CContainerAddr(2, 10, 0))->GetContent()->GetLiquids().front()->GetIdentification(),
+        QStringLiteral("Ethanol96"));
     CLabwareManager::GetInstance().Clear();
 }

@@ -55,39 +55,41 @@ inline QString TubeInsertFile(const QString& id, const QString& description, con
     QString racks;
     for (const QString& rack : rackTypes)
         racks += Item(QStringLiteral("RackTypeId"), rack);
-    return LabwareFile(Object(QStringLiteral("TubeInsertType"),
-                              Items({{"Identification", id}, {"Description", description},
-                                     {"DefaultContainerTypeId", defaultType}})
-                                  + Object(QStringLiteral("AssociatedContainerTypeList"), associated)
-                                  + Object(QStringLiteral("AssociatedRackTypeList"), racks)));
+    return LabwareFile(
+        Object(QStringLiteral("TubeInsertType"),
+               Items({{"Identification", id}, {"Description", description}, {"DefaultContainerTypeId", defaultType}})
+                   + Object(QStringLiteral("AssociatedContainerTypeList"), associated)
+                   + Object(QStringLiteral("AssociatedRackTypeList"), racks)));
 }
 
 inline QString AssignmentFile(const QString& rackTypeId, const QStringList& slotList)
 {
     QStringList entries;
     for (const QString& slot : slotList)
-        entries << Object(QStringLiteral("AssignedSlot"),
-                          Items({{"SlotAddr", slot}, {"IsHanging", QStringLiteral("1")}, {"OffsetZ", QStringLiteral("12")}}));
+        entries << Object(
+            QStringLiteral("AssignedSlot"),
+            Items({{"SlotAddr", slot}, {"IsHanging", QStringLiteral("1")}, {"OffsetZ", QStringLiteral("12")}}));
     return Object(QStringLiteral("CustomRackToSlotAssignments"),
-                  Item(QStringLiteral("RackTypeId"), rackTypeId) + Object(QStringLiteral("AssignedSlotsList"), entries));
+                  Item(QStringLiteral("RackTypeId"), rackTypeId)
+                      + Object(QStringLiteral("AssignedSlotsList"), entries));
 }
 
 inline QString LabwareEntry(const QString& id, const QString& input, const QString& inputColor, const QString& output,
                             const QString& outputColor, const QString& minVolume)
 {
-    return Object(QStringLiteral("LabwareEntry"),
-                  Items({{"LabwareId", id},
-                         {"InputRecommendation", input},
-                         {"InputRecommendationColor", inputColor},
-                         {"OutputRecommendation", output},
-                         {"OutputRecommendationColor", outputColor},
-                         {"MinVolume", minVolume}}));
+    return Object(QStringLiteral("LabwareEntry"), Items({{"LabwareId", id},
+                                                         {"InputRecommendation", input},
+                                                         {"InputRecommendationColor", inputColor},
+                                                         {"OutputRecommendation", output},
+                                                         {"OutputRecommendationColor", outputColor},
+                                                         {"MinVolume", minVolume}}));
 }
 
 inline QString MappingFile(const QStringList& entries)
 {
     return Object(QStringLiteral("ProtocolLabwareMap"),
-                  Item(QStringLiteral("LabwareVersion"), 1) + Object(QStringLiteral("Header"), Item(QStringLiteral("Author"), QStringLiteral("Lab")))
+                  Item(QStringLiteral("LabwareVersion"), 1)
+                      + Object(QStringLiteral("Header"), Item(QStringLiteral("Author"), QStringLiteral("Lab")))
                       + entries.join(QString()) + Object(QStringLiteral("Footer")));
 }
 
@@ -108,9 +110,10 @@ inline QString IdList(const QString& root, const QString& item, const QStringLis
 inline QString VersionTable()
 {
     const auto entry = [](const char* id, const char* ident, const char* counter, int version) {
-        return Object(QStringLiteral("LabwareVersion"),
-                      Items({{"Identification", QLatin1String(id)}, {"IdentNumber", QLatin1String(ident)},
-                             {"Counter", QLatin1String(counter)}, {"VersionNumber", QString::number(version)}}));
+        return Object(QStringLiteral("LabwareVersion"), Items({{"Identification", QLatin1String(id)},
+                                                               {"IdentNumber", QLatin1String(ident)},
+                                                               {"Counter", QLatin1String(counter)},
+                                                               {"VersionNumber", QString::number(version)}}));
     };
     return Object(QStringLiteral("LabwareVersionTable"),
                   entry("Tube1", "100", "1", 1) + entry("Tube1", "100", "7", 2) + entry("Tube1", "100", "1", 5));
@@ -138,18 +141,21 @@ inline SFolders WriteCompleteFolder(const QString& name)
                           .replace(QStringLiteral("Output-Rack96"), QStringLiteral("PCR")),
                       5));
     Write(f, QStringLiteral("racktubes.xml"),
-          LabwareFile(RectangularRackType(QStringLiteral("RackTubes"), 2, 3, QString(), QStringLiteral("RodcoverCartridge"),
-                                          QStringLiteral("ALPHABETIC"), QStringLiteral("NUMERIC"),
+          LabwareFile(RectangularRackType(QStringLiteral("RackTubes"), 2, 3, QString(),
+                                          QStringLiteral("RodcoverCartridge"), QStringLiteral("ALPHABETIC"),
+                                          QStringLiteral("NUMERIC"),
                                           Structure(QStringLiteral("AdapterT"))
                                               + CompatibleList({QStringLiteral("Tube1"), QStringLiteral("Tube2")})
                                               + Item(QStringLiteral("DefaultContainerTypeId"), QStringLiteral("Tube1")))
                           .replace(QStringLiteral("Output-RackTubes"), QStringLiteral("PCR"))));
     Write(f, QStringLiteral("TipRack1500.xml"),
-          LabwareFile(RectangularRackType(QStringLiteral("TipRack1500"), 4, 6, TipContainerType(QStringLiteral("Tip1500"), 1500),
+          LabwareFile(RectangularRackType(QStringLiteral("TipRack1500"), 4, 6,
+                                          TipContainerType(QStringLiteral("Tip1500"), 1500),
                                           QStringLiteral("TipRack1500"))));
     Write(f, QStringLiteral("TipRack200.xml"),
-          LabwareFile(RectangularRackType(QStringLiteral("TipRack200"), 4, 6, TipContainerType(QStringLiteral("Tip200"), 200),
-                                          QStringLiteral("TipRack200"), QStringLiteral("ALPHABETIC"), QStringLiteral("NUMERIC"),
+          LabwareFile(RectangularRackType(QStringLiteral("TipRack200"), 4, 6,
+                                          TipContainerType(QStringLiteral("Tip200"), 200), QStringLiteral("TipRack200"),
+                                          QStringLiteral("ALPHABETIC"), QStringLiteral("NUMERIC"),
                                           Item(QStringLiteral("TransportModuleCompatible"), QStringLiteral("0")))));
     Write(f, QStringLiteral("HetRack.xml"),
           LabwareFile(HeterogenousRackType(
@@ -165,25 +171,28 @@ inline SFolders WriteCompleteFolder(const QString& name)
           TubeInsertFile(QStringLiteral("InsertA"), QStringLiteral("Insert A"), QStringLiteral("Tube1"),
                          {QStringLiteral("Tube1"), QStringLiteral("Tube2")}, {QStringLiteral("RackTubes")}));
     Write(f, QStringLiteral("InsertA-more.xml"),
-          TubeInsertFile(QStringLiteral("InsertA"), QStringLiteral("Insert A"), QStringLiteral("Well"), {QStringLiteral("Well")},
-                         {QStringLiteral("RackTubes")}));
+          TubeInsertFile(QStringLiteral("InsertA"), QStringLiteral("Insert A"), QStringLiteral("Well"),
+                         {QStringLiteral("Well")}, {QStringLiteral("RackTubes")}));
     Write(f, QStringLiteral("Assign.xml"),
-          AssignmentFile(QStringLiteral("RackTubes"), {QStringLiteral("SampleDrawer$#1"), QStringLiteral("ConsumableDrawer$#3")}));
+          AssignmentFile(QStringLiteral("RackTubes"),
+                         {QStringLiteral("SampleDrawer$#1"), QStringLiteral("ConsumableDrawer$#3")}));
     Write(f, QStringLiteral("ProtocolLabwareMapping.xml"),
-          MappingFile({MappingEntry(QStringLiteral("DNA"),
-                                    {LabwareEntry(QStringLiteral("Rack96"), QString(), QString(), QStringLiteral("best"),
-                                                  QStringLiteral("green"), QStringLiteral("50.5")),
-                                     LabwareEntry(QStringLiteral("RackTubes"), QStringLiteral("fine"), QStringLiteral("Yellow"),
-                                                  QStringLiteral("poor"), QStringLiteral("RED"), QStringLiteral("none"))}),
-                       MappingEntry(QStringLiteral("RNA"), {LabwareEntry(QStringLiteral("Rack96"), QString(), QString(),
-                                                                         QStringLiteral("good"), QStringLiteral("Green"),
-                                                                         QStringLiteral("10"))})}));
+          MappingFile(
+              {MappingEntry(QStringLiteral("DNA"),
+                            {LabwareEntry(QStringLiteral("Rack96"), QString(), QString(), QStringLiteral("best"),
+                                          QStringLiteral("green"), QStringLiteral("50.5")),
+                             LabwareEntry(QStringLiteral("RackTubes"), QStringLiteral("fine"), QStringLiteral("Yellow"),
+                                          QStringLiteral("poor"), QStringLiteral("RED"), QStringLiteral("none"))}),
+               MappingEntry(QStringLiteral("RNA"),
+                            {LabwareEntry(QStringLiteral("Rack96"), QString(), QString(), QStringLiteral("good"),
+                                          QStringLiteral("Green"), QStringLiteral("10"))})}));
     Write(f, QStringLiteral("ReagentLabwareList.xml"),
           IdList(QStringLiteral("ReagentLabwareList"), QStringLiteral("ReagentLabware"),
                  {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a")}),
           false);
     Write(f, QStringLiteral("DilutionLabwareList.xml"),
-          IdList(QStringLiteral("DilutionLabwareList"), QStringLiteral("DilutionLabware"), {QStringLiteral("Rack96")}), false);
+          IdList(QStringLiteral("DilutionLabwareList"), QStringLiteral("DilutionLabware"), {QStringLiteral("Rack96")}),
+          false);
     Write(folders.versionTable, QStringLiteral("LabwareVersionTable.xml"), VersionTable());
     // Skipped by the scan: a fixed name, texts that are no xml file.
     LabwareXml::WriteText(f + QStringLiteral("LabwareMapping.xml"), QStringLiteral("not labware"));

@@ -62,9 +62,12 @@ inline QString ExampleVersionItems(int maxImmersionZ = 170, const QString& extra
                   {"MaxDx", QStringLiteral("5")},
                   {"MaxDy", QStringLiteral("7")}})
            + Object(QStringLiteral("VolumeAtZ"),
-                    QStringList{Object(QStringLiteral("PointVZ"), Item(QStringLiteral("HeightZ"), 0) + Item(QStringLiteral("VolumeV"), 1500)),
-                                Object(QStringLiteral("PointVZ"), Item(QStringLiteral("HeightZ"), 100) + Item(QStringLiteral("VolumeV"), 700)),
-                                Object(QStringLiteral("PointVZ"), Item(QStringLiteral("HeightZ"), 170) + Item(QStringLiteral("VolumeV"), 0))})
+                    QStringList{Object(QStringLiteral("PointVZ"),
+                                       Item(QStringLiteral("HeightZ"), 0) + Item(QStringLiteral("VolumeV"), 1500)),
+                                Object(QStringLiteral("PointVZ"),
+                                       Item(QStringLiteral("HeightZ"), 100) + Item(QStringLiteral("VolumeV"), 700)),
+                                Object(QStringLiteral("PointVZ"),
+                                       Item(QStringLiteral("HeightZ"), 170) + Item(QStringLiteral("VolumeV"), 0))})
            + Object(QStringLiteral("AspirationModes"), Item(QStringLiteral("AspirationMode"), QStringLiteral("CLLD")))
            + Object(QStringLiteral("ApplicableTipTypes"),
                     Item(QStringLiteral("TipType"), 1500) + Item(QStringLiteral("TipType"), 200))
@@ -78,7 +81,8 @@ inline QString LiquidContainerType(const QString& id, const QString& versionItem
                   Items({{"Identification", id}, {"Description", QStringLiteral("Tube ") + id}}) + versionItems);
 }
 
-inline QString TipContainerType(const QString& id, int capacity, const QString& element = QStringLiteral("TipContainerType"))
+inline QString TipContainerType(const QString& id, int capacity,
+                                const QString& element = QStringLiteral("TipContainerType"))
 {
     return Object(element, Items({{"Identification", id},
                                   {"Description", QStringLiteral("Tip ") + id},
@@ -151,15 +155,15 @@ inline QString HeterogenousRackType(const QString& id, const QStringList& positi
 // A labware type file around a definition.
 inline QString LabwareFile(const QString& definition, int labwareVersion = 3)
 {
-    return Object(QStringLiteral("LabwareType"),
-                  Item(QStringLiteral("LabwareVersion"), labwareVersion)
-                      + Object(QStringLiteral("Header"), Items({{"Author", QStringLiteral("Lab")},
-                                                                {"ReleaseState", QStringLiteral("released")}}))
-                      + definition
-                      + Object(QStringLiteral("Footer"),
-                               Object(QStringLiteral("modification"),
-                                      Items({{"ModificationVersion", QStringLiteral("101")},
-                                             {"Author", QStringLiteral("Lab")},
-                                             {"ModificationDate", QStringLiteral("2011-03-04")}}))));
+    return Object(
+        QStringLiteral("LabwareType"),
+        Item(QStringLiteral("LabwareVersion"), labwareVersion)
+            + Object(QStringLiteral("Header"),
+                     Items({{"Author", QStringLiteral("Lab")}, {"ReleaseState", QStringLiteral("released")}}))
+            + definition
+            + Object(QStringLiteral("Footer"), Object(QStringLiteral("modification"),
+                                                      Items({{"ModificationVersion", QStringLiteral("101")},
+                                                             {"Author", QStringLiteral("Lab")},
+                                                             {"ModificationDate", QStringLiteral("2011-03-04")}}))));
 }
 } // namespace LabwareTestFiles

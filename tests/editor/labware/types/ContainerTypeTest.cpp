@@ -1,5 +1,5 @@
-#include "tests/editor/labware/support/LabwareTestFiles.h"
 #include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/editor/labware/support/LabwareTestFiles.h"
 
 #include "editor/labware/types/CLiquidContainerType.h"
 #include "editor/labware/types/CTipContainerType.h"
@@ -53,8 +53,9 @@ TEST(ContainerTypeTest, LegacyDataBecomesVersionOne)
 
     CTraceCapture traces;
     EXPECT_EQ(type->GetHeight(3), 200);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("WARN"),
-                                QStringLiteral("Could not find version 3 of LiquidContainerType, using default version 1")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("WARN"),
+                        QStringLiteral("Could not find version 3 of LiquidContainerType, using default version 1")));
     EXPECT_DOUBLE_EQ(type->GetLiquidCapacity(1).GetValue(), 1500.0);
     EXPECT_DOUBLE_EQ(type->GetStackableLiquidCapacity(1).GetValue(), 1000.0);
     EXPECT_EQ(type->GetTravelHeight(1), -10);
@@ -67,10 +68,9 @@ TEST(ContainerTypeTest, LegacyDataBecomesVersionOne)
 
 TEST(ContainerTypeTest, VersionedData)
 {
-    auto type = ReadLiquidType(VersionedType(
-        QStringLiteral("Tube"),
-        {Version(2, Item(QStringLiteral("Height"), 20)), Version(3, Item(QStringLiteral("Height"), 30)),
-         Version(2, Item(QStringLiteral("Height"), 99))}));
+    auto type = ReadLiquidType(VersionedType(QStringLiteral("Tube"), {Version(2, Item(QStringLiteral("Height"), 20)),
+                                                                      Version(3, Item(QStringLiteral("Height"), 30)),
+                                                                      Version(2, Item(QStringLiteral("Height"), 99))}));
     ASSERT_TRUE(type);
     EXPECT_TRUE(type->HasVersionedData());
     QString errors;
@@ -82,8 +82,9 @@ TEST(ContainerTypeTest, VersionedData)
     // operations answer their empty values.
     CTraceCapture traces;
     EXPECT_EQ(type->GetData(4), nullptr);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("FATAL"),
-                                QStringLiteral("Could not find a valid version of a LiquidContainerType (do not know which one)")));
+    EXPECT_TRUE(traces.Contains(
+        QStringLiteral("FATAL"),
+        QStringLiteral("Could not find a valid version of a LiquidContainerType (do not know which one)")));
     EXPECT_EQ(type->GetHeight(4), 0);
     EXPECT_FALSE(type->IsCLLDAllowed(4));
     CVolume tolerance(42.0);
@@ -110,9 +111,9 @@ TEST(ContainerTypeTest, AspirationModeTexts)
                                            + Modes({QStringLiteral("ABSOLUTELL"), QStringLiteral("ABSOLUTELL")})));
     twice->Check(errors);
     EXPECT_FALSE(twice->IsAbsoluteLLOnly(1));
-    auto once = ReadLiquidType(Object(QStringLiteral("LiquidContainerType"),
-                                      Item(QStringLiteral("Identification"), QStringLiteral("T"))
-                                          + Modes({QStringLiteral("ABSOLUTELL")})));
+    auto once = ReadLiquidType(
+        Object(QStringLiteral("LiquidContainerType"),
+               Item(QStringLiteral("Identification"), QStringLiteral("T")) + Modes({QStringLiteral("ABSOLUTELL")})));
     once->Check(errors);
     EXPECT_TRUE(once->IsAbsoluteLLOnly(1));
     EXPECT_FALSE(once->IsCLLDAllowed(1));
@@ -141,8 +142,9 @@ TEST(ContainerTypeTest, AspirationModeRule)
         {{}, -1, false, -9},
     };
     for (const auto& c : cases) {
-        auto type = ReadLiquidType(Object(QStringLiteral("LiquidContainerType"),
-                                          Item(QStringLiteral("Identification"), QStringLiteral("T")) + Modes(c.modes)));
+        auto type = ReadLiquidType(
+            Object(QStringLiteral("LiquidContainerType"),
+                   Item(QStringLiteral("Identification"), QStringLiteral("T")) + Modes(c.modes)));
         ASSERT_TRUE(type);
         QString errors;
         type->Check(errors);
@@ -171,7 +173,8 @@ TEST(ContainerTypeTest, ToleranceVolume)
         {"shift", ExampleVersionItems(170, Item(QStringLiteral("cLLDzShift"), 30)), 20, 400.0},
         // Without curve points the level is MaxImmersionZ and the volume undefined: C + 1.
         {"no curve",
-         Items({{"LiquidCapacity", QStringLiteral("1500")}, {"MaxImmersionZ", QStringLiteral("170")},
+         Items({{"LiquidCapacity", QStringLiteral("1500")},
+                {"MaxImmersionZ", QStringLiteral("170")},
                 {"cLLDzShift", QStringLiteral("5")}}),
          0, 1501.0},
     };
@@ -209,7 +212,8 @@ QString Curve(std::initializer_list<std::pair<int, int>> points)
 {
     QString items;
     for (const auto& [height, volume] : points)
-        items += Object(QStringLiteral("PointVZ"), Item(QStringLiteral("HeightZ"), height) + Item(QStringLiteral("VolumeV"), volume));
+        items += Object(QStringLiteral("PointVZ"),
+                        Item(QStringLiteral("HeightZ"), height) + Item(QStringLiteral("VolumeV"), volume));
     return Object(QStringLiteral("VolumeAtZ"), items);
 }
 } // namespace
@@ -219,22 +223,38 @@ TEST(ContainerTypeTest, VersionChecks)
     const char* const failed = " The validation of a liquid container type version failed!";
     const VersionCheckCase cases[] = {
         {"valid", ExampleVersionItems(), true, ""},
-        {"travel height", Items({{"TravelHeight", QStringLiteral("3")}}), false, "TravelHeight must be less or equal 0 - "},
-        {"no immersion skips the curve", Curve({{0, 10}, {0, 10}}) + Items({{"Height", QStringLiteral("1")}}), true, ""},
-        {"bad curve", Items({{"MaxImmersionZ", QStringLiteral("50")}, {"Height", QStringLiteral("200")}}) + Curve({{0, 10}, {60, 5}}),
-         false, "The VZ function must end with V=0, which is not the case!Liquid container type volume VatZ validation failed!"},
-        {"lower than the curve", Items({{"MaxImmersionZ", QStringLiteral("50")}, {"Height", QStringLiteral("100")}}) + Curve({{0, 10}, {120, 0}}),
+        {"travel height", Items({{"TravelHeight", QStringLiteral("3")}}), false,
+         "TravelHeight must be less or equal 0 - "},
+        {"no immersion skips the curve", Curve({{0, 10}, {0, 10}}) + Items({{"Height", QStringLiteral("1")}}), true,
+         ""},
+        {"bad curve",
+         Items({{"MaxImmersionZ", QStringLiteral("50")}, {"Height", QStringLiteral("200")}})
+             + Curve({{0, 10}, {60, 5}}),
+         false,
+         "The VZ function must end with V=0, which is not the case!Liquid container type volume VatZ validation "
+         "failed!"},
+        {"lower than the curve",
+         Items({{"MaxImmersionZ", QStringLiteral("50")}, {"Height", QStringLiteral("100")}})
+             + Curve({{0, 10}, {120, 0}}),
          false, "Container height is smaller than max height Z of the VZ-Curve!"},
-        {"lower than the immersion", Items({{"MaxImmersionZ", QStringLiteral("150")}, {"Height", QStringLiteral("120")}}) + Curve({{0, 10}, {120, 0}}),
+        {"lower than the immersion",
+         Items({{"MaxImmersionZ", QStringLiteral("150")}, {"Height", QStringLiteral("120")}})
+             + Curve({{0, 10}, {120, 0}}),
          false, "Container height is smaller than max immersion Z!"},
-        {"curve ends above the immersion", Items({{"MaxImmersionZ", QStringLiteral("150")}, {"Height", QStringLiteral("200")}}) + Curve({{0, 10}, {120, 0}}),
+        {"curve ends above the immersion",
+         Items({{"MaxImmersionZ", QStringLiteral("150")}, {"Height", QStringLiteral("200")}})
+             + Curve({{0, 10}, {120, 0}}),
          false, "VZ-Endpoint has a Z value less than max immersion Z!"},
         {"residual volume too small",
-         Items({{"MaxImmersionZ", QStringLiteral("100")}, {"Height", QStringLiteral("200")}, {"ResidualVolume", QStringLiteral("650")}})
+         Items({{"MaxImmersionZ", QStringLiteral("100")},
+                {"Height", QStringLiteral("200")},
+                {"ResidualVolume", QStringLiteral("650")}})
              + Curve({{0, 1500}, {100, 700}, {170, 0}}),
          false, "The residual volume (650.0) must not be smaller than the volume defined by MaxImmersionZ (700.0)!"},
         {"residual volume within the tolerance",
-         Items({{"MaxImmersionZ", QStringLiteral("100")}, {"Height", QStringLiteral("200")}, {"ResidualVolume", QStringLiteral("699.95")}})
+         Items({{"MaxImmersionZ", QStringLiteral("100")},
+                {"Height", QStringLiteral("200")},
+                {"ResidualVolume", QStringLiteral("699.95")}})
              + Curve({{0, 1500}, {100, 700}, {170, 0}}),
          true, ""},
         {"repeated applicable tip type", TipTypes("ApplicableTipTypes", {200, 1500, 200}), false,
@@ -258,13 +278,14 @@ TEST(ContainerTypeTest, VersionChecks)
 
 TEST(ContainerTypeTest, ATravelHeightFailureGoesOnToTheOtherRules)
 {
-    auto type = ReadLiquidType(LiquidContainerType(
-        QStringLiteral("T"), Items({{"TravelHeight", QStringLiteral("1")}}) + TipTypes("ApplicableTipTypes", {5, 5})));
+    auto type = ReadLiquidType(LiquidContainerType(QStringLiteral("T"), Items({{"TravelHeight", QStringLiteral("1")}})
+                                                                            + TipTypes("ApplicableTipTypes", {5, 5})));
     ASSERT_TRUE(type);
     QString errors;
     EXPECT_FALSE(type->Check(errors));
-    EXPECT_EQ(errors, QStringLiteral("TravelHeight must be less or equal 0 - Multiple occurrences of the same tip type in "
-                                     "applicable list 5 The validation of a liquid container type version failed!"));
+    EXPECT_EQ(errors,
+              QStringLiteral("TravelHeight must be less or equal 0 - Multiple occurrences of the same tip type in "
+                             "applicable list 5 The validation of a liquid container type version failed!"));
 }
 
 TEST(ContainerTypeTest, TipTypes)

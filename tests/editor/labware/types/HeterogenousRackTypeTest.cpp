@@ -31,9 +31,10 @@ QStringList PositionsAt(std::initializer_list<std::pair<int, int>> points)
 
 QString Group(const QStringList& positions)
 {
-    return Object(QStringLiteral("ContainerPosGroupOnRackType"),
-                  Items({{"BarcodeStructureTypeId", QStringLiteral("BeadBox")}, {"IdRegionOffsetX", QStringLiteral("4")}})
-                      + Object(QStringLiteral("ContainerPosOnRackTypeList"), positions));
+    return Object(
+        QStringLiteral("ContainerPosGroupOnRackType"),
+        Items({{"BarcodeStructureTypeId", QStringLiteral("BeadBox")}, {"IdRegionOffsetX", QStringLiteral("4")}})
+            + Object(QStringLiteral("ContainerPosOnRackTypeList"), positions));
 }
 } // namespace
 
@@ -71,7 +72,8 @@ TEST(HeterogenousRackTypeTest, GridChecks)
          "X-values of columns is not increasing"},
         {"rows not equally spaced", PositionsAt({{10, 5}, {10, 15}, {10, 35}, {20, 5}, {20, 15}, {20, 35}}), false,
          "rows are not equally spaced"},
-        {"rows falling", PositionsAt({{10, 25}, {10, 15}, {20, 25}, {20, 15}}), false, "Y-values of rows is not increasing"},
+        {"rows falling", PositionsAt({{10, 25}, {10, 15}, {20, 25}, {20, 15}}), false,
+         "Y-values of rows is not increasing"},
         {"one row", PositionsAt({{10, 5}, {20, 5}, {30, 5}}), true, ""},
     };
     for (const auto& c : cases) {
@@ -88,7 +90,8 @@ TEST(HeterogenousRackTypeTest, GridChecks)
 
 TEST(HeterogenousRackTypeTest, PositionsThatFormNoGrid)
 {
-    auto rack = ReadRack(HeterogenousRackType(QStringLiteral("H"), PositionsAt({{10, 5}, {10, 15}, {10, 25}, {20, 5}, {20, 15}})));
+    auto rack = ReadRack(
+        HeterogenousRackType(QStringLiteral("H"), PositionsAt({{10, 5}, {10, 15}, {10, 25}, {20, 5}, {20, 15}})));
     ASSERT_TRUE(rack);
     rack->DetectGrid();
     EXPECT_FALSE(rack->HasGrid());
@@ -102,9 +105,10 @@ TEST(HeterogenousRackTypeTest, PositionsThatFormNoGrid)
 
 TEST(HeterogenousRackTypeTest, GroupedPositions)
 {
-    auto rack = ReadRack(HeterogenousRackType(QStringLiteral("H"), {},
-                                              {Group({Position(QStringLiteral("G1"), 1, 1), Position(QStringLiteral("G2"), 2, 1)}),
-                                               Group({Position(QStringLiteral("G3"), 3, 1)})}));
+    auto rack = ReadRack(
+        HeterogenousRackType(QStringLiteral("H"), {},
+                             {Group({Position(QStringLiteral("G1"), 1, 1), Position(QStringLiteral("G2"), 2, 1)}),
+                              Group({Position(QStringLiteral("G3"), 3, 1)})}));
     ASSERT_TRUE(rack);
     rack->DetectGrid();
     EXPECT_TRUE(rack->HasGrid()); // no single positions: 0 rows and 0 columns
@@ -137,8 +141,9 @@ TEST(HeterogenousRackTypeTest, GroupedPositions)
 TEST(HeterogenousRackTypeTest, ResolvesContainerTypesOnItsCopies)
 {
     auto rack = ReadRack(HeterogenousRackType(
-        QStringLiteral("H"), {Position(QStringLiteral("A"), 1, 1, QStringLiteral("Tube")), Position(QStringLiteral("B"), 2, 1)},
-        {}, {LiquidContainerType(QStringLiteral("Tube"))}));
+        QStringLiteral("H"),
+        {Position(QStringLiteral("A"), 1, 1, QStringLiteral("Tube")), Position(QStringLiteral("B"), 2, 1)}, {},
+        {LiquidContainerType(QStringLiteral("Tube"))}));
     ASSERT_TRUE(rack);
     EXPECT_EQ(rack->GetLiquidContainerTypeCount(), 1);
     QString errors;
@@ -154,7 +159,8 @@ TEST(HeterogenousRackTypeTest, ResolvesContainerTypesOnItsCopies)
     const CContainerType* copied = copy->GetContainerTypeAt(0);
     ASSERT_TRUE(copied);
     EXPECT_NE(copied, rack->GetContainerTypeAt(0));
-    EXPECT_EQ(copied, std::as_const(*copy).AsHeterogenousRackType()->GetLiquidContainerTypes().Find(QStringLiteral("Tube")));
+    EXPECT_EQ(copied,
+              std::as_const(*copy).AsHeterogenousRackType()->GetLiquidContainerTypes().Find(QStringLiteral("Tube")));
     rack.reset();
     EXPECT_EQ(copy->GetContainerTypeAt(0)->GetIdentification(), QStringLiteral("Tube"));
 }
@@ -175,7 +181,8 @@ TEST(HeterogenousRackTypeTest, Checks)
          false, false,
          "No type infile definition is available for the container type Id Other assigned to the container position B"},
         {"names alike",
-         HeterogenousRackType(QStringLiteral("H"), {Position(QStringLiteral("A"), 1, 1), Position(QStringLiteral("A"), 2, 1)}),
+         HeterogenousRackType(QStringLiteral("H"),
+                              {Position(QStringLiteral("A"), 1, 1), Position(QStringLiteral("A"), 2, 1)}),
          true, false, "The following container position name is not unique: A"},
         {"grouped names alike",
          HeterogenousRackType(QStringLiteral("H"), {},
@@ -203,9 +210,9 @@ TEST(HeterogenousRackTypeTest, Checks)
 
 TEST(HeterogenousRackTypeTest, ResolutionNamesTheFirstMissingType)
 {
-    auto rack = ReadRack(HeterogenousRackType(QStringLiteral("H"),
-                                              {Position(QStringLiteral("A"), 1, 1, QStringLiteral("Missing")),
-                                               Position(QStringLiteral("B"), 2, 1, QStringLiteral("Other"))}));
+    auto rack = ReadRack(
+        HeterogenousRackType(QStringLiteral("H"), {Position(QStringLiteral("A"), 1, 1, QStringLiteral("Missing")),
+                                                   Position(QStringLiteral("B"), 2, 1, QStringLiteral("Other"))}));
     ASSERT_TRUE(rack);
     QString errors = QStringLiteral("earlier text");
     EXPECT_FALSE(rack->ResolveContainerTypes(errors));
@@ -216,9 +223,11 @@ TEST(HeterogenousRackTypeTest, ResolutionNamesTheFirstMissingType)
 TEST(HeterogenousRackTypeTest, CompatibilityOfTheSinglePositions)
 {
     const QString compatibleA = Object(QStringLiteral("CompatibleContainerTypeList"),
-                                       Object(QStringLiteral("CompatibleContainerType"), Item(QStringLiteral("ContainerTypeId"), QStringLiteral("A"))));
-    auto rack = ReadRack(HeterogenousRackType(
-        QStringLiteral("H"), {Position(QStringLiteral("P"), 1, 1, QString(), compatibleA), Position(QStringLiteral("Q"), 2, 1, QString(), compatibleA)}));
+                                       Object(QStringLiteral("CompatibleContainerType"),
+                                              Item(QStringLiteral("ContainerTypeId"), QStringLiteral("A"))));
+    auto rack = ReadRack(
+        HeterogenousRackType(QStringLiteral("H"), {Position(QStringLiteral("P"), 1, 1, QString(), compatibleA),
+                                                   Position(QStringLiteral("Q"), 2, 1, QString(), compatibleA)}));
     ASSERT_TRUE(rack);
     EXPECT_TRUE(rack->IsCompatibleContainerType(QStringLiteral("A")));
     EXPECT_FALSE(rack->IsCompatibleContainerType(QStringLiteral("B")));
@@ -237,7 +246,8 @@ TEST(HeterogenousRackTypeTest, AnUnknownElementInAPositionListFailsTheRead)
         path, Object(QStringLiteral("HeterogenousRackType"),
                      RackTypeBase(QStringLiteral("H"))
                          + Object(QStringLiteral("ContainerPosOnRackTypeList"),
-                                  Position(QStringLiteral("A"), 1, 1) + Item(QStringLiteral("Stray"), QStringLiteral("x"))))));
+                                  Position(QStringLiteral("A"), 1, 1)
+                                      + Item(QStringLiteral("Stray"), QStringLiteral("x"))))));
     CHeterogenousRackType rack;
     EXPECT_FALSE(LabwareXml::Load(path, "HeterogenousRackType", &rack));
 }

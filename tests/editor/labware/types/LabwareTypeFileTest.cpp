@@ -1,5 +1,5 @@
-#include "tests/editor/labware/support/LabwareTestFiles.h"
 #include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/editor/labware/support/LabwareTestFiles.h"
 
 #include "editor/labware/types/CLabwareType.h"
 
@@ -19,7 +19,9 @@ QString WriteFile(const QString& name, const QString& root, bool sign = true)
 QString TubeInsert(const QString& id)
 {
     return Object(QStringLiteral("TubeInsertType"),
-                  Items({{"Identification", id}, {"Description", QStringLiteral("Insert")}, {"Diameter", QStringLiteral("12")},
+                  Items({{"Identification", id},
+                         {"Description", QStringLiteral("Insert")},
+                         {"Diameter", QStringLiteral("12")},
                          {"DefaultContainerTypeId", QStringLiteral("Tube")}})
                       + Object(QStringLiteral("AssociatedContainerTypeList"),
                                QStringList{Object(QStringLiteral("AssociatedContainerType"),
@@ -29,7 +31,8 @@ QString TubeInsert(const QString& id)
                                                   Items({{"ContainerTypeId", QStringLiteral("Tube")},
                                                          {"DisplacementOffsetZ", QStringLiteral("9")}}))})
                       + Object(QStringLiteral("AssociatedRackTypeList"),
-                               Item(QStringLiteral("RackTypeId"), QStringLiteral("R")) + Item(QStringLiteral("RackTypeId"), QStringLiteral("R"))));
+                               Item(QStringLiteral("RackTypeId"), QStringLiteral("R"))
+                                   + Item(QStringLiteral("RackTypeId"), QStringLiteral("R"))));
 }
 } // namespace
 
@@ -44,8 +47,9 @@ TEST(LabwareTypeFileTest, EveryKindLoads)
         bool container;
         const char* id;
     } const cases[] = {
-        {"rectangular rack", RectangularRackType(QStringLiteral("R"), 2, 3, LiquidContainerType(QStringLiteral("Tube"))),
-         eLabwareKindRack, true, false, "R"},
+        {"rectangular rack",
+         RectangularRackType(QStringLiteral("R"), 2, 3, LiquidContainerType(QStringLiteral("Tube"))), eLabwareKindRack,
+         true, false, "R"},
         {"heterogeneous rack", HeterogenousRackType(QStringLiteral("H"), {Position(QStringLiteral("A"), 1, 1)}),
          eLabwareKindRack, true, false, "H"},
         {"liquid container", LiquidContainerType(QStringLiteral("Tube")), eLabwareKindContainer, false, true, "Tube"},
@@ -107,8 +111,10 @@ TEST(LabwareTypeFileTest, TheDefinitionReadLastWins)
     ASSERT_TRUE(LabwareXml::Load(path, "LabwareType", &file));
     EXPECT_EQ(file.GetKind(), eLabwareKindRack);
     EXPECT_EQ(file.GetRackType()->GetIdentification(), QStringLiteral("H"));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"), QStringLiteral("Loading LabwareType-file for type 'R'; file version is 3.")));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"), QStringLiteral("Loading LabwareType-file for type 'H'; file version is 3.")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"),
+                                QStringLiteral("Loading LabwareType-file for type 'R'; file version is 3.")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"),
+                                QStringLiteral("Loading LabwareType-file for type 'H'; file version is 3.")));
 }
 
 TEST(LabwareTypeFileTest, HeaderAndModificationDefaults)
@@ -122,9 +128,11 @@ TEST(LabwareTypeFileTest, HeaderAndModificationDefaults)
         const QString header = c.editable ? Item(QStringLiteral("Editable"), QLatin1String(c.editable)) : QString();
         const QString path = WriteFile(
             QStringLiteral("header.xml"),
-            Object(QStringLiteral("LabwareType"),
-                   Object(QStringLiteral("Header"), header)
-                       + Object(QStringLiteral("Footer"), Object(QStringLiteral("modification"), Item(QStringLiteral("Comment"), QStringLiteral("c"))))));
+            Object(
+                QStringLiteral("LabwareType"),
+                Object(QStringLiteral("Header"), header)
+                    + Object(QStringLiteral("Footer"), Object(QStringLiteral("modification"),
+                                                              Item(QStringLiteral("Comment"), QStringLiteral("c"))))));
         CLabwareType file;
         ASSERT_TRUE(LabwareXml::Load(path, "LabwareType", &file));
         EXPECT_EQ(file.GetHeader().IsEditable(), c.value);
@@ -143,13 +151,16 @@ TEST(LabwareTypeFileTest, FilesThatFailToRead)
         bool sign;
     } const cases[] = {
         {"true where a number is expected",
-         Object(QStringLiteral("LabwareType"), Object(QStringLiteral("Header"), Item(QStringLiteral("Editable"), QStringLiteral("true")))), true},
+         Object(QStringLiteral("LabwareType"),
+                Object(QStringLiteral("Header"), Item(QStringLiteral("Editable"), QStringLiteral("true")))),
+         true},
         {"a word in a rack's number",
-         LabwareFile(RectangularRackType(QStringLiteral("R"), 1, 1, QString()).replace(QStringLiteral("<NumberOfRows>1"),
-                                                                                       QStringLiteral("<NumberOfRows>one"))),
+         LabwareFile(RectangularRackType(QStringLiteral("R"), 1, 1, QString())
+                         .replace(QStringLiteral("<NumberOfRows>1"), QStringLiteral("<NumberOfRows>one"))),
          true},
         {"a word in a curve point",
-         LabwareFile(LiquidContainerType(QStringLiteral("Tube")).replace(QStringLiteral("<VolumeV>700"), QStringLiteral("<VolumeV>much"))),
+         LabwareFile(LiquidContainerType(QStringLiteral("Tube"))
+                         .replace(QStringLiteral("<VolumeV>700"), QStringLiteral("<VolumeV>much"))),
          true},
         {"a nested object without its type attribute",
          LabwareFile(QStringLiteral("<TubeInsertType><Identification>I</Identification></TubeInsertType>")), true},
@@ -169,7 +180,8 @@ TEST(LabwareTypeFileTest, FilesThatFailToRead)
 
 TEST(LabwareTypeFileTest, ATamperedFileFailsItsSignature)
 {
-    const QString path = WriteFile(QStringLiteral("tampered.xml"), LabwareFile(LiquidContainerType(QStringLiteral("Tube"))));
+    const QString path = WriteFile(QStringLiteral("tampered.xml"),
+                                   LabwareFile(LiquidContainerType(QStringLiteral("Tube"))));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(file.readAll());

@@ -1,11 +1,11 @@
-#include "tests/editor/labware/support/LabwareTestFiles.h"
 #include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/editor/labware/support/LabwareTestFiles.h"
 #include "tests/editor/labware/support/WritingSerializer.h"
 
 #include "editor/labware/types/CHomogenousRackType.h"
+#include "editor/labware/types/CLabwareType.h"
 #include "editor/labware/types/CRectangularRackType.h"
 #include "editor/labware/types/CTipContainerType.h"
-#include "editor/labware/types/CLabwareType.h"
 
 #include <gtest/gtest.h>
 
@@ -36,36 +36,28 @@ struct NameCase
 
 // An 8 x 12 rack: positions run down the columns.
 const NameCase kNames[] = {
-    {"ALPHABETIC", "NUMERIC", 0, "A:1"},
-    {"ALPHABETIC", "NUMERIC", 1, "B:1"},
-    {"ALPHABETIC", "NUMERIC", 7, "H:1"},
-    {"ALPHABETIC", "NUMERIC", 8, "A:2"},
-    {"ALPHABETIC", "NUMERIC", 95, "H:12"},
-    {"alphabetic", "Numeric", 9, "B:2"},
-    {"numeric", "alphabetic", 0, "1:A"},
-    {"numeric", "alphabetic", 1, "2:A"},
-    {"numeric", "alphabetic", 8, "1:B"},
-    {"ENUMERATION", "NUMERIC", 0, "1"},
-    {"ENUMERATION", "NUMERIC", 41, "42"},
-    {"ALPHABETIC", "ENUMERATION", 95, "96"},
-    {"NUMERIC", "NUMERIC", 10, "3:2"},
-    {"DIAGONAL", "NUMERIC", 1, "--:1"},
-    {"ALPHABETIC", "", 1, "B:--"},
-    {"", "", 1, "--:--"},
+    {"ALPHABETIC", "NUMERIC", 0, "A:1"},   {"ALPHABETIC", "NUMERIC", 1, "B:1"},
+    {"ALPHABETIC", "NUMERIC", 7, "H:1"},   {"ALPHABETIC", "NUMERIC", 8, "A:2"},
+    {"ALPHABETIC", "NUMERIC", 95, "H:12"}, {"alphabetic", "Numeric", 9, "B:2"},
+    {"numeric", "alphabetic", 0, "1:A"},   {"numeric", "alphabetic", 1, "2:A"},
+    {"numeric", "alphabetic", 8, "1:B"},   {"ENUMERATION", "NUMERIC", 0, "1"},
+    {"ENUMERATION", "NUMERIC", 41, "42"},  {"ALPHABETIC", "ENUMERATION", 95, "96"},
+    {"NUMERIC", "NUMERIC", 10, "3:2"},     {"DIAGONAL", "NUMERIC", 1, "--:1"},
+    {"ALPHABETIC", "", 1, "B:--"},         {"", "", 1, "--:--"},
     {"", "ENUMERATION", 4, "5"},
 };
 } // namespace
 
 class RackPositionNameTest : public testing::TestWithParam<NameCase>
-{
-};
+{};
 
 TEST_P(RackPositionNameTest, NamesRunDownTheColumns)
 {
     const NameCase& c = GetParam();
     const auto rack = ReadRack(QStringLiteral("names"),
-                               RectangularRackType(QStringLiteral("R96"), 8, 12, QString(), QStringLiteral("TubeCartridge"),
-                                                   QLatin1String(c.rowLabeling), QLatin1String(c.colLabeling)));
+                               RectangularRackType(QStringLiteral("R96"), 8, 12, QString(),
+                                                   QStringLiteral("TubeCartridge"), QLatin1String(c.rowLabeling),
+                                                   QLatin1String(c.colLabeling)));
     ASSERT_TRUE(rack);
     EXPECT_EQ(rack->GetPositionName(c.index), QLatin1String(c.name));
     CContainerPosOnRackType position;
@@ -78,8 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Labelings, RackPositionNameTest, testing::ValuesIn(kNam
 TEST(RackTypeTest, InvalidLabelingsAreTraced)
 {
     const auto rack = ReadRack(QStringLiteral("invalid"),
-                               RectangularRackType(QStringLiteral("R"), 2, 2, QString(), QStringLiteral("TubeCartridge"),
-                                                   QStringLiteral("DIAGONAL"), QStringLiteral("SIDEWAYS")));
+                               RectangularRackType(QStringLiteral("R"), 2, 2, QString(),
+                                                   QStringLiteral("TubeCartridge"), QStringLiteral("DIAGONAL"),
+                                                   QStringLiteral("SIDEWAYS")));
     ASSERT_TRUE(rack);
     CTraceCapture traces;
     EXPECT_EQ(rack->GetPositionName(0), QStringLiteral("--:--"));
@@ -87,13 +80,15 @@ TEST(RackTypeTest, InvalidLabelingsAreTraced)
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Invalid row labeling enum value 0")));
     QString errors;
     EXPECT_FALSE(rack->Check(errors));
-    EXPECT_TRUE(errors.contains(QStringLiteral("RowLabeling undefined - ColLabeling undefined - "))) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(QStringLiteral("RowLabeling undefined - ColLabeling undefined - ")))
+        << qPrintable(errors);
 }
 
 TEST(RackTypeTest, IndexesRowsColumnsAndOffsets)
 {
-    const auto rack = ReadRack(QStringLiteral("grid"),
-                               RectangularRackType(QStringLiteral("R"), 8, 3, LiquidContainerType(QStringLiteral("Tube"))));
+    const auto rack = ReadRack(
+        QStringLiteral("grid"),
+        RectangularRackType(QStringLiteral("R"), 8, 3, LiquidContainerType(QStringLiteral("Tube"))));
     ASSERT_TRUE(rack);
     EXPECT_TRUE(rack->IsRectangular());
     EXPECT_TRUE(rack->IsHomogenous());
@@ -149,11 +144,11 @@ TEST(RackTypeTest, ARackOfNoRowsHasNoPositions)
 
 TEST(RackTypeTest, FieldsAndDefaults)
 {
-    const auto rack = ReadRack(
-        QStringLiteral("fields"),
-        RectangularRackType(QStringLiteral("R"), 1, 1, QString(), QStringLiteral("tiprack200"), QStringLiteral("NUMERIC"),
-                            QStringLiteral("NUMERIC"),
-                            Items({{"TransportModuleCompatible", QStringLiteral("0")}, {"Transportable", QStringLiteral("1")}})));
+    const auto rack = ReadRack(QStringLiteral("fields"),
+                               RectangularRackType(QStringLiteral("R"), 1, 1, QString(), QStringLiteral("tiprack200"),
+                                                   QStringLiteral("NUMERIC"), QStringLiteral("NUMERIC"),
+                                                   Items({{"TransportModuleCompatible", QStringLiteral("0")},
+                                                          {"Transportable", QStringLiteral("1")}})));
     ASSERT_TRUE(rack);
     EXPECT_EQ(rack->GetIdentification(), QStringLiteral("R"));
     EXPECT_EQ(rack->GetShapeIdentRackType(), eShapeTipRack200);
@@ -211,7 +206,8 @@ std::vector<CheckCase> CheckCases()
          "AdapterName is empty - "},
         {"segmented without segments", tube,
          Structure(Items({{"AdapterName", QStringLiteral("A")}, {"Segmented", QStringLiteral("1")}})),
-         QStringLiteral("TubeCartridge"), false, "SegmentName is empty - WellsPerSegment are 0 - SegmentOrientation is empty - "},
+         QStringLiteral("TubeCartridge"), false,
+         "SegmentName is empty - WellsPerSegment are 0 - SegmentOrientation is empty - "},
         {"segmented", tube,
          Structure(Items({{"AdapterName", QStringLiteral("A")},
                           {"Segmented", QStringLiteral("1")},
@@ -229,11 +225,13 @@ std::vector<CheckCase> CheckCases()
          "defined - Implausible: Not segmented but SegmentOrientation is defined - "},
         {"unknown shape is reported but passes", tube, QString(), QStringLiteral("Round"), true,
          "ShapeIdentRackType undefined - "},
-        {"no container type", QString(), QString(), QStringLiteral("TubeCartridge"), false, "ContainerType is missing - "},
+        {"no container type", QString(), QString(), QStringLiteral("TubeCartridge"), false,
+         "ContainerType is missing - "},
         {"compatible types only", QString(), Compatible({QStringLiteral("A"), QStringLiteral("B")}),
          QStringLiteral("TubeCartridge"), true, ""},
         {"default among compatible", QString(),
-         Compatible({QStringLiteral("A"), QStringLiteral("B")}) + Item(QStringLiteral("DefaultContainerTypeId"), QStringLiteral("B")),
+         Compatible({QStringLiteral("A"), QStringLiteral("B")})
+             + Item(QStringLiteral("DefaultContainerTypeId"), QStringLiteral("B")),
          QStringLiteral("TubeCartridge"), true, ""},
         {"default not compatible", QString(),
          Compatible({QStringLiteral("A")}) + Item(QStringLiteral("DefaultContainerTypeId"), QStringLiteral("C")),
@@ -243,12 +241,12 @@ std::vector<CheckCase> CheckCases()
          "definition is overdetermined if a ContainerTypeId is specified -> no CompatibleContainerTypeList allowed"},
         {"liquid type without identification", LiquidContainerType(QString()), QString(),
          QStringLiteral("TubeCartridge"), false, "Identification is empty - "},
-        {"tip type with a positive travel height", TipContainerType(QStringLiteral("T"), 200).replace(
-                                                       QStringLiteral("-5"), QStringLiteral("5")),
-         QString(), QStringLiteral("TipRack200"), false, "TravelHeight must be less or equal 0 - "},
+        {"tip type with a positive travel height",
+         TipContainerType(QStringLiteral("T"), 200).replace(QStringLiteral("-5"), QStringLiteral("5")), QString(),
+         QStringLiteral("TipRack200"), false, "TravelHeight must be less or equal 0 - "},
         {"tip type smaller than its nominal capacity",
-         TipContainerType(QStringLiteral("T"), 200).replace(QStringLiteral("<MaxLiquidCapacity>300"),
-                                                            QStringLiteral("<MaxLiquidCapacity>150")),
+         TipContainerType(QStringLiteral("T"), 200)
+             .replace(QStringLiteral("<MaxLiquidCapacity>300"), QStringLiteral("<MaxLiquidCapacity>150")),
          QString(), QStringLiteral("TipRack200"), false, "max. liquid capacity is less than nominal capacity - "},
     };
 }
@@ -258,9 +256,9 @@ TEST(RackTypeTest, ChecksWithTheirTexts)
 {
     for (const CheckCase& c : CheckCases()) {
         SCOPED_TRACE(c.what);
-        const auto rack = ReadRack(QStringLiteral("check"),
-                                   RectangularRackType(QStringLiteral("R"), 2, 2, c.container, c.shape,
-                                                       QStringLiteral("ALPHABETIC"), QStringLiteral("NUMERIC"), c.extra));
+        const auto rack = ReadRack(QStringLiteral("check"), RectangularRackType(QStringLiteral("R"), 2, 2, c.container,
+                                                                                c.shape, QStringLiteral("ALPHABETIC"),
+                                                                                QStringLiteral("NUMERIC"), c.extra));
         ASSERT_TRUE(rack);
         QString errors;
         EXPECT_EQ(rack->Check(errors), c.valid);
@@ -292,14 +290,15 @@ TEST(RackTypeTest, ContainerKinds)
         {TipContainerType(QStringLiteral("T"), -3), CHomogenousRackType::eContainerKindTipNegativeCapacity, false},
     };
     for (const auto& c : cases) {
-        const auto rack = ReadRack(QStringLiteral("kinds"), RectangularRackType(QStringLiteral("R"), 1, 1, c.container));
+        const auto rack = ReadRack(QStringLiteral("kinds"),
+                                   RectangularRackType(QStringLiteral("R"), 1, 1, c.container));
         ASSERT_TRUE(rack);
         EXPECT_EQ(rack->GetContainerKind(), c.kind);
         EXPECT_EQ(rack->GetContainerType() != nullptr, c.hasType);
     }
     // A negative tip capacity needs no further check of the tip.
-    const auto rack = ReadRack(QStringLiteral("kinds"), RectangularRackType(QStringLiteral("R"), 1, 1,
-                                                                            TipContainerType(QString(), -3)));
+    const auto rack = ReadRack(QStringLiteral("kinds"),
+                               RectangularRackType(QStringLiteral("R"), 1, 1, TipContainerType(QString(), -3)));
     QString errors;
     EXPECT_TRUE(rack->Check(errors));
 }
@@ -308,8 +307,8 @@ TEST(RackTypeTest, CompatibleContainerTypes)
 {
     const auto rack = ReadRack(
         QStringLiteral("compatible"),
-        RectangularRackType(QStringLiteral("R"), 1, 2, QString(), QStringLiteral("TubeCartridge"), QStringLiteral("ALPHABETIC"),
-                            QStringLiteral("NUMERIC"),
+        RectangularRackType(QStringLiteral("R"), 1, 2, QString(), QStringLiteral("TubeCartridge"),
+                            QStringLiteral("ALPHABETIC"), QStringLiteral("NUMERIC"),
                             Object(QStringLiteral("CompatibleContainerTypeList"),
                                    QStringList{Object(QStringLiteral("CompatibleContainerType"),
                                                       Items({{"ContainerTypeId", QStringLiteral("B")},
@@ -337,7 +336,8 @@ TEST(RackTypeTest, CompatibleContainerTypes)
 TEST(RackTypeTest, PositionNamesMustNotHoldAddressSeparators)
 {
     for (const char* name : {"A$1", "A#1"}) {
-        const QString element = Object(QStringLiteral("ContainerPosOnRackType"), Item(QStringLiteral("PositionName"), QLatin1String(name)));
+        const QString element = Object(QStringLiteral("ContainerPosOnRackType"),
+                                       Item(QStringLiteral("PositionName"), QLatin1String(name)));
         const QString path = MakeTestFolder(QStringLiteral("position")) + QStringLiteral("/p.xml");
         ASSERT_TRUE(LabwareXml::WriteUnsigned(path, element));
         CContainerPosOnRackType position;
@@ -358,7 +358,8 @@ TEST(RackTypeTest, BarcodeStructureTexts)
     for (const auto& c : cases) {
         const QString path = MakeTestFolder(QStringLiteral("barcode")) + QStringLiteral("/p.xml");
         ASSERT_TRUE(LabwareXml::WriteUnsigned(
-            path, Object(QStringLiteral("ContainerPosOnRackType"), Item(QStringLiteral("BarcodeStructureTypeId"), QLatin1String(c.text)))));
+            path, Object(QStringLiteral("ContainerPosOnRackType"),
+                         Item(QStringLiteral("BarcodeStructureTypeId"), QLatin1String(c.text)))));
         CContainerPosOnRackType position;
         ASSERT_TRUE(LabwareXml::Load(path, "ContainerPosOnRackType", &position));
         EXPECT_EQ(position.GetBarcodeStructureTypeId(), c.value) << c.text;

@@ -47,8 +47,9 @@ TEST(VolumeCurveTest, HeightsAboveTheTopAreClampedWithATrace)
 {
     CTraceCapture traces;
     EXPECT_DOUBLE_EQ(ExampleCurve().GetVolumeAtHeight(250).GetValue(), 0.0);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"),
-                                QStringLiteral("HeightZ 250 was greater than max HeightZ 170 -> HeightZ reseted to 170")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("DEBUG"),
+                        QStringLiteral("HeightZ 250 was greater than max HeightZ 170 -> HeightZ reseted to 170")));
     EXPECT_DOUBLE_EQ(ExampleCurve().GetVolumeAtHeight(-2.5).GetValue(), -1.0);
     EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"), QStringLiteral("HeightZ is out of range: fHeightZ -2 < 0")));
 }
@@ -61,15 +62,12 @@ TEST(VolumeCurveTest, HeightForVolume)
         double start;
         double height;
     } const cases[] = {
-        {400, 170, 40},      // within the last segment
-        {1000, 170, 107.5},  // one segment up (midpoint 50)
-        {2000, 170, 170},    // beyond the top: the full height from the start
-        {0, 170, 0},
-        {-0.05, 170, -0.005}, // a negative volume within the tolerance is used as it is
-        {-5, 170, -1},
-        {100, -1, 0},
-        {100, 171, -1},
-        {350, 100, 43.75},   // from the surface at 100 (700) up to 1050
+        {400, 170, 40},                           // within the last segment
+        {1000, 170, 107.5},                       // one segment up (midpoint 50)
+        {2000, 170, 170},                         // beyond the top: the full height from the start
+        {0, 170, 0},        {-0.05, 170, -0.005}, // a negative volume within the tolerance is used as it is
+        {-5, 170, -1},      {100, -1, 0},
+        {100, 171, -1},     {350, 100, 43.75}, // from the surface at 100 (700) up to 1050
     };
     const CCurve curve = ExampleCurve();
     for (const auto& c : cases)
@@ -83,10 +81,11 @@ TEST(VolumeCurveTest, HeightForVolumeTracesItsFailures)
     curve.GetHeightForVolume(-5.5, 170);
     curve.GetHeightForVolume(100, 171.5);
     curve.GetHeightForVolume(2000, 170);
-    EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"), QStringLiteral("Bad input parameters: volume -6 is negative")));
-    EXPECT_TRUE(traces.Contains(
-        QStringLiteral("DEBUG"),
-        QStringLiteral("StartLevelZ is out of range: StartLevelZ 172 > Zmax. Zmax = 170 is the max. HeightZ value of the VZ curve.")));
+    EXPECT_TRUE(
+        traces.Contains(QStringLiteral("DEBUG"), QStringLiteral("Bad input parameters: volume -6 is negative")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"),
+                                QStringLiteral("StartLevelZ is out of range: StartLevelZ 172 > Zmax. Zmax = 170 is the "
+                                               "max. HeightZ value of the VZ curve.")));
     EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"), QStringLiteral("EndLevelZ 50 value is out of range")));
 }
 
@@ -167,11 +166,14 @@ TEST(VolumeCurveTest, Validation)
     } const cases[] = {
         {ExampleCurve(), true, ""},
         {MakeCurve({{0, 1500}, {170, 5}}), false,
-         "The VZ function must end with V=0, which is not the case!Liquid container type volume VatZ validation failed!"},
+         "The VZ function must end with V=0, which is not the case!Liquid container type volume VatZ validation "
+         "failed!"},
         {MakeCurve({{0, 1500}, {0, 700}, {170, 0}}), false,
-         "Invalid xml based V-Z-function: heighZ is not strictly ascending!Liquid container type volume VatZ validation failed!"},
+         "Invalid xml based V-Z-function: heighZ is not strictly ascending!Liquid container type volume VatZ "
+         "validation failed!"},
         {MakeCurve({{0, 1500}, {100, 1500}, {170, 0}}), false,
-         "Invalid xml based V-Z-function: volumeV is not strictly descending!Liquid container type volume VatZ validation "
+         "Invalid xml based V-Z-function: volumeV is not strictly descending!Liquid container type volume VatZ "
+         "validation "
          "failed!"},
         {MakeCurve({{-10, 1500}, {170, 0}}), false,
          "Bad VZPoint: negative volume or height value!VZPoint validation failed.Liquid container type volume VatZ "

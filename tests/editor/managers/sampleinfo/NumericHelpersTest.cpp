@@ -15,8 +15,7 @@ struct SRounding
 };
 
 class RoundToIntCases : public ::testing::TestWithParam<SRounding>
-{
-};
+{};
 
 struct SText
 {
@@ -25,8 +24,7 @@ struct SText
 };
 
 class DoubleToTextCases : public ::testing::TestWithParam<SText>
-{
-};
+{};
 }
 
 TEST_P(RoundToIntCases, HalvesRoundUp)
@@ -34,24 +32,25 @@ TEST_P(RoundToIntCases, HalvesRoundUp)
     EXPECT_EQ(RoundToInt(GetParam().value), GetParam().expected) << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SampleInformation, RoundToIntCases,
-    ::testing::Values(SRounding{2.5, 3}, SRounding{2.4999, 2}, SRounding{-0.5, 0}, SRounding{-2.5, -2},
-                      SRounding{-2.51, -3}, SRounding{0.0, 0}, SRounding{7.0, 7}, SRounding{1e12, 2147483647},
-                      SRounding{-1e12, -2147483647 - 1}, SRounding{std::numeric_limits<double>::quiet_NaN(), 0}));
+INSTANTIATE_TEST_SUITE_P(SampleInformation, RoundToIntCases,
+                         ::testing::Values(SRounding{2.5, 3}, SRounding{2.4999, 2}, SRounding{-0.5, 0},
+                                           SRounding{-2.5, -2}, SRounding{-2.51, -3}, SRounding{0.0, 0},
+                                           SRounding{7.0, 7}, SRounding{1e12, 2147483647},
+                                           SRounding{-1e12, -2147483647 - 1},
+                                           SRounding{std::numeric_limits<double>::quiet_NaN(), 0}));
 
 TEST_P(DoubleToTextCases, SmallFractionsTakeTheExponentForm)
 {
     EXPECT_EQ(DoubleToText(GetParam().value).toStdString(), GetParam().expected) << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SampleInformation, DoubleToTextCases,
-    ::testing::Values(SText{0.25, "2.5E-01"}, SText{0.00123, "1.23E-03"}, SText{0.05, "5E-02"},
-                      SText{0.0125, "1.25E-02"}, SText{0.5, "0.5"}, SText{0.2, "0.2"}, SText{0.0, "0"},
-                      SText{1.5, "1.5"}, SText{1.0, "1"}, SText{12345.678, "12345.678"}, SText{-0.25, "-0.25"},
-                      SText{0.00001, "1E-05"}, SText{0.123456789012345, "1.23456789012345E-01"},
-                      SText{1e20, "1E+20"}));
+INSTANTIATE_TEST_SUITE_P(SampleInformation, DoubleToTextCases,
+                         ::testing::Values(SText{0.25, "2.5E-01"}, SText{0.00123, "1.23E-03"}, SText{0.05, "5E-02"},
+                                           SText{0.0125, "1.25E-02"}, SText{0.5, "0.5"}, SText{0.2, "0.2"},
+                                           SText{0.0, "0"}, SText{1.5, "1.5"}, SText{1.0, "1"},
+                                           SText{12345.678, "12345.678"}, SText{-0.25, "-0.25"},
+                                           SText{0.00001, "1E-05"}, SText{0.123456789012345, "1.23456789012345E-01"},
+                                           SText{1e20, "1E+20"}));
 
 TEST(SampleInformation, AlmostEqualWithinTheToleranceIncludingItsEdge)
 {

@@ -152,8 +152,8 @@ TEST_F(AssayControlSetFile, TheElutionVolumeIsWrittenRoundedHalfAwayFromZero)
         double volume;
         const char* written;
     };
-    for (const SCase& c : {SCase {199.5, "200"}, SCase {199.49, "199"}, SCase {-0.5, "4294967295"},
-                           SCase {0.4, "0"}, SCase {-1.0, "4294967295"}}) {
+    for (const SCase& c : {SCase{199.5, "200"}, SCase{199.49, "199"}, SCase{-0.5, "4294967295"}, SCase{0.4, "0"},
+                           SCase{-1.0, "4294967295"}}) {
         CAssayControlSet set;
         set.SetEluateVolume(c.volume);
         ASSERT_TRUE(m_files.Write(QStringLiteral("round.xml"), "AssayControlSet", &set));

@@ -64,8 +64,8 @@ TEST_F(AssayParameterSetEDT, NamesWithUmlautsAndCategoriesWithSlashesAreRefused)
     EXPECT_EQ(m_set.CheckName(Chars(40) + QStringLiteral(u"\u00c4")), 1); // regardless of width
     EXPECT_EQ(m_set.CheckName(QStringLiteral(u"Stra\u00dfe")), 0);
 
-    for (const auto& [category, code] : {std::pair {QStringLiteral("a/b"), 1}, std::pair {QStringLiteral("a\\b"), 1},
-                                         std::pair {Chars(13) + ' ' + Chars(2), 3}, std::pair {Chars(5), 0}}) {
+    for (const auto& [category, code] : {std::pair{QStringLiteral("a/b"), 1}, std::pair{QStringLiteral("a\\b"), 1},
+                                         std::pair{Chars(13) + ' ' + Chars(2), 3}, std::pair{Chars(5), 0}}) {
         m_set.SetProcessCategory(category);
         EXPECT_EQ(m_set.GetGUICategory(), category);
         EXPECT_EQ(m_set.CheckProcessCategory(), code) << qPrintable(category);
@@ -80,7 +80,8 @@ TEST_F(AssayParameterSetEDT, NamesWithUmlautsAndCategoriesWithSlashesAreRefused)
     EXPECT_TRUE(m_set.IsUIDDisplayable());
     m_set.SetUID(Chars(23));
     EXPECT_FALSE(m_set.IsUIDDisplayable());
-    EXPECT_EQ(m_set.GetUIDMessage(), QStringLiteral("The text is too long to be correctly displayed. Enter a shorter text"));
+    EXPECT_EQ(m_set.GetUIDMessage(),
+              QStringLiteral("The text is too long to be correctly displayed. Enter a shorter text"));
 }
 
 TEST_F(AssayParameterSetEDT, FileNamesAreBuiltFromTheSetName)
@@ -98,8 +99,9 @@ TEST_F(AssayParameterSetEDT, FileNameRulesAsATable)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString invalid = QStringLiteral("Enter a valid file name with the following characters: a-z A-Z 0-9 "
-                                           "-+_.@$#%^*~`!\"'()][{}\n\nNote: The file name must have the extension .xml.");
+    const QString invalid = QStringLiteral(
+        "Enter a valid file name with the following characters: a-z A-Z 0-9 "
+        "-+_.@$#%^*~`!\"'()][{}\n\nNote: The file name must have the extension .xml.");
     const QString tooLong = QStringLiteral("File name length should be less than 64 characters");
     struct SCase
     {
@@ -195,10 +197,10 @@ TEST_F(AssayParameterSetEDT, IncompatibleSetsPerPanel)
 {
     m_set.AddIncompatibleSets(QStringLiteral("P2"), {QStringLiteral("a"), QStringLiteral("b")});
     m_set.AddIncompatibleSets(QStringLiteral("P1"), {QStringLiteral("c")});
-    QStringList names {QStringLiteral("kept")};
+    QStringList names{QStringLiteral("kept")};
     m_set.GetIncompatibleSets(QStringLiteral("P2"), names);
-    EXPECT_EQ(names, (QStringList {QStringLiteral("kept"), QStringLiteral("a"), QStringLiteral("b")}));
-    EXPECT_EQ(m_set.GetPanelsWithIncompatibleSets(), (QStringList {QStringLiteral("P1"), QStringLiteral("P2")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("kept"), QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(m_set.GetPanelsWithIncompatibleSets(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
     CAssayParameterSetEDT copy(m_set);
     EXPECT_EQ(copy.GetPanelsWithIncompatibleSets().size(), 2);
     m_set.ClearIncompatibleSets();

@@ -68,8 +68,8 @@ CAssayParameterSet FullSet(bool customPattern)
         pattern.InitialPattern() = PatternOf({{QStringLiteral("QS1"), CAssayPosition::TYPE_STANDARD}});
         pattern.FinalPattern() = PatternOf({{QStringLiteral("NTC"), CAssayPosition::TYPE_NTC_WITH_IC}});
         pattern.BeforeEluatePattern() = PatternOf({{QStringLiteral("PC"), CAssayPosition::TYPE_ASSAY_CONTROL}});
-        pattern.AfterEluatePattern() = PatternOf(
-            {{QStringLiteral("NTC2"), CAssayPosition::TYPE_NTC_WITHOUT_IC}, {QString(), CAssayPosition::TYPE_RESERVED}});
+        pattern.AfterEluatePattern() = PatternOf({{QStringLiteral("NTC2"), CAssayPosition::TYPE_NTC_WITHOUT_IC},
+                                                  {QString(), CAssayPosition::TYPE_RESERVED}});
         pattern.SetEluatePatternSize(3);
         set.SetPatternParameters(pattern);
     }
@@ -115,7 +115,8 @@ void ExpectEqualSets(const CAssayParameterSet& read, const CAssayParameterSet& w
     EXPECT_EQ(read.GetSampleReplicateCount(), written.GetSampleReplicateCount());
     EXPECT_EQ(read.GetSamplesContainIC(), written.GetSamplesContainIC());
     EXPECT_EQ(read.GetUseReadyToUseMasterMix(), written.GetUseReadyToUseMasterMix());
-    EXPECT_EQ(read.GetSelectedQuantificationStandards().Entries(), written.GetSelectedQuantificationStandards().Entries());
+    EXPECT_EQ(read.GetSelectedQuantificationStandards().Entries(),
+              written.GetSelectedQuantificationStandards().Entries());
     EXPECT_EQ(read.GetSelectedAssayControls().Entries(), written.GetSelectedAssayControls().Entries());
     EXPECT_EQ(read.GetAdditionalAssayControls().Entries(), written.GetAdditionalAssayControls().Entries());
     EXPECT_EQ(read.GetPanels(), written.GetPanels());
@@ -162,16 +163,38 @@ TEST_F(AssayParameterSetFile, ASetWithEveryElementRoundTripsSigned)
     EXPECT_EQ(read.GetLastHistoryVersion(), 5);
 
     // Element order of the file.
-    const QList<QByteArray> order = {"AssayParameterSetVersion", "AssayParameterSetName", "GUICategory",
-                                     "AssayDefinitionName", "ReadOnly", "UID", "Authentic", "Author", "Comment",
-                                     "ChangeDate", "Version", "AssayControlSetName", "OutputFormat",
-                                     "CyclerFileFormat", "PosECReplicateCount", "NegECReplicateCount",
-                                     "ACReplicateCount", "NTCReplicateCountWithIC", "NTCReplicateCountWithoutIC",
-                                     "DistributeNTCWithoutICToAllOutputPlates", "SampleReplicateCount",
-                                     "StandardReplicateCount", "SamplesContainIC", "UseReadyToUseMasterMix",
-                                     "StandardsSeriesInfo", "SelectedQuantificationStandardsList",
-                                     "SelectedAssayControlsList", "AdditionalAssayControlsList", "Panels",
-                                     "NormalizationParameters", "DyeList", "HistoryItem"};
+    const QList<QByteArray> order = {"AssayParameterSetVersion",
+                                     "AssayParameterSetName",
+                                     "GUICategory",
+                                     "AssayDefinitionName",
+                                     "ReadOnly",
+                                     "UID",
+                                     "Authentic",
+                                     "Author",
+                                     "Comment",
+                                     "ChangeDate",
+                                     "Version",
+                                     "AssayControlSetName",
+                                     "OutputFormat",
+                                     "CyclerFileFormat",
+                                     "PosECReplicateCount",
+                                     "NegECReplicateCount",
+                                     "ACReplicateCount",
+                                     "NTCReplicateCountWithIC",
+                                     "NTCReplicateCountWithoutIC",
+                                     "DistributeNTCWithoutICToAllOutputPlates",
+                                     "SampleReplicateCount",
+                                     "StandardReplicateCount",
+                                     "SamplesContainIC",
+                                     "UseReadyToUseMasterMix",
+                                     "StandardsSeriesInfo",
+                                     "SelectedQuantificationStandardsList",
+                                     "SelectedAssayControlsList",
+                                     "AdditionalAssayControlsList",
+                                     "Panels",
+                                     "NormalizationParameters",
+                                     "DyeList",
+                                     "HistoryItem"};
     qsizetype at = 0;
     for (const QByteArray& element : order) {
         const qsizetype found = content.indexOf("\n <" + element + " ", at);
@@ -261,11 +284,12 @@ TEST_F(AssayParameterSetFile, AnUnreadableValueOrListEntryFailsTheLoad)
     };
     const QList<SCase> cases = {
         {"count", " <SampleReplicateCount Type=\"UInt\">many</SampleReplicateCount>\n"},
-        {"standard", " <SelectedQuantificationStandardsList Type=\"Object\" Class =\"SelectedQuantificationStandardsList\">\n"
-                     "  <QuantificationStandard Type=\"Object\" Class =\"QuantificationStandard\">\n"
-                     "   <Concentration Type=\"Double\">high</Concentration>\n"
-                     "  </QuantificationStandard>\n"
-                     " </SelectedQuantificationStandardsList>\n"},
+        {"standard",
+         " <SelectedQuantificationStandardsList Type=\"Object\" Class =\"SelectedQuantificationStandardsList\">\n"
+         "  <QuantificationStandard Type=\"Object\" Class =\"QuantificationStandard\">\n"
+         "   <Concentration Type=\"Double\">high</Concentration>\n"
+         "  </QuantificationStandard>\n"
+         " </SelectedQuantificationStandardsList>\n"},
         {"history", " <HistoryItem Type=\"Object\" Class =\"HistoryItem\">\n"
                     "  <Version Type=\"Int\">v2</Version>\n </HistoryItem>\n"},
         {"position", " <PatternParameters Type=\"Object\" Class =\"PatternParameters\">\n"
@@ -279,8 +303,8 @@ TEST_F(AssayParameterSetFile, AnUnreadableValueOrListEntryFailsTheLoad)
                      " </PatternParameters>\n"},
     };
     for (const SCase& c : cases) {
-        WriteDocument(QStringLiteral("bad.xml"), " <AssayParameterSetName Type=\"String\">Bad</AssayParameterSetName>\n"
-                                                     + c.children);
+        WriteDocument(QStringLiteral("bad.xml"),
+                      " <AssayParameterSetName Type=\"String\">Bad</AssayParameterSetName>\n" + c.children);
         CAssayParameterSet set;
         CProcEvent event;
         EXPECT_FALSE(m_files.Read(QStringLiteral("bad.xml"), "AssayParameterSet", &set, event)) << c.name;
@@ -334,7 +358,7 @@ TEST(StandardsSeries, ConcentrationsAndAZeroDilutionFactor)
     series.SetDilutionFactor(10.0);
     CProcEvent event;
     double value = 0.0;
-    for (const auto& [index, expected] : {std::pair {0, 1000.0}, std::pair {3, 1.0}, std::pair {-1, 10000.0}}) {
+    for (const auto& [index, expected] : {std::pair{0, 1000.0}, std::pair{3, 1.0}, std::pair{-1, 10000.0}}) {
         ASSERT_TRUE(series.GetStandardConcentration(index, value, event));
         EXPECT_DOUBLE_EQ(value, expected) << index;
     }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tests/xml/loader/PersistenceLibraries.h"
+#include "checksum/signature/SignatureToolForFile.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
-#include "checksum/signature/SignatureToolForFile.h"
 #include "editor/model/storage/CFileStorage.h"
 #include "tests/csvconverter/XmlLint.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,8 +22,7 @@
 class CDocumentFiles
 {
 public:
-    CDocumentFiles()
-        : m_libraries(Libraries())
+    CDocumentFiles() : m_libraries(Libraries())
     {
         if (m_libraries.IsReady())
             UseSignatures(false);

@@ -32,8 +32,8 @@ CDyeList ListOf(const QStringList& names)
 
 TEST(DyeListValidation, EveryFindingIsReportedInListOrder)
 {
-    const CDyeList list = ListOf({QStringLiteral("FAM"), QString(), QStringLiteral("FAM"), QStringLiteral("VIC"),
-                                  QStringLiteral("VIC")});
+    const CDyeList list = ListOf(
+        {QStringLiteral("FAM"), QString(), QStringLiteral("FAM"), QStringLiteral("VIC"), QStringLiteral("VIC")});
     CDyeListValidator validator;
     QList<CProcEvent> events;
     EXPECT_FALSE(validator.ValidateDyeList(list, events));
@@ -138,8 +138,9 @@ TEST_F(DyeListFile, SameNamedDyesAreAllReadAndAnUnreadableDyeFailsTheList)
 
     // A Dye element of another class cannot be read: the list fails.
     m_files.SetContent(QStringLiteral("other.xml"),
-                       head + " <Dye Type=\"Object\" Class =\"Colour\">\n  <DyeName Type=\"String\">X</DyeName>\n"
-                              " </Dye>\n</DyesList>\n");
+                       head
+                           + " <Dye Type=\"Object\" Class =\"Colour\">\n  <DyeName Type=\"String\">X</DyeName>\n"
+                             " </Dye>\n</DyesList>\n");
     CDyeList refused;
     CProcEvent event;
     EXPECT_FALSE(m_files.Read(QStringLiteral("other.xml"), "DyesList", &refused, event));

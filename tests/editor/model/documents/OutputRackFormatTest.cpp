@@ -14,7 +14,7 @@ QByteArray Format(const char* name, const QByteArray& cyclerFormats)
     return QByteArray(" <OutputRackFormat Type=\"Object\" Class =\"OutputRackFormat\">\n"
                       "  <OutputRackFormatVersion Type=\"Int\">1</OutputRackFormatVersion>\n"
                       "  <OutPutRackFormatName Type=\"String\">")
-        + name + "</OutPutRackFormatName>\n" + cyclerFormats + " </OutputRackFormat>\n";
+           + name + "</OutPutRackFormatName>\n" + cyclerFormats + " </OutputRackFormat>\n";
 }
 
 QByteArray CyclerFormats(std::initializer_list<const char*> names)
@@ -54,7 +54,7 @@ TEST_F(OutputRackFormatFile, FormatsLoadInFileOrderAndTheFirstOfANameIsFound)
     const COutputRackFormat* found = list.FindOutputRackFormat(QStringLiteral("96 PCR"));
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->GetCyclerFileFormatList().GetStrings(),
-              (QStringList {QStringLiteral("Cycler A"), QStringLiteral("Cycler B")}));
+              (QStringList{QStringLiteral("Cycler A"), QStringLiteral("Cycler B")}));
     EXPECT_EQ(list.FindOutputRackFormat(QStringLiteral("96 pcr")), nullptr);
 
     // Written back the same way, the list passes the linter.

@@ -1,5 +1,21 @@
 # Small helpers shared by every folder of the suite.
 
+# Unity builds (DS_UNITY_BUILD, on by default): CMake compiles the sources of each target in
+# batches of 16, one translation unit per batch, which cuts the time of a clean build by more
+# than half. The sources of a batch share one scope: two files that define the same name in an
+# anonymous namespace (or as a static function, or with a "using namespace" that makes a name
+# ambiguous) clash. Move a constant both need into a header they share, give such a name a
+# file-specific spelling, or, in a test file, put its helpers and its tests into a namespace
+# named after the file (namespace CMyWidgetTests { ... TEST(...) ... }). When none of that is
+# sensible, keep the file out of its batch in the folder's CMakeLists.txt:
+#   ds_unity_exclude(CMyTest.cpp)
+# Files with compile definitions or options of their own are kept out by CMake itself.
+# Configure with -DDS_UNITY_BUILD=OFF to compile file by file (for instance to check that every
+# file includes what it uses).
+function(ds_unity_exclude)
+  set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # Adds each listed folder that has a CMakeLists.txt of its own.
 function(ds_add_subdirectories)
   foreach(dir IN LISTS ARGN)

@@ -11,7 +11,6 @@
 
 namespace
 {
-const QString DateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 
 // Reads the digits of text[from, from + count); -1 when one is no digit.
 int Digits(QStringView text, qsizetype from, qsizetype count)
@@ -204,7 +203,7 @@ QDateTime CCdrDecoder::ReadDateTime()
     const QDateTime value = ParseWrittenDateTime(text);
     if (value.isValid())
         return value;
-    return QLocale::c().toDateTime(text, DateTimeFormat);
+    return QLocale::c().toDateTime(text, CdrVariantTags::DateTimeFormat);
 }
 
 QBitArray CCdrDecoder::ReadBitArray()

@@ -10,7 +10,6 @@
 
 namespace
 {
-const QString DateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 constexpr quint64 MaxCount = std::numeric_limits<quint32>::max();
 }
 
@@ -159,7 +158,7 @@ void CCdrEncoder::WriteStringList(const QStringList& value)
 
 void CCdrEncoder::WriteDateTime(const QDateTime& value)
 {
-    WriteQString(value.isValid() ? QLocale::c().toString(value, DateTimeFormat) : QString());
+    WriteQString(value.isValid() ? QLocale::c().toString(value, CdrVariantTags::DateTimeFormat) : QString());
 }
 
 void CCdrEncoder::WriteBitArray(const QBitArray& value)

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QMetaType>
+#include <QString>
 
 // The QVariant type tags of the wire (the type numbers of the peer's Qt 4
 // QVariant) and the meta-types they stand for here.
 namespace CdrVariantTags
 {
+// The text form of a date and time on the wire (C locale).
+inline const QString DateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+
 enum ETag : qint32
 {
     Invalid = 0,

@@ -24,7 +24,7 @@
 
 using GoldenBytes::Matches;
 
-namespace
+namespace CRemoteFileManagerStubTests
 {
 using Results = CFakeGiopServer::Results;
 using Script = CFakeGiopServer::Script;
@@ -107,7 +107,6 @@ class CFileManagerStubTest : public ::testing::Test
 protected:
     CReadTimeoutScope m_timeout{3000};
 };
-} // namespace
 
 TEST(FileManagerWire, FileInfoGoldenBytesAndRoundTrip)
 {
@@ -528,4 +527,5 @@ TEST_F(CFileManagerStubTest, NotifyAppendsItsOwnFailureLast)
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events.back().GetCode(), BrokerError::ReplyException);
     EXPECT_EQ(server.GetOperations(), std::vector<std::string>{"_is_a"});
+}
 }

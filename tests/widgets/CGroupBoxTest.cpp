@@ -7,7 +7,7 @@
 
 using namespace RenderedWidget;
 
-namespace
+namespace CGroupBoxTests
 {
 const QColor kWhite(255, 255, 255);
 
@@ -22,7 +22,6 @@ void ExpectPixels(const QImage& image, std::initializer_list<SPixel> pixels)
 {
     for (const SPixel& p : pixels)
         EXPECT_TRUE(PixelIs(image, p.x, p.y, p.colour, 0)) << p.x << ", " << p.y;
-}
 }
 
 TEST(CGBToplevelTest, FramedBoxDrawsTheRoundedGreyFrameBelowTheTitleBand)
@@ -161,4 +160,5 @@ TEST(CDheaderWhiteTest, DecorateFrameUsesTheCallersPen)
     EXPECT_TRUE(PixelIs(image, 38, 24, QColor(Qt::red), 0));
     EXPECT_TRUE(PixelIs(image, 0, 24, QColor(Qt::white), 0));
     EXPECT_TRUE(PixelIs(image, 39, 24, QColor(Qt::white), 0));
+}
 }

@@ -6,14 +6,13 @@
 
 using namespace RenderedWidget;
 
-namespace
+namespace CPluginBaseWidgetTests
 {
 const QColor kGround(217, 217, 217);
 const QColor kHeader(255, 255, 255);
 const QColor kBody(230, 230, 230);
 const QColor kEditorBody(192, 192, 192);
 const QColor kOutline(115, 115, 115);
-}
 
 TEST(CPluginBaseWidgetTest, PageMatchesTheWorkedExample)
 {
@@ -80,4 +79,5 @@ TEST(CPluginBaseWidgetTest, TinyPagePaintsWithoutGuard)
                     << size.width() << "x" << size.height() << " at " << x << ", " << y << ": " << qPrintable(c.name());
             }
     }
+}
 }

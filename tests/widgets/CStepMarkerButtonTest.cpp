@@ -7,7 +7,7 @@
 
 using namespace RenderedWidget;
 
-namespace
+namespace CStepMarkerButtonTests
 {
 constexpr int W = 120;
 constexpr int H = 44;
@@ -27,7 +27,6 @@ void Prepare(CStepMarkerButton& marker, StepMarkerStates eState)
     marker.resize(W, H);
     marker.setText(QStringLiteral("Sample"));
     marker.SetStepMarkerState(eState);
-}
 }
 
 class CStepMarkerButtonLookTest : public ::testing::TestWithParam<MarkerCase>
@@ -150,4 +149,5 @@ TEST(CStepMarkerGroupBoxTest, PaintsNoFrameNorTitleButItsChildren)
     SaveScreenshot(Snapshot(box), QStringLiteral("CStepMarkerGroupBox"));
     const QPoint inFirst = pFirst->geometry().topLeft() + QPoint(6, 6);
     EXPECT_TRUE(PixelIs(image, inFirst.x(), inFirst.y(), QColor(0x88, 0x88, 0x88), 4));
+}
 }

@@ -4,7 +4,7 @@
 
 using namespace RenderedWidget;
 
-namespace
+namespace CXferServiceButtonTests
 {
 constexpr int W = 80;
 constexpr int H = 24;
@@ -30,7 +30,6 @@ QImage RenderButton(const ServiceCase& c, bool bEnabled = true)
     button.SetXferServiceState(c.eState);
     button.setDown(c.bDown);
     return Render(button);
-}
 }
 
 class CXferServiceButtonLookTest : public ::testing::TestWithParam<ServiceCase>
@@ -155,4 +154,5 @@ TEST(CXferServiceButtonTest, UnknownStatePaintsANeutralLookAndKeepsTheText)
     EXPECT_TRUE(PixelIs(image, 1, H / 2, Blend(QColor(153, 153, 153), 0.7)));
     // No face and no word: everything inside the outline is background.
     EXPECT_EQ(PixelsOtherThan(image, QRect(QPoint(2, 2), QPoint(W - 4, H - 3)), Backdrop, 2), 0);
+}
 }

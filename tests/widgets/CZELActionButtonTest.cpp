@@ -5,7 +5,7 @@
 
 using namespace RenderedWidget;
 
-namespace
+namespace CZELActionButtonTests
 {
 constexpr int kWidth = 70;
 constexpr int kHeight = 24;
@@ -23,7 +23,6 @@ QImage RenderButton(CZELActionButton& button)
 QColor FaceAt(int y)
 {
     return Between(kTop, kBottom, (y + 0.5 - 2) / (kHeight - 5));
-}
 }
 
 TEST(CZELActionButtonTest, StatesPaintTheirOutlineAndFace)
@@ -99,4 +98,5 @@ TEST(CZELActionButtonTest, DisabledTextIsFadedGrey)
         for (int x = 2; x < kWidth - 2; ++x)
             darkestGreen = std::min(darkestGreen, image.pixelColor(x, y).green());
     EXPECT_NEAR(darkestGreen, expected.green(), 6);
+}
 }

@@ -11,7 +11,7 @@
 
 using namespace RenderedWidget;
 
-namespace
+namespace CZELComboBoxTests
 {
 constexpr int Width = 120;
 constexpr int Height = 20;
@@ -44,7 +44,6 @@ QImage RenderOwn(QWidget& widget, const QColor& backdrop = Backdrop)
     image.fill(backdrop);
     widget.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
     return image;
-}
 }
 
 TEST(CZELComboBoxTest, EnabledFaceFollowsTheWorkedGeometry)
@@ -269,4 +268,5 @@ TEST(CZELComboBoxTest, DropDownListHighlightsTheCurrentEntry)
                             .translated(pView->viewport()->mapTo(pView->window(), QPoint(0, 0)));
     EXPECT_FALSE(PixelIs(list, other.right() - 1, other.bottom() - 1, QColor(51, 153, 255)));
     c.pCombo->hidePopup();
+}
 }

@@ -9,7 +9,7 @@
 
 using namespace RenderedWidget;
 
-namespace
+namespace CZELGDPllusTableViewQItemDelegateTests
 {
 constexpr int W = 120;
 constexpr int H = 18;
@@ -87,7 +87,6 @@ void ExpectCheckBox(const QImage& image, const QColor& border, bool bTicked, con
     EXPECT_EQ(PixelIs(image, 10, 7, tick), bTicked);
     EXPECT_EQ(PixelIs(image, 16, 5, tick), bTicked);
     EXPECT_EQ(PixelIs(image, 13, 10, tick), bTicked);
-}
 }
 
 TEST(CZELGDPllusTableViewQItemDelegateTest, CheckBoxColumnsAreListedOnce)
@@ -257,4 +256,5 @@ TEST(CZELGDPlusReadOnlyTableViewQItemDelegateTest, EveryCellFlatGreyWithBlackTex
         EXPECT_EQ(PaintCell(delegate, cell, Enabled), expected);
         EXPECT_EQ(PaintCell(delegate, cell, Selected), expected);
     }
+}
 }

@@ -9,7 +9,7 @@
 
 using namespace RenderedWidget;
 
-namespace
+namespace CZELLineEditTests
 {
 constexpr int kWidth = 120;
 constexpr int kHeight = 22;
@@ -34,7 +34,6 @@ void ExpectField(const QImage& image, const QColor& face, const QColor& border, 
     EXPECT_TRUE(PixelIs(image, kWidth - 1, kHeight - 1, border, 0));
     EXPECT_TRUE(PixelIs(image, kWidth / 2, 0, top, 0));
     EXPECT_TRUE(PixelIs(image, kWidth - 1, 0, top, 0));
-}
 }
 
 TEST(CZELLineEditTest, FaceFollowsValidityReadOnlyAndEnabled)
@@ -156,4 +155,5 @@ TEST(CZELLineEditTest, StyleDrawsNothingForAPanelWithoutAFrameOption)
     painter.end();
     EXPECT_TRUE(PixelIs(image, 10, 10, QColor(Qt::white), 0));
     EXPECT_TRUE(PixelIs(image, 0, 0, QColor(Qt::white), 0));
+}
 }

@@ -6,6 +6,7 @@
 #include "console/app/login/LoginMessages.h"
 #include "console/contract/IOption.h"
 
+#include "console/contract/ConsoleOptions.h"
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"
@@ -22,9 +23,6 @@
 
 namespace
 {
-const QString kOptionHost = QStringLiteral("Host");
-const QString kOptionPort = QStringLiteral("Port");
-const QString kOptionSessionId = QStringLiteral("SessionId");
 const QString kPairGap = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
 
 QString Pair(const QString& label, const QString& value)
@@ -119,9 +117,9 @@ void CBottomPanel::OnSessionChanged(bool connected)
     if (!m_pOptions)
         return;
 
-    const QString host = m_pOptions->GetOption(kOptionHost).toString();
-    const int port = m_pOptions->GetOption(kOptionPort).toInt();
-    const QString sessionId = m_pOptions->GetOption(kOptionSessionId).toString();
+    const QString host = m_pOptions->GetOption(ConsoleOption::Host).toString();
+    const int port = m_pOptions->GetOption(ConsoleOption::Port).toInt();
+    const QString sessionId = m_pOptions->GetOption(ConsoleOption::SessionId).toString();
     // Until the instrument has answered, the panel names the host only.
     m_pTextLabel->setText(HostText(host));
     m_pIconLabel->setPixmap(NoSessionImage());

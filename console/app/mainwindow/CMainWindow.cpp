@@ -10,6 +10,7 @@
 #include "ui_CMainWindow.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
+#include "console/contract/ConsoleOptions.h"
 #include "core/broker/CMiddlewareSettings.h"
 #include "core/translation/CLanguagePackageLoader.h"
 #include "platform/klog/CKTracer.h"
@@ -39,12 +40,7 @@ QElapsedTimer& StartupTimer()
 
 const QString kOptionTraySupport = QStringLiteral("TraySupport");
 const QString kOptionMaxMruConnections = QStringLiteral("MaxMruConnections");
-const QString kOptionReadTimeout = QStringLiteral("ReadTimeout");
 const QString kOptionLanguage = QStringLiteral("Language");
-const QString kOptionHost = QStringLiteral("Host");
-const QString kOptionPort = QStringLiteral("Port");
-const QString kOptionSessionId = QStringLiteral("SessionId");
-const QString kOptionInstallDir = QStringLiteral("InstallDir");
 const QString kSettingWindowGeometry = QStringLiteral("WindowGeometry");
 const QString kMruKeyWord = QStringLiteral("Connection");
 constexpr int kDefaultReadTimeout = 5000;
@@ -222,7 +218,7 @@ void CMainWindow::ReadSettings()
     SetOption(kOptionTraySupport, settings.value(kOptionTraySupport, false).toBool());
     m_mruManager.ReadSettings(settings, kMruKeyWord);
     SetOption(kOptionMaxMruConnections, m_mruManager.GetMaximum());
-    SetOption(kOptionReadTimeout, settings.value(kOptionReadTimeout, kDefaultReadTimeout).toInt());
+    SetOption(ConsoleOption::ReadTimeout, settings.value(ConsoleOption::ReadTimeout, kDefaultReadTimeout).toInt());
     restoreGeometry(settings.value(kSettingWindowGeometry).toByteArray());
     // A fresh installation, where no language was chosen yet, runs in the language it was
     // started with: that one is the language in effect, not a change.
@@ -230,10 +226,10 @@ void CMainWindow::ReadSettings()
     SetOption(kOptionLanguage,
               language.isValid() || !m_pLanguageLoader ? language : QVariant(m_pLanguageLoader->GetCurrentLanguage()));
 
-    SetOption(kOptionHost, QVariant());
-    SetOption(kOptionPort, QVariant());
-    SetOption(kOptionSessionId, QVariant());
-    SetOption(kOptionInstallDir, GetInstallationDirectory());
+    SetOption(ConsoleOption::Host, QVariant());
+    SetOption(ConsoleOption::Port, QVariant());
+    SetOption(ConsoleOption::SessionId, QVariant());
+    SetOption(ConsoleOption::InstallDir, GetInstallationDirectory());
 }
 
 void CMainWindow::WriteSettings()
@@ -242,7 +238,7 @@ void CMainWindow::WriteSettings()
     QSettings settings;
     settings.setValue(kOptionTraySupport, GetOption(kOptionTraySupport).toBool());
     m_mruManager.WriteSettings(settings, kMruKeyWord);
-    settings.setValue(kOptionReadTimeout, GetOption(kOptionReadTimeout).toInt());
+    settings.setValue(ConsoleOption::ReadTimeout, GetOption(ConsoleOption::ReadTimeout).toInt());
     settings.setValue(kSettingWindowGeometry, saveGeometry());
     const QVariant language = GetOption(kOptionLanguage);
     if (language.isValid())
@@ -275,7 +271,7 @@ void CMainWindow::NotifyOptionChanged()
     else
         m_traySupport.SetIconVisible(GetOption(kOptionTraySupport).toBool());
     m_mruManager.SetMaximum(GetOption(kOptionMaxMruConnections).toInt());
-    CMiddlewareSettings::GetInstance().SetReadTimeout(GetOption(kOptionReadTimeout).toInt());
+    CMiddlewareSettings::GetInstance().SetReadTimeout(GetOption(ConsoleOption::ReadTimeout).toInt());
     COptionChangedEvent changed;
     m_pPluginManager->PostEvent(&changed);
 }
@@ -283,7 +279,7 @@ void CMainWindow::NotifyOptionChanged()
 void CMainWindow::NotifySessionChanged()
 {
     CMethodTrace trace(*this, "CMainWindow::NotifySessionChanged");
-    emit SessionChanged(!GetOption(kOptionSessionId).isNull());
+    emit SessionChanged(!GetOption(ConsoleOption::SessionId).isNull());
     CSessionChangedEvent changed;
     m_pPluginManager->PostEvent(&changed);
 }

@@ -8,6 +8,7 @@
 #include "filetransfer/widgets/CInfoDlg.h"
 #include "platform/klog/CMethodTrace.h"
 
+#include "console/contract/ConsoleOptions.h"
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
@@ -17,9 +18,6 @@
 
 namespace
 {
-const QString kOptionHost = QStringLiteral("Host");
-const QString kOptionPort = QStringLiteral("Port");
-const QString kOptionSessionId = QStringLiteral("SessionId");
 
 bool EndSession(const QString& host, int port, const QString& sessionId, CProcEvent& event)
 {
@@ -103,13 +101,13 @@ void CMainWindow::OnLoginThreadFinished()
     if (!takeOver)
         return;
 
-    const QString previousSession = GetOption(kOptionSessionId).toString();
+    const QString previousSession = GetOption(ConsoleOption::SessionId).toString();
     if (!previousSession.isEmpty())
-        BeginLogout(GetOption(kOptionHost).toString(), GetOption(kOptionPort).toInt(), previousSession);
+        BeginLogout(GetOption(ConsoleOption::Host).toString(), GetOption(ConsoleOption::Port).toInt(), previousSession);
 
-    SetOption(kOptionHost, host);
-    SetOption(kOptionPort, port);
-    SetOption(kOptionSessionId, sessionId);
+    SetOption(ConsoleOption::Host, host);
+    SetOption(ConsoleOption::Port, port);
+    SetOption(ConsoleOption::SessionId, sessionId);
     m_mruManager.AddInfo(host, port, user);
     NotifySessionChanged();
 }
@@ -117,13 +115,13 @@ void CMainWindow::OnLoginThreadFinished()
 void CMainWindow::OnLogout()
 {
     CMethodTrace trace(*this, "CMainWindow::OnLogout");
-    const QString sessionId = GetOption(kOptionSessionId).toString();
+    const QString sessionId = GetOption(ConsoleOption::SessionId).toString();
     if (sessionId.isEmpty())
         return;
-    BeginLogout(GetOption(kOptionHost).toString(), GetOption(kOptionPort).toInt(), sessionId);
-    SetOption(kOptionHost, QVariant());
-    SetOption(kOptionPort, QVariant());
-    SetOption(kOptionSessionId, QVariant());
+    BeginLogout(GetOption(ConsoleOption::Host).toString(), GetOption(ConsoleOption::Port).toInt(), sessionId);
+    SetOption(ConsoleOption::Host, QVariant());
+    SetOption(ConsoleOption::Port, QVariant());
+    SetOption(ConsoleOption::SessionId, QVariant());
     NotifySessionChanged();
 }
 

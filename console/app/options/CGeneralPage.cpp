@@ -4,6 +4,7 @@
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "console/app/about/CFileVersion.h"
+#include "console/contract/ConsoleOptions.h"
 #include "console/contract/IOption.h"
 #include "console/installer/CSystemConfigurationUpdater.h"
 #include "core/paths/CApplicationPath.h"
@@ -21,7 +22,6 @@ namespace
 {
 const QString kOptionTraySupport = QStringLiteral("TraySupport");
 const QString kOptionMaxMruConnections = QStringLiteral("MaxMruConnections");
-const QString kOptionReadTimeout = QStringLiteral("ReadTimeout");
 const QString kOptionLanguage = QStringLiteral("Language");
 
 void StyleSpinBox(QSpinBox* spinBox)
@@ -49,7 +49,7 @@ CGeneralPage::CGeneralPage(IOption* option, QWidget* parent)
 
     m_pUi->m_pTraySupport->setChecked(m_pOption->GetOption(kOptionTraySupport).toBool());
     m_pUi->m_pMaxMruConnections->SetRangeAndValue(1, 24, 1, m_pOption->GetOption(kOptionMaxMruConnections).toInt());
-    m_pUi->m_pReadTimeout->SetRangeAndValue(0, 65535, 500, m_pOption->GetOption(kOptionReadTimeout).toInt());
+    m_pUi->m_pReadTimeout->SetRangeAndValue(0, 65535, 500, m_pOption->GetOption(ConsoleOption::ReadTimeout).toInt());
     m_strOpenedLanguage = m_pOption->GetOption(kOptionLanguage).toString();
     m_pUi->m_btnInstall->setEnabled(false);
 }
@@ -85,7 +85,7 @@ void CGeneralPage::OnApply()
 {
     m_pOption->SetOption(kOptionTraySupport, m_pUi->m_pTraySupport->checkState() != Qt::Unchecked);
     m_pOption->SetOption(kOptionMaxMruConnections, m_pUi->m_pMaxMruConnections->value());
-    m_pOption->SetOption(kOptionReadTimeout, m_pUi->m_pReadTimeout->value());
+    m_pOption->SetOption(ConsoleOption::ReadTimeout, m_pUi->m_pReadTimeout->value());
 
     const QString shown = m_pUi->m_cmbLanguage->currentText();
     for (auto it = m_languages.constBegin(); it != m_languages.constEnd(); ++it) {

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace SignatureTests
 {
 const QString XML_PREFIX = QStringLiteral("\n<!-- Ondrivo_CHECKSUM ");
 const QString LUA_PREFIX = QStringLiteral("\n-- Ondrivo_CHECKSUM ");

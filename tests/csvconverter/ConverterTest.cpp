@@ -22,7 +22,7 @@
 
 using namespace CsvConverterCodes;
 
-namespace
+namespace ConverterTests
 {
 QByteArray ReadBytes(const QString& path)
 {
@@ -80,7 +80,6 @@ std::unique_ptr<CCsvConverter> MakeConverter(int fileType)
     case CCsvConverter::FileTypeWorklist: return std::make_unique<CCsvWorklistConverter>();
     default: return std::make_unique<CCsvConcentrationDataConverter>();
     }
-}
 }
 
 TEST_F(Converters, ACsvRackBecomesTheGoldenSignedXmlAndComesBackAsTheGoldenCsv)
@@ -141,8 +140,6 @@ TEST_F(Converters, AWorklistAndConcentrationDataBecomeTheGoldenXml)
     }
 }
 
-namespace
-{
 struct SFailure
 {
     const char* file;
@@ -153,7 +150,6 @@ struct SFailure
 
 class ConversionFailures : public ::testing::TestWithParam<SFailure>
 {};
-}
 
 TEST_P(ConversionFailures, GiveTheCodeAndWriteNothing)
 {
@@ -323,8 +319,6 @@ TEST_F(Converters, RacksWithoutValidSignatureAreConvertedOnlyWhenAllowed)
               CPlate::SignatureValid);
 }
 
-namespace
-{
 struct SNameCase
 {
     const char* rackId; // UTF-8
@@ -333,7 +327,6 @@ struct SNameCase
 
 class RackFileNames : public ::testing::TestWithParam<SNameCase>
 {};
-}
 
 TEST_P(RackFileNames, EscapeEveryOtherCharacterWithoutPathSeparators)
 {
@@ -452,4 +445,5 @@ TEST_F(Converters, FileTypesAreTold)
     EXPECT_EQ(event.GetCode(), WORKLIST_TO_CSV);
     EXPECT_FALSE(CCsvConcentrationDataConverter().convertXmlToCsv(QString(), csv, event));
     EXPECT_EQ(event.GetCode(), CONCENTRATION_TO_CSV);
+}
 }

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace CsvReaderTests
 {
 QString Fixture(const char* name)
 {
@@ -52,7 +52,6 @@ struct SFailure
 
 class CsvReaderFailures : public ::testing::TestWithParam<SFailure>
 {};
-}
 
 TEST(CsvReader, ReadsSeveralTablesAndKeepsRecordsOfEmptyValues)
 {
@@ -216,4 +215,5 @@ TEST(CsvReader, TheWriterRefusesATableWithoutName)
     CProcEvent event;
     EXPECT_FALSE(CCsvWriter(&out, ';').WriteFile(set, event));
     EXPECT_EQ(event.GetCode(), CsvConverterCodes::TABLE_WITHOUT_NAME);
+}
 }

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace LineCodingTests
 {
 struct SDecodeCase
 {
@@ -36,7 +36,6 @@ QStringList Fields(std::initializer_list<const char*> texts)
 
 class DecodeLineCases : public ::testing::TestWithParam<SDecodeCase>
 {};
-}
 
 TEST_P(DecodeLineCases, GivesTheFieldsOrTheFailure)
 {
@@ -131,4 +130,5 @@ TEST(CsvLineCoding, TheWriterEndsEveryLineWithALineFeedOnly)
                                    "\"Table\";\"RackInfo\"\n"
                                    "\"RackId\";\"Usage\"\n"
                                    "\"R \"\"1\";\"\"\n"));
+}
 }

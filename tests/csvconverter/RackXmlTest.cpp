@@ -22,7 +22,7 @@
 
 using namespace SampleInformation;
 
-namespace
+namespace RackXmlTests
 {
 // The XML writer and reader libraries, bound as the converter binds them.
 class RackXml : public ::testing::Test
@@ -152,7 +152,6 @@ QString XmlLintTextComplaints(const QString& text)
     file.close();
     return XmlLintComplaints(path);
 }
-}
 
 TEST_F(RackXml, ASignedRackIsTheGoldenTextAndReadsBackEqual)
 {
@@ -205,8 +204,6 @@ TEST_F(RackXml, ANewRackWritesItsDefaults)
     EXPECT_FALSE(text.contains(QStringLiteral("CHECKSUM")));
 }
 
-namespace
-{
 struct SVolumeCase
 {
     double volume;
@@ -217,7 +214,6 @@ struct SVolumeCase
 
 class RackVolumeCases : public ::testing::TestWithParam<SVolumeCase>
 {};
-}
 
 TEST_P(RackVolumeCases, RoundHalfAwayFromZeroAndMarkInvalidSamples)
 {
@@ -361,4 +357,5 @@ TEST(RackObjects, SettersMarkTheRackModified)
     EXPECT_FALSE(position.IsModified());
     position.SetLabware(QStringLiteral("L"));
     EXPECT_TRUE(position.IsModified());
+}
 }

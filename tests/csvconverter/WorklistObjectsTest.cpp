@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace WorklistObjectsTests
 {
 class WorklistObjects : public ::testing::Test
 {
@@ -46,7 +46,6 @@ CWorklistEntry Entry(const char* sampleId, const char* apsName)
     entry.m_strSampleId = QLatin1String(sampleId);
     entry.m_strAssayParameterSetName = QLatin1String(apsName);
     return entry;
-}
 }
 
 TEST_F(WorklistObjects, ANewWorklistWritesItsVersionAndAnEmptyList)
@@ -133,4 +132,5 @@ TEST_F(WorklistObjects, AConcentrationMapWithOneSampleTwiceFailsAtTheSecond)
     CConcentrationMap map;
     EXPECT_FALSE(Read(text, "ConcentrationMap", map));
     EXPECT_EQ(map.GetConcentration(QStringLiteral("X1")), 1.0);
+}
 }

@@ -12,7 +12,7 @@
 #include <set>
 #include <utility>
 
-namespace
+namespace CFileManagerInfoRegistryTests
 {
 // Grants the listed right ids and records every question.
 class CFakeSessionManager : public ISessionManager
@@ -40,7 +40,6 @@ protected:
 };
 
 const QString kSession = QStringLiteral("0123456789abcdef");
-} // namespace
 
 TEST(FileManagerInfoRegistry, BuiltInTypesAndTheirPathIds)
 {
@@ -228,4 +227,5 @@ TEST(FileManagerInfoRegistry, RightTableGivesTriplesAndItsGaps)
     EXPECT_EQ(table.at(FT_LANGUAGEPACKAGE), (std::map<EActionType, int>{{ACTION_UPLOAD, 165}, {ACTION_UPDATE, 165}}));
     EXPECT_EQ(table.at(FT_CONCENTRATIONIMPORTFILE_AS),
               (std::map<EActionType, int>{{ACTION_UPLOAD, 162}, {ACTION_UPDATE, 162}, {ACTION_REMOVE, 163}}));
+}
 }

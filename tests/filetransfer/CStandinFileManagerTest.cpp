@@ -28,7 +28,7 @@
 
 #include <csignal>
 
-namespace
+namespace CStandinFileManagerTests
 {
 constexpr int kDownloadChunk = 65536;
 
@@ -181,7 +181,6 @@ protected:
 };
 
 CInProcessStandin* CStandinFileManagerTest::s_standin = nullptr;
-} // namespace
 
 TEST_F(CStandinFileManagerTest, ListsTypesActionsAndFiles)
 {
@@ -529,4 +528,5 @@ TEST(CStandinFileManagerProgram, RefusesAnUnusableFileManagerSection)
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_NE(process.exitCode(), 0);
     EXPECT_TRUE(process.readAllStandardError().contains("unknown file type LOGS"));
+}
 }

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace MruDirManagerTests
 {
 // Settings in a file of the test.
 class MruDirManagerTest : public ::testing::Test
@@ -28,7 +28,6 @@ QStringList Stored(QSettings& settings, const QString& name)
     }
     settings.endArray();
     return dirs;
-}
 }
 
 TEST_F(MruDirManagerTest, AddingPutsADirectoryFirstOnce)
@@ -108,4 +107,5 @@ TEST_F(MruDirManagerTest, ATransientDirectoryLeadsButIsNotStored)
     none.AddDir(QStringLiteral("/a"));
     none.RemoveTransientDir();
     EXPECT_EQ(none.GetDirs(), QStringList{"/a"});
+}
 }

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace
+namespace BitmappedButtonTests
 {
 const QString Normal = QStringLiteral("03-actions/h30b103_enabled.png");
 
@@ -78,7 +78,6 @@ QImage Solid(int w, int h, const QColor& colour)
     QImage image(w, h, QImage::Format_ARGB32);
     image.fill(colour);
     return image;
-}
 }
 
 TEST(BitmapHolder, LoadsOnceAndKeepsTheColourOfAMissingFile)
@@ -341,4 +340,5 @@ TEST(LightSwitchButton, CutsTheCornersOnLightGreyAndIgnoresUnknownBackgrounds)
     button.SetBackground(static_cast<ESwitchButtonBackground>(7));
     EXPECT_EQ(button.GetBackground(), SwitchBackgroundLightGrey) << "a value outside the table is ignored";
     EXPECT_EQ(button.NormalPaintInfo().m_Image, image);
+}
 }

@@ -11,14 +11,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace
+namespace BlinkerAndSwitchTests
 {
 struct EnvironmentVariable
 {
     explicit EnvironmentVariable(const char* value) { qputenv("EVENT_SIMULATION_BLINKING", value); }
     ~EnvironmentVariable() { qunsetenv("EVENT_SIMULATION_BLINKING"); }
 };
-}
 
 TEST(Blinker, ProvidersBlinkInStepAndStopTogether)
 {
@@ -218,4 +217,5 @@ TEST(MaintenanceButton, IsEnabledForAnyStateButNone)
     EXPECT_FALSE(button.isEnabled());
     button.SetState(MaintStateOverdue);
     EXPECT_TRUE(button.isEnabled());
+}
 }

@@ -23,7 +23,7 @@
 #include <functional>
 #include <memory>
 
-namespace
+namespace ButtonLooksTests
 {
 enum class Look
 {
@@ -291,7 +291,6 @@ std::vector<LookCase> Cases()
 
 class ButtonLooks : public ::testing::TestWithParam<LookCase>
 {};
-}
 
 TEST_P(ButtonLooks, ShowTheFileOfTheirTable)
 {
@@ -317,3 +316,4 @@ TEST_P(ButtonLooks, ShowTheFileOfTheirTable)
 
 INSTANTIATE_TEST_SUITE_P(Table, ButtonLooks, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
+}

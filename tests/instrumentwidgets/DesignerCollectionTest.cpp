@@ -10,7 +10,7 @@
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
-namespace
+namespace DesignerCollectionTests
 {
 QString Template(const char* className, const char* name, int width, int height, const char* toolTip,
                  const char* whatsThis)
@@ -23,7 +23,6 @@ QString Template(const char* className, const char* name, int width, int height,
         .arg(width)
         .arg(height)
         .arg(QLatin1String(toolTip), QLatin1String(whatsThis));
-}
 }
 
 TEST(DesignerCollection, OffersTheThreeControlsInTheirGroup)
@@ -93,3 +92,4 @@ TEST(DesignerCollection, OffersTheThreeControlsInTheirGroup)
     EXPECT_EQ(widgets.at(1)->createWidget(&parent)->property("visibleRowCount").toInt(), 1);
 }
 #endif
+}

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace InformationTests
 {
 QString Value(const CInformationCtrl& panel, const QString& name)
 {
@@ -47,7 +47,6 @@ QImage Source(int w, int h)
 QColor At(const QImage& image, int x, int y)
 {
     return image.pixelColor(x, y);
-}
 }
 
 TEST(InformationCtrl, AddsRowsOnceAndKeepsTheFirstAsHeader)
@@ -237,4 +236,5 @@ TEST(InformationPanels, RackAndSamplePanelsRenameAndExchangeRows)
     sample.SetVolumeOut(QStringLiteral("60"));
     EXPECT_EQ(Value(sample, QStringLiteral("Volume Out")), QStringLiteral("60"));
     EXPECT_EQ(sample.FindLabelPair(QStringLiteral("Volume In")), nullptr);
+}
 }

@@ -23,7 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace
+namespace LabelsAndPanelsTests
 {
 QColor Colour(const QString& path)
 {
@@ -35,7 +35,6 @@ bool ShowsFile(const QLabel& label, const QString& path)
 {
     const QPixmap pixmap = label.pixmap();
     return !pixmap.isNull() && pixmap.toImage().pixelColor(0, 0) == Colour(path);
-}
 }
 
 TEST(BaseLabel, ClampsColoursAndPaintsByKind)
@@ -442,4 +441,5 @@ TEST(TipInformation, WarnsWhenTipsAreMissing)
         EXPECT_EQ(ctrl.GetRequiredLabel()->styleSheet(), CTipInformationCtrl::CountStyleSheet) << none;
         EXPECT_EQ(ctrl.GetMissingLabel()->text(), QLatin1String(none));
     }
+}
 }

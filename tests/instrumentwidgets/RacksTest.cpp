@@ -13,7 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace
+namespace RacksTests
 {
 const QColor Valid(0xCE, 0xE0, 0xF3);
 const QColor Invalid(0xFF, 0xF2, 0xC6);
@@ -43,7 +43,6 @@ QPoint CellCorner(const QTableView& view, int row, int column)
 {
     return QPoint(view.verticalHeader()->width() + view.columnViewportPosition(column) + 3,
                   view.horizontalHeader()->height() + view.rowViewportPosition(row) + 3);
-}
 }
 
 TEST(RectRackModel, GivesHeadersColoursRecordsAndAccessibleTexts)
@@ -386,4 +385,5 @@ TEST(RectRackWidgetCheckable, PaintsAssignedPositionsAndTheirMarks)
     const QPoint zoomed = CellCorner(rack, 0, 1) - QPoint(3, 3);
     EXPECT_GT(Ink(image, QRect(zoomed + QPoint(45, 37), QSize(100, 30))), 20) << "12.5 ng/µl";
     EXPECT_GT(Ink(image, QRect(zoomed + QPoint(10, 37), QSize(40, 37))), 5) << "the count, lower left";
+}
 }

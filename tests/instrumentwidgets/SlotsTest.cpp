@@ -17,7 +17,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
-namespace
+namespace SlotsTests
 {
 // Whether the look is the test file at path (each test file is one solid colour).
 ::testing::AssertionResult Shows(const TPaintInfo& look, const QString& path)
@@ -55,7 +55,6 @@ void Press(QWidget& widget)
 {
     QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(5, 5));
-}
 }
 
 struct JovRackLookCase
@@ -405,4 +404,5 @@ TEST(SlotTexts, FixedLabelsAreTranslatedAndDataNever)
     jov.SetRackID(QStringLiteral("rack-1"));
     EXPECT_EQ(Child<QLabel>(jov, "lbRackID")->text(), QStringLiteral("rack-1"));
     QCoreApplication::removeTranslator(&translator);
+}
 }

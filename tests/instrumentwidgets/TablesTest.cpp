@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace TablesTests
 {
 struct OrderCase
 {
@@ -51,7 +51,6 @@ QList<int> ShownRows(const CJovTable& table)
             rows << row;
     }
     return rows;
-}
 }
 
 TEST(NaturalSort, ComparesWholeDigitRunsByNumber)
@@ -368,4 +367,5 @@ TEST(JovUpDownControl, ShowsTwoLinesAndReportsOneAndHonoursSelectable)
     plain.GetListButtons().at(0)->click();
     EXPECT_EQ(plainPressed.count(), 1);
     EXPECT_TRUE(plain.GetSelectedItem().isEmpty());
+}
 }

@@ -20,7 +20,7 @@
 
 #include <memory>
 
-namespace
+namespace ConfigurationFileTests
 {
 using SchemaValidation::InstalledSchema;
 using SchemaValidation::ValidateWithLibxml2;
@@ -70,7 +70,6 @@ protected:
     CStoragePlugIn m_storage;
     CLoaderPlugIn m_loader;
 };
-} // namespace
 
 TEST_F(ConfigurationFile, SchemaIsShippedWhereThePathTableFindsIt)
 {
@@ -265,4 +264,5 @@ TEST_F(ConfigurationFile, AFailedSaveLeavesThePreviousFile)
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
                                 QStringLiteral("The password of host '10.0.0.5' cannot be enciphered")));
     EXPECT_FALSE(traces.Mentions(QStringLiteral("fifteen-bytes!!")));
+}
 }

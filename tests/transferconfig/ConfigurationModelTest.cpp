@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace ConfigurationModelTests
 {
 constexpr const char* ROOT = TransferConfigurationFile::ROOT_ELEMENT;
 
@@ -46,7 +46,6 @@ protected:
     CTestKey m_key;
     CPersistenceLibraries m_libraries{false};
 };
-} // namespace
 
 TEST(ConfigurationDefaults, FreshObjectsHoldTheDocumentedDefaults)
 {
@@ -218,4 +217,5 @@ TEST_F(ConfigurationModel, WrittenAndReadBackThroughTheLibrariesIsEqual)
     ASSERT_TRUE(m_libraries.Read(text, ROOT, &read));
     EXPECT_TRUE(read == written);
     EXPECT_EQ(read.GetInstruments()[1].GetCredential().GetPassword(), QStringLiteral("Pässwörd-µ€"));
+}
 }

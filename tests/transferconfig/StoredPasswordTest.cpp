@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace StoredPasswordTests
 {
 constexpr const char* ROOT = TransferConfigurationFile::ROOT_ELEMENT;
 
@@ -91,7 +91,6 @@ protected:
     CTestKey m_key;
     CPersistenceLibraries m_libraries{false};
 };
-} // namespace
 
 TEST_F(StoredPassword, PasswordsAreStoredAsTheIndependentVectorsAndReadBack)
 {
@@ -182,4 +181,5 @@ TEST_F(StoredPassword, EmptyOrMissingPasswordElements)
     // An unknown element of a credential is named, its value is not shown.
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Could not load node 'Secret'")));
     EXPECT_FALSE(traces.Mentions(QStringLiteral("do not show")));
+}
 }

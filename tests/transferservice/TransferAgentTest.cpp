@@ -28,7 +28,7 @@
 
 using namespace ServiceTestSupport;
 
-namespace
+namespace TransferAgentTests
 {
 const QString kPassword = QStringLiteral("transfer");
 
@@ -169,7 +169,6 @@ CInProcessStandin* TransferAgent::s_standin = nullptr;
 QTemporaryDir* TransferAgent::s_logs = nullptr;
 
 const QRegularExpression kStamped(QStringLiteral("^(.+)_\\d{14}(\\..+)?$"));
-} // namespace
 
 TEST(JobPaths, TheStampGoesBeforeTheLastSuffixAndNamesNeverCollide)
 {
@@ -386,4 +385,5 @@ TEST_F(TransferAgent, AFailedLocalWriteKeepsTheInstrumentsCopyAndLeavesNoPartial
     ASSERT_TRUE(agent.Execute());
     EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/big.bin"))), content);
     EXPECT_FALSE(QFileInfo::exists(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("big.bin"))));
+}
 }

@@ -28,7 +28,7 @@
 
 #include <map>
 
-namespace
+namespace ValidatorPluginTests
 {
 using namespace ValidatorTestFiles;
 
@@ -175,7 +175,6 @@ IPlugin* ValidatorPlugin::s_pPlugin = nullptr;
 COptionMap ValidatorPlugin::s_consoleOptions;
 QWidget* ValidatorPlugin::s_pParent = nullptr;
 QWidget* ValidatorPlugin::s_pWindow = nullptr;
-}
 
 TEST_F(ValidatorPlugin, AnswersTheConsoleAsTheChecksumValidator)
 {
@@ -379,4 +378,5 @@ TEST_F(ValidatorPlugin, TheOptionsPageChoosesTheColumns)
     const QString modified = Cell(pTable, 0, QStringLiteral("Modified"));
     EXPECT_TRUE(QDateTime::fromString(modified, QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid())
         << modified.toStdString();
+}
 }

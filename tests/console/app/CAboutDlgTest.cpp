@@ -23,7 +23,7 @@
 
 using namespace ConsoleTest;
 
-namespace
+namespace CAboutDlgTests
 {
 // A plug-in with a version and features of the test's choosing.
 class CVersionedPlugin : public CFakePlugin
@@ -75,7 +75,6 @@ protected:
     void SetUp() override { RegisterConsoleResources(); }
     CTestSettings m_settings;
 };
-}
 
 TEST(FileVersion, PartsAndText)
 {
@@ -210,4 +209,5 @@ TEST_F(AboutTest, HelpMenuOpensTheBoxWithTheAcceptedPlugins)
     EXPECT_EQ(lines[4], "  TestPagePlugin Version 1.2.3.4 * [i]");
     EXPECT_EQ(lines[5], "    " + kPageId.toString());
     window.reset();
+}
 }

@@ -27,7 +27,7 @@
 
 using namespace ConsoleTest;
 
-namespace
+namespace CBottomPanelTests
 {
 class BottomPanelTest : public ::testing::Test
 {
@@ -84,7 +84,6 @@ protected:
     QStringList m_messages;
     CZELMessageBox::AnswerHook m_previousHook;
 };
-}
 
 TEST_F(BottomPanelTest, LayoutIsARedStripAboveTheBlueBar)
 {
@@ -206,4 +205,5 @@ TEST_F(BottomPanelTest, AnEndedSessionDropsTheAnswerOfItsQuery)
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_TRUE(m_panel.GetTextLabel()->text().isEmpty());
     EXPECT_TRUE(ShowsImage(CBottomPanel::NoSessionImage()));
+}
 }

@@ -18,7 +18,7 @@
 
 using namespace ConsoleTest;
 
-namespace
+namespace CLoginDlgTests
 {
 class LoginDlgTest : public ::testing::Test
 {
@@ -44,7 +44,6 @@ QValidator::State Validate(QValidator& validator, QString text)
 {
     int position = 0;
     return validator.validate(text, position);
-}
 }
 
 TEST_F(LoginDlgTest, FormFollowsTheConsoleLook)
@@ -243,4 +242,5 @@ TEST_F(LoginDlgTest, OkWaitsForHostPortAndUser)
     EXPECT_EQ(Fields(fromList).value(0), "bad host");
     EXPECT_FALSE(Child<CFooterButton>(fromList, "okButton")->isEnabled());
     EXPECT_FALSE(Child<CZELLineEdit>(fromList, "m_pHost")->GetValidity());
+}
 }

@@ -38,7 +38,7 @@
 
 using namespace ConsoleTest;
 
-namespace
+namespace CLoginSessionTests
 {
 // A login attempt whose outcome the test decides.
 class CScriptedLoginThread : public CLoginThread
@@ -207,7 +207,6 @@ protected:
     std::vector<SMessage> m_messages;
     CZELMessageBox::AnswerHook m_previousHook;
 };
-}
 
 TEST_F(LoginSessionTest, LoginPublishesTheSessionAndLogoutEndsIt)
 {
@@ -481,4 +480,5 @@ TEST_F(LoginSessionTest, AStalledInstrumentDoesNotHoldTheWindow)
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_messages.empty()) << Texts().join("|").toStdString();
     EXPECT_TRUE(m_window->GetBottomPanel()->GetTextLabel()->text().isEmpty());
+}
 }

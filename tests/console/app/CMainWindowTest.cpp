@@ -36,7 +36,7 @@
 
 using namespace ConsoleTest;
 
-namespace
+namespace CMainWindowTests
 {
 // Records the console events that reach an object, sent or posted.
 class CEventRecorder : public QObject
@@ -154,7 +154,6 @@ protected:
 };
 
 const QString kLeaveQuestion = "Data is not saved|Data is not saved. Do you want to leave without saving?";
-}
 
 TEST_F(MainWindowTest, FormAndMenus)
 {
@@ -620,4 +619,5 @@ TEST(MainWindowRules, InstallationDirectoryDropsTheProgramFolder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CMainWindow::GetInstallationDirectory(c.program), QString(c.installation)) << c.program;
+}
 }

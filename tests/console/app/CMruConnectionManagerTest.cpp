@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace CMruConnectionManagerTests
 {
 QByteArray Hex(const char* text)
 {
@@ -23,7 +23,6 @@ protected:
 
     QTemporaryDir m_dir;
 };
-}
 
 TEST(ConnectionInfo, RecordHasTheStoredLayout)
 {
@@ -209,4 +208,5 @@ TEST(MruKeys, KeysAreFormedFromTheKeyWord)
 {
     EXPECT_EQ(CMruConnectionManager::GetMruKey("Connection"), "MruConnections");
     EXPECT_EQ(CMruConnectionManager::GetMaxMruKey("Connection"), "MaxMruConnections");
+}
 }

@@ -14,7 +14,7 @@
 
 using namespace ConsoleTest;
 
-namespace
+namespace CPluginManagerTests
 {
 const QString kMismatch = QStringLiteral("Plugin interface version mismatch.");
 const QString kDuplicate = QStringLiteral("Duplicate of plugin already exists.");
@@ -66,7 +66,6 @@ QList<QUuid> Ids(const QList<IPlugin*>& plugins)
     for (IPlugin* plugin : plugins)
         ids << plugin->GetId();
     return ids;
-}
 }
 
 TEST_F(PluginManagerTest, AcceptsThePluginsAndCallsThemInOrder)
@@ -331,4 +330,5 @@ TEST(PluginManagerRules, FilterAndDirectory)
     CPluginManager manager;
     EXPECT_EQ(manager.GetPluginDirectory(), QCoreApplication::applicationDirPath());
     EXPECT_EQ(CPluginManager::Instance(), CPluginManager::Instance());
+}
 }

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace
+namespace ZELStyleTests
 {
 QRect Corners(int x1, int y1, int x2, int y2)
 {
@@ -63,7 +63,6 @@ protected:
 
     ZELStyle m_style;
 };
-}
 
 TEST_F(ZELStyleTest, MetricsSizesAndHints)
 {
@@ -295,4 +294,5 @@ TEST_F(ZELStyleTest, HeaderSectionsMenuBarAndMenuFrame)
     EXPECT_EQ(menu.pixelColor(0, 0), QColor(149, 149, 149));
     EXPECT_EQ(menu.pixelColor(39, 19), QColor(149, 149, 149));
     EXPECT_EQ(menu.pixelColor(20, 10), QColor(Qt::white));
+}
 }

@@ -15,7 +15,7 @@
 
 using namespace LanguagePackageTest;
 
-namespace
+namespace CCompressDecompressFilesFoldersTests
 {
 class CompressDecompressFilesFoldersTest : public ::testing::Test
 {
@@ -36,7 +36,6 @@ protected:
     QString m_folder;
     QString m_applicationName;
 };
-}
 
 TEST_F(CompressDecompressFilesFoldersTest, UnpacksIntoTheArchivesFolderOrADestination)
 {
@@ -122,4 +121,5 @@ TEST_F(CompressDecompressFilesFoldersTest, RegistryNamesTheHelperWhileItExists)
         EXPECT_EQ(exception.GetMessage(),
                   QStringLiteral("ICompressDecompressFilesFolders interface is not (yet) provided."));
     }
+}
 }

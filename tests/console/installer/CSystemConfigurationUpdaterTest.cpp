@@ -18,7 +18,7 @@
 
 using namespace LanguagePackageTest;
 
-namespace
+namespace CSystemConfigurationUpdaterTests
 {
 const QString kConsole = QStringLiteral("Ondrivo Desk Suite");
 const QString kVersion = QStringLiteral("4.1.0.33");
@@ -78,7 +78,6 @@ protected:
     std::unique_ptr<CApplicationPath> m_table;
     QString m_applicationName;
 };
-}
 
 TEST_F(SystemConfigurationUpdaterTest, InstallsThePackageAsAFolderNamedAfterItsLanguage)
 {
@@ -341,4 +340,5 @@ TEST_F(SystemConfigurationUpdaterTest, InstrumentServicesAreMissingInTheConsole)
     EXPECT_TRUE(Updater()->OnNotifyAfterUpdate(35, QString(), event));
     EXPECT_TRUE(Updater()->NotifyAfter(35, IFileManagerObserver::KindUpdate, QString(), event));
     EXPECT_FALSE(Updater()->NotifyAfter(35, 3, QString(), event));
+}
 }

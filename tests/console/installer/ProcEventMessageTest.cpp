@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace ProcEventMessageTests
 {
 struct SShown
 {
@@ -38,7 +38,6 @@ protected:
     QMessageBox::StandardButton m_answer = QMessageBox::Ok;
     CZELMessageBox::AnswerHook m_previous;
 };
-}
 
 TEST_F(ProcEventMessageTest, FormatIsTheLocalizedTextAndTheCode)
 {
@@ -82,4 +81,5 @@ TEST_F(ProcEventMessageTest, EmptyTitleIsTheApplicationName)
     ShowProcEventMessage(nullptr, CProcEvent(360002, INFO), QString());
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown[0].title, QCoreApplication::applicationName());
+}
 }

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace CLanguagePackageValidatorTests
 {
 const QString kVersion = QStringLiteral("4.1.0.33");
 const QString kMeta = QStringLiteral("LanguageMetaInformation.xml");
@@ -31,7 +31,6 @@ void PrintTo(const SPackageCase& package, std::ostream* out)
 
 class LanguagePackageValidator : public ::testing::TestWithParam<SPackageCase>
 {};
-}
 
 TEST_P(LanguagePackageValidator, ChecksTheFolder)
 {
@@ -85,4 +84,5 @@ TEST(LanguagePackageValidatorTraces, ATwoXmlFolderIsTracedWithoutAnEvent)
     EXPECT_FALSE(validator.ValidatePackage(QFileInfo(folder), kVersion, event));
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
                                 QStringLiteral("LanguageMetaInformation.xml file not found in language package")));
+}
 }

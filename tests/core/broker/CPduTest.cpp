@@ -14,7 +14,6 @@
 
 namespace
 {
-using GiopBytes::Hex;
 using GiopBytes::Le32;
 
 QByteArray Body(CPdu& pdu)

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "tests/support/HexBytes.h"
+
 #include <QByteArray>
 
-// Octets for hand-made GIOP messages in tests.
+// Octets for hand-made GIOP messages in tests (with Hex of tests/support/HexBytes.h).
 namespace GiopBytes
 {
-// Hexadecimal text, blanks allowed: "47494F50 0100".
-inline QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
 // A 32-bit value, little-endian.
 inline QByteArray Le32(quint32 value)
 {

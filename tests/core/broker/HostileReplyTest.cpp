@@ -19,9 +19,8 @@
 
 #include <thread>
 
-namespace
+namespace HostileReplyTests
 {
-using GiopBytes::Hex;
 using GiopBytes::Le32;
 
 struct HostileCase
@@ -78,7 +77,6 @@ std::vector<HostileCase> Cases()
 
 class HostileReply : public ::testing::TestWithParam<HostileCase>
 {};
-} // namespace
 
 TEST_P(HostileReply, FailsWithItsCode)
 {
@@ -137,4 +135,5 @@ TEST(HostileReplyResults, TricklingPeerIsBoundedByTheDeadline)
     EXPECT_FALSE(request.Invoke(event));
     done = true;
     EXPECT_EQ(event.GetCode(), BrokerError::TimedOut);
+}
 }

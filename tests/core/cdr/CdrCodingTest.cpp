@@ -17,13 +17,13 @@
 #include <functional>
 #include <memory>
 
-namespace
+namespace CdrCodingTests
 {
 constexpr int BE = CCdrEncoder::BigEndian;
 constexpr int LE = CCdrEncoder::LittleEndian;
 
 // Hex of ASCII text as UTF-16 little-endian code units.
-QByteArray Utf16Le(const char* text)
+QByteArray Utf16LeHex(const char* text)
 {
     QByteArray hex;
     for (const char* p = text; *p; ++p)
@@ -132,7 +132,7 @@ std::vector<SGoldenCase> GoldenCases()
          }},
         {"DateTimeText", LE,
          [](IEncoder& e) { e.WriteDateTime(SampleTime); },
-         Hex("18000000") + Hex(Utf16Le("2024-02-29 13:45:06.789")) + Hex("00"),
+         Hex("18000000") + Hex(Utf16LeHex("2024-02-29 13:45:06.789")) + Hex("00"),
          [](IDecoder& d) { EXPECT_EQ(d.ReadDateTime(), SampleTime); }},
         {"NullDateTimeText", LE,
          [](IEncoder& e) { e.WriteDateTime(QDateTime()); },
@@ -198,7 +198,7 @@ std::vector<SGoldenCase> GoldenCases()
          Hex("0d000000 03000000 3100 3000 00"),
          [](IDecoder& d) { EXPECT_EQ(d.ReadVariant(), QVariant(Bits({1, 0}))); }},
         {"VariantDateTime", LE, [](IEncoder& e) { e.WriteVariant(QVariant(SampleTime)); },
-         Hex("10000000 18000000") + Hex(Utf16Le("2024-02-29 13:45:06.789")) + Hex("00"),
+         Hex("10000000 18000000") + Hex(Utf16LeHex("2024-02-29 13:45:06.789")) + Hex("00"),
          [](IDecoder& d) { EXPECT_EQ(d.ReadVariant(), QVariant(SampleTime)); }},
         // Big-endian data.
         {"BigEndianIntegers", BE,
@@ -331,7 +331,6 @@ TEST(CdrEncoder, LongTextsAreCopiedWhole)
         EXPECT_FALSE(decoder.HasFailed());
     }
 }
-}
 
 namespace
 {
@@ -358,5 +357,6 @@ TEST(CdrDateTimeText, ReadsLikeTheFormatParser)
         EXPECT_EQ(value.timeSpec(), Qt::LocalTime) << text;
         EXPECT_FALSE(decoder.HasFailed()) << text;
     }
+}
 }
 }

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace
+namespace CdrMalformedTests
 {
 struct SMalformedCase
 {

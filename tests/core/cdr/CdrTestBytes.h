@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cdr/CCdrBuffer.h"
+#include "tests/support/HexBytes.h"
 
 #include <QBitArray>
 #include <QByteArray>
@@ -8,15 +9,6 @@
 
 #include <initializer_list>
 #include <ostream>
-
-// Octets of a coded body written as hex text; blanks are ignored so that the
-// text can be grouped by field.
-inline QByteArray Hex(const char* text)
-{
-    QByteArray digits(text);
-    digits.replace(' ', QByteArray());
-    return QByteArray::fromHex(digits);
-}
 
 inline QByteArray WrittenBytes(const CCdrBuffer& buffer)
 {

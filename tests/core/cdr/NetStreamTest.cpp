@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace NetStreamTests
 {
 const QDate SampleDate(2024, 2, 29);         // Julian day 2460370 = 0x00258ad2
 const QTime SampleTimeOfDay(13, 45, 6, 789); // 49506789 ms = 0x02f369e5

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-namespace
+namespace ApplicationPathTests
 {
 class ApplicationPath : public ::testing::Test
 {

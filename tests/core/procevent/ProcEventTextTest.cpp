@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace ProcEventTextTests
 {
 // A catalogue built in the test: (context, source) -> translation.
 class CTableTranslator : public QTranslator

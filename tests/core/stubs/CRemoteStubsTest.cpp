@@ -16,7 +16,7 @@
 
 #include <map>
 
-namespace
+namespace CRemoteStubsTests
 {
 using Results = CFakeGiopServer::Results;
 using Script = CFakeGiopServer::Script;
@@ -60,7 +60,6 @@ class CStubTest : public ::testing::Test
 protected:
     CReadTimeoutScope m_timeout{3000};
 };
-} // namespace
 
 TEST_F(CStubTest, LoginSendsUserPasswordAndEventAndReadsEventIdResult)
 {
@@ -355,4 +354,5 @@ TEST(SessionIdText, ShowsOnlyAPrefix)
     EXPECT_EQ(ShortSessionId(QStringLiteral("0123456789abcdef0123456789abcdef")), QStringLiteral("0123..."));
     EXPECT_EQ(ShortSessionId(QStringLiteral("abc")), QStringLiteral("..."));
     EXPECT_EQ(ShortSessionId(QString()), QString());
+}
 }

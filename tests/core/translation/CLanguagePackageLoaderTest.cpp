@@ -14,7 +14,7 @@
 
 #include <memory>
 
-namespace
+namespace CLanguagePackageLoaderTests
 {
 const QString kConsole = QStringLiteral("Ondrivo Desk Suite");
 const QString kInstrument = QStringLiteral("Instrument Software");
@@ -108,7 +108,6 @@ protected:
     QString m_applicationName;
     QString m_organizationName;
 };
-}
 
 TEST_F(CLanguagePackageLoaderTest, ConsoleInstallsTheConfiguredLanguageAfterTheErrorCodes)
 {
@@ -294,4 +293,5 @@ TEST_F(CLanguagePackageLoaderTest, MetaInformationIsReadThroughTheReaderLibrary)
     EXPECT_EQ(assigned.GetFolder(), QStringLiteral("/x"));
     EXPECT_EQ(assigned.GetDisplayName(), QStringLiteral("Deutsch"));
     EXPECT_FALSE(loader.LoadMetaInformation(TranslationDir() + QStringLiteral("de/missing.xml"), &info));
+}
 }

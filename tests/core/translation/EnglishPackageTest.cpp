@@ -12,7 +12,7 @@
 // The English package that the build places in <build>/data/translation/en,
 // loaded the way the console loads it at start: from the path table's own
 // translation directory, with no language configured.
-namespace
+namespace EnglishPackageTests
 {
 class EnglishPackageTest : public ::testing::Test
 {
@@ -37,7 +37,6 @@ protected:
     QString m_applicationName;
     QString m_organizationName;
 };
-}
 
 TEST_F(EnglishPackageTest, TheBuiltPackageLoadsWithoutFallback)
 {
@@ -80,4 +79,5 @@ TEST_F(EnglishPackageTest, DestroyingTheLoaderWithdrawsTheCodeTexts)
                   QStringLiteral("The instrument did not answer in time."));
     }
     EXPECT_EQ(CProcEvent::GetCodeText(BrokerError::TimedOut, 0), digits);
+}
 }

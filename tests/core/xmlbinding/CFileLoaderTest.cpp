@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace CFileLoaderTests
 {
 class CFileLoaderTest : public ::testing::Test
 {
@@ -29,7 +29,6 @@ protected:
     QTemporaryDir m_dir;
     CLoaderPlugIn m_binder;
 };
-}
 
 TEST_F(CFileLoaderTest, ReadsAUtf8FileWithByteOrderMark)
 {
@@ -81,4 +80,5 @@ TEST_F(CFileLoaderTest, AFailedReadIsTracedAsFailed)
     CNameItem item;
     EXPECT_FALSE(loader.LoadFile(QFile::encodeName(path).constData(), "Item", &item));
     EXPECT_TRUE(traces.Contains(QStringLiteral("WARN"), QStringLiteral("Reading file %1 -> failed").arg(path)));
+}
 }

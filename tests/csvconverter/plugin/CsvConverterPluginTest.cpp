@@ -29,7 +29,7 @@
 
 #include <functional>
 
-namespace
+namespace CsvConverterPluginTests
 {
 QString PluginPath()
 {
@@ -208,7 +208,6 @@ IPlugin* CsvConverterPlugin::s_pPlugin = nullptr;
 COptionMap CsvConverterPlugin::s_consoleOptions;
 QWidget* CsvConverterPlugin::s_pParent = nullptr;
 QWidget* CsvConverterPlugin::s_pWindow = nullptr;
-}
 
 TEST_F(CsvConverterPlugin, AnswersTheConsoleAsTheCsvConverter)
 {
@@ -458,4 +457,5 @@ TEST_F(CsvConverterPlugin, ChangedOptionsReachTheWindowWithTheConsoleEvent)
     ASSERT_TRUE(QMetaObject::invokeMethod(Window(), "on_m_pFileTypes_activated", Q_ARG(int, 0)));
     EXPECT_EQ(Column(pList, QStringLiteral("File Name")), QStringList{"rack.txt"});
     EXPECT_EQ(Column(pList, QStringLiteral("Status")), QStringList{"unknown"});
+}
 }

@@ -9,7 +9,7 @@
 #include <list>
 #include <vector>
 
-namespace
+namespace ContainerSerializeTests
 {
 // Lists of every supported kind, each persisted through a container.
 class CListHolder : public ISerializedClass
@@ -39,7 +39,6 @@ protected:
 
     CPersistenceLibraries m_libraries;
 };
-}
 
 TEST_F(ContainerSerialize, ListsOfTextsAndObjectsAreReadBackInOrder)
 {
@@ -88,4 +87,5 @@ TEST_F(ContainerSerialize, AnEntryThatCannotBeReadIsNotAppended)
     EXPECT_FALSE(m_libraries.Read(text, "ListHolder", &read));
     ASSERT_EQ(read.m_details.size(), 1u);
     EXPECT_EQ(read.m_details[0].m_level, 1);
+}
 }

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace FileStorageTests
 {
 // An object whose writing fails half-way.
 class CFailingObject : public ISerializedClass
@@ -44,7 +44,6 @@ protected:
     QTemporaryDir m_dir;
     CStoragePlugIn m_binder;
 };
-}
 
 TEST_F(FileStorage, ASavedFileStartsWithAByteOrderMarkAndTheDeclaration)
 {
@@ -112,4 +111,5 @@ TEST_F(FileStorage, ASecondWriterIsRefusedAndTheFirstKept)
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(m_binder.CreateWriter(true));
     EXPECT_EQ(m_binder.GetStorage(), first);
+}
 }

@@ -16,7 +16,7 @@
 
 using namespace FileTransferTest;
 
-namespace
+namespace CallsAndMenuTests
 {
 // Takes the desktop's "open" requests of file URLs instead of the desktop.
 class CDesktop : public QObject
@@ -88,7 +88,6 @@ protected:
         ADD_FAILURE() << qPrintable(name);
     }
 };
-}
 
 TEST_F(CallsAndMenu, EditAndNewAppearWhenAPluginTakesTheType)
 {
@@ -208,6 +207,7 @@ TEST_F(CallsAndMenu, TheContextMenuOffersOpenFolderAndPath)
     m_pWindow->DisplayMenu(remote, QPoint(10, 10));
     QCoreApplication::processEvents();
     EXPECT_TRUE(none.m_entries.isEmpty());
+}
 }
 
 #include "CallsAndMenuTest.moc"

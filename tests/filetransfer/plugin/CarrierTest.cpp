@@ -16,7 +16,7 @@
 using namespace FileTransferTest;
 using platform::EDriveKind;
 
-namespace
+namespace CarrierTests
 {
 class CarrierTest : public ::testing::Test
 {
@@ -61,7 +61,6 @@ const platform::SVolume kUsbDisk = CFakeVolumes::Volume("/media/user/Backup", ED
 const platform::SVolume kInternal = CFakeVolumes::Volume("/mnt/data", EDriveKind::Fixed, "/dev/sda3");
 const platform::SVolume kShare = CFakeVolumes::Volume("/mnt/share", EDriveKind::Remote, "//server/share");
 const platform::SVolume kDisc = CFakeVolumes::Volume("/media/user/CD", EDriveKind::CdRom, "/dev/sr0");
-}
 
 TEST_F(CarrierTest, NotLoggedInAndWithoutADriveOnlyNoCarrierIsOffered)
 {
@@ -169,4 +168,5 @@ TEST_F(CarrierTest, AViewLookingAtAVanishedDriveDoesNotMoveTheCurrentCarrier)
     Mount({});
     EXPECT_EQ(m_combo.currentText(), QStringLiteral("[Remote]"));
     EXPECT_EQ(changed.count(), 0);
+}
 }

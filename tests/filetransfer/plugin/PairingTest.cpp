@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace PairingTests
 {
 const QDateTime kTime = QDateTime::fromSecsSinceEpoch(1700000000);
 
@@ -31,7 +31,6 @@ QStringList Side(const QList<ItemInfo>& entries, int site)
                                      : entry.m_sName + QLatin1Char(':') + QString::number(entry.m_nState));
     }
     return rows;
-}
 }
 
 TEST(PairingTest, EntriesPairByNameAndCompareByModificationTime)
@@ -89,4 +88,5 @@ TEST(PairingTest, AnInvalidTimeCountsAsTheLatest)
     CItemInfoHandler::EnsureParity(entries);
     EXPECT_EQ(Side(entries, SITE_LOCAL), QStringList{"a.xml:2"});
     EXPECT_EQ(Side(entries, SITE_REMOTE), QStringList{"a.xml:1"});
+}
 }

@@ -22,7 +22,7 @@
 
 #include <memory>
 
-namespace
+namespace PluginLoadTests
 {
 const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
 
@@ -121,7 +121,6 @@ CPluginManager* FileTransferPlugin::s_pManager = nullptr;
 CPageObserver* FileTransferPlugin::s_pObserver = nullptr;
 IPlugin* FileTransferPlugin::s_pPlugin = nullptr;
 bool FileTransferPlugin::s_bLoaded = false;
-}
 
 TEST_F(FileTransferPlugin, AnswersTheConsoleAsTheFileTransferPlugin)
 {
@@ -338,4 +337,5 @@ TEST_F(FileTransferPlugin, TheOptionsPageAppliesTheRootAndTheColumns)
     EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("Dir")).toString(), QDir::currentPath());
 
     s_pPlugin->ReadSettings();
+}
 }

@@ -18,7 +18,7 @@
 using namespace FileTransferTest;
 using platform::EDriveKind;
 
-namespace
+namespace TransferWindowTests
 {
 class TransferWindow : public CTransferWindowFixture
 {};
@@ -57,7 +57,6 @@ void CancelTransfers(CBoxes& boxes, QWidget* pWindow, int* pCanceled)
             }
         }
     };
-}
 }
 
 TEST_F(TransferWindow, TheFileTypesFollowTheCarrier)
@@ -520,4 +519,5 @@ TEST_F(TransferWindow, TheListsShowPairsSideBySide)
 
     ASSERT_TRUE(QDir().mkpath(TestPaths::Screenshots()));
     EXPECT_TRUE(m_pWindow->grab().save(TestPaths::Screenshots() + QStringLiteral("/filetransfer_window_paired.png")));
+}
 }

@@ -21,7 +21,7 @@
 using namespace FileTransferTest;
 using platform::EDriveKind;
 
-namespace
+namespace WindowPageTests
 {
 class WindowPage : public ::testing::Test
 {
@@ -73,7 +73,6 @@ protected:
     QWidget m_parent;
     QWidget* m_pWindow = nullptr;
 };
-}
 
 TEST_F(WindowPage, TheFormHoldsTheSitesTheSelectorsAndTheLegend)
 {
@@ -154,4 +153,5 @@ TEST_F(WindowPage, TheSessionAndTheDrivesReachTheCarrierSelector)
     m_volumes.Set({});
     Post(new CDeviceChangedEvent(CDeviceChangedEvent::kDeviceRemoveComplete, 0, stick.root));
     EXPECT_EQ(pCarrier->currentText(), QStringLiteral("[No Carrier]"));
+}
 }

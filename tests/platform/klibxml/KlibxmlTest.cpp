@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace KlibxmlTests
 {
 struct Api
 {

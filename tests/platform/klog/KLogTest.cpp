@@ -27,7 +27,7 @@ TEST(KLogBeforeInitialize, TracingWorksAndWarningsGoToStandardError)
     EXPECT_NE(err.find("early error 3"), std::string::npos) << err;
 }
 
-namespace
+namespace KLogTests
 {
 // Writes a configuration routing the given categories (at all levels) to
 // ${LogDir}/<file>, and initialises the library with it.
@@ -83,7 +83,6 @@ public:
         return TraceMethodEndWithBool("CProbe::Check", value > 0);
     }
 };
-}
 
 TEST_F(KLogTest, PropertiesFileRoutesACategoryToAFileInTheLogDirectory)
 {
@@ -192,4 +191,5 @@ TEST(KLogCategory, SameNameGivesTheSameTracer)
     EXPECT_EQ(&CKLog::GetCategory("Test.Same"), &CKLog::GetCategory("Test.Same"));
     EXPECT_STREQ(CKLog::GetCategory("Test.Same").GetCategoryName(), "Test.Same");
     EXPECT_NE(&CKLog::GetCategory("Test.Same"), &CKLog::GetCategory("Test.Other"));
+}
 }

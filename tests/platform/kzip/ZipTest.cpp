@@ -15,7 +15,7 @@
 
 #include <vector>
 
-namespace
+namespace ZipTests
 {
 struct CTestEntry
 {
@@ -79,7 +79,6 @@ protected:
 
     QTemporaryDir m_dir;
 };
-}
 
 TEST_F(ZipTest, NormalArchiveUnpacksFilesAndFolders)
 {
@@ -302,4 +301,5 @@ TEST_F(ZipTest, EntryNamesAreTracedEscaped)
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("entry '../evil\\nInjected line.txt'")));
     for (const QString& line : traces.Lines())
         EXPECT_FALSE(line.startsWith(QStringLiteral("Injected line"))) << qPrintable(line);
+}
 }

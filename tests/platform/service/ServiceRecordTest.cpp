@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace
+namespace ServiceRecordTests
 {
 class ServiceRecord : public ::testing::Test
 {
@@ -26,7 +26,6 @@ protected:
 
     QTemporaryDir m_dir;
 };
-} // namespace
 
 TEST_F(ServiceRecord, IsWrittenReadBackAndRemovedWithItsRunFolder)
 {
@@ -103,4 +102,5 @@ TEST_F(ServiceRecord, APidFileIsHeldByOneProcessAndFreedWhenItEnds)
     stale.write("12345\n");
     stale.close();
     EXPECT_EQ(platform::CPidFile::RunningProcessId(path), 0);
+}
 }

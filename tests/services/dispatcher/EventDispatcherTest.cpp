@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-namespace
+namespace EventDispatcherTests
 {
 class CLimitEvent : public CBaseEvent
 {
@@ -140,7 +140,6 @@ bool HoldsSubscriptions(quintptr address)
 quintptr AddressOf(CEventSubscriber* pSubscriber)
 {
     return reinterpret_cast<quintptr>(pSubscriber);
-}
 }
 
 TEST(EventDispatcher, IsOnePerProcess)
@@ -393,4 +392,5 @@ TEST(EventSubscriber, ForeignQtEventsAreTraced)
     QCoreApplication::sendEvent(&plain, &event);
     EXPECT_TRUE(trace.Has(QStringLiteral(
         "FATAL|Core.EventSubscriber|HandleApplEvent() is not implemented in CEventSubscriber -> abort application")));
+}
 }

@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace EventLoggerTests
 {
 const QString Session = QStringLiteral("session-7");
-}
 
 TEST(EventLogger, ValueChangesAreInfoEventsWithSessionKeyAndValueText)
 {
@@ -76,4 +75,5 @@ TEST(DoubleCompare, EqualWithinTheTolerance)
         EXPECT_EQ(IsDoubleEqual(c.a, c.b, c.tolerance), c.equal);
         EXPECT_EQ(IsDoubleEqual(c.b, c.a, c.tolerance), c.equal);
     }
+}
 }

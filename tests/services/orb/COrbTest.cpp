@@ -28,7 +28,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
-namespace
+namespace COrbTests
 {
 class ITestEcho : public virtual CObject
 {
@@ -165,7 +165,6 @@ protected:
 
 CTestEchoServant* COrbTest::s_servant = nullptr;
 int COrbTest::s_port = 0;
-} // namespace
 
 TEST_F(COrbTest, ReportsThePortItListensOn)
 {
@@ -471,4 +470,5 @@ TEST_F(COrbTest, StopEndsOpenRequestsAndTheBrokerStartsAgain)
     request->WriteQString(QStringLiteral("again"));
     ASSERT_TRUE(request->Invoke(event));
     EXPECT_EQ(request->ReadQString(), QStringLiteral("again"));
+}
 }

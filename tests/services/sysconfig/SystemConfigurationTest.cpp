@@ -15,7 +15,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace
+namespace SystemConfigurationTests
 {
 using Manager = CSystemConfigurationManager;
 const QString Session = QStringLiteral("admin@42");
@@ -132,7 +132,6 @@ struct SValueCase
 
 class SettingValidation : public SystemConfiguration, public ::testing::WithParamInterface<SValueCase>
 {};
-}
 
 TEST_P(SettingValidation, AcceptsOrRefusesTheValue)
 {
@@ -597,4 +596,5 @@ TEST_F(SystemConfiguration, AuxiliaryTextAndSynchronizeChangeNothingElse)
     EXPECT_EQ(text, QStringLiteral("service"));
     EXPECT_TRUE(m_pManager->Synchronize());
     EXPECT_TRUE(m_logged.Events().empty());
+}
 }

@@ -24,7 +24,7 @@
 #include <memory>
 #include <thread>
 
-namespace
+namespace CStandinLinkTests
 {
 // A client that expects another version of the session manager under the same key.
 class IOlderSessionManager : public virtual CObject
@@ -110,7 +110,6 @@ bool Login(const QString& user, const QString& password, QString& sessionId, CPr
     CRemoteSessionManagerStub stub(CInProcessStandin::Address());
     return stub.Login(user, password, sessionId, event);
 }
-} // namespace
 
 TEST_F(CStandinLinkTest, VersionLoginSessionRightsAndLogoutRoundTrip)
 {
@@ -349,4 +348,5 @@ TEST_F(CStandinLinkTest, TracesNeverCarryThePasswordOrAWholeSessionId)
     const QString log = ReadLines(LogPath()).join(QLatin1Char('\n'));
     EXPECT_FALSE(log.contains(QStringLiteral("Secret-Password-42")));
     EXPECT_FALSE(log.contains(sessionId));
+}
 }

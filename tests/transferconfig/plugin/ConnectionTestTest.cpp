@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace ConnectionTestTests
 {
 class ConnectionTest : public ::testing::Test
 {
@@ -40,7 +40,6 @@ protected:
 };
 
 CInProcessStandin* ConnectionTest::s_standin = nullptr;
-} // namespace
 
 TEST_F(ConnectionTest, SucceedsListsTheLogFilesAndLogsOut)
 {
@@ -70,4 +69,5 @@ TEST_F(ConnectionTest, AnInstrumentThatDoesNotAnswerFailsWithABrokerEvent)
     EXPECT_FALSE(TestInstrumentConnection(Instrument(QStringLiteral("transfer"), port), event));
     EXPECT_GE(event.GetCode(), 210001);
     EXPECT_LE(event.GetCode(), 210022);
+}
 }

@@ -18,7 +18,7 @@
 
 using PluginTestSupport::SBox;
 
-namespace
+namespace MainWidgetTests
 {
 const QStringList kSevenRows = {QStringLiteral("export/Worklists"),
                                 QStringLiteral("import/Logfiles"),
@@ -71,7 +71,6 @@ protected:
         return rows;
     }
 };
-} // namespace
 
 TEST_F(ConfigurationPage, TheFirstActivationOnAnEmptyRootRepairsTheConfiguration)
 {
@@ -517,4 +516,5 @@ TEST_F(ConfigurationPage, Screenshot)
     ASSERT_TRUE(QDir().mkpath(TestPaths::Screenshots()));
     EXPECT_TRUE(Page().grab().save(TestPaths::Screenshots() + QStringLiteral("/transferconfig_page.png")));
     EXPECT_EQ(Page().m_lblServiceEnabled->text(), QStringLiteral("Service is NOT running"));
+}
 }

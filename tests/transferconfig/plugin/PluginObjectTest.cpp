@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace PluginObjectTests
 {
 const QString kGroup = QStringLiteral("{8a5de1b0-3ea4-11dd-ae16-0800200c9a66}");
 
@@ -63,7 +63,6 @@ QTemporaryDir* PluginObject::s_settingsDir = nullptr;
 QPluginLoader* PluginObject::s_loader = nullptr;
 QObject* PluginObject::s_pRoot = nullptr;
 IPlugin* PluginObject::s_pPlugin = nullptr;
-} // namespace
 
 TEST_F(PluginObject, AnswersTheContract)
 {
@@ -156,4 +155,5 @@ TEST_F(PluginObject, AnAppliedDirectoryHeadsTheListOnceThePageHasSeenTheOptionsC
     s_pPlugin->WriteSettings();
     s_pPlugin->ReadSettings();
     EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("Dir")).toString(), root.path());
+}
 }

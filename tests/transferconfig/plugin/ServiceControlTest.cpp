@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QTcpServer>
 
-namespace
+namespace ServiceControlTests
 {
 class ServiceControl : public CPageFixture
 {
@@ -30,7 +30,6 @@ protected:
     }
     QString Footer() { return Page().m_lblServiceEnabled->text(); }
 };
-} // namespace
 
 TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceRestartAndStop)
 {
@@ -132,4 +131,5 @@ TEST_F(ServiceControl, WithoutTheServiceProgramTheServiceIsNotFound)
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("(510008)")));
     EXPECT_FALSE(Page().IsServiceInstalledFlag());
     EXPECT_FALSE(Page().m_cbServiceStartupOption->isEnabled());
+}
 }

@@ -11,7 +11,7 @@
 
 #include <clocale>
 
-namespace
+namespace XMLLoaderConversionTests
 {
 const QDateTime kUntouched(QDate(1999, 12, 31), QTime(12, 0));
 
@@ -89,7 +89,6 @@ protected:
 
     CPersistenceLibraries m_libraries;
 };
-}
 
 TEST_P(XMLLoaderConversion, ReadsOrFailsTheNode)
 {
@@ -127,3 +126,4 @@ INSTANTIATE_TEST_SUITE_P(
         SConversion{"DateTime", "02.01.2024", true, QDateTime(QDate(2024, 1, 2), QTime(0, 0))},
         SConversion{"DateTime", "", true, kUntouched}, SConversion{"DateTime", "yesterday", false, {}},
         SConversion{"String", "a &amp; b", true, QStringLiteral("a & b")}, SConversion{"String", "", true, QString()}));
+}

@@ -13,7 +13,7 @@
 #include <chrono>
 #include <thread>
 
-namespace
+namespace XMLLoaderFailureTests
 {
 QString SchemaFixture()
 {
@@ -54,7 +54,6 @@ const char* const kValidChildren =
 
 class XMLLoaderFailure : public ::testing::TestWithParam<SFailure>
 {};
-}
 
 TEST_P(XMLLoaderFailure, ReportsItsCode)
 {
@@ -160,4 +159,5 @@ TEST(XMLLoaderParsingLibrary, AMissingParsingLibraryGivesCode20001OnEveryParse)
         EXPECT_EQ(event.GetParameter(1).toString(), QStringLiteral("SampleRecord"));
     }
     EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), QStringLiteral("Could not create XMLReader")), 2);
+}
 }

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace
+namespace XMLLoaderReadingTests
 {
 // A document of the sample record with the given children of the root.
 QString Document(const QString& children)
@@ -31,7 +31,6 @@ protected:
 
     CPersistenceLibraries m_libraries;
 };
-}
 
 TEST_F(XMLLoaderReading, ConsecutiveListElementsBecomeEntriesInDocumentOrder)
 {
@@ -178,4 +177,5 @@ TEST_F(XMLLoaderReading, ACreatorMakesTheObjectOfTheDocumentByItsClassName)
     QTextStream otherStream(&other);
     EXPECT_FALSE(m_libraries.Loader().LoadWithFactory(&otherStream, &refusing));
     EXPECT_EQ(refusing.m_classNames, QStringList{QStringLiteral("Other")});
+}
 }

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace XMLLoaderRoundTripTests
 {
 class XMLLoaderRoundTrip : public ::testing::Test
 {
@@ -29,7 +29,6 @@ protected:
     QTemporaryDir m_dir;
     CPersistenceLibraries m_libraries;
 };
-}
 
 TEST_F(XMLLoaderRoundTrip, ATreeWrittenToAFileIsReadBackEqual)
 {
@@ -270,4 +269,5 @@ TEST_F(XMLLoaderRoundTrip, ADecoratedDocumentIsUnwrappedAndRead)
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
                                 QStringLiteral("Failed to load decorated object, although decorator was set.")));
     m_libraries.Loader().SetDecorator(nullptr);
+}
 }

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-namespace
+namespace XMLStorageLibraryTests
 {
 const QString DECLARATION = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
 const QString DOCUMENT_NS = QStringLiteral("http://www.kelmora.com/schemas/desksuite/document");

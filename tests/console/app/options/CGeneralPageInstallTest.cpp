@@ -18,7 +18,7 @@
 using namespace LanguagePackageTest;
 using namespace OptionsTest;
 
-namespace
+namespace CGeneralPageInstallTests
 {
 struct SMessage
 {
@@ -107,7 +107,6 @@ protected:
     if (message.icon != icon)
         return ::testing::AssertionFailure() << "icon " << message.icon << " for " << message.text.toStdString();
     return ::testing::AssertionSuccess();
-}
 }
 
 TEST_F(GeneralPageInstallTest, InstalledPackageIsListedAndTheTemporaryFolderRemoved)
@@ -212,4 +211,5 @@ TEST_F(GeneralPageInstallTest, PackageThatCannotBeCopiedNamesTheReason)
         Package(QStringLiteral("ZEL_SingleLanguagePackage_de.zip"), PackageEntries(QStringLiteral("de"), Version())));
     EXPECT_TRUE(ShowsCode(message, CGeneralPage::kPackageNotCopied, QMessageBox::Warning));
     EXPECT_TRUE(QFileInfo(QDir::cleanPath(TranslationDir())).isFile());
+}
 }

@@ -27,7 +27,7 @@
 
 using namespace OptionsTest;
 
-namespace
+namespace COptionsDlgTests
 {
 const QMap<QString, QString> kLanguages{
     {QStringLiteral("fr"), QStringLiteral("Français")},
@@ -90,7 +90,6 @@ protected:
     QStringList m_messages;
     CZELMessageBox::AnswerHook m_previousHook;
 };
-}
 
 TEST_F(OptionsDlgTest, OneTabPerPluginPageInListOrder)
 {
@@ -265,4 +264,5 @@ TEST_F(OptionsDlgTest, Screenshot)
     dialog.reset();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(previousFont);
+}
 }

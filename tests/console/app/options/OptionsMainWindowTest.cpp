@@ -24,7 +24,7 @@
 
 using namespace ConsoleTest;
 
-namespace
+namespace OptionsMainWindowTests
 {
 // The main window over the two test plug-ins; the options dialog is answered by a function
 // that runs once the dialog is up.
@@ -106,7 +106,6 @@ protected:
     CZELMessageBox::AnswerHook m_previousHook;
     int m_readTimeout = 0;
 };
-}
 
 TEST_F(OptionsMainWindowTest, OkAppliesTheOptionsTogetherAnnouncesThemAndWritesTheSettings)
 {
@@ -177,4 +176,5 @@ TEST_F(OptionsMainWindowTest, AFreshInstallationRunsInItsLanguageWithoutARestart
     RunOptions([&](COptionsDlg& dialog) { dialog.findChild<QPushButton*>("okButton")->click(); });
     EXPECT_EQ(messages, QStringList());
     EXPECT_EQ(m_window->GetOption("Language"), QVariant(QStringLiteral("en")));
+}
 }

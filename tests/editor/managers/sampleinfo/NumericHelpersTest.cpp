@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace
+namespace NumericHelpersTests
 {
 struct SRounding
 {
@@ -25,7 +25,6 @@ struct SText
 
 class DoubleToTextCases : public ::testing::TestWithParam<SText>
 {};
-}
 
 TEST_P(RoundToIntCases, HalvesRoundUp)
 {
@@ -61,4 +60,5 @@ TEST(SampleInformation, AlmostEqualWithinTheToleranceIncludingItsEdge)
     EXPECT_FALSE(IsAlmostEqual(0.0, 1e-14, 1e-15));
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_TRUE(IsAlmostEqual(inf, inf, 0.0));
+}
 }

@@ -1,11 +1,7 @@
 #include "CEventLogger.h"
 
 #include "core/procevent/CProcEvent.h"
-
-namespace
-{
-constexpr int ValueChangedCode = 150102;
-}
+#include "services/ServicesCodes.h"
 
 CEventLogger::CEventLogger(const char* category, const QString& session) : m_logger(category), m_session(session) {}
 
@@ -32,7 +28,7 @@ void CEventLogger::LogError(int code, const QVariant& p1, const QVariant& p2, co
 
 void CEventLogger::LogValueChanged(const QString& key, const QString& value) const
 {
-    LogInfo(ValueChangedCode, key, value, QVariant());
+    LogInfo(EventLoggerCode::ValueChanged, key, value, QVariant());
 }
 
 void CEventLogger::LogValueChanged(const QString& key, bool value) const

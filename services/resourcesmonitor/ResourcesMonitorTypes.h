@@ -1,11 +1,12 @@
 #pragma once
 
 #include "editor/model/serialize/CEnumConverter.h"
+#include "services/ServicesCodes.h"
 
 #include <QString>
 
-// The disk limit state of the resources monitor, its texts and the codes of
-// the monitor's process events.
+// The disk limit state of the resources monitor and its texts (the codes of
+// the monitor's process events are in services/ServicesCodes.h).
 namespace ResourcesMonitor
 {
 enum ELimitExceeded : int
@@ -14,18 +15,6 @@ enum ELimitExceeded : int
     LIMIT_WARNING = 1,
     LIMIT_ERROR = 2,
     LIMIT_FATAL = 3
-};
-
-// Process-event codes of the monitor.
-enum ECode : int
-{
-    CODE_COMPONENT_MISSING = 170001,  // USER INTERVENTION, p1 the missing component ("SystemConfigurationManager")
-    CODE_THREAD_NOT_STARTED = 170002, // ERROR, the monitor thread did not start
-    CODE_MEASUREMENT_FAILED = 170003, // ERROR, p1 the figure or volume that could not be measured
-    CODE_DISK_WARNING = 170030,       // WARNING, p1 quota (percent), p2 the low level in MB
-    CODE_DISK_ERROR = 170031,         // ERROR, same parameters
-    CODE_DISK_FATAL = 170032,         // USER INTERVENTION, same parameters
-    CODE_DISK_NORMAL = 170033         // INFO, same parameters
 };
 
 // Id of the limit event (CResourcesMonitorEventError) at the event dispatcher.

@@ -1,46 +1,25 @@
 #include "CSystemConfigurationManager.h"
 
 #include "ISystemControl.h"
-#include "SysconfigFormat.h"
+#include "LanguageFile.h"
 #include "TimeZoneNames.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/translation/CLanguagePackageLoader.h"
-#include "core/xmlbinding/CFileLoader.h"
-#include "core/xmlbinding/CLoaderPlugIn.h"
-#include "core/xmlbinding/ISerializer.h"
-#include "editor/model/storage/CFileStorage.h"
-#include "editor/model/storage/CStoragePlugIn.h"
 #include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracer.h"
+#include "services/ServicesCodes.h"
 #include "services/eventlogger/CEventLogger.h"
 #include "services/registry/CComponentService.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace
 {
 const char* const SystemLog = "Log.System";
 const char* const SystemManagerLog = "Log.SystemManager";
-
-// The keys the manager writes into the sysconfig file, in the order they are appended.
-const char* const WrittenKeys[] = {
-    "HOSTNAME",       "IP_ADDR",      "IP_NETMASK",    "IP_GATEWAY", "IP_RESOLV_NAME_SERVERS", "IP_RESOLV_SEARCH_LIST",
-    "NETWORK_CONFIG", "USE_NSUPDATE", "QUESTRA_AGENT", "TIME_ZONE"};
-constexpr int WrittenKeyCount = int(std::size(WrittenKeys));
-
-int WrittenKeyIndex(const QString& key)
-{
-    for (int i = 0; i < WrittenKeyCount; ++i) {
-        if (key == QLatin1String(WrittenKeys[i]))
-            return i;
-    }
-    return -1;
-}
 
 // The version of the instrument software this configuration belongs to.
 constexpr int Version[] = {4, 1, 0, 33};
@@ -49,15 +28,6 @@ constexpr int VersionBuild = 56514;
 QString WithSlash(const QString& directory)
 {
     return directory.endsWith(QLatin1Char('/')) ? directory : directory + QLatin1Char('/');
-}
-
-// Lines of a file's text; a line end at the very end adds no empty line.
-QStringList SplitLines(const QString& text)
-{
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 }
 
@@ -70,7 +40,6 @@ CSystemConfigurationManager* CSystemConfigurationManager::CreateInstance()
 
 CSystemConfigurationManager::CSystemConfigurationManager() : m_pSystemControl(std::make_shared<CPcSystemControl>())
 {
-    ResetSysconfigValues();
     const CLanguagePackageLoader languageLoader;
     m_strLanguage = languageLoader.GetCurrentLanguage();
     m_languages.insert(m_strLanguage, QStringLiteral("English"));
@@ -80,22 +49,6 @@ CSystemConfigurationManager::CSystemConfigurationManager() : m_pSystemControl(st
 CSystemConfigurationManager::~CSystemConfigurationManager()
 {
     CComponentService::Instance().SetSystemConfigurationManager(nullptr);
-}
-
-void CSystemConfigurationManager::ResetSysconfigValues()
-{
-    m_strHostName = QLatin1String(DefaultHostName);
-    m_strIpAddress = QStringLiteral("127.0.0.1");
-    m_strIpNetmask = QStringLiteral("255.255.255.0");
-    m_strJovHostName = QStringLiteral("localhost");
-    m_strWuvHostName = QStringLiteral("localhost");
-    m_strIpGateway.clear();
-    m_strIpResolvNameServers.clear();
-    m_strIpResolvSearchList.clear();
-    m_bDhcpEnabled = true;
-    m_bNSUpdateEnabled = false;
-    m_bQuestraAgentEnabled = false;
-    m_strTimeZone = QStringLiteral("Europe/Zurich");
 }
 
 // ----------------------------------------------------------------- files and paths
@@ -127,22 +80,37 @@ void CSystemConfigurationManager::SetSystemControl(std::shared_ptr<ISystemContro
 QString CSystemConfigurationManager::GetXmlFilePath() const
 {
     QMutexLocker lock(&m_lock);
-    const QString directory = m_strConfigurationDirectory.isEmpty() ? GetApplicationPath(PATH_CONFIG)
-                                                                    : m_strConfigurationDirectory;
-    return WithSlash(directory) + QLatin1String(XmlFileName);
+    return XmlFilePath();
 }
 
 QString CSystemConfigurationManager::GetSysconfigPath() const
 {
     QMutexLocker lock(&m_lock);
-    if (!m_strSysconfigPath.isEmpty())
-        return m_strSysconfigPath;
-    return QFileInfo(GetXmlFilePath()).dir().filePath(QLatin1String(SysconfigFileName));
+    return SysconfigPath();
 }
 
 QString CSystemConfigurationManager::GetLanguageFilePath() const
 {
     QMutexLocker lock(&m_lock);
+    return LanguageFilePath();
+}
+
+QString CSystemConfigurationManager::XmlFilePath() const
+{
+    const QString directory = m_strConfigurationDirectory.isEmpty() ? GetApplicationPath(PATH_CONFIG)
+                                                                    : m_strConfigurationDirectory;
+    return WithSlash(directory) + QLatin1String(XmlFileName);
+}
+
+QString CSystemConfigurationManager::SysconfigPath() const
+{
+    if (!m_strSysconfigPath.isEmpty())
+        return m_strSysconfigPath;
+    return QFileInfo(XmlFilePath()).dir().filePath(QLatin1String(SysconfigFileName));
+}
+
+QString CSystemConfigurationManager::LanguageFilePath() const
+{
     const QString directory = m_strTranslationDirectory.isEmpty() ? GetApplicationPath(PATH_TRANSLATION)
                                                                   : m_strTranslationDirectory;
     return WithSlash(directory) + QLatin1String(LanguageFileName);
@@ -179,8 +147,17 @@ bool CSystemConfigurationManager::CheckAddress(const QString& text, const QStrin
 {
     if (ParseIpAddress(text) != 0)
         return true;
-    CEventLogger(SystemLog, session).LogError(CODE_INVALID_ADDRESS, text);
+    CEventLogger(SystemLog, session).LogError(SysconfigCode::InvalidAddress, text);
     return false;
+}
+
+bool CSystemConfigurationManager::SetAddressText(QString& member, const QString& text, bool emptyAllowed,
+                                                 const char* key, const QString& session)
+{
+    const bool free = text == QLatin1String("*") || (emptyAllowed && text.isEmpty());
+    if (!free && !CheckAddress(text, session))
+        return false;
+    return SetLogged(member, text, key, session);
 }
 
 // ----------------------------------------------------------------- getters and setters
@@ -188,7 +165,6 @@ bool CSystemConfigurationManager::CheckAddress(const QString& text, const QStrin
 template<typename T>
 bool CSystemConfigurationManager::SetLogged(T& member, T value, const char* key, const QString& session)
 {
-    QMutexLocker lock(&m_lock);
     member = value;
     CEventLogger(SystemLog, session).LogValueChanged(QLatin1String(key), value);
     return true;
@@ -223,7 +199,7 @@ bool CSystemConfigurationManager::SetAuxiliaryText(const QString& text)
 bool CSystemConfigurationManager::GetHostName(QString& name)
 {
     QMutexLocker lock(&m_lock);
-    name = m_strHostName;
+    name = m_sysconfig.hostName;
     return true;
 }
 
@@ -231,94 +207,87 @@ bool CSystemConfigurationManager::SetHostName(const QString& name, const QString
 {
     static const QRegularExpression rule(QStringLiteral("^[A-Za-z0-9_]+$"));
     QMutexLocker lock(&m_lock);
-    const CEventLogger log(SystemLog, session);
     if (!rule.match(name).hasMatch()) {
-        log.LogError(CODE_FORBIDDEN_CHARACTERS, QStringLiteral("HostName"), name);
+        CEventLogger(SystemLog, session).LogError(SysconfigCode::ForbiddenCharacters, QStringLiteral("HostName"), name);
         return false;
     }
-    return SetLogged(m_strHostName, name, "HostName", session);
+    return SetLogged(m_sysconfig.hostName, name, "HostName", session);
 }
 
 bool CSystemConfigurationManager::SetIpAddress(quint32 address, const QString& session)
 {
     QMutexLocker lock(&m_lock);
-    return SetIpAddressText(FormatIpAddress(address), session);
+    return SetAddressText(m_sysconfig.ipAddress, FormatIpAddress(address), false, "IpAddress", session);
 }
 
 quint32 CSystemConfigurationManager::GetIpAddress()
 {
     QMutexLocker lock(&m_lock);
-    return ParseIpAddress(m_strIpAddress);
+    return ParseIpAddress(m_sysconfig.ipAddress);
 }
 
 bool CSystemConfigurationManager::SetIpAddressText(const QString& address, const QString& session)
 {
     QMutexLocker lock(&m_lock);
-    if (address != QLatin1String("*") && !CheckAddress(address, session))
-        return false;
-    return SetLogged(m_strIpAddress, address, "IpAddress", session);
+    return SetAddressText(m_sysconfig.ipAddress, address, false, "IpAddress", session);
 }
 
 bool CSystemConfigurationManager::GetIpAddressText(QString& address)
 {
     QMutexLocker lock(&m_lock);
-    address = m_strIpAddress;
+    address = m_sysconfig.ipAddress;
     return true;
 }
 
 bool CSystemConfigurationManager::SetIpNetmask(quint32 netmask, const QString& session)
 {
     QMutexLocker lock(&m_lock);
-    return SetIpNetmaskText(FormatIpAddress(netmask), session);
+    return SetAddressText(m_sysconfig.ipNetmask, FormatIpAddress(netmask), false, "IpNetmask", session);
 }
 
 quint32 CSystemConfigurationManager::GetIpNetmask()
 {
     QMutexLocker lock(&m_lock);
-    return ParseIpAddress(m_strIpNetmask);
+    return ParseIpAddress(m_sysconfig.ipNetmask);
 }
 
 bool CSystemConfigurationManager::SetIpNetmaskText(const QString& netmask, const QString& session)
 {
     QMutexLocker lock(&m_lock);
-    if (netmask != QLatin1String("*") && !CheckAddress(netmask, session))
-        return false;
-    return SetLogged(m_strIpNetmask, netmask, "IpNetmask", session);
+    return SetAddressText(m_sysconfig.ipNetmask, netmask, false, "IpNetmask", session);
 }
 
 bool CSystemConfigurationManager::GetIpNetmaskText(QString& netmask)
 {
     QMutexLocker lock(&m_lock);
-    netmask = m_strIpNetmask;
+    netmask = m_sysconfig.ipNetmask;
     return true;
 }
 
 bool CSystemConfigurationManager::GetJovHostName(QString& name)
 {
     QMutexLocker lock(&m_lock);
-    name = m_strJovHostName;
+    name = m_sysconfig.jovHostName;
     return true;
 }
 
 bool CSystemConfigurationManager::GetWuvHostName(QString& name)
 {
     QMutexLocker lock(&m_lock);
-    name = m_strWuvHostName;
+    name = m_sysconfig.wuvHostName;
     return true;
 }
 
 bool CSystemConfigurationManager::SetIpGateway(const QString& gateway, const QString& session)
 {
     QMutexLocker lock(&m_lock);
-    if (gateway != QLatin1String("*") && !gateway.isEmpty() && !CheckAddress(gateway, session))
-        return false;
-    return SetLogged(m_strIpGateway, gateway, "IpGateway", session);
+    return SetAddressText(m_sysconfig.ipGateway, gateway, true, "IpGateway", session);
 }
 
 bool CSystemConfigurationManager::GetIpGateway(QString& gateway)
 {
     QMutexLocker lock(&m_lock);
-    gateway = m_strIpGateway;
+    gateway = m_sysconfig.ipGateway;
     return true;
 }
 
@@ -331,13 +300,13 @@ bool CSystemConfigurationManager::SetIpResolvNameServers(const QString& servers,
                 return false;
         }
     }
-    return SetLogged(m_strIpResolvNameServers, servers, "IpResolvNameServers", session);
+    return SetLogged(m_sysconfig.ipResolvNameServers, servers, "IpResolvNameServers", session);
 }
 
 bool CSystemConfigurationManager::GetIpResolvNameServers(QString& servers)
 {
     QMutexLocker lock(&m_lock);
-    servers = m_strIpResolvNameServers;
+    servers = m_sysconfig.ipResolvNameServers;
     return true;
 }
 
@@ -345,124 +314,134 @@ bool CSystemConfigurationManager::SetIpResolvSearchList(const QString& list, con
 {
     static const QRegularExpression rule(QStringLiteral("^[A-Za-z0-9_\\.~ ]*$"));
     QMutexLocker lock(&m_lock);
-    const CEventLogger log(SystemLog, session);
     if (!rule.match(list).hasMatch()) {
-        log.LogError(CODE_FORBIDDEN_CHARACTERS, QStringLiteral("IpResolvSearchList"), list);
+        CEventLogger(SystemLog, session)
+            .LogError(SysconfigCode::ForbiddenCharacters, QStringLiteral("IpResolvSearchList"), list);
         return false;
     }
-    return SetLogged(m_strIpResolvSearchList, list, "IpResolvSearchList", session);
+    return SetLogged(m_sysconfig.ipResolvSearchList, list, "IpResolvSearchList", session);
 }
 
 bool CSystemConfigurationManager::GetIpResolvSearchList(QString& list)
 {
     QMutexLocker lock(&m_lock);
-    list = m_strIpResolvSearchList;
+    list = m_sysconfig.ipResolvSearchList;
     return true;
 }
 
 void CSystemConfigurationManager::SetPort(int port, const QString& session)
 {
-    SetLogged(m_nPort, port, "Port", session);
+    QMutexLocker lock(&m_lock);
+    SetLogged(m_items.port, port, "Port", session);
 }
 
 void CSystemConfigurationManager::SetPortSilently(int port)
 {
     QMutexLocker lock(&m_lock);
-    m_nPort = port;
+    m_items.port = port;
 }
 
 int CSystemConfigurationManager::GetPort()
 {
     QMutexLocker lock(&m_lock);
-    return m_nPort;
+    return m_items.port;
 }
 
 int CSystemConfigurationManager::GetJovPort()
 {
     QMutexLocker lock(&m_lock);
-    return m_nJovPort == -1 ? m_nPort : m_nJovPort;
+    return m_sysconfig.jovPort == -1 ? m_items.port : m_sysconfig.jovPort;
 }
 
 int CSystemConfigurationManager::GetWuvPort()
 {
     QMutexLocker lock(&m_lock);
-    if (m_nWuvPort != -1)
-        return m_nWuvPort;
-    return m_bRunAsStandalone ? m_nPort : 79;
+    if (m_sysconfig.wuvPort != -1)
+        return m_sysconfig.wuvPort;
+    return m_items.runAsStandalone ? m_items.port : 79;
 }
 
 bool CSystemConfigurationManager::GetDhcpEnabled()
 {
     QMutexLocker lock(&m_lock);
-    return m_bDhcpEnabled;
+    return m_sysconfig.dhcpEnabled;
 }
 
 bool CSystemConfigurationManager::SetDhcpEnabled(bool enabled, const QString& session)
 {
-    return SetLogged(m_bDhcpEnabled, enabled, "DhcpEnabled", session);
+    QMutexLocker lock(&m_lock);
+    return SetLogged(m_sysconfig.dhcpEnabled, enabled, "DhcpEnabled", session);
 }
 
 bool CSystemConfigurationManager::GetNSUpdateEnabled()
 {
     QMutexLocker lock(&m_lock);
-    return m_bNSUpdateEnabled;
+    return m_sysconfig.nsUpdateEnabled;
 }
 
 bool CSystemConfigurationManager::SetNSUpdateEnabled(bool enabled, const QString& session)
 {
-    return SetLogged(m_bNSUpdateEnabled, enabled, "NSUpdateEnabled", session);
+    QMutexLocker lock(&m_lock);
+    return SetLogged(m_sysconfig.nsUpdateEnabled, enabled, "NSUpdateEnabled", session);
 }
 
 bool CSystemConfigurationManager::GetQuestraAgentEnabled()
 {
     QMutexLocker lock(&m_lock);
-    return m_bQuestraAgentEnabled;
+    return m_sysconfig.questraAgentEnabled;
 }
 
 bool CSystemConfigurationManager::SetQuestraAgentEnabled(bool enabled, const QString& session)
 {
-    return SetLogged(m_bQuestraAgentEnabled, enabled, "QuestraAgentEnabled", session);
+    QMutexLocker lock(&m_lock);
+    return SetLogged(m_sysconfig.questraAgentEnabled, enabled, "QuestraAgentEnabled", session);
 }
 
 bool CSystemConfigurationManager::GetRunAsStandalone()
 {
     QMutexLocker lock(&m_lock);
-    return m_bRunAsStandalone;
+    return m_items.runAsStandalone;
 }
 
 bool CSystemConfigurationManager::SetRunAsStandalone(bool standalone, const QString& session)
 {
-    return SetLogged(m_bRunAsStandalone, standalone, "RunAsStandalone", session);
+    QMutexLocker lock(&m_lock);
+    return SetLogged(m_items.runAsStandalone, standalone, "RunAsStandalone", session);
 }
 
 bool CSystemConfigurationManager::SetDateTime(const QDateTime& dateTime, const QString& session)
 {
     QMutexLocker lock(&m_lock);
-    return SetSystemTime(dateTime.toSecsSinceEpoch(), session);
+    return SetClock(dateTime.toSecsSinceEpoch(), session);
 }
 
 bool CSystemConfigurationManager::SetDate(const QDate& date, const QString& session)
 {
     QMutexLocker lock(&m_lock);
-    return SetSystemTime(QDateTime(date, QTime::currentTime()).toSecsSinceEpoch(), session);
+    return SetClock(QDateTime(date, QTime::currentTime()).toSecsSinceEpoch(), session);
 }
 
 bool CSystemConfigurationManager::SetTime(const QTime& time, const QString& session)
 {
     QMutexLocker lock(&m_lock);
-    return SetSystemTime(QDateTime(QDate::currentDate(), time).toSecsSinceEpoch(), session);
+    return SetClock(QDateTime(QDate::currentDate(), time).toSecsSinceEpoch(), session);
 }
 
 bool CSystemConfigurationManager::SetSystemTime(qint64 secondsSinceEpoch, const QString& session)
 {
     QMutexLocker lock(&m_lock);
+    return SetClock(secondsSinceEpoch, session);
+}
+
+bool CSystemConfigurationManager::SetClock(qint64 secondsSinceEpoch, const QString& session)
+{
     const QDateTime local = QDateTime::fromSecsSinceEpoch(secondsSinceEpoch);
     const QDateTime utc = local.toUTC();
     // Whole seconds: the clock is set without milliseconds.
     const QString text = local.toString(Qt::TextDate);
     const CEventLogger log(SystemLog, session);
     if (!m_pSystemControl || !m_pSystemControl->SetSystemClock(utc)) {
-        log.LogError(CODE_CLOCK_NOT_SET, text);
+        log.LogError(SysconfigCode::ClockNotSet, text);
         return false;
     }
     log.LogValueChanged(QStringLiteral("Hardware Clock"), text);
@@ -472,28 +451,22 @@ bool CSystemConfigurationManager::SetSystemTime(qint64 secondsSinceEpoch, const 
 bool CSystemConfigurationManager::GetTimeZone(QString& zone)
 {
     QMutexLocker lock(&m_lock);
-    zone = m_strTimeZone;
+    zone = m_sysconfig.timeZone;
     return true;
 }
 
 bool CSystemConfigurationManager::SetTimeZone(const QString& zone, const QString& session)
 {
     QMutexLocker lock(&m_lock);
-    const CEventLogger log(SystemLog, session);
-    if (zone != QLatin1String("*")) {
-        QStringList zones;
-        GetTimeZones(zones);
-        if (!zones.contains(zone, Qt::CaseSensitive)) {
-            log.LogError(CODE_UNKNOWN_TIME_ZONE, zone);
-            return false;
-        }
+    if (zone != QLatin1String("*") && !TimeZoneNames().contains(zone, Qt::CaseSensitive)) {
+        CEventLogger(SystemLog, session).LogError(SysconfigCode::UnknownTimeZone, zone);
+        return false;
     }
-    return SetLogged(m_strTimeZone, zone, "TimeZone", session);
+    return SetLogged(m_sysconfig.timeZone, zone, "TimeZone", session);
 }
 
 bool CSystemConfigurationManager::GetTimeZones(QStringList& zones)
 {
-    QMutexLocker lock(&m_lock);
     zones.append(TimeZoneNames());
     return true;
 }
@@ -501,37 +474,38 @@ bool CSystemConfigurationManager::GetTimeZones(QStringList& zones)
 int CSystemConfigurationManager::GetAutoLogOffPeriod()
 {
     QMutexLocker lock(&m_lock);
-    return m_nAutoLogOffPeriod;
+    return m_items.autoLogOffPeriod;
 }
 
 bool CSystemConfigurationManager::SetAutoLogOffPeriod(int minutes)
 {
     QMutexLocker lock(&m_lock);
-    m_nAutoLogOffPeriod = minutes;
+    m_items.autoLogOffPeriod = minutes;
     return true;
 }
 
 int CSystemConfigurationManager::GetPasswordExpirationPeriod()
 {
     QMutexLocker lock(&m_lock);
-    return m_nPasswordExpirationPeriod;
+    return m_items.passwordExpirationPeriod;
 }
 
 void CSystemConfigurationManager::SetPasswordExpirationPeriod(int days)
 {
     QMutexLocker lock(&m_lock);
-    m_nPasswordExpirationPeriod = days;
+    m_items.passwordExpirationPeriod = days;
 }
 
 bool CSystemConfigurationManager::GetInetDControlledByLogin()
 {
     QMutexLocker lock(&m_lock);
-    return m_bInetDControlledByLogin;
+    return m_items.inetDControlledByLogin;
 }
 
 bool CSystemConfigurationManager::SetInetDControlledByLogin(bool controlled, const QString& session)
 {
-    return SetLogged(m_bInetDControlledByLogin, controlled, "InetDControlledByLogin", session);
+    QMutexLocker lock(&m_lock);
+    return SetLogged(m_items.inetDControlledByLogin, controlled, "InetDControlledByLogin", session);
 }
 
 bool CSystemConfigurationManager::GetRebootRequired()
@@ -544,7 +518,7 @@ bool CSystemConfigurationManager::Reboot()
 {
     QMutexLocker lock(&m_lock);
     m_bRebootRequired = false;
-    CEventLogger(SystemManagerLog, QLatin1String(CEventLogger::NoSession)).LogInfo(CODE_REBOOT);
+    CEventLogger(SystemManagerLog, QLatin1String(CEventLogger::NoSession)).LogInfo(SysconfigCode::Reboot);
     GetTracer().Debug("Reboot command: %s", "/sbin/reboot");
     return true;
 }
@@ -553,11 +527,11 @@ bool CSystemConfigurationManager::RebootAll()
 {
     QMutexLocker lock(&m_lock);
     m_bRebootRequired = false;
-    CEventLogger(SystemManagerLog, QLatin1String(CEventLogger::NoSession)).LogInfo(CODE_REBOOT);
+    CEventLogger(SystemManagerLog, QLatin1String(CEventLogger::NoSession)).LogInfo(SysconfigCode::Reboot);
     GetTracer().Debug("Reboot command: %s", "/sbin/rebootall");
     const int status = m_pSystemControl ? m_pSystemControl->StopModules() : CPcSystemControl::NotSupported;
     if (status != 0) {
-        const CProcEvent event(CODE_MODULE_STOP_FAILED, ERROR, status);
+        const CProcEvent event(SysconfigCode::ModuleStopFailed, ERROR, status);
         GetTracer().Error("%s", qUtf8Printable(event.GetLogText(false, 0)));
         CKLogger(SystemManagerLog).Log(event);
     }
@@ -567,57 +541,61 @@ bool CSystemConfigurationManager::RebootAll()
 int CSystemConfigurationManager::GetDiskWarnLevelLow()
 {
     QMutexLocker lock(&m_lock);
-    return m_nDiskWarnLevelLow;
+    return m_items.diskWarnLevelLow;
 }
 
 bool CSystemConfigurationManager::SetDiskWarnLevelLow(int percent, const QString& session)
 {
-    return SetLogged(m_nDiskWarnLevelLow, percent, "DiskWarnLevelLow", session);
+    QMutexLocker lock(&m_lock);
+    return SetLogged(m_items.diskWarnLevelLow, percent, "DiskWarnLevelLow", session);
 }
 
 int CSystemConfigurationManager::GetDiskWarnLevelHigh()
 {
     QMutexLocker lock(&m_lock);
-    return m_nDiskWarnLevelHigh;
+    return m_items.diskWarnLevelHigh;
 }
 
 bool CSystemConfigurationManager::SetDiskWarnLevelHigh(int percent, const QString& session)
 {
-    return SetLogged(m_nDiskWarnLevelHigh, percent, "DiskWarnLevelHigh", session);
+    QMutexLocker lock(&m_lock);
+    return SetLogged(m_items.diskWarnLevelHigh, percent, "DiskWarnLevelHigh", session);
 }
 
 int CSystemConfigurationManager::GetDiskWarnLevelHigh2()
 {
     QMutexLocker lock(&m_lock);
-    return m_nDiskWarnLevelHigh2;
+    return m_items.diskWarnLevelHigh2;
 }
 
 bool CSystemConfigurationManager::SetDiskWarnLevelHigh2(int percent, const QString& session)
 {
-    return SetLogged(m_nDiskWarnLevelHigh2, percent, "DiskWarnLevelHigh2", session);
+    QMutexLocker lock(&m_lock);
+    return SetLogged(m_items.diskWarnLevelHigh2, percent, "DiskWarnLevelHigh2", session);
 }
 
 int CSystemConfigurationManager::GetCycleTimeResourcesMonitor()
 {
     QMutexLocker lock(&m_lock);
-    return m_nCycleTimeResourcesMonitor;
+    return m_items.cycleTimeResourcesMonitor;
 }
 
 bool CSystemConfigurationManager::SetCycleTimeResourcesMonitor(int milliseconds, const QString& session)
 {
-    return SetLogged(m_nCycleTimeResourcesMonitor, milliseconds, "CycleTimeResourcesMonitor", session);
+    QMutexLocker lock(&m_lock);
+    return SetLogged(m_items.cycleTimeResourcesMonitor, milliseconds, "CycleTimeResourcesMonitor", session);
 }
+
+// The version figures are constants: no lock.
 
 void CSystemConfigurationManager::GetVersion(int& major, int& minor, int& third, int& fourth, int& build)
 {
-    QMutexLocker lock(&m_lock);
     GetVersion(major, minor, third, fourth);
     build = VersionBuild;
 }
 
 void CSystemConfigurationManager::GetVersion(int& major, int& minor, int& third, int& fourth)
 {
-    QMutexLocker lock(&m_lock);
     major = Version[0];
     minor = Version[1];
     third = Version[2];
@@ -626,7 +604,11 @@ void CSystemConfigurationManager::GetVersion(int& major, int& minor, int& third,
 
 QString CSystemConfigurationManager::GetVersionText(bool withBuild)
 {
-    QMutexLocker lock(&m_lock);
+    return VersionText(withBuild);
+}
+
+QString CSystemConfigurationManager::VersionText(bool withBuild)
+{
     if (withBuild)
         return QStringLiteral("%1.%2.%3.%4").arg(Version[0]).arg(Version[1]).arg(Version[2]).arg(Version[3]);
     return QStringLiteral("%1.%2.%3").arg(Version[0]).arg(Version[1]).arg(Version[2]);
@@ -648,9 +630,8 @@ bool CSystemConfigurationManager::GetLanguage(QString& language)
 bool CSystemConfigurationManager::SetLanguage(const QString& language, const QString& session)
 {
     QMutexLocker lock(&m_lock);
-    const CEventLogger log(SystemLog, session);
     if (!m_languages.contains(language)) {
-        log.LogError(CODE_UNKNOWN_LANGUAGE, language);
+        CEventLogger(SystemLog, session).LogError(SysconfigCode::UnknownLanguage, language);
         return false;
     }
     return SetLogged(m_strLanguage, language, "Language", session);
@@ -670,284 +651,60 @@ bool CSystemConfigurationManager::SetLanguages(const QMap<QString, QString>& lan
     return true;
 }
 
-// ----------------------------------------------------------------- start-up and loading
+// ----------------------------------------------------------------- loading and saving
 
-bool CSystemConfigurationManager::Init(int reserved, int systemType)
+bool CSystemConfigurationManager::Init(int, int systemType)
 {
     QMutexLocker lock(&m_lock);
     m_nSystemType = systemType;
-    CEventLogger(SystemLog, QString()).LogInfo(CODE_INIT, GetVersionText(true));
-    return Load(reserved, QString());
+    CEventLogger(SystemLog, QString()).LogInfo(SysconfigCode::Init, VersionText(true));
+    return LoadFiles(QString());
 }
 
 bool CSystemConfigurationManager::Load(int, const QString& session)
 {
     QMutexLocker lock(&m_lock);
-    ReadSysconfig(session);
+    return LoadFiles(session);
+}
 
+bool CSystemConfigurationManager::LoadFiles(const QString& session)
+{
     const CEventLogger log(SystemLog, session);
-    const QString path = GetXmlFilePath();
+    Sysconfig::ReadFile(SysconfigPath(), m_sysconfig, log);
+
+    const QString path = XmlFilePath();
     if (!QFileInfo::exists(path)) {
-        log.LogInfo(CODE_NO_XML_FILE);
+        log.LogInfo(SysconfigCode::NoXmlFile);
         return true;
     }
-    CLoaderPlugIn loader;
-    if (!loader.CreateLoader(false)) {
-        log.LogError(CODE_NOT_LOADED);
-        return false;
-    }
     // A file that cannot be read leaves the settings as they were.
-    const SXmlItems before = GetXmlItems();
-    CFileLoader fileLoader(loader.GetLoader());
-    if (!fileLoader.LoadFile(QFile::encodeName(path).constData(), GetClassName(), this)) {
-        SetXmlItems(before);
-        log.LogError(CODE_NOT_LOADED);
+    if (!SystemConfigurationXml::Read(path, m_items, CEventLogger(SystemLog, QLatin1String(CEventLogger::NoSession)))) {
+        log.LogError(SysconfigCode::NotLoaded);
         return false;
     }
-    log.LogInfo(CODE_LOADED);
+    log.LogInfo(SysconfigCode::Loaded);
     return true;
-}
-
-CSystemConfigurationManager::SXmlItems CSystemConfigurationManager::GetXmlItems() const
-{
-    return {m_nPort,
-            m_nPasswordExpirationPeriod,
-            m_nAutoLogOffPeriod,
-            m_bRunAsStandalone,
-            m_bInetDControlledByLogin,
-            m_nDiskWarnLevelLow,
-            m_nDiskWarnLevelHigh,
-            m_nDiskWarnLevelHigh2,
-            m_nCycleTimeResourcesMonitor};
-}
-
-void CSystemConfigurationManager::SetXmlItems(const SXmlItems& items)
-{
-    m_nPort = items.port;
-    m_nPasswordExpirationPeriod = items.passwordExpirationPeriod;
-    m_nAutoLogOffPeriod = items.autoLogOffPeriod;
-    m_bRunAsStandalone = items.runAsStandalone;
-    m_bInetDControlledByLogin = items.inetDControlledByLogin;
-    m_nDiskWarnLevelLow = items.diskWarnLevelLow;
-    m_nDiskWarnLevelHigh = items.diskWarnLevelHigh;
-    m_nDiskWarnLevelHigh2 = items.diskWarnLevelHigh2;
-    m_nCycleTimeResourcesMonitor = items.cycleTimeResourcesMonitor;
-}
-
-const char* CSystemConfigurationManager::GetClassName() const
-{
-    return "SystemConfiguration";
-}
-
-bool CSystemConfigurationManager::Serialize(ISerializer* serializer)
-{
-    serializer->SetErrorHandler(this);
-    const bool loading = serializer->IsLoading();
-    bool any = serializer->SerializeInt("Port", &m_nPort);
-
-    unsigned int expiration = unsigned(m_nPasswordExpirationPeriod);
-    if (serializer->SerializeUInt("PasswordExpirationPeriod", &expiration)) {
-        any = true;
-        if (loading)
-            m_nPasswordExpirationPeriod = int(expiration);
-    }
-    unsigned int logOff = unsigned(m_nAutoLogOffPeriod);
-    if (serializer->SerializeUInt("AutoLogOffPeriod", &logOff)) {
-        any = true;
-        if (loading)
-            m_nAutoLogOffPeriod = int(logOff);
-    }
-    any = serializer->SerializeBool("RunAsStandalone", &m_bRunAsStandalone) || any;
-    any = serializer->SerializeBool("InetDControlledByLogin", &m_bInetDControlledByLogin) || any;
-    any = serializer->SerializeInt("DiskWarnLevelLow", &m_nDiskWarnLevelLow) || any;
-    any = serializer->SerializeInt("DiskWarnLevelHigh", &m_nDiskWarnLevelHigh) || any;
-    any = serializer->SerializeInt("DiskWarnLevelHigh2", &m_nDiskWarnLevelHigh2) || any;
-    any = serializer->SerializeInt("CycleTimeResourcesMonitor", &m_nCycleTimeResourcesMonitor) || any;
-    return any;
-}
-
-bool CSystemConfigurationManager::HandleNode(const char*, const char*)
-{
-    CEventLogger(SystemLog, QLatin1String(CEventLogger::NoSession)).LogError(CODE_UNKNOWN_NODE);
-    return false;
-}
-
-// ----------------------------------------------------------------- sysconfig file
-
-bool CSystemConfigurationManager::ReadSysconfig(const QString& session)
-{
-    ResetSysconfigValues();
-    const QString path = GetSysconfigPath();
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        CEventLogger(SystemLog, session).LogInfo(CODE_SYSCONFIG_NOT_OPENED, name);
-        return false;
-    }
-    const QStringList lines = SplitLines(QString::fromLocal8Bit(file.readAll()));
-    for (const QString& line : lines) {
-        QString key;
-        QString value;
-        if (!Sysconfig::ParseLine(line, key, value))
-            continue;
-        if (key == QLatin1String("HOSTNAME"))
-            m_strHostName = value;
-        else if (key == QLatin1String("IP_ADDR"))
-            m_strIpAddress = value;
-        else if (key == QLatin1String("IP_NETMASK"))
-            m_strIpNetmask = value;
-        else if (key == QLatin1String("HOSTNAME_JOV"))
-            m_strJovHostName = value;
-        else if (key == QLatin1String("HOSTNAME_WUV"))
-            m_strWuvHostName = value;
-        else if (key == QLatin1String("PORT_JOV"))
-            m_nJovPort = value.toInt();
-        else if (key == QLatin1String("PORT_WUV"))
-            m_nWuvPort = value.toInt();
-        else if (key == QLatin1String("IP_GATEWAY"))
-            m_strIpGateway = value;
-        else if (key == QLatin1String("IP_RESOLV_NAME_SERVERS"))
-            m_strIpResolvNameServers = value;
-        else if (key == QLatin1String("IP_RESOLV_SEARCH_LIST"))
-            m_strIpResolvSearchList = value;
-        else if (key == QLatin1String("NETWORK_CONFIG"))
-            m_bDhcpEnabled = value == QLatin1String("dhcp");
-        else if (key == QLatin1String("USE_NSUPDATE"))
-            m_bNSUpdateEnabled = value.toLower() == QLatin1String("yes");
-        else if (key == QLatin1String("QUESTRA_AGENT"))
-            m_bQuestraAgentEnabled = value.toLower() == QLatin1String("yes");
-        else if (key == QLatin1String("TIME_ZONE"))
-            m_strTimeZone = value;
-    }
-    return true;
-}
-
-QString CSystemConfigurationManager::SysconfigValue(const QString& key) const
-{
-    const auto yesNo = [](bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); };
-    switch (WrittenKeyIndex(key)) {
-    case 0: return m_strHostName;
-    case 1: return m_strIpAddress;
-    case 2: return m_strIpNetmask;
-    case 3: return m_strIpGateway;
-    case 4: return m_strIpResolvNameServers;
-    case 5: return m_strIpResolvSearchList;
-    case 6: return m_bDhcpEnabled ? QStringLiteral("dhcp") : QStringLiteral("static");
-    case 7: return yesNo(m_bNSUpdateEnabled);
-    case 8: return yesNo(m_bQuestraAgentEnabled);
-    case 9: return m_strTimeZone;
-    default: return QString();
-    }
-}
-
-QString CSystemConfigurationManager::RewriteSysconfig(const QStringList& oldLines) const
-{
-    bool written[WrittenKeyCount] = {};
-    QString text;
-    for (const QString& line : oldLines) {
-        QString key;
-        QString value;
-        if (!Sysconfig::ParseLine(line, key, value)) {
-            text += line + QLatin1Char('\n');
-            continue;
-        }
-        const int index = WrittenKeyIndex(key);
-        if (index < 0) {
-            text += line + QLatin1Char('\n');
-            continue;
-        }
-        // Host name lines stay as they are, every one of them, while the host name is the default.
-        if (index == 0 && m_strHostName == QLatin1String(DefaultHostName)) {
-            text += line + QLatin1Char('\n');
-            written[0] = true;
-            continue;
-        }
-        if (written[index])
-            continue;
-        text += Sysconfig::FormatLine(key, SysconfigValue(key)) + QLatin1Char('\n');
-        written[index] = true;
-    }
-    for (int i = 0; i < WrittenKeyCount; ++i) {
-        if (!written[i]) {
-            const QString key = QLatin1String(WrittenKeys[i]);
-            text += Sysconfig::FormatLine(key, SysconfigValue(key)) + QLatin1Char('\n');
-        }
-    }
-    return text;
-}
-
-bool CSystemConfigurationManager::WriteSysconfig()
-{
-    const CEventLogger log(SystemLog, QLatin1String(CEventLogger::NoSession));
-    const QString path = GetSysconfigPath();
-    const QString backupPath = path + QStringLiteral(".bak");
-    const QString name = QFileInfo(path).fileName();
-    const QString backupName = QFileInfo(backupPath).fileName();
-
-    QStringList oldLines;
-    const bool existed = QFileInfo::exists(path);
-    if (existed) {
-        QFile::remove(backupPath);
-        if (!QFile::copy(path, backupPath)) {
-            log.LogError(CODE_BACKUP_NOT_MADE, name);
-            return false;
-        }
-        QFile backup(backupPath);
-        if (backup.open(QIODevice::ReadOnly))
-            oldLines = SplitLines(QString::fromLocal8Bit(backup.readAll()));
-        else
-            log.LogWarning(CODE_BACKUP_NOT_READ, backupName);
-    }
-
-    // The new text replaces the old file only once it is written completely.
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        log.LogError(existed ? CODE_SYSCONFIG_NOT_OPENED : CODE_SYSCONFIG_NOT_CREATED, name);
-        return false;
-    }
-    file.write(RewriteSysconfig(oldLines).toLocal8Bit());
-    if (!file.commit()) {
-        log.LogError(CODE_SYSCONFIG_NOT_OPENED, name);
-        return false;
-    }
-    m_bRebootRequired = true;
-    log.LogInfo(CODE_SYSCONFIG_WRITTEN, name);
-    return true;
-}
-
-bool CSystemConfigurationManager::WriteLanguageFile()
-{
-    const QString path = GetLanguageFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(m_strLanguage.toLatin1());
-    return file.commit();
 }
 
 bool CSystemConfigurationManager::Save(const QString& session, bool rebootRequired)
 {
     QMutexLocker lock(&m_lock);
     const CEventLogger log(SystemLog, session);
-    CStoragePlugIn storage;
-    if (!storage.CreateWriter(false)) {
-        log.LogError(CODE_NOT_SAVED);
+    const CEventLogger fileLog(SystemLog, QLatin1String(CEventLogger::NoSession));
+    if (!SystemConfigurationXml::Write(XmlFilePath(), m_items, fileLog)) {
+        log.LogError(SysconfigCode::NotSaved);
         return false;
     }
-    const QString path = GetXmlFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    CFileStorage fileStorage(storage.GetStorage(), false);
-    if (!fileStorage.Save(QFile::encodeName(path).constData(), GetClassName(), this)) {
-        log.LogError(CODE_NOT_SAVED);
+    if (!Sysconfig::WriteFile(SysconfigPath(), m_sysconfig, fileLog)) {
+        log.LogError(SysconfigCode::NotSaved);
         return false;
     }
-    if (!WriteSysconfig() || !WriteLanguageFile()) {
-        log.LogError(CODE_NOT_SAVED);
+    m_bRebootRequired = true;
+    if (!LanguageFile::Write(LanguageFilePath(), m_strLanguage)) {
+        log.LogError(SysconfigCode::NotSaved);
         return false;
     }
-    log.LogInfo(CODE_SAVED);
+    log.LogInfo(SysconfigCode::Saved);
     m_bRebootRequired = rebootRequired;
     return true;
 }

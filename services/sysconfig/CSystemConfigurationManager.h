@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ISystemConfigurationManager.h"
-#include "core/xmlbinding/ILoaderErrorHandler.h"
-#include "core/xmlbinding/ISerializedClass.h"
+#include "SysconfigFile.h"
+#include "SystemConfigurationXml.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QMap>
-#include <QRecursiveMutex>
+#include <QMutex>
 #include <QString>
 
 #include <memory>
@@ -21,39 +21,20 @@ class ISystemControl;
 //   - the shell-sourced "sysconfig" file (network identity and time zone),
 //     by default in the configuration directory as well;
 //   - "LangConfig" in the translation directory (the language code).
-// Every file is written under a temporary name and renamed into place.
-class CSystemConfigurationManager : public ISystemConfigurationManager,
-                                    public ISerializedClass,
-                                    public ILoaderErrorHandler,
-                                    public virtual CKTracerSupport
+// Every file is written under a temporary name and renamed into place; the
+// file formats have units of their own (SysconfigFile, SystemConfigurationXml,
+// LanguageFile), the codes of the events are in services/ServicesCodes.h.
+//
+// Locking: every public operation holds m_lock for its whole duration and
+// calls only private helpers, which expect it held. While it is held the
+// manager takes no lock of its own again; it only calls into the logging
+// library, the XML back-ends and the system control, which hold their own
+// locks briefly and never call back into the manager. The component registry
+// is told about the manager in its constructor and destructor, outside m_lock.
+class CSystemConfigurationManager : public ISystemConfigurationManager, public virtual CKTracerSupport
 {
 public:
-    // Process-event codes of the manager.
-    enum ECode : int
-    {
-        CODE_INIT = 150001,                  // INFO, p2 the version text
-        CODE_VALUE_CHANGED = 150102,         // INFO, p2 key, p3 new value
-        CODE_REBOOT = 150105,                // INFO
-        CODE_MODULE_STOP_FAILED = 150106,    // ERROR, p1 the exit status of the stop
-        CODE_UNKNOWN_NODE = 151000,          // ERROR, a node of the XML file no item takes
-        CODE_INVALID_ADDRESS = 151001,       // ERROR, p2 the text
-        CODE_UNKNOWN_LANGUAGE = 151002,      // ERROR, p2 the language
-        CODE_CLOCK_NOT_SET = 151003,         // ERROR, p2 the date and time text
-        CODE_UNKNOWN_TIME_ZONE = 151005,     // ERROR, p2 the name
-        CODE_SAVED = 151006,                 // INFO
-        CODE_NOT_SAVED = 151007,             // ERROR
-        CODE_LOADED = 151008,                // INFO
-        CODE_NOT_LOADED = 151009,            // ERROR
-        CODE_SYSCONFIG_NOT_OPENED = 151011,  // INFO reading, ERROR writing; p2 the file name
-        CODE_SYSCONFIG_NOT_CREATED = 151014, // ERROR, p2 the file name
-        CODE_BACKUP_NOT_MADE = 151015,       // ERROR, p2 the file name
-        CODE_SYSCONFIG_WRITTEN = 151018,     // INFO, p2 the file name
-        CODE_BACKUP_NOT_READ = 151019,       // WARNING, p2 the backup's file name
-        CODE_FORBIDDEN_CHARACTERS = 151021,  // ERROR, p2 key, p3 value
-        CODE_NO_XML_FILE = 151022            // INFO
-    };
-
-    static constexpr const char* DefaultHostName = "instrument";
+    static constexpr const char* DefaultHostName = SSysconfigValues::DefaultHostName;
     static constexpr const char* XmlFileName = "SystemConfiguration.xml";
     static constexpr const char* SysconfigFileName = "sysconfig";
     static constexpr const char* LanguageFileName = "LangConfig";
@@ -163,74 +144,33 @@ public:
     bool SetLanguages(const QMap<QString, QString>& languages) override;
     bool SetAuxiliaryText(const QString& text) override;
 
-    // ISerializedClass
-    const char* GetClassName() const override;
-    bool Serialize(ISerializer* serializer) override;
-
-    // ILoaderErrorHandler: logs 151000 and fails the node.
-    bool HandleNode(const char* name, const char* value) override;
-
     const char* GetTracerCategory() const override { return "SystemManager"; }
 
 private:
-    // The values of the XML file (kept to restore them after a failed read).
-    struct SXmlItems
-    {
-        int port;
-        int passwordExpirationPeriod;
-        int autoLogOffPeriod;
-        bool runAsStandalone;
-        bool inetDControlledByLogin;
-        int diskWarnLevelLow;
-        int diskWarnLevelHigh;
-        int diskWarnLevelHigh2;
-        int cycleTimeResourcesMonitor;
-    };
-    SXmlItems GetXmlItems() const;
-    void SetXmlItems(const SXmlItems& items);
-
-    bool ReadSysconfig(const QString& session);
-    bool WriteSysconfig();
-    bool WriteLanguageFile();
-    // The sysconfig text rewritten from the lines of the old one.
-    QString RewriteSysconfig(const QStringList& oldLines) const;
-    // Current value of a key the manager writes.
-    QString SysconfigValue(const QString& key) const;
-    void ResetSysconfigValues();
+    // Helpers of the public operations; m_lock is held.
+    bool LoadFiles(const QString& session);
+    QString XmlFilePath() const;
+    QString SysconfigPath() const;
+    QString LanguageFilePath() const;
     // Stores the value and logs its change (150102) under the key.
     template<typename T>
     bool SetLogged(T& member, T value, const char* key, const QString& session);
+    // An address text ("*" always, and an empty text where allowed) stored
+    // under the key; 151001 for a text that is not a dotted IPv4 address.
+    bool SetAddressText(QString& member, const QString& text, bool emptyAllowed, const char* key,
+                        const QString& session);
     // Logs the refusal of an address text and answers whether it is valid.
     bool CheckAddress(const QString& text, const QString& session);
+    bool SetClock(qint64 secondsSinceEpoch, const QString& session);
+    static QString VersionText(bool withBuild);
 
-    mutable QRecursiveMutex m_lock;
+    mutable QMutex m_lock;
 
-    QString m_strHostName;
-    QString m_strIpAddress;
-    QString m_strIpNetmask;
-    QString m_strIpGateway;
-    QString m_strIpResolvNameServers;
-    QString m_strIpResolvSearchList;
-    QString m_strJovHostName;
-    QString m_strWuvHostName;
+    SSysconfigValues m_sysconfig;
+    SSystemConfigurationItems m_items;
     QString m_strAuxiliaryText = QStringLiteral("0");
-    bool m_bDhcpEnabled = true;
-    bool m_bNSUpdateEnabled = false;
-    bool m_bQuestraAgentEnabled = false;
-    QString m_strTimeZone;
     int m_nSystemType = 1;
     bool m_bRebootRequired = false;
-    int m_nPort = 80;
-    int m_nJovPort = -1;
-    int m_nWuvPort = -1;
-    int m_nPasswordExpirationPeriod = 60;
-    int m_nAutoLogOffPeriod = 15;
-    bool m_bInetDControlledByLogin = true;
-    bool m_bRunAsStandalone = true;
-    int m_nDiskWarnLevelLow = 85;
-    int m_nDiskWarnLevelHigh = 95;
-    int m_nDiskWarnLevelHigh2 = 98;
-    int m_nCycleTimeResourcesMonitor = 60000;
     QString m_strLanguage;
     QMap<QString, QString> m_languages;
 

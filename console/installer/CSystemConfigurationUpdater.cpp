@@ -7,6 +7,7 @@
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/IProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
+#include "core/procevent/ProcEventLog.h"
 #include "core/translation/CLanguageMetaInformation.h"
 #include "core/translation/CLanguagePackageLoader.h"
 #include "platform/klog/CKTracer.h"
@@ -201,13 +202,13 @@ bool CSystemConfigurationUpdater::UnpackArchives(IProcEvent& event)
     if (!RemoveTemporaryFolder())
         return false;
     if (!IdentifyValidCompressedFileName(event)) {
-        GetTracer().Error(event);
+        TraceEvent(GetTracer(), EKLogLevel::Error, event);
         return false;
     }
     if (!MoveCompressedFilesToTempFolder(event))
         return false;
     if (!DecompressLanguagePackages(event)) {
-        GetTracer().Error(event);
+        TraceEvent(GetTracer(), EKLogLevel::Error, event);
         return false;
     }
     return true;

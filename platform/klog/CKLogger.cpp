@@ -14,9 +14,13 @@ const char* CKLogger::GetCategoryName() const
     return m_pCategory->name.c_str();
 }
 
-void CKLogger::Log(const IProcEvent& event) const
+bool CKLogger::IsEnabled(EKLogLevel level) const
 {
-    // A log keeps the event's own time stamp (events may come from the
-    // instrument); traces rely on the time of the log entry.
-    klog::WriteEvent(m_pCategory, klog::LevelOf(event), event, true);
+    return klog::Wants(m_pCategory, klog::LevelOf(level));
+}
+
+void CKLogger::Write(EKLogLevel level, const char* text) const
+{
+    if (text)
+        klog::Write(m_pCategory, klog::LevelOf(level), text);
 }

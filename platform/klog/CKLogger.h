@@ -1,13 +1,13 @@
 #pragma once
 
 #include "KLogExport.h"
+#include "KLogLevel.h"
 
-class IProcEvent;
 struct CKCategory;
 
-// A named log of process events ("Log.FileTransferAgent", "Log.System"): each
-// event becomes one entry with its time stamp and log text, at the level of
-// its message type.
+// A named log ("Log.FileTransferAgent", "Log.System"): the log of an
+// operation's process events, each one entry (core writes them, see
+// core/procevent/ProcEventLog.h).
 class KLOG_EXPORT CKLogger
 {
 public:
@@ -17,7 +17,10 @@ public:
     static void RegisterCategory(const char* category);
 
     const char* GetCategoryName() const;
-    void Log(const IProcEvent& event) const;
+    // Whether an entry at the level is written anywhere (see CKTracer).
+    bool IsEnabled(EKLogLevel level) const;
+    // One entry with the text as it stands.
+    void Write(EKLogLevel level, const char* text) const;
 
 private:
     CKCategory* m_pCategory;

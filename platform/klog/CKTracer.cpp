@@ -59,24 +59,15 @@ void CKTracer::Fatal(const char* format, ...) const
     KLOG_TRACE_FORMATTED(Level::getFatal());
 }
 
-void CKTracer::Info(const IProcEvent& event) const
+bool CKTracer::IsEnabled(EKLogLevel level) const
 {
-    klog::WriteEvent(m_pCategory, Level::getInfo(), event, false);
+    return klog::Wants(m_pCategory, klog::LevelOf(level));
 }
 
-void CKTracer::Warn(const IProcEvent& event) const
+void CKTracer::Write(EKLogLevel level, const char* text) const
 {
-    klog::WriteEvent(m_pCategory, Level::getWarn(), event, false);
-}
-
-void CKTracer::Error(const IProcEvent& event) const
-{
-    klog::WriteEvent(m_pCategory, Level::getError(), event, false);
-}
-
-void CKTracer::Log(const IProcEvent& event) const
-{
-    klog::WriteEvent(m_pCategory, klog::LevelOf(event), event, false);
+    if (text)
+        klog::Write(m_pCategory, klog::LevelOf(level), text);
 }
 
 QByteArray CKTracer::Printable(QStringView text)

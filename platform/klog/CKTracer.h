@@ -1,11 +1,11 @@
 #pragma once
 
 #include "KLogExport.h"
+#include "KLogLevel.h"
 
 #include <QByteArray>
 #include <QStringView>
 
-class IProcEvent;
 struct CKCategory;
 
 // Writes traces to one dotted category ("Core.EventDispatcher"). Levels from
@@ -27,13 +27,11 @@ public:
     void Error(const char* format, ...) const KLOG_PRINTF_MEMBER;
     void Fatal(const char* format, ...) const KLOG_PRINTF_MEMBER;
 
-    // A process event as one entry (its log text) at the named level.
-    void Info(const IProcEvent& event) const;
-    void Warn(const IProcEvent& event) const;
-    void Error(const IProcEvent& event) const;
-    // At the level of the event's message type: errors at Error, warnings at
-    // Warn, everything else at Info.
-    void Log(const IProcEvent& event) const;
+    // Whether an entry at the level is written anywhere: to the category, or
+    // (errors and above) to the error category.
+    bool IsEnabled(EKLogLevel level) const;
+    // One entry with the text as it stands (no format is applied).
+    void Write(EKLogLevel level, const char* text) const;
 
     // A text from outside (a file or user name) as a trace shows it: UTF-8 with line breaks,
     // other control characters and backslashes escaped as in C (\n, \x01, \\), so that it

@@ -148,13 +148,29 @@ void Write(const CKCategory* category, const LevelPtr& level, const std::string&
     }
 }
 
-void WriteFormatted(const CKCategory* category, const LevelPtr& level, const char* format, va_list args)
+bool Wants(const CKCategory* category, const LevelPtr& level)
 {
     const CKCategory* errors = State().errorCategory.load();
-    const bool wanted = category->logger->isEnabledFor(level)
-                        || (errors && level->isGreaterOrEqual(Level::getError())
-                            && errors->logger->isEnabledFor(level));
-    if (!wanted || !format)
+    return category->logger->isEnabledFor(level)
+           || (errors && level->isGreaterOrEqual(Level::getError()) && errors->logger->isEnabledFor(level));
+}
+
+LevelPtr LevelOf(EKLogLevel level)
+{
+    switch (level) {
+    case EKLogLevel::ApiDebug: return Level::getTrace();
+    case EKLogLevel::Debug: return Level::getDebug();
+    case EKLogLevel::Info: return Level::getInfo();
+    case EKLogLevel::Warn: return Level::getWarn();
+    case EKLogLevel::Error: return Level::getError();
+    case EKLogLevel::Fatal: return Level::getFatal();
+    }
+    return Level::getInfo();
+}
+
+void WriteFormatted(const CKCategory* category, const LevelPtr& level, const char* format, va_list args)
+{
+    if (!format || !Wants(category, level))
         return;
 
     char buffer[512];

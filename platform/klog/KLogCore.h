@@ -2,13 +2,13 @@
 
 // Inside of kLog: the categories and the log4cxx configuration.
 
+#include "KLogLevel.h"
+
 #include <log4cxx/level.h>
 #include <log4cxx/logger.h>
 
 #include <cstdarg>
 #include <string>
-
-class IProcEvent;
 
 // One dotted category; created once per name and never freed, so that
 // tracers stay usable until the very end of the process.
@@ -31,6 +31,8 @@ int Configure(const std::string& configFile, const std::string& configDir, const
 bool IsEnabled(const CKCategory* category, const log4cxx::LevelPtr& level);
 void Write(const CKCategory* category, const log4cxx::LevelPtr& level, const std::string& text);
 void WriteFormatted(const CKCategory* category, const log4cxx::LevelPtr& level, const char* format, va_list args);
-void WriteEvent(const CKCategory* category, const log4cxx::LevelPtr& level, const IProcEvent& event, bool withTime);
-log4cxx::LevelPtr LevelOf(const IProcEvent& event);
+// Whether an entry at the level goes anywhere: the category or, for errors,
+// the error category.
+bool Wants(const CKCategory* category, const log4cxx::LevelPtr& level);
+log4cxx::LevelPtr LevelOf(EKLogLevel level);
 }

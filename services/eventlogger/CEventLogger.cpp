@@ -1,6 +1,7 @@
 #include "CEventLogger.h"
 
 #include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventLog.h"
 #include "services/ServicesCodes.h"
 
 CEventLogger::CEventLogger(const char* category, const QString& session) : m_logger(category), m_session(session) {}
@@ -8,7 +9,7 @@ CEventLogger::CEventLogger(const char* category, const QString& session) : m_log
 void CEventLogger::Log(int code, int type, const QVariant& p1, const QVariant& p2, const QVariant& p3) const
 {
     const CProcEvent event(code, type, m_session, p1, p2, p3);
-    m_logger.Log(event);
+    LogEvent(m_logger, event);
 }
 
 void CEventLogger::LogInfo(int code, const QVariant& p1, const QVariant& p2, const QVariant& p3) const

@@ -6,6 +6,7 @@
 #include "IImpl.h"
 #include "core/broker/BrokerErrors.h"
 #include "core/broker/CTcpTransport.h"
+#include "core/procevent/ProcEventLog.h"
 #include "platform/klog/CKTracer.h"
 
 #include <QCoreApplication>
@@ -212,7 +213,7 @@ void COrb::run()
             }
         } else {
             GetTracer().Error("Socket error: could not open listening port.");
-            GetTracer().Log(m_threadEvent);
+            TraceEvent(GetTracer(), m_threadEvent);
         }
     }
     m_startSemaphore.release();

@@ -10,6 +10,7 @@
 #include "core/cdr/CCdrDecoder.h"
 #include "core/cdr/CCdrEncoder.h"
 #include "core/procevent/IProcEvent.h"
+#include "core/procevent/ProcEventLog.h"
 #include "platform/klog/CKTracer.h"
 
 namespace
@@ -60,7 +61,7 @@ void CServerRequest::Dispatch()
             GetTracer().Warn("Received a message of type %d from %s where a request was expected", type,
                              m_pConnection->GetPeerAddress().ToString().c_str());
         else
-            GetTracer().Warn(event);
+            TraceEvent(GetTracer(), EKLogLevel::Warn, event);
         return;
     }
 
@@ -83,7 +84,7 @@ void CServerRequest::Dispatch()
     }
 
     if (!m_pReply->Send(event))
-        GetTracer().Warn(event);
+        TraceEvent(GetTracer(), EKLogLevel::Warn, event);
 }
 
 std::string CServerRequest::GetOperation() const

@@ -3,6 +3,7 @@
 #include "CResourcesMonitorEventError.h"
 #include "IResourceTexts.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventLog.h"
 #include "platform/klog/CKTracer.h"
 #include "services/dispatcher/CEventDispatcher.h"
 #include "services/registry/CComponentService.h"
@@ -80,6 +81,6 @@ ELimitExceeded CResourcesMonitorEventThread::CheckDisk()
     const CResourcesMonitorEventError limitEvent(event);
     CEventDispatcher::Instance().PostEvent(&limitEvent);
     GetTracer().Debug("Posted disk space exceeded failure");
-    m_systemLog.Log(event);
+    LogEvent(m_systemLog, event);
     return state;
 }

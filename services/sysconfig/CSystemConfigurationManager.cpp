@@ -5,6 +5,7 @@
 #include "TimeZoneNames.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventLog.h"
 #include "core/translation/CLanguagePackageLoader.h"
 #include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracer.h"
@@ -533,7 +534,7 @@ bool CSystemConfigurationManager::RebootAll()
     if (status != 0) {
         const CProcEvent event(SysconfigCode::ModuleStopFailed, ERROR, status);
         GetTracer().Error("%s", qUtf8Printable(event.GetLogText(false, 0)));
-        CKLogger(SystemManagerLog).Log(event);
+        LogEvent(CKLogger(SystemManagerLog), event);
     }
     return status == 0;
 }

@@ -2,6 +2,7 @@
 
 #include "checksum/signature/ISignatureTool.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventLog.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializedClass.h"
@@ -179,7 +180,7 @@ bool CLoader::Load(QTextStream* stream, const char* rootName, ISerializedClass* 
     std::optional<QTextStream> verifiedStream;
     if (m_pSignatureTool && object && object->IsSigned()) {
         if (!ReadAndVerify(stream, &verifiedText, event)) {
-            GetTracer().Error(event);
+            TraceEvent(GetTracer(), EKLogLevel::Error, event);
             return false;
         }
         verifiedStream.emplace(&verifiedText, QIODevice::ReadOnly);
@@ -207,7 +208,7 @@ bool CLoader::LoadWithFactory(QTextStream* stream, IObjectCreator* creator, cons
     if (m_pSignatureTool) {
         CProcEvent event;
         if (!ReadAndVerify(stream, &verifiedText, event)) {
-            GetTracer().Error(event);
+            TraceEvent(GetTracer(), EKLogLevel::Error, event);
             return false;
         }
         verifiedStream.emplace(&verifiedText, QIODevice::ReadOnly);

@@ -3,6 +3,7 @@
 #include "FileTypeRights.h"
 #include "ISessionManager.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventLog.h"
 #include "platform/klog/CKTracer.h"
 #include "services/registry/CComponentService.h"
 
@@ -74,7 +75,7 @@ bool CFileManagerInfoRegistry::FindEntry(EFileType type, SEntry& entry, CProcEve
     const auto found = m_entries.find(type);
     if (found == m_entries.end()) {
         event.Set(FileTypeNotRegistered, ERROR, FileTypeToText(type));
-        GetTracer().Error(event);
+        TraceEvent(GetTracer(), EKLogLevel::Error, event);
         return false;
     }
     entry = found->second;

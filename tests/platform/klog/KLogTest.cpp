@@ -1,4 +1,5 @@
 #include "platform/klog/CKLog.h"
+#include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CKTracerSupport.h"
 
@@ -155,6 +156,37 @@ TEST_F(KLogTest, ErrorCategoryReceivesACopyOfEveryError)
     EXPECT_EQ(Lines("errors.log"), (QStringList{QStringLiteral("ERROR|Test.Errors|[Test.Source] broken pipe"),
                                                 QStringLiteral("FATAL|Test.Errors|[Test.Source] gone")}));
     EXPECT_EQ(Lines("source.log").size(), 4);
+}
+
+TEST_F(KLogTest, TextsAreWrittenAsTheyStandAtTheirLevel)
+{
+    ASSERT_EQ(Configure(Route("Test.Texts", "texts", "texts.log")
+                        + QStringLiteral("log4j.logger.Test.Texts=INFO, texts\nlog4j.rootLogger=OFF\n")),
+              0);
+    const CKTracer tracer("Test.Texts");
+    const CKLogger logger("Test.Texts");
+    EXPECT_FALSE(tracer.IsEnabled(EKLogLevel::Debug));
+    EXPECT_TRUE(tracer.IsEnabled(EKLogLevel::Info));
+    EXPECT_TRUE(logger.IsEnabled(EKLogLevel::Fatal));
+    tracer.Write(EKLogLevel::Debug, "not written");
+    tracer.Write(EKLogLevel::Warn, "100% %s kept");
+    logger.Write(EKLogLevel::Error, "from the log");
+    logger.Write(EKLogLevel::Info, nullptr);
+    EXPECT_EQ(Lines("texts.log"), (QStringList{QStringLiteral("WARN|Test.Texts|100% %s kept"),
+                                               QStringLiteral("ERROR|Test.Texts|from the log")}));
+}
+
+TEST_F(KLogTest, AnErrorIsWantedWhenOnlyTheErrorCategoryTakesIt)
+{
+    ASSERT_EQ(Configure(Route("Test.Errors", "errors", "errors.log") + QStringLiteral("log4j.rootLogger=OFF\n")), 0);
+    const CKTracer quiet("Test.Quiet");
+    EXPECT_FALSE(quiet.IsEnabled(EKLogLevel::Error));
+    CKLog::RegisterErrorCategory("Test.Errors");
+    EXPECT_TRUE(quiet.IsEnabled(EKLogLevel::Error));
+    EXPECT_FALSE(quiet.IsEnabled(EKLogLevel::Warn));
+    quiet.Write(EKLogLevel::Error, "copied");
+    CKLog::RegisterErrorCategory(nullptr);
+    EXPECT_EQ(Lines("errors.log"), QStringList{QStringLiteral("ERROR|Test.Errors|[Test.Quiet] copied")});
 }
 
 TEST_F(KLogTest, LongTextsAreWrittenWhole)

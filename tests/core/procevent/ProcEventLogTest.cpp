@@ -1,8 +1,8 @@
+#include "core/procevent/ProcEventLog.h"
+#include "core/procevent/CProcEvent.h"
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracer.h"
-
-#include "core/procevent/CProcEvent.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,7 @@ QStringList ReadLines(const QString& path)
 }
 }
 
-TEST(KLogEvents, LoggersAndTracersWriteTheEventsLogTextAtItsLevel)
+TEST(ProcEventLog, LogsAndTracesGetTheEventsLogTextAtItsLevel)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -45,15 +45,15 @@ TEST(KLogEvents, LoggersAndTracersWriteTheEventsLogTextAtItsLevel)
 
     CKLogger::RegisterCategory("Log.Test");
     const CKLogger logger("Log.Test");
-    logger.Log(error);
-    logger.Log(warning);
-    logger.Log(info);
+    LogEvent(logger, error);
+    LogEvent(logger, warning);
+    LogEvent(logger, info);
 
     const CKTracer tracer("Test.EventTracer");
-    tracer.Log(intervention);
-    tracer.Info(error);
-    tracer.Warn(info);
-    tracer.Error(warning);
+    TraceEvent(tracer, intervention);
+    TraceEvent(tracer, EKLogLevel::Info, error);
+    TraceEvent(tracer, EKLogLevel::Warn, info);
+    TraceEvent(tracer, EKLogLevel::Error, warning);
 
     const QStringList expected = {
         QStringLiteral("ERROR|Log.Test|") + error.GetLogText(true, 0),

@@ -1,12 +1,12 @@
 #include "SystemConfigurationXml.h"
 
 #include "core/xmlbinding/CFileLoader.h"
+#include "core/xmlbinding/CFileStorage.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
+#include "core/xmlbinding/CStoragePlugIn.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/storage/CFileStorage.h"
-#include "editor/model/storage/CStoragePlugIn.h"
 #include "services/ServicesCodes.h"
 #include "services/eventlogger/CEventLogger.h"
 

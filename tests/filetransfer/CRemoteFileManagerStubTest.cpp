@@ -10,9 +10,9 @@
 #include "core/cdr/CCdrEncoder.h"
 #include "core/cdr/CNetStream.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/procevent/CProcEventListMarshaller.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
-#include "transferconfig/eventlist/CProcEventListMarshaller.h"
 
 #include <gtest/gtest.h>
 

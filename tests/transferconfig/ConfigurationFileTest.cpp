@@ -6,9 +6,9 @@
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
+#include "core/xmlbinding/CFileStorage.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
-#include "editor/model/storage/CFileStorage.h"
-#include "editor/model/storage/CStoragePlugIn.h"
+#include "core/xmlbinding/CStoragePlugIn.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The C exports of kXMLstorage, looked up by name by the storage binder.
 
-#include "XMLStorageExports.h"
+#include "core/xmlbinding/XMLStorageExports.h"
 #include "CPlainTextStorage.h"
 #include "CSOAPStorage.h"
 #include "CXMLStorage.h"

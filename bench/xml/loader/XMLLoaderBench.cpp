@@ -6,13 +6,13 @@
 #include "bench/support/Libxml2Baseline.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
+#include "core/xmlbinding/CFileStorage.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
+#include "core/xmlbinding/CStoragePlugIn.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "core/xmlbinding/ISerializerFactory.h"
-#include "editor/model/storage/CFileStorage.h"
-#include "editor/model/storage/CStoragePlugIn.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "LoginMessages.h"
 
-#include "services/eventlogger/ProcEventDisplay.h"
+#include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include "core/procevent/IProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"

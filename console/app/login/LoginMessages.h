@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/eventlogger/ProcEventDisplay.h"
+#include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <QString>
 

@@ -10,7 +10,7 @@
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "core/translation/CLanguagePackageLoader.h"
-#include "services/eventlogger/ProcEventDisplay.h"
+#include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <QCoreApplication>
 #include <QDir>

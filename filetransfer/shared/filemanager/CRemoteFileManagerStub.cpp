@@ -5,8 +5,8 @@
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/procevent/CProcEventListMarshaller.h"
 #include "platform/klog/CKTracer.h"
-#include "transferconfig/eventlist/CProcEventListMarshaller.h"
 
 namespace
 {

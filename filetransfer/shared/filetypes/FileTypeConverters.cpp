@@ -1,6 +1,6 @@
 #include "FileTypes.h"
 
-#include "editor/model/serialize/CEnumConverter.h"
+#include "core/serialize/CEnumConverter.h"
 
 #include <QCoreApplication>
 

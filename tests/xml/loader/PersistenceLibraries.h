@@ -2,8 +2,8 @@
 
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
+#include "core/xmlbinding/CStoragePlugIn.h"
 #include "core/xmlbinding/IStorageInterface.h"
-#include "editor/model/storage/CStoragePlugIn.h"
 
 #include <QString>
 #include <QTextStream>

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializedEventClass.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "core/xmlbinding/ISerializerFactory.h"
-#include "editor/model/serialize/CSerializeItemMetaData.h"
 
 #include <QByteArray>
 #include <QDateTime>

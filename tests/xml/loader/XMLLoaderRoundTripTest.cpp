@@ -3,9 +3,9 @@
 #include "checksum/signature/SignatureToolForFile.h"
 #include "core/xmlbinding/CDynDLL.h"
 #include "core/xmlbinding/CFileLoader.h"
+#include "core/xmlbinding/CFileStorage.h"
 #include "core/xmlbinding/ISerializedDecorator.h"
 #include "core/xmlbinding/XMLLoaderExports.h"
-#include "editor/model/storage/CFileStorage.h"
 #include "tests/core/xmlbinding/TraceCapture.h"
 #include "tests/support/TestPaths.h"
 

@@ -6,9 +6,9 @@
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/IStorageInterface.h"
+#include "core/xmlbinding/XMLStorageExports.h"
 #include "platform/sys/SharedLibrary.h"
 #include "xml/storage/CXMLStorage.h"
-#include "xml/storage/XMLStorageExports.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -6,10 +6,10 @@
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/procevent/CProcEventListMarshaller.h"
 #include "core/stubs/SessionIdText.h"
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
 #include "platform/klog/CKTracer.h"
-#include "transferconfig/eventlist/CProcEventListMarshaller.h"
 
 #include <QDir>
 #include <QFile>

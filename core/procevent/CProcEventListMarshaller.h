@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CProcEvent.h"
 #include "core/cdr/IRemoteClass.h"
-#include "core/procevent/CProcEvent.h"
 
 #include <list>
 

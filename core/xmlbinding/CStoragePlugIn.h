@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/xmlbinding/CDynDLL.h"
+#include "CDynDLL.h"
+#include "XMLStorageExports.h"
 #include "platform/klog/CKTracerSupport.h"
-#include "xml/storage/XMLStorageExports.h"
 
 class IStorageInterface;
 

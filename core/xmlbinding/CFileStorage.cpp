@@ -1,6 +1,6 @@
 #include "CFileStorage.h"
 
-#include "core/xmlbinding/IStorageInterface.h"
+#include "IStorageInterface.h"
 #include "platform/klog/CKTracer.h"
 
 #include <QSaveFile>

@@ -1,6 +1,6 @@
-#include "editor/model/storage/CFileStorage.h"
-#include "editor/model/storage/CStoragePlugIn.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
+#include "core/xmlbinding/CFileStorage.h"
+#include "TraceCapture.h"
+#include "core/xmlbinding/CStoragePlugIn.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 #include "tests/xml/loader/SampleRecord.h"
 

@@ -1,4 +1,4 @@
-#include "editor/model/serialize/CContainerSerialize.h"
+#include "core/serialize/CContainerSerialize.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 #include "tests/xml/loader/SampleRecord.h"
 

@@ -1,10 +1,10 @@
+#include "core/serialize/CSerializeItemMetaData.h"
+#include "core/serialize/CSerializeItemObjectMetaData.h"
+#include "core/serialize/CSerializeOptionalVersionItemMetaData.h"
+#include "core/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CSerializeItemMetaData.h"
-#include "editor/model/serialize/CSerializeItemObjectMetaData.h"
-#include "editor/model/serialize/CSerializeOptionalVersionItemMetaData.h"
-#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 
 #include <gtest/gtest.h>
 

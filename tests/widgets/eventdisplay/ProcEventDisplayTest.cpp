@@ -1,4 +1,4 @@
-#include "services/eventlogger/ProcEventDisplay.h"
+#include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "core/procevent/CProcEvent.h"

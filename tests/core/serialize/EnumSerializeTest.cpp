@@ -1,6 +1,6 @@
+#include "core/serialize/CEnumConverter.h"
+#include "core/serialize/CEnumSerialize.h"
 #include "core/xmlbinding/ISerializedClass.h"
-#include "editor/model/serialize/CEnumConverter.h"
-#include "editor/model/serialize/CEnumSerialize.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
 #include <gtest/gtest.h>

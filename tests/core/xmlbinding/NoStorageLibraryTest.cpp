@@ -1,5 +1,5 @@
-#include "editor/model/storage/CStoragePlugIn.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
+#include "TraceCapture.h"
+#include "core/xmlbinding/CStoragePlugIn.h"
 
 #include <gtest/gtest.h>
 

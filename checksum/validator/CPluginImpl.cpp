@@ -3,7 +3,7 @@
 #include "CMainWindow.h"
 #include "COptionsPage.h"
 #include "ValidatorOptions.h"
-#include "filetransfer/widgets/CFileVersion.h"
+#include "platform/sys/CFileVersion.h"
 
 #include <QIcon>
 #include <QPixmap>

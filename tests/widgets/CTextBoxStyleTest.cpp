@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 
+#include <climits>
 #include <memory>
 
 using namespace RenderedWidget;
@@ -67,6 +68,23 @@ TEST(CTextBoxStyleTest, SliderNeverShorterThanTheBaseMinimum)
     // A range beyond 0x3FFFFFFF takes the minimum as well.
     const QStyleOptionSlider huge = VerticalBarOption(QSize(11, 300), -0x40000000, 0x40000000, 0x7FFFFFFF, 0);
     EXPECT_EQ(style.subControlRect(QStyle::CC_ScrollBar, &huge, QStyle::SC_ScrollBarSlider, nullptr).height(), minimum);
+}
+
+TEST(CTextBoxStyleTest, BarsOverTheWholeIntegerSpanKeepTheirSlider)
+{
+    CTextBoxStyle style;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const int minimum = fusion->pixelMetric(QStyle::PM_ScrollBarSliderMin);
+    // The range and a page of one add up to 2^32: the slider is the smallest, not a division by zero.
+    const QStyleOptionSlider span = VerticalBarOption(QSize(11, 200), INT_MIN, INT_MAX, 1, INT_MIN);
+    const QRect slider = style.subControlRect(QStyle::CC_ScrollBar, &span, QStyle::SC_ScrollBarSlider, nullptr);
+    EXPECT_EQ(slider.height(), minimum);
+    EXPECT_EQ(slider.top(), 20);
+    // A page of the whole int span over a range of 100: 160 x 2147483647 / 2147483747 pixels, not
+    // what a 32-bit product would wrap to.
+    const QStyleOptionSlider page = VerticalBarOption(QSize(11, 200), 0, 100, INT_MAX, 0);
+    EXPECT_EQ(style.subControlRect(QStyle::CC_ScrollBar, &page, QStyle::SC_ScrollBarSlider, nullptr),
+              QRect(QPoint(0, 20), QPoint(10, 178)));
 }
 
 TEST(CTextBoxStyleTest, MetricsAreElevenPixelBarsAndOtherwiseTheBaseStyles)

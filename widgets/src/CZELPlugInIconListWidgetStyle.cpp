@@ -1,6 +1,6 @@
 #include "ZELGUIControls/CZELPlugInIconListWidgetStyle.h"
 
-#include "ZELScrollBarStyling.h"
+#include "ZELGUIControls/ZELScrollBarStyling.h"
 
 #include <QPainter>
 #include <QStyleFactory>

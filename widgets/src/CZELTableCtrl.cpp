@@ -2,7 +2,7 @@
 
 #include "ZELDrawing.h"
 #include "ZELRoundedShapes.h"
-#include "ZELScrollBarStyling.h"
+#include "ZELGUIControls/ZELScrollBarStyling.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ZELScrollBarStyling.h"
+#include "ZELGUIControls/ZELScrollBarStyling.h"
 
 #include "ZELDrawing.h"
 #include "ZELRoundedShapes.h"
@@ -32,8 +32,9 @@ QRect SubControlRect(const QStyle* pStyle, const QStyleOptionComplex* pOption, Q
 
     int sliderLength = maxLength;
     if (pBar->maximum != pBar->minimum) {
+        // In 64 bits: a range of the whole int span plus a page must neither wrap to zero nor overflow.
         const quint32 range = quint32(pBar->maximum) - quint32(pBar->minimum);
-        sliderLength = int(quint32(pBar->pageStep) * quint32(maxLength) / (range + quint32(pBar->pageStep)));
+        sliderLength = int(qint64(pBar->pageStep) * maxLength / (qint64(range) + pBar->pageStep));
         const int minimum = pStyle->pixelMetric(QStyle::PM_ScrollBarSliderMin, pBar, pWidget);
         if (sliderLength < minimum || range > LargestRange)
             sliderLength = minimum;
@@ -206,6 +207,15 @@ void DrawTrackLines(QPainter* pPainter, const QRect& r, int top, int bottom)
     pPainter->drawLine(r.right() - 6, top, r.right() - 6, bottom);
 }
 
+void DrawPageFill(QPainter* pPainter, const QRect& fill, bool bToTheRight, PageEdge end, bool bEnabled,
+                  const QColor& base)
+{
+    const QPoint to = bToTheRight ? fill.topRight() : fill.bottomLeft();
+    pPainter->fillRect(fill, ZELDrawing::Gradient(fill.topLeft(), to, PageStart(bEnabled), PageEnd(bEnabled)));
+    pPainter->setPen(base);
+    DrawPageCorners(pPainter, fill, end);
+}
+
 void DrawVerticalPage(QPainter* pPainter, const QRect& r, const QRect& fill, bool bBelowSlider, bool bEnabled,
                       const QColor& base, bool bTrackLines)
 {
@@ -217,20 +227,23 @@ void DrawVerticalPage(QPainter* pPainter, const QRect& r, const QRect& fill, boo
             DrawTrackLines(pPainter, r, r.top(), r.bottom() - 3);
     }
     // The translucent fill lets the track lines show through.
-    const QPoint to = bBelowSlider ? fill.topRight() : fill.bottomLeft();
-    pPainter->fillRect(fill, ZELDrawing::Gradient(fill.topLeft(), to, PageStart(bEnabled), PageEnd(bEnabled)));
-    pPainter->setPen(base);
-    DrawPageCorners(pPainter, fill, bBelowSlider ? PageEdge::Bottom : PageEdge::Top);
+    DrawPageFill(pPainter, fill, bBelowSlider, bBelowSlider ? PageEdge::Bottom : PageEdge::Top, bEnabled, base);
 }
 
-void DrawVerticalSlider(QPainter* pPainter, const QRect& body, bool bEnabled, bool bInsetFill)
+void DrawSlider(QPainter* pPainter, const QRect& body, Qt::Orientation orientation, bool bEnabled, bool bInsetFill)
 {
-    pPainter->fillRect(
-        bInsetFill ? body.adjusted(1, 1, -1, -1) : body,
-        ZELDrawing::Gradient(body.topLeft(), body.topRight(), SliderStart(bEnabled), SliderEnd(bEnabled)));
+    const bool vertical = orientation == Qt::Vertical;
+    const QPoint across = vertical ? body.topRight() : body.bottomLeft();
+    pPainter->fillRect(bInsetFill ? body.adjusted(1, 1, -1, -1) : body,
+                       ZELDrawing::Gradient(body.topLeft(), across, SliderStart(bEnabled), SliderEnd(bEnabled)));
     pPainter->setPen(SliderOutline(bEnabled));
-    pPainter->drawLine(body.left(), body.top() + 3, body.left(), body.bottom() - 3);
-    pPainter->drawLine(body.right(), body.top() + 3, body.right(), body.bottom() - 3);
+    if (vertical) {
+        pPainter->drawLine(body.left(), body.top() + 3, body.left(), body.bottom() - 3);
+        pPainter->drawLine(body.right(), body.top() + 3, body.right(), body.bottom() - 3);
+    } else {
+        pPainter->drawLine(body.left() + 3, body.top(), body.right() - 3, body.top());
+        pPainter->drawLine(body.left() + 3, body.bottom(), body.right() - 3, body.bottom());
+    }
     ZELRoundedShapes::DrawCornerArcs(pPainter, body);
 }
 }

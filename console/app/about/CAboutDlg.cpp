@@ -1,7 +1,8 @@
 #include "CAboutDlg.h"
 
-#include "CFileVersion.h"
+#include "console/app/startup/ConsoleConstants.h"
 #include "console/contract/IPlugin.h"
+#include "platform/sys/CFileVersion.h"
 
 #include "ZELGUIControls/CAdjustButton.h"
 

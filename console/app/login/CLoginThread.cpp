@@ -1,6 +1,6 @@
 #include "CLoginThread.h"
 
-#include "console/app/about/CFileVersion.h"
+#include "console/app/startup/ConsoleConstants.h"
 
 #include "core/broker/BrokerErrors.h"
 #include "core/procevent/ProcEventEnums.h"

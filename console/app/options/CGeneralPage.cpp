@@ -3,13 +3,13 @@
 #include "ui_CGeneralPage.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
-#include "console/app/about/CFileVersion.h"
 #include "console/contract/ConsoleOptions.h"
 #include "console/contract/IOption.h"
 #include "console/installer/CSystemConfigurationUpdater.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "core/translation/CLanguagePackageLoader.h"
+#include "platform/sys/CFileVersion.h"
 #include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <QCoreApplication>

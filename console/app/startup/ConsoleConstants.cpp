@@ -11,3 +11,8 @@ const QString kOrganizationDomain = QStringLiteral("kelmora.example");
 const QString kApplicationName = QStringLiteral("Ondrivo Desk Suite");
 const QString kSingleInstanceId = QStringLiteral("{56CF5AC0-7012-4f44-8677-235BB0C0FA3E}");
 const QString kAlreadyRunningMessage = QStringLiteral("Application is already running!");
+
+QString GetSupportedSoftwareVersionText()
+{
+    return QStringLiteral("%1.%2.%3.%4").arg(4).arg(1).arg(0).arg(33);
+}

@@ -23,3 +23,7 @@ extern const QString kApplicationName;
 extern const QString kSingleInstanceId;
 extern const QString kAlreadyRunningMessage;
 inline constexpr int kAlreadyRunningTimeoutMs = 5000;
+
+// The instrument software version the console is made for (the login requires the instrument
+// to report it): "4.1.0.33".
+QString GetSupportedSoftwareVersionText();

@@ -1,5 +1,7 @@
 #include "ZELStyle.h"
 
+#include "ZELGUIControls/ZELScrollBarStyling.h"
+
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -48,13 +50,6 @@ constexpr int kMenuTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingle
 QPalette PaletteOf(const QStyleOption* option, const QWidget* widget)
 {
     return widget ? widget->palette() : option->palette;
-}
-
-// Half a circle in the square as four arcs of 45 degrees, from the start angle on.
-void DrawHalfCircle(QPainter* painter, const QRect& square, int startDegrees)
-{
-    for (int i = 0; i < 4; ++i)
-        painter->drawArc(square, (startDegrees + 45 * i) * 16, 45 * 16);
 }
 }
 
@@ -113,15 +108,6 @@ ZELStyle::ZELStyle()
     , m_headerTop(239, 239, 239)
     , m_headerBottom(224, 224, 224)
     , m_headerLine(179, 179, 179)
-    , m_scrollEdge(128, 128, 128, 102)
-    , m_grooveStart(179, 179, 179, 102)
-    , m_grooveEnd(191, 191, 191, 102)
-    , m_grooveStartDisabled(179, 179, 179, 64)
-    , m_grooveEndDisabled(191, 191, 191, 64)
-    , m_sliderStart(175, 175, 175)
-    , m_sliderEnd(131, 131, 131)
-    , m_sliderOutline(56, 56, 56)
-    , m_sliderOutlineDisabled(179, 179, 179, 64)
     , m_spinFrame(77, 108, 155)
     , m_spinFace(255, 255, 255)
     , m_spinCorner1(126, 147, 179)
@@ -351,15 +337,18 @@ void ZELStyle::DrawHeaderSection(const QStyleOption* option, QPainter* painter) 
     }
 }
 
+// The slim scroll bar is the widget library's (ZELScrollBarStyling); the console draws its
+// own arrow buttons and, on vertical bars, the track lines under the pages and the slider.
 void ZELStyle::DrawScrollBarPart(ControlElement element, const QStyleOptionSlider& option, QPainter* painter,
                                  const QWidget* widget) const
 {
+    namespace Bar = ZELScrollBarStyling;
     const CPainterState state(painter);
     const QRect& r = option.rect;
     const auto [x1, y1, x2, y2] = SCorners(r);
     const bool horizontal = option.orientation == Qt::Horizontal;
     const bool enabled = option.state & State_Enabled;
-    painter->setPen(m_scrollEdge);
+    painter->setPen(Bar::LineColour());
 
     switch (element) {
     case CE_ScrollBarSubLine:
@@ -375,99 +364,40 @@ void ZELStyle::DrawScrollBarPart(ControlElement element, const QStyleOptionSlide
             const QPixmap& arrow = sub ? (enabled ? images.upArrowEnabled : images.upArrowDisabled)
                                        : (enabled ? images.downArrowEnabled : images.downArrowDisabled);
             painter->drawPixmap(QRect(x1 + 2, sub ? y1 + 7 : y1 + 5, 7, 7), arrow);
-            painter->drawLine(x1, y1, x1, y2);
-            painter->drawLine(x2 - 6, y1, x2 - 6, y2);
+            Bar::DrawTrackLines(painter, r, y1, y2);
         }
         return;
     }
     case CE_ScrollBarSubPage:
     case CE_ScrollBarAddPage: {
+        // The page shades across the bar; the corners at the end that touches the arrow
+        // button are cut off.
         const bool sub = element == CE_ScrollBarSubPage;
         const bool longEnough = (horizontal ? r.width() : r.height()) >= 4;
-        QRect band;
+        const QColor base = Bar::CurrentBase(&option, widget).color();
         if (horizontal) {
             if (longEnough)
                 painter->drawLine(sub ? x1 : x1 + 3, y1, sub ? x2 - 3 : x2, y1);
-            band = Corners(x1, y1 + 5, x2, y2 - 3);
+            Bar::DrawPageFill(painter, Corners(x1, y1 + 5, x2, y2 - 3), false,
+                              sub ? Bar::PageEdge::Left : Bar::PageEdge::Right, enabled, base);
         } else {
-            if (longEnough) {
-                const int top = sub ? y1 : y1 + 3;
-                const int bottom = sub ? y2 - 3 : y2;
-                painter->drawLine(x1, top, x1, bottom);
-                painter->drawLine(x2 - 6, top, x2 - 6, bottom);
-            }
-            band = Corners(x1 + 1, y1, x2 - 7, y2);
+            if (longEnough)
+                Bar::DrawTrackLines(painter, r, sub ? y1 : y1 + 3, sub ? y2 - 3 : y2);
+            Bar::DrawPageFill(painter, Corners(x1 + 1, y1, x2 - 7, y2), true,
+                              sub ? Bar::PageEdge::Top : Bar::PageEdge::Bottom, enabled, base);
         }
-        DrawScrollBarPage(element, option, band, painter, widget);
         return;
     }
-    case CE_ScrollBarSlider: {
-        QRect body;
+    case CE_ScrollBarSlider:
         if (horizontal) {
             painter->drawLine(x1, y1, x2, y1);
-            body = Corners(x1, y1 + 5, x2, y2 - 3);
+            Bar::DrawSlider(painter, Corners(x1, y1 + 5, x2, y2 - 3), Qt::Horizontal, enabled, true);
         } else {
-            painter->drawLine(x1, y1, x1, y2);
-            painter->drawLine(x2 - 6, y1, x2 - 6, y2);
-            body = Corners(x1 + 1, y1 + 1, x2 - 7, y2 - 1);
+            Bar::DrawTrackLines(painter, r, y1, y2);
+            Bar::DrawSlider(painter, Corners(x1 + 1, y1 + 1, x2 - 7, y2 - 1), Qt::Vertical, enabled, true);
         }
-        DrawScrollBarSlider(option, body, painter);
         return;
-    }
     default: return;
-    }
-}
-
-void ZELStyle::DrawScrollBarPage(ControlElement element, const QStyleOptionSlider& option, const QRect& band,
-                                 QPainter* painter, const QWidget* widget) const
-{
-    const bool horizontal = option.orientation == Qt::Horizontal;
-    const bool enabled = option.state & State_Enabled;
-    QLinearGradient gradient(band.topLeft(), horizontal ? band.bottomLeft() : band.topRight());
-    gradient.setColorAt(0, enabled ? m_grooveStart : m_grooveStartDisabled);
-    gradient.setColorAt(1, enabled ? m_grooveEnd : m_grooveEndDisabled);
-    painter->fillRect(band, gradient);
-
-    // The two corners at the end that touches the arrow button are cut off.
-    painter->setPen(PaletteOf(&option, widget).brush(QPalette::Base).color());
-    const bool sub = element == CE_ScrollBarSubPage;
-    const int inward = sub ? 2 : -2;
-    if (horizontal) {
-        const int cx = sub ? band.left() : band.right();
-        painter->drawLine(cx, band.top(), cx + inward, band.top());
-        painter->drawLine(cx, band.top(), cx, band.top() + 2);
-        painter->drawLine(cx, band.bottom(), cx + inward, band.bottom());
-        painter->drawLine(cx, band.bottom(), cx, band.bottom() - 2);
-    } else {
-        const int cy = sub ? band.top() : band.bottom();
-        painter->drawLine(band.left(), cy, band.left(), cy + inward);
-        painter->drawLine(band.left(), cy, band.left() + 2, cy);
-        painter->drawLine(band.right(), cy, band.right(), cy + inward);
-        painter->drawLine(band.right(), cy, band.right() - 2, cy);
-    }
-}
-
-void ZELStyle::DrawScrollBarSlider(const QStyleOptionSlider& option, const QRect& body, QPainter* painter) const
-{
-    const bool horizontal = option.orientation == Qt::Horizontal;
-    const bool enabled = option.state & State_Enabled;
-    QLinearGradient gradient(body.topLeft(), horizontal ? body.bottomLeft() : body.topRight());
-    gradient.setColorAt(0, enabled ? m_sliderStart : m_grooveStartDisabled);
-    gradient.setColorAt(1, enabled ? m_sliderEnd : m_grooveEndDisabled);
-    painter->fillRect(body.adjusted(1, 1, -1, -1), gradient);
-
-    painter->setPen(enabled ? m_sliderOutline : m_sliderOutlineDisabled);
-    painter->setBrush(Qt::NoBrush);
-    if (horizontal) {
-        painter->drawLine(body.left() + 3, body.top(), body.right() - 3, body.top());
-        painter->drawLine(body.left() + 3, body.bottom(), body.right() - 3, body.bottom());
-        DrawHalfCircle(painter, QRect(body.left(), body.top(), 8, 8), 90);
-        DrawHalfCircle(painter, QRect(body.right() - 8, body.top(), 8, 8), 270);
-    } else {
-        painter->drawLine(body.left(), body.top() + 3, body.left(), body.bottom() - 3);
-        painter->drawLine(body.right(), body.top() + 3, body.right(), body.bottom() - 3);
-        DrawHalfCircle(painter, QRect(body.left(), body.top(), 8, 8), 0);
-        DrawHalfCircle(painter, QRect(body.left(), body.bottom() - 8, 8, 8), 180);
     }
 }
 
@@ -477,46 +407,9 @@ void ZELStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
                                   const QWidget* widget) const
 {
     switch (control) {
-    case CC_ScrollBar: DrawScrollBar(option, painter, widget); return;
+    case CC_ScrollBar: ZELScrollBarStyling::DrawScrollBar(this, option, painter, widget); return;
     case CC_SpinBox: DrawSpinBox(option, painter); return;
     default: QProxyStyle::drawComplexControl(control, option, painter, widget); return;
-    }
-}
-
-void ZELStyle::DrawScrollBar(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
-{
-    const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    if (!slider)
-        return;
-    State baseState = slider->state;
-    if (slider->minimum == slider->maximum)
-        baseState |= State_Enabled;
-    {
-        const CPainterState state(painter);
-        painter->fillRect(slider->rect, PaletteOf(option, widget).brush(QPalette::Base));
-    }
-
-    static const struct
-    {
-        SubControl subControl;
-        ControlElement element;
-    } parts[] = {
-        {SC_ScrollBarSubLine, CE_ScrollBarSubLine}, {SC_ScrollBarAddLine, CE_ScrollBarAddLine},
-        {SC_ScrollBarSubPage, CE_ScrollBarSubPage}, {SC_ScrollBarAddPage, CE_ScrollBarAddPage},
-        {SC_ScrollBarSlider, CE_ScrollBarSlider},
-    };
-    QStyleOptionSlider part = *slider;
-    for (const auto& p : parts) {
-        if (!(slider->subControls & p.subControl))
-            continue;
-        const QRect rect = subControlRect(CC_ScrollBar, slider, p.subControl, widget);
-        if (!rect.isValid())
-            continue;
-        part.rect = rect;
-        part.state = baseState;
-        if (slider->activeSubControls != p.subControl)
-            part.state &= ~(State_Sunken | State_MouseOver);
-        drawControl(p.element, &part, painter, widget);
     }
 }
 
@@ -565,57 +458,6 @@ QRect ZELStyle::subControlRect(ComplexControl control, const QStyleOptionComplex
 {
     if (control != CC_ScrollBar)
         return QProxyStyle::subControlRect(control, option, subControl, widget);
-    return ScrollBarRect(option, subControl, widget);
-}
-
-QRect ZELStyle::ScrollBarRect(const QStyleOptionComplex* option, SubControl subControl, const QWidget* widget) const
-{
-    const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    if (!slider)
-        return QRect();
-    const QRect& r = option->rect;
-    const auto [x1, y1, x2, y2] = SCorners(r);
-    const bool horizontal = slider->orientation == Qt::Horizontal;
-    const int extent = pixelMetric(PM_ScrollBarExtent, option, widget);
-    const int maxLength = (horizontal ? r.width() : r.height()) - 40; // two buttons of 20 pixels
-
-    int length = maxLength;
-    if (slider->maximum != slider->minimum) {
-        const quint32 range = quint32(slider->maximum) - quint32(slider->minimum);
-        length = int((qint64(slider->pageStep) * maxLength) / (qint64(range) + slider->pageStep));
-        const int minimum = proxy()->pixelMetric(PM_ScrollBarSliderMin, option, widget);
-        if (length < minimum || range > 1073741823u)
-            length = minimum;
-        if (length > maxLength)
-            length = maxLength;
-    }
-    const int start = 20
-                      + sliderPositionFromValue(slider->minimum, slider->maximum, slider->sliderPosition,
-                                                maxLength - length, slider->upsideDown);
-
-    QRect result;
-    switch (subControl) {
-    case SC_ScrollBarSubLine:
-        result = horizontal ? Corners(x1, y1, x1 + 19, y1 + extent - 1) : Corners(x1, y1, x1 + extent - 1, y1 + 19);
-        break;
-    case SC_ScrollBarAddLine:
-        result = horizontal ? Corners(x2 - 19, y1, x2, y1 + extent - 1) : Corners(x1, y2 - 19, x1 + extent - 1, y2);
-        break;
-    case SC_ScrollBarSubPage:
-        result = horizontal ? Corners(x1 + 20, y1, start + 2, y2) : Corners(x1, y1 + 20, x2, start + 2);
-        break;
-    case SC_ScrollBarAddPage:
-        result = horizontal ? Corners(start + length - 3, 0, maxLength + 19, y2 - y1)
-                            : Corners(0, start + length - 3, x2 - x1, maxLength + 19);
-        break;
-    case SC_ScrollBarSlider:
-        result = horizontal ? Corners(start, 0, start + length - 1, extent - 1)
-                            : Corners(0, start, extent - 1, start + length - 1);
-        break;
-    case SC_ScrollBarGroove:
-        result = horizontal ? Corners(x1 + 20, y1, x2 - 20, y2) : Corners(x1, y1 + 20, x2, y2 - 20);
-        break;
-    default: return QRect();
-    }
-    return visualRect(slider->direction, r, result);
+    return ZELScrollBarStyling::SubControlRect(this, option, subControl,
+                                               pixelMetric(PM_ScrollBarExtent, option, widget), widget);
 }

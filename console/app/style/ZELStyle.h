@@ -49,12 +49,7 @@ private:
     void DrawHeaderSection(const QStyleOption* option, QPainter* painter) const;
     void DrawScrollBarPart(ControlElement element, const QStyleOptionSlider& option, QPainter* painter,
                            const QWidget* widget) const;
-    void DrawScrollBarPage(ControlElement element, const QStyleOptionSlider& option, const QRect& band,
-                           QPainter* painter, const QWidget* widget) const;
-    void DrawScrollBarSlider(const QStyleOptionSlider& option, const QRect& body, QPainter* painter) const;
-    void DrawScrollBar(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
     void DrawSpinBox(const QStyleOptionComplex* option, QPainter* painter) const;
-    QRect ScrollBarRect(const QStyleOptionComplex* option, SubControl subControl, const QWidget* widget) const;
 
     // The arrow images, read from the resources when first drawn.
     struct SImages
@@ -95,15 +90,6 @@ private:
     QColor m_headerTop;
     QColor m_headerBottom;
     QColor m_headerLine;
-    QColor m_scrollEdge;
-    QColor m_grooveStart;
-    QColor m_grooveEnd;
-    QColor m_grooveStartDisabled;
-    QColor m_grooveEndDisabled;
-    QColor m_sliderStart;
-    QColor m_sliderEnd;
-    QColor m_sliderOutline;
-    QColor m_sliderOutlineDisabled;
     QColor m_spinFrame;
     QColor m_spinFace;
     QColor m_spinCorner1;

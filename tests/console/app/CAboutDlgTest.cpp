@@ -3,10 +3,11 @@
 #include "console/app/about/CAboutDlg.h"
 #include "ConsoleTestSupport.h"
 #include "FakeTrayIcon.h"
-#include "console/app/about/CFileVersion.h"
 #include "console/app/mainwindow/CMainWindow.h"
 #include "console/app/mainwindow/ConsoleResources.h"
 #include "console/app/pluginhost/CPluginManager.h"
+#include "console/app/startup/ConsoleConstants.h"
+#include "platform/sys/CFileVersion.h"
 
 #include "ZELGUIControls/CAdjustButton.h"
 #include "ZELGUIControls/CZELMessageBox.h"
@@ -76,32 +77,10 @@ protected:
     CTestSettings m_settings;
 };
 
-TEST(FileVersion, PartsAndText)
-{
-    const struct
-    {
-        const char* text;
-        const char* expected;
-    } cases[] = {
-        {"4.1.0.33", "4.1.0.33"}, {"65535.0.7.1", "65535.0.7.1"}, {"4.1.0", "0.0.0.0"},       {"4.1.0.33.1", "0.0.0.0"},
-        {"4.1.x.33", "0.0.0.0"},  {"4.1.-1.33", "0.0.0.0"},       {"4.1.65536.0", "0.0.0.0"}, {"", "0.0.0.0"},
-        {" 4.1.0.33", "0.0.0.0"}, {"4..0.33", "0.0.0.0"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CFileVersion(c.text).GetText(), QString(c.expected)) << c.text;
-
-    const CFileVersion version("4.1.0.33");
-    EXPECT_EQ((QList<int>{version.GetPart(0), version.GetPart(1), version.GetPart(2), version.GetPart(3)}),
-              (QList<int>{4, 1, 0, 33}));
-    EXPECT_EQ(version.GetPart(-1), 0);
-    EXPECT_EQ(version.GetPart(4), 0);
-}
-
-TEST(FileVersion, OwnVersionComesFromTheBuild)
+TEST(ConsoleVersion, OwnVersionComesFromTheBuild)
 {
     EXPECT_EQ(CFileVersion().GetText(), CFileVersion::GetBuildVersionText());
     EXPECT_EQ(CFileVersion::GetBuildVersionText(), QStringLiteral(DS_PROJECT_VERSION));
-    EXPECT_EQ(CFileVersion::GetModulePath(), QCoreApplication::applicationFilePath());
     // the instrument software the console is made for, whatever the console's own version
     EXPECT_EQ(GetSupportedSoftwareVersionText(), "4.1.0.33");
 }

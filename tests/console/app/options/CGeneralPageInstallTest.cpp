@@ -2,9 +2,9 @@
 #include "tests/console/installer/LanguagePackageArchive.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
-#include "console/app/about/CFileVersion.h"
 #include "console/app/options/CGeneralPage.h"
 #include "core/paths/CApplicationPath.h"
+#include "platform/sys/CFileVersion.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -4,12 +4,6 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#ifndef DS_PROGRAM_VERSION
-#error "DS_PROGRAM_VERSION (the program's version, four numbers joined by points) must come from the build"
-#endif
-
-CFileVersion::CFileVersion() : CFileVersion(GetBuildVersionText()) {}
-
 CFileVersion::CFileVersion(const QString& versionText)
 {
     const QStringList parts = versionText.split(QLatin1Char('.'));
@@ -48,14 +42,4 @@ QString CFileVersion::GetModulePath()
         return QCoreApplication::applicationFilePath();
     const QFileInfo self(QStringLiteral("/proc/self/exe"));
     return self.exists() ? self.canonicalFilePath() : QString();
-}
-
-QString CFileVersion::GetBuildVersionText()
-{
-    return QStringLiteral(DS_PROGRAM_VERSION);
-}
-
-QString GetSupportedSoftwareVersionText()
-{
-    return QStringLiteral("%1.%2.%3.%4").arg(4).arg(1).arg(0).arg(33);
 }

@@ -16,11 +16,24 @@ function(ds_unity_exclude)
   set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
-# Adds each listed folder that has a CMakeLists.txt of its own.
+# Adds each listed folder. A folder without a CMakeLists.txt stops the configuration (a typo
+# would otherwise drop a module without a word), unless it is one of the folders still to come
+# (DS_FOLDERS_TO_COME, paths from the repository root) and does not exist yet or is empty.
 function(ds_add_subdirectories)
   foreach(dir IN LISTS ARGN)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    set(path ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    if(EXISTS ${path}/CMakeLists.txt)
       add_subdirectory(${dir})
+      continue()
+    endif()
+    file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${path})
+    if(NOT name IN_LIST DS_FOLDERS_TO_COME)
+      message(FATAL_ERROR "The folder ${name} has no CMakeLists.txt. A folder that is still to come "
+                          "belongs in DS_FOLDERS_TO_COME (top CMakeLists.txt).")
+    endif()
+    file(GLOB contents ${path}/*)
+    if(contents)
+      message(FATAL_ERROR "The folder ${name} is still to come, but has files and no CMakeLists.txt.")
     endif()
   endforeach()
 endfunction()

@@ -8,12 +8,12 @@ CMiddlewareSettings& CMiddlewareSettings::GetInstance()
 
 void CMiddlewareSettings::SetReadTimeout(int timeoutMs)
 {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(m_lock);
     m_readTimeout = timeoutMs < 0 ? DefaultReadTimeout : timeoutMs;
 }
 
 int CMiddlewareSettings::GetReadTimeout() const
 {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(m_lock);
     return m_readTimeout;
 }

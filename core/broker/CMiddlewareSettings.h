@@ -18,6 +18,6 @@ public:
 private:
     CMiddlewareSettings() = default;
 
-    mutable std::recursive_mutex m_lock;
+    mutable std::mutex m_lock;
     int m_readTimeout = DefaultReadTimeout;
 };

@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QMap>
-#include <QRecursiveMutex>
+#include <QMutex>
 #include <QString>
 
 // Path ids of the application directory table (relative to the root, the
@@ -122,7 +122,7 @@ private:
 
     void FillTable(const QString& systemName);
 
-    mutable QRecursiveMutex m_mutex;
+    mutable QMutex m_mutex;
     QMap<int, SEntry> m_table;
     QDir m_root;
     QString m_strInstrumentConfigName;

@@ -73,7 +73,7 @@ bool CEventDispatcher::PostEvent(const CBaseEvent* pEvent)
             delivered = true;
         }
         if (system == dispatcher::NoSystem)
-            GetSubscribers(eventId, remoteSystems);
+            CollectRemoteSystems(eventId, remoteSystems);
     }
 
     if (system == dispatcher::NoSystem && !remoteSystems.empty()) {
@@ -111,6 +111,16 @@ bool CEventDispatcher::Subscribe(CEventSubscriber* pSubscriber, int eventId, int
 bool CEventDispatcher::Unsubscribe(CEventSubscriber* pSubscriber, int eventId, int system)
 {
     QMutexLocker lock(&m_subscriptionLock);
+    if (!RemoveSubscription(pSubscriber, eventId, system))
+        GetTracer().Warn(
+            "Nothing to unregister, missing subscription for subscriber '%s' [%p] for event %d %s -> ignore",
+            pSubscriber ? ClassName(pSubscriber) : "", static_cast<void*>(pSubscriber), eventId,
+            SystemSuffix(system).constData());
+    return true;
+}
+
+bool CEventDispatcher::RemoveSubscription(CEventSubscriber* pSubscriber, int eventId, int system)
+{
     const QByteArray suffix = SystemSuffix(system);
     const auto range = m_subscriptions.equal_range(Key(eventId, system));
     for (auto it = range.first; it != range.second; ++it) {
@@ -121,10 +131,7 @@ bool CEventDispatcher::Unsubscribe(CEventSubscriber* pSubscriber, int eventId, i
             return true;
         }
     }
-    GetTracer().Warn("Nothing to unregister, missing subscription for subscriber '%s' [%p] for event %d %s -> ignore",
-                     pSubscriber ? ClassName(pSubscriber) : "", static_cast<void*>(pSubscriber), eventId,
-                     suffix.constData());
-    return true;
+    return false;
 }
 
 bool CEventDispatcher::UnsubscribeAll(CEventSubscriber* pSubscriber)
@@ -133,17 +140,10 @@ bool CEventDispatcher::UnsubscribeAll(CEventSubscriber* pSubscriber)
     {
         QMutexLocker lock(&m_subscriptionLock);
         std::set<Key> keys;
-        GetSubscriptions(pSubscriber, keys);
+        CollectSubscriptions(pSubscriber, keys);
         for (const Key& key : keys) {
             // A subscriber may hold a key more than once: remove them all.
-            bool held = true;
-            while (held) {
-                Unsubscribe(pSubscriber, key.first, key.second);
-                held = false;
-                const auto range = m_subscriptions.equal_range(key);
-                for (auto it = range.first; it != range.second && !held; ++it)
-                    held = it->second == pSubscriber;
-            }
+            while (RemoveSubscription(pSubscriber, key.first, key.second)) {}
             if (key.second != dispatcher::NoSystem)
                 cancel.insert(key);
         }
@@ -174,6 +174,11 @@ bool CEventDispatcher::UnsubscribeAll(CEventSubscriber* pSubscriber)
 void CEventDispatcher::GetSubscriptions(CEventSubscriber* pSubscriber, std::set<Key>& keys)
 {
     QMutexLocker lock(&m_subscriptionLock);
+    CollectSubscriptions(pSubscriber, keys);
+}
+
+void CEventDispatcher::CollectSubscriptions(CEventSubscriber* pSubscriber, std::set<Key>& keys) const
+{
     for (const auto& [key, pHolder] : m_subscriptions) {
         if (pHolder == pSubscriber)
             keys.insert(key);
@@ -183,6 +188,11 @@ void CEventDispatcher::GetSubscriptions(CEventSubscriber* pSubscriber, std::set<
 bool CEventDispatcher::GetSubscribers(int eventId, std::set<int>& systems)
 {
     QMutexLocker lock(&m_subscriptionLock);
+    return CollectRemoteSystems(eventId, systems);
+}
+
+bool CEventDispatcher::CollectRemoteSystems(int eventId, std::set<int>& systems) const
+{
     bool added = false;
     for (auto it = m_subscriptions.lower_bound(Key(eventId, INT_MIN));
          it != m_subscriptions.end() && it->first.first == eventId; ++it) {

@@ -4,7 +4,6 @@
 
 #include <QMutex>
 #include <QObject>
-#include <QRecursiveMutex>
 
 #include <atomic>
 #include <map>
@@ -21,6 +20,12 @@ class IRemoteEventDispatcher;
 // subscriber's thread. Local events (system 0) are also forwarded to the
 // partner dispatchers of the systems whose remote subscribers asked for them.
 // Any thread may post, subscribe or unsubscribe.
+//
+// Locks: m_subscriptionLock guards the subscriptions, m_partnerLock the
+// partners. The two are never held at the same time: an operation that needs
+// both copies what it needs under the first and lets it go before it takes
+// the second. Events are cloned and posted under m_subscriptionLock; the
+// partners' remote calls run under m_partnerLock.
 class CEventDispatcher : public QObject, public CKTracerSupport
 {
     Q_OBJECT
@@ -65,7 +70,13 @@ private:
     CEventDispatcher();
     ~CEventDispatcher() override;
 
-    QRecursiveMutex m_subscriptionLock;
+    // Helpers of the public operations; m_subscriptionLock is held.
+    void CollectSubscriptions(CEventSubscriber* pSubscriber, std::set<Key>& keys) const;
+    bool CollectRemoteSystems(int eventId, std::set<int>& systems) const;
+    // Removes one subscription of the key; false when the subscriber holds none.
+    bool RemoveSubscription(CEventSubscriber* pSubscriber, int eventId, int system);
+
+    QMutex m_subscriptionLock;
     QMutex m_partnerLock;
     std::multimap<Key, CEventSubscriber*> m_subscriptions;
     std::atomic<int> m_nLocalSystem{0};

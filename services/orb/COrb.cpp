@@ -44,7 +44,7 @@ COrb::~COrb()
     GetTracer().Debug("destructing COrb");
     g_pOrb = nullptr;
     Stop();
-    std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
+    std::lock_guard<std::mutex> guard(m_serviceLock);
     if (!m_services.empty()) {
         GetTracer().Fatal("Not all services unregistered! (%i)", int(m_services.size()));
         for (const auto& [key, servant] : m_services) {
@@ -88,14 +88,14 @@ bool COrb::AddService(const CKey& key, IImpl* pServant)
 {
     std::string typeId;
     GetTracer().Info("Register service '%s'", TypeIdOf(pServant, typeId));
-    std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
+    std::lock_guard<std::mutex> guard(m_serviceLock);
     return m_services.emplace(key, pServant).second;
 }
 
 bool COrb::RemoveService(IImpl* pServant)
 {
     {
-        std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
+        std::lock_guard<std::mutex> guard(m_serviceLock);
         auto found = std::find_if(m_services.begin(), m_services.end(),
                                   [pServant](const auto& entry) { return entry.second == pServant; });
         if (found == m_services.end())
@@ -116,7 +116,7 @@ bool COrb::RemoveService(IImpl* pServant)
 
 IImpl* COrb::FindService(const CKey& key)
 {
-    std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
+    std::lock_guard<std::mutex> guard(m_serviceLock);
     auto found = m_services.find(key);
     if (found == m_services.end()) {
         GetTracer().Error("Failed to access service with key %d, Orb missing",
@@ -143,13 +143,13 @@ void COrb::ReleaseService(IImpl* pServant)
 
 int COrb::GetServiceCount() const
 {
-    std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
+    std::lock_guard<std::mutex> guard(m_serviceLock);
     return int(m_services.size());
 }
 
 CInetAddress COrb::GetListeningAddress() const
 {
-    std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
+    std::lock_guard<std::mutex> guard(m_serviceLock);
     if (m_pListeningTransport) {
         if (const auto* inet = dynamic_cast<const CInetAddress*>(&m_pListeningTransport->GetAddress()))
             return *inet;
@@ -171,7 +171,7 @@ bool COrb::Start(const CInetAddress& address, IProcEvent& event)
         auto transport = std::make_unique<CTcpTransport>(address);
         // The caller named the port: one that is in use fails now rather than after retries.
         transport->SetBindRetries(1, 0);
-        std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
+        std::lock_guard<std::mutex> guard(m_serviceLock);
         m_pListeningTransport = std::move(transport);
         m_pReader = std::make_unique<CRequestReader>(*this, *m_pListeningTransport);
     }
@@ -195,7 +195,7 @@ void COrb::run()
     CTcpTransport* listening = nullptr;
     CRequestReader* reader = nullptr;
     {
-        std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
+        std::lock_guard<std::mutex> guard(m_serviceLock);
         listening = m_pListeningTransport.get();
         reader = m_pReader.get();
     }
@@ -333,7 +333,7 @@ void COrb::Stop()
     }
     {
         // The reader and the workers waiting for a request wake up and see the stop.
-        std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
+        std::lock_guard<std::mutex> guard(m_serviceLock);
         if (m_pReader)
             m_pReader->Wake();
     }
@@ -349,7 +349,7 @@ void COrb::Stop()
             AbortRequests();
     }
     {
-        std::lock_guard<std::recursive_mutex> guard(m_serviceLock);
+        std::lock_guard<std::mutex> guard(m_serviceLock);
         m_pReader.reset();
     }
     GetTracer().Info("All worker threads finished");

@@ -34,6 +34,11 @@ class IProcEvent;
 //
 // A peer holds at most MaxConnectionsPerPeer connections at once (being read, waiting or being
 // served), all peers together MaxOpenConnections.
+//
+// Lock order: m_controlLock, then m_serviceLock, then m_useLock; a thread may skip
+// any of them but never takes an earlier one while it holds a later one.
+// m_requestLock, m_queueLock and m_connectionLock are each taken alone, or under
+// m_controlLock only (Stop waking the reader and ending the running requests).
 class COrb : public QThread, public CKTracerSupport
 {
 public:
@@ -109,7 +114,7 @@ private:
     QSemaphore m_startSemaphore{0};
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_stopRequested{false};
-    mutable std::recursive_mutex m_serviceLock;
+    mutable std::mutex m_serviceLock; // guards m_services and m_pListeningTransport
     std::map<CKey, IImpl*> m_services;
 
     CProcEvent m_threadEvent;                // the server thread's start failure

@@ -5,7 +5,6 @@
 #include "services/registry/CBaseComponent.h"
 
 #include <QMutex>
-#include <QRecursiveMutex>
 
 #include <memory>
 
@@ -53,7 +52,7 @@ public:
     const char* GetTracerCategory() const override { return "ResourcesMonitor"; }
 
 private:
-    QRecursiveMutex m_mutex;
+    QMutex m_mutex;
     CResourcesMonitorThread m_thread;
     bool m_bLimitReset = false;
     std::unique_ptr<CRemoteResourcesMonitorImpl> m_pServant;

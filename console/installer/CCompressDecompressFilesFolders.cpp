@@ -2,6 +2,7 @@
 
 #include "platform/klog/CMethodTrace.h"
 
+#include "console/ConsoleCodes.h"
 #include "core/procevent/IProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "platform/kzip/CZip.h"
@@ -28,14 +29,14 @@ CCompressDecompressFilesFolders::~CCompressDecompressFilesFolders()
 bool CCompressDecompressFilesFolders::CompressFile(const QString&, const QString&, const QString&, IProcEvent& event)
 {
     CMethodTrace trace(*this, "CCompressDecompressFilesFolders::CompressFile");
-    event.Set(kCompressionNotAvailable, ERROR);
+    event.Set(ArchiveCode::CompressionNotAvailable, ERROR);
     return false;
 }
 
 bool CCompressDecompressFilesFolders::CompressFolder(const QString&, const QString&, const QString&, IProcEvent& event)
 {
     CMethodTrace trace(*this, "CCompressDecompressFilesFolders::CompressFolder");
-    event.Set(kCompressionNotAvailable, ERROR);
+    event.Set(ArchiveCode::CompressionNotAvailable, ERROR);
     return false;
 }
 
@@ -44,19 +45,19 @@ bool CCompressDecompressFilesFolders::DecompressFile(const QString& fileName, co
 {
     CMethodTrace trace(*this, "CCompressDecompressFilesFolders::DecompressFile");
     if (QCoreApplication::applicationName() != QLatin1String(kConsoleApplicationName)) {
-        event.Set(kDecompressionFailed, ERROR);
+        event.Set(ArchiveCode::UnpackFailed, ERROR);
         return false;
     }
     if (fileName.isEmpty() || !QDir::isAbsolutePath(folder) || !QDir::isAbsolutePath(destination)) {
         GetTracer().Error("Cannot unpack '%s' from '%s' into '%s': the folders must be absolute", qPrintable(fileName),
                           qPrintable(folder), qPrintable(destination));
-        event.Set(kDecompressionFailed, ERROR);
+        event.Set(ArchiveCode::UnpackFailed, ERROR);
         return false;
     }
 
     CZip zip(QDir(folder).filePath(fileName), QString());
     if (!zip.extract(destination)) {
-        event.Set(kDecompressionFailed, ERROR);
+        event.Set(ArchiveCode::UnpackFailed, ERROR);
         return false;
     }
     return true;

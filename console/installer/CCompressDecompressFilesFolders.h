@@ -10,10 +10,6 @@
 class CCompressDecompressFilesFolders : public ICompressDecompressFilesFolders, public CKTracerSupport
 {
 public:
-    // Process event codes.
-    static constexpr int kDecompressionFailed = 200017;
-    static constexpr int kCompressionNotAvailable = 200018;
-
     CCompressDecompressFilesFolders();
     ~CCompressDecompressFilesFolders() override;
 

@@ -3,6 +3,7 @@
 #include "CCompressDecompressFilesFolders.h"
 #include "platform/klog/CMethodTrace.h"
 
+#include "console/ConsoleCodes.h"
 #include "console/langpackage/CLanguagePackageValidator.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/IProcEvent.h"
@@ -259,7 +260,7 @@ bool CSystemConfigurationUpdater::IdentifyValidCompressedFileName(IProcEvent& ev
             m_validArchives.append(file);
             continue;
         }
-        event.Set(kInvalidArchiveName, ERROR, name);
+        event.Set(LanguagePackageCode::InvalidArchiveName, ERROR, name);
         GetTracer().Error("%s language package compressed file on Usb stick has invalid name.", qPrintable(name));
         if (!QFile::remove(file.absoluteFilePath()))
             GetTracer().Error("Language package compressed file %s could not be deleted.", qPrintable(name));
@@ -286,7 +287,7 @@ bool CSystemConfigurationUpdater::MoveCompressedFilesToTempFolder(IProcEvent& ev
                 QFile::remove(destination);
         }
         if (!moved) {
-            event.Set(kArchiveNotMoved, ERROR, archive.fileName());
+            event.Set(LanguagePackageCode::ArchiveNotMoved, ERROR, archive.fileName());
             GetTracer().Error("Copying of language package compressed file %s failed.", qPrintable(archive.fileName()));
             result = false;
         }
@@ -325,7 +326,7 @@ bool CSystemConfigurationUpdater::DecompressLanguagePackages(IProcEvent& event)
     if (m_failedArchives.isEmpty())
         return true;
     const QString names = m_failedArchives.join(QStringLiteral(", "));
-    event.Set(kDecompressionFailed, ERROR, names);
+    event.Set(LanguagePackageCode::ArchivesNotUnpacked, ERROR, names);
     GetTracer().Debug("Language package file decompression failed for following files:\n %s", qPrintable(names));
     return false;
 }
@@ -342,7 +343,7 @@ bool CSystemConfigurationUpdater::CreateLanguagePackageFolder(IProcEvent& event)
     const auto meta = std::find_if(files.cbegin(), files.cend(),
                                    [](const QFileInfo& file) { return file.fileName() == kMetaInformationFile; });
     if (meta == files.cend()) {
-        event.Set(kPackageFolderNotBuilt, ERROR);
+        event.Set(LanguagePackageCode::PackageFolderNotBuilt, ERROR);
         GetTracer().Debug("Language package folder creation failed. LanguageMetaInformation.xml not found.");
         return false;
     }
@@ -352,7 +353,7 @@ bool CSystemConfigurationUpdater::CreateLanguagePackageFolder(IProcEvent& event)
     // The language names a folder: nothing but a plain language code may.
     const QString language = information.GetLanguage();
     if (!IsUsablePackageName(language)) {
-        event.Set(kPackageFolderNotBuilt, ERROR);
+        event.Set(LanguagePackageCode::PackageFolderNotBuilt, ERROR);
         GetTracer().Error("Language package folder creation failed. '%s' is no language code.", qPrintable(language));
         return false;
     }
@@ -366,7 +367,7 @@ bool CSystemConfigurationUpdater::CreateLanguagePackageFolder(IProcEvent& event)
         if (Exists(destination))
             QFile::remove(destination);
         if (!QFile::copy(file.absoluteFilePath(), destination)) {
-            event.Set(kPackageFolderNotBuilt, ERROR);
+            event.Set(LanguagePackageCode::PackageFolderNotBuilt, ERROR);
             GetTracer().Debug("Language package folder creation failed. Language package files cannot be copied to "
                               "the folder created.");
             result = false;
@@ -382,7 +383,7 @@ bool CSystemConfigurationUpdater::ValidateLanguagePackages(const QString& versio
         QDir(TemporaryDirectory()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
     m_validPackages.clear();
     if (folders.isEmpty()) {
-        event.Set(kNoPackageFolder, ERROR, m_currentArchive);
+        event.Set(LanguagePackageCode::NoPackageFolder, ERROR, m_currentArchive);
         return false;
     }
 
@@ -399,7 +400,7 @@ bool CSystemConfigurationUpdater::ValidateLanguagePackages(const QString& versio
         }
     }
     if (!result) {
-        event.Set(kNoValidPackage, ERROR, m_currentArchive);
+        event.Set(LanguagePackageCode::NoValidPackage, ERROR, m_currentArchive);
         GetTracer().Debug("No valid language package found in %s", qPrintable(m_currentArchive));
     }
     return result;
@@ -425,7 +426,7 @@ bool CSystemConfigurationUpdater::MoveLanguagePackagesToTranslationDir(IProcEven
                 QDir().rename(replaced, target);
         }
         if (!moved) {
-            event.Set(kArchiveNotMoved, ERROR, name);
+            event.Set(LanguagePackageCode::ArchiveNotMoved, ERROR, name);
             GetTracer().Debug("Copying of language package compressed file %s failed.", qPrintable(name));
             result = false;
         }
@@ -441,7 +442,7 @@ bool CSystemConfigurationUpdater::UpdateSystemConfigurationManager(IProcEvent& e
     ISystemConfigurationManager* manager = CComponentService::Instance().GetSystemConfigurationManager();
     if (!manager->SetLanguages(loader.GetAvailableLanguages()))
         return false;
-    event.Set(kLanguagesPublished, INFO);
+    event.Set(LanguagePackageCode::Published, INFO);
     return true;
 }
 

@@ -26,14 +26,6 @@ class CSystemConfigurationUpdater : public ISystemConfigurationUpdater, public C
     Q_OBJECT
 
 public:
-    // Process event codes (ERROR unless noted).
-    static constexpr int kLanguagesPublished = 500001; // INFO
-    static constexpr int kInvalidArchiveName = 500006;
-    static constexpr int kArchiveNotMoved = 500007;
-    static constexpr int kDecompressionFailed = 500008;
-    static constexpr int kNoValidPackage = 500009;
-    static constexpr int kNoPackageFolder = 500011;
-    static constexpr int kPackageFolderNotBuilt = 500012;
     // The file type of a language package in the file manager's notifications.
     static constexpr int kLanguagePackageFileType = 36;
 

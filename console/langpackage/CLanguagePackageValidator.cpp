@@ -1,5 +1,6 @@
 #include "CLanguagePackageValidator.h"
 
+#include "console/ConsoleCodes.h"
 #include "core/procevent/IProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "core/translation/CLanguageMetaInformation.h"
@@ -12,10 +13,6 @@
 namespace
 {
 const char* const kMetaFileName = "LanguageMetaInformation.xml";
-constexpr int kWrongMetaFileName = 500002;
-constexpr int kMetaFileUnreadable = 500003;
-constexpr int kFolderNameMismatch = 500004;
-constexpr int kVersionMismatch = 500005;
 }
 
 bool CLanguagePackageValidator::ValidatePackage(QFileInfo folder, const QString& version, IProcEvent& event)
@@ -35,7 +32,7 @@ bool CLanguagePackageValidator::ValidateFileName(const QString& folderPath, QStr
     }
     const QFileInfo& entry = entries.first();
     if (entry.fileName() != QLatin1String(kMetaFileName)) {
-        event.Set(kWrongMetaFileName, ERROR, entry.fileName());
+        event.Set(LanguagePackageCode::WrongMetaFileName, ERROR, entry.fileName());
         GetTracer().Debug("Language package validation failed. LanguageMetaInformation.xml not found in language "
                           "package %s.",
                           qPrintable(entry.fileName()));
@@ -57,7 +54,7 @@ int CLanguagePackageValidator::ReadMetaInformation(const QFileInfo& folder, CLan
     GetTracer().Debug("LanguageMetaInformation xml file path %s", path.constData());
     CFileLoader fileLoader(binder.GetLoader());
     if (!fileLoader.LoadFile(path.constData(), CLanguageMetaInformation::ELEMENT_NAME, info, nullptr)) {
-        event.Set(kMetaFileUnreadable, ERROR, folder.fileName());
+        event.Set(LanguagePackageCode::MetaFileUnreadable, ERROR, folder.fileName());
         GetTracer().Debug("Language package validation failed. LanguageMetaInformation.xml cannot be read in language "
                           "package %s.",
                           qPrintable(folder.fileName()));
@@ -75,7 +72,7 @@ bool CLanguagePackageValidator::ValidateFolderName(QFileInfo folder, IProcEvent&
     GetTracer().Debug("Found language package in Xml is %s", qPrintable(info.GetLanguage()));
     GetTracer().Debug("Found language package folder name is %s", qPrintable(folder.fileName()));
     if (info.GetLanguage() != folder.fileName()) {
-        event.Set(kFolderNameMismatch, ERROR, folder.fileName());
+        event.Set(LanguagePackageCode::FolderNameMismatch, ERROR, folder.fileName());
         GetTracer().Debug("Language package validation failed. Language Package %s does not match with "
                           "LanguageMetaInformation.xml.",
                           qPrintable(folder.fileName()));
@@ -92,7 +89,7 @@ bool CLanguagePackageValidator::ValidateSoftwareVersion(QFileInfo folder, const 
 
     GetTracer().Debug("Found software version in the language package is %s ", qPrintable(info.GetSoftwareVersion()));
     if (info.GetSoftwareVersion() != version) {
-        event.Set(kVersionMismatch, ERROR, info.GetLanguage());
+        event.Set(LanguagePackageCode::WrongSoftwareVersion, ERROR, info.GetLanguage());
         GetTracer().Debug("Language package validation failed. Language Package %s software version invalid.",
                           qPrintable(info.GetLanguage()));
         return false;

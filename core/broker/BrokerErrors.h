@@ -1,34 +1,14 @@
 #pragma once
 
+#include "core/CoreCodes.h"
+
 #include <QVariant>
 
 class IProcEvent;
 
-// Codes that the broker reports through the caller's process event. Every code is an
-// ERROR except MalformedMessage, which the instrument link reports as INFO.
+// Setting the broker's codes (core/CoreCodes.h) on an event.
 namespace BrokerError
 {
-enum Code : int
-{
-    ReplyException = 210001,     // the final reply carries a non-zero reply status
-    TypeMismatch = 210002,       // p1 expected type id, p2 the object's type id or "unknown"
-    Lookup = 210004,             // p1 host, p2 port text
-    SocketCreate = 210005,       // p1 errno
-    ConnectFailed = 210006,      // p1 errno
-    SendFailed = 210007,         // p1 errno
-    WaitFailed = 210008,         // p1 errno
-    TimedOut = 210009,           // no parameters
-    ReceiveFailed = 210010,      // p1 errno
-    PeerClosed = 210011,         // p1 octets received, p2 octets expected
-    SendIncomplete = 210012,     // p1 octets left unsent
-    AcceptFailed = 210013,       // p1 errno, or 22 when the transport does not listen
-    BindFailed = 210014,         // p1 host, p2 port text, p3 errno
-    ListenFailed = 210015,       // p1 errno
-    MalformedMessage = 210016,   // p1 the transport's peer address text (INFO)
-    NoListeningAddress = 210020, // the server half was started without an address
-    TransportClosed = 210022     // a message was to be sent over a transport that is not open
-};
-
 // Fills the event with the code, its message type and up to three parameters.
 void Set(IProcEvent& event, int code, const QVariant& p1 = QVariant(), const QVariant& p2 = QVariant(),
          const QVariant& p3 = QVariant());

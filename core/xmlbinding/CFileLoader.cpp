@@ -1,6 +1,7 @@
 #include "CFileLoader.h"
 
 #include "ILoader.h"
+#include "core/CoreCodes.h"
 #include "core/procevent/CProcEvent.h"
 #include "platform/klog/CKTracer.h"
 
@@ -9,9 +10,7 @@
 #include <QTextStream>
 
 namespace
-{
-constexpr int kCannotOpenFile = 240000;
-}
+{}
 
 CFileLoader::CFileLoader(ILoader* loader) : m_pLoader(loader) {}
 
@@ -25,7 +24,7 @@ bool CFileLoader::LoadFileWithEvent(const char* path, const char* rootName, ISer
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         GetTracer().Error("Cannot open file %s", path);
-        event.Set(kCannotOpenFile, ERROR, filePath);
+        event.Set(XmlBindingCode::CannotOpenFile, ERROR, filePath);
         return false;
     }
 

@@ -11,6 +11,7 @@
 #include "core/cdr/CNetStream.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/CProcEventListMarshaller.h"
+#include "filetransfer/shared/FileTransferCodes.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
 
@@ -422,7 +423,7 @@ TEST_F(CFileManagerStubTest, RepliesThatCannotBeTakenLeaveTheOutputsAlone)
     bool last = false;
     CProcEvent event;
     EXPECT_FALSE(stub.DownloadFile(FT_LOG, info, kSession, 1, chunk, last, event));
-    EXPECT_EQ(event.GetCode(), FILE_INVALID);
+    EXPECT_EQ(event.GetCode(), FileManagerCode::FileInvalid);
     EXPECT_EQ(info, SampleInfo());
     EXPECT_EQ(chunk, QByteArray("old"));
     EXPECT_FALSE(last);
@@ -468,20 +469,20 @@ TEST_F(CFileManagerStubTest, NamesWithADirectoryPartAreNotSent)
         const QString bad = QString::fromLatin1(name);
         CProcEvent event;
         EXPECT_FALSE(stub.UploadFile(FT_SCRIPT, SampleInfo(bad), kSession, 1, QByteArray("x"), true, event));
-        EXPECT_EQ(event.GetCode(), FILE_INVALID);
+        EXPECT_EQ(event.GetCode(), FileManagerCode::FileInvalid);
         EXPECT_EQ(event.GetParameter(0).toString(), bad);
         event.Reset();
         EXPECT_FALSE(stub.UpdateFile(FT_SCRIPT, SampleInfo(bad), kSession, 1, QByteArray("x"), true, event));
-        EXPECT_EQ(event.GetCode(), FILE_INVALID);
+        EXPECT_EQ(event.GetCode(), FileManagerCode::FileInvalid);
         event.Reset();
         EXPECT_FALSE(stub.RemoveFile(FT_SCRIPT, bad, kSession, event));
-        EXPECT_EQ(event.GetCode(), FILE_INVALID);
+        EXPECT_EQ(event.GetCode(), FileManagerCode::FileInvalid);
         FileInfo info = SampleInfo(bad);
         QByteArray chunk;
         bool last = false;
         event.Reset();
         EXPECT_FALSE(stub.DownloadFile(FT_SCRIPT, info, kSession, 1, chunk, last, event));
-        EXPECT_EQ(event.GetCode(), FILE_INVALID);
+        EXPECT_EQ(event.GetCode(), FileManagerCode::FileInvalid);
     }
     EXPECT_TRUE(server.GetOperations().empty());
 }

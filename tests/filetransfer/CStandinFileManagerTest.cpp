@@ -13,6 +13,7 @@
 #include "core/cdr/IEncoder.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"
+#include "filetransfer/shared/FileTransferCodes.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
 #include "services/orb/COrb.h"
@@ -204,7 +205,7 @@ TEST_F(CStandinFileManagerTest, ListsTypesActionsAndFiles)
     }
     EActionType actions = ACTION_UPDATE;
     EXPECT_FALSE(stub.GetAllowedAction(FT_LABWARE, actions, m_sessionId, event));
-    EXPECT_EQ(event.GetCode(), CStandinFileManager::FileTypeNotOffered);
+    EXPECT_EQ(event.GetCode(), FileManagerCode::FileTypeNotSupported);
     EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("LABWARE"));
 
     Put(QStringLiteral("LOG"), QStringLiteral("b.log"), QByteArray("second"));
@@ -269,7 +270,7 @@ TEST_F(CStandinFileManagerTest, UpdateReplacesUploadRefusesAnExistingFile)
     const FileInfo info(QStringLiteral("s.lua"), 3, QDateTime(), QDateTime(), QDateTime(), false);
     CProcEvent event;
     EXPECT_FALSE(Send(false, FT_SCRIPT, info, QByteArray("new"), 10, 3, event));
-    EXPECT_EQ(event.GetCode(), CStandinFileManager::TransferFailed);
+    EXPECT_EQ(event.GetCode(), FileManagerCode::TransferFailed);
     EXPECT_EQ(Get(QStringLiteral("SCRIPT"), info.m_sName), QByteArray("old content"));
 
     ASSERT_TRUE(Send(true, FT_SCRIPT, info, QByteArray("new content, longer"), 4, 4, event)) << event.GetCode();
@@ -277,7 +278,7 @@ TEST_F(CStandinFileManagerTest, UpdateReplacesUploadRefusesAnExistingFile)
 
     const FileInfo missing(QStringLiteral("missing.lua"), 1, QDateTime(), QDateTime(), QDateTime(), false);
     EXPECT_FALSE(Send(true, FT_SCRIPT, missing, QByteArray("x"), 10, 5, event));
-    EXPECT_EQ(event.GetCode(), CStandinFileManager::TransferFailed);
+    EXPECT_EQ(event.GetCode(), FileManagerCode::TransferFailed);
     EXPECT_FALSE(QFileInfo::exists(QDir(Folder(QStringLiteral("SCRIPT"))).filePath(missing.m_sName)));
 }
 
@@ -292,21 +293,21 @@ TEST_F(CStandinFileManagerTest, RemoveAndActionsTheTypeDoesNotAllow)
     ASSERT_TRUE(stub.GetFileInfos(FT_LOG, infos, m_sessionId, event));
     EXPECT_TRUE(infos.empty());
     EXPECT_FALSE(stub.RemoveFile(FT_LOG, QStringLiteral("run.log"), m_sessionId, event));
-    EXPECT_EQ(event.GetCode(), CStandinFileManager::TransferFailed);
+    EXPECT_EQ(event.GetCode(), FileManagerCode::TransferFailed);
 
     // LOG takes no uploads, CONFIG gives nothing back.
     const FileInfo info(QStringLiteral("new.log"), 1, QDateTime(), QDateTime(), QDateTime(), false);
     EXPECT_FALSE(stub.UploadFile(FT_LOG, info, m_sessionId, 6, QByteArray("x"), true, event));
-    EXPECT_EQ(event.GetCode(), CStandinFileManager::ActionNotAllowed);
+    EXPECT_EQ(event.GetCode(), FileManagerCode::ActionNotAllowed);
     EXPECT_EQ(event.GetParameter(1).toString(), QStringLiteral("upload"));
     Put(QStringLiteral("CONFIG"), QStringLiteral("c.xml"), QByteArray("<c/>"));
     FileInfo config(QStringLiteral("c.xml"), 0, QDateTime(), QDateTime(), QDateTime(), false);
     QByteArray chunk;
     bool last = false;
     EXPECT_FALSE(stub.DownloadFile(FT_CONFIG, config, m_sessionId, 7, chunk, last, event));
-    EXPECT_EQ(event.GetCode(), CStandinFileManager::ActionNotAllowed);
+    EXPECT_EQ(event.GetCode(), FileManagerCode::ActionNotAllowed);
     EXPECT_FALSE(stub.RemoveFile(FT_CONFIG, QStringLiteral("c.xml"), m_sessionId, event));
-    EXPECT_EQ(event.GetCode(), CStandinFileManager::ActionNotAllowed);
+    EXPECT_EQ(event.GetCode(), FileManagerCode::ActionNotAllowed);
     EXPECT_EQ(Get(QStringLiteral("CONFIG"), QStringLiteral("c.xml")), QByteArray("<c/>"));
 }
 
@@ -369,7 +370,7 @@ TEST_F(CStandinFileManagerTest, NamesWithAPathAreRefusedOnBothSides)
     // The client does not send it ...
     CRemoteFileManagerStub stub(Address());
     EXPECT_FALSE(stub.UploadFile(FT_SCRIPT, escaping, m_sessionId, 9, QByteArray("escaped"), true, event));
-    EXPECT_EQ(event.GetCode(), FILE_INVALID);
+    EXPECT_EQ(event.GetCode(), FileManagerCode::FileInvalid);
     // ... and the stand-in does not take it.
     for (const char* name : {"../escaped.txt", "..", "sub/escaped.txt", "..\\escaped.txt"}) {
         CUncheckedStub unchecked(Address());
@@ -377,7 +378,7 @@ TEST_F(CStandinFileManagerTest, NamesWithAPathAreRefusedOnBothSides)
         bad.m_sName = QString::fromLatin1(name);
         event.Reset();
         EXPECT_FALSE(unchecked.UploadUnchecked(FT_SCRIPT, bad, m_sessionId, event)) << name;
-        EXPECT_EQ(event.GetCode(), CStandinFileManager::FileInvalid) << name;
+        EXPECT_EQ(event.GetCode(), FileManagerCode::FileInvalid) << name;
         EXPECT_EQ(event.GetParameter(0).toString(), QString::fromLatin1(name));
     }
     EXPECT_FALSE(QFileInfo::exists(s_standin->Dir().filePath(QStringLiteral("files/escaped.txt"))));

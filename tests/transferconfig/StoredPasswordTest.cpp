@@ -3,6 +3,7 @@
 #include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
+#include "transferconfig/model/TransferConfigCodes.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
 
 #include <QRegularExpression>
@@ -131,7 +132,7 @@ TEST_F(StoredPassword, UndecipherableValuesAreReportedAndKept)
         EXPECT_FALSE(read.CheckPasswords(events));
         ASSERT_EQ(events.size(), 2u);
         const CProcEvent& event = events.back();
-        EXPECT_EQ(event.GetCode(), TransferConfigurationFile::PASSWORD_UNDECIPHERABLE);
+        EXPECT_EQ(event.GetCode(), TransferConfigEvents::PASSWORD_UNDECIPHERABLE);
         EXPECT_EQ(event.GetType(), int(WARNING));
         EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("Ondrivo-7"));
         EXPECT_EQ(event.GetParameter(1).toString(), QStringLiteral("10.0.0.7"));

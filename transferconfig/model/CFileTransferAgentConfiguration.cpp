@@ -3,6 +3,7 @@
 #include "TransferConfigurationFile.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "TransferConfigCodes.h"
 
 #include <cstring>
 
@@ -94,7 +95,7 @@ bool CFileTransferAgentConfiguration::CheckPasswords(std::list<CProcEvent>& even
         if (!instrument.GetCredential().IsPasswordUndecipherable())
             continue;
         allDeciphered = false;
-        events.emplace_back(TransferConfigurationFile::PASSWORD_UNDECIPHERABLE, WARNING, instrument.GetInstrumentName(),
+        events.emplace_back(TransferConfigEvents::PASSWORD_UNDECIPHERABLE, WARNING, instrument.GetInstrumentName(),
                             instrument.GetCredential().GetHostname());
     }
     return allDeciphered;

@@ -3,6 +3,7 @@
 #include "CInstrumentConfiguration.h"
 #include "CInstrumentTypeConfiguration.h"
 #include "CTransferConfigurationObject.h"
+#include "TransferConfigCodes.h"
 
 #include <QString>
 
@@ -74,7 +75,7 @@ public:
     void AddInstrument(const CInstrumentConfiguration& instrument) { m_instruments.push_back(instrument); }
     void ClearInstruments() { m_instruments.clear(); }
 
-    // After reading: appends a warning PASSWORD_UNDECIPHERABLE (instrument name, host name)
+    // After reading: appends a warning TransferConfigEvents::PASSWORD_UNDECIPHERABLE (instrument name, host name)
     // for every instrument whose stored password could not be deciphered; false when there
     // was one.
     bool CheckPasswords(std::list<CProcEvent>& events) const;

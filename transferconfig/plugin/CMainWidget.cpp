@@ -19,7 +19,7 @@
 #include "platform/klog/CKLog.h"
 #include "platform/service/ServiceRecord.h"
 #include "services/eventlogger/ProcEventDisplay.h"
-#include "transferconfig/model/TransferConfigEvents.h"
+#include "transferconfig/model/TransferConfigCodes.h"
 #include "transferconfig/model/TransferServiceNames.h"
 #include "transferconfig/printing/CHtmlPrinter.h"
 

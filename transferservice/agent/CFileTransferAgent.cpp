@@ -15,6 +15,7 @@
 #include "editor/model/storage/CStoragePlugIn.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "platform/klog/CKTracer.h"
+#include "transferconfig/model/TransferConfigCodes.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
 #include "transferconfig/printing/CHtmlPrinter.h"
 
@@ -185,7 +186,7 @@ bool CFileTransferAgent::ValidateConfiguration()
             }
             // A password that cannot be deciphered would only be refused by the instrument.
             if (instrument.GetCredential().IsPasswordUndecipherable())
-                ReportErrorCondition(TransferConfigurationFile::PASSWORD_UNDECIPHERABLE, missing, name,
+                ReportErrorCondition(TransferConfigEvents::PASSWORD_UNDECIPHERABLE, missing, name,
                                      instrument.GetCredential().GetHostname());
             if (missing) {
                 GetTracer().Warn("Instrument %s is left out of this cycle", qUtf8Printable(name));

@@ -9,6 +9,7 @@
 #include "core/xmlbinding/ISerializedDecorator.h"
 #include "core/xmlbinding/ISerializerFactory.h"
 #include "platform/klog/CKTracer.h"
+#include "xml/common/XmlCodes.h"
 
 #include <QIODevice>
 #include <QString>
@@ -19,7 +20,6 @@
 
 namespace
 {
-constexpr int kNoRootObject = 20304;
 
 const char* OrEmpty(const char* text)
 {
@@ -248,7 +248,7 @@ bool CLoader::LoadRoot(const char* name, ISerializedClass* object, const char* n
     }
 
     if (!LoadObjectElement(name, object, nsPrefix)) {
-        event.SetCode(kNoRootObject);
+        event.SetCode(XmlCode::NoRootObject);
         return false;
     }
     return true;

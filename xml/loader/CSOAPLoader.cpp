@@ -2,12 +2,11 @@
 
 #include "core/procevent/IProcEvent.h"
 #include "xml/common/CCriticalSectionLocker.h"
+#include "xml/common/XmlCodes.h"
 #include "xml/common/XmlNamespaces.h"
 
 namespace
-{
-constexpr int kNoRootObject = 20304;
-}
+{}
 
 CSOAPLoader::CSOAPLoader(const char* headerName, ISerializedClass* header)
     : CXMLLoader(false), m_strHeaderName(QString::fromUtf8(headerName ? headerName : "")), m_pHeader(header)
@@ -34,13 +33,13 @@ bool CSOAPLoader::ParseDocument(IProcEvent& event)
         m_pFirstNode = m_xml.SelectSection("Envelope|Header");
         const QByteArray headerName = m_strHeaderName.toUtf8();
         if (!m_pFirstNode || !LoadObjectElement(headerName.constData(), m_pHeader, XmlNamespaces::SOAP_HEADER_PREFIX)) {
-            event.SetCode(kNoRootObject);
+            event.SetCode(XmlCode::NoRootObject);
             return false;
         }
     }
     m_pFirstNode = m_xml.SelectSection("Envelope|Body");
     if (!m_pFirstNode) {
-        event.SetCode(kNoRootObject);
+        event.SetCode(XmlCode::NoRootObject);
         return false;
     }
     return true;

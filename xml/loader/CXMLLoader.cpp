@@ -7,6 +7,7 @@
 #include "core/xmlbinding/ISerializedEventClass.h"
 #include "platform/klog/CKTracer.h"
 #include "xml/common/CCriticalSectionLocker.h"
+#include "xml/common/XmlCodes.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -18,9 +19,6 @@
 
 namespace
 {
-constexpr int kXmlLibraryMissing = 20001;
-constexpr int kNotValid = 240002;
-constexpr int kSchemaMissing = 240003;
 constexpr int kTypeBufferSize = 64;
 constexpr int kClassBufferSize = 128;
 
@@ -78,7 +76,7 @@ bool CXMLLoader::ParseDocument(IProcEvent& event)
     m_pFirstNode = nullptr;
     SetCurrentNode(nullptr);
     if (!m_xml.Bind()) {
-        event.Set(kXmlLibraryMissing, ERROR);
+        event.Set(XmlCode::LibraryMissing, ERROR);
         GetTracer().Error("Could not create XMLReader, library klibxml.dll is not available or invalid. "
                           "Also check libxml2.dll!");
         return false;
@@ -88,7 +86,7 @@ bool CXMLLoader::ParseDocument(IProcEvent& event)
     // A validating reader never lets a document pass unchecked: without a
     // readable schema the document is refused.
     if (m_bValidate && (m_strSchema.isEmpty() || !QFile::exists(m_strSchema))) {
-        event.Set(kSchemaMissing, ERROR, m_strSchema);
+        event.Set(XmlCode::SchemaMissing, ERROR, m_strSchema);
         return false;
     }
 
@@ -101,7 +99,7 @@ bool CXMLLoader::ParseDocument(IProcEvent& event)
         const QByteArray line = errorText.section(QLatin1Char(':'), 0, 0).trimmed().toUtf8();
         GetTracer().Error("Schema validation problem, line %s, validated against xml schema %s", line.constData(),
                           schema.constData());
-        event.Set(kNotValid, ERROR, errorText);
+        event.Set(XmlCode::NotValid, ERROR, errorText);
         m_xml.ClearErrorText();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "console/app/startup/ConsoleConstants.h"
 
+#include "console/ConsoleCodes.h"
 #include "core/broker/BrokerErrors.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"
@@ -59,11 +60,11 @@ bool CLoginThread::CheckVersion(const CInetAddress& address, CProcEvent& event)
     if (systemManagement.GetVersion(major, minor, patch, build, event)) {
         if (major == 4 && minor == 1 && patch == 0 && build == 33)
             return true;
-        event.Set(kVersionMismatch, ERROR, GetSupportedSoftwareVersionText(),
+        event.Set(LoginCode::VersionMismatch, ERROR, GetSupportedSoftwareVersionText(),
                   QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(patch).arg(build));
         return false;
     }
     if (event.GetCode() == BrokerError::ReplyException || event.GetCode() == BrokerError::TypeMismatch)
-        event.Set(kVersionUnknown, ERROR, GetSupportedSoftwareVersionText());
+        event.Set(LoginCode::VersionUnknown, ERROR, GetSupportedSoftwareVersionText());
     return false;
 }

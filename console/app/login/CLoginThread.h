@@ -15,11 +15,6 @@ class CLoginThread : public QThread
     Q_OBJECT
 
 public:
-    // Code of a login refused for the instrument's version (p1 supported, p2 instrument version).
-    static constexpr int kVersionMismatch = 360000;
-    // Code of an instrument that cannot tell its version (p1 supported version).
-    static constexpr int kVersionUnknown = 360001;
-
     CLoginThread(const CInetAddress& address, const QString& user, const QString& password);
     ~CLoginThread() override;
 

@@ -3,6 +3,7 @@
 #include "ui_CGeneralPage.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
+#include "console/ConsoleCodes.h"
 #include "console/contract/ConsoleOptions.h"
 #include "console/contract/IOption.h"
 #include "console/installer/CSystemConfigurationUpdater.h"
@@ -118,7 +119,7 @@ void CGeneralPage::on_m_btnInstall_clicked(bool)
 {
     const QString package = m_pUi->m_txtLanguagePackage->text();
     if (!package.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {
-        ShowProcEvent(CProcEvent(kNoZipFile, WARNING));
+        ShowProcEvent(CProcEvent(PackageInstallCode::NoZipFile, WARNING));
         return;
     }
 
@@ -127,26 +128,26 @@ void CGeneralPage::on_m_btnInstall_clicked(bool)
     const QString temporary = updater->GetDirectory(PATH_TRANSLATION_TEMP);
     const QFileInfo temporaryInfo(temporary);
     if ((temporaryInfo.exists() || temporaryInfo.isSymLink()) && !updater->CleanupLanguagePackages(temporary)) {
-        ShowProcEvent(CProcEvent(kInstallationFailed, WARNING));
+        ShowProcEvent(CProcEvent(PackageInstallCode::InstallationFailed, WARNING));
         return;
     }
     if (!QFileInfo(package).isFile()) {
-        ShowProcEvent(CProcEvent(kPackageFileMissing, WARNING));
+        ShowProcEvent(CProcEvent(PackageInstallCode::FileMissing, WARNING));
         return;
     }
     QString errorText;
     if (!CopyPackage(package, updater->GetDirectory(PATH_TRANSLATION), errorText)) {
-        ShowProcEvent(CProcEvent(kPackageNotCopied, WARNING, errorText));
+        ShowProcEvent(CProcEvent(PackageInstallCode::NotCopied, WARNING, errorText));
         return;
     }
 
     CProcEvent event;
     if (!updater->ManageLanguagePackageInstallation(QCoreApplication::applicationName(), GetFileVersionText(), event)) {
-        ShowProcEvent(event.GetCode() != 0 ? event : CProcEvent(kInstallationFailed, WARNING));
+        ShowProcEvent(event.GetCode() != 0 ? event : CProcEvent(PackageInstallCode::InstallationFailed, WARNING));
         return;
     }
 
-    event.Set(kPackageInstalled, INFO);
+    event.Set(PackageInstallCode::Installed, INFO);
     {
         CLanguagePackageLoader loader;
         loader.ScanLanguagePackages();

@@ -23,13 +23,6 @@ class CGeneralPage : public QWidget
     Q_OBJECT
 
 public:
-    // Process event codes of the language package installation.
-    static constexpr int kPackageInstalled = 360002; // INFO
-    static constexpr int kPackageNotCopied = 360003; // parameter: the file system's error text
-    static constexpr int kNoZipFile = 360004;
-    static constexpr int kInstallationFailed = 360005;
-    static constexpr int kPackageFileMissing = 360006;
-
     // Reads the options from the console's option interface (not owned).
     CGeneralPage(IOption* option, QWidget* parent);
     ~CGeneralPage() override;

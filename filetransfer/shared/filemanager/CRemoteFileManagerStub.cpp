@@ -6,6 +6,7 @@
 #include "core/cdr/IEncoder.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/CProcEventListMarshaller.h"
+#include "filetransfer/shared/FileTransferCodes.h"
 #include "platform/klog/CKTracer.h"
 
 namespace
@@ -16,12 +17,12 @@ const CKTracer& Tracer()
     return tracer;
 }
 
-// False with FILE_INVALID when the name is not a bare file name.
+// False with FileManagerCode::FileInvalid when the name is not a bare file name.
 bool CheckFileName(const QString& name, IProcEvent& event)
 {
     if (IsBareFileName(name))
         return true;
-    event.Set(FILE_INVALID, ERROR, name);
+    event.Set(FileManagerCode::FileInvalid, ERROR, name);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "IRemoteFileManager.h"
 #include "core/stubs/CRemoteComponentStub.h"
+#include "filetransfer/shared/FileTransferCodes.h"
 
 #include <functional>
 
@@ -12,7 +13,7 @@ class IDecoder;
 // check and then the operation, each over a connection of its own.
 //
 // File names are bare names: a name with a directory part (or "." or "..") is refused before
-// it is sent and a download that names such a file is refused, both with FILE_INVALID; a
+// it is sent and a download that names such a file is refused, both with FileManagerCode::FileInvalid; a
 // listing leaves such an entry out (traced) and keeps the others.
 class CRemoteFileManagerStub : public CRemoteComponentStub<IRemoteFileManager>
 {

@@ -7,7 +7,3 @@
 // reach outside the type's directory and is refused on both sides; dots elsewhere in a name
 // ("run..1.xml") are a part of it like any other character.
 bool IsBareFileName(const QString& name);
-
-// Error code of a file the file manager refuses (a name that is not bare, a file it cannot
-// take); p1 the name.
-constexpr int FILE_INVALID = 200004;

@@ -4,6 +4,7 @@
 #include "ISessionManager.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventLog.h"
+#include "filetransfer/shared/FileTransferCodes.h"
 #include "platform/klog/CKTracer.h"
 #include "services/registry/CComponentService.h"
 
@@ -74,7 +75,7 @@ bool CFileManagerInfoRegistry::FindEntry(EFileType type, SEntry& entry, CProcEve
 {
     const auto found = m_entries.find(type);
     if (found == m_entries.end()) {
-        event.Set(FileTypeNotRegistered, ERROR, FileTypeToText(type));
+        event.Set(FileManagerCode::FileTypeNotSupported, ERROR, FileTypeToText(type));
         TraceEvent(GetTracer(), EKLogLevel::Error, event);
         return false;
     }

@@ -14,9 +14,6 @@ class ISessionManager;
 class CFileManagerInfoRegistry : public virtual IFileManagerInfoRegistry, public virtual CKTracerSupport
 {
 public:
-    // Error code of a type without registration; p1 the type's text.
-    static constexpr int FileTypeNotRegistered = 200000;
-
     // The program's registry, filled with the built-in types on first use; never null.
     static CFileManagerInfoRegistry* GetInstance();
 

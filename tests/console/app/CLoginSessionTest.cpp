@@ -13,6 +13,7 @@
 #include "filetransfer/widgets/CInfoDlg.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
+#include "console/ConsoleCodes.h"
 #include "core/broker/CMiddlewareSettings.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "platform/klog/CKLog.h"
@@ -310,12 +311,12 @@ TEST_F(LoginSessionTest, FailedLoginsAreShownAndLeaveTheConsoleLoggedOut)
         {"another version",
          {"--answer-version", "4.1.0.34"},
          "admin",
-         CLoginThread::kVersionMismatch,
+         LoginCode::VersionMismatch,
          {"0x09 _is_a", "0x09 GetVersion"}},
         {"no version query",
          {"--fail", "GetVersion"},
          "admin",
-         CLoginThread::kVersionUnknown,
+         LoginCode::VersionUnknown,
          {"0x09 _is_a", "0x09 GetVersion"}},
         {"wrong password", {}, "wrong", 10101, {"0x09 _is_a", "0x09 GetVersion", "0x01 _is_a", "0x01 Login"}},
         {"refused connection", {"<closed>"}, "admin", 210006, {}},
@@ -355,7 +356,7 @@ TEST_F(LoginSessionTest, VersionCheckNamesBothVersions)
     ASSERT_GT(port, 0);
     CProcEvent event;
     EXPECT_FALSE(CLoginThread::CheckVersion(CInetAddress("127.0.0.1", port), event));
-    EXPECT_EQ(event.GetCode(), CLoginThread::kVersionMismatch);
+    EXPECT_EQ(event.GetCode(), LoginCode::VersionMismatch);
     EXPECT_EQ(event.GetType(), ERROR);
     EXPECT_EQ(event.GetParameter(0).toString(), "4.1.0.33");
     EXPECT_EQ(event.GetParameter(1).toString(), "4.1.0.34");

@@ -1,5 +1,6 @@
 #include "LanguagePackageArchive.h"
 
+#include "console/ConsoleCodes.h"
 #include "console/installer/CCompressDecompressFilesFolders.h"
 #include "core/procevent/CProcEvent.h"
 #include "services/registry/CComponentService.h"
@@ -79,7 +80,7 @@ TEST_F(CompressDecompressFilesFoldersTest, FailuresAreReportedWith200017)
         SCOPED_TRACE(test.label);
         CProcEvent event;
         EXPECT_FALSE(helper.DecompressFile(test.fileName, test.folder, test.destination, event));
-        EXPECT_EQ(event.GetCode(), CCompressDecompressFilesFolders::kDecompressionFailed);
+        EXPECT_EQ(event.GetCode(), ArchiveCode::UnpackFailed);
         EXPECT_EQ(event.GetType(), ERROR);
     }
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("escaped.txt"))));
@@ -95,14 +96,14 @@ TEST_F(CompressDecompressFilesFoldersTest, OnlyTheConsoleUnpacksAndNothingPacks)
         QCoreApplication::setApplicationName(name);
         CProcEvent packed;
         EXPECT_FALSE(helper.CompressFile(QStringLiteral("top.txt"), m_folder, QStringLiteral("x.zip"), packed));
-        EXPECT_EQ(packed.GetCode(), CCompressDecompressFilesFolders::kCompressionNotAvailable);
+        EXPECT_EQ(packed.GetCode(), ArchiveCode::CompressionNotAvailable);
         CProcEvent folder;
         EXPECT_FALSE(helper.CompressFolder(QStringLiteral("sub"), m_folder, QStringLiteral("x.zip"), folder));
-        EXPECT_EQ(folder.GetCode(), CCompressDecompressFilesFolders::kCompressionNotAvailable);
+        EXPECT_EQ(folder.GetCode(), ArchiveCode::CompressionNotAvailable);
     }
     CProcEvent event;
     EXPECT_FALSE(helper.DecompressFile(QStringLiteral("package.zip"), m_folder, event));
-    EXPECT_EQ(event.GetCode(), CCompressDecompressFilesFolders::kDecompressionFailed);
+    EXPECT_EQ(event.GetCode(), ArchiveCode::UnpackFailed);
     EXPECT_FALSE(QFileInfo::exists(m_folder + QStringLiteral("top.txt")));
 }
 

@@ -1,5 +1,6 @@
 #include "LanguagePackageArchive.h"
 
+#include "console/ConsoleCodes.h"
 #include "console/installer/CSystemConfigurationUpdater.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/CProcEvent.h"
@@ -121,7 +122,7 @@ TEST_F(SystemConfigurationUpdaterTest, PackageForAnotherVersionIsNotInstalled)
 
     CProcEvent event;
     EXPECT_FALSE(Install(event));
-    EXPECT_EQ(event.GetCode(), CSystemConfigurationUpdater::kNoValidPackage);
+    EXPECT_EQ(event.GetCode(), LanguagePackageCode::NoValidPackage);
     EXPECT_EQ(event.GetParameter(0).toString(), kArchive);
     EXPECT_FALSE(QFileInfo::exists(TranslationDir() + QStringLiteral("de")));
     EXPECT_TRUE(QFileInfo::exists(TempDir())) << "left for the next installation";
@@ -172,7 +173,7 @@ TEST_F(SystemConfigurationUpdaterTest, NameCheckReportsForeignArchivesAndLeavesO
         EXPECT_EQ(Install(event), test.installed);
         EXPECT_EQ(QFileInfo::exists(TranslationDir() + QStringLiteral("de")), test.installed);
         if (!test.invalidArchives.isEmpty()) {
-            EXPECT_EQ(event.GetCode(), CSystemConfigurationUpdater::kInvalidArchiveName);
+            EXPECT_EQ(event.GetCode(), LanguagePackageCode::InvalidArchiveName);
             EXPECT_EQ(event.GetParameter(0).toString(), test.invalidArchives.first());
             EXPECT_FALSE(QFileInfo::exists(TranslationDir() + test.invalidArchives.first()));
         }
@@ -209,7 +210,7 @@ TEST_F(SystemConfigurationUpdaterTest, LanguageThatIsNoPlainCodeIsRefusedBeforeA
 
         CProcEvent event;
         EXPECT_FALSE(Install(event));
-        EXPECT_EQ(event.GetCode(), CSystemConfigurationUpdater::kPackageFolderNotBuilt);
+        EXPECT_EQ(event.GetCode(), LanguagePackageCode::PackageFolderNotBuilt);
         // Apart from the installation's own temporary folder nothing changed.
         EXPECT_EQ(Snapshot(m_root.path(), RelativeTempDir()), before);
         EXPECT_TRUE(QDir(TempDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
@@ -239,7 +240,7 @@ TEST_F(SystemConfigurationUpdaterTest, ArchiveWithEntriesOutsideTheFolderIsRefus
 
         CProcEvent event;
         EXPECT_FALSE(Install(event));
-        EXPECT_EQ(event.GetCode(), CSystemConfigurationUpdater::kDecompressionFailed);
+        EXPECT_EQ(event.GetCode(), LanguagePackageCode::ArchivesNotUnpacked);
         EXPECT_EQ(event.GetParameter(0).toString(), kArchive);
         EXPECT_EQ(Snapshot(m_root.path(), RelativeTempDir()), before);
         EXPECT_FALSE(QFileInfo::exists(TranslationDir() + QStringLiteral("escaped.txt")));
@@ -267,7 +268,7 @@ TEST_F(SystemConfigurationUpdaterTest, PackageThatCannotBeMovedIsReportedAndTheI
 
         CProcEvent event;
         EXPECT_FALSE(Install(event));
-        EXPECT_EQ(event.GetCode(), CSystemConfigurationUpdater::kArchiveNotMoved);
+        EXPECT_EQ(event.GetCode(), LanguagePackageCode::ArchiveNotMoved);
         EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("de"));
         EXPECT_EQ(FilesOf(TranslationDir() + QStringLiteral("de")),
                   installed ? QStringList{QStringLiteral("JOV_old_de.qm")} : QStringList());

@@ -8,6 +8,7 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/CProcEventListMarshaller.h"
 #include "core/stubs/SessionIdText.h"
+#include "filetransfer/shared/FileTransferCodes.h"
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
 #include "platform/klog/CKTracer.h"
 
@@ -74,17 +75,17 @@ bool CStandinFileManager::Admit(const QString& sessionId, EFileType type, EActio
     }
     const auto offered = m_config.GetTypes().find(type);
     if (offered == m_config.GetTypes().end()) {
-        event.Set(FileTypeNotOffered, ERROR, FileTypeToText(type));
+        event.Set(FileManagerCode::FileTypeNotSupported, ERROR, FileTypeToText(type));
         return false;
     }
     // Listing needs any action of the type, every other request its own.
     const bool allowed = action == ACTION_NONE ? offered->second != ACTION_NONE : (offered->second & action) != 0;
     if (!allowed) {
-        event.Set(ActionNotAllowed, ERROR, FileTypeToText(type), ActionTypeToText(action));
+        event.Set(FileManagerCode::ActionNotAllowed, ERROR, FileTypeToText(type), ActionTypeToText(action));
         return false;
     }
     if (action != ACTION_NONE && !IsBareFileName(name)) {
-        event.Set(FileInvalid, ERROR, name);
+        event.Set(FileManagerCode::FileInvalid, ERROR, name);
         return false;
     }
     event.Reset();
@@ -111,7 +112,7 @@ bool CStandinFileManager::GetAllowedAction(EFileType type, EActionType& actions,
     const auto offered = m_config.GetTypes().find(type);
     if (offered == m_config.GetTypes().end()) {
         actions = ACTION_NONE;
-        event.Set(FileTypeNotOffered, ERROR, FileTypeToText(type));
+        event.Set(FileManagerCode::FileTypeNotSupported, ERROR, FileTypeToText(type));
         return false;
     }
     // A user without the file transfer right may take no action.
@@ -144,11 +145,11 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
     auto conflict = [&]() -> bool {
         const bool exists = QFileInfo::exists(target);
         if (action == ACTION_UPLOAD && exists) {
-            event.Set(TransferFailed, ERROR, info.m_sName, QStringLiteral("the file exists already"));
+            event.Set(FileManagerCode::TransferFailed, ERROR, info.m_sName, QStringLiteral("the file exists already"));
             return true;
         }
         if (action == ACTION_UPDATE && !exists) {
-            event.Set(TransferFailed, ERROR, info.m_sName, QStringLiteral("the file does not exist"));
+            event.Set(FileManagerCode::TransferFailed, ERROR, info.m_sName, QStringLiteral("the file does not exist"));
             return true;
         }
         return false;
@@ -179,7 +180,7 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
     auto fail = [&](const QString& reason) {
         QFile::remove(partPath);
         m_uploads.erase(key);
-        event.Set(TransferFailed, ERROR, info.m_sName, reason);
+        event.Set(FileManagerCode::TransferFailed, ERROR, info.m_sName, reason);
         Tracer().Error("Transfer of '%s' failed: %s", CKTracer::Printable(info.m_sName).constData(),
                        qUtf8Printable(reason));
         return false;
@@ -228,7 +229,7 @@ bool CStandinFileManager::DownloadFile(EFileType type, FileInfo& info, const QSt
     const QFileInfo fileInfo(path);
     if (!fileInfo.isFile() || !file.open(QIODevice::ReadOnly) || !file.seek(download.offset)) {
         m_downloads.erase(key);
-        event.Set(TransferFailed, ERROR, info.m_sName, QStringLiteral("the file cannot be read"));
+        event.Set(FileManagerCode::TransferFailed, ERROR, info.m_sName, QStringLiteral("the file cannot be read"));
         return false;
     }
     chunk = file.read(m_config.GetDownloadChunkSize());
@@ -261,7 +262,7 @@ bool CStandinFileManager::RemoveFile(EFileType type, const QString& fileName, co
         return false;
     const QString path = QDir(GetTypeDirectory(type)).filePath(fileName);
     if (!QFileInfo(path).isFile() || !QFile::remove(path)) {
-        event.Set(TransferFailed, ERROR, fileName, QStringLiteral("the file cannot be removed"));
+        event.Set(FileManagerCode::TransferFailed, ERROR, fileName, QStringLiteral("the file cannot be removed"));
         return false;
     }
     Tracer().Info("Removed '%s' of type %s", CKTracer::Printable(fileName).constData(),

@@ -28,14 +28,7 @@ class CStandinSessionManager;
 class CStandinFileManager : public CStandinServant<IRemoteFileManager>
 {
 public:
-    // Codes of the instrument's messages.
-    enum ECode
-    {
-        FileTypeNotOffered = 200000, // p1 the type's text
-        TransferFailed = 200002,     // p1 the file name, p2 the reason
-        ActionNotAllowed = 200003,   // p1 the type's text, p2 the action
-        FileInvalid = 200004         // p1 the file name
-    };
+    // The codes of the instrument's messages are the file transfer's (FileManagerCode).
     static constexpr int StaleTransferMinutes = 10;
     static constexpr int MaxPartFilesPerSession = 4;
     static constexpr int MaxPartFiles = 32;

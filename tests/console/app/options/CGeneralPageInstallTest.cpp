@@ -2,6 +2,7 @@
 #include "tests/console/installer/LanguagePackageArchive.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
+#include "console/ConsoleCodes.h"
 #include "console/app/options/CGeneralPage.h"
 #include "core/paths/CApplicationPath.h"
 #include "platform/sys/CFileVersion.h"
@@ -113,8 +114,8 @@ TEST_F(GeneralPageInstallTest, InstalledPackageIsListedAndTheTemporaryFolderRemo
 {
     const QString package = Package(QStringLiteral("ZEL_SingleLanguagePackage_de.zip"),
                                     PackageEntries(QStringLiteral("de"), Version()));
-    EXPECT_TRUE(ShowsCode(Install(package), CGeneralPage::kPackageInstalled, QMessageBox::Information));
-    EXPECT_EQ(m_page->GetProcEvent().GetCode(), CGeneralPage::kPackageInstalled);
+    EXPECT_TRUE(ShowsCode(Install(package), PackageInstallCode::Installed, QMessageBox::Information));
+    EXPECT_EQ(m_page->GetProcEvent().GetCode(), PackageInstallCode::Installed);
     EXPECT_EQ(Languages(), QStringList{QStringLiteral("Deutsch")});
     EXPECT_TRUE(QFileInfo::exists(TranslationDir() + QStringLiteral("de/JOV_ZEL_de.qm")));
     EXPECT_FALSE(QFileInfo::exists(TempDir()));
@@ -125,7 +126,7 @@ TEST_F(GeneralPageInstallTest, InstalledPackageIsListedAndTheTemporaryFolderRemo
     EXPECT_TRUE(ShowsCode(Install(Package(QStringLiteral("ZEL_SingleLanguagePackage_fr.ZIP"),
                                           PackageEntries(QStringLiteral("fr"), Version(), QStringLiteral("fr"),
                                                          QStringLiteral("Français")))),
-                          CGeneralPage::kPackageInstalled, QMessageBox::Information));
+                          PackageInstallCode::Installed, QMessageBox::Information));
     EXPECT_EQ(Languages(), (QStringList{QStringLiteral("Deutsch"), QStringLiteral("Français")}));
 }
 
@@ -141,9 +142,9 @@ TEST_F(GeneralPageInstallTest, RefusedPackagesAreReportedAndChangeNothing)
         QMessageBox::Icon icon;
     } cases[]{
         {"not a zip archive", m_source.filePath(QStringLiteral("ZEL_SingleLanguagePackage_de.7z")),
-         CGeneralPage::kNoZipFile, QMessageBox::Warning},
+         PackageInstallCode::NoZipFile, QMessageBox::Warning},
         {"missing archive", m_source.filePath(QStringLiteral("ZEL_SingleLanguagePackage_de.zip")),
-         CGeneralPage::kPackageFileMissing, QMessageBox::Warning},
+         PackageInstallCode::FileMissing, QMessageBox::Warning},
         {"another software version",
          Package(QStringLiteral("ZEL_SingleLanguagePackage_de_old.zip"),
                  PackageEntries(QStringLiteral("de"), QStringLiteral("1.0.0.0"))),
@@ -167,7 +168,7 @@ TEST_F(GeneralPageInstallTest, RefusedPackagesAreReportedAndChangeNothing)
         EXPECT_TRUE(ShowsCode(Install(test.package), test.code, test.icon));
         EXPECT_EQ(Snapshot(m_root.path(), RelativeTempDir()), before);
         EXPECT_EQ(Languages(), QStringList());
-        EXPECT_NE(m_page->GetProcEvent().GetCode(), CGeneralPage::kPackageInstalled);
+        EXPECT_NE(m_page->GetProcEvent().GetCode(), PackageInstallCode::Installed);
     }
     EXPECT_FALSE(QFileInfo::exists(m_root.filePath(QStringLiteral("data/escaped.txt"))));
 }
@@ -175,7 +176,7 @@ TEST_F(GeneralPageInstallTest, RefusedPackagesAreReportedAndChangeNothing)
 TEST_F(GeneralPageInstallTest, LeftoverTemporaryFolderIsRemovedBeforeAnythingElse)
 {
     ASSERT_TRUE(QDir().mkpath(TempDir() + QStringLiteral("de")));
-    EXPECT_TRUE(ShowsCode(Install(m_source.filePath(QStringLiteral("missing.ZIP"))), CGeneralPage::kPackageFileMissing,
+    EXPECT_TRUE(ShowsCode(Install(m_source.filePath(QStringLiteral("missing.ZIP"))), PackageInstallCode::FileMissing,
                           QMessageBox::Warning));
     EXPECT_FALSE(QFileInfo::exists(TempDir()));
 }
@@ -193,10 +194,10 @@ TEST_F(GeneralPageInstallTest, LeftoverTemporaryFolderThatCannotBeRemovedStopsTh
     const QString package = Package(QStringLiteral("ZEL_SingleLanguagePackage_de.zip"),
                                     PackageEntries(QStringLiteral("de"), Version()));
     const QMap<QString, qint64> before = Snapshot(m_root.path(), QString());
-    EXPECT_TRUE(ShowsCode(Install(package), CGeneralPage::kInstallationFailed, QMessageBox::Warning));
+    EXPECT_TRUE(ShowsCode(Install(package), PackageInstallCode::InstallationFailed, QMessageBox::Warning));
     EXPECT_EQ(Snapshot(m_root.path(), QString()), before) << "the package was neither copied nor unpacked";
     EXPECT_EQ(Languages(), QStringList());
-    EXPECT_NE(m_page->GetProcEvent().GetCode(), CGeneralPage::kPackageInstalled);
+    EXPECT_NE(m_page->GetProcEvent().GetCode(), PackageInstallCode::Installed);
 }
 
 TEST_F(GeneralPageInstallTest, PackageThatCannotBeCopiedNamesTheReason)
@@ -209,7 +210,7 @@ TEST_F(GeneralPageInstallTest, PackageThatCannotBeCopiedNamesTheReason)
 
     const SMessage message = Install(
         Package(QStringLiteral("ZEL_SingleLanguagePackage_de.zip"), PackageEntries(QStringLiteral("de"), Version())));
-    EXPECT_TRUE(ShowsCode(message, CGeneralPage::kPackageNotCopied, QMessageBox::Warning));
+    EXPECT_TRUE(ShowsCode(message, PackageInstallCode::NotCopied, QMessageBox::Warning));
     EXPECT_TRUE(QFileInfo(QDir::cleanPath(TranslationDir())).isFile());
 }
 }

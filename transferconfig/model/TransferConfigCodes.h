@@ -1,6 +1,6 @@
 #pragma once
 
-// The process event codes of the transfer configuration: the model and the configuration
+// The process-event codes of the transfer configuration: the model and the configuration
 // plug-in. Their texts are in the error-code catalogue (translations/en/JOV_en.ts).
 namespace TransferConfigEvents
 {

@@ -38,6 +38,63 @@ function(ds_add_subdirectories)
   endforeach()
 endfunction()
 
+# Include folders are private by default. Every header is included by its path from the
+# repository root ("services/orb/COrb.h", "core/procevent/CProcEvent.h"); the widget library's
+# public headers by the library's name ("ZELGUIControls/CZELMessageBox.h"). A target reaches
+#   - its own headers, in the folders of its sources (ds_own_headers; the ds_add_* functions
+#     below call it for the current folder), and
+#   - the public headers of the libraries it links (ds_public_headers), and nothing else.
+# A library's public headers are the ones its users include (with the headers they include in
+# turn); the others stay private. A header another library needs goes into its library's
+# ds_public_headers list in the CMakeLists.txt of the header's folder. Tests and benchmarks
+# look inside: they reach every header of the tree.
+# Both kinds of folder are trees of symbolic links below <build>/include, made anew at each
+# configuration, so that a header taken off a list is gone as well.
+if(CMAKE_BINARY_DIR STREQUAL PROJECT_SOURCE_DIR)
+  message(FATAL_ERROR "Build in a folder of its own (cmake -S . -B build)")
+endif()
+set(DS_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include)
+file(REMOVE_RECURSE ${DS_INCLUDE_ROOT})
+
+function(ds_link_into_include_tree tree path)
+  file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${path})
+  if(name MATCHES "^\\.\\.")
+    message(FATAL_ERROR "${path} lies outside the source tree")
+  endif()
+  get_filename_component(parent ${tree}/${name} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${path} ${tree}/${name} SYMBOLIC)
+endfunction()
+
+# ds_own_headers(<target> [<folder>...]): the target's sources reach every header of the folders
+# (default: the current folder) by its path from the repository root.
+function(ds_own_headers target)
+  set(folders ${ARGN})
+  if(NOT folders)
+    set(folders ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(tree ${DS_INCLUDE_ROOT}/own/${target})
+  foreach(folder IN LISTS folders)
+    get_filename_component(folder ${folder} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    ds_link_into_include_tree(${tree} ${folder})
+  endforeach()
+  target_include_directories(${target} PRIVATE ${tree})
+endfunction()
+
+# ds_public_headers(<target> <header>...): headers of the current folder (or below it) that the
+# users of the target include.
+function(ds_public_headers target)
+  set(tree ${DS_INCLUDE_ROOT}/public/${target})
+  foreach(header IN LISTS ARGN)
+    get_filename_component(header ${header} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT EXISTS ${header})
+      message(FATAL_ERROR "ds_public_headers(${target}): ${header} does not exist")
+    endif()
+    ds_link_into_include_tree(${tree} ${header})
+  endforeach()
+  target_include_directories(${target} INTERFACE ${tree})
+endfunction()
+
 # Precompiled Qt headers: the bulk of every translation unit.
 function(ds_use_qt_pch target)
   target_precompile_headers(${target} PRIVATE
@@ -65,11 +122,13 @@ endfunction()
 # A static library of shared subsystem code, compiled with hidden visibility.
 function(ds_add_static_library target)
   add_library(${target} STATIC ${ARGN})
+  ds_own_headers(${target})
 endfunction()
 
 # A console plug-in: a Qt plug-in module named lib<target>.so in bin/.
 function(ds_add_plugin target)
   add_library(${target} MODULE ${ARGN})
+  ds_own_headers(${target})
   ds_hide_static_symbols(${target})
 endfunction()
 
@@ -105,6 +164,7 @@ function(ds_add_composite_library target kind)
     file(WRITE ${stub} "// Parts of ${target} are added by its sub-folders.\n")
   endif()
   add_library(${target} ${kind} ${stub})
+  ds_own_headers(${target})
 endfunction()
 
 # The same for a test executable collecting the tests of several parts.

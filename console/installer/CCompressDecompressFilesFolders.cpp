@@ -2,7 +2,7 @@
 
 #include "platform/klog/CMethodTrace.h"
 
-#include "console/ConsoleCodes.h"
+#include "console/common/ConsoleCodes.h"
 #include "core/procevent/IProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "platform/kzip/CZip.h"

@@ -3,7 +3,7 @@
 #include "CCompressDecompressFilesFolders.h"
 #include "platform/klog/CMethodTrace.h"
 
-#include "console/ConsoleCodes.h"
+#include "console/common/ConsoleCodes.h"
 #include "console/langpackage/CLanguagePackageValidator.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/IProcEvent.h"

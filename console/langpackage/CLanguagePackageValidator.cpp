@@ -1,6 +1,6 @@
 #include "CLanguagePackageValidator.h"
 
-#include "console/ConsoleCodes.h"
+#include "console/common/ConsoleCodes.h"
 #include "core/procevent/IProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "core/translation/CLanguageMetaInformation.h"

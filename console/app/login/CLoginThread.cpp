@@ -2,7 +2,7 @@
 
 #include "console/app/startup/ConsoleConstants.h"
 
-#include "console/ConsoleCodes.h"
+#include "console/common/ConsoleCodes.h"
 #include "core/broker/BrokerErrors.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"

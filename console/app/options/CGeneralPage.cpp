@@ -3,7 +3,7 @@
 #include "ui_CGeneralPage.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
-#include "console/ConsoleCodes.h"
+#include "console/common/ConsoleCodes.h"
 #include "console/contract/ConsoleOptions.h"
 #include "console/contract/IOption.h"
 #include "console/installer/CSystemConfigurationUpdater.h"

@@ -13,7 +13,7 @@
 #include "filetransfer/widgets/CInfoDlg.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
-#include "console/ConsoleCodes.h"
+#include "console/common/ConsoleCodes.h"
 #include "core/broker/CMiddlewareSettings.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "platform/klog/CKLog.h"

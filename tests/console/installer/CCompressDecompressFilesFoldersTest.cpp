@@ -1,6 +1,6 @@
 #include "LanguagePackageArchive.h"
 
-#include "console/ConsoleCodes.h"
+#include "console/common/ConsoleCodes.h"
 #include "console/installer/CCompressDecompressFilesFolders.h"
 #include "core/procevent/CProcEvent.h"
 #include "services/registry/CComponentService.h"

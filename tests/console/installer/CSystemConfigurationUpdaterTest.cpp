@@ -1,6 +1,6 @@
 #include "LanguagePackageArchive.h"
 
-#include "console/ConsoleCodes.h"
+#include "console/common/ConsoleCodes.h"
 #include "console/installer/CSystemConfigurationUpdater.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/CProcEvent.h"

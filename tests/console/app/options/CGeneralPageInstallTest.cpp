@@ -2,7 +2,7 @@
 #include "tests/console/installer/LanguagePackageArchive.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
-#include "console/ConsoleCodes.h"
+#include "console/common/ConsoleCodes.h"
 #include "console/app/options/CGeneralPage.h"
 #include "core/paths/CApplicationPath.h"
 #include "platform/sys/CFileVersion.h"

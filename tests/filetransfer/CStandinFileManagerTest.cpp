@@ -2,7 +2,7 @@
 // free loopback port, and once against the stand-in program.
 
 #include "tools/standin-instrument/filemanager/CStandinFileManager.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
 #include "tools/standin-instrument/CStandinSessionManager.h"
 #include "tools/standin-instrument/filemanager/StandinFileManager.h"

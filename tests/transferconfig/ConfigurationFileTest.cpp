@@ -1,7 +1,7 @@
 #include "SchemaValidation.h"
 #include "SmallConfiguration.h"
 #include "tests/checksum/TestKey.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/CProcEvent.h"

@@ -1,6 +1,6 @@
 #include "SmallConfiguration.h"
 #include "tests/checksum/TestKey.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "transferconfig/model/TransferConfigurationFile.h"

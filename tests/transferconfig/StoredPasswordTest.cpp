@@ -1,5 +1,5 @@
 #include "tests/checksum/TestKey.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"

@@ -1,7 +1,7 @@
 #include "console/langpackage/CLanguagePackageValidator.h"
 #include "PackageFolder.h"
 #include "core/procevent/CProcEvent.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 #include "core/translation/CLanguagePackageLoader.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/translation/CLanguageMetaInformation.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/TraceCapture.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "core/xmlbinding/CFileLoader.h"
 #include "NameItem.h"
-#include "TraceCapture.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "tests/support/TraceCapture.h"
 
 #include <QFile>
 #include <QTemporaryDir>

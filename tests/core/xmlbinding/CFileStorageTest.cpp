@@ -1,6 +1,6 @@
 #include "core/xmlbinding/CFileStorage.h"
-#include "TraceCapture.h"
 #include "core/xmlbinding/CStoragePlugIn.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 #include "tests/xml/loader/SampleRecord.h"
 

@@ -1,9 +1,9 @@
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "NameItem.h"
-#include "TraceCapture.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializedDecorator.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/support/VtableIndex.h"
 
 #include <QTextStream>

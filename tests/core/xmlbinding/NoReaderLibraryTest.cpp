@@ -1,8 +1,8 @@
-#include "TraceCapture.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/translation/CLanguageMetaInformation.h"
 #include "core/translation/CLanguagePackageLoader.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
+#include "tests/support/TraceCapture.h"
 
 #include <QDir>
 #include <QFile>

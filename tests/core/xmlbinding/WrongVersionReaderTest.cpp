@@ -1,6 +1,6 @@
-#include "TraceCapture.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
+#include "tests/support/TraceCapture.h"
 
 #include <QString>
 #include <QTextStream>

@@ -1,5 +1,5 @@
-#include "TraceCapture.h"
 #include "core/xmlbinding/CStoragePlugIn.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 

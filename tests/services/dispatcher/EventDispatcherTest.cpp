@@ -1,4 +1,4 @@
-#include "TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 
 #include "core/procevent/CProcEvent.h"
 #include "services/dispatcher/CBaseEvent.h"

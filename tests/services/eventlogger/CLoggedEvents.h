@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/services/dispatcher/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

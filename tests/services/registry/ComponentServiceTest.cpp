@@ -1,4 +1,4 @@
-#include "tests/services/dispatcher/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 
 #include "services/dispatcher/CBaseEvent.h"
 #include "services/dispatcher/CEventDispatcher.h"

@@ -1,8 +1,8 @@
 #include "PersistenceLibraries.h"
 #include "SampleRecord.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
 #include "tests/support/CConnectionCounter.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/TraceCapture.h"
 #include "xml/loader/CXMLLoader.h"
 
 #include <QFile>

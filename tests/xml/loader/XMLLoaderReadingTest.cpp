@@ -1,7 +1,7 @@
 #include "PersistenceLibraries.h"
 #include "SampleRecord.h"
 #include "core/xmlbinding/IObjectCreator.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 

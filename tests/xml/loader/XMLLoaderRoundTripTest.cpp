@@ -6,8 +6,8 @@
 #include "core/xmlbinding/CFileStorage.h"
 #include "core/xmlbinding/ISerializedDecorator.h"
 #include "core/xmlbinding/XMLLoaderExports.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/TraceCapture.h"
 
 #include <QFile>
 #include <QFileInfo>

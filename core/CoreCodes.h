@@ -35,6 +35,7 @@ namespace XmlBindingCode
 {
 enum : int
 {
+    LibraryMissing = 20001, // ERROR: the XML parsing library cannot be bound, no reader or writer
     CannotOpenFile = 240000 // ERROR, p1 the file's path
 };
 }

@@ -16,6 +16,10 @@ class IRemoteSessionManager : public virtual CObject
 public:
     static constexpr const char* TypeId = "IDL:RemoteSessionManager:1.7";
     static constexpr std::uint8_t ObjectKey = 0x01;
+    // The instrument's own codes of a refused login, in the event of Login: the user or the
+    // password is not known, the account is locked.
+    static constexpr int LoginRefused = 230002;
+    static constexpr int LoginLocked = 230006;
 
     // Opens a session; the session id comes back with the instrument's message in the event.
     virtual bool Login(const QString& user, const QString& password, QString& sessionId, IProcEvent& event) = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/model/storage/CFileStorage.h"
-#include "editor/model/storage/CStoragePlugIn.h"
+#include "core/xmlbinding/CFileStorage.h"
+#include "core/xmlbinding/CStoragePlugIn.h"
 #include "platform/klog/CKLog.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 #include "transferconfig/model/TransferConfigurationFile.h"

@@ -7,7 +7,7 @@
 #include "tools/standin-instrument/filemanager/StandinFileManager.h"
 
 #include "transferservice/agent/CFileTransferAgent.h"
-#include "transferservice/agent/TransferServiceEvents.h"
+#include "transferservice/TransferServiceCodes.h"
 #include "transferservice/factories/CLocalDirectoryJobFactory.h"
 #include "transferservice/jobs/CJobInstrumentToPc.h"
 #include "transferservice/jobs/CJobQueue.h"

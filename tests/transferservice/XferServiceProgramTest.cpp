@@ -9,7 +9,7 @@
 #include "platform/service/CServiceController.h"
 #include "transferconfig/model/TransferServiceNames.h"
 #include "transferservice/agent/CFileTransferAgent.h"
-#include "transferservice/agent/TransferServiceEvents.h"
+#include "transferservice/TransferServiceCodes.h"
 
 #include <QElapsedTimer>
 #include <QSettings>

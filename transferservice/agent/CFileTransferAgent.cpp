@@ -1,6 +1,8 @@
 #include "CFileTransferAgent.h"
 
-#include "TransferServiceEvents.h"
+#include "core/CoreCodes.h"
+#include "core/stubs/IRemoteSessionManager.h"
+#include "transferservice/TransferServiceCodes.h"
 #include "transferservice/factories/CLocalDirectoryJobFactory.h"
 #include "transferservice/factories/CRemoteDirectoryJobFactory.h"
 #include "transferservice/jobs/CJobWorker.h"
@@ -9,10 +11,11 @@
 #include "core/broker/CInetAddress.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventLog.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
-#include "editor/model/storage/CStoragePlugIn.h"
+#include "core/xmlbinding/CStoragePlugIn.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "platform/klog/CKTracer.h"
 #include "transferconfig/model/TransferConfigCodes.h"
@@ -105,10 +108,10 @@ bool CFileTransferAgent::LoadConfiguration(const QString& path)
 {
     GetTracer().Debug("LoadConfiguration '%s'", qUtf8Printable(path));
     if (!m_bReaderMade) {
-        const CProcEvent event(TransferServiceEvents::NO_XML_READER, ERROR);
+        const CProcEvent event(XmlBindingCode::LibraryMissing, ERROR);
         GetTracer().Error("No XML reader. Cannot read configuration. File transfer is not processed. File is %s",
                           qUtf8Printable(path));
-        GetTracer().Error(event);
+        TraceEvent(GetTracer(), EKLogLevel::Error, event);
         return false;
     }
     const QDateTime modified = QFileInfo(path).lastModified();
@@ -127,7 +130,7 @@ bool CFileTransferAgent::LoadConfiguration(const QString& path)
         return true;
     }
     if (changed)
-        m_log.Log(CProcEvent(TransferServiceEvents::CONFIGURATION_NOT_LOADED, ERROR, path));
+        LogEvent(m_log, CProcEvent(TransferServiceEvents::CONFIGURATION_NOT_LOADED, ERROR, path));
     return false;
 }
 
@@ -137,10 +140,10 @@ void CFileTransferAgent::ReportErrorCondition(int code, bool& reported, const QV
     CProcEvent event(code, ERROR, parameter1);
     if (parameter2.isValid() && !parameter2.toString().isEmpty())
         event.SetParameter(1, parameter2);
-    GetTracer().Error(event);
+    TraceEvent(GetTracer(), EKLogLevel::Error, event);
     const QString text = event.GetLogText(false, 0);
     if (!m_lastErrorConditions.contains(text) && !m_errorConditions.contains(text)) {
-        m_log.Log(event);
+        LogEvent(m_log, event);
         GetTracer().Debug("Set errorcondition for config= '%s'", qUtf8Printable(text));
     }
     m_errorConditions.insert(text);
@@ -232,11 +235,11 @@ bool CFileTransferAgent::Login(CInstrumentConfiguration& instrument)
         credential.SetSessionId(sessionId);
         return true;
     }
-    if (event.GetCode() == TransferServiceEvents::SESSION_LOGIN_REFUSED
-        || event.GetCode() == TransferServiceEvents::SESSION_LOGIN_LOCKED) {
+    if (event.GetCode() == IRemoteSessionManager::LoginRefused
+        || event.GetCode() == IRemoteSessionManager::LoginLocked) {
         const CProcEvent refused(TransferServiceEvents::LOGIN_REFUSED, ERROR, credential.GetHostname());
         GetTracer().Error(refused);
-        m_log.Log(refused);
+        LogEvent(m_log, refused);
     }
     return false;
 }
@@ -336,7 +339,7 @@ void CFileTransferAgent::DropJobsOfInstrument(const CInstrumentConfiguration& in
     const CProcEvent offline(TransferServiceEvents::INSTRUMENT_OFFLINE, ERROR, name);
     GetTracer().Error(offline);
     if (!m_offlineInstruments.contains(name)) {
-        m_log.Log(offline);
+        LogEvent(m_log, offline);
         m_offlineInstruments << name;
     }
 }
@@ -371,13 +374,13 @@ void CFileTransferAgent::PrintHTMLInDirectory(const CInstrumentConfiguration& in
                 GetTracer().Info(
                     "%s", qUtf8Printable(QStringLiteral("File ") + file + QStringLiteral(" successfully printed.")));
             } else {
-                m_log.Log(CProcEvent(TransferServiceEvents::MOVE_FAILED, ERROR, file, printed));
+                LogEvent(m_log, CProcEvent(TransferServiceEvents::MOVE_FAILED, ERROR, file, printed));
                 GetTracer().Warn(
                     "%s", qUtf8Printable(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: rename (") + file
                                          + QStringLiteral(" -> ") + printed + QStringLiteral(") failed")));
             }
         } else {
-            m_log.Log(CProcEvent(TransferServiceEvents::PRINT_FAILED, ERROR, file));
+            LogEvent(m_log, CProcEvent(TransferServiceEvents::PRINT_FAILED, ERROR, file));
             GetTracer().Warn("%s", qUtf8Printable(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: printing ")
                                                   + file + QStringLiteral(" failed")));
         }

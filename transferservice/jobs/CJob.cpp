@@ -1,6 +1,7 @@
 #include "CJob.h"
 
 #include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventLog.h"
 #include "platform/klog/CKLogger.h"
 
 CJob::CJob(const QString& instrumentName, const QString& localDirectory, const QString& fileName, EFileType fileType)
@@ -20,7 +21,7 @@ const char* CJob::GetTracerCategory() const
 bool CJob::ReportFailure(int code, const CKLogger& log)
 {
     if (m_nAttempts == 0)
-        log.Log(CProcEvent(code, ERROR, m_strFileName, m_strLocalDirectory));
+        LogEvent(log, CProcEvent(code, ERROR, m_strFileName, m_strLocalDirectory));
     ++m_nAttempts;
     return false;
 }

@@ -1,10 +1,13 @@
 #include "CJobInstrumentToPc.h"
 
 #include "JobPaths.h"
-#include "transferservice/agent/TransferServiceEvents.h"
+#include "transferservice/TransferServiceCodes.h"
 
+#include "core/broker/BrokerErrors.h"
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventLog.h"
+#include "filetransfer/shared/FileTransferCodes.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "filetransfer/shared/filemanager/FileInfo.h"
 #include "platform/klog/CKLogger.h"
@@ -22,16 +25,16 @@ qint32 s_downloadCounter = 0;
 void TraceDownloadError(const CKTracer& tracer, int code, const QString& localPath, EFileType type)
 {
     const QByteArray path = localPath.toUtf8();
-    if (code >= 210000 && code <= 210022)
+    if (BrokerError::IsBrokerCode(code))
         tracer.Error("DownloadFile returned error code %i for file '%s' because of timeout: COMMUNICATION_ERROR", code,
                      path.constData());
-    else if (code == 200000)
+    else if (code == FileManagerCode::FileTypeNotSupported)
         tracer.Error("DownloadFile returned error code %i for file '%s': COMMUNICATION_ERROR, invalid file type %i for "
                      "instrument",
                      code, path.constData(), int(type));
-    else if (code == 200002)
+    else if (code == FileManagerCode::TransferFailed)
         tracer.Error("DownloadFile returned error code %i for file '%s': COMMUNICATION_ERROR", code, path.constData());
-    else if (code == 200003)
+    else if (code == FileManagerCode::ActionNotAllowed)
         tracer.Error(
             "DownloadFile returned error code %i for file '%s' because of disallowed actions: COMMUNICATION_ERROR",
             code, path.constData());
@@ -109,7 +112,7 @@ bool CJobInstrumentToPc::Execute(const SJobContext& context)
     if (event.GetCode() != 0) {
         GetTracer().Info("DownloadFile for file '%s' reports the following %s (code %d)", qUtf8Printable(m_strFileName),
                          JobPaths::MessageTypeName(event.GetType()), event.GetCode());
-        GetTracer().Log(event);
+        TraceEvent(GetTracer(), event);
     }
     return AfterDownload(context, stub, info, sessionId);
 }

@@ -1,6 +1,6 @@
 #include "CJobInstrumentToPcZip.h"
 
-#include "transferservice/agent/TransferServiceEvents.h"
+#include "transferservice/TransferServiceCodes.h"
 
 #include "platform/klog/CKTracer.h"
 #include "platform/kzip/CZip.h"

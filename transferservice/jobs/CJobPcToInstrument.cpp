@@ -2,10 +2,13 @@
 
 #include "CPendingMoves.h"
 #include "JobPaths.h"
-#include "transferservice/agent/TransferServiceEvents.h"
+#include "transferservice/TransferServiceCodes.h"
 
+#include "core/broker/BrokerErrors.h"
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventLog.h"
+#include "filetransfer/shared/FileTransferCodes.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "filetransfer/shared/filemanager/FileInfo.h"
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
@@ -20,7 +23,6 @@ namespace
 {
 qint32 s_uploadCounter = 0;
 constexpr qint32 DefaultChunkSize = 102400;
-constexpr int FILE_TYPE_INVALID = 200000;
 } // namespace
 
 CJobPcToInstrument::CJobPcToInstrument(const QString& instrumentName, const QString& localDirectory,
@@ -37,7 +39,7 @@ CJobPcToInstrument::~CJobPcToInstrument() = default;
 
 bool CJobPcToInstrument::IsRefusal(int code)
 {
-    return code == FILE_TYPE_INVALID || code == FILE_INVALID;
+    return code == FileManagerCode::FileTypeNotSupported || code == FileManagerCode::FileInvalid;
 }
 
 bool CJobPcToInstrument::Execute(const SJobContext& context)
@@ -64,7 +66,7 @@ bool CJobPcToInstrument::Execute(const SJobContext& context)
     std::vector<FileInfo> listed;
     CProcEvent listEvent;
     if (!stub.GetFileInfos(m_eFileType, listed, sessionId, listEvent)) {
-        context.log.Log(listEvent);
+        LogEvent(context.log, listEvent);
         GetTracer().Error(
             "Could not determine whether file %s already exists on instrument. I will assume it does not exist.",
             qUtf8Printable(m_strFileName));
@@ -96,24 +98,25 @@ bool CJobPcToInstrument::Execute(const SJobContext& context)
         if (event.GetCode() != 0) {
             GetTracer().Info("Upload for file '%s' reports the following %s (code %d)", qUtf8Printable(m_strFileName),
                              JobPaths::MessageTypeName(event.GetType()), event.GetCode());
-            GetTracer().Log(event);
+            TraceEvent(GetTracer(), event);
         }
         return OnSuccess(context, host);
     }
 
     const int code = event.GetCode();
     const QByteArray path = localPath.toUtf8();
-    if (code >= 210000 && code <= 210022)
+    if (BrokerError::IsBrokerCode(code))
         GetTracer().Error("Upload returned error code %i for file '%s' because of timeout: TRANSFER_FAILED", code,
                           path.constData());
-    else if (code == FILE_TYPE_INVALID)
-        GetTracer().Error(
-            "UploadFile returned error code %i for file '%s': FILE_INVALID, invalid file type %i for instrument", code,
-            path.constData(), int(m_eFileType));
-    else if (code == 200002)
+    else if (code == FileManagerCode::FileTypeNotSupported)
+        GetTracer().Error("UploadFile returned error code %i for file '%s': FileManagerCode::FileInvalid, invalid file "
+                          "type %i for instrument",
+                          code, path.constData(), int(m_eFileType));
+    else if (code == FileManagerCode::TransferFailed)
         GetTracer().Error("UploadFile returned error code %i for file '%s': TRANSFER_FAILED", code, path.constData());
-    else if (code == FILE_INVALID)
-        GetTracer().Error("UploadFile returned error code %i for file '%s': FILE_INVALID", code, path.constData());
+    else if (code == FileManagerCode::FileInvalid)
+        GetTracer().Error("UploadFile returned error code %i for file '%s': FileManagerCode::FileInvalid", code,
+                          path.constData());
     else
         GetTracer().Error("UploadFile returned **unknown** error code %i for file '%s': TRANSFER_FAILED", code,
                           path.constData());
@@ -143,7 +146,7 @@ bool CJobPcToInstrument::OnSuccess(const SJobContext& context, const QString& ho
 
 bool CJobPcToInstrument::OnInvalidFile(const SJobContext& context, const QString& host)
 {
-    context.log.Log(CProcEvent(TransferServiceEvents::UPLOAD_REFUSED, ERROR, host, GetLocalPath()));
+    LogEvent(context.log, CProcEvent(TransferServiceEvents::UPLOAD_REFUSED, ERROR, host, GetLocalPath()));
     MoveInto(context, m_strFailedDirectory);
     return true;
 }
@@ -153,10 +156,10 @@ bool CJobPcToInstrument::OnFailedTransfer(const SJobContext& context, const QStr
     ++m_nAttempts;
     if (m_nRetryLimit == -1 || m_nAttempts < quint32(m_nRetryLimit)) {
         if (m_nAttempts == 1)
-            context.log.Log(CProcEvent(TransferServiceEvents::UPLOAD_RETRY, ERROR, host, GetLocalPath()));
+            LogEvent(context.log, CProcEvent(TransferServiceEvents::UPLOAD_RETRY, ERROR, host, GetLocalPath()));
         return false;
     }
-    context.log.Log(CProcEvent(TransferServiceEvents::UPLOAD_GIVEN_UP, ERROR, host, GetLocalPath()));
+    LogEvent(context.log, CProcEvent(TransferServiceEvents::UPLOAD_GIVEN_UP, ERROR, host, GetLocalPath()));
     MoveInto(context, m_strFailedDirectory);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "CXMLLoader.h"
 
+#include "core/CoreCodes.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/IObjectCreator.h"
@@ -76,7 +77,7 @@ bool CXMLLoader::ParseDocument(IProcEvent& event)
     m_pFirstNode = nullptr;
     SetCurrentNode(nullptr);
     if (!m_xml.Bind()) {
-        event.Set(XmlCode::LibraryMissing, ERROR);
+        event.Set(XmlBindingCode::LibraryMissing, ERROR);
         GetTracer().Error("Could not create XMLReader, library klibxml.dll is not available or invalid. "
                           "Also check libxml2.dll!");
         return false;

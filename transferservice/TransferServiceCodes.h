@@ -1,11 +1,11 @@
 #pragma once
 
-// Process event codes of the transfer service. Their texts are in the catalogue of the error
-// codes (translations/en/JOV_en.ts).
+// Process-event codes of the transfer service. Every code has its text in the English catalogue
+// (translations/en/JOV_en.ts, context "ErrorCodes"). A missing XML reader is core's
+// XmlBindingCode::LibraryMissing; the codes of a refused login are the session manager's
+// (core/stubs/IRemoteSessionManager.h).
 namespace TransferServiceEvents
 {
-// No XML reader: the configuration cannot be read.
-inline constexpr int NO_XML_READER = 20001;
 // p1 configuration file: it cannot be loaded (logged once per change of the file).
 inline constexpr int CONFIGURATION_NOT_LOADED = 310001;
 // p1 directory, p2 configuration file: a directory the configuration requires is missing.
@@ -36,8 +36,4 @@ inline constexpr int INSTRUMENT_OFFLINE = 310015;
 inline constexpr int REMOVE_FAILED = 310016;
 // p1 host: the instrument refused the login.
 inline constexpr int LOGIN_REFUSED = 310018;
-
-// Codes of the session manager for a refused login.
-inline constexpr int SESSION_LOGIN_REFUSED = 230002;
-inline constexpr int SESSION_LOGIN_LOCKED = 230006;
 }

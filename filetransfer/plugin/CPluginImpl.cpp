@@ -6,7 +6,7 @@
 #include "filetransfer/plugin/window/CMainWindow.h"
 #include "filetransfer/shared/filetypes/FileTypes.h"
 #include "filetransfer/shared/filetypes/SubDir.h"
-#include "filetransfer/widgets/CFileVersion.h"
+#include "platform/sys/CFileVersion.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/model/serialize/CEnumConverter.h"
+#include "core/serialize/CEnumConverter.h"
 
 // The states and types that describe the samples of a batch, and the short
 // texts under which they are written to files and shown to users.

@@ -6,7 +6,7 @@
 
 using namespace RenderedWidget;
 
-namespace
+namespace CErrorButtonTests
 {
 constexpr int W = 22;
 constexpr int H = 20;
@@ -21,8 +21,6 @@ struct LookCase
     QRect iconArea;
     const char* image;
 };
-
-}
 
 class CErrorButtonLookTest : public ::testing::TestWithParam<LookCase>
 {};
@@ -74,4 +72,5 @@ TEST(CErrorButtonTest, TextIsNeverDrawn)
     labelled.resize(W, H);
     labelled.setText(QStringLiteral("Wrong value"));
     EXPECT_EQ(Render(labelled), Render(plain));
+}
 }

@@ -135,7 +135,8 @@ bool CJobInstrumentToPc::AfterDownload(const SJobContext& context, CRemoteFileMa
                                             .arg(GetLocalPath(), host, QString::number(outcome))));
         return ReportFailure(TransferServiceEvents::REMOVE_FAILED, context.log);
     }
-    GetTracer().Info(CProcEvent(TransferServiceEvents::DOWNLOAD_DONE, INFO, host, GetLocalPath()));
+    TraceEvent(GetTracer(), EKLogLevel::Info,
+               CProcEvent(TransferServiceEvents::DOWNLOAD_DONE, INFO, host, GetLocalPath()));
     return true;
 }
 

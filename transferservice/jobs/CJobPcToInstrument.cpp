@@ -132,14 +132,16 @@ void CJobPcToInstrument::MoveInto(const SJobContext& context, const QString& dir
 {
     if (JobPaths::MoveTimeStamped(GetLocalPath(), directory))
         return;
-    GetTracer().Error(CProcEvent(TransferServiceEvents::MOVE_FAILED, ERROR, m_strFileName, directory));
+    TraceEvent(GetTracer(), EKLogLevel::Error,
+               CProcEvent(TransferServiceEvents::MOVE_FAILED, ERROR, m_strFileName, directory));
     // Not offered again: the move is tried again in the next cycles.
     context.pendingMoves.Add(GetLocalPath(), directory);
 }
 
 bool CJobPcToInstrument::OnSuccess(const SJobContext& context, const QString& host)
 {
-    GetTracer().Info(CProcEvent(TransferServiceEvents::UPLOAD_DONE, INFO, host, GetLocalPath()));
+    TraceEvent(GetTracer(), EKLogLevel::Info,
+               CProcEvent(TransferServiceEvents::UPLOAD_DONE, INFO, host, GetLocalPath()));
     MoveInto(context, m_strSentDirectory);
     return true;
 }

@@ -19,7 +19,7 @@
 
 using namespace ResourcesMonitor;
 
-namespace
+namespace RemoteResourcesMonitorTests
 {
 // The interface as an older partner names it.
 class IOldRemoteResourcesMonitor : public virtual CObject
@@ -95,7 +95,6 @@ private:
     QString m_stateText;
     bool m_result;
 };
-}
 
 TEST_F(RemoteResourcesMonitor, OurStubAndServantAnswerTheDiskLimitStateWithItsEvent)
 {
@@ -227,4 +226,5 @@ TEST_F(AssaySetupMonitor, AsksTheSamplePreparationSystemThroughItsStub)
     CProcEvent failed;
     EXPECT_EQ(m_pMonitor->GetDiskSpaceStatus(failed), LIMIT_OK);
     EXPECT_TRUE(BrokerError::IsBrokerCode(failed.GetCode())) << failed.GetCode();
+}
 }

@@ -6,8 +6,8 @@
 #include "filetransfer/plugin/window/CMainWindow.h"
 #include "filetransfer/shared/filetypes/FileTypes.h"
 #include "filetransfer/shared/filetypes/SubDir.h"
-#include "platform/sys/CFileVersion.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/sys/CFileVersion.h"
 
 #include <QDir>
 #include <QIcon>

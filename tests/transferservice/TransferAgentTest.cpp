@@ -6,8 +6,8 @@
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
 #include "tools/standin-instrument/filemanager/StandinFileManager.h"
 
-#include "transferservice/agent/CFileTransferAgent.h"
 #include "transferservice/TransferServiceCodes.h"
+#include "transferservice/agent/CFileTransferAgent.h"
 #include "transferservice/factories/CLocalDirectoryJobFactory.h"
 #include "transferservice/jobs/CJobInstrumentToPc.h"
 #include "transferservice/jobs/CJobQueue.h"

@@ -8,8 +8,8 @@
 
 #include "platform/service/CServiceController.h"
 #include "transferconfig/model/TransferServiceNames.h"
-#include "transferservice/agent/CFileTransferAgent.h"
 #include "transferservice/TransferServiceCodes.h"
+#include "transferservice/agent/CFileTransferAgent.h"
 
 #include <QElapsedTimer>
 #include <QSettings>

@@ -1,9 +1,9 @@
 #include "CFileTransferAgentConfiguration.h"
 
+#include "TransferConfigCodes.h"
 #include "TransferConfigurationFile.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "TransferConfigCodes.h"
 
 #include <cstring>
 

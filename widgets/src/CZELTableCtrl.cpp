@@ -1,8 +1,8 @@
 #include "ZELGUIControls/CZELTableCtrl.h"
 
 #include "ZELDrawing.h"
-#include "ZELRoundedShapes.h"
 #include "ZELGUIControls/ZELScrollBarStyling.h"
+#include "ZELRoundedShapes.h"
 
 #include <QHeaderView>
 #include <QLabel>

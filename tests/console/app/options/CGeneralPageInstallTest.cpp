@@ -2,8 +2,8 @@
 #include "tests/console/installer/LanguagePackageArchive.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
-#include "console/common/ConsoleCodes.h"
 #include "console/app/options/CGeneralPage.h"
+#include "console/common/ConsoleCodes.h"
 #include "core/paths/CApplicationPath.h"
 #include "platform/sys/CFileVersion.h"
 

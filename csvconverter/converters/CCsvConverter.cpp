@@ -3,11 +3,11 @@
 #include "checksum/signature/ISignatureTool.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/IProcEvent.h"
+#include "core/xmlbinding/CStoragePlugIn.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/IStorageInterface.h"
 #include "csvconverter/CsvConverterCodes.h"
 #include "csvconverter/csv/CCsvReader.h"
-#include "editor/model/storage/CStoragePlugIn.h"
 #include "platform/klog/CKTracer.h"
 
 #include <QDir>

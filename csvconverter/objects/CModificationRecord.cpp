@@ -1,7 +1,7 @@
 #include "CModificationRecord.h"
 
+#include "core/serialize/CEnumSerialize.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CEnumSerialize.h"
 
 CModificationRecord::CModificationRecord(const CModificationRecord& other)
     : ISerializedClass(other)

@@ -2,8 +2,8 @@
 
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
+#include "core/serialize/CEnumSerialize.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CEnumSerialize.h"
 
 #include <cmath>
 #include <cstring>

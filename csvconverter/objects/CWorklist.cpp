@@ -1,7 +1,7 @@
 #include "CWorklist.h"
 
+#include "core/serialize/CContainerSerialize.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CContainerSerialize.h"
 
 bool CWorklist::Serialize(ISerializer* serializer)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/model/serialize/CEnumConverter.h"
+#include "core/serialize/CEnumConverter.h"
 
 // Who may change a rack.
 enum EPlateLockType

@@ -22,7 +22,7 @@
 #include "filetransfer/widgets/CSizeWidgetItem.h"
 #include "filetransfer/widgets/FileListSorting.h"
 #include "platform/klog/CKTracer.h"
-#include "services/eventlogger/ProcEventDisplay.h"
+#include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "core/procevent/CProcEvent.h"
 #include "csvconverter/CsvConverterCodes.h"
 #include "platform/klog/CKTracer.h"
-#include "services/eventlogger/ProcEventDisplay.h"
+#include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "CMainWindow.h"
 #include "COptionsPage.h"
 #include "CsvConverterOptions.h"
-#include "filetransfer/widgets/CFileVersion.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/CFileVersion.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -5,9 +5,9 @@
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
+#include "core/xmlbinding/CStoragePlugIn.h"
 #include "core/xmlbinding/IStorageInterface.h"
 #include "csvconverter/objects/CPlate.h"
-#include "editor/model/storage/CStoragePlugIn.h"
 
 #include <QDir>
 #include <QFile>

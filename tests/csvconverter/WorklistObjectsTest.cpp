@@ -1,9 +1,9 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
+#include "core/xmlbinding/CStoragePlugIn.h"
 #include "core/xmlbinding/IStorageInterface.h"
 #include "csvconverter/objects/CConcentrationMap.h"
 #include "csvconverter/objects/CWorklist.h"
-#include "editor/model/storage/CStoragePlugIn.h"
 
 #include <QTextStream>
 

@@ -3,7 +3,7 @@
 #include "CMainWidget.h"
 #include "COptionPage.h"
 #include "ConfigPluginNames.h"
-#include "filetransfer/widgets/CFileVersion.h"
+#include "platform/sys/CFileVersion.h"
 
 #include <QIcon>
 #include <QPixmap>

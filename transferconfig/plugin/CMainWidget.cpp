@@ -18,10 +18,10 @@
 #include "filetransfer/shared/mru/IMruDirManager.h"
 #include "platform/klog/CKLog.h"
 #include "platform/service/ServiceRecord.h"
-#include "services/eventlogger/ProcEventDisplay.h"
 #include "transferconfig/model/TransferConfigCodes.h"
 #include "transferconfig/model/TransferServiceNames.h"
 #include "transferconfig/printing/CHtmlPrinter.h"
+#include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

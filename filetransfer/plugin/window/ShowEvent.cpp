@@ -1,7 +1,7 @@
 #include "ShowEvent.h"
 
 #include "core/procevent/IProcEvent.h"
-#include "services/eventlogger/ProcEventDisplay.h"
+#include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <QApplication>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #include "CAssayParameterSet.h"
 
+#include "core/serialize/CContainerSerialize.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/model/common/NodeTrace.h"
-#include "editor/model/serialize/CContainerSerialize.h"
 
 CAssayParameterSet::CAssayParameterSet(const CAssayParameterSet& other)
     : ISerializedClass(other), CKTracerSupport(other), ILoaderErrorHandler(other)

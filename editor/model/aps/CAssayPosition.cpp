@@ -1,8 +1,8 @@
 #include "CAssayPosition.h"
 
+#include "core/serialize/CEnumSerialize.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/model/common/NodeTrace.h"
-#include "editor/model/serialize/CEnumSerialize.h"
 
 CAssayPositionTypeConverter::CAssayPositionTypeConverter()
     : CEnumConverter({{CAssayPosition::TYPE_NONE, ""},

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/serialize/CEnumConverter.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
-#include "editor/model/serialize/CEnumConverter.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "CPatternParameters.h"
 
+#include "core/serialize/CContainerSerialize.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/model/common/NodeTrace.h"
-#include "editor/model/serialize/CContainerSerialize.h"
 
 bool CAssayPositionPattern::Serialize(ISerializer* serializer)
 {

@@ -3,7 +3,7 @@
 #include "checksum/signature/SignatureToolForFile.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
-#include "editor/model/storage/CFileStorage.h"
+#include "core/xmlbinding/CFileStorage.h"
 #include "tests/csvconverter/XmlLint.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 

@@ -76,6 +76,9 @@ step "Copying the checkout (HEAD of $repo)"
 mkdir -p "$root/opt/desk-suite"
 git -C "$repo" archive --format=tar HEAD | tar -x -C "$root/opt/desk-suite"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# A machine knows its own name, and its root folder is a mounted file system.
+printf '127.0.1.1\t%s\n' "$(hostname)" >>"$root/etc/hosts"
+mount --bind "$root" "$root" && mounts+=("$root")
 
 mount -t proc proc "$root/proc" && mounts+=("$root/proc")
 mount -t sysfs sys "$root/sys" && mounts+=("$root/sys")

@@ -34,6 +34,18 @@
         <translation>The document holds no readable root object.</translation>
     </message>
     <message>
+        <source>32100</source>
+        <translation>The control or standard has no name.</translation>
+    </message>
+    <message>
+        <source>32101</source>
+        <translation>A control or standard named %1 is listed already.</translation>
+    </message>
+    <message>
+        <source>32102</source>
+        <translation>No control or standard named %1 is listed.</translation>
+    </message>
+    <message>
         <source>120023</source>
         <translation>A dye of the dye list has no name.</translation>
     </message>

@@ -9,9 +9,9 @@
 #include "core/cdr/CCdrDecoder.h"
 #include "core/cdr/CNetStream.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/procevent/CProcEventListMarshaller.h"
 #include "filetransfer/shared/filemanager/FileInfo.h"
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
-#include "transferconfig/eventlist/CProcEventListMarshaller.h"
 
 #include <list>
 #include <vector>

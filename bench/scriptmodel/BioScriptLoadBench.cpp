@@ -8,9 +8,9 @@
 
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
+#include "core/xmlbinding/CFileStorage.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
-#include "editor/model/storage/CFileStorage.h"
-#include "editor/model/storage/CStoragePlugIn.h"
+#include "core/xmlbinding/CStoragePlugIn.h"
 
 #include <QFile>
 #include <QFileInfo>

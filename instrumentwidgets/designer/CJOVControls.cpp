@@ -1,8 +1,8 @@
 #include "CJOVControls.h"
 
-#include "instrumentwidgets/include/BatchState.h"
-#include "instrumentwidgets/include/JovTable.h"
-#include "instrumentwidgets/include/UpDownControl.h"
+#include "BatchState.h"
+#include "JovTable.h"
+#include "UpDownControl.h"
 
 #include <QIcon>
 

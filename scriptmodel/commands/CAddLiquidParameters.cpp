@@ -1,7 +1,7 @@
 #include "CAddLiquidParameters.h"
 
+#include "core/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CSerializeItemMetaData.h"
 
 namespace SCRIPTMODEL_NS
 {

@@ -3,8 +3,8 @@
 #include "FixedParameters.h"
 #include "scriptmodel/parameters/CommandContexts.h"
 
+#include "core/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CSerializeItemMetaData.h"
 
 namespace SCRIPTMODEL_NS
 {

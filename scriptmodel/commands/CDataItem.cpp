@@ -2,8 +2,8 @@
 
 #include "scriptmodel/VersionCheck.h"
 
+#include "core/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 #include "platform/klog/CKTracer.h"
 
 namespace SCRIPTMODEL_NS

@@ -2,7 +2,7 @@
 
 #include "scriptmodel/ScriptModelBuild.h"
 
-#include "editor/model/serialize/CSerializeItemObjectMetaData.h"
+#include "core/serialize/CSerializeItemObjectMetaData.h"
 
 namespace SCRIPTMODEL_NS
 {

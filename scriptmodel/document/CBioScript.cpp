@@ -6,9 +6,9 @@
 #include "scriptmodel/commands/CDataACAddIC.h"
 #endif
 
+#include "core/serialize/CSerializeItemObjectMetaData.h"
+#include "core/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CSerializeItemObjectMetaData.h"
-#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 #include "platform/klog/CKTracer.h"
 
 #include <cstring>

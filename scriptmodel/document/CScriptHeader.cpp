@@ -2,8 +2,8 @@
 
 #include "scriptmodel/VersionCheck.h"
 
+#include "core/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CSerializeItemMetaData.h"
 #include "platform/klog/CKTracer.h"
 
 namespace SCRIPTMODEL_NS

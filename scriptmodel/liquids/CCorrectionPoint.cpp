@@ -4,9 +4,9 @@
 #include "scriptmodel/VersionCheck.h"
 #include "scriptmodel/parameters/VolumeItems.h"
 
+#include "core/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 
 namespace SCRIPTMODEL_NS
 {

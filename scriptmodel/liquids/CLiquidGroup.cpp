@@ -3,9 +3,9 @@
 #include "LiquidTracers.h"
 #include "scriptmodel/VersionCheck.h"
 
+#include "core/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CSerializeVersionItemMetaData.h"
 #include "platform/klog/CKTracer.h"
 
 namespace SCRIPTMODEL_NS

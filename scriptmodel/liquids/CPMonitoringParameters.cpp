@@ -1,7 +1,7 @@
 #include "CPMonitoringParameters.h"
 
+#include "core/serialize/CContainerSerialize.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CContainerSerialize.h"
 
 namespace SCRIPTMODEL_NS
 {

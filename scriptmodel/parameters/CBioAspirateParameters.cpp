@@ -4,8 +4,8 @@
 #include "EnumItems.h"
 #include "VolumeItems.h"
 
+#include "core/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CSerializeItemMetaData.h"
 
 #include <cstring>
 

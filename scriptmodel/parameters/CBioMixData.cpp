@@ -3,9 +3,9 @@
 #include "ParameterTracer.h"
 #include "VolumeItems.h"
 
+#include "core/serialize/CSerializeItemMetaData.h"
+#include "core/serialize/CSerializeOptionalVersionItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CSerializeItemMetaData.h"
-#include "editor/model/serialize/CSerializeOptionalVersionItemMetaData.h"
 
 namespace SCRIPTMODEL_NS
 {

@@ -2,8 +2,8 @@
 
 #include "VolumeItems.h"
 
+#include "core/serialize/CSerializeOptionalVersionItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CSerializeOptionalVersionItemMetaData.h"
 
 namespace SCRIPTMODEL_NS
 {

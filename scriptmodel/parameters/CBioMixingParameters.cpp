@@ -3,8 +3,8 @@
 #include "CommandContexts.h"
 #include "EnumItems.h"
 
+#include "core/serialize/CSerializeOptionalVersionItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CSerializeOptionalVersionItemMetaData.h"
 
 #include <cstring>
 

@@ -4,9 +4,9 @@
 #include "EnumItems.h"
 #include "VolumeItems.h"
 
+#include "core/serialize/CSerializeItemMetaData.h"
+#include "core/serialize/CSerializeItemObjectMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/serialize/CSerializeItemMetaData.h"
-#include "editor/model/serialize/CSerializeItemObjectMetaData.h"
 
 #include <cstring>
 #include <span>

@@ -1,6 +1,6 @@
 #include "XmlLint.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/TraceCapture.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"

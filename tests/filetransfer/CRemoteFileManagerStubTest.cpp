@@ -1,7 +1,7 @@
 #include "GoldenBytes.h"
 #include "tests/core/broker/CFakeGiopServer.h"
 #include "tests/core/broker/CReadTimeoutScope.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 
 #include "core/broker/BrokerErrors.h"
 #include "core/broker/CInetAddress.h"

@@ -442,7 +442,7 @@ TEST_F(CStandinFileManagerTest, UnfinishedUploadsAreCappedAndEndWithTheirSession
               CStandinFileManager::MaxPartFilesPerSession);
     const FileInfo more(QStringLiteral("one-more.lua"), 10, QDateTime(), QDateTime(), QDateTime(), false);
     EXPECT_FALSE(stub.UploadFile(FT_SCRIPT, more, m_sessionId, 40, QByteArray("first"), false, event));
-    EXPECT_EQ(event.GetCode(), CStandinFileManager::TransferFailed);
+    EXPECT_EQ(event.GetCode(), FileManagerCode::TransferFailed);
     EXPECT_EQ(QDir(PartFolder()).entryList(QDir::Files | QDir::Hidden).size(),
               CStandinFileManager::MaxPartFilesPerSession);
 

@@ -1,6 +1,6 @@
 // The rectangular rack model, the rack widget with its delegate and headers,
 // and the checkable rack.
-#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/widgets/RenderedWidget.h"
 
 #include "instrumentwidgets/racks/CRectRackWidget.h"

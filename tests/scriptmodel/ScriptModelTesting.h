@@ -3,7 +3,7 @@
 // Helpers of the protocol script model tests. The tests are compiled once per
 // build of the model; kEditorBuild tells them apart where the builds differ.
 
-#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "scriptmodel/ScriptModelBuild.h"

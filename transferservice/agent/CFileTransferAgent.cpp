@@ -238,7 +238,7 @@ bool CFileTransferAgent::Login(CInstrumentConfiguration& instrument)
     if (event.GetCode() == IRemoteSessionManager::LoginRefused
         || event.GetCode() == IRemoteSessionManager::LoginLocked) {
         const CProcEvent refused(TransferServiceEvents::LOGIN_REFUSED, ERROR, credential.GetHostname());
-        GetTracer().Error(refused);
+        TraceEvent(GetTracer(), EKLogLevel::Error, refused);
         LogEvent(m_log, refused);
     }
     return false;
@@ -337,7 +337,7 @@ void CFileTransferAgent::DropJobsOfInstrument(const CInstrumentConfiguration& in
         current.Add(std::move(job));
 
     const CProcEvent offline(TransferServiceEvents::INSTRUMENT_OFFLINE, ERROR, name);
-    GetTracer().Error(offline);
+    TraceEvent(GetTracer(), EKLogLevel::Error, offline);
     if (!m_offlineInstruments.contains(name)) {
         LogEvent(m_log, offline);
         m_offlineInstruments << name;

@@ -2,6 +2,7 @@
 
 #include "LabwareFileReader.h"
 #include "core/paths/CApplicationPath.h"
+#include "core/procevent/ProcEventLog.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "editor/labware/LabwareCodes.h"
 #include "editor/labware/types/CHeterogenousRackType.h"
@@ -28,9 +29,9 @@ enum class ETrace
 void TraceEvent(const CKTracer& tracer, const CProcEvent& event, ETrace level)
 {
     switch (level) {
-    case ETrace::Info: tracer.Info(event); break;
-    case ETrace::Warning: tracer.Warn(event); break;
-    case ETrace::Error: tracer.Error(event); break;
+    case ETrace::Info: ::TraceEvent(tracer, EKLogLevel::Info, event); break;
+    case ETrace::Warning: ::TraceEvent(tracer, EKLogLevel::Warn, event); break;
+    case ETrace::Error: ::TraceEvent(tracer, EKLogLevel::Error, event); break;
     }
 }
 
@@ -59,7 +60,7 @@ void CLabwareManager::Report(std::list<CProcEvent>& events, const CProcEvent& ev
 void CLabwareManager::ReportInconsistency(std::list<CProcEvent>& events, const QString& message) const
 {
     const CProcEvent event = MakeEvent(LabwareCodes::CatalogInconsistent, ERROR, message);
-    GetTracer().Error(event);
+    ::TraceEvent(GetTracer(), EKLogLevel::Error, event);
     Report(events, event);
 }
 

@@ -104,7 +104,7 @@ void CMainWindow::AddListItem(const ItemInfo& item, bool showCreated, bool showM
     const auto cell = [&](const QString& text, Qt::Alignment alignment) {
         auto* pItem = new QTableWidgetItem(text);
         pItem->setBackground(background);
-        pItem->setTextAlignment(int(alignment | Qt::AlignVCenter));
+        pItem->setTextAlignment(alignment | Qt::AlignVCenter);
         pList->setItem(row, column++, pItem);
         return pItem;
     };

@@ -345,8 +345,9 @@ TEST_F(LoginSessionTest, FailedLoginsAreShownAndLeaveTheConsoleLoggedOut)
         EXPECT_EQ(m_window->GetMruManager().GetIds(), ids);
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(SessionEvents(), before);
-        if (!closedPortCase)
+        if (!closedPortCase) {
             EXPECT_EQ(m_standins[0].Requests(), c.requests);
+        }
     }
 }
 

@@ -1,11 +1,7 @@
-<<<<<<< HEAD
-#include "console/app/login/CBackgroundCall.h"
-#include "console/app/pluginhost/CCommandLine.h"
-=======
->>>>>>> 505100c (Source files follow one written style (.clang-format), applied to the whole tree)
 #include "console/app/mainwindow/CMainWindow.h"
 #include "ConsoleTestSupport.h"
 #include "FakeTrayIcon.h"
+#include "console/app/login/CBackgroundCall.h"
 #include "console/app/mainwindow/ConsoleResources.h"
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"

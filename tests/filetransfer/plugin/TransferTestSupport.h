@@ -20,6 +20,7 @@
 #include "filetransfer/plugin/carriers/CUsbMonitor.h"
 #include "filetransfer/plugin/lists/CTableWidget.h"
 #include "filetransfer/plugin/window/CMainWindow.h"
+#include "filetransfer/shared/FileTransferCodes.h"
 #include "filetransfer/shared/filetypes/SubDir.h"
 
 #include <QAbstractButton>
@@ -94,12 +95,13 @@ public:
     {
         const int chunks = ++m_nUploadChunks;
         if (m_nFailUploadChunk > 0 && chunks >= m_nFailUploadChunk) {
-            event.Set(TransferFailed, ERROR, info.m_sName, QStringLiteral("the disk is full"));
+            event.Set(FileManagerCode::TransferFailed, ERROR, info.m_sName, QStringLiteral("the disk is full"));
             return false;
         }
         const bool result = CStandinFileManager::UploadFile(type, info, sessionId, transferId, chunk, last, event);
         if (result && chunks == 1 && m_bWarnFirstChunk)
-            event.Set(TransferFailed, WARNING, info.m_sName, QStringLiteral("the disk is nearly full"));
+            event.Set(FileManagerCode::TransferFailed, WARNING, info.m_sName,
+                      QStringLiteral("the disk is nearly full"));
         return result;
     }
     bool UpdateFile(EFileType type, const FileInfo& info, const QString& sessionId, qint32 transferId,
@@ -108,7 +110,8 @@ public:
         const int chunks = ++m_nUploadChunks;
         const bool result = CStandinFileManager::UpdateFile(type, info, sessionId, transferId, chunk, last, event);
         if (result && chunks == 1 && m_bWarnFirstChunk)
-            event.Set(TransferFailed, WARNING, info.m_sName, QStringLiteral("the disk is nearly full"));
+            event.Set(FileManagerCode::TransferFailed, WARNING, info.m_sName,
+                      QStringLiteral("the disk is nearly full"));
         return result;
     }
     bool DownloadFile(EFileType type, FileInfo& info, const QString& sessionId, qint32 transferId, QByteArray& chunk,
@@ -123,7 +126,7 @@ public:
                       IProcEvent& event) override
     {
         if (m_bFailListing) {
-            event.Set(TransferFailed, ERROR, FileTypeToText(type), QStringLiteral("the disk is gone"));
+            event.Set(FileManagerCode::TransferFailed, ERROR, FileTypeToText(type), QStringLiteral("the disk is gone"));
             return false;
         }
         return CStandinFileManager::GetFileInfos(type, infos, sessionId, event);

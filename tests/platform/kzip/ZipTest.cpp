@@ -1,5 +1,5 @@
 #include "platform/kzip/CZip.h"
-#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <QDir>
 #include <QDirIterator>

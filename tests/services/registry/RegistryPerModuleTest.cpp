@@ -16,37 +16,10 @@ using PFN_Publish = void (*)(void*);
 class CProbeModule : public CLoadedModule
 {
 public:
-<<<<<<< HEAD
     using CLoadedModule::CLoadedModule;
 
     void* Registry() const { return Function<PFN_Probe>("ProbeRegistry")(); }
     void Publish(void* pComponent) const { Function<PFN_Publish>("ProbePublishFileManager")(pComponent); }
-=======
-    explicit CProbeModule(const char* name)
-        : m_pHandle(::dlopen(QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/lib")
-                                               + QLatin1String(name) + QStringLiteral(".so"))
-                                 .constData(),
-                             RTLD_NOW | RTLD_LOCAL))
-    {}
-    ~CProbeModule()
-    {
-        if (m_pHandle)
-            ::dlclose(m_pHandle);
-    }
-    CProbeModule(const CProbeModule&) = delete;
-    CProbeModule& operator=(const CProbeModule&) = delete;
-
-    bool IsLoaded() const { return m_pHandle != nullptr; }
-    void* Symbol(const char* name) const { return ::dlsym(m_pHandle, name); }
-    void* Registry() const { return reinterpret_cast<PFN_Probe>(Symbol("ProbeRegistry"))(); }
-    void Publish(void* pComponent) const
-    {
-        reinterpret_cast<PFN_Publish>(Symbol("ProbePublishFileManager"))(pComponent);
-    }
-
-private:
-    void* m_pHandle;
->>>>>>> 505100c (Source files follow one written style (.clang-format), applied to the whole tree)
 };
 } // namespace
 

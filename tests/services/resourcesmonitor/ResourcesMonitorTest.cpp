@@ -1,6 +1,6 @@
 #include "CMonitorFixture.h"
-#include "tests/services/dispatcher/TraceCapture.h"
 #include "tests/services/eventlogger/CLoggedEvents.h"
+#include "tests/support/TraceCapture.h"
 
 #include "core/procevent/CProcEvent.h"
 #include "services/dispatcher/CBaseEvent.h"

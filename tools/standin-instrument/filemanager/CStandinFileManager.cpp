@@ -165,7 +165,8 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
         const auto ofSession = std::count_if(m_uploads.begin(), m_uploads.end(),
                                              [&](const auto& entry) { return std::get<0>(entry.first) == sessionId; });
         if (ofSession >= MaxPartFilesPerSession || m_uploads.size() >= size_t(MaxPartFiles)) {
-            event.Set(TransferFailed, ERROR, info.m_sName, QStringLiteral("too many unfinished transfers"));
+            event.Set(FileManagerCode::TransferFailed, ERROR, info.m_sName,
+                      QStringLiteral("too many unfinished transfers"));
             Tracer().Warn("Refused the transfer of '%s': %d unfinished transfers of the session, %d in all",
                           CKTracer::Printable(info.m_sName).constData(), int(ofSession), int(m_uploads.size()));
             return false;

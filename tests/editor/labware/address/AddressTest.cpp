@@ -10,7 +10,7 @@
 
 #include <type_traits>
 
-namespace
+namespace AddressTests
 {
 struct ModuleCase
 {
@@ -32,7 +32,6 @@ const ModuleCase kModules[] = {
     {9, "WUVLEFTDRAWER", "WuvLeftDrawer"},
     {10, "WUVRIGHTDRAWER", "WuvRightDrawer"},
 };
-} // namespace
 
 TEST(ModuleIdTest, PrintsAndParsesEveryModule)
 {
@@ -53,8 +52,6 @@ TEST(ModuleIdTest, UnknownIdsAndNames)
         EXPECT_EQ(ModuleIdFromName(QLatin1String(name)), eModuleUndefined) << name;
 }
 
-namespace
-{
 struct ParseCase
 {
     const char* text;
@@ -85,7 +82,6 @@ const ParseCase kContainerCases[] = {
     {"SampleDrawer$#1$A1", 0, -1, -1, "---"},
     {"SampleDrawer$$#1", 0, -1, -1, "---"},
 };
-} // namespace
 
 class ContainerAddrParseTest : public testing::TestWithParam<ParseCase>
 {};
@@ -107,8 +103,6 @@ TEST_P(ContainerAddrParseTest, ParsesAndPrints)
 
 INSTANTIATE_TEST_SUITE_P(Texts, ContainerAddrParseTest, testing::ValuesIn(kContainerCases));
 
-namespace
-{
 const ParseCase kSlotCases[] = {
     {"", 0, -1, -1, "--"},
     {"ConsumableDrawer$#29", 2, 29, -1, "ConsumableDrawer$#29"},
@@ -120,7 +114,6 @@ const ParseCase kSlotCases[] = {
     {"Undefined$#1", 0, -1, -1, "--"},
     {"Pipetter$#-4", 7, -4, -1, "Pipetter$#-4"},
 };
-} // namespace
 
 class SlotAddrParseTest : public testing::TestWithParam<ParseCase>
 {};
@@ -270,4 +263,5 @@ TEST(SampleIdForContainerPosTest, ConstructionAndEquality)
     other = record;
     other.SetNote(QStringLiteral("n"));
     EXPECT_FALSE(other == record);
+}
 }

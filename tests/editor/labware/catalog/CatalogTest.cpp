@@ -1,5 +1,5 @@
-#include "tests/core/xmlbinding/TraceCapture.h"
 #include "tests/editor/labware/support/CatalogFixture.h"
+#include "tests/support/TraceCapture.h"
 
 #include "editor/labware/LabwareCodes.h"
 #include "editor/labware/address/CSlotAddr.h"

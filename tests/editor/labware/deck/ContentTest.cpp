@@ -1,4 +1,4 @@
-#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 
 #include "editor/labware/deck/CContent.h"
 #include "editor/labware/deck/CLiquid.h"

@@ -1,5 +1,5 @@
-#include "tests/core/xmlbinding/TraceCapture.h"
 #include "tests/editor/labware/support/DeckFixture.h"
+#include "tests/support/TraceCapture.h"
 
 #include "editor/labware/deck/CContainer.h"
 #include "editor/labware/deck/CContainerPosition.h"

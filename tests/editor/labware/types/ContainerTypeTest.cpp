@@ -1,5 +1,5 @@
-#include "tests/core/xmlbinding/TraceCapture.h"
 #include "tests/editor/labware/support/LabwareTestFiles.h"
+#include "tests/support/TraceCapture.h"
 
 #include "editor/labware/types/CLiquidContainerType.h"
 #include "editor/labware/types/CTipContainerType.h"

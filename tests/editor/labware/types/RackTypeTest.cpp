@@ -1,6 +1,6 @@
-#include "tests/core/xmlbinding/TraceCapture.h"
 #include "tests/editor/labware/support/LabwareTestFiles.h"
 #include "tests/editor/labware/support/WritingSerializer.h"
+#include "tests/support/TraceCapture.h"
 
 #include "editor/labware/types/CHomogenousRackType.h"
 #include "editor/labware/types/CLabwareType.h"
@@ -13,7 +13,7 @@
 
 using namespace LabwareTestFiles;
 
-namespace
+namespace RackTypeTests
 {
 // Reads a rectangular rack type given as the root of a file of its own.
 std::unique_ptr<CRectangularRackType> ReadRack(const QString& name, const QString& element)
@@ -46,7 +46,6 @@ const NameCase kNames[] = {
     {"ALPHABETIC", "", 1, "B:--"},         {"", "", 1, "--:--"},
     {"", "ENUMERATION", 4, "5"},
 };
-} // namespace
 
 class RackPositionNameTest : public testing::TestWithParam<NameCase>
 {};
@@ -171,8 +170,6 @@ TEST(RackTypeTest, FieldsAndDefaults)
     EXPECT_EQ(fresh.GetShapeIdentRackType(), eShapeUndefined);
 }
 
-namespace
-{
 struct CheckCase
 {
     const char* what;
@@ -250,7 +247,6 @@ std::vector<CheckCase> CheckCases()
          QString(), QStringLiteral("TipRack200"), false, "max. liquid capacity is less than nominal capacity - "},
     };
 }
-} // namespace
 
 TEST(RackTypeTest, ChecksWithTheirTexts)
 {
@@ -375,4 +371,5 @@ TEST(RackTypeTest, WritingIsRefused)
     CLabwareType file;
     EXPECT_FALSE(file.Serialize(&writer));
     EXPECT_TRUE(writer.m_names.isEmpty());
+}
 }

@@ -1,4 +1,4 @@
-#include "tests/core/xmlbinding/TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 
 #include "editor/labware/types/CVersionedLCTData.h"
 

@@ -65,7 +65,10 @@ bool CSharedLibrary::Load(const QString& name)
         return false;
     }
     m_filePath = SharedLibraryPath(name);
-    m_pHandle = dlopen(QFile::encodeName(m_filePath).constData(), RTLD_NOW | RTLD_LOCAL);
+    // The library stays resident after its last Unload: what it registered with the process
+    // (Qt's meta types, the type tables of process events) must outlive the handle, and
+    // loading it again must meet those registrations intact.
+    m_pHandle = dlopen(QFile::encodeName(m_filePath).constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!m_pHandle) {
         m_errorString = LastLoaderError();
         return false;

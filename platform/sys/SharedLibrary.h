@@ -14,7 +14,9 @@ QString SharedLibraryFileName(const QString& name);
 // absolute path keeps its directory.
 QString SharedLibraryPath(const QString& name);
 
-// A library loaded at run time (dlopen), unloaded when the object goes away.
+// A library loaded at run time (dlopen). The handle is given back when the object goes away;
+// the library itself stays in the process until it ends, so that a library bound, freed
+// and bound again finds what it registered on its first load intact.
 class CSharedLibrary
 {
 public:

@@ -3,9 +3,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 using platform::CSharedLibrary;
 
@@ -75,4 +78,22 @@ TEST(SharedLibrary, OwnershipMovesAndEndsWithTheObject)
     EXPECT_NE(second.Resolve("PlatformProbeAnswer"), nullptr);
     second.Unload();
     EXPECT_FALSE(second.IsLoaded());
+}
+
+TEST(SharedLibrary, StaysInTheProcessAfterItsHandleIsGivenBack)
+{
+    const QByteArray path = QFile::encodeName(platform::SharedLibraryPath(QStringLiteral("PlatformProbe")));
+    {
+        CSharedLibrary library(QStringLiteral("PlatformProbe"));
+        ASSERT_TRUE(library.IsLoaded()) << qPrintable(library.ErrorString());
+    }
+    // RTLD_NOLOAD finds a library only while it is in the process.
+    void* resident = dlopen(path.constData(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(resident, nullptr);
+    dlclose(resident);
+
+    CSharedLibrary again(QStringLiteral("PlatformProbe"));
+    auto answer = again.ResolveFunction<int (*)()>("PlatformProbeAnswer");
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer(), 1001);
 }

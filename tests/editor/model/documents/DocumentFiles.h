@@ -16,9 +16,7 @@
 // Writes definition documents into files of a temporary folder through the
 // real writer and reads them back through the real reader, optionally signed.
 //
-// One binding of the libraries serves the whole test program: a storage
-// library loaded a second time into the same process cannot sign (the process
-// event type it registered on its first load went away with it).
+// One binding of the libraries serves the whole test program.
 class CDocumentFiles
 {
 public:

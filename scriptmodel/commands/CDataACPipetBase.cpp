@@ -33,6 +33,17 @@ bool CDataACPipetBase::IsEqualPipetting(const CDataACPipetBase* other) const
            && m_pipetParameters == other->m_pipetParameters && m_tipUsageParameters == other->m_tipUsageParameters;
 }
 
+#if SCRIPTMODEL_EDITOR_BUILD
+void CDataACPipetBase::AssignPipetting(const CDataACPipetBase& other)
+{
+    Assign(other);
+    m_liquidGroup = other.m_liquidGroup;
+    m_liquidGroup.AssignItemStates(other.m_liquidGroup.GetItemMetaDataList());
+    m_pipetParameters = other.m_pipetParameters;
+    m_tipUsageParameters = other.m_tipUsageParameters;
+}
+#endif
+
 #if !SCRIPTMODEL_EDITOR_BUILD
 bool CDataACPipetBase::IsCompatible(const IScriptItem* other) const
 {

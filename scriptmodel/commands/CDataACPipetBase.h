@@ -45,5 +45,10 @@ protected:
     {
         ApplyFixedParameters();
     }
+#if SCRIPTMODEL_EDITOR_BUILD
+    // For the assignments of derived records: the script item part, the liquid
+    // group with the states of its items, the pipetting and tip-usage sets.
+    void AssignPipetting(const CDataACPipetBase& other);
+#endif
 };
 } // namespace SCRIPTMODEL_NS

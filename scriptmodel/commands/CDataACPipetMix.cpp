@@ -27,15 +27,24 @@ int CDataACPipetMix::GetDispenseMode() const
 
 bool CDataACPipetMix::Serialize(ISerializer* serializer)
 {
-    m_pipetParameters.SetContext(contexts::kPipetMix);
-    m_tipUsageParameters.SetContext(contexts::kPipetMix);
+    if (!SerializeMixing(serializer, contexts::kPipetMix))
+        return false;
+    // A pipet-mix command holds its mixing sets since version 3.
+    return CheckLowestVersion(kElementName, 3);
+}
+
+bool CDataACPipetMix::SerializeMixing(ISerializer* serializer, const char* context)
+{
+    m_pipetParameters.SetContext(context);
+    m_tipUsageParameters.SetContext(context);
     for (CBioMixingParameters& parameters : m_mixingParameters)
-        parameters.SetContext(contexts::kPipetMix);
+        parameters.SetContext(context);
     if (!CDataACPipetBase::Serialize(serializer))
         return false;
     serializer->SetErrorHandler(this);
     if (serializer->IsLoading()) {
         CBioMixingParameters parameters;
+        parameters.SetContext(context);
         if (serializer->SerializeObject("MixParameters", &parameters))
             AddMixingParameters(parameters);
     } else {

@@ -38,6 +38,12 @@ public:
     void SortMixingParameters();
 
     std::vector<CBioMixingParameters> m_mixingParameters;
+
+protected:
+    // The items of the pipetting base and one MixParameters element per mixing
+    // set; on every call the pipetting, tip-usage and mixing sets first get the
+    // context. No version check of its own.
+    bool SerializeMixing(ISerializer* serializer, const char* context);
 #else
     CBioMixingParameters m_mixingParameters;
 #endif

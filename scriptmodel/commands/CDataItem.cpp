@@ -55,7 +55,8 @@ bool CDataItem::Serialize(ISerializer* serializer)
     if (!loading)
         m_nScriptItemVersion = kVersion;
     bool result = true;
-    if (serializer->SerializeInt("ScriptItemVersion", &m_nScriptItemVersion, this)) {
+    m_bVersionSerialized = serializer->SerializeInt("ScriptItemVersion", &m_nScriptItemVersion, this);
+    if (m_bVersionSerialized) {
         m_bVersionPending = true;
         result = CheckVersion(QStringLiteral("ScriptItem"), kLowestVersion);
     }
@@ -74,6 +75,15 @@ bool CDataItem::Serialize(ISerializer* serializer)
     }
 #endif
     return result;
+}
+
+bool CDataItem::CheckLowestVersion(const char* name, int lowestVersion) const
+{
+    if (!m_bVersionSerialized || m_nScriptItemVersion >= lowestVersion)
+        return true;
+    GetTracer().Error("Try to load %s version %i, while lowest loadable version is: %i", name, m_nScriptItemVersion,
+                      lowestVersion);
+    return false;
 }
 
 bool CDataItem::HandleNode(const char* name, const char* value)

@@ -115,6 +115,11 @@ protected:
     {
         return m_bVersionRefused;
     }
+    // For records that load no version below their own lowest one: when the
+    // running call of Serialize read the version element, a version below
+    // lowestVersion is traced as refused under the record's name and answers
+    // false; true otherwise.
+    bool CheckLowestVersion(const char* name, int lowestVersion) const;
     // Repairs, once after reading, what a file of an older version lacks; the
     // command's version was accepted. Derived classes call their base first.
     virtual void RepairOlderVersion() {}
@@ -128,7 +133,8 @@ protected:
 private:
     void RegisterItems();
 
-    bool m_bVersionPending = false; // a version element was read and waits for its check
+    bool m_bVersionPending = false;    // a version element was read and waits for its check
+    bool m_bVersionSerialized = false; // the running call of Serialize read or wrote the version
     bool m_bVersionRefused = false;
 };
 } // namespace SCRIPTMODEL_NS

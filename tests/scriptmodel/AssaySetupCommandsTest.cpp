@@ -180,6 +180,22 @@ TEST_F(AssaySetupCommands, PipetMixImposesItsFixedValues)
                   QStringLiteral("WARN|Script parameter SplitEqualForTipSize overwritten with default value false")}));
 }
 
+TEST_F(AssaySetupCommands, PipetMixLoadsFromVersionThreeOn)
+{
+    for (const int version : {2, 3, 5}) {
+        CDataACPipetMix command;
+        CTraceCapture traces;
+        const bool loads = version >= 3;
+        EXPECT_EQ(ReadCommand(Int(QStringLiteral("ScriptItemVersion"), version) + MixSet(20), command), loads)
+            << version;
+        EXPECT_EQ(
+            traces.Contains(QStringLiteral("ERROR"),
+                            QStringLiteral("Try to load PipetMix version 2, while lowest loadable version is: 3")),
+            !loads)
+            << version;
+    }
+}
+
 } // namespace AssaySetupCommandsTests
 
 #endif

@@ -1,0 +1,27 @@
+#include "editor/model/normalization/CVolumeRangePropertyList.h"
+
+#include "editor/model/assay/EntryLists.h"
+#include "editor/model/common/NodeTrace.h"
+
+#include "core/xmlbinding/ISerializer.h"
+
+bool CVolumeRangePropertyList::Serialize(ISerializer* serializer)
+{
+    serializer->SerializeList(kEntryName, this, nullptr);
+    return true;
+}
+
+bool CVolumeRangePropertyList::HandleNode(const char* name, const char* value)
+{
+    return RefuseUnloadableNode(*this, name, value);
+}
+
+bool CVolumeRangePropertyList::LoadElement(ISerializer* serializer, const char* /*className*/)
+{
+    return EntryLists::LoadEntry(serializer, kEntryName, m_entries);
+}
+
+bool CVolumeRangePropertyList::StoreElements(ISerializer* serializer, const char* name)
+{
+    return EntryLists::StoreEntries(serializer, name, kEntryName, m_entries);
+}

@@ -46,6 +46,46 @@
         <translation>No control or standard named %1 is listed.</translation>
     </message>
     <message>
+        <source>120009</source>
+        <translation>The assay definition %1 has no negative control, but %2 is not 0.</translation>
+    </message>
+    <message>
+        <source>120010</source>
+        <translation>The assay definition %1 has a negative control and an internal control in its master mix, but no replicates of the negative control with internal control.</translation>
+    </message>
+    <message>
+        <source>120011</source>
+        <translation>The assay definition %1 has a negative control and no internal control in its master mix, but no replicates of the negative control without internal control.</translation>
+    </message>
+    <message>
+        <source>120012</source>
+        <translation>The assay definition %1 has no internal control in its master mix, but %2 is not 0.</translation>
+    </message>
+    <message>
+        <source>120017</source>
+        <translation>The assay definition %1 has no replicates of a sample.</translation>
+    </message>
+    <message>
+        <source>120018</source>
+        <translation>The assay definition %1 asks for %2 replicates of a sample; at most %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>120019</source>
+        <translation>The assay definition %1 asks for %2 replicates of a positive control; at most %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>120020</source>
+        <translation>The assay definition %1 asks for %2 replicates of a negative control with internal control; at most %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>120021</source>
+        <translation>The assay definition %1 asks for %2 replicates of a negative control without internal control; at most %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>120022</source>
+        <translation>The assay definition %1 asks for %2 replicates of a standard; at most %3 are allowed.</translation>
+    </message>
+    <message>
         <source>120023</source>
         <translation>A dye of the dye list has no name.</translation>
     </message>

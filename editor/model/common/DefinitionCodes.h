@@ -3,6 +3,19 @@
 // Process-event codes of the definition documents.
 namespace DefinitionCodes
 {
+// Consistency of an assay definition: ERROR, p1 the definition's script name
+inline constexpr int NEGATIVE_REPLICATES_WITHOUT_NEGATIVE_CONTROL = 120009; // p2 the replicate count's element name
+inline constexpr int NO_NEGATIVE_REPLICATES_WITH_IC = 120010;
+inline constexpr int NO_NEGATIVE_REPLICATES_WITHOUT_IC = 120011;
+inline constexpr int NEGATIVE_REPLICATES_WITH_IC_WITHOUT_IC = 120012; // p2 the replicate count's element name
+inline constexpr int NO_SAMPLE_REPLICATES = 120017;
+// More replicates than allowed: p2 the count, p3 the limit
+inline constexpr int TOO_MANY_SAMPLE_REPLICATES = 120018;
+inline constexpr int TOO_MANY_POSITIVE_REPLICATES = 120019;
+inline constexpr int TOO_MANY_NEGATIVE_REPLICATES_WITH_IC = 120020;
+inline constexpr int TOO_MANY_NEGATIVE_REPLICATES_WITHOUT_IC = 120021;
+inline constexpr int TOO_MANY_STANDARD_REPLICATES = 120022;
+
 // Dye lists
 inline constexpr int DYE_NAME_EMPTY = 120023;     // a dye without a name
 inline constexpr int DYE_NAME_DUPLICATE = 120024; // p1 the dye name met twice

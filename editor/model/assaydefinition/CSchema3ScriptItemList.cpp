@@ -35,8 +35,6 @@ std::unique_ptr<CDataItem> CloneOf(const CDataItem& command)
 }
 } // namespace CSchema3ScriptItemListKinds
 
-using namespace CSchema3ScriptItemListKinds;
-
 CSchema3ScriptItemList::CSchema3ScriptItemList(const CSchema3ScriptItemList& other)
     : ISerializedClass(other)
     , ISerializerFactory(other)
@@ -46,7 +44,7 @@ CSchema3ScriptItemList::CSchema3ScriptItemList(const CSchema3ScriptItemList& oth
     , m_bioFBBegin(other.m_bioFBBegin)
 {
     for (const auto& command : other.m_commands)
-        if (auto copy = CloneOf(*command))
+        if (auto copy = CSchema3ScriptItemListKinds::CloneOf(*command))
             m_commands.push_back(std::move(copy));
 }
 
@@ -59,7 +57,7 @@ CSchema3ScriptItemList& CSchema3ScriptItemList::operator=(const CSchema3ScriptIt
     m_bioFBBegin.m_strName = other.m_bioFBBegin.m_strName;
     m_commands.clear();
     for (const auto& command : other.m_commands)
-        if (auto copy = CloneOf(*command))
+        if (auto copy = CSchema3ScriptItemListKinds::CloneOf(*command))
             m_commands.push_back(std::move(copy));
     return *this;
 }
@@ -68,7 +66,7 @@ const QStringList& CSchema3ScriptItemList::Kinds()
 {
     static const QStringList kinds = [] {
         QStringList names;
-        for (const auto& kind : Table())
+        for (const auto& kind : CSchema3ScriptItemListKinds::Table())
             names << kind.first;
         return names;
     }();
@@ -77,7 +75,7 @@ const QStringList& CSchema3ScriptItemList::Kinds()
 
 std::unique_ptr<CSchema3ScriptItemList::Command> CSchema3ScriptItemList::CreateCommand(const QString& kind)
 {
-    for (const auto& entry : Table())
+    for (const auto& entry : CSchema3ScriptItemListKinds::Table())
         if (entry.first == kind)
             return entry.second();
     return nullptr;
@@ -96,7 +94,7 @@ bool CSchema3ScriptItemList::Serialize(ISerializer* serializer)
     serializer->SerializeInt("ScriptItemListVersion", &m_nVersion);
     serializer->SerializeObject("BioFBBegin", &m_bioFBBegin);
     if (serializer->IsLoading()) {
-        for (const auto& kind : Table()) {
+        for (const auto& kind : CSchema3ScriptItemListKinds::Table()) {
             const QByteArray name = kind.first.toLatin1();
             serializer->SerializeList(name.constData(), this);
         }
@@ -111,7 +109,7 @@ bool CSchema3ScriptItemList::Serialize(ISerializer* serializer)
 
 bool CSchema3ScriptItemList::LoadElement(ISerializer* serializer, const char* /*className*/)
 {
-    for (const auto& kind : Table()) {
+    for (const auto& kind : CSchema3ScriptItemListKinds::Table()) {
         std::unique_ptr<Command> command = kind.second();
         const QByteArray name = kind.first.toLatin1();
         if (serializer->SerializeObject(name.constData(), command.get())) {

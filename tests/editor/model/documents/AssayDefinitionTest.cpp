@@ -1,6 +1,6 @@
 #include "DefinitionXml.h"
 #include "DocumentFiles.h"
-#include "TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 #include "scriptmodel/commands/AssaySetupTransfers.h"

@@ -1,6 +1,6 @@
 #include "DefinitionXml.h"
 #include "DocumentFiles.h"
-#include "TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "editor/model/normalization/CNormalizationDefinition.h"
 #include "scriptmodel/parameters/CommandContexts.h"
 

@@ -76,7 +76,9 @@ step "Copying the checkout (HEAD of $repo)"
 mkdir -p "$root/opt/desk-suite"
 git -C "$repo" archive --format=tar HEAD | tar -x -C "$root/opt/desk-suite"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-# A machine knows its own name, and its root folder is a mounted file system.
+# A machine knows its own name and "localhost" (as the installer writes /etc/hosts), and its
+# root folder is a mounted file system.
+grep -qs '^127\.0\.0\.1[[:space:]].*\blocalhost\b' "$root/etc/hosts" || printf '127.0.0.1\tlocalhost\n' >>"$root/etc/hosts"
 printf '127.0.1.1\t%s\n' "$(hostname)" >>"$root/etc/hosts"
 mount --bind "$root" "$root" && mounts+=("$root")
 

@@ -109,27 +109,23 @@ bool CPdu::Send(IProcEvent& event)
     header[sizeof(Magic) + 1] = quint8(m_messageType);
     CdrByteOrder::Store(bodySize, CdrByteOrder::HostOrder, header + sizeof(Magic) + 2);
 
-    // Header and body leave together: one segment for a small message, not two. A small
-    // message is put together on the stack, a larger one in a buffer sized once.
-    quint8 small[SmallMessageSize];
-    CCdrBuffer heapBuffer;
-    const bool fits = bodySize <= SmallMessageSize - HeaderSize;
-    if (fits) {
+    // Header and body leave together: a small message is put together on the stack and sent in
+    // one segment, a larger one leaves from where it lies (header and body gathered by the
+    // transport).
+    int left = 0;
+    if (bodySize <= SmallMessageSize - HeaderSize) {
+        quint8 small[SmallMessageSize];
         std::copy_n(header, HeaderSize, small);
         std::copy_n(body.GetReadPointer(), bodySize, small + HeaderSize);
+        body.Skip(bodySize);
+        CCdrBuffer message(small, HeaderSize + bodySize);
+        left = m_pTransport->Send(message, event);
+    } else if (bodySize <= MaxBodySize) {
+        left = m_pTransport->SendMessage(header, HeaderSize, body, event);
     } else {
-        if (bodySize <= MaxBodySize)
-            heapBuffer.Reset(HeaderSize + bodySize);
-        if (!heapBuffer.Append(header, HeaderSize) || !heapBuffer.Append(body.GetReadPointer(), bodySize)) {
-            BrokerError::Set(event, BrokerError::SendIncomplete, HeaderSize + bodySize);
-            return false;
-        }
+        BrokerError::Set(event, BrokerError::SendIncomplete, HeaderSize + bodySize);
+        return false;
     }
-    CCdrBuffer smallBuffer(small, fits ? HeaderSize + bodySize : 0);
-    CCdrBuffer& messageBuffer = fits ? smallBuffer : heapBuffer;
-    body.Skip(bodySize);
-
-    const int left = m_pTransport->Send(messageBuffer, event);
     if (left < 0)
         return false;
     if (left > 0) {
@@ -175,7 +171,9 @@ int CPdu::Receive(IProcEvent& event, int timeoutMs, int headerTimeoutMs)
         return -1;
     }
 
-    buffer.Reset(InitialBodySize);
+    // The body's storage is sized once for all but large messages, whose announced size is not
+    // taken on trust before their octets arrive.
+    buffer.Reset(std::min(size, ReserveBodySize));
     m_decoder.ResetFailure();
     if (m_pTransport->Receive(buffer, size, timeoutMs, event) != 0)
         return -1;

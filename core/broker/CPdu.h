@@ -30,6 +30,9 @@ public:
     static constexpr quint32 InitialBodySize = 128;
     // Messages up to this size are put together for sending without a heap buffer.
     static constexpr quint32 SmallMessageSize = 512;
+    // Received bodies get storage for up to this many octets in one piece before they arrive;
+    // beyond it a body's storage grows only as its octets arrive.
+    static constexpr quint32 ReserveBodySize = 256 * 1024;
 
     // An outgoing request with a new request id; the transport is not owned.
     CPdu(const CKey& key, ITransport* pTransport, const std::string& operation);

@@ -21,6 +21,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace
@@ -268,13 +269,35 @@ ITransport* CTcpTransport::Accept(IProcEvent& event)
 
 int CTcpTransport::Send(CCdrBuffer& buffer, IProcEvent& event)
 {
+    quint32 headerLeft = 0;
+    return SendParts(nullptr, headerLeft, buffer, event);
+}
+
+int CTcpTransport::SendMessage(const quint8* header, quint32 headerSize, CCdrBuffer& body, IProcEvent& event)
+{
+    quint32 headerLeft = headerSize;
+    const int left = SendParts(header, headerLeft, body, event);
+    return left < 0 ? left : left + int(headerLeft);
+}
+
+int CTcpTransport::SendParts(const quint8* header, quint32& headerLeft, CCdrBuffer& body, IProcEvent& event)
+{
     const int fd = m_socket;
     if (fd < 0) {
         BrokerError::Set(event, BrokerError::TransportClosed);
         return -1;
     }
-    while (buffer.GetUnreadSize() > 0) {
-        const ssize_t sent = ::send(fd, buffer.GetReadPointer(), buffer.GetUnreadSize(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    while (headerLeft > 0 || body.GetUnreadSize() > 0) {
+        iovec parts[2];
+        int count = 0;
+        if (headerLeft > 0)
+            parts[count++] = {const_cast<quint8*>(header), headerLeft};
+        if (body.GetUnreadSize() > 0)
+            parts[count++] = {const_cast<quint8*>(body.GetReadPointer()), body.GetUnreadSize()};
+        msghdr message{};
+        message.msg_iov = parts;
+        message.msg_iovlen = size_t(count);
+        const ssize_t sent = ::sendmsg(fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent < 0) {
             if (errno == EINTR)
                 continue;
@@ -294,9 +317,14 @@ int CTcpTransport::Send(CCdrBuffer& buffer, IProcEvent& event)
         }
         if (sent == 0)
             break;
-        buffer.Skip(quint32(sent));
+        quint32 done = quint32(sent);
+        const quint32 ofHeader = std::min(done, headerLeft);
+        header += ofHeader;
+        headerLeft -= ofHeader;
+        done -= ofHeader;
+        body.Skip(done);
     }
-    return int(buffer.GetUnreadSize());
+    return int(body.GetUnreadSize());
 }
 
 int CTcpTransport::Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IProcEvent& event)

@@ -27,6 +27,8 @@ public:
     ITransport* Accept(IProcEvent& event) override;
     bool Connect(IProcEvent& event) override;
     int Send(CCdrBuffer& buffer, IProcEvent& event) override;
+    // Header and body go out in one gathered send, without a copy of the body.
+    int SendMessage(const quint8* header, quint32 headerSize, CCdrBuffer& body, IProcEvent& event) override;
     int Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IProcEvent& event) override;
     void Close() override;
     const IAddress& GetAddress() const override;
@@ -45,13 +47,16 @@ public:
     // Binding a port that is in use is tried this often, with this pause after each failure.
     void SetBindRetries(int attempts, int pauseMs);
 
-    // Octets received per read call at most: a body is stored as it arrives, never reserved
-    // up front at the size the peer announced.
+    // Octets received per read call at most: beyond the storage the caller gave, a body is
+    // stored as it arrives, never reserved up front at the size the peer announced.
     static constexpr quint32 ReceiveChunk = 64 * 1024;
     // Reads of fewer octets than this fetch up to this many and keep the rest for the next read.
     static constexpr quint32 ReadAheadSize = 4096;
 
 private:
+    // Sends the rest of the header (none without one) and then the body's unread octets; the
+    // header's count goes down as it leaves. Answers the body's octets left unsent, or -1.
+    int SendParts(const quint8* header, quint32& headerLeft, CCdrBuffer& body, IProcEvent& event);
     enum class EWait
     {
         Ready,

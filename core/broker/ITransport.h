@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QtGlobal>
 
 class CCdrBuffer;
 class IAddress;
@@ -36,4 +37,7 @@ public:
     // that owns the transport returns; the owner still closes it.
     virtual void Shutdown() = 0;
     virtual bool IsOpen() const = 0;
+    // Sends a message: the header's octets, then the body's unread ones, without putting them
+    // together first where the transport can; answers the octets left unsent, or -1.
+    virtual int SendMessage(const quint8* header, quint32 headerSize, CCdrBuffer& body, IProcEvent& event);
 };

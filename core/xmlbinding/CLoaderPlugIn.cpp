@@ -7,7 +7,7 @@
 
 namespace
 {
-const char* const kLibraryName = "kXMLloader.dll";
+const char* const kLoaderLibraryName = "kXMLloader.dll";
 }
 
 CLoaderPlugIn::~CLoaderPlugIn()
@@ -33,7 +33,7 @@ bool CLoaderPlugIn::Load()
         return TraceMethodEndWithBool("CLoaderPlugIn::Load", true);
 
     ForgetFunctions();
-    if (!LoadLibrary(kLibraryName)) {
+    if (!LoadLibrary(kLoaderLibraryName)) {
         GetTracer().Error("Error: Cannot find XML Loader PlugIn");
         GetTracer().Debug("%s", qPrintable(GetErrorString()));
         return TraceMethodEndWithBool("CLoaderPlugIn::Load", false);

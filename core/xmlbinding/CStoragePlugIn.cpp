@@ -6,7 +6,7 @@
 
 namespace
 {
-const char* const kLibraryName = "kXMLstorage.dll";
+const char* const kStorageLibraryName = "kXMLstorage.dll";
 }
 
 CStoragePlugIn::~CStoragePlugIn()
@@ -34,7 +34,7 @@ bool CStoragePlugIn::Load()
         return TraceMethodEndWithBool("CStoragePlugIn::Load", true);
 
     ForgetFunctions();
-    if (!LoadLibrary(kLibraryName)) {
+    if (!LoadLibrary(kStorageLibraryName)) {
         GetTracer().Error("Error: Cannot find XML Storage PlugIn");
         GetTracer().Debug("%s", qPrintable(GetErrorString()));
         return TraceMethodEndWithBool("CStoragePlugIn::Load", false);

@@ -1,5 +1,6 @@
 #include "COrb.h"
 
+#include "CReceivedConnection.h"
 #include "CRequestReader.h"
 #include "CRequestWorker.h"
 #include "CServerRequest.h"
@@ -177,6 +178,9 @@ bool COrb::Start(const CInetAddress& address, IProcEvent& event)
     }
     m_stopRequested = false;
     m_running = false;
+    m_reading = false;
+    m_readerEnded = false;
+    m_serving = 0;
     m_threadEvent.Reset();
 
     start();
@@ -208,7 +212,7 @@ void COrb::run()
         if (listening->Listen(m_threadEvent)) {
             m_running = true;
             for (int i = 0; i < MaxWorkers; ++i) {
-                workers.push_back(std::make_unique<CRequestWorker>(*this));
+                workers.push_back(std::make_unique<CRequestWorker>(*this, *reader));
                 workers.back()->start();
             }
         } else {
@@ -219,16 +223,13 @@ void COrb::run()
     m_startSemaphore.release();
 
     if (m_running)
-        reader->Run();
-    {
-        // The workers waiting for a request see the stop.
-        std::lock_guard<std::mutex> queue(m_queueLock);
-        m_queueChanged.notify_all();
-    }
+        ServeRequests(*reader);
     for (const auto& worker : workers)
         worker->wait();
     workers.clear();
     DropQueuedRequests();
+    if (reader)
+        reader->DropAll();
     m_running = false;
 
     GetTracer().Debug("Orb server thread cleanup");
@@ -267,22 +268,58 @@ int COrb::GetOpenConnectionCount() const
     return m_openConnections;
 }
 
-void COrb::Enqueue(CReceivedRequest request)
-{
-    std::lock_guard<std::mutex> queue(m_queueLock);
-    m_queue.push_back(std::move(request));
-    m_queueChanged.notify_one();
-}
-
-std::optional<CReceivedRequest> COrb::TakeRequest()
+void COrb::ServeRequests(CRequestReader& reader)
 {
     std::unique_lock<std::mutex> queue(m_queueLock);
-    m_queueChanged.wait(queue, [this] { return m_stopRequested || !m_queue.empty(); });
-    if (m_stopRequested)
-        return std::nullopt;
-    CReceivedRequest request = std::move(m_queue.front());
-    m_queue.pop_front();
-    return request;
+    for (;;) {
+        std::optional<CReceivedRequest> received;
+        if (m_stopRequested || m_readerEnded)
+            return;
+        if (!m_queue.empty() && m_serving < MaxWorkers) {
+            received = std::move(m_queue.front());
+            m_queue.pop_front();
+        } else if (!m_reading) {
+            m_reading = true;
+            for (;;) {
+                queue.unlock();
+                received = reader.Next();
+                queue.lock();
+                // With MaxWorkers requests being served this thread reads on; the request waits.
+                if (!received || m_serving < MaxWorkers)
+                    break;
+                m_queue.push_back(std::move(*received));
+            }
+            m_reading = false;
+            if (!received) {
+                m_readerEnded = true;
+                m_queueChanged.notify_all();
+                return;
+            }
+            // An idle thread reads on while this one serves.
+            m_queueChanged.notify_one();
+        } else {
+            m_queueChanged.wait(queue);
+            continue;
+        }
+        ++m_serving;
+        queue.unlock();
+        Serve(*received);
+        queue.lock();
+        --m_serving;
+    }
+}
+
+void COrb::Serve(CReceivedRequest& received)
+{
+    CProcEvent event;
+    {
+        CServerRequest request(new CReceivedConnection(std::move(received.connection), std::move(received.message)),
+                               *this, event);
+        BeginRequest(request);
+        request.Serve();
+        EndRequest(request);
+    }
+    ReleaseConnection(received.peer);
 }
 
 void COrb::DropQueuedRequests()
@@ -328,11 +365,15 @@ void COrb::Stop()
         return;
     GetTracer().Info("Stop server");
     {
-        std::lock_guard<std::mutex> queue(m_queueLock);
+        // Requests still open end now, before their servants can see the stop and answer:
+        // their waits return as the connections go down. Those that begin later end at once.
+        std::lock_guard<std::mutex> guard(m_requestLock);
         m_stopRequested = true;
+        for (CServerRequest* request : m_requests)
+            request->Abort();
     }
     {
-        // The reader and the workers waiting for a request wake up and see the stop.
+        // The reading thread and those waiting for a request wake up and see the stop.
         std::lock_guard<std::mutex> guard(m_serviceLock);
         if (m_pReader)
             m_pReader->Wake();
@@ -341,8 +382,6 @@ void COrb::Stop()
         std::lock_guard<std::mutex> queue(m_queueLock);
         m_queueChanged.notify_all();
     }
-    // Requests still open end now: their waits return as the connections go down.
-    AbortRequests();
     if (!wait(1000)) {
         GetTracer().Warn("Server thread not finished after 1 second");
         while (!wait(200))

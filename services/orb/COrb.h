@@ -26,11 +26,13 @@ class IImpl;
 class IProcEvent;
 
 // The object request broker of this program: servants register under their object keys. Once
-// started on a listening address, the server thread accepts the connections and reads their
-// requests in one place (CRequestReader); a connection whose request message has arrived whole
-// goes to one of MaxWorkers request workers, which serves it (CServerRequest). So at most
-// MaxWorkers requests are served at once, complete requests wait in line for a worker, and a
-// connection that is slow to send its request never holds one.
+// started on a listening address, the broker's threads (the server thread and MaxWorkers request
+// workers) take turns at reading: one of them accepts the connections and reads their requests
+// (CRequestReader) until a request message has arrived whole, hands the reading on to an idle
+// thread and serves that request itself (CServerRequest), so a request is served without waiting
+// for another thread to wake. At most MaxWorkers requests are served at once: while that many
+// are, the reading thread keeps reading and the complete requests wait in line for the first
+// thread that is done. A connection that is slow to send its request never holds a thread.
 //
 // A peer holds at most MaxConnectionsPerPeer connections at once (being read, waiting or being
 // served), all peers together MaxOpenConnections.
@@ -91,10 +93,9 @@ public:
     EAdmission AdmitConnection(const std::string& peer);
     void ReleaseConnection(const std::string& peer);
     int GetOpenConnectionCount() const;
-    // A connection whose request has arrived whole, for the next free worker.
-    void Enqueue(CReceivedRequest request);
-    // For a worker: the next complete request; nothing once the broker stops.
-    std::optional<CReceivedRequest> TakeRequest();
+    // The loop of each of the broker's threads: reads in turn and serves requests until the
+    // broker stops.
+    void ServeRequests(CRequestReader& reader);
 
     const char* GetTracerCategory() const override;
 
@@ -106,8 +107,9 @@ private:
     ~COrb() override;
 
     void AbortRequests();
-    // Closes the connections waiting for a worker.
+    // Closes the connections waiting for a thread.
     void DropQueuedRequests();
+    void Serve(CReceivedRequest& received);
 
     std::unique_ptr<CTcpTransport> m_pListeningTransport;
     std::unique_ptr<CRequestReader> m_pReader;
@@ -127,7 +129,10 @@ private:
     mutable std::mutex m_connectionLock; // guards the two connection counts
     std::map<std::string, int> m_connectionsPerPeer;
     int m_openConnections = 0;
-    std::mutex m_queueLock; // guards m_queue
+    std::mutex m_queueLock; // guards m_queue, m_reading, m_serving and m_readerEnded
     std::condition_variable m_queueChanged;
-    std::deque<CReceivedRequest> m_queue; // complete requests waiting for a worker
+    std::deque<CReceivedRequest> m_queue; // complete requests waiting for a thread
+    bool m_reading = false;               // one of the threads reads
+    bool m_readerEnded = false;           // the reader stopped (stop or failure)
+    int m_serving = 0;                    // threads serving a request
 };

@@ -41,6 +41,11 @@ int CReceivedConnection::Send(CCdrBuffer& buffer, IProcEvent& event)
     return m_pConnection->Send(buffer, event);
 }
 
+int CReceivedConnection::SendMessage(const quint8* header, quint32 headerSize, CCdrBuffer& body, IProcEvent& event)
+{
+    return m_pConnection->SendMessage(header, headerSize, body, event);
+}
+
 int CReceivedConnection::Receive(CCdrBuffer& buffer, quint32 length, int /*timeoutMs*/, IProcEvent& event)
 {
     if (!m_pConnection->IsOpen()) {

@@ -24,6 +24,7 @@ public:
     ITransport* Accept(IProcEvent& event) override;
     bool Connect(IProcEvent& event) override;
     int Send(CCdrBuffer& buffer, IProcEvent& event) override;
+    int SendMessage(const quint8* header, quint32 headerSize, CCdrBuffer& body, IProcEvent& event) override;
     // Takes the next octets of the received message; a read beyond its end is a peer that
     // closed the connection.
     int Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IProcEvent& event) override;

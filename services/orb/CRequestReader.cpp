@@ -75,62 +75,85 @@ void CRequestReader::Wake()
     }
 }
 
-void CRequestReader::Run()
+std::optional<CReceivedRequest> CRequestReader::Next()
 {
-    if (const auto* address = dynamic_cast<const CInetAddress*>(&m_listening.GetAddress()))
-        m_listeningAddress = *address;
-    const int listeningSocket = m_listening.GetDescriptor();
-    // Accepting must not block when a connection goes away between poll and accept.
-    ::fcntl(listeningSocket, F_SETFL, ::fcntl(listeningSocket, F_GETFL) | O_NONBLOCK);
-
-    std::vector<pollfd> watched;
-    while (!m_orb.IsStopRequested()) {
-        watched.clear();
-        watched.push_back({m_wake[0], POLLIN, 0});
-        const bool accepting = m_acceptPause.hasExpired();
-        watched.push_back({accepting ? listeningSocket : -1, POLLIN, 0});
-        for (const SPending& pending : m_pending)
-            watched.push_back({pending.connection->GetDescriptor(), POLLIN, 0});
-        int timeout = NextTimeout();
-        if (!accepting)
-            timeout = timeout < 0 ? Remaining(m_acceptPause) : std::min(timeout, Remaining(m_acceptPause));
-
-        const int ready = ::poll(watched.data(), nfds_t(watched.size()), timeout);
-        if (ready < 0 && errno != EINTR) {
-            GetTracer().Error("Waiting for connections failed (error %d)", errno);
-            break;
-        }
-        if (watched[0].revents != 0) {
-            char drained[64];
-            while (::read(m_wake[0], drained, sizeof drained) > 0)
-                ;
-        }
-        if (m_orb.IsStopRequested())
-            break;
-        if (ready > 0) {
-            // From the back, so that handing over or dropping one leaves the others' places.
-            for (std::size_t i = m_pending.size(); i-- > 0;) {
-                if (watched[i + 2].revents == 0)
-                    continue;
-                const char* problem = nullptr;
-                switch (ReadFrom(m_pending[i], problem)) {
-                case ERead::More: break;
-                case ERead::Complete:
-                    m_orb.Enqueue(CReceivedRequest{std::move(m_pending[i].connection), std::move(m_pending[i].message),
-                                                   m_pending[i].peer});
-                    m_pending.erase(m_pending.begin() + std::ptrdiff_t(i));
-                    break;
-                case ERead::Drop: Drop(i, problem); break;
-                }
-            }
-        }
-        DropExpired();
-        if (accepting && (watched[1].revents & (POLLIN | POLLERR | POLLHUP)) != 0)
-            AcceptConnections();
+    if (m_listeningSocket < 0) {
+        if (const auto* address = dynamic_cast<const CInetAddress*>(&m_listening.GetAddress()))
+            m_listeningAddress = *address;
+        m_listeningSocket = m_listening.GetDescriptor();
+        // Accepting must not block when a connection goes away between poll and accept.
+        ::fcntl(m_listeningSocket, F_SETFL, ::fcntl(m_listeningSocket, F_GETFL) | O_NONBLOCK);
     }
+    while (m_read.empty()) {
+        if (m_failed || m_orb.IsStopRequested() || !ReadOnce())
+            return std::nullopt;
+    }
+    CReceivedRequest request = std::move(m_read.front());
+    m_read.pop_front();
+    return request;
+}
 
+bool CRequestReader::ReadOnce()
+{
+    m_watched.clear();
+    m_watched.push_back({m_wake[0], POLLIN, 0});
+    const bool accepting = m_acceptPause.hasExpired();
+    m_watched.push_back({accepting ? m_listeningSocket : -1, POLLIN, 0});
+    for (const SPending& pending : m_pending)
+        m_watched.push_back({pending.connection->GetDescriptor(), POLLIN, 0});
+    int timeout = NextTimeout();
+    if (!accepting)
+        timeout = timeout < 0 ? Remaining(m_acceptPause) : std::min(timeout, Remaining(m_acceptPause));
+
+    const int ready = ::poll(m_watched.data(), nfds_t(m_watched.size()), timeout);
+    if (ready < 0 && errno != EINTR) {
+        GetTracer().Error("Waiting for connections failed (error %d)", errno);
+        m_failed = true;
+        return false;
+    }
+    if (m_watched[0].revents != 0) {
+        char drained[64];
+        while (::read(m_wake[0], drained, sizeof drained) > 0)
+            ;
+    }
+    if (m_orb.IsStopRequested())
+        return false;
+    if (ready > 0) {
+        // From the back, so that handing over or dropping one leaves the others' places.
+        for (std::size_t i = m_pending.size(); i-- > 0;) {
+            if (m_watched[i + 2].revents != 0)
+                ReadAt(i);
+        }
+    }
+    DropExpired();
+    if (accepting && (m_watched[1].revents & (POLLIN | POLLERR | POLLHUP)) != 0)
+        AcceptConnections();
+    return true;
+}
+
+void CRequestReader::ReadAt(std::size_t index)
+{
+    const char* problem = nullptr;
+    switch (ReadFrom(m_pending[index], problem)) {
+    case ERead::More: break;
+    case ERead::Complete:
+        m_read.push_back(CReceivedRequest{std::move(m_pending[index].connection), std::move(m_pending[index].message),
+                                          m_pending[index].peer});
+        m_pending.erase(m_pending.begin() + std::ptrdiff_t(index));
+        break;
+    case ERead::Drop: Drop(index, problem); break;
+    }
+}
+
+void CRequestReader::DropAll()
+{
     while (!m_pending.empty())
         Drop(m_pending.size() - 1, nullptr);
+    for (CReceivedRequest& request : m_read) {
+        request.connection->Close();
+        m_orb.ReleaseConnection(request.peer);
+    }
+    m_read.clear();
 }
 
 void CRequestReader::AcceptConnections()
@@ -138,7 +161,7 @@ void CRequestReader::AcceptConnections()
     for (int i = 0; i < AcceptBatch; ++i) {
         sockaddr_in peer{};
         socklen_t size = sizeof(peer);
-        const int fd = ::accept4(m_listening.GetDescriptor(), reinterpret_cast<sockaddr*>(&peer), &size,
+        const int fd = ::accept4(m_listeningSocket, reinterpret_cast<sockaddr*>(&peer), &size,
                                  SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
@@ -166,6 +189,8 @@ void CRequestReader::AcceptConnections()
         pending.deadline = QDeadlineTimer(CServerRequest::RequestDeadline);
         pending.idle = QDeadlineTimer(CServerRequest::HeaderTimeout);
         m_pending.push_back(std::move(pending));
+        // A client sends its request right after connecting: it is often there already.
+        ReadAt(m_pending.size() - 1);
     }
 }
 
@@ -198,40 +223,47 @@ bool CRequestReader::DropOldest(const std::string* peer)
 
 CRequestReader::ERead CRequestReader::ReadFrom(SPending& pending, const char*& problem)
 {
-    const qsizetype had = pending.message.size();
-    const qsizetype wanted = std::min<qsizetype>(pending.expected - had, 64 * 1024);
-    pending.message.resize(had + wanted);
-    ssize_t got = -1;
-    do {
-        got = ::recv(pending.connection->GetDescriptor(), pending.message.data() + had, size_t(wanted), MSG_DONTWAIT);
-    } while (got < 0 && errno == EINTR);
-    pending.message.resize(had + std::max<qsizetype>(got, 0));
-    if (got < 0) {
-        if (errno == EAGAIN || errno == EWOULDBLOCK)
-            return ERead::More;
-        problem = "it cannot be read";
-        return ERead::Drop;
-    }
-    if (got == 0) {
-        problem = "the peer closed it before its request was complete";
-        return ERead::Drop;
-    }
-    pending.idle = QDeadlineTimer(CServerRequest::HeaderTimeout);
+    // Header and body are read on as long as the socket has octets, without waiting in between.
+    for (;;) {
+        const qsizetype had = pending.message.size();
+        const qsizetype wanted = std::min<qsizetype>(pending.expected - had, 64 * 1024);
+        pending.message.resize(had + wanted);
+        ssize_t got = -1;
+        do {
+            got = ::recv(pending.connection->GetDescriptor(), pending.message.data() + had, size_t(wanted),
+                         MSG_DONTWAIT);
+        } while (got < 0 && errno == EINTR);
+        pending.message.resize(had + std::max<qsizetype>(got, 0));
+        if (got < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return ERead::More;
+            problem = "it cannot be read";
+            return ERead::Drop;
+        }
+        if (got == 0) {
+            problem = "the peer closed it before its request was complete";
+            return ERead::Drop;
+        }
+        pending.idle = QDeadlineTimer(CServerRequest::HeaderTimeout);
 
-    if (pending.expected == CPdu::HeaderSize && pending.message.size() == CPdu::HeaderSize) {
-        const qint64 body = RequestBodySize(pending.message);
-        if (body < 0) {
-            problem = "it does not carry a GIOP 1.0 request";
-            return ERead::Drop;
+        if (pending.expected == CPdu::HeaderSize && pending.message.size() == CPdu::HeaderSize) {
+            const qint64 body = RequestBodySize(pending.message);
+            if (body < 0) {
+                problem = "it does not carry a GIOP 1.0 request";
+                return ERead::Drop;
+            }
+            if (body > qint64(CServerRequest::MaxRequestBody)) {
+                problem = "its request is too large";
+                return ERead::Drop;
+            }
+            pending.expected = CPdu::HeaderSize + qsizetype(body);
+            pending.message.reserve(pending.expected);
         }
-        if (body > qint64(CServerRequest::MaxRequestBody)) {
-            problem = "its request is too large";
-            return ERead::Drop;
-        }
-        pending.expected = CPdu::HeaderSize + qsizetype(body);
-        pending.message.reserve(pending.expected);
+        if (pending.message.size() == pending.expected)
+            return ERead::Complete;
+        if (got < wanted)
+            return ERead::More; // the rest is still on its way
     }
-    return pending.message.size() == pending.expected ? ERead::Complete : ERead::More;
 }
 
 void CRequestReader::Drop(std::size_t index, const char* reason)

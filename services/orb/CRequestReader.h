@@ -1,12 +1,17 @@
 #pragma once
 
+#include "CReceivedRequest.h"
 #include "core/broker/CInetAddress.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
 
+#include <poll.h>
+
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +20,9 @@ class CTcpTransport;
 
 // The one place where the broker reads requests: it accepts the connections of the listening
 // socket and collects the octets of every open connection as they arrive, waiting for none of
-// them in particular. A connection goes to the broker's workers only once its whole request
-// message is there, so a peer that sends nothing, or a byte now and then, never holds a worker.
+// them in particular. A connection is handed out only once its whole request message is there,
+// so a peer that sends nothing, or a byte now and then, never holds a worker. One of the broker's
+// threads at a time reads (the broker hands the reading on); the reader itself keeps no thread.
 //
 // A connection must deliver its request within the broker's time-outs (each part within
 // CServerRequest::HeaderTimeout, the whole within CServerRequest::RequestDeadline); a message
@@ -34,10 +40,12 @@ public:
     CRequestReader(const CRequestReader&) = delete;
     CRequestReader& operator=(const CRequestReader&) = delete;
 
-    // Reads until the broker's stop was requested and Wake was called; closes the connections
-    // still being read when it ends.
-    void Run();
-    // From any thread: makes Run look at the broker's stop request.
+    // Reads until a request message has arrived whole and answers its connection; nothing once
+    // the broker's stop was requested (and Wake called) or waiting failed.
+    std::optional<CReceivedRequest> Next();
+    // Closes the connections still being read and those read whole but not handed out.
+    void DropAll();
+    // From any thread: makes Next look at the broker's stop request.
     void Wake();
 
     const char* GetTracerCategory() const override;
@@ -59,7 +67,11 @@ private:
         Drop
     };
 
+    // One wait for the listening socket and the connections being read, then what arrived.
+    bool ReadOnce();
     void AcceptConnections();
+    // Reads what the connection at index holds and hands it on or drops it when that is due.
+    void ReadAt(std::size_t index);
     // Makes room for a connection of the peer; false when there is none to be made.
     bool Admit(const std::string& peer);
     // Drops the oldest connection still being read, of the peer or (peer null) of any peer.
@@ -73,7 +85,11 @@ private:
     COrb& m_orb;
     CTcpTransport& m_listening;
     CInetAddress m_listeningAddress;
+    int m_listeningSocket = -1;
     int m_wake[2] = {-1, -1};
-    std::vector<SPending> m_pending; // in the order they were accepted
-    QDeadlineTimer m_acceptPause{0}; // no accepting before this (out of descriptors)
+    std::vector<pollfd> m_watched;
+    std::vector<SPending> m_pending;     // in the order they were accepted
+    std::deque<CReceivedRequest> m_read; // read whole, not handed out yet
+    bool m_failed = false;               // waiting failed: nothing more is read
+    QDeadlineTimer m_acceptPause{0};     // no accepting before this (out of descriptors)
 };

@@ -1,12 +1,9 @@
 #include "CRequestWorker.h"
 
 #include "COrb.h"
-#include "CReceivedConnection.h"
-#include "CServerRequest.h"
-#include "core/procevent/CProcEvent.h"
 #include "platform/klog/CKTracer.h"
 
-CRequestWorker::CRequestWorker(COrb& orb) : m_orb(orb) {}
+CRequestWorker::CRequestWorker(COrb& orb, CRequestReader& reader) : m_orb(orb), m_reader(reader) {}
 
 CRequestWorker::~CRequestWorker()
 {
@@ -20,15 +17,5 @@ const char* CRequestWorker::GetTracerCategory() const
 
 void CRequestWorker::run()
 {
-    while (std::optional<CReceivedRequest> received = m_orb.TakeRequest()) {
-        CProcEvent event;
-        {
-            CServerRequest request(
-                new CReceivedConnection(std::move(received->connection), std::move(received->message)), m_orb, event);
-            m_orb.BeginRequest(request);
-            request.Serve();
-            m_orb.EndRequest(request);
-        }
-        m_orb.ReleaseConnection(received->peer);
-    }
+    m_orb.ServeRequests(m_reader);
 }

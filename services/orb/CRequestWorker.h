@@ -5,13 +5,14 @@
 #include <QThread>
 
 class COrb;
+class CRequestReader;
 
-// One of the broker's request workers: it takes the next connection whose request has arrived
-// whole, serves that request and takes the next, until the broker stops.
+// One of the broker's request workers: with the broker's other threads it takes turns at reading
+// requests and serves the one it read (or one waiting in line), until the broker stops.
 class CRequestWorker : public QThread, public CKTracerSupport
 {
 public:
-    explicit CRequestWorker(COrb& orb);
+    CRequestWorker(COrb& orb, CRequestReader& reader);
     ~CRequestWorker() override;
 
     const char* GetTracerCategory() const override;
@@ -21,4 +22,5 @@ protected:
 
 private:
     COrb& m_orb;
+    CRequestReader& m_reader;
 };

@@ -95,7 +95,8 @@ public:
     {
         const int chunks = ++m_nUploadChunks;
         if (m_nFailUploadChunk > 0 && chunks >= m_nFailUploadChunk) {
-            event.Set(FileManagerCode::TransferFailed, ERROR, info.m_sName, QStringLiteral("the disk is full"));
+            if (!m_bFailWithoutEvent)
+                event.Set(FileManagerCode::TransferFailed, ERROR, info.m_sName, QStringLiteral("the disk is full"));
             return false;
         }
         const bool result = CStandinFileManager::UploadFile(type, info, sessionId, transferId, chunk, last, event);
@@ -134,6 +135,7 @@ public:
 
     // Set before the requests run (the broker's threads read them).
     std::atomic<int> m_nFailUploadChunk{0};
+    std::atomic<bool> m_bFailWithoutEvent{false}; // that chunk is answered false, with no event
     std::atomic<int> m_nUploadChunks{0};
     std::atomic<bool> m_bWarnFirstChunk{false};
     std::atomic<bool> m_bClaimLargerFiles{false};
@@ -228,6 +230,7 @@ protected:
         UseSuiteFont();
         ASSERT_TRUE(CStandin::Instance().IsRunning()) << qPrintable(CStandin::Instance().Error());
         Standin().m_nFailUploadChunk = 0;
+        Standin().m_bFailWithoutEvent = false;
         Standin().m_nUploadChunks = 0;
         Standin().m_bClaimLargerFiles = false;
         Standin().m_bWarnFirstChunk = false;

@@ -386,6 +386,24 @@ TEST_F(TransferWindow, AnUploadTheInstrumentFailsMidwayLeavesNothingComplete)
         << qPrintable(m_boxes.Boxes().front().text);
 }
 
+TEST_F(TransferWindow, AnUploadAnsweredFalseWithoutAMessageStopsAndIsReported)
+{
+    const QByteArray big(3 * 102400 + 5, 'u');
+    WriteFile(Local("data/BioScripts", "big.lua"), big);
+    LogIn();
+    SelectType(QStringLiteral("Protocol"));
+    Standin().m_nFailUploadChunk = 2;
+    Standin().m_bFailWithoutEvent = true;
+    Select(LocalList(), {QStringLiteral("big.lua")});
+    Click("m_pUpload");
+    EXPECT_EQ(Standin().m_nUploadChunks, 2) << "no chunk follows the refused one";
+    EXPECT_FALSE(QFileInfo::exists(Remote("SCRIPT", "big.lua")));
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes().front().icon, QMessageBox::Critical);
+    EXPECT_TRUE(m_boxes.Boxes().front().text.startsWith(QStringLiteral("Uploading 'big.lua' failed:\nE200021: ")))
+        << qPrintable(m_boxes.Boxes().front().text);
+}
+
 TEST_F(TransferWindow, AnUploadRefusedAtOnceNeverRemovesTheInstrumentsFile)
 {
     WriteFile(Local("data/BioScripts", "late.lua"), "ours");

@@ -22,6 +22,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -45,6 +48,13 @@ public:
 
     std::atomic<int> m_running{0};
     std::atomic<int> m_mostAtOnce{0};
+
+    // Waits (at most the bound) until a slow operation runs.
+    bool WaitUntilRunning(std::chrono::milliseconds bound)
+    {
+        std::unique_lock<std::mutex> lock(m_startLock);
+        return m_started.wait_for(lock, bound, [this] { return m_running > 0; });
+    }
 
 protected:
     bool DispatchOperation(CServerRequest& request) override
@@ -78,7 +88,12 @@ protected:
             return true;
         }
         if (operation == "Busy" || operation == "Sleep") {
-            const int running = ++m_running;
+            int running = 0;
+            {
+                std::lock_guard<std::mutex> lock(m_startLock);
+                running = ++m_running;
+            }
+            m_started.notify_all();
             int most = m_mostAtOnce;
             while (running > most && !m_mostAtOnce.compare_exchange_weak(most, running))
                 ;
@@ -91,6 +106,10 @@ protected:
         }
         return false;
     }
+
+private:
+    std::mutex m_startLock;
+    std::condition_variable m_started;
 };
 
 // Sends raw bytes and collects every message the server answers until it closes.
@@ -456,8 +475,7 @@ TEST_F(COrbTest, StopEndsOpenRequestsAndTheBrokerStartsAgain)
         request->Invoke(event);
         code = event.GetCode();
     });
-    while (s_servant->m_running == 0)
-        QThread::msleep(5);
+    EXPECT_TRUE(s_servant->WaitUntilRunning(std::chrono::seconds(20)));
     COrb::Instance().Stop();
     client.join();
     EXPECT_FALSE(COrb::Instance().IsAccepting());

@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>20001</source>
-        <translation>The XML library is not available: the XML reader or writer cannot be created.</translation>
+        <translation>An internal step failed: a library the program needs (such as the XML library for reading and writing files) is not available, or the output racks could not be planned.</translation>
     </message>
     <message>
         <source>20304</source>
@@ -748,6 +748,42 @@
     <message>
         <source>540006</source>
         <translation>The field delimiter '%1' cannot separate fields; the delimiter '%2' is kept.</translation>
+    </message>
+    <message>
+        <source>45000</source>
+        <translation>The fixed positions of the first or a further output rack (%1) exceed the %2 positions of the rack (assay definition %3, assay %4).</translation>
+    </message>
+    <message>
+        <source>45010</source>
+        <translation>The output labware category of the assay definition is empty or has no rack type with positions.</translation>
+    </message>
+    <message>
+        <source>45013</source>
+        <translation>The volumes of the container type %1 are not known.</translation>
+    </message>
+    <message>
+        <source>45016</source>
+        <translation>A sample is listed more than once for the output racks.</translation>
+    </message>
+    <message>
+        <source>45020</source>
+        <translation>The output pattern of assay %2 (assay definition %1) has an eluate block of no samples and no positions before or after it; its samples cannot be placed.</translation>
+    </message>
+    <message>
+        <source>45101</source>
+        <translation>There is no room for a further output rack, or the replicates of a sample do not fit on an empty output rack.</translation>
+    </message>
+    <message>
+        <source>45103</source>
+        <translation>No adapter is left for a further output rack of the labware category %1 (usable adapters: %2).</translation>
+    </message>
+    <message>
+        <source>266009</source>
+        <translation>The additional assay control %1 of the assay parameter set %2 cannot be added; perhaps a control of that name exists.</translation>
+    </message>
+    <message>
+        <source>266010</source>
+        <translation>The assay definition has no control or standard %1 that the assay parameter set %2 selects.</translation>
     </message>
 </context>
 </TS>

@@ -116,6 +116,7 @@ public:
     void SetStandardsSeriesInfo(const CStandardsSeriesInfo& series) { m_standardsSeries = series; }
     // A StandardsSeriesInfo element was read after the set's name.
     bool IsStandardsSeriesPresent() const { return m_bStandardsSeriesPresent; }
+    void SetStandardsSeriesPresent(bool present) { m_bStandardsSeriesPresent = present; }
     const CNormalizationParameters& GetNormalizationParameters() const { return m_normalization; }
     void SetNormalizationParameters(const CNormalizationParameters& parameters) { m_normalization = parameters; }
     CDyeList& GetDyeList() { return m_dyeList; }

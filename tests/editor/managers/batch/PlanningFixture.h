@@ -1,0 +1,144 @@
+#pragma once
+
+#include "tests/editor/labware/support/LabwareTestFiles.h"
+
+#include "editor/labware/catalog/CLabwareManager.h"
+#include "editor/labware/types/CLiquidContainerType.h"
+#include "editor/labware/types/CRectangularRackType.h"
+#include "editor/managers/batch/CAssayInfo.h"
+#include "editor/managers/batch/CBatchAssayDefinition.h"
+#include "editor/managers/batch/CSampleDetail.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// The racks of the planning tests, added once per process to the labware catalog:
+//   Plate96   8 x 12 of "Well", output category "PCR96", adapter "Adapter96"
+//   Strip12   3 x 4, category "Strip", adapter "AdapterS"
+//   R1        2 x 2 and R2 8 x 12, both category "Pair", adapter "AdapterP"
+//   Bare      2 x 2, category "Bare", adapter "AdapterB"
+//   Well      liquid container without residual volume
+//   Residual  liquid container whose residual volume is 5.0
+//   Small     residual volume 0.05, MaxImmersionZ 100, where the curve holds 700
+namespace PlanningFixture
+{
+using namespace LabwareTestFiles;
+
+inline QString Rack(const QString& id, int rows, int columns, const QString& category, const QString& adapter)
+{
+    return RectangularRackType(
+               id, rows, columns, LiquidContainerType(QStringLiteral("Well")), QStringLiteral("TubeCartridge"),
+               QStringLiteral("ALPHABETIC"), QStringLiteral("NUMERIC"),
+               Object(QStringLiteral("StructureInformation"), Item(QStringLiteral("AdapterName"), adapter)))
+        .replace(QStringLiteral("Output-") + id, category);
+}
+
+inline void AddRack(const QString& folder, const QString& id, int rows, int columns, const QString& category,
+                    const QString& adapter)
+{
+    const QString path = folder + QLatin1Char('/') + id + QStringLiteral(".xml");
+    ASSERT_TRUE(LabwareXml::WriteUnsigned(path, Rack(id, rows, columns, category, adapter)));
+    auto rack = std::make_unique<CRectangularRackType>();
+    ASSERT_TRUE(LabwareXml::Load(path, "RectangularRackType", rack.get()));
+    std::unique_ptr<CRackType> owned = std::move(rack);
+    ASSERT_TRUE(CLabwareManager::GetInstance().AddRackType(owned));
+}
+
+// The check makes the file's data version 1; a type that the catalog's own
+// check would refuse can still be added when told so.
+inline void AddContainer(const QString& folder, const QString& id, int maxImmersionZ, const QString& extra,
+                         bool checked = true)
+{
+    const QString path = folder + QLatin1Char('/') + id + QStringLiteral(".xml");
+    ASSERT_TRUE(LabwareXml::WriteUnsigned(path, LiquidContainerType(id, ExampleVersionItems(maxImmersionZ, extra))));
+    auto container = std::make_unique<CLiquidContainerType>();
+    ASSERT_TRUE(LabwareXml::Load(path, "LiquidContainerType", container.get()));
+    QString errors;
+    const bool passed = container->Check(errors);
+    if (checked) {
+        ASSERT_TRUE(passed) << qPrintable(errors);
+    }
+    std::unique_ptr<CContainerType> owned = std::move(container);
+    ASSERT_TRUE(CLabwareManager::GetInstance().AddContainerType(owned));
+}
+
+inline void LoadCatalog()
+{
+    CLabwareManager& catalog = CLabwareManager::GetInstance();
+    if (catalog.HasRackType(QStringLiteral("Plate96")))
+        return;
+    const QString folder = MakeTestFolder(QStringLiteral("planning-catalog"));
+    AddRack(folder, QStringLiteral("Plate96"), 8, 12, QStringLiteral("PCR96"), QStringLiteral("Adapter96"));
+    AddRack(folder, QStringLiteral("Strip12"), 3, 4, QStringLiteral("Strip"), QStringLiteral("AdapterS"));
+    AddRack(folder, QStringLiteral("R2"), 8, 12, QStringLiteral("Pair"), QStringLiteral("AdapterP"));
+    AddRack(folder, QStringLiteral("R1"), 2, 2, QStringLiteral("Pair"), QStringLiteral("AdapterP"));
+    AddRack(folder, QStringLiteral("Bare"), 2, 2, QStringLiteral("Bare"), QStringLiteral("AdapterB"));
+    AddContainer(folder, QStringLiteral("Well"), 170, QString());
+    AddContainer(folder, QStringLiteral("Residual"), 170,
+                 Item(QStringLiteral("ResidualVolume"), QStringLiteral("5.0")));
+    AddContainer(folder, QStringLiteral("Small"), 100, Item(QStringLiteral("ResidualVolume"), QStringLiteral("0.05")),
+                 false);
+}
+
+// A definition of the category whose reaction volumes are 25 (samples),
+// 30 (standards) and, for its controls, 22 ("PC", positive) and 24 ("NTC").
+inline CBatchAssayDefinition Definition(const QString& name, const QString& category, const QString& plate)
+{
+    CBatchAssayDefinition definition;
+    definition.Name = name;
+    definition.LabwareCategoryOutput = category;
+    definition.LabwareOutputPlate = plate;
+    definition.CyclerGroup = QStringLiteral("Cycler");
+    definition.SampleReactionVolume = 25.0;
+    definition.StandardReactionVolume = 30.0;
+    return definition;
+}
+
+inline CBatchAssayDefinition::SExternalControl Control(const QString& name, bool positive, bool optional,
+                                                       bool distribute, double volume)
+{
+    CBatchAssayDefinition::SExternalControl control;
+    control.Name = name;
+    control.IsPositive = positive;
+    control.IsOptional = optional;
+    control.DistributeToAllOutputPlates = distribute;
+    control.Concentration = 1.5;
+    control.ReactionVolume = volume;
+    return control;
+}
+
+inline CBatchAssayDefinition::SStandard Standard(const QString& name, bool optional, bool distribute,
+                                                 double concentration = 10.0)
+{
+    CBatchAssayDefinition::SStandard standard;
+    standard.Name = name;
+    standard.IsOptional = optional;
+    standard.DistributeToAllOutputPlates = distribute;
+    standard.Concentration = concentration;
+    return standard;
+}
+
+// Samples "Eluate_<n>" at positions first .. first + count - 1 of the slot.
+inline QList<CSampleDetail> Eluates(int slot, int first, int count,
+                                    SampleInformation::ESampleType type = SampleInformation::SampleTypeSample)
+{
+    QList<CSampleDetail> samples;
+    for (int position = first; position < first + count; ++position)
+        samples.append(CSampleDetail(position, slot, QStringLiteral("Eluate_%1").arg(position), QString(), QString(),
+                                     type, type, 0, 0.0));
+    return samples;
+}
+
+inline CAssayInfo::SampleKeys KeysOf(const QList<CSampleDetail>& samples)
+{
+    CAssayInfo::SampleKeys keys;
+    for (const CSampleDetail& sample : samples)
+        keys.insert(
+            {static_cast<unsigned int>(sample.GetSlotNumber()), static_cast<unsigned int>(sample.GetPosition())});
+    return keys;
+}
+} // namespace PlanningFixture

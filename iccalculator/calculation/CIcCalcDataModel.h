@@ -1,0 +1,111 @@
+#pragma once
+
+#include "iccalculator/calculation/CIcCalcInfoData.h"
+
+#include "scriptmodel/ScriptModelBuild.h"
+#include "scriptmodel/document/CBioScript.h"
+
+#include "core/xmlbinding/CLoaderPlugIn.h"
+#include "editor/model/acs/CAssayControlSet.h"
+#include "platform/klog/CKTracerSupport.h"
+
+#include <QDir>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+// The protocols of the protocol folder and the assay control sets (ACS) of the
+// ACS folder, as far as the internal control calculator can use them, and for
+// a chosen ACS every value the calculation takes from its protocol.
+//
+// A protocol is usable when it adds an internal control (an AddIC command),
+// gives its IC tubes with a capacity above their dead volume, its carrier RNA
+// volume and its additional dispense volume, and adds at least the carrier RNA
+// volume with AddIC. An ACS is offered when it has an internal control and its
+// protocol was read and found usable; an ACS whose protocol was found unusable
+// is listed after those, as invalid. The first file of a name, in the order of
+// the file names ignoring case, wins. Hidden files and symbolic links are not
+// read. The model reads files only when told to; it writes nothing.
+class CIcCalcDataModel : public QObject, public CKTracerSupport
+{
+    Q_OBJECT
+
+public:
+    using CBioScript = SCRIPTMODEL_NS::CBioScript;
+
+    explicit CIcCalcDataModel(QObject* parent = nullptr);
+    ~CIcCalcDataModel() override;
+
+    // Takes the folder and reads it when it exists and differs from the
+    // current one; otherwise nothing changes. A new protocol folder also
+    // decides anew which of the ACSs read so far are valid.
+    void SetBioScriptDirPath(const QString& path);
+    void SetAcsDirPath(const QString& path);
+    QString GetBioScriptDirPath() const { return m_bioScriptDir.path(); }
+    QString GetAcsDirPath() const { return m_acsDir.path(); }
+    // Reads both folders again.
+    void RefreshData();
+
+    // The usable ACSs in name order, then the invalid ones in the order found.
+    QStringList GetAcsNames() const;
+    bool IsAcsMarkedInvalid(const QString& acsName) const;
+
+    // The values of an ACS's protocol; 0, 0.0 or empty for a name the model
+    // does not offer.
+    QList<float> GetEluateVolumes(const QString& acsName);
+    QStringList GetLabwares(const QString& acsName);
+    quint32 GetInitialElutionVolume(const QString& acsName, quint32 eluateVolume);
+    quint32 GetTotalVolumeCapacity(const QString& acsName, const QString& labware);
+    quint32 GetAdditionalTubeDependingVolume(const QString& acsName, const QString& labware);
+    quint32 GetAddIcVolume(const QString& acsName);
+    double GetCarrierRnaPerSample(const QString& acsName);
+    double GetAdditionalDispenseVolumePerTube(const QString& acsName);
+
+    // The protocol of an ACS, or null. Valid until either folder is read again.
+    const CBioScript* GetBioScript(const QString& acsName) const;
+    // The values of an ACS's protocol, made on first use; null without a
+    // protocol. Valid until either folder is read again.
+    const CIcCalcInfoData* GetIcCalcInfoData(const QString& acsName);
+
+    bool IsAcsValidForIC(const CAssayControlSet& acs) const;
+    bool IsBioScriptValidForIC(const CBioScript& script, const QString& name) const;
+
+    const char* GetTracerCategory() const override { return "PluginICCalculator"; }
+
+signals:
+    // The list of ACSs may have changed.
+    void Datachanged();
+
+private:
+    void LoadBioScriptData();
+    void LoadAcsData();
+    void ReadBioScripts();
+    void ReadAcsFiles();
+    // Sorts the ACSs read into valid and invalid ones and announces the change.
+    void ClassifyAcs();
+    const CIcCalcInfoData* CreateIcCalcInfoData(const CBioScript& script, const QString& acsName);
+    // The first tube of that labware (compared exactly) of an ACS's protocol, or null.
+    const SIcTube* FindTube(const QString& acsName, const QString& labware);
+    static QList<SIcEluateVolume> ExtractEluateVolumeInfoData(const CBioScript& script, quint32 filter);
+    static quint32 ExtractAddIcVolume(const CBioScript* script);
+    // The files of a folder the model reads, by name ignoring case.
+    static QStringList FilePaths(const QDir& dir);
+    static bool SetDir(QDir& dir, const QString& path);
+    // Reads one document; false when the file cannot be read.
+    bool LoadFile(const QString& path, const char* rootName, ISerializedClass* object);
+
+    CLoaderPlugIn m_loader;
+    QDir m_bioScriptDir;
+    QDir m_acsDir;
+    bool m_bAcsRead = false;
+    std::map<QString, CBioScript> m_bioScripts;      // by ScriptName
+    QStringList m_invalidBioScriptNames;             // read, but not usable
+    std::vector<CAssayControlSet> m_acsWithIc;       // every ACS with IC read, in folder order
+    std::map<QString, CAssayControlSet> m_acsByName; // the valid ones
+    QStringList m_invalidAcsNames;                   // in the order found
+    std::map<QString, CIcCalcInfoData> m_infoCache;  // by ACS name
+};

@@ -1,0 +1,434 @@
+// The calculator's data model over protocol and assay control set folders the
+// tests write through the real writer library: which protocols and sets are
+// usable, the order of the list, the elution volumes offered, the values of a
+// set's protocol, the first file of a name winning, hidden files and links
+// left alone, and the validity following a new protocol folder.
+
+#include "PersistenceLibraries.h"
+#include "TraceCapture.h"
+
+#include "iccalculator/calculation/CIcCalcDataModel.h"
+
+#include "scriptmodel/commands/CDataACAddIC.h"
+#include "scriptmodel/commands/CDataACTransferSample.h"
+#include "scriptmodel/commands/CScriptItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace CIcCalcDataModelTests
+{
+using namespace SCRIPTMODEL_NS;
+
+struct SEluate
+{
+    double m_dEluateVolume;
+    double m_dMinElutionVol;
+    double m_dBufferVolume;
+};
+
+// A protocol as the tests vary it.
+struct SProtocol
+{
+    QString m_strName = QStringLiteral("Viral NA");
+    std::optional<double> m_addIcVolume = 60.0; // no AddIC command when empty
+    double m_dCarrierRna = 1.0;
+    double m_dAdditionalDispense = 20.0;
+    QList<SIcTube> m_tubes = {{QStringLiteral("Tube 2ml"), 2000, 100}, {QStringLiteral("Tube 1.5ml"), 1500, 0}};
+    QList<SEluate> m_eluates = {{60, 50, 100}, {85, 0, 140}, {110, 100, 180}};
+    EDisplayEluateVolume m_eDisplay = EDisplayEluateVolume::EluateVolume;
+};
+
+// An assay control set as the tests vary it.
+struct SAcs
+{
+    QString m_strName;
+    QString m_strProtocol = QStringLiteral("Viral NA");
+    QString m_strInternalControl = QStringLiteral("IC-A");
+    bool m_bCanOverWriteEluateVolume = true;
+    double m_dEluateVolume = 60;
+};
+
+// Two folders of a temporary folder, "protocols" and "acs" (and more on
+// demand), with documents written by the real writer.
+class IcCalcFolders : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(m_io.IsReady());
+        Folder(QStringLiteral("protocols"));
+        Folder(QStringLiteral("acs"));
+    }
+
+    QString Folder(const QString& name) const
+    {
+        QDir(m_dir.path()).mkpath(name);
+        return m_dir.filePath(name);
+    }
+
+    void WriteFile(const QString& path, const QString& text)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        file.write(text.toUtf8());
+    }
+
+    void WriteProtocol(const QString& fileName, const SProtocol& protocol,
+                       const QString& folder = QStringLiteral("protocols"))
+    {
+        CBioScript script;
+        script.GetHeader().SetScriptName(protocol.m_strName);
+        CICItemList& ic = script.GetICItemList();
+        ic.SetCarrierRNAVolumePerSample(protocol.m_dCarrierRna);
+        ic.SetAdditionalDispenseVolumePerTube(protocol.m_dAdditionalDispense);
+        for (const SIcTube& tube : protocol.m_tubes)
+            ic.GetTubeList().AddTube(
+                CICTube(tube.m_strLabwareID, tube.m_nTotalVolumeCapacity, tube.m_nAdditionalTubeDependingVolume));
+        for (const SEluate& eluate : protocol.m_eluates) {
+            CEluateItem item;
+            item.m_dEluateVolume = eluate.m_dEluateVolume;
+            item.m_dMinElutionVol = eluate.m_dMinElutionVol;
+            item.m_dBufferVolume = eluate.m_dBufferVolume;
+            script.GetEluateItemList().AddItem(item);
+        }
+        script.GetEluateItemList().SetDisplayEluateVolumeOnScreen(protocol.m_eDisplay);
+        Append(script, new CDataACTransferSample).m_pipetParameters.m_volVolume = 400.0;
+        if (protocol.m_addIcVolume) {
+            Append(script, new CDataACAddIC).m_pipetParameters.m_volVolume = *protocol.m_addIcVolume;
+            // only the first AddIC counts
+            Append(script, new CDataACAddIC).m_pipetParameters.m_volVolume = 5.0;
+        }
+        const QString text = m_io.Write(&script, "BioScript");
+        ASSERT_TRUE(m_io.LastWriteOk());
+        WriteFile(QDir(Folder(folder)).filePath(fileName), text);
+    }
+
+    void WriteAcs(const QString& fileName, const SAcs& acs, const QString& folder = QStringLiteral("acs"))
+    {
+        CAssayControlSet set(acs.m_strName);
+        set.SetScriptName(acs.m_strProtocol);
+        set.SetCanOverWriteEluateVolume(acs.m_bCanOverWriteEluateVolume);
+        set.SetEluateVolume(acs.m_dEluateVolume);
+        CBioInternalControl control;
+        control.SetName(acs.m_strInternalControl);
+        set.SetInternalControl(control);
+        const QString text = m_io.Write(&set, "AssayControlSet");
+        ASSERT_TRUE(m_io.LastWriteOk());
+        WriteFile(QDir(Folder(folder)).filePath(fileName), text);
+    }
+
+    // A model that has read both folders, as the controller sets them.
+    std::unique_ptr<CIcCalcDataModel> Model()
+    {
+        auto model = std::make_unique<CIcCalcDataModel>();
+        model->SetBioScriptDirPath(Folder(QStringLiteral("protocols")));
+        model->SetAcsDirPath(Folder(QStringLiteral("acs")));
+        return model;
+    }
+
+    template<typename C>
+    static C& Append(CBioScript& script, C* command)
+    {
+        command->SetNumber(script.GetScriptItemList().GetCount() + 1);
+        auto* entry = new CScriptItem;
+        entry->SetCommand(command);
+        script.GetScriptItemList().Add(entry);
+        return *command;
+    }
+
+    QTemporaryDir m_dir;
+    CPersistenceLibraries m_io;
+};
+
+TEST_F(IcCalcFolders, ASetOfAUsableProtocolOffersItsProtocolsValues)
+{
+    SProtocol protocol;
+    protocol.m_addIcVolume = 60;
+    protocol.m_dCarrierRna = 1.5;
+    WriteProtocol(QStringLiteral("viral.xml"), protocol);
+    WriteAcs(QStringLiteral("acs.xml"), SAcs{QStringLiteral("Viral ACS")});
+    auto model = Model();
+
+    EXPECT_EQ(model->GetAcsNames(), QStringList{QStringLiteral("Viral ACS")});
+    EXPECT_FALSE(model->IsAcsMarkedInvalid(QStringLiteral("Viral ACS")));
+    const CIcCalcDataModel::CBioScript* script = model->GetBioScript(QStringLiteral("Viral ACS"));
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->GetHeader().GetScriptName(), QStringLiteral("Viral NA"));
+
+    const QString acs = QStringLiteral("Viral ACS");
+    EXPECT_EQ(model->GetLabwares(acs), (QStringList{QStringLiteral("Tube 2ml"), QStringLiteral("Tube 1.5ml")}));
+    EXPECT_EQ(model->GetTotalVolumeCapacity(acs, QStringLiteral("Tube 1.5ml")), 1500u);
+    EXPECT_EQ(model->GetAdditionalTubeDependingVolume(acs, QStringLiteral("Tube 2ml")), 100u);
+    EXPECT_EQ(model->GetTotalVolumeCapacity(acs, QStringLiteral("tube 2ml")), 0u); // names compare exactly
+    EXPECT_EQ(model->GetAddIcVolume(acs), 60u);
+    EXPECT_DOUBLE_EQ(model->GetCarrierRnaPerSample(acs), 1.5);
+    EXPECT_DOUBLE_EQ(model->GetAdditionalDispenseVolumePerTube(acs), 20.0);
+    EXPECT_EQ(model->GetEluateVolumes(acs), (QList<float>{60, 85, 110}));
+    EXPECT_EQ(model->GetInitialElutionVolume(acs, 85), 140u);
+    EXPECT_EQ(model->GetInitialElutionVolume(acs, 70), 0u);
+    const CIcCalcInfoData* info = model->GetIcCalcInfoData(acs);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->m_strProtocolName, QStringLiteral("Viral NA"));
+    EXPECT_EQ(model->GetIcCalcInfoData(acs), info); // made once
+
+    // names the model does not offer
+    for (const QString& unknown : {QString(), QStringLiteral("Other ACS")}) {
+        EXPECT_EQ(model->GetBioScript(unknown), nullptr);
+        EXPECT_EQ(model->GetIcCalcInfoData(unknown), nullptr);
+        EXPECT_TRUE(model->GetLabwares(unknown).isEmpty());
+        EXPECT_TRUE(model->GetEluateVolumes(unknown).isEmpty());
+        EXPECT_EQ(model->GetAddIcVolume(unknown), 0u);
+        EXPECT_EQ(model->GetCarrierRnaPerSample(unknown), 0.0);
+        EXPECT_EQ(model->GetAdditionalDispenseVolumePerTube(unknown), 0.0);
+        EXPECT_EQ(model->GetInitialElutionVolume(unknown, 60), 0u);
+    }
+}
+
+struct SValidityCase
+{
+    const char* m_pszCase;
+    std::function<void(SProtocol&)> m_change;
+    bool m_bValid;
+    const char* m_pszTrace; // the reason traced for an unusable protocol
+};
+
+class IcCalcProtocolValidity : public IcCalcFolders, public ::testing::WithParamInterface<SValidityCase>
+{};
+
+TEST_P(IcCalcProtocolValidity, DecidesWhetherTheSetIsOffered)
+{
+    const SValidityCase& test = GetParam();
+    SProtocol protocol;
+    test.m_change(protocol);
+    WriteProtocol(QStringLiteral("protocol.xml"), protocol);
+    WriteAcs(QStringLiteral("acs.xml"), SAcs{QStringLiteral("ACS")});
+    CTraceCapture traces;
+    auto model = Model();
+
+    EXPECT_EQ(model->IsAcsMarkedInvalid(QStringLiteral("ACS")), !test.m_bValid) << test.m_pszCase;
+    EXPECT_EQ(model->GetAcsNames(), QStringList{QStringLiteral("ACS")}) << test.m_pszCase;
+    EXPECT_EQ(model->GetBioScript(QStringLiteral("ACS")) != nullptr, test.m_bValid) << test.m_pszCase;
+    if (!test.m_bValid) {
+        EXPECT_TRUE(traces.Contains(QStringLiteral("DEBUG"), QLatin1String(test.m_pszTrace))) << test.m_pszCase;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, IcCalcProtocolValidity,
+    ::testing::Values(
+        SValidityCase{"usable", [](SProtocol&) {}, true, ""},
+        SValidityCase{"no AddIC", [](SProtocol& p) { p.m_addIcVolume.reset(); }, false,
+                      "Bioscript \"Viral NA\" is invalid since it does not use Internal Control."},
+        SValidityCase{"no carrier RNA volume", [](SProtocol& p) { p.m_dCarrierRna = 99999999; }, false,
+                      "does not have ICItemList tag."},
+        SValidityCase{"no additional dispense volume", [](SProtocol& p) { p.m_dAdditionalDispense = 99999999; }, false,
+                      "does not have ICItemList tag."},
+        SValidityCase{"no IC tube", [](SProtocol& p) { p.m_tubes.clear(); }, false, "does not have ICItemList tag."},
+        SValidityCase{"capacity equal to the dead volume",
+                      [](SProtocol& p) {
+                          p.m_tubes.append({QStringLiteral("Small"), 100, 100});
+                      },
+                      false,
+                      "TotalVolumeCapacity has to be greater than AdditionalTubeDependingVolume for tube \"Small\"."},
+        SValidityCase{"capacity one above the dead volume",
+                      [](SProtocol& p) {
+                          p.m_tubes.append({QStringLiteral("Small"), 100, 99});
+                      },
+                      true, ""},
+        SValidityCase{"no dead volume",
+                      [](SProtocol& p) {
+                          p.m_tubes = {{QStringLiteral("Small"), 100, 0}};
+                      },
+                      true, ""},
+        SValidityCase{"no capacity",
+                      [](SProtocol& p) {
+                          p.m_tubes.prepend({QStringLiteral("Empty"), 0, 0});
+                      },
+                      false, "is zero or negative for tube \"Empty\"."},
+        SValidityCase{"negative dead volume",
+                      [](SProtocol& p) {
+                          p.m_tubes.append({QStringLiteral("Odd"), 100, -1});
+                      },
+                      false, "is zero or negative for tube \"Odd\"."},
+        SValidityCase{"carrier RNA above the AddIC volume", [](SProtocol& p) { p.m_dCarrierRna = 60.5; }, false,
+                      "is invalid since carrier RNA volume is greater than AddIC volume."},
+        SValidityCase{"carrier RNA equal to the AddIC volume", [](SProtocol& p) { p.m_dCarrierRna = 60; }, true, ""}));
+
+TEST_F(IcCalcFolders, UsableSetsComeInNameOrderThenTheInvalidOnesAsFound)
+{
+    WriteProtocol(QStringLiteral("good.xml"), SProtocol{});
+    SProtocol bad;
+    bad.m_strName = QStringLiteral("No IC");
+    bad.m_addIcVolume.reset();
+    WriteProtocol(QStringLiteral("bad.xml"), bad);
+
+    WriteAcs(QStringLiteral("1.xml"), SAcs{QStringLiteral("Zeta")});
+    WriteAcs(QStringLiteral("2.xml"), SAcs{QStringLiteral("Invalid B"), QStringLiteral("No IC")});
+    WriteAcs(QStringLiteral("3.xml"), SAcs{QStringLiteral("Alpha")});
+    WriteAcs(QStringLiteral("4.xml"), SAcs{QStringLiteral("Invalid A"), QStringLiteral("No IC")});
+    WriteAcs(QStringLiteral("5.xml"), SAcs{QStringLiteral("Without IC"), QStringLiteral("Viral NA"), QString()});
+    WriteAcs(QStringLiteral("6.xml"), SAcs{QStringLiteral("Missing protocol"), QStringLiteral("Elsewhere")});
+    WriteFile(QDir(Folder(QStringLiteral("acs"))).filePath(QStringLiteral("7.xml")), QStringLiteral("not XML"));
+    auto model = Model();
+
+    EXPECT_EQ(model->GetAcsNames(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Zeta"),
+                                                 QStringLiteral("Invalid B"), QStringLiteral("Invalid A")}));
+    EXPECT_TRUE(model->IsAcsMarkedInvalid(QStringLiteral("Invalid A")));
+    // a set whose protocol is missing counts as valid, but is not offered
+    EXPECT_FALSE(model->IsAcsMarkedInvalid(QStringLiteral("Missing protocol")));
+    EXPECT_EQ(model->GetBioScript(QStringLiteral("Missing protocol")), nullptr);
+    EXPECT_FALSE(model->IsAcsMarkedInvalid(QStringLiteral("Without IC")));
+}
+
+struct SFilterCase
+{
+    const char* m_pszCase;
+    EDisplayEluateVolume m_eDisplay;
+    bool m_bCanOverWrite;
+    double m_dAcsVolume;
+    QList<float> m_offered;
+};
+
+class IcCalcElutionFilter : public IcCalcFolders, public ::testing::WithParamInterface<SFilterCase>
+{};
+
+TEST_P(IcCalcElutionFilter, OffersTheVolumesTheSetAllows)
+{
+    const SFilterCase& test = GetParam();
+    SProtocol protocol; // items 60/50/100, 85/0/140, 110/100/180 (eluate/minimum/buffer)
+    protocol.m_eDisplay = test.m_eDisplay;
+    WriteProtocol(QStringLiteral("protocol.xml"), protocol);
+    SAcs acs{QStringLiteral("ACS")};
+    acs.m_bCanOverWriteEluateVolume = test.m_bCanOverWrite;
+    acs.m_dEluateVolume = test.m_dAcsVolume;
+    WriteAcs(QStringLiteral("acs.xml"), acs);
+    auto model = Model();
+
+    EXPECT_EQ(model->GetEluateVolumes(QStringLiteral("ACS")), test.m_offered) << test.m_pszCase;
+    for (const float volume : test.m_offered)
+        EXPECT_NE(model->GetInitialElutionVolume(QStringLiteral("ACS"), quint32(volume)), 0u) << test.m_pszCase;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IcCalcElutionFilter,
+    ::testing::Values(
+        SFilterCase{"overwritable: every item", EDisplayEluateVolume::EluateVolume, true, 85, {60, 85, 110}},
+        SFilterCase{"minimum shown, where there is one", EDisplayEluateVolume::MinElutionVol, true, 85, {50, 85, 100}},
+        SFilterCase{"fixed volume", EDisplayEluateVolume::EluateVolume, false, 85, {85}},
+        SFilterCase{"fixed volume rounded half up", EDisplayEluateVolume::EluateVolume, false, 84.5, {85}},
+        SFilterCase{"fixed volume rounded down", EDisplayEluateVolume::EluateVolume, false, 110.4, {110}},
+        SFilterCase{"fixed volume against the shown minimum", EDisplayEluateVolume::MinElutionVol, false, 60, {}},
+        SFilterCase{"fixed volume the protocol does not offer", EDisplayEluateVolume::EluateVolume, false, 70, {}}));
+
+TEST_F(IcCalcFolders, TheFirstFileOfANameInFileNameOrderIgnoringCaseWins)
+{
+    // "a.xml" comes before "B.xml" ignoring case (and after it by code points).
+    SProtocol first;
+    first.m_addIcVolume = 60;
+    SProtocol second;
+    second.m_addIcVolume = 80;
+    WriteProtocol(QStringLiteral("B.xml"), second);
+    WriteProtocol(QStringLiteral("a.xml"), first);
+    SAcs fixed{QStringLiteral("ACS")};
+    fixed.m_bCanOverWriteEluateVolume = false;
+    fixed.m_dEluateVolume = 85;
+    WriteAcs(QStringLiteral("B.xml"), SAcs{QStringLiteral("ACS")});
+    WriteAcs(QStringLiteral("a.xml"), fixed);
+    auto model = Model();
+
+    EXPECT_EQ(model->GetAcsNames(), QStringList{QStringLiteral("ACS")});
+    EXPECT_EQ(model->GetAddIcVolume(QStringLiteral("ACS")), 60u);
+    EXPECT_EQ(model->GetEluateVolumes(QStringLiteral("ACS")), QList<float>{85});
+}
+
+TEST_F(IcCalcFolders, HiddenFilesAndLinksAreNotRead)
+{
+    WriteProtocol(QStringLiteral("protocol.xml"), SProtocol{});
+    WriteAcs(QStringLiteral(".hidden.xml"), SAcs{QStringLiteral("Hidden")});
+    WriteAcs(QStringLiteral("outside.xml"), SAcs{QStringLiteral("Linked")}, QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QFile::link(QDir(Folder(QStringLiteral("elsewhere"))).filePath(QStringLiteral("outside.xml")),
+                            QDir(Folder(QStringLiteral("acs"))).filePath(QStringLiteral("link.xml"))));
+    WriteAcs(QStringLiteral("visible.xml"), SAcs{QStringLiteral("Visible")});
+    auto model = Model();
+
+    EXPECT_EQ(model->GetAcsNames(), QStringList{QStringLiteral("Visible")});
+}
+
+TEST_F(IcCalcFolders, TheReaderExpandsNoEntityOfTheFile)
+{
+    WriteProtocol(QStringLiteral("protocol.xml"), SProtocol{});
+    WriteFile(m_dir.filePath(QStringLiteral("secret.txt")), QStringLiteral("Leaked"));
+    const QString path = QDir(Folder(QStringLiteral("acs"))).filePath(QStringLiteral("acs.xml"));
+    WriteAcs(QStringLiteral("acs.xml"), SAcs{QStringLiteral("NAME")});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    text.replace(QStringLiteral("?>\n"),
+                 QStringLiteral("?>\n<!DOCTYPE AssayControlSet [<!ENTITY secret SYSTEM \"file://%1\">]>\n")
+                     .arg(m_dir.filePath(QStringLiteral("secret.txt"))));
+    text.replace(QStringLiteral(">NAME<"), QStringLiteral(">&secret;<"));
+    WriteFile(path, text);
+    WriteAcs(QStringLiteral("plain.xml"), SAcs{QStringLiteral("Plain")});
+    auto model = Model();
+
+    const QStringList names = model->GetAcsNames();
+    EXPECT_TRUE(names.contains(QStringLiteral("Plain")));
+    for (const QString& name : names)
+        EXPECT_FALSE(name.contains(QStringLiteral("Leaked"))) << name.toStdString();
+}
+
+TEST_F(IcCalcFolders, ANewProtocolFolderDecidesAnewWhichSetsAreValid)
+{
+    WriteProtocol(QStringLiteral("protocol.xml"), SProtocol{});
+    SProtocol withoutIc;
+    withoutIc.m_addIcVolume.reset();
+    WriteProtocol(QStringLiteral("protocol.xml"), withoutIc, QStringLiteral("protocols2"));
+    WriteAcs(QStringLiteral("acs.xml"), SAcs{QStringLiteral("ACS")});
+    auto model = Model();
+    int changes = 0;
+    QObject::connect(model.get(), &CIcCalcDataModel::Datachanged, [&changes] { ++changes; });
+    ASSERT_FALSE(model->IsAcsMarkedInvalid(QStringLiteral("ACS")));
+    ASSERT_NE(model->GetBioScript(QStringLiteral("ACS")), nullptr);
+
+    model->SetBioScriptDirPath(Folder(QStringLiteral("protocols2")));
+    EXPECT_TRUE(model->IsAcsMarkedInvalid(QStringLiteral("ACS")));
+    EXPECT_EQ(model->GetBioScript(QStringLiteral("ACS")), nullptr);
+    EXPECT_EQ(changes, 1);
+
+    model->SetBioScriptDirPath(Folder(QStringLiteral("protocols")));
+    EXPECT_FALSE(model->IsAcsMarkedInvalid(QStringLiteral("ACS")));
+    EXPECT_EQ(model->GetAddIcVolume(QStringLiteral("ACS")), 60u);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(IcCalcFolders, AFolderThatDoesNotExistOrIsTheSameChangesNothing)
+{
+    WriteProtocol(QStringLiteral("protocol.xml"), SProtocol{});
+    WriteAcs(QStringLiteral("acs.xml"), SAcs{QStringLiteral("ACS")});
+    auto model = Model();
+    int changes = 0;
+    QObject::connect(model.get(), &CIcCalcDataModel::Datachanged, [&changes] { ++changes; });
+
+    WriteAcs(QStringLiteral("later.xml"), SAcs{QStringLiteral("Later")});
+    model->SetAcsDirPath(m_dir.filePath(QStringLiteral("missing")));
+    model->SetAcsDirPath(Folder(QStringLiteral("acs")));
+    model->SetBioScriptDirPath(m_dir.filePath(QStringLiteral("missing")));
+    EXPECT_EQ(model->GetAcsDirPath(), Folder(QStringLiteral("acs")));
+    EXPECT_EQ(model->GetAcsNames(), QStringList{QStringLiteral("ACS")});
+    EXPECT_EQ(changes, 0);
+
+    // a refresh reads both folders again
+    model->RefreshData();
+    EXPECT_EQ(model->GetAcsNames(), (QStringList{QStringLiteral("ACS"), QStringLiteral("Later")}));
+    EXPECT_EQ(changes, 1);
+}
+} // namespace CIcCalcDataModelTests

@@ -4,8 +4,8 @@
 // set's protocol, the first file of a name winning, hidden files and links
 // left alone, and the validity following a new protocol folder.
 
-#include "PersistenceLibraries.h"
-#include "TraceCapture.h"
+#include "tests/support/TraceCapture.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "iccalculator/calculation/CIcCalcDataModel.h"
 

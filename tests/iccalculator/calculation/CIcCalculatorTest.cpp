@@ -2,7 +2,7 @@
 // was, whole samples per tube, the pipetting scheme always fitting the tube,
 // and the two limits.
 
-#include "TraceCapture.h"
+#include "tests/support/TraceCapture.h"
 
 #include "iccalculator/calculation/CIcCalcData.h"
 #include "iccalculator/calculation/CIcCalculator.h"

@@ -1,7 +1,7 @@
 // The calculator module offers the calculation record and the calculation to
 // other modules, and nothing else of its calculation code.
 
-#include "CLoadedModule.h"
+#include "tests/support/CLoadedModule.h"
 
 #include <gtest/gtest.h>
 

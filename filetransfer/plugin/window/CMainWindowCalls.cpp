@@ -3,13 +3,14 @@
 
 #include "CMainWindow.h"
 
-#include "DesktopOpen.h"
 #include "ShowEvent.h"
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManager.h"
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/plugin/lists/CTableWidget.h"
+#include "filetransfer/plugin/transfer/FileTransferCodes.h"
+#include "platform/desktop/DesktopOpen.h"
 
 #include "ZELGUIControls/CAdjustButton.h"
 
@@ -156,8 +157,15 @@ void CMainWindow::ItemDoubleClicked(const ItemInfo& item)
 bool CMainWindow::OpenFile(const QString& path)
 {
     CProcEvent event;
-    if (OpenWithDesktop(path, event))
-        return true;
+    switch (DesktopOpen::OpenWithDesktop(path)) {
+    case DesktopOpen::EResult::Opened: return true;
+    case DesktopOpen::EResult::Program:
+        // A file that can be run as a program is never opened.
+        event.Set(FileTransferCodes::ProgramNotOpened, WARNING, QFileInfo(path).absoluteFilePath());
+        break;
+    case DesktopOpen::EResult::NoFile:
+    case DesktopOpen::EResult::NotOpened: break;
+    }
     ShowEvent(false, event, Translate("Opening '%1'").arg(QFileInfo(path).fileName()), true);
     return false;
 }

@@ -2,7 +2,7 @@
 
 #include "ErrorButtonRule.h"
 
-#include "CZELMessageBox.h"
+#include "ZELGUIControls/CZELMessageBox.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include "ErrorButtonRule.h"
 
-#include "CZELMessageBox.h"
+#include "ZELGUIControls/CZELMessageBox.h"
 
 #if VALIDATORS_EDITOR_BUILD
 #include "platform/klog/CKTracer.h"
@@ -10,7 +10,7 @@
 #include <QElapsedTimer>
 #else
 #include "core/procevent/CProcEvent.h"
-#include "services/eventlogger/ProcEventDisplay.h"
+#include "widgets/eventdisplay/ProcEventDisplay.h"
 #endif
 
 #include <QAbstractButton>

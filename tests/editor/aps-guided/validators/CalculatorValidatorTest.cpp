@@ -3,8 +3,8 @@
 
 #include "editor/aps-guided/validators/CZELValidator.h"
 
-#include "CErrorButton.h"
 #include "ValidatorTesting.h"
+#include "ZELGUIControls/CErrorButton.h"
 #include "core/procevent/IProcEvent.h"
 
 #include <QIntValidator>

@@ -5,8 +5,8 @@
 #include "editor/aps-guided/validators/CPatternParamValidator.h"
 #include "editor/aps-guided/validators/CZELValidator.h"
 
-#include "CErrorButton.h"
 #include "ValidatorTesting.h"
+#include "ZELGUIControls/CErrorButton.h"
 #include "editor/model/aps/CPatternParameters.h"
 
 #include <QIntValidator>

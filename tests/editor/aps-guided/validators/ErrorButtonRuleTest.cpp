@@ -4,8 +4,8 @@
 
 #include "editor/aps-guided/validators/CZELValidator.h"
 
-#include "CErrorButton.h"
 #include "ValidatorTesting.h"
+#include "ZELGUIControls/CErrorButton.h"
 
 #include <QIntValidator>
 #include <QLineEdit>

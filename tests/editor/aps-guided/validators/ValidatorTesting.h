@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CZELMessageBox.h"
+#include "ZELGUIControls/CZELMessageBox.h"
 
 #include <QString>
 #include <QWidget>

@@ -6,7 +6,7 @@
 #include "editor/managers/report/ReportDrawing.h"
 #include "editor/managers/report/ReportFile.h"
 
-#include "TestPaths.h"
+#include "tests/support/TestPaths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -785,5 +785,41 @@
         <source>266010</source>
         <translation>The assay definition has no control or standard %1 that the assay parameter set %2 selects.</translation>
     </message>
+    <message>
+        <source>410003</source>
+        <translation>Enter a number of samples from 1 to 200.</translation>
+    </message>
+    <message>
+        <source>410005</source>
+        <translation>Select an assay control set.</translation>
+    </message>
+    <message>
+        <source>410006</source>
+        <translation>Select an elution volume.</translation>
+    </message>
+    <message>
+        <source>410007</source>
+        <translation>Select the labware of the IC tube.</translation>
+    </message>
+    <message>
+        <source>410008</source>
+        <translation>The calculation is not possible: %1</translation>
+    </message>
+    <message>
+        <source>410009</source>
+        <translation>Enter the volume of internal control within the range shown beside the field.</translation>
+    </message>
+    <message>
+        <source>410010</source>
+        <translation>The assay control set cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>410011</source>
+        <translation>The volume of internal control per sample must not exceed %1 µl.</translation>
+    </message>
+    <message>
+        <source>410014</source>
+        <translation>The report was not written: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // context menu of a file.
 
 #include "TransferTestSupport.h"
+#include "tests/support/CDesktopRequests.h"
 
 #include "filetransfer/plugin/window/CMainWindow.h"
 
@@ -18,21 +19,6 @@ using namespace FileTransferTest;
 
 namespace CallsAndMenuTests
 {
-// Takes the desktop's "open" requests of file URLs instead of the desktop.
-class CDesktop : public QObject
-{
-    Q_OBJECT
-
-public:
-    CDesktop() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-    ~CDesktop() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    QStringList m_opened;
-
-public slots:
-    void Open(const QUrl& url) { m_opened << url.toLocalFile(); }
-};
-
 // Chooses a menu entry (or none) of the next context menu and records its entries.
 class CMenuChoice
 {
@@ -118,7 +104,7 @@ TEST_F(CallsAndMenu, EditAndNewAppearWhenAPluginTakesTheType)
 
 TEST_F(CallsAndMenu, ADoubleClickOpensTheFileOrHandsItOver)
 {
-    CDesktop desktop;
+    CDesktopRequests desktop;
     WriteFile(Local("data/AssayControlSets", "acs.xml"), "x");
     WriteFile(Remote("ASSAYSET", "remote.xml"), "r");
     WriteFile(Remote("SCRIPT", "remote.lua"), "print(1)");
@@ -168,7 +154,7 @@ TEST_F(CallsAndMenu, ADoubleClickOpensTheFileOrHandsItOver)
 
 TEST_F(CallsAndMenu, TheContextMenuOffersOpenFolderAndPath)
 {
-    CDesktop desktop;
+    CDesktopRequests desktop;
     WriteFile(Local("data/BioScripts", "local.lua"), "1");
     WriteFile(Remote("SCRIPT", "remote.lua"), "2");
     WriteFile(Remote("ASSAYSET", "set.xml"), "3");
@@ -209,5 +195,3 @@ TEST_F(CallsAndMenu, TheContextMenuOffersOpenFolderAndPath)
     EXPECT_TRUE(none.m_entries.isEmpty());
 }
 }
-
-#include "CallsAndMenuTest.moc"

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/klog/CKTracerSupport.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class CDlgIcCalculator;
+class CIcCalcData;
+class CIcCalcDataModel;
+class CIcCalcMainWidget;
+class IPlugin;
+class IPluginManager;
+class QEvent;
+class QWidget;
+
+// Drives the calculator: owns the calculation record, creates the data model and
+// the page with the console's first event, follows the protocol and assay control
+// set folders the file transfer plug-in names, turns the page's input texts into
+// record values, calculates and writes and opens the report.
+class CIcCalcController : public QObject, public CKTracerSupport
+{
+    Q_OBJECT
+
+public:
+    CIcCalcController(IPlugin* pPlugin, IPluginManager* pManager, QWidget* pParent);
+    ~CIcCalcController() override;
+
+    CIcCalcMainWidget* GetMainWidget() const;
+    CIcCalcData* GetRecord() const { return m_pRecord.get(); }
+    CIcCalcDataModel* GetDataModel() const { return m_pDataModel; }
+    CDlgIcCalculator* GetPage() const { return m_pPage; }
+    QString GetReportDirectory() const { return m_reportDirectory; }
+
+    void customEvent(QEvent* pEvent) override;
+
+    const char* GetTracerCategory() const override;
+
+signals:
+    void IcCalcResultsAvailable(CIcCalcData& data);
+    void IcCalcInvalidResults(QString message);
+    void NotifyICDataChanged(const CIcCalcData& data);
+    void ICPerSampleChanged();
+    void NotifyInvalidAcs();
+    void NotifyCalculateButtonAvailability(bool available);
+    void NotifyWritePDFFailure();
+
+public slots:
+    void OnPageChanged(int page);
+    void OnPrintclicked();
+    void OnAcsChanged(const QString& name);
+    void OnNumberOfSamplesChanged(const QString& text);
+    void OnInternalControlPerEluateChanged(const QString& text);
+    void OnEluateVolumeChanged(const QString& text);
+    void OnLabwareChanged(const QString& text);
+    void IsCalculateButtonAvailable();
+    void OnSpecifyIcPerSampleChanged(bool perSample);
+    void OnInternalControlPerSampleChanged(const QString& text);
+    void CalculateICData();
+
+private:
+    void Initialize();
+    bool SetDirectories();
+    void ConfigureHandlers(bool connectThem);
+    void ShowPage(int page);
+    void ResetResults();
+    void LoadDirectories();
+
+    IPlugin* m_pPlugin = nullptr;
+    IPluginManager* m_pManager = nullptr;
+    QWidget* m_pParentWidget = nullptr;
+    QString m_reportDirectory;
+    QString m_protocolDirectory;
+    QString m_acsDirectory;
+    QPointer<CIcCalcMainWidget> m_pMainWidget;
+    int m_nCurrentPage = 0;
+    std::unique_ptr<CIcCalcData> m_pRecord;
+    CIcCalcDataModel* m_pDataModel = nullptr;
+    CDlgIcCalculator* m_pPage = nullptr;
+    bool m_bFirstEvent = true;
+    bool m_bFirstActivation = true;
+};

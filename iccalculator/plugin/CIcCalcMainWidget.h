@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ZELGUIControls/CPluginBaseWidget.h"
+#include "platform/klog/CKTracerSupport.h"
+
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+class CIcCalcController;
+class CInfoBox;
+class CFooterButton;
+class IPage;
+class QLabel;
+class QStackedWidget;
+
+// The calculator's window in the console: a header with the plug-in's name, the
+// page stack beside an information box, and a footer with Print, enabled while
+// the page is valid. Custom events the console posts to the window go on to the
+// controller unchanged.
+class CIcCalcMainWidget : public CPluginBaseWidget, public CKTracerSupport
+{
+    Q_OBJECT
+
+public:
+    CIcCalcMainWidget(CIcCalcController* pController, QWidget* pParent);
+    ~CIcCalcMainWidget() override;
+
+    struct SPageEntry
+    {
+        IPage* pPage = nullptr;
+        int nStackIndex = -1;
+    };
+
+    // Appends the page widget to the stack and makes it current; false when
+    // the page is no widget.
+    bool AddPage(int pageId, IPage* pPage);
+    bool GetPageInfo(int pageId, SPageEntry& entry) const;
+    // Shows a registered page with its help text, or the default instructions.
+    void ShowPage(int pageId);
+    void SetInfoBoxText(const QString& html);
+    void InitInfoText();
+
+    QStackedWidget* PageStack() const { return m_pStack; }
+    CFooterButton* PrintButton() const { return m_pPrint; }
+    CInfoBox* InfoBox() const { return m_pInfoBox; }
+    QString InfoText() const { return m_infoText; }
+
+    const char* GetTracerCategory() const override;
+
+signals:
+    void Printclicked();
+
+public slots:
+    void pageValidity(bool valid);
+
+protected:
+    void customEvent(QEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+
+private:
+    void SetupForm();
+
+    QMap<int, SPageEntry> m_pages;
+    CIcCalcController* m_pController = nullptr;
+    QString m_defaultInfoText;
+    QString m_infoText;
+    QStackedWidget* m_pStack = nullptr;
+    CInfoBox* m_pInfoBox = nullptr;
+    CFooterButton* m_pPrint = nullptr;
+};

@@ -1,0 +1,268 @@
+// The calculator's page, main widget and controller together, offscreen, over
+// folders written by the test: the placeholder, the mode switch, the range
+// labels, the results with their rounding and disclaimers, the validity that
+// enables Print, the messages of the error buttons and failures, and the
+// report written and handed to the desktop.
+
+#include "CalculatorFolders.h"
+#include "tests/support/CDesktopRequests.h"
+#include "tests/support/TestPaths.h"
+
+#include "ZELGUIControls/CZELMessageBox.h"
+#include "console/contract/ConsoleEvents.h"
+#include "console/contract/IPlugin.h"
+#include "console/contract/IPluginManager.h"
+#include "iccalculator/calculation/CIcCalcData.h"
+#include "iccalculator/page/CDlgIcCalculator.h"
+#include "iccalculator/plugin/CIcCalPlugin.h"
+#include "iccalculator/plugin/CIcCalcController.h"
+#include "iccalculator/plugin/CIcCalcMainWidget.h"
+
+#include "ZELGUIControls/CFooterButton.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace CalculatorPageTests
+{
+const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
+
+// The console's plug-in manager as far as the calculator asks it: the folders of the file
+// transfer plug-in.
+class CFolderManager : public IPluginManager
+{
+public:
+    bool IsEventAccepted(QEvent*) override { return false; }
+    bool ActivatePlugin(const QUuid&) override { return false; }
+    void PostEvent(QEvent* pEvent) override { delete pEvent; }
+    QVariant GetPluginOption(const QUuid& id, const QString& name) override
+    {
+        return id == kFileTransferId ? m_options.value(name) : QVariant();
+    }
+    QMap<QString, QVariant> m_options;
+};
+
+class CalculatorPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+        ASSERT_TRUE(m_dir.isValid());
+        // A data root whose name holds "&" and blanks, as a user may choose one.
+        m_root = m_dir.filePath(QStringLiteral("Lab data & results (2)"));
+        ASSERT_TRUE(WriteCalculatorFolders(m_root + QStringLiteral("/Scripts"), m_root + QStringLiteral("/ACS")));
+        m_manager.m_options[QStringLiteral("SCRIPT")] = m_root + QStringLiteral("/Scripts");
+        m_manager.m_options[QStringLiteral("ASSAYSET")] = m_root + QStringLiteral("/ACS");
+        m_previousHook = CZELMessageBox::SetAnswerHook([this](CZELMessageBox& box) {
+            m_messages << box.text();
+            return QMessageBox::Ok;
+        });
+        m_pController = new CIcCalcController(&m_plugin, &m_manager, &m_parent);
+        m_pWidget = m_pController->GetMainWidget();
+        m_pWidget->resize(1180, 560);
+        // The console's first event and the plug-in's activation.
+        CPluginActivatedEvent activated(m_plugin.GetId());
+        QCoreApplication::sendEvent(m_pWidget, &activated);
+        m_pPage = m_pController->GetPage();
+        ASSERT_NE(m_pPage, nullptr);
+    }
+
+    void TearDown() override
+    {
+        delete m_pController;
+        CZELMessageBox::SetAnswerHook(m_previousHook);
+    }
+
+    QStringList Items(QComboBox* pCombo) const
+    {
+        QStringList items;
+        for (int i = 0; i < pCombo->count(); ++i)
+            items << pCombo->itemText(i);
+        return items;
+    }
+
+    void ChooseValidInputs(const QString& labware, const QString& samples)
+    {
+        m_pPage->m_cmbACS->setCurrentIndex(m_pPage->m_cmbACS->findText(QStringLiteral("Viral ACS")));
+        m_pPage->m_txtNumberOFSamples->setText(samples);
+        m_pPage->m_cmbLabware->setCurrentIndex(m_pPage->m_cmbLabware->findText(labware));
+        m_pPage->m_rbtnInternalControlPerSample->setChecked(true);
+        m_pPage->m_txtInternalControlPerSample->setText(QStringLiteral("10"));
+    }
+
+    QString Cell(QTableWidget* pTable, int row, int column) const
+    {
+        QTableWidgetItem* pItem = pTable->item(row, column);
+        return pItem ? pItem->text() : QStringLiteral("<none>");
+    }
+
+    QTemporaryDir m_dir;
+    QString m_root;
+    CFolderManager m_manager;
+    CIcCalPlugin m_plugin;
+    QWidget m_parent;
+    QStringList m_messages;
+    CZELMessageBox::AnswerHook m_previousHook;
+    CIcCalcController* m_pController = nullptr;
+    CIcCalcMainWidget* m_pWidget = nullptr;
+    CDlgIcCalculator* m_pPage = nullptr;
+};
+
+TEST_F(CalculatorPage, StartsAtThePlaceholderWithNothingToCalculateOrPrint)
+{
+    EXPECT_FALSE(m_pWidget->PrintButton()->isEnabled());
+    EXPECT_FALSE(m_pPage->m_btnCalculate->isEnabled());
+    EXPECT_EQ(Items(m_pPage->m_cmbACS),
+              (QStringList{QStringLiteral("Select"), QStringLiteral("Viral ACS"), QStringLiteral("Broken ACS")}));
+    EXPECT_EQ(m_pPage->m_cmbACS->currentIndex(), 0);
+    EXPECT_EQ(m_pPage->m_cmbLabware->count(), 0);
+    EXPECT_FALSE(m_pPage->m_cmbLabware->isEnabled());
+    EXPECT_FALSE(m_pPage->m_rbtnInternalControlPerEluate->isChecked());
+    EXPECT_FALSE(m_pPage->m_rbtnInternalControlPerSample->isEnabled());
+    EXPECT_EQ(m_pPage->lblNoOfSamplesRange->text(), QStringLiteral("(1..200)"));
+    EXPECT_TRUE(m_pController->GetRecord()->GetAcsName().isEmpty()) << "the placeholder is no set name";
+    EXPECT_EQ(m_pWidget->InfoText(), m_pWidget->InfoText().isEmpty() ? QString() : m_pWidget->InfoText());
+    EXPECT_TRUE(m_pWidget->InfoText().contains(QStringLiteral("Select an Assay Control Set (ACS).")));
+
+    // Back to the placeholder after a set was chosen: lists empty and disabled, no mode.
+    m_pPage->m_cmbACS->setCurrentIndex(1);
+    EXPECT_EQ(Items(m_pPage->m_cmbLabware),
+              (QStringList{QStringLiteral("Select"), QStringLiteral("Tube 2ml"), QStringLiteral("Tube 1.5ml")}));
+    EXPECT_EQ(Items(m_pPage->m_cmbEluateVolume),
+              (QStringList{QStringLiteral("Select"), QStringLiteral("60"), QStringLiteral("85")}));
+    EXPECT_TRUE(m_pPage->m_rbtnInternalControlPerEluate->isChecked());
+    EXPECT_EQ(m_pController->GetRecord()->GetAcsName(), QStringLiteral("Viral ACS"));
+    m_pPage->m_cmbACS->setCurrentIndex(0);
+    EXPECT_EQ(m_pPage->m_cmbLabware->count(), 0);
+    EXPECT_FALSE(m_pPage->m_cmbEluateVolume->isEnabled());
+    EXPECT_FALSE(m_pPage->m_rbtnInternalControlPerEluate->isChecked());
+    EXPECT_FALSE(m_pPage->m_rbtnInternalControlPerEluate->isEnabled());
+    EXPECT_TRUE(m_pController->GetRecord()->GetAcsName().isEmpty());
+}
+
+TEST_F(CalculatorPage, NumbersOfSamplesOutsideOneToTwoHundredAreInvalid)
+{
+    m_pPage->m_cmbACS->setCurrentIndex(1);
+    struct SCase
+    {
+        const char* text;
+        bool shown;
+    };
+    for (const SCase& c : {SCase{"0", true}, SCase{"201", true}, SCase{"abc", true}, SCase{"", true}, SCase{"1", false},
+                           SCase{"200", false}}) {
+        m_pPage->m_txtNumberOFSamples->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(!m_pPage->m_btnNumberOfSamplesError->isHidden(), c.shown) << c.text;
+    }
+    m_pPage->m_txtNumberOFSamples->setText(QStringLiteral("abc"));
+    m_pPage->m_btnNumberOfSamplesError->click();
+    ASSERT_FALSE(m_messages.isEmpty());
+    EXPECT_TRUE(m_messages.last().endsWith(QStringLiteral("(410003)"))) << qPrintable(m_messages.last());
+}
+
+TEST_F(CalculatorPage, TheModeSwitchShowsItsFieldsAndRangeLabels)
+{
+    m_pPage->m_cmbACS->setCurrentIndex(1);
+    m_pPage->m_rbtnInternalControlPerSample->setChecked(true);
+    EXPECT_TRUE(m_pPage->m_txtInitialEluationVolume->isHidden());
+    EXPECT_FALSE(m_pPage->m_cmbEluateVolume->isEnabled());
+    EXPECT_TRUE(m_pPage->m_txtInternalControlPerSample->isEnabled());
+    // 60 µl AddIC less 1 µl carrier RNA per sample.
+    EXPECT_EQ(m_pPage->m_lblIcPerSampleRange->text(), QStringLiteral("(0..59.0)"));
+
+    m_pPage->m_rbtnInternalControlPerEluate->setChecked(true);
+    EXPECT_FALSE(m_pPage->m_txtInitialEluationVolume->isHidden());
+    EXPECT_TRUE(m_pPage->m_cmbEluateVolume->isEnabled());
+    EXPECT_EQ(m_pPage->m_cmbEluateVolume->currentIndex(), 0);
+    EXPECT_TRUE(m_pPage->m_txtInternalControl->text().isEmpty());
+    m_pPage->m_cmbEluateVolume->setCurrentIndex(2);
+    EXPECT_TRUE(m_pPage->m_txtInternalControl->isEnabled());
+    EXPECT_TRUE(m_pPage->m_lblIcPerEluateRange->text().startsWith(QStringLiteral("(0..")))
+        << qPrintable(m_pPage->m_lblIcPerEluateRange->text());
+}
+
+TEST_F(CalculatorPage, AResultIsShownRoundedAndOnlyThenCanBePrinted)
+{
+    QSignalSpy validity(m_pPage, &CDlgIcCalculator::pageValidityChanged);
+    ChooseValidInputs(QStringLiteral("Tube 2ml"), QStringLiteral("30"));
+    EXPECT_TRUE(m_pPage->m_btnCalculate->isEnabled());
+    EXPECT_FALSE(m_pWidget->PrintButton()->isEnabled()) << "valid inputs alone print nothing";
+    m_pPage->m_btnCalculate->click();
+
+    EXPECT_EQ(Cell(m_pPage->m_tblPipettingScheme, 0, 0), QStringLiteral("346.7"));
+    EXPECT_EQ(Cell(m_pPage->m_tblPipettingScheme, 0, 1), QStringLiteral("34.7"));
+    EXPECT_EQ(Cell(m_pPage->m_tblPipettingScheme, 0, 3), QStringLiteral("2080.0"));
+    EXPECT_EQ(Cell(m_pPage->m_tblTotalDispenseVolumePerSingleTube, 0, 0), QStringLiteral("1..2"));
+    EXPECT_EQ(Cell(m_pPage->m_tblTotalDispenseVolumePerSingleTube, 0, 1), QStringLiteral("1020.0"));
+    EXPECT_EQ(m_pPage->m_txtNumberOfTubes->text(), QStringLiteral("2"));
+    EXPECT_EQ(m_pPage->m_txtRemark->text(), QStringLiteral("Composition of IC mix in large tube"));
+    EXPECT_TRUE(m_pPage->DisclaimerFrame->isHidden()) << "dead volume known, additional volume given";
+    EXPECT_TRUE(m_pWidget->PrintButton()->isEnabled());
+    ASSERT_EQ(validity.count(), 1) << "validity is announced on change only";
+    EXPECT_TRUE(validity.at(0).at(0).toBool());
+
+    // The screenshot of the page with a result.
+    const QString shots = TestPaths::Screenshots() + QStringLiteral("/iccalculator");
+    ASSERT_TRUE(QDir().mkpath(shots));
+    EXPECT_TRUE(m_pWidget->grab().save(shots + QStringLiteral("/calculator_page.png")));
+
+    // Any change clears the result and Print.
+    m_pPage->m_txtNumberOFSamples->setText(QStringLiteral("31"));
+    EXPECT_TRUE(m_pPage->m_txtNumberOfTubes->text().isEmpty());
+    EXPECT_FALSE(m_pWidget->PrintButton()->isEnabled());
+    EXPECT_EQ(validity.count(), 2);
+}
+
+TEST_F(CalculatorPage, ATubeWithoutDeadVolumeShowsTheDisclaimer)
+{
+    ChooseValidInputs(QStringLiteral("Tube 1.5ml"), QStringLiteral("10"));
+    m_pPage->m_btnCalculate->click();
+    EXPECT_FALSE(m_pPage->DisclaimerFrame->isHidden());
+    EXPECT_TRUE(m_pPage->m_txtlDisclaimer->toPlainText().startsWith(QStringLiteral("The dead volume")));
+    EXPECT_EQ(m_pController->GetRecord()->GetDisclaimerMessegeForPDF(), m_pPage->m_txtlDisclaimer->toPlainText());
+}
+
+TEST_F(CalculatorPage, AnUnusableSetIsReported)
+{
+    m_pPage->m_cmbACS->setCurrentIndex(m_pPage->m_cmbACS->findText(QStringLiteral("Broken ACS")));
+    ASSERT_FALSE(m_messages.isEmpty());
+    EXPECT_TRUE(m_messages.last().endsWith(QStringLiteral("(410010)"))) << qPrintable(m_messages.last());
+    EXPECT_FALSE(m_pPage->m_txtNumberOFSamples->isEnabled());
+    EXPECT_TRUE(m_pPage->m_cmbACS->isEnabled());
+}
+
+TEST_F(CalculatorPage, PrintWritesTheReportAndHandsItToTheDesktopWhole)
+{
+    CDesktopRequests desktop;
+    ChooseValidInputs(QStringLiteral("Tube 2ml"), QStringLiteral("30"));
+    m_pPage->m_btnCalculate->click();
+    m_pWidget->PrintButton()->click();
+    ASSERT_EQ(desktop.m_opened.size(), 1) << qPrintable(m_messages.join(QLatin1Char('\n')));
+    const QString path = desktop.m_opened[0];
+    EXPECT_TRUE(path.startsWith(m_root + QStringLiteral("/ICCalculatorReports/"))) << qPrintable(path);
+    const QString stamp = QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/%1_%1\\.pdf$").arg(stamp)).match(path).hasMatch())
+        << qPrintable(path);
+    EXPECT_GT(QFileInfo(path).size(), 0);
+
+    // A report folder that cannot be made: nothing is opened and 410014 is shown.
+    QFile::remove(path);
+    QDir(m_root + QStringLiteral("/ICCalculatorReports")).removeRecursively();
+    QFile blocker(m_root + QStringLiteral("/ICCalculatorReports"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_pWidget->PrintButton()->click();
+    EXPECT_EQ(desktop.m_opened.size(), 1);
+    ASSERT_FALSE(m_messages.isEmpty());
+    EXPECT_TRUE(m_messages.last().endsWith(QStringLiteral("(410014)"))) << qPrintable(m_messages.last());
+}
+} // namespace CalculatorPageTests

@@ -3,8 +3,8 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "editor/managers/batch/BatchPlanningCodes.h"
-#include "editor/managers/batch/CBatchAssayDefinition.h"
 #include "editor/model/aps/CAssayParameterSet.h"
+#include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "platform/klog/CKTracer.h"
 
 namespace
@@ -55,7 +55,7 @@ bool CAssayInfo::CustomizeEntry(CControlsAndStandardsInfoList& list, const QStri
 }
 
 bool CAssayInfo::InitializeFromAssayParameterSet(const CAssayParameterSet& parameterSet,
-                                                 const CBatchAssayDefinition& definition, CProcEvent& event)
+                                                 const CAssayDefinition& definition, CProcEvent& event)
 {
     if (IsInitialised()) {
         GetTracer().Warn("Assay Info has already been initialized. Second call to InitializeFromAssayParameterSet is "
@@ -63,6 +63,7 @@ bool CAssayInfo::InitializeFromAssayParameterSet(const CAssayParameterSet& param
         return false;
     }
     const QString setName = parameterSet.GetAssayParameterSetName();
+    const QString definitionName = definition.GetHeader().GetScriptName();
     if (GetAssayName().isEmpty())
         SetAssayName(setName);
 
@@ -71,19 +72,21 @@ bool CAssayInfo::InitializeFromAssayParameterSet(const CAssayParameterSet& param
     SetNegativeControlReplicates(PlannedCount(parameterSet.GetNegECReplicateCount()));
 
     const bool pattern = parameterSet.GetPatternParameters().GetEluatePatternSize() > 0;
-    const QString unit = definition.ConcentrationUnit.trimmed();
-    Controls().SetProperties(unit, definition.ControlsConcentrationChangeable,
-                             definition.ControlsDistributionSchemeChangeable && !pattern,
-                             definition.AdditionalAssayControlsAllowed && !pattern);
-    NegativeControls().SetProperties(unit, definition.ControlsConcentrationChangeable,
-                                     definition.ControlsDistributionSchemeChangeable && !pattern, false);
+    const QString unit = definition.GetOptions().GetConcentrationUnit().trimmed();
+    const CExternalControlList& externalControls = definition.GetExternalControlList();
+    const bool additionalAllowed = externalControls.m_additionalAssayControls.m_bAdditionalAssayControlsAllowed;
+    Controls().SetProperties(unit, externalControls.m_bConcentrationChangeable,
+                             externalControls.m_bDistributionSchemeChangeable && !pattern,
+                             additionalAllowed && !pattern);
+    NegativeControls().SetProperties(unit, externalControls.m_bConcentrationChangeable,
+                                     externalControls.m_bDistributionSchemeChangeable && !pattern, false);
 
     CProcEvent refused;
-    for (const CBatchAssayDefinition::SExternalControl& control : definition.ExternalControls) {
-        CControlsAndStandardsInfo entry = MakeEntry(control.Name, control.Concentration, control.IsOptional,
-                                                    !control.IsOptional, control.DistributeToAllOutputPlates);
+    for (const CExternalControl& control : externalControls.m_controls) {
+        CControlsAndStandardsInfo entry = MakeEntry(control.m_strName, control.m_dConcentration, control.m_bIsOptional,
+                                                    !control.m_bIsOptional, control.m_bDistributeToAllOutputPlates);
         bool added = false;
-        if (control.IsPositive) {
+        if (control.m_bIsPositive) {
             added = Controls().AddInfo(entry, refused);
         } else {
             entry.SetDistributeToAllOutputPlates(parameterSet.GetDistributeNTCWithoutICToAllOutputPlates());
@@ -91,14 +94,14 @@ bool CAssayInfo::InitializeFromAssayParameterSet(const CAssayParameterSet& param
         }
         if (!added) {
             GetTracer().Error(" Unable to initialize batch from AssayDefinition - empty or duplicate Control name '%s'",
-                              qUtf8Printable(control.Name));
+                              qUtf8Printable(control.m_strName));
             return false;
         }
     }
 
     for (const CAssayControl& control : parameterSet.GetSelectedAssayControls())
         if (!CustomizeEntry(Controls(), control.GetName(), control.GetConcentration(),
-                            control.GetDistributeToAllOutputPlates(), setName, definition.Name, "assay control",
+                            control.GetDistributeToAllOutputPlates(), setName, definitionName, "assay control",
                             "control", event))
             return false;
 
@@ -113,23 +116,24 @@ bool CAssayInfo::InitializeFromAssayParameterSet(const CAssayParameterSet& param
         }
     }
 
-    Standards().SetProperties(unit, definition.StandardsConcentrationChangeable,
-                              definition.StandardsDistributionSchemeChangeable, false);
+    const CStandardList& standardList = definition.GetStandardList();
+    Standards().SetProperties(unit, standardList.m_bConcentrationChangeable,
+                              standardList.m_bDistributionSchemeChangeable, false);
     const CSelectedQuantificationStandardList& selectedStandards = parameterSet.GetSelectedQuantificationStandards();
-    for (const CBatchAssayDefinition::SStandard& standard : definition.Standards) {
-        const bool used = !standard.IsOptional || selectedStandards.ContainsStandard(standard.Name);
-        if (!Standards().AddInfo(MakeEntry(standard.Name, standard.Concentration, standard.IsOptional, used,
-                                           standard.DistributeToAllOutputPlates),
+    for (const CStandard& standard : standardList.m_standards) {
+        const bool used = !standard.m_bIsOptional || selectedStandards.ContainsStandard(standard.m_strName);
+        if (!Standards().AddInfo(MakeEntry(standard.m_strName, standard.m_dConcentration, standard.m_bIsOptional, used,
+                                           standard.m_bDistributeToAllOutputPlates),
                                  refused)) {
             GetTracer().Error(
                 " Unable to initialize batch from AssayDefinition - empty or duplicate Standard name '%s'",
-                qUtf8Printable(standard.Name));
+                qUtf8Printable(standard.m_strName));
             return false;
         }
     }
     for (const CQuantificationStandard& standard : selectedStandards)
         if (!CustomizeEntry(Standards(), standard.GetName(), standard.GetConcentration(),
-                            standard.GetDistributeToAllOutputPlates(), setName, definition.Name, "standard", "standard",
+                            standard.GetDistributeToAllOutputPlates(), setName, definitionName, "standard", "standard",
                             event))
             return false;
 
@@ -139,17 +143,18 @@ bool CAssayInfo::InitializeFromAssayParameterSet(const CAssayParameterSet& param
     SetStandardReplicates(PlannedCount(parameterSet.GetStandardReplicateCount()));
     SetReadyToUseMasterMix(parameterSet.GetUseReadyToUseMasterMix());
 
-    m_masterMixDyes = definition.MasterMixDyes;
-    m_strOutputLabware = parameterSet.GetOutputFormat().isEmpty() ? definition.LabwareOutputPlate
+    m_masterMixDyes = definition.GetMasterMixDyes();
+    m_strOutputLabware = parameterSet.GetOutputFormat().isEmpty() ? definition.GetLabwareOutputPlate()
                                                                   : parameterSet.GetOutputFormat();
 
-    SetUsesInternalControl(definition.UsesInternalControl);
+    SetUsesInternalControl(definition.UsesInternalControl());
     SetSamplesContainIC(parameterSet.GetSamplesContainIC());
-    SetIvD(definition.IvD);
+    SetIvD(definition.GetHeader().GetIvD());
     SetReadOnly(parameterSet.IsReadOnly());
-    SetDilutionParametersDefined(definition.HasDilutionParameters);
+    const bool seriesAllowed = standardList.HasDilutionParameters();
+    SetDilutionParametersDefined(seriesAllowed);
 
-    if (definition.HasDilutionParameters && parameterSet.IsStandardsSeriesPresent()) {
+    if (seriesAllowed && parameterSet.IsStandardsSeriesPresent()) {
         m_standardsSeries = parameterSet.GetStandardsSeriesInfo();
         SetStandardsSeriesUsed(true);
         AddStandardsSeries(parameterSet, definition, event);
@@ -161,18 +166,19 @@ bool CAssayInfo::InitializeFromAssayParameterSet(const CAssayParameterSet& param
     return true;
 }
 
-bool CAssayInfo::AddStandardsSeries(const CAssayParameterSet& /*parameterSet*/, const CBatchAssayDefinition& definition,
+bool CAssayInfo::AddStandardsSeries(const CAssayParameterSet& /*parameterSet*/, const CAssayDefinition& definition,
                                     CProcEvent& /*event*/)
 {
     m_seriesStandards.clear();
     if (!IsStandardsSeriesUsed() || m_standardsSeries.GetNumberOfStandards() == 0)
         return true;
+    const CDilutionParameters& dilution = definition.GetStandardList().GetDilutionParameters();
     for (unsigned int n = 0; n < m_standardsSeries.GetNumberOfStandards(); ++n) {
         // A factor of 0 is refused by the set's own checks; its standards keep 0.
         double concentration = 0.0;
         CProcEvent refused;
         m_standardsSeries.GetStandardConcentration(static_cast<int>(n), concentration, refused);
-        m_seriesStandards.append(MakeEntry(definition.GetStandardSeriesName(n), concentration, true, true,
+        m_seriesStandards.append(MakeEntry(dilution.GetStandardName(static_cast<int>(n)), concentration, true, true,
                                            m_standardsSeries.GetDistributeToAllOutputPlates()));
     }
     return true;

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+class CAssayDefinition;
 class CAssayParameterSet;
 class CProcEvent;
-struct CBatchAssayDefinition;
 
 // The reagent kit an assay info travels with. Carried, copied and compared;
 // nothing in the suite fills it.
@@ -59,13 +59,14 @@ public:
     // The standards of the definition followed by those of the dilution series.
     virtual CControlsAndStandardsInfoList GetStandardsInfo() const;
 
-    // Builds the assay info from the set and its definition; false, with a
-    // trace and for missing or refused controls an event, when they do not
-    // agree. A second call is refused and changes nothing.
-    bool InitializeFromAssayParameterSet(const CAssayParameterSet& parameterSet,
-                                         const CBatchAssayDefinition& definition, CProcEvent& event);
-    // Derives the standards of the dilution series; always true.
-    bool AddStandardsSeries(const CAssayParameterSet& parameterSet, const CBatchAssayDefinition& definition,
+    // Builds the assay info from the set and the assay definition it runs;
+    // false, with a trace and for missing or refused controls an event, when
+    // they do not agree. A second call is refused and changes nothing.
+    bool InitializeFromAssayParameterSet(const CAssayParameterSet& parameterSet, const CAssayDefinition& definition,
+                                         CProcEvent& event);
+    // Derives the standards of the dilution series, named after the
+    // definition's series; always true.
+    bool AddStandardsSeries(const CAssayParameterSet& parameterSet, const CAssayDefinition& definition,
                             CProcEvent& event);
 
     void SetSampleDetails(const SampleKeys& keys) { m_sampleKeys = keys; }

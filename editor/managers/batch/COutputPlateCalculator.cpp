@@ -10,6 +10,7 @@
 #include "editor/managers/batch/CSampleDetail.h"
 #include "editor/managers/batch/IProcessConfigurationManager.h"
 #include "editor/managers/batch/PatternGenerators.h"
+#include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "platform/klog/CKTracer.h"
 #include "services/registry/CComponentService.h"
 #include "services/registry/CEmergencyException.h"
@@ -41,7 +42,7 @@ void COutputPlateCalculator::Report(std::list<CProcEvent>& errors, const CProcEv
 }
 
 bool COutputPlateCalculator::DistributeAssaysToOutputPlates(
-    const CAssayInfoList& assayInfos, const std::map<QString, CBatchAssayDefinition>& definitions,
+    const CAssayInfoList& assayInfos, const std::map<QString, CAssayDefinition>& definitions,
     const std::map<QString, CPatternParameters>& patterns, const QList<CSampleDetail>& samples, bool online,
     const std::map<QString, unsigned int>& adapterStock, const QMap<QString, QString>& /*unusedMap*/,
     const CNormalizationRackDescriptionList& normalizationRacks, const QString& adapterType,
@@ -60,6 +61,7 @@ bool COutputPlateCalculator::DistributeAssaysToOutputPlates(
     m_iNextPosition = 0;
     m_iCurrentAssignment = -1;
     m_pCurrentRecord = nullptr;
+    m_pCurrentDefinition = nullptr;
 
     if (!ValidateSampleDetails(samples, errors))
         return TraceMethodEndWithBool(DISTRIBUTE, false);
@@ -73,6 +75,7 @@ bool COutputPlateCalculator::DistributeAssaysToOutputPlates(
     for (const CAssayDefinitionPlateRecord& record : records) {
         const bool placed = PlaceAssay(record, previous, definitions, samples, online, errors);
         m_pCurrentRecord = nullptr;
+        m_pCurrentDefinition = nullptr;
         if (!placed)
             return TraceMethodEndWithBool(DISTRIBUTE, false);
         previous = &record;
@@ -98,7 +101,7 @@ bool COutputPlateCalculator::ValidateSampleDetails(const QList<CSampleDetail>& s
 
 std::vector<CAssayDefinitionPlateRecord>
 COutputPlateCalculator::BuildAssayRecordList(const CAssayInfoList& assayInfos,
-                                             const std::map<QString, CBatchAssayDefinition>& definitions,
+                                             const std::map<QString, CAssayDefinition>& definitions,
                                              const std::map<QString, CPatternParameters>& patterns) const
 {
     std::vector<CAssayDefinitionPlateRecord> records;
@@ -108,16 +111,16 @@ COutputPlateCalculator::BuildAssayRecordList(const CAssayInfoList& assayInfos,
         // An assay info without its definition still joins: placing it reports the lack.
         const auto definition = definitions.find(info.GetAssayName());
         if (definition != definitions.end()) {
-            record.CyclerGroup = definition->second.CyclerGroup;
-            record.LabwareCategoryOutput = definition->second.LabwareCategoryOutput;
-            record.OutputCooling = definition->second.OutputCooling;
+            record.CyclerGroup = definition->second.GetCyclerGroup();
+            record.LabwareCategoryOutput = definition->second.GetLabwareCategoryOutput();
+            record.OutputCooling = definition->second.GetCoolingList().OutputCooling();
         }
         const auto pattern = patterns.find(info.GetAssayName());
         if (pattern != patterns.end())
             record.PatternParameters = pattern->second;
         else if (definition != definitions.end() && !definition->second.IsMasterMixSchema3())
             GetTracer().Error("Assay definition '%s' lacks assay parameter set",
-                              qUtf8Printable(definition->second.Name));
+                              qUtf8Printable(definition->second.GetHeader().GetScriptName()));
         records.push_back(record);
     }
     std::stable_sort(records.begin(), records.end(),
@@ -142,7 +145,7 @@ QList<CSampleDetail> COutputPlateCalculator::SelectSampleDetails(const QList<CSa
 
 bool COutputPlateCalculator::PlaceAssay(const CAssayDefinitionPlateRecord& record,
                                         const CAssayDefinitionPlateRecord* previous,
-                                        const std::map<QString, CBatchAssayDefinition>& definitions,
+                                        const std::map<QString, CAssayDefinition>& definitions,
                                         const QList<CSampleDetail>& samples, bool online, std::list<CProcEvent>& errors)
 {
     m_pCurrentRecord = &record;
@@ -152,11 +155,12 @@ bool COutputPlateCalculator::PlaceAssay(const CAssayDefinitionPlateRecord& recor
         Report(errors, CProcEvent(BatchPlanningCodes::PLANNING_FAILED, ERROR));
         return false;
     }
-    m_currentDefinition = definition->second;
+    m_pCurrentDefinition = &definition->second;
+    const QString definitionName = m_pCurrentDefinition->GetHeader().GetScriptName();
     GetTracer().Info("Output racks: Processing AssayInfo with id %s, assay definition '%s'.",
-                     qUtf8Printable(info.GetAssayName()), qUtf8Printable(m_currentDefinition.Name));
+                     qUtf8Printable(info.GetAssayName()), qUtf8Printable(definitionName));
 
-    const QString category = m_currentDefinition.LabwareCategoryOutput;
+    const QString category = m_pCurrentDefinition->GetLabwareCategoryOutput();
     if (category.isEmpty() || m_pInventory->GetRackTypesOfLabwareCategory(category).isEmpty()) {
         Report(errors, CProcEvent(BatchPlanningCodes::NO_RACK_TYPE_FOR_CATEGORY, ERROR));
         return false;
@@ -191,7 +195,7 @@ bool COutputPlateCalculator::PlaceAssay(const CAssayDefinitionPlateRecord& recor
     // A block of no replicates between no positions could never take a sample.
     for (const CCalcAssayPositionPatternSet* set : {&firstRack, &otherRacks}) {
         if (set->EluatePatternSize == 0 && set->BeforeEluatePattern.isEmpty() && set->AfterEluatePattern.isEmpty()) {
-            Report(errors, CProcEvent(BatchPlanningCodes::ELUATE_BLOCK_WITHOUT_SIZE, ERROR, m_currentDefinition.Name,
+            Report(errors, CProcEvent(BatchPlanningCodes::ELUATE_BLOCK_WITHOUT_SIZE, ERROR, definitionName,
                                       info.GetAssayName()));
             return false;
         }
@@ -201,7 +205,7 @@ bool COutputPlateCalculator::PlaceAssay(const CAssayDefinitionPlateRecord& recor
     const auto needOther = static_cast<unsigned int>(otherRacks.InitialPattern.size() + otherRacks.FinalPattern.size());
     if (m_nCapacity < needFirst || m_nCapacity < needOther) {
         Report(errors, CProcEvent(BatchPlanningCodes::PATTERNS_EXCEED_RACK, ERROR, std::max(needFirst, needOther),
-                                  m_nCapacity, m_currentDefinition.Name, info.GetAssayName()));
+                                  m_nCapacity, definitionName, info.GetAssayName()));
         return false;
     }
 
@@ -266,7 +270,7 @@ bool COutputPlateCalculator::PlaceAssay(const CAssayDefinitionPlateRecord& recor
 bool COutputPlateCalculator::StartNewPlate(bool online, std::list<CProcEvent>& errors)
 {
     TraceMethodBegin(START_PLATE);
-    const QString category = m_currentDefinition.LabwareCategoryOutput;
+    const QString category = m_pCurrentDefinition->GetLabwareCategoryOutput();
     if (m_iRacksStarted >= m_outputSlots.size()) {
         GetTracer().Error("Output racks: No ouput rack slot available.");
         if (!(online && m_bNoSlotReported)) {
@@ -340,7 +344,7 @@ bool COutputPlateCalculator::AreAssaysIncompatible(const CAssayDefinitionPlateRe
 
 bool COutputPlateCalculator::NeedsInternalControl(int sampleType) const
 {
-    if (!m_currentDefinition.UsesInternalControl)
+    if (!m_pCurrentDefinition->UsesInternalControl())
         return false;
     switch (sampleType) {
     case SampleInformation::SampleTypeSample:
@@ -410,7 +414,7 @@ bool COutputPlateCalculator::PlaceSampleReplicates(const CCalcAssayPositionPatte
         if (m_nBlockCount < set.EluatePatternSize) {
             if (!PlaceAssayPoint(sample.GetSampleId(), NeedsInternalControl(sample.GetSampleType()), source,
                                  sample.GetSampleType(), sample.GetOriginalSampleType(),
-                                 m_currentDefinition.SampleReactionVolume))
+                                 m_pCurrentDefinition->GetSampleReactionVolume()))
                 return false;
             ++m_nBlockCount;
             ++placed;
@@ -437,20 +441,20 @@ bool COutputPlateCalculator::PlacePattern(const CCalcAssayPositionPattern& patte
         case CAssayPosition::TYPE_STANDARD:
             type = SampleInformation::SampleTypeQuantificationStandard;
             needsIC = NeedsInternalControl(type);
-            volume = m_currentDefinition.StandardReactionVolume;
+            volume = m_pCurrentDefinition->GetStandardReactionVolume();
             break;
         case CAssayPosition::TYPE_ASSAY_CONTROL:
             type = SampleInformation::SampleTypeAssayControl;
             needsIC = NeedsInternalControl(type);
-            volume = m_currentDefinition.GetControlReactionVolume(name);
+            volume = m_pCurrentDefinition->GetControlReactionVolume(name);
             if (CVolume(volume) == CVolume(CVolume::UNDEFINED))
-                volume = m_currentDefinition.SampleReactionVolume;
+                volume = m_pCurrentDefinition->GetSampleReactionVolume();
             break;
         case CAssayPosition::TYPE_NTC_WITH_IC:
         case CAssayPosition::TYPE_NTC_WITHOUT_IC:
             type = SampleInformation::SampleTypeNoTemplateControl;
             needsIC = position.GetPositionType() == CAssayPosition::TYPE_NTC_WITH_IC;
-            volume = m_currentDefinition.GetControlReactionVolume(name);
+            volume = m_pCurrentDefinition->GetControlReactionVolume(name);
             break;
         case CAssayPosition::TYPE_RESERVED: type = SampleInformation::SampleTypeReserved; break;
         default: return false;
@@ -471,7 +475,8 @@ bool COutputPlateCalculator::PlaceAssayPoint(const QString& reagentName, bool ne
         m_iCurrentSlot = index >= 0 && index < m_outputSlots.size() ? m_outputSlots.at(index) : m_iRacksStarted;
         const CAssayInfo& info = *m_pCurrentRecord->AssayInfo;
         m_pResult->push_back(CAssayDefinitionOutputPlateAssignment(
-            info.GetAssayName(), m_currentDefinition.LabwareCategoryOutput, info.GetOutputLabware(), m_iCurrentSlot));
+            info.GetAssayName(), m_pCurrentDefinition->GetLabwareCategoryOutput(), info.GetOutputLabware(),
+            m_iCurrentSlot));
         m_iCurrentAssignment = static_cast<int>(m_pResult->size()) - 1;
     }
     const CContainerAddr destination(eModuleWuvRightDrawer, m_iCurrentSlot, m_iNextPosition);

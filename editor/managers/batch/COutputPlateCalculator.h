@@ -1,10 +1,10 @@
 #pragma once
 
 #include "editor/managers/batch/CAssayDefinitionOutputPlateAssignment.h"
-#include "editor/managers/batch/CBatchAssayDefinition.h"
 #include "editor/managers/batch/CalcAssayPositions.h"
 #include "editor/managers/batch/IOutputPlateCalculator.h"
 #include "editor/model/aps/CPatternParameters.h"
+#include "editor/model/normalization/CCoolingList.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>
@@ -16,6 +16,7 @@
 #include <set>
 #include <vector>
 
+class CAssayDefinition;
 class CAssayInfo;
 class CProcEvent;
 class CSampleDetail;
@@ -28,7 +29,7 @@ public:
     const CAssayInfo* AssayInfo = nullptr;
     QString CyclerGroup;
     QString LabwareCategoryOutput;
-    CBatchAssayDefinition::SCooling OutputCooling;
+    CCooling OutputCooling;
     CPatternParameters PatternParameters;
 };
 
@@ -50,7 +51,7 @@ public:
     const char* GetTracerCategory() const override { return "BatchManager.BatchPlanner.OutputPlateCalculator"; }
 
     bool DistributeAssaysToOutputPlates(
-        const CAssayInfoList& assayInfos, const std::map<QString, CBatchAssayDefinition>& definitions,
+        const CAssayInfoList& assayInfos, const std::map<QString, CAssayDefinition>& definitions,
         const std::map<QString, CPatternParameters>& patterns, const QList<CSampleDetail>& samples, bool online,
         const std::map<QString, unsigned int>& adapterStock, const QMap<QString, QString>& unusedMap,
         const CNormalizationRackDescriptionList& normalizationRacks, const QString& adapterType,
@@ -68,10 +69,10 @@ public:
 private:
     bool ValidateSampleDetails(const QList<CSampleDetail>& samples, std::list<CProcEvent>& errors) const;
     std::vector<CAssayDefinitionPlateRecord>
-    BuildAssayRecordList(const CAssayInfoList& assayInfos, const std::map<QString, CBatchAssayDefinition>& definitions,
+    BuildAssayRecordList(const CAssayInfoList& assayInfos, const std::map<QString, CAssayDefinition>& definitions,
                          const std::map<QString, CPatternParameters>& patterns) const;
     bool PlaceAssay(const CAssayDefinitionPlateRecord& record, const CAssayDefinitionPlateRecord* previous,
-                    const std::map<QString, CBatchAssayDefinition>& definitions, const QList<CSampleDetail>& samples,
+                    const std::map<QString, CAssayDefinition>& definitions, const QList<CSampleDetail>& samples,
                     bool online, std::list<CProcEvent>& errors);
     QList<CSampleDetail> SelectSampleDetails(const QList<CSampleDetail>& samples) const;
     bool StartNewPlate(bool online, std::list<CProcEvent>& errors);
@@ -96,7 +97,9 @@ private:
     int m_iCurrentSlot = 0;
     AdapterSolutions m_adapterSolutions;
     const CAssayDefinitionPlateRecord* m_pCurrentRecord = nullptr;
-    CBatchAssayDefinition m_currentDefinition;
+    // The definition of the assay being placed, borrowed from the caller's
+    // map for the call; null between assays.
+    const CAssayDefinition* m_pCurrentDefinition = nullptr;
     std::set<QString> m_usableAdapters;
     unsigned int m_nCapacity = 0;
     // Index into the result; -1 for none.

@@ -7,8 +7,8 @@
 #include <map>
 
 class CAssayDefinitionOutputPlateAssignmentList;
+class CAssayDefinition;
 class CAssayInfoList;
-struct CBatchAssayDefinition;
 class CNormalizationRackDescriptionList;
 class CPatternParameters;
 class CProcEvent;
@@ -28,7 +28,7 @@ public:
     // another text, choosing the output slots; result: entries are appended;
     // errors: events are appended. True when every assay was placed.
     virtual bool DistributeAssaysToOutputPlates(
-        const CAssayInfoList& assayInfos, const std::map<QString, CBatchAssayDefinition>& definitions,
+        const CAssayInfoList& assayInfos, const std::map<QString, CAssayDefinition>& definitions,
         const std::map<QString, CPatternParameters>& patterns, const QList<CSampleDetail>& samples, bool online,
         const std::map<QString, unsigned int>& adapterStock, const QMap<QString, QString>& unusedMap,
         const CNormalizationRackDescriptionList& normalizationRacks, const QString& adapterType,

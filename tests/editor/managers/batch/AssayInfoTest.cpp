@@ -14,21 +14,23 @@ using PlanningFixture::Standard;
 
 // Assay controls PC (required, distributed) and PC2 (optional); non template
 // control NTC; standards S1 (required) and S2 (optional).
-CBatchAssayDefinition Definition()
+CAssayDefinition Definition()
 {
-    CBatchAssayDefinition definition = PlanningFixture::Definition(QStringLiteral("Def"), QStringLiteral("PCR96"),
+    CAssayDefinition definition = PlanningFixture::Definition(QStringLiteral("Def"), QStringLiteral("PCR96"),
                                                                    QStringLiteral("Plate96"));
-    definition.ConcentrationUnit = QStringLiteral(" copies/ml ");
-    definition.ControlsConcentrationChangeable = true;
-    definition.ControlsDistributionSchemeChangeable = true;
-    definition.AdditionalAssayControlsAllowed = true;
-    definition.StandardsDistributionSchemeChangeable = true;
-    definition.ExternalControls = {Control(QStringLiteral("PC"), true, false, true, 22.0),
+    definition.GetOptions().SetConcentrationUnit(QStringLiteral(" copies/ml "));
+    CExternalControlList& controls = definition.GetExternalControlList();
+    controls.m_bConcentrationChangeable = true;
+    controls.m_bDistributionSchemeChangeable = true;
+    controls.m_additionalAssayControls.m_bAdditionalAssayControlsAllowed = true;
+    definition.GetStandardList().m_bDistributionSchemeChangeable = true;
+    controls.m_controls = {Control(QStringLiteral("PC"), true, false, true, 22.0),
                                    Control(QStringLiteral("PC2"), true, true, false, 22.0),
                                    Control(QStringLiteral("NTC"), false, false, false, 24.0)};
-    definition.Standards = {Standard(QStringLiteral("S1"), false, true), Standard(QStringLiteral("S2"), true, false)};
-    definition.UsesInternalControl = true;
-    definition.MasterMixDyes = {QStringLiteral("FAM"), QStringLiteral("VIC")};
+    definition.GetStandardList().m_standards = {Standard(QStringLiteral("S1"), false, true),
+                                                Standard(QStringLiteral("S2"), true, false)};
+    PlanningFixture::SetInternalControl(definition, true);
+    definition.GetMasterMix().m_strDyes = QStringLiteral("FAM, VIC");
     return definition;
 }
 
@@ -182,9 +184,10 @@ TEST(AssayInfoTest, AnOutputPatternFixesTheDistributionOfControls)
 
 TEST(AssayInfoTest, AStandardsSeriesFollowsTheDefinitionStandards)
 {
-    CBatchAssayDefinition definition = Definition();
-    definition.HasDilutionParameters = true;
-    definition.NameOfStandardSeries = QStringLiteral("Series");
+    CAssayDefinition definition = Definition();
+    CDilutionParameters dilution;
+    dilution.m_strNameOfStandardSeries = QStringLiteral("Series");
+    definition.GetStandardList().SetDilutionParameters(dilution);
     CAssayParameterSet set = ParameterSet();
     CStandardsSeriesInfo series;
     series.SetNumberOfStandards(3);

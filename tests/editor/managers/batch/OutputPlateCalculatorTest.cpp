@@ -75,7 +75,7 @@ struct SPlan
 struct SInput
 {
     CAssayInfoList infos;
-    std::map<QString, CBatchAssayDefinition> definitions;
+    std::map<QString, CAssayDefinition> definitions;
     std::map<QString, CPatternParameters> patterns;
     QList<CSampleDetail> samples;
     bool online = false;
@@ -164,9 +164,9 @@ CAssayInfo& ReplicatePlanAssay(SInput& input, bool internalControl)
 {
     CAssayInfo& info = input.Add(QStringLiteral("Rep"), QStringLiteral("Strip"), QStringLiteral("Strip12"),
                                  Eluates(1, 0, 9));
-    CBatchAssayDefinition& definition = input.definitions[QStringLiteral("Rep")];
-    definition.UsesInternalControl = internalControl;
-    definition.ExternalControls = {PlanningFixture::Control(QStringLiteral("PC"), true, false, false, 22.0),
+    CAssayDefinition& definition = input.definitions[QStringLiteral("Rep")];
+    PlanningFixture::SetInternalControl(definition, internalControl);
+    definition.GetExternalControlList().m_controls = {PlanningFixture::Control(QStringLiteral("PC"), true, false, false, 22.0),
                                    PlanningFixture::Control(QStringLiteral("NTC"), false, false, false, 24.0)};
     CProcEvent event;
     const auto entry = [](const char* name, bool distribute) {
@@ -245,7 +245,7 @@ TEST_F(OutputPlateCalculatorTest, APatternPlanFramesBlocksOfFourWithReservedPosi
     info.SetPositiveControlReplicates(3);
     info.SetUsesOutputPattern(true);
     input.patterns[QStringLiteral("Pat")] = FramedBlocksOfFour();
-    input.definitions[QStringLiteral("Pat")].ExternalControls = {
+    input.definitions[QStringLiteral("Pat")].GetExternalControlList().m_controls = {
         PlanningFixture::Control(QStringLiteral("NTC"), false, false, true, 24.0)};
 
     const SPlan plan = input.Run();
@@ -408,7 +408,7 @@ TEST_F(OutputPlateCalculatorTest, ConsecutiveAssaysShareARackOnlyWhenTheConfigur
         SInput input;
         input.Add(QStringLiteral("A"), QStringLiteral("PCR96"), QStringLiteral("Plate96"), Eluates(1, 0, 2));
         input.Add(QStringLiteral("B"), QStringLiteral("PCR96"), QStringLiteral("Plate96"), Eluates(1, 2, 2));
-        input.definitions[QStringLiteral("B")].CyclerGroup = secondCyclerGroup;
+        input.definitions[QStringLiteral("B")].SetCyclerGroup(secondCyclerGroup);
         return input.Run();
     };
     // No process configuration is registered: every assay starts a rack.

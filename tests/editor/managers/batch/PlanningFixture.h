@@ -6,8 +6,8 @@
 #include "editor/labware/types/CLiquidContainerType.h"
 #include "editor/labware/types/CRectangularRackType.h"
 #include "editor/managers/batch/CAssayInfo.h"
-#include "editor/managers/batch/CBatchAssayDefinition.h"
 #include "editor/managers/batch/CSampleDetail.h"
+#include "editor/model/assaydefinition/CAssayDefinition.h"
 
 #include <gtest/gtest.h>
 
@@ -84,42 +84,63 @@ inline void LoadCatalog()
                  false);
 }
 
-// A definition of the category whose reaction volumes are 25 (samples),
-// 30 (standards) and, for its controls, 22 ("PC", positive) and 24 ("NTC").
-inline CBatchAssayDefinition Definition(const QString& name, const QString& category, const QString& plate)
+// The master mix volume of the test definitions; a reaction volume is this
+// plus the pipetting volume of the sample, standard or control.
+constexpr double MASTER_MIX_VOLUME = 20.0;
+
+// A definition of the category whose reaction volumes are 25 (samples) and
+// 30 (standards); the controls bring their own.
+inline CAssayDefinition Definition(const QString& name, const QString& category, const QString& plate)
 {
-    CBatchAssayDefinition definition;
-    definition.Name = name;
-    definition.LabwareCategoryOutput = category;
-    definition.LabwareOutputPlate = plate;
-    definition.CyclerGroup = QStringLiteral("Cycler");
-    definition.SampleReactionVolume = 25.0;
-    definition.StandardReactionVolume = 30.0;
+    CAssayDefinition definition;
+    definition.GetHeader().SetScriptName(name);
+    definition.SetLabwareCategoryOutput(category);
+    definition.SetLabwareOutputPlate(plate);
+    definition.SetCyclerGroup(QStringLiteral("Cycler"));
+    definition.GetMasterMix().m_pipettingInfo.m_pipetParameters.m_volVolume = CVolume(MASTER_MIX_VOLUME);
+    definition.GetSampleOptions().GetPipettingInfo().m_pipetParameters.m_volVolume = CVolume(5.0);
+    definition.GetStandardList().m_pipettingInfo.m_pipetParameters.m_volVolume = CVolume(10.0);
     return definition;
 }
 
-inline CBatchAssayDefinition::SExternalControl Control(const QString& name, bool positive, bool optional,
-                                                       bool distribute, double volume)
+// A control of concentration 1.5 whose reaction volume is the given one.
+inline CExternalControl Control(const QString& name, bool positive, bool optional, bool distribute,
+                                double reactionVolume)
 {
-    CBatchAssayDefinition::SExternalControl control;
-    control.Name = name;
-    control.IsPositive = positive;
-    control.IsOptional = optional;
-    control.DistributeToAllOutputPlates = distribute;
-    control.Concentration = 1.5;
-    control.ReactionVolume = volume;
+    CExternalControl control;
+    control.m_strName = name;
+    control.m_bIsPositive = positive;
+    control.m_bIsOptional = optional;
+    control.m_bDistributeToAllOutputPlates = distribute;
+    control.m_dConcentration = 1.5;
+    control.m_pipettingInfo.m_pipetParameters.m_volVolume = CVolume(reactionVolume - MASTER_MIX_VOLUME);
     return control;
 }
 
-inline CBatchAssayDefinition::SStandard Standard(const QString& name, bool optional, bool distribute,
-                                                 double concentration = 10.0)
+inline CStandard Standard(const QString& name, bool optional, bool distribute, double concentration = 10.0)
 {
-    CBatchAssayDefinition::SStandard standard;
-    standard.Name = name;
-    standard.IsOptional = optional;
-    standard.DistributeToAllOutputPlates = distribute;
-    standard.Concentration = concentration;
+    CStandard standard;
+    standard.m_strName = name;
+    standard.m_bIsOptional = optional;
+    standard.m_bDistributeToAllOutputPlates = distribute;
+    standard.m_dConcentration = concentration;
     return standard;
+}
+
+// Makes the master mix hold an internal control (or none).
+inline void SetInternalControl(CAssayDefinition& definition, bool internalControl)
+{
+    QList<CReagent>& reagents = definition.GetMasterMix().m_reagentList.m_reagents;
+    reagents.clear();
+    CReagent mix;
+    mix.m_strName = QStringLiteral("Mix");
+    reagents.append(mix);
+    if (internalControl) {
+        CReagent ic;
+        ic.m_strName = QStringLiteral("IC");
+        ic.m_bIsInternalControl = true;
+        reagents.append(ic);
+    }
 }
 
 // Samples "Eluate_<n>" at positions first .. first + count - 1 of the slot.

@@ -143,7 +143,11 @@ bool CAssayInfo::InitializeFromAssayParameterSet(const CAssayParameterSet& param
     SetStandardReplicates(PlannedCount(parameterSet.GetStandardReplicateCount()));
     SetReadyToUseMasterMix(parameterSet.GetUseReadyToUseMasterMix());
 
-    m_masterMixDyes = definition.GetMasterMixDyes();
+    // The master mix's dye list: it holds the dyes of a file's older one-text
+    // form as well, and files are written with the list alone.
+    m_masterMixDyes.clear();
+    for (const CDye& dye : definition.GetMasterMix().m_dyeList.GetDyes())
+        m_masterMixDyes.append(dye.GetName());
     m_strOutputLabware = parameterSet.GetOutputFormat().isEmpty() ? definition.GetLabwareOutputPlate()
                                                                   : parameterSet.GetOutputFormat();
 

@@ -76,6 +76,7 @@ public:
         return m_sampleKeys.count(SampleKey(slotNumber, position)) != 0;
     }
 
+    // The names of the dyes of the definition's master mix, in list order.
     const QStringList& GetMasterMixDyes() const { return m_masterMixDyes; }
     const QString& GetOutputLabware() const { return m_strOutputLabware; }
     void SetOutputLabware(const QString& labware) { m_strOutputLabware = labware; }

@@ -30,7 +30,8 @@ CAssayDefinition Definition()
     definition.GetStandardList().m_standards = {Standard(QStringLiteral("S1"), false, true),
                                                 Standard(QStringLiteral("S2"), true, false)};
     PlanningFixture::SetInternalControl(definition, true);
-    definition.GetMasterMix().m_strDyes = QStringLiteral("FAM, VIC");
+    definition.GetMasterMix().m_dyeList.AddDye(CDye(QStringLiteral("FAM")));
+    definition.GetMasterMix().m_dyeList.AddDye(CDye(QStringLiteral("VIC")));
     return definition;
 }
 

@@ -13,30 +13,15 @@
 namespace OutputPlateCalculatorTests
 {
 using namespace SampleInformation;
+using PlanningFixture::Eluate;
 using PlanningFixture::Eluates;
 using PlanningFixture::KeysOf;
+using PlanningFixture::Line;
 
 const std::map<QString, unsigned int> ALL_ADAPTERS = {{QStringLiteral("Adapter96"), 100u},
                                                       {QStringLiteral("AdapterS"), 100u},
                                                       {QStringLiteral("AdapterP"), 100u},
                                                       {QStringLiteral("AdapterB"), 100u}};
-
-QString Line(const char* type, const QString& name, bool ic, const QString& source, int slot, int position,
-             const char* volume, const char* originalType = nullptr)
-{
-    return QStringLiteral("SourceType='%1', OriginalSourceType='%2', ReagentName='%3', NeedsIC=%4, SourceAddr='%5', "
-                          "DestAddr='WuvRightDrawer$#%6$#%7', OutputVolume='%8'")
-        .arg(QLatin1String(type), QLatin1String(originalType ? originalType : type), name,
-             ic ? QStringLiteral("true") : QStringLiteral("false"), source)
-        .arg(slot)
-        .arg(position)
-        .arg(QLatin1String(volume));
-}
-
-QString Eluate(int slot, int position)
-{
-    return QStringLiteral("WuvLeftDrawer$#%1$#%2").arg(slot).arg(position);
-}
 
 struct SPlan
 {
@@ -44,14 +29,7 @@ struct SPlan
     CAssayDefinitionOutputPlateAssignmentList result;
     std::list<CProcEvent> errors;
 
-    QStringList Lines() const
-    {
-        QStringList lines;
-        for (const CAssayDefinitionOutputPlateAssignment& assignment : result)
-            for (const CAssayPointDescriptor& point : assignment.GetAssayPoints())
-                lines << point.ToString();
-        return lines;
-    }
+    QStringList Lines() const { return PlanningFixture::PointLines(result); }
     // "<assay info>@<slot>:<points>" per entry.
     QStringList Entries() const
     {
@@ -319,6 +297,15 @@ TEST_F(OutputPlateCalculatorTest, RunningOutOfAdapters)
     ASSERT_EQ(plan.Codes(), QList<int>{BatchPlanningCodes::NO_ADAPTER_LEFT});
     EXPECT_EQ(plan.errors.front().GetParameter(0).toString(), QStringLiteral("Bare"));
     EXPECT_EQ(plan.errors.front().GetParameter(1).toString(), QStringLiteral("AdapterB"));
+    EXPECT_TRUE(plan.result.empty());
+
+    // A category whose racks name no adapter at all.
+    SInput loose;
+    loose.Add(QStringLiteral("A"), QStringLiteral("Loose"), QStringLiteral("Loose"), Eluates(1, 0, 2));
+    plan = loose.Run();
+    EXPECT_FALSE(plan.ok);
+    ASSERT_EQ(plan.Codes(), QList<int>{BatchPlanningCodes::NO_ADAPTER_LEFT});
+    EXPECT_EQ(plan.errors.front().GetParameter(0).toString(), QStringLiteral("Loose"));
     EXPECT_TRUE(plan.result.empty());
 
     // One adapter in stock: the second rack finds none.

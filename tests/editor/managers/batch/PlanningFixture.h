@@ -5,6 +5,7 @@
 #include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/labware/types/CLiquidContainerType.h"
 #include "editor/labware/types/CRectangularRackType.h"
+#include "editor/managers/batch/CAssayDefinitionOutputPlateAssignment.h"
 #include "editor/managers/batch/CAssayInfo.h"
 #include "editor/managers/batch/CSampleDetail.h"
 #include "editor/model/assaydefinition/CAssayDefinition.h"
@@ -21,6 +22,7 @@
 //   Strip12   3 x 4, category "Strip", adapter "AdapterS"
 //   R1        2 x 2 and R2 8 x 12, both category "Pair", adapter "AdapterP"
 //   Bare      2 x 2, category "Bare", adapter "AdapterB"
+//   Loose     2 x 2, category "Loose", naming no adapter
 //   Well      liquid container without residual volume
 //   Residual  liquid container whose residual volume is 5.0
 //   Small     residual volume 0.05, MaxImmersionZ 100, where the curve holds 700
@@ -77,6 +79,7 @@ inline void LoadCatalog()
     AddRack(folder, QStringLiteral("R2"), 8, 12, QStringLiteral("Pair"), QStringLiteral("AdapterP"));
     AddRack(folder, QStringLiteral("R1"), 2, 2, QStringLiteral("Pair"), QStringLiteral("AdapterP"));
     AddRack(folder, QStringLiteral("Bare"), 2, 2, QStringLiteral("Bare"), QStringLiteral("AdapterB"));
+    AddRack(folder, QStringLiteral("Loose"), 2, 2, QStringLiteral("Loose"), QString());
     AddContainer(folder, QStringLiteral("Well"), 170, QString());
     AddContainer(folder, QStringLiteral("Residual"), 170,
                  Item(QStringLiteral("ResidualVolume"), QStringLiteral("5.0")));
@@ -152,6 +155,35 @@ inline QList<CSampleDetail> Eluates(int slot, int first, int count,
         samples.append(CSampleDetail(position, slot, QStringLiteral("Eluate_%1").arg(position), QString(), QString(),
                                      type, type, 0, 0.0));
     return samples;
+}
+
+// The text form of an assay point placed at (slot, position) of the output drawer.
+inline QString Line(const char* type, const QString& name, bool ic, const QString& source, int slot, int position,
+                    const char* volume, const char* originalType = nullptr)
+{
+    return QStringLiteral("SourceType='%1', OriginalSourceType='%2', ReagentName='%3', NeedsIC=%4, SourceAddr='%5', "
+                          "DestAddr='WuvRightDrawer$#%6$#%7', OutputVolume='%8'")
+        .arg(QLatin1String(type), QLatin1String(originalType ? originalType : type), name,
+             ic ? QStringLiteral("true") : QStringLiteral("false"), source)
+        .arg(slot)
+        .arg(position)
+        .arg(QLatin1String(volume));
+}
+
+// The text form of an input position of the left drawer.
+inline QString Eluate(int slot, int position)
+{
+    return QStringLiteral("WuvLeftDrawer$#%1$#%2").arg(slot).arg(position);
+}
+
+// The text forms of every assay point of a plan, rack after rack.
+inline QStringList PointLines(const CAssayDefinitionOutputPlateAssignmentList& result)
+{
+    QStringList lines;
+    for (const CAssayDefinitionOutputPlateAssignment& assignment : result)
+        for (const CAssayPointDescriptor& point : assignment.GetAssayPoints())
+            lines << point.ToString();
+    return lines;
 }
 
 inline CAssayInfo::SampleKeys KeysOf(const QList<CSampleDetail>& samples)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace OutputPlateCalculatorTests
 {
 using namespace SampleInformation;
@@ -410,6 +412,24 @@ TEST_F(OutputPlateCalculatorTest, ConsecutiveAssaysShareARackOnlyWhenTheConfigur
         EXPECT_EQ(plan.Lines().value(2), Line("S", QStringLiteral("Eluate_2"), false, Eluate(1, 2), 2, 2, "25.0"));
         plan = twoAssays(QStringLiteral("Other"));
         EXPECT_EQ(plan.Entries(), (QStringList{QStringLiteral("A@2:2"), QStringLiteral("B@3:2")}));
+        // A blank cycler group sorts first and shares with no assay.
+        plan = twoAssays(QStringLiteral(" "));
+        EXPECT_EQ(plan.Entries(), (QStringList{QStringLiteral("B@2:2"), QStringLiteral("A@3:2")}));
+
+        // The output cooling must agree in target, band and whether it may be switched off.
+        const std::function<void(CCooling&)> coolings[] = {
+            [](CCooling& cooling) { cooling.SetTarget(40); },
+            [](CCooling& cooling) { cooling.SetToleranceBand(5); },
+            [](CCooling& cooling) { cooling.SetUserAllowedToSwitchOffCooling(true); },
+        };
+        for (const auto& change : coolings) {
+            SInput input;
+            input.Add(QStringLiteral("A"), QStringLiteral("PCR96"), QStringLiteral("Plate96"), Eluates(1, 0, 2));
+            input.Add(QStringLiteral("B"), QStringLiteral("PCR96"), QStringLiteral("Plate96"), Eluates(1, 2, 2));
+            change(input.definitions[QStringLiteral("B")].GetCoolingList().OutputCooling());
+            plan = input.Run();
+            EXPECT_EQ(plan.Entries(), (QStringList{QStringLiteral("A@2:2"), QStringLiteral("B@3:2")}));
+        }
     }
     CSharingConfiguration refused(false);
     plan = twoAssays(QStringLiteral("Cycler"));

@@ -3,6 +3,7 @@
 #include "core/procevent/CProcEvent.h"
 #include "editor/managers/batch/BatchPlanningCodes.h"
 #include "editor/managers/batch/CAssayDefinitionOutputPlateAssignment.h"
+#include "editor/managers/batch/CMasterMixCalculatorInventoryAdapter.h"
 #include "editor/managers/batch/CNormalizationRackDescriptionList.h"
 #include "editor/managers/batch/COutputPlateCalculator.h"
 #include "editor/managers/batch/IProcessConfigurationManager.h"
@@ -356,6 +357,23 @@ TEST_F(OutputPlateCalculatorTest, RefusedAssays)
     plan = missing.Run();
     EXPECT_FALSE(plan.ok);
     EXPECT_EQ(plan.Codes(), QList<int>{BatchPlanningCodes::PLANNING_FAILED});
+}
+
+TEST_F(OutputPlateCalculatorTest, WithoutARegisteredCatalogThePlanIsRefusedWithItsEvent)
+{
+    SInput input;
+    input.Add(QStringLiteral("A"), QStringLiteral("Strip"), QStringLiteral("Strip12"), Eluates(1, 0, 1));
+    CComponentService::Instance().SetCatalogManager(nullptr);
+    CMasterMixCalculatorInventoryAdapter inventory;
+    COutputPlateCalculator calculator(&inventory);
+    SPlan plan;
+    EXPECT_NO_THROW(plan.ok = calculator.DistributeAssaysToOutputPlates(
+                        input.infos, input.definitions, input.patterns, input.samples, false, input.stock, {},
+                        input.normalizationRacks, input.adapterType, plan.result, plan.errors));
+    CComponentService::Instance().SetCatalogManager(&CLabwareManager::GetInstance());
+    EXPECT_FALSE(plan.ok);
+    EXPECT_EQ(plan.Codes(), QList<int>{BatchPlanningCodes::NO_RACK_TYPE_FOR_CATEGORY});
+    EXPECT_TRUE(plan.result.empty());
 }
 
 TEST_F(OutputPlateCalculatorTest, AnEluateBlockOfNoSamplesBetweenNoPositionsIsRefused)

@@ -14,7 +14,6 @@
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -28,6 +27,9 @@ namespace
 // and CDATA sections arrive as text nodes.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_NOERROR
                               | XML_PARSE_NOWARNING;
+// The documents handed out are only read, never changed, so short texts may
+// live inside their nodes instead of in allocations of their own.
+constexpr int kDocumentParseOptions = kParseOptions | XML_PARSE_COMPACT;
 constexpr int kForbiddenOptions = XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_DTDVALID
                                   | XML_PARSE_XINCLUDE | XML_PARSE_HUGE;
 
@@ -73,11 +75,19 @@ void InitializeOnce()
     });
 }
 
-void SetErrorText(char* buffer, int capacity, const std::string& text)
+// Copies the text into the buffer, cut to fit, always terminated.
+void CopyText(char* buffer, int capacity, const char* text)
 {
     if (!buffer || capacity <= 0)
         return;
-    std::snprintf(buffer, static_cast<size_t>(capacity), "%s", text.c_str());
+    const size_t size = strnlen(text, static_cast<size_t>(capacity) - 1);
+    std::memcpy(buffer, text, size);
+    buffer[size] = 0;
+}
+
+void SetErrorText(char* buffer, int capacity, const std::string& text)
+{
+    CopyText(buffer, capacity, text.c_str());
 }
 
 std::string FormatError(const xmlError* error)
@@ -217,7 +227,7 @@ HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char*
 {
     const bool hasText = text && length >= 0;
     return Parse(doc, hasText, schemaPath, validate, errorText, errorCapacity, [&](xmlParserCtxtPtr ctxt) {
-        return xmlCtxtReadMemory(ctxt, text, length, nullptr, "UTF-8", kParseOptions);
+        return xmlCtxtReadMemory(ctxt, text, length, nullptr, "UTF-8", kDocumentParseOptions);
     });
 }
 
@@ -225,7 +235,7 @@ HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, 
                        int errorCapacity)
 {
     return Parse(doc, path != nullptr, schemaPath, validate, errorText, errorCapacity,
-                 [&](xmlParserCtxtPtr ctxt) { return xmlCtxtReadFile(ctxt, path, nullptr, kParseOptions); });
+                 [&](xmlParserCtxtPtr ctxt) { return xmlCtxtReadFile(ctxt, path, nullptr, kDocumentParseOptions); });
 }
 
 void FreeXMLDocument(HKXMLDOC doc)
@@ -300,8 +310,18 @@ int GetXMLAttribute(const char* name, char* buffer, int capacity, HKXMLNODE node
     xmlAttrPtr attribute = xmlHasProp(AsNode(node), reinterpret_cast<const xmlChar*>(name));
     if (!attribute || attribute->type != XML_ATTRIBUTE_NODE)
         return 0;
+    const xmlNode* only = attribute->children;
+    if (!only) {
+        CopyText(buffer, capacity, "");
+        return 1;
+    }
+    // The common case: the value is one text, handed over as it is.
+    if (!only->next && only->type == XML_TEXT_NODE) {
+        CopyText(buffer, capacity, only->content ? reinterpret_cast<const char*>(only->content) : "");
+        return 1;
+    }
     xmlChar* value = xmlNodeListGetString(AsNode(node)->doc, attribute->children, 1);
-    SetErrorText(buffer, capacity, value ? reinterpret_cast<const char*>(value) : "");
+    CopyText(buffer, capacity, value ? reinterpret_cast<const char*>(value) : "");
     xmlFree(value);
     return 1;
 }

@@ -36,7 +36,7 @@ ISerializeItemMetaData* CLoader::FindOwnerItem(ISerializedClass* owner, const ch
 {
     if (!owner || !name || owner->GetItemMetaDataList().Items().empty())
         return nullptr;
-    return owner->FindItem(QString::fromLatin1(name));
+    return owner->GetItemMetaDataList().Find(QLatin1String(name));
 }
 
 // Item values are never traced: a value may hold an enciphered password.

@@ -74,6 +74,7 @@ void CXMLLoader::ResumeValidation()
 bool CXMLLoader::ParseDocument(IProcEvent& event)
 {
     CCriticalSectionLocker lock(&m_xml);
+    m_dateTimeReader.Forget();
     m_pFirstNode = nullptr;
     SetCurrentNode(nullptr);
     if (!m_xml.Bind()) {
@@ -249,6 +250,8 @@ bool CXMLLoader::ReadVolume(const char*, CVolume* value)
 
 bool CXMLLoader::ReadDateTime(const char*, QDateTime* value)
 {
+    if (m_dateTimeReader.Read(Trimmed(GetNodeValue()), value))
+        return true;
     const QString text = QString::fromUtf8(GetNodeValue()).trimmed();
     if (text.isEmpty())
         return true; // an element without a value keeps the date

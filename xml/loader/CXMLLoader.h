@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CDateTimeReader.h"
 #include "CLoader.h"
 #include "xml/common/CXMLWrapper.h"
 
@@ -44,6 +45,7 @@ protected:
     HKXMLNODE m_pCurrentNode = nullptr;
     const char* m_pszCurrentNodeName = nullptr; // name of the current node, looked up once
     HKXMLNODE m_pFirstNode = nullptr;           // of the document or of the selected section
+    CDateTimeReader m_dateTimeReader;
     QString m_strSchema;
     bool m_bValidate;
     const bool m_bValidateAtCreation;

@@ -182,6 +182,20 @@ TEST_F(KlibxmlTest, AttributeValuesAreCutToTheBuffer)
     EXPECT_STREQ(small, "0123");
 }
 
+TEST_F(KlibxmlTest, AttributeValuesHaveTheirReferencesResolved)
+{
+    HKXMLNODE root = Parse("<!DOCTYPE R [<!ENTITY e \"E\">]><R A=\"a &amp; b &#937;\" Empty=\"\" Ent=\"a&e;b\"/>");
+    ASSERT_NE(root, nullptr) << m_error;
+    char buffer[64];
+    ASSERT_TRUE(m_api.GetXMLAttribute("A", buffer, sizeof(buffer), root));
+    EXPECT_STREQ(buffer, "a & b \xCE\xA9");
+    std::memset(buffer, 'X', sizeof(buffer));
+    ASSERT_TRUE(m_api.GetXMLAttribute("Empty", buffer, sizeof(buffer), root));
+    EXPECT_STREQ(buffer, "");
+    ASSERT_TRUE(m_api.GetXMLAttribute("Ent", buffer, sizeof(buffer), root));
+    EXPECT_STREQ(buffer, "aEb");
+}
+
 TEST_F(KlibxmlTest, SelectsSectionsByPath)
 {
     HKXMLNODE root = Parse("<env:Envelope xmlns:env=\"urn:e\"><env:Header><kh:H xmlns:kh=\"urn:h\"/></env:Header>"

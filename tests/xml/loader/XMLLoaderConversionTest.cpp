@@ -125,5 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         SConversion{"DateTime", "2024-01-02T03:04:05", true, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))},
         SConversion{"DateTime", "02.01.2024", true, QDateTime(QDate(2024, 1, 2), QTime(0, 0))},
         SConversion{"DateTime", "", true, kUntouched}, SConversion{"DateTime", "yesterday", false, {}},
+        SConversion{"DateTime", "\n 20240102 03:04:05.678\t", true, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 678))},
+        SConversion{"DateTime", "20240230 03:04:05.000", false, {}},
+        SConversion{"DateTime", "09990101 00:00:00", true, QDateTime(QDate(999, 1, 1), QTime(0, 0))},
         SConversion{"String", "a &amp; b", true, QStringLiteral("a & b")}, SConversion{"String", "", true, QString()}));
 }

@@ -1,0 +1,81 @@
+#include "CDateTimeReader.h"
+
+#include <QDateTime>
+
+namespace
+{
+constexpr size_t kSecondsForm = 17;      // "yyyyMMdd HH:mm:ss"
+constexpr size_t kMillisecondsForm = 21; // "yyyyMMdd HH:mm:ss.zzz"
+constexpr qint64 kHour = 3600;
+// Further than any clock change moves a local time: a time whose offset is the
+// same this far before and after cannot occur twice.
+constexpr qint64 kReach = 26 * kHour;
+
+// The digits at [at, at + count) as a number; false if any is not a digit.
+bool ReadDigits(std::string_view text, size_t at, size_t count, int* value)
+{
+    int number = 0;
+    for (size_t i = at; i < at + count; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return false;
+        number = number * 10 + (c - '0');
+    }
+    *value = number;
+    return true;
+}
+
+qint64 FloorToHour(qint64 seconds)
+{
+    const qint64 rest = seconds % kHour;
+    return rest < 0 ? seconds - rest - kHour : seconds - rest;
+}
+}
+
+bool CDateTimeReader::Read(std::string_view text, QDateTime* value)
+{
+    if (text.size() != kSecondsForm && text.size() != kMillisecondsForm)
+        return false;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+    if (!ReadDigits(text, 0, 4, &year) || !ReadDigits(text, 4, 2, &month) || !ReadDigits(text, 6, 2, &day)
+        || text[8] != ' ' || !ReadDigits(text, 9, 2, &hour) || text[11] != ':' || !ReadDigits(text, 12, 2, &minute)
+        || text[14] != ':' || !ReadDigits(text, 15, 2, &second))
+        return false;
+    if (text.size() == kMillisecondsForm && (text[17] != '.' || !ReadDigits(text, 18, 3, &millisecond)))
+        return false;
+    if (year < 1000)
+        return false;
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, millisecond);
+    if (!date.isValid() || !time.isValid())
+        return false;
+    const QDateTime dateTime(date, time);
+    if (!dateTime.isValid() || dateTime.date() != date || dateTime.time() != time)
+        return false;
+    const qint64 instant = dateTime.toSecsSinceEpoch();
+    const int offset = dateTime.offsetFromUtc();
+    if (OffsetAtHour(FloorToHour(instant - kReach)) != offset
+        || OffsetAtHour(FloorToHour(instant + kReach) + kHour) != offset)
+        return false;
+    *value = dateTime;
+    return true;
+}
+
+void CDateTimeReader::Forget()
+{
+    m_offsets = {};
+    m_nNextOffset = 0;
+}
+
+int CDateTimeReader::OffsetAtHour(qint64 hourStart)
+{
+    for (const SOffset& known : m_offsets)
+        if (known.known && known.hourStart == hourStart)
+            return known.offset;
+    SOffset& slot = m_offsets[m_nNextOffset];
+    m_nNextOffset = (m_nNextOffset + 1) % m_offsets.size();
+    slot.hourStart = hourStart;
+    slot.offset = QDateTime::fromSecsSinceEpoch(hourStart, Qt::LocalTime).offsetFromUtc();
+    slot.known = true;
+    return slot.offset;
+}

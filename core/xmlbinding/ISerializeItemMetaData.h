@@ -94,21 +94,26 @@ public:
         return true;
     }
 
-    ISerializeItemMetaData* Find(const QString& elementName) const { return FindByName(elementName); }
-    // The same for a Latin-1 name, compared without making a string of it.
-    ISerializeItemMetaData* Find(QLatin1String elementName) const { return FindByName(elementName); }
-
-    const std::vector<ISerializeItemMetaData*>& Items() const { return m_items; }
-
-private:
-    template<typename Name>
-    ISerializeItemMetaData* FindByName(const Name& elementName) const
+    ISerializeItemMetaData* Find(const QString& elementName) const
     {
         for (ISerializeItemMetaData* item : m_items)
             if (item->GetElementName() == elementName)
                 return item;
         return nullptr;
     }
+    // The same for a Latin-1 name, compared without making a string of it.
+    ISerializeItemMetaData* Find(QLatin1String elementName) const
+    {
+        for (ISerializeItemMetaData* item : m_items) {
+            const QString& name = item->GetElementName();
+            if (name.size() == elementName.size() && name == elementName)
+                return item;
+        }
+        return nullptr;
+    }
 
+    const std::vector<ISerializeItemMetaData*>& Items() const { return m_items; }
+
+private:
     std::vector<ISerializeItemMetaData*> m_items;
 };

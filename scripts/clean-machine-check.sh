@@ -33,18 +33,42 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 mounts=()
+# Every mount point at or below the root, deepest first. A check that was killed leaves its
+# mounts behind (the host's compiler cache among them), so these are looked up in the mount
+# table rather than remembered.
+mounts_below_root() {
+  findmnt -rn -o TARGET | awk -v r="$root" '$0 == r || index($0, r "/") == 1' | sort -r
+}
 unmount_all() {
-  local i
+  local i m
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
     umount -l "${mounts[i]}" 2>/dev/null || true
   done
   mounts=()
+  # A mount can hide another one below it: a few rounds reach those too.
+  for i in 1 2 3 4; do
+    [ -n "$(mounts_below_root)" ] || break
+    while read -r m; do
+      [ -n "$m" ] && umount -l "$m" 2>/dev/null || true
+    done < <(mounts_below_root)
+  done
+}
+# Removes the root, but only once nothing is mounted below it: a bound host folder on the same
+# file system would otherwise be emptied.
+remove_root() {
+  unmount_all
+  if [ -n "$(mounts_below_root)" ]; then
+    echo "Folders are still mounted below $root; it is left as it is:" >&2
+    mounts_below_root >&2
+    return 1
+  fi
+  rm -rf --one-file-system "$root"
 }
 cleanup() {
-  unmount_all
   if [ "${DS_CHECK_KEEP:-}" != "1" ] && [ -d "$root" ]; then
-    # Nothing is mounted below the root any more: only its own files go.
-    rm -rf --one-file-system "$root"
+    remove_root || true
+  else
+    unmount_all
   fi
 }
 trap cleanup EXIT
@@ -61,7 +85,7 @@ mkdir -p "$work"
 : > "$log"
 if [ -d "$root" ]; then
   step "Removing the root of an earlier check"
-  rm -rf --one-file-system "$root"
+  remove_root
 fi
 
 if ! command -v debootstrap >/dev/null; then

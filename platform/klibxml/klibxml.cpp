@@ -14,6 +14,8 @@
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -208,6 +210,23 @@ HKXMLNODE Parse(HKXMLDOC* doc, bool hasInput, const char* schemaPath, int valida
     return root;
 }
 
+// Hands the parser the text in memory a piece at a time, as a file would be,
+// so that it neither copies the whole text nor keeps more than a window of it.
+struct MemoryReader
+{
+    const char* at;
+    const char* end;
+};
+
+int ReadMemoryPiece(void* context, char* buffer, int length)
+{
+    auto* reader = static_cast<MemoryReader*>(context);
+    const auto size = static_cast<int>(std::min<std::ptrdiff_t>(length, reader->end - reader->at));
+    std::memcpy(buffer, reader->at, static_cast<size_t>(size));
+    reader->at += size;
+    return size;
+}
+
 struct ResultBuffer
 {
     xmlChar* text = nullptr;
@@ -227,7 +246,10 @@ HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char*
 {
     const bool hasText = text && length >= 0;
     return Parse(doc, hasText, schemaPath, validate, errorText, errorCapacity, [&](xmlParserCtxtPtr ctxt) {
-        return xmlCtxtReadMemory(ctxt, text, length, nullptr, "UTF-8", kDocumentParseOptions);
+        // A UTF-8 byte order mark is dropped, as for a text handed over whole.
+        const bool mark = length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0;
+        MemoryReader reader{mark ? text + 3 : text, text + length};
+        return xmlCtxtReadIO(ctxt, ReadMemoryPiece, nullptr, &reader, nullptr, "UTF-8", kDocumentParseOptions);
     });
 }
 

@@ -7,9 +7,11 @@ namespace
 constexpr size_t kSecondsForm = 17;      // "yyyyMMdd HH:mm:ss"
 constexpr size_t kMillisecondsForm = 21; // "yyyyMMdd HH:mm:ss.zzz"
 constexpr qint64 kHour = 3600;
-// Further than any clock change moves a local time: a time whose offset is the
-// same this far before and after cannot occur twice.
-constexpr qint64 kReach = 26 * kHour;
+// Further than any offset from UTC plus any clock change reaches: the instant
+// of a local time lies within this distance of the local time read as UTC.
+constexpr qint64 kReach = 40 * kHour;
+constexpr qint64 kUnixEpochJulianDay = 2440588;
+constexpr qint64 kDay = 24 * kHour;
 
 // The digits at [at, at + count) as a number; false if any is not a digit.
 bool ReadDigits(std::string_view text, size_t at, size_t count, int* value)
@@ -49,13 +51,14 @@ bool CDateTimeReader::Read(std::string_view text, QDateTime* value)
     const QTime time(hour, minute, second, millisecond);
     if (!date.isValid() || !time.isValid())
         return false;
+    // One offset from UTC all around the local time: no clock change makes it
+    // doubtful (clock changes lie days apart).
+    const qint64 local = (date.toJulianDay() - kUnixEpochJulianDay) * kDay + time.msecsSinceStartOfDay() / 1000;
+    const int offset = OffsetAtHour(FloorToHour(local));
+    if (OffsetAtHour(FloorToHour(local - kReach)) != offset || OffsetAtHour(FloorToHour(local + kReach) + kHour) != offset)
+        return false;
     const QDateTime dateTime(date, time);
     if (!dateTime.isValid() || dateTime.date() != date || dateTime.time() != time)
-        return false;
-    const qint64 instant = dateTime.toSecsSinceEpoch();
-    const int offset = dateTime.offsetFromUtc();
-    if (OffsetAtHour(FloorToHour(instant - kReach)) != offset
-        || OffsetAtHour(FloorToHour(instant + kReach) + kHour) != offset)
         return false;
     *value = dateTime;
     return true;

@@ -32,6 +32,6 @@ private:
         int offset = 0;
         bool known = false;
     };
-    std::array<SOffset, 4> m_offsets{};
+    std::array<SOffset, 6> m_offsets{};
     size_t m_nNextOffset = 0;
 };

@@ -17,6 +17,7 @@
 #include <QTextStream>
 
 #include <charconv>
+#include <cstddef>
 #include <cstring>
 #include <string_view>
 
@@ -61,6 +62,17 @@ bool IsPlainUtf8(const QByteArray& bytes)
     const auto* at = reinterpret_cast<const unsigned char*>(bytes.constData());
     const auto* const end = at + bytes.size();
     while (at < end) {
+        // Runs of ASCII a word at a time.
+        constexpr quint64 kHighBits = 0x8080808080808080ULL;
+        quint64 word = 0;
+        while (end - at >= static_cast<std::ptrdiff_t>(sizeof(word))) {
+            std::memcpy(&word, at, sizeof(word));
+            if (word & kHighBits)
+                break;
+            at += sizeof(word);
+        }
+        if (at == end)
+            break;
         const unsigned char lead = *at;
         if (lead < 0x80) {
             ++at;

@@ -196,6 +196,45 @@ TEST_F(KlibxmlTest, AttributeValuesHaveTheirReferencesResolved)
     EXPECT_STREQ(buffer, "aEb");
 }
 
+TEST_F(KlibxmlTest, ALargeTextIsReadWholeAndItsFaultsByLine)
+{
+    // Far larger than any piece the parser reads at a time, with a long text
+    // crossing the pieces and characters of several bytes.
+    std::string text = "<Root>\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "<Item Class=\"C" + std::to_string(i) + "\">\xC2\xB5" + std::to_string(i) + "</Item>\n";
+    const std::string longText(100000, 'x');
+    text += "<Long>" + longText + "</Long>\n";
+    HKXMLNODE root = Parse(text + "</Root>\n");
+    ASSERT_NE(root, nullptr) << m_error;
+    std::vector<std::string> names = ChildNames(root);
+    ASSERT_EQ(names.size(), 20001u);
+    HKXMLNODE last = m_api.GetXMLChildNode(root);
+    for (int i = 0; i < 19999; ++i)
+        last = m_api.GetXMLNextNode(last);
+    EXPECT_STREQ(m_api.GetXMLNodeValue(last), "\xC2\xB5" "19999");
+    char buffer[16];
+    ASSERT_TRUE(m_api.GetXMLAttribute("Class", buffer, sizeof(buffer), last));
+    EXPECT_STREQ(buffer, "C19999");
+    EXPECT_EQ(m_api.GetXMLNodeValue(m_api.GetXMLNextNode(last)), longText);
+
+    // A fault near the end is reported with its line.
+    EXPECT_EQ(Parse(text + "<Open>\n</Root>\n"), nullptr);
+    EXPECT_EQ(std::string(m_error).substr(0, 6), "20005:") << m_error;
+    EXPECT_EQ(Parse(text + "<A>\xFF</A></Root>"), nullptr);
+    EXPECT_EQ(std::string(m_error).substr(0, 6), "20003:") << m_error;
+}
+
+TEST_F(KlibxmlTest, OneByteOrderMarkBeforeTheTextIsDropped)
+{
+    HKXMLNODE root = Parse("\xEF\xBB\xBF<R/>");
+    ASSERT_NE(root, nullptr) << m_error;
+    EXPECT_STREQ(m_api.GetXMLNodeName(root), "R");
+    EXPECT_EQ(Parse("\xEF\xBB\xBF\xEF\xBB\xBF<R/>"), nullptr);
+    EXPECT_EQ(Parse("\xEF\xBB\xBF"), nullptr);
+    EXPECT_EQ(std::string(m_error), "1: Document is empty") << m_error;
+}
+
 TEST_F(KlibxmlTest, SelectsSectionsByPath)
 {
     HKXMLNODE root = Parse("<env:Envelope xmlns:env=\"urn:e\"><env:Header><kh:H xmlns:kh=\"urn:h\"/></env:Header>"

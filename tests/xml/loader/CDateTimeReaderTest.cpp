@@ -123,6 +123,6 @@ TEST_F(CDateTimeReaderLocalZone, AgreesWithTheGeneralParserAroundClockChanges)
         }
     }
     // The days away from the changes are read here.
-    EXPECT_GT(read, 2 * 3 * 24 * 6);
+    EXPECT_GT(read, 2 * 2 * 24 * 6);
 }
 } // namespace CDateTimeReaderTests

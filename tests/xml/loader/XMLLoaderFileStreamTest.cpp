@@ -71,11 +71,8 @@ protected:
     SResult ReadFile(int skipLines = 0)
     {
         QFile file(m_dir.filePath(QStringLiteral("probe.xml")));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        QTextStream stream(&file);
-        stream.setEncoding(QStringConverter::Utf8);
-        for (int i = 0; i < skipLines; ++i)
-            stream.readLine();
+        QTextStream stream;
+        OpenSkipping(file, stream, skipLines);
         return Load(stream);
     }
 
@@ -83,14 +80,20 @@ protected:
     SResult ReadDecoded(int skipLines = 0)
     {
         QFile file(m_dir.filePath(QStringLiteral("probe.xml")));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        QTextStream fileStream(&file);
-        fileStream.setEncoding(QStringConverter::Utf8);
-        for (int i = 0; i < skipLines; ++i)
-            fileStream.readLine();
+        QTextStream fileStream;
+        OpenSkipping(file, fileStream, skipLines);
         QString text = fileStream.readAll();
         QTextStream stream(&text, QIODevice::ReadOnly);
         return Load(stream);
+    }
+
+    static void OpenSkipping(QFile& file, QTextStream& stream, int skipLines)
+    {
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        stream.setDevice(&file);
+        stream.setEncoding(QStringConverter::Utf8);
+        for (int i = 0; i < skipLines; ++i)
+            stream.readLine();
     }
 
     SResult Load(QTextStream& stream)

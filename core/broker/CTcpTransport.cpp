@@ -341,7 +341,9 @@ int CTcpTransport::Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IP
         // Small reads go through the read-ahead store, so that a message that arrived whole
         // (header, body, the next message) takes one read; large ones go straight to the buffer.
         const bool direct = missing >= ReadAheadSize;
-        const quint32 chunk = direct ? std::min(missing, ReceiveChunk) : ReadAheadSize;
+        // A direct read fills the storage the buffer has already, or takes ReceiveChunk more.
+        const quint32 room = buffer.GetCapacity() - buffer.GetWritePosition();
+        const quint32 chunk = direct ? std::min(missing, std::max(room, ReceiveChunk)) : ReadAheadSize;
         if (direct && !buffer.Reserve(chunk)) {
             BrokerError::Set(event, BrokerError::ReceiveFailed, ENOMEM);
             return -1;

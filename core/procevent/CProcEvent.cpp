@@ -98,19 +98,19 @@ int CProcEvent::MetaTypeId()
     return id;
 }
 
-CProcEvent::CProcEvent() : m_nOrigin(DefaultOrigin()), m_time(QDateTime::currentDateTime())
+CProcEvent::CProcEvent() : m_nOrigin(DefaultOrigin()), m_stampMs(QDateTime::currentMSecsSinceEpoch())
 {
     InstallParameters(QVariant(), QVariant(), QVariant(), QVariant());
 }
 
-CProcEvent::CProcEvent(int code) : m_nOrigin(DefaultOrigin()), m_time(QDateTime::currentDateTime()), m_nCode(code)
+CProcEvent::CProcEvent(int code) : m_nOrigin(DefaultOrigin()), m_stampMs(QDateTime::currentMSecsSinceEpoch()), m_nCode(code)
 {
     InstallParameters(QVariant(), QVariant(), QVariant(), QVariant());
 }
 
 CProcEvent::CProcEvent(int code, int type, const QVariant& p1, const QVariant& p2, const QVariant& p3,
                        const QVariant& p4)
-    : m_nType(type), m_nOrigin(DefaultOrigin()), m_time(QDateTime::currentDateTime()), m_nCode(code)
+    : m_nType(type), m_nOrigin(DefaultOrigin()), m_stampMs(QDateTime::currentMSecsSinceEpoch()), m_nCode(code)
 {
     InstallParameters(p1, p2, p3, p4);
 }
@@ -121,7 +121,7 @@ CProcEvent::CProcEvent(const CProcEvent& other) : IProcEvent()
     AssignParameters(other.m_parameters);
 }
 
-CProcEvent::CProcEvent(const IProcEvent& other) : m_nOrigin(DefaultOrigin()), m_time(QDateTime::currentDateTime())
+CProcEvent::CProcEvent(const IProcEvent& other) : m_nOrigin(DefaultOrigin()), m_stampMs(QDateTime::currentMSecsSinceEpoch())
 {
     CopyFrom(other);
 }
@@ -147,6 +147,7 @@ void CProcEvent::CopyFields(const CProcEvent& other)
     m_nOrigin = other.m_nOrigin;
     m_nDetail = other.m_nDetail;
     m_time = other.m_time;
+    m_stampMs = other.m_stampMs;
     m_nBatch = other.m_nBatch;
     m_sample = other.m_sample;
     m_context1 = other.m_context1;
@@ -263,7 +264,7 @@ void CProcEvent::Assign(const IProcEvent& other)
 void CProcEvent::Set(int code, int type, const QVariant& p1, const QVariant& p2, const QVariant& p3, const QVariant& p4,
                      const QStringList& containers)
 {
-    m_time = QDateTime::currentDateTime();
+    Stamp();
     m_nCode = code;
     m_nType = type;
     m_nStatus = ARISING;
@@ -296,7 +297,12 @@ void CProcEvent::CopyFrom(const IProcEvent& other)
     m_nStatus = other.GetStatus();
     m_nOrigin = other.GetOrigin();
     m_nDetail = other.GetDetail();
-    m_time = other.GetTime();
+    if (const auto* pOther = dynamic_cast<const CProcEvent*>(&other)) {
+        m_time = pOther->m_time;
+        m_stampMs = pOther->m_stampMs;
+    } else {
+        SetTime(other.GetTime());
+    }
     m_nBatch = other.GetBatch();
     m_sample = other.GetSample();
     m_context1 = other.GetContext1();
@@ -326,7 +332,7 @@ void CProcEvent::Reset()
     m_nStatus = ARISING;
     m_nOrigin = DefaultOrigin();
     m_nDetail = 0;
-    m_time = QDateTime::currentDateTime();
+    Stamp();
     m_nBatch = 0;
     m_sample.clear();
     m_context1.clear();
@@ -351,7 +357,17 @@ int CProcEvent::GetStatus() const { return m_nStatus; }
 QString CProcEvent::GetStatusText() const { return StatusText(m_nStatus); }
 int CProcEvent::GetOrigin() const { return m_nOrigin; }
 QString CProcEvent::GetOriginText() const { return OriginText(m_nOrigin); }
-QDateTime CProcEvent::GetTime() const { return m_time; }
+QDateTime CProcEvent::GetTime() const
+{
+    // Local time is worked out only here, not each time an event is made or reset.
+    return m_stampMs >= 0 ? QDateTime::fromMSecsSinceEpoch(m_stampMs) : m_time;
+}
+
+void CProcEvent::Stamp()
+{
+    m_time = QDateTime();
+    m_stampMs = QDateTime::currentMSecsSinceEpoch();
+}
 int CProcEvent::GetBatch() const { return m_nBatch; }
 QString CProcEvent::GetContext1() const { return m_context1; }
 QString CProcEvent::GetSample() const { return m_sample; }
@@ -363,7 +379,11 @@ QStringList CProcEvent::GetContainers() const { return m_containers; }
 void CProcEvent::SetType(int type) { m_nType = type; }
 void CProcEvent::SetStatus(int status) { m_nStatus = status; }
 void CProcEvent::SetOrigin(int origin) { m_nOrigin = origin; }
-void CProcEvent::SetTime(const QDateTime& time) { m_time = time; }
+void CProcEvent::SetTime(const QDateTime& time)
+{
+    m_time = time;
+    m_stampMs = -1;
+}
 void CProcEvent::SetBatch(int batch) { m_nBatch = batch; }
 void CProcEvent::SetSample(const QString& sample) { m_sample = sample; }
 void CProcEvent::SetContext1(const QString& context1) { m_context1 = context1; }
@@ -557,7 +577,7 @@ QString CProcEvent::GetLogText(bool withTime, int mode) const
 {
     QString text = QStringLiteral("%1 %2 : %3").arg(GetTypeText(), QString::number(m_nCode), GetFullText(mode));
     if (withTime)
-        text.prepend(QLocale::c().toString(m_time, QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QLatin1Char(' '));
+        text.prepend(QLocale::c().toString(GetTime(), QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QLatin1Char(' '));
     return text;
 }
 
@@ -575,7 +595,7 @@ void CProcEvent::Marshal(IEncoder* pEncoder) const
     pEncoder->WriteUShort(quint16(m_nStatus));
     pEncoder->WriteUShort(quint16(m_nOrigin));
     pEncoder->WriteUShort(quint16(m_nDetail));
-    pEncoder->WriteDateTime(m_time);
+    pEncoder->WriteDateTime(GetTime());
     pEncoder->WriteLong(m_nBatch);
     pEncoder->WriteQString(m_sample);
     pEncoder->WriteQString(m_context1);
@@ -632,7 +652,7 @@ void CProcEvent::Unmarshal(IDecoder* pDecoder)
     m_nStatus = status;
     m_nOrigin = origin;
     m_nDetail = detail;
-    m_time = time;
+    SetTime(time);
     m_nBatch = batch;
     m_sample = sample;
     m_context1 = context1;

@@ -126,12 +126,16 @@ private:
     static IVariantType* MakeParameter(const QVariant& value);
     void InstallParameters(const QVariant& p1, const QVariant& p2, const QVariant& p3, const QVariant& p4);
     void CopyFields(const CProcEvent& other);
+    // Takes the current moment as the event's time.
+    void Stamp();
 
     qint32 m_nType = ERROR;
     qint32 m_nStatus = ARISING;
     qint32 m_nOrigin = UNDEF;
     qint32 m_nDetail = 0;
-    QDateTime m_time;
+    QDateTime m_time; // a time that was given (m_stampMs is -1 then)
+    // The moment the event was made or set, in milliseconds since the epoch; -1 when m_time holds it.
+    qint64 m_stampMs = -1;
     qint32 m_nBatch = 0;
     QString m_sample;
     QString m_context1;

@@ -273,6 +273,7 @@ void COrb::ServeRequests(CRequestReader& reader)
     std::unique_lock<std::mutex> queue(m_queueLock);
     for (;;) {
         std::optional<CReceivedRequest> received;
+        bool handOver = false;
         if (m_stopRequested || m_readerEnded)
             return;
         if (!m_queue.empty() && m_serving < MaxWorkers) {
@@ -295,14 +296,17 @@ void COrb::ServeRequests(CRequestReader& reader)
                 m_queueChanged.notify_all();
                 return;
             }
-            // An idle thread reads on while this one serves.
-            m_queueChanged.notify_one();
+            // An idle thread reads on while this one serves; it is woken once the lock is free,
+            // so that it does not wake only to wait for the lock.
+            handOver = true;
         } else {
             m_queueChanged.wait(queue);
             continue;
         }
         ++m_serving;
         queue.unlock();
+        if (handOver)
+            m_queueChanged.notify_one();
         Serve(*received);
         queue.lock();
         --m_serving;

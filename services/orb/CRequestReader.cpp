@@ -21,8 +21,12 @@
 namespace
 {
 constexpr quint8 GiopMagic[6] = {'G', 'I', 'O', 'P', 1, 0};
-// Connections accepted in one go before the open ones are read again.
-constexpr int AcceptBatch = 64;
+// Connections accepted per wait: one, so that no accept comes back empty after the last one;
+// another connection waiting makes the next wait return at once.
+constexpr int AcceptBatch = 1;
+// The first read of a connection asks for this many octets, so that a small request arrives
+// with its header in one read.
+constexpr qsizetype FirstReadSize = 4096;
 // A pause of accepting when the process is out of descriptors.
 constexpr int AcceptPauseMs = 100;
 
@@ -185,7 +189,6 @@ void CRequestReader::AcceptConnections()
         SPending pending;
         pending.connection = std::move(connection);
         pending.peer = host;
-        pending.expected = CPdu::HeaderSize;
         pending.deadline = QDeadlineTimer(CServerRequest::RequestDeadline);
         pending.idle = QDeadlineTimer(CServerRequest::HeaderTimeout);
         m_pending.push_back(std::move(pending));
@@ -226,7 +229,8 @@ CRequestReader::ERead CRequestReader::ReadFrom(SPending& pending, const char*& p
     // Header and body are read on as long as the socket has octets, without waiting in between.
     for (;;) {
         const qsizetype had = pending.message.size();
-        const qsizetype wanted = std::min<qsizetype>(pending.expected - had, 64 * 1024);
+        const qsizetype wanted =
+            pending.sized ? std::min<qsizetype>(pending.expected - had, 64 * 1024) : FirstReadSize - had;
         pending.message.resize(had + wanted);
         ssize_t got = -1;
         do {
@@ -246,7 +250,7 @@ CRequestReader::ERead CRequestReader::ReadFrom(SPending& pending, const char*& p
         }
         pending.idle = QDeadlineTimer(CServerRequest::HeaderTimeout);
 
-        if (pending.expected == CPdu::HeaderSize && pending.message.size() == CPdu::HeaderSize) {
+        if (!pending.sized && pending.message.size() >= qsizetype(CPdu::HeaderSize)) {
             const qint64 body = RequestBodySize(pending.message);
             if (body < 0) {
                 problem = "it does not carry a GIOP 1.0 request";
@@ -257,9 +261,14 @@ CRequestReader::ERead CRequestReader::ReadFrom(SPending& pending, const char*& p
                 return ERead::Drop;
             }
             pending.expected = CPdu::HeaderSize + qsizetype(body);
-            pending.message.reserve(pending.expected);
+            pending.sized = true;
+            // A connection carries one request: octets behind it are not read as part of it.
+            if (pending.message.size() > pending.expected)
+                pending.message.truncate(pending.expected);
+            else
+                pending.message.reserve(pending.expected);
         }
-        if (pending.message.size() == pending.expected)
+        if (pending.sized && pending.message.size() == pending.expected)
             return ERead::Complete;
         if (got < wanted)
             return ERead::More; // the rest is still on its way

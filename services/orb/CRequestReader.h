@@ -56,7 +56,8 @@ private:
         std::unique_ptr<CTcpTransport> connection;
         std::string peer;
         QByteArray message;
-        qsizetype expected = 0;  // the header's size until the header is there, then the message's
+        qsizetype expected = 0;  // the message's size, once its header is there (sized)
+        bool sized = false;
         QDeadlineTimer deadline; // for the whole request
         QDeadlineTimer idle;     // for the next octets
     };

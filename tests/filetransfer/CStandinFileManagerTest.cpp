@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstdio>
 
 namespace CStandinFileManagerTests
 {
@@ -262,6 +263,40 @@ TEST_F(CStandinFileManagerTest, EmptyFileIsOneChunkWithTheLastFlag)
     ASSERT_TRUE(stub.DownloadFile(FT_SCRIPT, requested, m_sessionId, 2, chunk, last, event));
     EXPECT_TRUE(chunk.isEmpty());
     EXPECT_TRUE(last);
+}
+
+TEST_F(CStandinFileManagerTest, ADownloadDeliversTheFileAsItWasWhenItStarted)
+{
+    const QByteArray first = RandomBytes(3 * kDownloadChunk);
+    Put(QStringLiteral("LOG"), QStringLiteral("run.log"), first);
+    CRemoteFileManagerStub stub(Address());
+    FileInfo info(QStringLiteral("run.log"), 0, QDateTime(), QDateTime(), QDateTime(), false);
+    CProcEvent event;
+    QByteArray chunk;
+    bool last = false;
+    ASSERT_TRUE(stub.DownloadFile(FT_LOG, info, m_sessionId, 31, chunk, last, event)) << event.GetCode();
+    QByteArray downloaded = chunk;
+    ASSERT_FALSE(last);
+
+    // The file is replaced while the download runs: the rest still comes from the file it began with.
+    const QString path = QDir(Folder(QStringLiteral("LOG"))).filePath(QStringLiteral("run.log"));
+    const QString newer = path + QStringLiteral(".new");
+    QFile replacement(newer);
+    ASSERT_TRUE(replacement.open(QIODevice::WriteOnly));
+    replacement.write(RandomBytes(kDownloadChunk / 2));
+    replacement.close();
+    ASSERT_EQ(std::rename(QFile::encodeName(newer).constData(), QFile::encodeName(path).constData()), 0);
+    while (!last) {
+        ASSERT_TRUE(stub.DownloadFile(FT_LOG, info, m_sessionId, 31, chunk, last, event)) << event.GetCode();
+        downloaded += chunk;
+    }
+    EXPECT_EQ(downloaded, first);
+    EXPECT_EQ(info.m_nSize, first.size());
+
+    // The next download is of the file as it is now.
+    QByteArray again;
+    ASSERT_EQ(Receive(FT_LOG, info, 31, again, event), 1);
+    EXPECT_EQ(again, Get(QStringLiteral("LOG"), QStringLiteral("run.log")));
 }
 
 TEST_F(CStandinFileManagerTest, UpdateReplacesUploadRefusesAnExistingFile)

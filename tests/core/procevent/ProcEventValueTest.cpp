@@ -66,6 +66,29 @@ TEST(ProcEventValue, Defaults)
     EXPECT_TRUE(event.GetNote().isEmpty());
 }
 
+TEST(ProcEventValue, TimeIsLocalWhenStampedAndKeptAsGiven)
+{
+    CProcEvent event;
+    EXPECT_EQ(event.GetTime().timeSpec(), Qt::LocalTime);
+    const CProcEvent stampedCopy(event);
+    EXPECT_EQ(stampedCopy.GetTime(), event.GetTime());
+
+    const QDateTime utc(QDate(2021, 3, 4), QTime(5, 6, 7, 8), Qt::UTC);
+    event.SetTime(utc);
+    EXPECT_EQ(event.GetTime().timeSpec(), Qt::UTC);
+    EXPECT_EQ(event.GetTime(), utc);
+    CProcEvent assigned;
+    assigned.Assign(event);
+    EXPECT_EQ(assigned.GetTime().timeSpec(), Qt::UTC);
+    EXPECT_EQ(assigned.GetTime(), utc);
+
+    const QDateTime before = QDateTime::currentDateTime();
+    assigned.Reset();
+    EXPECT_EQ(assigned.GetTime().timeSpec(), Qt::LocalTime);
+    EXPECT_GE(assigned.GetTime(), before);
+    EXPECT_LE(assigned.GetTime(), QDateTime::currentDateTime());
+}
+
 TEST(ProcEventValue, AnEventOfACodeIsOtherwiseTheDefaultEvent)
 {
     const CProcEvent event(80501);

@@ -226,17 +226,31 @@ bool CStandinFileManager::DownloadFile(EFileType type, FileInfo& info, const QSt
     SDownload& download = m_downloads[key];
     download.lastUse = QDateTime::currentDateTimeUtc();
 
-    QFile file(path);
-    const QFileInfo fileInfo(path);
-    if (!fileInfo.isFile() || !file.open(QIODevice::ReadOnly) || !file.seek(download.offset)) {
+    // The file is opened with the first chunk and stays open, with its information, until the
+    // last chunk has gone or the download fails or goes stale.
+    auto failed = [&]() {
         m_downloads.erase(key);
         event.Set(FileManagerCode::TransferFailed, ERROR, info.m_sName, QStringLiteral("the file cannot be read"));
         return false;
+    };
+    if (!download.file) {
+        const QFileInfo fileInfo(path);
+        download.file = std::make_unique<QFile>(path);
+        if (!fileInfo.isFile() || !download.file->open(QIODevice::ReadOnly))
+            return failed();
+        download.info = InfoOf(fileInfo);
     }
-    chunk = file.read(m_config.GetDownloadChunkSize());
-    download.offset += chunk.size();
+    QFile& file = *download.file;
+    if (file.pos() != download.offset && !file.seek(download.offset))
+        return failed();
+    chunk.resize(qsizetype(std::max<qint64>(0, std::min<qint64>(m_config.GetDownloadChunkSize(), file.size() - download.offset))));
+    const qint64 got = file.read(chunk.data(), chunk.size());
+    if (got < 0)
+        return failed();
+    chunk.truncate(qsizetype(got));
+    download.offset += got;
     last = download.offset >= file.size();
-    info = InfoOf(fileInfo);
+    info = download.info;
     if (last)
         m_downloads.erase(key);
     return true;

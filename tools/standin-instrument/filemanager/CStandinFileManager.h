@@ -6,8 +6,10 @@
 #include "filetransfer/shared/filemanager/IRemoteFileManager.h"
 
 #include <QDateTime>
+#include <QFile>
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <tuple>
 
@@ -72,6 +74,8 @@ private:
     {
         qint64 offset = 0;
         QDateTime lastUse;
+        std::unique_ptr<QFile> file; // open from the first chunk on
+        FileInfo info;               // of the file when it was opened
     };
 
     // False with the event set when the session is unknown, its user lacks the file transfer

@@ -1,10 +1,8 @@
 #include "CryptoFunctions.h"
 
 #include "CMd5Hash.h"
+#include "CUtf8Md5.h"
 #include "CipherKey.h"
-
-#include <QCryptographicHash>
-#include <QStringEncoder>
 
 #include <cryptopp/aes.h>
 #include <cryptopp/filters.h>
@@ -130,16 +128,7 @@ QByteArray Md5Base64(const QByteArray& bytes)
 
 QByteArray Md5Base64OfUtf8(QStringView text)
 {
-    // Pieces small enough to stay in the cache; the encoder carries a
-    // surrogate pair split between two pieces over to the next one.
-    constexpr qsizetype PIECE = 32 * 1024;
-    QStringEncoder encoder(QStringEncoder::Utf8);
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    QByteArray buffer(encoder.requiredSpace(PIECE), Qt::Uninitialized);
-    for (qsizetype at = 0; at < text.size(); at += PIECE) {
-        const QStringView piece = text.mid(at, PIECE);
-        char* end = encoder.appendToBuffer(buffer.data(), piece);
-        hash.addData(QByteArrayView(buffer.constData(), end - buffer.constData()));
-    }
-    return hash.result().toBase64();
+    CUtf8Md5 hash;
+    hash.Add(text);
+    return hash.Base64();
 }

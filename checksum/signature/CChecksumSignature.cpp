@@ -2,14 +2,19 @@
 
 #include "IFileTypeFilter.h"
 #include "SignatureCodes.h"
+#include "checksum/crypto/CUtf8Md5.h"
 #include "checksum/crypto/CipherKey.h"
 #include "checksum/crypto/CryptoFunctions.h"
 
 #include "core/procevent/IProcEvent.h"
 
+#include <initializer_list>
+#include <vector>
+
 namespace
 {
 constexpr QChar BYTE_ORDER_MARK(0xFEFF);
+constexpr char KEYWORD_MARK = '$';
 
 // A text read without decoding its byte-order mark still starts with it.
 QStringView WithoutByteOrderMark(QStringView text)
@@ -17,15 +22,131 @@ QStringView WithoutByteOrderMark(QStringView text)
     return text.startsWith(BYTE_ORDER_MARK) ? text.mid(1) : text;
 }
 
+// A text as a row of views into the texts it is made of: the body of a signed
+// text (the text before and after its signature line) and its normalised form
+// are put together without copying a character.
+class CPieces
+{
+public:
+    CPieces() = default;
+    CPieces(std::initializer_list<QStringView> pieces)
+    {
+        for (QStringView piece : pieces)
+            Append(piece);
+    }
+
+    const std::vector<QStringView>& Views() const { return m_views; }
+    qsizetype Size() const { return m_size; }
+
+    void Append(QStringView piece)
+    {
+        if (piece.isEmpty())
+            return;
+        m_views.push_back(piece);
+        m_size += piece.size();
+    }
+    void Append(const CPieces& other)
+    {
+        for (QStringView piece : other.m_views)
+            Append(piece);
+    }
+
+    // The characters from..to as pieces of their own.
+    CPieces Slice(qsizetype from, qsizetype to) const
+    {
+        CPieces slice;
+        qsizetype offset = 0;
+        for (QStringView piece : m_views) {
+            const qsizetype begin = qMax(from - offset, qsizetype(0));
+            const qsizetype end = qMin(to - offset, piece.size());
+            if (begin < end)
+                slice.Append(piece.sliced(begin, end - begin));
+            offset += piece.size();
+        }
+        return slice;
+    }
+
+    // Where the character first occurs from the position on, or -1.
+    qsizetype IndexOf(QChar c, qsizetype from) const
+    {
+        qsizetype offset = 0;
+        for (QStringView piece : m_views) {
+            if (from < offset + piece.size()) {
+                const qsizetype at = piece.indexOf(c, qMax(from - offset, qsizetype(0)));
+                if (at >= 0)
+                    return offset + at;
+            }
+            offset += piece.size();
+        }
+        return -1;
+    }
+
+    // The character at the position (a null character outside the text).
+    QChar At(qsizetype at) const
+    {
+        for (QStringView piece : m_views) {
+            if (at >= 0 && at < piece.size())
+                return piece[at];
+            at -= piece.size();
+        }
+        return QChar();
+    }
+
+    // Whether the text holds the word at the position.
+    bool HasAt(qsizetype at, QStringView word) const
+    {
+        if (at + word.size() > m_size)
+            return false;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            if (At(at + i) != word[i])
+                return false;
+        }
+        return true;
+    }
+
+    QString ToString() const
+    {
+        QString text;
+        text.reserve(m_size);
+        for (QStringView piece : m_views)
+            text.append(piece);
+        return text;
+    }
+
+private:
+    std::vector<QStringView> m_views;
+    qsizetype m_size = 0;
+};
+
 // Where "$" followed by the keyword first occurs, or -1. Looks for the "$"
 // first: much faster on long texts than a general substring search.
-qsizetype FindKeyword(QStringView text, QStringView keyword)
+qsizetype FindKeyword(const CPieces& text, QStringView keyword)
 {
-    for (qsizetype at = text.indexOf(QLatin1Char('$')); at >= 0; at = text.indexOf(QLatin1Char('$'), at + 1)) {
-        if (text.mid(at + 1).startsWith(keyword))
+    for (qsizetype at = text.IndexOf(QLatin1Char(KEYWORD_MARK), 0); at >= 0;
+         at = text.IndexOf(QLatin1Char(KEYWORD_MARK), at + 1)) {
+        if (text.HasAt(at + 1, keyword))
             return at;
     }
     return -1;
+}
+
+// The body with the first run of each keyword removed: from "$" and the
+// keyword up to the next "$".
+CPieces Normalized(const CPieces& body, const QStringList& keywords)
+{
+    CPieces text = body;
+    for (const QString& keyword : keywords) {
+        const qsizetype start = FindKeyword(text, keyword);
+        if (start < 0)
+            continue;
+        const qsizetype end = text.IndexOf(QLatin1Char(KEYWORD_MARK), start + 1);
+        CPieces normalized = text.Slice(0, start);
+        // Without a closing "$" the text before the keyword is followed by the
+        // whole text again, as the signatures of existing files were made.
+        normalized.Append(end < 0 ? text : text.Slice(end, text.Size()));
+        text = normalized;
+    }
+    return text;
 }
 }
 
@@ -150,21 +271,7 @@ bool CChecksumSignature::SplitSignature(const QString& text, QString* value, QSt
 
 QString CChecksumSignature::Normalize(const QString& body) const
 {
-    QString text = body;
-    for (const QString& keyword : m_keywords) {
-        const qsizetype start = FindKeyword(text, keyword);
-        if (start < 0)
-            continue;
-        const qsizetype end = text.indexOf(QLatin1Char('$'), start + 1);
-        if (end < 0) {
-            // Kept as the signatures of existing files were made: the text
-            // before the keyword, then the whole text again.
-            text = text.left(start) + text;
-        } else {
-            text.remove(start, end - start);
-        }
-    }
-    return text;
+    return Normalized(CPieces{body}, m_keywords).ToString();
 }
 
 bool CChecksumSignature::ComputeChecksums(const QString& body, Checksums* checksums) const
@@ -174,12 +281,32 @@ bool CChecksumSignature::ComputeChecksums(const QString& body, Checksums* checks
 
 QByteArray CChecksumSignature::ComputeMd5(QStringView head, QStringView tail) const
 {
-    // The common case (nothing after the signature line, no keyword) is
-    // hashed in place; otherwise the body is put together and normalised.
-    bool inPlace = tail.isEmpty();
-    for (qsizetype i = 0; inPlace && i < m_keywords.size(); ++i)
-        inPlace = FindKeyword(head, m_keywords.at(i)) < 0;
-    return inPlace ? Md5Base64OfUtf8(head) : Md5Base64OfUtf8(Normalize(head.toString().append(tail)));
+    // One pass over the body: it is hashed as it stands up to its first "$".
+    // Normalising changes nothing before that, so only from there on is the
+    // normalised body hashed (in the common case there is no "$" at all).
+    const CPieces body{head, tail};
+    CUtf8Md5 hash;
+    qsizetype hashed = 0;
+    for (QStringView piece : body.Views()) {
+        const qsizetype mark = hash.AddUntil(piece, KEYWORD_MARK);
+        if (mark < 0) {
+            hashed += piece.size();
+            continue;
+        }
+        const CPieces normalized = Normalized(body, m_keywords);
+        qsizetype from = hashed + mark;
+        // A lone high surrogate before the "$" may pair with what normalising
+        // puts there: then the normalised body is hashed from its start.
+        if (body.At(from - 1).isHighSurrogate()) {
+            hash.Restart();
+            from = 0;
+        }
+        const CPieces rest = normalized.Slice(from, normalized.Size());
+        for (QStringView part : rest.Views())
+            hash.Add(part);
+        break;
+    }
+    return hash.Base64();
 }
 
 bool CChecksumSignature::ComputeChecksums(QStringView head, QStringView tail, Checksums* checksums) const

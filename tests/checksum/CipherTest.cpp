@@ -1,8 +1,11 @@
 #include "TestKey.h"
 
 #include "checksum/crypto/CMd5Hash.h"
+#include "checksum/crypto/CUtf8Md5.h"
 #include "checksum/crypto/CipherKey.h"
 #include "checksum/crypto/CryptoFunctions.h"
+
+#include <QCryptographicHash>
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -57,6 +60,29 @@ TEST(CipherTest, Md5Base64MatchesOpenssl)
     EXPECT_EQ(Md5Base64("a a $Id b"), QByteArray("02eTXk/c9lhLhE0bY4hmew=="));
     EXPECT_EQ(CMd5Hash().Hash("Ω µl").toBase64(), QByteArray("HaTRv7i5gEsjm0GU4iZjAA=="));
     EXPECT_EQ(CMd5Hash().Hash("x").size(), 16);
+}
+
+TEST(CipherTest, Utf8Md5OfPiecesEqualsTheMd5OfTheWholeText)
+{
+    // Longer than one block of the hash, with a surrogate pair across the cut between two pieces.
+    const QString text = QString(40000, QLatin1Char('a')) + QStringLiteral("µ\U0001F600Ω") + QString(20000, u'$');
+    const QByteArray expected = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toBase64();
+    EXPECT_EQ(Md5Base64OfUtf8(text), expected);
+    for (const qsizetype cut : {qsizetype(0), qsizetype(16384), qsizetype(40001), qsizetype(40002), text.size()}) {
+        CUtf8Md5 hash;
+        hash.Add(QStringView(text).left(cut));
+        hash.Add(QStringView(text).mid(cut));
+        EXPECT_EQ(hash.Base64(), expected) << cut;
+    }
+
+    // AddUntil stops before the first stop character and answers where it stands.
+    CUtf8Md5 hash;
+    EXPECT_EQ(hash.AddUntil(text, '$'), 40004);
+    EXPECT_EQ(hash.Base64(), QCryptographicHash::hash(text.left(40004).toUtf8(), QCryptographicHash::Md5).toBase64());
+    EXPECT_EQ(hash.AddUntil(QStringLiteral("µl"), '$'), -1);
+    hash.Restart();
+    hash.Add(QStringLiteral("Ω µl"));
+    EXPECT_EQ(hash.Base64(), QByteArray("HaTRv7i5gEsjm0GU4iZjAA=="));
 }
 
 TEST(CipherTest, PasswordsEncipherToOpensslVectorsAndBack)

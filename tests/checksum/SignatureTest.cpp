@@ -216,6 +216,39 @@ TEST(SignatureLineTest, KeywordRunNormalisation)
     EXPECT_EQ(tool.GetKeywords(), QStringList{QStringLiteral("Id")});
 }
 
+TEST(SignatureLineTest, TheBodyAroundTheSignatureLineIsHashedAsItsNormalisedWhole)
+{
+    // The body before and after the signature line is hashed in one pass; wherever the line
+    // stands, the value is the MD5 of the normalised body made in one piece.
+    CXMLChecksumSignature tool;
+    const QString longRun(20000, QLatin1Char('x'));
+    const QString bodies[] = {
+        QStringLiteral("no keyword at all µl"),
+        QStringLiteral("x $Id: f.xml 7 $ y"),
+        QStringLiteral("a $Id b"),
+        QStringLiteral("a $ b $Id: 1 $ c $"),
+        QStringLiteral("$Id$"),
+        longRun + QStringLiteral("Ω $Id: f.xml 7 $ ") + longRun + QStringLiteral("\U0001F600"),
+        longRun + QStringLiteral("$Id without end ") + longRun,
+        QStringLiteral("\U0001F600$Id: x $\U0001F600"),
+        // Lone surrogates: normalising puts the low half at the start behind the high half.
+        QString(QChar(0xDE00)) + QStringLiteral(" a") + QChar(0xD83D) + QStringLiteral("$Id b"),
+    };
+    for (const QString& body : bodies) {
+        const QString value = QString::fromLatin1(Md5Base64OfUtf8(tool.Normalize(body)));
+        const qsizetype dollar = qMax(body.indexOf(QLatin1Char('$')), qsizetype(0));
+        for (const qsizetype cut : {qsizetype(0), qsizetype(1), dollar, dollar + 1, dollar + 2, body.size() / 2,
+                                    body.size() - 1, body.size()}) {
+            const qsizetype at = qBound(qsizetype(0), cut, body.size());
+            const QString text = body.left(at) + XML_PREFIX + value + SUFFIX + body.mid(at);
+            CProcEvent event;
+            EXPECT_TRUE(tool.VerifyMd5(event, text)) << qPrintable(body.left(40)) << " cut at " << at;
+            CProcEvent changed;
+            EXPECT_FALSE(tool.VerifyMd5(changed, text + QLatin1Char('!'))) << qPrintable(body.left(40));
+        }
+    }
+}
+
 TEST(SignatureLineTest, ChangingTheKeywordRunKeepsTheSignature)
 {
     CTestKey key;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringEncoder>
+#include <QStringView>
+
+#include <memory>
+
+// The MD5 digest of the UTF-8 bytes of a text given in pieces. Each piece is
+// encoded in blocks that stay in the cache and fed to the hash at once, so no
+// copy of the whole text is made; a surrogate pair split between two pieces
+// is joined as in one text.
+class CUtf8Md5
+{
+public:
+    CUtf8Md5();
+    ~CUtf8Md5();
+
+    CUtf8Md5(const CUtf8Md5&) = delete;
+    CUtf8Md5& operator=(const CUtf8Md5&) = delete;
+
+    void Add(QStringView text);
+    // Adds the text up to (not including) its first occurrence of the ASCII
+    // character stop and answers where that is in the text; -1 when the text
+    // holds none (then the whole text was added). After a stop the next piece
+    // starts a text of its own.
+    qsizetype AddUntil(QStringView text, char stop);
+
+    // Forgets what was added.
+    void Restart();
+
+    // Base64 of the digest (24 characters); the hash starts over afterwards.
+    QByteArray Base64();
+
+private:
+    class CDigest;
+
+    QStringEncoder m_encoder;
+    QByteArray m_block;
+    std::unique_ptr<CDigest> m_pDigest;
+};

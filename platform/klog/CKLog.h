@@ -9,11 +9,15 @@ class CKTracer;
 class KLOG_EXPORT CKLog
 {
 public:
-    // Reads the log4cxx properties file <configDir>/<configFile> (an absolute
-    // configFile is used as it is). Inside the file ${LogDir} stands for logDir
-    // and ${ConfigDir} for configDir; logDir is created when missing. Every call
-    // replaces the previous configuration. Answers 0, or a negative number when
-    // the file cannot be read (then the standard-error default applies).
+    // Configures logging from the log4cxx properties file <configDir>/<configFile>
+    // (an absolute configFile is used as it is). Inside the file ${LogDir} stands
+    // for logDir and ${ConfigDir} for configDir; logDir is created when missing.
+    // Every call replaces the previous configuration. The file is read when the
+    // first entry after the call is written or asked for (by whichever thread
+    // comes first), so that a program's start does not wait for it; every entry
+    // from then on follows it. Answers 0, or a negative number when there is no
+    // readable file (then the standard-error default applies at once; it also
+    // applies when the file cannot be read after all).
     // Texts are in the local 8-bit encoding.
     static int Initialize(const char* configFile, const char* configDir, const char* logDir);
 

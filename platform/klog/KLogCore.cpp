@@ -49,6 +49,12 @@ struct CState
     std::mutex mutex; // categories and configuration
     std::map<std::string, std::unique_ptr<CKCategory>> categories;
     std::atomic<CKCategory*> errorCategory{nullptr};
+    // A configuration file named but not read yet: it is read when the first entry is
+    // written or asked for, so that a program's start does not wait for it.
+    std::atomic<bool> pending{false};
+    QString pendingFile;
+    std::string pendingConfigDir;
+    std::string pendingLogDir;
 };
 
 // Deliberately never destroyed: objects that trace from their destructors at
@@ -105,43 +111,71 @@ int Configure(const std::string& configFile, const std::string& configDir, const
     std::lock_guard<std::mutex> lock(state.mutex);
     if (!logDir.empty())
         QDir().mkpath(QFile::decodeName(logDir.c_str()));
-
-    helpers::Properties properties;
-    bool readable = !file.isEmpty() && QFileInfo(path).isFile() && QFileInfo(path).isReadable();
-    if (readable) {
-        try {
-            helpers::InputStreamPtr input = std::make_shared<helpers::FileInputStream>(
-                File(QFile::encodeName(path).toStdString()));
-            properties.load(input);
-        } catch (const std::exception&) {
-            readable = false;
-        }
-    }
-
-    spi::LoggerRepositoryPtr repository = LogManager::getLoggerRepository();
-    repository->resetConfiguration();
+    const bool readable = !file.isEmpty() && QFileInfo(path).isFile() && QFileInfo(path).isReadable();
     if (!readable) {
+        state.pending.store(false, std::memory_order_release);
+        spi::LoggerRepositoryPtr repository = LogManager::getLoggerRepository();
+        repository->resetConfiguration();
         ConfigureDefault(repository);
         return -1;
     }
-    properties.setProperty(LOG4CXX_STR("LogDir"), logDir);
-    properties.setProperty(LOG4CXX_STR("ConfigDir"), configDir);
-    PropertyConfigurator::configure(properties);
+    state.pendingFile = path;
+    state.pendingConfigDir = configDir;
+    state.pendingLogDir = logDir;
+    state.pending.store(true, std::memory_order_release);
     return 0;
+}
+
+namespace
+{
+// The state with the configuration named last in force: read here, once, by the first
+// thread that writes or asks for an entry after it was named.
+CState& Configured()
+{
+    CState& state = State();
+    if (!state.pending.load(std::memory_order_acquire))
+        return state;
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (!state.pending.load(std::memory_order_relaxed))
+        return state;
+
+    helpers::Properties properties;
+    bool read = true;
+    try {
+        helpers::InputStreamPtr input = std::make_shared<helpers::FileInputStream>(
+            File(QFile::encodeName(state.pendingFile).toStdString()));
+        properties.load(input);
+    } catch (const std::exception&) {
+        read = false;
+    }
+    spi::LoggerRepositoryPtr repository = LogManager::getLoggerRepository();
+    repository->resetConfiguration();
+    if (read) {
+        properties.setProperty(LOG4CXX_STR("LogDir"), state.pendingLogDir);
+        properties.setProperty(LOG4CXX_STR("ConfigDir"), state.pendingConfigDir);
+        PropertyConfigurator::configure(properties);
+    } else {
+        ConfigureDefault(repository);
+    }
+    state.pending.store(false, std::memory_order_release);
+    return state;
+}
 }
 
 bool IsEnabled(const CKCategory* category, const LevelPtr& level)
 {
+    Configured();
     return category->logger->isEnabledFor(level);
 }
 
 void Write(const CKCategory* category, const LevelPtr& level, const std::string& text)
 {
+    CState& state = Configured();
     if (category->logger->isEnabledFor(level))
         category->logger->forcedLog(level, text, spi::LocationInfo::getLocationUnavailable());
 
     if (level->isGreaterOrEqual(Level::getError())) {
-        const CKCategory* errors = State().errorCategory.load();
+        const CKCategory* errors = state.errorCategory.load();
         if (errors && errors != category && errors->logger->isEnabledFor(level))
             errors->logger->forcedLog(level, "[" + category->name + "] " + text,
                                       spi::LocationInfo::getLocationUnavailable());
@@ -150,7 +184,7 @@ void Write(const CKCategory* category, const LevelPtr& level, const std::string&
 
 bool Wants(const CKCategory* category, const LevelPtr& level)
 {
-    const CKCategory* errors = State().errorCategory.load();
+    const CKCategory* errors = Configured().errorCategory.load();
     return category->logger->isEnabledFor(level)
            || (errors && level->isGreaterOrEqual(Level::getError()) && errors->logger->isEnabledFor(level));
 }

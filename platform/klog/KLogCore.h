@@ -24,8 +24,9 @@ CKCategory* Category(const char* name);
 
 void SetErrorCategory(const char* name);
 
-// Reads the properties file; falls back to the standard-error default and
-// answers a negative number when it cannot be read.
+// Names the properties file, read when the first entry is written or asked
+// for; falls back to the standard-error default (then, or at once with a
+// negative answer when there is no readable file).
 int Configure(const std::string& configFile, const std::string& configDir, const std::string& logDir);
 
 bool IsEnabled(const CKCategory* category, const log4cxx::LevelPtr& level);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "KZipExport.h"
-
 #include <QString>
 #include <QtGlobal>
 
@@ -15,7 +13,10 @@
 // folder next to the destination, and only when every entry was unpacked are
 // the files moved into place (replacing files of the same names); a failure
 // on the way leaves the destination as it was.
-class KZIP_EXPORT CZip
+//
+// The unpacking itself lives in libkZip, loaded from the program folder when
+// the first archive is unpacked; a program that never unpacks never loads it.
+class CZip
 {
 public:
     struct Limits
@@ -45,8 +46,6 @@ public:
     QString GetLastError() const { return m_lastError; }
 
 private:
-    bool Fail(const QString& reason);
-
     QString m_archive;
     QString m_targetDirectory;
     QString m_lastError;

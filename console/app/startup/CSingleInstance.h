@@ -4,17 +4,15 @@
 #include <QPointer>
 #include <QString>
 
-#include <memory>
-
 class QLocalServer;
 class QLocalSocket;
-class QLockFile;
 class QWidget;
 
 // One running program per user and identifier. The running instance listens on a local socket
 // in the user's runtime directory (its name derived from the identifier and the user); a lock
-// file beside it decides who may listen. A later start hands its message to the running
-// instance, which answers once it has taken it.
+// on a file beside it decides who may listen. The system lets the lock go when its process
+// ends, however it ends, and taking it writes nothing, so no start waits for the disk. A later
+// start hands its message to the running instance, which answers once it has taken it.
 class CSingleInstance : public QObject
 {
     Q_OBJECT
@@ -56,10 +54,13 @@ private slots:
 
 private:
     bool TryLock();
+    void Unlock();
     void ReadMessage(QLocalSocket* socket);
 
     QString m_socketPath;
-    std::unique_ptr<QLockFile> m_pLock;
+    QString m_lockPath;
+    // The open lock file while this process holds the lock, else -1.
+    int m_lockFd = -1;
     QLocalServer* m_pServer = nullptr;
     QPointer<QWidget> m_pWindow;
     bool m_activateOnMessage = false;

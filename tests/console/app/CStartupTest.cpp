@@ -196,6 +196,27 @@ TEST(SingleInstance, ALaterStartHandsItsMessageToTheRunningOne)
     EXPECT_FALSE(SendFromThread("{another}", runtime.path(), "x", 500));
 }
 
+TEST(SingleInstance, TheLockGoesWithItsHolder)
+{
+    QTemporaryDir runtime;
+    const QString lockPath = runtime.filePath(CSingleInstance::SocketName(kSingleInstanceId) + ".lock");
+    {
+        // a lock file that an ended console left behind, with whatever it holds
+        QFile left(lockPath);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write("4711\nkClient\nhost\n");
+    }
+    {
+        CSingleInstance first(kSingleInstanceId, nullptr, runtime.path());
+        ASSERT_TRUE(first.Listen());
+        CSingleInstance second(kSingleInstanceId, nullptr, runtime.path());
+        EXPECT_FALSE(second.Listen());
+    }
+    EXPECT_FALSE(QFile::exists(lockPath)); // tidied up by the instance that held it
+    CSingleInstance next(kSingleInstanceId, nullptr, runtime.path());
+    EXPECT_TRUE(next.Listen());
+}
+
 TEST(SingleInstance, AStartThatIsNotAnsweredGoesOnAlone)
 {
     QTemporaryDir runtime;
@@ -229,6 +250,11 @@ TEST(ConsoleProcess, ASecondStartHandsOverAndEnds)
     };
     ASSERT_TRUE(firstSays(CConsoleInstallation::StartupTraceText())) << output.constData();
     EXPECT_FALSE(QFile::exists(logFile)); // no message log asked for
+    // the archive layer is loaded when the first archive is unpacked, not to show the window
+    const QString maps = ReadAll(QStringLiteral("/proc/%1/maps").arg(first.processId()));
+    ASSERT_FALSE(maps.isEmpty());
+    EXPECT_FALSE(maps.contains("/libkZip.so")) << maps.toStdString();
+    EXPECT_FALSE(maps.contains("/libzip.so")) << maps.toStdString();
 
     QProcess second;
     second.setProcessEnvironment(installation.Environment());

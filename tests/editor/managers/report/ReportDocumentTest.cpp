@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -129,9 +131,18 @@ TEST(ReportLayout, LineCountsOfEmptyTextsAndZeroWidthsAreOne)
     EXPECT_EQ(ReportDrawing::CountTextLines(QStringLiteral("a\n\nb"), 300, 50), 3) << "empty paragraphs count";
     // A line no wider than the reserve does not divide by zero.
     EXPECT_GE(ReportDrawing::CountTextLines(QStringLiteral("x"), 10, 50), 1);
-    const int bold = ReportDrawing::EstimateWrappedWidth(QStringLiteral("Internal Control"), 500, 75);
-    const int normal = ReportDrawing::EstimateWrappedWidth(QStringLiteral("Internal Control"), 500, 50);
-    EXPECT_GT(bold, normal);
+    // Bold text is measured with the bold face. Where the installed fonts give the body font no
+    // wider bold face (a machine with few fonts), both estimates are the same.
+    const QString text = QStringLiteral("Internal Control");
+    const int bold = ReportDrawing::EstimateWrappedWidth(text, 500, 75);
+    const int normal = ReportDrawing::EstimateWrappedWidth(text, 500, 50);
+    QFont plainFont;
+    QFont boldFont;
+    boldFont.setWeight(QFont::Bold);
+    if (QFontMetrics(boldFont).horizontalAdvance(text) > QFontMetrics(plainFont).horizontalAdvance(text))
+        EXPECT_GT(bold, normal);
+    else
+        EXPECT_EQ(bold, normal);
 }
 
 TEST(ReportFileName, BaseBetweenLastSlashAndLastDotThenTheTimeStamp)

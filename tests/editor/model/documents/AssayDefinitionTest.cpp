@@ -218,8 +218,9 @@ TEST_F(AssayDefinitionFile, OnlySampleOptionsVersionTwoOrNoneIsRead)
         WriteDocument(QStringLiteral("samples.xml"), Object("SampleOptions", "SampleOptions", children));
         CAssayDefinition definition;
         EXPECT_EQ(Read(QStringLiteral("samples.xml"), definition), c.loads) << (c.version ? c.version : "none");
-        if (c.loads)
+        if (c.loads) {
             EXPECT_EQ(definition.GetSampleOptions().GetDefaultNumberOfReplicates(), 3);
+        }
     }
 }
 

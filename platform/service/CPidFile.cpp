@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform
@@ -18,25 +19,39 @@ CPidFile::~CPidFile()
 bool CPidFile::Acquire(const QString& path, QString& error)
 {
     Release();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            error = QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            error = QStringLiteral("the service is running already (%1)").arg(path);
+            return false;
+        }
+        // The holder before may have removed its file between this open and this lock: only the
+        // lock on the file that stands at the path counts.
+        struct stat held = {};
+        struct stat current = {};
+        if (::fstat(fd, &held) != 0 || ::stat(name.constData(), &current) != 0 || held.st_dev != current.st_dev
+            || held.st_ino != current.st_ino) {
+            ::close(fd);
+            continue;
+        }
+        const QByteArray id = QByteArray::number(qint64(::getpid())) + '\n';
+        if (::ftruncate(fd, 0) != 0 || ::write(fd, id.constData(), size_t(id.size())) != id.size()) {
+            ::close(fd);
+            error = QStringLiteral("cannot write %1").arg(path);
+            return false;
+        }
+        m_fd = fd;
+        m_path = path;
+        return true;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        error = QStringLiteral("the service is running already (%1)").arg(path);
-        return false;
-    }
-    const QByteArray id = QByteArray::number(qint64(::getpid())) + '\n';
-    if (::ftruncate(fd, 0) != 0 || ::write(fd, id.constData(), size_t(id.size())) != id.size()) {
-        ::close(fd);
-        error = QStringLiteral("cannot write %1").arg(path);
-        return false;
-    }
-    m_fd = fd;
-    m_path = path;
-    return true;
+    error = QStringLiteral("cannot lock %1").arg(path);
+    return false;
 }
 
 void CPidFile::Release()

@@ -4,9 +4,10 @@
 
 namespace platform
 {
-// The process id file of a running service. The service holds an exclusive lock on it while it
-// runs, so that a stale file of a service that died, or a process id used again by another
-// program, is never taken for a running service.
+// The process id file of a running program (a service, the one console of a user). The program
+// holds an exclusive lock on it while it runs, so that a stale file of a program that died, or a
+// process id used again by another program, is never taken for a running one. Nothing waits for
+// the disk: the system lets the lock go when the process ends, however it ends.
 class CPidFile
 {
 public:
@@ -20,6 +21,8 @@ public:
     bool Acquire(const QString& path, QString& error);
     // Unlocks and removes the file.
     void Release();
+    // Whether this object holds the file.
+    bool IsHeld() const { return m_fd >= 0; }
 
     // The id of the process that holds the file's lock, or 0 when none does.
     static qint64 RunningProcessId(const QString& path);

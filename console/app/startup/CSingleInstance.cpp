@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -14,9 +13,6 @@
 #include <QWidget>
 #include <QtEndian>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -58,7 +54,6 @@ CSingleInstance::~CSingleInstance()
 {
     if (m_pServer)
         m_pServer->close();
-    Unlock();
 }
 
 QString CSingleInstance::SocketName(const QString& id)
@@ -70,41 +65,10 @@ QString CSingleInstance::SocketName(const QString& id)
 
 bool CSingleInstance::TryLock()
 {
-    if (m_lockFd >= 0)
-        return true;
     // A running instance holds the lock for as long as it runs; a lock file left behind by
     // one that ended is free again.
-    const QByteArray path = QFile::encodeName(m_lockPath);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0)
-            return false;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd);
-            return false;
-        }
-        // The holder before may have removed its file between this open and this lock: only
-        // the lock on the file that stands at the path counts.
-        struct stat held = {};
-        struct stat current = {};
-        if (::fstat(fd, &held) == 0 && ::stat(path.constData(), &current) == 0 && held.st_dev == current.st_dev
-            && held.st_ino == current.st_ino) {
-            m_lockFd = fd;
-            return true;
-        }
-        ::close(fd);
-    }
-    return false;
-}
-
-void CSingleInstance::Unlock()
-{
-    if (m_lockFd < 0)
-        return;
-    // Removed while still held, so that no later start locks a file that is about to go.
-    ::unlink(QFile::encodeName(m_lockPath).constData());
-    ::close(m_lockFd);
-    m_lockFd = -1;
+    QString error;
+    return m_lock.IsHeld() || m_lock.Acquire(m_lockPath, error);
 }
 
 bool CSingleInstance::SendMessage(const QString& message, int timeoutMs)

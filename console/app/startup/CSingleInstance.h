@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include "platform/service/CPidFile.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -54,13 +56,11 @@ private slots:
 
 private:
     bool TryLock();
-    void Unlock();
     void ReadMessage(QLocalSocket* socket);
 
     QString m_socketPath;
     QString m_lockPath;
-    // The open lock file while this process holds the lock, else -1.
-    int m_lockFd = -1;
+    platform::CPidFile m_lock;
     QLocalServer* m_pServer = nullptr;
     QPointer<QWidget> m_pWindow;
     bool m_activateOnMessage = false;

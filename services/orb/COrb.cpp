@@ -180,6 +180,7 @@ bool COrb::Start(const CInetAddress& address, IProcEvent& event)
     m_running = false;
     m_reading = false;
     m_readerEnded = false;
+    m_readerWanted = false;
     m_serving = 0;
     m_threadEvent.Reset();
 
@@ -211,6 +212,12 @@ void COrb::run()
         GetTracer().Info("Accepting connections on %s", listening->GetAddress().ToString().c_str());
         if (listening->Listen(m_threadEvent)) {
             m_running = true;
+            {
+                std::lock_guard<std::mutex> watch(m_watchLock);
+                m_watchEnd = false;
+                m_watchAsleep = false;
+            }
+            m_watch = std::thread([this] { Watch(); });
             for (int i = 0; i < MaxWorkers; ++i) {
                 workers.push_back(std::make_unique<CRequestWorker>(*this, *reader));
                 workers.back()->start();
@@ -227,6 +234,7 @@ void COrb::run()
     for (const auto& worker : workers)
         worker->wait();
     workers.clear();
+    EndWatch();
     DropQueuedRequests();
     if (reader)
         reader->DropAll();
@@ -281,6 +289,7 @@ void COrb::ServeRequests(CRequestReader& reader)
             m_queue.pop_front();
         } else if (!m_reading) {
             m_reading = true;
+            m_readerWanted = false;
             for (;;) {
                 queue.unlock();
                 received = reader.Next();
@@ -296,9 +305,16 @@ void COrb::ServeRequests(CRequestReader& reader)
                 m_queueChanged.notify_all();
                 return;
             }
-            // An idle thread reads on while this one serves; it is woken once the lock is free,
-            // so that it does not wake only to wait for the lock.
-            handOver = true;
+            if (reader.HasReady()) {
+                // More requests are complete: an idle thread reads on now. It is woken once the
+                // lock is free, so that it does not wake only to wait for the lock.
+                handOver = true;
+            } else {
+                // Nobody reads while this thread serves: the watch thread wakes an idle one if
+                // this request takes a while.
+                m_readerWanted = true;
+                m_readerWantedSince = std::chrono::steady_clock::now();
+            }
         } else {
             m_queueChanged.wait(queue);
             continue;
@@ -341,10 +357,75 @@ void COrb::DropQueuedRequests()
 
 void COrb::BeginRequest(CServerRequest& request)
 {
-    std::lock_guard<std::mutex> guard(m_requestLock);
-    m_requests.push_back(&request);
-    if (m_stopRequested)
-        request.Abort();
+    {
+        std::lock_guard<std::mutex> guard(m_requestLock);
+        m_requests.push_back(&request);
+        if (m_stopRequested)
+            request.Abort();
+    }
+    WakeWatch();
+}
+
+void COrb::WakeWatch()
+{
+    std::lock_guard<std::mutex> watch(m_watchLock);
+    if (m_watchAsleep) {
+        m_watchAsleep = false;
+        m_watchChanged.notify_one();
+    }
+}
+
+void COrb::EndWatch()
+{
+    if (!m_watch.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> watch(m_watchLock);
+        m_watchEnd = true;
+        m_watchChanged.notify_one();
+    }
+    m_watch.join();
+}
+
+void COrb::Watch()
+{
+    using Clock = std::chrono::steady_clock;
+    const auto interval = std::chrono::milliseconds(WatchIntervalMs);
+    auto lastBusy = Clock::now();
+    std::unique_lock<std::mutex> watch(m_watchLock);
+    while (!m_watchEnd) {
+        if (Clock::now() - lastBusy >= std::chrono::milliseconds(WatchLingerMs)) {
+            // Nothing to look after for a while: sleep until the next request begins.
+            m_watchAsleep = true;
+            m_watchChanged.wait(watch, [this] { return m_watchEnd || !m_watchAsleep; });
+            lastBusy = Clock::now();
+            continue;
+        }
+        // The requests of a busy broker follow each other closely: looking in on them now and
+        // then costs less than waking this thread for each of them.
+        m_watchChanged.wait_for(watch, interval);
+        if (m_watchEnd)
+            break;
+        watch.unlock();
+        bool busy = false;
+        {
+            std::lock_guard<std::mutex> guard(m_requestLock);
+            busy = !m_requests.empty();
+            for (CServerRequest* request : m_requests)
+                request->FlushAccepted(WatchIntervalMs);
+        }
+        {
+            std::lock_guard<std::mutex> queue(m_queueLock);
+            if (m_readerWanted && !m_reading) {
+                busy = true;
+                if (Clock::now() - m_readerWantedSince >= interval)
+                    m_queueChanged.notify_one();
+            }
+        }
+        if (busy)
+            lastBusy = Clock::now();
+        watch.lock();
+    }
 }
 
 void COrb::EndRequest(CServerRequest& request)

@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -17,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 class CRequestReader;
@@ -28,18 +30,24 @@ class IProcEvent;
 // The object request broker of this program: servants register under their object keys. Once
 // started on a listening address, the broker's threads (the server thread and MaxWorkers request
 // workers) take turns at reading: one of them accepts the connections and reads their requests
-// (CRequestReader) until a request message has arrived whole, hands the reading on to an idle
-// thread and serves that request itself (CServerRequest), so a request is served without waiting
-// for another thread to wake. At most MaxWorkers requests are served at once: while that many
-// are, the reading thread keeps reading and the complete requests wait in line for the first
-// thread that is done. A connection that is slow to send its request never holds a thread.
+// (CRequestReader) until a request message has arrived whole and serves that request itself
+// (CServerRequest), so a request is served without waiting for another thread to wake. The
+// reading passes to an idle thread at once when more requests are complete already, otherwise
+// when the request has been served for WatchIntervalMs (the watch thread sees to that) or the
+// thread goes back to reading first; a quick request costs no hand-over. At most MaxWorkers
+// requests are served at once: while that many are, the reading thread keeps reading and the
+// complete requests wait in line for the first thread that is done. A connection that is slow to
+// send its request never holds a thread.
+//
+// An accepted message waits in the connection for the reply that follows it, so that both leave
+// in one send; the watch thread sends one that has waited WatchIntervalMs on its own.
 //
 // A peer holds at most MaxConnectionsPerPeer connections at once (being read, waiting or being
 // served), all peers together MaxOpenConnections.
 //
 // Lock order: m_controlLock, then m_serviceLock, then m_useLock; a thread may skip
 // any of them but never takes an earlier one while it holds a later one.
-// m_requestLock, m_queueLock and m_connectionLock are each taken alone, or under
+// m_requestLock, m_queueLock, m_connectionLock and m_watchLock are each taken alone, or under
 // m_controlLock only (Stop waking the reader and ending the running requests).
 class COrb : public QThread, public CKTracerSupport
 {
@@ -47,6 +55,11 @@ public:
     static constexpr int MaxWorkers = 5;
     static constexpr int MaxConnectionsPerPeer = 16;
     static constexpr int MaxOpenConnections = 256;
+    // How long a request is served before the reading passes on, and an accepted message waits
+    // for its reply, at least; the watch thread looks this often while requests are served.
+    static constexpr int WatchIntervalMs = 2;
+    // The watch thread sleeps until the next request once none has been served for this long.
+    static constexpr int WatchLingerMs = 500;
 
     enum class EAdmission
     {
@@ -110,6 +123,11 @@ private:
     // Closes the connections waiting for a thread.
     void DropQueuedRequests();
     void Serve(CReceivedRequest& received);
+    // The watch thread: sends accepted messages that waited long enough and passes the reading
+    // on when its thread has been serving for long enough.
+    void Watch();
+    void WakeWatch();
+    void EndWatch();
 
     std::unique_ptr<CTcpTransport> m_pListeningTransport;
     std::unique_ptr<CRequestReader> m_pReader;
@@ -135,4 +153,11 @@ private:
     bool m_reading = false;               // one of the threads reads
     bool m_readerEnded = false;           // the reader stopped (stop or failure)
     int m_serving = 0;                    // threads serving a request
+    bool m_readerWanted = false;          // nobody reads since m_readerWantedSince
+    std::chrono::steady_clock::time_point m_readerWantedSince;
+    std::mutex m_watchLock; // guards m_watchAsleep and m_watchEnd
+    std::condition_variable m_watchChanged;
+    bool m_watchAsleep = false; // the watch thread waits for the next request without a limit
+    bool m_watchEnd = false;
+    std::thread m_watch;
 };

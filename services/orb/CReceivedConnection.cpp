@@ -3,15 +3,20 @@
 #include "core/broker/BrokerErrors.h"
 #include "core/broker/CTcpTransport.h"
 #include "core/cdr/CCdrBuffer.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 CReceivedConnection::CReceivedConnection(std::unique_ptr<CTcpTransport> connection, QByteArray message)
     : m_pConnection(std::move(connection)), m_message(std::move(message))
 {}
 
-CReceivedConnection::~CReceivedConnection() = default;
+CReceivedConnection::~CReceivedConnection()
+{
+    CloseIfOpen();
+}
 
 bool CReceivedConnection::Listen(IProcEvent& event)
 {
@@ -38,12 +43,76 @@ bool CReceivedConnection::Connect(IProcEvent& event)
 
 int CReceivedConnection::Send(CCdrBuffer& buffer, IProcEvent& event)
 {
-    return m_pConnection->Send(buffer, event);
+    std::array<quint8, HeldCapacity> held;
+    quint32 heldSize = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_heldLock);
+        const quint32 size = buffer.GetUnreadSize();
+        if (m_holdNext && m_heldSize == 0 && size <= HeldCapacity) {
+            m_holdNext = false;
+            if (m_shutDown) {
+                // As a send on the shut-down socket would have failed.
+                BrokerError::Set(event, BrokerError::SendFailed, EPIPE);
+                return -1;
+            }
+            std::copy_n(buffer.GetReadPointer(), size, m_held.begin());
+            m_heldSize = size;
+            m_heldSince = std::chrono::steady_clock::now();
+            buffer.Skip(size);
+            return 0;
+        }
+        // Once taken here, the held message leaves with this one and no flush can send it.
+        heldSize = std::exchange(m_heldSize, 0);
+        std::copy_n(m_held.begin(), heldSize, held.begin());
+    }
+    if (heldSize == 0)
+        return m_pConnection->Send(buffer, event);
+    return m_pConnection->SendMessage(held.data(), heldSize, buffer, event);
 }
 
 int CReceivedConnection::SendMessage(const quint8* header, quint32 headerSize, CCdrBuffer& body, IProcEvent& event)
 {
-    return m_pConnection->SendMessage(header, headerSize, body, event);
+    QByteArray joined;
+    {
+        std::lock_guard<std::mutex> lock(m_heldLock);
+        if (m_heldSize > 0) {
+            joined.reserve(qsizetype(m_heldSize + headerSize));
+            joined.append(reinterpret_cast<const char*>(m_held.data()), qsizetype(m_heldSize));
+            joined.append(reinterpret_cast<const char*>(header), qsizetype(headerSize));
+            m_heldSize = 0;
+        }
+    }
+    if (joined.isEmpty())
+        return m_pConnection->SendMessage(header, headerSize, body, event);
+    return m_pConnection->SendMessage(reinterpret_cast<const quint8*>(joined.constData()), quint32(joined.size()), body,
+                                      event);
+}
+
+void CReceivedConnection::SetHoldNextSend(bool hold)
+{
+    std::lock_guard<std::mutex> lock(m_heldLock);
+    m_holdNext = hold;
+}
+
+void CReceivedConnection::FlushHeld(int minimumAgeMs)
+{
+    std::unique_lock<std::mutex> lock(m_heldLock, std::try_to_lock);
+    if (!lock.owns_lock() || m_heldSize == 0)
+        return;
+    if (std::chrono::steady_clock::now() - m_heldSince < std::chrono::milliseconds(minimumAgeMs))
+        return;
+    SendHeldLocked();
+}
+
+void CReceivedConnection::SendHeldLocked()
+{
+    if (m_heldSize == 0)
+        return;
+    CCdrBuffer message(m_held.data(), m_heldSize);
+    m_heldSize = 0;
+    // A failure shows again when the next message is sent; the connection is not ended here.
+    CProcEvent event;
+    m_pConnection->Send(message, event);
 }
 
 int CReceivedConnection::Receive(CCdrBuffer& buffer, quint32 length, int /*timeoutMs*/, IProcEvent& event)
@@ -68,6 +137,10 @@ int CReceivedConnection::Receive(CCdrBuffer& buffer, quint32 length, int /*timeo
 
 void CReceivedConnection::Close()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_heldLock);
+        SendHeldLocked();
+    }
     m_pConnection->Close();
 }
 
@@ -83,7 +156,8 @@ const IAddress& CReceivedConnection::GetPeerAddress() const
 
 void CReceivedConnection::CloseIfOpen()
 {
-    m_pConnection->CloseIfOpen();
+    if (m_pConnection->IsOpen())
+        Close();
 }
 
 void CReceivedConnection::SetIoTimeout(int timeoutMs)
@@ -98,6 +172,9 @@ void CReceivedConnection::SetDeadline(const QDeadlineTimer& deadline)
 
 void CReceivedConnection::Shutdown()
 {
+    std::lock_guard<std::mutex> lock(m_heldLock);
+    m_shutDown = true;
+    SendHeldLocked();
     m_pConnection->Shutdown();
 }
 

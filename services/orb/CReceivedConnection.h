@@ -4,12 +4,19 @@
 
 #include <QByteArray>
 
+#include <array>
+#include <chrono>
 #include <memory>
+#include <mutex>
 
 class CTcpTransport;
 
 // An accepted connection whose request message has been read whole already: reads are served
 // from that message, replies go out over the connection. Nothing more is read from the peer.
+//
+// A small message can be held back (SetHoldNextSend): it then leaves together with the next
+// message in one send, or on its own once FlushHeld finds it old enough, or before the
+// connection closes or is shut down. The octets on the wire and their order stay the same.
 class CReceivedConnection : public ITransport
 {
 public:
@@ -37,8 +44,25 @@ public:
     void Shutdown() override;
     bool IsOpen() const override;
 
+    // While on, the next Send keeps its message (up to HeldCapacity octets) instead of sending it.
+    void SetHoldNextSend(bool hold);
+    // From any thread: sends the held message when it has waited at least minimumAgeMs. A send
+    // of this connection under way makes it wait for the next call.
+    void FlushHeld(int minimumAgeMs);
+
+    static constexpr std::size_t HeldCapacity = 64;
+
 private:
+    // Sends the held message, if any; the caller holds m_heldLock.
+    void SendHeldLocked();
+
     std::unique_ptr<CTcpTransport> m_pConnection;
+    std::mutex m_heldLock; // guards the held message and m_shutDown; taken for each send
+    bool m_holdNext = false;
+    bool m_shutDown = false;
+    std::array<quint8, HeldCapacity> m_held{};
+    quint32 m_heldSize = 0;
+    std::chrono::steady_clock::time_point m_heldSince;
     QByteArray m_message;
     qsizetype m_position = 0;
 };

@@ -43,6 +43,8 @@ public:
     // Reads until a request message has arrived whole and answers its connection; nothing once
     // the broker's stop was requested (and Wake called) or waiting failed.
     std::optional<CReceivedRequest> Next();
+    // More requests were read whole and wait to be handed out.
+    bool HasReady() const { return !m_read.empty(); }
     // Closes the connections still being read and those read whole but not handed out.
     void DropAll();
     // From any thread: makes Next look at the broker's stop request.

@@ -1,6 +1,7 @@
 #include "CServerRequest.h"
 
 #include "COrb.h"
+#include "CReceivedConnection.h"
 #include "IImpl.h"
 #include "core/broker/CKey.h"
 #include "core/broker/CPdu.h"
@@ -24,6 +25,7 @@ const CKey& EmptyKey()
 
 CServerRequest::CServerRequest(ITransport* pConnection, COrb& orb, IProcEvent& event)
     : m_orb(orb), m_event(event), m_pConnection(pConnection)
+    , m_pReceived(dynamic_cast<CReceivedConnection*>(pConnection))
 {}
 
 CServerRequest::~CServerRequest()
@@ -166,7 +168,18 @@ bool CServerRequest::SendAccepted(IProcEvent& event)
     if (!m_pRequest)
         return false;
     CPdu accepted(*m_pRequest, CPdu::MSG_ACCEPTED, 0);
-    return accepted.Send(event);
+    if (!m_pReceived)
+        return accepted.Send(event);
+    m_pReceived->SetHoldNextSend(true);
+    const bool sent = accepted.Send(event);
+    m_pReceived->SetHoldNextSend(false);
+    return sent;
+}
+
+void CServerRequest::FlushAccepted(int minimumAgeMs)
+{
+    if (m_pReceived)
+        m_pReceived->FlushHeld(minimumAgeMs);
 }
 
 bool CServerRequest::ArgumentsValid() const

@@ -12,6 +12,7 @@
 
 class CKey;
 class COrb;
+class CReceivedConnection;
 class IDecoder;
 class IEncoder;
 class IProcEvent;
@@ -55,7 +56,11 @@ public:
     // Nothing is written without a reply.
     void WriteStringList(const QStringList& value);
     // Tells the client that the request was accepted (message type 7), so that it keeps waiting.
+    // On a connection the broker read, the message leaves with a reply that follows soon, or on
+    // its own once FlushAccepted finds it old enough; the client sees the same octets.
     bool SendAccepted(IProcEvent& event);
+    // From any thread: sends an accepted message that has waited at least minimumAgeMs.
+    void FlushAccepted(int minimumAgeMs);
     // False once an argument could not be read (the request body was malformed).
     bool ArgumentsValid() const;
 
@@ -70,6 +75,7 @@ private:
     COrb& m_orb;
     IProcEvent& m_event;
     std::unique_ptr<ITransport> m_pConnection;
+    CReceivedConnection* m_pReceived = nullptr; // m_pConnection, when the broker read its request
     // The request and its reply live in the request object itself, built in place when used.
     std::optional<CPdu> m_request;
     std::optional<CPdu> m_reply;

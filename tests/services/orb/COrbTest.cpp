@@ -104,12 +104,43 @@ protected:
             request.WriteBool(true);
             return true;
         }
+        if (operation == "Gate") {
+            {
+                std::lock_guard<std::mutex> lock(m_startLock);
+                ++m_running;
+            }
+            m_started.notify_all();
+            bool open = false;
+            {
+                std::unique_lock<std::mutex> lock(m_gateLock);
+                open = m_gateChanged.wait_for(lock, std::chrono::seconds(20), [this] {
+                    return m_gateOpen || COrb::Instance().IsStopRequested();
+                }) && m_gateOpen;
+            }
+            --m_running;
+            request.WriteBool(open);
+            return true;
+        }
         return false;
+    }
+
+public:
+    // "Gate" runs until the gate opens.
+    void SetGate(bool open)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_gateLock);
+            m_gateOpen = open;
+        }
+        m_gateChanged.notify_all();
     }
 
 private:
     std::mutex m_startLock;
     std::condition_variable m_started;
+    std::mutex m_gateLock;
+    std::condition_variable m_gateChanged;
+    bool m_gateOpen = false;
 };
 
 // Sends raw bytes and collects every message the server answers until it closes.
@@ -307,6 +338,37 @@ TEST_F(COrbTest, SixClientsAtOnceWithFiveWorkersAreAllServed)
         client.join();
     EXPECT_EQ(served, 6);
     EXPECT_EQ(s_servant->m_mostAtOnce, COrb::MaxWorkers);
+}
+
+// A request that runs for a while gets its accepted message soon all the same, and meanwhile
+// the broker reads and serves other requests.
+TEST_F(COrbTest, ALongRequestIsAcceptedSoonAndOthersAreServedMeanwhile)
+{
+    s_servant->SetGate(false);
+    CTcpTransport transport(Address());
+    CProcEvent event;
+    ASSERT_TRUE(transport.Connect(event));
+    CPdu gate(CKey(ITestEcho::ObjectKey), &transport, "Gate");
+    ASSERT_TRUE(gate.Send(event));
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(gate.Receive(event, 5000, -1), CPdu::MSG_ACCEPTED) << event.GetCode();
+    EXPECT_LT(timer.elapsed(), 1000);
+
+    for (int i = 0; i < 3; ++i) {
+        auto request = Request("Echo");
+        request->WriteQString(QStringLiteral("meanwhile"));
+        ASSERT_TRUE(request->Invoke(event)) << event.GetCode();
+        EXPECT_EQ(request->ReadQString(), QStringLiteral("meanwhile"));
+    }
+    EXPECT_EQ(s_servant->m_running, 1);
+
+    s_servant->SetGate(true);
+    ASSERT_EQ(gate.Receive(event, 5000, -1), CPdu::MSG_REPLY) << event.GetCode();
+    EXPECT_TRUE(gate.GetDecoder().ReadBoolean());
+    EXPECT_EQ(gate.Receive(event, 5000, -1), -1);
+    EXPECT_EQ(event.GetCode(), BrokerError::PeerClosed);
+    s_servant->SetGate(false);
 }
 
 TEST_F(COrbTest, StartingTwiceFails)

@@ -2,7 +2,7 @@
 
 #include "CTcpTransport.h"
 
-#include <QHostInfo>
+#include "platform/sys/HostNames.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -44,15 +44,14 @@ bool CInetAddress::IsSecure() const
 
 bool CInetAddress::IsLocal() const
 {
-    return GetHostName(true) == QHostInfo::localHostName().toStdString();
+    return GetHostName(true) == platform::LocalHostName().toStdString();
 }
 
 std::string CInetAddress::GetHostName(bool resolve) const
 {
     if (!resolve)
         return m_host;
-    const QHostInfo info = QHostInfo::fromName(QString::fromStdString(m_host));
-    return info.hostName().toLatin1().toStdString();
+    return platform::HostNameOf(m_host);
 }
 
 void CInetAddress::SetFromSockaddr(const sockaddr_in& address)

@@ -1,13 +1,14 @@
 #include "CSingleInstance.h"
 
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/CLocalConnection.h"
+#include "platform/sys/CLocalServer.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
@@ -53,7 +54,7 @@ CSingleInstance::CSingleInstance(const QString& id, QObject* parent, const QStri
 CSingleInstance::~CSingleInstance()
 {
     if (m_pServer)
-        m_pServer->close();
+        m_pServer->Close();
 }
 
 QString CSingleInstance::SocketName(const QString& id)
@@ -81,24 +82,14 @@ bool CSingleInstance::SendMessage(const QString& message, int timeoutMs)
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         // Without its socket file no instance listens (and no connection is worth trying).
-        if (!QFileInfo::exists(m_socketPath)) {
-            if (TryLock() || deadline.hasExpired())
-                return false;
-            QThread::msleep(50);
-            continue;
-        }
-        QLocalSocket socket;
-        socket.connectToServer(m_socketPath);
-        if (socket.waitForConnected(int(qMax<qint64>(0, deadline.remainingTime())))) {
-            socket.write(frame);
-            if (!socket.waitForBytesWritten(int(qMax<qint64>(0, deadline.remainingTime()))))
-                return false;
-            while (socket.bytesAvailable() < 1) {
-                if (!socket.waitForReadyRead(int(qMax<qint64>(0, deadline.remainingTime()))))
-                    return false;
+        if (QFileInfo::exists(m_socketPath)) {
+            QByteArray answer;
+            switch (platform::LocalExchange(m_socketPath, frame, 1, int(qMax<qint64>(0, deadline.remainingTime())),
+                                            answer)) {
+            case platform::ELocalExchange::Answered: return answer.at(0) == kAcknowledge;
+            case platform::ELocalExchange::Failed: return false;
+            case platform::ELocalExchange::NoListener: break;
             }
-            char answer = 0;
-            return socket.getChar(&answer) && answer == kAcknowledge;
         }
         // Nobody listens: this process may become the running instance, unless another start
         // holds the lock and is about to listen.
@@ -110,21 +101,19 @@ bool CSingleInstance::SendMessage(const QString& message, int timeoutMs)
 
 bool CSingleInstance::Listen()
 {
-    if (m_pServer && m_pServer->isListening())
+    if (IsListening())
         return true;
     if (!TryLock())
         return false;
     // The socket file of an instance that ended without closing it is gone with its lock.
-    QLocalServer::removeServer(m_socketPath);
+    QFile::remove(m_socketPath);
     if (!m_pServer) {
-        m_pServer = new QLocalServer(this);
-        if (!m_privateDirectory)
-            m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
-        connect(m_pServer, &QLocalServer::newConnection, this, &CSingleInstance::OnNewConnection);
+        m_pServer = new platform::CLocalServer(this);
+        connect(m_pServer, &platform::CLocalServer::NewConnection, this, &CSingleInstance::OnNewConnection);
     }
-    if (!m_pServer->listen(m_socketPath)) {
+    if (!m_pServer->Listen(m_socketPath, !m_privateDirectory)) {
         Tracer().Warn("Cannot listen for later starts on %s: %s", qPrintable(m_socketPath),
-                      qPrintable(m_pServer->errorString()));
+                      qPrintable(m_pServer->ErrorString()));
         return false;
     }
     return true;
@@ -132,41 +121,35 @@ bool CSingleInstance::Listen()
 
 bool CSingleInstance::IsListening() const
 {
-    return m_pServer && m_pServer->isListening();
+    return m_pServer && m_pServer->IsListening();
 }
 
-void CSingleInstance::OnNewConnection()
+void CSingleInstance::OnNewConnection(platform::CLocalConnection* connection)
 {
-    while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadMessage(socket); });
-        ReadMessage(socket);
-    }
+    connect(connection, &platform::CLocalConnection::ReadyRead, this, [this, connection] { ReadMessage(connection); });
 }
 
-void CSingleInstance::ReadMessage(QLocalSocket* socket)
+void CSingleInstance::ReadMessage(platform::CLocalConnection* connection)
 {
-    if (socket->property("done").toBool() || socket->bytesAvailable() < kLengthBytes)
+    if (connection->property("done").toBool() || connection->Received().size() < kLengthBytes)
         return;
-    QByteArray head = socket->peek(kLengthBytes);
-    const quint32 length = qFromBigEndian<quint32>(head.constData());
+    const quint32 length = qFromBigEndian<quint32>(connection->Received().constData());
     if (length > quint32(kMaxMessageBytes)) {
-        socket->abort();
+        connection->Close();
         return;
     }
-    if (socket->bytesAvailable() < kLengthBytes + qint64(length))
+    if (connection->Received().size() < kLengthBytes + qsizetype(length))
         return;
-    socket->read(kLengthBytes);
-    const QString message = QString::fromUtf8(socket->read(length));
-    socket->setProperty("done", true);
+    connection->Take(kLengthBytes);
+    const QString message = QString::fromUtf8(connection->Take(length));
+    connection->setProperty("done", true);
 
     Tracer().Info("Message from a later start: %s", qPrintable(message));
     emit MessageReceived(message);
     if (m_activateOnMessage)
         ActivateWindow();
-    socket->putChar(kAcknowledge);
-    socket->flush();
-    socket->disconnectFromServer();
+    connection->Send(QByteArray(1, kAcknowledge));
+    connection->Close();
 }
 
 void CSingleInstance::SetActivationWindow(QWidget* window, bool activateOnMessage)

@@ -6,9 +6,13 @@
 #include <QPointer>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
 class QWidget;
+
+namespace platform
+{
+class CLocalConnection;
+class CLocalServer;
+}
 
 // One running program per user and identifier. The running instance listens on a local socket
 // in the user's runtime directory (its name derived from the identifier and the user); a lock
@@ -52,16 +56,16 @@ public slots:
     void ActivateWindow();
 
 private slots:
-    void OnNewConnection();
+    void OnNewConnection(platform::CLocalConnection* connection);
 
 private:
     bool TryLock();
-    void ReadMessage(QLocalSocket* socket);
+    void ReadMessage(platform::CLocalConnection* connection);
 
     QString m_socketPath;
     QString m_lockPath;
     platform::CPidFile m_lock;
-    QLocalServer* m_pServer = nullptr;
+    platform::CLocalServer* m_pServer = nullptr;
     QPointer<QWidget> m_pWindow;
     bool m_activateOnMessage = false;
     // Whether only this user may enter the socket's directory.

@@ -255,6 +255,8 @@ TEST(ConsoleProcess, ASecondStartHandsOverAndEnds)
     ASSERT_FALSE(maps.isEmpty());
     EXPECT_FALSE(maps.contains("/libkZip.so")) << maps.toStdString();
     EXPECT_FALSE(maps.contains("/libzip.so")) << maps.toStdString();
+    // nor the network library: the single-instance socket is a plain local socket
+    EXPECT_FALSE(maps.contains("/libQt6Network.so")) << maps.toStdString();
 
     QProcess second;
     second.setProcessEnvironment(installation.Environment());

@@ -9,39 +9,6 @@
 #include <cstring>
 #include <limits>
 
-namespace
-{
-
-// Reads the digits of text[from, from + count); -1 when one is no digit.
-int Digits(QStringView text, qsizetype from, qsizetype count)
-{
-    int value = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        value = value * 10 + (c - u'0');
-    }
-    return value;
-}
-
-// The date-time text as the writers of this system produce it, read without
-// the general format parser (which is slow); null when the text has another
-// shape or names no valid date and time.
-QDateTime ParseWrittenDateTime(QStringView text)
-{
-    // yyyy-MM-dd HH:mm:ss.zzz
-    if (text.size() != 23 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':'
-        || text[16] != u':' || text[19] != u'.')
-        return QDateTime();
-    const QDate date(Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2));
-    const QTime time(Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2), Digits(text, 20, 3));
-    if (!date.isValid() || !time.isValid())
-        return QDateTime();
-    return QDateTime(date, time);
-}
-}
-
 CCdrDecoder::CCdrDecoder() : IDecoder(new CCdrBuffer, true), m_nByteOrder(CdrByteOrder::HostOrder) {}
 
 CCdrDecoder::CCdrDecoder(CCdrBuffer* pBuffer, bool bOwned, int byteOrder)
@@ -134,11 +101,8 @@ bool CCdrDecoder::ReadBoolean()
 
 QByteArray CCdrDecoder::ReadByteArray()
 {
-    const quint32 count = ReadULong();
-    if (m_bFailed || count == 0)
-        return QByteArray();
-    const quint8* p = TakeChecked(count);
-    return p ? QByteArray(reinterpret_cast<const char*>(p), qsizetype(count)) : QByteArray();
+    const QByteArrayView octets = ReadByteArrayView();
+    return octets.isEmpty() ? QByteArray() : octets.toByteArray();
 }
 
 std::string CCdrDecoder::ReadString()
@@ -197,13 +161,7 @@ QStringList CCdrDecoder::ReadStringList()
 
 QDateTime CCdrDecoder::ReadDateTime()
 {
-    const QString text = ReadQString();
-    if (text.isEmpty())
-        return QDateTime();
-    const QDateTime value = ParseWrittenDateTime(text);
-    if (value.isValid())
-        return value;
-    return QLocale::c().toDateTime(text, CdrVariantTags::DateTimeFormat);
+    return LocalDateTime(ReadDateTimeFields());
 }
 
 QBitArray CCdrDecoder::ReadBitArray()

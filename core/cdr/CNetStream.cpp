@@ -1,5 +1,6 @@
 #include "CNetStream.h"
 
+#include "CLocalTimeCache.h"
 #include "IDecoder.h"
 #include "IEncoder.h"
 
@@ -195,7 +196,7 @@ INetStream& CNetStream::operator>>(QDateTime& value)
             if (date.isNull() && time.isNull())
                 value = QDateTime();
             else
-                value = utc ? QDateTime(date, time, Qt::UTC) : QDateTime(date, time);
+                value = utc ? QDateTime(date, time, Qt::UTC) : CLocalTimeCache::Recent().Local(date, time);
         }
     }
     return *this;

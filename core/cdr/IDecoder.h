@@ -2,6 +2,7 @@
 
 #include <QBitArray>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,14 @@ public:
     }
 
     CCdrBuffer* GetBuffer() const { return m_pBuffer; }
+    // The next octet sequence as ReadByteArray reads it, left where it lies in the buffer: the
+    // view holds until the buffer is reset or freed. Empty when the sequence is empty or cannot
+    // be read (the decoder has failed then).
+    QByteArrayView ReadByteArrayView();
+    // The date-time ReadDateTime would read, its local date and time held in a UTC value so that
+    // no local time is worked out yet; LocalDateTime makes of it what ReadDateTime answers.
+    QDateTime ReadDateTimeFields();
+    static QDateTime LocalDateTime(const QDateTime& fields);
     bool OwnsBuffer() const { return m_bOwned; }
 
     // Nesting guard of records that contain records of their own kind:

@@ -2,6 +2,7 @@
 
 #include "CProcEventType.h"
 #include "CQVariantWrapper.h"
+#include "core/cdr/CLocalTimeCache.h"
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
 #include "core/paths/CApplicationPath.h"
@@ -147,6 +148,7 @@ void CProcEvent::CopyFields(const CProcEvent& other)
     m_nOrigin = other.m_nOrigin;
     m_nDetail = other.m_nDetail;
     m_time = other.m_time;
+    m_bReceivedTime = other.m_bReceivedTime;
     m_stampMs = other.m_stampMs;
     m_nBatch = other.m_nBatch;
     m_sample = other.m_sample;
@@ -299,6 +301,7 @@ void CProcEvent::CopyFrom(const IProcEvent& other)
     m_nDetail = other.GetDetail();
     if (const auto* pOther = dynamic_cast<const CProcEvent*>(&other)) {
         m_time = pOther->m_time;
+        m_bReceivedTime = pOther->m_bReceivedTime;
         m_stampMs = pOther->m_stampMs;
     } else {
         SetTime(other.GetTime());
@@ -360,12 +363,15 @@ QString CProcEvent::GetOriginText() const { return OriginText(m_nOrigin); }
 QDateTime CProcEvent::GetTime() const
 {
     // Local time is worked out only here, not each time an event is made or reset.
-    return m_stampMs >= 0 ? QDateTime::fromMSecsSinceEpoch(m_stampMs) : m_time;
+    if (m_stampMs >= 0)
+        return QDateTime::fromMSecsSinceEpoch(m_stampMs);
+    return m_bReceivedTime ? IDecoder::LocalDateTime(m_time) : m_time;
 }
 
 void CProcEvent::Stamp()
 {
     m_time = QDateTime();
+    m_bReceivedTime = false;
     m_stampMs = QDateTime::currentMSecsSinceEpoch();
 }
 int CProcEvent::GetBatch() const { return m_nBatch; }
@@ -382,6 +388,7 @@ void CProcEvent::SetOrigin(int origin) { m_nOrigin = origin; }
 void CProcEvent::SetTime(const QDateTime& time)
 {
     m_time = time;
+    m_bReceivedTime = false;
     m_stampMs = -1;
 }
 void CProcEvent::SetBatch(int batch) { m_nBatch = batch; }
@@ -595,7 +602,9 @@ void CProcEvent::Marshal(IEncoder* pEncoder) const
     pEncoder->WriteUShort(quint16(m_nStatus));
     pEncoder->WriteUShort(quint16(m_nOrigin));
     pEncoder->WriteUShort(quint16(m_nDetail));
-    pEncoder->WriteDateTime(GetTime());
+    // The wire form holds the local date and time only: they are worked out without asking
+    // the time-zone file each time.
+    pEncoder->WriteDateTime(m_stampMs >= 0 ? CLocalTimeCache::Recent().LocalFieldsAt(m_stampMs) : m_time);
     pEncoder->WriteLong(m_nBatch);
     pEncoder->WriteQString(m_sample);
     pEncoder->WriteQString(m_context1);
@@ -621,7 +630,8 @@ void CProcEvent::Unmarshal(IDecoder* pDecoder)
     const qint32 status = qint16(pDecoder->ReadUShort());
     const qint32 origin = qint16(pDecoder->ReadUShort());
     const qint32 detail = qint16(pDecoder->ReadUShort());
-    const QDateTime time = pDecoder->ReadDateTime();
+    // Kept as received; local time is worked out when the time is read.
+    const QDateTime time = pDecoder->ReadDateTimeFields();
     const qint32 batch = pDecoder->ReadLong();
     const QString sample = pDecoder->ReadQString();
     const QString context1 = pDecoder->ReadQString();
@@ -653,6 +663,7 @@ void CProcEvent::Unmarshal(IDecoder* pDecoder)
     m_nOrigin = origin;
     m_nDetail = detail;
     SetTime(time);
+    m_bReceivedTime = time.isValid();
     m_nBatch = batch;
     m_sample = sample;
     m_context1 = context1;

@@ -134,6 +134,9 @@ private:
     qint32 m_nOrigin = UNDEF;
     qint32 m_nDetail = 0;
     QDateTime m_time; // a time that was given (m_stampMs is -1 then)
+    // m_time holds a received local date and time in a UTC value: it is made local time only
+    // when read.
+    bool m_bReceivedTime = false;
     // The moment the event was made or set, in milliseconds since the epoch; -1 when m_time holds it.
     qint64 m_stampMs = -1;
     qint32 m_nBatch = 0;

@@ -299,6 +299,52 @@ TEST_F(CStandinFileManagerTest, ADownloadDeliversTheFileAsItWasWhenItStarted)
     EXPECT_EQ(again, Get(QStringLiteral("LOG"), QStringLiteral("run.log")));
 }
 
+// A file changed in place while its download runs: one that grows arrives at the size it had
+// when the download began (the size the file information tells), one that shrinks ends early
+// with the last flag, short of that size. A chunk the caller kept is never written over.
+TEST_F(CStandinFileManagerTest, AFileChangedInPlaceArrivesAsItBeganOrEndsShort)
+{
+    const QByteArray first = RandomBytes(3 * kDownloadChunk);
+    const QString path = QDir(Folder(QStringLiteral("LOG"))).filePath(QStringLiteral("grow.log"));
+    for (const bool grows : {true, false}) {
+        Put(QStringLiteral("LOG"), QStringLiteral("grow.log"), first);
+        CRemoteFileManagerStub stub(Address());
+        FileInfo info(QStringLiteral("grow.log"), 0, QDateTime(), QDateTime(), QDateTime(), false);
+        CProcEvent event;
+        QByteArray chunk;
+        bool last = false;
+        const qint32 transferId = grows ? 41 : 42;
+        ASSERT_TRUE(stub.DownloadFile(FT_LOG, info, m_sessionId, transferId, chunk, last, event)) << event.GetCode();
+        const QByteArray kept = chunk;
+        QByteArray downloaded = chunk;
+
+        QFile file(path);
+        if (grows) {
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write(RandomBytes(kDownloadChunk / 2));
+        } else {
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.resize(kDownloadChunk + kDownloadChunk / 4));
+        }
+        file.close();
+        int requests = 1;
+        while (!last) {
+            ASSERT_TRUE(stub.DownloadFile(FT_LOG, info, m_sessionId, transferId, chunk, last, event))
+                << event.GetCode();
+            downloaded += chunk;
+            ASSERT_LT(++requests, 10);
+        }
+        EXPECT_EQ(kept, first.left(kDownloadChunk)) << grows;
+        EXPECT_EQ(info.m_nSize, first.size()) << grows;
+        if (grows) {
+            EXPECT_EQ(downloaded, first);
+        } else {
+            EXPECT_EQ(downloaded, first.left(kDownloadChunk + kDownloadChunk / 4));
+            EXPECT_LT(downloaded.size(), info.m_nSize);
+        }
+    }
+}
+
 TEST_F(CStandinFileManagerTest, UpdateReplacesUploadRefusesAnExistingFile)
 {
     Put(QStringLiteral("SCRIPT"), QStringLiteral("s.lua"), QByteArray("old content"));

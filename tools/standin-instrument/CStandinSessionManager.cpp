@@ -62,8 +62,9 @@ bool CStandinSessionManager::IsOpen(const QString& sessionId)
 
 bool CStandinSessionManager::CheckRight(const QString& sessionId, const QString& right, IProcEvent& event)
 {
+    // Only the account is needed: no local time is worked out.
     SessionInfo session;
-    if (!GetSession(sessionId, session, event))
+    if (!UseSession(sessionId, session, event))
         return false;
     if (!m_context.config.HasRight(session.m_sAccount, right)) {
         event.Set(RightMissing, ERROR, session.m_sAccount, right);
@@ -116,7 +117,7 @@ bool CStandinSessionManager::Logout(const QString& sessionId, IProcEvent& event)
     return true;
 }
 
-bool CStandinSessionManager::GetSession(const QString& sessionId, SessionInfo& info, IProcEvent& event)
+bool CStandinSessionManager::UseSession(const QString& sessionId, SessionInfo& info, IProcEvent& event)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     const QDateTime now = m_clock();
@@ -128,8 +129,15 @@ bool CStandinSessionManager::GetSession(const QString& sessionId, SessionInfo& i
     }
     found->m_lastActivity = now;
     info = *found;
-    info.m_lastActivity = now.toLocalTime();
     event.Reset();
+    return true;
+}
+
+bool CStandinSessionManager::GetSession(const QString& sessionId, SessionInfo& info, IProcEvent& event)
+{
+    if (!UseSession(sessionId, info, event))
+        return false;
+    info.m_lastActivity = info.m_lastActivity.toLocalTime();
     return true;
 }
 

@@ -56,6 +56,8 @@ protected:
 private:
     // With the lock held: ends the sessions unused for longer than the idle time.
     void DropIdleSessions(const QDateTime& now);
+    // The open session, marked as used now; its times stay in UTC.
+    bool UseSession(const QString& sessionId, SessionInfo& info, IProcEvent& event);
 
     std::mutex m_lock;
     QHash<QString, SessionInfo> m_sessions; // by session id

@@ -6,12 +6,8 @@ namespace
 {
 constexpr size_t kSecondsForm = 17;      // "yyyyMMdd HH:mm:ss"
 constexpr size_t kMillisecondsForm = 21; // "yyyyMMdd HH:mm:ss.zzz"
-constexpr qint64 kHour = 3600;
-// Further than any offset from UTC plus any clock change reaches: the instant
-// of a local time lies within this distance of the local time read as UTC.
-constexpr qint64 kReach = 40 * kHour;
 constexpr qint64 kUnixEpochJulianDay = 2440588;
-constexpr qint64 kDay = 24 * kHour;
+constexpr qint64 kDay = 24 * CLocalTimeCache::Hour;
 
 // The digits at [at, at + count) as a number; false if any is not a digit.
 bool ReadDigits(std::string_view text, size_t at, size_t count, int* value)
@@ -25,12 +21,6 @@ bool ReadDigits(std::string_view text, size_t at, size_t count, int* value)
     }
     *value = number;
     return true;
-}
-
-qint64 FloorToHour(qint64 seconds)
-{
-    const qint64 rest = seconds % kHour;
-    return rest < 0 ? seconds - rest - kHour : seconds - rest;
 }
 }
 
@@ -54,8 +44,8 @@ bool CDateTimeReader::Read(std::string_view text, QDateTime* value)
     // One offset from UTC all around the local time: no clock change makes it
     // doubtful (clock changes lie days apart).
     const qint64 local = (date.toJulianDay() - kUnixEpochJulianDay) * kDay + time.msecsSinceStartOfDay() / 1000;
-    const int offset = OffsetAtHour(FloorToHour(local));
-    if (OffsetAtHour(FloorToHour(local - kReach)) != offset || OffsetAtHour(FloorToHour(local + kReach) + kHour) != offset)
+    int offset = 0;
+    if (!m_localTimes.SteadyOffset(local, offset))
         return false;
     const QDateTime dateTime(date, time);
     if (!dateTime.isValid() || dateTime.date() != date || dateTime.time() != time)
@@ -66,19 +56,5 @@ bool CDateTimeReader::Read(std::string_view text, QDateTime* value)
 
 void CDateTimeReader::Forget()
 {
-    m_offsets = {};
-    m_nNextOffset = 0;
-}
-
-int CDateTimeReader::OffsetAtHour(qint64 hourStart)
-{
-    for (const SOffset& known : m_offsets)
-        if (known.known && known.hourStart == hourStart)
-            return known.offset;
-    SOffset& slot = m_offsets[m_nNextOffset];
-    m_nNextOffset = (m_nNextOffset + 1) % m_offsets.size();
-    slot.hourStart = hourStart;
-    slot.offset = QDateTime::fromSecsSinceEpoch(hourStart, Qt::LocalTime).offsetFromUtc();
-    slot.known = true;
-    return slot.offset;
+    m_localTimes.Forget();
 }

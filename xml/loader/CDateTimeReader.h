@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QtGlobal>
+#include "core/cdr/CLocalTimeCache.h"
 
-#include <array>
 #include <string_view>
 
 class QDateTime;
@@ -23,15 +22,5 @@ public:
     void Forget();
 
 private:
-    // The local offset from UTC at the start of the hour (seconds since the epoch).
-    int OffsetAtHour(qint64 hourStart);
-
-    struct SOffset
-    {
-        qint64 hourStart = 0;
-        int offset = 0;
-        bool known = false;
-    };
-    std::array<SOffset, 6> m_offsets{};
-    size_t m_nNextOffset = 0;
+    CLocalTimeCache m_localTimes;
 };

@@ -92,13 +92,13 @@ CChunkedTransfer::EResult CChunkedTransfer::Download(IRemoteFileManager& manager
     const QString sessionId = SessionOf(hooks);
     qint64 received = 0;
     bool last = false;
+    QByteArray chunk; // one buffer for every chunk
     while (!last) {
         if (IsCanceled(hooks)) {
             event.Set(FileTransferCodes::DownloadCanceled, WARNING, name);
             return Report(hooks, event, Canceled);
         }
         CProcEvent reply;
-        QByteArray chunk;
         const bool result = manager.DownloadFile(type, info, sessionId, transferId, chunk, last, reply);
         if (!Continue(hooks, result, reply, name, true)) {
             event = reply;

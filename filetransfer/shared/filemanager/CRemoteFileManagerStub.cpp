@@ -9,6 +9,8 @@
 #include "filetransfer/shared/FileTransferCodes.h"
 #include "platform/klog/CKTracer.h"
 
+#include <cstring>
+
 namespace
 {
 const CKTracer& Tracer()
@@ -158,14 +160,17 @@ bool CRemoteFileManagerStub::DownloadFile(EFileType type, FileInfo& info, const 
     FileInfo receivedInfo;
     CNetStream in(pDecoder);
     in >> receivedInfo;
-    QByteArray receivedChunk = request->ReadByteArray();
+    // The chunk is read where it lies in the reply and copied once, into the caller's storage.
+    const QByteArrayView receivedChunk = pDecoder->ReadByteArrayView();
     const bool receivedLast = request->ReadBoolean();
     if (!request->CheckReply(event))
         return false;
     if (!CheckFileName(receivedInfo.m_sName, event))
         return false;
     info = receivedInfo;
-    chunk = receivedChunk;
+    chunk.resize(receivedChunk.size());
+    if (!receivedChunk.isEmpty())
+        std::memcpy(chunk.data(), receivedChunk.data(), size_t(receivedChunk.size()));
     last = receivedLast;
     return result;
 }

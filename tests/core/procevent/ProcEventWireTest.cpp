@@ -3,12 +3,14 @@
 
 #include "ProcEventTestSupport.h"
 #include "tests/core/cdr/CdrTestBytes.h"
+#include "tests/support/CLocalZone.h"
 
 #include "core/cdr/CCdrBuffer.h"
 #include "core/cdr/CCdrDecoder.h"
 #include "core/cdr/CCdrEncoder.h"
 
 #include <QBitArray>
+#include <QLocale>
 
 namespace
 {
@@ -198,4 +200,45 @@ TEST(ProcEventWire, MalformedRecordsFailAndLeaveTheEventAlone)
         EXPECT_EQ(event.GetNote(), QStringLiteral("note")) << name;
     }
 }
+}
+
+// The time travels as its local date and time: a stamped event writes the local time GetTime
+// answers, and a received time reads as the decoder's local time and goes back out unchanged,
+// around clock changes too.
+TEST(ProcEventWire, TimesTravelAsTheirLocalDateAndTime)
+{
+    const CLocalZone zone(CLocalZone::CentralEurope);
+    const CProcEvent stamped(5, INFO);
+    const QByteArray octets = Marshalled(stamped);
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+    EXPECT_EQ(octets.mid(12, 46), Utf16Le(qPrintable(QLocale::c().toString(stamped.GetTime(), format))));
+
+    // Winter, summer, a time the clock skips, a time it passes twice.
+    for (const char* text :
+         {"2024-01-15 12:00:00.001", "2024-07-01 23:59:59.999", "2024-03-31 02:30:00.000", "2024-10-27 02:30:00.000"}) {
+        CProcEvent sent(5, INFO);
+        sent.SetTime(QDateTime(QDate::fromString(QString::fromLatin1(text).left(10), Qt::ISODate),
+                               QTime::fromString(QString::fromLatin1(text).mid(11), QStringLiteral("HH:mm:ss.zzz")),
+                               Qt::UTC));
+        const QByteArray wire = Marshalled(sent);
+        ASSERT_EQ(wire.mid(12, 46), Utf16Le(text)) << text;
+
+        CProcEvent received;
+        ASSERT_TRUE(Unmarshal(wire, received)) << text;
+        QByteArray body = wire;
+        CCdrDecoder decoder(new CCdrBuffer(reinterpret_cast<quint8*>(body.data()), quint32(body.size())), true,
+                            CCdrDecoder::LittleEndian);
+        decoder.ReadULong();
+        decoder.ReadULong();
+        const QDateTime decoded = decoder.ReadDateTime();
+        EXPECT_EQ(received.GetTime(), decoded) << text;
+        EXPECT_EQ(received.GetTime().timeSpec(), Qt::LocalTime) << text;
+        EXPECT_EQ(received.GetTime().date(), decoded.date()) << text;
+        EXPECT_EQ(received.GetTime().time(), decoded.time()) << text;
+        const CProcEvent copy = received;
+        EXPECT_EQ(copy.GetTime(), decoded) << text;
+        EXPECT_EQ(Marshalled(copy), wire) << text;
+        received.SetTime(decoded);
+        EXPECT_EQ(received.GetTime().timeSpec(), Qt::LocalTime) << text;
+    }
 }

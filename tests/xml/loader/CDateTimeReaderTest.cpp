@@ -3,6 +3,7 @@
 // doubtful left to the general parser.
 
 #include "xml/loader/CDateTimeReader.h"
+#include "tests/support/CLocalZone.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -41,24 +42,7 @@ const QDateTime kUntouched(QDate(1999, 12, 31), QTime(12, 0));
 class CDateTimeReaderLocalZone : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_hadZone = qEnvironmentVariableIsSet("TZ");
-        m_zone = qgetenv("TZ");
-        qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_hadZone)
-            qputenv("TZ", m_zone);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-    bool m_hadZone = false;
-    QByteArray m_zone;
+    CLocalZone m_zone{CLocalZone::CentralEurope};
 };
 
 TEST(CDateTimeReader, ReadsTheWritersFormsAsTheGeneralParserDoes)

@@ -218,7 +218,6 @@ bool CStandinFileManager::DownloadFile(EFileType type, FileInfo& info, const QSt
 {
     if (!Admit(sessionId, type, ACTION_DOWNLOAD, info.m_sName, event))
         return false;
-    const QString path = QDir(GetTypeDirectory(type)).filePath(info.m_sName);
 
     std::lock_guard<std::mutex> guard(m_lock);
     DropStaleTransfers();
@@ -234,22 +233,29 @@ bool CStandinFileManager::DownloadFile(EFileType type, FileInfo& info, const QSt
         return false;
     };
     if (!download.file) {
+        const QString path = QDir(GetTypeDirectory(type)).filePath(info.m_sName);
         const QFileInfo fileInfo(path);
         download.file = std::make_unique<QFile>(path);
         if (!fileInfo.isFile() || !download.file->open(QIODevice::ReadOnly))
             return failed();
         download.info = InfoOf(fileInfo);
+        download.size = download.file->size();
     }
     QFile& file = *download.file;
     if (file.pos() != download.offset && !file.seek(download.offset))
         return failed();
-    chunk.resize(qsizetype(std::max<qint64>(0, std::min<qint64>(m_config.GetDownloadChunkSize(), file.size() - download.offset))));
-    const qint64 got = file.read(chunk.data(), chunk.size());
+    // The chunks come from one buffer kept with the transfer; the file is sent at the size it
+    // had when it was opened, and ends early where it has become shorter since.
+    const qint64 wanted = std::max<qint64>(
+        0, std::min<qint64>(m_config.GetDownloadChunkSize(), download.size - download.offset));
+    download.buffer.resize(qsizetype(wanted));
+    const qint64 got = wanted > 0 ? file.read(download.buffer.data(), wanted) : 0;
     if (got < 0)
         return failed();
-    chunk.truncate(qsizetype(got));
+    download.buffer.truncate(qsizetype(got));
+    chunk = download.buffer;
     download.offset += got;
-    last = download.offset >= file.size();
+    last = download.offset >= download.size || got < wanted;
     info = download.info;
     if (last)
         m_downloads.erase(key);

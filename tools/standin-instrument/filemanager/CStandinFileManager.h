@@ -76,6 +76,8 @@ private:
         QDateTime lastUse;
         std::unique_ptr<QFile> file; // open from the first chunk on
         FileInfo info;               // of the file when it was opened
+        qint64 size = 0;             // of the open file when it was opened
+        QByteArray buffer;           // the last chunk read
     };
 
     // False with the event set when the session is unknown, its user lacks the file transfer

@@ -1,5 +1,7 @@
 #include "CLocalConnection.h"
 
+#include "LocalSocketSupport.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -57,13 +59,8 @@ bool CLocalConnection::Send(const QByteArray& bytes)
 
 void CLocalConnection::Close()
 {
-    if (m_socket < 0)
-        return;
-    delete m_pNotifier;
-    m_pNotifier = nullptr;
-    ::close(m_socket);
-    m_socket = -1;
-    deleteLater();
+    if (CloseWatchedSocket(m_socket, m_pNotifier))
+        deleteLater();
 }
 
 void CLocalConnection::OnReadable()

@@ -1,6 +1,7 @@
 #include "CLocalServer.h"
 
 #include "CLocalConnection.h"
+#include "LocalSocketSupport.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -103,12 +104,8 @@ bool CLocalServer::Listen(const QString& path, bool userOnly)
 
 void CLocalServer::Close()
 {
-    if (m_socket < 0)
+    if (!CloseWatchedSocket(m_socket, m_pNotifier))
         return;
-    delete m_pNotifier;
-    m_pNotifier = nullptr;
-    ::close(m_socket);
-    m_socket = -1;
     QFile::remove(m_path);
     m_path.clear();
 }

@@ -24,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -338,6 +339,34 @@ TEST_F(COrbTest, SixClientsAtOnceWithFiveWorkersAreAllServed)
         client.join();
     EXPECT_EQ(served, 6);
     EXPECT_EQ(s_servant->m_mostAtOnce, COrb::MaxWorkers);
+}
+
+// A quick operation's accepted message and its reply reach the client together, so that one
+// read takes both.
+TEST_F(COrbTest, AQuickReplyArrivesTogetherWithItsAcceptedMessage)
+{
+    CTcpTransport transport(Address());
+    CProcEvent event;
+    ASSERT_TRUE(transport.Connect(event));
+    CPdu echo(CKey(ITestEcho::ObjectKey), &transport, "Echo");
+    echo.GetEncoder().WriteQString(QStringLiteral("together"));
+    ASSERT_TRUE(echo.Send(event));
+    pollfd entry{transport.GetDescriptor(), POLLIN, 0};
+    ASSERT_EQ(::poll(&entry, 1, 5000), 1);
+    char octets[4096];
+    const ssize_t got = ::recv(transport.GetDescriptor(), octets, sizeof octets, MSG_DONTWAIT);
+    // Two whole messages in the one read: the accepted message, then the reply.
+    ASSERT_GE(got, 2 * qsizetype(CPdu::HeaderSize));
+    const auto bodySize = [&](qsizetype at) {
+        quint32 size = 0;
+        std::memcpy(&size, octets + at + 8, sizeof size); // sent in the host's byte order
+        return qsizetype(size);
+    };
+    EXPECT_EQ(octets[7], char(CPdu::MSG_ACCEPTED));
+    const qsizetype second = CPdu::HeaderSize + bodySize(0);
+    ASSERT_GE(got, second + qsizetype(CPdu::HeaderSize));
+    EXPECT_EQ(octets[second + 7], char(CPdu::MSG_REPLY));
+    EXPECT_EQ(got, second + CPdu::HeaderSize + bodySize(second));
 }
 
 // A request that runs for a while gets its accepted message soon all the same, and meanwhile

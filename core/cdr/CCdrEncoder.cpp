@@ -11,7 +11,43 @@
 namespace
 {
 constexpr quint64 MaxCount = std::numeric_limits<quint32>::max();
+
+// Writes value as count decimal digits, with leading zeros, at p.
+void PutDigits(char16_t* p, int value, int count)
+{
+    for (int i = count - 1; i >= 0; --i) {
+        p[i] = char16_t(u'0' + value % 10);
+        value /= 10;
+    }
 }
+
+// The date-time text the writers of this system produce, "yyyy-MM-dd HH:mm:ss.zzz", put
+// together by hand for years of four digits (the general formatter is slow); others take the
+// general formatter.
+QString WrittenDateTime(const QDateTime& value)
+{
+    const QDate date = value.date();
+    const QTime time = value.time();
+    if (date.year() < 1000 || date.year() > 9999)
+        return QLocale::c().toString(value, CdrVariantTags::DateTimeFormat);
+    QString text(23, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(text.data());
+    PutDigits(p, date.year(), 4);
+    p[4] = u'-';
+    PutDigits(p + 5, date.month(), 2);
+    p[7] = u'-';
+    PutDigits(p + 8, date.day(), 2);
+    p[10] = u' ';
+    PutDigits(p + 11, time.hour(), 2);
+    p[13] = u':';
+    PutDigits(p + 14, time.minute(), 2);
+    p[16] = u':';
+    PutDigits(p + 17, time.second(), 2);
+    p[19] = u'.';
+    PutDigits(p + 20, time.msec(), 3);
+    return text;
+}
+} // namespace
 
 CCdrEncoder::CCdrEncoder() : IEncoder(new CCdrBuffer, true), m_nByteOrder(CdrByteOrder::HostOrder) {}
 
@@ -158,7 +194,7 @@ void CCdrEncoder::WriteStringList(const QStringList& value)
 
 void CCdrEncoder::WriteDateTime(const QDateTime& value)
 {
-    WriteQString(value.isValid() ? QLocale::c().toString(value, CdrVariantTags::DateTimeFormat) : QString());
+    WriteQString(value.isValid() ? WrittenDateTime(value) : QString());
 }
 
 void CCdrEncoder::WriteBitArray(const QBitArray& value)

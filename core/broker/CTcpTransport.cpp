@@ -358,7 +358,23 @@ int CTcpTransport::Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IP
             }
             wait = wait > 0 ? int(std::min<qint64>(wait, rest)) : int(std::min<qint64>(rest, INT_MAX));
         }
-        if (wait != m_receiveTimeoutMs) {
+        if (!direct) {
+            // The store is empty here: TakeReadAhead emptied it or the read was satisfied.
+            m_readAheadSize = 0;
+            m_readAheadPosition = 0;
+        }
+        char* target = direct ? reinterpret_cast<char*>(buffer.GetWritePointer()) : m_readAhead;
+        ssize_t got = -1;
+        bool mustWait = true;
+        // After a read that filled all it asked for, the rest has mostly arrived already: it is
+        // taken without waiting, and the time-out is only changed when it has to be waited for.
+        if (m_bFilledLastRead && wait != m_receiveTimeoutMs) {
+            got = ::recv(fd, target, chunk, MSG_DONTWAIT);
+            if (got < 0 && errno == EINTR)
+                continue;
+            mustWait = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        }
+        if (mustWait && wait != m_receiveTimeoutMs) {
             const timeval bound{wait / 1000, (wait % 1000) * 1000};
             if (::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof(bound)) != 0) {
                 BrokerError::Set(event, BrokerError::WaitFailed, errno);
@@ -366,13 +382,9 @@ int CTcpTransport::Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IP
             }
             m_receiveTimeoutMs = wait;
         }
-        if (!direct) {
-            // The store is empty here: TakeReadAhead emptied it or the read was satisfied.
-            m_readAheadSize = 0;
-            m_readAheadPosition = 0;
-        }
-        char* target = direct ? reinterpret_cast<char*>(buffer.GetWritePointer()) : m_readAhead;
-        const ssize_t got = ::recv(fd, target, chunk, 0);
+        if (mustWait)
+            got = ::recv(fd, target, chunk, 0);
+        m_bFilledLastRead = got == ssize_t(chunk);
         if (got < 0) {
             if (errno == EINTR)
                 continue;

@@ -199,6 +199,59 @@ TEST(CTcpTransport, NothingWithinTheTimeOutGives210009)
     EXPECT_FALSE(event.GetParameter(0).isValid());
 }
 
+// A read that filled all it asked for is followed by one with another time-out: what has
+// arrived is taken, what comes later is waited for within the new time-out, a closed peer is
+// reported as closed.
+TEST(CTcpTransport, AReadAfterAFullOneWaitsOnlyWhenNothingIsThere)
+{
+    enum class ELater { Nothing, Arrives, PeerCloses, AlreadyThere };
+    for (const ELater later : {ELater::Nothing, ELater::Arrives, ELater::PeerCloses, ELater::AlreadyThere}) {
+        SCOPED_TRACE(int(later));
+        ConnectedPair pair = Connect();
+        CProcEvent event;
+        CCdrBuffer out;
+        const QByteArray first(4096 + (later == ELater::AlreadyThere ? 8 : 0), 'a');
+        out.Append(first.constData(), quint32(first.size()));
+        ASSERT_EQ(pair.server->Send(out, event), 0);
+        CCdrBuffer in;
+        ASSERT_EQ(pair.client->Receive(in, 4096, 5000, event), 0);
+        std::thread peer([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            CProcEvent sent;
+            CCdrBuffer rest;
+            if (later == ELater::Arrives) {
+                rest.Append("bbbbbbbb", 8);
+                pair.server->Send(rest, sent);
+            } else if (later == ELater::PeerCloses) {
+                pair.server->Close();
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const int left = pair.client->Receive(in, 8, 300, event);
+        peer.join();
+        switch (later) {
+        case ELater::Nothing:
+            EXPECT_EQ(left, -1);
+            EXPECT_GE(clock.elapsed(), 200);
+            EXPECT_EQ(event.GetCode(), BrokerError::TimedOut);
+            break;
+        case ELater::Arrives:
+            EXPECT_EQ(left, 0);
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(in.GetData()) + 4096, 8), QByteArray("bbbbbbbb"));
+            break;
+        case ELater::PeerCloses:
+            EXPECT_EQ(left, 8);
+            EXPECT_EQ(event.GetCode(), BrokerError::PeerClosed);
+            break;
+        case ELater::AlreadyThere:
+            EXPECT_EQ(left, 0);
+            EXPECT_EQ(in.GetWritePosition(), 4104u);
+            break;
+        }
+    }
+}
+
 TEST(CTcpTransport, DeadlineEndsAWaitWithoutTimeOut)
 {
     ConnectedPair pair = Connect();

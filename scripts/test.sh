@@ -21,6 +21,12 @@ fi
 
 ds_install_missing
 
+# The tests' temporary folders live in one folder of this run that goes with it, so a test that
+# aborts leaves nothing behind in the system's temporary folder.
+TMPDIR="$(mktemp -d "${TMPDIR:-/tmp}/ds-tests.XXXXXX")"
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
+
 if [ "${CI:-}" = "true" ] && [ "$build" = "$DS_ROOT/build" ]; then
   echo "== Sanitizer run of the decoders of outside data"
   ds_setup_ccache

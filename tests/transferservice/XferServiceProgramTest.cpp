@@ -3,6 +3,7 @@
 // daemon layer (install, start, pause, resume, stop, uninstall).
 
 #include "ServiceTestSupport.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestPaths.h"
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
 
@@ -219,6 +220,7 @@ TEST(XferServiceProgram, OneRunAgainstTheStandinTransfersPrintsAndRetries)
     ASSERT_TRUE(WriteFile(files + QStringLiteral("/LOG/run.gz"), QByteArray(5000, 'l')));
 
     QProcess service;
+    EndWithTest(service);
     service.setProcessEnvironment(installation.Environment());
     service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     service.start(installation.Program(), {QStringLiteral("-e")});

@@ -7,6 +7,7 @@
 #include "console/app/startup/CSingleInstance.h"
 #include "console/app/startup/ConsoleConstants.h"
 #include "console/app/startup/StartupCommandLine.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestPaths.h"
 
 #include <QCoreApplication>
@@ -236,6 +237,7 @@ TEST(ConsoleProcess, ASecondStartHandsOverAndEnds)
     const QString logFile = installation.Root() + "/bin/kClient.log";
 
     QProcess first;
+    EndWithTest(first);
     first.setProcessEnvironment(installation.Environment());
     first.setProcessChannelMode(QProcess::MergedChannels);
     first.start(installation.Program(), {});
@@ -259,6 +261,7 @@ TEST(ConsoleProcess, ASecondStartHandsOverAndEnds)
     EXPECT_FALSE(maps.contains("/libQt6Network.so")) << maps.toStdString();
 
     QProcess second;
+    EndWithTest(second);
     second.setProcessEnvironment(installation.Environment());
     second.start(installation.Program(), {"-MessageLog"});
     ASSERT_TRUE(second.waitForFinished(20000));
@@ -275,6 +278,7 @@ TEST(ConsoleProcess, ASecondStartHandsOverAndEnds)
     first.kill();
     first.waitForFinished(10000);
     QProcess third;
+    EndWithTest(third);
     third.setProcessEnvironment(installation.Environment());
     third.setProcessChannelMode(QProcess::MergedChannels);
     third.start(installation.Program(), {});

@@ -1,5 +1,6 @@
 #include "StandinProcess.h"
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestPaths.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@ int CStandinProcess::Start(const QStringList& arguments)
 {
     Stop();
     QFile::remove(m_dir.filePath(QStringLiteral("requests.log"))); // each run logs afresh
+    EndWithTest(m_process);
     m_process.setProgram(Program());
     m_process.setArguments(QStringList{QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
                                        QStringLiteral("0"), QStringLiteral("--log"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestPaths.h"
 #include "tools/standin-instrument/CRequestLog.h"
 #include "tools/standin-instrument/CStandinConfig.h"
@@ -77,6 +78,7 @@ inline QString StandinProgram()
 // not start.
 inline int StartStandinProgram(QProcess& process, const QStringList& arguments)
 {
+    EndWithTest(process);
     process.setProgram(StandinProgram());
     process.setArguments(arguments);
     process.start();

@@ -214,3 +214,21 @@ function(ds_add_xvfb_test)
     TIMEOUT 180
     RESOURCE_LOCK xvfb_screenshots)
 endfunction()
+
+# Links LIBRARY into every executable target of the tree configured so far.
+function(ds_link_into_programs library)
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${children})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        target_link_libraries(${target} PRIVATE ${library})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+

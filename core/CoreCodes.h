@@ -30,12 +30,14 @@ enum Code : int
 };
 }
 
-// Reading a persisted object from a file.
+// Reading and writing persisted objects.
 namespace XmlBindingCode
 {
 enum : int
 {
-    LibraryMissing = 20001, // ERROR: the XML parsing library cannot be bound, no reader or writer
-    CannotOpenFile = 240000 // ERROR, p1 the file's path
+    LibraryMissing = 20001,   // ERROR: the XML parsing library cannot be bound, no reader or writer
+    CannotOpenFile = 240000,  // ERROR, p1 the file's path
+    VolumeOutOfRange = 240010 // ERROR: a volume no unsigned whole number holds was refused when set,
+                              // read or written; p1 the element name, p2 the value
 };
 }

@@ -179,11 +179,12 @@ bool CDataACIncubateLysis::CheckTemperature()
 {
     if (m_nTemperature >= 0)
         return true;
+    // The warnings name the temperature that switches the wait off ('-1'),
+    // whatever negative value the file holds.
     if (m_bWaitForTemperature)
-        GetTracer().Warn("Script parameter WaitForTemperature overwritten with '0' due to Temperature '%d'",
-                         m_nTemperature);
+        GetTracer().Warn("Script parameter WaitForTemperature overwritten with '0' due to Temperature '-1'");
     if (m_uTimeOut != 0)
-        GetTracer().Warn("Script parameter TimeOut overwritten with '0' due to Temperature '%d'", m_nTemperature);
+        GetTracer().Warn("Script parameter TimeOut overwritten with '0' due to Temperature '-1'");
     m_bWaitForTemperature = false;
     m_uTimeOut = 0;
     return true;

@@ -52,8 +52,10 @@ bool CEluateItem::Serialize(ISerializer* serializer)
     const CKTracer& tracer = EluateItemTracer();
     serializer->SetErrorHandler(this);
     const bool loading = serializer->IsLoading();
-    if (!loading)
+    if (!loading) {
         m_nEluateItemVersion = kVersion;
+        m_refusal.Reset();
+    }
     if (serializer->SerializeInt("EluateItemVersion", &m_nEluateItemVersion) && serializer->IsLoading()
         && !IsLoadableVersion(tracer, "EluateItem", m_nEluateItemVersion, kVersion, kVersion,
                               ENewerVersionText::WithColon))
@@ -63,8 +65,8 @@ bool CEluateItem::Serialize(ISerializer* serializer)
                                 {"MinElutionVol", &m_dMinElutionVol},
                                 {"BufferVolume", &m_dBufferVolume},
                                 {"ExpectedVolumeBeforeTransferEluate", &m_dExpectedVolumeBeforeTransferEluate}}) {
-        const bool taken = loading ? ReadUnsignedVolume(serializer, name, *member, tracer)
-                                   : WriteUnsignedVolume(serializer, name, *member, tracer);
+        const bool taken = loading ? ReadUnsignedVolume(serializer, name, *member, tracer, &m_refusal)
+                                   : WriteUnsignedVolume(serializer, name, *member, tracer, &m_refusal);
         volumesTaken = taken && volumesTaken;
     }
     return volumesTaken;
@@ -100,6 +102,10 @@ bool CEluateItemList::LoadElement(ISerializer* serializer, const char* /*classNa
         m_items.push_back(item);
         return true;
     }
+    if (item.GetRefusal().IsSet()) {
+        m_refusals.append(item.GetRefusal());
+        return false;
+    }
     QString text;
     if (serializer->SerializeString("DisplayEluateVolumeOnScreen", &text))
         return DisplayFromText(text, false, m_eDisplayEluateVolumeOnScreen);
@@ -112,8 +118,13 @@ bool CEluateItemList::StoreElements(ISerializer* serializer, const char* name)
 {
     if (std::strcmp(name, "EluateItem") == 0) {
         bool result = true;
-        for (CEluateItem& item : m_items)
-            result = serializer->SerializeObject("EluateItem", &item) && result;
+        for (CEluateItem& item : m_items) {
+            if (serializer->SerializeObject("EluateItem", &item))
+                continue;
+            result = false;
+            if (item.GetRefusal().IsSet())
+                m_refusals.append(item.GetRefusal());
+        }
         return result;
     }
     QString text;

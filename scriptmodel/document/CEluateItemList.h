@@ -2,10 +2,13 @@
 
 #include "scriptmodel/ScriptModelBuild.h"
 
+#include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializerFactory.h"
 #include "platform/klog/CKTracerSupport.h"
+
+#include <QList>
 
 #include <vector>
 
@@ -32,12 +35,17 @@ public:
     void GetMinElutionVol(double& volume) const { volume = m_dMinElutionVol; }
     void GetBufferVolume(double& volume) const { volume = m_dBufferVolume; }
     double GetExpectedVolumeBeforeTransferEluate() const { return m_dExpectedVolumeBeforeTransferEluate; }
+    // The event of the volume the last Serialize refused; unset when none was.
+    const CProcEvent& GetRefusal() const { return m_refusal; }
 
     int m_nEluateItemVersion = kVersion;
     double m_dEluateVolume = 0.0;
     double m_dMinElutionVol = 0.0;
     double m_dBufferVolume = 0.0;
     double m_dExpectedVolumeBeforeTransferEluate = 0.0;
+
+private:
+    CProcEvent m_refusal;
 };
 
 // Which volume the screen and the result file show.
@@ -84,6 +92,10 @@ public:
     }
     void SetDisplayBufferVolumeInResultFile(bool display) { m_bDisplayBufferVolumeInResultFile = display; }
     bool IsValid() const { return m_bValid; }
+    // The events of the items refused for a volume no unsigned whole number
+    // holds, in the order met while reading or writing; such an item is left
+    // out of the list (reading) or fails the write.
+    const QList<CProcEvent>& GetRefusals() const { return m_refusals; }
 
 private:
     int m_nVersion = kVersion;
@@ -92,5 +104,6 @@ private:
     EDisplayEluateVolume m_eDisplayEluateVolumeOnScreen = EDisplayEluateVolume::EluateVolume;
     EDisplayEluateVolume m_eDisplayEluateVolumeInResultFile = EDisplayEluateVolume::EluateVolume;
     bool m_bDisplayBufferVolumeInResultFile = false;
+    QList<CProcEvent> m_refusals;
 };
 } // namespace SCRIPTMODEL_NS

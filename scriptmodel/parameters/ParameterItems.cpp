@@ -6,6 +6,7 @@
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/UnsignedVolume.h"
 #include "platform/klog/CKTracer.h"
 
 #include <cmath>
@@ -58,27 +59,32 @@ bool WriteRoundedInt(ISerializer* serializer, const char* name, double value, co
     return serializer->SerializeInt(name, &number, owner);
 }
 
-bool ReadUnsignedVolume(ISerializer* serializer, const char* name, double& member, const CKTracer& tracer)
+bool ReadUnsignedVolume(ISerializer* serializer, const char* name, double& member, const CKTracer& tracer,
+                        IProcEvent* refusal)
 {
     double value = 0.0;
     if (!serializer->SerializeDouble(name, &value))
         return true;
     if (value < 0.0) {
         tracer.Error("Loading node %s=%g refused: a volume cannot be negative", name, value);
+        if (refusal)
+            UnsignedVolume::SetRefusal(*refusal, name, value);
         return false;
     }
     member = value;
     return true;
 }
 
-bool WriteUnsignedVolume(ISerializer* serializer, const char* name, double value, const CKTracer& tracer)
+bool WriteUnsignedVolume(ISerializer* serializer, const char* name, double value, const CKTracer& tracer,
+                         IProcEvent* refusal)
 {
-    const double rounded = RoundHalfAwayFromZero(value);
-    if (!(value >= 0.0 && rounded <= std::numeric_limits<unsigned int>::max())) {
+    if (!UnsignedVolume::IsWritable(value)) {
         tracer.Error("Writing node %s=%g refused: a volume is a whole number from 0 to 4294967295", name, value);
+        if (refusal)
+            UnsignedVolume::SetRefusal(*refusal, name, value);
         return false;
     }
-    unsigned int number = static_cast<unsigned int>(rounded);
+    unsigned int number = UnsignedVolume::Rounded(value);
     return serializer->SerializeUInt(name, &number);
 }
 } // namespace SCRIPTMODEL_NS

@@ -4,6 +4,7 @@
 
 class CKTracer;
 class CVolume;
+class IProcEvent;
 class ISerializedClass;
 class ISerializer;
 
@@ -27,7 +28,11 @@ bool WriteRoundedInt(ISerializer* serializer, const char* name, double value, co
 // Volumes written as whole unsigned numbers never wrap: a negative volume read
 // is refused (traced, the member keeps its value, false), and a value whose
 // rounded form is no unsigned number is refused when written (traced, nothing
-// written, false). Reading answers true when the node held another element.
-bool ReadUnsignedVolume(ISerializer* serializer, const char* name, double& member, const CKTracer& tracer);
-bool WriteUnsignedVolume(ISerializer* serializer, const char* name, double value, const CKTracer& tracer);
+// written, false). A refusal sets its event (XmlBindingCode::VolumeOutOfRange)
+// on the given one. Reading answers
+// true when the node held another element.
+bool ReadUnsignedVolume(ISerializer* serializer, const char* name, double& member, const CKTracer& tracer,
+                        IProcEvent* refusal = nullptr);
+bool WriteUnsignedVolume(ISerializer* serializer, const char* name, double value, const CKTracer& tracer,
+                         IProcEvent* refusal = nullptr);
 } // namespace SCRIPTMODEL_NS

@@ -6,6 +6,9 @@
 #include "ScriptModelTesting.h"
 #include "tests/support/TestPaths.h"
 
+#include "core/CoreCodes.h"
+#include "core/procevent/ProcEventEnums.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -377,6 +380,13 @@ TEST_F(BioScript, EluateVolumesAreWholeNumbersAndItemsOfAnotherVersionAreLeftOut
                                 QStringLiteral("Loading node EluateVolume=-5 refused: a volume cannot be negative")));
     const std::vector<CEluateItem>& items = script.GetEluateItemList().GetItems();
     ASSERT_EQ(items.size(), 2u); // the item of version 4 and the negative one are not taken
+    // The negative volume's refusal carries its event; the other version's is a trace alone.
+    const QList<CProcEvent>& refusals = script.GetEluateItemList().GetRefusals();
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_EQ(refusals[0].GetCode(), XmlBindingCode::VolumeOutOfRange);
+    EXPECT_EQ(refusals[0].GetType(), ERROR);
+    EXPECT_EQ(refusals[0].GetParameter(0).toString(), QStringLiteral("EluateVolume"));
+    EXPECT_EQ(refusals[0].GetParameter(1).toString(), QStringLiteral("-5"));
     const QString text = Write(script, "BioScript");
     const QStringList path = {QStringLiteral("EluateItemList"), QStringLiteral("EluateItem"),
                               QStringLiteral("EluateVolume")};
@@ -402,6 +412,8 @@ TEST_F(BioScript, EluateVolumesAreWholeNumbersAndItemsOfAnotherVersionAreLeftOut
     negative.GetEluateItemList().AddItem(item);
     m_io.Write(&negative, "BioScript");
     EXPECT_FALSE(m_io.LastWriteOk());
+    ASSERT_EQ(negative.GetEluateItemList().GetRefusals().size(), 1);
+    EXPECT_EQ(negative.GetEluateItemList().GetRefusals()[0].GetParameter(0).toString(), QStringLiteral("BufferVolume"));
 }
 
 TEST_F(BioScript, InternalControlRecordsAcceptUnreadableChildrenSilently)

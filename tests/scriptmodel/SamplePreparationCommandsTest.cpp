@@ -361,6 +361,12 @@ TEST_F(SamplePreparationCommands, IncubateLysisRepairsAnOlderVersionAndChecksIts
          0, true, false, false,
          Warnings({QStringLiteral("Script parameter WaitForTemperature overwritten with '0' due to Temperature '-1'"),
                    QStringLiteral("Script parameter TimeOut overwritten with '0' due to Temperature '-1'")})},
+        // Any negative temperature switches the wait off; the warnings keep their text.
+        {Int(QStringLiteral("ScriptItemVersion"), 3) + Int(QStringLiteral("Temperature"), -5)
+             + Bool(QStringLiteral("WaitForTemperature"), true) + UInt(QStringLiteral("TimeOut"), 30),
+         0, true, false, false,
+         Warnings({QStringLiteral("Script parameter WaitForTemperature overwritten with '0' due to Temperature '-1'"),
+                   QStringLiteral("Script parameter TimeOut overwritten with '0' due to Temperature '-1'")})},
         {Int(QStringLiteral("Temperature"), 56) + Bool(QStringLiteral("WaitForTemperature"), true)
              + UInt(QStringLiteral("TimeOut"), 30),
          30,

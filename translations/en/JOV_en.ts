@@ -94,6 +94,10 @@
         <translation>The dye %1 is listed more than once.</translation>
     </message>
     <message>
+        <source>120025</source>
+        <translation>The duration %1 of %2 seconds was refused: the file holds whole minutes of the integer range.</translation>
+    </message>
+    <message>
         <source>80006</source>
         <translation>The rack type %2 is not expected on slot %1.</translation>
     </message>
@@ -356,6 +360,10 @@
     <message>
         <source>240000</source>
         <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>240010</source>
+        <translation>The volume %1 of %2 was refused: a volume is a whole number from 0 to 4294967295.</translation>
     </message>
     <message>
         <source>240002</source>

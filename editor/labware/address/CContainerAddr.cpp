@@ -1,5 +1,7 @@
 #include "CContainerAddr.h"
 
+#include "AddressNumber.h"
+
 #include <QStringList>
 
 CContainerAddr::CContainerAddr(int moduleId, int slotNumber, int positionNumber)
@@ -24,9 +26,8 @@ CContainerAddr::CContainerAddr(const QString& text)
         return;
     const QString& position = pieces.at(2);
     if (position.startsWith(QLatin1Char('#'))) {
-        bool ok = false;
-        const int number = position.mid(1).toInt(&ok, 10);
-        if (ok) {
+        int number = -1;
+        if (ParseAddressNumber(position.mid(1), number)) {
             m_slotAddr = slot;
             m_iPositionNumber = number;
         }

@@ -15,7 +15,8 @@ public:
     CContainerAddr(int moduleId, int slotNumber, int positionNumber);
     CContainerAddr(const CSlotAddr& slot, int positionNumber);
     CContainerAddr(const CSlotAddr& slot, int positionNumber, const QString& positionName);
-    // Parses the text form. The "#" forms need nothing else; slot and
+    // Parses the text form. The "#" forms need nothing else (their numbers
+    // as written: an optional "-" and digits, no blank or "+"); slot and
     // position names resolve on the deck model. Anything that does not parse
     // gives the empty address, without a message.
     explicit CContainerAddr(const QString& text);

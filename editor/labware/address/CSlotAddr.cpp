@@ -1,5 +1,6 @@
 #include "CSlotAddr.h"
 
+#include "AddressNumber.h"
 #include "DeckLookup.h"
 
 #include <QStringList>
@@ -20,9 +21,8 @@ CSlotAddr::CSlotAddr(const QString& text)
         return;
     const QString& slot = pieces.at(1);
     if (slot.startsWith(QLatin1Char('#'))) {
-        bool ok = false;
-        const int number = slot.mid(1).toInt(&ok, 10);
-        if (ok) {
+        int number = -1;
+        if (ParseAddressNumber(slot.mid(1), number)) {
             m_iModuleId = moduleId;
             m_iSlotNumber = number;
         }

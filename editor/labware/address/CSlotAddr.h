@@ -13,7 +13,8 @@ public:
     CSlotAddr() = default;
     CSlotAddr(int moduleId, int slotNumber);
     CSlotAddr(int moduleId, int slotNumber, const QString& slotName);
-    // Parses the text form. A "#" form needs nothing else; a named form
+    // Parses the text form. A "#" form (its number as written: an optional "-"
+    // and digits, no blank or "+") needs nothing else; a named form
     // resolves the name on the deck model. Anything that does not parse gives
     // the empty address, without a message.
     explicit CSlotAddr(const QString& text);

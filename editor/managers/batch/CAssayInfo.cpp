@@ -30,10 +30,11 @@ CControlsAndStandardsInfo MakeEntry(const QString& name, double concentration, b
 
 CControlsAndStandardsInfoList CAssayInfo::GetStandardsInfo() const
 {
+    // A series standard named like a standard of the definition is kept: both
+    // are planned, told apart by their concentrations.
     CControlsAndStandardsInfoList standards = GetStandards();
-    CProcEvent ignored;
     for (const CControlsAndStandardsInfo& entry : m_seriesStandards)
-        standards.AddInfo(entry, ignored);
+        standards.AppendInfo(entry);
     return standards;
 }
 

@@ -56,7 +56,9 @@ public:
 
     const char* GetTracerCategory() const override { return "ProcessData.BatchInstance.AssayInfo"; }
     virtual QList<CControlsAndStandardsInfo> GetSeriesStandards() const { return m_seriesStandards; }
-    // The standards of the definition followed by those of the dilution series.
+    // The standards of the definition followed by those of the dilution series,
+    // every one of them, also where a series standard has the name of a
+    // standard of the definition.
     virtual CControlsAndStandardsInfoList GetStandardsInfo() const;
 
     // Builds the assay info from the set and the assay definition it runs;

@@ -185,9 +185,11 @@ bool COutputPlateCalculator::PlaceAssay(const CAssayDefinitionPlateRecord& recor
         if (info.UsesOutputPattern())
             generator = std::make_unique<CPatternBasedPatternGenerator>(record.PatternParameters);
         else
-            generator = std::make_unique<CReplicateCountBasedPatternGenerator>(info);
+            generator = std::make_unique<CReplicateCountBasedPatternGenerator>(info, m_nCapacity);
         CProcEvent event;
         if (!generator->Generate(firstRack, otherRacks, online, event)) {
+            if (event.GetCode() == BatchPlanningCodes::PATTERNS_EXCEED_RACK)
+                event.SetParameter(2, definitionName);
             errors.push_back(event);
             return false;
         }

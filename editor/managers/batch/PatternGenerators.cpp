@@ -1,7 +1,13 @@
 #include "editor/managers/batch/PatternGenerators.h"
 
+#include "editor/managers/batch/BatchPlanningCodes.h"
 #include "editor/managers/batch/CAssayInfo.h"
+
+#include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventEnums.h"
 #include "platform/klog/CKTracer.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -39,10 +45,55 @@ bool CPatternBasedPatternGenerator::Generate(CCalcAssayPositionPatternSet& first
     return true;
 }
 
+void CReplicateCountBasedPatternGenerator::CountPositions(quint64& first, quint64& other) const
+{
+    // Sums stay far below the 64-bit range: they stop growing past any rack.
+    constexpr quint64 kEnough = quint64(1) << 40;
+    const auto add = [kEnough](quint64& total, quint64 count) { total = std::min(total + count, kEnough); };
+    first = 0;
+    other = 0;
+    const auto countUsed = [&](const CControlsAndStandardsInfoList& list, unsigned int replicates) {
+        for (const CControlsAndStandardsInfo& entry : list.GetEntries()) {
+            if (!entry.IsUsed())
+                continue;
+            add(first, replicates);
+            if (entry.GetDistributeToAllOutputPlates())
+                add(other, replicates);
+        }
+    };
+    countUsed(m_assayInfo.GetStandardsInfo(), m_assayInfo.GetStandardReplicates());
+    countUsed(m_assayInfo.GetControls(), m_assayInfo.GetAssayControlReplicates());
+    const quint64 withIC = m_assayInfo.GetNTCReplicatesWithIC();
+    const quint64 withoutIC = m_assayInfo.GetNTCReplicatesWithoutIC();
+    for (const CControlsAndStandardsInfo& ntc : m_assayInfo.GetNegativeControls().GetEntries()) {
+        if (m_assayInfo.UsesInternalControl()) {
+            add(first, withIC + withoutIC);
+            add(other, withIC + (ntc.GetDistributeToAllOutputPlates() ? withoutIC : 0));
+        } else {
+            add(first, withoutIC);
+            add(other, withoutIC);
+        }
+    }
+}
+
 bool CReplicateCountBasedPatternGenerator::Generate(CCalcAssayPositionPatternSet& firstRack,
                                                     CCalcAssayPositionPatternSet& otherRacks, bool online,
-                                                    CProcEvent& /*event*/)
+                                                    CProcEvent& event)
 {
+    quint64 needFirst = 0;
+    quint64 needOther = 0;
+    CountPositions(needFirst, needOther);
+    const quint64 needed = std::max(needFirst, needOther);
+    if (needed > m_nCapacity) {
+        GetTracer().Error("Output racks: the replicate counts of assay '%s' ask for %llu positions; the output rack "
+                          "holds %u.",
+                          qUtf8Printable(m_assayInfo.GetAssayName()), static_cast<unsigned long long>(needed),
+                          m_nCapacity);
+        event.Set(BatchPlanningCodes::PATTERNS_EXCEED_RACK, ERROR, QVariant::fromValue(needed), m_nCapacity, QString(),
+                  m_assayInfo.GetAssayName());
+        return false;
+    }
+
     const auto info = [this, online](const char* format, const QString& name) {
         if (!online)
             GetTracer().Info(format, qUtf8Printable(name));

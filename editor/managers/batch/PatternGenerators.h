@@ -4,6 +4,8 @@
 #include "editor/model/aps/CPatternParameters.h"
 #include "platform/klog/CKTracerSupport.h"
 
+#include <QtGlobal>
+
 class CAssayInfo;
 class CProcEvent;
 
@@ -38,16 +40,28 @@ private:
 
 // Derives the positions from the replicate counts and the used standards and
 // controls of the assay info; every position goes into the final patterns,
-// blocks are of one replicate.
+// blocks are of one replicate. Counts that ask for more positions than the
+// output rack holds are refused before any position is made (event 45000:
+// positions needed, capacity, no definition name, assay info name).
 class CReplicateCountBasedPatternGenerator : public IPatternGenerator, public CKTracerSupport
 {
 public:
-    // The assay info must outlive the generator.
-    explicit CReplicateCountBasedPatternGenerator(const CAssayInfo& assayInfo) : m_assayInfo(assayInfo) {}
+    // No rack type holds more positions than its int count can tell.
+    static constexpr unsigned int kLargestRack = 2147483647u;
+
+    // The assay info must outlive the generator; capacity is the number of
+    // positions of the output rack.
+    explicit CReplicateCountBasedPatternGenerator(const CAssayInfo& assayInfo, unsigned int capacity = kLargestRack)
+        : m_assayInfo(assayInfo), m_nCapacity(capacity)
+    {}
     const char* GetTracerCategory() const override { return "BatchManager.BatchPlanner.PatternGenerator"; }
     bool Generate(CCalcAssayPositionPatternSet& firstRack, CCalcAssayPositionPatternSet& otherRacks, bool online,
                   CProcEvent& event) override;
 
 private:
+    // The positions the first rack and every further rack need.
+    void CountPositions(quint64& first, quint64& other) const;
+
     const CAssayInfo& m_assayInfo;
+    unsigned int m_nCapacity;
 };

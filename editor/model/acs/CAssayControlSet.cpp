@@ -1,7 +1,7 @@
 #include "CAssayControlSet.h"
 
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/common/Rounding.h"
+#include "core/xmlbinding/UnsignedVolume.h"
 
 #include <cstring>
 
@@ -56,8 +56,14 @@ bool CAssayControlSet::Serialize(ISerializer* serializer)
         }
     } else {
         serializer->SerializeInt("AssayControlSetVersion", &m_nSoftwareVersion);
-        unsigned int eluateVolume = RoundHalfAwayToUInt(m_dEluateVolume);
-        serializer->SerializeUInt("EluateVolume", &eluateVolume);
+        if (UnsignedVolume::IsWritable(m_dEluateVolume)) {
+            unsigned int eluateVolume = UnsignedVolume::Rounded(m_dEluateVolume);
+            serializer->SerializeUInt("EluateVolume", &eluateVolume);
+        } else {
+            // Nothing wrapped is written: the set is refused as a whole.
+            RefuseEluateVolume(QString::number(m_dEluateVolume, 'g', 17));
+            return false;
+        }
     }
 
     serializer->SerializeString("Category", &m_strCategory);
@@ -112,8 +118,30 @@ bool CAssayControlSet::StoreElements(ISerializer* serializer, const char* name)
     return result;
 }
 
-bool CAssayControlSet::HandleNode(const char* name, const char* /*value*/)
+bool CAssayControlSet::SetEluateVolume(double volume)
 {
+    if (!UnsignedVolume::IsWritable(volume)) {
+        RefuseEluateVolume(QString::number(volume, 'g', 17));
+        return false;
+    }
+    m_dEluateVolume = volume;
+    return true;
+}
+
+void CAssayControlSet::RefuseEluateVolume(const QString& value)
+{
+    CProcEvent event;
+    UnsignedVolume::SetRefusal(event, "EluateVolume", value);
+    m_refusals.append(event);
+}
+
+bool CAssayControlSet::HandleNode(const char* name, const char* value)
+{
+    // An elution volume that no unsigned whole number holds fails the set.
+    if (IsName(name, "EluateVolume")) {
+        RefuseEluateVolume(QString::fromUtf8(value ? value : ""));
+        return false;
+    }
     for (const char* dropped : {"BatchParamList", "SampleInputVolume", "Author", "Version", "ChangeDate", "Comment"})
         if (IsName(name, dropped))
             return true;

@@ -2,6 +2,7 @@
 
 #include "CBioInternalControl.h"
 #include "CHistoryItem.h"
+#include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializerFactory.h"
@@ -54,7 +55,9 @@ public:
     int GetRequiredScriptVersion() const { return m_nRequiredScriptVersion; }
     void SetRequiredScriptVersion(int version) { m_nRequiredScriptVersion = version; }
     double GetEluateVolume() const { return m_dEluateVolume; }
-    void SetEluateVolume(double volume) { m_dEluateVolume = volume; }
+    // A volume that is negative or, rounded, beyond 4294967295 is refused: the
+    // set keeps its volume and the refusal its event (see GetRefusals).
+    bool SetEluateVolume(double volume);
     bool CanOverWriteEluateVolume() const { return m_bCanOverWriteEluateVolume; }
     void SetCanOverWriteEluateVolume(bool can) { m_bCanOverWriteEluateVolume = can; }
     CBioInternalControl& GetInternalControl() { return m_internalControl; }
@@ -77,8 +80,15 @@ public:
     }
     void ClearHistory() { m_history.clear(); }
 
+    // The events of the elution volumes refused since the set was made, in the
+    // order met: when set, when read (the load then fails) and when written
+    // (nothing wrapped is written; the write fails). Not copied with the set.
+    const QList<CProcEvent>& GetRefusals() const { return m_refusals; }
+
 private:
     bool IsLegacyVersion() const { return m_nLoadedVersion == 1 || m_nLoadedVersion == 2; }
+    // Keeps the event of a refused elution volume (the value as given or read).
+    void RefuseEluateVolume(const QString& value);
     // Sets one field of the single legacy history entry.
     template<typename Setter>
     bool SetLegacyField(Setter setter);
@@ -98,4 +108,5 @@ private:
 
     // The name whose list item Serialize is offering the factory.
     const char* m_pszOffered = nullptr;
+    QList<CProcEvent> m_refusals;
 };

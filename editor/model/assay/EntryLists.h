@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializer.h"
 
 #include <QList>
@@ -33,6 +34,37 @@ bool StoreEntries(ISerializer* serializer, const char* name, const char* entryNa
     bool result = true;
     for (T& entry : entries)
         result = serializer->SerializeObject(entryName, &entry) && result;
+    return result;
+}
+// The same for entries that keep the event of a value they refused
+// (GetRefusal): the events of the entries that fail are appended to refusals.
+template<typename T>
+bool LoadEntry(ISerializer* serializer, const char* entryName, QList<T>& entries, QList<CProcEvent>& refusals)
+{
+    T entry;
+    if (serializer->SerializeObject(entryName, &entry)) {
+        entries.append(entry);
+        return true;
+    }
+    if (entry.GetRefusal().IsSet())
+        refusals.append(entry.GetRefusal());
+    return false;
+}
+
+template<typename T>
+bool StoreEntries(ISerializer* serializer, const char* name, const char* entryName, QList<T>& entries,
+                  QList<CProcEvent>& refusals)
+{
+    if (!name || std::strcmp(name, entryName) != 0)
+        return true;
+    bool result = true;
+    for (T& entry : entries) {
+        if (serializer->SerializeObject(entryName, &entry))
+            continue;
+        result = false;
+        if (entry.GetRefusal().IsSet())
+            refusals.append(entry.GetRefusal());
+    }
     return result;
 }
 } // namespace EntryLists

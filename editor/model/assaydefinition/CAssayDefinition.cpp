@@ -93,6 +93,11 @@ QStringList CAssayDefinition::GetMasterMixDyes() const
     return m_masterMix.m_strDyes.split(QStringLiteral(", "));
 }
 
+QList<CProcEvent> CAssayDefinition::GetRefusals() const
+{
+    return m_timePeriods.GetRefusals() + m_masterMix.m_extraVolumeList.GetRefusals();
+}
+
 bool CAssayDefinition::Validate(QList<CProcEvent>& events) const
 {
     using namespace DefinitionCodes;

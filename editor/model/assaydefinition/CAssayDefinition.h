@@ -78,6 +78,9 @@ public:
     // Appends an event (ERROR, parameter 1 the script name) per finding, in
     // the order of the checks; true when there is none.
     bool Validate(QList<CProcEvent>& events) const;
+    // The events of the values refused while the definition was read or
+    // written: the durations, then the extra volumes of the master mix.
+    QList<CProcEvent> GetRefusals() const;
 
     SCRIPTMODEL_NS::CScriptHeader& GetHeader() { return m_header; }
     const SCRIPTMODEL_NS::CScriptHeader& GetHeader() const { return m_header; }

@@ -2,9 +2,15 @@
 
 #include "editor/model/assay/CAssayRecord.h"
 
-// The maximum durations of an assay. The file holds each duration in the unit
-// of the file; the getters answer it multiplied by 60 and the setters take a
-// value in the getters' unit, so that what is set is what is got back.
+#include "core/procevent/CProcEvent.h"
+
+#include <QList>
+
+// The maximum durations of an assay. The getters and setters speak seconds and
+// keep every second set; the file holds whole minutes. A duration that is no
+// whole number of minutes is refused when written (nothing is written), and a
+// file value whose seconds leave the int range is refused when read; each
+// refusal keeps its event (DURATION_OUT_OF_RANGE).
 class CTimePeriodDefinitions : public CAssayRecord
 {
 public:
@@ -20,26 +26,30 @@ public:
     bool Serialize(ISerializer* serializer) override;
 
     // Slots 5 to 18: a getter and a setter per duration, in the file's order.
-    virtual int GetMaxDurationRun() const { return Get(m_nMaxDurationRun); }
-    virtual void SetMaxDurationRun(const int& value) { Set(m_nMaxDurationRun, value); }
-    virtual int GetMaxDurationSamplesInUse() const { return Get(m_nMaxDurationSamplesInUse); }
-    virtual void SetMaxDurationSamplesInUse(const int& value) { Set(m_nMaxDurationSamplesInUse, value); }
-    virtual int GetMaxDurationWaitUntilUnloading() const { return Get(m_nMaxDurationWaitUntilUnloading); }
-    virtual void SetMaxDurationWaitUntilUnloading(const int& value) { Set(m_nMaxDurationWaitUntilUnloading, value); }
-    virtual int GetMaxDurationReagentsInUse() const { return Get(m_nMaxDurationReagentsInUse); }
-    virtual void SetMaxDurationReagentsInUse(const int& value) { Set(m_nMaxDurationReagentsInUse, value); }
-    virtual int GetMaxDurationCreationOfMMX() const { return Get(m_nMaxDurationCreationOfMMX); }
-    virtual void SetMaxDurationCreationOfMMX(const int& value) { Set(m_nMaxDurationCreationOfMMX, value); }
-    virtual int GetMaxDurationTransferOfMMX() const { return Get(m_nMaxDurationTransferOfMMX); }
-    virtual void SetMaxDurationTransferOfMMX(const int& value) { Set(m_nMaxDurationTransferOfMMX, value); }
-    virtual int GetMaxDurationTransferOfInput() const { return Get(m_nMaxDurationTransferOfInput); }
-    virtual void SetMaxDurationTransferOfInput(const int& value) { Set(m_nMaxDurationTransferOfInput, value); }
+    virtual int GetMaxDurationRun() const { return m_nMaxDurationRun; }
+    virtual void SetMaxDurationRun(const int& value) { m_nMaxDurationRun = value; }
+    virtual int GetMaxDurationSamplesInUse() const { return m_nMaxDurationSamplesInUse; }
+    virtual void SetMaxDurationSamplesInUse(const int& value) { m_nMaxDurationSamplesInUse = value; }
+    virtual int GetMaxDurationWaitUntilUnloading() const { return m_nMaxDurationWaitUntilUnloading; }
+    virtual void SetMaxDurationWaitUntilUnloading(const int& value) { m_nMaxDurationWaitUntilUnloading = value; }
+    virtual int GetMaxDurationReagentsInUse() const { return m_nMaxDurationReagentsInUse; }
+    virtual void SetMaxDurationReagentsInUse(const int& value) { m_nMaxDurationReagentsInUse = value; }
+    virtual int GetMaxDurationCreationOfMMX() const { return m_nMaxDurationCreationOfMMX; }
+    virtual void SetMaxDurationCreationOfMMX(const int& value) { m_nMaxDurationCreationOfMMX = value; }
+    virtual int GetMaxDurationTransferOfMMX() const { return m_nMaxDurationTransferOfMMX; }
+    virtual void SetMaxDurationTransferOfMMX(const int& value) { m_nMaxDurationTransferOfMMX = value; }
+    virtual int GetMaxDurationTransferOfInput() const { return m_nMaxDurationTransferOfInput; }
+    virtual void SetMaxDurationTransferOfInput(const int& value) { m_nMaxDurationTransferOfInput = value; }
+
+    // The events of the durations refused while reading or writing, in the
+    // order met.
+    const QList<CProcEvent>& GetRefusals() const { return m_refusals; }
 
 private:
-    static int Get(int stored) { return stored * kFactor; }
-    // Stores the value in the file's unit, rounded to the nearest whole one.
-    static void Set(int& stored, int value);
+    // One duration: its minutes read into seconds, or its seconds written as minutes.
+    bool SerializeDuration(ISerializer* serializer, const char* name, int& seconds);
 
+    // In seconds.
     int m_nMaxDurationRun = 0;
     int m_nMaxDurationSamplesInUse = 0;
     int m_nMaxDurationWaitUntilUnloading = 0;
@@ -47,4 +57,5 @@ private:
     int m_nMaxDurationCreationOfMMX = 0;
     int m_nMaxDurationTransferOfMMX = 0;
     int m_nMaxDurationTransferOfInput = 0;
+    QList<CProcEvent> m_refusals;
 };

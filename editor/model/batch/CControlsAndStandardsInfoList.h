@@ -8,7 +8,8 @@
 
 class IProcEvent;
 
-// The controls or standards of a planned assay, names unique, with their unit
+// The controls or standards of a planned assay, names unique (but see
+// AppendInfo), with their unit
 // and what the assay definition lets the set change.
 class CControlsAndStandardsInfoList : public IRemoteClass
 {
@@ -20,6 +21,11 @@ public:
 
     // Fails with 32100 (empty name) or 32101 (name present, p1 the name).
     bool AddInfo(const CControlsAndStandardsInfo& info, IProcEvent& event);
+    // Appends without looking at the names: the standards of a dilution series
+    // follow the definition's standards even where a name repeats one of them
+    // (the entries then differ in their concentrations). Lookups by name find
+    // the first entry of the name.
+    void AppendInfo(const CControlsAndStandardsInfo& info) { m_entries.append(info); }
     // Fails with 32100 (empty name) or 32102 (no such entry, p1 the name).
     bool GetInfo(const QString& name, CControlsAndStandardsInfo& info, IProcEvent& event) const;
     // Overwrites the entry of the same name; fails with 32102.

@@ -16,6 +16,10 @@ inline constexpr int TOO_MANY_NEGATIVE_REPLICATES_WITH_IC = 120020;
 inline constexpr int TOO_MANY_NEGATIVE_REPLICATES_WITHOUT_IC = 120021;
 inline constexpr int TOO_MANY_STANDARD_REPLICATES = 120022;
 
+// A duration refused: no whole number of minutes when written, or more
+// seconds than an int holds when read. ERROR: p1 the element name, p2 the seconds.
+inline constexpr int DURATION_OUT_OF_RANGE = 120025;
+
 // Dye lists
 inline constexpr int DYE_NAME_EMPTY = 120023;     // a dye without a name
 inline constexpr int DYE_NAME_DUPLICATE = 120024; // p1 the dye name met twice

@@ -81,6 +81,15 @@ const ParseCase kContainerCases[] = {
     {"SampleDrawer$Slot1$#1", 0, -1, -1, "---"},
     {"SampleDrawer$#1$A1", 0, -1, -1, "---"},
     {"SampleDrawer$$#1", 0, -1, -1, "---"},
+    // Numbers are read as they are written: no blank, no plus sign.
+    {"SampleDrawer$#1$# 1", 0, -1, -1, "---"},
+    {"SampleDrawer$#1$#+1", 0, -1, -1, "---"},
+    {"SampleDrawer$#1$#1 ", 0, -1, -1, "---"},
+    {"SampleDrawer$# 1$#1", 0, -1, -1, "---"},
+    {"SampleDrawer$#+1$#1", 0, -1, -1, "---"},
+    {"SampleDrawer$#1$#-", 0, -1, -1, "---"},
+    {"SampleDrawer$#1$#2147483648", 0, -1, -1, "---"},
+    {"SampleDrawer$#1$#2147483647", 1, 1, 2147483647, "SampleDrawer$#1$#2147483647"},
 };
 
 class ContainerAddrParseTest : public testing::TestWithParam<ParseCase>
@@ -113,6 +122,9 @@ const ParseCase kSlotCases[] = {
     {"Extractor$#1$#2", 0, -1, -1, "--"},
     {"Undefined$#1", 0, -1, -1, "--"},
     {"Pipetter$#-4", 7, -4, -1, "Pipetter$#-4"},
+    {"Pipetter$# 1", 0, -1, -1, "--"},
+    {"Pipetter$#+1", 0, -1, -1, "--"},
+    {"Pipetter$#1\t", 0, -1, -1, "--"},
 };
 
 class SlotAddrParseTest : public testing::TestWithParam<ParseCase>

@@ -3,6 +3,7 @@
 #include "core/procevent/CProcEvent.h"
 #include "editor/managers/batch/BatchPlanningCodes.h"
 #include "editor/managers/batch/CAssayInfo.h"
+#include "editor/managers/batch/PatternGenerators.h"
 #include "editor/model/aps/CAssayParameterSet.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,48 @@ TEST(AssayInfoTest, AnOutputPatternFixesTheDistributionOfControls)
     EXPECT_FALSE(info.GetControls().AreAdditionalControlsAllowed());
     EXPECT_FALSE(info.GetNegativeControls().IsDistributionChangeable());
     EXPECT_TRUE(info.GetControls().IsConcentrationChangeable());
+}
+
+// A series standard named like a standard of the definition is not dropped:
+// both reach the plan, told apart by their concentrations.
+TEST(AssayInfoTest, ASeriesStandardNamedLikeADefinitionStandardIsPlannedAsWell)
+{
+    CAssayDefinition definition = Definition();
+    definition.GetStandardList().m_standards.append(Standard(QStringLiteral("Series-2"), false, true, 50.0));
+    CDilutionParameters dilution;
+    dilution.m_strNameOfStandardSeries = QStringLiteral("Series");
+    definition.GetStandardList().SetDilutionParameters(dilution);
+    CAssayParameterSet set = ParameterSet();
+    set.SetStandardReplicateCount(1);
+    CStandardsSeriesInfo series;
+    series.SetNumberOfStandards(3);
+    series.SetInitialConcentration(1000.0);
+    series.SetDilutionFactor(10.0);
+    set.SetStandardsSeriesInfo(series);
+    set.SetStandardsSeriesPresent(true);
+
+    CAssayInfo info;
+    CProcEvent event;
+    ASSERT_TRUE(info.InitializeFromAssayParameterSet(set, definition, event));
+    QStringList entries;
+    const CControlsAndStandardsInfoList standards = info.GetStandardsInfo();
+    for (const CControlsAndStandardsInfo& entry : standards.GetEntries())
+        entries << QStringLiteral("%1@%2").arg(entry.GetName()).arg(entry.GetConcentration());
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("S1@10"), QStringLiteral("S2@10"), QStringLiteral("Series-2@50"),
+                                    QStringLiteral("Series-1@1000"), QStringLiteral("Series-2@100"),
+                                    QStringLiteral("Series-3@10")}));
+
+    // The plan lays out both (S2 is optional and not selected).
+    CReplicateCountBasedPatternGenerator generator(info);
+    CCalcAssayPositionPatternSet first;
+    CCalcAssayPositionPatternSet other;
+    ASSERT_TRUE(generator.Generate(first, other, true, event));
+    QStringList names;
+    for (const CCalcAssayPosition& position : first.FinalPattern)
+        if (position.GetPositionType() == CAssayPosition::TYPE_STANDARD)
+            names << position.GetLiquidName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("S1"), QStringLiteral("Series-2"), QStringLiteral("Series-1"),
+                                  QStringLiteral("Series-2"), QStringLiteral("Series-3")}));
 }
 
 TEST(AssayInfoTest, AStandardsSeriesFollowsTheDefinitionStandards)

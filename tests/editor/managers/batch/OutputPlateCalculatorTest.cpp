@@ -341,6 +341,47 @@ TEST_F(OutputPlateCalculatorTest, RefusedAssays)
     EXPECT_EQ(exceeded.GetParameter(2).toString(), QStringLiteral("Def-A"));
     EXPECT_EQ(exceeded.GetParameter(3).toString(), QStringLiteral("A"));
 
+    // Replicate counts no rack holds are refused before a position is made.
+    struct SCount
+    {
+        const char* kind;
+        void (CAssayInfo::*set)(unsigned int);
+        bool (*add)(CAssayInfo&);
+    };
+    const SCount counts[] = {
+        {"standards", &CAssayInfo::SetStandardReplicates,
+         [](CAssayInfo& info) {
+             CProcEvent added;
+             CControlsAndStandardsInfo standard;
+             standard.SetName(QStringLiteral("S1"));
+             standard.SetUsed(true);
+             return info.Standards().AddInfo(standard, added);
+         }},
+        {"non template controls", &CAssayInfo::SetNTCReplicatesWithoutIC,
+         [](CAssayInfo& info) {
+             CProcEvent added;
+             CControlsAndStandardsInfo ntc;
+             ntc.SetName(QStringLiteral("NTC"));
+             return info.NegativeControls().AddInfo(ntc, added);
+         }},
+    };
+    for (const SCount& count : counts) {
+        SInput huge;
+        CAssayInfo& info = huge.Add(QStringLiteral("A"), QStringLiteral("Strip"), QStringLiteral("Strip12"),
+                                    Eluates(1, 0, 1));
+        ASSERT_TRUE(count.add(info)) << count.kind;
+        (info.*count.set)(3000000000u);
+        plan = huge.Run();
+        EXPECT_FALSE(plan.ok) << count.kind;
+        ASSERT_EQ(plan.Codes(), QList<int>{BatchPlanningCodes::PATTERNS_EXCEED_RACK}) << count.kind;
+        const CProcEvent& refused = plan.errors.front();
+        EXPECT_EQ(refused.GetParameter(0).toULongLong(), 3000000000ull) << count.kind;
+        EXPECT_EQ(refused.GetParameter(1).toInt(), 12);
+        EXPECT_EQ(refused.GetParameter(2).toString(), QStringLiteral("Def-A"));
+        EXPECT_EQ(refused.GetParameter(3).toString(), QStringLiteral("A"));
+        EXPECT_TRUE(plan.result.empty());
+    }
+
     // An empty category, and one without rack types.
     for (const QString& category : {QString(), QStringLiteral("NoSuchCategory")}) {
         SInput input;

@@ -1,6 +1,7 @@
 #include "tests/support/TraceCapture.h"
 
 #include "core/procevent/CProcEvent.h"
+#include "editor/managers/batch/BatchPlanningCodes.h"
 #include "editor/managers/batch/CAssayInfo.h"
 #include "editor/managers/batch/PatternGenerators.h"
 
@@ -38,6 +39,50 @@ SGenerated Generate(IPatternGenerator& generator, bool online = false)
     CProcEvent event;
     EXPECT_TRUE(generator.Generate(sets.first, sets.other, online, event));
     return sets;
+}
+
+// Counts beyond what a rack holds are refused with the planner's event, before
+// a single position is made; without a rack the largest one bounds them.
+TEST(PatternGeneratorsTest, ReplicateCountsNoRackHoldsAreRefused)
+{
+    CAssayInfo info;
+    CProcEvent event;
+    info.SetAssayName(QStringLiteral("A"));
+    info.Standards().AddInfo(Entry(QStringLiteral("S"), true, false), event);
+    info.Controls().AddInfo(Entry(QStringLiteral("PC"), true, true), event);
+    struct SCase
+    {
+        unsigned int standards;
+        unsigned int controls;
+        unsigned int capacity;
+        bool planned;
+    };
+    const SCase cases[] = {
+        {3000000000u, 0, CReplicateCountBasedPatternGenerator::kLargestRack, false},
+        {2000000000u, 2000000000u, CReplicateCountBasedPatternGenerator::kLargestRack, false},
+        {6, 6, 12, true},
+        {7, 6, 12, false},
+        {1, 12, 12, false}, // the other racks hold the controls, the first rack both
+    };
+    for (const SCase& c : cases) {
+        info.SetStandardReplicates(c.standards);
+        info.SetAssayControlReplicates(c.controls);
+        CReplicateCountBasedPatternGenerator generator(info, c.capacity);
+        CCalcAssayPositionPatternSet first;
+        CCalcAssayPositionPatternSet other;
+        CProcEvent refused;
+        EXPECT_EQ(generator.Generate(first, other, true, refused), c.planned) << c.standards << " " << c.controls;
+        if (c.planned) {
+            EXPECT_EQ(first.FinalPattern.size(), 12);
+            EXPECT_FALSE(refused.IsSet());
+            continue;
+        }
+        EXPECT_TRUE(first.FinalPattern.isEmpty() && other.FinalPattern.isEmpty());
+        EXPECT_EQ(refused.GetCode(), BatchPlanningCodes::PATTERNS_EXCEED_RACK);
+        EXPECT_EQ(refused.GetParameter(0).toULongLong(), quint64(c.standards) + c.controls);
+        EXPECT_EQ(refused.GetParameter(1).toUInt(), c.capacity);
+        EXPECT_EQ(refused.GetParameter(3).toString(), QStringLiteral("A"));
+    }
 }
 
 TEST(PatternGeneratorsTest, StandardsAndAssayControlsByReplicateCount)

@@ -152,10 +152,11 @@ TEST_F(AssayControlSetFile, TheElutionVolumeIsWrittenRoundedHalfAwayFromZero)
         double volume;
         const char* written;
     };
-    for (const SCase& c : {SCase{199.5, "200"}, SCase{199.49, "199"}, SCase{-0.5, "4294967295"}, SCase{0.4, "0"},
-                           SCase{-1.0, "4294967295"}}) {
+    // A negative volume is refused when set and never written as a wrapped number.
+    for (const SCase& c : {SCase{199.5, "200"}, SCase{199.49, "199"}, SCase{-0.5, "0"}, SCase{0.4, "0"},
+                           SCase{-1.0, "0"}, SCase{4294967295.4, "4294967295"}}) {
         CAssayControlSet set;
-        set.SetEluateVolume(c.volume);
+        EXPECT_EQ(set.SetEluateVolume(c.volume), c.volume >= 0.0) << c.volume;
         ASSERT_TRUE(m_files.Write(QStringLiteral("round.xml"), "AssayControlSet", &set));
         EXPECT_TRUE(m_files.Content(QStringLiteral("round.xml"))
                         .contains(QByteArray("<EluateVolume Type=\"UInt\">") + c.written + "</EluateVolume>"))

@@ -1,9 +1,16 @@
 #include "DefinitionXml.h"
 #include "DocumentFiles.h"
-#include "tests/support/TraceCapture.h"
+#include "editor/model/acs/CAssayControlSet.h"
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
+#include "editor/model/common/DefinitionCodes.h"
+#include "tests/support/TraceCapture.h"
+
+#include "core/CoreCodes.h"
+#include "core/procevent/ProcEventEnums.h"
+
 #include "scriptmodel/commands/AssaySetupTransfers.h"
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +268,150 @@ TEST_F(AssayDefinitionFile, DurationsAreGotInSixtiesAndWhatIsSetIsGotBack)
     ASSERT_TRUE(Read(QStringLiteral("saved.xml"), again));
     EXPECT_EQ(again.GetTimePeriodDefinitions().GetMaxDurationRun(), 600);
     EXPECT_EQ(again.GetTimePeriodDefinitions().GetMaxDurationTransferOfInput(), 600 + 6 * 60);
+}
+
+// Durations are set and got in seconds without loss; the file holds whole
+// minutes, so a duration of a part of a minute is refused when written.
+TEST_F(AssayDefinitionFile, DurationsKeepTheirSecondsAndTheFileHoldsWholeMinutes)
+{
+    struct SCase
+    {
+        int seconds;
+        bool written;
+    };
+    const SCase cases[] = {{29, false}, {90, false}, {3600, true}, {-120, true}};
+    for (const SCase& c : cases) {
+        CAssayDefinition definition;
+        CTimePeriodDefinitions& durations = definition.GetTimePeriodDefinitions();
+        durations.SetMaxDurationRun(c.seconds);
+        durations.SetMaxDurationTransferOfInput(c.seconds);
+        EXPECT_EQ(durations.GetMaxDurationRun(), c.seconds);
+        EXPECT_EQ(durations.GetMaxDurationTransferOfInput(), c.seconds);
+        const QString name = QStringLiteral("durations%1.xml").arg(c.seconds);
+        EXPECT_EQ(Write(name, definition), c.written) << c.seconds;
+        if (c.written) {
+            EXPECT_TRUE(durations.GetRefusals().isEmpty());
+            EXPECT_EQ(Text(Content(name), {QStringLiteral("TimePeriodDefinitions"), QStringLiteral("MaxDurationRun")}),
+                      QString::number(c.seconds / 60));
+            CAssayDefinition read;
+            ASSERT_TRUE(Read(name, read));
+            EXPECT_EQ(read.GetTimePeriodDefinitions().GetMaxDurationRun(), c.seconds);
+            EXPECT_EQ(read.GetTimePeriodDefinitions().GetMaxDurationTransferOfInput(), c.seconds);
+            continue;
+        }
+        // Each refused duration keeps its event; what was set stays.
+        const QList<CProcEvent>& refusals = durations.GetRefusals();
+        ASSERT_EQ(refusals.size(), 2) << c.seconds;
+        const char* names[] = {"MaxDurationRun", "MaxDurationTransferOfInput"};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(refusals[i].GetCode(), DefinitionCodes::DURATION_OUT_OF_RANGE);
+            EXPECT_EQ(refusals[i].GetType(), ERROR);
+            EXPECT_EQ(refusals[i].GetParameter(0).toString(), QLatin1String(names[i]));
+            EXPECT_EQ(refusals[i].GetParameter(1).toString(), QString::number(c.seconds));
+        }
+        EXPECT_EQ(durations.GetMaxDurationRun(), c.seconds);
+    }
+
+    // Minutes whose seconds no int holds are refused when read.
+    WriteDocument(QStringLiteral("long.xml"), Object("TimePeriodDefinitions", "TimePeriodDefinitions",
+                                                     Element("Int", "MaxDurationRun", "35791395")));
+    CAssayDefinition tooLong;
+    EXPECT_FALSE(Read(QStringLiteral("long.xml"), tooLong));
+    const QList<CProcEvent>& refusals = tooLong.GetTimePeriodDefinitions().GetRefusals();
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_EQ(refusals[0].GetCode(), DefinitionCodes::DURATION_OUT_OF_RANGE);
+    EXPECT_EQ(refusals[0].GetParameter(1).toString(), QStringLiteral("2147483700"));
+    EXPECT_EQ(tooLong.GetTimePeriodDefinitions().GetMaxDurationRun(), 0);
+}
+
+// The volumes written as unsigned whole numbers (the elution volume of an
+// assay control set, the master mix's extra volumes of an assay definition)
+// never wrap: -1 and 5e9 are refused with the document's event when set, read
+// or written, and nothing wrapped reaches a file.
+TEST_F(AssayDefinitionFile, UnsignedVolumesAreRefusedWithTheirEventAndNeverWrap)
+{
+    struct SField
+    {
+        const char* element;
+        // Each answers whether the value was taken and the document's refusals.
+        std::function<bool(double, QList<CProcEvent>&)> set;
+        std::function<bool(const QByteArray&, QList<CProcEvent>&)> read;
+        // Null when the document cannot hold such a value to write.
+        std::function<bool(double, QList<CProcEvent>&)> write;
+    };
+    const auto extraVolumeDocument = [](const QByteArray& value) {
+        return Object("MasterMix", "MasterMix",
+                      Object("ExtraVolumeList", "ExtraVolumeList",
+                             Object("ExtraVolumeItem", "ExtraVolumeItem",
+                                    Element("UInt", "ExtraVolumeForMastermixInMicroLitre", value))));
+    };
+    const std::vector<SField> fields = {
+        {"EluateVolume",
+         [](double value, QList<CProcEvent>& refusals) {
+             CAssayControlSet set;
+             const bool taken = set.SetEluateVolume(value);
+             EXPECT_DOUBLE_EQ(set.GetEluateVolume(), 0.0);
+             refusals = set.GetRefusals();
+             return taken;
+         },
+         [this](const QByteArray& value, QList<CProcEvent>& refusals) {
+             m_files.WriteDocument(QStringLiteral("acs.xml"), "AssayControlSet",
+                                   Element("UInt", "EluateVolume", value));
+             CAssayControlSet set;
+             const bool read = m_files.Read(QStringLiteral("acs.xml"), "AssayControlSet", &set);
+             refusals = set.GetRefusals();
+             return read;
+         },
+         nullptr},
+        {"ExtraVolumeForMastermixInMicroLitre",
+         [](double value, QList<CProcEvent>& refusals) {
+             CExtraVolumeItem item;
+             const bool taken = item.SetExtraVolumeForMastermixInMicroLitre(value);
+             EXPECT_DOUBLE_EQ(item.m_dExtraVolumeForMastermixInMicroLitre, 0.0);
+             refusals = {item.GetRefusal()};
+             return taken;
+         },
+         [this, extraVolumeDocument](const QByteArray& value, QList<CProcEvent>& refusals) {
+             WriteDocument(QStringLiteral("extra.xml"), extraVolumeDocument(value));
+             CAssayDefinition definition;
+             const bool read = Read(QStringLiteral("extra.xml"), definition);
+             EXPECT_TRUE(definition.GetMasterMix().m_extraVolumeList.m_items.isEmpty());
+             refusals = definition.GetRefusals();
+             return read;
+         },
+         [this](double value, QList<CProcEvent>& refusals) {
+             CAssayDefinition definition;
+             CExtraVolumeItem item;
+             item.m_dExtraVolumeForMastermixInMicroLitre = value;
+             definition.GetMasterMix().m_extraVolumeList.m_items = {item};
+             m_files.SetContent(QStringLiteral("written.xml"), "kept");
+             const bool written = Write(QStringLiteral("written.xml"), definition);
+             EXPECT_EQ(Content(QStringLiteral("written.xml")), QByteArray("kept"));
+             refusals = definition.GetRefusals();
+             return written;
+         }},
+    };
+    const std::pair<double, QByteArray> values[] = {{-1.0, "-1"}, {5e9, "5000000000"}};
+    for (const SField& field : fields) {
+        for (const auto& [value, text] : values) {
+            const auto expectRefusal = [&](const QList<CProcEvent>& refusals, const char* when) {
+                ASSERT_EQ(refusals.size(), 1) << field.element << " " << when << " " << value;
+                EXPECT_EQ(refusals[0].GetCode(), XmlBindingCode::VolumeOutOfRange);
+                EXPECT_EQ(refusals[0].GetType(), ERROR);
+                EXPECT_EQ(refusals[0].GetParameter(0).toString(), QLatin1String(field.element));
+                EXPECT_EQ(refusals[0].GetParameter(1).toString(), QString::fromLatin1(text));
+            };
+            QList<CProcEvent> refusals;
+            EXPECT_FALSE(field.set(value, refusals));
+            expectRefusal(refusals, "set");
+            EXPECT_FALSE(field.read(text, refusals));
+            expectRefusal(refusals, "read");
+            if (field.write) {
+                EXPECT_FALSE(field.write(value, refusals));
+                expectRefusal(refusals, "written");
+            }
+        }
+    }
 }
 
 // The codes Validate gives for replicate counts, each from a small fixture.

@@ -73,7 +73,8 @@ bool CZip::extractAndRemove(const QString& destination)
     const QFileInfo archive(m_archive);
     // The archive's name as a path in the destination (none when it lies elsewhere).
     const QString relative = QDir(target).relativeFilePath(archive.absoluteFilePath());
-    const QString reservedName = relative.startsWith(QLatin1String("..")) ? QString() : relative;
+    const bool outside = relative == QLatin1String("..") || relative.startsWith(QLatin1String("../"));
+    const QString reservedName = outside ? QString() : relative;
 
     QString error;
     const QString privatePath = platform::CSafeSaveFile::MoveToPrivateName(

@@ -2,8 +2,8 @@
 
 #include "IStorageInterface.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/CSafeSaveFile.h"
 
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -16,15 +16,17 @@ bool CFileStorage::Save(const char* path, const char* rootName, ISerializedClass
     if (!path || !rootName)
         return false;
 
-    QSaveFile file(QString::fromLocal8Bit(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        GetTracer().Error("Cannot open file %s: %s", path, qPrintable(file.errorString()));
+    // Written beside the file under a temporary name and renamed over it; a name that is a
+    // symbolic link is refused, never written through.
+    platform::CSafeSaveFile file(QString::fromLocal8Bit(path));
+    if (!file.Open()) {
+        GetTracer().Error("Cannot open file %s: %s", path, qPrintable(file.ErrorString()));
         return false;
     }
 
     bool result = false;
     if (m_pStorage) {
-        QTextStream stream(&file);
+        QTextStream stream(&file.Device());
         stream.setEncoding(QStringConverter::Utf8);
         stream.setGenerateByteOrderMark(true);
         m_pStorage->SetOmitTypeAttributes(m_bOmitTypeAttributes);
@@ -34,12 +36,12 @@ bool CFileStorage::Save(const char* path, const char* rootName, ISerializedClass
     }
     // Only a complete document replaces the file.
     if (result)
-        result = file.commit();
+        result = file.Commit();
     else
-        file.cancelWriting();
+        file.Cancel();
 
     GetTracer().Info("Writing %s -> %s", path, result ? "ok" : "failed");
-    if (!result && file.error() != QFileDevice::NoError)
-        GetTracer().Error("Cannot write file %s: %s", path, qPrintable(file.errorString()));
+    if (!result && !file.ErrorString().isEmpty())
+        GetTracer().Error("Cannot write file %s: %s", path, qPrintable(file.ErrorString()));
     return result;
 }

@@ -9,14 +9,15 @@
 #include "csvconverter/CsvConverterCodes.h"
 #include "csvconverter/csv/CCsvReader.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/CSafeSaveFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringConverter>
-#include <QTemporaryFile>
 #include <QTextStream>
+
+using platform::CSafeSaveFile;
 
 namespace
 {
@@ -168,45 +169,30 @@ bool CCsvConverter::WriteOutput(const QString& path, const QString& text, int ou
         return stream.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
     };
 
-    if (overwrite) {
-        // Written beside the file and renamed over it: a failure leaves it as it was.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            event.Set(CsvConverterCodes::OUTPUT_NOT_OPENED, ERROR, path, file.errorString());
-            return false;
-        }
-        if (!write(file) || !file.commit()) {
-            event.Set(CsvConverterCodes::OUTPUT_NOT_WRITTEN, ERROR, path, file.errorString());
-            return false;
-        }
-        return true;
-    }
-
-    if (QFileInfo::exists(path)) {
-        event.Set(CsvConverterCodes::OUTPUT_EXISTS, ERROR, path);
-        return false;
-    }
-    // Written under a temporary name and renamed only where no file is: a
-    // file that appeared meanwhile is not replaced either.
-    QTemporaryFile file(QFileInfo(path).dir().filePath(QStringLiteral(".%1.XXXXXX").arg(QFileInfo(path).fileName())));
-    if (!file.open()) {
-        event.Set(CsvConverterCodes::OUTPUT_NOT_OPENED, ERROR, path, file.errorString());
-        return false;
-    }
-    if (!write(file)) {
-        event.Set(CsvConverterCodes::OUTPUT_NOT_WRITTEN, ERROR, path, file.errorString());
-        return false;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                        | QFileDevice::ReadOther);
-    if (!file.rename(path)) {
-        if (QFileInfo::exists(path))
+    // Written under a temporary name beside the output and renamed over it: a failure leaves
+    // the output as it was, and a name that is a link is refused, never written through.
+    // Without overwrite a file that appeared meanwhile is not replaced either.
+    CSafeSaveFile file(path, overwrite ? CSafeSaveFile::EMode::Replace : CSafeSaveFile::EMode::KeepExisting);
+    if (!file.Open()) {
+        if (file.Error() == CSafeSaveFile::EError::NameTaken)
             event.Set(CsvConverterCodes::OUTPUT_EXISTS, ERROR, path);
         else
-            event.Set(CsvConverterCodes::OUTPUT_NOT_WRITTEN, ERROR, path, file.errorString());
+            event.Set(CsvConverterCodes::OUTPUT_NOT_OPENED, ERROR, path, file.ErrorString());
         return false;
     }
-    file.setAutoRemove(false);
+    if (!write(file.Device())) {
+        event.Set(CsvConverterCodes::OUTPUT_NOT_WRITTEN, ERROR, path, file.Device().errorString());
+        return false;
+    }
+    if (!file.Commit()) {
+        if (file.Error() == CSafeSaveFile::EError::NameTaken)
+            event.Set(CsvConverterCodes::OUTPUT_EXISTS, ERROR, path);
+        else if (file.Error() == CSafeSaveFile::EError::NameIsLink)
+            event.Set(CsvConverterCodes::OUTPUT_NOT_OPENED, ERROR, path, file.ErrorString());
+        else
+            event.Set(CsvConverterCodes::OUTPUT_NOT_WRITTEN, ERROR, path, file.ErrorString());
+        return false;
+    }
     return true;
 }
 

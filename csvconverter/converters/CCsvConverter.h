@@ -56,8 +56,10 @@ public:
 
     // Converts the file into the other format next to it. An existing output
     // is replaced only when overwrite is true (350306 otherwise); an output
-    // that would not lie in the source folder fails with 350307. Nothing is
-    // written when a step fails.
+    // that would not lie in the source folder fails with 350307, and one whose
+    // name is a symbolic link (or not a plain file) with 350303: the output is
+    // written beside it under a temporary name and renamed over the name, never
+    // through a link. Nothing is written when a step fails.
     bool ConvertFile(const QString& path, int format, bool overwrite, IProcEvent& event);
     // Format 1 converts XML into CSV, format 2 CSV into XML; others fail with 350301.
     bool Convert(const QString& sourceText, const QString& sourcePath, int format, QString& resultText,

@@ -4,9 +4,12 @@
 
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/CSafeSaveFile.h"
 #include "platform/sys/SharedLibrary.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace
 {
@@ -41,6 +44,11 @@ CZip::CZip(const QString& archive, const QString& targetDirectory)
 
 bool CZip::extract(const QString& destination)
 {
+    return Extract(m_archive, destination.isEmpty() ? m_targetDirectory : destination, QString());
+}
+
+bool CZip::Extract(const QString& archive, const QString& destination, const QString& reservedName)
+{
     m_lastError.clear();
     const CZipLibrary& library = Library();
     if (!library.extract) {
@@ -49,10 +57,45 @@ bool CZip::extract(const QString& destination)
     }
     const KZipLimits limits{m_limits.maxEntries, m_limits.maxTotalSize, m_limits.maxRatio, m_limits.ratioFreeSize};
     char error[1024] = {};
-    const QString target = destination.isEmpty() ? m_targetDirectory : destination;
-    if (library.extract(QFile::encodeName(m_archive).constData(), QFile::encodeName(target).constData(), &limits, error,
+    if (library.extract(QFile::encodeName(archive).constData(), QFile::encodeName(destination).constData(), &limits,
+                        reservedName.isEmpty() ? nullptr : QFile::encodeName(reservedName).constData(), error,
                         sizeof error))
         return true;
     m_lastError = QString::fromUtf8(error);
     return false;
+}
+
+bool CZip::extractAndRemove(const QString& destination)
+{
+    m_lastError.clear();
+    m_bRemovalFailed = false;
+    const QString target = destination.isEmpty() ? m_targetDirectory : destination;
+    const QFileInfo archive(m_archive);
+    // The archive's name as a path in the destination (none when it lies elsewhere).
+    const QString relative = QDir(target).relativeFilePath(archive.absoluteFilePath());
+    const bool outside = relative == QLatin1String("..") || relative.startsWith(QLatin1String("../"));
+    const QString reservedName = outside ? QString() : relative;
+
+    QString error;
+    const QString privatePath = platform::CSafeSaveFile::MoveToPrivateName(
+        m_archive, QLatin1Char('.') + archive.fileName() + QStringLiteral(".unpack-"), &error);
+    if (privatePath.isEmpty()) {
+        m_lastError = QStringLiteral("cannot set the archive aside: %1").arg(error);
+        return false;
+    }
+    const auto putBack = [&]() {
+        if (!platform::CSafeSaveFile::RenameWithoutReplacing(privatePath, m_archive, &error))
+            m_lastError += QStringLiteral("; the archive is kept as %1: %2").arg(privatePath, error);
+    };
+    if (!Extract(privatePath, target, reservedName)) {
+        putBack();
+        return false;
+    }
+    if (!QFile::remove(privatePath)) {
+        m_bRemovalFailed = true;
+        m_lastError = QStringLiteral("cannot remove the archive");
+        putBack();
+        return false;
+    }
+    return true;
 }

@@ -39,6 +39,17 @@ public:
     // replacing files of the same names. True when every entry was unpacked.
     bool extract(const QString& destination = QString());
 
+    // Unpacks an archive that lies in the destination folder itself and
+    // removes it once every entry is in place. The archive is unpacked from a
+    // private temporary name in its folder, so that nothing unpacked can take
+    // its place, and an entry of the archive's own name (or a folder of that
+    // name on an entry's way) refuses the whole archive. When unpacking or the
+    // removal fails, the archive returns to its name and nothing is lost.
+    bool extractAndRemove(const QString& destination = QString());
+    // Whether the last extractAndRemove unpacked everything but could not
+    // remove the archive.
+    bool RemovalFailed() const { return m_bRemovalFailed; }
+
     void SetLimits(const Limits& limits) { m_limits = limits; }
     const Limits& GetLimits() const { return m_limits; }
 
@@ -46,8 +57,11 @@ public:
     QString GetLastError() const { return m_lastError; }
 
 private:
+    bool Extract(const QString& archive, const QString& destination, const QString& reservedName);
+
     QString m_archive;
     QString m_targetDirectory;
     QString m_lastError;
+    bool m_bRemovalFailed = false;
     Limits m_limits;
 };

@@ -86,6 +86,33 @@ bool StaysInside(const QDir& root, const QString& canonicalRoot, const QString& 
     return !canonical.isEmpty() && IsInside(canonical, canonicalRoot);
 }
 
+// Whether the path takes the reserved name, as a file or as a folder on its
+// way. Compared without regard to case: on the volumes archives travel on,
+// names that differ only in case are one file.
+bool TakesName(const QString& path, const QString& reserved)
+{
+    if (reserved.isEmpty() || path.isEmpty())
+        return false;
+    return path.compare(reserved, Qt::CaseInsensitive) == 0
+           || path.startsWith(reserved + QLatin1Char('/'), Qt::CaseInsensitive);
+}
+
+// Where root/relative lands once the folders on its way that exist already
+// are followed (a folder may be a link to another folder of root), as a path
+// relative to root; the path itself when it lands outside (refused elsewhere).
+QString LandingPath(const QDir& root, const QString& canonicalRoot, const QString& relative)
+{
+    const QFileInfo path(root.absoluteFilePath(relative));
+    QString folder = path.absolutePath();
+    QString rest = path.fileName();
+    while (!QFileInfo::exists(folder) && folder != QFileInfo(folder).absolutePath()) {
+        rest.prepend(QFileInfo(folder).fileName() + QLatin1Char('/'));
+        folder = QFileInfo(folder).absolutePath();
+    }
+    const QString landing = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/') + rest;
+    return landing.startsWith(canonicalRoot + QLatin1Char('/')) ? landing.mid(canonicalRoot.size() + 1) : relative;
+}
+
 // Renames in one step, replacing a file of the new name.
 bool Rename(const QString& from, const QString& to)
 {
@@ -174,11 +201,12 @@ bool CZipUnpacker::Fail(const QString& reason)
     return false;
 }
 
-bool CZipUnpacker::Extract(const QString& target)
+bool CZipUnpacker::Extract(const QString& target, const QString& reservedName)
 {
     m_lastError.clear();
     if (target.isEmpty())
         return Fail(QStringLiteral("no destination folder"));
+    const QString reserved = SafeRelativePath(reservedName).value_or(QString());
 
     int errorCode = 0;
     ArchivePtr archive(zip_open(QFile::encodeName(m_archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &errorCode));
@@ -225,6 +253,8 @@ bool CZipUnpacker::Extract(const QString& target)
         entry.size = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
         if (entry.path.isEmpty() && !entry.directory)
             return Fail(QStringLiteral("entry '%1' has no file name").arg(name));
+        if (TakesName(entry.path, reserved))
+            return Fail(QStringLiteral("entry '%1' would take the place of '%2'").arg(name, reserved));
 
         totalSize += entry.size;
         if (totalSize > zip_uint64_t(m_limits.maxTotalSize))
@@ -264,6 +294,8 @@ bool CZipUnpacker::Extract(const QString& target)
     for (const CEntry& entry : entries) {
         if (!StaysInside(root, canonicalRoot, entry.path))
             return Fail(QStringLiteral("'%1' leads outside the destination").arg(entry.path));
+        if (TakesName(LandingPath(root, canonicalRoot, entry.path), reserved))
+            return Fail(QStringLiteral("'%1' would take the place of '%2'").arg(entry.path, reserved));
         const QFileInfo existing(root.absoluteFilePath(entry.path));
         if (!entry.path.isEmpty() && existing.exists() && existing.isDir() != entry.directory)
             return Fail(QStringLiteral("'%1' is in the way of the archive's entry").arg(entry.path));
@@ -338,6 +370,8 @@ bool CZipUnpacker::Extract(const QString& target)
             return Fail(QStringLiteral("cannot create the folder for '%1'").arg(file));
         if (!StaysInside(root, canonicalRoot, file))
             return Fail(QStringLiteral("'%1' leads outside the destination").arg(file));
+        if (TakesName(LandingPath(root, canonicalRoot, file), reserved))
+            return Fail(QStringLiteral("'%1' would take the place of '%2'").arg(file, reserved));
         if (!placement.PlaceFile(unpacked.absoluteFilePath(file), destinationPath))
             return Fail(QStringLiteral("cannot put '%1' in place").arg(file));
     }
@@ -347,7 +381,8 @@ bool CZipUnpacker::Extract(const QString& target)
     return true;
 }
 
-int kZipExtract(const char* archive, const char* destination, const KZipLimits* limits, char* error, size_t errorSize)
+int kZipExtract(const char* archive, const char* destination, const KZipLimits* limits, const char* reservedName,
+                char* error, size_t errorSize)
 {
     CZip::Limits checked;
     if (limits) {
@@ -357,7 +392,8 @@ int kZipExtract(const char* archive, const char* destination, const KZipLimits* 
         checked.ratioFreeSize = limits->ratioFreeSize;
     }
     CZipUnpacker unpacker(QFile::decodeName(archive ? archive : ""), checked);
-    const bool unpacked = unpacker.Extract(QFile::decodeName(destination ? destination : ""));
+    const bool unpacked = unpacker.Extract(QFile::decodeName(destination ? destination : ""),
+                                           QFile::decodeName(reservedName ? reservedName : ""));
     if (error && errorSize > 0) {
         // Cut at a whole character: the reason reaches the caller as valid UTF-8.
         QByteArray reason = unpacker.GetLastError().toUtf8();

@@ -12,7 +12,8 @@ class CZipUnpacker
 public:
     CZipUnpacker(const QString& archive, const CZip::Limits& limits);
 
-    bool Extract(const QString& target);
+    // reservedName: a path in the target that no entry may take (empty for none).
+    bool Extract(const QString& target, const QString& reservedName = QString());
     QString GetLastError() const { return m_lastError; }
 
 private:
@@ -24,4 +25,4 @@ private:
 };
 
 extern "C" KZIP_EXPORT int kZipExtract(const char* archive, const char* destination, const KZipLimits* limits,
-                                       char* error, size_t errorSize);
+                                       const char* reservedName, char* error, size_t errorSize);

@@ -379,6 +379,60 @@ TEST_F(Converters, OutputNames)
     EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("<unknown>"));
 }
 
+// An output name that is a symbolic link (a folder on a stick may hold one): dangling, to a
+// file outside the folder, to a folder.
+enum class ELink
+{
+    Dangling,
+    FileOutside,
+    Folder
+};
+
+class OutputLinks : public Converters, public ::testing::WithParamInterface<std::tuple<ELink, bool>>
+{};
+
+TEST_P(OutputLinks, AreRefusedAndNothingIsWrittenThroughThem)
+{
+    const auto [kind, overwrite] = GetParam();
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString target = outside.filePath(kind == ELink::Folder ? QStringLiteral("folder") : QStringLiteral("a.xml"));
+    if (kind == ELink::FileOutside)
+        ASSERT_TRUE(WriteBytes(target, "outside"));
+    if (kind == ELink::Folder)
+        ASSERT_TRUE(QDir().mkpath(target));
+    const QString source = Copy("worklist.csv");
+    const QString output = Path(QStringLiteral("worklist.xml"));
+    ASSERT_TRUE(QFile::link(target, output));
+
+    CCsvWorklistConverter converter;
+    CProcEvent event;
+    EXPECT_FALSE(converter.ConvertFile(source, CCsvConverter::FormatCsv, overwrite, event));
+    EXPECT_EQ(event.GetCode(), OUTPUT_NOT_OPENED);
+    EXPECT_EQ(event.GetParameter(0).toString(), output);
+    EXPECT_EQ(QFileInfo(output).symLinkTarget(), target) << "the link stays";
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              kind == ELink::Dangling ? QStringList() : QStringList{QFileInfo(target).fileName()});
+    if (kind == ELink::FileOutside)
+        EXPECT_EQ(ReadBytes(target), QByteArray("outside"));
+    if (kind == ELink::Folder)
+        EXPECT_TRUE(QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(
+        QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+        (QStringList{"worklist.csv", "worklist.xml"}));
+}
+
+std::string OutputLinkName(const ::testing::TestParamInfo<std::tuple<ELink, bool>>& info)
+{
+    static const char* const names[] = {"Dangling", "FileOutside", "Folder"};
+    return std::string(names[int(std::get<0>(info.param))]) + (std::get<1>(info.param) ? "Overwrite" : "NoOverwrite");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OutputLinks,
+                         ::testing::Combine(::testing::Values(ELink::Dangling, ELink::FileOutside, ELink::Folder),
+                                            ::testing::Bool()),
+                         OutputLinkName);
+
 TEST_F(Converters, AnOutputOutsideTheSourceFolderIsRefused)
 {
     // A converter whose output would leave the source folder.

@@ -386,4 +386,80 @@ TEST_F(TransferAgent, AFailedLocalWriteKeepsTheInstrumentsCopyAndLeavesNoPartial
     EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/big.bin"))), content);
     EXPECT_FALSE(QFileInfo::exists(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("big.bin"))));
 }
+// Everything in a local folder but the folder for printed files: links, hidden files and all.
+QStringList Entries(const QString& folder)
+{
+    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    entries.removeAll(QStringLiteral("printed"));
+    return entries;
+}
+
+// A local name that is a symbolic link: dangling, to a file outside, to a folder.
+enum class ELocalLink
+{
+    Dangling,
+    FileOutside,
+    Folder
+};
+
+class DownloadOverALink : public TransferAgent, public ::testing::WithParamInterface<ELocalLink>
+{};
+
+TEST_P(DownloadOverALink, IsRefusedWithNothingWrittenThroughItAndTheInstrumentsCopyKept)
+{
+    Install(Configuration({Directory(QStringLiteral("import"), FT_RESULT_AS, false, QStringLiteral("*"))}));
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("r.bin")), "instrument"));
+    QTemporaryDir outside;
+    const QString target = outside.filePath(GetParam() == ELocalLink::Folder ? QStringLiteral("folder")
+                                                                             : QStringLiteral("victim.bin"));
+    if (GetParam() == ELocalLink::FileOutside)
+        ASSERT_TRUE(WriteFile(target, "outside"));
+    if (GetParam() == ELocalLink::Folder)
+        ASSERT_TRUE(QDir().mkpath(target));
+    const QString local = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/r.bin"));
+    ASSERT_TRUE(QFile::link(target, local));
+
+    CFileTransferAgent agent(ConfigurationPath());
+    ASSERT_TRUE(agent.Execute());
+    EXPECT_EQ(Logged(TransferServiceEvents::DOWNLOAD_FAILED), 1);
+    EXPECT_EQ(QFileInfo(local).symLinkTarget(), target);
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              GetParam() == ELocalLink::Dangling ? QStringList() : QStringList{QFileInfo(target).fileName()});
+    if (GetParam() == ELocalLink::FileOutside)
+        EXPECT_EQ(ReadFile(target), QByteArray("outside"));
+    if (GetParam() == ELocalLink::Folder)
+        EXPECT_TRUE(QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(Entries(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import"))),
+              QStringList{QStringLiteral("r.bin")});
+    EXPECT_EQ(ReadFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("r.bin"))), QByteArray("instrument"));
+    EXPECT_EQ(Requests(QStringLiteral("RemoveFile")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DownloadOverALink,
+                         ::testing::Values(ELocalLink::Dangling, ELocalLink::FileOutside, ELocalLink::Folder));
+
+// A bundle holding an entry that would take the archive's own place.
+class ClashingBundle : public TransferAgent, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(ClashingBundle, IsRefusedAndNothingIsLostLocallyOrOnTheInstrument)
+{
+    Install(Configuration(
+        {Directory(QStringLiteral("import"), FT_RESULT_AS, false, QStringLiteral("*.zip"), false, true)}));
+    const QString remote = Remote(QStringLiteral("RESULT_AS"), QStringLiteral("bundle.zip"));
+    ASSERT_TRUE(WriteZip(remote, {{"report.html", "<html/>"}, {GetParam(), "the entry"}}));
+    const QByteArray bundle = ReadFile(remote);
+
+    CFileTransferAgent agent(ConfigurationPath());
+    ASSERT_TRUE(agent.Execute());
+    EXPECT_EQ(Logged(TransferServiceEvents::UNPACK_FAILED), 1);
+    const QString local = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import"));
+    EXPECT_EQ(Entries(local), QStringList{QStringLiteral("bundle.zip")});
+    EXPECT_EQ(ReadFile(local + QStringLiteral("/bundle.zip")), bundle);
+    EXPECT_EQ(ReadFile(remote), bundle);
+    EXPECT_EQ(Requests(QStringLiteral("RemoveFile")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ClashingBundle,
+                         ::testing::Values("bundle.zip", "Bundle.ZIP", "bundle.zip/inner.txt"));
 }

@@ -12,10 +12,12 @@
 #include "filetransfer/shared/filemanager/FileInfo.h"
 #include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/CSafeSaveFile.h"
 #include "transferconfig/model/CInstrumentConfiguration.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+
+using platform::CSafeSaveFile;
 
 namespace
 {
@@ -66,12 +68,16 @@ bool CJobInstrumentToPc::Execute(const SJobContext& context)
     const QFileInfo existing(localPath);
     FileInfo info(m_strFileName, existing.isFile() ? existing.size() : 0, m_time, m_time, m_time, false);
 
-    // Written under a temporary name: an existing file stays as it is until the whole new one is there.
-    QSaveFile file(localPath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Written under a temporary name beside the file and renamed over it: an existing file stays
+    // as it is until the whole new one is there, and a name that is a link is refused, never
+    // written through.
+    CSafeSaveFile saveFile(localPath);
+    if (!saveFile.Open()) {
         GetTracer().Error("Local file open failed for file %s: TRANSFER_LOCAL_ERROR", qUtf8Printable(localPath));
+        GetTracer().Error("%s", qUtf8Printable(saveFile.ErrorString()));
         return ReportFailure(TransferServiceEvents::DOWNLOAD_FAILED, context.log);
     }
+    QFile& file = saveFile.Device();
 
     const qint32 transferId = ++s_downloadCounter;
     CProcEvent event;
@@ -90,21 +96,21 @@ bool CJobInstrumentToPc::Execute(const SJobContext& context)
     }
 
     if (!called) {
-        file.cancelWriting();
+        saveFile.Cancel();
         TraceDownloadError(GetTracer(), event.GetCode(), localPath, m_eFileType);
         return ReportFailure(TransferServiceEvents::DOWNLOAD_FAILED, context.log);
     }
     if (!written || received != info.m_nSize) {
         const QString reason = !written ? file.errorString()
                                         : QStringLiteral("%1 of %2 bytes received").arg(received).arg(info.m_nSize);
-        file.cancelWriting();
+        saveFile.Cancel();
         GetTracer().Error("Local file write failed for file %s: %s: TRANSFER_LOCAL_ERROR", qUtf8Printable(localPath),
                           qUtf8Printable(reason));
         return ReportFailure(TransferServiceEvents::DOWNLOAD_FAILED, context.log);
     }
-    if (!file.commit()) {
+    if (!saveFile.Commit()) {
         GetTracer().Error("Local file write failed for file %s: %s: TRANSFER_LOCAL_ERROR", qUtf8Printable(localPath),
-                          qUtf8Printable(file.errorString()));
+                          qUtf8Printable(saveFile.ErrorString()));
         return ReportFailure(TransferServiceEvents::DOWNLOAD_FAILED, context.log);
     }
 

@@ -5,25 +5,22 @@
 #include "platform/klog/CKTracer.h"
 #include "platform/kzip/CZip.h"
 
-#include <QFile>
-
 CJobInstrumentToPcZip::~CJobInstrumentToPcZip() = default;
 
 bool CJobInstrumentToPcZip::AfterDownload(const SJobContext& context, CRemoteFileManagerStub& stub,
                                           const FileInfo& info, const QString& sessionId)
 {
+    // Unpacked from a private name and removed only when every entry is in place; an entry of
+    // the archive's own name refuses the archive, which then stays as it was.
     const QString archive = GetLocalPath();
     CZip zip(archive, QString());
-    bool unpacked = zip.extract(m_strLocalDirectory);
-    if (unpacked) {
+    const bool unpacked = zip.extractAndRemove(m_strLocalDirectory);
+    if (unpacked)
         GetTracer().Debug("extractZip(): remove '%s'", qUtf8Printable(archive));
-        if (!QFile::remove(archive)) {
-            GetTracer().Warn("extractZip(): zipFile.remove() failed");
-            unpacked = false;
-        }
-    } else {
+    else if (zip.RemovalFailed())
+        GetTracer().Warn("extractZip(): zipFile.remove() failed");
+    else
         GetTracer().Error("Unpacking '%s' failed: %s", qUtf8Printable(archive), qUtf8Printable(zip.GetLastError()));
-    }
     if (!unpacked)
         return ReportFailure(TransferServiceEvents::UNPACK_FAILED, context.log);
     return CJobInstrumentToPc::AfterDownload(context, stub, info, sessionId);

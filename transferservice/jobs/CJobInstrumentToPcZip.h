@@ -2,9 +2,10 @@
 
 #include "CJobInstrumentToPc.h"
 
-// A download of a bundle: the archive is unpacked into the local directory and removed, then
-// the download ends as any other. A bundle that cannot be unpacked stays as an archive and is
-// downloaded again in the next cycle.
+// A download of a bundle: the archive is unpacked into the local directory from a private name
+// and removed once every entry is in place, then the download ends as any other (the
+// instrument's copy is removed only now). A bundle that cannot be unpacked, one holding an entry
+// of its own name among them, stays as an archive and is downloaded again in the next cycle.
 class CJobInstrumentToPcZip : public CJobInstrumentToPc
 {
 public:

@@ -11,7 +11,8 @@ inline constexpr int UploadCanceled = 200019;
 inline constexpr int DownloadCanceled = 200020;
 // ERROR: the instrument answered false without a message; p1 the file name.
 inline constexpr int RefusedWithoutReason = 200021;
-// ERROR: a received file could not be written; p1 the file name, p2 the reason.
+// ERROR: a file could not be written (received, or copied to or from a drive; a name that is a
+// symbolic link is refused with it); p1 the file name, p2 the reason.
 inline constexpr int WriteFailed = 200022;
 // ERROR: a download ended short of the file's size; p1 the file name, p2 bytes received,
 // p3 the size the instrument gave.

@@ -190,6 +190,9 @@ private:
     void RemovePartialUpload(const ItemInfo& item, bool update, const std::optional<ItemInfo>& before);
     // Copies to the drive (an upload) or from it (a download) through a temporary name.
     bool CopyToPlace(const QString& source, const QString& destination, const FileInfo& times, QString& error);
+    // A destination whose name is a symbolic link is refused, never written through: true (and
+    // the refusal shown with the context) when it is one.
+    bool RefusedAsLink(const QString& destination, const QString& context);
     void Warn(const QString& text);
 
     IOption* m_pConsoleOptions;

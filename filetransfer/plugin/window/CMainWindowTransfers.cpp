@@ -19,6 +19,7 @@
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/kzip/CZip.h"
+#include "platform/sys/CSafeSaveFile.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 
@@ -28,8 +29,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
+
+using platform::CSafeSaveFile;
 
 namespace
 {
@@ -144,6 +146,8 @@ bool CMainWindow::Upload(const ItemInfo& item, int carrierType, bool& overwrite)
     }
     if (carrierType == CARRIER_DRIVE) {
         const QString destination = GetCarrierFilePath(item);
+        if (RefusedAsLink(destination, Translate("Uploading") + QStringLiteral(" '%1'").arg(item.m_sName)))
+            return false;
         if (QFileInfo::exists(destination) && !overwrite && !Overwrite(destination, overwrite))
             return true;
         QString error;
@@ -224,6 +228,8 @@ bool CMainWindow::Download(const ItemInfo& item, int carrierType, bool& overwrit
         *pTransferred = false;
     const QString localPath = GetLocalFilePath(item);
     if (carrierType == CARRIER_REMOTE) {
+        if (RefusedAsLink(localPath, Translate("Downloading '%1'").arg(item.m_sName)))
+            return false;
         const QString temporary = GetTempFilePath(item);
         if (!Download(item, carrierType, overwrite, temporary, true))
             return false;
@@ -290,6 +296,8 @@ bool CMainWindow::Download(const ItemInfo& item, int carrierType, bool& overwrit
     }
     if (carrierType == CARRIER_DRIVE) {
         const QString target = GetLocalFilePath(item);
+        if (RefusedAsLink(target, Translate("Downloading '%1'").arg(item.m_sName)))
+            return false;
         if (QFileInfo::exists(target) && !overwrite && !Overwrite(target, overwrite))
             return true;
         const QString source = GetCarrierFilePath(item);
@@ -410,33 +418,42 @@ bool CMainWindow::CopyToPlace(const QString& source, const QString& destination,
         return false;
     }
     // Written under a temporary name next to the destination and renamed into place: a
-    // failed copy leaves the old file as it was.
-    QSaveFile output(destination);
-    if (!output.open(QIODevice::WriteOnly)) {
-        error = output.errorString();
+    // failed copy leaves the old file as it was, and a link at the name is never written through.
+    CSafeSaveFile saveFile(destination);
+    if (!saveFile.Open()) {
+        error = saveFile.ErrorString();
         return false;
     }
+    QFile& output = saveFile.Device();
     char buffer[64 * 1024];
     for (;;) {
         const qint64 count = input.read(buffer, sizeof(buffer));
         if (count < 0) {
             error = input.errorString();
-            output.cancelWriting();
             return false;
         }
         if (count == 0)
             break;
         if (output.write(buffer, count) != count) {
             error = output.errorString();
-            output.cancelWriting();
             return false;
         }
     }
-    if (!output.commit()) {
-        error = output.errorString();
+    if (!saveFile.Commit()) {
+        error = saveFile.ErrorString();
         return false;
     }
     SetFileTime(destination, times);
+    return true;
+}
+
+bool CMainWindow::RefusedAsLink(const QString& destination, const QString& context)
+{
+    if (!CSafeSaveFile::IsLink(destination))
+        return false;
+    GetTracer().Error("Refused to write %s: it is a symbolic link", CKTracer::Printable(destination).constData());
+    CProcEvent event(FileTransferCodes::WriteFailed, ERROR, destination, Translate("it is a symbolic link"));
+    ShowEvent(false, event, context, true);
     return true;
 }
 
@@ -463,11 +480,14 @@ bool CMainWindow::UnzipResultFile(const ItemInfo& item)
 {
     TraceMethodBegin("CMainWindow::UnzipResultFile");
     const QString archive = GetLocalFilePath(item);
+    // Unpacked from a private name and removed only when every entry is in place; an entry of
+    // the archive's own name refuses the archive, which then stays as it was.
     CZip zip(archive, QString());
-    if (!zip.extract(TransferPaths::LocalTypeDir(m_pPlugin, item.m_nFileType))) {
+    if (zip.extractAndRemove(TransferPaths::LocalTypeDir(m_pPlugin, item.m_nFileType)))
+        return true;
+    if (!zip.RemovalFailed()) {
         CProcEvent event(FileTransferCodes::ArchiveNotUnpacked, WARNING, item.m_sName, zip.GetLastError());
         ShowEvent(false, event, Translate("Unpacking '%1'").arg(item.m_sName), true);
-        return false;
     }
-    return QFile::remove(archive);
+    return false;
 }

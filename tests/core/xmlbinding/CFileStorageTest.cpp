@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -103,6 +104,22 @@ TEST_F(FileStorage, AFailedWriteLeavesTheOldFileAsItWas)
     EXPECT_TRUE(traces.Contains(QStringLiteral("INFO"),
                                 QStringLiteral("Writing %1 -> failed").arg(QString::fromLocal8Bit(path))));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("record.xml")});
+}
+
+TEST_F(FileStorage, ANameThatIsASymbolicLinkIsRefusedAndNothingWrittenThroughIt)
+{
+    CSampleRecord record;
+    const QString outside = m_dir.filePath(QStringLiteral("outside.xml"));
+    QFile victim(outside);
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("kept");
+    victim.close();
+    const QByteArray path = Path("record.xml");
+    ASSERT_TRUE(QFile::link(outside, QFile::decodeName(path)));
+    CFileStorage storage(m_binder.GetStorage(), false);
+    EXPECT_FALSE(storage.Save(path.constData(), "SampleRecord", &record));
+    EXPECT_EQ(Content(QFile::encodeName(outside)), QByteArray("kept"));
+    EXPECT_EQ(QFileInfo(QFile::decodeName(path)).symLinkTarget(), outside);
 }
 
 TEST_F(FileStorage, ASecondWriterIsRefusedAndTheFirstKept)

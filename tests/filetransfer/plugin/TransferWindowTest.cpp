@@ -311,6 +311,110 @@ TEST_F(TransferWindow, AHostileArchiveIsRefusedWithNothingWritten)
         << qPrintable(m_boxes.Texts().join('|'));
 }
 
+// A result archive holding an entry that would take the archive's own place.
+class ClashingArchive : public TransferWindow, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(ClashingArchive, IsRefusedAndNothingIsLostLocallyOrOnTheInstrument)
+{
+    const QByteArray archive = Zip({{"Run_7.xml", "<Run/>"}, {GetParam(), "the entry"}});
+    WriteFile(Remote("SAMPLETRACK", "Run_7.zip"), archive);
+    LogIn();
+    SelectType(QStringLiteral("Result Files SP"));
+    Select(RemoteList(), {QStringLiteral("Run_7.zip")});
+    Click("m_pDownload");
+    EXPECT_EQ(QDir(Local("log/Results/SP", QString()))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Run_7.zip")});
+    EXPECT_EQ(ReadFile(Local("log/Results/SP", "Run_7.zip")), archive);
+    EXPECT_EQ(ReadFile(Remote("SAMPLETRACK", "Run_7.zip")), archive);
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(m_boxes.Boxes().front().text.contains(QStringLiteral("W200024")))
+        << qPrintable(m_boxes.Texts().join('|'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ClashingArchive, ::testing::Values("Run_7.zip", "run_7.ZIP", "Run_7.zip/inner.txt"));
+
+// A name on the drive or in the local folder that is a symbolic link: dangling, to a file
+// outside, to a folder.
+enum class ELink
+{
+    Dangling,
+    FileOutside,
+    Folder
+};
+
+class LinkedName : public TransferWindow, public ::testing::WithParamInterface<ELink>
+{
+protected:
+    // A link at name to a target outside, made as the case says; the target.
+    QString MakeLink(const QString& name)
+    {
+        const QString target = m_outside.filePath(GetParam() == ELink::Folder ? QStringLiteral("folder")
+                                                                              : QStringLiteral("victim.lua"));
+        if (GetParam() == ELink::FileOutside)
+            WriteFile(target, "outside");
+        if (GetParam() == ELink::Folder)
+            EXPECT_TRUE(QDir().mkpath(target));
+        EXPECT_TRUE(QFile::link(target, name));
+        return target;
+    }
+    // The target and the link are as they were, and the refusal was shown.
+    void ExpectUntouched(const QString& name, const QString& target)
+    {
+        EXPECT_EQ(QFileInfo(name).symLinkTarget(), target);
+        EXPECT_EQ(QDir(m_outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  GetParam() == ELink::Dangling ? QStringList() : QStringList{QFileInfo(target).fileName()});
+        if (GetParam() == ELink::FileOutside)
+            EXPECT_EQ(ReadFile(target), QByteArray("outside"));
+        if (GetParam() == ELink::Folder)
+            EXPECT_TRUE(QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        EXPECT_EQ(QDir(QFileInfo(name).absolutePath())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                      .filter(QStringLiteral(".a.lua")),
+                  QStringList());
+        ASSERT_FALSE(m_boxes.Boxes().empty());
+        EXPECT_TRUE(m_boxes.Boxes().back().text.contains(QStringLiteral("E200022")))
+            << qPrintable(m_boxes.Texts().join('|'));
+    }
+
+    QTemporaryDir m_outside;
+};
+
+TEST_P(LinkedName, ACopyToOrFromADriveIsRefusedAndTheTargetUntouched)
+{
+    const QString stick = m_dir.filePath(QStringLiteral("stick"));
+    QDir().mkpath(stick);
+    m_volumes.Set({CFakeVolumes::Volume(qPrintable(stick), EDriveKind::Removable)});
+    Post(new CDeviceChangedEvent(CDeviceChangedEvent::kDeviceArrival, 0, stick));
+    ASSERT_TRUE(QFileInfo(stick + QStringLiteral("/data/BioScripts")).isDir());
+    SelectType(QStringLiteral("Protocol"));
+
+    // To the drive.
+    WriteFile(Local("data/BioScripts", "a.lua"), "local a");
+    const QString onStick = stick + QStringLiteral("/data/BioScripts/a.lua");
+    const QString target = MakeLink(onStick);
+    Refresh();
+    Select(LocalList(), {QStringLiteral("a.lua")});
+    m_boxes.Clear();
+    Click("m_pUpload");
+    ExpectUntouched(onStick, target);
+
+    // From the drive, into a local name that is a link.
+    WriteFile(stick + QStringLiteral("/data/BioScripts/b.lua"), "stick b");
+    const QString local = Local("data/BioScripts", "b.lua");
+    QFile::remove(target);
+    QDir().rmdir(target);
+    const QString localTarget = MakeLink(local);
+    Refresh();
+    Select(RemoteList(), {QStringLiteral("b.lua")});
+    m_boxes.Clear();
+    Click("m_pDownload");
+    ExpectUntouched(local, localTarget);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LinkedName, ::testing::Values(ELink::Dangling, ELink::FileOutside, ELink::Folder));
+
 TEST_F(TransferWindow, FilesMoveToAndFromADrive)
 {
     const QString stick = m_dir.filePath(QStringLiteral("stick"));

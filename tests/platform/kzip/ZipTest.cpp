@@ -292,6 +292,46 @@ TEST_F(ZipTest, AFailedExtractionLeavesTheDestinationAsItWas)
     EXPECT_EQ(FilesUnder(m_dir.path()), folderBefore);
 }
 
+TEST_F(ZipTest, AnArchiveInItsDestinationIsUnpackedAndRemovedWithNothingLeft)
+{
+    ASSERT_TRUE(QDir(Destination()).mkpath(QStringLiteral(".")));
+    const QString archive = Destination() + QStringLiteral("/bundle.zip");
+    WriteArchive(archive, {{"report.html", "<html/>"}, {"data/run.xml", "<Run/>"}});
+    CZip zip(archive, QString());
+    ASSERT_TRUE(zip.extractAndRemove(Destination())) << qPrintable(zip.GetLastError());
+    EXPECT_FALSE(zip.RemovalFailed());
+    EXPECT_EQ(FilesUnder(Destination()),
+              (QStringList{QStringLiteral("data"), QStringLiteral("data/run.xml"), QStringLiteral("report.html")}));
+    EXPECT_EQ(Read(Destination() + QStringLiteral("/report.html")), QByteArray("<html/>"));
+}
+
+// Entries that would take the archive's own place: refused as a whole, and the archive stays
+// under its name with nothing unpacked.
+class ZipClash : public ZipTest, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(ZipClash, AnEntryTakingTheArchivesPlaceRefusesTheArchiveAndLosesNothing)
+{
+    ASSERT_TRUE(QDir(Destination()).mkpath(QStringLiteral(".")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("."), Destination() + QStringLiteral("/loop")));
+    const QString archive = Destination() + QStringLiteral("/bundle.zip");
+    WriteArchive(archive, {{"report.html", "<html/>"}, {GetParam(), "entry"}});
+    const QByteArray bytes = Read(archive);
+    const QStringList before = FilesUnder(Destination());
+
+    CZip zip(archive, QString());
+    EXPECT_FALSE(zip.extractAndRemove(Destination()));
+    EXPECT_TRUE(zip.GetLastError().contains(QStringLiteral("would take the place of 'bundle.zip'")))
+        << qPrintable(zip.GetLastError());
+    EXPECT_FALSE(zip.RemovalFailed());
+    EXPECT_EQ(Read(archive), bytes);
+    EXPECT_EQ(FilesUnder(Destination()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ZipClash,
+                         ::testing::Values("bundle.zip", "./bundle.zip", "Bundle.ZIP", "bundle.zip/",
+                                           "bundle.zip/x.txt", "loop/bundle.zip"));
+
 TEST_F(ZipTest, EntryNamesAreTracedEscaped)
 {
     CTraceCapture traces;

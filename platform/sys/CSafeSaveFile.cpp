@@ -1,0 +1,215 @@
+#include "CSafeSaveFile.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform
+{
+namespace
+{
+// Attempts at a free temporary name before giving up.
+constexpr int kNameAttempts = 100;
+// Room left in a name for the dot and the random part.
+constexpr qsizetype kNameStemLength = 200;
+
+QString RandomPart()
+{
+    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString text;
+    for (int i = 0; i < 8; ++i)
+        text += QLatin1Char(digits[QRandomGenerator::global()->bounded(int(sizeof(digits) - 1))]);
+    return text;
+}
+
+// Creates a new file of a fresh name beginning with stem; the open descriptor (the name in
+// path) or -1 with errno set.
+int CreateUnique(const QString& stem, mode_t mode, QString& path)
+{
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        path = stem + RandomPart();
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                              mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+QString ErrnoText()
+{
+    return qt_error_string(errno);
+}
+}
+
+CSafeSaveFile::CSafeSaveFile(const QString& path, EMode mode) : m_path(path), m_eMode(mode) {}
+
+CSafeSaveFile::~CSafeSaveFile()
+{
+    Cancel();
+}
+
+bool CSafeSaveFile::IsLink(const QString& path)
+{
+    struct stat status
+    {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+bool CSafeSaveFile::NameTaken(const QString& path)
+{
+    struct stat status
+    {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+bool CSafeSaveFile::Fail(EError error, const QString& text)
+{
+    m_error = error;
+    m_errorString = text;
+    return false;
+}
+
+bool CSafeSaveFile::CheckName()
+{
+    struct stat status
+    {};
+    if (::lstat(QFile::encodeName(m_path).constData(), &status) != 0) {
+        if (errno == ENOENT)
+            return true;
+        return Fail(EError::OpenFailed, ErrnoText());
+    }
+    if (S_ISLNK(status.st_mode))
+        return Fail(EError::NameIsLink, QStringLiteral("%1 is a symbolic link").arg(m_path));
+    if (!S_ISREG(status.st_mode))
+        return Fail(EError::NameNotAFile, QStringLiteral("%1 is not a plain file").arg(m_path));
+    if (m_eMode == EMode::KeepExisting)
+        return Fail(EError::NameTaken, QStringLiteral("%1 exists already").arg(m_path));
+    return true;
+}
+
+bool CSafeSaveFile::Open()
+{
+    Cancel();
+    m_error = EError::None;
+    m_errorString.clear();
+    if (!CheckName())
+        return false;
+    const QFileInfo target(m_path);
+    struct stat status
+    {};
+    const bool replacing = ::lstat(QFile::encodeName(m_path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName().left(kNameStemLength)
+                         + QLatin1Char('.');
+    const int fd = CreateUnique(stem, 0666, m_temporary); // less the umask, as any new file
+    if (fd < 0) {
+        m_temporary.clear();
+        return Fail(EError::OpenFailed, ErrnoText());
+    }
+    // A replaced file keeps its permissions.
+    if (replacing)
+        ::fchmod(fd, status.st_mode & 07777);
+    if (!m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        const QString reason = m_file.errorString();
+        Cancel();
+        return Fail(EError::OpenFailed, reason);
+    }
+    return true;
+}
+
+bool CSafeSaveFile::Commit()
+{
+    if (m_temporary.isEmpty() || !m_file.isOpen())
+        return Fail(EError::WriteFailed, QStringLiteral("%1 is not open").arg(m_path));
+    QString reason;
+    if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
+        reason = m_file.errorString();
+    else if (::fsync(m_file.handle()) != 0)
+        reason = ErrnoText();
+    m_file.close();
+    if (reason.isEmpty() && m_file.error() != QFileDevice::NoError)
+        reason = m_file.errorString();
+    if (!reason.isEmpty()) {
+        Cancel();
+        return Fail(EError::WriteFailed, reason);
+    }
+    // Checked again: the name may have changed while the file was written. The rename itself
+    // replaces a link that appeared since, never what it points to.
+    if (!CheckName()) {
+        Cancel();
+        return false;
+    }
+    QString error;
+    const bool renamed = m_eMode == EMode::Replace ? std::rename(QFile::encodeName(m_temporary).constData(),
+                                                                 QFile::encodeName(m_path).constData())
+                                                         == 0
+                                                   : RenameWithoutReplacing(m_temporary, m_path, &error);
+    if (!renamed) {
+        if (m_eMode == EMode::Replace)
+            error = ErrnoText();
+        Cancel();
+        return Fail(NameTaken(m_path) && m_eMode == EMode::KeepExisting ? EError::NameTaken : EError::RenameFailed,
+                    error);
+    }
+    m_temporary.clear();
+    return true;
+}
+
+void CSafeSaveFile::Cancel()
+{
+    if (m_file.isOpen())
+        m_file.close();
+    if (!m_temporary.isEmpty()) {
+        ::unlink(QFile::encodeName(m_temporary).constData());
+        m_temporary.clear();
+    }
+}
+
+bool CSafeSaveFile::RenameWithoutReplacing(const QString& from, const QString& to, QString* pError)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    int result = ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // The file system does not know the flag: a hard link fails where the name is taken.
+        result = ::link(source.constData(), target.constData());
+        if (result == 0)
+            ::unlink(source.constData());
+        else if (errno != EEXIST && !NameTaken(to))
+            result = std::rename(source.constData(), target.constData()); // no hard links either (FAT)
+        else
+            errno = EEXIST;
+    }
+    if (result != 0 && pError)
+        *pError = ErrnoText();
+    return result == 0;
+}
+
+QString CSafeSaveFile::MoveToPrivateName(const QString& path, const QString& prefix, QString* pError)
+{
+    // The name is taken by an empty file of ours first, which the rename then replaces.
+    const QString stem = QFileInfo(path).absolutePath() + QLatin1Char('/') + prefix.left(kNameStemLength);
+    QString privatePath;
+    const int fd = CreateUnique(stem, 0600, privatePath);
+    if (fd < 0) {
+        if (pError)
+            *pError = ErrnoText();
+        return QString();
+    }
+    ::close(fd);
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(privatePath).constData()) != 0) {
+        if (pError)
+            *pError = ErrnoText();
+        ::unlink(QFile::encodeName(privatePath).constData());
+        return QString();
+    }
+    return privatePath;
+}
+}

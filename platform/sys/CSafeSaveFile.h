@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+namespace platform
+{
+// Writes one file without ever opening it: the content goes into a new temporary file in the
+// target's folder, which is renamed over the target's name once it is complete. A symbolic link
+// at the name is therefore never written through; a name that is a link (dangling or not), or a
+// folder or anything but a plain file, is refused outright. A write that fails or is given up
+// leaves the name as it was and no temporary file behind.
+//
+//   CSafeSaveFile file(path);
+//   if (!file.Open()) ... file.ErrorString()
+//   file.Device().write(...);
+//   if (!file.Commit()) ...
+class CSafeSaveFile
+{
+public:
+    enum class EMode
+    {
+        Replace,     // a plain file of the name is replaced
+        KeepExisting // the file is put in place only where nothing has the name
+    };
+
+    enum class EError
+    {
+        None,
+        NameIsLink,   // the name is a symbolic link
+        NameNotAFile, // the name is a folder, a device or anything but a plain file
+        NameTaken,    // KeepExisting: something has the name
+        OpenFailed,   // the temporary file cannot be made
+        WriteFailed,  // writing, flushing or closing it failed
+        RenameFailed  // it cannot be renamed over the name
+    };
+
+    explicit CSafeSaveFile(const QString& path, EMode mode = EMode::Replace);
+    ~CSafeSaveFile();
+
+    CSafeSaveFile(const CSafeSaveFile&) = delete;
+    CSafeSaveFile& operator=(const CSafeSaveFile&) = delete;
+
+    // Checks the name and makes the temporary file, open for writing. A replaced file's
+    // permissions are kept; a new file gets the usual ones (0666 less the umask).
+    bool Open();
+    // The temporary file; write to it between Open and Commit.
+    QFile& Device() { return m_file; }
+    // Flushes the temporary file to the disk and renames it over the name, checked again.
+    bool Commit();
+    // Gives the write up: the temporary file goes, the name is untouched.
+    void Cancel();
+
+    QString FileName() const { return m_path; }
+    EError Error() const { return m_error; }
+    QString ErrorString() const { return m_errorString; }
+
+    // Whether the path itself is a symbolic link (it is not followed).
+    static bool IsLink(const QString& path);
+    // Whether anything has the name, a dangling link included.
+    static bool NameTaken(const QString& path);
+    // Renames from over to only while nothing has the name to; never replaces.
+    static bool RenameWithoutReplacing(const QString& from, const QString& to, QString* pError = nullptr);
+    // Gives the file a new unique name in its folder that starts with prefix; the new path, or
+    // an empty text (pError set) when it cannot.
+    static QString MoveToPrivateName(const QString& path, const QString& prefix, QString* pError = nullptr);
+
+private:
+    bool Fail(EError error, const QString& text);
+    bool CheckName();
+
+    QString m_path;
+    EMode m_eMode;
+    QFile m_file;
+    QString m_temporary;
+    EError m_error = EError::None;
+    QString m_errorString;
+};
+}

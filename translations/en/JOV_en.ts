@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>540005</source>
-        <translation>The rack file %1 carries no valid signature (state %2: 2 invalid, 3 missing). Convert it all the same?</translation>
+        <translation>The signature of the rack file %1 is %2. Convert it all the same?</translation>
     </message>
     <message>
         <source>540006</source>

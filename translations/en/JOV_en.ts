@@ -818,6 +818,10 @@
         <translation>The volume of internal control per sample must not exceed %1 µl.</translation>
     </message>
     <message>
+        <source>410012</source>
+        <translation>The report was written to %1, but no application to show PDF files was found. Open the file with a PDF viewer.</translation>
+    </message>
+    <message>
         <source>410014</source>
         <translation>The report was not written: %1</translation>
     </message>

@@ -61,6 +61,6 @@ inline constexpr int ASK_REPLACE_OUTPUT = 540001;     // %1 output file name, %2
 inline constexpr int FILE_NOT_CONVERTED = 540002;     // %1 format text, %2 file name, %3 nested event
 inline constexpr int CONVERSION_SUMMARY = 540003;     // %1 converted, %2 failed
 inline constexpr int NO_CONVERTER = 540004;           // %1 file type number
-inline constexpr int ASK_CONVERT_UNVERIFIED = 540005; // %1 file name, %2 signature state
+inline constexpr int ASK_CONVERT_UNVERIFIED = 540005; // %1 file name, %2 "invalid" or "missing"
 inline constexpr int DELIMITER_REFUSED = 540006;      // %1 refused delimiter, %2 delimiter kept
 }

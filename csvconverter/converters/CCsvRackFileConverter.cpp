@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextStream>
 
 #include <cmath>
@@ -68,6 +69,14 @@ QString Writable(QString text)
          at = CCsvTable::FindUnwritableCharacter(text))
         text[at] = QLatin1Char('?');
     return text;
+}
+
+// A concentration as the shortest text that reads back as the same double, in
+// the shorter of plain and exponent notation with "." (123456789, 0.1, 1e-07,
+// -1 for none), so that a rack keeps its values through CSV and back.
+QString ConcentrationText(double concentration)
+{
+    return QString::number(concentration, 'g', QLocale::FloatingPointShortest);
 }
 }
 
@@ -322,7 +331,7 @@ bool CCsvRackFileConverter::convertObjectToTableSet(const CPlate& rack, CCsvTabl
                                      CVolume(position.GetTotalVolume()).ToString(), position.GetInternalControlName(),
                                      QString::fromLatin1(SampleStateConverter().ToText(position.GetSampleState())),
                                      CPlatePosition::SampleTypeToText(position.GetSampleType()),
-                                     QString::number(position.GetConcentration(), 'g', 6)},
+                                     ConcentrationText(position.GetConcentration())},
                                     own);
     }
     if (built) {

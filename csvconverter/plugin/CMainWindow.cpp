@@ -631,7 +631,9 @@ bool CMainWindow::ConvertFile(const QString& fileName, IProcEvent& event)
         rackConverter && format == CCsvConverter::FormatOndrivo) {
         const int state = rackConverter->GetFileSignatureState(path);
         if (state == CPlate::SignatureInvalid || state == CPlate::SignatureMissing) {
-            const CProcEvent question(CsvConverterCodes::ASK_CONVERT_UNVERIFIED, ACKNOWLEDGE, fileName, state);
+            // The user reads what is wrong with the signature, not its state number.
+            const QString signature = state == CPlate::SignatureInvalid ? tr("invalid") : tr("missing");
+            const CProcEvent question(CsvConverterCodes::ASK_CONVERT_UNVERIFIED, ACKNOWLEDGE, fileName, signature);
             const QString title = QCoreApplication::applicationName();
             if (CZELMessageBox::question(this, title, FormatProcEventMessage(question),
                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No)

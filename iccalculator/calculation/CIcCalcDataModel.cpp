@@ -62,9 +62,16 @@ void CIcCalcDataModel::SetAcsDirPath(const QString& path)
 void CIcCalcDataModel::RefreshData()
 {
     CMethodTrace trace(*this, "CIcCalcDataModel::RefreshData");
+    // The values in use: reading empties the cache.
+    const std::map<QString, CIcCalcInfoData> inUse = m_infoCache;
     ReadBioScripts();
     ReadAcsFiles();
-    ClassifyAcs();
+    ClassifyAcs(inUse);
+}
+
+bool CIcCalcDataModel::IsAcsUnchanged(const QString& acsName) const
+{
+    return m_unchangedAcsNames.contains(acsName, Qt::CaseSensitive);
 }
 
 void CIcCalcDataModel::LoadBioScriptData()
@@ -129,16 +136,23 @@ void CIcCalcDataModel::ReadAcsFiles()
     m_bAcsRead = true;
 }
 
-void CIcCalcDataModel::ClassifyAcs()
+void CIcCalcDataModel::ClassifyAcs(const std::map<QString, CIcCalcInfoData>& inUseBefore)
 {
     m_acsByName.clear();
     m_invalidAcsNames.clear();
     m_infoCache.clear();
+    m_unchangedAcsNames.clear();
     for (const CAssayControlSet& acs : m_acsWithIc) {
         if (IsAcsValidForIC(acs))
             m_acsByName.try_emplace(acs.GetAssayControlSetName(), acs); // the first file of a name wins
         else
             m_invalidAcsNames.append(acs.GetAssayControlSetName());
+    }
+    for (const auto& [name, before] : inUseBefore) {
+        // Values exist only for an ACS the model offers with a usable protocol.
+        const CIcCalcInfoData* now = GetIcCalcInfoData(name);
+        if (now && *now == before)
+            m_unchangedAcsNames.append(name);
     }
     emit Datachanged();
 }

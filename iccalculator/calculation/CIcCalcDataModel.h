@@ -47,8 +47,13 @@ public:
     void SetAcsDirPath(const QString& path);
     QString GetBioScriptDirPath() const { return m_bioScriptDir.path(); }
     QString GetAcsDirPath() const { return m_acsDir.path(); }
-    // Reads both folders again.
+    // Reads both folders again. An ACS whose values were in use (asked for)
+    // before and are the same after it counts as unchanged.
     void RefreshData();
+    // True when the last reading was a refresh that found the ACS offered with
+    // the very values its protocol gave before: whatever a user chose and
+    // entered for it still holds. False after a folder was set anew.
+    bool IsAcsUnchanged(const QString& acsName) const;
 
     // The usable ACSs in name order, then the invalid ones in the order found.
     QStringList GetAcsNames() const;
@@ -85,8 +90,9 @@ private:
     void LoadAcsData();
     void ReadBioScripts();
     void ReadAcsFiles();
-    // Sorts the ACSs read into valid and invalid ones and announces the change.
-    void ClassifyAcs();
+    // Sorts the ACSs read into valid and invalid ones, finds which of the
+    // values in use before are unchanged and announces the change.
+    void ClassifyAcs(const std::map<QString, CIcCalcInfoData>& inUseBefore = {});
     const CIcCalcInfoData* CreateIcCalcInfoData(const CBioScript& script, const QString& acsName);
     // The first tube of that labware (compared exactly) of an ACS's protocol, or null.
     const SIcTube* FindTube(const QString& acsName, const QString& labware);
@@ -108,4 +114,5 @@ private:
     std::map<QString, CAssayControlSet> m_acsByName; // the valid ones
     QStringList m_invalidAcsNames;                   // in the order found
     std::map<QString, CIcCalcInfoData> m_infoCache;  // by ACS name
+    QStringList m_unchangedAcsNames;                 // by the last refresh
 };

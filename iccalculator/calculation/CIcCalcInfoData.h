@@ -9,6 +9,8 @@ struct SIcEluateVolume
 {
     quint32 m_uShownVolume = 0;
     quint32 m_uInitialElutionVolume = 0;
+
+    bool operator==(const SIcEluateVolume&) const = default;
 };
 
 // An IC tube a protocol accepts: its labware, capacity and dead volume (µl).
@@ -17,6 +19,8 @@ struct SIcTube
     QString m_strLabwareID;
     int m_nTotalVolumeCapacity = 0;
     int m_nAdditionalTubeDependingVolume = 0;
+
+    bool operator==(const SIcTube&) const = default;
 };
 
 // What the calculation needs of the protocol of one assay control set.
@@ -28,4 +32,6 @@ struct CIcCalcInfoData
     double m_dCarrierRnaPerSample = 0.0;
     quint32 m_uAddIcVolume = 0;
     double m_dAdditionalDispenseVolumePerTube = 0.0;
+
+    bool operator==(const CIcCalcInfoData&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "platform/klog/CKTracer.h"
 #include "widgets/eventdisplay/ProcEventDisplay.h"
 
+#include <QDir>
 #include <QDoubleValidator>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -15,6 +16,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTableWidgetItem>
 
 #include <cmath>
@@ -436,8 +438,19 @@ void CDlgIcCalculator::OnDatachanged()
     QElapsedTimer timer;
     timer.start();
     if (m_pDataModel) {
-        m_cmbACS->clear();
-        FillChoiceList(m_cmbACS, m_pDataModel->GetAcsNames());
+        const QString chosen = ChoiceText(m_cmbACS, m_cmbACS->currentIndex());
+        const QStringList names = m_pDataModel->GetAcsNames();
+        if (!chosen.isEmpty() && m_pDataModel->IsAcsUnchanged(chosen)) {
+            // The folders were read again (a file came or went beside them) and the
+            // chosen set and its protocol are as they were: the list is renewed
+            // quietly, and the user's choices, inputs and result stay.
+            const QSignalBlocker quiet(m_cmbACS);
+            FillChoiceList(m_cmbACS, names);
+            m_cmbACS->setCurrentIndex(int(names.indexOf(chosen)) + 1); // after the placeholder
+        } else {
+            m_cmbACS->clear();
+            FillChoiceList(m_cmbACS, names);
+        }
     }
     GetTracer().Debug("[###][ID: x][###][%d ms] IC Calculator data changed.", static_cast<int>(timer.elapsed()));
 }
@@ -760,4 +773,9 @@ void CDlgIcCalculator::UpdateCalculateButtonStatus(bool available)
 void CDlgIcCalculator::OnWritePDFFailure()
 {
     ShowEvent(IcCalculatorCodes::ReportNotWritten, ERROR, QString::fromLatin1(kReadOnlyText));
+}
+
+void CDlgIcCalculator::OnReportNotShown(const QString& path)
+{
+    ShowEvent(IcCalculatorCodes::ReportNotShown, WARNING, QDir::toNativeSeparators(path));
 }

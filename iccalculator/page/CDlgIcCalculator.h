@@ -44,6 +44,8 @@ public:
     bool IsInputDataValid() const;
     bool IsDataValid() const;
     void ClearResultSection();
+    // A calculated result of the current inputs is shown.
+    bool IsResultShown() const { return m_bResultsShown; }
 
     const char* GetTracerCategory() const override;
 
@@ -79,6 +81,8 @@ public slots:
     void OnInvalidAcsSelected();
     void UpdateCalculateButtonStatus(bool available);
     void OnWritePDFFailure();
+    // The report was written to the path, but no application shows it.
+    void OnReportNotShown(const QString& path);
 
 private slots:
     void OnAcsIndexChanged(int index);

@@ -70,9 +70,12 @@ void CIcCalcController::customEvent(QEvent* pEvent)
             m_bFirstActivation = false;
             LoadDirectories();
         } else if (m_pDataModel) {
+            // The console also announces the plug-in again when a file comes or goes in
+            // a data folder (a report written by Print, a file copied in): a refresh that
+            // found the chosen set unchanged keeps the user's inputs and result in view.
             m_pDataModel->RefreshData();
         }
-        if (m_pPage)
+        if (m_pPage && !m_pPage->IsResultShown())
             m_pPage->ClearResultSection();
     } else if (pEvent->type() == kConsoleEventOptionChanged) {
         if (SetDirectories())
@@ -160,6 +163,7 @@ void CIcCalcController::ConfigureHandlers(bool connectThem)
     connect(this, &CIcCalcController::NotifyCalculateButtonAvailability, m_pPage,
             &CDlgIcCalculator::UpdateCalculateButtonStatus);
     connect(this, &CIcCalcController::NotifyWritePDFFailure, m_pPage, &CDlgIcCalculator::OnWritePDFFailure);
+    connect(this, &CIcCalcController::NotifyReportNotShown, m_pPage, &CDlgIcCalculator::OnReportNotShown);
 }
 
 void CIcCalcController::ShowPage(int page)
@@ -320,6 +324,9 @@ void CIcCalcController::OnPrintclicked()
         emit NotifyWritePDFFailure();
         return;
     }
-    if (DesktopOpen::OpenWithDesktop(path) != DesktopOpen::EResult::Opened)
+    if (DesktopOpen::OpenWithDesktop(path) != DesktopOpen::EResult::Opened) {
+        // Without an application for PDF files the user learns where the report is.
         GetTracer().Warn("The report %s could not be opened.", path.toLocal8Bit().constData());
+        emit NotifyReportNotShown(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    }
 }

@@ -47,6 +47,8 @@ signals:
     void NotifyInvalidAcs();
     void NotifyCalculateButtonAvailability(bool available);
     void NotifyWritePDFFailure();
+    // The report was written to the path, but the desktop has no application to show it.
+    void NotifyReportNotShown(const QString& path);
 
 public slots:
     void OnPageChanged(int page);

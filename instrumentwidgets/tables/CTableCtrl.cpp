@@ -1,7 +1,7 @@
 #include "CTableCtrl.h"
 
 #include "CTableWidget.h"
-#include "NaturalSort.h"
+#include "TextWrapping.h"
 
 #include <QCoreApplication>
 #include <QFrame>

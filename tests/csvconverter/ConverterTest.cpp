@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -114,6 +116,45 @@ TEST_F(Converters, ACsvRackBecomesTheGoldenSignedXmlAndComesBackAsTheGoldenCsv)
     CProcEvent thirdEvent;
     ASSERT_TRUE(third.ConvertFile(again, CCsvConverter::FormatCsv, true, thirdEvent)) << thirdEvent.GetCode();
     EXPECT_EQ(thirdEvent.GetCode(), 0);
+}
+
+// The concentrations of a rack's XML, in position order.
+QList<double> XmlConcentrations(const QString& xml)
+{
+    static const QRegularExpression element(QStringLiteral("<Concentration Type=\"Double\">([^<]*)<"));
+    QList<double> values;
+    for (const QRegularExpressionMatch& match : element.globalMatch(xml))
+        values.append(QLocale::c().toDouble(match.captured(1)));
+    return values;
+}
+
+TEST_F(Converters, ConcentrationsKeepTheirValueThroughCsvAndBack)
+{
+    QByteArray csv = ReadBytes(TestPaths::Fixtures() + QStringLiteral("/csvconverter/convert/rack.csv"));
+    csv.replace(";Sample;2.5\n", ";Sample;123456789\n").replace(";1e-7\n", ";0.1\n");
+    const QString source = Path(QStringLiteral("rack.csv"));
+    ASSERT_TRUE(WriteBytes(source, csv));
+    CCsvRackFileConverter toXml;
+    CProcEvent event;
+    QString xmlPath;
+    ASSERT_TRUE(toXml.GetOutputFilePath(source, CCsvConverter::FormatCsv, xmlPath, event));
+    ASSERT_TRUE(toXml.ConvertFile(source, CCsvConverter::FormatCsv, false, event)) << event.GetCode();
+    const QList<double> expected{123456789.0, 0.1};
+    ASSERT_EQ(XmlConcentrations(QString::fromUtf8(ReadBytes(xmlPath))), expected);
+
+    // XML -> CSV: the cells read back as the same doubles.
+    CCsvRackFileConverter toCsv;
+    ASSERT_TRUE(toCsv.ConvertFile(xmlPath, CCsvConverter::FormatOndrivo, false, event)) << event.GetCode();
+    const QString csvPath = QFileInfo(xmlPath).dir().filePath(QFileInfo(xmlPath).completeBaseName()
+                                                              + QStringLiteral(".csv"));
+    const QString written = QString::fromUtf8(ReadBytes(csvPath));
+    EXPECT_TRUE(written.contains(QStringLiteral(";\"Sample\";\"123456789\"\n"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral(";\"ExtractionControl_Neg\";\"0.1\"\n"))) << written.toStdString();
+
+    // CSV -> XML once more: the values are those of the first XML.
+    CCsvRackFileConverter again;
+    ASSERT_TRUE(again.ConvertFile(csvPath, CCsvConverter::FormatCsv, true, event)) << event.GetCode();
+    EXPECT_EQ(XmlConcentrations(QString::fromUtf8(ReadBytes(xmlPath))), expected);
 }
 
 TEST_F(Converters, AWorklistAndConcentrationDataBecomeTheGoldenXml)

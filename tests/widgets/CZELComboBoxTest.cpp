@@ -82,7 +82,7 @@ TEST(CZELComboBoxTest, EnabledFaceFollowsTheWorkedGeometry)
     EXPECT_EQ(InkPixels(image, QRect(QPoint(1, 2), QPoint(10, 17)), 60), 0);
 }
 
-TEST(CZELComboBoxTest, DisabledValidComboShowsGreyArrowAndNoText)
+TEST(CZELComboBoxTest, DisabledValidComboShowsGreyArrowAndItsTextInTheDisabledColour)
 {
     Combo c;
     c.pCombo->setEnabled(false);
@@ -96,7 +96,15 @@ TEST(CZELComboBoxTest, DisabledValidComboShowsGreyArrowAndNoText)
     EXPECT_TRUE(PixelIs(image, Width - 20, 10, Blend(Qt::white, 0.8)));
     EXPECT_TRUE(PixelIs(image, 1, 2, Blend(Qt::white, 0.8)));
     EXPECT_TRUE(PixelIs(image, Width - 14 + 3, 6 + 3, ArrowGrey, 20));
-    EXPECT_EQ(InkPixels(image, TextArea, 100), 0);
+    // The current item's text ("Helium"), drawn in the disabled text colour of the widget's
+    // palette: its strongest pixels are that colour, none is the black of the enabled face.
+    const QColor disabledText = c.pCombo->palette().color(QPalette::Disabled, QPalette::WindowText);
+    ASSERT_NE(disabledText, QColor(Qt::black));
+    EXPECT_GT(PixelsOtherThan(image, TextArea, Blend(Qt::white, 0.8)), 10);
+    EXPECT_GT(PixelsNear(image, TextArea, disabledText, 12), 0);
+    EXPECT_EQ(InkPixels(image, TextArea, 60), 0);
+    EXPECT_EQ(PixelsOtherThan(image, QRect(QPoint(1, 2), QPoint(10, 17)), Blend(Qt::white, 0.8)), 0)
+        << "the text starts in the text area";
 }
 
 TEST(CZELComboBoxTest, InvalidComboIsYellowWhetherEnabledOrNot)

@@ -751,7 +751,7 @@
     </message>
     <message>
         <source>540005</source>
-        <translation>The rack file %1 carries no valid signature (state %2: 2 invalid, 3 missing). Convert it all the same?</translation>
+        <translation>The signature of the rack file %1 is %2. Convert it all the same?</translation>
     </message>
     <message>
         <source>540006</source>
@@ -824,6 +824,10 @@
     <message>
         <source>410011</source>
         <translation>The volume of internal control per sample must not exceed %1 µl.</translation>
+    </message>
+    <message>
+        <source>410012</source>
+        <translation>The report was written to %1, but no application to show PDF files was found. Open the file with a PDF viewer.</translation>
     </message>
     <message>
         <source>410014</source>

@@ -30,5 +30,6 @@ bool DisabledComboState::HasIcon() const
 
 bool DisabledComboState::HasText() const
 {
-    return false;
+    // A disabled choice still tells what is chosen.
+    return true;
 }

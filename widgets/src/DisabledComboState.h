@@ -2,7 +2,8 @@
 
 #include "ZELGUIControls/IAbstractComboState.h"
 
-// Combo box, valid and disabled: grey outline, white face, grey arrow, no text.
+// Combo box, valid and disabled: grey outline, white face, grey arrow and the
+// current text in the painter's pen, the widget's disabled text colour.
 class DisabledComboState : public IAbstractComboState
 {
 public:

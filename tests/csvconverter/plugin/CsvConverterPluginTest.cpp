@@ -415,16 +415,26 @@ TEST_F(CsvConverterPlugin, ARackWithoutValidSignatureIsConvertedOnlyWhenTheUserS
     const QString signedXml = QString::fromUtf8(Read(File(QStringLiteral("RackFile_R_IA==_01_Lw==__5A==_.xml"))));
     ASSERT_TRUE(Write(File(QStringLiteral("unsigned.xml")),
                       signedXml.left(signedXml.indexOf(QStringLiteral("\n<!--"))).toUtf8()));
+    QString tampered = signedXml;
+    tampered.replace(QStringLiteral("Tube rack 24"), QStringLiteral("Tube rack 48"));
+    ASSERT_TRUE(Write(File(QStringLiteral("tampered.xml")), tampered.toUtf8()));
     QTableWidget* pList = Show(1, 0);
     EXPECT_EQ(Column(pList, QStringLiteral("File Name")),
-              (QStringList{"RackFile_R_IA==_01_Lw==__5A==_.xml", "unsigned.xml"}));
+              (QStringList{"RackFile_R_IA==_01_Lw==__5A==_.xml", "tampered.xml", "unsigned.xml"}));
 
-    m_boxes.clear();
+    // The question says in words what is wrong with the signature.
     m_questionAnswer = QMessageBox::No;
-    Select({QStringLiteral("unsigned.xml")});
-    Child<QPushButton>("m_pConvertToCsv")->click();
-    EXPECT_EQ(BoxCodes(), QStringList{"540005"});
-    EXPECT_EQ(m_boxes.front().defaultButton, QStringLiteral("No"));
+    for (const auto& [name, text] :
+         {std::pair{"unsigned.xml", "The signature of the rack file unsigned.xml is missing."},
+          std::pair{"tampered.xml", "The signature of the rack file tampered.xml is invalid."}}) {
+        m_boxes.clear();
+        Select({QLatin1String(name)});
+        Child<QPushButton>("m_pConvertToCsv")->click();
+        EXPECT_EQ(BoxCodes(), QStringList{"540005"});
+        ASSERT_FALSE(m_boxes.empty());
+        EXPECT_TRUE(m_boxes.front().text.startsWith(QLatin1String(text))) << m_boxes.front().text.toStdString();
+        EXPECT_EQ(m_boxes.front().defaultButton, QStringLiteral("No"));
+    }
     EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("unsigned.csv"))));
 
     m_boxes.clear();

@@ -1,8 +1,8 @@
 // The calculator's page, main widget and controller together, offscreen, over
 // folders written by the test: the placeholder, the mode switch, the range
 // labels, the results with their rounding and disclaimers, the validity that
-// enables Print, the messages of the error buttons and failures, and the
-// report written and handed to the desktop.
+// enables Print, the messages of the error buttons and failures, the report
+// written and handed to the desktop, and what a refresh of the folders keeps.
 
 #include "CalculatorFolders.h"
 #include "tests/support/CDesktopRequests.h"
@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -117,6 +118,14 @@ protected:
     CIcCalcMainWidget* m_pWidget = nullptr;
     CDlgIcCalculator* m_pPage = nullptr;
 };
+
+// The console announces the plug-in again, as it does when a file comes or goes in a
+// watched data folder.
+void AnnounceAgain(CIcCalcMainWidget* pWidget, const QUuid& id)
+{
+    CPluginActivatedEvent activated(id);
+    QCoreApplication::sendEvent(pWidget, &activated);
+}
 
 TEST_F(CalculatorPage, StartsAtThePlaceholderWithNothingToCalculateOrPrint)
 {
@@ -264,5 +273,91 @@ TEST_F(CalculatorPage, PrintWritesTheReportAndHandsItToTheDesktopWhole)
     EXPECT_EQ(desktop.m_opened.size(), 1);
     ASSERT_FALSE(m_messages.isEmpty());
     EXPECT_TRUE(m_messages.last().endsWith(QStringLiteral("(410014)"))) << qPrintable(m_messages.last());
+}
+TEST_F(CalculatorPage, TheResultStaysShownWhenPrintMakesTheConsoleAnnounceThePluginAgain)
+{
+    CDesktopRequests desktop;
+    ChooseValidInputs(QStringLiteral("Tube 2ml"), QStringLiteral("30"));
+    m_pPage->m_btnCalculate->click();
+    ASSERT_EQ(Cell(m_pPage->m_tblPipettingScheme, 0, 0), QStringLiteral("346.7"));
+    // Print makes the report folder inside the watched data folder: the console announces
+    // the plug-in again.
+    m_pWidget->PrintButton()->click();
+    ASSERT_EQ(desktop.m_opened.size(), 1);
+    ASSERT_TRUE(QFileInfo(m_root + QStringLiteral("/ICCalculatorReports")).isDir());
+    AnnounceAgain(m_pWidget, m_plugin.GetId());
+
+    EXPECT_EQ(m_pPage->m_cmbACS->currentText(), QStringLiteral("Viral ACS"));
+    EXPECT_EQ(Items(m_pPage->m_cmbACS),
+              (QStringList{QStringLiteral("Select"), QStringLiteral("Viral ACS"), QStringLiteral("Broken ACS")}));
+    EXPECT_EQ(m_pPage->CalculationDataStackedWidget->currentIndex(), 0) << "the values, not the explanation";
+    EXPECT_EQ(m_pPage->ResultsStackedWidget->currentIndex(), 0);
+    EXPECT_EQ(Cell(m_pPage->m_tblPipettingScheme, 0, 0), QStringLiteral("346.7"));
+    EXPECT_EQ(m_pPage->m_txtNumberOfTubes->text(), QStringLiteral("2"));
+    EXPECT_TRUE(m_pWidget->PrintButton()->isEnabled());
+    EXPECT_EQ(m_pController->GetRecord()->GetAcsName(), QStringLiteral("Viral ACS"));
+    EXPECT_EQ(m_pController->GetRecord()->GetNumberOfTubes(), 2u);
+
+    // Printed once more, the same result.
+    m_pWidget->PrintButton()->click();
+    EXPECT_EQ(desktop.m_opened.size(), 2) << qPrintable(m_messages.join(QLatin1Char('\n')));
+}
+
+TEST_F(CalculatorPage, AFileCopiedIntoTheProtocolFolderKeepsTheInputsOfAHalfFilledPage)
+{
+    m_pPage->m_cmbACS->setCurrentIndex(m_pPage->m_cmbACS->findText(QStringLiteral("Viral ACS")));
+    m_pPage->m_txtNumberOFSamples->setText(QStringLiteral("30"));
+    m_pPage->m_cmbLabware->setCurrentIndex(m_pPage->m_cmbLabware->findText(QStringLiteral("Tube 1.5ml")));
+    m_pPage->m_cmbEluateVolume->setCurrentIndex(m_pPage->m_cmbEluateVolume->findText(QStringLiteral("85")));
+    const QString scripts = m_root + QStringLiteral("/Scripts");
+    ASSERT_TRUE(QFile::copy(scripts + QStringLiteral("/noic.xml"), scripts + QStringLiteral("/copy of noic.xml")));
+    AnnounceAgain(m_pWidget, m_plugin.GetId());
+
+    EXPECT_EQ(m_pPage->m_cmbACS->currentText(), QStringLiteral("Viral ACS"));
+    EXPECT_EQ(m_pPage->m_txtNumberOFSamples->text(), QStringLiteral("30"));
+    EXPECT_EQ(m_pPage->m_cmbLabware->currentText(), QStringLiteral("Tube 1.5ml"));
+    EXPECT_EQ(m_pPage->m_cmbEluateVolume->currentText(), QStringLiteral("85"));
+    EXPECT_TRUE(m_pPage->m_rbtnInternalControlPerEluate->isChecked());
+    EXPECT_TRUE(m_pPage->m_txtInternalControl->isEnabled());
+    EXPECT_EQ(m_pController->GetRecord()->GetAcsName(), QStringLiteral("Viral ACS"));
+    EXPECT_EQ(m_pController->GetRecord()->GetNumberOfSamples(), 30u);
+    EXPECT_EQ(m_pController->GetRecord()->GetLabware(), QStringLiteral("Tube 1.5ml"));
+    // The page goes on from where the user was.
+    m_pPage->m_txtInternalControl->setText(QStringLiteral("0"));
+    EXPECT_TRUE(m_pPage->m_btnCalculate->isEnabled());
+
+    // Once the chosen set's protocol is gone, the choices go with it.
+    ASSERT_TRUE(QFile::remove(scripts + QStringLiteral("/viral.xml")));
+    AnnounceAgain(m_pWidget, m_plugin.GetId());
+    EXPECT_EQ(m_pPage->m_cmbACS->currentIndex(), 0);
+    EXPECT_TRUE(m_pPage->m_txtNumberOFSamples->text().isEmpty());
+    EXPECT_EQ(m_pPage->m_cmbLabware->count(), 0);
+    EXPECT_TRUE(m_pController->GetRecord()->GetAcsName().isEmpty());
+    EXPECT_FALSE(m_pPage->m_btnCalculate->isEnabled());
+}
+
+TEST_F(CalculatorPage, PrintWithoutAnApplicationForPdfFilesNamesTheReportInABox)
+{
+    // The English texts of the codes, as the console installs them.
+    QTranslator codes;
+    ASSERT_TRUE(codes.load(TestPaths::BuildDir() + QStringLiteral("/data/translation/en/JOV_en.qm")));
+    QCoreApplication::installTranslator(&codes);
+    // No handler for file URLs: the offscreen platform has no application to open documents with.
+    ChooseValidInputs(QStringLiteral("Tube 2ml"), QStringLiteral("30"));
+    m_pPage->m_btnCalculate->click();
+    m_messages.clear();
+    m_pWidget->PrintButton()->click();
+    QCoreApplication::removeTranslator(&codes);
+
+    const QStringList reports =
+        QDir(m_root + QStringLiteral("/ICCalculatorReports")).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(reports.size(), 1);
+    const QString path = QDir(m_root + QStringLiteral("/ICCalculatorReports/")).filePath(reports[0]);
+    EXPECT_GT(QFileInfo(path).size(), 0);
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_EQ(m_messages[0], QStringLiteral("The report was written to %1, but no application to show PDF files was "
+                                            "found. Open the file with a PDF viewer. (410012)")
+                                 .arg(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(m_pWidget->PrintButton()->isEnabled()) << "the result stays to be printed again";
 }
 } // namespace CalculatorPageTests

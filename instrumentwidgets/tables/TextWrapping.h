@@ -5,11 +5,6 @@
 #include <QFont>
 #include <QString>
 
-// Natural text order: where the two texts first differ inside digits, the
-// whole runs of digits there compare by number ("x9" < "x10", "a01" == "a1");
-// elsewhere the plain, case-sensitive text order decides.
-KGUICONTROLS_EXPORT bool NaturalLessThan(const QString& a, const QString& b);
-
 namespace GUIControls
 {
 

@@ -1,52 +1,6 @@
-#include "NaturalSort.h"
+#include "TextWrapping.h"
 
 #include <QFontMetrics>
-
-#include <algorithm>
-#include <utility>
-
-namespace
-{
-
-// The number of the run of digits at start (0 when it does not fit an int)
-// and the position after the run.
-std::pair<int, qsizetype> DigitRun(const QString& text, qsizetype start)
-{
-    qsizetype end = start;
-    while (end < text.size() && text.at(end).isDigit())
-        ++end;
-    bool ok = false;
-    const int value = text.mid(start, end - start).toInt(&ok, 10);
-    return {ok ? value : 0, end};
-}
-
-} // namespace
-
-bool NaturalLessThan(const QString& a, const QString& b)
-{
-    const qsizetype shorter = std::min(a.size(), b.size());
-    qsizetype p = 0;
-    while (p < shorter && a.at(p) == b.at(p))
-        ++p;
-    if (p == a.size() || p == b.size())
-        return a < b;
-    // Step back into a run of digits that began before the first difference,
-    // so that the runs compare whole ("x106" against "x1005" compares 106 with 1005).
-    qsizetype start = p;
-    while (start > 0 && a.at(start - 1).isDigit())
-        --start;
-    const bool bothInDigits = a.at(p).isDigit() && b.at(p).isDigit();
-    const bool runStartedBefore = start < p && (a.at(p).isDigit() || b.at(p).isDigit());
-    if (!bothInDigits && !runStartedBefore)
-        return a < b;
-    const auto [numberA, endA] = DigitRun(a, start);
-    const auto [numberB, endB] = DigitRun(b, start);
-    if (numberA != numberB)
-        return numberA < numberB;
-    // Equal numbers ("01" and "1"): what follows the runs decides, so the
-    // order stays consistent for sorting.
-    return NaturalLessThan(a.mid(endA), b.mid(endB));
-}
 
 namespace GUIControls
 {

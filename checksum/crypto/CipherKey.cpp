@@ -1,6 +1,7 @@
 #include "CipherKey.h"
 
 #include "platform/klog/CKTracer.h"
+#include "platform/service/ServiceRecord.h"
 
 #include <QFile>
 #include <QSettings>
@@ -35,8 +36,9 @@ QString KeyFilePath()
     const QString fromEnvironment = qEnvironmentVariable(ENV_KEY_FILE);
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    QSettings settings(QSettings::UserScope, QString::fromLatin1(SETTINGS_ORGANISATION),
-                       QString::fromLatin1(SETTINGS_APPLICATION));
+    platform::ApplySystemSettingsDirectory();
+    const QSettings settings(QSettings::SystemScope, QString::fromLatin1(SETTINGS_ORGANISATION),
+                             QString::fromLatin1(SETTINGS_APPLICATION));
     return settings.value(QString::fromLatin1(SETTING_KEY_FILE)).toString();
 }
 

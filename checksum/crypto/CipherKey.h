@@ -9,11 +9,16 @@
 // cipher. It is read from a key file whose path a setting names; without such
 // a setting the suite's built-in key is used. The key itself is never traced.
 //
+// The setting lives in the system scope only, where the transfer service's
+// settings live too: the configuration page that enciphers a password and the
+// service that deciphers it find the same key whichever accounts run them.
+// $DS_SYSTEM_SETTINGS_DIR moves the system scope as it does for the service.
+//
 // Key file: 32 hexadecimal digits (surrounding white space allowed) or exactly
 // 16 raw bytes.
 namespace CipherKey
 {
-// Settings store (user scope, falling back to the system scope) and key.
+// Settings store (system scope) and key.
 inline constexpr const char* SETTINGS_ORGANISATION = "KELMORA";
 inline constexpr const char* SETTINGS_APPLICATION = "Ondrivo Desk Suite";
 inline constexpr const char* SETTING_KEY_FILE = "Security/KeyFile";

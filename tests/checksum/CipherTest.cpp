@@ -183,7 +183,7 @@ TEST(CipherTest, UnusableKeyFileFailsInsteadOfFallingBack)
     EXPECT_FALSE(CipherKey::Key().has_value());
 }
 
-TEST(CipherTest, KeyFileComesFromTheSettingAndDefaultsToTheBuiltInKey)
+TEST(CipherTest, KeyFileComesFromTheSystemScopeSettingAndDefaultsToTheBuiltInKey)
 {
     const QByteArray previous = qgetenv(CipherKey::ENV_KEY_FILE);
     qunsetenv(CipherKey::ENV_KEY_FILE);
@@ -195,12 +195,19 @@ TEST(CipherTest, KeyFileComesFromTheSettingAndDefaultsToTheBuiltInKey)
     EXPECT_TRUE(CipherKey::KeyFilePath().isEmpty());
     EXPECT_EQ(EncryptToBase64("1B2M2Y8AsgTpgAmY7PhCfg=="), QByteArray("w8lXCqcFV2AWBHaTch0lqixijlIuOWy8uWJBQ+sxdNk="));
 
-    // The setting names a key file holding the test key.
+    // A setting of the user's own is not looked at: another account would not see it.
+    {
+        QSettings settings(QSettings::UserScope, CipherKey::SETTINGS_ORGANISATION, CipherKey::SETTINGS_APPLICATION);
+        settings.setValue(CipherKey::SETTING_KEY_FILE, QStringLiteral("/users/own/cipher.key"));
+    }
+    EXPECT_TRUE(CipherKey::KeyFilePath().isEmpty());
+
+    // The system-scope setting names a key file holding the test key.
     CTestKey testKey;
     const QString keyFile = testKey.Path();
     qunsetenv(CipherKey::ENV_KEY_FILE);
     {
-        QSettings settings(QSettings::UserScope, CipherKey::SETTINGS_ORGANISATION, CipherKey::SETTINGS_APPLICATION);
+        QSettings settings(QSettings::SystemScope, CipherKey::SETTINGS_ORGANISATION, CipherKey::SETTINGS_APPLICATION);
         settings.setValue(CipherKey::SETTING_KEY_FILE, keyFile);
     }
     EXPECT_EQ(CipherKey::KeyFilePath(), keyFile);
@@ -209,8 +216,8 @@ TEST(CipherTest, KeyFileComesFromTheSettingAndDefaultsToTheBuiltInKey)
     // The environment overrides the setting.
     qputenv(CipherKey::ENV_KEY_FILE, "/elsewhere/cipher.key");
     EXPECT_EQ(CipherKey::KeyFilePath(), QStringLiteral("/elsewhere/cipher.key"));
-    {
-        QSettings settings(QSettings::UserScope, CipherKey::SETTINGS_ORGANISATION, CipherKey::SETTINGS_APPLICATION);
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+        QSettings settings(scope, CipherKey::SETTINGS_ORGANISATION, CipherKey::SETTINGS_APPLICATION);
         settings.remove(CipherKey::SETTING_KEY_FILE);
     }
     if (previous.isEmpty())

@@ -515,17 +515,16 @@ TEST_F(CStandinFileManagerTest, UnfinishedUploadsAreCappedAndEndWithTheirSession
     CRemoteFileManagerStub stub(Address());
     CProcEvent event;
     // Uploads that never send their last chunk.
-    for (int i = 0; i < CStandinFileManager::MaxPartFilesPerSession; ++i) {
+    const int perSession = int(CStandinFileManagerConfig::SLimits().partFilesPerSession);
+    for (int i = 0; i < perSession; ++i) {
         const FileInfo info(QStringLiteral("part%1.lua").arg(i), 10, QDateTime(), QDateTime(), QDateTime(), false);
         ASSERT_TRUE(stub.UploadFile(FT_SCRIPT, info, m_sessionId, 30 + i, QByteArray("first"), false, event)) << i;
     }
-    EXPECT_EQ(QDir(PartFolder()).entryList(QDir::Files | QDir::Hidden).size(),
-              CStandinFileManager::MaxPartFilesPerSession);
+    EXPECT_EQ(QDir(PartFolder()).entryList(QDir::Files | QDir::Hidden).size(), perSession);
     const FileInfo more(QStringLiteral("one-more.lua"), 10, QDateTime(), QDateTime(), QDateTime(), false);
     EXPECT_FALSE(stub.UploadFile(FT_SCRIPT, more, m_sessionId, 40, QByteArray("first"), false, event));
     EXPECT_EQ(event.GetCode(), FileManagerCode::TransferFailed);
-    EXPECT_EQ(QDir(PartFolder()).entryList(QDir::Files | QDir::Hidden).size(),
-              CStandinFileManager::MaxPartFilesPerSession);
+    EXPECT_EQ(QDir(PartFolder()).entryList(QDir::Files | QDir::Hidden).size(), perSession);
 
     // A transfer that ends takes its part file along, and makes room for the next.
     ASSERT_TRUE(stub.UploadFile(FT_SCRIPT, FileInfo(QStringLiteral("part0.lua"), 10, {}, {}, {}, false), m_sessionId,
@@ -594,6 +593,154 @@ TEST(CStandinFileManagerProgram, ServesTheFileManagerOfItsConfiguration)
     ::kill(pid_t(process.processId()), SIGTERM);
     EXPECT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 0);
+}
+
+// The limits of what clients may hold, small in the configuration: each refusal is the file
+// manager's "transfer failed" with its reason, and the other sessions go on being served.
+TEST(CStandinFileManagerProgram, OpenDownloadsAndPartFilesAreBoundedPerSessionAndInAll)
+{
+    QTemporaryDir dir;
+    const QString configPath = dir.filePath(QStringLiteral("standin.json"));
+    QByteArray text = ConfigText(QStringLiteral("files"));
+    text.replace("\"downloadChunkSize\": 65536", "\"downloadChunkSize\": 1000");
+    text.replace("\"types\":", R"("limits": { "downloadsPerSession": 2, "downloads": 3, "partFilesPerSession": 2,
+                               "partFiles": 3, "partBytesPerSession": 3000, "partBytes": 4000 },
+    "types":)");
+    QFile config(configPath);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(text);
+    config.close();
+    const QByteArray content = RandomBytes(5000);
+    QDir().mkpath(dir.filePath(QStringLiteral("files/LOG")));
+    for (const char* name : {"a1.log", "a2.log", "a3.log", "b1.log", "c1.log"}) {
+        QFile file(dir.filePath(QStringLiteral("files/LOG/") + QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QProcess process;
+    const int port = StartStandinProgram(
+        process, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--config"), configPath});
+    ASSERT_GT(port, 0) << process.readAllStandardError().constData();
+    const CInetAddress address("127.0.0.1", port);
+    CMiddlewareSettings::GetInstance().SetReadTimeout(5000);
+    CRemoteSessionManagerStub sessions(address);
+    CRemoteFileManagerStub stub(address);
+    CProcEvent event;
+    QString a;
+    QString b;
+    QString c;
+    for (QString* session : {&a, &b, &c})
+        ASSERT_TRUE(sessions.Login(QStringLiteral("FileTransfer"), QStringLiteral("transfer"), *session, event));
+
+    // One chunk of a download; the code of the event, 0 when it was served.
+    const auto chunkOf = [&](const QString& session, const char* name, qint32 transferId, bool* last = nullptr) {
+        FileInfo info(QLatin1String(name), 0, QDateTime(), QDateTime(), QDateTime(), false);
+        QByteArray chunk;
+        bool isLast = false;
+        event = CProcEvent();
+        const bool served = stub.DownloadFile(FT_LOG, info, session, transferId, chunk, isLast, event);
+        if (last)
+            *last = isLast;
+        return served ? 0 : event.GetCode();
+    };
+    const auto refusedFor = [&](const char* reason) {
+        return event.GetCode() == FileManagerCode::TransferFailed
+               && event.GetParameter(1).toString() == QLatin1String(reason);
+    };
+
+    // Open downloads: two for a session, three in all.
+    EXPECT_EQ(chunkOf(a, "a1.log", 1), 0);
+    EXPECT_EQ(chunkOf(a, "a2.log", 2), 0);
+    EXPECT_EQ(chunkOf(a, "a3.log", 3), FileManagerCode::TransferFailed);
+    EXPECT_TRUE(refusedFor("too many open downloads"));
+    EXPECT_EQ(chunkOf(b, "b1.log", 1), 0);
+    EXPECT_EQ(chunkOf(c, "c1.log", 1), FileManagerCode::TransferFailed);
+    EXPECT_TRUE(refusedFor("too many open downloads"));
+    // A download that ends makes room: the other client gets its whole file.
+    bool last = false;
+    while (!last)
+        ASSERT_EQ(chunkOf(a, "a1.log", 1, &last), 0);
+    FileInfo requested(QStringLiteral("c1.log"), 0, QDateTime(), QDateTime(), QDateTime(), false);
+    QByteArray downloaded;
+    for (last = false; !last;) {
+        QByteArray chunk;
+        ASSERT_TRUE(stub.DownloadFile(FT_LOG, requested, c, 1, chunk, last, event)) << event.GetCode();
+        downloaded += chunk;
+    }
+    EXPECT_EQ(downloaded, content);
+
+    // Unfinished uploads and the bytes of their part files.
+    const QDir parts(dir.filePath(QStringLiteral("files/.partial")));
+    const auto upload = [&](const QString& session, const char* name, qint32 transferId, int bytes, bool last) {
+        const FileInfo info(QLatin1String(name), bytes, QDateTime(), QDateTime(), QDateTime(), false);
+        event = CProcEvent();
+        return stub.UploadFile(FT_SCRIPT, info, session, transferId, QByteArray(bytes, 'u'), last, event)
+                   ? 0
+                   : event.GetCode();
+    };
+    EXPECT_EQ(upload(a, "p1.lua", 10, 2000, false), 0);
+    // Beyond the session's bytes: dropped with its part file.
+    EXPECT_EQ(upload(a, "p1.lua", 10, 1001, false), FileManagerCode::TransferFailed);
+    EXPECT_TRUE(refusedFor("the unfinished transfers hold too much data"));
+    EXPECT_TRUE(parts.entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(upload(a, "p1.lua", 11, 3000, false), 0);
+    // Beyond the bytes of all sessions.
+    EXPECT_EQ(upload(b, "q1.lua", 10, 1001, false), FileManagerCode::TransferFailed);
+    EXPECT_TRUE(refusedFor("the unfinished transfers hold too much data"));
+    EXPECT_EQ(upload(b, "q1.lua", 11, 1000, false), 0);
+    // Unfinished uploads: two of a session, three in all; a finished upload is still served.
+    EXPECT_EQ(upload(a, "p2.lua", 12, 0, false), 0);
+    EXPECT_EQ(upload(a, "p3.lua", 13, 0, false), FileManagerCode::TransferFailed);
+    EXPECT_TRUE(refusedFor("too many unfinished transfers"));
+    EXPECT_EQ(upload(c, "r1.lua", 10, 0, false), FileManagerCode::TransferFailed);
+    EXPECT_TRUE(refusedFor("too many unfinished transfers"));
+    EXPECT_EQ(upload(a, "p1.lua", 11, 0, true), 0);
+    EXPECT_EQ(upload(c, "r1.lua", 10, 1000, true), 0);
+    QFile stored(dir.filePath(QStringLiteral("files/SCRIPT/r1.lua")));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), QByteArray(1000, 'u'));
+    EXPECT_EQ(parts.entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    ::kill(pid_t(process.processId()), SIGTERM);
+    EXPECT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+TEST(CStandinFileManagerConfigTest, LimitsAreReadWithTheirDefaultsAndUnusableOnesRefused)
+{
+    QTemporaryDir dir;
+    const QString configPath = dir.filePath(QStringLiteral("standin.json"));
+    const auto load = [&](const QByteArray& limits, CStandinFileManagerConfig& config, QString& error) {
+        QByteArray text = ConfigText(QStringLiteral("files"));
+        if (!limits.isEmpty())
+            text.replace("\"types\":", "\"limits\": " + limits + ", \"types\":");
+        QFile file(configPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write(text);
+        file.close();
+        bool configured = false;
+        return config.Load(configPath, configured, error);
+    };
+    CStandinFileManagerConfig config;
+    QString error;
+    ASSERT_TRUE(load(QByteArray(), config, error)) << qPrintable(error);
+    const CStandinFileManagerConfig::SLimits defaults;
+    EXPECT_EQ(config.GetLimits().downloads, defaults.downloads);
+    EXPECT_EQ(config.GetLimits().partBytes, defaults.partBytes);
+    ASSERT_TRUE(load(R"({ "downloadsPerSession": 1, "partBytes": 5000000000 })", config, error)) << qPrintable(error);
+    EXPECT_EQ(config.GetLimits().downloadsPerSession, 1);
+    EXPECT_EQ(config.GetLimits().partBytes, 5000000000LL);
+    EXPECT_EQ(config.GetLimits().downloads, defaults.downloads);
+
+    for (const char* bad : {R"({ "downloads": 0 })", R"({ "downloads": -3 })", R"({ "partFiles": 1.5 })",
+                            R"({ "partBytes": "many" })", R"({ "uploads": 3 })"}) {
+        CStandinFileManagerConfig refused;
+        error.clear();
+        EXPECT_FALSE(load(bad, refused, error)) << bad;
+        EXPECT_TRUE(error.contains(QStringLiteral("must be a known limit of at least 1"))) << qPrintable(error);
+    }
 }
 
 TEST(CStandinFileManagerProgram, RefusesAnUnusableFileManagerSection)

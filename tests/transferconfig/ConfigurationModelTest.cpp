@@ -3,6 +3,8 @@
 #include "tests/support/TraceCapture.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
+#include "core/procevent/CProcEvent.h"
+#include "transferconfig/model/FolderNames.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,72 @@ TEST(ConfigurationLookups, MissingTypesAreNeverAdded)
     EXPECT_EQ(configuration.GetInstrumentTypes().size(), 2u);
     EXPECT_TRUE(
         configuration.GetInstrumentTypes().at(QStringLiteral("CoreModule")).GetDirectoryConfigurations().empty());
+}
+
+TEST(ConfigurationFolderNames, NamesThatLeadOutOfTheirFolderAreFound)
+{
+    const struct
+    {
+        const char* name;
+        bool inside;
+    } cases[] = {{"", true},
+                 {"import/Results", true},
+                 {"a/../b", true},
+                 {"./x", true},
+                 {"a/..", true},
+                 {"..x", true},
+                 {"x..", true},
+                 {"..", false},
+                 {"../x", false},
+                 {"../../x", false},
+                 {"a/../../x", false},
+                 {"/abs", false},
+                 {"\\server\\x", false},
+                 {"..\\x", false},
+                 {"C:/x", false},
+                 {"c:x", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FolderNames::StaysInside(QString::fromLatin1(c.name)), c.inside) << c.name;
+
+    // Every instrument reports the names it uses: its own, sent and failed, and its type's.
+    CFileTransferAgentConfiguration configuration;
+    configuration.SetSentDirectory(QStringLiteral("sent"));
+    configuration.SetFailedDirectory(QStringLiteral("../failed"));
+    CInstrumentTypeConfiguration type(QStringLiteral("T"));
+    type.AddDirectoryConfiguration(CDirectoryConfiguration(QStringLiteral("in"), FT_LOG, false, false,
+                                                           QStringLiteral("*"), false, true, ORIENTATION_PORTRAIT,
+                                                           QStringLiteral("/printed")));
+    type.AddDirectoryConfiguration(CDirectoryConfiguration(QStringLiteral("../x"), FT_WORKLIST, true, false,
+                                                           QStringLiteral("*"), false, false, ORIENTATION_PORTRAIT,
+                                                           QStringLiteral("/unused")));
+    type.AddDirectoryConfiguration(CDirectoryConfiguration(QStringLiteral("out"), FT_RESULT_AS, false, false,
+                                                           QStringLiteral("*"), false, false, ORIENTATION_PORTRAIT,
+                                                           QStringLiteral("printed")));
+    configuration.SetInstrumentTypeConfiguration(type);
+    configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("one"), QStringLiteral("T"), 1, CCredential()));
+    configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral(".."), QStringLiteral("U"), 1, CCredential()));
+    std::list<CProcEvent> events;
+    EXPECT_FALSE(configuration.CheckFolderNames(events));
+    QStringList texts;
+    for (const CProcEvent& event : events) {
+        EXPECT_EQ(event.GetCode(), TransferConfigEvents::FOLDER_NAME_OUTSIDE);
+        EXPECT_EQ(event.GetType(), ERROR);
+        texts << event.GetParameter(0).toString() + QLatin1Char('@') + event.GetParameter(1).toString();
+    }
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("../failed@one"), QStringLiteral("/printed@one"), QStringLiteral("../x@one"),
+                           QStringLiteral("..@.."), QStringLiteral("../failed@..")}));
+
+    // Only the directories go; the instruments stay for their own check.
+    configuration.RemoveDirectoriesOutside();
+    const auto& kept = configuration.GetInstrumentTypes().at(QStringLiteral("T")).GetDirectoryConfigurations();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].GetDirectoryName(), QStringLiteral("out"));
+    configuration.SetFailedDirectory(QStringLiteral("failed"));
+    configuration.GetInstruments().pop_back();
+    events.clear();
+    EXPECT_TRUE(configuration.CheckFolderNames(events));
+    EXPECT_TRUE(events.empty());
 }
 
 TEST(ConfigurationEquality, CopiesAreDeepAndEqualityFollowsTheDocumentedFields)

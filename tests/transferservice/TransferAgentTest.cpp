@@ -3,9 +3,11 @@
 // a configuration replaced between cycles and a local disk that runs full.
 
 #include "ServiceTestSupport.h"
+#include "tests/support/TestPaths.h"
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
 #include "tools/standin-instrument/filemanager/StandinFileManager.h"
 
+#include "transferconfig/model/TransferConfigCodes.h"
 #include "transferservice/TransferServiceCodes.h"
 #include "transferservice/agent/CFileTransferAgent.h"
 #include "transferservice/factories/CLocalDirectoryJobFactory.h"
@@ -18,8 +20,10 @@
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKTracer.h"
 
+#include <QCoreApplication>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -355,6 +359,55 @@ TEST_F(TransferAgent, AMissingFolderSkipsOnlyItsInstrument)
     // The same condition is not logged again while it lasts.
     ASSERT_TRUE(agent.Execute());
     EXPECT_EQ(Logged(TransferServiceEvents::DIRECTORY_MISSING), 1);
+}
+
+TEST_F(TransferAgent, FolderNamesLeadingOutOfTheBaseDirectoryLeaveOutOnlyWhatUsesThem)
+{
+    // The texts of the events, with their names, tell the conditions apart.
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(TestPaths::BuildDir() + QStringLiteral("/data/translation/en/JOV_en.qm")));
+    QCoreApplication::installTranslator(&catalogue);
+    // Files outside the base directory that the names would reach.
+    const QString outside = m_root.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(WriteFile(outside + QStringLiteral("/secret.xml"), "<secret/>"));
+    Age(outside + QStringLiteral("/secret.xml"));
+    CFileTransferAgentConfiguration configuration = Configuration(
+        {Directory(QStringLiteral("../x"), FT_PLATEFILE, false, QStringLiteral("*")),
+         Directory(QStringLiteral("../../outside"), FT_WORKLIST, true, QStringLiteral("*.xml")),
+         Directory(outside, FT_RESULT_AS, false, QStringLiteral("*")),
+         Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"), true)});
+    // Only the folders of the sound names are made.
+    MakeFolders(Configuration({Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"))}));
+    ASSERT_TRUE(SaveConfiguration(configuration, ConfigurationPath()));
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("PLATEFILE"), QStringLiteral("rack.xml")), "<rack/>"));
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("result.zip")), "zip"));
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), QStringLiteral("a.log")), "log"));
+
+    CFileTransferAgent agent(ConfigurationPath());
+    ASSERT_TRUE(agent.Execute());
+    // The direction of a sound name is served ...
+    EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/a.log"))), QByteArray("log"));
+    // ... the three others are refused with their event, and nothing moves through them.
+    EXPECT_EQ(Logged(TransferConfigEvents::FOLDER_NAME_OUTSIDE), 3);
+    EXPECT_EQ(Requests(QStringLiteral("UploadFile")), 0);
+    EXPECT_EQ(Files(Remote(QStringLiteral("WORKLIST"))), QStringList());
+    EXPECT_EQ(Files(outside), QStringList{QStringLiteral("secret.xml")});
+    EXPECT_EQ(Files(Remote(QStringLiteral("PLATEFILE"))), QStringList{QStringLiteral("rack.xml")});
+    EXPECT_EQ(Files(Remote(QStringLiteral("RESULT_AS"))), QStringList{QStringLiteral("result.zip")});
+    EXPECT_FALSE(QFileInfo::exists(Base() + QStringLiteral("/x")));
+    // Logged once while the names stay.
+    ASSERT_TRUE(agent.Execute());
+    EXPECT_EQ(Logged(TransferConfigEvents::FOLDER_NAME_OUTSIDE), 3);
+
+    // A failed folder outside leaves out the whole instrument.
+    configuration.SetFailedDirectory(QStringLiteral("../../failed"));
+    ASSERT_TRUE(SaveConfiguration(configuration, ConfigurationPath()));
+    const int logins = Requests(QStringLiteral("Login"));
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), QStringLiteral("b.log")), "log"));
+    ASSERT_TRUE(agent.Execute());
+    EXPECT_EQ(Requests(QStringLiteral("Login")), logins);
+    EXPECT_FALSE(QFileInfo::exists(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/b.log"))));
+    EXPECT_EQ(Logged(TransferConfigEvents::FOLDER_NAME_OUTSIDE), 4);
 }
 
 TEST_F(TransferAgent, AFailedLocalWriteKeepsTheInstrumentsCopyAndLeavesNoPartialFile)

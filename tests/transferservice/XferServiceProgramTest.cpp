@@ -3,6 +3,7 @@
 // daemon layer (install, start, pause, resume, stop, uninstall).
 
 #include "ServiceTestSupport.h"
+#include "tests/checksum/TestKey.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestPaths.h"
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
@@ -350,4 +351,74 @@ TEST(XferServiceProgram, TheDaemonLayerInstallsStartsPausesResumesStopsAndUninst
     EXPECT_EQ(Files(installation.Path(QStringLiteral("services"))), QStringList());
     qunsetenv("DS_SERVICE_DIR");
     qunsetenv("DS_SYSTEM_SETTINGS_DIR");
+}
+
+TEST(XferServiceProgram, TheKeyFileSettingIsReadFromTheSystemScopeWhereTheServiceSettingsLive)
+{
+    CServiceInstallation installation;
+    QString error;
+    ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
+    const QString files = installation.Path(QStringLiteral("instrument"));
+    ASSERT_TRUE(WriteFile(installation.Path(QStringLiteral("standin.json")), StandinConfig(files)));
+    QProcess standin;
+    const int port = StartStandinProgram(
+        standin, {QStringLiteral("--config"), installation.Path(QStringLiteral("standin.json"))});
+    ASSERT_GT(port, 0);
+
+    // The page enciphered the password under the key that the system-scope setting names.
+    CTestKey key;
+    {
+        QSettings settings(installation.Path(QStringLiteral("settings/%1/%2.conf")
+                                                 .arg(QLatin1String(CipherKey::SETTINGS_ORGANISATION),
+                                                      QLatin1String(CipherKey::SETTINGS_APPLICATION))),
+                           QSettings::IniFormat);
+        settings.setValue(QLatin1String(CipherKey::SETTING_KEY_FILE), key.Path());
+    }
+    const QString base = installation.Path(QStringLiteral("transfer"));
+    CFileTransferAgentConfiguration configuration;
+    configuration.SetBaseDirectory(base);
+    configuration.SetSentDirectory(QStringLiteral("sent"));
+    configuration.SetFailedDirectory(QStringLiteral("failed"));
+    configuration.SetReadTimeoutMs(5000);
+    configuration.SetServiceSleepMs(300);
+    CInstrumentTypeConfiguration type(QStringLiteral("CoreModule"));
+    type.AddDirectoryConfiguration(Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"), true));
+    configuration.SetInstrumentTypeConfiguration(type);
+    configuration.AddInstrument(CInstrumentConfiguration(
+        QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), port,
+        CCredential(QStringLiteral("127.0.0.1"), QStringLiteral("transfer"), QStringLiteral("FileTransfer"))));
+    MakeFolders(configuration);
+    ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
+    ASSERT_TRUE(WriteFile(files + QStringLiteral("/LOG/run.log"), "log"));
+
+    // The service's account has a setting of its own naming another key: it is not read.
+    const QString userConfig = installation.Path(QStringLiteral("user-config"));
+    ASSERT_TRUE(WriteFile(installation.Path(QStringLiteral("other.key")), "ffeeddccbbaa99887766554433221100\n"));
+    {
+        QSettings settings(userConfig
+                               + QStringLiteral("/%1/%2.conf")
+                                     .arg(QLatin1String(CipherKey::SETTINGS_ORGANISATION),
+                                          QLatin1String(CipherKey::SETTINGS_APPLICATION)),
+                           QSettings::IniFormat);
+        settings.setValue(QLatin1String(CipherKey::SETTING_KEY_FILE), installation.Path(QStringLiteral("other.key")));
+    }
+    QProcessEnvironment environment = installation.Environment();
+    environment.remove(QLatin1String(CipherKey::ENV_KEY_FILE));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), userConfig);
+
+    QProcess service;
+    service.setProcessEnvironment(environment);
+    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    service.start(installation.Program(), {QStringLiteral("-e")});
+    ASSERT_TRUE(service.waitForStarted());
+    const QString arrived = base + QStringLiteral("/Ondrivo-1/import/run.log");
+    const bool done = WaitFor([&] { return QFileInfo::exists(arrived); });
+    service.terminate();
+    ASSERT_TRUE(service.waitForFinished(30000));
+    standin.terminate();
+    standin.waitForFinished(10000);
+    ASSERT_TRUE(done) << ReadFile(installation.TraceLog()).right(4000).constData();
+    EXPECT_EQ(ReadFile(arrived), QByteArray("log"));
+    EXPECT_TRUE(LinesWith(installation.EventLog(), QStringLiteral("510009")).isEmpty());
+    EXPECT_TRUE(LinesWith(installation.EventLog(), QStringLiteral("310018")).isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "CDirectoryConfiguration.h"
 
+#include "FolderNames.h"
 #include "core/xmlbinding/ISerializer.h"
 
 namespace
@@ -38,6 +39,16 @@ CDirectoryConfiguration::CDirectoryConfiguration(const QString& directoryName, E
 CDirectoryConfiguration::CDirectoryConfiguration(const CDirectoryConfiguration& other) = default;
 CDirectoryConfiguration& CDirectoryConfiguration::operator=(const CDirectoryConfiguration& other) = default;
 CDirectoryConfiguration::~CDirectoryConfiguration() = default;
+
+QStringList CDirectoryConfiguration::GetNamesOutside() const
+{
+    QStringList names;
+    if (!FolderNames::StaysInside(m_strDirectoryName))
+        names << m_strDirectoryName;
+    if (m_bPrintHtmlFiles && !FolderNames::StaysInside(m_strPrintedSubDirectoryName))
+        names << m_strPrintedSubDirectoryName;
+    return names;
+}
 
 bool CDirectoryConfiguration::operator==(const CDirectoryConfiguration& other) const
 {

@@ -4,6 +4,7 @@
 #include "filetransfer/shared/filetypes/FileTypes.h"
 
 #include <QString>
+#include <QStringList>
 
 // Orientation of printed pages, as stored.
 enum EPrinterOrientation : qint32
@@ -50,6 +51,9 @@ public:
     void SetPrinterOrientation(EPrinterOrientation orientation) { m_ePrinterOrientation = orientation; }
     QString GetPrintedSubDirectoryName() const { return m_strPrintedSubDirectoryName; }
     void SetPrintedSubDirectoryName(const QString& name) { m_strPrintedSubDirectoryName = name; }
+    // The folder names it uses (its own, and its printed sub-folder's when it prints) that lead
+    // out of their folder (FolderNames::StaysInside).
+    QStringList GetNamesOutside() const;
 
     const char* GetClassName() const override;
     bool Serialize(ISerializer* serializer) override;

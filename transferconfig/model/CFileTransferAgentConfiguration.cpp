@@ -1,10 +1,12 @@
 #include "CFileTransferAgentConfiguration.h"
 
+#include "FolderNames.h"
 #include "TransferConfigCodes.h"
 #include "TransferConfigurationFile.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -99,6 +101,43 @@ bool CFileTransferAgentConfiguration::CheckPasswords(std::list<CProcEvent>& even
                             instrument.GetCredential().GetHostname());
     }
     return allDeciphered;
+}
+
+QStringList CFileTransferAgentConfiguration::GetFolderNamesOutside(const CInstrumentConfiguration& instrument) const
+{
+    QStringList names;
+    for (const QString& name : {instrument.GetInstrumentName(), m_strSentDirectory, m_strFailedDirectory}) {
+        if (!FolderNames::StaysInside(name))
+            names << name;
+    }
+    return names;
+}
+
+bool CFileTransferAgentConfiguration::CheckFolderNames(std::list<CProcEvent>& events) const
+{
+    const size_t before = events.size();
+    for (const CInstrumentConfiguration& instrument : m_instruments) {
+        QStringList names = GetFolderNamesOutside(instrument);
+        if (const CInstrumentTypeConfiguration* type = GetInstrumentTypeConfiguration(instrument)) {
+            for (const CDirectoryConfiguration& directory : type->GetDirectoryConfigurations())
+                names += directory.GetNamesOutside();
+        }
+        for (const QString& name : names)
+            events.emplace_back(TransferConfigEvents::FOLDER_NAME_OUTSIDE, ERROR, name, instrument.GetInstrumentName());
+    }
+    return events.size() == before;
+}
+
+void CFileTransferAgentConfiguration::RemoveDirectoriesOutside()
+{
+    for (auto& entry : m_instrumentTypes) {
+        auto& directories = entry.second.GetDirectoryConfigurations();
+        directories.erase(std::remove_if(directories.begin(), directories.end(),
+                                         [](const CDirectoryConfiguration& directory) {
+                                             return !directory.GetNamesOutside().isEmpty();
+                                         }),
+                          directories.end());
+    }
 }
 
 bool CFileTransferAgentConfiguration::Serialize(ISerializer* serializer)

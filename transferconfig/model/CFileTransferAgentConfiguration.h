@@ -6,6 +6,7 @@
 #include "TransferConfigCodes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <list>
 #include <map>
@@ -79,6 +80,17 @@ public:
     // for every instrument whose stored password could not be deciphered; false when there
     // was one.
     bool CheckPasswords(std::list<CProcEvent>& events) const;
+
+    // The names of the instrument's own folders that lead out of their folder
+    // (FolderNames::StaysInside): its name below the base directory, the sent and the failed
+    // folder names below its folder.
+    QStringList GetFolderNamesOutside(const CInstrumentConfiguration& instrument) const;
+    // Appends an error TransferConfigEvents::FOLDER_NAME_OUTSIDE (name, instrument name) for
+    // every such name of every instrument and of the directories of its type; false when there
+    // was one.
+    bool CheckFolderNames(std::list<CProcEvent>& events) const;
+    // Removes from every instrument type the directories whose names lead out of their folder.
+    void RemoveDirectoriesOutside();
 
     const char* GetClassName() const override;
     bool Serialize(ISerializer* serializer) override;

@@ -33,4 +33,8 @@ inline constexpr int SERVICE_RESTARTED = 510011;
 inline constexpr int SERVICE_STOPPED = 510012;
 // INFO: the hint on the rights that service control needs.
 inline constexpr int SERVICE_RIGHTS_HINT = 510013;
+// ERROR: a folder name of the configuration is absolute or leads out of the folder it names a
+// part of (so out of the base directory); p1 the name, p2 the instrument name. The service
+// leaves out what uses it, the configuration page does not save.
+inline constexpr int FOLDER_NAME_OUTSIDE = 510014;
 }

@@ -170,8 +170,18 @@ bool CConfigurationFiles::Load(const QString& path, CFileTransferAgentConfigurat
     return true;
 }
 
-bool CConfigurationFiles::Save(const QString& path, CFileTransferAgentConfiguration& configuration)
+bool CConfigurationFiles::Save(const QString& path, CFileTransferAgentConfiguration& configuration,
+                               std::list<CProcEvent>* refused)
 {
+    std::list<CProcEvent> outside;
+    if (!configuration.CheckFolderNames(outside)) {
+        for (const CProcEvent& event : outside)
+            PluginLog().WriteAcsError(QStringLiteral("PluginFileTransferConfiguration::SaveConfiguration: ")
+                                      + event.GetMessageText(ModeUnlocalized));
+        if (refused)
+            refused->splice(refused->end(), outside);
+        return false;
+    }
     if (!CreateConfiguredDirectories(configuration) || !CreateDirectory(QFileInfo(path).absolutePath()))
         return false;
     if (!InitStorage()) {

@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include <list>
 #include <memory>
 
 class CFileTransferAgentConfiguration;
+class CProcEvent;
 class CLoaderPlugIn;
 class CStoragePlugIn;
 
@@ -52,8 +54,11 @@ public:
     // configuration as it was and answers false.
     bool Load(const QString& path, CFileTransferAgentConfiguration& configuration);
     // Creates the configured directories, then writes the file (under a temporary name renamed
-    // into place). False, with nothing written, when a directory or the writer cannot be made.
-    bool Save(const QString& path, CFileTransferAgentConfiguration& configuration);
+    // into place). False, with nothing written, when a directory or the writer cannot be made,
+    // and when a folder name leads out of its folder: then nothing is created either and the
+    // events of those names (TransferConfigEvents::FOLDER_NAME_OUTSIDE) go to refused.
+    bool Save(const QString& path, CFileTransferAgentConfiguration& configuration,
+              std::list<CProcEvent>* refused = nullptr);
 
     const char* GetTracerCategory() const override;
 

@@ -680,11 +680,17 @@ bool CMainWidget::StoreConfiguration()
 {
     const QString path = GetConfigurationFilePath();
     const QString shown = QDir::toNativeSeparators(path);
-    if (m_files.Save(path, m_edited)) {
+    std::list<CProcEvent> refused;
+    if (m_files.Save(path, m_edited, &refused)) {
         PluginLog().WriteAcsInfo(QStringLiteral("Configuration saved to file '%1'.").arg(shown));
         m_saved = m_edited;
         UpdateButtons();
         return true;
+    }
+    // A folder name that leads out of the base directory is shown as it is.
+    if (!refused.empty()) {
+        ShowAndLogEvent(refused.front(), "Saving failed");
+        return false;
     }
     ShowAndLogEvent(CProcEvent(CONFIGURATION_NOT_SAVED, WARNING, shown, QString(), QString(), QString()),
                     "Saving failed");

@@ -175,12 +175,22 @@ bool CFileTransferAgent::ValidateConfiguration()
         for (const CInstrumentConfiguration& instrument : m_configuration.GetInstruments()) {
             const QString name = instrument.GetInstrumentName();
             bool missing = false;
+            // A folder name that leads out of the base directory leaves out the instrument
+            // (its own folders) or the one direction that uses it.
+            const QStringList outside = m_configuration.GetFolderNamesOutside(instrument);
+            for (const QString& folderName : outside)
+                ReportErrorCondition(TransferConfigEvents::FOLDER_NAME_OUTSIDE, missing, folderName, name);
             const QString folder = JobPaths::Join(base, name);
-            if (CheckDirectory(folder, missing)) {
+            if (outside.isEmpty() && CheckDirectory(folder, missing)) {
                 CheckDirectory(JobPaths::Join(folder, m_configuration.GetSentDirectory()), missing);
                 CheckDirectory(JobPaths::Join(folder, m_configuration.GetFailedDirectory()), missing);
                 if (const CInstrumentTypeConfiguration* type = TypeOf(instrument)) {
                     for (const CDirectoryConfiguration& directory : type->GetDirectoryConfigurations()) {
+                        bool leftOut = false;
+                        for (const QString& folderName : directory.GetNamesOutside())
+                            ReportErrorCondition(TransferConfigEvents::FOLDER_NAME_OUTSIDE, leftOut, folderName, name);
+                        if (leftOut)
+                            continue;
                         const QString transfer = JobPaths::TransferDirectory(base, name, directory.GetDirectoryName());
                         if (CheckDirectory(transfer, missing) && directory.GetPrintHtmlFiles())
                             CheckDirectory(JobPaths::Join(transfer, directory.GetPrintedSubDirectoryName()), missing);
@@ -197,6 +207,8 @@ bool CFileTransferAgent::ValidateConfiguration()
             }
         }
     }
+    // The directories reported above take no part in this cycle.
+    m_configuration.RemoveDirectoriesOutside();
     m_lastErrorConditions = m_errorConditions;
     return valid;
 }

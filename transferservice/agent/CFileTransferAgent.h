@@ -30,8 +30,9 @@ class CStoragePlugIn;
 // directory, runs them, logs out and prints new HTML files.
 //
 // An instrument whose directories are missing or whose stored password cannot be deciphered is
-// skipped for the cycle (with its event); only a missing base directory or a configuration
-// without instruments stops the whole cycle. Every instrument the cycle logged in to is logged
+// skipped for the cycle (with its event); so is one whose own folder names lead out of the base
+// directory, and a transfer directory whose name does is left out alone. Only a missing base
+// directory or a configuration without instruments stops the whole cycle. Every instrument the cycle logged in to is logged
 // out at its end.
 class CFileTransferAgent : public IServiceTask, public CKTracerSupport
 {

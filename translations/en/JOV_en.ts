@@ -734,6 +734,10 @@
         <translation>Installing, starting, stopping and changing the transfer service may need the rights of the account that installed it (root for a service installed for the whole machine).</translation>
     </message>
     <message>
+        <source>510014</source>
+        <translation>The folder name %1 of instrument %2 is absolute or leads out of its folder; the transfers through it are left out.</translation>
+    </message>
+    <message>
         <source>540001</source>
         <translation>The file %1 exists already. Replace it with the conversion of %2?</translation>
     </message>

@@ -21,6 +21,18 @@ bool CRectangularRackType::Serialize(ISerializer* serializer)
     return result;
 }
 
+bool CRectangularRackType::HasPlausibleSize() const
+{
+    const auto plausible = [](int extent) { return extent >= 1 && extent <= MaxRowsOrColumns; };
+    return plausible(m_iNumberOfRows) && plausible(m_iNumberOfCols);
+}
+
+int CRectangularRackType::GetPositionCount() const
+{
+    // Bounded by the check: a rack type of absurd size offers nothing to loop over.
+    return HasPlausibleSize() ? int(GetGridSize()) : 0;
+}
+
 bool CRectangularRackType::GetRowAndColumn(int index, int& row, int& column) const
 {
     if (m_iNumberOfRows == 0 || index < 0 || index >= GetPositionCount())
@@ -87,6 +99,14 @@ bool CRectangularRackType::Check(QString& errors)
     }
     if (m_eColLabeling == eLabelingUndefined) {
         errors += QStringLiteral("ColLabeling undefined - ");
+        result = false;
+    }
+    if (!HasPlausibleSize()) {
+        errors += QStringLiteral("NumberOfRows %1 x NumberOfCols %2 (%3 positions) outside 1 to %4 - ")
+                      .arg(m_iNumberOfRows)
+                      .arg(m_iNumberOfCols)
+                      .arg(GetGridSize())
+                      .arg(MaxRowsOrColumns);
         result = false;
     }
     return result;

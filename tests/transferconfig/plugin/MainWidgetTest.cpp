@@ -7,6 +7,8 @@
 #include "tests/transferconfig/SchemaValidation.h"
 
 #include "core/paths/CApplicationPath.h"
+#include "core/xmlbinding/CFileStorage.h"
+#include "core/xmlbinding/CStoragePlugIn.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "transferconfig/plugin/PluginLog.h"
 
@@ -343,6 +345,51 @@ TEST_F(ConfigurationPage, ABaseDirectoryThatCannotBeMadeStopsTheSaving)
     EXPECT_TRUE(lines[lines.size() - 2].contains(
         QStringLiteral(" ERROR FileTransferConfiguration: Cannot create directory '%1/data/instruments'").arg(Home())));
     EXPECT_TRUE(lines.last().contains(QStringLiteral(" ERROR FileTransferConfiguration: Saving failed: ")));
+}
+
+TEST_F(ConfigurationPage, AFolderNameLeadingOutOfTheBaseDirectoryStopsTheSaving)
+{
+    // A file made elsewhere: an instrument of another type whose directories lead out.
+    const QString outside = Path(QStringLiteral("outside"));
+    CFileTransferAgentConfiguration file;
+    CoreModuleType::FixConfiguration(file, 5000, Home() + QStringLiteral("/data"));
+    CInstrumentTypeConfiguration other(QStringLiteral("Other"));
+    for (const QString& name : {QStringLiteral("import"), QStringLiteral("../../../outside"), outside})
+        other.AddDirectoryConfiguration(CDirectoryConfiguration(name, FT_LOG, false, false, QStringLiteral("*"), false,
+                                                                false, ORIENTATION_LANDSCAPE,
+                                                                QStringLiteral("printed")));
+    file.SetInstrumentTypeConfiguration(other);
+    file.AddInstrument(CInstrumentConfiguration(QStringLiteral("lab-1"), QStringLiteral("Other"), 80, CCredential()));
+    {
+        CStoragePlugIn storage;
+        ASSERT_TRUE(storage.CreateWriter(false));
+        QDir().mkpath(QFileInfo(ConfigurationPath()).absolutePath());
+        CFileStorage writer(storage.GetStorage(), false);
+        ASSERT_TRUE(writer.Save(QFile::encodeName(ConfigurationPath()).constData(),
+                                TransferConfigurationFile::ROOT_ELEMENT, &file));
+    }
+    QFile stored(ConfigurationPath());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray before = stored.readAll();
+    stored.close();
+
+    Activate();
+    AddInstrument(QStringLiteral("sp-1"), QStringLiteral("80"));
+    m_boxes.Clear();
+    Page().m_pbSaveConfiguration->click();
+
+    const std::vector<SBox> boxes = m_boxes.Titled(QStringLiteral("Saving failed"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("(510014)"))) << qPrintable(boxes[0].text);
+    EXPECT_TRUE(Page().HasUnsavedChanges());
+    // Nothing is made or written, inside or outside.
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_FALSE(QFileInfo::exists(Home() + QStringLiteral("/data/instruments/sp-1")));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), before);
+    // Both names are in the log, and the one shown.
+    const QStringList lines = LogLines();
+    EXPECT_EQ(lines.filter(QStringLiteral("510014")).size(), 3) << qPrintable(lines.join(QLatin1Char('\n')));
 }
 
 TEST_F(ConfigurationPage, AnotherRootDirectoryIsLoadedOnRequestOrCountsAsUnsaved)

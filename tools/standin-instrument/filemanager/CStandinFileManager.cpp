@@ -34,6 +34,14 @@ FileInfo InfoOf(const QFileInfo& file)
 {
     return FileInfo(file, false);
 }
+
+// The transfers of the session in a map of transfers by key (the session first).
+template<typename Map>
+qint64 CountOfSession(const Map& transfers, const QString& sessionId)
+{
+    return std::count_if(transfers.begin(), transfers.end(),
+                         [&](const auto& entry) { return std::get<0>(entry.first) == sessionId; });
+}
 } // namespace
 
 CStandinFileManager::CStandinFileManager(CStandinContext& context, CStandinSessionManager& sessions,
@@ -162,9 +170,9 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
     if (upload == m_uploads.end()) {
         if (conflict())
             return false;
-        const auto ofSession = std::count_if(m_uploads.begin(), m_uploads.end(),
-                                             [&](const auto& entry) { return std::get<0>(entry.first) == sessionId; });
-        if (ofSession >= MaxPartFilesPerSession || m_uploads.size() >= size_t(MaxPartFiles)) {
+        const CStandinFileManagerConfig::SLimits& limits = m_config.GetLimits();
+        const qint64 ofSession = CountOfSession(m_uploads, sessionId);
+        if (ofSession >= limits.partFilesPerSession || qint64(m_uploads.size()) >= limits.partFiles) {
             event.Set(FileManagerCode::TransferFailed, ERROR, info.m_sName,
                       QStringLiteral("too many unfinished transfers"));
             Tracer().Warn("Refused the transfer of '%s': %d unfinished transfers of the session, %d in all",
@@ -187,10 +195,21 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
         return false;
     };
 
+    // The part files may not grow beyond the limits of the session and of all sessions.
+    const CStandinFileManagerConfig::SLimits& limits = m_config.GetLimits();
+    const qint64 sessionBytes = PartBytes(&sessionId) + chunk.size();
+    const qint64 allBytes = PartBytes(nullptr) + chunk.size();
+    if (sessionBytes > limits.partBytesPerSession || allBytes > limits.partBytes) {
+        Tracer().Warn("Dropped the transfer of '%s': the unfinished transfers would hold %lld bytes of the session, "
+                      "%lld in all",
+                      CKTracer::Printable(info.m_sName).constData(), sessionBytes, allBytes);
+        return fail(QStringLiteral("the unfinished transfers hold too much data"));
+    }
     QFile part(partPath);
     if (!part.open(QIODevice::WriteOnly | QIODevice::Append) || part.write(chunk) != chunk.size())
         return fail(part.errorString());
     part.close();
+    upload->second.bytes += chunk.size();
     if (!last)
         return true;
 
@@ -222,7 +241,19 @@ bool CStandinFileManager::DownloadFile(EFileType type, FileInfo& info, const QSt
     std::lock_guard<std::mutex> guard(m_lock);
     DropStaleTransfers();
     const TransferKey key{sessionId, transferId, type, info.m_sName, ACTION_DOWNLOAD};
-    SDownload& download = m_downloads[key];
+    auto found = m_downloads.find(key);
+    if (found == m_downloads.end()) {
+        const CStandinFileManagerConfig::SLimits& limits = m_config.GetLimits();
+        const qint64 ofSession = CountOfSession(m_downloads, sessionId);
+        if (ofSession >= limits.downloadsPerSession || qint64(m_downloads.size()) >= limits.downloads) {
+            event.Set(FileManagerCode::TransferFailed, ERROR, info.m_sName, QStringLiteral("too many open downloads"));
+            Tracer().Warn("Refused the download of '%s': %lld open downloads of the session, %lld in all",
+                          CKTracer::Printable(info.m_sName).constData(), ofSession, qint64(m_downloads.size()));
+            return false;
+        }
+        found = m_downloads.emplace(key, SDownload()).first;
+    }
+    SDownload& download = found->second;
     download.lastUse = QDateTime::currentDateTimeUtc();
 
     // The file is opened with the first chunk and stays open, with its information, until the
@@ -315,6 +346,16 @@ void CStandinFileManager::DropStaleTransfers()
         else
             ++download;
     }
+}
+
+qint64 CStandinFileManager::PartBytes(const QString* sessionId) const
+{
+    qint64 bytes = 0;
+    for (const auto& [key, upload] : m_uploads) {
+        if (!sessionId || std::get<0>(key) == *sessionId)
+            bytes += upload.bytes;
+    }
+    return bytes;
 }
 
 bool CStandinFileManager::Serve(CServerRequest& request)

@@ -24,16 +24,17 @@ class CStandinSessionManager;
 // An upload or update collects its chunks in a part file below "<root>/.partial" and moves it
 // into place with the last chunk; a download reads the next chunk from where the previous one
 // ended. A transfer is known by session, transfer id, file type, name and direction; one that
-// has been left alone for StaleTransferMinutes, or whose session has ended, is dropped. A
-// session keeps at most MaxPartFilesPerSession unfinished uploads, all sessions together
-// MaxPartFiles.
+// has been left alone for StaleTransferMinutes, or whose session has ended, is dropped.
+//
+// What clients hold is bounded by the configuration's limits, per session and in all: open
+// downloads, unfinished uploads and the bytes of their part files. A transfer beyond a limit is
+// refused with FileManagerCode::TransferFailed; an upload whose part file would grow beyond
+// one is dropped with its part file. Other sessions go on being served.
 class CStandinFileManager : public CStandinServant<IRemoteFileManager>
 {
 public:
     // The codes of the instrument's messages are the file transfer's (FileManagerCode).
     static constexpr int StaleTransferMinutes = 10;
-    static constexpr int MaxPartFilesPerSession = 4;
-    static constexpr int MaxPartFiles = 32;
     // The right that file operations need.
     static constexpr const char* FileTransferRight = "FileTransfer";
 
@@ -69,6 +70,7 @@ private:
     {
         QString partPath;
         QDateTime lastUse;
+        qint64 bytes = 0; // in the part file
     };
     struct SDownload
     {
@@ -88,6 +90,8 @@ private:
                       qint32 transferId, const QByteArray& chunk, bool last, IProcEvent& event);
     // With the lock held.
     void DropStaleTransfers();
+    // With the lock held: the bytes of the part files of the session (of all sessions without one).
+    qint64 PartBytes(const QString* sessionId) const;
 
     CStandinSessionManager& m_sessions;
     const CStandinFileManagerConfig m_config;

@@ -7,6 +7,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 bool CStandinFileManagerConfig::Load(const QString& configPath, bool& configured, QString& error)
 {
     configured = false;
@@ -58,8 +62,27 @@ bool CStandinFileManagerConfig::Load(const QString& configPath, bool& configured
         types[type] = EActionType(actions);
     }
 
+    SLimits limits;
+    const QJsonObject limitEntries = settings.value(QStringLiteral("limits")).toObject();
+    const std::pair<const char*, qint64*> limitItems[] = {
+        {"downloadsPerSession", &limits.downloadsPerSession}, {"downloads", &limits.downloads},
+        {"partFilesPerSession", &limits.partFilesPerSession}, {"partFiles", &limits.partFiles},
+        {"partBytesPerSession", &limits.partBytesPerSession}, {"partBytes", &limits.partBytes}};
+    for (auto entry = limitEntries.begin(); entry != limitEntries.end(); ++entry) {
+        const auto item = std::find_if(std::begin(limitItems), std::end(limitItems),
+                                       [&](const auto& known) { return entry.key() == QLatin1String(known.first); });
+        // Whole numbers that a double holds exactly.
+        const double value = entry.value().toDouble(-1);
+        if (item == std::end(limitItems) || value < 1 || value > 9007199254740992.0 || value != qint64(value)) {
+            error = QStringLiteral("%1: limits.%2 must be a known limit of at least 1").arg(configPath, entry.key());
+            return false;
+        }
+        *item->second = qint64(value);
+    }
+
     m_root = QDir(QFileInfo(configPath).absolutePath()).absoluteFilePath(root);
     m_nDownloadChunkSize = chunkSize;
     m_types = std::move(types);
+    m_limits = limits;
     return true;
 }

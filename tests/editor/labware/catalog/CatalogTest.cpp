@@ -4,8 +4,10 @@
 #include "editor/labware/LabwareCodes.h"
 #include "editor/labware/address/CSlotAddr.h"
 #include "editor/labware/catalog/CLabwareManager.h"
+#include "editor/labware/deck/CRack.h"
 #include "editor/labware/types/CHeterogenousRackType.h"
 #include "editor/labware/types/CLiquidContainerType.h"
+#include "editor/labware/types/CRectangularRackType.h"
 #include "editor/labware/types/CTipContainerType.h"
 #include "editor/labware/types/CTubeInsertType.h"
 #include "services/registry/CComponentService.h"
@@ -406,6 +408,55 @@ TEST_F(CatalogTest, RefusedFilesGiveTheirEvents)
         std::list<CProcEvent> events;
         EXPECT_FALSE(Catalog().Initialize(folder, folder, events));
         EXPECT_EQ(EventTexts(events), QStringList{c.event});
+    }
+}
+
+TEST_F(CatalogTest, RackSizesOutsideOneToTheMaximumAreRefused)
+{
+    const QString folder = MakeTestFolder(QStringLiteral("catalog-sizes")) + QStringLiteral("/Labware/");
+    const QString file = folder + QStringLiteral("Size.xml");
+    constexpr int max = CRectangularRackType::MaxRowsOrColumns;
+    const QString refused = QStringLiteral(
+        "80503/1: %1 | Data validation of rack type Size failed. Reason: NumberOfRows %2 x NumberOfCols %3 (%4 "
+        "positions) outside 1 to 100 -  |  | ");
+    const struct
+    {
+        int rows;
+        int columns;
+        const char* positions; // empty: the rack type is taken
+    } cases[] = {
+        {-1, 12, "-12"},
+        {12, -1, "-12"},
+        {0, 0, "0"},
+        {1, 1, ""},
+        {max, max, ""},
+        {max + 1, 12, "1212"},
+        {12, max + 1, "1212"},
+        {40000, 40000, "1600000000"},
+        {100000, 100000, "10000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " x " << c.columns);
+        QDir(folder).removeRecursively();
+        CatalogFixture::Write(folder, QStringLiteral("Size.xml"),
+                              LabwareFile(RectangularRackType(QStringLiteral("Size"), c.rows, c.columns,
+                                                              LiquidContainerType(QStringLiteral("Cup")))));
+        CatalogFixture::Write(folder, QStringLiteral("ProtocolLabwareMapping.xml"), MappingFile({}));
+        Catalog().Clear();
+        std::list<CProcEvent> events;
+        Catalog().Initialize(folder, folder, events);
+        const QStringList texts = EventTexts(events).filter(QStringLiteral("80503/"));
+        if (*c.positions) {
+            EXPECT_EQ(texts, QStringList{refused.arg(file).arg(c.rows).arg(c.columns).arg(QLatin1String(c.positions))});
+            EXPECT_FALSE(Catalog().HasRackType(QStringLiteral("Size")));
+            continue;
+        }
+        EXPECT_EQ(texts, QStringList());
+        ASSERT_TRUE(Catalog().HasRackType(QStringLiteral("Size")));
+        // The largest rack type that is taken builds its deck rack.
+        CRack rack;
+        ASSERT_TRUE(rack.Init(QStringLiteral("Size")));
+        EXPECT_EQ(rack.GetPositionCount(), c.rows * c.columns);
     }
 }
 

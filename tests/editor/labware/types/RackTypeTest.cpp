@@ -141,6 +141,34 @@ TEST(RackTypeTest, ARackOfNoRowsHasNoPositions)
     EXPECT_FALSE(rack->GetRowAndColumn(0, row, column));
 }
 
+TEST(RackTypeTest, ARackOfAbsurdSizeOffersNoPositionsAndFailsItsCheck)
+{
+    const struct
+    {
+        int rows;
+        int columns;
+    } cases[] = {{-1, 12}, {8, -1}, {0, 0}, {CRectangularRackType::MaxRowsOrColumns + 1, 1}, {100000, 100000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " x " << c.columns);
+        const auto rack = ReadRack(
+            QStringLiteral("absurd"),
+            RectangularRackType(QStringLiteral("R"), c.rows, c.columns, LiquidContainerType(QStringLiteral("T"))));
+        ASSERT_TRUE(rack);
+        // The product is taken in 64 bits: 100000 x 100000 does not wrap.
+        EXPECT_EQ(rack->GetGridSize(), qint64(c.rows) * qint64(c.columns));
+        EXPECT_EQ(rack->GetPositionCount(), 0);
+        int row = 0;
+        int column = 0;
+        EXPECT_FALSE(rack->GetRowAndColumn(0, row, column));
+        CContainerPosOnRackType position;
+        EXPECT_FALSE(rack->FindPositionByName(QStringLiteral("A:1"), position));
+        QString errors;
+        EXPECT_FALSE(rack->Check(errors));
+        EXPECT_TRUE(errors.contains(QStringLiteral("outside 1 to %1").arg(CRectangularRackType::MaxRowsOrColumns)))
+            << qPrintable(errors);
+    }
+}
+
 TEST(RackTypeTest, FieldsAndDefaults)
 {
     const auto rack = ReadRack(QStringLiteral("fields"),

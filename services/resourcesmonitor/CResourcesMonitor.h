@@ -52,6 +52,11 @@ public:
     const char* GetTracerCategory() const override { return "ResourcesMonitor"; }
 
 private:
+    // Two locks that are never held together: m_mutex guards the limit-reset
+    // flag (asked for by any caller, taken by the disk check), m_textsLock the
+    // source of the figures (set by the owner, read by every check and by the
+    // start of the monitor thread), so that a check reading the figures never
+    // waits on a reset request.
     QMutex m_mutex;
     CResourcesMonitorThread m_thread;
     bool m_bLimitReset = false;

@@ -8,6 +8,8 @@
 #include "core/stubs/CRemoteSessionManagerStub.h"
 #include "core/stubs/CRemoteSystemManagementStub.h"
 
+#include <array>
+
 namespace
 {
 // Overwrites the text in place before it is let go.
@@ -58,10 +60,10 @@ bool CLoginThread::CheckVersion(const CInetAddress& address, CProcEvent& event)
     quint32 patch = 0;
     quint32 build = 0;
     if (systemManagement.GetVersion(major, minor, patch, build, event)) {
-        if (major == 4 && minor == 1 && patch == 0 && build == 33)
+        const std::array<quint32, 4> reported{major, minor, patch, build};
+        if (reported == kSupportedSoftwareVersion)
             return true;
-        event.Set(LoginCode::VersionMismatch, ERROR, GetSupportedSoftwareVersionText(),
-                  QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(patch).arg(build));
+        event.Set(LoginCode::VersionMismatch, ERROR, GetSupportedSoftwareVersionText(), SoftwareVersionText(reported));
         return false;
     }
     if (event.GetCode() == BrokerError::ReplyException || event.GetCode() == BrokerError::TypeMismatch)

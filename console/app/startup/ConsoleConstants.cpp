@@ -12,7 +12,12 @@ const QString kApplicationName = QStringLiteral("Ondrivo Desk Suite");
 const QString kSingleInstanceId = QStringLiteral("{56CF5AC0-7012-4f44-8677-235BB0C0FA3E}");
 const QString kAlreadyRunningMessage = QStringLiteral("Application is already running!");
 
+QString SoftwareVersionText(const std::array<quint32, 4>& version)
+{
+    return QStringLiteral("%1.%2.%3.%4").arg(version[0]).arg(version[1]).arg(version[2]).arg(version[3]);
+}
+
 QString GetSupportedSoftwareVersionText()
 {
-    return QStringLiteral("%1.%2.%3.%4").arg(4).arg(1).arg(0).arg(33);
+    return SoftwareVersionText(kSupportedSoftwareVersion);
 }

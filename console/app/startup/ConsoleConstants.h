@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+
+#include <array>
 
 // Named constants of the console.
 
@@ -25,5 +28,9 @@ extern const QString kAlreadyRunningMessage;
 inline constexpr int kAlreadyRunningTimeoutMs = 5000;
 
 // The instrument software version the console is made for (the login requires the instrument
-// to report it): "4.1.0.33".
+// to report it; the about box and the login's messages show it).
+inline constexpr std::array<quint32, 4> kSupportedSoftwareVersion{4, 1, 0, 33};
+// A software version as its four numbers joined by points.
+QString SoftwareVersionText(const std::array<quint32, 4>& version);
+// kSupportedSoftwareVersion as text.
 QString GetSupportedSoftwareVersionText();

@@ -1,0 +1,99 @@
+# The tiers of the suite's targets, from the bottom. A target links only targets of its own tier
+# and of the tiers below it; tests/build/TierCheck.cmake checks the configured link graph
+# (cmake/LinkGraph.cmake) against this table.
+#
+# Every target the tree builds is listed under exactly one tier: a new target goes into the list
+# of its tier below, or the check fails. The targets of tests/, bench/ and fuzz/ look inside the
+# libraries and are outside the tiers.
+#
+#   platform          our layers over the outside libraries and the system
+#   core              the core runtime library
+#   services          the system services
+#   subsystem         the libraries of the subsystems, free of widgets: the shared ones (checksum,
+#                     XML, script model, the editor's definition model and labware, the sample
+#                     information and the report document), and the models of each plug-in
+#   editor-managers   the editor's managers (editor/managers/)
+#   editor-admodel    the assay definition model (editor/admodel/)
+#   editor-acs        the assay control set core (editor/acs/, without its pages)
+#   widgets           widget libraries and the console's plug-in contract
+#   editor-aps-shared the widgets and models that the editor's pages share (editor/aps-guided/,
+#                     in a library of its own)
+#   pages             the pages and windows of the console and its plug-ins outside the editor
+#   editor-acs-pages, editor-aps-guided, editor-aps-quick
+#                     the editor's page libraries (editor/acs/, editor/aps-guided/,
+#                     editor/aps-quick/)
+#   editor-frame      the editor's frame (editor/frame/)
+#   deliverables      programs, plug-ins, the run-time-loaded libraries and the tools
+#
+# The editor's tiers follow the order of its folders: model and labware, managers, admodel, acs,
+# aps-guided, aps-quick, frame.
+set(DS_TIERS
+  platform core services subsystem editor-managers editor-admodel editor-acs
+  widgets editor-aps-shared pages editor-acs-pages editor-aps-guided editor-aps-quick editor-frame
+  deliverables)
+
+# Qt Widgets is linked (directly or through another library, such as Qt Print Support) only from
+# this tier up.
+set(DS_TIER_WIDGETS_FROM widgets)
+set(DS_TIER_QT_WIDGETS Qt6::Widgets)
+# The editor's page libraries: only targets in editor/ link them.
+set(DS_TIER_EDITOR_PAGES editor-acs-pages editor-aps-guided editor-aps-quick editor-frame)
+set(DS_TIER_EDITOR_FOLDER editor)
+# Folders whose targets are outside the tiers.
+set(DS_TIER_OUTSIDE_FOLDERS tests bench fuzz)
+
+set(DS_TIER_platform
+  ds_platform ds_desktop ds_service kLog kZip kZipLibrary klibxml klibxml_headers)
+set(DS_TIER_core core)
+set(DS_TIER_services services)
+set(DS_TIER_subsystem
+  # checksum/, xml/, scriptmodel/
+  checksum signature_interface checksumvalidatormodel
+  xmlcommon xmlloader xmlstorage_impl
+  scriptmodel_calc scriptmodel_editor
+  # console/
+  consolecommon langpackage
+  # editor/model/, editor/labware/; the sample information, the report document and the editor
+  # log of editor/managers/, which the plug-ins share
+  definitionmodel definitionmodel_editor labware
+  sampleinfo reportdocument reportimages editorlog
+  # transferconfig/, filetransfer/, csvconverter/, iccalculator/, transferservice/
+  transferconfigmodel htmlprinting transferconfigplugincore
+  filetransfershared
+  csvconvertermodel
+  iccalculation_objects iccalculation icreport
+  transferagent
+  # tools/standin-instrument/
+  standin_servants standin_filemanager standin_resourcesmonitor)
+set(DS_TIER_editor-managers batchplanner editortextinput)
+set(DS_TIER_editor-admodel)
+set(DS_TIER_editor-acs)
+set(DS_TIER_widgets
+  kZELGUIControls eventdisplay kGUIControls filetransferwidgets kPluginContract)
+set(DS_TIER_editor-aps-shared validators_calc validators_editor)
+set(DS_TIER_pages
+  consoleinstaller kClientLib transferconfigpage filetransferplugin iccalculatorpage
+  kguicontrolsgallery)
+set(DS_TIER_editor-acs-pages)
+set(DS_TIER_editor-aps-guided)
+set(DS_TIER_editor-aps-quick)
+set(DS_TIER_editor-frame)
+set(DS_TIER_deliverables
+  kClient kPluginChecksumValidator kPluginFileTransfer kPluginFileTransferConfiguration
+  kPluginCsvConverter kPlugInICCalculator XferService transferserviceapp
+  kXMLloader kXMLstorage kZELGUIControlsDesigner kGUIControlsDesigner
+  standin-instrument standin-samples kguicontrols-gallery)
+
+# Listed targets that a configuration may leave out (the Designer plug-ins need Qt Designer).
+set(DS_TIER_OPTIONAL kZELGUIControlsDesigner kGUIControlsDesigner)
+
+# Links that break the rules today, each waiting for the change that mends it. The check accepts
+# them, and fails once one no longer happens, so that it leaves this list with its change.
+set(DS_TIER_EXCEPTIONS
+  # Printing HTML needs Qt Print Support, which links Qt Widgets; the service's agent prints.
+  "widgets: htmlprinting"
+  "widgets: transferagent"
+  # The check of Latin-only input works on the widget library's line edits and error buttons:
+  # widget code among the managers.
+  "widgets: editortextinput"
+  "up: editortextinput -> kZELGUIControls")

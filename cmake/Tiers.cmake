@@ -43,7 +43,7 @@ set(DS_TIER_EDITOR_FOLDER editor)
 set(DS_TIER_OUTSIDE_FOLDERS tests bench fuzz)
 
 set(DS_TIER_platform
-  ds_platform ds_desktop ds_service kLog kZip kZipLibrary klibxml klibxml_headers)
+  ds_platform ds_desktop ds_service kLog kLog_sanitizer_delete kZip kZipLibrary klibxml klibxml_headers)
 set(DS_TIER_core core)
 set(DS_TIER_services services)
 set(DS_TIER_subsystem

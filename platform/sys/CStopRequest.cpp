@@ -23,6 +23,11 @@ void CStopRequest::Arm()
     s_armed = true;
 }
 
+void CStopRequest::Disarm()
+{
+    s_armed = false;
+}
+
 bool CStopRequest::IsArmed()
 {
     return s_armed;

@@ -10,6 +10,8 @@ class CStopRequest
 public:
     // Waits of this process watch the request from now on.
     static void Arm();
+    // Waits no longer watch the request (a test that armed it ends).
+    static void Disarm();
     static bool IsArmed();
 
     // Safe inside a signal handler: sets the flag and makes the descriptor readable.

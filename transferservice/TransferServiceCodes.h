@@ -36,4 +36,7 @@ inline constexpr int INSTRUMENT_OFFLINE = 310015;
 inline constexpr int REMOVE_FAILED = 310016;
 // p1 host: the instrument refused the login.
 inline constexpr int LOGIN_REFUSED = 310018;
+// p1 file, p2 page limit: an HTML file has more pages than the limit; only as many were printed
+// (warning).
+inline constexpr int PRINT_TRUNCATED = 310019;
 }

@@ -17,3 +17,15 @@ int CMiddlewareSettings::GetReadTimeout() const
     std::lock_guard<std::mutex> guard(m_lock);
     return m_readTimeout;
 }
+
+void CMiddlewareSettings::SetCallTimeout(int timeoutMs)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_callTimeout = timeoutMs > 0 ? timeoutMs : DefaultCallTimeout;
+}
+
+int CMiddlewareSettings::GetCallTimeout() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_callTimeout;
+}

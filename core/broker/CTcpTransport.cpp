@@ -3,6 +3,7 @@
 #include "BrokerErrors.h"
 #include "core/cdr/CCdrBuffer.h"
 #include "core/procevent/IProcEvent.h"
+#include "platform/sys/CStopRequest.h"
 
 #include <QString>
 
@@ -90,7 +91,12 @@ CTcpTransport::~CTcpTransport()
 CTcpTransport::EWait CTcpTransport::WaitFor(int fd, short events, int timeoutMs, int& error) const
 {
     const QDeadlineTimer ownLimit = timeoutMs > 0 ? QDeadlineTimer(timeoutMs) : QDeadlineTimer(QDeadlineTimer::Forever);
+    // While the process's stop request is armed, its descriptor ends the wait as well.
+    const bool watchStop = platform::CStopRequest::IsArmed();
+    const int stop = watchStop ? platform::CStopRequest::Descriptor() : -1;
     for (;;) {
+        if (watchStop && platform::CStopRequest::IsRaised())
+            return EWait::Stopped;
         int wait = -1;
         if (!ownLimit.isForever())
             wait = int(ownLimit.remainingTime());
@@ -98,8 +104,8 @@ CTcpTransport::EWait CTcpTransport::WaitFor(int fd, short events, int timeoutMs,
             const int rest = int(std::min<qint64>(m_deadline.remainingTime(), INT_MAX));
             wait = wait < 0 ? rest : std::min(wait, rest);
         }
-        pollfd entry{fd, events, 0};
-        const int rc = ::poll(&entry, 1, wait);
+        pollfd entries[2] = {{fd, events, 0}, {stop, POLLIN, 0}};
+        const int rc = ::poll(entries, stop >= 0 ? 2 : 1, wait);
         if (rc < 0) {
             if (errno == EINTR)
                 continue;
@@ -108,6 +114,8 @@ CTcpTransport::EWait CTcpTransport::WaitFor(int fd, short events, int timeoutMs,
         }
         if (rc == 0)
             return EWait::TimedOut;
+        if (entries[0].revents == 0)
+            continue; // only the stop descriptor: the check above answers
         return EWait::Ready;
     }
 }
@@ -125,6 +133,10 @@ bool CTcpTransport::ConnectOne(int fd, const void* address, unsigned length, int
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof(bound));
     }
     for (;;) {
+        if (platform::CStopRequest::IsArmed() && platform::CStopRequest::IsRaised()) {
+            error = EINTR;
+            return false;
+        }
         if (::connect(fd, static_cast<const sockaddr*>(address), socklen_t(length)) == 0)
             return true;
         if (errno == EINTR)
@@ -307,6 +319,7 @@ int CTcpTransport::SendParts(const quint8* header, quint32& headerLeft, CCdrBuff
                 switch (WaitFor(fd, POLLOUT, m_ioTimeoutMs, error)) {
                 case EWait::Ready: continue;
                 case EWait::TimedOut: error = ETIMEDOUT; break;
+                case EWait::Stopped: error = EINTR; break;
                 case EWait::Failed: break;
                 }
                 BrokerError::Set(event, BrokerError::SendFailed, error);
@@ -335,8 +348,14 @@ int CTcpTransport::Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IP
         return -1;
     }
     const bool limited = timeoutMs > 0 || !m_deadline.isForever();
+    // With the process's stop request armed, every wait is a poll that the request ends too.
+    const bool watchStop = platform::CStopRequest::IsArmed();
     quint32 received = TakeReadAhead(buffer, length);
     while (received < length) {
+        if (watchStop && platform::CStopRequest::IsRaised()) {
+            BrokerError::Set(event, BrokerError::WaitFailed, EINTR);
+            return -1;
+        }
         const quint32 missing = length - received;
         // Small reads go through the read-ahead store, so that a message that arrived whole
         // (header, body, the next message) takes one read; large ones go straight to the buffer.
@@ -366,9 +385,24 @@ int CTcpTransport::Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IP
         char* target = direct ? reinterpret_cast<char*>(buffer.GetWritePointer()) : m_readAhead;
         ssize_t got = -1;
         bool mustWait = true;
+        if (watchStop) {
+            got = ::recv(fd, target, chunk, MSG_DONTWAIT);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                int error = 0;
+                switch (WaitFor(fd, POLLIN, wait, error)) {
+                case EWait::Ready: continue;
+                case EWait::TimedOut: BrokerError::Set(event, BrokerError::TimedOut); return -1;
+                case EWait::Stopped: BrokerError::Set(event, BrokerError::WaitFailed, EINTR); return -1;
+                case EWait::Failed: BrokerError::Set(event, BrokerError::WaitFailed, error); return -1;
+                }
+            }
+            mustWait = false;
+        }
         // After a read that filled all it asked for, the rest has mostly arrived already: it is
         // taken without waiting, and the time-out is only changed when it has to be waited for.
-        if (m_bFilledLastRead && wait != m_receiveTimeoutMs) {
+        if (!watchStop && m_bFilledLastRead && wait != m_receiveTimeoutMs) {
             got = ::recv(fd, target, chunk, MSG_DONTWAIT);
             if (got < 0 && errno == EINTR)
                 continue;

@@ -10,7 +10,9 @@
 
 // One TCP connection over POSIX sockets, or a listening socket and the connections it accepts.
 // Sends never raise SIGPIPE. Reads wait with the socket's receive time-out, connecting with its
-// send time-out and blocked sends with poll(); all honour the deadline.
+// send time-out and blocked sends with poll(); all honour the deadline. While the process's stop
+// request (platform/sys/CStopRequest.h) is armed, reads wait with poll() too, and a raised request
+// ends every wait at once with 210008 (EINTR).
 class CTcpTransport : public ITransport
 {
 public:
@@ -61,10 +63,11 @@ private:
     {
         Ready,
         TimedOut,
+        Stopped,
         Failed
     };
     // Waits until the socket is readable (or writable); timeoutMs 0 waits without a limit of
-    // its own; the deadline limits every wait.
+    // its own; the deadline limits every wait, and the process's stop request while it is armed.
     EWait WaitFor(int fd, short events, int timeoutMs, int& error) const;
     bool ConnectOne(int fd, const void* address, unsigned length, int& error) const;
     // Shuts the socket down in both directions and closes it.

@@ -7,12 +7,14 @@
 
 namespace
 {
-// The log text is made only when the entry is written somewhere.
+// The log text is made only when the entry is written somewhere. Its parameters often come from
+// outside (file names, the instrument's texts): the entry is written in the tracer's printable
+// form, so that it stays one line.
 template<typename Log>
 void Write(const Log& log, EKLogLevel level, const IProcEvent& event, bool withTime)
 {
     if (log.IsEnabled(level))
-        log.Write(level, event.GetLogText(withTime, 0).toUtf8().constData());
+        log.Write(level, CKTracer::Printable(event.GetLogText(withTime, 0)).constData());
 }
 }
 

@@ -7,7 +7,7 @@ class CKTracer;
 class IProcEvent;
 
 // Process events in kLog's named logs and traces: each event is one entry,
-// its log text. A named log keeps the event's own time stamp (events may come
+// its log text in the tracer's printable form (CKTracer::Printable). A named log keeps the event's own time stamp (events may come
 // from the instrument); traces rely on the time of the entry.
 
 // The level of the event's message type: errors at Error, warnings at Warn,

@@ -2,6 +2,7 @@
 
 #include "core/broker/BrokerErrors.h"
 #include "core/broker/CKey.h"
+#include "core/broker/CMiddlewareSettings.h"
 #include "core/broker/CObjectRef.h"
 #include "core/broker/CRequest.h"
 #include "core/cdr/IDecoder.h"
@@ -91,15 +92,18 @@ public:
         return request.CheckReply(event) && result;
     }
 
-    // Bounds every later call of this stub as a whole (both of its connections); by default
-    // only the single waits are bounded.
+    // Bounds every later call of this stub as a whole (both of its connections); each request
+    // is bounded by the broker's call time-out as well.
     void SetDeadline(const QDeadlineTimer& deadline) { m_deadline = deadline; }
 
 protected:
+    // A request whose deadline is the broker's call time-out from now, or the stub's deadline
+    // when that comes first.
     CRequestPtr NewRequest(const char* operation) const
     {
         CRequestPtr request(this->CreateRequest(operation));
-        request->SetDeadline(m_deadline);
+        const QDeadlineTimer call(CMiddlewareSettings::GetInstance().GetCallTimeout());
+        request->SetDeadline(m_deadline < call ? m_deadline : call);
         return request;
     }
 

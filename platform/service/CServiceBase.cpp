@@ -5,6 +5,7 @@
 
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/CStopRequest.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -27,6 +28,9 @@ int s_signalPipe[2] = {-1, -1};
 void WriteSignal(int signal)
 {
     const int saved = errno;
+    // A stop signal also ends the waits of a cycle in progress, which holds the event loop.
+    if (signal == SIGTERM || signal == SIGINT || signal == SIGHUP)
+        CStopRequest::Raise();
     const unsigned char number = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(s_signalPipe[1], &number, 1);
     errno = saved;
@@ -225,6 +229,7 @@ int CServiceBase::Run(bool asDaemon)
     for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2})
         ::sigaction(signal, &action, nullptr);
 
+    CStopRequest::Arm();
     m_bRunning = true;
     start();
     const int result = executeApplication();

@@ -2,6 +2,7 @@
 // uploads, refusals, retries, downloads with removal, kept files, bundles, offline instruments,
 // a configuration replaced between cycles and a local disk that runs full.
 
+#include "CHostileInstrument.h"
 #include "ServiceTestSupport.h"
 #include "tests/support/TestPaths.h"
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
@@ -13,22 +14,28 @@
 #include "transferservice/factories/CLocalDirectoryJobFactory.h"
 #include "transferservice/jobs/CJobInstrumentToPc.h"
 #include "transferservice/jobs/CJobQueue.h"
+#include "transferservice/jobs/CJobWorker.h"
 #include "transferservice/jobs/CPendingMoves.h"
 #include "transferservice/jobs/JobPaths.h"
 
 #include "core/broker/CMiddlewareSettings.h"
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/CStopRequest.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <sys/resource.h>
+#include <thread>
 
 using namespace ServiceTestSupport;
 
@@ -98,6 +105,7 @@ protected:
                 folder.remove(name);
         }
         m_logOffset = ReadFile(EventLog()).size();
+        m_traceOffset = ReadFile(TraceLog()).size();
         m_requestOffset = ReadFile(s_standin->LogPath()).size();
     }
 
@@ -107,6 +115,12 @@ protected:
         return name.isEmpty() ? folder : folder + QLatin1Char('/') + name;
     }
     static QString EventLog() { return s_logs->filePath(QStringLiteral("FileTransferAgent.log")); }
+    static QString TraceLog() { return s_logs->filePath(QStringLiteral("XferService.log")); }
+    // The trace lines written since the test began that hold the text.
+    QStringList Traced(const QString& text) const
+    {
+        return QString::fromUtf8(ReadFile(TraceLog()).mid(m_traceOffset)).split(QLatin1Char('\n')).filter(text);
+    }
     QString Base() const { return m_root.filePath(QStringLiteral("instruments")); }
     QString Local(const QString& instrument, const QString& path) const
     {
@@ -166,6 +180,7 @@ protected:
     static QTemporaryDir* s_logs;
     QTemporaryDir m_root;
     qint64 m_logOffset = 0;
+    qint64 m_traceOffset = 0;
     qint64 m_requestOffset = 0;
 };
 
@@ -515,4 +530,177 @@ TEST_P(ClashingBundle, IsRefusedAndNothingIsLostLocallyOrOnTheInstrument)
 
 INSTANTIATE_TEST_SUITE_P(Entries, ClashingBundle,
                          ::testing::Values("bundle.zip", "Bundle.ZIP", "bundle.zip/inner.txt"));
+
+
+using EHostile = CHostileInstrument::EMode;
+
+// The process's stop request watched by this test's waits, and cleared again at its end.
+class CArmedStopRequest
+{
+public:
+    CArmedStopRequest() { platform::CStopRequest::Arm(); }
+    ~CArmedStopRequest()
+    {
+        platform::CStopRequest::Clear();
+        platform::CStopRequest::Disarm();
+    }
+};
+
+// A hostile instrument named "Hostile" before the stand-in's "Ondrivo-1", both offering LOG.
+CFileTransferAgentConfiguration WithHostileFirst(CFileTransferAgentConfiguration configuration, int port)
+{
+    configuration.GetInstruments().insert(
+        configuration.GetInstruments().begin(),
+        CInstrumentConfiguration(QStringLiteral("Hostile"), QStringLiteral("CoreModule"), port,
+                                 CCredential(QStringLiteral("127.0.0.1"), kPassword, QStringLiteral("FileTransfer"))));
+    return configuration;
+}
+
+TEST_F(TransferAgent, AHostileInstrumentLosesItsDownloadWithinTheDeadlineAndTheNextInstrumentIsServed)
+{
+    const int readTimeoutMs = 1000;
+    const int callTimeoutMs = readTimeoutMs * CJobWorker::CallTimeoutInReadTimeouts;
+    for (const EHostile mode : {EHostile::NeverLast, EHostile::EmptyChunks, EHostile::AcceptedOnly, EHostile::Drip}) {
+        SCOPED_TRACE(CHostileInstrument::ModeName(mode));
+        const qint64 traceStart = ReadFile(TraceLog()).size();
+        const qint64 logStart = ReadFile(EventLog()).size();
+        CHostileInstrument hostile(mode, QStringLiteral("run.log"), 4096, FT_LOG);
+        ASSERT_TRUE(hostile.Start());
+        CFileTransferAgentConfiguration configuration = WithHostileFirst(
+            Configuration({Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"))}),
+            hostile.GetPort());
+        configuration.SetReadTimeoutMs(readTimeoutMs);
+        Install(configuration);
+        ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), QStringLiteral("good.log")), "served"));
+
+        CFileTransferAgent agent(ConfigurationPath());
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(agent.Execute());
+        // The hostile call ends at its deadline; everything else of the cycle is quick.
+        EXPECT_LT(timer.elapsed(), callTimeoutMs + 3000);
+        EXPECT_EQ(CMiddlewareSettings::GetInstance().GetCallTimeout(), callTimeoutMs);
+
+        EXPECT_GE(hostile.GetDownloads(), 1);
+        EXPECT_EQ(hostile.GetRemovals(), 0);
+        EXPECT_EQ(Files(Local(QStringLiteral("Hostile"), QStringLiteral("import"))), QStringList());
+        EXPECT_EQ(agent.GetWaitingJobs().Count(), 1);
+        const QString events = QString::fromUtf8(ReadFile(EventLog()).mid(logStart));
+        EXPECT_EQ(
+            events.split(QLatin1Char('\n')).filter(QString::number(TransferServiceEvents::DOWNLOAD_FAILED)).size(), 1)
+            << qPrintable(events);
+        // The next instrument of the same cycle is served.
+        EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/good.log"))), "served");
+        EXPECT_FALSE(QFileInfo::exists(Remote(QStringLiteral("LOG"), QStringLiteral("good.log"))));
+        if (mode == EHostile::NeverLast) {
+            // Nothing beyond the announced size was taken.
+            const QString traces = QString::fromUtf8(ReadFile(TraceLog()).mid(traceStart));
+            EXPECT_TRUE(traces.contains(QStringLiteral("given up after 4096 octets: more octets than the announced")))
+                << qPrintable(traces.right(2000));
+            EXPECT_GT(hostile.GetSentOctets(), 4096);
+        }
+        QDir(Base()).removeRecursively();
+    }
+}
+
+TEST_F(TransferAgent, AStopRequestEndsACycleHeldByAHostileInstrumentWithinSeconds)
+{
+    struct Case
+    {
+        EHostile mode;
+        qint64 announced;
+        int replyPauseMs;
+        int downloadsBeforeStop;
+    };
+    // Between chunks of a download that would last long, and during waits for a reply.
+    for (const Case& c :
+         {Case{EHostile::NeverLast, qint64(1) << 30, 20, 5}, Case{EHostile::EmptyChunks, 4096, 60000, 1},
+          Case{EHostile::AcceptedOnly, 4096, 0, 1}, Case{EHostile::Drip, 4096, 0, 1}}) {
+        SCOPED_TRACE(CHostileInstrument::ModeName(c.mode));
+        CArmedStopRequest armed;
+        CHostileInstrument hostile(c.mode, QStringLiteral("run.log"), c.announced, FT_LOG, c.replyPauseMs);
+        ASSERT_TRUE(hostile.Start());
+        CFileTransferAgentConfiguration configuration = WithHostileFirst(
+            Configuration({Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"))}),
+            hostile.GetPort());
+        // Only the stop ends this cycle early: every wait may last half a minute.
+        configuration.SetReadTimeoutMs(30000);
+        Install(configuration);
+        ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), QStringLiteral("good.log")), "kept"));
+
+        std::atomic<qint64> raisedAt{0};
+        QElapsedTimer timer;
+        timer.start();
+        std::thread stopper([&] {
+            const QDeadlineTimer limit(20000);
+            while (hostile.GetDownloads() < c.downloadsBeforeStop && !limit.hasExpired())
+                QThread::msleep(10);
+            QThread::msleep(200);
+            raisedAt = timer.elapsed();
+            platform::CStopRequest::Raise();
+        });
+        CFileTransferAgent agent(ConfigurationPath());
+        agent.Execute();
+        const qint64 endedAt = timer.elapsed();
+        stopper.join();
+        EXPECT_GE(hostile.GetDownloads(), c.downloadsBeforeStop);
+        EXPECT_LT(endedAt - raisedAt, 3000);
+        // The instrument's copy and the other instrument's file stay for the next start.
+        EXPECT_EQ(hostile.GetRemovals(), 0);
+        EXPECT_EQ(Files(Local(QStringLiteral("Hostile"), QStringLiteral("import"))), QStringList());
+        EXPECT_TRUE(QFileInfo::exists(Remote(QStringLiteral("LOG"), QStringLiteral("good.log"))));
+        EXPECT_EQ(agent.GetWaitingJobs().Count(), 2);
+        QDir(Base()).removeRecursively();
+    }
+}
+
+TEST_F(TransferAgent, HtmlIsPrintedAfterTheTransfersOfTheCycleAndStopsAtThePageLimit)
+{
+    Install(Configuration(
+        {Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*.log")),
+         Directory(QStringLiteral("reports"), FT_RESULT_AS, false, QStringLiteral("*.zip"), false, false, true)}));
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), QStringLiteral("run.log")), "log"));
+    const QString reports = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("reports"));
+    ASSERT_TRUE(WriteFile(reports + QStringLiteral("/long.html"), PagedHtml(40)));
+    QTemporaryDir pdf;
+    CFileTransferAgent agent(ConfigurationPath());
+    agent.SetPdfOutputDirectory(pdf.path());
+    agent.SetPrintPageLimit(3);
+    ASSERT_TRUE(agent.Execute());
+
+    EXPECT_TRUE(QFileInfo::exists(reports + QStringLiteral("/printed/long.html")));
+    const QString text = PdfText(pdf.filePath(QStringLiteral("long.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("long.html page 3"))) << qPrintable(text.left(2000));
+    EXPECT_FALSE(text.contains(QStringLiteral("long.html page 4")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Result section 4:")));
+    const QStringList truncated = QString::fromUtf8(ReadFile(EventLog()).mid(m_logOffset))
+                                      .split(QLatin1Char('\n'))
+                                      .filter(QString::number(TransferServiceEvents::PRINT_TRUNCATED));
+    EXPECT_EQ(truncated.size(), 1);
+    // The download of the cycle was done before anything was printed.
+    const QString traces = QString::fromUtf8(ReadFile(TraceLog()).mid(m_traceOffset));
+    const qsizetype downloaded = traces.indexOf(QString::number(TransferServiceEvents::DOWNLOAD_DONE));
+    const qsizetype printed = traces.indexOf(QStringLiteral("successfully printed"));
+    ASSERT_GE(downloaded, 0);
+    ASSERT_GE(printed, 0);
+    EXPECT_LT(downloaded, printed);
+}
+
+TEST_F(TransferAgent, AFileNameWithALineBreakStaysOnOneTraceLine)
+{
+    Install(Configuration({Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"))}));
+    const QString name = QStringLiteral("evil\nERROR 310012 : forged.log");
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), name), "log"));
+    CFileTransferAgent agent(ConfigurationPath());
+    ASSERT_TRUE(agent.Execute());
+    ASSERT_TRUE(QFileInfo::exists(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/") + name)));
+
+    const QStringList traced = Traced(QStringLiteral("forged.log"));
+    ASSERT_FALSE(traced.isEmpty());
+    for (const QString& line : traced)
+        EXPECT_TRUE(line.contains(QStringLiteral("evil\\nERROR 310012 : forged.log"))) << qPrintable(line);
+    const QStringList logged = QString::fromUtf8(ReadFile(EventLog()).mid(m_logOffset)).split(QLatin1Char('\n'));
+    for (const QString& line : logged + Traced(QString()))
+        EXPECT_FALSE(line.startsWith(QStringLiteral("ERROR 310012 : forged"))) << qPrintable(line);
+}
 }

@@ -2,6 +2,7 @@
 // stand-in instrument program on a temporary installation, and the service's life through the
 // daemon layer (install, start, pause, resume, stop, uninstall).
 
+#include "CHostileInstrument.h"
 #include "ServiceTestSupport.h"
 #include "tests/checksum/TestKey.h"
 #include "tests/support/ChildProcess.h"
@@ -304,6 +305,58 @@ TEST(XferServiceProgram, AStandinKilledMidDownloadLeavesBothSidesAsTheyWere)
     EXPECT_EQ(ReadFile(files + QStringLiteral("/RESULT_AS/big.zip")), content);
     EXPECT_TRUE(LinesWith(requests, QStringLiteral(" RemoveFile ")).isEmpty());
     EXPECT_EQ(agent.GetWaitingJobs().Count(), 1);
+}
+
+TEST(XferServiceProgram, SigtermEndsACycleHeldByAHostileInstrumentWithinSeconds)
+{
+    using EHostile = CHostileInstrument::EMode;
+    struct Case
+    {
+        EHostile mode;
+        qint64 announced;
+        int replyPauseMs;
+        int downloadsBeforeStop;
+    };
+    for (const Case& c : {Case{EHostile::AcceptedOnly, 4096, 0, 1}, Case{EHostile::Drip, 4096, 0, 1},
+                          Case{EHostile::NeverLast, qint64(1) << 30, 20, 5}}) {
+        SCOPED_TRACE(CHostileInstrument::ModeName(c.mode));
+        CServiceInstallation installation;
+        QString error;
+        ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
+        CHostileInstrument hostile(c.mode, QStringLiteral("run.gz"), c.announced, FT_LOG, c.replyPauseMs);
+        ASSERT_TRUE(hostile.Start());
+        const QString base = installation.Path(QStringLiteral("transfer"));
+        CFileTransferAgentConfiguration configuration = Configuration(base, hostile.GetPort(), false);
+        // Only the stop ends the cycle early: every wait may last half a minute.
+        configuration.SetReadTimeoutMs(30000);
+        MakeFolders(configuration);
+        ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
+
+        QProcess service;
+        service.setProcessEnvironment(installation.Environment());
+        service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        service.start(installation.Program(), {QStringLiteral("-e")});
+        ASSERT_TRUE(service.waitForStarted());
+        const bool held = WaitFor([&] { return hostile.GetDownloads() >= c.downloadsBeforeStop; }, 30000);
+        QThread::msleep(200);
+        QElapsedTimer timer;
+        timer.start();
+        service.terminate();
+        const bool ended = service.waitForFinished(10000);
+        const qint64 elapsed = timer.elapsed();
+        if (!ended) {
+            service.kill();
+            service.waitForFinished(10000);
+        }
+        ASSERT_TRUE(held) << ReadFile(installation.TraceLog()).right(4000).constData();
+        ASSERT_TRUE(ended);
+        EXPECT_LT(elapsed, 3000);
+        EXPECT_EQ(service.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(service.exitCode(), 0);
+        EXPECT_EQ(hostile.GetRemovals(), 0);
+        EXPECT_EQ(Files(base + QStringLiteral("/Ondrivo-1/import/Logfiles")), QStringList());
+        EXPECT_FALSE(LinesWith(installation.TraceLog(), QStringLiteral("service stopped (")).isEmpty());
+    }
 }
 
 TEST(XferServiceProgram, TheDaemonLayerInstallsStartsPausesResumesStopsAndUninstalls)

@@ -2,6 +2,8 @@
 
 #include "COfflineTextDocument.h"
 
+#include "platform/sys/CStopRequest.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <memory>
 
 const char* const CHtmlPrinter::FooterFormat = "Ondrivo printing service (%1), %3 page %2";
@@ -119,9 +122,10 @@ bool CHtmlPrinter::CheckPrinter(QPrinter& printer)
 
 bool CHtmlPrinter::Print(QPrinter& printer, const QString& html, const QString& title)
 {
+    m_nPageCount = 0;
     COfflineTextDocument document;
     document.documentLayout()->setPaintDevice(&printer);
-    document.setHtml(html);
+    document.SetOfflineHtml(html);
 
     printer.setFullPage(true);
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
@@ -156,9 +160,16 @@ bool CHtmlPrinter::Print(QPrinter& printer, const QString& html, const QString& 
                          + QStringLiteral(" could not be started.");
         return false;
     }
-    const int pages = document.pageCount();
+    m_nPageCount = document.pageCount();
+    const int pages = m_nMaxPages > 0 ? std::min(m_nPageCount, m_nMaxPages) : m_nPageCount;
     const qreal height = document.pageSize().height();
     for (int index = 0; index < pages; ++index) {
+        if (platform::CStopRequest::IsRaised()) {
+            printer.abort();
+            painter.end();
+            m_strLastError = QStringLiteral("Printing was stopped: the program is ending.");
+            return false;
+        }
         if (index > 0 && !printer.newPage()) {
             painter.end();
             m_strLastError = QStringLiteral("Printing is not possible: a new page could not be started.");

@@ -12,7 +12,9 @@ class QTextDocument;
 // the print job was made, a title and the page number (a title too long for the line is
 // shortened in its middle). The pages are painted one at a time,
 // each followed by its footer. The document never loads anything from outside: images and
-// style sheets are taken only from data: addresses inside the text.
+// style sheets are taken only from data: addresses inside the text. At most m_nMaxPages pages
+// of a document are printed, and a stop request of the process (platform::CStopRequest) ends
+// printing between two pages.
 //
 // Before anything is spooled, the printing system is asked for the printer and its state, and
 // a test job is opened and cancelled on it. A printer whose output is a PDF file needs only a
@@ -36,6 +38,8 @@ public:
     // Orientation of the printers that the print-on operations make.
     int m_nOrientation = LANDSCAPE;
     double m_dMarginCm = DefaultMarginCm;
+    // Pages printed of one document at most; 0 prints every page.
+    int m_nMaxPages = 0;
 
     // On the named printer.
     bool PrintOnPrinter(const QString& printerName, const QString& html, const QString& title);
@@ -49,6 +53,8 @@ public:
     bool CheckPrinter(QPrinter& printer);
 
     QString GetLastError() const { return m_strLastError; }
+    // The pages of the last document laid out, printed or not.
+    int GetPageCount() const { return m_nPageCount; }
 
     // The margin in whole device pixels of a resolution (1.5 cm at 96 dpi: 56).
     static int MarginPixels(double marginCm, int dotsPerInch);
@@ -62,4 +68,5 @@ private:
 
     QString m_strLastError;
     QString m_strRequestedPrinter;
+    int m_nPageCount = 0;
 };

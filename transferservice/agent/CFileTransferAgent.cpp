@@ -18,6 +18,7 @@
 #include "core/xmlbinding/CStoragePlugIn.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/CStopRequest.h"
 #include "transferconfig/model/TransferConfigCodes.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
 #include "transferconfig/printing/CHtmlPrinter.h"
@@ -49,9 +50,9 @@ CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
                                      + QLatin1String(TransferConfigurationFile::SCHEMA_FILE_NAME))
                                .absoluteFilePath();
     if (QFileInfo::exists(schema))
-        GetTracer().Info("Using schema file from %s", qUtf8Printable(schema));
+        GetTracer().Info("Using schema file from %s", CKTracer::Printable(schema).constData());
     else
-        GetTracer().Error("Could not find schema file at %s", qUtf8Printable(schema));
+        GetTracer().Error("Could not find schema file at %s", CKTracer::Printable(schema).constData());
     if (m_bReaderMade) {
         m_pLoader->SetSchema(schema);
         GetTracer().Debug("XML reader created!");
@@ -81,6 +82,8 @@ bool CFileTransferAgent::Execute()
         return false;
     if (!ValidateConfiguration())
         return false;
+    // No instrument holds one remote call, and with it the cycle, for longer than this.
+    CJobWorker::SetCallTimeout(m_configuration);
     m_offlineInstruments.clear();
     SortOutJobs();
     m_pendingMoves.Retry(GetTracer());
@@ -88,7 +91,10 @@ bool CFileTransferAgent::Execute()
     ProcessJobs();
     m_nCurrentQueue = 1 - m_nCurrentQueue;
     GetTracer().Debug("Switch to job queue %i", m_nCurrentQueue);
+    // The files to print come after every transfer of the cycle.
     for (const CInstrumentConfiguration& instrument : m_configuration.GetInstruments()) {
+        if (IsStopping())
+            break;
         if (m_skippedInstruments.contains(instrument.GetInstrumentName()))
             continue;
         if (const CInstrumentTypeConfiguration* type = TypeOf(instrument)) {
@@ -106,11 +112,11 @@ const CInstrumentTypeConfiguration* CFileTransferAgent::TypeOf(const CInstrument
 
 bool CFileTransferAgent::LoadConfiguration(const QString& path)
 {
-    GetTracer().Debug("LoadConfiguration '%s'", qUtf8Printable(path));
+    GetTracer().Debug("LoadConfiguration '%s'", CKTracer::Printable(path).constData());
     if (!m_bReaderMade) {
         const CProcEvent event(XmlBindingCode::LibraryMissing, ERROR);
         GetTracer().Error("No XML reader. Cannot read configuration. File transfer is not processed. File is %s",
-                          qUtf8Printable(path));
+                          CKTracer::Printable(path).constData());
         TraceEvent(GetTracer(), EKLogLevel::Error, event);
         return false;
     }
@@ -120,12 +126,13 @@ bool CFileTransferAgent::LoadConfiguration(const QString& path)
     GetTracer().Debug("Set m_ConfiguartionLastModified to %s[LoadConfiguration]",
                       qPrintable(modified.toString(QStringLiteral("HH:mm:ss.zzz"))));
     GetTracer().Debug("%s configuration file since previous run(file '%s')", changed ? "Changed" : "Not changed",
-                      qUtf8Printable(path));
+                      CKTracer::Printable(path).constData());
 
     CFileTransferAgentConfiguration loaded;
     CFileLoader loader(m_pLoader->GetLoader());
     if (loader.LoadFile(QFile::encodeName(path).constData(), TransferConfigurationFile::ROOT_ELEMENT, &loaded)) {
-        GetTracer().Debug("Successfully loaded FileTransferAgentConfiguration from file %s", qUtf8Printable(path));
+        GetTracer().Debug("Successfully loaded FileTransferAgentConfiguration from file %s",
+                          CKTracer::Printable(path).constData());
         m_configuration = loaded;
         return true;
     }
@@ -144,7 +151,7 @@ void CFileTransferAgent::ReportErrorCondition(int code, bool& reported, const QV
     const QString text = event.GetLogText(false, 0);
     if (!m_lastErrorConditions.contains(text) && !m_errorConditions.contains(text)) {
         LogEvent(m_log, event);
-        GetTracer().Debug("Set errorcondition for config= '%s'", qUtf8Printable(text));
+        GetTracer().Debug("Set errorcondition for config= '%s'", CKTracer::Printable(text).constData());
     }
     m_errorConditions.insert(text);
     reported = true;
@@ -152,7 +159,7 @@ void CFileTransferAgent::ReportErrorCondition(int code, bool& reported, const QV
 
 bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported)
 {
-    GetTracer().Debug("Check existence of directory '%s'", qUtf8Printable(path));
+    GetTracer().Debug("Check existence of directory '%s'", CKTracer::Printable(path).constData());
     if (QFileInfo(path).isDir())
         return true;
     ReportErrorCondition(TransferServiceEvents::DIRECTORY_MISSING, reported, path, m_strConfigurationPath);
@@ -202,7 +209,7 @@ bool CFileTransferAgent::ValidateConfiguration()
                 ReportErrorCondition(TransferConfigEvents::PASSWORD_UNDECIPHERABLE, missing, name,
                                      instrument.GetCredential().GetHostname());
             if (missing) {
-                GetTracer().Warn("Instrument %s is left out of this cycle", qUtf8Printable(name));
+                GetTracer().Warn("Instrument %s is left out of this cycle", CKTracer::Printable(name).constData());
                 m_skippedInstruments << name;
             }
         }
@@ -226,7 +233,8 @@ void CFileTransferAgent::SortOutJobs()
             [&](const CInstrumentConfiguration& instrument) { return instrument.GetInstrumentName() == name; });
         if (!configured) {
             GetTracer().Info("Dropping the job of file '%s': instrument %s is no longer configured",
-                             qUtf8Printable(job->GetFileName()), qUtf8Printable(name));
+                             CKTracer::Printable(job->GetFileName()).constData(),
+                             CKTracer::Printable(name).constData());
         } else if (m_skippedInstruments.contains(name)) {
             other.Add(std::move(job));
         } else {
@@ -292,19 +300,19 @@ void CFileTransferAgent::ScanDirectories()
     int ignored = 0;
     auto& instruments = m_configuration.GetInstruments();
     for (CInstrumentConfiguration& instrument : instruments) {
-        if (m_skippedInstruments.contains(instrument.GetInstrumentName()))
+        if (m_skippedInstruments.contains(instrument.GetInstrumentName()) || IsStopping())
             continue;
         if (!Login(instrument))
             DropJobsOfInstrument(instrument, ignored);
     }
     CJobQueue& queue = m_queues[m_nCurrentQueue];
     for (CInstrumentConfiguration& instrument : instruments) {
-        if (m_skippedInstruments.contains(instrument.GetInstrumentName()) || !IsOnline(instrument))
+        if (m_skippedInstruments.contains(instrument.GetInstrumentName()) || !IsOnline(instrument) || IsStopping())
             continue;
         std::vector<EFileType> types;
         if (!GetFileTypes(instrument, types)) {
             GetTracer().Warn("Could not retrieve available file types for instrument %s. Ignoring instrument.",
-                             qUtf8Printable(instrument.GetInstrumentName()));
+                             CKTracer::Printable(instrument.GetInstrumentName()).constData());
             continue;
         }
         const CInstrumentTypeConfiguration* type = TypeOf(instrument);
@@ -313,8 +321,8 @@ void CFileTransferAgent::ScanDirectories()
         for (const CDirectoryConfiguration& directory : type->GetDirectoryConfigurations()) {
             if (std::find(types.begin(), types.end(), directory.GetFileType()) == types.end()) {
                 GetTracer().Info("Skipping directory %s for instrument %s because it is not available on instrument.",
-                                 qUtf8Printable(directory.GetDirectoryName()),
-                                 qUtf8Printable(instrument.GetInstrumentName()));
+                                 CKTracer::Printable(directory.GetDirectoryName()).constData(),
+                                 CKTracer::Printable(instrument.GetInstrumentName()).constData());
                 continue;
             }
             IJobFactory& factory = directory.IsFromPcToInstrument() ? static_cast<IJobFactory&>(*m_pLocalFactory)
@@ -375,26 +383,35 @@ void CFileTransferAgent::PrintHTMLInDirectory(const CInstrumentConfiguration& in
         return;
     const QString path = JobPaths::TransferDirectory(m_configuration.GetBaseDirectory(), instrument.GetInstrumentName(),
                                                      directory.GetDirectoryName());
-    GetTracer().Debug("%s", qUtf8Printable(QStringLiteral("Scanning for unprinted HTML files in directory '") + path
-                                           + QLatin1Char('\'')));
+    GetTracer().Debug("%s",
+                      CKTracer::Printable(QString(QStringLiteral("Scanning for unprinted HTML files in directory '")
+                                                  + path + QLatin1Char('\'')))
+                          .constData());
     const QString printed = JobPaths::Join(path, directory.GetPrintedSubDirectoryName());
     QDir dir(path, QStringLiteral("*.html *.htm"), QDir::NoSort, QDir::Files);
     for (const QString& name : dir.entryList()) {
+        if (IsStopping())
+            return;
         const QString file = path + QLatin1Char('/') + name;
         if (PrintFile(file, int(directory.GetPrinterOrientation()))) {
             if (QFile::rename(file, printed + QLatin1Char('/') + name)) {
-                GetTracer().Info(
-                    "%s", qUtf8Printable(QStringLiteral("File ") + file + QStringLiteral(" successfully printed.")));
+                GetTracer().Info("%s", CKTracer::Printable(QString(QStringLiteral("File ") + file
+                                                                   + QStringLiteral(" successfully printed.")))
+                                           .constData());
             } else {
                 LogEvent(m_log, CProcEvent(TransferServiceEvents::MOVE_FAILED, ERROR, file, printed));
                 GetTracer().Warn(
-                    "%s", qUtf8Printable(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: rename (") + file
-                                         + QStringLiteral(" -> ") + printed + QStringLiteral(") failed")));
+                    "%s",
+                    CKTracer::Printable(QString(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: rename (")
+                                                + file + QStringLiteral(" -> ") + printed + QStringLiteral(") failed")))
+                        .constData());
             }
         } else {
             LogEvent(m_log, CProcEvent(TransferServiceEvents::PRINT_FAILED, ERROR, file));
-            GetTracer().Warn("%s", qUtf8Printable(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: printing ")
-                                                  + file + QStringLiteral(" failed")));
+            GetTracer().Warn(
+                "%s", CKTracer::Printable(QString(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: printing ")
+                                                  + file + QStringLiteral(" failed")))
+                          .constData());
         }
     }
 }
@@ -418,6 +435,7 @@ bool CFileTransferAgent::PrintFile(const QString& path, int orientation)
         return false;
     CHtmlPrinter printer;
     printer.m_nOrientation = orientation;
+    printer.m_nMaxPages = m_nPrintPageLimit;
     const QString printerName = m_configuration.GetPrinterName();
     bool printed = false;
     if (!m_strPdfOutputDirectory.isEmpty())
@@ -427,8 +445,13 @@ bool CFileTransferAgent::PrintFile(const QString& path, int orientation)
     else
         printed = printer.PrintOnPrinter(printerName, text, path);
     if (!printed) {
-        GetTracer().Warn("%s", qUtf8Printable(printer.GetLastError()));
+        GetTracer().Warn("%s", CKTracer::Printable(printer.GetLastError()).constData());
         return false;
+    }
+    if (printer.GetPageCount() > m_nPrintPageLimit) {
+        const CProcEvent truncated(TransferServiceEvents::PRINT_TRUNCATED, WARNING, path, m_nPrintPageLimit);
+        TraceEvent(GetTracer(), truncated);
+        LogEvent(m_log, truncated);
     }
     if (int(m_printedOrder.size()) >= PrintedCacheCapacity) {
         m_printedFiles.remove(m_printedOrder.front());
@@ -458,11 +481,16 @@ bool CFileTransferAgent::ReadUtf8TextFile(const QString& path, QString& text)
     return true;
 }
 
+bool CFileTransferAgent::IsStopping() const
+{
+    return platform::CStopRequest::IsRaised();
+}
+
 int CFileTransferAgent::GetSleepTimeMs()
 {
     if (!LoadConfiguration(m_strConfigurationPath)) {
         GetTracer().Error("Configuration file '%s' cannot be read. Get default sleep time [ms] = '%i'",
-                          qUtf8Printable(m_strConfigurationPath), DefaultSleepMs);
+                          CKTracer::Printable(m_strConfigurationPath).constData(), DefaultSleepMs);
         return DefaultSleepMs;
     }
     const int sleep = int(m_configuration.GetServiceSleepMs());
@@ -472,6 +500,6 @@ int CFileTransferAgent::GetSleepTimeMs()
     }
     GetTracer().Error(
         "Invalid sleep time value in configuration file '%s' (Return = '%i'). Get default sleep time [ms] = '%i'",
-        qUtf8Printable(m_strConfigurationPath), sleep, DefaultSleepMs);
+        CKTracer::Printable(m_strConfigurationPath).constData(), sleep, DefaultSleepMs);
     return DefaultSleepMs;
 }

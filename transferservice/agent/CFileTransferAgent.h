@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -34,11 +35,18 @@ class CStoragePlugIn;
 // directory, and a transfer directory whose name does is left out alone. Only a missing base
 // directory or a configuration without instruments stops the whole cycle. Every instrument the cycle logged in to is logged
 // out at its end.
+//
+// No instrument holds the cycle: every remote call has the broker's call time-out as its
+// deadline (CJobWorker::SetCallTimeout), a download ends at the file's announced size, and once
+// the process is asked to stop (platform::CStopRequest) the cycle ends between two calls and
+// during a wait. HTML files are printed after the transfers of the cycle, at most
+// GetPrintPageLimit pages of each; a longer file is reported with its event (310019).
 class CFileTransferAgent : public IServiceTask, public CKTracerSupport
 {
 public:
     static constexpr int DefaultSleepMs = 60000;
     static constexpr int PrintedCacheCapacity = 1024;
+    static constexpr int DefaultPrintPageLimit = 200;
 
     explicit CFileTransferAgent(const QString& configurationPath);
     ~CFileTransferAgent() override;
@@ -49,6 +57,9 @@ public:
 
     // A folder into which printing writes PDF files instead of using a printer (empty: printers).
     void SetPdfOutputDirectory(const QString& directory) { m_strPdfOutputDirectory = directory; }
+    // Pages printed of one HTML file at most.
+    void SetPrintPageLimit(int pages) { m_nPrintPageLimit = std::max(1, pages); }
+    int GetPrintPageLimit() const { return m_nPrintPageLimit; }
 
     const CFileTransferAgentConfiguration& GetConfiguration() const { return m_configuration; }
     // The queue the next cycle starts with (jobs waiting from this one).
@@ -76,6 +87,8 @@ private:
     void SortOutJobs();
     const CInstrumentTypeConfiguration* TypeOf(const CInstrumentConfiguration& instrument) const;
     QString PdfFileFor(const QString& path) const;
+    // The process has been asked to stop: the cycle ends without starting more work.
+    bool IsStopping() const;
 
     std::unique_ptr<CJobWorker> m_pWorker;
     CJobQueue m_queues[2];
@@ -100,4 +113,5 @@ private:
     QSet<QString> m_printedFiles;
     std::deque<QString> m_printedOrder;
     QString m_strPdfOutputDirectory;
+    int m_nPrintPageLimit = DefaultPrintPageLimit;
 };

@@ -45,24 +45,25 @@ bool CApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const CEmergencyException& exception) {
-        GetTracer().Fatal("Caught EmergencyException: %s", qUtf8Printable(exception.GetMessage()));
+        GetTracer().Fatal("Caught EmergencyException: %s", CKTracer::Printable(exception.GetMessage()).constData());
         GetTracer().Fatal("%s: exception caught while processing %s", "CApplication::notify",
-                          qUtf8Printable(DescribeEvent(receiver, event)));
+                          CKTracer::Printable(DescribeEvent(receiver, event)).constData());
         throw;
     } catch (const CProcEvent& exception) {
-        GetTracer().Fatal("Caught ProcEvent exception: %s", qUtf8Printable(exception.GetMessageText(0)));
+        GetTracer().Fatal("Caught ProcEvent exception: %s",
+                          CKTracer::Printable(exception.GetMessageText(0)).constData());
         GetTracer().Fatal("%s: exception caught while processing %s", "CApplication::notify",
-                          qUtf8Printable(DescribeEvent(receiver, event)));
+                          CKTracer::Printable(DescribeEvent(receiver, event)).constData());
         throw;
     } catch (const char* exception) {
         GetTracer().Fatal("Caught char* exception: '%s'", exception ? exception : "");
         GetTracer().Fatal("%s: exception caught while processing %s", "CApplication::notify",
-                          qUtf8Printable(DescribeEvent(receiver, event)));
+                          CKTracer::Printable(DescribeEvent(receiver, event)).constData());
         throw;
     } catch (...) {
         GetTracer().Fatal("Caught unknown exception");
         GetTracer().Fatal("%s: exception caught while processing %s", "CApplication::notify",
-                          qUtf8Printable(DescribeEvent(receiver, event)));
+                          CKTracer::Printable(DescribeEvent(receiver, event)).constData());
         throw;
     }
 }

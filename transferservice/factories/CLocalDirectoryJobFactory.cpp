@@ -35,7 +35,7 @@ bool CLocalDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguration
     const QString sentDirectory = JobPaths::Join(base, name, configuration.GetSentDirectory());
     const QString failedDirectory = JobPaths::Join(base, name, configuration.GetFailedDirectory());
 
-    m_tracer.Info("Scan directory '%s'", qUtf8Printable(localDirectory));
+    m_tracer.Info("Scan directory '%s'", CKTracer::Printable(localDirectory).constData());
     QDir dir(localDirectory);
     dir.setNameFilters(NameFilters(directory.GetPattern()));
     dir.setSorting(QDir::Unsorted);
@@ -47,10 +47,11 @@ bool CLocalDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguration
             continue;
         if (file.lastModified() > recent) {
             m_tracer.Info("File '%s' in directory '%s' was modified just now; it is left for the next cycle",
-                          qUtf8Printable(fileName), qUtf8Printable(localDirectory));
+                          CKTracer::Printable(fileName).constData(), CKTracer::Printable(localDirectory).constData());
             continue;
         }
-        m_tracer.Info("Add file '%s' in directory '%s'", qUtf8Printable(fileName), qUtf8Printable(localDirectory));
+        m_tracer.Info("Add file '%s' in directory '%s'", CKTracer::Printable(fileName).constData(),
+                      CKTracer::Printable(localDirectory).constData());
         auto job = std::make_unique<CJobPcToInstrument>(
             name, localDirectory, fileName, directory.GetFileType(), sentDirectory, failedDirectory,
             configuration.GetMaxTransferSize(), configuration.GetNumberOfRetries());
@@ -58,7 +59,7 @@ bool CLocalDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguration
             ++added;
         } else {
             m_tracer.Info("File '%s' is not added to '%s', because it was already added in preceeding run",
-                          qUtf8Printable(fileName), qUtf8Printable(localDirectory));
+                          CKTracer::Printable(fileName).constData(), CKTracer::Printable(localDirectory).constData());
             ++alreadyQueued;
         }
     }

@@ -39,7 +39,7 @@ bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguratio
     const QString base = configuration.GetBaseDirectory();
     const QString name = instrument.GetInstrumentName();
     const QString localDirectory = JobPaths::TransferDirectory(base, name, directory.GetDirectoryName());
-    m_tracer.Info("Scan remote directory '%s'", qUtf8Printable(localDirectory));
+    m_tracer.Info("Scan remote directory '%s'", CKTracer::Printable(localDirectory).constData());
 
     const CCredential& credential = instrument.GetCredential();
     CRemoteFileManagerStub stub(CInetAddress(credential.GetHostname().toLatin1().constData(), instrument.GetPort()));
@@ -52,37 +52,45 @@ bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguratio
     const int type = int(directory.GetFileType());
     for (const FileInfo& file : files) {
         if (!Matches(filters, file.m_sName)) {
-            m_tracer.Info(
-                "%s",
-                qUtf8Printable(QStringLiteral("skipping remote file %1 (type %5) not matching configured pattern %2 "
-                                              "for directory %3 of instrument %4")
-                                   .arg(file.m_sName, directory.GetPattern(), directory.GetDirectoryName(), name,
-                                        QString::number(type))));
+            m_tracer.Info("%s",
+                          CKTracer::Printable(
+                              QStringLiteral("skipping remote file %1 (type %5) not matching configured pattern %2 "
+                                             "for directory %3 of instrument %4")
+                                  .arg(file.m_sName, directory.GetPattern(), directory.GetDirectoryName(), name,
+                                       QString::number(type)))
+                              .constData());
             continue;
         }
         if (directory.GetKeepFilesOnInstrument()) {
             const QFileInfo local(localDirectory + QLatin1Char('/') + file.m_sName);
             if (local.isFile() && local.size() == file.m_nSize && local.lastModified() >= file.m_modified) {
-                m_tracer.Info(
-                    "%s",
-                    qUtf8Printable(QStringLiteral("skipping remote file %1 (type %4) transferred in a previous run "
-                                                  "for directory %2 of instrument %3")
-                                       .arg(file.m_sName, directory.GetDirectoryName(), name, QString::number(type))));
+                m_tracer.Info("%s",
+                              CKTracer::Printable(
+                                  QStringLiteral("skipping remote file %1 (type %4) transferred in a previous run "
+                                                 "for directory %2 of instrument %3")
+                                      .arg(file.m_sName, directory.GetDirectoryName(), name, QString::number(type)))
+                                  .constData());
                 continue;
             }
         }
-        std::unique_ptr<CJob> job;
+        std::unique_ptr<CJobInstrumentToPc> job;
         if (directory.GetUnzipBundles())
             job = std::make_unique<CJobInstrumentToPcZip>(name, localDirectory, file.m_sName, directory.GetFileType(),
                                                           directory.GetKeepFilesOnInstrument());
         else
             job = std::make_unique<CJobInstrumentToPc>(name, localDirectory, file.m_sName, directory.GetFileType(),
                                                        directory.GetKeepFilesOnInstrument());
+        // The listing's size bounds the download; a job waiting from an earlier cycle takes the
+        // size listed now (the file may have grown since).
+        job->SetAnnouncedSize(file.m_nSize);
+        if (auto* waiting = dynamic_cast<CJobInstrumentToPc*>(queue.Find(*job)))
+            waiting->SetAnnouncedSize(file.m_nSize);
         if (queue.Add(std::move(job))) {
             ++added;
         } else {
             m_tracer.Info("File '%s' is not added to '%s', because it was already added in preceeding run",
-                          qUtf8Printable(file.m_sName), qUtf8Printable(localDirectory));
+                          CKTracer::Printable(file.m_sName).constData(),
+                          CKTracer::Printable(localDirectory).constData());
             ++alreadyQueued;
         }
     }

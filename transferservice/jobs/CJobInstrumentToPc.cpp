@@ -13,6 +13,7 @@
 #include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/CStopRequest.h"
 #include "transferconfig/model/CInstrumentConfiguration.h"
 
 #include <QFileInfo>
@@ -23,10 +24,21 @@ namespace
 {
 qint32 s_downloadCounter = 0;
 
+// Why a received chunk ends the download, or null when it is taken: an empty chunk that is not
+// the last, or more octets than the file's announced size.
+const char* RefuseChunk(qint64 chunkSize, bool last, qint64 received, qint64 announced)
+{
+    if (chunkSize == 0 && !last)
+        return "an empty chunk that is not the last";
+    if (received + chunkSize > announced)
+        return "more octets than the announced size";
+    return nullptr;
+}
+
 // The failure of a DownloadFile call, as traced.
 void TraceDownloadError(const CKTracer& tracer, int code, const QString& localPath, EFileType type)
 {
-    const QByteArray path = localPath.toUtf8();
+    const QByteArray path = CKTracer::Printable(localPath);
     if (BrokerError::IsBrokerCode(code))
         tracer.Error("DownloadFile returned error code %i for file '%s' because of timeout: COMMUNICATION_ERROR", code,
                      path.constData());
@@ -73,8 +85,9 @@ bool CJobInstrumentToPc::Execute(const SJobContext& context)
     // written through.
     CSafeSaveFile saveFile(localPath);
     if (!saveFile.Open()) {
-        GetTracer().Error("Local file open failed for file %s: TRANSFER_LOCAL_ERROR", qUtf8Printable(localPath));
-        GetTracer().Error("%s", qUtf8Printable(saveFile.ErrorString()));
+        GetTracer().Error("Local file open failed for file %s: TRANSFER_LOCAL_ERROR",
+                          CKTracer::Printable(localPath).constData());
+        GetTracer().Error("%s", CKTracer::Printable(saveFile.ErrorString()).constData());
         return ReportFailure(TransferServiceEvents::DOWNLOAD_FAILED, context.log);
     }
     QFile& file = saveFile.Device();
@@ -85,14 +98,31 @@ bool CJobInstrumentToPc::Execute(const SJobContext& context)
     bool written = true;
     bool last = false;
     qint64 received = 0;
-    while (called && written && !last) {
+    qint64 announced = m_nAnnouncedSize;
+    const char* refused = nullptr;
+    while (called && written && !last && !refused) {
+        if (platform::CStopRequest::IsRaised()) {
+            refused = "the service is stopping";
+            break;
+        }
         QByteArray chunk;
         event.Reset();
         called = stub.DownloadFile(m_eFileType, info, sessionId, transferId, chunk, last, event);
         if (called) {
-            written = file.write(chunk) == chunk.size();
-            received += chunk.size();
+            if (announced < 0)
+                announced = info.m_nSize;
+            refused = RefuseChunk(chunk.size(), last, received, announced);
+            if (!refused) {
+                written = file.write(chunk) == chunk.size();
+                received += chunk.size();
+            }
         }
+    }
+    if (refused) {
+        saveFile.Cancel();
+        GetTracer().Error("DownloadFile for file '%s' given up after %lld octets: %s: COMMUNICATION_ERROR",
+                          CKTracer::Printable(localPath).constData(), static_cast<long long>(received), refused);
+        return ReportFailure(TransferServiceEvents::DOWNLOAD_FAILED, context.log);
     }
 
     if (!called) {
@@ -104,20 +134,22 @@ bool CJobInstrumentToPc::Execute(const SJobContext& context)
         const QString reason = !written ? file.errorString()
                                         : QStringLiteral("%1 of %2 bytes received").arg(received).arg(info.m_nSize);
         saveFile.Cancel();
-        GetTracer().Error("Local file write failed for file %s: %s: TRANSFER_LOCAL_ERROR", qUtf8Printable(localPath),
-                          qUtf8Printable(reason));
+        GetTracer().Error("Local file write failed for file %s: %s: TRANSFER_LOCAL_ERROR",
+                          CKTracer::Printable(localPath).constData(), CKTracer::Printable(reason).constData());
         return ReportFailure(TransferServiceEvents::DOWNLOAD_FAILED, context.log);
     }
     if (!saveFile.Commit()) {
-        GetTracer().Error("Local file write failed for file %s: %s: TRANSFER_LOCAL_ERROR", qUtf8Printable(localPath),
-                          qUtf8Printable(saveFile.ErrorString()));
+        GetTracer().Error("Local file write failed for file %s: %s: TRANSFER_LOCAL_ERROR",
+                          CKTracer::Printable(localPath).constData(),
+                          CKTracer::Printable(saveFile.ErrorString()).constData());
         return ReportFailure(TransferServiceEvents::DOWNLOAD_FAILED, context.log);
     }
 
-    GetTracer().Info("DownloadFile succeeded for file '%s'", qUtf8Printable(m_strFileName));
+    GetTracer().Info("DownloadFile succeeded for file '%s'", CKTracer::Printable(m_strFileName).constData());
     if (event.GetCode() != 0) {
-        GetTracer().Info("DownloadFile for file '%s' reports the following %s (code %d)", qUtf8Printable(m_strFileName),
-                         JobPaths::MessageTypeName(event.GetType()), event.GetCode());
+        GetTracer().Info("DownloadFile for file '%s' reports the following %s (code %d)",
+                         CKTracer::Printable(m_strFileName).constData(), JobPaths::MessageTypeName(event.GetType()),
+                         event.GetCode());
         TraceEvent(GetTracer(), event);
     }
     return AfterDownload(context, stub, info, sessionId);
@@ -136,9 +168,10 @@ bool CJobInstrumentToPc::AfterDownload(const SJobContext& context, CRemoteFileMa
             outcome = -1;
     }
     if (outcome != 0) {
-        GetTracer().Warn("%s",
-                         qUtf8Printable(QStringLiteral("Remove file '%1' on instrument %2 failed with error code %3")
-                                            .arg(GetLocalPath(), host, QString::number(outcome))));
+        GetTracer().Warn("%s", CKTracer::Printable(QStringLiteral("Remove file '%1' on instrument %2 failed with "
+                                                                  "error code %3")
+                                                       .arg(GetLocalPath(), host, QString::number(outcome)))
+                                   .constData());
         return ReportFailure(TransferServiceEvents::REMOVE_FAILED, context.log);
     }
     TraceEvent(GetTracer(), EKLogLevel::Info,

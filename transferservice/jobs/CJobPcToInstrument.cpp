@@ -57,8 +57,9 @@ bool CJobPcToInstrument::Execute(const SJobContext& context)
     QFile file(localPath);
     const FileInfo info(QFileInfo(localPath), false);
     if (!file.open(QIODevice::ReadOnly)) {
-        GetTracer().Error("File open failed for file %s: %s: TRANSFER_FAILED", qUtf8Printable(localPath),
-                          qUtf8Printable(file.errorString()));
+        GetTracer().Error("File open failed for file %s: %s: TRANSFER_FAILED",
+                          CKTracer::Printable(localPath).constData(),
+                          CKTracer::Printable(file.errorString()).constData());
         return OnFailedTransfer(context, host);
     }
 
@@ -69,13 +70,13 @@ bool CJobPcToInstrument::Execute(const SJobContext& context)
         LogEvent(context.log, listEvent);
         GetTracer().Error(
             "Could not determine whether file %s already exists on instrument. I will assume it does not exist.",
-            qUtf8Printable(m_strFileName));
+            CKTracer::Printable(m_strFileName).constData());
     } else {
         for (const FileInfo& remote : listed)
             exists = exists || remote.m_sName == m_strFileName;
         if (exists)
             GetTracer().Info("File %s already exists on instrument. It will be overwritten.",
-                             qUtf8Printable(m_strFileName));
+                             CKTracer::Printable(m_strFileName).constData());
     }
 
     // A chunk size that is not positive would never reach the end of the file.
@@ -94,10 +95,11 @@ bool CJobPcToInstrument::Execute(const SJobContext& context)
     file.close();
 
     if (sent) {
-        GetTracer().Info("Upload succeeded for file '%s'", qUtf8Printable(m_strFileName));
+        GetTracer().Info("Upload succeeded for file '%s'", CKTracer::Printable(m_strFileName).constData());
         if (event.GetCode() != 0) {
-            GetTracer().Info("Upload for file '%s' reports the following %s (code %d)", qUtf8Printable(m_strFileName),
-                             JobPaths::MessageTypeName(event.GetType()), event.GetCode());
+            GetTracer().Info("Upload for file '%s' reports the following %s (code %d)",
+                             CKTracer::Printable(m_strFileName).constData(), JobPaths::MessageTypeName(event.GetType()),
+                             event.GetCode());
             TraceEvent(GetTracer(), event);
         }
         return OnSuccess(context, host);

@@ -5,11 +5,16 @@ CJobQueue::~CJobQueue() = default;
 
 bool CJobQueue::Contains(const CJob& job) const
 {
+    return Find(job) != nullptr;
+}
+
+CJob* CJobQueue::Find(const CJob& job) const
+{
     for (const std::unique_ptr<CJob>& queued : m_jobs) {
         if (queued->GetFileName() == job.GetFileName() && queued->GetLocalDirectory() == job.GetLocalDirectory())
-            return true;
+            return queued.get();
     }
-    return false;
+    return nullptr;
 }
 
 bool CJobQueue::Add(std::unique_ptr<CJob> job)

@@ -19,6 +19,8 @@ public:
     // False (and the job deleted) when an equal job is queued.
     bool Add(std::unique_ptr<CJob> job);
     bool Contains(const CJob& job) const;
+    // The queued job equal to the job, or null.
+    CJob* Find(const CJob& job) const;
     bool IsEmpty() const { return m_jobs.empty(); }
     int Count() const { return int(m_jobs.size()); }
     // The oldest job; the caller owns it.

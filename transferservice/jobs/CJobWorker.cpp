@@ -4,7 +4,11 @@
 
 #include "core/broker/CMiddlewareSettings.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/CStopRequest.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace
 {
@@ -31,23 +35,42 @@ const char* CJobWorker::GetTracerCategory() const
     return "FileTransferAgent";
 }
 
-void CJobWorker::SetReadTimeout(const CFileTransferAgentConfiguration& configuration)
+namespace
+{
+int ReadTimeoutOf(const CFileTransferAgentConfiguration& configuration)
 {
     const int configured = int(configuration.GetReadTimeoutMs());
-    CMiddlewareSettings::GetInstance().SetReadTimeout(configured > 0 ? configured : DefaultReadTimeoutMs);
+    return configured > 0 ? configured : CJobWorker::DefaultReadTimeoutMs;
+}
+} // namespace
+
+void CJobWorker::SetReadTimeout(const CFileTransferAgentConfiguration& configuration)
+{
+    CMiddlewareSettings::GetInstance().SetReadTimeout(ReadTimeoutOf(configuration));
+}
+
+void CJobWorker::SetCallTimeout(const CFileTransferAgentConfiguration& configuration)
+{
+    const qint64 timeout = qint64(ReadTimeoutOf(configuration)) * CallTimeoutInReadTimeouts;
+    CMiddlewareSettings::GetInstance().SetCallTimeout(int(std::min<qint64>(timeout, INT_MAX)));
 }
 
 void CJobWorker::Run(CJobQueue& current, CJobQueue& other, const CFileTransferAgentConfiguration& configuration,
                      CPendingMoves& pendingMoves)
 {
     while (std::unique_ptr<CJob> job = current.PopFront()) {
+        if (platform::CStopRequest::IsRaised()) {
+            other.Add(std::move(job));
+            continue;
+        }
         const CInstrumentConfiguration* instrument = FindInstrument(configuration, job->GetInstrumentName());
         if (!instrument) {
             GetTracer().Info("Dropping the job of file '%s': instrument %s is no longer configured",
-                             qUtf8Printable(job->GetFileName()), qUtf8Printable(job->GetInstrumentName()));
+                             CKTracer::Printable(job->GetFileName()).constData(),
+                             CKTracer::Printable(job->GetInstrumentName()).constData());
             continue;
         }
-        GetTracer().Debug("Process '%s'", qUtf8Printable(job->GetFileName()));
+        GetTracer().Debug("Process '%s'", CKTracer::Printable(job->GetFileName()).constData());
         const SJobContext context{*instrument, m_log, pendingMoves};
         if (!job->Execute(context))
             other.Add(std::move(job));

@@ -19,11 +19,19 @@ public:
 
     const char* GetTracerCategory() const override;
 
+    // A remote call of the service lasts at most this many read time-outs as a whole.
+    static constexpr int CallTimeoutInReadTimeouts = 2;
+
     // The configuration's ReadTimeoutMs, or 30000 ms when it is not positive.
     static void SetReadTimeout(const CFileTransferAgentConfiguration& configuration);
+    // The broker's call time-out: CallTimeoutInReadTimeouts times the read time-out the
+    // configuration gives (30000 ms when it gives none), so that no instrument holds a call,
+    // and with it the cycle, for longer.
+    static void SetCallTimeout(const CFileTransferAgentConfiguration& configuration);
 
     // Every job of the current queue runs with its instrument of the configuration; the jobs of
-    // an instrument the configuration no longer holds are dropped.
+    // an instrument the configuration no longer holds are dropped. Once the process is asked to
+    // stop, the jobs not yet run wait in the other queue.
     void Run(CJobQueue& current, CJobQueue& other, const CFileTransferAgentConfiguration& configuration,
              CPendingMoves& pendingMoves);
 

@@ -17,7 +17,8 @@ void CPendingMoves::Retry(const CKTracer& tracer)
         if (!QFileInfo::exists(move.key())) {
             move = m_moves.erase(move);
         } else if (JobPaths::MoveTimeStamped(move.key(), move.value())) {
-            tracer.Info("File '%s' moved into '%s' at last", qUtf8Printable(move.key()), qUtf8Printable(move.value()));
+            tracer.Info("File '%s' moved into '%s' at last", CKTracer::Printable(move.key()).constData(),
+                        CKTracer::Printable(move.value()).constData());
             move = m_moves.erase(move);
         } else {
             ++move;

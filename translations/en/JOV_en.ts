@@ -446,6 +446,10 @@
         <translation>The instrument %1 refused the login of the automatic transfer.</translation>
     </message>
     <message>
+        <source>310019</source>
+        <translation>The file %1 has more than %2 pages; only its first %2 pages were printed.</translation>
+    </message>
+    <message>
         <source>320019</source>
         <translation>The assay parameter set is not valid: %1</translation>
     </message>

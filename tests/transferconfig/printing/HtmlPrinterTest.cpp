@@ -5,6 +5,8 @@
 
 #include "tests/support/TestPaths.h"
 
+#include "platform/sys/CStopRequest.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -36,6 +38,34 @@ QString PagedHtml(int pages)
                     .arg(page < pages ? QStringLiteral(" style=\"page-break-after: always\"") : QString())
                     .arg(page);
     return html + QStringLiteral("</body></html>");
+}
+
+// The sizes (width x height) of the images in a PDF file as pdfimages lists them.
+QStringList PdfImageSizes(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {QStringLiteral("pdfimages failed")};
+    QStringList sizes;
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString& line : lines.mid(2)) {
+        const QStringList columns = line.simplified().split(QLatin1Char(' '));
+        if (columns.size() > 4)
+            sizes << columns[3] + QLatin1Char('x') + columns[4];
+    }
+    return sizes;
+}
+
+QByteArray Png(int size, Qt::GlobalColor color)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 class TestDocument : public COfflineTextDocument
@@ -137,4 +167,72 @@ TEST(HtmlPrinter, TheDocumentLoadsNothingFromOutside)
     CHtmlPrinter printer;
     EXPECT_TRUE(printer.PrintToPdfFile(dir.filePath(QStringLiteral("img.pdf")),
                                        QStringLiteral("<p>x</p><img src=\"%1\">").arg(local), QString()));
+}
+
+TEST(HtmlPrinter, NoImageFromTheDiskReachesThePdf)
+{
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("red.png"));
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Png(64, Qt::red));
+    file.close();
+    const QString inline_ = QStringLiteral("data:image/png;base64,")
+                            + QString::fromLatin1(Png(48, Qt::blue).toBase64());
+    struct Case
+    {
+        const char* what;
+        QString html;
+        QStringList sizes;
+    };
+    const QString url = QUrl::fromLocalFile(local).toString();
+    for (const Case& c :
+         {Case{"an absolute path", QStringLiteral("<p>a</p><img src=\"%1\" width=64 height=64>").arg(local), {}},
+          Case{"a file address", QStringLiteral("<img src=\"%1\">").arg(url), {}},
+          Case{"a relative path in the working folder", QStringLiteral("<img src=\"red.png\">"), {}},
+          Case{"a background", QStringLiteral("<table background=\"%1\"><tr><td>x</td></tr></table>").arg(local), {}},
+          Case{"inline data beside a file",
+               QStringLiteral("<img src=\"%1\"><img src=\"%2\">").arg(local, inline_),
+               {QStringLiteral("48x48")}}}) {
+        SCOPED_TRACE(c.what);
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        const QString saved = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        CHtmlPrinter printer;
+        const bool printed = printer.PrintToPdfFile(pdf, c.html, QStringLiteral("t"));
+        QDir::setCurrent(saved);
+        ASSERT_TRUE(printed) << qPrintable(printer.GetLastError());
+        // What stands in for an image from outside is an empty image of one pixel.
+        EXPECT_EQ(PdfImageSizes(pdf).filter(QRegularExpression(QStringLiteral("^(?!1x1$)"))), c.sizes);
+        QFile::remove(pdf);
+    }
+}
+
+TEST(HtmlPrinter, AtMostTheMaximumOfPagesIsPrinted)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("limited.pdf"));
+    CHtmlPrinter printer;
+    printer.m_nMaxPages = 2;
+    ASSERT_TRUE(printer.PrintToPdfFile(file, PagedHtml(5), QStringLiteral("/lab/r.html")))
+        << qPrintable(printer.GetLastError());
+    EXPECT_EQ(printer.GetPageCount(), 5);
+    const QString text = PdfText(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("/lab/r.html page 2"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("/lab/r.html page 3")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Section 2")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Section 3")));
+}
+
+TEST(HtmlPrinter, AStopRequestEndsPrintingAndLeavesNoFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("stopped.pdf"));
+    platform::CStopRequest::Raise();
+    CHtmlPrinter printer;
+    const bool printed = printer.PrintToPdfFile(file, PagedHtml(3), QString());
+    platform::CStopRequest::Clear();
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(printer.GetLastError(), QStringLiteral("Printing was stopped: the program is ending."));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }

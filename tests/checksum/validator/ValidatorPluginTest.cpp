@@ -266,6 +266,8 @@ TEST_F(ValidatorPlugin, TheStatusColumnTellsSignedFromUnsignedFiles)
         CConsoleHost console;
         console.Show(Window());
         EXPECT_TRUE(console.SaveScreenshot(QStringLiteral("checksum_validator_page.png")));
+        EXPECT_TRUE(console.ClippedWidgets().isEmpty())
+            << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
     }
 }
 

@@ -359,6 +359,8 @@ TEST_F(CsvConverterPlugin, TheWindowListsTheFilesOfTheChosenType)
         CConsoleHost console;
         console.Show(Window());
         EXPECT_TRUE(console.SaveScreenshot(QStringLiteral("csv_converter_page.png")));
+        EXPECT_TRUE(console.ClippedWidgets().isEmpty())
+            << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
     }
 
     // Work lists.

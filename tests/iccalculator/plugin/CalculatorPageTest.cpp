@@ -220,6 +220,8 @@ TEST_F(CalculatorPage, AResultIsShownRoundedAndOnlyThenCanBePrinted)
         CConsoleHost console;
         console.Show(m_pWidget);
         EXPECT_TRUE(console.SaveScreenshot(QStringLiteral("calculator_page.png")));
+        EXPECT_TRUE(console.ClippedWidgets().isEmpty())
+            << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
     }
 
     // Any change clears the result and Print.

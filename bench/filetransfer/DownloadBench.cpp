@@ -1,7 +1,9 @@
-// Downloading a 20 MB file from the stand-in instrument's file manager on loopback, the way
-// the transfer window does (chunks of 102400 octets, each a type check and a DownloadFile
-// request on fresh connections), against as baseline the same number of bare TCP exchanges
-// of the same sizes: connect, send the request's octets, receive the reply's, close.
+// Downloading a 20 MB file from the stand-in instrument's file manager on loopback through the
+// transfer window, as its Download button does (chunks of 102400 octets, each a type check and
+// a DownloadFile request on fresh connections, into a temporary file, then the file in its
+// local folder), against as baseline the same number of bare TCP exchanges of the same sizes
+// whose received octets are written to a file: connect, send the request's octets, receive the
+// reply's, close.
 
 #include "tools/standin-instrument/CRequestLog.h"
 #include "tools/standin-instrument/CStandinConfig.h"
@@ -10,16 +12,19 @@
 #include "tools/standin-instrument/StandinServants.h"
 #include "tools/standin-instrument/filemanager/CStandinFileManager.h"
 
+#include "BenchWindow.h"
+
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"
-#include "filetransfer/plugin/transfer/CChunkedTransfer.h"
-#include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
+#include "filetransfer/plugin/carriers/ICarrier.h"
+#include "filetransfer/plugin/lists/ItemInfo.h"
+#include "filetransfer/plugin/transfer/TransferPaths.h"
 #include "services/orb/COrb.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "bench/support/BareTcp.h"
@@ -41,13 +46,22 @@ void BM_BareTcpExchanges(benchmark::State& state)
     const std::vector<BareTcp::Exchange> chunk = {kTypeCheck, kDownload};
     BareTcp::CServer server(chunk);
     QByteArray buffer(kDownload.second, 'y');
+    QTemporaryDir dir;
     for (auto _ : state) {
+        QFile file(dir.filePath(QStringLiteral("big.log")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            state.SkipWithError("the file cannot be written");
         for (int i = 0; i < kChunks; ++i) {
             for (const BareTcp::Exchange& exchange : chunk) {
                 if (!BareTcp::Run(server.Address(), exchange, buffer.data()))
                     state.SkipWithError("bare exchange failed");
             }
+            // The chunk's octets, as the window receives them.
+            const qint64 octets = qMin<qint64>(kChunk, kFileSize - qint64(i) * kChunk);
+            if (file.write(buffer.constData(), octets) != octets)
+                state.SkipWithError("the file cannot be written");
         }
+        file.close();
     }
     state.SetBytesProcessed(state.iterations() * kFileSize);
 }
@@ -114,29 +128,25 @@ private:
     bool m_bRunning = false;
 };
 
-void BM_ChunkedDownload(benchmark::State& state)
+void BM_WindowDownload(benchmark::State& state)
 {
     CStandin standin;
     if (!standin.IsRunning()) {
         state.SkipWithError("the stand-in does not run");
         return;
     }
-    QByteArray received;
-    received.reserve(kFileSize);
-    qint32 transferId = 0;
-    CChunkedTransfer::SHooks hooks;
-    const QString sessionId = standin.SessionId();
-    hooks.sessionId = [sessionId]() { return sessionId; };
+    CBenchWindow window;
+    window.Console().SetOption(QStringLiteral("Host"), QStringLiteral("127.0.0.1"));
+    window.Console().SetOption(QStringLiteral("Port"), standin.Address().GetPort());
+    window.Console().SetOption(QStringLiteral("SessionId"), standin.SessionId());
+    const ItemInfo item(standin.Info(), FT_LOG, SITE_REMOTE);
+    const QString local = TransferPaths::LocalFilePath(&window.Plugin(), item);
     for (auto _ : state) {
-        // Emptied, keeping its room: the chunks are written as into a file, never regrown.
-        received.resize(0);
-        QBuffer target(&received);
-        target.open(QIODevice::WriteOnly);
-        FileInfo info = standin.Info();
-        CRemoteFileManagerStub stub(standin.Address());
-        CProcEvent event;
-        if (CChunkedTransfer::Download(stub, FT_LOG, info, target, ++transferId, hooks, event) != CChunkedTransfer::Done
-            || received.size() != kFileSize)
+        // The local file is there from the run before: the user agreed to replace it.
+        bool overwrite = true;
+        bool transferred = false;
+        if (!window.Window().Download(item, CARRIER_REMOTE, overwrite, &transferred) || !transferred
+            || QFileInfo(local).size() != kFileSize)
             state.SkipWithError("the download failed");
     }
     state.SetBytesProcessed(state.iterations() * kFileSize);
@@ -144,4 +154,4 @@ void BM_ChunkedDownload(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_BareTcpExchanges)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ChunkedDownload)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_WindowDownload)->Unit(benchmark::kMillisecond)->MinTime(2.0);

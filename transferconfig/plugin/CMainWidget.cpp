@@ -776,9 +776,14 @@ void CMainWidget::CheckServiceInstalled()
     ShowAndLogEvent(CProcEvent(SERVICE_NOT_INSTALLABLE, WARNING, ServiceName()), "Service not found");
 }
 
+QString CMainWidget::StartingText() const
+{
+    return tr("Starting the %1").arg(ServiceName());
+}
+
 bool CMainWidget::StartService()
 {
-    if (!ConfirmAutomaticSave(tr("Starting the %1").arg(ServiceName())) || !SaveRootDirectory())
+    if (!ConfirmAutomaticSave(StartingText()) || !SaveRootDirectory())
         return false;
     if (IsServiceRunning()) {
         ShowAndLogEvent(CProcEvent(SERVICE_ALREADY_RUNNING, WARNING, ServiceName()), "Service already running");
@@ -833,6 +838,9 @@ bool CMainWidget::RestartService()
 void CMainWidget::on_ServiceButton_clicked()
 {
     if (ServiceButton->GetXferServiceState() == XferServiceStart) {
+        // A start the user called off at the saving question was never tried: no hint.
+        if (!ConfirmAutomaticSave(StartingText()))
+            return;
         if (!StartService())
             ShowAdministratorHint();
     } else if (ServiceButton->GetXferServiceState() == XferServiceStop) {
@@ -900,7 +908,10 @@ void CMainWidget::on_m_pBtnPrintTestPage_clicked()
     const bool printed = pdfFile.isEmpty() ? printer.PrintOnPrinter(printerName, html, QString())
                                            : printer.PrintToPdfFile(pdfFile, html, QString());
     if (printed)
-        CZELMessageBox::information(this, tr("Print result"), tr("Testpage sent to printer '%1'").arg(printerName),
+        CZELMessageBox::information(this, tr("Print result"),
+                                    pdfFile.isEmpty()
+                                        ? tr("Testpage sent to printer '%1'").arg(printerName)
+                                        : tr("Testpage saved as '%1'").arg(QDir::toNativeSeparators(pdfFile)),
                                     QMessageBox::Ok, QMessageBox::NoButton);
     else
         CZELMessageBox::warning(

@@ -80,6 +80,8 @@ public:
     void FixConfiguration();
 
     void CheckServiceInstalled();
+    // What starting the service is called in the saving question.
+    QString StartingText() const;
     bool StartService();
     bool StopService();
     bool RestartService();

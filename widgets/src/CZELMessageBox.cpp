@@ -57,7 +57,7 @@ CZELMessageBox::CZELMessageBox(QWidget* parent, const QString& title, const QStr
 
 CZELMessageBox::~CZELMessageBox()
 {
-    for (CAdjustButton** ppButton : {&m_pNo, &m_pYes, &m_pOk, &m_pCancel}) {
+    for (CAdjustButton** ppButton : {&m_pNo, &m_pYes, &m_pYesToAll, &m_pOk, &m_pCancel}) {
         if (*ppButton) {
             removeButton(*ppButton);
             delete *ppButton;
@@ -134,6 +134,7 @@ void CZELMessageBox::RunAnswerHook(const AnswerHook& hook)
         CAdjustButton* pClicked = nullptr;
         switch (answer) {
         case QMessageBox::Yes: pClicked = m_pYes; break;
+        case QMessageBox::YesToAll: pClicked = m_pYesToAll; break;
         case QMessageBox::No: pClicked = m_pNo; break;
         case QMessageBox::Ok: pClicked = m_pOk; break;
         case QMessageBox::Cancel: pClicked = m_pCancel; break;
@@ -161,6 +162,8 @@ void CZELMessageBox::AddButtons(QMessageBox::StandardButtons buttons, QMessageBo
     };
     static const SButtonKind kKinds[] = {
         {QMessageBox::Yes, QT_TR_NOOP("Yes"), QMessageBox::YesRole, &CZELMessageBox::m_pYes},
+        // Offered where one answer may stand for every file of a selection.
+        {QMessageBox::YesToAll, QT_TR_NOOP("Yes to All"), QMessageBox::YesRole, &CZELMessageBox::m_pYesToAll},
         {QMessageBox::No, QT_TR_NOOP("No"), QMessageBox::NoRole, &CZELMessageBox::m_pNo},
         {QMessageBox::Ok, QT_TR_NOOP("OK"), QMessageBox::AcceptRole, &CZELMessageBox::m_pOk},
         {QMessageBox::Cancel, QT_TR_NOOP("Cancel"), QMessageBox::RejectRole, &CZELMessageBox::m_pCancel},
@@ -183,6 +186,7 @@ void CZELMessageBox::SetDefaultButton(QMessageBox::StandardButton defaultButton)
     if (defaultButton != QMessageBox::NoButton) {
         switch (defaultButton) {
         case QMessageBox::Yes: pDefault = m_pYes; break;
+        case QMessageBox::YesToAll: pDefault = m_pYesToAll; break;
         case QMessageBox::No: pDefault = m_pNo; break;
         case QMessageBox::Ok: pDefault = m_pOk; break;
         case QMessageBox::Cancel: pDefault = m_pCancel; break;
@@ -205,6 +209,8 @@ QMessageBox::StandardButton CZELMessageBox::standardButton(QAbstractButton* pBut
         return QMessageBox::NoButton;
     if (pButton == m_pYes)
         return QMessageBox::Yes;
+    if (pButton == m_pYesToAll)
+        return QMessageBox::YesToAll;
     if (pButton == m_pNo)
         return QMessageBox::No;
     if (pButton == m_pOk)

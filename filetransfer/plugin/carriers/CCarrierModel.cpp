@@ -231,6 +231,6 @@ void CCarrierModel::OnSessionChanged(bool connected)
 
 void CCarrierModel::OnDeviceChanged(bool arrived, const QString& root)
 {
-    qDebug("%s: %s %s", Q_FUNC_INFO, arrived ? "arrived" : "removed", qUtf8Printable(root));
+    qDebug("Carriers: drive %s %s", qUtf8Printable(root), arrived ? "arrived" : "removed");
     OnRefresh();
 }

@@ -76,7 +76,7 @@ void CUsbMonitor::OnVolumesChanged()
 
 bool CUsbMonitor::OnDeviceChange(bool arrived, const SVolume& volume)
 {
-    qDebug("%s: volume %s: %s (%s, %s)", Q_FUNC_INFO, arrived ? "arrived" : "removed", qUtf8Printable(volume.root),
+    qDebug("USB monitor: volume %s: %s (%s, %s)", arrived ? "arrived" : "removed", qUtf8Printable(volume.root),
            qUtf8Printable(volume.device), qUtf8Printable(volume.fileSystem));
     if (!m_pTarget)
         return false;

@@ -26,6 +26,20 @@ CChunkedTransfer::EResult Report(const CChunkedTransfer::SHooks& hooks, CProcEve
     return result;
 }
 
+// Writes all of a chunk. A file may take part of it without a reason (the disk fills up in
+// the middle); the write of the rest then fails and names the cause.
+bool WriteWhole(QIODevice& target, const QByteArray& chunk)
+{
+    qint64 done = 0;
+    while (done < chunk.size()) {
+        const qint64 written = target.write(chunk.constData() + done, chunk.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 // The reply of one request: shown when it carries a message; whether the transfer goes on. A
 // message of type ERROR stops; so does a false answer without a message (nothing may be taken
 // for granted after it), and with falseStops any false answer.
@@ -104,7 +118,7 @@ CChunkedTransfer::EResult CChunkedTransfer::Download(IRemoteFileManager& manager
             event = reply;
             return Failed;
         }
-        if (target.write(chunk) != chunk.size()) {
+        if (!WriteWhole(target, chunk)) {
             event.Set(FileTransferCodes::WriteFailed, ERROR, name, target.errorString());
             return Report(hooks, event, Failed);
         }

@@ -381,7 +381,16 @@ int CMainWindow::GetCarrierType(int index) const
 
 int CMainWindow::GetCurrentCarrierType() const
 {
-    return GetCarrierType(m_pCarrierType->currentIndex());
+    return CarrierInEffect(GetCarrierType(m_pCarrierType->currentIndex()));
+}
+
+int CMainWindow::CarrierInEffect(int carrierType) const
+{
+    // Between the console's logout and its session event the selector may still show the
+    // instrument: without a session there is nobody to ask.
+    if (carrierType == CARRIER_REMOTE && (ConsoleText("SessionId").isEmpty() || ConsoleText("Host").isEmpty()))
+        return CARRIER_NONE;
+    return carrierType;
 }
 
 QString CMainWindow::GetCarrierDir(int index) const
@@ -469,6 +478,7 @@ void CMainWindow::RefreshAll(int carrierType)
         GetTracer().Debug("File transfer in progress - suppressing refresh");
         return;
     }
+    carrierType = CarrierInEffect(carrierType);
     InitFileTypes(carrierType);
     InitListHeader(m_pListLocal);
     InitListHeader(m_pListRemote);

@@ -104,7 +104,10 @@ public:
     // ---- lists
     void UpdateLists(int fileType, int carrierType);
     void InitListHeader(CTableWidget* pList);
+    // Appends a row; the columns keep their widths until FitListColumns.
     void AddListItem(const ItemInfo& item, bool showCreated, bool showModified, bool showRead, bool showStatus);
+    // Fits the columns to what the list holds, once it is filled.
+    void FitListColumns(CTableWidget* pList);
     // The selected entries of a list that are not empty counterparts; true when there is one.
     bool GetSolidItemInfos(QList<ItemInfo>& items, bool remote) const;
     bool HasSolidItemInfos(bool remote) const;
@@ -183,6 +186,9 @@ private:
     QString ConsoleText(const char* name) const;
     // The instrument as the console's options name it now ("Host", "Port").
     CInetAddress InstrumentAddress() const;
+    // The carrier type as far as it can be used now: no carrier for the instrument while the
+    // console has no session.
+    int CarrierInEffect(int carrierType) const;
     // The other site's entry of the same name, if it lists one.
     std::optional<ItemInfo> FindEntryOnOtherSite(const ItemInfo& item, int site) const;
     // After an upload to the instrument that did not complete: takes away what the instrument

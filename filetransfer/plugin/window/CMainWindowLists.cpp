@@ -53,6 +53,8 @@ void CMainWindow::InitListHeader(CTableWidget* pList)
     pList->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     pList->horizontalHeader()->resizeSection(0, kMarkColumnWidth);
     pList->verticalHeader()->hide();
+    pList->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    pList->verticalHeader()->setDefaultSectionSize(kRowHeight);
     pList->horizontalHeader()->setStretchLastSection(true);
 }
 
@@ -80,8 +82,16 @@ void CMainWindow::UpdateLists(int fileType, int carrierType)
         m_pListLocal->setRowCount(0);
         m_pListRemote->setRowCount(0);
         m_pLocalDir->setText(QString());
+        // Filled first and measured once: measuring after every row costs the square of the
+        // number of files.
+        m_pListLocal->setUpdatesEnabled(false);
+        m_pListRemote->setUpdatesEnabled(false);
         for (const ItemInfo& item : handler.GetEntries())
             AddListItem(item, showCreated, showModified, showRead, showStatus);
+        for (CTableWidget* pList : {m_pListLocal, m_pListRemote}) {
+            FitListColumns(pList);
+            pList->setUpdatesEnabled(true);
+        }
     } else {
         Warn(Translate("Updating file list failed:\n%1").arg(event.GetMessageText(1)));
         NotifyLogout();
@@ -128,9 +138,12 @@ void CMainWindow::AddListItem(const ItemInfo& item, bool showCreated, bool showM
         cell(status, Qt::AlignHCenter);
     }
     cell(QString(), Qt::AlignLeft);
+    // The columns are fitted once the list is complete (FitListColumns).
+}
 
+void CMainWindow::FitListColumns(CTableWidget* pList)
+{
     pList->resizeColumnsToContents();
-    pList->setRowHeight(row, kRowHeight);
     pList->horizontalHeader()->resizeSection(0, kMarkColumnWidth);
     pList->horizontalHeader()->setStretchLastSection(true);
 }

@@ -77,6 +77,8 @@ void CMainWindow::on_m_pUpload_clicked()
     m_bTransferInProgress = true;
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
     bool success = true;
+    // "Yes to All" on a drive's overwrite question stands for the rest of the selection.
+    bool overwriteAll = false;
     for (const ItemInfo& item : items) {
         const bool existsOnCarrier = item.m_nState == ITEM_IDENTICAL || item.m_nState == ITEM_NEWER
                                      || item.m_nState == ITEM_OLDER;
@@ -89,11 +91,12 @@ void CMainWindow::on_m_pUpload_clicked()
         if (existsOnCarrier && answer != QMessageBox::Yes)
             continue;
         // Only a file the carrier has is overwritten; a new one is uploaded as new.
-        bool overwrite = existsOnCarrier;
+        bool overwrite = existsOnCarrier || overwriteAll;
         if (!Upload(item, carrierType, overwrite)) {
             success = false;
             break;
         }
+        overwriteAll = overwriteAll || (carrierType == CARRIER_DRIVE && overwrite && !existsOnCarrier);
     }
     m_bTransferInProgress = false;
     if (success && carrierType == CARRIER_REMOTE && NeedsUploadNotice(EFileType(GetCurrentFileType()))) {
@@ -208,10 +211,13 @@ void CMainWindow::on_m_pDownload_clicked()
                 if (items.size() > 1)
                     overwriteAll = true;
             }
-            bool overwrite = overwriteAll || IsEntryExistOnOtherSite(item, SITE_REMOTE);
+            const bool listed = IsEntryExistOnOtherSite(item, SITE_REMOTE);
+            bool overwrite = overwriteAll || listed;
             bool transferred = false;
             if (!Download(item, carrierType, overwrite, &transferred))
                 break;
+            // "Yes to All" on a drive's overwrite question stands for the rest of the selection.
+            overwriteAll = overwriteAll || (carrierType == CARRIER_DRIVE && overwrite && !listed);
             if (unpack && transferred)
                 UnzipResultFile(item);
         }
@@ -278,11 +284,12 @@ bool CMainWindow::Download(const ItemInfo& item, int carrierType, bool& overwrit
             event);
         progress.reset();
         const bool flushed = file.flush();
+        const QString flushError = flushed ? QString() : file.errorString();
         file.close();
         qDebug("Finished downloading %s", qUtf8Printable(item.m_sName));
         if (result != CChunkedTransfer::Done || !flushed) {
             if (result == CChunkedTransfer::Done) {
-                CProcEvent failure(FileTransferCodes::WriteFailed, ERROR, item.m_sName, file.errorString());
+                CProcEvent failure(FileTransferCodes::WriteFailed, ERROR, item.m_sName, flushError);
                 ShowEvent(false, failure, Translate("Downloading '%1'").arg(item.m_sName), true);
             }
             // Nothing half-received stays behind.
@@ -376,7 +383,6 @@ CInetAddress CMainWindow::InstrumentAddress() const
 
 bool CMainWindow::Overwrite(const QString& path, bool& yesToAll)
 {
-    // The console's message box offers Yes and No of these three.
     const QMessageBox::StandardButton answer = CZELMessageBox::question(
         QApplication::activeWindow(), QCoreApplication::applicationName(),
         PlainMessage(Translate("<html>There</b> already exists a file called\n<b>'%1'</b>\n in the current directory. "

@@ -3,6 +3,7 @@
 #include "console/contract/ConsoleEvents.h"
 #include "tests/support/COptionMap.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/consolehost/CConsoleHost.h"
 
 #include "checksum/signature/CLUAChecksumSignature.h"
 #include "checksum/signature/CXMLChecksumSignature.h"
@@ -260,6 +261,14 @@ TEST_F(ValidatorPlugin, TheStatusColumnTellsSignedFromUnsignedFiles)
 
     ASSERT_TRUE(QDir().mkpath(TestPaths::Screenshots()));
     EXPECT_TRUE(Window()->grab().save(TestPaths::Screenshots() + QStringLiteral("/checksum_validator_page.png")));
+    {
+        // As users see it: in the console's main window.
+        CConsoleHost console;
+        console.Show(Window());
+        EXPECT_TRUE(console.SaveScreenshot(QStringLiteral("checksum_validator_page.png")));
+        EXPECT_TRUE(console.ClippedWidgets().isEmpty())
+            << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+    }
 }
 
 namespace

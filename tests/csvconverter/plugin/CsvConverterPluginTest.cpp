@@ -1,6 +1,7 @@
 #include "csvconverter/plugin/ICsvConverter.h"
 #include "tests/support/COptionMap.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/consolehost/CConsoleHost.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "checksum/signature/CXMLChecksumSignature.h"
@@ -353,6 +354,14 @@ TEST_F(CsvConverterPlugin, TheWindowListsTheFilesOfTheChosenType)
 
     ASSERT_TRUE(QDir().mkpath(TestPaths::Screenshots()));
     EXPECT_TRUE(Window()->grab().save(TestPaths::Screenshots() + QStringLiteral("/csv_converter_window.png")));
+    {
+        // As users see it: in the console's main window.
+        CConsoleHost console;
+        console.Show(Window());
+        EXPECT_TRUE(console.SaveScreenshot(QStringLiteral("csv_converter_page.png")));
+        EXPECT_TRUE(console.ClippedWidgets().isEmpty())
+            << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+    }
 
     // Work lists.
     pList = Show(0, 1);

@@ -3,12 +3,15 @@
 // result archives, and the faults of a transfer.
 
 #include "TransferTestSupport.h"
+#include "tests/support/consolehost/CConsoleHost.h"
 
 #include "filetransfer/plugin/window/CMainWindow.h"
 #include "filetransfer/widgets/CProgressDlg.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
+#include <QTranslator>
 
 #include <sys/resource.h>
 #include <zip.h>
@@ -472,6 +475,44 @@ TEST_F(TransferWindow, FilesMoveToAndFromADrive)
     EXPECT_FALSE(QFileInfo::exists(stick + QStringLiteral("/data/BioScripts/c.lua")));
 }
 
+// Three files that appeared on the other site after the lists were made: one overwrite
+// question, answered "Yes to All", replaces all three, both ways.
+TEST_F(TransferWindow, YesToAllOnADriveReplacesEveryClashingFileAfterOneQuestion)
+{
+    const QString stick = m_dir.filePath(QStringLiteral("stick"));
+    QDir().mkpath(stick + QStringLiteral("/data/BioScripts"));
+    m_volumes.Set({CFakeVolumes::Volume(qPrintable(stick), EDriveKind::Removable)});
+    Post(new CDeviceChangedEvent(CDeviceChangedEvent::kDeviceArrival, 0, stick));
+    const QStringList names{QStringLiteral("a.lua"), QStringLiteral("b.lua"), QStringLiteral("c.lua")};
+    const QString onStick = stick + QStringLiteral("/data/BioScripts/");
+    const struct
+    {
+        const char* pszName;
+        bool upload;
+    } cases[] = {{"upload", true}, {"download", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        for (const QString& name : names) {
+            QFile::remove(Local("data/BioScripts", name));
+            QFile::remove(onStick + name);
+            WriteFile(c.upload ? Local("data/BioScripts", name) : onStick + name, "new " + name.toUtf8());
+        }
+        SelectType(QStringLiteral("Protocol"));
+        Refresh();
+        for (const QString& name : names)
+            WriteFile(c.upload ? onStick + name : Local("data/BioScripts", name), "old");
+        Select(c.upload ? LocalList() : RemoteList(), names);
+        m_boxes.Clear();
+        m_boxes.Answer({QMessageBox::YesToAll});
+        Click(c.upload ? "m_pUpload" : "m_pDownload");
+        ASSERT_EQ(m_boxes.Boxes().size(), 1u) << qPrintable(m_boxes.Texts().join('|'));
+        EXPECT_TRUE(m_boxes.Boxes().front().text.startsWith(QStringLiteral("There already exists a file called\n'")));
+        for (const QString& name : names)
+            EXPECT_EQ(ReadFile(c.upload ? onStick + name : Local("data/BioScripts", name)), "new " + name.toUtf8())
+                << qPrintable(name);
+    }
+}
+
 TEST_F(TransferWindow, AnUploadTheInstrumentFailsMidwayLeavesNothingComplete)
 {
     const QByteArray big(3 * 102400 + 5, 'u');
@@ -558,8 +599,23 @@ TEST_F(TransferWindow, ACancelledUploadLeavesNothingCompleteOnTheInstrument)
     EXPECT_EQ(CStandin::Instance().RequestLog().count(QStringLiteral("UploadFile")) - requestsBefore, 1);
 }
 
+// The catalogue's text of the write failure, so that its parameters are shown.
+class CWriteFailedText : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "ErrorCodes") == 0 && qstrcmp(source, "200022") == 0
+                   ? QStringLiteral("%1 could not be written: %2")
+                   : QString();
+    }
+};
+
 TEST_F(TransferWindow, ADownloadWhoseWriteFailsChangesNothing)
 {
+    CWriteFailedText catalogue;
+    QCoreApplication::installTranslator(&catalogue);
     const QByteArray big(300 * 1024, 'd');
     WriteFile(Remote("SAMPLETRACK", "Run_9.zip"), big);
     WriteFile(Local("log/Results/SP", "Run_9.zip"), "old local");
@@ -581,9 +637,15 @@ TEST_F(TransferWindow, ADownloadWhoseWriteFailsChangesNothing)
     EXPECT_EQ(ReadFile(Local("log/Results/SP", "Run_9.zip")), QByteArray("old local"));
     EXPECT_TRUE(QFileInfo::exists(Remote("SAMPLETRACK", "Run_9.zip")));
     EXPECT_EQ(QDir(Local("log/Results/SP", QString())).entryList(QDir::Files | QDir::Hidden), QStringList{"Run_9.zip"});
+    // The overwrite question and one error, which names the cause: the limit lets the second
+    // chunk in only in part, and the rest of it is refused with the reason.
     ASSERT_EQ(m_boxes.Boxes().size(), 2u);
     EXPECT_TRUE(m_boxes.Boxes().back().text.contains(QStringLiteral("E200022")))
         << qPrintable(m_boxes.Texts().join('|'));
+    EXPECT_TRUE(m_boxes.Boxes().back().text.contains(QStringLiteral("File too large")))
+        << qPrintable(m_boxes.Texts().join('|'));
+    EXPECT_FALSE(m_boxes.Boxes().back().text.contains(QStringLiteral("Unknown error")));
+    QCoreApplication::removeTranslator(&catalogue);
 }
 
 TEST_F(TransferWindow, ADownloadShortOfItsSizeChangesNothing)
@@ -611,6 +673,63 @@ TEST_F(TransferWindow, AnUnreadableInstrumentListLogsTheConsoleOut)
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
     EXPECT_TRUE(m_boxes.Boxes().front().text.startsWith(QStringLiteral("Updating file list failed:\n")));
     EXPECT_EQ(m_console.m_nLogouts, 1);
+}
+
+// The console answers the logout as it does: it forgets the session and tells the page. A
+// login whose listing fails shows that failure once, asks nothing of the forgotten instrument,
+// and the page goes on with the local files of every type.
+TEST_F(TransferWindow, AfterAFailedListingThePageStaysUsableWithoutTheInstrument)
+{
+    WriteFile(Local("data/BioScripts", "kept.lua"), "k");
+    SelectType(QStringLiteral("Protocol"));
+    m_console.m_pPage = m_pWindow;
+    Standin().m_bFailListing = true;
+    m_boxes.Clear();
+    LogIn();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u) << qPrintable(m_boxes.Texts().join('|'));
+    EXPECT_TRUE(m_boxes.Boxes().front().text.startsWith(QStringLiteral("Updating file list failed:\n")));
+    EXPECT_EQ(m_console.m_nLogouts, 1);
+    EXPECT_EQ(m_pWindow->GetCurrentCarrierType(), int(CARRIER_NONE));
+    auto* pTypes = Child<QComboBox>("m_pFileType");
+    EXPECT_EQ(pTypes->count(), 36);
+    EXPECT_EQ(pTypes->currentText(), QStringLiteral("Protocol"));
+    EXPECT_EQ(Names(LocalList()), QStringList{QStringLiteral("kept.lua")});
+
+    // Refreshing asks nothing more.
+    Refresh();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_boxes.Boxes().size(), 1u) << qPrintable(m_boxes.Texts().join('|'));
+    EXPECT_EQ(Names(LocalList()), QStringList{QStringLiteral("kept.lua")});
+}
+
+// A folder of a few thousand files: every file gets its row, paired with the instrument's
+// file of the same name, and the columns are wide enough for the longest name.
+TEST_F(TransferWindow, AFolderOfThousandsOfFilesIsListedWhole)
+{
+    constexpr int kFiles = 3000;
+    constexpr int kEvery = 8; // one in so many is on the instrument as well
+    QStringList expected;
+    for (int i = 0; i < kFiles; ++i) {
+        const QString name = QStringLiteral("run-%1.lua").arg(i, 4, 10, QLatin1Char('0'));
+        expected << name;
+        WriteFile(Local("data/BioScripts", name), "x");
+        if (i % kEvery == 0)
+            WriteFile(Remote("SCRIPT", name), "x");
+    }
+    const QString longest = QStringLiteral("a-file-whose-name-is-longer-than-all-the-others.lua");
+    WriteFile(Local("data/BioScripts", longest), "x");
+    expected.prepend(longest);
+    LogIn();
+    SelectType(QStringLiteral("Protocol"));
+    EXPECT_EQ(Names(LocalList()), expected);
+    QStringList remote{QString()};
+    for (int i = 0; i < kFiles; ++i)
+        remote << (i % kEvery == 0 ? expected.at(i + 1) : QString());
+    EXPECT_EQ(Names(RemoteList()), remote);
+    EXPECT_EQ(LocalList()->item(kFiles, 1)->text(), QString::number(kFiles + 1));
+    EXPECT_EQ(LocalList()->rowHeight(kFiles), 18);
+    EXPECT_GE(LocalList()->columnWidth(2), QFontMetrics(LocalList()->font()).horizontalAdvance(longest));
 }
 
 TEST_F(TransferWindow, TheListsShowPairsSideBySide)
@@ -641,5 +760,11 @@ TEST_F(TransferWindow, TheListsShowPairsSideBySide)
 
     ASSERT_TRUE(QDir().mkpath(TestPaths::Screenshots()));
     EXPECT_TRUE(m_pWindow->grab().save(TestPaths::Screenshots() + QStringLiteral("/filetransfer_window_paired.png")));
+
+    // As users see it: in the console's main window, nothing cut off.
+    CConsoleHost console;
+    console.Show(m_pWindow);
+    EXPECT_TRUE(console.SaveScreenshot(QStringLiteral("filetransfer_page.png")));
+    EXPECT_TRUE(console.ClippedWidgets().isEmpty()) << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
 }
 }

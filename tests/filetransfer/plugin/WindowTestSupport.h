@@ -7,6 +7,7 @@
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "tests/support/COptionMap.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QList>
@@ -39,6 +40,9 @@ public:
     // Device-changed events sent to this object (as to the console's main window).
     QStringList m_devices;
     int m_nLogouts = 0;
+    // When set, a logout does what the console does: it forgets the session (host, port and
+    // session id) and posts the session-changed event to this page.
+    QObject* m_pPage = nullptr;
 
 protected:
     bool event(QEvent* pEvent) override
@@ -50,6 +54,11 @@ protected:
         }
         if (pEvent->type() == kConsoleEventLogout) {
             ++m_nLogouts;
+            if (m_pPage && !GetOption(QStringLiteral("SessionId")).isNull()) {
+                for (const char* name : {"Host", "Port", "SessionId"})
+                    SetOption(QLatin1String(name), QVariant());
+                QCoreApplication::postEvent(m_pPage, new CSessionChangedEvent);
+            }
             return true;
         }
         return QObject::event(pEvent);

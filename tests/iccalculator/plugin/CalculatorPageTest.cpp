@@ -7,6 +7,7 @@
 #include "CalculatorFolders.h"
 #include "tests/support/CDesktopRequests.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/consolehost/CConsoleHost.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "console/contract/ConsoleEvents.h"
@@ -223,6 +224,14 @@ TEST_F(CalculatorPage, AResultIsShownRoundedAndOnlyThenCanBePrinted)
     const QString shots = TestPaths::Screenshots() + QStringLiteral("/iccalculator");
     ASSERT_TRUE(QDir().mkpath(shots));
     EXPECT_TRUE(m_pWidget->grab().save(shots + QStringLiteral("/calculator_page.png")));
+    {
+        // As users see it: in the console's main window.
+        CConsoleHost console;
+        console.Show(m_pWidget);
+        EXPECT_TRUE(console.SaveScreenshot(QStringLiteral("calculator_page.png")));
+        EXPECT_TRUE(console.ClippedWidgets().isEmpty())
+            << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+    }
 
     // Any change clears the result and Print.
     m_pPage->m_txtNumberOFSamples->setText(QStringLiteral("31"));

@@ -4,6 +4,7 @@
 
 #include "PageFixture.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/consolehost/CConsoleHost.h"
 #include "tests/transferconfig/SchemaValidation.h"
 
 #include "core/paths/CApplicationPath.h"
@@ -323,6 +324,27 @@ TEST_F(ConfigurationPage, AServiceStartAsksToSaveOnlyWhileThereAreUnsavedChanges
     EXPECT_EQ(m_boxes.Titled(QStringLiteral("Service not running")).size(), 1u);
 }
 
+// The start button: a start called off at the saving question tries nothing and says nothing
+// more; a start that fails adds the hint about the rights it needs.
+TEST_F(ConfigurationPage, CancellingTheSavingBeforeAStartShowsNoHint)
+{
+    Activate();
+    ASSERT_TRUE(Page().HasUnsavedChanges());
+    m_boxes.Clear();
+    m_boxes.Answer(QStringLiteral("Automatic saving"), QMessageBox::Cancel);
+    Page().ServiceButton->click();
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_EQ(m_boxes.Shown()[0].title, QStringLiteral("Automatic saving"));
+    EXPECT_TRUE(Page().HasUnsavedChanges());
+
+    m_boxes.Clear();
+    m_boxes.Answer(QStringLiteral("Automatic saving"), QMessageBox::Ok);
+    Page().ServiceButton->click();
+    EXPECT_EQ(m_boxes.Titled(QStringLiteral("Automatic saving")).size(), 1u);
+    EXPECT_EQ(m_boxes.Titled(QStringLiteral("Info")).size(), 1u);
+    EXPECT_FALSE(Page().HasUnsavedChanges());
+}
+
 TEST_F(ConfigurationPage, ABaseDirectoryThatCannotBeMadeStopsTheSaving)
 {
     QDir().mkpath(Home() + QStringLiteral("/data"));
@@ -500,7 +522,9 @@ TEST_F(ConfigurationPage, TheTestPageGoesToThePrinterOrIntoThePdfFolder)
     Page().m_pBtnPrintTestPage->click();
     ASSERT_EQ(m_boxes.Shown().size(), 1u);
     EXPECT_EQ(m_boxes.Shown()[0].title, QStringLiteral("Print result"));
-    EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("Testpage sent to printer 'Lab-Printer'"));
+    // The box says where the page went.
+    EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("Testpage saved as '%1'")
+                                           .arg(QDir::toNativeSeparators(Path(QStringLiteral("pdf/Testpage.pdf")))));
     EXPECT_TRUE(PdfText(Path(QStringLiteral("pdf/Testpage.pdf"))).contains(QStringLiteral("Testpage")));
     // Typing a printer name changes the field alone.
     EXPECT_TRUE(Page().GetEditedConfiguration().GetPrinterName().isEmpty());
@@ -557,11 +581,24 @@ TEST_F(ConfigurationPage, Screenshot)
     Page().m_cbPrintingResultfilesEnabled->click();
     Page().m_lbPrinterName->setText(QStringLiteral("Lab-Printer-2"));
     Page().m_dfInstrument->setText(QString::fromUtf8("M\xc3\xbcnchen"));
-    Page().resize(1048, 613);
+    {
+        // As users see it: in the console's main window at its own size, nothing cut off.
+        CConsoleHost console;
+        console.Show(&Page());
+        EXPECT_TRUE(console.SaveScreenshot(QStringLiteral("transferconfig_page.png")));
+        EXPECT_TRUE(console.ClippedWidgets().isEmpty())
+            << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+    }
+    EXPECT_EQ(Page().m_lblServiceEnabled->text(), QStringLiteral("Service is NOT running"));
+
+    // The instrument list takes the room a wider page gives, and its column all of the list.
+    Page().resize(1024, 589);
     Page().show();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(QDir().mkpath(TestPaths::Screenshots()));
-    EXPECT_TRUE(Page().grab().save(TestPaths::Screenshots() + QStringLiteral("/transferconfig_page.png")));
-    EXPECT_EQ(Page().m_lblServiceEnabled->text(), QStringLiteral("Service is NOT running"));
+    const int narrow = Page().m_lbInstruments->width();
+    Page().resize(1224, 589);
+    QCoreApplication::processEvents();
+    EXPECT_GE(Page().m_lbInstruments->width(), narrow + 100);
+    EXPECT_GE(Page().m_lbInstruments->columnWidth(0), Page().m_lbInstruments->viewport()->width() - 1);
 }
 }

@@ -10,8 +10,9 @@ class CAdjustButton;
 
 // The one message box of the console and of every plug-in. Its four statics
 // show a modal box in the console look with the library's own buttons (Yes,
-// No, OK and Cancel only) and return the standard button that was clicked:
-// Yes, No or Ok; Cancel and a box closed without a click answer NoButton.
+// Yes to All, No, OK and Cancel only) and return the standard button that was
+// clicked: Yes, YesToAll, No or Ok; Cancel and a box closed without a click
+// answer NoButton.
 //
 // Texts are shown as plain text after error-code tags ("[E:] ") are removed and
 // the written escapes "\n" and "\t" are turned into a line feed and a tab.
@@ -22,7 +23,7 @@ class ZELGUICONTROLS_EXPORT CZELMessageBox : public QMessageBox
 public:
     // Answers a box in place of a person (tests only). It is called instead of
     // the modal run, with the box built and shown, and returns the kind of
-    // button the "person" clicks: Yes, No, Ok or Cancel click the box's button
+    // button the "person" clicks: Yes, YesToAll, No, Ok or Cancel click the box's button
     // of that kind (nothing when the box has none), QMessageBox::Escape presses
     // the Escape key, NoButton clicks nothing. The hook may also click a button
     // itself. The static then answers as for a person's click.
@@ -67,6 +68,7 @@ private:
     static void DecorateButton(QAbstractButton* pButton);
 
     CAdjustButton* m_pYes = nullptr;
+    CAdjustButton* m_pYesToAll = nullptr;
     CAdjustButton* m_pNo = nullptr;
     CAdjustButton* m_pOk = nullptr;
     CAdjustButton* m_pCancel = nullptr;

@@ -192,6 +192,31 @@ TEST_F(IcCalcFolders, ASetOfAUsableProtocolOffersItsProtocolsValues)
     }
 }
 
+TEST_F(IcCalcFolders, ARefreshTellsWhichSetsInUseKeptTheirValues)
+{
+    WriteProtocol(QStringLiteral("viral.xml"), SProtocol{});
+    WriteAcs(QStringLiteral("viral.xml"), SAcs{QStringLiteral("Viral ACS")});
+    WriteAcs(QStringLiteral("other.xml"), SAcs{QStringLiteral("Other ACS")});
+    auto model = Model();
+    EXPECT_FALSE(model->IsAcsUnchanged(QStringLiteral("Viral ACS"))) << "a first reading compares nothing";
+    ASSERT_FALSE(model->GetLabwares(QStringLiteral("Viral ACS")).isEmpty()); // in use
+
+    // A file beside them: the set in use is unchanged; the one never asked about is not judged.
+    WriteFile(QDir(Folder(QStringLiteral("protocols"))).filePath(QStringLiteral("notes.txt")), QStringLiteral("x"));
+    model->RefreshData();
+    EXPECT_TRUE(model->IsAcsUnchanged(QStringLiteral("Viral ACS")));
+    EXPECT_FALSE(model->IsAcsUnchanged(QStringLiteral("Other ACS")));
+
+    // Its protocol changed a value the calculation takes: no longer unchanged.
+    ASSERT_FALSE(model->GetLabwares(QStringLiteral("Viral ACS")).isEmpty());
+    SProtocol changed;
+    changed.m_dCarrierRna = 2.0;
+    WriteProtocol(QStringLiteral("viral.xml"), changed);
+    model->RefreshData();
+    EXPECT_FALSE(model->IsAcsUnchanged(QStringLiteral("Viral ACS")));
+    EXPECT_DOUBLE_EQ(model->GetCarrierRnaPerSample(QStringLiteral("Viral ACS")), 2.0);
+}
+
 struct SValidityCase
 {
     const char* m_pszCase;

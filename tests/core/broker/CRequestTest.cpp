@@ -11,6 +11,10 @@
 #include "core/broker/CRequest.h"
 #include "core/cdr/IEncoder.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/stubs/CRemoteSessionManagerStub.h"
+#include "platform/sys/CStopRequest.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +173,60 @@ TEST(CRequest, DeadlineBoundsAPeerThatKeepsAccepting)
     CProcEvent event;
     EXPECT_FALSE(request.Invoke(event));
     EXPECT_EQ(event.GetCode(), BrokerError::TimedOut);
+}
+
+TEST(CMiddlewareSettings, EveryStubRequestEndsAtTheCallTimeOut)
+{
+    CFakeGiopServer server([](int socket, const CFakeGiopServer::Request& request) {
+        for (int i = 0; i < 12; ++i) {
+            CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, 0, {}, CPdu::MSG_ACCEPTED));
+            Pause(100);
+        }
+    });
+    CReadTimeoutScope timeout(1000);
+    CMiddlewareSettings& settings = CMiddlewareSettings::GetInstance();
+    EXPECT_EQ(settings.GetCallTimeout(), CMiddlewareSettings::DefaultCallTimeout);
+    settings.SetCallTimeout(400);
+    CRemoteSessionManagerStub stub(CInetAddress("127.0.0.1", server.GetPort()));
+    QString session;
+    CProcEvent event;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(stub.Login(QStringLiteral("u"), QStringLiteral("p"), session, event));
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(event.GetCode(), BrokerError::TimedOut);
+    settings.SetCallTimeout(0);
+    EXPECT_EQ(settings.GetCallTimeout(), CMiddlewareSettings::DefaultCallTimeout);
+}
+
+TEST(CRequest, AnArmedStopRequestEndsTheWaitForTheReply)
+{
+    CFakeGiopServer server([](int socket, const CFakeGiopServer::Request& request) {
+        Pause(1500);
+        CFakeGiopServer::SendAll(socket, CFakeGiopServer::Reply(request.requestId, 0, {}));
+    });
+    CReadTimeoutScope timeout(5000);
+    platform::CStopRequest::Arm();
+    std::thread stopper([] {
+        Pause(200);
+        platform::CStopRequest::Raise();
+    });
+    CRequest request(CInetAddress("127.0.0.1", server.GetPort()), CKey(0x01), "Slow");
+    CProcEvent event;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(request.Invoke(event));
+    const qint64 elapsed = timer.elapsed();
+    stopper.join();
+    // Further calls end before they connect.
+    CRequest next(CInetAddress("127.0.0.1", server.GetPort()), CKey(0x01), "Next");
+    CProcEvent refused;
+    EXPECT_FALSE(next.Invoke(refused));
+    platform::CStopRequest::Clear();
+    platform::CStopRequest::Disarm();
+    EXPECT_LT(elapsed, 1000);
+    EXPECT_EQ(event.GetCode(), BrokerError::WaitFailed);
+    EXPECT_EQ(refused.GetCode(), BrokerError::ConnectFailed);
 }
 
 TEST(CRequest, DatagramKindStillTalksTcp)

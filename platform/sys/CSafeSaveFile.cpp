@@ -55,6 +55,18 @@ CSafeSaveFile::~CSafeSaveFile()
     Cancel();
 }
 
+bool CSafeSaveFile::WriteAll(QIODevice& device, const QByteArray& data)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 written = device.write(data.constData() + done, data.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 bool CSafeSaveFile::IsLink(const QString& path)
 {
     struct stat status

@@ -55,6 +55,9 @@ public:
     EError Error() const { return m_error; }
     QString ErrorString() const { return m_errorString; }
 
+    // Writes all of data to the device. A file may take part of it without a reason (the disk
+    // fills up in the middle); the write of the rest then fails and the device names the cause.
+    static bool WriteAll(QIODevice& device, const QByteArray& data);
     // Whether the path itself is a symbolic link (it is not followed).
     static bool IsLink(const QString& path);
     // Whether anything has the name, a dangling link included.

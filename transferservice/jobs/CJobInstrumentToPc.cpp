@@ -113,7 +113,7 @@ bool CJobInstrumentToPc::Execute(const SJobContext& context)
                 announced = info.m_nSize;
             refused = RefuseChunk(chunk.size(), last, received, announced);
             if (!refused) {
-                written = file.write(chunk) == chunk.size();
+                written = platform::CSafeSaveFile::WriteAll(file, chunk);
                 received += chunk.size();
             }
         }

@@ -16,11 +16,12 @@ bool CJobInstrumentToPcZip::AfterDownload(const SJobContext& context, CRemoteFil
     CZip zip(archive, QString());
     const bool unpacked = zip.extractAndRemove(m_strLocalDirectory);
     if (unpacked)
-        GetTracer().Debug("extractZip(): remove '%s'", qUtf8Printable(archive));
+        GetTracer().Debug("extractZip(): remove '%s'", CKTracer::Printable(archive).constData());
     else if (zip.RemovalFailed())
         GetTracer().Warn("extractZip(): zipFile.remove() failed");
     else
-        GetTracer().Error("Unpacking '%s' failed: %s", qUtf8Printable(archive), qUtf8Printable(zip.GetLastError()));
+        GetTracer().Error("Unpacking '%s' failed: %s", CKTracer::Printable(archive).constData(),
+                          CKTracer::Printable(zip.GetLastError()).constData());
     if (!unpacked)
         return ReportFailure(TransferServiceEvents::UNPACK_FAILED, context.log);
     return CJobInstrumentToPc::AfterDownload(context, stub, info, sessionId);

@@ -2,6 +2,7 @@
 
 #include "FileTransferCodes.h"
 #include "filetransfer/shared/filemanager/IRemoteFileManager.h"
+#include "platform/sys/CSafeSaveFile.h"
 
 #include <QIODevice>
 
@@ -24,20 +25,6 @@ CChunkedTransfer::EResult Report(const CChunkedTransfer::SHooks& hooks, CProcEve
     if (hooks.outcome)
         hooks.outcome(false, event);
     return result;
-}
-
-// Writes all of a chunk. A file may take part of it without a reason (the disk fills up in
-// the middle); the write of the rest then fails and names the cause.
-bool WriteWhole(QIODevice& target, const QByteArray& chunk)
-{
-    qint64 done = 0;
-    while (done < chunk.size()) {
-        const qint64 written = target.write(chunk.constData() + done, chunk.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
 }
 
 // The reply of one request: shown when it carries a message; whether the transfer goes on. A
@@ -118,7 +105,7 @@ CChunkedTransfer::EResult CChunkedTransfer::Download(IRemoteFileManager& manager
             event = reply;
             return Failed;
         }
-        if (!WriteWhole(target, chunk)) {
+        if (!platform::CSafeSaveFile::WriteAll(target, chunk)) {
             event.Set(FileTransferCodes::WriteFailed, ERROR, name, target.errorString());
             return Report(hooks, event, Failed);
         }

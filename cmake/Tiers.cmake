@@ -84,8 +84,9 @@ set(DS_TIER_deliverables
   kXMLloader kXMLstorage kZELGUIControlsDesigner kGUIControlsDesigner
   standin-instrument standin-samples kguicontrols-gallery)
 
-# Listed targets that a configuration may leave out (the Designer plug-ins need Qt Designer).
-set(DS_TIER_OPTIONAL kZELGUIControlsDesigner kGUIControlsDesigner)
+# Listed targets that a configuration may leave out (the Designer plug-ins need Qt Designer; the
+# sized delete of platform/klog is built for sanitizer builds only).
+set(DS_TIER_OPTIONAL kZELGUIControlsDesigner kGUIControlsDesigner kLog_sanitizer_delete)
 
 # Links that break the rules today, each waiting for the change that mends it. The check accepts
 # them, and fails once one no longer happens, so that it leaves this list with its change.

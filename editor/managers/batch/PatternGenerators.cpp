@@ -65,7 +65,8 @@ void CReplicateCountBasedPatternGenerator::CountPositions(quint64& first, quint6
     countUsed(m_assayInfo.GetControls(), m_assayInfo.GetAssayControlReplicates());
     const quint64 withIC = m_assayInfo.GetNTCReplicatesWithIC();
     const quint64 withoutIC = m_assayInfo.GetNTCReplicatesWithoutIC();
-    for (const CControlsAndStandardsInfo& ntc : m_assayInfo.GetNegativeControls().GetEntries()) {
+    const CControlsAndStandardsInfoList negativeControls = m_assayInfo.GetNegativeControls();
+    for (const CControlsAndStandardsInfo& ntc : negativeControls.GetEntries()) {
         if (m_assayInfo.UsesInternalControl()) {
             add(first, withIC + withoutIC);
             add(other, withIC + (ntc.GetDistributeToAllOutputPlates() ? withoutIC : 0));

@@ -147,7 +147,7 @@ TEST(PatternGeneratorsTest, TheDrawnPatternIsCopiedForBothRacks)
         CAssayPosition(QStringLiteral("N"), CAssayPosition::TYPE_NTC_WITH_IC));
     parameters.FinalPattern().AppendPosition(CAssayPosition(QStringLiteral("PC"), CAssayPosition::TYPE_ASSAY_CONTROL));
     parameters.FinalPattern().AppendPosition(
-        CAssayPosition(QStringLiteral("Odd"), static_cast<CAssayPosition::EAssayPositionType>(9)));
+        CAssayPosition(QStringLiteral("Odd"), static_cast<CAssayPosition::EAssayPositionType>(7)));
     CPatternBasedPatternGenerator generator(parameters);
     CTraceCapture traces;
     const SGenerated sets = Generate(generator);

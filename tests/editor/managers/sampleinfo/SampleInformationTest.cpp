@@ -9,7 +9,8 @@ using namespace SampleInformation;
 
 namespace
 {
-// Every value of a converter from 0 to last, as its text ("" without one).
+// Every value of a converter from 0 to last, as its text ("" without one). Values beyond the
+// enumerators are taken only within the range the enumeration can hold.
 template<typename Converter, typename E>
 std::vector<std::string> Texts(const Converter& converter, int last)
 {
@@ -22,10 +23,11 @@ std::vector<std::string> Texts(const Converter& converter, int last)
 
 TEST(SampleInformation, EachConverterHoldsItsTable)
 {
-    EXPECT_EQ((Texts<CSampleStateConverter, ESampleState>(CSampleStateConverter(), 4)),
-              (std::vector<std::string>{"valid", "unclear", "invalid", "empty", ""}));
-    EXPECT_EQ((Texts<CProcessingStateConverter, EProcessingState>(CProcessingStateConverter(), 4)),
-              (std::vector<std::string>{"n/a", "unprocessed", "in process", "processed", ""}));
+    // The sample and processing states' four values fill their whole range: no value lacks a text.
+    EXPECT_EQ((Texts<CSampleStateConverter, ESampleState>(CSampleStateConverter(), 3)),
+              (std::vector<std::string>{"valid", "unclear", "invalid", "empty"}));
+    EXPECT_EQ((Texts<CProcessingStateConverter, EProcessingState>(CProcessingStateConverter(), 3)),
+              (std::vector<std::string>{"n/a", "unprocessed", "in process", "processed"}));
     EXPECT_EQ((Texts<CSampleTypeConverter, ESampleType>(CSampleTypeConverter(), 14)),
               (std::vector<std::string>{"?", "S", "IC", "", "Std", "", "EC+", "EC-", "AC", "NTC", "R", "MM+IC", "MM-IC",
                                         "RES", ""}));

@@ -404,7 +404,7 @@ TEST(AssayPositionPattern, RemovingTheFirstOrAllPositionsOfALiquid)
     EXPECT_EQ(type, CAssayPosition::TYPE_NONE);
     EXPECT_FALSE(converter.FromText("std", &type));
     EXPECT_STREQ(converter.ToText(CAssayPosition::TYPE_NTC_WITHOUT_IC), "NTC(MM-IC)");
-    EXPECT_STREQ(converter.ToText(static_cast<CAssayPosition::EAssayPositionType>(9)), "");
+    EXPECT_STREQ(converter.ToText(static_cast<CAssayPosition::EAssayPositionType>(7)), "");
 }
 
 TEST_F(AssayParameterSetFile, SelectionListsInTheirOwnFormRefuseDuplicateNames)

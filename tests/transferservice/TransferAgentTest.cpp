@@ -480,10 +480,12 @@ TEST_P(DownloadOverALink, IsRefusedWithNothingWrittenThroughItAndTheInstrumentsC
     QTemporaryDir outside;
     const QString target = outside.filePath(GetParam() == ELocalLink::Folder ? QStringLiteral("folder")
                                                                              : QStringLiteral("victim.bin"));
-    if (GetParam() == ELocalLink::FileOutside)
+    if (GetParam() == ELocalLink::FileOutside) {
         ASSERT_TRUE(WriteFile(target, "outside"));
-    if (GetParam() == ELocalLink::Folder)
+    }
+    if (GetParam() == ELocalLink::Folder) {
         ASSERT_TRUE(QDir().mkpath(target));
+    }
     const QString local = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/r.bin"));
     ASSERT_TRUE(QFile::link(target, local));
 
@@ -493,10 +495,12 @@ TEST_P(DownloadOverALink, IsRefusedWithNothingWrittenThroughItAndTheInstrumentsC
     EXPECT_EQ(QFileInfo(local).symLinkTarget(), target);
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               GetParam() == ELocalLink::Dangling ? QStringList() : QStringList{QFileInfo(target).fileName()});
-    if (GetParam() == ELocalLink::FileOutside)
+    if (GetParam() == ELocalLink::FileOutside) {
         EXPECT_EQ(ReadFile(target), QByteArray("outside"));
-    if (GetParam() == ELocalLink::Folder)
+    }
+    if (GetParam() == ELocalLink::Folder) {
         EXPECT_TRUE(QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
     EXPECT_EQ(Entries(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import"))),
               QStringList{QStringLiteral("r.bin")});
     EXPECT_EQ(ReadFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("r.bin"))), QByteArray("instrument"));

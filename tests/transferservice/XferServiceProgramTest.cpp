@@ -145,6 +145,18 @@ QByteArray StandinConfig(const QString& root, int chunk = 4096)
         .toUtf8();
 }
 
+// Writes the stand-in's configuration over the installation's "instrument" folder (downloads in
+// chunks of chunk octets) and starts the stand-in program with it and the arguments; its port, 0
+// when it did not start.
+int StartStandin(const CServiceInstallation& installation, QProcess& standin, const QStringList& arguments = {},
+                 int chunk = 4096)
+{
+    const QString config = installation.Path(QStringLiteral("standin.json"));
+    if (!WriteFile(config, StandinConfig(installation.Path(QStringLiteral("instrument")), chunk)))
+        return 0;
+    return StartStandinProgram(standin, QStringList{QStringLiteral("--config"), config} + arguments);
+}
+
 int DeadPort()
 {
     QTcpServer server;
@@ -200,12 +212,9 @@ TEST(XferServiceProgram, OneRunAgainstTheStandinTransfersPrintsAndRetries)
     QString error;
     ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
     const QString files = installation.Path(QStringLiteral("instrument"));
-    ASSERT_TRUE(WriteFile(installation.Path(QStringLiteral("standin.json")), StandinConfig(files)));
     QProcess standin;
     const QString requests = installation.Path(QStringLiteral("requests.log"));
-    const int port = StartStandinProgram(standin,
-                                         {QStringLiteral("--config"), installation.Path(QStringLiteral("standin.json")),
-                                          QStringLiteral("--log"), requests});
+    const int port = StartStandin(installation, standin, {QStringLiteral("--log"), requests});
     ASSERT_GT(port, 0);
 
     const QString base = installation.Path(QStringLiteral("transfer"));
@@ -273,12 +282,11 @@ TEST(XferServiceProgram, AStandinKilledMidDownloadLeavesBothSidesAsTheyWere)
     QString error;
     ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
     const QString files = installation.Path(QStringLiteral("instrument"));
-    ASSERT_TRUE(WriteFile(installation.Path(QStringLiteral("standin.json")), StandinConfig(files, 1024)));
     QProcess standin;
     const QString requests = installation.Path(QStringLiteral("requests.log"));
-    const int port = StartStandinProgram(
-        standin, {QStringLiteral("--config"), installation.Path(QStringLiteral("standin.json")),
-                  QStringLiteral("--log"), requests, QStringLiteral("--work-ms"), QStringLiteral("20")});
+    const int port = StartStandin(
+        installation, standin, {QStringLiteral("--log"), requests, QStringLiteral("--work-ms"), QStringLiteral("20")},
+        1024);
     ASSERT_GT(port, 0);
     const QString base = installation.Path(QStringLiteral("transfer"));
     CFileTransferAgentConfiguration configuration = Configuration(base, port, false);
@@ -412,10 +420,8 @@ TEST(XferServiceProgram, TheKeyFileSettingIsReadFromTheSystemScopeWhereTheServic
     QString error;
     ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
     const QString files = installation.Path(QStringLiteral("instrument"));
-    ASSERT_TRUE(WriteFile(installation.Path(QStringLiteral("standin.json")), StandinConfig(files)));
     QProcess standin;
-    const int port = StartStandinProgram(
-        standin, {QStringLiteral("--config"), installation.Path(QStringLiteral("standin.json"))});
+    const int port = StartStandin(installation, standin);
     ASSERT_GT(port, 0);
 
     // The page enciphered the password under the key that the system-scope setting names.

@@ -440,7 +440,7 @@ bool CMainWindow::CopyToPlace(const QString& source, const QString& destination,
         }
         if (count == 0)
             break;
-        if (output.write(buffer, count) != count) {
+        if (!CSafeSaveFile::WriteAll(output, QByteArray::fromRawData(buffer, count))) {
             error = output.errorString();
             return false;
         }

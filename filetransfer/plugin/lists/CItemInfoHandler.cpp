@@ -2,15 +2,16 @@
 
 #include "console/contract/IOption.h"
 #include "core/broker/CInetAddress.h"
+#include "core/cdr/CLocalTimeCache.h"
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/plugin/PluginOptions.h"
 #include "filetransfer/plugin/carriers/ICarrier.h"
 #include "filetransfer/plugin/transfer/TransferPaths.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/FileStatus.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -99,8 +100,20 @@ void CItemInfoHandler::AddLocalFileInfos(int fileType, int site, const QString& 
     GetTracer().Debug("Directory for local file info. is %s", qUtf8Printable(dir.absolutePath()));
     if (!dir.exists())
         return;
-    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name))
-        entries.append(ItemInfo(FileInfo(file, false), fileType, site, ITEM_SINGLE));
+    // One status call per file, its times turned into local time through the cache: asking Qt
+    // for each file's local times makes the C library look at the time-zone file three times
+    // per file, which is most of the cost of a large folder.
+    CLocalTimeCache& localTimes = CLocalTimeCache::Recent();
+    for (const QString& name : platform::ListFileNames(dir.path())) {
+        platform::SFileStatus status;
+        if (!platform::ReadFileStatus(dir.filePath(name), status) || !status.regular)
+            continue; // a link, a folder or a special file, or gone since the folder was read
+        const qint64 created = status.birthMs >= 0 ? status.birthMs : status.changeMs;
+        entries.append(ItemInfo(FileInfo(name, status.size, localTimes.LocalFieldsAt(created),
+                                         localTimes.LocalFieldsAt(status.modifiedMs),
+                                         localTimes.LocalFieldsAt(status.accessedMs), false),
+                                fileType, site, ITEM_SINGLE));
+    }
 }
 
 bool CItemInfoHandler::AddRemoteFileInfos(int fileType, const IOption* pConsoleOptions, QList<ItemInfo>& entries,

@@ -104,8 +104,10 @@ public:
     // ---- lists
     void UpdateLists(int fileType, int carrierType);
     void InitListHeader(CTableWidget* pList);
+    // What the rows of one listing show, and the texts every row uses, worked out once per listing.
+    struct SListColumns;
     // Appends a row; the columns keep their widths until FitListColumns.
-    void AddListItem(const ItemInfo& item, bool showCreated, bool showModified, bool showRead, bool showStatus);
+    void AddListItem(const ItemInfo& item, const SListColumns& columns);
     // Fits the columns to what the list holds, once it is filled.
     void FitListColumns(CTableWidget* pList);
     // The selected entries of a list that are not empty counterparts; true when there is one.

@@ -28,12 +28,22 @@ const QColor kEvenRow(243, 247, 252);
 const QColor kOddRow(230, 239, 249);
 constexpr int kRowHeight = 18;
 constexpr int kMarkColumnWidth = 18;
+}
 
-QString TimeText(const QDateTime& time)
+struct CMainWindow::SListColumns
 {
-    return QLocale::system().toString(time, QLocale::ShortFormat);
-}
-}
+    bool created = false;
+    bool modified = false;
+    bool read = false;
+    bool status = false;
+    // The system's short date-time format, asked for once: asking the system locale for it
+    // per row is a good part of listing a large folder.
+    QLocale locale = QLocale::system();
+    QString timeFormat = locale.dateTimeFormat(QLocale::ShortFormat);
+    QString sizeText;
+
+    QString TimeText(const QDateTime& time) const { return locale.toString(time, timeFormat); }
+};
 
 void CMainWindow::InitListHeader(CTableWidget* pList)
 {
@@ -71,10 +81,12 @@ void CMainWindow::UpdateLists(int fileType, int carrierType)
     m_pWaitDialog->Show();
 
     CItemInfoHandler handler(m_pConsoleOptions, m_pPlugin, this);
-    const bool showCreated = PluginOption(PluginOptions::ShowCreated);
-    const bool showModified = PluginOption(PluginOptions::ShowModified);
-    const bool showRead = PluginOption(PluginOptions::ShowRead);
-    const bool showStatus = PluginOption(PluginOptions::ShowStatus);
+    SListColumns columns;
+    columns.created = PluginOption(PluginOptions::ShowCreated);
+    columns.modified = PluginOption(PluginOptions::ShowModified);
+    columns.read = PluginOption(PluginOptions::ShowRead);
+    columns.status = PluginOption(PluginOptions::ShowStatus);
+    columns.sizeText = Translate("%1 KB");
     CProcEvent event;
     if (handler.Update(fileType, event)) {
         m_pListLocal->clearSelection();
@@ -87,7 +99,7 @@ void CMainWindow::UpdateLists(int fileType, int carrierType)
         m_pListLocal->setUpdatesEnabled(false);
         m_pListRemote->setUpdatesEnabled(false);
         for (const ItemInfo& item : handler.GetEntries())
-            AddListItem(item, showCreated, showModified, showRead, showStatus);
+            AddListItem(item, columns);
         for (CTableWidget* pList : {m_pListLocal, m_pListRemote}) {
             FitListColumns(pList);
             pList->setUpdatesEnabled(true);
@@ -103,7 +115,7 @@ void CMainWindow::UpdateLists(int fileType, int carrierType)
     UpdateActionButtons();
 }
 
-void CMainWindow::AddListItem(const ItemInfo& item, bool showCreated, bool showModified, bool showRead, bool showStatus)
+void CMainWindow::AddListItem(const ItemInfo& item, const SListColumns& columns)
 {
     CTableWidget* pList = item.m_nSite == SITE_REMOTE ? m_pListRemote : m_pListLocal;
     const int row = pList->rowCount();
@@ -124,14 +136,14 @@ void CMainWindow::AddListItem(const ItemInfo& item, bool showCreated, bool showM
     cell(QStringLiteral("%1").arg(row + 1), Qt::AlignHCenter);
     QTableWidgetItem* pName = cell(empty ? QString() : item.m_sName, Qt::AlignLeft);
     pName->setData(Qt::UserRole, item.ToVariant());
-    cell(empty ? QString() : Translate("%1 KB").arg((item.m_nSize + 1023) / 1024), Qt::AlignHCenter);
-    if (showCreated)
-        cell(empty ? QString() : TimeText(item.m_created), Qt::AlignHCenter);
-    if (showModified)
-        cell(empty ? QString() : TimeText(item.m_modified), Qt::AlignHCenter);
-    if (showRead)
-        cell(empty ? QString() : TimeText(item.m_read), Qt::AlignHCenter);
-    if (showStatus && pList == m_pListLocal) {
+    cell(empty ? QString() : columns.sizeText.arg((item.m_nSize + 1023) / 1024), Qt::AlignHCenter);
+    if (columns.created)
+        cell(empty ? QString() : columns.TimeText(item.m_created), Qt::AlignHCenter);
+    if (columns.modified)
+        cell(empty ? QString() : columns.TimeText(item.m_modified), Qt::AlignHCenter);
+    if (columns.read)
+        cell(empty ? QString() : columns.TimeText(item.m_read), Qt::AlignHCenter);
+    if (columns.status && pList == m_pListLocal) {
         QString status;
         if (!empty)
             status = CheckSignature(GetLocalFilePath(item)) ? Translate("signed") : Translate("unsigned");

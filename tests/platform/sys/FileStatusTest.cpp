@@ -1,0 +1,73 @@
+// A folder's names and one status call per file: hidden names are left out, links are not
+// followed, and the times agree with what Qt reads of the same file.
+
+#include "platform/sys/FileStatus.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+void WriteFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(data), data.size());
+}
+} // namespace
+
+TEST(FileStatus, ListsVisibleNamesInNameOrder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"b.xml", "B.xml", "a.lua", ".hidden", "run-10", "run-9"})
+        WriteFile(dir.filePath(QLatin1String(name)), "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("a.lua")), dir.filePath(QStringLiteral("link"))));
+
+    const QStringList expected = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                                                            QDir::Name);
+    EXPECT_EQ(platform::ListFileNames(dir.path()), expected);
+    EXPECT_FALSE(platform::ListFileNames(dir.path()).contains(QStringLiteral(".hidden")));
+    EXPECT_TRUE(platform::ListFileNames(dir.filePath(QStringLiteral("missing"))).isEmpty());
+}
+
+TEST(FileStatus, ReadsTheFileItselfWithItsTimes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("data.xml"));
+    WriteFile(path, QByteArray(1500, 'x'));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    ASSERT_TRUE(QFile::link(path, dir.filePath(QStringLiteral("link"))));
+
+    platform::SFileStatus status;
+    ASSERT_TRUE(platform::ReadFileStatus(path, status));
+    const QFileInfo info(path);
+    EXPECT_TRUE(status.regular);
+    EXPECT_EQ(status.size, 1500);
+    EXPECT_EQ(status.modifiedMs, info.lastModified().toMSecsSinceEpoch());
+    EXPECT_EQ(status.accessedMs, info.lastRead().toMSecsSinceEpoch());
+    EXPECT_EQ(status.changeMs, info.metadataChangeTime().toMSecsSinceEpoch());
+    if (info.birthTime().isValid())
+        EXPECT_EQ(status.birthMs, info.birthTime().toMSecsSinceEpoch());
+    else
+        EXPECT_EQ(status.birthMs, -1);
+
+    // Neither a link (not followed) nor a folder is a regular file; a missing file reads as
+    // nothing and leaves the status as it was.
+    for (const char* name : {"link", "folder"}) {
+        platform::SFileStatus other;
+        ASSERT_TRUE(platform::ReadFileStatus(dir.filePath(QLatin1String(name)), other)) << name;
+        EXPECT_FALSE(other.regular) << name;
+    }
+    platform::SFileStatus untouched;
+    untouched.size = 7;
+    EXPECT_FALSE(platform::ReadFileStatus(dir.filePath(QStringLiteral("missing")), untouched));
+    EXPECT_FALSE(platform::ReadFileStatus(QString(), untouched));
+    EXPECT_EQ(untouched.size, 7);
+}

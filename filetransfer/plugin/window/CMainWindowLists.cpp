@@ -22,6 +22,9 @@
 #include <QLocale>
 #include <QSysInfo>
 
+#include <map>
+#include <tuple>
+
 namespace
 {
 const QColor kEvenRow(243, 247, 252);
@@ -42,7 +45,24 @@ struct CMainWindow::SListColumns
     QString timeFormat = locale.dateTimeFormat(QLocale::ShortFormat);
     QString sizeText;
 
-    QString TimeText(const QDateTime& time) const { return locale.toString(time, timeFormat); }
+    QString TimeText(const QDateTime& time) const
+    {
+        // Files written or unpacked together share their time stamps: a text is made once per
+        // second shown (the short format shows no milliseconds).
+        if (!time.isValid() || timeFormat.contains(QLatin1Char('z')))
+            return locale.toString(time, timeFormat);
+        const qint64 msecs = time.toMSecsSinceEpoch();
+        const qint64 second = msecs >= 0 ? msecs / 1000 : (msecs - 999) / 1000;
+        const int offset = time.timeSpec() == Qt::OffsetFromUTC ? time.offsetFromUtc() : 0;
+        const auto key = std::make_tuple(second, int(time.timeSpec()), offset);
+        auto found = texts.find(key);
+        if (found == texts.end())
+            found = texts.emplace(key, locale.toString(time, timeFormat)).first;
+        return found->second;
+    }
+
+private:
+    mutable std::map<std::tuple<qint64, int, int>, QString> texts;
 };
 
 void CMainWindow::InitListHeader(CTableWidget* pList)
@@ -123,19 +143,21 @@ void CMainWindow::AddListItem(const ItemInfo& item, const SListColumns& columns)
     const QBrush background(row % 2 == 0 ? kEvenRow : kOddRow, Qt::SolidPattern);
     const bool empty = item.IsEmpty();
     int column = 0;
-    const auto cell = [&](const QString& text, Qt::Alignment alignment) {
+    // Each cell is complete before it joins the list, so that the list's model announces
+    // nothing but the new cell.
+    const auto cell = [&](const QString& text, Qt::Alignment alignment, const QVariant& entry = QVariant()) {
         auto* pItem = new QTableWidgetItem(text);
         pItem->setBackground(background);
         pItem->setTextAlignment(alignment | Qt::AlignVCenter);
+        if (entry.isValid())
+            pItem->setData(Qt::UserRole, entry);
         pList->setItem(row, column++, pItem);
-        return pItem;
     };
-    QTableWidgetItem* pMark = cell(QString(), Qt::AlignLeft);
-    pList->model()->setData(pList->model()->index(row, 0), item.ToVariant(), Qt::UserRole);
-    Q_UNUSED(pMark);
-    cell(QStringLiteral("%1").arg(row + 1), Qt::AlignHCenter);
-    QTableWidgetItem* pName = cell(empty ? QString() : item.m_sName, Qt::AlignLeft);
-    pName->setData(Qt::UserRole, item.ToVariant());
+    // The mark and the name carry the entry.
+    const QVariant entry = item.ToVariant();
+    cell(QString(), Qt::AlignLeft, entry);
+    cell(QString::number(row + 1), Qt::AlignHCenter);
+    cell(empty ? QString() : item.m_sName, Qt::AlignLeft, entry);
     cell(empty ? QString() : columns.sizeText.arg((item.m_nSize + 1023) / 1024), Qt::AlignHCenter);
     if (columns.created)
         cell(empty ? QString() : columns.TimeText(item.m_created), Qt::AlignHCenter);

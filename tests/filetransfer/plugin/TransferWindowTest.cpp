@@ -10,6 +10,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 #include <QTimer>
 #include <QTranslator>
 
@@ -751,6 +752,26 @@ TEST_F(TransferWindow, TheListsShowPairsSideBySide)
     EXPECT_EQ(LocalList()->item(2, 3)->text(), QStringLiteral("2 KB"));
     EXPECT_EQ(LocalList()->item(3, 1)->text(), QStringLiteral("4"));
     EXPECT_EQ(LocalList()->item(3, 3)->text(), QString());
+    // The modification time in the system's short form, on both sides; a second apart is
+    // a different text.
+    ASSERT_EQ(LocalList()->horizontalHeaderItem(4)->text(), QStringLiteral("Modified"));
+    const auto shown = [](const QDateTime& t) { return QLocale::system().toString(t, QLocale::ShortFormat); };
+    EXPECT_EQ(LocalList()->item(0, 4)->text(), shown(time));
+    EXPECT_EQ(RemoteList()->item(0, 4)->text(), shown(time));
+    const QDateTime minuteStart = time.addSecs(-time.time().second());
+    WriteFile(Local("data/BioScripts", "early.lua"), "e", minuteStart);
+    WriteFile(Local("data/BioScripts", "late.lua"), "l", minuteStart.addSecs(59));
+    LogIn();
+    SelectType(QStringLiteral("Protocol"));
+    const QStringList names = Names(LocalList());
+    ASSERT_TRUE(names.contains(QStringLiteral("early.lua")) && names.contains(QStringLiteral("late.lua")));
+    EXPECT_EQ(LocalList()->item(names.indexOf(QStringLiteral("early.lua")), 4)->text(), shown(minuteStart));
+    EXPECT_EQ(LocalList()->item(names.indexOf(QStringLiteral("late.lua")), 4)->text(), shown(minuteStart.addSecs(59)));
+    if (QLocale::system().dateTimeFormat(QLocale::ShortFormat).contains(QLatin1Char('s')))
+        EXPECT_NE(shown(minuteStart), shown(minuteStart.addSecs(59)));
+    ASSERT_TRUE(QFile::remove(Local("data/BioScripts", "early.lua")) && QFile::remove(Local("data/BioScripts", "late.lua")));
+    LogIn();
+    SelectType(QStringLiteral("Protocol"));
     // The status column is the local list's only.
     EXPECT_EQ(LocalList()->horizontalHeaderItem(5)->text(), QStringLiteral("Status"));
     EXPECT_EQ(LocalList()->item(0, 5)->text(), QStringLiteral("unsigned"));

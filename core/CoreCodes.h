@@ -1,43 +1,56 @@
 #pragma once
 
-// Process-event codes of the core runtime: the broker client and the binding of
-// the XML reader. Every code has its text in the English catalogue
-// (translations/en/JOV_en.ts, context "ErrorCodes").
+// Process-event codes of the core runtime: the broker client and the binding of the XML reader.
+// Every code has its text in the English catalogue (translations/en/JOV_en.ts, context "ErrorCodes").
 
-// The broker (core/broker/BrokerErrors.h sets them). Every code is an ERROR
-// except MalformedMessage, which the instrument link reports as INFO.
+// The broker (core/broker/BrokerErrors.h sets them). Every code is an ERROR except MalformedMessage,
+// which the instrument link reports as INFO.
 namespace BrokerError
 {
-enum Code : int
-{
-    ReplyException = 210001,     // the final reply carries a non-zero reply status
-    TypeMismatch = 210002,       // p1 expected type id, p2 the object's type id or "unknown"
-    Lookup = 210004,             // p1 host, p2 port text
-    SocketCreate = 210005,       // p1 errno
-    ConnectFailed = 210006,      // p1 errno
-    SendFailed = 210007,         // p1 errno
-    WaitFailed = 210008,         // p1 errno
-    TimedOut = 210009,           // no parameters
-    ReceiveFailed = 210010,      // p1 errno
-    PeerClosed = 210011,         // p1 octets received, p2 octets expected
-    SendIncomplete = 210012,     // p1 octets left unsent
-    AcceptFailed = 210013,       // p1 errno, or 22 when the transport does not listen
-    BindFailed = 210014,         // p1 host, p2 port text, p3 errno
-    ListenFailed = 210015,       // p1 errno
-    MalformedMessage = 210016,   // p1 the transport's peer address text (INFO)
-    NoListeningAddress = 210020, // the server half was started without an address
-    TransportClosed = 210022     // a message was to be sent over a transport that is not open
-};
-}
+// The final reply carries a non-zero reply status.
+inline constexpr int ReplyException = 210001;
+// The remote object is of another type; p1 the expected type id, p2 the object's type id or "unknown".
+inline constexpr int TypeMismatch = 210002;
+// The host's address cannot be resolved; p1 the host, p2 the port text.
+inline constexpr int Lookup = 210004;
+// No socket could be created; p1 errno.
+inline constexpr int SocketCreate = 210005;
+// The connection cannot be established; p1 errno.
+inline constexpr int ConnectFailed = 210006;
+// Sending failed; p1 errno.
+inline constexpr int SendFailed = 210007;
+// Waiting for data failed; p1 errno.
+inline constexpr int WaitFailed = 210008;
+// The peer did not answer in time; no parameters.
+inline constexpr int TimedOut = 210009;
+// Receiving failed; p1 errno.
+inline constexpr int ReceiveFailed = 210010;
+// The peer closed the connection mid-message; p1 octets received, p2 octets expected.
+inline constexpr int PeerClosed = 210011;
+// A message went out incompletely; p1 the octets left unsent.
+inline constexpr int SendIncomplete = 210012;
+// A connection cannot be accepted; p1 errno, or 22 when the transport does not listen.
+inline constexpr int AcceptFailed = 210013;
+// The server half cannot bind its address; p1 the host, p2 the port text, p3 errno.
+inline constexpr int BindFailed = 210014;
+// The socket cannot listen; p1 errno.
+inline constexpr int ListenFailed = 210015;
+// INFO: a malformed message was ignored; p1 the transport's peer address text.
+inline constexpr int MalformedMessage = 210016;
+// The server half was started without an address.
+inline constexpr int NoListeningAddress = 210020;
+// A message was to be sent over a transport that is not open.
+inline constexpr int TransportClosed = 210022;
+} // namespace BrokerError
 
-// Reading and writing persisted objects.
+// Reading and writing persisted objects. ERROR.
 namespace XmlBindingCode
 {
-enum : int
-{
-    LibraryMissing = 20001,   // ERROR: the XML parsing library cannot be bound, no reader or writer
-    CannotOpenFile = 240000,  // ERROR, p1 the file's path
-    VolumeOutOfRange = 240010 // ERROR: a volume no unsigned whole number holds was refused when set,
-                              // read or written; p1 the element name, p2 the value
-};
-}
+// The XML parsing library cannot be bound: no reader or writer.
+inline constexpr int LibraryMissing = 20001;
+// A file cannot be opened; p1 the file's path.
+inline constexpr int CannotOpenFile = 240000;
+// A volume no unsigned whole number holds was refused when set, read or written; p1 the element name,
+// p2 the value.
+inline constexpr int VolumeOutOfRange = 240010;
+} // namespace XmlBindingCode

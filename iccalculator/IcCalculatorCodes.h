@@ -1,6 +1,7 @@
 #pragma once
 
-// Process-event codes of the internal control calculator (their texts are in the catalogues).
+// Process-event codes of the internal control calculator. Every code has its text in the English
+// catalogue (translations/en/JOV_en.ts, context "ErrorCodes").
 namespace IcCalculatorCodes
 {
 // WARNING: the number of samples is not a whole number from 1 to 200.

@@ -39,4 +39,4 @@ inline constexpr int LOGIN_REFUSED = 310018;
 // p1 file, p2 page limit: an HTML file has more pages than the limit; only as many were printed
 // (warning).
 inline constexpr int PRINT_TRUNCATED = 310019;
-}
+} // namespace TransferServiceEvents

@@ -1,9 +1,13 @@
 #pragma once
 
-// Process-event codes of the signature tools.
+// Process-event codes of the signature tools. Every code has its text in the English catalogue
+// (translations/en/JOV_en.ts, context "ErrorCodes").
 namespace SignatureCodes
 {
-inline constexpr int SIGNATURE_MISSING = 250000;      // no prefix, or no suffix after the last prefix
-inline constexpr int SIGNATURE_MISMATCH = 250001;     // the value matches none of the accepted forms
-inline constexpr int SIGNATURE_NOT_COMPUTED = 250002; // no usable cipher key; p1 the key file's path
-}
+// The file carries no signature: no prefix, or no suffix after the last prefix.
+inline constexpr int SIGNATURE_MISSING = 250000;
+// The signature matches none of the accepted forms.
+inline constexpr int SIGNATURE_MISMATCH = 250001;
+// No usable cipher key; p1 the key file's path.
+inline constexpr int SIGNATURE_NOT_COMPUTED = 250002;
+} // namespace SignatureCodes

@@ -1,57 +1,65 @@
 #pragma once
 
-// Process-event codes of the console: its login, the installation of language
-// packages and its archive helper. Every code has its text in the English
-// catalogue (translations/en/JOV_en.ts, context "ErrorCodes"). ERROR unless noted.
+// Process-event codes of the console: its login, the installation of language packages and its archive
+// helper. Every code has its text in the English catalogue (translations/en/JOV_en.ts, context
+// "ErrorCodes"). ERROR unless noted.
 
 // The login to an instrument.
 namespace LoginCode
 {
-enum : int
-{
-    VersionMismatch = 360000, // p1 the supported version, p2 the instrument's version
-    VersionUnknown = 360001   // p1 the supported version
-};
-}
+// The instrument runs another software version; p1 the supported version, p2 the instrument's version.
+inline constexpr int VersionMismatch = 360000;
+// The instrument does not report its version; p1 the supported version.
+inline constexpr int VersionUnknown = 360001;
+} // namespace LoginCode
 
 // Installing a language package from the options page.
 namespace PackageInstallCode
 {
-enum : int
-{
-    Installed = 360002, // INFO
-    NotCopied = 360003, // p1 the file system's error text
-    NoZipFile = 360004,
-    InstallationFailed = 360005,
-    FileMissing = 360006
-};
-}
+// INFO: the language package was installed.
+inline constexpr int Installed = 360002;
+// The package cannot be copied into the translation folder; p1 the file system's error text.
+inline constexpr int NotCopied = 360003;
+// The chosen file does not end in ".zip".
+inline constexpr int NoZipFile = 360004;
+// The language package cannot be installed.
+inline constexpr int InstallationFailed = 360005;
+// The chosen package file does not exist.
+inline constexpr int FileMissing = 360006;
+} // namespace PackageInstallCode
 
 // Checking and installing language packages (the validator and the updater).
 namespace LanguagePackageCode
 {
-enum : int
-{
-    Published = 500001,            // INFO: the list of installed packages was updated
-    WrongMetaFileName = 500002,    // p1 the name found instead of "LanguageMetaInformation.xml"
-    MetaFileUnreadable = 500003,   // p1 the package
-    FolderNameMismatch = 500004,   // p1 the folder
-    WrongSoftwareVersion = 500005, // p1 the package
-    InvalidArchiveName = 500006,   // p1 the file
-    ArchiveNotMoved = 500007,      // p1 the package
-    ArchivesNotUnpacked = 500008,  // p1 the archives
-    NoValidPackage = 500009,       // p1 the archive
-    NoPackageFolder = 500011,      // p1 the archive
-    PackageFolderNotBuilt = 500012
-};
-}
+// INFO: the list of installed packages was updated.
+inline constexpr int Published = 500001;
+// The meta file has another name; p1 the name found instead of "LanguageMetaInformation.xml".
+inline constexpr int WrongMetaFileName = 500002;
+// The package's meta information cannot be read; p1 the package.
+inline constexpr int MetaFileUnreadable = 500003;
+// The folder does not match the language of the meta information; p1 the folder.
+inline constexpr int FolderNameMismatch = 500004;
+// The package was made for another software version; p1 the package.
+inline constexpr int WrongSoftwareVersion = 500005;
+// The file is no language package archive of this program; p1 the file.
+inline constexpr int InvalidArchiveName = 500006;
+// The package cannot be copied or moved; p1 the package.
+inline constexpr int ArchiveNotMoved = 500007;
+// Archives cannot be unpacked; p1 the archives.
+inline constexpr int ArchivesNotUnpacked = 500008;
+// The archive holds no valid language package; p1 the archive.
+inline constexpr int NoValidPackage = 500009;
+// The archive holds no language package folder; p1 the archive.
+inline constexpr int NoPackageFolder = 500011;
+// The language package folder cannot be built.
+inline constexpr int PackageFolderNotBuilt = 500012;
+} // namespace LanguagePackageCode
 
 // The console's archive helper.
 namespace ArchiveCode
 {
-enum : int
-{
-    UnpackFailed = 200017,
-    CompressionNotAvailable = 200018
-};
-}
+// An archive cannot be unpacked.
+inline constexpr int UnpackFailed = 200017;
+// Compressing files is not available.
+inline constexpr int CompressionNotAvailable = 200018;
+} // namespace ArchiveCode

@@ -2,6 +2,7 @@
 
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
+#include "platform/klog/KSoftCheck.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ void CProcEventListMarshaller::Marshal(IEncoder* pEncoder) const
 {
     const std::size_t count = m_pList ? std::min(m_pList->size(), MaxEvents) : 0;
     pEncoder->WriteUShort(quint16(count));
-    if (!m_pList)
+    if (!KSOFT_CHECK(m_pList))
         return;
     auto event = m_pList->begin();
     for (std::size_t i = 0; i < count; ++i, ++event)

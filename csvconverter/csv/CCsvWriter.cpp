@@ -3,6 +3,7 @@
 #include "CCsvTableSet.h"
 #include "core/procevent/IProcEvent.h"
 #include "csvconverter/CsvConverterCodes.h"
+#include "platform/klog/KSoftCheck.h"
 
 #include <QTextStream>
 
@@ -68,7 +69,7 @@ bool CCsvWriter::WriteFileType(const QString& type, const QString& version, IPro
 
 bool CCsvWriter::WriteLine(const QStringList& fields)
 {
-    if (!m_pStream)
+    if (!KSOFT_CHECK(m_pStream))
         return false;
     *m_pStream << m_encoder.EncodeLine(fields) << '\n';
     return m_pStream->status() == QTextStream::Ok;

@@ -4,6 +4,7 @@
 
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/klog/KSoftCheck.h"
 
 #include <cmath>
 #include <optional>
@@ -215,14 +216,14 @@ bool CIcCalculator::Calculate(CIcCalcData* data, QString& errorText)
 void CIcCalculator::CalculateMaxVolumeInternalControlPerSample(CIcCalcData* data)
 {
     CMethodTrace trace(*this, "CIcCalculator::CalculateMaxVolumeInternalControlPerSample");
-    if (data)
+    if (KSOFT_CHECK(data))
         data->SetMaxVolumeInternalControlPerSample(double(data->GetAddIcVolume()) - data->GetCarrierRnaPerSample());
 }
 
 void CIcCalculator::CalculateMaxInternalControlPerEluate(CIcCalcData* data)
 {
     CMethodTrace trace(*this, "CIcCalculator::CalculateMaxInternalControlPerEluate");
-    if (!data)
+    if (!KSOFT_CHECK(data))
         return;
     const quint32 initialElutionVolume = data->GetInitialElutionVolume();
     if (initialElutionVolume == 0 || CIcCalcData::IsUnset(initialElutionVolume)) {

@@ -6,6 +6,7 @@
 #include "iccalculator/IcCalculatorCodes.h"
 #include "iccalculator/calculation/CIcCalcDataModel.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/CMethodTrace.h"
 #include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <QDir>
@@ -48,20 +49,6 @@ QTableWidgetItem* CentredItem()
     return pItem;
 }
 
-// Traces a method's entry and its end at API-debug level.
-class CTraceScope
-{
-public:
-    CTraceScope(const CKTracerSupport& support, const char* name) : m_support(support), m_name(name)
-    {
-        m_support.TraceMethodBegin(m_name);
-    }
-    ~CTraceScope() { m_support.TraceMethodEnd(m_name); }
-
-private:
-    const CKTracerSupport& m_support;
-    const char* m_name;
-};
 } // namespace
 
 CDlgIcCalculator::CDlgIcCalculator(QWidget* pParent) : QDialog(pParent)
@@ -321,7 +308,7 @@ bool CDlgIcCalculator::Validate(CZELValidator* pValidator, const QString& text) 
 
 void CDlgIcCalculator::SetDataModel(CIcCalcDataModel* pModel)
 {
-    CTraceScope trace(*this, "CDlgIcCalculator::SetDataModel");
+    const CMethodTrace trace(*this, "CDlgIcCalculator::SetDataModel");
     if (m_pDataModel)
         disconnect(m_pDataModel, nullptr, this, nullptr);
     m_pDataModel = pModel;
@@ -457,7 +444,7 @@ void CDlgIcCalculator::OnDatachanged()
 
 void CDlgIcCalculator::OnAcsChanged(const QString& text)
 {
-    CTraceScope trace(*this, "CDlgIcCalculator::OnAcsChanged");
+    const CMethodTrace trace(*this, "CDlgIcCalculator::OnAcsChanged");
     ClearData();
     const bool acceptable = Validate(m_pAcsValidator, text);
     if (acceptable) {
@@ -629,7 +616,7 @@ void CDlgIcCalculator::OnInternalControlPerSampleClicked(bool checked)
 
 void CDlgIcCalculator::OnICDataChanged(const CIcCalcData& data)
 {
-    CTraceScope trace(*this, "CDlgIcCalculator::OnICDataChanged");
+    const CMethodTrace trace(*this, "CDlgIcCalculator::OnICDataChanged");
     m_lblIcPerSampleRange->clear();
     m_lblIcPerEluateRange->clear();
     m_dMaxVolumeInternalControlPerSample = data.GetMaxVolumeInternalControlPerSample();
@@ -703,7 +690,7 @@ void CDlgIcCalculator::AddDataToTable(const CIcCalcData& data)
 
 void CDlgIcCalculator::OnIcCalcResultsAvailable(CIcCalcData& data)
 {
-    CTraceScope trace(*this, "CDlgIcCalculator::OnIcCalcResultsAvailable");
+    const CMethodTrace trace(*this, "CDlgIcCalculator::OnIcCalcResultsAvailable");
     AddDataToTable(data);
     m_txtInitialEluationVolume->setText(CIcCalcData::IsUnset(data.GetInitialElutionVolume())
                                             ? QString()

@@ -13,6 +13,7 @@
 #include "iccalculator/report/CReportWriterPDF.h"
 #include "platform/desktop/DesktopOpen.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KSoftCheck.h"
 #include "services/registry/CComponentService.h"
 #include "services/resourcesmonitor/CResourcesMonitor.h"
 #include "services/sysconfig/CSystemConfigurationManager.h"
@@ -182,7 +183,7 @@ void CIcCalcController::OnPageChanged(int page)
 
 void CIcCalcController::OnAcsChanged(const QString& name)
 {
-    if (!m_pRecord)
+    if (!KSOFT_CHECK(m_pRecord))
         return;
     if (IsNoChoice(name)) {
         m_pRecord->ResetAll();
@@ -204,7 +205,7 @@ void CIcCalcController::OnAcsChanged(const QString& name)
 
 void CIcCalcController::OnNumberOfSamplesChanged(const QString& text)
 {
-    if (!m_pRecord || text == QLatin1String("select"))
+    if (!KSOFT_CHECK(m_pRecord) || text == QLatin1String("select"))
         return;
     bool ok = false;
     const uint samples = text.toUInt(&ok);
@@ -216,7 +217,7 @@ void CIcCalcController::OnNumberOfSamplesChanged(const QString& text)
 
 void CIcCalcController::OnInternalControlPerEluateChanged(const QString& text)
 {
-    if (!m_pRecord || text == QLatin1String("select"))
+    if (!KSOFT_CHECK(m_pRecord) || text == QLatin1String("select"))
         return;
     bool ok = false;
     const double value = QLocale::c().toDouble(text, &ok);
@@ -228,7 +229,7 @@ void CIcCalcController::OnInternalControlPerEluateChanged(const QString& text)
 
 void CIcCalcController::OnEluateVolumeChanged(const QString& text)
 {
-    if (!m_pRecord)
+    if (!KSOFT_CHECK(m_pRecord))
         return;
     if (IsNoChoice(text)) {
         m_pRecord->ResetEluateVolume();
@@ -244,7 +245,7 @@ void CIcCalcController::OnEluateVolumeChanged(const QString& text)
 
 void CIcCalcController::OnLabwareChanged(const QString& text)
 {
-    if (!m_pRecord)
+    if (!KSOFT_CHECK(m_pRecord))
         return;
     if (IsNoChoice(text)) {
         m_pRecord->ResetLabware();
@@ -260,7 +261,7 @@ void CIcCalcController::OnLabwareChanged(const QString& text)
 
 void CIcCalcController::OnSpecifyIcPerSampleChanged(bool perSample)
 {
-    if (!m_pRecord)
+    if (!KSOFT_CHECK(m_pRecord))
         return;
     m_pRecord->SetSpecifyIcPerSample(perSample);
     emit NotifyICDataChanged(*m_pRecord);
@@ -272,7 +273,7 @@ void CIcCalcController::OnSpecifyIcPerSampleChanged(bool perSample)
 
 void CIcCalcController::OnInternalControlPerSampleChanged(const QString& text)
 {
-    if (!m_pRecord)
+    if (!KSOFT_CHECK(m_pRecord))
         return;
     if (!text.isEmpty() && m_pPage)
         m_pRecord->SetIcPerSample(QLocale::c().toDouble(m_pPage->m_txtInternalControlPerSample->text()));
@@ -297,7 +298,7 @@ void CIcCalcController::IsCalculateButtonAvailable()
 
 void CIcCalcController::CalculateICData()
 {
-    if (!m_pRecord)
+    if (!KSOFT_CHECK(m_pRecord))
         return;
     QString message;
     if (CIcCalculator().Calculate(m_pRecord.get(), message))

@@ -6,6 +6,7 @@
 #include "IRemoteEventDispatcher.h"
 #include "core/procevent/CProcEvent.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KSoftCheck.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -49,7 +50,7 @@ const char* CEventDispatcher::GetTracerCategory() const
 
 bool CEventDispatcher::PostEvent(const CBaseEvent* pEvent)
 {
-    if (!pEvent)
+    if (!KSOFT_CHECK(pEvent))
         return true;
     const int eventId = pEvent->GetEventId();
     const int system = pEvent->GetSystem();
@@ -99,7 +100,7 @@ bool CEventDispatcher::PostEvent(const CBaseEvent* pEvent)
 
 bool CEventDispatcher::Subscribe(CEventSubscriber* pSubscriber, int eventId, int system)
 {
-    if (!pSubscriber)
+    if (!KSOFT_CHECK(pSubscriber))
         return false;
     QMutexLocker lock(&m_subscriptionLock);
     GetTracer().Info("Subscribe '%s' [%p] to event %d %s", ClassName(pSubscriber), static_cast<void*>(pSubscriber),

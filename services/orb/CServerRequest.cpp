@@ -13,6 +13,7 @@
 #include "core/procevent/IProcEvent.h"
 #include "core/procevent/ProcEventLog.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KSoftCheck.h"
 
 namespace
 {
@@ -165,7 +166,7 @@ void CServerRequest::WriteQString(const QString& value)
 
 bool CServerRequest::SendAccepted(IProcEvent& event)
 {
-    if (!m_pRequest)
+    if (!KSOFT_CHECK(m_pRequest))
         return false;
     CPdu accepted(*m_pRequest, CPdu::MSG_ACCEPTED, 0);
     if (!m_pReceived)

@@ -1,7 +1,7 @@
 #pragma once
 
-// The process-event codes of the transfer configuration: the model and the configuration
-// plug-in. Their texts are in the error-code catalogue (translations/en/JOV_en.ts).
+// Process-event codes of the transfer configuration: the model and the configuration plug-in. Every
+// code has its text in the English catalogue (translations/en/JOV_en.ts, context "ErrorCodes").
 namespace TransferConfigEvents
 {
 // ERROR: the schema of the configuration file is missing; p1 the schema path.
@@ -37,4 +37,4 @@ inline constexpr int SERVICE_RIGHTS_HINT = 510013;
 // part of (so out of the base directory); p1 the name, p2 the instrument name. The service
 // leaves out what uses it, the configuration page does not save.
 inline constexpr int FOLDER_NAME_OUTSIDE = 510014;
-}
+} // namespace TransferConfigEvents

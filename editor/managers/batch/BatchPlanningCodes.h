@@ -1,7 +1,8 @@
 #pragma once
 
-// Process-event codes of batch planning: the output plate calculator, its
-// inventory adapter and the batch assay infos.
+// Process-event codes of batch planning: the output plate calculator, its inventory adapter and the batch
+// assay infos. Every code has its text in the English catalogue (translations/en/JOV_en.ts, context
+// "ErrorCodes").
 namespace BatchPlanningCodes
 {
 // ERROR, no parameters: an assay info without its definition, a placement that failed.

@@ -1,6 +1,6 @@
 #include "CChunkedTransfer.h"
 
-#include "FileTransferCodes.h"
+#include "FileTransferPluginCodes.h"
 #include "filetransfer/shared/filemanager/IRemoteFileManager.h"
 #include "platform/sys/CSafeSaveFile.h"
 

@@ -9,7 +9,7 @@
 #include "console/contract/IPluginManager.h"
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/plugin/lists/CTableWidget.h"
-#include "filetransfer/plugin/transfer/FileTransferCodes.h"
+#include "filetransfer/plugin/transfer/FileTransferPluginCodes.h"
 #include "platform/desktop/DesktopOpen.h"
 
 #include "ZELGUIControls/CAdjustButton.h"

@@ -11,7 +11,7 @@
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/plugin/transfer/CChunkedTransfer.h"
-#include "filetransfer/plugin/transfer/FileTransferCodes.h"
+#include "filetransfer/plugin/transfer/FileTransferPluginCodes.h"
 #include "filetransfer/plugin/transfer/TransferPaths.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "filetransfer/widgets/CProgressDlg.h"

@@ -2,6 +2,9 @@
 #include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CKTracerSupport.h"
+#include "platform/klog/CMethodTrace.h"
+#include "platform/klog/KFileTrace.h"
+#include "platform/klog/KSoftCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,11 @@
 
 #include <thread>
 #include <vector>
+
+KLOG_FILE_CATEGORY("Test.FileTrace")
+
+// The tracer of the category of KFileTraceOther.cpp, a second file with a category of its own.
+const CKTracer& OtherFileTracer();
 
 // Declared first so that, in a run of the whole program too, it traces before
 // any test has configured the library.
@@ -223,5 +231,65 @@ TEST(KLogCategory, SameNameGivesTheSameTracer)
     EXPECT_EQ(&CKLog::GetCategory("Test.Same"), &CKLog::GetCategory("Test.Same"));
     EXPECT_STREQ(CKLog::GetCategory("Test.Same").GetCategoryName(), "Test.Same");
     EXPECT_NE(&CKLog::GetCategory("Test.Same"), &CKLog::GetCategory("Test.Other"));
+}
+
+// A soft check answers its condition; a false one leaves file, line and condition at Error in
+// "SoftCheck", a true one leaves nothing. The condition is evaluated once.
+TEST_F(KLogTest, SoftCheckLogsAFalseConditionWithFileAndLineAndLetsTheCallerRecover)
+{
+    ASSERT_EQ(Configure(Route("SoftCheck", "checks", "checks.log") + QStringLiteral("log4j.rootLogger=OFF\n")), 0);
+    int evaluations = 0;
+    const int* pNothing = nullptr;
+    const int value = 5;
+    const int* pValue = &value;
+    const auto guarded = [&](const int* pInput) {
+        ++evaluations;
+        return pInput;
+    };
+    const auto read = [&](const int* pInput) -> int {
+        if (!KSOFT_CHECK(guarded(pInput) != nullptr))
+            return -1;
+        return *pInput;
+    };
+
+    EXPECT_EQ(read(pValue), 5);
+    EXPECT_EQ(evaluations, 1);
+    EXPECT_TRUE(Lines("checks.log").isEmpty());
+
+    const int line = __LINE__ + 1;
+    const bool held = KSOFT_CHECK(pNothing);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(read(pNothing), -1);
+    EXPECT_EQ(evaluations, 2);
+
+    const QStringList lines = Lines("checks.log");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0),
+              QStringLiteral("ERROR|SoftCheck|%1:%2: check failed: pNothing").arg(QLatin1String(__FILE__)).arg(line));
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("ERROR|SoftCheck|%1:").arg(QLatin1String(__FILE__))))
+        << lines.at(1).toStdString();
+    EXPECT_TRUE(lines.at(1).endsWith(QStringLiteral(": check failed: guarded(pInput) != nullptr")))
+        << lines.at(1).toStdString();
+}
+
+// Each file traces through the one category it names; the scoped method trace writes entry and
+// exit to it.
+TEST_F(KLogTest, EachFileTracesThroughItsOwnCategory)
+{
+    ASSERT_EQ(Configure(Route("Test.FileTrace", "file", "file.log") + Route("Test.FileTraceOther", "other", "other.log")
+                        + QStringLiteral("log4j.rootLogger=OFF\n")),
+              0);
+    EXPECT_STREQ(KLOG_FILE_TRACER().GetCategoryName(), "Test.FileTrace");
+    EXPECT_EQ(&KLOG_FILE_TRACER(), &KLOG_FILE_TRACER());
+    EXPECT_STREQ(OtherFileTracer().GetCategoryName(), "Test.FileTraceOther");
+    {
+        const CMethodTrace trace(KLOG_FILE_TRACER(), "KLogTests::Scoped");
+        KLOG_FILE_TRACER().Info("inside");
+    }
+    OtherFileTracer().Info("elsewhere");
+    EXPECT_EQ(Lines("file.log"), (QStringList{QStringLiteral("TRACE|Test.FileTrace|KLogTests::Scoped"),
+                                              QStringLiteral("INFO|Test.FileTrace|inside"),
+                                              QStringLiteral("TRACE|Test.FileTrace|KLogTests::Scoped ends")}));
+    EXPECT_EQ(Lines("other.log"), QStringList{QStringLiteral("INFO|Test.FileTraceOther|elsewhere")});
 }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-// Process-event codes of the file transfer plug-in (their texts are in the catalogues).
+// Process-event codes of the file transfer plug-in. Every code has its text in the English catalogue
+// (translations/en/JOV_en.ts, context "ErrorCodes"). The codes of the instrument's file manager are in
+// filetransfer/shared/FileTransferCodes.h.
 namespace FileTransferCodes
 {
 // INFO after LABWARE, CONFIG or LABWARE_AS files reached the instrument.
@@ -21,4 +23,4 @@ inline constexpr int DownloadIncomplete = 200023;
 inline constexpr int ArchiveNotUnpacked = 200024;
 // WARNING: a file that can be run as a program is not opened; p1 the path.
 inline constexpr int ProgramNotOpened = 200025;
-}
+} // namespace FileTransferCodes

@@ -75,7 +75,7 @@ set(DS_TIER_pages
   consoleinstaller kClientLib transferconfigpage filetransferplugin iccalculatorpage
   kguicontrolsgallery
   # the objects of the plug-ins (ds_add_console_plugin)
-  checksumvalidatorplugin csvconverterplugin transferconfigplugin)
+  checksumvalidatorplugin csvconverterplugin transferconfigplugin iccalculatorplugin)
 set(DS_TIER_editor-acs-pages)
 set(DS_TIER_editor-aps-guided)
 set(DS_TIER_editor-aps-quick)

@@ -132,6 +132,30 @@ function(ds_add_plugin target)
   ds_hide_static_symbols(${target})
 endfunction()
 
+# A console plug-in of the suite:
+#   ds_add_console_plugin(<target> OBJECTS <library> [VERSION <a.b.c.d>] SOURCES <file>... [LIBS <library>...])
+# The plug-in's sources form the object library <library> (hidden visibility, linked to the
+# plug-in contract and LIBS), which the plug-in's tests link to reach the very objects of the
+# plug-in; the plug-in itself is the module lib<target>.so in bin/ made of those objects.
+# VERSION is the plug-in's own version (default: the project's). The plug-in's headers are
+# reached by their path from the repository root.
+function(ds_add_console_plugin target)
+  cmake_parse_arguments(P "" "OBJECTS;VERSION" "SOURCES;LIBS" ${ARGN})
+  if(NOT P_OBJECTS OR NOT P_SOURCES OR P_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "ds_add_console_plugin(${target}): OBJECTS <library> and SOURCES are required "
+                        "(unknown: ${P_UNPARSED_ARGUMENTS})")
+  endif()
+  add_library(${P_OBJECTS} OBJECT ${P_SOURCES})
+  target_link_libraries(${P_OBJECTS} PUBLIC kPluginContract ${P_LIBS})
+  if(P_VERSION)
+    target_compile_definitions(${P_OBJECTS} PRIVATE DS_MODULE_VERSION="${P_VERSION}")
+  endif()
+  ds_own_headers(${P_OBJECTS})
+  ds_use_qtwidgets_pch(${P_OBJECTS})
+  ds_add_plugin(${target})
+  target_link_libraries(${target} PRIVATE ${P_OBJECTS})
+endfunction()
+
 # A GoogleTest executable registered with CTest: ds_add_test(name [GUI] [PREFIX p] SOURCES ... LIBS ...).
 # GUI tests get a QApplication and run on the offscreen platform. PREFIX goes before every test
 # name in CTest (for one test source set compiled into several executables).

@@ -73,7 +73,9 @@ set(DS_TIER_widgets
 set(DS_TIER_editor-aps-shared validators_calc validators_editor)
 set(DS_TIER_pages
   consoleinstaller kClientLib transferconfigpage filetransferplugin iccalculatorpage
-  kguicontrolsgallery)
+  kguicontrolsgallery
+  # the objects of the plug-ins (ds_add_console_plugin)
+  checksumvalidatorplugin csvconverterplugin transferconfigplugin iccalculatorplugin)
 set(DS_TIER_editor-acs-pages)
 set(DS_TIER_editor-aps-guided)
 set(DS_TIER_editor-aps-quick)

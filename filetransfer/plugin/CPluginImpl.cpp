@@ -7,11 +7,8 @@
 #include "filetransfer/shared/filetypes/FileTypes.h"
 #include "filetransfer/shared/filetypes/SubDir.h"
 #include "platform/klog/CMethodTrace.h"
-#include "platform/sys/CFileVersion.h"
 
 #include <QDir>
-#include <QIcon>
-#include <QPixmap>
 #include <QSettings>
 
 const QColor CPluginImpl::IdenticalColor(12, 12, 12);
@@ -25,32 +22,24 @@ namespace
 const QString kRootDirList = QStringLiteral("RootDir");
 const QString kRootDirItem = QStringLiteral("RootDir");
 const QString kLogDirItem = QStringLiteral("LogDir");
-
-// The options kept in the settings, with their defaults, in the order they are written.
-struct SStoredOption
-{
-    const char* name;
-    QVariant value;
-};
-const std::vector<SStoredOption>& StoredOptions()
-{
-    static const std::vector<SStoredOption> options = {
-        {PluginOptions::ShowCreated, false},
-        {PluginOptions::ShowModified, true},
-        {PluginOptions::ShowRead, false},
-        {PluginOptions::ShowStatus, false},
-        {PluginOptions::ColorMode, true},
-        {PluginOptions::IdenticalColor, CPluginImpl::IdenticalColor},
-        {PluginOptions::NewerColor, CPluginImpl::NewerColor},
-        {PluginOptions::OlderColor, CPluginImpl::OlderColor},
-        {PluginOptions::SingleColor, CPluginImpl::SingleColor},
-        {PluginOptions::HighlightColor, CPluginImpl::HighlightColor},
-    };
-    return options;
-}
 }
 
 CPluginImpl::CPluginImpl()
+    : CPluginBase({QStringLiteral(":/Images/FileTransfer_active.png"),
+                   QStringLiteral(":/Images/FileTransfer_enabled.png"),
+                   QStringLiteral(":/Images/FileTransfer_disabled.png")},
+                  {
+                      {PluginOptions::ShowCreated, false},
+                      {PluginOptions::ShowModified, true},
+                      {PluginOptions::ShowRead, false},
+                      {PluginOptions::ShowStatus, false},
+                      {PluginOptions::ColorMode, true},
+                      {PluginOptions::IdenticalColor, IdenticalColor},
+                      {PluginOptions::NewerColor, NewerColor},
+                      {PluginOptions::OlderColor, OlderColor},
+                      {PluginOptions::SingleColor, SingleColor},
+                      {PluginOptions::HighlightColor, HighlightColor},
+                  })
 {
     // Watches the drives for the whole process.
     CUsbMonitor::GetInstance();
@@ -63,51 +52,29 @@ QVariant CPluginImpl::GetOption(const QString& name) const
     EFileType type;
     if (FileTypeFromText(name, type)) {
         if (const SubDir* pSubDir = FindSubDir(type)) {
-            const auto stored = m_options.constFind(name);
-            if (stored != m_options.constEnd())
-                return stored.value();
+            if (HasOption(name))
+                return CPluginBase::GetOption(name);
             const QDir root(GetOption(QLatin1String(PluginOptions::Dir)).toString());
             return root.filePath(pSubDir->GetPath());
         }
     }
-    return m_options.value(name);
+    return CPluginBase::GetOption(name);
 }
 
-void CPluginImpl::SetOption(const QString& name, const QVariant& value)
+void CPluginImpl::ReadFromSettings(QSettings& settings)
 {
-    m_options.insert(name, value);
-}
-
-void CPluginImpl::ReadSettings()
-{
-    CMethodTrace trace(*this, "CPluginImpl::ReadSettings");
-    QSettings settings;
-    settings.beginGroup(GetId().toString());
     m_mruDirs.ReadSettings(settings, kRootDirList);
-    for (const SStoredOption& option : StoredOptions()) {
-        QVariant value = settings.value(QLatin1String(option.name), option.value);
-        if (option.value.typeId() == QMetaType::QColor)
-            value = value.value<QColor>();
-        else
-            value = value.toBool();
-        SetOption(QLatin1String(option.name), value);
-    }
-    settings.endGroup();
+    CPluginBase::ReadFromSettings(settings);
     SetLegendColors();
     SetOption(QLatin1String(PluginOptions::Dir), m_mruDirs.GetMostRecentDir());
     SetOption(QLatin1String(PluginOptions::MaxMruDirs), m_mruDirs.GetMaxDirs());
 }
 
-void CPluginImpl::WriteSettings()
+void CPluginImpl::WriteToSettings(QSettings& settings)
 {
-    CMethodTrace trace(*this, "CPluginImpl::WriteSettings");
-    QSettings settings;
-    settings.beginGroup(GetId().toString());
     m_mruDirs.RemoveTransientDir();
     m_mruDirs.WriteSettings(settings, kRootDirList);
-    for (const SStoredOption& option : StoredOptions())
-        settings.setValue(QLatin1String(option.name), GetOption(QLatin1String(option.name)));
-    settings.endGroup();
+    CPluginBase::WriteToSettings(settings);
 }
 
 void CPluginImpl::SetLegendColors()
@@ -130,15 +97,6 @@ QUuid CPluginImpl::GetId() const
     return QUuid(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
 }
 
-void CPluginImpl::GetVersion(int& major, int& minor, int& patch, int& build) const
-{
-    const CFileVersion version = GetOwnVersion();
-    major = GetVersionPart(version, 0);
-    minor = GetVersionPart(version, 1);
-    patch = GetVersionPart(version, 2);
-    build = GetVersionPart(version, 3);
-}
-
 QStringList CPluginImpl::GetFeatures() const
 {
     return {QStringLiteral("IDL:RemoteFileManager:9")};
@@ -159,15 +117,6 @@ QString CPluginImpl::GetToolTip() const
     return tr("Opens File Transfer Plugin");
 }
 
-QIcon CPluginImpl::GetIcon() const
-{
-    QIcon icon;
-    icon.addPixmap(QPixmap(QStringLiteral(":/Images/FileTransfer_enabled.png")), QIcon::Normal, QIcon::Off);
-    icon.addPixmap(QPixmap(QStringLiteral(":/Images/FileTransfer_disabled.png")), QIcon::Disabled, QIcon::Off);
-    icon.addPixmap(QPixmap(QStringLiteral(":/Images/FileTransfer_active.png")), QIcon::Selected, QIcon::Off);
-    return icon;
-}
-
 QWidget* CPluginImpl::GetMainWindow(IOption* consoleOptions, IPluginManager* manager, QWidget* parent)
 {
     if (!m_pMainWindow)
@@ -185,11 +134,6 @@ bool CPluginImpl::IsStartPlugin() const
     return true;
 }
 
-bool CPluginImpl::AcceptsEvent(QEvent*) const
-{
-    return false;
-}
-
 QString CPluginImpl::GetInfoText() const
 {
     return tr("<html>The root directory is a directory on your local PC or network (local path) where the files for "
@@ -200,11 +144,6 @@ QString CPluginImpl::GetInfoText() const
               "creation date.<br><br><b>Date Modified</b><br>Option to display the file modification date.<br><br>"
               "<b>Date Read</b><br>Option to display the file access date.<br><br><b>Data Status</b><br>Option to "
               "validate the listed files and display the validation result.</html>");
-}
-
-bool CPluginImpl::CanClose()
-{
-    return true;
 }
 
 QString CPluginImpl::GetCommandLineOptions() const
@@ -239,5 +178,3 @@ void CPluginImpl::SetCommandLineArguments(const QStringList& items)
         }
     }
 }
-
-void CPluginImpl::Deactivate() {}

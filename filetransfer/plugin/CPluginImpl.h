@@ -1,11 +1,11 @@
 #pragma once
 
 #include "IFileTransfer.h"
+#include "console/contract/CPluginBase.h"
 #include "filetransfer/shared/mru/CMruDirManagerImpl.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QColor>
-#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -15,7 +15,7 @@ class CMainWindow;
 // The root object of the file transfer plug-in: the plug-in contract, the option map with the
 // local directory of every file type, the settings, the command-line items "RootDir" and
 // "LogDir", the recently used root directories, the transfer window and the options page.
-class CPluginImpl : public QObject, public IFileTransfer, public CKTracerSupport
+class CPluginImpl : public QObject, public CPluginBase<IFileTransfer>, public CKTracerSupport
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID KPLUGIN_INTERFACE_IID)
@@ -35,29 +35,21 @@ public:
     // IOption. A file type's text answers the type's directory under the root ("Dir"), or the
     // option stored under that text (the "LogDir" item sets "LOG").
     QVariant GetOption(const QString& name) const override;
-    void SetOption(const QString& name, const QVariant& value) override;
-    void WriteSettings() override;
-    void ReadSettings() override;
 
     // IPlugin
     const char* GetName() const override;
     QUuid GetId() const override;
-    void GetVersion(int& major, int& minor, int& patch, int& build) const override;
     QStringList GetFeatures() const override;
     QString GetCaption() const override;
     QString GetShortcut() const override;
     QString GetToolTip() const override;
-    QIcon GetIcon() const override;
     QWidget* GetMainWindow(IOption* consoleOptions, IPluginManager* manager, QWidget* parent) override;
     QWidget* GetOptionsPage(QWidget* parent) override;
     bool IsStartPlugin() const override;
-    bool AcceptsEvent(QEvent* probe) const override;
     QString GetInfoText() const override;
-    bool CanClose() override;
     QString GetCommandLineOptions() const override;
     // Items "RootDir=<dir>" and "LogDir=<dir>", each split at its first "=".
     void SetCommandLineArguments(const QStringList& items) override;
-    void Deactivate() override;
 
     // Sets the fixed mark colours and the comparison mode.
     void SetLegendColors();
@@ -66,8 +58,13 @@ public:
 
     const char* GetTracerCategory() const override { return "PluginFileTransfer"; }
 
+protected:
+    // The recently used root directories besides the stored options; the root is the most
+    // recent of them.
+    void ReadFromSettings(QSettings& settings) override;
+    void WriteToSettings(QSettings& settings) override;
+
 private:
-    QMap<QString, QVariant> m_options;
     CMruDirManagerImpl m_mruDirs;
     QPointer<CMainWindow> m_pMainWindow;
 };

@@ -3,10 +3,8 @@
 #include "CMainWidget.h"
 #include "COptionPage.h"
 #include "ConfigPluginNames.h"
-#include "platform/sys/CFileVersion.h"
+#include "platform/klog/CMethodTrace.h"
 
-#include <QIcon>
-#include <QPixmap>
 #include <QSettings>
 
 namespace
@@ -18,55 +16,31 @@ QString ListName()
 }
 
 CFileTransferConfigurationPlugin::CFileTransferConfigurationPlugin()
+    : CPluginBase({QStringLiteral(":/Images/AutoTransfer_active.png"),
+                   QStringLiteral(":/Images/AutoTransfer_enabled.png"),
+                   QStringLiteral(":/Images/AutoTransfer_disabled.png"), QSize(30, 30)})
 {
-    TraceMethodBegin("CFileTransferConfigurationPlugin::CFileTransferConfigurationPlugin");
+    CMethodTrace trace(*this, "CFileTransferConfigurationPlugin::CFileTransferConfigurationPlugin");
     ReadSettings();
-    TraceMethodEnd("CFileTransferConfigurationPlugin::CFileTransferConfigurationPlugin");
 }
 
-CFileTransferConfigurationPlugin::~CFileTransferConfigurationPlugin()
-{
-    m_options.clear();
-}
+CFileTransferConfigurationPlugin::~CFileTransferConfigurationPlugin() = default;
 
 const char* CFileTransferConfigurationPlugin::GetTracerCategory() const
 {
     return ConfigPluginNames::TRACER_CATEGORY;
 }
 
-QVariant CFileTransferConfigurationPlugin::GetOption(const QString& name) const
+void CFileTransferConfigurationPlugin::ReadFromSettings(QSettings& settings)
 {
-    TraceMethodBegin("CFileTransferConfigurationPlugin::GetOption");
-    const QVariant value = m_options.value(name);
-    TraceMethodEnd("CFileTransferConfigurationPlugin::GetOption");
-    return value;
-}
-
-void CFileTransferConfigurationPlugin::SetOption(const QString& name, const QVariant& value)
-{
-    m_options.insert(name, value);
-}
-
-void CFileTransferConfigurationPlugin::ReadSettings()
-{
-    TraceMethodBegin("CFileTransferConfigurationPlugin::ReadSettings");
-    QSettings settings;
-    settings.beginGroup(GetId().toString());
     m_mruDirs.ReadSettings(settings, ListName());
-    settings.endGroup();
     SetOption(QLatin1String(ConfigPluginNames::OPTION_DIR), m_mruDirs.GetMostRecentDir());
     SetOption(QLatin1String(ConfigPluginNames::OPTION_MAX_MRU_DIRS), m_mruDirs.GetMaxDirs());
-    TraceMethodEnd("CFileTransferConfigurationPlugin::ReadSettings");
 }
 
-void CFileTransferConfigurationPlugin::WriteSettings()
+void CFileTransferConfigurationPlugin::WriteToSettings(QSettings& settings)
 {
-    TraceMethodBegin("CFileTransferConfigurationPlugin::WriteSettings");
-    QSettings settings;
-    settings.beginGroup(GetId().toString());
     m_mruDirs.WriteSettings(settings, ListName());
-    settings.endGroup();
-    TraceMethodEnd("CFileTransferConfigurationPlugin::WriteSettings");
 }
 
 const char* CFileTransferConfigurationPlugin::GetName() const
@@ -77,20 +51,6 @@ const char* CFileTransferConfigurationPlugin::GetName() const
 QUuid CFileTransferConfigurationPlugin::GetId() const
 {
     return QUuid(QString::fromLatin1(ConfigPluginNames::PLUGIN_ID));
-}
-
-void CFileTransferConfigurationPlugin::GetVersion(int& major, int& minor, int& patch, int& build) const
-{
-    const CFileVersion version;
-    major = version.GetPart(0);
-    minor = version.GetPart(1);
-    patch = version.GetPart(2);
-    build = version.GetPart(3);
-}
-
-QStringList CFileTransferConfigurationPlugin::GetFeatures() const
-{
-    return QStringList();
 }
 
 QString CFileTransferConfigurationPlugin::GetCaption() const
@@ -108,39 +68,18 @@ QString CFileTransferConfigurationPlugin::GetToolTip() const
     return tr("File Transfer Configuration");
 }
 
-QIcon CFileTransferConfigurationPlugin::GetIcon() const
-{
-    QIcon icon;
-    const QSize size(30, 30);
-    icon.addFile(QStringLiteral(":/Images/AutoTransfer_active.png"), size, QIcon::Selected, QIcon::Off);
-    icon.addFile(QStringLiteral(":/Images/AutoTransfer_enabled.png"), size, QIcon::Normal, QIcon::Off);
-    icon.addFile(QStringLiteral(":/Images/AutoTransfer_disabled.png"), size, QIcon::Disabled, QIcon::Off);
-    return icon;
-}
-
 QWidget* CFileTransferConfigurationPlugin::GetMainWindow(IOption* consoleOptions, IPluginManager* manager,
                                                          QWidget* parent)
 {
-    TraceMethodBegin("CFileTransferConfigurationPlugin::GetMainWindow");
+    CMethodTrace trace(*this, "CFileTransferConfigurationPlugin::GetMainWindow");
     if (!m_pMainWidget)
         m_pMainWidget = new CMainWidget(consoleOptions, this, &m_mruDirs, manager, parent);
-    TraceMethodEnd("CFileTransferConfigurationPlugin::GetMainWindow");
     return m_pMainWidget;
 }
 
 QWidget* CFileTransferConfigurationPlugin::GetOptionsPage(QWidget* parent)
 {
     return new COptionPage(this, &m_mruDirs, parent);
-}
-
-bool CFileTransferConfigurationPlugin::IsStartPlugin() const
-{
-    return false;
-}
-
-bool CFileTransferConfigurationPlugin::AcceptsEvent(QEvent*) const
-{
-    return false;
 }
 
 QString CFileTransferConfigurationPlugin::GetInfoText() const
@@ -158,17 +97,3 @@ QString CFileTransferConfigurationPlugin::GetInfoText() const
         "different "
         "from the one used by manual file transfer.</html>");
 }
-
-bool CFileTransferConfigurationPlugin::CanClose()
-{
-    return true;
-}
-
-QString CFileTransferConfigurationPlugin::GetCommandLineOptions() const
-{
-    return QString();
-}
-
-void CFileTransferConfigurationPlugin::SetCommandLineArguments(const QStringList&) {}
-
-void CFileTransferConfigurationPlugin::Deactivate() {}

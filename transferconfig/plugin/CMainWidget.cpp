@@ -7,6 +7,7 @@
 #include "ZELGUIControls/CZELGDPllusTableViewQItemDelegate.h"
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "console/contract/ConsoleEvents.h"
+#include "console/contract/ConsoleSession.h"
 #include "console/contract/IOption.h"
 #include "console/contract/IPluginManager.h"
 #include "core/broker/CMiddlewareSettings.h"
@@ -55,9 +56,7 @@ QString ServiceName()
 // The console's read time-out; the broker's default when the option is missing or no number.
 int ConsoleReadTimeout(const IOption* consoleOptions)
 {
-    bool ok = false;
-    const int timeout = consoleOptions ? consoleOptions->GetOption(QStringLiteral("ReadTimeout")).toInt(&ok) : 0;
-    return ok ? timeout : CMiddlewareSettings::DefaultReadTimeout;
+    return SConsoleSession::Read(consoleOptions).readTimeout.value_or(CMiddlewareSettings::DefaultReadTimeout);
 }
 
 QString ServiceProgramName()

@@ -6,7 +6,7 @@
 #include "console/app/login/LoginMessages.h"
 #include "console/contract/IOption.h"
 
-#include "console/contract/ConsoleOptions.h"
+#include "console/contract/ConsoleSession.h"
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"
@@ -117,11 +117,9 @@ void CBottomPanel::OnSessionChanged(bool connected)
     if (!m_pOptions)
         return;
 
-    const QString host = m_pOptions->GetOption(ConsoleOption::Host).toString();
-    const int port = m_pOptions->GetOption(ConsoleOption::Port).toInt();
-    const QString sessionId = m_pOptions->GetOption(ConsoleOption::SessionId).toString();
+    const SConsoleSession session = SConsoleSession::Read(m_pOptions);
     // Until the instrument has answered, the panel names the host only.
-    m_pTextLabel->setText(HostText(host));
+    m_pTextLabel->setText(HostText(session.host));
     m_pIconLabel->setPixmap(NoSessionImage());
     m_queryRunning = true;
 
@@ -129,12 +127,12 @@ void CBottomPanel::OnSessionChanged(bool connected)
     auto outcome = std::make_shared<SQuery>();
     CBackgroundCall::Start(
         this,
-        [outcome, host, port, sessionId] {
-            CRemoteSessionManagerStub sessionManager(CInetAddress(host.toLatin1().toStdString(), port));
-            outcome->recordRead = sessionManager.GetSession(sessionId, outcome->info, outcome->event);
+        [outcome, session] {
+            CRemoteSessionManagerStub sessionManager(CInetAddress(session.host.toLatin1().toStdString(), session.port));
+            outcome->recordRead = sessionManager.GetSession(session.sessionId, outcome->info, outcome->event);
         },
-        [this, outcome, query, host, port] {
-            ShowSession(query, host, port, outcome->recordRead, outcome->info, outcome->event);
+        [this, outcome, query, session] {
+            ShowSession(query, session.host, session.port, outcome->recordRead, outcome->info, outcome->event);
         });
 }
 

@@ -8,7 +8,7 @@
 #include "filetransfer/widgets/CInfoDlg.h"
 #include "platform/klog/CMethodTrace.h"
 
-#include "console/contract/ConsoleOptions.h"
+#include "console/contract/ConsoleSession.h"
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
@@ -101,9 +101,9 @@ void CMainWindow::OnLoginThreadFinished()
     if (!takeOver)
         return;
 
-    const QString previousSession = GetOption(ConsoleOption::SessionId).toString();
-    if (!previousSession.isEmpty())
-        BeginLogout(GetOption(ConsoleOption::Host).toString(), GetOption(ConsoleOption::Port).toInt(), previousSession);
+    const SConsoleSession previous = SConsoleSession::Read(this);
+    if (!previous.sessionId.isEmpty())
+        BeginLogout(previous.host, previous.port, previous.sessionId);
 
     SetOption(ConsoleOption::Host, host);
     SetOption(ConsoleOption::Port, port);
@@ -115,10 +115,10 @@ void CMainWindow::OnLoginThreadFinished()
 void CMainWindow::OnLogout()
 {
     CMethodTrace trace(*this, "CMainWindow::OnLogout");
-    const QString sessionId = GetOption(ConsoleOption::SessionId).toString();
-    if (sessionId.isEmpty())
+    const SConsoleSession session = SConsoleSession::Read(this);
+    if (session.sessionId.isEmpty())
         return;
-    BeginLogout(GetOption(ConsoleOption::Host).toString(), GetOption(ConsoleOption::Port).toInt(), sessionId);
+    BeginLogout(session.host, session.port, session.sessionId);
     SetOption(ConsoleOption::Host, QVariant());
     SetOption(ConsoleOption::Port, QVariant());
     SetOption(ConsoleOption::SessionId, QVariant());

@@ -1,5 +1,6 @@
 #include "CItemInfoHandler.h"
 
+#include "console/contract/ConsoleSession.h"
 #include "console/contract/IOption.h"
 #include "core/broker/CInetAddress.h"
 #include "core/cdr/CLocalTimeCache.h"
@@ -119,15 +120,13 @@ void CItemInfoHandler::AddLocalFileInfos(int fileType, int site, const QString& 
 bool CItemInfoHandler::AddRemoteFileInfos(int fileType, const IOption* pConsoleOptions, QList<ItemInfo>& entries,
                                           CProcEvent& event) const
 {
-    const QString host = pConsoleOptions->GetOption(QStringLiteral("Host")).toString();
-    const int port = pConsoleOptions->GetOption(QStringLiteral("Port")).toInt();
-    GetTracer().Debug("Host is %s, port is %d", qUtf8Printable(host), port);
-    const CInetAddress address(host.toLatin1().toStdString(), port);
+    const SConsoleSession session = SConsoleSession::Read(pConsoleOptions);
+    GetTracer().Debug("Host is %s, port is %d", qUtf8Printable(session.host), session.port);
+    const CInetAddress address(session.host.toLatin1().toStdString(), session.port);
     CRemoteFileManagerStub stub(address);
-    const QString sessionId = pConsoleOptions->GetOption(QStringLiteral("SessionId")).toString();
-    GetTracer().Debug("session id is %s", qUtf8Printable(sessionId.left(8)));
+    GetTracer().Debug("session id is %s", qUtf8Printable(session.sessionId.left(8)));
     std::vector<FileInfo> infos;
-    if (!stub.GetFileInfos(EFileType(fileType), infos, sessionId, event))
+    if (!stub.GetFileInfos(EFileType(fileType), infos, session.sessionId, event))
         return false;
     for (const FileInfo& info : infos)
         entries.append(ItemInfo(info, fileType, SITE_REMOTE, ITEM_SINGLE));

@@ -2,6 +2,7 @@
 
 #include "ShowEvent.h"
 #include "console/contract/ConsoleEvents.h"
+#include "console/contract/ConsoleSession.h"
 #include "console/contract/IOption.h"
 #include "console/contract/IPlugin.h"
 #include "core/broker/CInetAddress.h"
@@ -69,9 +70,8 @@ CMainWindow::CMainWindow(IOption* pConsoleOptions, IPlugin* pPlugin, IMruDirMana
 {
     CMethodTrace trace(*this, "CMainWindow::CMainWindow");
     if (m_pConsoleOptions) {
-        const QVariant timeout = m_pConsoleOptions->GetOption(QStringLiteral("ReadTimeout"));
-        if (timeout.isValid())
-            CMiddlewareSettings::GetInstance().SetReadTimeout(timeout.toInt());
+        if (const std::optional<int> timeout = SConsoleSession::Read(m_pConsoleOptions).readTimeout)
+            CMiddlewareSettings::GetInstance().SetReadTimeout(*timeout);
         // Volume changes go to the console's main window, which passes them to every page.
         if (auto* pTarget = dynamic_cast<QObject*>(m_pConsoleOptions))
             CUsbMonitor::GetInstance().SetTarget(pTarget);
@@ -388,7 +388,7 @@ int CMainWindow::CarrierInEffect(int carrierType) const
 {
     // Between the console's logout and its session event the selector may still show the
     // instrument: without a session there is nobody to ask.
-    if (carrierType == CARRIER_REMOTE && (ConsoleText("SessionId").isEmpty() || ConsoleText("Host").isEmpty()))
+    if (carrierType == CARRIER_REMOTE && !SConsoleSession::Read(m_pConsoleOptions).CanCallInstrument())
         return CARRIER_NONE;
     return carrierType;
 }
@@ -421,16 +421,13 @@ void CMainWindow::customEvent(QEvent* pEvent)
     case kConsoleEventOptionChanged:
         m_pMruDirs->AddDir(m_pPlugin->GetOption(QLatin1String(PluginOptions::Dir)).toString());
         GetTracer().Debug("OPTIONCHANGED event called");
-        if (m_pConsoleOptions) {
-            const QVariant timeout = m_pConsoleOptions->GetOption(QStringLiteral("ReadTimeout"));
-            if (timeout.isValid())
-                CMiddlewareSettings::GetInstance().SetReadTimeout(timeout.toInt());
-        }
+        if (const std::optional<int> timeout = SConsoleSession::Read(m_pConsoleOptions).readTimeout)
+            CMiddlewareSettings::GetInstance().SetReadTimeout(*timeout);
         OnRefreshAll();
         break;
     case kConsoleEventSessionChanged:
         GetTracer().Debug("SESSIONCHANGED event called");
-        emit SessionChanged(m_pConsoleOptions && !m_pConsoleOptions->GetOption(QStringLiteral("SessionId")).isNull());
+        emit SessionChanged(SConsoleSession::Read(m_pConsoleOptions).hasSessionId);
         OnRefreshAll();
         break;
     case kConsoleEventPluginActivated:
@@ -496,11 +493,6 @@ void CMainWindow::on_m_pFileType_currentIndexChanged(int index)
     GetTracer().Debug("[###][ID: 2,3,6,7,13][###][%d ms] FileType changed handling.", int(timer.elapsed()));
 }
 
-QString CMainWindow::ConsoleText(const char* name) const
-{
-    return m_pConsoleOptions ? m_pConsoleOptions->GetOption(QLatin1String(name)).toString() : QString();
-}
-
 bool CMainWindow::CheckRemoteConnection(const QString& host, int port, CProcEvent& event)
 {
     const CInetAddress address(host.toLatin1().toStdString(), port);
@@ -530,9 +522,10 @@ void CMainWindow::InitFileTypes(int carrierType)
 {
     CMethodTrace trace(*this, "CMainWindow::InitFileTypes");
     QList<int> types;
-    const QString host = ConsoleText("Host");
-    const int port = m_pConsoleOptions ? m_pConsoleOptions->GetOption(QStringLiteral("Port")).toInt() : 0;
-    const QString sessionId = ConsoleText("SessionId");
+    const SConsoleSession session = SConsoleSession::Read(m_pConsoleOptions);
+    const QString& host = session.host;
+    const int port = session.port;
+    const QString& sessionId = session.sessionId;
     if (carrierType == CARRIER_NONE || carrierType == CARRIER_DRIVE) {
         GetFileTypes(types);
     } else if (carrierType == CARRIER_REMOTE) {

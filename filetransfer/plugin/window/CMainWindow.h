@@ -185,7 +185,6 @@ private:
     void BuildLegend(QWidget* pFooter);
     QString Translate(const char* text) const;
     bool PluginOption(const char* name) const;
-    QString ConsoleText(const char* name) const;
     // The instrument as the console's options name it now ("Host", "Port").
     CInetAddress InstrumentAddress() const;
     // The carrier type as far as it can be used now: no carrier for the instrument while the

@@ -6,7 +6,7 @@
 #include "ShowEvent.h"
 #include "checksum/signature/ISignatureTool.h"
 #include "checksum/signature/SignatureToolForFile.h"
-#include "console/contract/IOption.h"
+#include "console/contract/ConsoleSession.h"
 #include "console/contract/IPlugin.h"
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
@@ -128,7 +128,7 @@ bool CMainWindow::Upload(const ItemInfo& item, int carrierType, bool& overwrite)
         const QString context = (overwrite ? Translate("Updating") : Translate("Uploading"))
                                 + QStringLiteral(" '%1'").arg(item.m_sName);
         const auto sessionId = [this]() {
-            const QString id = ConsoleText("SessionId");
+            const QString id = SConsoleSession::Read(m_pConsoleOptions).sessionId;
             GetTracer().Debug("Session id is... %s", qUtf8Printable(id.left(8)));
             return id;
         };
@@ -166,7 +166,7 @@ bool CMainWindow::Upload(const ItemInfo& item, int carrierType, bool& overwrite)
 
 void CMainWindow::RemovePartialUpload(const ItemInfo& item, bool update, const std::optional<ItemInfo>& before)
 {
-    const QString sessionId = ConsoleText("SessionId");
+    const QString sessionId = SConsoleSession::Read(m_pConsoleOptions).sessionId;
     CRemoteFileManagerStub stub(InstrumentAddress());
     CProcEvent event;
     std::vector<FileInfo> infos;
@@ -275,7 +275,7 @@ bool CMainWindow::Download(const ItemInfo& item, int carrierType, bool& overwrit
         CProgressDlg progress(this, Translate("Transfering... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()), 0,
                               Kilobytes(item.m_nSize));
         FileInfo info = item;
-        const QString sessionId = ConsoleText("SessionId");
+        const QString sessionId = SConsoleSession::Read(m_pConsoleOptions).sessionId;
         GetTracer().Debug("Session id is... %s", qUtf8Printable(sessionId.left(8)));
         CProcEvent event;
         const CChunkedTransfer::EResult result = CChunkedTransfer::Download(
@@ -363,7 +363,8 @@ bool CMainWindow::Remove(const ItemInfo& item, int carrierType)
         CWaitDialogHelper wait(this, Translate("Deleting... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()), 500);
         wait.Show();
         CProcEvent event;
-        const bool result = stub.RemoveFile(EFileType(item.m_nFileType), item.m_sName, ConsoleText("SessionId"), event);
+        const bool result = stub.RemoveFile(EFileType(item.m_nFileType), item.m_sName,
+                                          SConsoleSession::Read(m_pConsoleOptions).sessionId, event);
         if (!result && !event.IsSet())
             event.Set(FileTransferCodes::RefusedWithoutReason, ERROR, item.m_sName);
         return ShowEvent(result, event, Translate("Deleting") + QStringLiteral(" '%1'").arg(item.m_sName), true);
@@ -377,8 +378,8 @@ bool CMainWindow::Remove(const ItemInfo& item, int carrierType)
 
 CInetAddress CMainWindow::InstrumentAddress() const
 {
-    return CInetAddress(ConsoleText("Host").toLatin1().toStdString(),
-                        m_pConsoleOptions ? m_pConsoleOptions->GetOption(QStringLiteral("Port")).toInt() : 0);
+    const SConsoleSession session = SConsoleSession::Read(m_pConsoleOptions);
+    return CInetAddress(session.host.toLatin1().toStdString(), session.port);
 }
 
 bool CMainWindow::Overwrite(const QString& path, bool& yesToAll)

@@ -88,11 +88,7 @@ bool CFileTransfers::UploadToInstrument(const ItemInfo& item, bool update, const
 {
     QFile file(LocalFilePath(item));
     if (!file.open(QIODevice::ReadOnly)) {
-        m_port.Warn(
-            TransferTexts::PlainMessage(TransferTexts::Translate("<html>Failed to open\n<b>'%1'</b></html>.\n%2"))
-                .arg(file.fileName(), file.errorString()));
-        GetTracer().Error("Failed to open %s error is %s", qUtf8Printable(file.fileName()),
-                          qUtf8Printable(file.errorString()));
+        WarnNotOpened(file.fileName(), file.errorString());
         return false;
     }
     const auto pStub = m_instrument.FileManager();
@@ -204,11 +200,7 @@ bool CFileTransfers::DownloadFromInstrument(const ItemInfo& item, const QString&
     const QString shownName = temporary ? destination : item.m_sName;
     CSafeSaveFile saveFile(destination);
     if (!saveFile.Open()) {
-        m_port.Warn(
-            TransferTexts::PlainMessage(TransferTexts::Translate("<html>Failed to open\n<b>'%1'</b></html>.\n%2"))
-                .arg(shownName, saveFile.ErrorString()));
-        GetTracer().Error("Failed to open %s, error is %s", qUtf8Printable(shownName),
-                          qUtf8Printable(saveFile.ErrorString()));
+        WarnNotOpened(shownName, saveFile.ErrorString());
         return false;
     }
     QFile& file = saveFile.Device();
@@ -240,11 +232,7 @@ bool CFileTransfers::DownloadFromInstrument(const ItemInfo& item, const QString&
         return false;
     }
     if (!saveFile.Commit()) {
-        m_port.Warn(
-            TransferTexts::PlainMessage(TransferTexts::Translate("<html>Failed to open\n<b>'%1'</b></html>.\n%2"))
-                .arg(shownName, saveFile.ErrorString()));
-        GetTracer().Error("Failed to open %s error is %s", qUtf8Printable(shownName),
-                          qUtf8Printable(saveFile.ErrorString()));
+        WarnNotOpened(shownName, saveFile.ErrorString());
         if (temporary)
             QFile::remove(destination);
         return false;
@@ -327,6 +315,13 @@ bool CFileTransfers::RemoveLocalFile(const QString& path)
         TransferTexts::PlainMessage(TransferTexts::Translate("<html>Failed to remove\n<b>'%1'</b>.\n%2.</html>"))
             .arg(path, file.errorString()));
     return false;
+}
+
+void CFileTransfers::WarnNotOpened(const QString& name, const QString& error)
+{
+    m_port.Warn(TransferTexts::PlainMessage(TransferTexts::Translate("<html>Failed to open\n<b>'%1'</b></html>.\n%2"))
+                    .arg(name, error));
+    GetTracer().Error("Failed to open %s, error is %s", qUtf8Printable(name), qUtf8Printable(error));
 }
 
 bool CFileTransfers::RefusedAsLink(const QString& destination, const QString& context)

@@ -72,6 +72,8 @@ private:
     bool DownloadFromInstrument(const ItemInfo& item, const QString& destination, bool temporary, bool* pTransferred);
     bool CopyFromDrive(const ItemInfo& item, bool& overwrite, bool* pTransferred);
     bool RemoveLocalFile(const QString& path);
+    // The warning that a file (named as the user knows it) could not be opened or put in place.
+    void WarnNotOpened(const QString& name, const QString& error);
 
     ITransferPort& m_port;
     const IOption* m_pPluginOptions;

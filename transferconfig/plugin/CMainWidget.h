@@ -133,6 +133,8 @@ private:
     void ShowDeletionOfRecords();
     bool TestInstrument(const CInstrumentConfiguration& instrument);
     bool IsServiceRunning() const;
+    // The name of the automatic transfer service.
+    static QString ServiceName();
     // The plug-in log's folder: the file transfer plug-in's LOG folder, or the application's
     // log folder without that plug-in; both with "/PluginFileTransferConfiguration".
     QString PluginLogDirectory() const;

@@ -2,11 +2,8 @@
 
 #include "ShowEvent.h"
 #include "console/contract/ConsoleEvents.h"
-#include "console/contract/ConsoleSession.h"
 #include "console/contract/IOption.h"
 #include "console/contract/IPlugin.h"
-#include "core/broker/CInetAddress.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/plugin/PluginOptions.h"
 #include "filetransfer/plugin/carriers/CCarrierComboBox.h"
@@ -15,7 +12,7 @@
 #include "filetransfer/plugin/lists/CItemDelegate.h"
 #include "filetransfer/plugin/lists/CSqueezedLabel.h"
 #include "filetransfer/plugin/lists/CTableWidget.h"
-#include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
+#include "filetransfer/plugin/transfer/TransferTexts.h"
 #include "filetransfer/shared/filetypes/FileTypes.h"
 #include "filetransfer/shared/filetypes/SubDir.h"
 #include "filetransfer/shared/mru/IMruDirManager.h"
@@ -49,7 +46,6 @@ namespace
 const QColor kListBackground(222, 222, 222);
 const QColor kHeadLineColor(0, 77, 159);
 const QColor kHeadLineDisabledColor(118, 116, 108);
-constexpr int kMarkColumnWidth = 18;
 
 QFont ArialFont(int pointSize, bool bold = false)
 {
@@ -66,12 +62,12 @@ CMainWindow::CMainWindow(IOption* pConsoleOptions, IPlugin* pPlugin, IMruDirMana
     , m_pPlugin(pPlugin)
     , m_pMruDirs(pMruDirs)
     , m_pPluginManager(pPluginManager)
+    , m_transfers(*this, pPlugin, this, pConsoleOptions)
     , m_folderQuestion(Translate("Do you want to create the Ondrivo folder structure in %1 ?"))
 {
     CMethodTrace trace(*this, "CMainWindow::CMainWindow");
     if (m_pConsoleOptions) {
-        if (const std::optional<int> timeout = SConsoleSession::Read(m_pConsoleOptions).readTimeout)
-            CMiddlewareSettings::GetInstance().SetReadTimeout(*timeout);
+        m_transfers.Instrument().ApplyReadTimeout();
         // Volume changes go to the console's main window, which passes them to every page.
         if (auto* pTarget = dynamic_cast<QObject*>(m_pConsoleOptions))
             CUsbMonitor::GetInstance().SetTarget(pTarget);
@@ -130,15 +126,11 @@ CMainWindow::CMainWindow(IOption* pConsoleOptions, IPlugin* pPlugin, IMruDirMana
     OnRefreshAll();
 }
 
-CMainWindow::~CMainWindow()
-{
-    // The temporary copy goes before its folder.
-    m_tempFile.Cleanup();
-}
+CMainWindow::~CMainWindow() = default;
 
 QString CMainWindow::Translate(const char* text) const
 {
-    return QCoreApplication::translate("CMainWindowClass", text);
+    return TransferTexts::Translate(text);
 }
 
 void CMainWindow::BuildForm()
@@ -388,7 +380,7 @@ int CMainWindow::CarrierInEffect(int carrierType) const
 {
     // Between the console's logout and its session event the selector may still show the
     // instrument: without a session there is nobody to ask.
-    if (carrierType == CARRIER_REMOTE && !SConsoleSession::Read(m_pConsoleOptions).CanCallInstrument())
+    if (carrierType == CARRIER_REMOTE && !m_transfers.Instrument().HasSession())
         return CARRIER_NONE;
     return carrierType;
 }
@@ -421,13 +413,12 @@ void CMainWindow::customEvent(QEvent* pEvent)
     case kConsoleEventOptionChanged:
         m_pMruDirs->AddDir(m_pPlugin->GetOption(QLatin1String(PluginOptions::Dir)).toString());
         GetTracer().Debug("OPTIONCHANGED event called");
-        if (const std::optional<int> timeout = SConsoleSession::Read(m_pConsoleOptions).readTimeout)
-            CMiddlewareSettings::GetInstance().SetReadTimeout(*timeout);
+        m_transfers.Instrument().ApplyReadTimeout();
         OnRefreshAll();
         break;
     case kConsoleEventSessionChanged:
         GetTracer().Debug("SESSIONCHANGED event called");
-        emit SessionChanged(SConsoleSession::Read(m_pConsoleOptions).hasSessionId);
+        emit SessionChanged(m_transfers.Instrument().SessionIdSet());
         OnRefreshAll();
         break;
     case kConsoleEventPluginActivated:
@@ -495,9 +486,7 @@ void CMainWindow::on_m_pFileType_currentIndexChanged(int index)
 
 bool CMainWindow::CheckRemoteConnection(const QString& host, int port, CProcEvent& event)
 {
-    const CInetAddress address(host.toLatin1().toStdString(), port);
-    CRemoteFileManagerStub stub(address);
-    return stub.CheckType(event);
+    return CInstrumentAccess::CheckConnection(host, port, event);
 }
 
 bool CMainWindow::VerifyRemoteConnection(const QString& host, int port, const QString& actionText)
@@ -513,16 +502,15 @@ bool CMainWindow::GetFileTypes(const QString& host, int port, const QString& ses
 {
     GetTracer().Debug("host is %s, port is %d, session id is %s", qUtf8Printable(host), port,
                       qUtf8Printable(sessionId.left(8)));
-    const CInetAddress address(host.toLatin1().toStdString(), port);
-    CRemoteFileManagerStub stub(address);
-    return stub.GetFileTypes(types, sessionId, event);
+    return CInstrumentAccess::GetFileTypes(host, port, sessionId, types, event);
 }
 
 void CMainWindow::InitFileTypes(int carrierType)
 {
     CMethodTrace trace(*this, "CMainWindow::InitFileTypes");
     QList<int> types;
-    const SConsoleSession session = SConsoleSession::Read(m_pConsoleOptions);
+    const CInstrumentAccess& instrument = m_transfers.Instrument();
+    const SConsoleSession session = instrument.Session();
     const QString& host = session.host;
     const int port = session.port;
     const QString& sessionId = session.sessionId;
@@ -554,11 +542,10 @@ void CMainWindow::InitFileTypes(int carrierType)
         if (carrierType == CARRIER_DRIVE) {
             entry->allowedActions = ACTION_ALL;
         } else if (carrierType == CARRIER_REMOTE) {
-            const CInetAddress address(host.toLatin1().toStdString(), port);
-            CRemoteFileManagerStub stub(address);
             CProcEvent event;
             EActionType allowed = ACTION_NONE;
-            const bool result = stub.GetAllowedAction(EFileType(type), allowed, sessionId, event);
+            const bool result = CInstrumentAccess::GetAllowedAction(host, port, EFileType(type), allowed, sessionId,
+                                                                    event);
             if (result)
                 entry->allowedActions = allowed;
             ShowEvent(result, event,

@@ -2,9 +2,10 @@
 
 #include "core/broker/CInetAddress.h"
 #include "filetransfer/plugin/carriers/ICarrier.h"
-#include "filetransfer/plugin/lists/CTempFile.h"
 #include "filetransfer/plugin/lists/IContextMenuHandler.h"
 #include "filetransfer/plugin/lists/ItemInfo.h"
+#include "filetransfer/plugin/transfer/CFileTransfers.h"
+#include "filetransfer/plugin/transfer/ITransferPort.h"
 #include "filetransfer/shared/filetypes/FileTypes.h"
 #include "platform/klog/CKTracerSupport.h"
 
@@ -14,7 +15,6 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QString>
-#include <QTemporaryDir>
 #include <QUuid>
 
 #include <memory>
@@ -47,7 +47,15 @@ class ZELTransferButton;
 //
 // Instrument files that are only looked at (opened, or shown in the context menu) are fetched
 // into a private temporary folder of the window, removed with it.
-class CMainWindow : public CPluginBaseWidget, public IContextMenuHandler, public ICarrier, public CKTracerSupport
+//
+// The file and transfer work is the plug-in's transfer part (CFileTransfers): the window's
+// members of it forward to it, and the window answers its questions and shows its messages
+// and progress as its port.
+class CMainWindow : public CPluginBaseWidget,
+                    public IContextMenuHandler,
+                    public ICarrier,
+                    public ITransferPort,
+                    public CKTracerSupport
 {
     Q_OBJECT
 
@@ -136,8 +144,8 @@ public:
     bool Download(const ItemInfo& item, int carrierType, bool& overwrite, const QString& destination, bool temporary,
                   bool* pTransferred = nullptr);
     bool Remove(const ItemInfo& item, int carrierType);
-    // Asks whether the file may be overwritten (Yes, Yes to All, No).
-    bool Overwrite(const QString& path, bool& yesToAll);
+    // ITransferPort: asks whether the file may be overwritten (Yes, Yes to All, No).
+    bool Overwrite(const QString& path, bool& yesToAll) override;
     // Whether a local file carries a valid signature.
     bool CheckSignature(const QString& path) const;
     static bool ReadFile(const QString& path, QString& text, QString* pError);
@@ -200,15 +208,19 @@ private:
     // A destination whose name is a symbolic link is refused, never written through: true (and
     // the refusal shown with the context) when it is one.
     bool RefusedAsLink(const QString& destination, const QString& context);
-    void Warn(const QString& text);
+
+    // ITransferPort
+    bool Report(bool ok, IProcEvent& event, const QString& context) override;
+    void Warn(const QString& text) override;
+    std::unique_ptr<IProgress> BeginTransfer(const QString& text, qint64 octets) override;
+    std::unique_ptr<IProgress> BeginWait(const QString& text) override;
 
     IOption* m_pConsoleOptions;
     IPlugin* m_pPlugin;
     IMruDirManager* m_pMruDirs;
     IPluginManager* m_pPluginManager;
     QMap<int, SFileTypeEntry> m_fileTypes;
-    QTemporaryDir m_tempDir;
-    CTempFile m_tempFile;
+    CFileTransfers m_transfers;
     QString m_folderQuestion;
     std::unique_ptr<CWaitDialogHelper> m_pWaitDialog;
     bool m_bTransferInProgress = false;

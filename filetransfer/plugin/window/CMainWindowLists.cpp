@@ -240,17 +240,17 @@ bool CMainWindow::IsEntryExistOnOtherSite(const ItemInfo& item, int site) const
 
 QString CMainWindow::GetLocalFilePath(const ItemInfo& item) const
 {
-    return TransferPaths::LocalFilePath(m_pPlugin, item);
+    return m_transfers.LocalFilePath(item);
 }
 
 QString CMainWindow::GetCarrierFilePath(const ItemInfo& item) const
 {
-    return TransferPaths::CarrierFilePath(this, item);
+    return m_transfers.CarrierFilePath(item);
 }
 
 QString CMainWindow::GetTempFilePath(const FileInfo& info) const
 {
-    return QDir(m_tempDir.path()).absoluteFilePath(info.m_sName);
+    return m_transfers.TempFilePath(info);
 }
 
 QString CMainWindow::GetItemFilePath(const ItemInfo& item) const

@@ -4,7 +4,6 @@
 #include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 
 bool ShowEvent(bool ok, IProcEvent& event, const QString& context, bool translated)
 {
@@ -29,12 +28,4 @@ bool ShowEvent(bool ok, IProcEvent& event, const QString& context, bool translat
     }
     ShowEventMessage(text, event.GetType(), QApplication::activeWindow(), QCoreApplication::applicationName());
     return event.GetType() != ERROR;
-}
-
-QString PlainMessage(const QString& pattern)
-{
-    static const QRegularExpression tags(QStringLiteral("</?(html|b)>"), QRegularExpression::CaseInsensitiveOption);
-    QString text = pattern;
-    text.remove(tags);
-    return text;
 }

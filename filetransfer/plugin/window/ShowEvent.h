@@ -10,8 +10,3 @@ class IProcEvent;
 // colon, a line break and the coded message ("E200002: ..."). An event that is not set shows
 // nothing. False when the work must stop: the event is an ERROR.
 bool ShowEvent(bool ok, IProcEvent& event, const QString& context, bool translated);
-
-// A message pattern of the plug-in as plain text: its markup tags ("<html>", "<b>" ...) are
-// taken out, so that the console's message box (which never reads markup) shows it cleanly.
-// Parameters are filled in afterwards and stay as they are.
-QString PlainMessage(const QString& pattern);

@@ -1,0 +1,336 @@
+#include "CFileTransfers.h"
+
+#include "CChunkedTransfer.h"
+#include "FileCopy.h"
+#include "FileTransferCodes.h"
+#include "ITransferPort.h"
+#include "TransferPaths.h"
+#include "TransferTexts.h"
+#include "core/procevent/CProcEvent.h"
+#include "filetransfer/plugin/carriers/ICarrier.h"
+#include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
+#include "platform/klog/CKTracer.h"
+#include "platform/klog/CMethodTrace.h"
+#include "platform/kzip/CZip.h"
+#include "platform/sys/CSafeSaveFile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <vector>
+
+using platform::CSafeSaveFile;
+
+namespace
+{
+// Transfer ids of the plug-in, one counter per direction, never reset.
+qint32 s_nUploadId = 0;
+qint32 s_nDownloadId = 0;
+
+// A transfer with the port's progress and messages.
+CChunkedTransfer::SHooks Hooks(ITransferPort& port, ITransferPort::IProgress& progress, const QString& context,
+                               std::function<QString()> sessionId)
+{
+    CChunkedTransfer::SHooks hooks;
+    hooks.sessionId = std::move(sessionId);
+    hooks.canceled = [&progress]() { return progress.Canceled(); };
+    hooks.progress = [&progress](qint64 octets) { progress.Advance(octets); };
+    hooks.outcome = [&port, context](bool result, CProcEvent& event) { return port.Report(result, event, context); };
+    return hooks;
+}
+}
+
+CFileTransfers::CFileTransfers(ITransferPort& port, const IOption* pPluginOptions, const ICarrier* pCarrier,
+                               const IOption* pConsoleOptions)
+    : m_port(port), m_pPluginOptions(pPluginOptions), m_pCarrier(pCarrier), m_instrument(pConsoleOptions)
+{}
+
+CFileTransfers::~CFileTransfers()
+{
+    // The temporary copy goes before its folder.
+    m_tempFile.Cleanup();
+}
+
+// ------------------------------------------------------------------ paths
+
+QString CFileTransfers::LocalFilePath(const ItemInfo& item) const
+{
+    return TransferPaths::LocalFilePath(m_pPluginOptions, item);
+}
+
+QString CFileTransfers::CarrierFilePath(const ItemInfo& item) const
+{
+    return TransferPaths::CarrierFilePath(m_pCarrier, item);
+}
+
+QString CFileTransfers::TempFilePath(const FileInfo& info) const
+{
+    return QDir(m_tempDir.path()).absoluteFilePath(info.m_sName);
+}
+
+// ------------------------------------------------------------------ upload
+
+bool CFileTransfers::Upload(const ItemInfo& item, int carrierType, bool& overwrite,
+                            const std::optional<ItemInfo>& before)
+{
+    CMethodTrace trace(*this, "CFileTransfers::Upload");
+    switch (carrierType) {
+    case CARRIER_REMOTE: return UploadToInstrument(item, overwrite, before);
+    case CARRIER_DRIVE: return CopyToDrive(item, overwrite);
+    default: return true;
+    }
+}
+
+bool CFileTransfers::UploadToInstrument(const ItemInfo& item, bool update, const std::optional<ItemInfo>& before)
+{
+    QFile file(LocalFilePath(item));
+    if (!file.open(QIODevice::ReadOnly)) {
+        WarnNotOpened(file.fileName(), file.errorString());
+        return false;
+    }
+    const auto pStub = m_instrument.FileManager();
+    const qint32 transferId = ++s_nUploadId;
+    auto pProgress = m_port.BeginTransfer(
+        TransferTexts::Translate("Transfering... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()), item.m_nSize);
+    GetTracer().Debug("Transfering... %s", qUtf8Printable(item.m_sName));
+    const QString context = (update ? TransferTexts::Translate("Updating") : TransferTexts::Translate("Uploading"))
+                            + QStringLiteral(" '%1'").arg(item.m_sName);
+    const auto sessionId = [this]() {
+        const QString id = m_instrument.SessionId();
+        GetTracer().Debug("Session id is... %s", qUtf8Printable(id.left(8)));
+        return id;
+    };
+    CProcEvent event;
+    int accepted = 0;
+    const CChunkedTransfer::EResult result = CChunkedTransfer::Upload(
+        *pStub, EFileType(item.m_nFileType), item, file, update, transferId,
+        Hooks(m_port, *pProgress, context, sessionId), event, &accepted);
+    pProgress.reset();
+    if (result != CChunkedTransfer::Done) {
+        // Refused at the first chunk, the instrument holds nothing of ours: a file of the
+        // name there is somebody else's.
+        if (accepted > 0)
+            RemovePartialUpload(item, update, before);
+        return false;
+    }
+    return true;
+}
+
+bool CFileTransfers::CopyToDrive(const ItemInfo& item, bool& overwrite)
+{
+    const QString localPath = LocalFilePath(item);
+    const QString destination = CarrierFilePath(item);
+    if (RefusedAsLink(destination, TransferTexts::Translate("Uploading") + QStringLiteral(" '%1'").arg(item.m_sName)))
+        return false;
+    if (QFileInfo::exists(destination) && !overwrite && !m_port.Overwrite(destination, overwrite))
+        return true;
+    QString error;
+    if (!FileCopy::CopyToPlace(localPath, destination, item, error)) {
+        m_port.Warn(
+            TransferTexts::PlainMessage(TransferTexts::Translate("<html>Failed to upload\n<b>'%1'</b>.\n%2.</html>"))
+                .arg(localPath, error));
+        GetTracer().Error("Failed to upload %s error is %s", qUtf8Printable(localPath), qUtf8Printable(error));
+        return false;
+    }
+    return true;
+}
+
+void CFileTransfers::RemovePartialUpload(const ItemInfo& item, bool update, const std::optional<ItemInfo>& before)
+{
+    const QString sessionId = m_instrument.SessionId();
+    const auto pStub = m_instrument.FileManager();
+    CProcEvent event;
+    std::vector<FileInfo> infos;
+    if (!pStub->GetFileInfos(EFileType(item.m_nFileType), infos, sessionId, event))
+        return;
+    const auto found = std::find_if(infos.begin(), infos.end(),
+                                    [&](const FileInfo& info) { return info.m_sName == item.m_sName; });
+    if (found == infos.end())
+        return;
+    // A file that was there before and is unchanged stays.
+    if (update && before && found->m_nSize == before->m_nSize && found->m_modified == before->m_modified)
+        return;
+    GetTracer().Info("Removing the incomplete upload of %s", qUtf8Printable(item.m_sName));
+    pStub->RemoveFile(EFileType(item.m_nFileType), item.m_sName, sessionId, event);
+}
+
+// ------------------------------------------------------------------ download
+
+bool CFileTransfers::Download(const ItemInfo& item, int carrierType, bool& overwrite, bool* pTransferred)
+{
+    CMethodTrace trace(*this, "CFileTransfers::Download");
+    if (pTransferred)
+        *pTransferred = false;
+    switch (carrierType) {
+    case CARRIER_REMOTE: {
+        // Received straight into a temporary file next to the local file and renamed over it:
+        // the octets are written once, and the old file stays until the new one is complete.
+        const QString localPath = LocalFilePath(item);
+        if (RefusedAsLink(localPath, TransferTexts::Translate("Downloading '%1'").arg(item.m_sName)))
+            return false;
+        return DownloadFromInstrument(item, localPath, false, pTransferred);
+    }
+    case CARRIER_DRIVE: return CopyFromDrive(item, overwrite, pTransferred);
+    default: return true;
+    }
+}
+
+bool CFileTransfers::Download(const ItemInfo& item, int carrierType, bool& overwrite, const QString& destination,
+                              bool temporary, bool* pTransferred)
+{
+    CMethodTrace trace(*this, "CFileTransfers::Download");
+    if (pTransferred)
+        *pTransferred = false;
+    switch (carrierType) {
+    case CARRIER_REMOTE: return DownloadFromInstrument(item, destination, temporary, pTransferred);
+    case CARRIER_DRIVE: return CopyFromDrive(item, overwrite, pTransferred);
+    default: return true;
+    }
+}
+
+bool CFileTransfers::DownloadFromInstrument(const ItemInfo& item, const QString& destination, bool temporary,
+                                            bool* pTransferred)
+{
+    if (temporary)
+        m_tempFile.setFileName(destination);
+    // A failure names the file: the temporary copy by its path, a local file by its name.
+    const QString shownName = temporary ? destination : item.m_sName;
+    CSafeSaveFile saveFile(destination);
+    if (!saveFile.Open()) {
+        WarnNotOpened(shownName, saveFile.ErrorString());
+        return false;
+    }
+    QFile& file = saveFile.Device();
+    const auto pStub = m_instrument.FileManager();
+    const qint32 transferId = ++s_nDownloadId;
+    qDebug("Downloading %s", qUtf8Printable(item.m_sName));
+    auto pProgress = m_port.BeginTransfer(
+        TransferTexts::Translate("Transfering... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()), item.m_nSize);
+    FileInfo info = item;
+    const QString sessionId = m_instrument.SessionId();
+    GetTracer().Debug("Session id is... %s", qUtf8Printable(sessionId.left(8)));
+    const QString context = TransferTexts::Translate("Downloading '%1'").arg(item.m_sName);
+    CProcEvent event;
+    const CChunkedTransfer::EResult result = CChunkedTransfer::Download(
+        *pStub, EFileType(item.m_nFileType), info, file, transferId,
+        Hooks(m_port, *pProgress, context, [sessionId]() { return sessionId; }), event);
+    pProgress.reset();
+    const bool flushed = result == CChunkedTransfer::Done && file.flush();
+    qDebug("Finished downloading %s", qUtf8Printable(item.m_sName));
+    if (result != CChunkedTransfer::Done || !flushed) {
+        if (result == CChunkedTransfer::Done) {
+            CProcEvent failure(FileTransferCodes::WriteFailed, ERROR, item.m_sName, file.errorString());
+            m_port.Report(false, failure, context);
+        }
+        // Nothing half-received stays behind.
+        saveFile.Cancel();
+        if (temporary)
+            QFile::remove(destination);
+        return false;
+    }
+    if (!saveFile.Commit()) {
+        WarnNotOpened(shownName, saveFile.ErrorString());
+        if (temporary)
+            QFile::remove(destination);
+        return false;
+    }
+    FileCopy::SetFileTime(destination, info);
+    if (pTransferred)
+        *pTransferred = true;
+    return true;
+}
+
+bool CFileTransfers::CopyFromDrive(const ItemInfo& item, bool& overwrite, bool* pTransferred)
+{
+    const QString target = LocalFilePath(item);
+    if (RefusedAsLink(target, TransferTexts::Translate("Downloading '%1'").arg(item.m_sName)))
+        return false;
+    if (QFileInfo::exists(target) && !overwrite && !m_port.Overwrite(target, overwrite))
+        return true;
+    const QString source = CarrierFilePath(item);
+    QString error;
+    if (!FileCopy::CopyFileAndTimestamps(source, target, error)) {
+        m_port.Warn(
+            TransferTexts::PlainMessage(TransferTexts::Translate("<html>Failed to download\n<b>'%1'</b>.\n%2.</html>"))
+                .arg(source, error));
+        GetTracer().Error("Failed to download %s, error is %s", qUtf8Printable(source), qUtf8Printable(error));
+        return false;
+    }
+    if (pTransferred)
+        *pTransferred = true;
+    return true;
+}
+
+bool CFileTransfers::UnzipResultFile(const ItemInfo& item)
+{
+    CMethodTrace trace(*this, "CFileTransfers::UnzipResultFile");
+    const QString archive = LocalFilePath(item);
+    // Unpacked from a private name and removed only when every entry is in place; an entry of
+    // the archive's own name refuses the archive, which then stays as it was.
+    CZip zip(archive, QString());
+    if (zip.extractAndRemove(TransferPaths::LocalTypeDir(m_pPluginOptions, item.m_nFileType)))
+        return true;
+    if (!zip.RemovalFailed()) {
+        CProcEvent event(FileTransferCodes::ArchiveNotUnpacked, WARNING, item.m_sName, zip.GetLastError());
+        m_port.Report(false, event, TransferTexts::Translate("Unpacking '%1'").arg(item.m_sName));
+    }
+    return false;
+}
+
+// ------------------------------------------------------------------ removal
+
+bool CFileTransfers::Remove(const ItemInfo& item, int carrierType)
+{
+    if (item.m_nSite == SITE_LOCAL)
+        return RemoveLocalFile(LocalFilePath(item));
+    if (item.m_nSite != SITE_REMOTE)
+        return true;
+    switch (carrierType) {
+    case CARRIER_REMOTE: {
+        const auto pStub = m_instrument.FileManager();
+        const auto pWait = m_port.BeginWait(
+            TransferTexts::Translate("Deleting... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()));
+        CProcEvent event;
+        const bool result = pStub->RemoveFile(EFileType(item.m_nFileType), item.m_sName, m_instrument.SessionId(),
+                                              event);
+        if (!result && !event.IsSet())
+            event.Set(FileTransferCodes::RefusedWithoutReason, ERROR, item.m_sName);
+        return m_port.Report(result, event,
+                             TransferTexts::Translate("Deleting") + QStringLiteral(" '%1'").arg(item.m_sName));
+    }
+    case CARRIER_DRIVE: return RemoveLocalFile(CarrierFilePath(item));
+    default: return true;
+    }
+}
+
+bool CFileTransfers::RemoveLocalFile(const QString& path)
+{
+    QFile file(path);
+    if (file.remove())
+        return true;
+    m_port.Warn(
+        TransferTexts::PlainMessage(TransferTexts::Translate("<html>Failed to remove\n<b>'%1'</b>.\n%2.</html>"))
+            .arg(path, file.errorString()));
+    return false;
+}
+
+void CFileTransfers::WarnNotOpened(const QString& name, const QString& error)
+{
+    m_port.Warn(TransferTexts::PlainMessage(TransferTexts::Translate("<html>Failed to open\n<b>'%1'</b></html>.\n%2"))
+                    .arg(name, error));
+    GetTracer().Error("Failed to open %s, error is %s", qUtf8Printable(name), qUtf8Printable(error));
+}
+
+bool CFileTransfers::RefusedAsLink(const QString& destination, const QString& context)
+{
+    if (!CSafeSaveFile::IsLink(destination))
+        return false;
+    GetTracer().Error("Refused to write %s: it is a symbolic link", CKTracer::Printable(destination).constData());
+    CProcEvent event(FileTransferCodes::WriteFailed, ERROR, destination,
+                     TransferTexts::Translate("it is a symbolic link"));
+    m_port.Report(false, event, context);
+    return true;
+}

@@ -1,0 +1,102 @@
+#include "FileCopy.h"
+
+#include "checksum/signature/ISignatureTool.h"
+#include "checksum/signature/SignatureToolForFile.h"
+#include "core/procevent/CProcEvent.h"
+#include "filetransfer/shared/filemanager/FileInfo.h"
+#include "platform/klog/CKTracer.h"
+#include "platform/sys/CSafeSaveFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+using platform::CSafeSaveFile;
+
+namespace
+{
+const CKTracer& FileCopyTracer()
+{
+    static const CKTracer tracer("PluginFileTransfer");
+    return tracer;
+}
+}
+
+namespace FileCopy
+{
+bool CopyToPlace(const QString& source, const QString& destination, const FileInfo& times, QString& error)
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        error = input.errorString();
+        return false;
+    }
+    CSafeSaveFile saveFile(destination);
+    if (!saveFile.Open()) {
+        error = saveFile.ErrorString();
+        return false;
+    }
+    QFile& output = saveFile.Device();
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 count = input.read(buffer, sizeof(buffer));
+        if (count < 0) {
+            error = input.errorString();
+            return false;
+        }
+        if (count == 0)
+            break;
+        if (!CSafeSaveFile::WriteAll(output, QByteArray::fromRawData(buffer, count))) {
+            error = output.errorString();
+            return false;
+        }
+    }
+    if (!saveFile.Commit()) {
+        error = saveFile.ErrorString();
+        return false;
+    }
+    SetFileTime(destination, times);
+    return true;
+}
+
+bool CopyFileAndTimestamps(const QString& source, const QString& destination, QString& error)
+{
+    FileCopyTracer().Debug("Source is %s,  Destination is %s", qUtf8Printable(source), qUtf8Printable(destination));
+    return CopyToPlace(source, destination, FileInfo(QFileInfo(source), false), error);
+}
+
+void SetFileTime(const QString& path, const FileInfo& info)
+{
+    FileCopyTracer().Debug("File path is %s", qUtf8Printable(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    if (info.m_modified.isValid())
+        file.setFileTime(info.m_modified.toUTC(), QFileDevice::FileModificationTime);
+    if (info.m_read.isValid())
+        file.setFileTime(info.m_read.toUTC(), QFileDevice::FileAccessTime);
+}
+
+bool ReadFile(const QString& path, QString& text, QString* pError)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (pError)
+            *pError = file.errorString();
+        return false;
+    }
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    text = stream.readAll();
+    return true;
+}
+
+bool CheckSignature(const QString& path)
+{
+    QString text;
+    if (!ReadFile(path, text, nullptr))
+        return false;
+    CProcEvent event;
+    return GetSignatureToolForFile(QFileInfo(path))->Verify(event, text, -1);
+}
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class FileInfo;
+
+// The plug-in's work on local files: copies that keep the time stamps, the time stamps
+// themselves, reading a text file and checking its signature. No widget, no question.
+namespace FileCopy
+{
+// Copies source to destination with the times of info. Written under a temporary name next to
+// the destination and renamed into place: a failed copy leaves the old file as it was, and a
+// link at the name is never written through. error tells why it failed.
+bool CopyToPlace(const QString& source, const QString& destination, const FileInfo& times, QString& error);
+// Copies a file with its own time stamps, as CopyToPlace.
+bool CopyFileAndTimestamps(const QString& source, const QString& destination, QString& error);
+// Gives the file the modification and access times of the info (its birth time cannot be set).
+void SetFileTime(const QString& path, const FileInfo& info);
+// The whole file as UTF-8 text; pError (if given) tells why it could not be read.
+bool ReadFile(const QString& path, QString& text, QString* pError);
+// Whether a local file carries a valid signature.
+bool CheckSignature(const QString& path);
+}

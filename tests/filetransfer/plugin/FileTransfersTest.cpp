@@ -1,0 +1,191 @@
+// The plug-in's file and transfer work without a window: every question, message and progress
+// goes through the port, and a failed write leaves the local folder as it was.
+
+#include "filetransfer/plugin/carriers/ICarrier.h"
+#include "filetransfer/plugin/lists/ItemInfo.h"
+#include "filetransfer/plugin/transfer/CFileTransfers.h"
+#include "filetransfer/plugin/transfer/FileTransferPluginCodes.h"
+#include "filetransfer/plugin/transfer/ITransferPort.h"
+#include "filetransfer/plugin/transfer/TransferPaths.h"
+
+#include "core/procevent/IProcEvent.h"
+#include "tests/support/COptionMap.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace FileTransfersTests
+{
+// Answers the overwrite question as told and records what the work asked and reported.
+class CRecordingPort : public ITransferPort
+{
+public:
+    bool Overwrite(const QString& path, bool& yesToAll) override
+    {
+        m_questions << path;
+        yesToAll = false;
+        return m_bAllowOverwrite;
+    }
+    bool Report(bool ok, IProcEvent& event, const QString& context) override
+    {
+        if (event.IsSet())
+            m_reported << event.GetCode();
+        m_contexts << context;
+        return ok;
+    }
+    void Warn(const QString& text) override { m_warnings << text; }
+    std::unique_ptr<IProgress> BeginTransfer(const QString&, qint64) override
+    {
+        ++m_nProgress;
+        return std::make_unique<CNoProgress>();
+    }
+    std::unique_ptr<IProgress> BeginWait(const QString&) override { return std::make_unique<CNoProgress>(); }
+
+    bool m_bAllowOverwrite = false;
+    QStringList m_questions;
+    QList<int> m_reported;
+    QStringList m_contexts;
+    QStringList m_warnings;
+    int m_nProgress = 0;
+
+private:
+    class CNoProgress : public IProgress
+    {
+    public:
+        bool Canceled() const override { return false; }
+        void Advance(qint64) override {}
+    };
+};
+
+class CDrive : public ICarrier
+{
+public:
+    explicit CDrive(const QString& root) : m_root(root) {}
+    int GetCurrentCarrierType() const override { return CARRIER_DRIVE; }
+    QString GetCurrentCarrierDir() const override { return m_root; }
+
+private:
+    QString m_root;
+};
+
+void Write(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(path);
+    file.write(content);
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+class FileTransfers : public ::testing::Test
+{
+protected:
+    FileTransfers()
+        : m_drive(m_dir.filePath(QStringLiteral("drive"))), m_transfers(m_port, &m_plugin, &m_drive, &m_console)
+    {
+        m_plugin.SetOption(QStringLiteral("Dir"), m_dir.filePath(QStringLiteral("local")));
+    }
+
+    // A protocol entry of the name as the list shows it on the given site.
+    ItemInfo Entry(const QString& name, int site) const
+    {
+        FileInfo info;
+        info.m_sName = name;
+        info.m_nSize = 5;
+        info.m_modified = QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        return ItemInfo(info, FT_SCRIPT, site);
+    }
+    QString Local(const QString& name) const { return m_transfers.LocalFilePath(Entry(name, SITE_LOCAL)); }
+    QString OnDrive(const QString& name) const { return m_transfers.CarrierFilePath(Entry(name, SITE_REMOTE)); }
+    QStringList LocalFolder() const
+    {
+        return QDir(QFileInfo(Local(QStringLiteral("x"))).absolutePath())
+            .entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    QTemporaryDir m_dir;
+    COptionMap m_plugin;
+    COptionMap m_console;
+    CDrive m_drive;
+    CRecordingPort m_port;
+    CFileTransfers m_transfers;
+};
+
+// A copy onto a file the list did not show asks the port; No keeps the file, Yes replaces it
+// with the source's times.
+TEST_F(FileTransfers, ACopyOverAnUnlistedFileAsksThePortFirst)
+{
+    Write(OnDrive(QStringLiteral("a.lua")), "drive");
+    Write(Local(QStringLiteral("a.lua")), "local");
+    const ItemInfo entry = Entry(QStringLiteral("a.lua"), SITE_REMOTE);
+
+    bool overwrite = false;
+    bool transferred = true;
+    EXPECT_TRUE(m_transfers.Download(entry, CARRIER_DRIVE, overwrite, &transferred));
+    EXPECT_FALSE(transferred);
+    EXPECT_EQ(m_port.m_questions, QStringList{Local(QStringLiteral("a.lua"))});
+    EXPECT_EQ(Read(Local(QStringLiteral("a.lua"))), QByteArray("local"));
+
+    m_port.m_bAllowOverwrite = true;
+    EXPECT_TRUE(m_transfers.Download(entry, CARRIER_DRIVE, overwrite, &transferred));
+    EXPECT_TRUE(transferred);
+    EXPECT_EQ(Read(Local(QStringLiteral("a.lua"))), QByteArray("drive"));
+    EXPECT_EQ(QFileInfo(Local(QStringLiteral("a.lua"))).lastModified(),
+              QFileInfo(OnDrive(QStringLiteral("a.lua"))).lastModified());
+    EXPECT_EQ(LocalFolder(), QStringList{"a.lua"});
+}
+
+// A local name that is a symbolic link is refused before the instrument is asked anything.
+TEST_F(FileTransfers, AnInstrumentDownloadIntoALinkIsRefusedThroughThePort)
+{
+    const QString outside = m_dir.filePath(QStringLiteral("outside.lua"));
+    Write(outside, "outside");
+    QDir().mkpath(QFileInfo(Local(QStringLiteral("b.lua"))).absolutePath());
+    ASSERT_TRUE(QFile::link(outside, Local(QStringLiteral("b.lua"))));
+
+    bool overwrite = true;
+    bool transferred = true;
+    EXPECT_FALSE(
+        m_transfers.Download(Entry(QStringLiteral("b.lua"), SITE_REMOTE), CARRIER_REMOTE, overwrite, &transferred));
+    EXPECT_FALSE(transferred);
+    EXPECT_EQ(m_port.m_reported, QList<int>{FileTransferCodes::WriteFailed});
+    EXPECT_EQ(m_port.m_nProgress, 0);
+    EXPECT_EQ(Read(outside), QByteArray("outside"));
+    EXPECT_TRUE(QFileInfo(Local(QStringLiteral("b.lua"))).isSymLink());
+}
+
+// An instrument that cannot be reached: the failure is reported through the port, and the old
+// local file stays with nothing next to it.
+TEST_F(FileTransfers, AFailedInstrumentDownloadLeavesTheLocalFolderAsItWas)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    m_console.SetOption(QStringLiteral("Host"), QStringLiteral("127.0.0.1"));
+    m_console.SetOption(QStringLiteral("Port"), port);
+    m_console.SetOption(QStringLiteral("SessionId"), QStringLiteral("session"));
+    Write(Local(QStringLiteral("c.lua")), "local");
+
+    bool overwrite = true;
+    bool transferred = true;
+    EXPECT_FALSE(
+        m_transfers.Download(Entry(QStringLiteral("c.lua"), SITE_REMOTE), CARRIER_REMOTE, overwrite, &transferred));
+    EXPECT_FALSE(transferred);
+    EXPECT_EQ(m_port.m_nProgress, 1);
+    EXPECT_FALSE(m_port.m_reported.isEmpty());
+    EXPECT_EQ(Read(Local(QStringLiteral("c.lua"))), QByteArray("local"));
+    EXPECT_EQ(LocalFolder(), QStringList{"c.lua"});
+}
+} // namespace FileTransfersTests

@@ -1,0 +1,155 @@
+// The page "Auto Transfer": the automatic transfer service, its state, start, stop and restart.
+
+#include "CMainWidget.h"
+
+#include "ZELGUIControls/CZELMessageBox.h"
+#include "core/procevent/CProcEvent.h"
+#include "platform/service/ServiceRecord.h"
+#include "transferconfig/model/TransferConfigCodes.h"
+
+#include <QFileInfo>
+#include <QSignalBlocker>
+
+using namespace TransferConfigEvents;
+
+// ---- The service -----------------------------------------------------------------------------
+
+bool CMainWidget::IsServiceRunning() const
+{
+    return m_serviceController.IsInstalled() && m_serviceController.IsRunning();
+}
+
+void CMainWidget::CheckServiceInstalled()
+{
+    if (m_serviceController.IsInstalled()) {
+        m_bServiceInstalled = true;
+        return;
+    }
+    if (QFileInfo::exists(m_strServiceProgram)) {
+        const QMessageBox::StandardButton answer = CZELMessageBox::question(
+            this, tr("Service not installed"),
+            tr("The automatic file transfer service is not properly installed. The automatic file transfer service "
+               "will not "
+               "function unless the service is installed. Do you want to install it now?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        m_bServiceInstalled = answer == QMessageBox::Yes && m_serviceController.Install(m_strServiceProgram);
+        return;
+    }
+    m_bServiceInstalled = false;
+    ShowAndLogEvent(CProcEvent(SERVICE_NOT_INSTALLABLE, WARNING, ServiceName()), "Service not found");
+}
+
+QString CMainWidget::StartingText() const
+{
+    return tr("Starting the %1").arg(ServiceName());
+}
+
+bool CMainWidget::StartService()
+{
+    if (!ConfirmAutomaticSave(StartingText()) || !SaveRootDirectory())
+        return false;
+    if (IsServiceRunning()) {
+        ShowAndLogEvent(CProcEvent(SERVICE_ALREADY_RUNNING, WARNING, ServiceName()), "Service already running");
+        return false;
+    }
+    if (m_serviceController.StartService() && IsServiceRunning()) {
+        ShowAndLogEvent(CProcEvent(SERVICE_STARTED, INFO, ServiceName()), "Service started successfully");
+        UpdateButtons();
+        return true;
+    }
+    ShowAndLogEvent(CProcEvent(SERVICE_START_FAILED, WARNING, ServiceName(), m_serviceController.GetLastError()),
+                    "Service failed to start");
+    return false;
+}
+
+bool CMainWidget::StopService()
+{
+    if (!IsServiceRunning()) {
+        ShowAndLogEvent(CProcEvent(SERVICE_NOT_RUNNING_FOR_STOP, WARNING, ServiceName()), "Service not running");
+        return false;
+    }
+    m_serviceController.StopService();
+    if (IsServiceRunning()) {
+        ShowAndLogEvent(CProcEvent(SERVICE_STOP_FAILED, WARNING, ServiceName(), m_serviceController.GetLastError()),
+                        "Service failed to terminate");
+        return false;
+    }
+    ShowAndLogEvent(CProcEvent(SERVICE_STOPPED, INFO, ServiceName()), "Service terminated successfully");
+    UpdateButtons();
+    return true;
+}
+
+bool CMainWidget::RestartService()
+{
+    if (!ConfirmAutomaticSave(tr("Restarting the %1").arg(ServiceName())) || !SaveRootDirectory())
+        return false;
+    if (!IsServiceRunning()) {
+        ShowAndLogEvent(CProcEvent(SERVICE_NOT_RUNNING_FOR_RESTART, WARNING, ServiceName()), "Service not running");
+        return false;
+    }
+    m_serviceController.StopService();
+    if (!IsServiceRunning() && m_serviceController.StartService() && IsServiceRunning()) {
+        ShowAndLogEvent(CProcEvent(SERVICE_RESTARTED, INFO, ServiceName()), "Service restarted successfully");
+        UpdateButtons();
+        return true;
+    }
+    ShowAndLogEvent(CProcEvent(SERVICE_START_FAILED, WARNING, ServiceName(), m_serviceController.GetLastError()),
+                    "Service failed to restart");
+    return false;
+}
+
+void CMainWidget::on_ServiceButton_clicked()
+{
+    if (ServiceButton->GetXferServiceState() == XferServiceStart) {
+        // A start the user called off at the saving question was never tried: no hint.
+        if (!ConfirmAutomaticSave(StartingText()))
+            return;
+        if (!StartService())
+            ShowAdministratorHint();
+    } else if (ServiceButton->GetXferServiceState() == XferServiceStop) {
+        StopService();
+    }
+}
+
+void CMainWidget::on_RestartServiceButton_clicked()
+{
+    RestartService();
+}
+
+void CMainWidget::on_m_cbServiceStartupOption_toggled(bool checked)
+{
+    const platform::EServiceStartupType requested = checked ? platform::SERVICE_AUTO_START
+                                                            : platform::SERVICE_MANUAL_START;
+    if (m_serviceController.GetStartupType() == requested)
+        return;
+    const QMessageBox::StandardButton answer = CZELMessageBox::question(
+        this, tr("Change service startup type"),
+        tr("You have selected to change the startup type of the \"%1\".\nDo you still want to change "
+           "service startup type?")
+            .arg(ServiceName()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    // The installed service is changed in place: a running service keeps running.
+    const bool changed = answer == QMessageBox::Yes
+                         && m_serviceController.InstallWithStartupType(m_strServiceProgram, requested, QString(),
+                                                                       QString());
+    if (changed)
+        return;
+    {
+        const QSignalBlocker block(m_cbServiceStartupOption);
+        m_cbServiceStartupOption->setChecked(!checked);
+    }
+    if (answer == QMessageBox::Yes) {
+        ShowAndLogEvent(CProcEvent(SERVICE_NOT_INSTALLABLE, WARNING, ServiceName()), "Error");
+        ShowAdministratorHint();
+    }
+}
+
+void CMainWidget::UpdateButtons()
+{
+    m_pbSaveConfiguration->setEnabled(HasUnsavedChanges());
+    const bool running = IsServiceRunning();
+    m_lblServiceEnabled->setText(running ? tr("Service is running") : tr("Service is NOT running"));
+    RestartServiceButton->setEnabled(running);
+    RestartServiceButton->SetXferServiceState(running ? XferServiceRestart : XferServiceDeactivated);
+    ServiceButton->SetXferServiceState(running ? XferServiceStop : XferServiceStart);
+}

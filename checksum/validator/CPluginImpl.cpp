@@ -9,6 +9,9 @@
 #include <QPixmap>
 #include <QSettings>
 
+// Until the plug-in object moves into the plug-in's namespace.
+using namespace ChecksumValidator;
+
 namespace
 {
 struct SOptionDefault

@@ -8,7 +8,10 @@
 #include <QPointer>
 #include <QVariant>
 
+namespace ChecksumValidator
+{
 class CMainWindow;
+}
 
 // The checksum validator plug-in object: its options, its one page and its options page.
 class CPluginImpl : public QObject, public IChecksumValidator, public CKTracerSupport
@@ -50,5 +53,5 @@ public:
 
 private:
     QMap<QString, QVariant> m_options;
-    QPointer<CMainWindow> m_pMainWindow;
+    QPointer<ChecksumValidator::CMainWindow> m_pMainWindow;
 };

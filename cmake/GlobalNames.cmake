@@ -13,5 +13,4 @@ set(DS_GLOBAL_NAME_EXCEPTIONS
   CPluginImpl
   CMainWindow
   # Until the plug-ins' classes move into their namespaces.
-  COptionsPage
   CTableWidget)

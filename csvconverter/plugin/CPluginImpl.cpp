@@ -10,6 +10,9 @@
 #include <QPixmap>
 #include <QSettings>
 
+// Until the plug-in object moves into the plug-in's namespace.
+using namespace CsvConverter;
+
 namespace
 {
 // The options kept in the settings, in the order they are read and written, with their defaults.

@@ -8,7 +8,10 @@
 #include <QPointer>
 #include <QVariant>
 
+namespace CsvConverter
+{
 class CMainWindow;
+}
 
 // The CSV converter plug-in object: its options, its conversion window and its options page.
 class CPluginImpl : public QObject, public ICsvConverter, public CKTracerSupport
@@ -50,5 +53,5 @@ public:
 
 private:
     QMap<QString, QVariant> m_options;
-    QPointer<CMainWindow> m_pMainWindow;
+    QPointer<CsvConverter::CMainWindow> m_pMainWindow;
 };

@@ -11,6 +11,4 @@ set(DS_GLOBAL_NAME_EXCEPTIONS
   # reworked; they move into their plug-in's namespace after that change. CMainWindow is also the
   # console's own main window, which stays global.
   CPluginImpl
-  CMainWindow
-  # Until the plug-ins' classes move into their namespaces.
-  CTableWidget)
+  CMainWindow)

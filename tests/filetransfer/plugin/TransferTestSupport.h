@@ -42,6 +42,9 @@
 
 namespace FileTransferTest
 {
+using FileTransfer::CTableWidget;
+using FileTransfer::CUsbMonitor;
+
 // The console's plug-in manager as the window uses it: probes accepted for the methods of the
 // test, posted events recorded.
 class CPluginManager : public IPluginManager

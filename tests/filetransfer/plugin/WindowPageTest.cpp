@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+using FileTransfer::CTableWidget;
+using FileTransfer::CUsbMonitor;
+
 using namespace FileTransferTest;
 using platform::EDriveKind;
 

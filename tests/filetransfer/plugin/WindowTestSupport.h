@@ -66,7 +66,7 @@ protected:
 };
 
 // Volumes of the test's choosing.
-class CFakeVolumes : public IVolumeSource
+class CFakeVolumes : public FileTransfer::IVolumeSource
 {
 public:
     QList<platform::SVolume> GetVolumes() const override { return m_volumes; }

@@ -45,7 +45,7 @@ protected:
 
     QString Path(const QString& relative) const { return m_tmp.path() + QLatin1Char('/') + relative; }
     QString Home() const { return Path(QStringLiteral("root")); }
-    QString ConfigurationPath() const { return CConfigurationFiles::ConfigurationFilePath(Home()); }
+    QString ConfigurationPath() const { return TransferConfig::CConfigurationFiles::ConfigurationFilePath(Home()); }
     QString LogPath() const
     {
         return Path(QStringLiteral("log/PluginFileTransferConfiguration/FileTransferConfiguration.log"));
@@ -97,7 +97,7 @@ protected:
     // Writes a configuration file as the page does.
     static bool WriteConfiguration(CFileTransferAgentConfiguration configuration, const QString& path)
     {
-        CConfigurationFiles files;
+        TransferConfig::CConfigurationFiles files;
         return files.Save(path, configuration);
     }
 

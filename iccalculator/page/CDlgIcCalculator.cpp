@@ -21,6 +21,8 @@
 
 #include <cmath>
 
+namespace IcCalculator
+{
 using validators_calc::CZELValidator;
 
 namespace
@@ -779,3 +781,5 @@ void CDlgIcCalculator::OnReportNotShown(const QString& path)
 {
     ShowEvent(IcCalculatorCodes::ReportNotShown, WARNING, QDir::toNativeSeparators(path));
 }
+
+} // namespace IcCalculator

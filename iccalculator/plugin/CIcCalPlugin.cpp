@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 
+// Until the plug-in object moves into the plug-in's namespace.
+using namespace IcCalculator;
+
 CIcCalPlugin::CIcCalPlugin() = default;
 
 CIcCalPlugin::~CIcCalPlugin() = default;

@@ -8,8 +8,11 @@
 #include <QPointer>
 #include <QVariant>
 
+namespace IcCalculator
+{
 class CIcCalcController;
 class CIcCalcMainWidget;
+}
 
 // The internal control calculator plug-in object the console loads. Its window
 // and controller are made when the console first asks for the window.
@@ -51,11 +54,11 @@ public:
     const char* GetTracerCategory() const override { return "PluginICCalculator"; }
 
     // The controller made by GetMainWindow (tests).
-    CIcCalcController* GetController() const { return m_pController; }
+    IcCalculator::CIcCalcController* GetController() const { return m_pController; }
 
 private:
     QMap<QString, QVariant> m_options;
-    QPointer<CIcCalcMainWidget> m_pMainWidget;
+    QPointer<IcCalculator::CIcCalcMainWidget> m_pMainWidget;
     // Lives as long as the process, as the console keeps the plug-in.
-    CIcCalcController* m_pController = nullptr;
+    IcCalculator::CIcCalcController* m_pController = nullptr;
 };

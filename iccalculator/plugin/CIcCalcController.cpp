@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QUuid>
 
+namespace IcCalculator
+{
 namespace
 {
 // The file transfer plug-in names the local data folders.
@@ -330,3 +332,5 @@ void CIcCalcController::OnPrintclicked()
         emit NotifyReportNotShown(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     }
 }
+
+} // namespace IcCalculator

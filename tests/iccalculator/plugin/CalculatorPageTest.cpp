@@ -36,6 +36,10 @@
 
 namespace CalculatorPageTests
 {
+using IcCalculator::CDlgIcCalculator;
+using IcCalculator::CIcCalcController;
+using IcCalculator::CIcCalcMainWidget;
+
 const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
 
 // The console's plug-in manager as far as the calculator asks it: the folders of the file

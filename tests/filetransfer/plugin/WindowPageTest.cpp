@@ -69,7 +69,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    CBoxes m_boxes;
+    CMessageBoxRecorder m_boxes{QMessageBox::Yes};
     CFakeVolumes m_volumes;
     COptions m_console;
     CPluginImpl m_plugin;

@@ -8,7 +8,7 @@
 #include "filetransfer/shared/filetypes/SubDir.h"
 
 #include "console/contract/IPluginManager.h"
-#include "tests/support/COptionMap.h"
+#include "tests/support/CFakeOptionMap.h"
 
 #include <QDir>
 #include <QSettings>
@@ -32,7 +32,7 @@ public:
     }
 
     QString Root() const { return m_dir.filePath(QStringLiteral("root")); }
-    COptionMap& Console() { return m_console; }
+    CFakeOptionMap& Console() { return m_console; }
     CPluginImpl& Plugin() { return m_plugin; }
     CMainWindow& Window() { return *m_pWindow; }
 
@@ -47,7 +47,7 @@ private:
     };
 
     QTemporaryDir m_dir;
-    COptionMap m_console;
+    CFakeOptionMap m_console;
     CNoPlugins m_manager;
     CPluginImpl m_plugin;
     QWidget m_parent;

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+using FileTransfer::CTableWidget;
+
 namespace
 {
 constexpr int kFiles = 2000;

@@ -26,6 +26,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+namespace ChecksumValidator
+{
 FileListSorting::SSortState CMainWindow::s_sort;
 
 namespace
@@ -302,3 +304,5 @@ void CMainWindow::on_m_pBrowse_clicked()
     m_pDir->setText(QDir::toNativeSeparators(folder));
     UpdateList();
 }
+
+} // namespace ChecksumValidator

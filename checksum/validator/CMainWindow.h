@@ -14,6 +14,8 @@ class CZELTableCtrl;
 class IOption;
 class QLabel;
 
+namespace ChecksumValidator
+{
 // The validator's page: a folder field with a browse button, the sortable
 // list of the folder's XML, HTML and Lua files with their signature status,
 // and an information box.
@@ -64,3 +66,5 @@ private:
     // Shared by all windows of the process.
     static FileListSorting::SSortState s_sort;
 };
+
+} // namespace ChecksumValidator

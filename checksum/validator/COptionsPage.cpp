@@ -7,6 +7,8 @@
 
 #include <QVBoxLayout>
 
+namespace ChecksumValidator
+{
 COptionsPage::COptionsPage(IOption* pOptions, QWidget* pParent) : QWidget(pParent), m_pOptions(pOptions)
 {
     setObjectName(QStringLiteral("COptionsPage"));
@@ -49,3 +51,5 @@ void COptionsPage::OnApply()
     m_pOptions->SetOption(QLatin1String(ValidatorOptions::ShowStatus), m_pStatus->isChecked());
     TraceMethodEnd("COptionsPage::OnApply");
 }
+
+} // namespace ChecksumValidator

@@ -7,6 +7,8 @@
 class CZELCheckBox;
 class IOption;
 
+namespace ChecksumValidator
+{
 // The plug-in's tab of the console's options dialog: which columns the list shows.
 class COptionsPage : public QWidget, public CKTracerSupport
 {
@@ -29,3 +31,5 @@ private:
     CZELCheckBox* m_pRead = nullptr;
     CZELCheckBox* m_pStatus = nullptr;
 };
+
+} // namespace ChecksumValidator

@@ -38,6 +38,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+namespace CsvConverter
+{
 FileListSorting::SSortState CMainWindow::s_sort;
 
 namespace
@@ -680,3 +682,5 @@ void CMainWindow::ConvertSelectedFiles()
     }
     TraceMethodEnd("CMainWindow::ConvertSelectedFiles");
 }
+
+} // namespace CsvConverter

@@ -21,6 +21,8 @@ class IProcEvent;
 class QComboBox;
 class QLabel;
 
+namespace CsvConverter
+{
 // The conversion window: the user picks a folder, the format of the files to
 // convert (CSV or the instrument's XML) and, for CSV, what they hold; the
 // window lists the files the matching converter accepts and converts the
@@ -97,3 +99,5 @@ private:
     // Shared by all windows of the process.
     static FileListSorting::SSortState s_sort;
 };
+
+} // namespace CsvConverter

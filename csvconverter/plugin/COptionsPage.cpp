@@ -15,6 +15,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+namespace CsvConverter
+{
 namespace
 {
 const QColor FillColour(217, 217, 217);
@@ -108,3 +110,5 @@ void COptionsPage::OnApply()
     m_pOptions->SetOption(QLatin1String(CsvConverterOptions::ShowStatus), m_pStatus->isChecked());
     TraceMethodEnd("COptionsPage::OnApply");
 }
+
+} // namespace CsvConverter

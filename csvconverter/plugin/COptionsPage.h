@@ -10,6 +10,8 @@ class IOption;
 class QGridLayout;
 class QLayout;
 
+namespace CsvConverter
+{
 // The plug-in's tab of the console's options dialog: the extension and the
 // field delimiter of CSV files, and which columns the file list shows.
 class COptionsPage : public QWidget, public CKTracerSupport
@@ -42,3 +44,5 @@ private:
     CZELCheckBox* m_pRead = nullptr;
     CZELCheckBox* m_pStatus = nullptr;
 };
+
+} // namespace CsvConverter

@@ -19,6 +19,8 @@
 #include <QGridLayout>
 #include <QSpacerItem>
 
+namespace FileTransfer
+{
 namespace
 {
 const QColor kGroupFill(217, 217, 217);
@@ -154,3 +156,5 @@ void COptionsPage::OnApply()
     GetTracer().Debug("[###][ID: 2,3,6,7,13][###][%d ms] FileType changed handling.", int(timer.elapsed()));
     TraceMethodEnd("COptionsPage::OnApply");
 }
+
+} // namespace FileTransfer

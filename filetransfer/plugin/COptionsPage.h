@@ -10,6 +10,8 @@ class CZELComboBox;
 class IMruDirManager;
 class IOption;
 
+namespace FileTransfer
+{
 // The file transfer plug-in's tab in the console's options dialog: the local transfer root
 // (recent roots and a browse button) and the columns the lists show.
 class COptionsPage : public QWidget, public CKTracerSupport
@@ -43,3 +45,5 @@ private:
     CZELCheckBox* m_pReadCheckBox = nullptr;
     CZELCheckBox* m_pStatusCheckBox = nullptr;
 };
+
+} // namespace FileTransfer

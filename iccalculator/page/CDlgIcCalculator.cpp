@@ -22,6 +22,8 @@
 
 #include <cmath>
 
+namespace IcCalculator
+{
 using validators_calc::CZELValidator;
 
 namespace
@@ -766,3 +768,5 @@ void CDlgIcCalculator::OnReportNotShown(const QString& path)
 {
     ShowEvent(IcCalculatorCodes::ReportNotShown, WARNING, QDir::toNativeSeparators(path));
 }
+
+} // namespace IcCalculator

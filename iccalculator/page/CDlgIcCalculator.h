@@ -17,6 +17,8 @@ namespace validators_calc
 class CZELValidator;
 }
 
+namespace IcCalculator
+{
 // The calculator's page: the user chooses an assay control set, the IC tube
 // labware, the number of samples and the elution volume, gives the internal
 // control per µl of eluate or per sample, presses Calculate and reads the
@@ -130,3 +132,5 @@ private:
     double m_dMaxVolumeInternalControlPerSample = 0.0;
     double m_dMaxInternalControlPerEluate = 0.0;
 };
+
+} // namespace IcCalculator

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace IcCalculator
+{
 // A page of the calculator's main widget.
 class IPage
 {
@@ -14,3 +16,5 @@ public:
     virtual bool IsValid() const = 0;
     virtual bool IsButtonShown(int button) const = 0;
 };
+
+} // namespace IcCalculator

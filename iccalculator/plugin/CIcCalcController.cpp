@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QUuid>
 
+namespace IcCalculator
+{
 namespace
 {
 // The file transfer plug-in names the local data folders.
@@ -331,3 +333,5 @@ void CIcCalcController::OnPrintclicked()
         emit NotifyReportNotShown(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     }
 }
+
+} // namespace IcCalculator

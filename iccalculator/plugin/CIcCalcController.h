@@ -8,14 +8,17 @@
 
 #include <memory>
 
-class CDlgIcCalculator;
 class CIcCalcData;
 class CIcCalcDataModel;
-class CIcCalcMainWidget;
 class IPlugin;
 class IPluginManager;
 class QEvent;
 class QWidget;
+
+namespace IcCalculator
+{
+class CDlgIcCalculator;
+class CIcCalcMainWidget;
 
 // Drives the calculator: owns the calculation record, creates the data model and
 // the page with the console's first event, follows the protocol and assay control
@@ -85,3 +88,5 @@ private:
     bool m_bFirstEvent = true;
     bool m_bFirstActivation = true;
 };
+
+} // namespace IcCalculator

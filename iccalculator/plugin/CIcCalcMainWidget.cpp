@@ -15,6 +15,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace IcCalculator
+{
 namespace
 {
 const char* const kDefaultInfoText =
@@ -193,3 +195,5 @@ void CIcCalcMainWidget::closeEvent(QCloseEvent* pEvent)
 {
     pEvent->accept();
 }
+
+} // namespace IcCalculator

@@ -8,12 +8,15 @@
 
 #include <memory>
 
-class CIcCalcController;
 class CInfoBox;
 class CFooterButton;
-class IPage;
 class QLabel;
 class QStackedWidget;
+
+namespace IcCalculator
+{
+class CIcCalcController;
+class IPage;
 
 // The calculator's window in the console: a header with the plug-in's name, the
 // page stack beside an information box, and a footer with Print, enabled while
@@ -70,3 +73,5 @@ private:
     CInfoBox* m_pInfoBox = nullptr;
     CFooterButton* m_pPrint = nullptr;
 };
+
+} // namespace IcCalculator

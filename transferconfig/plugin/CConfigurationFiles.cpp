@@ -22,6 +22,8 @@
 #include <cerrno>
 #include <list>
 
+namespace TransferConfig
+{
 namespace
 {
 constexpr int ModeUnlocalized = 0;
@@ -192,3 +194,5 @@ bool CConfigurationFiles::Save(const QString& path, CFileTransferAgentConfigurat
     CFileStorage storage(m_pStorage->GetStorage(), false);
     return storage.Save(QFile::encodeName(path).constData(), TransferConfigurationFile::ROOT_ELEMENT, &configuration);
 }
+
+} // namespace TransferConfig

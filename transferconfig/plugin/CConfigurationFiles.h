@@ -12,6 +12,8 @@ class CProcEvent;
 class CLoaderPlugIn;
 class CStoragePlugIn;
 
+namespace TransferConfig
+{
 // The files of the configuration page: where they lie, the directories a configuration names,
 // and reading and writing the configuration file through the XML back-ends (created at their
 // first use and kept). Every step is reported in the plug-in log; nothing here shows anything.
@@ -69,3 +71,5 @@ private:
     bool m_bReaderMade = false;
     bool m_bWriterMade = false;
 };
+
+} // namespace TransferConfig

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 
+namespace TransferConfig
+{
 COptionPage::COptionPage(IOption* options, IMruDirManager* mruDirs, QWidget* parent)
     : QWidget(parent), m_pOptions(options), m_pMruDirs(mruDirs)
 {
@@ -64,3 +66,5 @@ void COptionPage::OnApply()
                                              : QDir::cleanPath(QFileInfo(text).absoluteFilePath());
     m_pOptions->SetOption(QLatin1String(ConfigPluginNames::OPTION_DIR), directory);
 }
+
+} // namespace TransferConfig

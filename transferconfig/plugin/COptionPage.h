@@ -8,6 +8,8 @@
 class IMruDirManager;
 class IOption;
 
+namespace TransferConfig
+{
 // The plug-in's tab in the console's options dialog: the root directory of the automatic
 // transfer, chosen from the recently used ones, typed (with completion) or browsed for.
 // Applying sets the plug-in option "Dir"; the configuration page adds it to the list when it
@@ -33,3 +35,5 @@ private:
     IOption* m_pOptions;
     IMruDirManager* m_pMruDirs;
 };
+
+} // namespace TransferConfig

@@ -1,5 +1,7 @@
 #include "CZELServiceController.h"
 
+namespace TransferConfig
+{
 CZELServiceController::CZELServiceController(const QString& name, QObject* parent)
     : QObject(parent), platform::CServiceController(name)
 {}
@@ -35,3 +37,5 @@ bool CZELServiceController::StopService()
     emit ServiceStatusChanged();
     return stopped;
 }
+
+} // namespace TransferConfig

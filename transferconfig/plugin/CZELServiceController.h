@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+namespace TransferConfig
+{
 // The controller of the transfer service as the configuration page uses it: the daemon layer's
 // controller that tells the page when it changed the service, and installs the service with a
 // startup type. A changed startup type is written into the installed service in place.
@@ -27,3 +29,5 @@ public:
 signals:
     void ServiceStatusChanged();
 };
+
+} // namespace TransferConfig

@@ -3,6 +3,8 @@
 #include "CCarrierModel.h"
 #include "ICarrier.h"
 
+namespace FileTransfer
+{
 CCarrierComboBox::CCarrierComboBox(QWidget* pParent) : CZELComboBox(pParent) {}
 
 CCarrierComboBox::~CCarrierComboBox() = default;
@@ -43,3 +45,5 @@ void CCarrierComboBox::OnDeviceChanged(bool arrived, const QString& root)
     }
     repaint();
 }
+
+} // namespace FileTransfer

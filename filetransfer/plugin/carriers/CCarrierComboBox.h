@@ -4,6 +4,8 @@
 
 #include "ZELGUIControls/CZELComboBox.h"
 
+namespace FileTransfer
+{
 class CCarrierModel;
 
 // The carrier selector of the transfer window over a CCarrierModel. Login, logout and volume
@@ -37,3 +39,5 @@ private:
 
     QString m_nameBeforeRefresh;
 };
+
+} // namespace FileTransfer

@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QFileIconProvider>
 
+namespace FileTransfer
+{
 namespace
 {
 const QString kNoCarrier = QStringLiteral("[No Carrier]");
@@ -234,3 +236,5 @@ void CCarrierModel::OnDeviceChanged(bool arrived, const QString& root)
     qDebug("Carriers: drive %s %s", qUtf8Printable(root), arrived ? "arrived" : "removed");
     OnRefresh();
 }
+
+} // namespace FileTransfer

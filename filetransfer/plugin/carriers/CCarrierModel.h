@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+namespace FileTransfer
+{
 // The carriers of the transfer window, a flat list of one column: "[No Carrier]", "[Remote]"
 // while the console is logged in, and every mounted volume that can carry files between
 // machines (removable, or a fixed disk on the USB bus), named by its mount root. The volumes
@@ -80,3 +82,5 @@ private:
     QStringList m_savedNames;
     bool m_bConnected = false;
 };
+
+} // namespace FileTransfer

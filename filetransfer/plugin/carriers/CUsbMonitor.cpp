@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+namespace FileTransfer
+{
 using platform::EDriveKind;
 using platform::SVolume;
 
@@ -85,3 +87,5 @@ bool CUsbMonitor::OnDeviceChange(bool arrived, const SVolume& volume)
     QCoreApplication::sendEvent(m_pTarget, &event);
     return true;
 }
+
+} // namespace FileTransfer

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
+namespace FileTransfer
+{
 // Turns volumes coming and going into the console's device-changed event (1003): one event per
 // volume of a local disk (removable, fixed or fixed on the USB bus) that is mounted or
 // unmounted, sent synchronously to the target, the console's main window, which passes a copy
@@ -50,3 +52,5 @@ private:
     // The announced volumes by mount root.
     QMap<QString, platform::SVolume> m_volumes;
 };
+
+} // namespace FileTransfer

@@ -1,5 +1,7 @@
 #include "IVolumeSource.h"
 
+namespace FileTransfer
+{
 CSystemVolumeSource::CSystemVolumeSource(QObject* pParent)
     : IVolumeSource(pParent), m_pWatcher(new platform::CMountTableWatcher(this))
 {
@@ -12,3 +14,5 @@ QList<platform::SVolume> CSystemVolumeSource::GetVolumes() const
 {
     return platform::MountedVolumes();
 }
+
+} // namespace FileTransfer

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QObject>
 
+namespace FileTransfer
+{
 // Where the carriers come from: the mounted volumes and the news that they changed. The
 // plug-in reads the machine's volumes (CSystemVolumeSource); tests feed their own.
 class IVolumeSource : public QObject
@@ -37,3 +39,5 @@ public:
 private:
     platform::CMountTableWatcher* m_pWatcher;
 };
+
+} // namespace FileTransfer

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+namespace FileTransfer
+{
 namespace
 {
 QColor ColorOption(const IOption* pOptions, const char* name)
@@ -58,3 +60,5 @@ void CItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option
     pPainter->fillRect(option.rect.adjusted(2, 1, -1, -1), QBrush(color, Qt::SolidPattern));
     pPainter->restore();
 }
+
+} // namespace FileTransfer

@@ -8,6 +8,8 @@
 
 class IOption;
 
+namespace FileTransfer
+{
 // Cell painter of the transfer lists: paints the cell as the console's tables do and, in the
 // first column, the entry's comparison mark (a block in the state's colour inside a white
 // frame). Empty counterparts carry no mark.
@@ -37,3 +39,5 @@ private:
     QColor m_singleColor;
     QColor m_highlightColor;
 };
+
+} // namespace FileTransfer

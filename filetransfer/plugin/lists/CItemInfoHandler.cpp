@@ -18,6 +18,8 @@
 #include <limits>
 #include <vector>
 
+namespace FileTransfer
+{
 namespace
 {
 // Seconds since 1970 as an unsigned 32-bit count; an invalid time or one outside the count's
@@ -178,3 +180,5 @@ void CItemInfoHandler::EnsureParity(QList<ItemInfo>& entries)
     }
     entries = paired;
 }
+
+} // namespace FileTransfer

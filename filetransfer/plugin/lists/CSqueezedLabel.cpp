@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QResizeEvent>
 
+namespace FileTransfer
+{
 CSqueezedLabel::CSqueezedLabel(QWidget* pParent) : CBorderedLabel(pParent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -40,3 +42,5 @@ QSize CSqueezedLabel::sizeHint() const
 {
     return QSize(contentsRect().width(), CBorderedLabel::sizeHint().height());
 }
+
+} // namespace FileTransfer

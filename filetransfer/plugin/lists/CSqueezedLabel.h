@@ -4,6 +4,8 @@
 
 #include "ZELGUIControls/CBorderedLabel.h"
 
+namespace FileTransfer
+{
 // A bordered label that shortens a text wider than itself with an ellipsis (in the middle by
 // default) and shows the whole text as its tool tip. It can shrink below its text's width.
 class CSqueezedLabel : public CBorderedLabel, public CKTracerSupport
@@ -32,3 +34,5 @@ private:
     QString m_fullText;
     Qt::TextElideMode m_eMode = Qt::ElideMiddle;
 };
+
+} // namespace FileTransfer

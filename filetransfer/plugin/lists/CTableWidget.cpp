@@ -9,6 +9,8 @@
 #include <QContextMenuEvent>
 #include <QScrollBar>
 
+namespace FileTransfer
+{
 CTableWidget::CTableWidget(QWidget* pParent) : CZELTableCtrl(pParent)
 {
     ItemInfo::MetaTypeId();
@@ -82,3 +84,5 @@ void CTableWidget::focusInEvent(QFocusEvent* pEvent)
 {
     QWidget::focusInEvent(pEvent);
 }
+
+} // namespace FileTransfer

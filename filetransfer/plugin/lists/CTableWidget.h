@@ -10,6 +10,8 @@ class IContextMenuHandler;
 class IOption;
 class ItemInfo;
 
+namespace FileTransfer
+{
 // One list of the transfer window. Each row keeps its entry (ItemInfo) under Qt::UserRole in
 // its first column. In comparison mode the list follows its sibling's scroll bars; a right
 // click on an entry that is not an empty counterpart goes to the context-menu handler.
@@ -46,3 +48,5 @@ private:
     bool m_bFollowSibling = false;
     IContextMenuHandler* m_pHandler = nullptr;
 };
+
+} // namespace FileTransfer

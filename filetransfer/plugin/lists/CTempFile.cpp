@@ -2,6 +2,8 @@
 
 #include "platform/klog/CKTracer.h"
 
+namespace FileTransfer
+{
 CTempFile::CTempFile() = default;
 
 CTempFile::~CTempFile()
@@ -24,3 +26,5 @@ void CTempFile::Cleanup()
         close();
     QFile::remove(fileName());
 }
+
+} // namespace FileTransfer

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+namespace FileTransfer
+{
 // A temporary transfer file: the file of its name is removed when it gets another name and
 // when the object goes.
 class CTempFile : public QFile, public CKTracerSupport
@@ -21,3 +23,5 @@ public:
 
     const char* GetTracerCategory() const override { return "PluginFileTransfer"; }
 };
+
+} // namespace FileTransfer

@@ -22,11 +22,8 @@
 #include <vector>
 
 class CAdjustButton;
-class CCarrierComboBox;
 class CDheaderWhite;
 class CProcEvent;
-class CSqueezedLabel;
-class CTableWidget;
 class CWaitDialogHelper;
 class CZELComboBox;
 class IMruDirManager;
@@ -37,6 +34,16 @@ class IProcEvent;
 class QDir;
 class QLabel;
 class ZELTransferButton;
+
+namespace FileTransfer
+{
+class CCarrierComboBox;
+class CSqueezedLabel;
+class CTableWidget;
+}
+// Until the window moves into the plug-in's namespace, it and its includers name the plug-in's
+// classes as they are.
+using namespace FileTransfer;
 
 // The page of the file transfer plug-in: the local site (the local directory of the selected
 // file type) and the remote site (the same type on the selected carrier: the instrument or a

@@ -1,7 +1,7 @@
 #include "ValidatorTestFiles.h"
 #include "checksum/validator/IChecksumValidator.h"
 #include "console/contract/ConsoleEvents.h"
-#include "tests/support/COptionMap.h"
+#include "tests/support/CFakeOptionMap.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
@@ -165,7 +165,7 @@ protected:
     static QTemporaryDir* s_settingsDir;
     static QPluginLoader* s_loader;
     static IPlugin* s_pPlugin;
-    static COptionMap s_consoleOptions;
+    static CFakeOptionMap s_consoleOptions;
     static QWidget* s_pParent;
     static QWidget* s_pWindow;
 };
@@ -173,7 +173,7 @@ protected:
 QTemporaryDir* ValidatorPlugin::s_settingsDir = nullptr;
 QPluginLoader* ValidatorPlugin::s_loader = nullptr;
 IPlugin* ValidatorPlugin::s_pPlugin = nullptr;
-COptionMap ValidatorPlugin::s_consoleOptions;
+CFakeOptionMap ValidatorPlugin::s_consoleOptions;
 QWidget* ValidatorPlugin::s_pParent = nullptr;
 QWidget* ValidatorPlugin::s_pWindow = nullptr;
 

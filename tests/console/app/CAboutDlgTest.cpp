@@ -10,7 +10,7 @@
 #include "platform/sys/CFileVersion.h"
 
 #include "ZELGUIControls/CAdjustButton.h"
-#include "ZELGUIControls/CZELMessageBox.h"
+#include "tests/support/CMessageBoxRecorder.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -167,7 +167,7 @@ TEST_F(AboutTest, HelpMenuOpensTheBoxWithTheAcceptedPlugins)
     CPluginDir dir;
     dir.Copy("kPluginTestPage");
     dir.Copy("kPluginTestStart");
-    const auto previous = CZELMessageBox::SetAnswerHook([](CZELMessageBox&) { return QMessageBox::Ok; });
+    CMessageBoxRecorder boxes;
     CPluginManager manager(dir.Path());
     auto window = std::make_unique<CMainWindow>(
         &manager, std::make_unique<CFakeTrayIcon>(std::make_shared<CFakeTrayIcon::SState>()));
@@ -179,7 +179,6 @@ TEST_F(AboutTest, HelpMenuOpensTheBoxWithTheAcceptedPlugins)
         box->accept();
     });
     window->OnAbout();
-    CZELMessageBox::SetAnswerHook(previous);
     // the start plug-in is listed first
     ASSERT_EQ(lines.size(), 6) << lines.join("\n").toStdString();
     EXPECT_EQ(lines[1], "  IDL:RemoteSessionManager:1.7 [i]");

@@ -4,9 +4,9 @@
 #include "ConsoleTestSupport.h"
 #include "StandinProcess.h"
 #include "console/app/login/CBackgroundCall.h"
-#include "tests/support/COptionMap.h"
+#include "tests/support/CFakeOptionMap.h"
+#include "tests/support/CMessageBoxRecorder.h"
 
-#include "ZELGUIControls/CZELMessageBox.h"
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"
@@ -32,18 +32,10 @@ namespace CBottomPanelTests
 class BottomPanelTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_previousHook = CZELMessageBox::SetAnswerHook([this](CZELMessageBox& box) {
-            m_messages << box.text();
-            return QMessageBox::Ok;
-        });
-    }
     void TearDown() override
     {
         m_standin.Stop();
         EXPECT_TRUE(CBackgroundCall::WaitForAll(15000));
-        CZELMessageBox::SetAnswerHook(m_previousHook);
     }
 
     void WaitForQuery()
@@ -78,11 +70,11 @@ protected:
     }
 
     CBottomPanel m_panel;
-    COptionMap m_options;
+    CFakeOptionMap m_options;
     CStandinProcess m_standin;
     QTemporaryDir m_files;
-    QStringList m_messages;
-    CZELMessageBox::AnswerHook m_previousHook;
+    // Ok to every box.
+    CMessageBoxRecorder m_boxes;
 };
 
 TEST_F(BottomPanelTest, LayoutIsARedStripAboveTheBlueBar)
@@ -149,7 +141,7 @@ TEST_F(BottomPanelTest, SessionRecordIsShownAsPlainText)
     EXPECT_TRUE(m_panel.IsQueryRunning());
     WaitForQuery();
 
-    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join("|").toStdString();
+    EXPECT_TRUE(m_boxes.Texts().isEmpty()) << m_boxes.Texts().join("|").toStdString();
     EXPECT_TRUE(ShowsImage(CBottomPanel::SessionImage()));
     const QString time = QLocale::system().toString(info.m_loginTime, QLocale::ShortFormat);
     EXPECT_EQ(PlainText(), QString("Login: %1    Account: %2    Host: 127.0.0.1").arg(time, account));
@@ -170,7 +162,7 @@ TEST_F(BottomPanelTest, FailingQueryShowsTheMessageAndTheWarningLook)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m_messages.clear();
+        m_boxes.Clear();
         int port = 0;
         if (c.instrument) {
             port = m_standin.Start();
@@ -184,9 +176,9 @@ TEST_F(BottomPanelTest, FailingQueryShowsTheMessageAndTheWarningLook)
         Query(port, "4711");
         WaitForQuery();
 
-        ASSERT_EQ(m_messages.size(), 1);
+        ASSERT_EQ(m_boxes.Texts().size(), 1);
         const QString expected = QString("Getting session info from 127.0.0.1:%1 failed:\n%2: ").arg(port).arg(c.code);
-        EXPECT_TRUE(m_messages[0].startsWith(expected)) << m_messages[0].toStdString();
+        EXPECT_TRUE(m_boxes.Texts()[0].startsWith(expected)) << m_boxes.Texts()[0].toStdString();
         // the warning look: the key with the triangle and the host, no empty account
         EXPECT_TRUE(ShowsImage(CBottomPanel::NoSessionImage()));
         EXPECT_EQ(PlainText(), "Host: 127.0.0.1");
@@ -202,7 +194,7 @@ TEST_F(BottomPanelTest, AnEndedSessionDropsTheAnswerOfItsQuery)
     m_panel.OnSessionChanged(false);
     EXPECT_TRUE(CBackgroundCall::WaitForAll(15000));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_TRUE(m_boxes.Texts().isEmpty());
     EXPECT_TRUE(m_panel.GetTextLabel()->text().isEmpty());
     EXPECT_TRUE(ShowsImage(CBottomPanel::NoSessionImage()));
 }

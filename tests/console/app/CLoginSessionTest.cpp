@@ -11,8 +11,8 @@
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"
 #include "filetransfer/widgets/CInfoDlg.h"
+#include "tests/support/CMessageBoxRecorder.h"
 
-#include "ZELGUIControls/CZELMessageBox.h"
 #include "console/common/ConsoleCodes.h"
 #include "core/broker/CMiddlewareSettings.h"
 #include "core/procevent/ProcEventEnums.h"
@@ -82,13 +82,6 @@ protected:
     }
 };
 
-struct SMessage
-{
-    QMessageBox::Icon icon;
-    QString title;
-    QString text;
-};
-
 QString Sha256(const QString& text)
 {
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
@@ -103,10 +96,8 @@ protected:
         QApplication::setQuitOnLastWindowClosed(false);
         CCommandLine::Instance()->Parse({"kClient"});
         CMiddlewareSettings::GetInstance().SetReadTimeout(5000);
-        m_previousHook = CZELMessageBox::SetAnswerHook([this](CZELMessageBox& box) {
-            m_messages.push_back({box.icon(), box.windowTitle(), box.text()});
-            return box.icon() == QMessageBox::Question ? QMessageBox::No : QMessageBox::Ok;
-        });
+        // Ok to every notice, No to every question.
+        m_boxes.AnswerQuestions(QMessageBox::No);
         m_dir.Copy("kPluginTestPage");
         m_dir.Copy("kPluginTestStart");
     }
@@ -118,7 +109,6 @@ protected:
         for (CStandinProcess& standin : m_standins)
             standin.Stop();
         EXPECT_TRUE(CBackgroundCall::WaitForAll(15000));
-        CZELMessageBox::SetAnswerHook(m_previousHook);
         CMiddlewareSettings::GetInstance().SetReadTimeout(CMiddlewareSettings::DefaultReadTimeout);
     }
 
@@ -147,7 +137,7 @@ protected:
         m_window = std::make_unique<CScriptedMainWindow>(m_manager.get(), std::make_unique<CFakeTrayIcon>(m_tray));
         m_window->show();
         QCoreApplication::sendPostedEvents();
-        m_messages.clear();
+        m_boxes.Clear();
     }
 
     // Logs in and waits until the window has taken the outcome and the bottom panel its record.
@@ -186,7 +176,7 @@ protected:
     QStringList Texts(const QString& prefix = QString()) const
     {
         QStringList texts;
-        for (const SMessage& message : m_messages)
+        for (const CMessageBoxRecorder::SBox& message : m_boxes.Boxes())
             if (message.text.startsWith(prefix))
                 texts << message.text;
         return texts;
@@ -205,8 +195,7 @@ protected:
     std::unique_ptr<CPluginManager> m_manager;
     std::shared_ptr<CFakeTrayIcon::SState> m_tray = std::make_shared<CFakeTrayIcon::SState>();
     std::unique_ptr<CScriptedMainWindow> m_window;
-    std::vector<SMessage> m_messages;
-    CZELMessageBox::AnswerHook m_previousHook;
+    CMessageBoxRecorder m_boxes;
 };
 
 TEST_F(LoginSessionTest, LoginPublishesTheSessionAndLogoutEndsIt)
@@ -238,7 +227,7 @@ TEST_F(LoginSessionTest, LoginPublishesTheSessionAndLogoutEndsIt)
     Login(port, "anna", "S3cret-pw"); // waits for the one already running
     CKLog::Initialize("", "", "");
 
-    EXPECT_TRUE(m_messages.empty()) << Texts().join("|").toStdString();
+    EXPECT_TRUE(m_boxes.Boxes().empty()) << Texts().join("|").toStdString();
     EXPECT_EQ(m_window->findChild<CInfoDlg*>(), nullptr);
     EXPECT_EQ(m_window->GetOption("Host"), "127.0.0.1");
     EXPECT_EQ(m_window->GetOption("Port"), port);
@@ -285,7 +274,7 @@ TEST_F(LoginSessionTest, LoginPublishesTheSessionAndLogoutEndsIt)
     EXPECT_TRUE(m_window->GetBottomPanel()->GetTextLabel()->text().isEmpty());
     ASSERT_TRUE(m_standins[0].WaitForRequest("0x01 Logout"));
     EXPECT_EQ(m_standins[0].Requests().mid(6), (QStringList{"0x01 _is_a", "0x01 Logout"}));
-    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(m_boxes.Boxes().empty());
 
     // a second logout has nothing to end
     m_window->OnLogout();
@@ -333,14 +322,15 @@ TEST_F(LoginSessionTest, FailedLoginsAreShownAndLeaveTheConsoleLoggedOut)
 
         Login(port, "admin", c.password);
 
-        ASSERT_EQ(m_messages.size(), 1u);
-        EXPECT_EQ(m_messages[0].icon, QMessageBox::Critical);
-        EXPECT_EQ(m_messages[0].title, "Ondrivo Desk Suite");
+        ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+        EXPECT_EQ(m_boxes.Boxes()[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(m_boxes.Boxes()[0].title, "Ondrivo Desk Suite");
         const QString expected =
             QString("Logging in to 127.0.0.1 on port %1 as user admin failed:\nE%2: ").arg(port).arg(c.code);
-        EXPECT_TRUE(m_messages[0].text.startsWith(expected)) << m_messages[0].text.toStdString();
+        EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith(expected)) << m_boxes.Boxes()[0].text.toStdString();
         // The instrument's code comes with its text, not alone.
-        EXPECT_NE(m_messages[0].text.mid(expected.size()), QString::number(c.code)) << m_messages[0].text.toStdString();
+        EXPECT_NE(m_boxes.Boxes()[0].text.mid(expected.size()), QString::number(c.code))
+            << m_boxes.Boxes()[0].text.toStdString();
         ExpectNoSession();
         EXPECT_EQ(m_window->GetMruManager().GetIds(), ids);
         QCoreApplication::sendPostedEvents();
@@ -474,13 +464,13 @@ TEST_F(LoginSessionTest, AStalledInstrumentDoesNotHoldTheWindow)
     EXPECT_FALSE(m_window->GetBottomPanel()->IsQueryRunning());
     ASSERT_TRUE(m_standins[0].WaitForRequest("0x01 Logout"));
     EXPECT_EQ(CBackgroundCall::Running(), 2);
-    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(m_boxes.Boxes().empty());
 
     // once the instrument goes away, both calls end; the dropped session query shows nothing
     m_standins[0].Stop();
     EXPECT_TRUE(CBackgroundCall::WaitForAll(15000));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(m_messages.empty()) << Texts().join("|").toStdString();
+    EXPECT_TRUE(m_boxes.Boxes().empty()) << Texts().join("|").toStdString();
     EXPECT_TRUE(m_window->GetBottomPanel()->GetTextLabel()->text().isEmpty());
 }
 }

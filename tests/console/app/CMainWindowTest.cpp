@@ -6,6 +6,7 @@
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"
 #include "console/contract/ConsoleEvents.h"
+#include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/TestPaths.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
@@ -55,14 +56,8 @@ protected:
         RegisterConsoleResources();
         QApplication::setQuitOnLastWindowClosed(false);
         CCommandLine::Instance()->Parse({"kClient", "-RootDir=" + m_data.path()});
-        m_previousHook = CZELMessageBox::SetAnswerHook([this](CZELMessageBox& box) {
-            if (box.icon() != QMessageBox::Question) {
-                m_notices << box.windowTitle() + "|" + box.text();
-                return QMessageBox::Ok;
-            }
-            m_questions << box.windowTitle() + "|" + box.text();
-            return m_answer;
-        });
+        // Ok to every notice, No to every question unless a test says otherwise.
+        m_boxes.AnswerQuestions(QMessageBox::No);
     }
 
     void TearDown() override
@@ -71,7 +66,6 @@ protected:
         EXPECT_TRUE(CBackgroundCall::WaitForAll(15000));
         m_window.reset();
         m_manager.reset();
-        CZELMessageBox::SetAnswerHook(m_previousHook);
         CCommandLine::Instance()->Parse({"kClient"});
     }
 
@@ -143,10 +137,7 @@ protected:
     std::shared_ptr<CFakeTrayIcon::SState> m_tray = std::make_shared<CFakeTrayIcon::SState>();
     CEventRecorder m_recorder;
     std::unique_ptr<CMainWindow> m_window;
-    QStringList m_questions;
-    QStringList m_notices;
-    QMessageBox::StandardButton m_answer = QMessageBox::No;
-    CZELMessageBox::AnswerHook m_previousHook;
+    CMessageBoxRecorder m_boxes;
 };
 
 const QString kLeaveQuestion = "Data is not saved|Data is not saved. Do you want to leave without saving?";
@@ -203,7 +194,7 @@ TEST_F(MainWindowTest, FailedLanguagePackageIsReportedOnce)
     Start();
     const QStringList expected{
         "ZEL|Loading of user selected language package failed. Default English language package loaded."};
-    EXPECT_EQ(m_notices, m_window->GetLanguageLoader()->HasFailed() ? expected : QStringList());
+    EXPECT_EQ(m_boxes.Notices(), m_window->GetLanguageLoader()->HasFailed() ? expected : QStringList());
 }
 
 namespace
@@ -240,12 +231,12 @@ TEST_F(MainWindowTest, StartUpMessagesAppearWithoutTheHalfBuiltMainWindow)
     // A language that cannot be loaded: the console warns while it starts.
     QSettings().setValue("Language", "xx");
     QStringList warnings;
-    CZELMessageBox::SetAnswerHook([&warnings](CZELMessageBox& box) {
+    CMessageBoxRecorder boxes;
+    boxes.OnEveryBox([&warnings](CZELMessageBox& box) {
         warnings << QStringLiteral("%1 parent:%2 main window:%3")
                         .arg(box.text())
                         .arg(box.parentWidget() ? "yes" : "no")
                         .arg(AnyMainWindowVisible() ? "shown" : "hidden");
-        return QMessageBox::Ok;
     });
     CShownWindows shown;
     qApp->installEventFilter(&shown);
@@ -331,7 +322,7 @@ TEST_F(MainWindowTest, ToolsMenuSwitchesWithoutAsking)
     ExpectCurrent(kPageId);
     EXPECT_EQ(CountCalls(kStartId, "CanClose"), 0);
     EXPECT_EQ(CountCalls(kStartId, "Deactivate"), 1);
-    EXPECT_TRUE(m_questions.isEmpty());
+    EXPECT_TRUE(m_boxes.Questions().isEmpty());
     EXPECT_EQ(Events(kStartId, "1002:").last(), "1002:" + kPageId.toString());
 }
 
@@ -348,7 +339,7 @@ TEST_F(MainWindowTest, PluginActivatingItselfSwitchesWithoutAsking)
     ExpectCurrent(kPageId);
     EXPECT_EQ(CountCalls(kStartId, "CanClose"), 0);
     EXPECT_EQ(CountCalls(kStartId, "Deactivate"), 1);
-    EXPECT_TRUE(m_questions.isEmpty());
+    EXPECT_TRUE(m_boxes.Questions().isEmpty());
 }
 
 TEST_F(MainWindowTest, ListChoiceAsksTheCurrentPlugin)
@@ -370,8 +361,8 @@ TEST_F(MainWindowTest, ListChoiceAsksTheCurrentPlugin)
         QCoreApplication::sendPostedEvents();
         ExpectCurrent(kStartId);
         Plugin(kStartId)->SetOption("TestCanClose", c.canClose);
-        m_answer = c.answer;
-        m_questions.clear();
+        m_boxes.AnswerQuestions(c.answer);
+        m_boxes.Clear();
         ClearCalls();
         const int announced = static_cast<int>(Events(kPageId, "1002:").size());
 
@@ -379,7 +370,7 @@ TEST_F(MainWindowTest, ListChoiceAsksTheCurrentPlugin)
         QCoreApplication::sendPostedEvents();
 
         EXPECT_EQ(CountCalls(kStartId, "CanClose"), 1);
-        EXPECT_EQ(m_questions, c.asked ? QStringList{kLeaveQuestion} : QStringList());
+        EXPECT_EQ(m_boxes.Questions(), c.asked ? QStringList{kLeaveQuestion} : QStringList());
         ExpectCurrent(c.switched ? kPageId : kStartId);
         EXPECT_EQ(CountCalls(kStartId, "Deactivate"), c.switched ? 1 : 0);
         // either way the plug-in now current is announced
@@ -417,12 +408,12 @@ TEST_F(MainWindowTest, ClosingFollowsTheTrayAndThePlugin)
         m_window->NotifyOptionChanged();
         Plugin(kStartId)->SetOption("TestCanClose", c.canClose);
         ClearCalls();
-        m_answer = c.answer;
-        m_questions.clear();
+        m_boxes.AnswerQuestions(c.answer);
+        m_boxes.Clear();
 
         EXPECT_EQ(m_window->close(), c.closes);
         EXPECT_EQ(!m_window->isVisible(), c.hidden);
-        EXPECT_EQ(m_questions, c.asked ? QStringList{kLeaveQuestion} : QStringList());
+        EXPECT_EQ(m_boxes.Questions(), c.asked ? QStringList{kLeaveQuestion} : QStringList());
         EXPECT_EQ(QSettings().contains("ReadTimeout"), c.written);
         EXPECT_EQ(CountCalls(kStartId, "WriteSettings"), c.written ? 1 : 0);
         EXPECT_EQ(CountCalls(kPageId, "WriteSettings"), c.written ? 1 : 0);
@@ -437,7 +428,7 @@ TEST_F(MainWindowTest, WithoutPluginsClosingNeedsNoQuestion)
     EXPECT_EQ(m_window->GetCurrentPlugIn(), nullptr);
     EXPECT_TRUE(m_window->GetDataDirectoryWatcher()->directories().isEmpty());
     EXPECT_TRUE(m_window->close());
-    EXPECT_TRUE(m_questions.isEmpty());
+    EXPECT_TRUE(m_boxes.Questions().isEmpty());
     EXPECT_TRUE(QSettings().contains("ReadTimeout"));
 }
 
@@ -466,7 +457,7 @@ TEST_F(MainWindowTest, TrayMenuRestoresAndQuitsWithoutAsking)
     Plugin(kStartId)->SetOption("TestCanClose", false);
     ClearCalls();
     m_tray->menu->actions().at(2)->trigger();
-    EXPECT_TRUE(m_questions.isEmpty());
+    EXPECT_TRUE(m_boxes.Questions().isEmpty());
     EXPECT_EQ(CountCalls(kStartId, "CanClose"), 0);
     EXPECT_TRUE(QSettings().value("TraySupport").toBool());
     EXPECT_EQ(CountCalls(kStartId, "WriteSettings"), 1);

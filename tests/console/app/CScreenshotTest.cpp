@@ -15,7 +15,7 @@
 #include "console/app/style/ZELStyle.h"
 #include "tests/support/TestPaths.h"
 
-#include "ZELGUIControls/CZELMessageBox.h"
+#include "tests/support/CMessageBoxRecorder.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -53,7 +53,7 @@ TEST(ConsoleScreenshots, MainWindowLoginDialogAndAboutBox)
     ZELStyle::Install();
     QApplication::setQuitOnLastWindowClosed(false);
     CCommandLine::Instance()->Parse({"kClient"});
-    const auto previous = CZELMessageBox::SetAnswerHook([](CZELMessageBox&) { return QMessageBox::Ok; });
+    CMessageBoxRecorder boxes;
 
     CStandinProcess standin;
     const int port = standin.Start();
@@ -102,7 +102,6 @@ TEST(ConsoleScreenshots, MainWindowLoginDialogAndAboutBox)
     }
     standin.Stop();
     EXPECT_TRUE(CBackgroundCall::WaitForAll(15000));
-    CZELMessageBox::SetAnswerHook(previous);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(previousFont);
 }
@@ -127,7 +126,7 @@ TEST(ConsoleScreenshots, TheConsoleFontFitsTheFixedLayouts)
     ZELStyle::Install();
     QApplication::setQuitOnLastWindowClosed(false);
     CCommandLine::Instance()->Parse({"kClient"});
-    const auto previous = CZELMessageBox::SetAnswerHook([](CZELMessageBox&) { return QMessageBox::Ok; });
+    CMessageBoxRecorder boxes;
 
     const QFontInfo used(QApplication::font());
     EXPECT_TRUE(used.family() == "Arial" || used.family() == "Liberation Sans") << used.family().toStdString();
@@ -162,7 +161,6 @@ TEST(ConsoleScreenshots, TheConsoleFontFitsTheFixedLayouts)
         EXPECT_TRUE(window.grab().save(ShotPath("main-window-plugins.png")));
     }
 
-    CZELMessageBox::SetAnswerHook(previous);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(previousFont);
 }

@@ -20,7 +20,7 @@ public:
     {
         CContainerSerialize<QStringList> tags("TagList", &m_tags, "Tag");
         CContainerSerialize<std::list<QString>> lines("LineList", &m_lines, "String");
-        CContainerSerialize<std::vector<CSampleDetail>> details("DetailList", &m_details, "Detail");
+        CContainerSerialize<std::vector<CSampleNoteRecord>> details("DetailList", &m_details, "Detail");
         serializer->SerializeObject("Tags", &tags);
         serializer->SerializeObject("Lines", &lines);
         serializer->SerializeObject("Details", &details);
@@ -29,7 +29,7 @@ public:
 
     QStringList m_tags;
     std::list<QString> m_lines;
-    std::vector<CSampleDetail> m_details;
+    std::vector<CSampleNoteRecord> m_details;
 };
 
 class ContainerSerialize : public ::testing::Test
@@ -45,7 +45,7 @@ TEST_F(ContainerSerialize, ListsOfTextsAndObjectsAreReadBackInOrder)
     CListHolder written;
     written.m_tags = {QStringLiteral("a"), QStringLiteral("b & c"), QString()};
     written.m_lines = {QStringLiteral("first"), QStringLiteral("second")};
-    written.m_details = {CSampleDetail(QStringLiteral("x"), 1), CSampleDetail(QStringLiteral("y"), 2)};
+    written.m_details = {CSampleNoteRecord(QStringLiteral("x"), 1), CSampleNoteRecord(QStringLiteral("y"), 2)};
     const QString text = m_libraries.Write(&written, "ListHolder");
     ASSERT_TRUE(m_libraries.LastWriteOk());
     EXPECT_TRUE(text.contains(QStringLiteral("<Tags Type=\"Object\" Class =\"TagList\">")));

@@ -1,9 +1,9 @@
 #include "csvconverter/plugin/ICsvConverter.h"
-#include "tests/support/COptionMap.h"
+#include "tests/support/CFakeOptionMap.h"
+#include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
-#include "ZELGUIControls/CZELMessageBox.h"
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "console/contract/ConsoleEvents.h"
 #include "core/procevent/CProcEvent.h"
@@ -66,14 +66,6 @@ QByteArray RackOfSize(const char* rackId, int size)
     return content;
 }
 
-// A shown message box: its kind (icon) and text, and the answer given.
-struct SBox
-{
-    QMessageBox::Icon icon;
-    QString text;
-    QString defaultButton; // the text of the default button, "" without one
-};
-
 class CsvConverterPlugin : public ::testing::Test
 {
 protected:
@@ -99,15 +91,8 @@ protected:
         QSettings().clear();
         s_pPlugin->ReadSettings();
         // Every box is answered: Yes to questions unless a test says otherwise.
-        m_previousHook = CZELMessageBox::SetAnswerHook([this](CZELMessageBox& box) {
-            m_boxes.push_back({box.icon(), box.text(), box.defaultButton() ? box.defaultButton()->text() : QString()});
-            if (box.icon() == QMessageBox::Question)
-                return m_questionAnswer;
-            return QMessageBox::Ok;
-        });
+        m_boxes.AnswerQuestions(QMessageBox::Yes);
     }
-
-    void TearDown() override { CZELMessageBox::SetAnswerHook(m_previousHook); }
 
     QString File(const QString& name) const { return m_folder.filePath(name); }
 
@@ -183,21 +168,20 @@ protected:
     QStringList BoxCodes() const
     {
         QStringList codes;
-        for (const SBox& box : m_boxes)
+        for (const CMessageBoxRecorder::SBox& box : m_boxes.Boxes())
             codes.append(box.text.section(QLatin1Char('('), -1).chopped(1));
         return codes;
     }
 
     QTemporaryDir m_folder;
-    std::vector<SBox> m_boxes;
-    QMessageBox::StandardButton m_questionAnswer = QMessageBox::Yes;
-    CZELMessageBox::AnswerHook m_previousHook;
+    // Ok to every box.
+    CMessageBoxRecorder m_boxes;
 
     static QTemporaryDir* s_settingsDir;
     static QTranslator* s_translator;
     static QPluginLoader* s_loader;
     static IPlugin* s_pPlugin;
-    static COptionMap s_consoleOptions;
+    static CFakeOptionMap s_consoleOptions;
     static QWidget* s_pParent;
     static QWidget* s_pWindow;
 };
@@ -206,7 +190,7 @@ QTemporaryDir* CsvConverterPlugin::s_settingsDir = nullptr;
 QTranslator* CsvConverterPlugin::s_translator = nullptr;
 QPluginLoader* CsvConverterPlugin::s_loader = nullptr;
 IPlugin* CsvConverterPlugin::s_pPlugin = nullptr;
-COptionMap CsvConverterPlugin::s_consoleOptions;
+CFakeOptionMap CsvConverterPlugin::s_consoleOptions;
 QWidget* CsvConverterPlugin::s_pParent = nullptr;
 QWidget* CsvConverterPlugin::s_pWindow = nullptr;
 
@@ -289,23 +273,23 @@ TEST_F(CsvConverterPlugin, TheOptionsPageRefusesDelimitersThatCannotSeparateFiel
 
     for (const QString& refused :
          {QString(), QStringLiteral("\""), QStringLiteral("\n"), QStringLiteral("\r"), QString(QChar(0x20AC))}) {
-        m_boxes.clear();
+        m_boxes.Clear();
         pDelimiter->setText(refused);
         ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "OnApply"));
         EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("FieldDelimiter")), QVariant(QStringLiteral(";")));
-        ASSERT_EQ(m_boxes.size(), 1u) << refused.toStdString();
-        EXPECT_EQ(m_boxes.front().icon, QMessageBox::Warning);
-        EXPECT_TRUE(m_boxes.front().text.endsWith(QStringLiteral("(540006)")));
+        ASSERT_EQ(m_boxes.Boxes().size(), 1u) << refused.toStdString();
+        EXPECT_EQ(m_boxes.Boxes().front().icon, QMessageBox::Warning);
+        EXPECT_TRUE(m_boxes.Boxes().front().text.endsWith(QStringLiteral("(540006)")));
         EXPECT_EQ(pDelimiter->text(), QStringLiteral(";"));
     }
     for (const QString& taken : {QStringLiteral(","), QStringLiteral("\t"), QString(QChar(0xA7))}) {
-        m_boxes.clear();
+        m_boxes.Clear();
         pDelimiter->setText(taken);
         pExtension->setText(QStringLiteral("txt"));
         ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "OnApply"));
         EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("FieldDelimiter")), QVariant(taken));
         EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("FileExtension")), QVariant(QStringLiteral("txt")));
-        EXPECT_TRUE(m_boxes.empty());
+        EXPECT_TRUE(m_boxes.Boxes().empty());
     }
 }
 
@@ -387,29 +371,30 @@ TEST_F(CsvConverterPlugin, ConvertingAsksBeforeReplacingAndReportsWhatFailed)
     Select({QStringLiteral("broken.csv")});
     Child<QPushButton>("m_pConvertFromCsv")->click();
     EXPECT_EQ(BoxCodes(), QStringList{"540002"});
-    EXPECT_EQ(m_boxes.front().icon, QMessageBox::Critical);
-    EXPECT_TRUE(m_boxes.front().text.contains(QStringLiteral("broken.csv"))) << m_boxes.front().text.toStdString();
+    EXPECT_EQ(m_boxes.Boxes().front().icon, QMessageBox::Critical);
+    EXPECT_TRUE(m_boxes.Boxes().front().text.contains(QStringLiteral("broken.csv")))
+        << m_boxes.Boxes().front().text.toStdString();
 
     // Two files, one failing: its report and the summary.
-    m_boxes.clear();
+    m_boxes.Clear();
     Select({QStringLiteral("rack.csv"), QStringLiteral("broken.csv")});
     Child<QPushButton>("m_pConvertFromCsv")->click();
     EXPECT_EQ(BoxCodes(), (QStringList{"540002", "540003"}));
-    EXPECT_EQ(m_boxes.back().icon, QMessageBox::Information);
+    EXPECT_EQ(m_boxes.Boxes().back().icon, QMessageBox::Information);
     EXPECT_TRUE(QFileInfo::exists(output));
 
     // Replacing the output is asked first; declined, nothing else shows and the file stays.
     ASSERT_TRUE(Write(output, "kept"));
-    m_boxes.clear();
-    m_questionAnswer = QMessageBox::No;
+    m_boxes.Clear();
+    m_boxes.AnswerQuestions(QMessageBox::No);
     Select({QStringLiteral("rack.csv")});
     Child<QPushButton>("m_pConvertFromCsv")->click();
     EXPECT_EQ(BoxCodes(), QStringList{"540001"});
-    EXPECT_EQ(m_boxes.front().icon, QMessageBox::Question);
+    EXPECT_EQ(m_boxes.Boxes().front().icon, QMessageBox::Question);
     EXPECT_EQ(Read(output), QByteArray("kept"));
 
-    m_boxes.clear();
-    m_questionAnswer = QMessageBox::Yes;
+    m_boxes.Clear();
+    m_boxes.AnswerQuestions(QMessageBox::Yes);
     Child<QPushButton>("m_pConvertFromCsv")->click();
     EXPECT_EQ(BoxCodes(), (QStringList{"540001", "540003"}));
     EXPECT_TRUE(Read(output).startsWith("<?xml"));
@@ -432,22 +417,23 @@ TEST_F(CsvConverterPlugin, ARackWithoutValidSignatureIsConvertedOnlyWhenTheUserS
               (QStringList{"RackFile_R_IA==_01_Lw==__5A==_.xml", "tampered.xml", "unsigned.xml"}));
 
     // The question says in words what is wrong with the signature.
-    m_questionAnswer = QMessageBox::No;
+    m_boxes.AnswerQuestions(QMessageBox::No);
     for (const auto& [name, text] :
          {std::pair{"unsigned.xml", "The signature of the rack file unsigned.xml is missing."},
           std::pair{"tampered.xml", "The signature of the rack file tampered.xml is invalid."}}) {
-        m_boxes.clear();
+        m_boxes.Clear();
         Select({QLatin1String(name)});
         Child<QPushButton>("m_pConvertToCsv")->click();
         EXPECT_EQ(BoxCodes(), QStringList{"540005"});
-        ASSERT_FALSE(m_boxes.empty());
-        EXPECT_TRUE(m_boxes.front().text.startsWith(QLatin1String(text))) << m_boxes.front().text.toStdString();
-        EXPECT_EQ(m_boxes.front().defaultButton, QStringLiteral("No"));
+        ASSERT_FALSE(m_boxes.Boxes().empty());
+        EXPECT_TRUE(m_boxes.Boxes().front().text.startsWith(QLatin1String(text)))
+            << m_boxes.Boxes().front().text.toStdString();
+        EXPECT_EQ(m_boxes.Boxes().front().defaultButton, QStringLiteral("No"));
     }
     EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("unsigned.csv"))));
 
-    m_boxes.clear();
-    m_questionAnswer = QMessageBox::Yes;
+    m_boxes.Clear();
+    m_boxes.AnswerQuestions(QMessageBox::Yes);
     Select({QStringLiteral("unsigned.xml"), QStringLiteral("RackFile_R_IA==_01_Lw==__5A==_.xml")});
     Child<QPushButton>("m_pConvertToCsv")->click();
     EXPECT_EQ(BoxCodes(), (QStringList{"540005", "540003"}));

@@ -15,6 +15,8 @@
 
 #include <sys/stat.h>
 
+using FileTransfer::CTableWidget;
+
 using namespace FileTransferTest;
 
 namespace CallsAndMenuTests

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+using FileTransfer::CCarrierComboBox;
+using FileTransfer::CCarrierModel;
+using FileTransfer::CUsbMonitor;
+
 using namespace FileTransferTest;
 using platform::EDriveKind;
 

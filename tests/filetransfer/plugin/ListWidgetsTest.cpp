@@ -19,6 +19,11 @@
 
 #include <gtest/gtest.h>
 
+using FileTransfer::CItemDelegate;
+using FileTransfer::CSqueezedLabel;
+using FileTransfer::CTableWidget;
+using FileTransfer::CTempFile;
+
 using namespace FileTransferTest;
 
 namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using FileTransfer::CItemInfoHandler;
+
 namespace PairingTests
 {
 const QDateTime kTime = QDateTime::fromSecsSinceEpoch(1700000000);

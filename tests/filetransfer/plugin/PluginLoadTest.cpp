@@ -1,12 +1,13 @@
 // The file transfer plug-in as the console loads it: through the console's plug-in manager,
 // from the build's bin folder.
 
-#include "ZELGUIControls/CZELMessageBox.h"
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"
 #include "console/contract/IPluginManagerObserver.h"
 #include "filetransfer/plugin/IFileTransfer.h"
-#include "tests/support/COptionMap.h"
+#include "tests/support/CFakeConsoleWindow.h"
+#include "tests/support/CFakeOptionMap.h"
+#include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/TestPaths.h"
 
 #include <QApplication>
@@ -30,23 +31,6 @@ QString BinDir()
 {
     return TestPaths::BuildDir() + QStringLiteral("/bin");
 }
-
-// The console's main window as far as the manager needs it: each plug-in gets its page.
-class CPageObserver : public IPluginManagerObserver
-{
-public:
-    void OnAddPlugin(IPlugin* plugin, QWidget** page) override
-    {
-        *page = plugin->GetMainWindow(&m_options, m_pManager, &m_pages);
-    }
-    void OnPluginAccepted(IPlugin*) override {}
-    void OnActivatePlugin(IPlugin* plugin) override { m_activated << plugin->GetId(); }
-
-    IPluginManager* m_pManager = nullptr;
-    COptionMap m_options;
-    QWidget m_pages;
-    QList<QUuid> m_activated;
-};
 
 QStringList StoredRoots(QSettings& settings)
 {
@@ -91,9 +75,9 @@ protected:
                                          QStringLiteral("-LogDir=") + Root("logs/new")});
         // The page refreshes when it is made and asks about the folders its root lacks (or says
         // that the root is missing): these tests answer No to every box.
-        CZELMessageBox::SetAnswerHook([](CZELMessageBox&) { return QMessageBox::No; });
+        s_pBoxes = new CMessageBoxRecorder(QMessageBox::No);
         s_pManager = new CPluginManager(BinDir());
-        s_pObserver = new CPageObserver;
+        s_pObserver = new CFakeConsoleWindow;
         s_pObserver->m_pManager = s_pManager;
         s_pManager->SetObserver(s_pObserver);
         // Another plug-in first: the file transfer plug-in still heads the list.
@@ -110,15 +94,17 @@ protected:
     static QString Root(const char* name) { return s_pDir->filePath(QLatin1String(name)); }
 
     static QTemporaryDir* s_pDir;
+    static CMessageBoxRecorder* s_pBoxes;
     static CPluginManager* s_pManager;
-    static CPageObserver* s_pObserver;
+    static CFakeConsoleWindow* s_pObserver;
     static IPlugin* s_pPlugin;
     static bool s_bLoaded;
 };
 
 QTemporaryDir* FileTransferPlugin::s_pDir = nullptr;
+CMessageBoxRecorder* FileTransferPlugin::s_pBoxes = nullptr;
 CPluginManager* FileTransferPlugin::s_pManager = nullptr;
-CPageObserver* FileTransferPlugin::s_pObserver = nullptr;
+CFakeConsoleWindow* FileTransferPlugin::s_pObserver = nullptr;
 IPlugin* FileTransferPlugin::s_pPlugin = nullptr;
 bool FileTransferPlugin::s_bLoaded = false;
 

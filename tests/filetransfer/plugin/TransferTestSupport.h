@@ -5,6 +5,7 @@
 // answers to the message boxes and a local root of the test.
 
 #include "WindowTestSupport.h"
+#include "tests/support/CFakePluginManager.h"
 #include "tests/support/TestPaths.h"
 
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
@@ -42,27 +43,8 @@
 
 namespace FileTransferTest
 {
-// The console's plug-in manager as the window uses it: probes accepted for the methods of the
-// test, posted events recorded.
-class CPluginManager : public IPluginManager
-{
-public:
-    bool IsEventAccepted(QEvent* probe) override
-    {
-        auto* pCall = dynamic_cast<CCallEvent*>(probe);
-        return pCall && m_accepted.count({pCall->GetMethod(), pCall->GetArgument().toInt()}) > 0;
-    }
-    bool ActivatePlugin(const QUuid&) override { return true; }
-    void PostEvent(QEvent* event) override
-    {
-        if (auto* pCall = dynamic_cast<CCallEvent*>(event))
-            m_calls << pCall->GetMethod() + QLatin1Char(':') + pCall->GetArgument().toString();
-    }
-    QVariant GetPluginOption(const QUuid&, const QString&) override { return QVariant(); }
-
-    std::set<std::pair<QString, int>> m_accepted;
-    QStringList m_calls;
-};
+using FileTransfer::CTableWidget;
+using FileTransfer::CUsbMonitor;
 
 inline QByteArray StandinConfig()
 {
@@ -350,8 +332,8 @@ protected:
     QTemporaryDir m_dir;
     CFakeVolumes m_volumes;
     COptions m_console;
-    CPluginManager m_manager;
-    CBoxes m_boxes;
+    CFakePluginManager m_manager;
+    CMessageBoxRecorder m_boxes{QMessageBox::Yes};
     CPluginImpl m_plugin;
     QWidget m_parent;
     CMainWindow* m_pWindow = nullptr;

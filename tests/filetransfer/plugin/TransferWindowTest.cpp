@@ -51,16 +51,16 @@ QByteArray Zip(const QList<QPair<QByteArray, QByteArray>>& entries)
 
 // Cancels the window's progress dialog: the user presses Cancel while a message of the
 // instrument is shown during the transfer.
-void CancelTransfers(CBoxes& boxes, QWidget* pWindow, int* pCanceled)
+void CancelTransfers(CMessageBoxRecorder& boxes, QWidget* pWindow, int* pCanceled)
 {
-    boxes.m_onBox = [pWindow, pCanceled](CZELMessageBox&) {
+    boxes.OnEveryBox([pWindow, pCanceled](CZELMessageBox&) {
         for (CProgressDlg* pDialog : pWindow->findChildren<CProgressDlg*>()) {
             if (!pDialog->wasCanceled()) {
                 pDialog->cancel();
                 ++*pCanceled;
             }
         }
-    };
+    });
 }
 
 TEST_F(TransferWindow, TheFileTypesFollowTheCarrier)
@@ -173,7 +173,7 @@ TEST_F(TransferWindow, FilesGoUpAndComeDownWithTheirTimes)
 
     // No: only the file the instrument lacks goes up.
     Select(LocalList(), {QStringLiteral("new.lua"), QStringLiteral("old.lua")});
-    m_boxes.Answer({QMessageBox::No});
+    m_boxes.AnswerNext({QMessageBox::No});
     Click("m_pUpload");
     EXPECT_EQ(m_boxes.Texts(), QStringList{"At least one of the selected files already exists on the remote side.\n"
                                            "Do you really want to overwrite the file?"});
@@ -186,7 +186,7 @@ TEST_F(TransferWindow, FilesGoUpAndComeDownWithTheirTimes)
     Refresh();
     Select(LocalList(), {QStringLiteral("new.lua"), QStringLiteral("old.lua")});
     m_boxes.Clear();
-    m_boxes.Answer({QMessageBox::Yes});
+    m_boxes.AnswerNext({QMessageBox::Yes});
     Click("m_pUpload");
     EXPECT_EQ(m_boxes.Texts().size(), 1);
     EXPECT_EQ(ReadFile(Remote("SCRIPT", "old.lua")), QByteArray("local version"));
@@ -200,7 +200,7 @@ TEST_F(TransferWindow, FilesGoUpAndComeDownWithTheirTimes)
     Refresh();
     Select(RemoteList(), {QStringLiteral("old.lua")});
     m_boxes.Clear();
-    m_boxes.Answer({QMessageBox::Yes});
+    m_boxes.AnswerNext({QMessageBox::Yes});
     Click("m_pDownload");
     EXPECT_EQ(m_boxes.Texts(), QStringList{"Do you really want to overwrite this file?"});
     EXPECT_EQ(ReadFile(Local("data/BioScripts", "old.lua")), QByteArray("changed on the instrument"));
@@ -212,7 +212,7 @@ TEST_F(TransferWindow, FilesGoUpAndComeDownWithTheirTimes)
     WriteFile(Remote("SCRIPT", "zz_extra.lua"), "extra", instrumentTime);
     Refresh();
     Select(RemoteList(), {QStringLiteral("old.lua"), QStringLiteral("zz_extra.lua")});
-    m_boxes.Answer({QMessageBox::No});
+    m_boxes.AnswerNext({QMessageBox::No});
     Click("m_pDownload");
     EXPECT_EQ(ReadFile(Local("data/BioScripts", "zz_extra.lua")), QByteArray("<missing>"));
     EXPECT_EQ(ReadFile(Local("data/BioScripts", "old.lua")), QByteArray("changed on the instrument"));
@@ -226,7 +226,7 @@ TEST_F(TransferWindow, RemovalAsksAndTakesLocalFilesFirst)
     LogIn();
     SelectType(QStringLiteral("Protocol"));
     Select(RemoteList(), {QStringLiteral("remote.lua")});
-    m_boxes.Answer({QMessageBox::No});
+    m_boxes.AnswerNext({QMessageBox::No});
     Click("m_pRemove");
     EXPECT_TRUE(QFileInfo::exists(Remote("SCRIPT", "remote.lua")));
     EXPECT_EQ(m_boxes.Texts(),
@@ -439,7 +439,7 @@ TEST_F(TransferWindow, FilesMoveToAndFromADrive)
     SelectType(QStringLiteral("Protocol"));
     Select(LocalList(), {QStringLiteral("a.lua"), QStringLiteral("b.lua")});
     m_boxes.Clear();
-    m_boxes.Answer({QMessageBox::Yes});
+    m_boxes.AnswerNext({QMessageBox::Yes});
     Click("m_pUpload");
     EXPECT_EQ(ReadFile(stick + QStringLiteral("/data/BioScripts/a.lua")), QByteArray("local a"));
     EXPECT_EQ(ReadFile(stick + QStringLiteral("/data/BioScripts/b.lua")), QByteArray("local b"));
@@ -457,13 +457,13 @@ TEST_F(TransferWindow, FilesMoveToAndFromADrive)
     WriteFile(stick + QStringLiteral("/data/BioScripts/d.lua"), "stick d", time);
     Select(LocalList(), {QStringLiteral("d.lua")});
     m_boxes.Clear();
-    m_boxes.Answer({QMessageBox::No});
+    m_boxes.AnswerNext({QMessageBox::No});
     Click("m_pUpload");
     EXPECT_EQ(ReadFile(stick + QStringLiteral("/data/BioScripts/d.lua")), QByteArray("stick d"));
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
     EXPECT_TRUE(m_boxes.Boxes().front().text.startsWith(QStringLiteral("There already exists a file called\n'")));
     Select(LocalList(), {QStringLiteral("d.lua")});
-    m_boxes.Answer({QMessageBox::Yes});
+    m_boxes.AnswerNext({QMessageBox::Yes});
     Click("m_pUpload");
     EXPECT_EQ(ReadFile(stick + QStringLiteral("/data/BioScripts/d.lua")), QByteArray("local d"));
 
@@ -471,7 +471,7 @@ TEST_F(TransferWindow, FilesMoveToAndFromADrive)
     Click("m_pDownload");
     EXPECT_EQ(ReadFile(Local("data/BioScripts", "c.lua")), QByteArray("stick c"));
     Select(RemoteList(), {QStringLiteral("c.lua")});
-    m_boxes.Answer({QMessageBox::Yes});
+    m_boxes.AnswerNext({QMessageBox::Yes});
     Click("m_pRemove");
     EXPECT_FALSE(QFileInfo::exists(stick + QStringLiteral("/data/BioScripts/c.lua")));
 }
@@ -504,7 +504,7 @@ TEST_F(TransferWindow, YesToAllOnADriveReplacesEveryClashingFileAfterOneQuestion
             WriteFile(c.upload ? onStick + name : Local("data/BioScripts", name), "old");
         Select(c.upload ? LocalList() : RemoteList(), names);
         m_boxes.Clear();
-        m_boxes.Answer({QMessageBox::YesToAll});
+        m_boxes.AnswerNext({QMessageBox::YesToAll});
         Click(c.upload ? "m_pUpload" : "m_pDownload");
         ASSERT_EQ(m_boxes.Boxes().size(), 1u) << qPrintable(m_boxes.Texts().join('|'));
         EXPECT_TRUE(m_boxes.Boxes().front().text.startsWith(QStringLiteral("There already exists a file called\n'")));
@@ -583,7 +583,7 @@ TEST_F(TransferWindow, ACancelledUploadLeavesNothingCompleteOnTheInstrument)
         int canceled = 0;
         CancelTransfers(m_boxes, m_pWindow, &canceled);
         Click("m_pUpload");
-        m_boxes.m_onBox = nullptr;
+        m_boxes.OnEveryBox(nullptr);
         EXPECT_EQ(canceled, 1) << qPrintable(name);
         // The instrument's warning (the transfer went on), then the cancel.
         const QStringList texts = m_boxes.Texts();
@@ -623,7 +623,7 @@ TEST_F(TransferWindow, ADownloadWhoseWriteFailsChangesNothing)
     LogIn();
     SelectType(QStringLiteral("Result Files SP"));
     Select(RemoteList(), {QStringLiteral("Run_9.zip")});
-    m_boxes.Answer({QMessageBox::Yes});
+    m_boxes.AnswerNext({QMessageBox::Yes});
 
     // No file of this process may grow beyond 100 KB while the download runs.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -657,7 +657,7 @@ TEST_F(TransferWindow, ADownloadShortOfItsSizeChangesNothing)
     SelectType(QStringLiteral("Protocol"));
     Standin().m_bClaimLargerFiles = true;
     Select(RemoteList(), {QStringLiteral("short.lua")});
-    m_boxes.Answer({QMessageBox::Yes});
+    m_boxes.AnswerNext({QMessageBox::Yes});
     Click("m_pDownload");
     EXPECT_EQ(ReadFile(Local("data/BioScripts", "short.lua")), QByteArray("local"));
     ASSERT_EQ(m_boxes.Boxes().size(), 2u);

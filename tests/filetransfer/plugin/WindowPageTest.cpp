@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+using FileTransfer::CTableWidget;
+using FileTransfer::CUsbMonitor;
+
 using namespace FileTransferTest;
 using platform::EDriveKind;
 
@@ -66,7 +69,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    CBoxes m_boxes;
+    CMessageBoxRecorder m_boxes{QMessageBox::Yes};
     CFakeVolumes m_volumes;
     COptions m_console;
     CPluginImpl m_plugin;

@@ -5,7 +5,8 @@
 #include "filetransfer/plugin/carriers/IVolumeSource.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
-#include "tests/support/COptionMap.h"
+#include "tests/support/CFakeOptionMap.h"
+#include "tests/support/CMessageBoxRecorder.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -15,8 +16,6 @@
 #include <QObject>
 #include <QStringList>
 
-#include <deque>
-#include <functional>
 #include <vector>
 
 #include <ostream>
@@ -34,7 +33,7 @@ namespace FileTransferTest
 {
 // The console's options as a page sees them; the object also takes the events the console's
 // main window takes.
-class COptions : public QObject, public COptionMap
+class COptions : public QObject, public CFakeOptionMap
 {
 public:
     // Device-changed events sent to this object (as to the console's main window).
@@ -66,7 +65,7 @@ protected:
 };
 
 // Volumes of the test's choosing.
-class CFakeVolumes : public IVolumeSource
+class CFakeVolumes : public FileTransfer::IVolumeSource
 {
 public:
     QList<platform::SVolume> GetVolumes() const override { return m_volumes; }
@@ -89,56 +88,6 @@ public:
 
 private:
     QList<platform::SVolume> m_volumes;
-};
-
-// Every box the window shows: its icon, title and text; answered from a script (Yes when the
-// script is empty; a box without the answer's button is closed without a click).
-class CBoxes
-{
-public:
-    struct SBox
-    {
-        QMessageBox::Icon icon;
-        QString title;
-        QString text;
-    };
-
-    CBoxes()
-    {
-        m_previous = CZELMessageBox::SetAnswerHook([this](CZELMessageBox& box) {
-            m_boxes.push_back(SBox{box.icon(), box.windowTitle(), box.text()});
-            if (m_onBox)
-                m_onBox(box);
-            QMessageBox::StandardButton answer = QMessageBox::Yes;
-            if (!m_answers.empty()) {
-                answer = m_answers.front();
-                m_answers.pop_front();
-            }
-            return answer;
-        });
-    }
-    ~CBoxes() { CZELMessageBox::SetAnswerHook(m_previous); }
-
-    void Answer(std::initializer_list<QMessageBox::StandardButton> answers)
-    {
-        m_answers.insert(m_answers.end(), answers);
-    }
-    QStringList Texts() const
-    {
-        QStringList texts;
-        for (const SBox& box : m_boxes)
-            texts << box.text;
-        return texts;
-    }
-    const std::vector<SBox>& Boxes() const { return m_boxes; }
-    // Called with every box before it is answered.
-    std::function<void(CZELMessageBox&)> m_onBox;
-    void Clear() { m_boxes.clear(); }
-
-private:
-    CZELMessageBox::AnswerHook m_previous;
-    std::deque<QMessageBox::StandardButton> m_answers;
-    std::vector<SBox> m_boxes;
 };
 
 // The suite's font, as the console sets it.

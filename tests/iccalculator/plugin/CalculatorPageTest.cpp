@@ -6,10 +6,11 @@
 
 #include "CalculatorFolders.h"
 #include "tests/support/CDesktopRequests.h"
+#include "tests/support/CFakePluginManager.h"
+#include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
-#include "ZELGUIControls/CZELMessageBox.h"
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManager.h"
@@ -36,22 +37,11 @@
 
 namespace CalculatorPageTests
 {
-const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
+using IcCalculator::CDlgIcCalculator;
+using IcCalculator::CIcCalcController;
+using IcCalculator::CIcCalcMainWidget;
 
-// The console's plug-in manager as far as the calculator asks it: the folders of the file
-// transfer plug-in.
-class CFolderManager : public IPluginManager
-{
-public:
-    bool IsEventAccepted(QEvent*) override { return false; }
-    bool ActivatePlugin(const QUuid&) override { return false; }
-    void PostEvent(QEvent* pEvent) override { delete pEvent; }
-    QVariant GetPluginOption(const QUuid& id, const QString& name) override
-    {
-        return id == kFileTransferId ? m_options.value(name) : QVariant();
-    }
-    QMap<QString, QVariant> m_options;
-};
+const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
 
 class CalculatorPage : public ::testing::Test
 {
@@ -63,12 +53,8 @@ protected:
         // A data root whose name holds "&" and blanks, as a user may choose one.
         m_root = m_dir.filePath(QStringLiteral("Lab data & results (2)"));
         ASSERT_TRUE(WriteCalculatorFolders(m_root + QStringLiteral("/Scripts"), m_root + QStringLiteral("/ACS")));
-        m_manager.m_options[QStringLiteral("SCRIPT")] = m_root + QStringLiteral("/Scripts");
-        m_manager.m_options[QStringLiteral("ASSAYSET")] = m_root + QStringLiteral("/ACS");
-        m_previousHook = CZELMessageBox::SetAnswerHook([this](CZELMessageBox& box) {
-            m_messages << box.text();
-            return QMessageBox::Ok;
-        });
+        m_manager.SetPluginOption(kFileTransferId, QStringLiteral("SCRIPT"), m_root + QStringLiteral("/Scripts"));
+        m_manager.SetPluginOption(kFileTransferId, QStringLiteral("ASSAYSET"), m_root + QStringLiteral("/ACS"));
         m_pController = new CIcCalcController(&m_plugin, &m_manager, &m_parent);
         m_pWidget = m_pController->GetMainWidget();
         m_pWidget->resize(1180, 560);
@@ -79,11 +65,7 @@ protected:
         ASSERT_NE(m_pPage, nullptr);
     }
 
-    void TearDown() override
-    {
-        delete m_pController;
-        CZELMessageBox::SetAnswerHook(m_previousHook);
-    }
+    void TearDown() override { delete m_pController; }
 
     QStringList Items(QComboBox* pCombo) const
     {
@@ -110,11 +92,11 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_root;
-    CFolderManager m_manager;
+    CFakePluginManager m_manager;
     CIcCalPlugin m_plugin;
     QWidget m_parent;
-    QStringList m_messages;
-    CZELMessageBox::AnswerHook m_previousHook;
+    // Ok to every box.
+    CMessageBoxRecorder m_boxes;
     CIcCalcController* m_pController = nullptr;
     CIcCalcMainWidget* m_pWidget = nullptr;
     CDlgIcCalculator* m_pPage = nullptr;
@@ -175,8 +157,8 @@ TEST_F(CalculatorPage, NumbersOfSamplesOutsideOneToTwoHundredAreInvalid)
     }
     m_pPage->m_txtNumberOFSamples->setText(QStringLiteral("abc"));
     m_pPage->m_btnNumberOfSamplesError->click();
-    ASSERT_FALSE(m_messages.isEmpty());
-    EXPECT_TRUE(m_messages.last().endsWith(QStringLiteral("(410003)"))) << qPrintable(m_messages.last());
+    ASSERT_FALSE(m_boxes.Texts().isEmpty());
+    EXPECT_TRUE(m_boxes.Texts().last().endsWith(QStringLiteral("(410003)"))) << qPrintable(m_boxes.Texts().last());
 }
 
 TEST_F(CalculatorPage, TheModeSwitchShowsItsFieldsAndRangeLabels)
@@ -252,8 +234,8 @@ TEST_F(CalculatorPage, ATubeWithoutDeadVolumeShowsTheDisclaimer)
 TEST_F(CalculatorPage, AnUnusableSetIsReported)
 {
     m_pPage->m_cmbACS->setCurrentIndex(m_pPage->m_cmbACS->findText(QStringLiteral("Broken ACS")));
-    ASSERT_FALSE(m_messages.isEmpty());
-    EXPECT_TRUE(m_messages.last().endsWith(QStringLiteral("(410010)"))) << qPrintable(m_messages.last());
+    ASSERT_FALSE(m_boxes.Texts().isEmpty());
+    EXPECT_TRUE(m_boxes.Texts().last().endsWith(QStringLiteral("(410010)"))) << qPrintable(m_boxes.Texts().last());
     EXPECT_FALSE(m_pPage->m_txtNumberOFSamples->isEnabled());
     EXPECT_TRUE(m_pPage->m_cmbACS->isEnabled());
 }
@@ -264,7 +246,7 @@ TEST_F(CalculatorPage, PrintWritesTheReportAndHandsItToTheDesktopWhole)
     ChooseValidInputs(QStringLiteral("Tube 2ml"), QStringLiteral("30"));
     m_pPage->m_btnCalculate->click();
     m_pWidget->PrintButton()->click();
-    ASSERT_EQ(desktop.m_opened.size(), 1) << qPrintable(m_messages.join(QLatin1Char('\n')));
+    ASSERT_EQ(desktop.m_opened.size(), 1) << qPrintable(m_boxes.Texts().join(QLatin1Char('\n')));
     const QString path = desktop.m_opened[0];
     EXPECT_TRUE(path.startsWith(m_root + QStringLiteral("/ICCalculatorReports/"))) << qPrintable(path);
     const QString stamp = QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d");
@@ -280,8 +262,8 @@ TEST_F(CalculatorPage, PrintWritesTheReportAndHandsItToTheDesktopWhole)
     blocker.close();
     m_pWidget->PrintButton()->click();
     EXPECT_EQ(desktop.m_opened.size(), 1);
-    ASSERT_FALSE(m_messages.isEmpty());
-    EXPECT_TRUE(m_messages.last().endsWith(QStringLiteral("(410014)"))) << qPrintable(m_messages.last());
+    ASSERT_FALSE(m_boxes.Texts().isEmpty());
+    EXPECT_TRUE(m_boxes.Texts().last().endsWith(QStringLiteral("(410014)"))) << qPrintable(m_boxes.Texts().last());
 }
 TEST_F(CalculatorPage, TheResultStaysShownWhenPrintMakesTheConsoleAnnounceThePluginAgain)
 {
@@ -309,7 +291,7 @@ TEST_F(CalculatorPage, TheResultStaysShownWhenPrintMakesTheConsoleAnnounceThePlu
 
     // Printed once more, the same result.
     m_pWidget->PrintButton()->click();
-    EXPECT_EQ(desktop.m_opened.size(), 2) << qPrintable(m_messages.join(QLatin1Char('\n')));
+    EXPECT_EQ(desktop.m_opened.size(), 2) << qPrintable(m_boxes.Texts().join(QLatin1Char('\n')));
 }
 
 TEST_F(CalculatorPage, AFileCopiedIntoTheProtocolFolderKeepsTheInputsOfAHalfFilledPage)
@@ -354,7 +336,7 @@ TEST_F(CalculatorPage, PrintWithoutAnApplicationForPdfFilesNamesTheReportInABox)
     // No handler for file URLs: the offscreen platform has no application to open documents with.
     ChooseValidInputs(QStringLiteral("Tube 2ml"), QStringLiteral("30"));
     m_pPage->m_btnCalculate->click();
-    m_messages.clear();
+    m_boxes.Clear();
     m_pWidget->PrintButton()->click();
     QCoreApplication::removeTranslator(&codes);
 
@@ -363,10 +345,11 @@ TEST_F(CalculatorPage, PrintWithoutAnApplicationForPdfFilesNamesTheReportInABox)
     ASSERT_EQ(reports.size(), 1);
     const QString path = QDir(m_root + QStringLiteral("/ICCalculatorReports/")).filePath(reports[0]);
     EXPECT_GT(QFileInfo(path).size(), 0);
-    ASSERT_EQ(m_messages.size(), 1);
-    EXPECT_EQ(m_messages[0], QStringLiteral("The report was written to %1, but no application to show PDF files was "
-                                            "found. Open the file with a PDF viewer. (410012)")
-                                 .arg(QDir::toNativeSeparators(path)));
+    ASSERT_EQ(m_boxes.Texts().size(), 1);
+    EXPECT_EQ(m_boxes.Texts()[0],
+              QStringLiteral("The report was written to %1, but no application to show PDF files was "
+                             "found. Open the file with a PDF viewer. (410012)")
+                  .arg(QDir::toNativeSeparators(path)));
     EXPECT_TRUE(m_pWidget->PrintButton()->isEnabled()) << "the result stays to be printed again";
 }
 } // namespace CalculatorPageTests

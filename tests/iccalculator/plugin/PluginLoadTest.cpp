@@ -7,16 +7,17 @@
 
 #include "CalculatorFolders.h"
 #include "tests/support/CDesktopRequests.h"
+#include "tests/support/CFakeConsoleWindow.h"
+#include "tests/support/CFakeOptionMap.h"
 #include "tests/support/CLoadedModule.h"
-#include "tests/support/COptionMap.h"
 #include "tests/support/TestPaths.h"
 
-#include "ZELGUIControls/CZELMessageBox.h"
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManagerObserver.h"
+#include "tests/support/CMessageBoxRecorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,23 +37,6 @@ namespace PluginLoadTests
 const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
 const QUuid kCalculatorId(QStringLiteral("{fd4c9991-ebb1-4293-9719-3faec9030d7f}"));
 
-class CPageObserver : public IPluginManagerObserver
-{
-public:
-    void OnAddPlugin(IPlugin* plugin, QWidget** page) override
-    {
-        *page = plugin->GetMainWindow(&m_options, m_pManager, &m_pages);
-        m_byId[plugin->GetId()] = *page;
-    }
-    void OnPluginAccepted(IPlugin*) override {}
-    void OnActivatePlugin(IPlugin*) override {}
-
-    IPluginManager* m_pManager = nullptr;
-    COptionMap m_options;
-    QWidget m_pages;
-    QMap<QUuid, QWidget*> m_byId;
-};
-
 template<class TWidget>
 TWidget* Child(QWidget* pWindow, const char* name)
 {
@@ -69,7 +53,7 @@ TEST(CalculatorPlugin, LoadsBesideTheOthersAndCalculatesOverTheFoldersOfTheFileT
     QCoreApplication::setApplicationName(QStringLiteral("CalculatorPluginTest"));
     const QString root = dir.filePath(QStringLiteral("Lab & Co data"));
     CCommandLine::Instance()->Parse({QStringLiteral("kClient"), QStringLiteral("-RootDir=") + root});
-    CZELMessageBox::SetAnswerHook([](CZELMessageBox&) { return QMessageBox::No; });
+    CMessageBoxRecorder boxes(QMessageBox::No);
 
     // The editor's build of the script model in the same process.
     CLoadedModule editorModel("scriptmodel_probe_editor");
@@ -77,7 +61,7 @@ TEST(CalculatorPlugin, LoadsBesideTheOthersAndCalculatesOverTheFoldersOfTheFileT
 
     const QString bin = TestPaths::BuildDir() + QStringLiteral("/bin");
     CPluginManager manager(bin);
-    CPageObserver observer;
+    CFakeConsoleWindow observer;
     observer.m_pManager = &manager;
     manager.SetObserver(&observer);
     ASSERT_TRUE(manager.AddPlugin(bin + QStringLiteral("/libkPluginFileTransfer.so")));

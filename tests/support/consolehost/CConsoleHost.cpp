@@ -8,7 +8,7 @@
 #include "tests/console/app/FakeTrayIcon.h"
 #include "tests/support/TestPaths.h"
 
-#include "ZELGUIControls/CZELMessageBox.h"
+#include "tests/support/CMessageBoxRecorder.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -34,12 +34,10 @@ struct CConsoleHost::SImpl
         pManager = std::make_unique<CPluginManager>(pluginDir.path());
         // What the console says while it starts (a language package it cannot find in a build
         // tree) is answered here and not left waiting for a person.
-        const CZELMessageBox::AnswerHook previous = CZELMessageBox::SetAnswerHook(
-            [](CZELMessageBox&) { return QMessageBox::Ok; });
+        const CMessageBoxRecorder boxes;
         pWindow = std::make_unique<CMainWindow>(
             pManager.get(),
             std::make_unique<ConsoleTest::CFakeTrayIcon>(std::make_shared<ConsoleTest::CFakeTrayIcon::SState>()));
-        CZELMessageBox::SetAnswerHook(previous);
     }
 
     ~SImpl()

@@ -19,7 +19,7 @@
 #include <QTableWidget>
 #include <QTcpServer>
 
-using PluginTestSupport::SBox;
+using SBox = CMessageBoxRecorder::SBox;
 
 namespace MainWidgetTests
 {
@@ -177,10 +177,10 @@ TEST_F(ConfigurationPage, AddChecksTheFieldsAndRemoveTakesTheSelectedRows)
         m_boxes.Clear();
         AddInstrument(QString::fromUtf8(c.name), QString::fromUtf8(c.port), QStringLiteral("pw"));
         if (c.box) {
-            ASSERT_EQ(m_boxes.Shown().size(), 1u) << c.name << " " << c.port;
-            EXPECT_EQ(m_boxes.Shown()[0].title, QLatin1String(c.box));
+            ASSERT_EQ(m_boxes.Boxes().size(), 1u) << c.name << " " << c.port;
+            EXPECT_EQ(m_boxes.Boxes()[0].title, QLatin1String(c.box));
         } else {
-            EXPECT_TRUE(m_boxes.Shown().empty());
+            EXPECT_TRUE(m_boxes.Boxes().empty());
             expected << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.name),
                                                       *c.port ? QString::fromUtf8(c.port) : QStringLiteral("80"));
             EXPECT_TRUE(Page().m_dfInstrument->text().isEmpty());
@@ -202,9 +202,9 @@ TEST_F(ConfigurationPage, AddChecksTheFieldsAndRemoveTakesTheSelectedRows)
     m_boxes.Clear();
     Page().pBtnWarnInstrument->click();
     ASSERT_EQ(m_boxes.Titled(QStringLiteral("Invalid Instrument Name")).size(), 1u);
-    EXPECT_TRUE(m_boxes.Shown()[0].text.startsWith(
+    EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith(
         QStringLiteral("Input value cannot be empty and cannot contain non-latin characters")))
-        << qPrintable(m_boxes.Shown()[0].text);
+        << qPrintable(m_boxes.Boxes()[0].text);
     Page().m_dfInstrument->clear();
     EXPECT_TRUE(Page().m_pbAddInstrument->isEnabled());
     EXPECT_TRUE(Page().pBtnWarnInstrument->isHidden());
@@ -304,7 +304,7 @@ TEST_F(ConfigurationPage, ShowingAConfigurationWritesNothingBack)
 TEST_F(ConfigurationPage, AServiceStartAsksToSaveOnlyWhileThereAreUnsavedChanges)
 {
     Activate();
-    m_boxes.Answer(QStringLiteral("Automatic saving"), QMessageBox::Cancel);
+    m_boxes.AnswerTitled(QStringLiteral("Automatic saving"), QMessageBox::Cancel);
     EXPECT_FALSE(Page().StartService());
     ASSERT_EQ(m_boxes.Titled(QStringLiteral("Automatic saving")).size(), 1u);
     EXPECT_EQ(m_boxes.Titled(QStringLiteral("Automatic saving"))[0].text,
@@ -312,7 +312,7 @@ TEST_F(ConfigurationPage, AServiceStartAsksToSaveOnlyWhileThereAreUnsavedChanges
     EXPECT_FALSE(QFileInfo::exists(ConfigurationPath()));
     EXPECT_TRUE(Page().HasUnsavedChanges());
 
-    m_boxes.Answer(QStringLiteral("Automatic saving"), QMessageBox::Ok);
+    m_boxes.AnswerTitled(QStringLiteral("Automatic saving"), QMessageBox::Ok);
     EXPECT_FALSE(Page().StartService()); // saved, but no service is installed
     EXPECT_TRUE(QFileInfo::exists(ConfigurationPath()));
     EXPECT_FALSE(Page().HasUnsavedChanges());
@@ -331,14 +331,14 @@ TEST_F(ConfigurationPage, CancellingTheSavingBeforeAStartShowsNoHint)
     Activate();
     ASSERT_TRUE(Page().HasUnsavedChanges());
     m_boxes.Clear();
-    m_boxes.Answer(QStringLiteral("Automatic saving"), QMessageBox::Cancel);
+    m_boxes.AnswerTitled(QStringLiteral("Automatic saving"), QMessageBox::Cancel);
     Page().ServiceButton->click();
-    ASSERT_EQ(m_boxes.Shown().size(), 1u);
-    EXPECT_EQ(m_boxes.Shown()[0].title, QStringLiteral("Automatic saving"));
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].title, QStringLiteral("Automatic saving"));
     EXPECT_TRUE(Page().HasUnsavedChanges());
 
     m_boxes.Clear();
-    m_boxes.Answer(QStringLiteral("Automatic saving"), QMessageBox::Ok);
+    m_boxes.AnswerTitled(QStringLiteral("Automatic saving"), QMessageBox::Ok);
     Page().ServiceButton->click();
     EXPECT_EQ(m_boxes.Titled(QStringLiteral("Automatic saving")).size(), 1u);
     EXPECT_EQ(m_boxes.Titled(QStringLiteral("Info")).size(), 1u);
@@ -427,7 +427,7 @@ TEST_F(ConfigurationPage, AnotherRootDirectoryIsLoadedOnRequestOrCountsAsUnsaved
     CoreModuleType::SetTransferFromPCToInstrumentEnabled(file, FT_PLATEFILE, true);
     ASSERT_TRUE(WriteConfiguration(file, CConfigurationFiles::ConfigurationFilePath(other)));
 
-    m_boxes.Answer(QStringLiteral("Load new configuration"), QMessageBox::Yes);
+    m_boxes.AnswerTitled(QStringLiteral("Load new configuration"), QMessageBox::Yes);
     m_pluginOptions.SetOption(QStringLiteral("Dir"), other);
     ChangeOptions();
     EXPECT_EQ(m_boxes.Titled(QStringLiteral("Load new configuration")).size(), 1u);
@@ -487,7 +487,7 @@ TEST_F(ConfigurationPage, AChangedReadTimeoutIsTakenWithoutABoxWhileTheServiceIs
     m_boxes.Clear();
     m_console.SetOption(QStringLiteral("ReadTimeout"), 9000);
     ChangeOptions();
-    EXPECT_TRUE(m_boxes.Shown().empty());
+    EXPECT_TRUE(m_boxes.Boxes().empty());
     EXPECT_EQ(Page().GetEditedConfiguration().GetReadTimeoutMs(), 9000u);
     EXPECT_TRUE(Page().HasUnsavedChanges());
     EXPECT_TRUE(Page().m_pbSaveConfiguration->isEnabled());
@@ -495,7 +495,7 @@ TEST_F(ConfigurationPage, AChangedReadTimeoutIsTakenWithoutABoxWhileTheServiceIs
 
 TEST_F(ConfigurationPage, WithoutTheFileTransferPluginTheLogGoesToTheApplicationsLogFolder)
 {
-    m_manager = PluginTestSupport::CPluginManager();
+    m_manager = CFakePluginManager();
     Activate();
     const QString expected = GetApplicationPath(PATH_LOG) + QStringLiteral("/PluginFileTransferConfiguration");
     EXPECT_EQ(QDir::cleanPath(PluginLog().GetLogDirectory()), QDir::cleanPath(expected));
@@ -508,9 +508,9 @@ TEST_F(ConfigurationPage, TheTestPageGoesToThePrinterOrIntoThePdfFolder)
     Activate();
     m_boxes.Clear();
     Page().m_pBtnPrintTestPage->click();
-    ASSERT_EQ(m_boxes.Shown().size(), 1u);
-    EXPECT_EQ(m_boxes.Shown()[0].title, QStringLiteral("Print failed"));
-    EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("No printer selected"));
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].title, QStringLiteral("Print failed"));
+    EXPECT_EQ(m_boxes.Boxes()[0].text, QStringLiteral("No printer selected"));
 
     // Where the service prints into PDF files, so does the test page.
     QSettings service(ServiceSettingsPath(), QSettings::IniFormat);
@@ -520,10 +520,10 @@ TEST_F(ConfigurationPage, TheTestPageGoesToThePrinterOrIntoThePdfFolder)
     m_boxes.Clear();
     Page().m_lbPrinterName->setText(QStringLiteral("Lab-Printer"));
     Page().m_pBtnPrintTestPage->click();
-    ASSERT_EQ(m_boxes.Shown().size(), 1u);
-    EXPECT_EQ(m_boxes.Shown()[0].title, QStringLiteral("Print result"));
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].title, QStringLiteral("Print result"));
     // The box says where the page went.
-    EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("Testpage saved as '%1'")
+    EXPECT_EQ(m_boxes.Boxes()[0].text, QStringLiteral("Testpage saved as '%1'")
                                            .arg(QDir::toNativeSeparators(Path(QStringLiteral("pdf/Testpage.pdf")))));
     EXPECT_TRUE(PdfText(Path(QStringLiteral("pdf/Testpage.pdf"))).contains(QStringLiteral("Testpage")));
     // Typing a printer name changes the field alone.
@@ -544,20 +544,20 @@ TEST_F(ConfigurationPage, TheConnectionTestReportsEveryInstrumentInListOrder)
     Activate();
     m_boxes.Clear();
     Page().m_pbTestInstrument->click();
-    ASSERT_EQ(m_boxes.Shown().size(), 1u);
-    EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("no instruments to be checked"));
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, QStringLiteral("no instruments to be checked"));
 
     AddInstrument(QStringLiteral("127.0.0.1"), port, QStringLiteral("transfer"));
     AddInstrument(QStringLiteral("127.0.0.1"), port, QStringLiteral("wrong"));
     AddInstrument(QStringLiteral("127.0.0.1"), deadPort, QStringLiteral("transfer"));
     m_boxes.Clear();
     Page().m_pbTestInstrument->click();
-    ASSERT_EQ(m_boxes.Shown().size(), 3u);
-    EXPECT_EQ(m_boxes.Shown()[0].icon, QMessageBox::Information);
-    EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("Testing connection to '127.0.0.1' succeeded."));
+    ASSERT_EQ(m_boxes.Boxes().size(), 3u);
+    EXPECT_EQ(m_boxes.Boxes()[0].icon, QMessageBox::Information);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, QStringLiteral("Testing connection to '127.0.0.1' succeeded."));
     for (int index : {1, 2}) {
-        EXPECT_EQ(m_boxes.Shown()[size_t(index)].icon, QMessageBox::Warning);
-        EXPECT_TRUE(m_boxes.Shown()[size_t(index)].text.startsWith(
+        EXPECT_EQ(m_boxes.Boxes()[size_t(index)].icon, QMessageBox::Warning);
+        EXPECT_TRUE(m_boxes.Boxes()[size_t(index)].text.startsWith(
             QStringLiteral("Testing connection to '127.0.0.1' failed.\n")));
     }
     EXPECT_EQ(PluginTestSupport::Requests(*standin),
@@ -568,8 +568,8 @@ TEST_F(ConfigurationPage, TheConnectionTestReportsEveryInstrumentInListOrder)
     m_boxes.Clear();
     Page().m_lbInstruments->selectRow(1);
     Page().m_pbTestInstrument->click();
-    ASSERT_EQ(m_boxes.Shown().size(), 1u);
-    EXPECT_EQ(m_boxes.Shown()[0].icon, QMessageBox::Warning);
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].icon, QMessageBox::Warning);
 }
 
 TEST_F(ConfigurationPage, Screenshot)

@@ -34,7 +34,7 @@ protected:
         m_manager.SetPluginOption(QUuid(QString::fromLatin1(ConfigPluginNames::FILE_TRANSFER_PLUGIN_ID)),
                                   QStringLiteral("LOG"), Path(QStringLiteral("log")));
         // The build's service program is there: the first activation offers to install it.
-        m_boxes.Answer(QStringLiteral("Service not installed"), QMessageBox::No);
+        m_boxes.AnswerTitled(QStringLiteral("Service not installed"), QMessageBox::No);
     }
     void TearDown() override
     {
@@ -45,7 +45,7 @@ protected:
 
     QString Path(const QString& relative) const { return m_tmp.path() + QLatin1Char('/') + relative; }
     QString Home() const { return Path(QStringLiteral("root")); }
-    QString ConfigurationPath() const { return CConfigurationFiles::ConfigurationFilePath(Home()); }
+    QString ConfigurationPath() const { return TransferConfig::CConfigurationFiles::ConfigurationFilePath(Home()); }
     QString LogPath() const
     {
         return Path(QStringLiteral("log/PluginFileTransferConfiguration/FileTransferConfiguration.log"));
@@ -97,7 +97,7 @@ protected:
     // Writes a configuration file as the page does.
     static bool WriteConfiguration(CFileTransferAgentConfiguration configuration, const QString& path)
     {
-        CConfigurationFiles files;
+        TransferConfig::CConfigurationFiles files;
         return files.Save(path, configuration);
     }
 
@@ -110,10 +110,10 @@ protected:
 
     QTemporaryDir m_tmp;
     CTestKey m_key;
-    PluginTestSupport::CBoxAnswers m_boxes;
-    COptionMap m_console;
-    COptionMap m_pluginOptions;
-    PluginTestSupport::CPluginManager m_manager;
+    CMessageBoxRecorder m_boxes;
+    CFakeOptionMap m_console;
+    CFakeOptionMap m_pluginOptions;
+    CFakePluginManager m_manager;
     CMruDirManagerImpl m_mru;
     std::unique_ptr<CMainWidget> m_pPage;
 };

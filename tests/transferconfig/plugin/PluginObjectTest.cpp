@@ -143,7 +143,7 @@ TEST_F(PluginObject, AnAppliedDirectoryHeadsTheListOnceThePageHasSeenTheOptionsC
     EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("Dir")).toString(), root.path());
     EXPECT_NE(OfferedDirectories().value(0), root.path());
 
-    COptionMap console;
+    CFakeOptionMap console;
     QWidget parent;
     QWidget* page = s_pPlugin->GetMainWindow(&console, nullptr, &parent);
     ASSERT_NE(page, nullptr);

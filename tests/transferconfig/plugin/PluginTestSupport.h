@@ -4,7 +4,9 @@
 #include "tools/standin-instrument/filemanager/StandinFileManager.h"
 
 #include "console/contract/IPluginManager.h"
-#include "tests/support/COptionMap.h"
+#include "tests/support/CFakeOptionMap.h"
+#include "tests/support/CFakePluginManager.h"
+#include "tests/support/CMessageBoxRecorder.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 
@@ -60,66 +62,4 @@ inline QStringList Requests(const CInProcessStandin& standin)
     }
     return operations;
 }
-
-// The console's plug-in manager with the options of other plug-ins.
-class CPluginManager : public IPluginManager
-{
-public:
-    bool IsEventAccepted(QEvent*) override { return false; }
-    bool ActivatePlugin(const QUuid&) override { return false; }
-    void PostEvent(QEvent*) override {}
-    QVariant GetPluginOption(const QUuid& id, const QString& name) override
-    {
-        return m_options.value(id.toString() + name);
-    }
-    void SetPluginOption(const QUuid& id, const QString& name, const QVariant& value)
-    {
-        m_options.insert(id.toString() + name, value);
-    }
-
-private:
-    QMap<QString, QVariant> m_options;
-};
-
-// A box the page showed.
-struct SBox
-{
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString title;
-    QString text;
-};
-
-// Answers every box of the console's message box in place of a person: by its title, and
-// with Ok when no answer was given for that title. Keeps what was shown.
-class CBoxAnswers
-{
-public:
-    CBoxAnswers()
-    {
-        m_previous = CZELMessageBox::SetAnswerHook([this](CZELMessageBox& box) {
-            m_shown.push_back({box.icon(), box.windowTitle(), box.text()});
-            return m_answers.value(box.windowTitle(), QMessageBox::Ok);
-        });
-    }
-    ~CBoxAnswers() { CZELMessageBox::SetAnswerHook(m_previous); }
-
-    void Answer(const QString& title, QMessageBox::StandardButton answer) { m_answers.insert(title, answer); }
-    const std::vector<SBox>& Shown() const { return m_shown; }
-    void Clear() { m_shown.clear(); }
-    // The boxes of that title.
-    std::vector<SBox> Titled(const QString& title) const
-    {
-        std::vector<SBox> boxes;
-        for (const SBox& box : m_shown) {
-            if (box.title == title)
-                boxes.push_back(box);
-        }
-        return boxes;
-    }
-
-private:
-    QMap<QString, QMessageBox::StandardButton> m_answers;
-    std::vector<SBox> m_shown;
-    CZELMessageBox::AnswerHook m_previous;
-};
 }

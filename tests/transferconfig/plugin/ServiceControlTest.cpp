@@ -33,7 +33,7 @@ protected:
 
 TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceRestartAndStop)
 {
-    m_boxes.Answer(QStringLiteral("Service not installed"), QMessageBox::Yes);
+    m_boxes.AnswerTitled(QStringLiteral("Service not installed"), QMessageBox::Yes);
     Activate();
     ASSERT_EQ(m_boxes.Titled(QStringLiteral("Service not installed")).size(), 1u);
     ASSERT_TRUE(Controller().IsInstalled());
@@ -57,7 +57,7 @@ TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceRestartAndStop)
     Page().ServiceButton->click();
     EXPECT_EQ(m_boxes.Titled(QStringLiteral("Automatic saving")).size(), 1u);
     ASSERT_EQ(m_boxes.Titled(QStringLiteral("Service started successfully")).size(), 1u)
-        << qPrintable(m_boxes.Shown().back().text);
+        << qPrintable(m_boxes.Boxes().back().text);
     EXPECT_TRUE(QFileInfo::exists(ConfigurationPath()));
     EXPECT_EQ(QSettings(ServiceSettingsPath(), QSettings::IniFormat).value(QStringLiteral("RootDir")).toString(),
               Home());
@@ -81,7 +81,7 @@ TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceRestartAndStop)
 
     // The startup type changes in the installed service; the running service keeps running.
     const qint64 process = Controller().GetProcessId();
-    m_boxes.Answer(QStringLiteral("Change service startup type"), QMessageBox::Yes);
+    m_boxes.AnswerTitled(QStringLiteral("Change service startup type"), QMessageBox::Yes);
     Page().m_cbServiceStartupOption->click();
     EXPECT_EQ(m_boxes.Titled(QStringLiteral("Change service startup type")).size(), 1u);
     EXPECT_FALSE(Page().m_cbServiceStartupOption->isChecked());
@@ -91,7 +91,7 @@ TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceRestartAndStop)
     EXPECT_TRUE(m_boxes.Titled(QStringLiteral("Error")).empty());
 
     // Answering No leaves type and box as they were.
-    m_boxes.Answer(QStringLiteral("Change service startup type"), QMessageBox::No);
+    m_boxes.AnswerTitled(QStringLiteral("Change service startup type"), QMessageBox::No);
     Page().m_cbServiceStartupOption->click();
     EXPECT_FALSE(Page().m_cbServiceStartupOption->isChecked());
     EXPECT_EQ(Controller().GetStartupType(), platform::SERVICE_MANUAL_START);
@@ -126,7 +126,7 @@ TEST_F(ServiceControl, WithoutTheServiceProgramTheServiceIsNotFound)
     Page().SetProgramDirectory(Path(QStringLiteral("nowhere")));
     Activate();
     EXPECT_TRUE(m_boxes.Titled(QStringLiteral("Service not installed")).empty());
-    const std::vector<PluginTestSupport::SBox> boxes = m_boxes.Titled(QStringLiteral("Service not found"));
+    const std::vector<CMessageBoxRecorder::SBox> boxes = m_boxes.Titled(QStringLiteral("Service not found"));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("(510008)")));
     EXPECT_FALSE(Page().IsServiceInstalledFlag());

@@ -17,11 +17,11 @@
 #include <vector>
 
 // A member object of the sample tree.
-class CSampleDetail : public ISerializedClass
+class CSampleNoteRecord : public ISerializedClass
 {
 public:
-    CSampleDetail() = default;
-    CSampleDetail(const QString& comment, int level) : m_comment(comment), m_level(level) {}
+    CSampleNoteRecord() = default;
+    CSampleNoteRecord(const QString& comment, int level) : m_comment(comment), m_level(level) {}
 
     const char* GetClassName() const override { return "SampleDetail"; }
     bool Serialize(ISerializer* serializer) override
@@ -30,7 +30,7 @@ public:
         serializer->SerializeInt("Level", &m_level);
         return true;
     }
-    bool operator==(const CSampleDetail& other) const
+    bool operator==(const CSampleNoteRecord& other) const
     {
         return m_comment == other.m_comment && m_level == other.m_level;
     }
@@ -113,7 +113,7 @@ public:
 
     bool LoadElement(ISerializer* serializer, const char* /*className*/) override
     {
-        CSampleDetail child;
+        CSampleNoteRecord child;
         if (!serializer->SerializeObject("Child", &child))
             return false;
         if (m_bRefuseChildren)
@@ -124,7 +124,7 @@ public:
     bool StoreElements(ISerializer* serializer, const char* name) override
     {
         bool result = true;
-        for (CSampleDetail& child : m_children)
+        for (CSampleNoteRecord& child : m_children)
             result = serializer->SerializeObject(name, &child) && result;
         return result;
     }
@@ -148,8 +148,8 @@ public:
         m_created = QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58, 123));
         m_name = QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
                                    "e & <Tags> 'x' \"y\" \xE2\x82\xAC");
-        m_detail = CSampleDetail(QStringLiteral("nested"), -3);
-        m_children = {CSampleDetail(QStringLiteral("first"), 1), CSampleDetail(QStringLiteral("second"), 2)};
+        m_detail = CSampleNoteRecord(QStringLiteral("nested"), -3);
+        m_children = {CSampleNoteRecord(QStringLiteral("first"), 1), CSampleNoteRecord(QStringLiteral("second"), 2)};
     }
 
     int m_version = 1;
@@ -159,8 +159,8 @@ public:
     CVolume m_volume;
     QDateTime m_created;
     QString m_name;
-    CSampleDetail m_detail;
-    std::vector<CSampleDetail> m_children;
+    CSampleNoteRecord m_detail;
+    std::vector<CSampleNoteRecord> m_children;
 
     ILoaderErrorHandler* m_pErrorHandler = nullptr;
     ISerializedEventClass* m_pEventHandler = nullptr;

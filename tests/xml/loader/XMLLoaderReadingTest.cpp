@@ -37,8 +37,8 @@ TEST_F(XMLLoaderReading, ConsecutiveListElementsBecomeEntriesInDocumentOrder)
     CSampleRecord record;
     ASSERT_TRUE(m_libraries.Read(Document(kChildren), "SampleRecord", &record));
     ASSERT_EQ(record.m_children.size(), 2u);
-    EXPECT_EQ(record.m_children[0], CSampleDetail(QStringLiteral("one"), 1));
-    EXPECT_EQ(record.m_children[1], CSampleDetail(QStringLiteral("two"), 2));
+    EXPECT_EQ(record.m_children[0], CSampleNoteRecord(QStringLiteral("one"), 1));
+    EXPECT_EQ(record.m_children[1], CSampleNoteRecord(QStringLiteral("two"), 2));
 }
 
 TEST_F(XMLLoaderReading, AnEntryTheFactoryRefusesFailsItsNode)

@@ -188,7 +188,7 @@ TEST(XMLLoaderSoap, AnEnvelopeWithHeaderObjectIsReadBack)
     ASSERT_TRUE(loaderLibrary.GetFunction(&createLoader, "CreateSOAPLoader"));
     ASSERT_TRUE(loaderLibrary.GetFunction(&destroyLoader, "DestroySOAPLoader"));
 
-    CSampleDetail header(QStringLiteral("session"), 42);
+    CSampleNoteRecord header(QStringLiteral("session"), 42);
     CSampleRecord written;
     written.Fill();
     IStorageInterface* storage = createStorage(false, "Session", &header);
@@ -199,7 +199,7 @@ TEST(XMLLoaderSoap, AnEnvelopeWithHeaderObjectIsReadBack)
     destroyStorage(storage);
     ASSERT_TRUE(text.contains(QStringLiteral("<env:Body>")));
 
-    CSampleDetail headerRead;
+    CSampleNoteRecord headerRead;
     CSampleRecord read;
     ILoader* loader = createLoader("Session", &headerRead);
     QTextStream in(&text);

@@ -1,11 +1,11 @@
 #include "OptionsTestSupport.h"
 #include "tests/console/installer/LanguagePackageArchive.h"
 
-#include "ZELGUIControls/CZELMessageBox.h"
 #include "console/app/options/CGeneralPage.h"
 #include "console/common/ConsoleCodes.h"
 #include "core/paths/CApplicationPath.h"
 #include "platform/sys/CFileVersion.h"
+#include "tests/support/CMessageBoxRecorder.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -44,17 +44,12 @@ protected:
         table->SetPath(PATH_TRANSLATION_TEMP, relative + QStringLiteral("/data/translation/temp"));
         table->SetPath(PATH_TRANSLATION_EN, relative + QStringLiteral("/data/translation/en"));
         ASSERT_TRUE(QDir().mkpath(TranslationDir()));
-        m_previousHook = CZELMessageBox::SetAnswerHook([this](CZELMessageBox& box) {
-            m_messages.append({box.icon(), box.text()});
-            return QMessageBox::Ok;
-        });
         m_page = std::make_unique<CGeneralPage>(&m_option, nullptr);
     }
 
     void TearDown() override
     {
         m_page.reset();
-        CZELMessageBox::SetAnswerHook(m_previousHook);
         CApplicationPath* table = CApplicationPath::GetInstance();
         table->SetPath(PATH_TRANSLATION, QStringLiteral("data/translation"));
         table->SetPath(PATH_TRANSLATION_TEMP, QStringLiteral("data/translation/temp"));
@@ -77,11 +72,13 @@ protected:
     // Install with the path in the package field; the one message shown.
     SMessage Install(const QString& path)
     {
-        m_messages.clear();
+        m_boxes.Clear();
         m_page->findChild<QLineEdit*>(QStringLiteral("m_txtLanguagePackage"))->setText(path);
         m_page->findChild<QPushButton*>(QStringLiteral("m_btnInstall"))->click();
-        EXPECT_EQ(m_messages.size(), 1);
-        return m_messages.value(0, SMessage{QMessageBox::NoIcon, QString()});
+        EXPECT_EQ(m_boxes.Boxes().size(), 1u);
+        if (m_boxes.IsEmpty())
+            return SMessage{QMessageBox::NoIcon, QString()};
+        return SMessage{m_boxes.Boxes()[0].icon, m_boxes.Boxes()[0].text};
     }
 
     QStringList Languages() const
@@ -97,8 +94,8 @@ protected:
     QTemporaryDir m_source;
     CFakeOption m_option;
     std::unique_ptr<CGeneralPage> m_page;
-    QList<SMessage> m_messages;
-    CZELMessageBox::AnswerHook m_previousHook;
+    // Ok to every box.
+    CMessageBoxRecorder m_boxes;
 };
 
 ::testing::AssertionResult ShowsCode(const SMessage& message, int code, QMessageBox::Icon icon)

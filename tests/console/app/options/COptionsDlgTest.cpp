@@ -1,12 +1,12 @@
 #include "OptionsTestSupport.h"
 
 #include "ZELGUIControls/CInfoBox.h"
-#include "ZELGUIControls/CZELMessageBox.h"
 #include "ZELGUIControls/CZELTabWidget.h"
 #include "console/app/options/CGeneralPage.h"
 #include "console/app/options/COptionsDlg.h"
 #include "console/app/style/ZELStyle.h"
 #include "console/app/widgets/CValidatedSpinBox.h"
+#include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/TestPaths.h"
 
 #include <QApplication>
@@ -45,12 +45,7 @@ protected:
                               {QStringLiteral("MaxMruConnections"), 10},
                               {QStringLiteral("ReadTimeout"), 5000},
                               {QStringLiteral("Language"), QStringLiteral("de")}};
-        m_previousHook = CZELMessageBox::SetAnswerHook([this](CZELMessageBox& box) {
-            m_messages << box.windowTitle() + QLatin1Char('|') + box.text();
-            return QMessageBox::Ok;
-        });
     }
-    void TearDown() override { CZELMessageBox::SetAnswerHook(m_previousHook); }
 
     // A dialog over the test's options and plug-ins.
     std::unique_ptr<COptionsDlg> Open(const QList<IPlugin*>& plugins = {})
@@ -87,8 +82,8 @@ protected:
 
     std::shared_ptr<QStringList> m_log = std::make_shared<QStringList>();
     CFakeOption m_option{m_log};
-    QStringList m_messages;
-    CZELMessageBox::AnswerHook m_previousHook;
+    // Ok to every box.
+    CMessageBoxRecorder m_boxes;
 };
 
 TEST_F(OptionsDlgTest, OneTabPerPluginPageInListOrder)
@@ -149,7 +144,7 @@ TEST_F(OptionsDlgTest, OkAppliesEveryPageInOrderAndCancelNothing)
         EXPECT_EQ(m_option.GetOption(QStringLiteral("ReadTimeout")), QVariant(65535));
         EXPECT_EQ(m_option.GetOption(QStringLiteral("Language")), QVariant(QStringLiteral("de")));
     }
-    EXPECT_EQ(m_messages, QStringList());
+    EXPECT_EQ(m_boxes.TitlesAndTexts(), QStringList());
 }
 
 TEST_F(OptionsDlgTest, GeneralPageShowsTheOptionsWithinTheirRanges)
@@ -202,14 +197,14 @@ TEST_F(OptionsDlgTest, OnlyAnotherLanguageIsWrittenAndAnnounced)
         EXPECT_EQ(Child<QComboBox>(*dialog, "m_cmbLanguage")->currentText(), QStringLiteral("Deutsch"));
         Child<QPushButton>(*dialog, "okButton")->click();
         EXPECT_FALSE(m_log->contains(QStringLiteral("SetOption:Language")));
-        EXPECT_EQ(m_messages, QStringList());
+        EXPECT_EQ(m_boxes.TitlesAndTexts(), QStringList());
     }
     {
         auto dialog = Open();
         Child<QComboBox>(*dialog, "m_cmbLanguage")->setCurrentIndex(2);
         Child<QPushButton>(*dialog, "okButton")->click();
         EXPECT_EQ(m_option.GetOption(QStringLiteral("Language")), QVariant(QStringLiteral("fr")));
-        EXPECT_EQ(m_messages, QStringList{kRestartMessage});
+        EXPECT_EQ(m_boxes.TitlesAndTexts(), QStringList{kRestartMessage});
     }
 }
 
@@ -225,7 +220,7 @@ TEST_F(OptionsDlgTest, LanguageOutsideTheListShowsTheFirstAndNoListChangesNothin
     EXPECT_EQ(ComboItems(*dialog), QStringList());
     Child<QPushButton>(*dialog, "okButton")->click();
     EXPECT_EQ(m_option.GetOption(QStringLiteral("Language")), QVariant(QStringLiteral("it")));
-    EXPECT_EQ(m_messages, QStringList());
+    EXPECT_EQ(m_boxes.TitlesAndTexts(), QStringList());
 }
 
 TEST_F(OptionsDlgTest, Screenshot)

@@ -5,8 +5,8 @@
 #include "console/app/pluginhost/CPluginManager.h"
 #include "tests/console/app/ConsoleTestSupport.h"
 #include "tests/console/app/FakeTrayIcon.h"
+#include "tests/support/CMessageBoxRecorder.h"
 
-#include "ZELGUIControls/CZELMessageBox.h"
 #include "console/app/widgets/CValidatedSpinBox.h"
 #include "core/broker/CMiddlewareSettings.h"
 
@@ -36,7 +36,6 @@ protected:
         RegisterConsoleResources();
         QApplication::setQuitOnLastWindowClosed(false);
         CCommandLine::Instance()->Parse({"kClient", "-RootDir=" + m_data.path()});
-        m_previousHook = CZELMessageBox::SetAnswerHook([](CZELMessageBox&) { return QMessageBox::Ok; });
         m_dir.Copy("kPluginTestPage");
         m_dir.Copy("kPluginTestStart");
         m_manager = std::make_unique<CPluginManager>(m_dir.Path());
@@ -51,7 +50,6 @@ protected:
         m_window.reset();
         m_manager.reset();
         CMiddlewareSettings::GetInstance().SetReadTimeout(m_readTimeout);
-        CZELMessageBox::SetAnswerHook(m_previousHook);
         CCommandLine::Instance()->Parse({"kClient"});
     }
 
@@ -103,7 +101,8 @@ protected:
     std::unique_ptr<CPluginManager> m_manager;
     std::shared_ptr<CFakeTrayIcon::SState> m_tray = std::make_shared<CFakeTrayIcon::SState>();
     std::unique_ptr<CMainWindow> m_window;
-    CZELMessageBox::AnswerHook m_previousHook;
+    // Ok to every box.
+    CMessageBoxRecorder m_boxes;
     int m_readTimeout = 0;
 };
 
@@ -161,11 +160,7 @@ TEST_F(OptionsMainWindowTest, AFreshInstallationRunsInItsLanguageWithoutARestart
     ASSERT_FALSE(QSettings().contains("Language"));
     EXPECT_EQ(m_window->GetOption("Language"), QVariant(QStringLiteral("en")));
 
-    QStringList messages;
-    CZELMessageBox::SetAnswerHook([&messages](CZELMessageBox& box) {
-        messages << box.text();
-        return QMessageBox::Ok;
-    });
+    m_boxes.Clear();
     // OK on another tab, and on the general tab, changes no language.
     RunOptions([&](COptionsDlg& dialog) {
         auto* tabs = dialog.findChild<QTabWidget*>("TabWidget");
@@ -174,7 +169,7 @@ TEST_F(OptionsMainWindowTest, AFreshInstallationRunsInItsLanguageWithoutARestart
         dialog.findChild<QPushButton*>("okButton")->click();
     });
     RunOptions([&](COptionsDlg& dialog) { dialog.findChild<QPushButton*>("okButton")->click(); });
-    EXPECT_EQ(messages, QStringList());
+    EXPECT_EQ(m_boxes.Texts(), QStringList());
     EXPECT_EQ(m_window->GetOption("Language"), QVariant(QStringLiteral("en")));
 }
 }

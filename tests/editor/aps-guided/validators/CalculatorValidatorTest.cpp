@@ -3,9 +3,9 @@
 
 #include "editor/aps-guided/validators/CZELValidator.h"
 
-#include "ValidatorTesting.h"
 #include "ZELGUIControls/CErrorButton.h"
 #include "core/procevent/IProcEvent.h"
+#include "tests/support/CMessageBoxRecorder.h"
 
 #include <QIntValidator>
 
@@ -20,9 +20,9 @@ TEST(CalculatorValidator, WithoutAnEventTheButtonShowsThePlainWarningWithoutPare
     QWidget page;
     auto* pButton = new CErrorButton(&page);
     CZELValidator validator(&page, nullptr, pButton);
-    CShownBoxes shown;
+    CMessageBoxRecorder shown;
     pButton->click();
-    ASSERT_EQ(shown.Boxes().size(), 1);
+    ASSERT_EQ(shown.Boxes().size(), 1u);
     EXPECT_EQ(shown.Boxes()[0].title, QStringLiteral("Invalid input"));
     EXPECT_EQ(shown.Boxes()[0].text, QStringLiteral("Invalid Input"));
     EXPECT_EQ(shown.Boxes()[0].pParent, nullptr);
@@ -36,9 +36,9 @@ TEST(CalculatorValidator, WithAnEventTheButtonShowsTheEventOverThePage)
     QIntValidator inner(1, 200);
     CZELValidator validator(&page, &inner, pButton);
     validator.SetErrorEvent(410011, WARNING, QVariant(12.5));
-    CShownBoxes shown;
+    CMessageBoxRecorder shown;
     pButton->click();
-    ASSERT_EQ(shown.Boxes().size(), 1);
+    ASSERT_EQ(shown.Boxes().size(), 1u);
     EXPECT_TRUE(shown.Boxes()[0].text.endsWith(QStringLiteral("(410011)"))) << qPrintable(shown.Boxes()[0].text);
     EXPECT_EQ(shown.Boxes()[0].pParent, &page);
     EXPECT_EQ(shown.Boxes()[0].icon, QMessageBox::Warning);
@@ -46,7 +46,7 @@ TEST(CalculatorValidator, WithAnEventTheButtonShowsTheEventOverThePage)
     // Each click builds the event anew; -1 returns to the plain box.
     validator.SetErrorEvent(-1, WARNING);
     pButton->click();
-    ASSERT_EQ(shown.Boxes().size(), 2);
+    ASSERT_EQ(shown.Boxes().size(), 2u);
     EXPECT_EQ(shown.Boxes()[1].text, QStringLiteral("Invalid Input"));
 }
 } // namespace CalculatorValidatorTests

@@ -5,9 +5,9 @@
 #include "editor/aps-guided/validators/CPatternParamValidator.h"
 #include "editor/aps-guided/validators/CZELValidator.h"
 
-#include "ValidatorTesting.h"
 #include "ZELGUIControls/CErrorButton.h"
 #include "editor/model/aps/CPatternParameters.h"
+#include "tests/support/CMessageBoxRecorder.h"
 
 #include <QIntValidator>
 
@@ -22,7 +22,7 @@ TEST(EditorValidator, TheBoxShowsTheTitleAndTextAPageSet)
     QWidget page;
     auto* pButton = new CErrorButton(&page);
     CZELValidator validator(&page, nullptr, pButton);
-    CShownBoxes shown;
+    CMessageBoxRecorder shown;
 
     pButton->click();
     validator.SetErrorMessage(QStringLiteral("Enter 1 to 9\\nand nothing else"));
@@ -30,7 +30,7 @@ TEST(EditorValidator, TheBoxShowsTheTitleAndTextAPageSet)
     validator.SetErrorText(QStringLiteral("Number of replicates"), QStringLiteral("Too many"));
     pButton->click();
 
-    ASSERT_EQ(shown.Boxes().size(), 3);
+    ASSERT_EQ(shown.Boxes().size(), 3u);
     EXPECT_EQ(shown.Boxes()[0].title, QString()) << "no title until a page sets one";
     EXPECT_EQ(shown.Boxes()[0].text, QStringLiteral("Invalid Input"));
     EXPECT_EQ(shown.Boxes()[0].pParent, &page);
@@ -48,11 +48,11 @@ TEST(EditorValidator, RebindingTheSameButtonConnectsOnceAndANewButtonHidesUntilT
     auto* pSecond = new CErrorButton(&page);
     QIntValidator inner(1, 9);
     CZELValidator validator(&notAWidget, &inner, pFirst);
-    CShownBoxes shown;
+    CMessageBoxRecorder shown;
 
     validator.SetErrorButton(pFirst);
     pFirst->click();
-    ASSERT_EQ(shown.Boxes().size(), 1) << "one connection, one box";
+    ASSERT_EQ(shown.Boxes().size(), 1u) << "one connection, one box";
     EXPECT_EQ(shown.Boxes()[0].pParent, nullptr) << "a parent that is no widget gives no page widget";
 
     QString text = QStringLiteral("x");
@@ -64,11 +64,11 @@ TEST(EditorValidator, RebindingTheSameButtonConnectsOnceAndANewButtonHidesUntilT
     EXPECT_TRUE(pSecond->isHidden());
     EXPECT_FALSE(pFirst->isHidden()) << "the forgotten button keeps its visibility";
     pFirst->click();
-    EXPECT_EQ(shown.Boxes().size(), 1) << "the forgotten button is disconnected";
+    EXPECT_EQ(shown.Boxes().size(), 1u) << "the forgotten button is disconnected";
     validator.validate(text, pos);
     EXPECT_FALSE(pSecond->isHidden());
     pSecond->click();
-    EXPECT_EQ(shown.Boxes().size(), 2);
+    EXPECT_EQ(shown.Boxes().size(), 2u);
 }
 
 struct SRangeCase
@@ -107,11 +107,11 @@ TEST(IntRangeValidatorBox, TheBoxHasNoParentAndShowsTheTitleAndTextSet)
     QWidget page;
     auto* pButton = new CErrorButton(&page);
     CIntRangeValidator validator(1, 50, &page, pButton);
-    CShownBoxes shown;
+    CMessageBoxRecorder shown;
     pButton->click();
     validator.SetErrorText(QStringLiteral("Replicates"), QStringLiteral("1 to 50"));
     pButton->click();
-    ASSERT_EQ(shown.Boxes().size(), 2);
+    ASSERT_EQ(shown.Boxes().size(), 2u);
     EXPECT_EQ(shown.Boxes()[0].title, QStringLiteral("Invalid input"));
     EXPECT_EQ(shown.Boxes()[0].text, QStringLiteral("Invalid Input"));
     EXPECT_EQ(shown.Boxes()[0].pParent, nullptr);

@@ -4,8 +4,8 @@
 
 #include "editor/aps-guided/validators/CZELValidator.h"
 
-#include "ValidatorTesting.h"
 #include "ZELGUIControls/CErrorButton.h"
+#include "tests/support/CMessageBoxRecorder.h"
 
 #include <QIntValidator>
 #include <QLineEdit>
@@ -113,11 +113,11 @@ TEST(ErrorButtonRuleFollowsEveryCheck, ADestroyedValidatorNoLongerAnswersItsButt
     auto* pButton = new CErrorButton(&page);
     auto* pValidator = new CZELValidator(&page, nullptr, pButton);
     delete pValidator;
-    CShownBoxes shown;
+    CMessageBoxRecorder shown;
     QSignalSpy clicks(pButton, &QAbstractButton::clicked);
     pButton->click();
     EXPECT_EQ(clicks.size(), 1);
-    EXPECT_TRUE(shown.Boxes().isEmpty()) << "the click reaches no validator";
+    EXPECT_TRUE(shown.Boxes().empty()) << "the click reaches no validator";
 
     auto* pOther = new CErrorButton(&page);
     CZELValidator survivor(&page, nullptr, pOther);

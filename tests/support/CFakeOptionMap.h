@@ -8,7 +8,7 @@
 
 // Options by name in memory, as the console's options or a plug-in object hold them; settings
 // are neither read nor written.
-class COptionMap : public IOption
+class CFakeOptionMap : public IOption
 {
 public:
     QVariant GetOption(const QString& name) const override { return m_options.value(name); }

@@ -6,9 +6,4 @@
 #
 # Names defined twice today, each waiting for the change that mends it. The check accepts them,
 # and fails once one is defined only once, so that it leaves this list with its change.
-set(DS_GLOBAL_NAME_EXCEPTIONS
-  # The plug-in objects and the file transfer window (filetransfer/plugin/window/) are being
-  # reworked; they move into their plug-in's namespace after that change. CMainWindow is also the
-  # console's own main window, which stays global.
-  CPluginImpl
-  CMainWindow)
+set(DS_GLOBAL_NAME_EXCEPTIONS)

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+using FileTransfer::CMainWindow;
+using FileTransfer::CPluginImpl;
+
 class CBenchWindow
 {
 public:

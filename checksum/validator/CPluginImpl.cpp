@@ -4,6 +4,9 @@
 #include "COptionsPage.h"
 #include "ValidatorOptions.h"
 
+namespace ChecksumValidator
+{
+
 CPluginImpl::CPluginImpl()
     : CPluginBase({QStringLiteral(":/Images/ChecksumValidator_active.png"),
                    QStringLiteral(":/Images/ChecksumValidator_enabled.png"),
@@ -62,3 +65,5 @@ QString CPluginImpl::GetInfoText() const
               "access date.<br><br><b>Data Status</b><br>Option to validate the listed files and display the "
               "validation result.</html>");
 }
+
+} // namespace ChecksumValidator

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
+namespace ChecksumValidator
+{
 class CMainWindow;
 
 // The checksum validator plug-in object: its options, its one page and its options page.
@@ -35,3 +37,5 @@ public:
 private:
     QPointer<CMainWindow> m_pMainWindow;
 };
+
+} // namespace ChecksumValidator

@@ -5,6 +5,9 @@
 #include "CsvConverterOptions.h"
 #include "platform/klog/CKTracer.h"
 
+namespace CsvConverter
+{
+
 CPluginImpl::CPluginImpl()
     : CPluginBase({QStringLiteral(":/Images/CVSExchange_active.png"),
                    QStringLiteral(":/Images/CVSExchange_enabled.png"),
@@ -79,3 +82,5 @@ QString CPluginImpl::GetInfoText() const
               "modification date.<br><br><b>Date Read</b><br>Option to display the file access date.<br><br><b>Data "
               "Status</b><br>Option to validate the listed files and display the validation result.</html>");
 }
+
+} // namespace CsvConverter

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
+namespace CsvConverter
+{
 class CMainWindow;
 
 // The CSV converter plug-in object: its options, its conversion window and its options page.
@@ -39,3 +41,5 @@ protected:
 private:
     QPointer<CMainWindow> m_pMainWindow;
 };
+
+} // namespace CsvConverter

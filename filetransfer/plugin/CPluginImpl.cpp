@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QSettings>
 
+namespace FileTransfer
+{
+
 const QColor CPluginImpl::IdenticalColor(12, 12, 12);
 const QColor CPluginImpl::NewerColor(222, 0, 48);
 const QColor CPluginImpl::OlderColor(100, 103, 106);
@@ -178,3 +181,5 @@ void CPluginImpl::SetCommandLineArguments(const QStringList& items)
         }
     }
 }
+
+} // namespace FileTransfer

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QVariant>
 
+namespace FileTransfer
+{
 class CMainWindow;
 
 // The root object of the file transfer plug-in: the plug-in contract, the option map with the
@@ -68,3 +70,5 @@ private:
     CMruDirManagerImpl m_mruDirs;
     QPointer<CMainWindow> m_pMainWindow;
 };
+
+} // namespace FileTransfer

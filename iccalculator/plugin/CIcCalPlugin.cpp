@@ -3,6 +3,9 @@
 #include "CIcCalcController.h"
 #include "CIcCalcMainWidget.h"
 
+namespace IcCalculator
+{
+
 // The calculator keeps no settings.
 CIcCalPlugin::CIcCalPlugin()
     : CPluginBase({QStringLiteral(":/IC-Calculator_active.png"), QStringLiteral(":/IC-Calculator_enabled.png"),
@@ -54,3 +57,5 @@ QString CIcCalPlugin::GetInfoText() const
 {
     return QStringLiteral("<html></html>");
 }
+
+} // namespace IcCalculator

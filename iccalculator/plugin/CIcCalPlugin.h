@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+namespace IcCalculator
+{
 class CIcCalcController;
 class CIcCalcMainWidget;
 
@@ -41,3 +43,5 @@ private:
     // Lives as long as the process, as the console keeps the plug-in.
     CIcCalcController* m_pController = nullptr;
 };
+
+} // namespace IcCalculator

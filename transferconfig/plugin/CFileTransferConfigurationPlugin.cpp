@@ -7,6 +7,9 @@
 
 #include <QSettings>
 
+namespace TransferConfig
+{
+
 namespace
 {
 QString ListName()
@@ -97,3 +100,5 @@ QString CFileTransferConfigurationPlugin::GetInfoText() const
         "different "
         "from the one used by manual file transfer.</html>");
 }
+
+} // namespace TransferConfig

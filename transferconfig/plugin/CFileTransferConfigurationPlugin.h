@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
+namespace TransferConfig
+{
 class CMainWidget;
 
 // The transfer configuration plug-in "Auto Transfer": its options ("Dir", the root directory
@@ -43,3 +45,5 @@ private:
     CMruDirManagerImpl m_mruDirs;
     QPointer<CMainWidget> m_pMainWidget;
 };
+
+} // namespace TransferConfig

@@ -31,6 +31,9 @@
 
 #include <algorithm>
 
+namespace TransferConfig
+{
+
 using namespace TransferConfigEvents;
 
 namespace
@@ -329,3 +332,5 @@ void CMainWidget::InitInfoText()
                            "button.<br><br><b>Note:</b> If "
                            "the PC is shut down, the automatic file transfer service is also shut down.<br></html>"));
 }
+
+} // namespace TransferConfig

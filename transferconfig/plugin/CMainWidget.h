@@ -20,10 +20,8 @@ class IProcEvent;
 class QCloseEvent;
 class QEvent;
 
-// Until the page moves into the plug-in's namespace, it and its includers name the plug-in's
-// classes as they are.
-using namespace TransferConfig;
-
+namespace TransferConfig
+{
 // The page "Auto Transfer": edits the configuration of the automatic transfer service (the
 // transfer and printing switches, the printer, the polling interval and the instruments),
 // loads it at the first activation, repairs what the page does not let the user edit, saves
@@ -161,3 +159,5 @@ private:
     bool m_bInitialized = false;
     std::unique_ptr<CZELGDPllusTableViewQItemDelegate> m_pListDelegate;
 };
+
+} // namespace TransferConfig

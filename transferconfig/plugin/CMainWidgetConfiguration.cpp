@@ -20,6 +20,9 @@
 
 #include <algorithm>
 
+namespace TransferConfig
+{
+
 using namespace TransferConfigEvents;
 
 namespace
@@ -272,3 +275,5 @@ bool CMainWidget::ConfirmAutomaticSave(const QString& text)
         return false;
     return StoreConfiguration() && SaveRootDirectory();
 }
+
+} // namespace TransferConfig

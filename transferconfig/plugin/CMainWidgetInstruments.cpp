@@ -11,6 +11,9 @@
 
 #include <algorithm>
 
+namespace TransferConfig
+{
+
 // ---- Instruments -----------------------------------------------------------------------------
 
 void CMainWidget::on_m_dfInstrument_textChanged()
@@ -159,3 +162,5 @@ bool CMainWidget::TestInstrument(const CInstrumentConfiguration& instrument)
                                 QMessageBox::Ok, QMessageBox::NoButton);
     return connected;
 }
+
+} // namespace TransferConfig

@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
+namespace TransferConfig
+{
+
 namespace
 {
 // A PDF file for the test page in the folder that the service prints into, when one is set.
@@ -58,3 +61,5 @@ void CMainWidget::on_m_pBtnPrintTestPage_clicked()
             tr("Failed to send Testpage to printer '%1':\n%2").arg(printerName, printer.GetLastError()),
             QMessageBox::Ok, QMessageBox::NoButton);
 }
+
+} // namespace TransferConfig

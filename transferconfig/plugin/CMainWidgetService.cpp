@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QSignalBlocker>
 
+namespace TransferConfig
+{
+
 using namespace TransferConfigEvents;
 
 // ---- The service -----------------------------------------------------------------------------
@@ -153,3 +156,5 @@ void CMainWidget::UpdateButtons()
     RestartServiceButton->SetXferServiceState(running ? XferServiceRestart : XferServiceDeactivated);
     ServiceButton->SetXferServiceState(running ? XferServiceStop : XferServiceStart);
 }
+
+} // namespace TransferConfig

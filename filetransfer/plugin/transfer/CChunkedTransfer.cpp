@@ -6,6 +6,9 @@
 
 #include <QIODevice>
 
+namespace FileTransfer
+{
+
 namespace
 {
 QString SessionOf(const CChunkedTransfer::SHooks& hooks)
@@ -125,3 +128,5 @@ CChunkedTransfer::EResult CChunkedTransfer::Download(IRemoteFileManager& manager
     event.Reset();
     return Done;
 }
+
+} // namespace FileTransfer

@@ -11,6 +11,8 @@
 class IRemoteFileManager;
 class QIODevice;
 
+namespace FileTransfer
+{
 // One file moved to or from the instrument's file manager in chunks, without any window: the
 // transfer window adds its progress dialog and message boxes through the hooks.
 class CChunkedTransfer
@@ -54,3 +56,5 @@ public:
     static EResult Download(IRemoteFileManager& manager, EFileType type, FileInfo& info, QIODevice& target,
                             qint32 transferId, const SHooks& hooks, CProcEvent& event);
 };
+
+} // namespace FileTransfer

@@ -2,7 +2,7 @@
 
 #include "CChunkedTransfer.h"
 #include "FileCopy.h"
-#include "FileTransferCodes.h"
+#include "FileTransferPluginCodes.h"
 #include "ITransferPort.h"
 #include "TransferPaths.h"
 #include "TransferTexts.h"
@@ -21,6 +21,9 @@
 
 #include <algorithm>
 #include <vector>
+
+namespace FileTransfer
+{
 
 using platform::CSafeSaveFile;
 
@@ -334,3 +337,5 @@ bool CFileTransfers::RefusedAsLink(const QString& destination, const QString& co
     m_port.Report(false, event, context);
     return true;
 }
+
+} // namespace FileTransfer

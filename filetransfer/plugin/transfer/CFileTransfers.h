@@ -13,6 +13,9 @@
 class FileInfo;
 class ICarrier;
 class IOption;
+
+namespace FileTransfer
+{
 class ITransferPort;
 
 // The file transfer plug-in's work on files: uploads, downloads and removals of list entries,
@@ -82,3 +85,5 @@ private:
     QTemporaryDir m_tempDir;
     CTempFile m_tempFile;
 };
+
+} // namespace FileTransfer

@@ -3,6 +3,9 @@
 #include "core/broker/CMiddlewareSettings.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 
+namespace FileTransfer
+{
+
 CInstrumentAccess::CInstrumentAccess(const IOption* pConsoleOptions) : m_pConsoleOptions(pConsoleOptions) {}
 
 SConsoleSession CInstrumentAccess::Session() const
@@ -73,3 +76,5 @@ bool CInstrumentAccess::GetAllowedAction(const QString& host, int port, EFileTyp
 {
     return FileManager(host, port)->GetAllowedAction(type, allowed, sessionId, event);
 }
+
+} // namespace FileTransfer

@@ -13,6 +13,8 @@ class CProcEvent;
 class CRemoteFileManagerStub;
 class IProcEvent;
 
+namespace FileTransfer
+{
 // The instrument as the console's session names it, and the stubs of its file manager: the one
 // place of the file transfer plug-in that reads the session's options ("Host", "Port",
 // "SessionId", "ReadTimeout") and builds stubs. Read anew on every call, so that it follows the
@@ -54,3 +56,5 @@ private:
 
     const IOption* m_pConsoleOptions;
 };
+
+} // namespace FileTransfer

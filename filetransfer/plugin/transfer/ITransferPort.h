@@ -6,6 +6,8 @@
 
 class IProcEvent;
 
+namespace FileTransfer
+{
 // What the plug-in's file and transfer work asks of the page that runs it: the user's answers,
 // the messages of an operation and its progress. The transfer window implements it with its
 // message boxes and dialogs; the work itself never shows a widget.
@@ -38,3 +40,5 @@ public:
     // A wait note for a short operation without steps.
     virtual std::unique_ptr<IProgress> BeginWait(const QString& text) = 0;
 };
+
+} // namespace FileTransfer

@@ -41,6 +41,9 @@
 
 #include <algorithm>
 
+namespace FileTransfer
+{
+
 namespace
 {
 const QColor kListBackground(222, 222, 222);
@@ -662,3 +665,5 @@ void CMainWindow::Warn(const QString& text)
 {
     CZELMessageBox::warning(this, QCoreApplication::applicationName(), text, QMessageBox::Ok, QMessageBox::NoButton);
 }
+
+} // namespace FileTransfer

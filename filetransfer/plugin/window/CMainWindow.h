@@ -41,10 +41,9 @@ class CCarrierComboBox;
 class CSqueezedLabel;
 class CTableWidget;
 }
-// Until the window moves into the plug-in's namespace, it and its includers name the plug-in's
-// classes as they are.
-using namespace FileTransfer;
 
+namespace FileTransfer
+{
 // The page of the file transfer plug-in: the local site (the local directory of the selected
 // file type) and the remote site (the same type on the selected carrier: the instrument or a
 // drive) side by side, the file type and carrier selectors, the transfer buttons between the
@@ -247,3 +246,5 @@ private:
     ZELTransferButton* m_pDownload = nullptr;
     ZELTransferButton* m_pRemove = nullptr;
 };
+
+} // namespace FileTransfer

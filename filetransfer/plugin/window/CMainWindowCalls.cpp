@@ -25,6 +25,9 @@
 #include <map>
 #include <memory>
 
+namespace FileTransfer
+{
+
 namespace
 {
 const QString kOpen = QStringLiteral("Open");
@@ -197,3 +200,5 @@ void CMainWindow::DisplayMenu(const ItemInfo& item, const QPoint& globalPosition
     else if (pChosen == pCopy)
         QGuiApplication::clipboard()->setText(QDir::toNativeSeparators(path));
 }
+
+} // namespace FileTransfer

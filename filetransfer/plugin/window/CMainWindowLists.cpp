@@ -25,6 +25,9 @@
 #include <map>
 #include <tuple>
 
+namespace FileTransfer
+{
+
 namespace
 {
 const QColor kEvenRow(243, 247, 252);
@@ -261,3 +264,5 @@ QString CMainWindow::GetItemFilePath(const ItemInfo& item) const
         return GetCarrierFilePath(item);
     return GetTempFilePath(item);
 }
+
+} // namespace FileTransfer

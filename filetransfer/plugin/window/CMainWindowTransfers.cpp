@@ -22,6 +22,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+namespace FileTransfer
+{
+
 namespace
 {
 int Kilobytes(qint64 octets)
@@ -274,3 +277,5 @@ std::unique_ptr<ITransferPort::IProgress> CMainWindow::BeginWait(const QString& 
 {
     return std::make_unique<CWaitNote>(this, text);
 }
+
+} // namespace FileTransfer

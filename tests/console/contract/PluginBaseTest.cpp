@@ -1,6 +1,6 @@
 #include "console/contract/CPluginBase.h"
 #include "console/contract/ConsoleSession.h"
-#include "tests/support/COptionMap.h"
+#include "tests/support/CFakeOptionMap.h"
 #include "tests/support/VtableIndex.h"
 
 #include <QCoreApplication>
@@ -144,7 +144,7 @@ TEST(ConsoleSession, IsReadFromTheConsoleOptionsAndEmptyWithoutThem)
     EXPECT_FALSE(none.readTimeout.has_value());
     EXPECT_FALSE(none.CanCallInstrument());
 
-    COptionMap console;
+    CFakeOptionMap console;
     console.SetOption(ConsoleOption::Host, QStringLiteral("127.0.0.1"));
     console.SetOption(ConsoleOption::Port, 4711);
     console.SetOption(ConsoleOption::SessionId, QStringLiteral("s-1"));

@@ -9,7 +9,7 @@
 #include "filetransfer/plugin/transfer/TransferPaths.h"
 
 #include "core/procevent/IProcEvent.h"
-#include "tests/support/COptionMap.h"
+#include "tests/support/CFakeOptionMap.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,6 +22,7 @@
 
 namespace FileTransfersTests
 {
+using namespace FileTransfer;
 // Answers the overwrite question as told and records what the work asked and reported.
 class CRecordingPort : public ITransferPort
 {
@@ -115,8 +116,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    COptionMap m_plugin;
-    COptionMap m_console;
+    CFakeOptionMap m_plugin;
+    CFakeOptionMap m_console;
     CDrive m_drive;
     CRecordingPort m_port;
     CFileTransfers m_transfers;

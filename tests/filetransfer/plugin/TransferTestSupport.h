@@ -45,6 +45,8 @@ namespace FileTransferTest
 {
 using FileTransfer::CTableWidget;
 using FileTransfer::CUsbMonitor;
+using FileTransfer::CMainWindow;
+using FileTransfer::CPluginImpl;
 
 inline QByteArray StandinConfig()
 {

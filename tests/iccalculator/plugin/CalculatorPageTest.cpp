@@ -38,6 +38,7 @@
 namespace CalculatorPageTests
 {
 using IcCalculator::CDlgIcCalculator;
+using IcCalculator::CIcCalPlugin;
 using IcCalculator::CIcCalcController;
 using IcCalculator::CIcCalcMainWidget;
 

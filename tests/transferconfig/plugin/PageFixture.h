@@ -21,6 +21,9 @@
 // The configuration page as the plug-in makes it, in a temporary root: the transfer root
 // <tmp>/root, the file transfer plug-in's log folder <tmp>/log, the service's system-scope
 // settings in <tmp>/settings and its service records in <tmp>/services.
+using TransferConfig::CConfigurationFiles;
+using TransferConfig::CMainWidget;
+
 class CPageFixture : public ::testing::Test
 {
 protected:

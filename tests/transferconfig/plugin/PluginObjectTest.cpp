@@ -88,7 +88,7 @@ TEST_F(PluginObject, AnswersTheContract)
         EXPECT_EQ(icon.pixmap(QSize(30, 30), mode, QIcon::Off).size(), QSize(30, 30)) << mode;
     EXPECT_NE(icon.pixmap(QSize(30, 30), QIcon::Normal).toImage(),
               icon.pixmap(QSize(30, 30), QIcon::Disabled).toImage());
-    EXPECT_NE(s_pRoot->qt_metacast("CFileTransferConfigurationPlugin"), nullptr);
+    EXPECT_NE(s_pRoot->qt_metacast("TransferConfig::CFileTransferConfigurationPlugin"), nullptr);
     EXPECT_NE(s_pRoot->qt_metacast("CKTracerSupport"), nullptr);
     EXPECT_NE(s_pRoot->qt_metacast(KPLUGIN_INTERFACE_IID), nullptr);
     // Names compare exactly.

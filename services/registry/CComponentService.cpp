@@ -43,22 +43,22 @@ void CComponentService::SetProcessConfigurationManager(IProcessConfigurationMana
     Set(m_pProcessConfigurationManager, pComponent, "ProcessConfigurationManager");
 }
 
-IAssayParameterSetManager* CComponentService::GetAssayParameterSetManager() const
+AcsEditor::IAssayParameterSetManager* CComponentService::GetAssayParameterSetManager() const
 {
     return Get(m_pAssayParameterSetManager, "IAssayParameterSetManager");
 }
 
-void CComponentService::SetAssayParameterSetManager(IAssayParameterSetManager* pComponent)
+void CComponentService::SetAssayParameterSetManager(AcsEditor::IAssayParameterSetManager* pComponent)
 {
     Set(m_pAssayParameterSetManager, pComponent, "AssayParameterSetManager");
 }
 
-IAssayDefinitionManager* CComponentService::GetAssayDefinitionManager() const
+AcsEditor::IAssayDefinitionManager* CComponentService::GetAssayDefinitionManager() const
 {
     return Get(m_pAssayDefinitionManager, "IAssayDefinitionManager");
 }
 
-void CComponentService::SetAssayDefinitionManager(IAssayDefinitionManager* pComponent)
+void CComponentService::SetAssayDefinitionManager(AcsEditor::IAssayDefinitionManager* pComponent)
 {
     Set(m_pAssayDefinitionManager, pComponent, "AssayDefinitionManager");
 }
@@ -83,12 +83,12 @@ void CComponentService::SetCatalogManager(ICatalogManager* pComponent)
     Set(m_pCatalogManager, pComponent, "CatalogManager");
 }
 
-ISampleTrackerManager* CComponentService::GetSampleTrackerManager() const
+AcsEditor::ISampleTrackerManager* CComponentService::GetSampleTrackerManager() const
 {
     return Get(m_pSampleTrackerManager, "ISampleTrackerManager");
 }
 
-void CComponentService::SetSampleTrackerManager(ISampleTrackerManager* pComponent)
+void CComponentService::SetSampleTrackerManager(AcsEditor::ISampleTrackerManager* pComponent)
 {
     Set(m_pSampleTrackerManager, pComponent, "SampleTrackerManager");
 }

@@ -23,16 +23,16 @@ public:
     void SetSystemConfigurationManager(ISystemConfigurationManager* pComponent);
     IProcessConfigurationManager* GetProcessConfigurationManager() const;
     void SetProcessConfigurationManager(IProcessConfigurationManager* pComponent);
-    IAssayParameterSetManager* GetAssayParameterSetManager() const;
-    void SetAssayParameterSetManager(IAssayParameterSetManager* pComponent);
-    IAssayDefinitionManager* GetAssayDefinitionManager() const;
-    void SetAssayDefinitionManager(IAssayDefinitionManager* pComponent);
+    AcsEditor::IAssayParameterSetManager* GetAssayParameterSetManager() const;
+    void SetAssayParameterSetManager(AcsEditor::IAssayParameterSetManager* pComponent);
+    AcsEditor::IAssayDefinitionManager* GetAssayDefinitionManager() const;
+    void SetAssayDefinitionManager(AcsEditor::IAssayDefinitionManager* pComponent);
     INormalizationDefinitionManager* GetNormalizationDefinitionManager() const;
     void SetNormalizationDefinitionManager(INormalizationDefinitionManager* pComponent);
     ICatalogManager* GetCatalogManager() const;
     void SetCatalogManager(ICatalogManager* pComponent);
-    ISampleTrackerManager* GetSampleTrackerManager() const;
-    void SetSampleTrackerManager(ISampleTrackerManager* pComponent);
+    AcsEditor::ISampleTrackerManager* GetSampleTrackerManager() const;
+    void SetSampleTrackerManager(AcsEditor::ISampleTrackerManager* pComponent);
     IResourcesMonitor* GetResourcesMonitor() const;
     void SetResourcesMonitor(IResourcesMonitor* pComponent);
     ISessionManager* GetSessionManager() const;
@@ -73,11 +73,11 @@ private:
 
     std::atomic<ISystemConfigurationManager*> m_pSystemConfigurationManager{nullptr};
     std::atomic<IProcessConfigurationManager*> m_pProcessConfigurationManager{nullptr};
-    std::atomic<IAssayParameterSetManager*> m_pAssayParameterSetManager{nullptr};
-    std::atomic<IAssayDefinitionManager*> m_pAssayDefinitionManager{nullptr};
+    std::atomic<AcsEditor::IAssayParameterSetManager*> m_pAssayParameterSetManager{nullptr};
+    std::atomic<AcsEditor::IAssayDefinitionManager*> m_pAssayDefinitionManager{nullptr};
     std::atomic<INormalizationDefinitionManager*> m_pNormalizationDefinitionManager{nullptr};
     std::atomic<ICatalogManager*> m_pCatalogManager{nullptr};
-    std::atomic<ISampleTrackerManager*> m_pSampleTrackerManager{nullptr};
+    std::atomic<AcsEditor::ISampleTrackerManager*> m_pSampleTrackerManager{nullptr};
     std::atomic<IResourcesMonitor*> m_pResourcesMonitor{nullptr};
     std::atomic<ISessionManager*> m_pSessionManager{nullptr};
     std::atomic<IFileManager*> m_pFileManager{nullptr};

@@ -14,6 +14,10 @@
 
 namespace
 {
+using AcsEditor::IAssayDefinitionManager;
+using AcsEditor::IAssayParameterSetManager;
+using AcsEditor::ISampleTrackerManager;
+
 CComponentService& Registry()
 {
     return CComponentService::Instance();

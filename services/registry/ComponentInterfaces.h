@@ -6,7 +6,6 @@ class ISystemConfigurationManager;
 class IProcessConfigurationManager;
 class IAssayParameterSetManager;
 class IAssayDefinitionManager;
-class INormalizationDefinitionManager;
 class ICatalogManager;
 class ISampleTrackerManager;
 class IResourcesMonitor;
@@ -14,3 +13,9 @@ class ISessionManager;
 class IFileManager;
 class ISystemConfigurationUpdater;
 class ICompressDecompressFilesFolders;
+
+// The editor's components, in the editor's namespace.
+namespace AcsEditor
+{
+class INormalizationDefinitionManager;
+}

@@ -14,6 +14,8 @@
 
 namespace
 {
+using AcsEditor::INormalizationDefinitionManager;
+
 CComponentService& Registry()
 {
     return CComponentService::Instance();

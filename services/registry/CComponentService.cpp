@@ -63,12 +63,12 @@ void CComponentService::SetAssayDefinitionManager(AcsEditor::IAssayDefinitionMan
     Set(m_pAssayDefinitionManager, pComponent, "AssayDefinitionManager");
 }
 
-INormalizationDefinitionManager* CComponentService::GetNormalizationDefinitionManager() const
+AcsEditor::INormalizationDefinitionManager* CComponentService::GetNormalizationDefinitionManager() const
 {
     return Get(m_pNormalizationDefinitionManager, "INormalizationDefinitionManager");
 }
 
-void CComponentService::SetNormalizationDefinitionManager(INormalizationDefinitionManager* pComponent)
+void CComponentService::SetNormalizationDefinitionManager(AcsEditor::INormalizationDefinitionManager* pComponent)
 {
     Set(m_pNormalizationDefinitionManager, pComponent, "NormalizationDefinitionManager");
 }
@@ -101,6 +101,11 @@ IResourcesMonitor* CComponentService::GetResourcesMonitor() const
 void CComponentService::SetResourcesMonitor(IResourcesMonitor* pComponent)
 {
     Set(m_pResourcesMonitor, pComponent, "ResourcesMonitor");
+}
+
+IResourcesMonitor* CComponentService::FindResourcesMonitor() const
+{
+    return m_pResourcesMonitor.load(std::memory_order_acquire);
 }
 
 ISessionManager* CComponentService::GetSessionManager() const

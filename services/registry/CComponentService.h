@@ -27,14 +27,17 @@ public:
     void SetAssayParameterSetManager(AcsEditor::IAssayParameterSetManager* pComponent);
     AcsEditor::IAssayDefinitionManager* GetAssayDefinitionManager() const;
     void SetAssayDefinitionManager(AcsEditor::IAssayDefinitionManager* pComponent);
-    INormalizationDefinitionManager* GetNormalizationDefinitionManager() const;
-    void SetNormalizationDefinitionManager(INormalizationDefinitionManager* pComponent);
+    AcsEditor::INormalizationDefinitionManager* GetNormalizationDefinitionManager() const;
+    void SetNormalizationDefinitionManager(AcsEditor::INormalizationDefinitionManager* pComponent);
     ICatalogManager* GetCatalogManager() const;
     void SetCatalogManager(ICatalogManager* pComponent);
     AcsEditor::ISampleTrackerManager* GetSampleTrackerManager() const;
     void SetSampleTrackerManager(AcsEditor::ISampleTrackerManager* pComponent);
     IResourcesMonitor* GetResourcesMonitor() const;
     void SetResourcesMonitor(IResourcesMonitor* pComponent);
+    // The published resources monitor or null, without a trace: for components that do
+    // without one (the memory check of the definition managers is skipped then).
+    IResourcesMonitor* FindResourcesMonitor() const;
     ISessionManager* GetSessionManager() const;
     void SetSessionManager(ISessionManager* pComponent);
     IFileManager* GetFileManager() const;
@@ -75,7 +78,7 @@ private:
     std::atomic<IProcessConfigurationManager*> m_pProcessConfigurationManager{nullptr};
     std::atomic<AcsEditor::IAssayParameterSetManager*> m_pAssayParameterSetManager{nullptr};
     std::atomic<AcsEditor::IAssayDefinitionManager*> m_pAssayDefinitionManager{nullptr};
-    std::atomic<INormalizationDefinitionManager*> m_pNormalizationDefinitionManager{nullptr};
+    std::atomic<AcsEditor::INormalizationDefinitionManager*> m_pNormalizationDefinitionManager{nullptr};
     std::atomic<ICatalogManager*> m_pCatalogManager{nullptr};
     std::atomic<AcsEditor::ISampleTrackerManager*> m_pSampleTrackerManager{nullptr};
     std::atomic<IResourcesMonitor*> m_pResourcesMonitor{nullptr};

@@ -4,7 +4,6 @@
 // pointers to them; each is defined by the part that implements it.
 class ISystemConfigurationManager;
 class IProcessConfigurationManager;
-class INormalizationDefinitionManager;
 class ICatalogManager;
 class IResourcesMonitor;
 class ISessionManager;
@@ -17,5 +16,6 @@ namespace AcsEditor
 {
 class IAssayDefinitionManager;
 class IAssayParameterSetManager;
+class INormalizationDefinitionManager;
 class ISampleTrackerManager;
 }

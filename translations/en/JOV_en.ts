@@ -290,6 +290,63 @@
         <translation>%1 can be run as a program and is not opened.</translation>
     </message>
     <message>
+        <source>200300</source>
+        <translation>The XML reader for the %1 files cannot be created.</translation>
+    </message>
+    <message>
+        <source>200301</source>
+        <translation>The folder of the %1 files does not exist.</translation>
+    </message>
+    <message>
+        <source>200302</source>
+        <translation>The %1 %2 of the file %3 was not taken over: %4</translation>
+    </message>
+    <message>
+        <source>200303</source>
+        <translation>The %1 file %2 cannot be read: %3</translation>
+    </message>
+    <message>
+        <source>200304</source>
+        <translation>A %1 of this name is loaded already from the file %2.</translation>
+    </message>
+    <message>
+        <source>200305</source>
+        <translation>The %1 %2 is not valid: %3</translation>
+    </message>
+    <message>
+        <source>200306</source>
+        <translation>No %1 named %2 is loaded.</translation>
+    </message>
+    <message>
+        <source>200307</source>
+        <translation>Reading the %1 files found problems:
+%2</translation>
+    </message>
+    <message>
+        <source>200308</source>
+        <translation>The %1 %2 of the file %3 was refused: %4</translation>
+    </message>
+    <message>
+        <source>200309</source>
+        <translation>The %1 file name %2 is refused: a file name of the folder matching %3 is expected.</translation>
+    </message>
+    <message>
+        <source>200310</source>
+        <translation>No folder was given.</translation>
+    </message>
+    <message>
+        <source>200311</source>
+        <translation>The folder %1 is set already.</translation>
+    </message>
+    <message>
+        <source>200313</source>
+        <translation>The %1 file %2 was not read: reading the folder took too long.</translation>
+    </message>
+    <message>
+        <source>200314</source>
+        <translation>The %1 file %2 was not read: there is not enough free memory.</translation>
+    </message>
+    <message>
         <source>210001</source>
         <translation>The instrument answered the request with an error.</translation>
     </message>

@@ -16,6 +16,7 @@ namespace
 {
 using AcsEditor::IAssayDefinitionManager;
 using AcsEditor::IAssayParameterSetManager;
+using AcsEditor::INormalizationDefinitionManager;
 using AcsEditor::ISampleTrackerManager;
 
 CComponentService& Registry()

@@ -19,12 +19,12 @@ namespace AcsEditor
 {
 namespace
 {
-QByteArray Text(const QString& text)
+QByteArray TraceText(const QString& text)
 {
     return CKTracer::Printable(text);
 }
 
-QByteArray Joined(const QStringList& texts)
+QByteArray TraceList(const QStringList& texts)
 {
     return CKTracer::Printable(texts.join(QLatin1Char(' ')));
 }
@@ -63,10 +63,10 @@ QStringList CAssayParameterSetManager::GetAssayParameterSetListFiltered(const QS
 {
     QMutexLocker lock(&m_componentMutex);
     GetTracer().Debug("CAssayParameterSetManager::GetAssayParameterSetListFiltered entered (selected=(%s))",
-                      Joined(selected).constData());
+                      TraceList(selected).constData());
     const QStringList all = GetAssayParameterSetList();
-    GetTracer().Debug("Filtering Assay Parameter Set List for selected: %s, all: %s", Joined(selected).constData(),
-                      Joined(all).constData());
+    GetTracer().Debug("Filtering Assay Parameter Set List for selected: %s, all: %s", TraceList(selected).constData(),
+                      TraceList(all).constData());
     QStringList kept;
     for (const QString& name : all) {
         if (selected.contains(name) && !assayControlSetMode)
@@ -77,7 +77,7 @@ QStringList CAssayParameterSetManager::GetAssayParameterSetListFiltered(const QS
         if (compatible && GetAssayControlSetNameToAssayParameterSetName(name).isEmpty() != assayControlSetMode)
             kept << name;
     }
-    GetTracer().Debug("Filtered Assay Parameter Set List: %s", Joined(kept).constData());
+    GetTracer().Debug("Filtered Assay Parameter Set List: %s", TraceList(kept).constData());
     GetTracer().Debug("CAssayParameterSetManager::GetAssayParameterSetListFiltered left");
     return kept;
 }
@@ -214,7 +214,7 @@ void CAssayParameterSetManager::SetDirectory(const QString& directory)
 bool CAssayParameterSetManager::IsAssayParameterSetCompatible(const QString& name1, const QString& name2,
                                                               bool allowSameName)
 {
-    GetTracer().Debug("(sAPS1=%s, sAPS2=%s)", Text(name1).constData(), Text(name2).constData());
+    GetTracer().Debug("(sAPS1=%s, sAPS2=%s)", TraceText(name1).constData(), TraceText(name2).constData());
     if (!allowSameName && name1 == name2)
         return false;
     QMutexLocker lock(&m_mutex);
@@ -331,10 +331,11 @@ void CAssayParameterSetManager::AddToPanels(const CAssayParameterSet& set)
     const QString name = set.GetAssayParameterSetName();
     for (const QString& panel : set.GetPanels()) {
         if (panel.isEmpty() || IsUIDUsed(panel) || HasObject(panel)) {
-            GetTracer().Error("Invalid panel name '%s' in APS '%s'", Text(panel).constData(), Text(name).constData());
+            GetTracer().Error("Invalid panel name '%s' in APS '%s'", TraceText(panel).constData(),
+                              TraceText(name).constData());
             continue;
         }
-        GetTracer().Info("Adding APS %s to panel %s", Text(name).constData(), Text(panel).constData());
+        GetTracer().Info("Adding APS %s to panel %s", TraceText(name).constData(), TraceText(panel).constData());
         PanelEntry& entry = m_panels[panel];
         entry.name = panel;
         entry.members << name;
@@ -361,7 +362,7 @@ void CAssayParameterSetManager::BuildPanels()
             }
         }
         if (!compatible) {
-            GetTracer().Error("Panel %s is incompatible with itself -> discarded", Text(panel.name).constData());
+            GetTracer().Error("Panel %s is incompatible with itself -> discarded", TraceText(panel.name).constData());
             m_discardedPanels.insert(panel.name, panel);
         }
     }

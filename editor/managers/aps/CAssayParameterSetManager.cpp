@@ -14,6 +14,8 @@
 #include "services/registry/CEmergencyException.h"
 
 #include <QMutexLocker>
+#include <QPair>
+#include <QSet>
 
 namespace AcsEditor
 {
@@ -214,12 +216,13 @@ void CAssayParameterSetManager::SetDirectory(const QString& directory)
 bool CAssayParameterSetManager::IsAssayParameterSetCompatible(const QString& name1, const QString& name2,
                                                               bool allowSameName)
 {
-    GetTracer().Debug("(sAPS1=%s, sAPS2=%s)", TraceText(name1).constData(), TraceText(name2).constData());
+    if (GetTracer().IsDebugEnabled())
+        GetTracer().Debug("(sAPS1=%s, sAPS2=%s)", TraceText(name1).constData(), TraceText(name2).constData());
     if (!allowSameName && name1 == name2)
         return false;
     QMutexLocker lock(&m_mutex);
-    const CEntry* pSet1 = FindEntry(name1);
-    const CEntry* pSet2 = FindEntry(name2);
+    const CAssayParameterSet* pSet1 = FindSet(name1);
+    const CAssayParameterSet* pSet2 = FindSet(name2);
     if (!pSet1 || !pSet2)
         return false;
     IAssayDefinitionManager* pDefinitions = GetAssayDefinitionManager();
@@ -278,6 +281,8 @@ void CAssayParameterSetManager::OnAfterReload()
 void CAssayParameterSetManager::OnObjectAdded(const CAssayParameterSet& set)
 {
     QMutexLocker lock(&m_mutex);
+    // The file manager hands over its new entry.
+    Index(set, static_cast<const CEntry&>(set).m_valid, 1);
     m_definitionNames.insert(set.GetAssayParameterSetName(), set.GetAssayDefinitionName());
     AddToPanels(set);
 }
@@ -288,6 +293,66 @@ void CAssayParameterSetManager::OnBeforeRemove(const QString& objectName, IProcE
     for (PanelEntry& panel : m_panels)
         panel.members.removeAll(objectName);
     m_definitionNames.remove(objectName);
+    // The file manager removes the first entry of that name.
+    for (const auto& entry : m_objects) {
+        if (entry->GetAssayParameterSetName() != objectName)
+            continue;
+        if (m_setsByName.value(objectName) == entry.get())
+            Index(*entry, entry->m_valid, -1);
+        break;
+    }
+}
+
+void CAssayParameterSetManager::Index(const CAssayParameterSet& set, bool valid, int step)
+{
+    const QString name = set.GetAssayParameterSetName();
+    if (step > 0) {
+        if (m_setsByName.contains(name))
+            return; // a second set of the name: the first one is found
+        m_setsByName.insert(name, &set);
+    } else {
+        m_setsByName.remove(name);
+    }
+    if (!valid)
+        return;
+    const auto count = [step](QHash<QString, int>& index, const QString& key) {
+        const int value = index.value(key) + step;
+        if (value > 0)
+            index.insert(key, value);
+        else
+            index.remove(key);
+    };
+    count(m_validUids, set.GetUID());
+    for (const QString& panel : set.GetPanels())
+        count(m_validPanelNames, panel);
+}
+
+bool CAssayParameterSetManager::AreIndexesComplete() const
+{
+    return m_setsByName.size() == qsizetype(m_objects.size());
+}
+
+const CAssayParameterSet* CAssayParameterSetManager::FindSet(const QString& name) const
+{
+    if (const CAssayParameterSet* pSet = m_setsByName.value(name))
+        return pSet;
+    return AreIndexesComplete() ? nullptr : FindEntry(name);
+}
+
+bool CAssayParameterSetManager::IsUIDUsed(const QString& uid)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!AreIndexesComplete())
+        return CAssayParameterSetChecks::IsUIDUsed(uid);
+    return m_validUids.contains(uid);
+}
+
+bool CAssayParameterSetManager::IsPanelNameUsed(const QString& panel)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!AreIndexesComplete())
+        return CAssayParameterSetChecks::IsPanelNameUsed(panel);
+    return m_validPanelNames.contains(panel);
 }
 
 bool CAssayParameterSetManager::OnNotifyAfterUpdate(int fileType, const QString& fileName, IProcEvent& event)
@@ -313,7 +378,8 @@ void CAssayParameterSetManager::VisitValidSets(const std::function<bool(const CA
 
 bool CAssayParameterSetManager::IsSetLoaded(const QString& name)
 {
-    return HasObject(name);
+    QMutexLocker lock(&m_mutex);
+    return FindSet(name) != nullptr;
 }
 
 CAssayParameterSetChecks::ENormalizationLookup
@@ -330,7 +396,7 @@ void CAssayParameterSetManager::AddToPanels(const CAssayParameterSet& set)
 {
     const QString name = set.GetAssayParameterSetName();
     for (const QString& panel : set.GetPanels()) {
-        if (panel.isEmpty() || IsUIDUsed(panel) || HasObject(panel)) {
+        if (panel.isEmpty() || IsUIDUsed(panel) || IsSetLoaded(panel)) {
             GetTracer().Error("Invalid panel name '%s' in APS '%s'", TraceText(panel).constData(),
                               TraceText(name).constData());
             continue;
@@ -347,6 +413,9 @@ void CAssayParameterSetManager::ClearPanels()
     QMutexLocker lock(&m_mutex);
     m_panels.clear();
     m_definitionNames.clear();
+    m_setsByName.clear();
+    m_validUids.clear();
+    m_validPanelNames.clear();
 }
 
 void CAssayParameterSetManager::BuildPanels()
@@ -354,11 +423,40 @@ void CAssayParameterSetManager::BuildPanels()
     QMutexLocker lock(&m_mutex);
     m_discardedPanels.clear();
     for (const PanelEntry& panel : std::as_const(m_panels)) {
-        bool compatible = true;
+        // Whether two members are compatible depends only on their assay definitions and
+        // normalizations: one member of each kind stands for the others, and a kind with more
+        // members is tested against itself once.
+        QList<QPair<QString, QString>> representatives; // the member, and a second of its kind
+        QHash<QString, int> kindIndex;
         for (const QString& member : panel.members) {
-            for (const QString& other : panel.members) {
-                if (member != other)
-                    compatible = compatible && IsAssayParameterSetCompatible(member, other, false);
+            const CAssayParameterSet* pSet = FindSet(member);
+            const CNormalizationParameters& n = pSet ? pSet->GetNormalizationParameters() : CNormalizationParameters();
+            const QString kind = pSet ? QStringList{pSet->GetAssayDefinitionName(),
+                                                    n.GetNormalizationDefinitionName(),
+                                                    n.GetNormalizationRackType(),
+                                                    QString::number(n.GetTargetConcentration(), 'g', 17),
+                                                    QString::number(n.GetMinimumConcentration(), 'g', 17),
+                                                    QString::number(n.GetMaximumConcentration(), 'g', 17)}
+                                            .join(QChar(0))
+                                      : QStringLiteral("missing:") + member;
+            const auto known = kindIndex.constFind(kind);
+            if (known == kindIndex.cend()) {
+                kindIndex.insert(kind, int(representatives.size()));
+                representatives.append({member, QString()});
+            } else if (representatives[*known].second.isNull() && representatives[*known].first != member) {
+                representatives[*known].second = member;
+            }
+        }
+        bool compatible = true;
+        for (qsizetype i = 0; compatible && i < representatives.size(); ++i) {
+            const auto& [first, second] = representatives.at(i);
+            if (!second.isNull())
+                compatible = IsAssayParameterSetCompatible(first, second, false)
+                             && IsAssayParameterSetCompatible(second, first, false);
+            for (qsizetype j = i + 1; compatible && j < representatives.size(); ++j) {
+                const QString& other = representatives.at(j).first;
+                compatible = IsAssayParameterSetCompatible(first, other, false)
+                             && IsAssayParameterSetCompatible(other, first, false);
             }
         }
         if (!compatible) {

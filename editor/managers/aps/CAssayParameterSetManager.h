@@ -7,6 +7,7 @@
 
 #include "services/registry/CBaseComponent.h"
 
+#include <QHash>
 #include <QMap>
 #include <QRecursiveMutex>
 #include <QString>
@@ -106,17 +107,33 @@ protected:
     bool IsSetLoaded(const QString& name) override;
     ENormalizationLookup FindNormalizationDefinition(const QString& name,
                                                      CNormalizationDefinition& definition) override;
+    // Answered from the indexes of the added sets.
+    bool IsUIDUsed(const QString& uid) override;
+    bool IsPanelNameUsed(const QString& panel) override;
 
 private:
     void AddToPanels(const CAssayParameterSet& set);
     void ClearPanels();
     void BuildPanels();
+    // The loaded set of that name, or null; the caller holds the file manager's lock.
+    const CAssayParameterSet* FindSet(const QString& name) const;
+    // Every entry of the list went through OnObjectAdded (none came in by _AddObject), so the
+    // indexes know them all.
+    bool AreIndexesComplete() const;
+    void Index(const CAssayParameterSet& set, bool valid, int step);
 
     // The component's own lock (see the class comment).
     QRecursiveMutex m_componentMutex;
     QMap<QString, QString> m_definitionNames; // set name -> its assay definition
     QMap<QString, PanelEntry> m_panels;
     QMap<QString, PanelEntry> m_discardedPanels;
+    // Indexes of the sets added through OnObjectAdded, kept with the panels under the file
+    // manager's lock: each set by name (the entries stay in place until removed), and how
+    // many valid sets carry each UID and list each panel name. They keep a reload of many sets
+    // from asking the whole list for every set.
+    QHash<QString, const CAssayParameterSet*> m_setsByName;
+    QHash<QString, int> m_validUids;
+    QHash<QString, int> m_validPanelNames;
     std::atomic<bool> m_automaticUpdate{true};
     QString m_directory;
     std::unique_ptr<CRemoteAssayParameterSetManagerImpl> m_pServant;

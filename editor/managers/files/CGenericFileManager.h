@@ -125,10 +125,8 @@ public:
             TraceEvent(GetTracer(), event);
             return inner.GetType() != ERROR;
         }
-        for (const auto& entry : m_objects) {
-            if (GetObjectName(*entry) == objectName)
-                entry->m_fileName = fileName;
-        }
+        // AddObject appended the entry of this file last.
+        m_objects.back()->m_fileName = fileName;
         GetTracer().Info("Successfully added %s %s from file %s", qUtf8Printable(GetTypeName()),
                          CKTracer::Printable(objectName).constData(), CKTracer::Printable(fileName).constData());
         return true;

@@ -7,13 +7,24 @@
 #include "editor/managers/aps/CAssayParameterSetManager.h"
 #include "editor/managers/files/DefinitionFileCodes.h"
 
+#include "core/broker/CInetAddress.h"
+#include "core/broker/CKey.h"
+#include "core/broker/CMiddlewareSettings.h"
+#include "core/broker/CRequest.h"
+#include "core/cdr/IDecoder.h"
+#include "core/cdr/IEncoder.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
+#include "services/orb/COrb.h"
 #include "services/registry/CComponentService.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace ApsManagerTests
 {
@@ -260,5 +271,67 @@ TEST_F(AssayParameterSetManager, WithoutPartnersNothingThrows)
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings.front().GetCode(), DefinitionFileCodes::FileRefused);
     EXPECT_EQ(findings.front().GetType(), WARNING);
+}
+// Remote calls from the broker's threads while the directory is read again and again: every
+// reply shows the whole folder, never a list or panel half rebuilt.
+TEST_F(AssayParameterSetManager, RemoteCallsRaceReloads)
+{
+    WriteFolder();
+    ASSERT_TRUE(m_manager.Init());
+    CComponentService::Instance().SetAssayParameterSetManager(&m_manager);
+    CProcEvent started;
+    ASSERT_TRUE(COrb::Instance().Start(CInetAddress("127.0.0.1", 0), started)) << started.GetCode();
+    CMiddlewareSettings::GetInstance().SetReadTimeout(10000);
+    const CInetAddress address = COrb::Instance().GetListeningAddress();
+
+    std::atomic<bool> reloading{true};
+    std::atomic<int> answered{0};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> clients;
+    for (int client = 0; client < 3; ++client) {
+        clients.emplace_back([&, client] {
+            // At least a few calls each, then as many as the reloads leave time for (bounded).
+            for (int i = 0; i < 400 && (i < 10 || reloading); ++i) {
+                const bool panels = (i + client) % 3 == 0;
+                const bool filtered = (i + client) % 3 == 1;
+                CRequest request(address, CKey(10),
+                                 panels     ? "GetPanelNames"
+                                 : filtered ? "GetAssayParameterSetListFiltered"
+                                            : "GetAssayParameterSetList");
+                CProcEvent().Marshal(request.GetEncoder());
+                if (filtered) {
+                    request.GetEncoder()->WriteStringList({QStringLiteral("A")});
+                    request.WriteBoolean(false);
+                }
+                CProcEvent event;
+                if (!request.Invoke(event) || request.IsException()) {
+                    ++wrong;
+                    continue;
+                }
+                CProcEvent replied;
+                replied.Unmarshal(request.GetDecoder());
+                const bool answer = request.ReadBoolean();
+                const QStringList names = request.GetDecoder()->ReadStringList();
+                const QStringList expected = panels     ? QStringList{"P"}
+                                             : filtered ? QStringList{"B", "S"}
+                                                        : QStringList{"A", "B", "C", "E", "S"};
+                if (answer && names == expected && request.CheckReply(event))
+                    ++answered;
+                else
+                    ++wrong;
+            }
+        });
+    }
+    for (int i = 0; i < 30; ++i) {
+        std::list<CProcEvent> findings;
+        EXPECT_TRUE(m_manager.Reload(findings));
+    }
+    reloading = false;
+    for (std::thread& client : clients)
+        client.join();
+    COrb::Instance().Stop();
+    CComponentService::Instance().SetAssayParameterSetManager(nullptr);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GE(answered, 30);
 }
 } // namespace ApsManagerTests

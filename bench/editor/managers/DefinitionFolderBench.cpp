@@ -85,14 +85,6 @@ const QString& SetFolder()
     return folder;
 }
 
-qint64 FolderBytes()
-{
-    qint64 size = 0;
-    for (const QFileInfo& file : QDir(SetFolder()).entryInfoList(QDir::Files))
-        size += file.size();
-    return size;
-}
-
 void BM_GenericManagerReloadsFolder(benchmark::State& state)
 {
     const QString& folder = SetFolder();
@@ -107,7 +99,7 @@ void BM_GenericManagerReloadsFolder(benchmark::State& state)
         if (!manager.ReloadDirectory(events) || !events.empty() || manager.GetNames().size() != FILES)
             state.SkipWithError("reloading the folder failed");
     }
-    SetDocumentBytes(state, FolderBytes());
+    SetDocumentBytes(state, FolderBytes(SetFolder()));
 }
 // A reload takes a fraction of a second: several rounds keep the first, cold one from deciding.
 BENCHMARK(BM_GenericManagerReloadsFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -136,7 +128,7 @@ void BM_Libxml2ReadsAndVerifiesFolder(benchmark::State& state)
             xmlFreeDoc(doc);
         }
     }
-    SetDocumentBytes(state, FolderBytes());
+    SetDocumentBytes(state, FolderBytes(SetFolder()));
 }
 BENCHMARK(BM_Libxml2ReadsAndVerifiesFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace

@@ -70,14 +70,6 @@ const QString& SetFolder()
     return folder;
 }
 
-qint64 FolderBytes()
-{
-    qint64 size = 0;
-    for (const QFileInfo& file : QDir(SetFolder()).entryInfoList(QDir::Files))
-        size += file.size();
-    return size;
-}
-
 void BM_ComponentReloadsFolder(benchmark::State& state)
 {
     const QString& folder = SetFolder();
@@ -100,7 +92,7 @@ void BM_ComponentReloadsFolder(benchmark::State& state)
             state.SkipWithError("reloading the folder failed");
     }
     CComponentService::Instance().SetAssayDefinitionManager(nullptr);
-    SetDocumentBytes(state, FolderBytes());
+    SetDocumentBytes(state, FolderBytes(SetFolder()));
 }
 // A reload takes a fraction of a second: several rounds keep the first, cold one from deciding the figure.
 BENCHMARK(BM_ComponentReloadsFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -129,7 +121,7 @@ void BM_Libxml2ParsesAndChecksFolder(benchmark::State& state)
             xmlFreeDoc(doc);
         }
     }
-    SetDocumentBytes(state, FolderBytes());
+    SetDocumentBytes(state, FolderBytes(SetFolder()));
 }
 BENCHMARK(BM_Libxml2ParsesAndChecksFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace

@@ -77,51 +77,45 @@ std::list<CNormalizationDefinition> CNormalizationDefinitionManager::GetNormaliz
 
 QString CNormalizationDefinitionManager::GetDirectory() const
 {
-    const QMutexLocker lock(&m_componentMutex);
+    const QMutexLocker lock(&m_directoryMutex);
     return m_directory;
 }
 
 QString CNormalizationDefinitionManager::GetSchemaDirectory() const
 {
-    const QMutexLocker lock(&m_componentMutex);
+    const QMutexLocker lock(&m_directoryMutex);
     return m_schemaDirectory;
 }
 
-bool CNormalizationDefinitionManager::IsNewDirectory(const QString& directory, const QString& current,
-                                                     std::list<CProcEvent>& events) const
+bool CNormalizationDefinitionManager::StoreDirectory(QString& member, const QString& directory,
+                                                     std::list<CProcEvent>& events)
 {
+    const QMutexLocker lock(&m_directoryMutex);
     if (directory.isEmpty()) {
         events.push_back(CProcEvent(DefinitionFileCodes::DirectoryEmpty, ERROR));
         TraceEvent(GetTracer(), EKLogLevel::Error, events.back());
         return false;
     }
-    if (directory == current) {
+    if (directory == member) {
         events.push_back(CProcEvent(DefinitionFileCodes::DirectoryUnchanged, WARNING, directory));
         TraceEvent(GetTracer(), EKLogLevel::Error, events.back());
         return false;
     }
+    member = directory;
     return true;
 }
 
 bool CNormalizationDefinitionManager::SetDirectory(const QString& directory, std::list<CProcEvent>& events)
 {
-    {
-        const QMutexLocker lock(&m_componentMutex);
-        if (!IsNewDirectory(directory, m_directory, events))
-            return false;
-        m_directory = directory;
-    }
+    if (!StoreDirectory(m_directory, directory, events))
+        return false;
     INormalizationDefinitionManager& manager = *this;
     return manager.Reload(events);
 }
 
 bool CNormalizationDefinitionManager::SetSchemaDirectory(const QString& directory, std::list<CProcEvent>& events)
 {
-    const QMutexLocker lock(&m_componentMutex);
-    if (!IsNewDirectory(directory, m_schemaDirectory, events))
-        return false;
-    m_schemaDirectory = directory;
-    return true;
+    return StoreDirectory(m_schemaDirectory, directory, events);
 }
 
 QString CNormalizationDefinitionManager::GetTypeName() const
@@ -143,8 +137,8 @@ bool CNormalizationDefinitionManager::ValidateObject(CNormalizationDefinition& d
 {
     Q_UNUSED(definition);
     Q_UNUSED(event);
-    // Every readable definition with a correct signature is taken in.
-    const QMutexLocker lock(&m_componentMutex);
+    // Every readable definition with a correct signature is taken in. The check runs under the
+    // generic manager's lock and takes no other: Init holds the component's lock around that one.
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "editor/model/normalization/CNormalizationDefinition.h"
 #include "services/registry/CBaseComponent.h"
 
+#include <QMutex>
 #include <QRecursiveMutex>
 #include <QString>
 
@@ -65,10 +66,15 @@ private:
     CNormalizationDefinitionManager();
     ~CNormalizationDefinitionManager() override;
 
-    // The refusals shared by the directory setters.
-    bool IsNewDirectory(const QString& directory, const QString& current, std::list<CProcEvent>& events) const;
+    // Stores the directory in the member unless it is empty (200310) or unchanged (200311).
+    bool StoreDirectory(QString& member, const QString& directory, std::list<CProcEvent>& events);
 
+    // The component's lock, taken by Init around the generic manager's lock. Nothing taken under
+    // the generic lock waits for it, so the two are always taken in this order.
     mutable QRecursiveMutex m_componentMutex;
+    // Guards the two folders only; held for nothing but reading or storing them, so that the
+    // generic manager may read them under its own lock.
+    mutable QMutex m_directoryMutex;
     QString m_directory;
     QString m_schemaDirectory;
 };

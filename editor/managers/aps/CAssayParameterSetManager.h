@@ -75,6 +75,9 @@ public:
     virtual INormalizationDefinitionManager* GetNormalizationDefinitionManager();
     // The directory of the set files: the application's "data/AssayParameterSets" until set.
     QString GetDirectory() const override;
+    // Answered from the indexes of the loaded sets.
+    bool IsUIDUsed(const QString& uid) override;
+    bool IsPanelNameUsed(const QString& panel) override;
     // Two loaded sets may run together: compatible assay definitions and equal normalizations.
     virtual bool IsAssayParameterSetCompatible(const QString& name1, const QString& name2, bool allowSameName);
 
@@ -107,9 +110,6 @@ protected:
     bool IsSetLoaded(const QString& name) override;
     ENormalizationLookup FindNormalizationDefinition(const QString& name,
                                                      CNormalizationDefinition& definition) override;
-    // Answered from the indexes of the added sets.
-    bool IsUIDUsed(const QString& uid) override;
-    bool IsPanelNameUsed(const QString& panel) override;
 
 private:
     void AddToPanels(const CAssayParameterSet& set);

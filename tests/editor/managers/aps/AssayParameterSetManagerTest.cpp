@@ -272,6 +272,25 @@ TEST_F(AssayParameterSetManager, WithoutPartnersNothingThrows)
     EXPECT_EQ(findings.front().GetCode(), DefinitionFileCodes::FileRefused);
     EXPECT_EQ(findings.front().GetType(), WARNING);
 }
+// A set appended without the checks (as the editing manager adds a new one) is seen by the
+// lookups all the same.
+TEST_F(AssayParameterSetManager, ASetAppendedWithoutChecksIsKnownToTheLookups)
+{
+    Write(Set(QStringLiteral("A"), QStringLiteral("D1")));
+    ASSERT_TRUE(m_manager.Init());
+    CAssayParameterSet added = Set(QStringLiteral("New"), QStringLiteral("D2"), QStringLiteral("U-New"));
+    added.SetPanels({QStringLiteral("NP")});
+    m_manager._AddObject(added);
+    EXPECT_TRUE(m_manager.IsUIDUsed(QStringLiteral("U-New")));
+    EXPECT_TRUE(m_manager.IsPanelNameUsed(QStringLiteral("NP")));
+    EXPECT_TRUE(m_manager.IsAssayParameterSetCompatible(QStringLiteral("A"), QStringLiteral("New"), false));
+    FindingsList findings;
+    EXPECT_FALSE(
+        m_manager.CheckUID(Set(QStringLiteral("Other"), QStringLiteral("D1"), QStringLiteral("New")), findings));
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings.front().GetCode(), ApsManagerCodes::UidIsSetName);
+}
+
 // Remote calls from the broker's threads while the directory is read again and again: every
 // reply shows the whole folder, never a list or panel half rebuilt.
 TEST_F(AssayParameterSetManager, RemoteCallsRaceReloads)

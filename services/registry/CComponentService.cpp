@@ -108,6 +108,26 @@ IResourcesMonitor* CComponentService::FindResourcesMonitor() const
     return m_pResourcesMonitor.load(std::memory_order_acquire);
 }
 
+AcsEditor::IAssayDefinitionManager* CComponentService::FindAssayDefinitionManager() const
+{
+    return m_pAssayDefinitionManager.load(std::memory_order_acquire);
+}
+
+AcsEditor::INormalizationDefinitionManager* CComponentService::FindNormalizationDefinitionManager() const
+{
+    return m_pNormalizationDefinitionManager.load(std::memory_order_acquire);
+}
+
+ICatalogManager* CComponentService::FindCatalogManager() const
+{
+    return m_pCatalogManager.load(std::memory_order_acquire);
+}
+
+AcsEditor::ISampleTrackerManager* CComponentService::FindSampleTrackerManager() const
+{
+    return m_pSampleTrackerManager.load(std::memory_order_acquire);
+}
+
 ISessionManager* CComponentService::GetSessionManager() const
 {
     return Get(m_pSessionManager, "ISessionManager");

@@ -38,6 +38,11 @@ public:
     // The published resources monitor or null, without a trace: for components that do
     // without one (the memory check of the definition managers is skipped then).
     IResourcesMonitor* FindResourcesMonitor() const;
+    // The same for the editor's partners that the assay parameter set checks do without.
+    AcsEditor::IAssayDefinitionManager* FindAssayDefinitionManager() const;
+    AcsEditor::INormalizationDefinitionManager* FindNormalizationDefinitionManager() const;
+    ICatalogManager* FindCatalogManager() const;
+    AcsEditor::ISampleTrackerManager* FindSampleTrackerManager() const;
     ISessionManager* GetSessionManager() const;
     void SetSessionManager(ISessionManager* pComponent);
     IFileManager* GetFileManager() const;

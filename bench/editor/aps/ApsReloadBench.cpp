@@ -4,7 +4,7 @@
 // Target: within 3 times the baseline.
 
 #include "bench/support/BenchCounters.h"
-#include "tests/editor/labware/support/LabwareTestFiles.h"
+#include "bench/support/SignedFolderBaseline.h"
 #include "tests/editor/managers/aps/ApsTestSupport.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
@@ -17,8 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <libxml/parser.h>
 
 #include <benchmark/benchmark.h>
 
@@ -36,25 +34,15 @@ bool WriteSigned(const QString& path, QString text)
     return tool.Sign(event, text) && file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0;
 }
 
-// The output plate of the sets: a rack type "Rack96" of the category "PCR".
-bool WriteCatalog(const QString& folder)
-{
-    using namespace LabwareTestFiles;
-    const QString rack = RectangularRackType(QStringLiteral("Rack96"), 8, 12,
-                                             LiquidContainerType(QStringLiteral("Well")))
-                             .replace(QStringLiteral("Output-Rack96"), QStringLiteral("PCR"));
-    return QDir().mkpath(folder) && LabwareXml::WriteSigned(folder + QStringLiteral("Rack96.xml"), LabwareFile(rack));
-}
-
 // The folder, written once: sets of the definitions "Def0" to "Def9", each in a panel of its
-// definition, with standards, controls and a history.
+// definition, with a standard and a control.
 const QString& SetFolder()
 {
     static QTemporaryDir dir;
     static const QString folder = [] {
         CPersistenceLibraries libraries;
         const QString path = dir.path() + QStringLiteral("/AssayParameterSets/");
-        if (!libraries.IsReady() || !QDir().mkpath(path) || !WriteCatalog(dir.path() + QStringLiteral("/Labware/AS/")))
+        if (!libraries.IsReady() || !QDir().mkpath(path))
             return QString();
         for (int i = 0; i < FILES; ++i) {
             const QString name = QStringLiteral("Set%1").arg(i, 4, 10, QLatin1Char('0'));
@@ -73,10 +61,7 @@ const QString& SetFolder()
 void BM_ComponentReloadsFolder(benchmark::State& state)
 {
     const QString& folder = SetFolder();
-    CLabwareManager& catalog = CLabwareManager::GetInstance();
-    std::list<CProcEvent> catalogEvents;
-    catalog.Clear();
-    catalog.Initialize(folder + QStringLiteral("../Labware/AS/"), folder, catalogEvents);
+    ApsTestSupport::LoadFixtureCatalog(QStringLiteral("aps-bench"));
     ApsTestSupport::CFakeAssayDefinitionManager definitions;
     for (int i = 0; i < 10; ++i)
         definitions.Add(ApsTestSupport::Definition(QStringLiteral("Def%1").arg(i)));
@@ -99,29 +84,7 @@ BENCHMARK(BM_ComponentReloadsFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0
 
 void BM_Libxml2ParsesAndChecksFolder(benchmark::State& state)
 {
-    const QString& folder = SetFolder();
-    QList<QString> paths;
-    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
-        paths << file.absoluteFilePath();
-    for (auto _ : state) {
-        for (const QString& path : paths) {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                state.SkipWithError("reading failed");
-            const QByteArray bytes = file.readAll();
-            CXMLChecksumSignature tool;
-            CProcEvent event;
-            if (!tool.Verify(event, QString::fromUtf8(bytes)))
-                state.SkipWithError("signature check failed");
-            xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr,
-                                          XML_PARSE_NONET | XML_PARSE_NOBLANKS);
-            if (!doc)
-                state.SkipWithError("parsing failed");
-            benchmark::DoNotOptimize(doc);
-            xmlFreeDoc(doc);
-        }
-    }
-    SetDocumentBytes(state, FolderBytes(SetFolder()));
+    ReadVerifyAndParseFolder(state, SetFolder());
 }
 BENCHMARK(BM_Libxml2ParsesAndChecksFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace

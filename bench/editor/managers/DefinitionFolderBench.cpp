@@ -4,6 +4,7 @@
 // Target: within 3 times the baseline.
 
 #include "bench/support/BenchCounters.h"
+#include "bench/support/SignedFolderBaseline.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"
@@ -16,8 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <libxml/parser.h>
 
 #include <benchmark/benchmark.h>
 
@@ -106,29 +105,7 @@ BENCHMARK(BM_GenericManagerReloadsFolder)->Unit(benchmark::kMillisecond)->MinTim
 
 void BM_Libxml2ReadsAndVerifiesFolder(benchmark::State& state)
 {
-    const QString& folder = SetFolder();
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
-    CXMLChecksumSignature signature;
-    for (auto _ : state) {
-        for (const QString& name : names) {
-            QFile file(folder + QLatin1Char('/') + name);
-            if (!file.open(QIODevice::ReadOnly)) {
-                state.SkipWithError("reading failed");
-                return;
-            }
-            const QByteArray bytes = file.readAll();
-            CProcEvent event;
-            if (!signature.Verify(event, QString::fromUtf8(bytes)))
-                state.SkipWithError("signature check failed");
-            xmlDocPtr doc = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                                          XML_PARSE_NONET | XML_PARSE_NOBLANKS);
-            if (!doc)
-                state.SkipWithError("parsing failed");
-            benchmark::DoNotOptimize(doc);
-            xmlFreeDoc(doc);
-        }
-    }
-    SetDocumentBytes(state, FolderBytes(SetFolder()));
+    ReadVerifyAndParseFolder(state, SetFolder());
 }
 BENCHMARK(BM_Libxml2ReadsAndVerifiesFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace

@@ -15,23 +15,11 @@
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 #include "services/registry/CComponentService.h"
-#include "services/registry/CEmergencyException.h"
 
 namespace AcsEditor
 {
 namespace
 {
-// The registry's component, or null for an empty slot (the registry throws for those).
-template<typename Getter>
-auto Registered(Getter getter) -> decltype(getter())
-{
-    try {
-        return getter();
-    } catch (const CEmergencyException&) {
-        return nullptr;
-    }
-}
-
 // An assay definition that was not loaded has no script name: the steps after the first
 // answer false without a finding then.
 bool IsDefinitionLoaded(const CAssayDefinition& definition)
@@ -443,17 +431,17 @@ bool CAssayParameterSetChecks::FindValidSetByUID(const QString& uid, CAssayParam
 
 IAssayDefinitionManager* CAssayParameterSetChecks::GetAssayDefinitionManager()
 {
-    return Registered([] { return CComponentService::Instance().GetAssayDefinitionManager(); });
+    return CComponentService::Instance().FindAssayDefinitionManager();
 }
 
 ICatalogManager* CAssayParameterSetChecks::GetCatalogManager()
 {
-    return Registered([] { return CComponentService::Instance().GetCatalogManager(); });
+    return CComponentService::Instance().FindCatalogManager();
 }
 
 ISampleTrackerManager* CAssayParameterSetChecks::GetSampleTrackerManager()
 {
-    return Registered([] { return CComponentService::Instance().GetSampleTrackerManager(); });
+    return CComponentService::Instance().FindSampleTrackerManager();
 }
 
 CAssayParameterSetChecks::ENormalizationLookup

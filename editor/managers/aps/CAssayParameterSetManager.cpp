@@ -11,7 +11,6 @@
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 #include "services/registry/CComponentService.h"
-#include "services/registry/CEmergencyException.h"
 
 #include <QMutexLocker>
 #include <QPair>
@@ -194,11 +193,7 @@ bool CAssayParameterSetManager::AreAssayParameterSetsCompatible(const QStringLis
 
 INormalizationDefinitionManager* CAssayParameterSetManager::GetNormalizationDefinitionManager()
 {
-    try {
-        return CComponentService::Instance().GetNormalizationDefinitionManager();
-    } catch (const CEmergencyException&) {
-        return nullptr;
-    }
+    return CComponentService::Instance().FindNormalizationDefinitionManager();
 }
 
 QString CAssayParameterSetManager::GetDirectory() const

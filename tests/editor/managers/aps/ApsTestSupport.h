@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tests/editor/labware/support/CatalogFixture.h"
+
+#include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/managers/aps/IAssayDefinitionManager.h"
 #include "editor/managers/aps/ISampleTrackerManager.h"
 #include "editor/model/aps/CAssayParameterSet.h"
@@ -112,5 +115,15 @@ inline CAssayParameterSet Set(const QString& name, const QString& definition = Q
     set.AddQuantificationStandard(CQuantificationStandard(QStringLiteral("S1"), 10.0, true));
     set.InsertAssayControl(CAssayControl(QStringLiteral("PC"), 5.0, true), -1);
     return set;
+}
+// The catalog of the labware tests, loaded anew from a folder of that name: among others the
+// output plate "Rack96" (category "PCR"), which is also the one dilution labware.
+inline void LoadFixtureCatalog(const QString& name)
+{
+    CLabwareManager& catalog = CLabwareManager::GetInstance();
+    catalog.Clear();
+    const CatalogFixture::SFolders folders = CatalogFixture::WriteCompleteFolder(name);
+    std::list<CProcEvent> events;
+    catalog.Initialize(folders.labware, folders.versionTable, events);
 }
 } // namespace ApsTestSupport

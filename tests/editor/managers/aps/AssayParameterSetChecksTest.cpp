@@ -1,5 +1,4 @@
 #include "ApsTestSupport.h"
-#include "tests/editor/labware/support/CatalogFixture.h"
 
 #include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/managers/aps/ApsManagerCodes.h"
@@ -122,12 +121,8 @@ class AssayParameterSetChecks : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        CLabwareManager& catalog = CLabwareManager::GetInstance();
-        catalog.Clear();
-        const CatalogFixture::SFolders folders = CatalogFixture::WriteCompleteFolder(QStringLiteral("aps-checks"));
-        std::list<CProcEvent> events;
-        catalog.Initialize(folders.labware, folders.versionTable, events);
-        ASSERT_NE(catalog.FindRackType(QStringLiteral("Rack96")), nullptr);
+        LoadFixtureCatalog(QStringLiteral("aps-checks"));
+        ASSERT_NE(CLabwareManager::GetInstance().FindRackType(QStringLiteral("Rack96")), nullptr);
     }
 
     void SetUp() override

@@ -1,5 +1,4 @@
 #include "ApsTestSupport.h"
-#include "tests/editor/labware/support/CatalogFixture.h"
 #include "tests/editor/model/documents/DocumentFiles.h"
 
 #include "editor/labware/catalog/CLabwareManager.h"
@@ -43,14 +42,7 @@ void ApplyTestPattern(CAssayParameterSet& set)
 class AssayParameterSetManager : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        CLabwareManager& catalog = CLabwareManager::GetInstance();
-        catalog.Clear();
-        const CatalogFixture::SFolders folders = CatalogFixture::WriteCompleteFolder(QStringLiteral("aps-manager"));
-        std::list<CProcEvent> events;
-        catalog.Initialize(folders.labware, folders.versionTable, events);
-    }
+    static void SetUpTestSuite() { LoadFixtureCatalog(QStringLiteral("aps-manager")); }
 
     void SetUp() override
     {

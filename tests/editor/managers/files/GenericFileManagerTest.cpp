@@ -1,4 +1,4 @@
-#include "DefinitionFolder.h"
+#include "tests/support/DefinitionFolder.h"
 
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializer.h"

@@ -1,4 +1,4 @@
-#include "tests/editor/managers/files/DefinitionFolder.h"
+#include "tests/support/DefinitionFolder.h"
 #include "tests/support/TraceCapture.h"
 
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"

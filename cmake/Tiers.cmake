@@ -65,7 +65,9 @@ set(DS_TIER_subsystem
   transferagent
   # tools/standin-instrument/
   standin_servants standin_filemanager standin_resourcesmonitor)
-set(DS_TIER_editor-managers batchplanner editortextinput)
+set(DS_TIER_editor-managers definitionfiles normalizationmanager batchplanner editortextinput apsmanager
+  # tools/standin-instrument/: the stand-in's assay parameter set service runs the editor's component
+  standin_apsmanager)
 set(DS_TIER_editor-admodel)
 set(DS_TIER_editor-acs)
 set(DS_TIER_widgets

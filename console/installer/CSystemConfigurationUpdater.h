@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileManagerObserver.h"
 #include "ISystemConfigurationUpdater.h"
+#include "services/filemanager/FileManagerObserver.h"
 
 #include <QFileInfoList>
 #include <QString>

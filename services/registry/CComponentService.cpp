@@ -43,32 +43,32 @@ void CComponentService::SetProcessConfigurationManager(IProcessConfigurationMana
     Set(m_pProcessConfigurationManager, pComponent, "ProcessConfigurationManager");
 }
 
-IAssayParameterSetManager* CComponentService::GetAssayParameterSetManager() const
+AcsEditor::IAssayParameterSetManager* CComponentService::GetAssayParameterSetManager() const
 {
     return Get(m_pAssayParameterSetManager, "IAssayParameterSetManager");
 }
 
-void CComponentService::SetAssayParameterSetManager(IAssayParameterSetManager* pComponent)
+void CComponentService::SetAssayParameterSetManager(AcsEditor::IAssayParameterSetManager* pComponent)
 {
     Set(m_pAssayParameterSetManager, pComponent, "AssayParameterSetManager");
 }
 
-IAssayDefinitionManager* CComponentService::GetAssayDefinitionManager() const
+AcsEditor::IAssayDefinitionManager* CComponentService::GetAssayDefinitionManager() const
 {
     return Get(m_pAssayDefinitionManager, "IAssayDefinitionManager");
 }
 
-void CComponentService::SetAssayDefinitionManager(IAssayDefinitionManager* pComponent)
+void CComponentService::SetAssayDefinitionManager(AcsEditor::IAssayDefinitionManager* pComponent)
 {
     Set(m_pAssayDefinitionManager, pComponent, "AssayDefinitionManager");
 }
 
-INormalizationDefinitionManager* CComponentService::GetNormalizationDefinitionManager() const
+AcsEditor::INormalizationDefinitionManager* CComponentService::GetNormalizationDefinitionManager() const
 {
     return Get(m_pNormalizationDefinitionManager, "INormalizationDefinitionManager");
 }
 
-void CComponentService::SetNormalizationDefinitionManager(INormalizationDefinitionManager* pComponent)
+void CComponentService::SetNormalizationDefinitionManager(AcsEditor::INormalizationDefinitionManager* pComponent)
 {
     Set(m_pNormalizationDefinitionManager, pComponent, "NormalizationDefinitionManager");
 }
@@ -83,12 +83,12 @@ void CComponentService::SetCatalogManager(ICatalogManager* pComponent)
     Set(m_pCatalogManager, pComponent, "CatalogManager");
 }
 
-ISampleTrackerManager* CComponentService::GetSampleTrackerManager() const
+AcsEditor::ISampleTrackerManager* CComponentService::GetSampleTrackerManager() const
 {
     return Get(m_pSampleTrackerManager, "ISampleTrackerManager");
 }
 
-void CComponentService::SetSampleTrackerManager(ISampleTrackerManager* pComponent)
+void CComponentService::SetSampleTrackerManager(AcsEditor::ISampleTrackerManager* pComponent)
 {
     Set(m_pSampleTrackerManager, pComponent, "SampleTrackerManager");
 }
@@ -101,6 +101,31 @@ IResourcesMonitor* CComponentService::GetResourcesMonitor() const
 void CComponentService::SetResourcesMonitor(IResourcesMonitor* pComponent)
 {
     Set(m_pResourcesMonitor, pComponent, "ResourcesMonitor");
+}
+
+IResourcesMonitor* CComponentService::FindResourcesMonitor() const
+{
+    return m_pResourcesMonitor.load(std::memory_order_acquire);
+}
+
+AcsEditor::IAssayDefinitionManager* CComponentService::FindAssayDefinitionManager() const
+{
+    return m_pAssayDefinitionManager.load(std::memory_order_acquire);
+}
+
+AcsEditor::INormalizationDefinitionManager* CComponentService::FindNormalizationDefinitionManager() const
+{
+    return m_pNormalizationDefinitionManager.load(std::memory_order_acquire);
+}
+
+ICatalogManager* CComponentService::FindCatalogManager() const
+{
+    return m_pCatalogManager.load(std::memory_order_acquire);
+}
+
+AcsEditor::ISampleTrackerManager* CComponentService::FindSampleTrackerManager() const
+{
+    return m_pSampleTrackerManager.load(std::memory_order_acquire);
 }
 
 ISessionManager* CComponentService::GetSessionManager() const

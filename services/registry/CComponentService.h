@@ -23,18 +23,26 @@ public:
     void SetSystemConfigurationManager(ISystemConfigurationManager* pComponent);
     IProcessConfigurationManager* GetProcessConfigurationManager() const;
     void SetProcessConfigurationManager(IProcessConfigurationManager* pComponent);
-    IAssayParameterSetManager* GetAssayParameterSetManager() const;
-    void SetAssayParameterSetManager(IAssayParameterSetManager* pComponent);
-    IAssayDefinitionManager* GetAssayDefinitionManager() const;
-    void SetAssayDefinitionManager(IAssayDefinitionManager* pComponent);
-    INormalizationDefinitionManager* GetNormalizationDefinitionManager() const;
-    void SetNormalizationDefinitionManager(INormalizationDefinitionManager* pComponent);
+    AcsEditor::IAssayParameterSetManager* GetAssayParameterSetManager() const;
+    void SetAssayParameterSetManager(AcsEditor::IAssayParameterSetManager* pComponent);
+    AcsEditor::IAssayDefinitionManager* GetAssayDefinitionManager() const;
+    void SetAssayDefinitionManager(AcsEditor::IAssayDefinitionManager* pComponent);
+    AcsEditor::INormalizationDefinitionManager* GetNormalizationDefinitionManager() const;
+    void SetNormalizationDefinitionManager(AcsEditor::INormalizationDefinitionManager* pComponent);
     ICatalogManager* GetCatalogManager() const;
     void SetCatalogManager(ICatalogManager* pComponent);
-    ISampleTrackerManager* GetSampleTrackerManager() const;
-    void SetSampleTrackerManager(ISampleTrackerManager* pComponent);
+    AcsEditor::ISampleTrackerManager* GetSampleTrackerManager() const;
+    void SetSampleTrackerManager(AcsEditor::ISampleTrackerManager* pComponent);
     IResourcesMonitor* GetResourcesMonitor() const;
     void SetResourcesMonitor(IResourcesMonitor* pComponent);
+    // The published resources monitor or null, without a trace: for components that do
+    // without one (the memory check of the definition managers is skipped then).
+    IResourcesMonitor* FindResourcesMonitor() const;
+    // The same for the editor's partners that the assay parameter set checks do without.
+    AcsEditor::IAssayDefinitionManager* FindAssayDefinitionManager() const;
+    AcsEditor::INormalizationDefinitionManager* FindNormalizationDefinitionManager() const;
+    ICatalogManager* FindCatalogManager() const;
+    AcsEditor::ISampleTrackerManager* FindSampleTrackerManager() const;
     ISessionManager* GetSessionManager() const;
     void SetSessionManager(ISessionManager* pComponent);
     IFileManager* GetFileManager() const;
@@ -73,11 +81,11 @@ private:
 
     std::atomic<ISystemConfigurationManager*> m_pSystemConfigurationManager{nullptr};
     std::atomic<IProcessConfigurationManager*> m_pProcessConfigurationManager{nullptr};
-    std::atomic<IAssayParameterSetManager*> m_pAssayParameterSetManager{nullptr};
-    std::atomic<IAssayDefinitionManager*> m_pAssayDefinitionManager{nullptr};
-    std::atomic<INormalizationDefinitionManager*> m_pNormalizationDefinitionManager{nullptr};
+    std::atomic<AcsEditor::IAssayParameterSetManager*> m_pAssayParameterSetManager{nullptr};
+    std::atomic<AcsEditor::IAssayDefinitionManager*> m_pAssayDefinitionManager{nullptr};
+    std::atomic<AcsEditor::INormalizationDefinitionManager*> m_pNormalizationDefinitionManager{nullptr};
     std::atomic<ICatalogManager*> m_pCatalogManager{nullptr};
-    std::atomic<ISampleTrackerManager*> m_pSampleTrackerManager{nullptr};
+    std::atomic<AcsEditor::ISampleTrackerManager*> m_pSampleTrackerManager{nullptr};
     std::atomic<IResourcesMonitor*> m_pResourcesMonitor{nullptr};
     std::atomic<ISessionManager*> m_pSessionManager{nullptr};
     std::atomic<IFileManager*> m_pFileManager{nullptr};

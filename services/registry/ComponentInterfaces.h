@@ -4,13 +4,18 @@
 // pointers to them; each is defined by the part that implements it.
 class ISystemConfigurationManager;
 class IProcessConfigurationManager;
-class IAssayParameterSetManager;
-class IAssayDefinitionManager;
-class INormalizationDefinitionManager;
 class ICatalogManager;
-class ISampleTrackerManager;
 class IResourcesMonitor;
 class ISessionManager;
 class IFileManager;
 class ISystemConfigurationUpdater;
 class ICompressDecompressFilesFolders;
+
+// The editor's components, in the editor's namespace.
+namespace AcsEditor
+{
+class IAssayDefinitionManager;
+class IAssayParameterSetManager;
+class INormalizationDefinitionManager;
+class ISampleTrackerManager;
+}

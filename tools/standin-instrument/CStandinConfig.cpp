@@ -6,7 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-bool CStandinConfig::Load(const QString& path, QString& error)
+bool CStandinConfig::ReadJson(const QString& path, QJsonObject& root, QString& error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -19,8 +19,17 @@ bool CStandinConfig::Load(const QString& path, QString& error)
         error = QStringLiteral("%1 is not valid JSON: %2").arg(path, parseError.errorString());
         return false;
     }
+    root = document.object();
+    return true;
+}
+
+bool CStandinConfig::Load(const QString& path, QString& error)
+{
+    QJsonObject root;
+    if (!ReadJson(path, root, error))
+        return false;
     std::vector<User> users;
-    const QJsonArray entries = document.object().value(QStringLiteral("users")).toArray();
+    const QJsonArray entries = root.value(QStringLiteral("users")).toArray();
     for (const QJsonValue& entry : entries) {
         const QJsonObject object = entry.toObject();
         User user;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,8 @@ public:
     int GetUserCount() const { return int(m_users.size()); }
 
     static QByteArray Digest(const QString& password);
+    // The top-level object of a JSON file; false with a reason when it cannot be read.
+    static bool ReadJson(const QString& path, QJsonObject& root, QString& error);
 
 private:
     std::vector<User> m_users;

@@ -1,5 +1,6 @@
 // The stand-in instrument: serves the instrument's session manager and system management over
-// GIOP 1.0 on a loopback address, for tests and local runs of the console.
+// GIOP 1.0 on a loopback address, for tests and local runs of the console; with the sections of
+// its configuration file also the file manager and the assay parameter set service.
 //
 //   standin-instrument [--host 127.0.0.1] [--port 0] [--config users.json] [--pid-file f]
 //                      [--log f] [--answer-version a.b.c.d] [--stall-ms n [--stall-operation ops]]
@@ -12,6 +13,7 @@
 #include "CStandinConfig.h"
 #include "CStandinOptions.h"
 #include "StandinServants.h"
+#include "tools/standin-instrument/apsmanager/StandinApsManager.h"
 #include "tools/standin-instrument/filemanager/StandinFileManager.h"
 #include "tools/standin-instrument/resourcesmonitor/StandinResourcesMonitor.h"
 
@@ -73,6 +75,9 @@ int main(int argc, char** argv)
     CRequestLog log;
     if (!log.Open(options.logFile, message))
         return Fail(message);
+    const QString apsFolder = StandinApsFolder(options, message);
+    if (apsFolder.isEmpty() && !message.isEmpty())
+        return Fail(message);
 
     // Listening first, so that the servants' references carry the address; nobody knows the
     // port before the servants are in place and the port line is out.
@@ -92,6 +97,9 @@ int main(int argc, char** argv)
         orb.Stop();
         return Fail(message);
     }
+    std::unique_ptr<CStandinApsManager> assayParameterSets;
+    if (!apsFolder.isEmpty())
+        assayParameterSets = std::make_unique<CStandinApsManager>(apsFolder);
 
     if (!options.pidFile.isEmpty()) {
         QSaveFile pidFile(options.pidFile);
@@ -110,6 +118,7 @@ int main(int argc, char** argv)
     sigwait(&stopSignals, &received);
 
     orb.Stop();
+    assayParameterSets.reset();
     servants.clear();
     if (!options.pidFile.isEmpty())
         QFile::remove(options.pidFile);

@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>20001</source>
-        <translation>An internal step failed: a library the program needs (such as the XML library for reading and writing files) is not available, or the output racks could not be planned.</translation>
+        <translation>An internal step failed: a library the program needs (such as the XML library for reading and writing files) is not available, the output racks could not be planned, or the normalization definitions cannot be reached.</translation>
     </message>
     <message>
         <source>20304</source>
@@ -290,6 +290,63 @@
         <translation>%1 can be run as a program and is not opened.</translation>
     </message>
     <message>
+        <source>200300</source>
+        <translation>The XML reader for the %1 files cannot be created.</translation>
+    </message>
+    <message>
+        <source>200301</source>
+        <translation>The folder of the %1 files does not exist.</translation>
+    </message>
+    <message>
+        <source>200302</source>
+        <translation>The %1 %2 of the file %3 was not taken over: %4</translation>
+    </message>
+    <message>
+        <source>200303</source>
+        <translation>The %1 file %2 cannot be read: %3</translation>
+    </message>
+    <message>
+        <source>200304</source>
+        <translation>A %1 of this name is loaded already from the file %2.</translation>
+    </message>
+    <message>
+        <source>200305</source>
+        <translation>The %1 %2 is not valid: %3</translation>
+    </message>
+    <message>
+        <source>200306</source>
+        <translation>No %1 named %2 is loaded.</translation>
+    </message>
+    <message>
+        <source>200307</source>
+        <translation>Reading the %1 files found problems:
+%2</translation>
+    </message>
+    <message>
+        <source>200308</source>
+        <translation>The %1 %2 of the file %3 was refused: %4</translation>
+    </message>
+    <message>
+        <source>200309</source>
+        <translation>The %1 file name %2 is refused: a file name of the folder matching %3 is expected.</translation>
+    </message>
+    <message>
+        <source>200310</source>
+        <translation>No folder was given.</translation>
+    </message>
+    <message>
+        <source>200311</source>
+        <translation>The folder %1 is set already.</translation>
+    </message>
+    <message>
+        <source>200313</source>
+        <translation>The %1 file %2 was not read: reading the folder took too long.</translation>
+    </message>
+    <message>
+        <source>200314</source>
+        <translation>The %1 file %2 was not read: there is not enough free memory.</translation>
+    </message>
+    <message>
         <source>210001</source>
         <translation>The instrument answered the request with an error.</translation>
     </message>
@@ -450,12 +507,220 @@
         <translation>The file %1 has more than %2 pages; only its first %2 pages were printed.</translation>
     </message>
     <message>
+        <source>320003</source>
+        <translation>No assay parameter set lists the panel %1.</translation>
+    </message>
+    <message>
+        <source>320005</source>
+        <translation>The UID %1 is the name of an assay parameter set.</translation>
+    </message>
+    <message>
+        <source>320006</source>
+        <translation>The UID %1 is the name of a panel.</translation>
+    </message>
+    <message>
+        <source>320007</source>
+        <translation>More than one assay parameter set has the UID %1.</translation>
+    </message>
+    <message>
+        <source>320008</source>
+        <translation>No assay parameter set has the UID %1.</translation>
+    </message>
+    <message>
+        <source>320009</source>
+        <translation>The assay parameter set %1 gives %2 although its assay definition has no no-template control.</translation>
+    </message>
+    <message>
+        <source>320010</source>
+        <translation>The assay parameter set %1 has no replicates of the no-template control with internal control.</translation>
+    </message>
+    <message>
+        <source>320011</source>
+        <translation>The assay parameter set %1 has no replicates of the no-template control without internal control.</translation>
+    </message>
+    <message>
+        <source>320012</source>
+        <translation>The assay parameter set %1 gives %2 although the master mix of its assay definition has no internal control.</translation>
+    </message>
+    <message>
+        <source>320014</source>
+        <translation>The number of assay control replicates must not be 0.</translation>
+    </message>
+    <message>
+        <source>320015</source>
+        <translation>The number of negative extraction control replicates must not be 0.</translation>
+    </message>
+    <message>
+        <source>320016</source>
+        <translation>The number of positive extraction control replicates must not be 0.</translation>
+    </message>
+    <message>
+        <source>320017</source>
+        <translation>The number of sample replicates must not be 0.</translation>
+    </message>
+    <message>
+        <source>320018</source>
+        <translation>The number of standard replicates must not be 0, since the assay definition has standards.</translation>
+    </message>
+    <message>
         <source>320019</source>
         <translation>The assay parameter set is not valid: %1</translation>
     </message>
     <message>
+        <source>320020</source>
+        <translation>No output format is defined.</translation>
+    </message>
+    <message>
+        <source>320021</source>
+        <translation>The labware category of the output format %1 differs from the category %2 of the assay definition.</translation>
+    </message>
+    <message>
+        <source>320022</source>
+        <translation>The assay definition %1 is unknown.</translation>
+    </message>
+    <message>
+        <source>320023</source>
+        <translation>The assay definition %1 has no standards named:%2</translation>
+    </message>
+    <message>
+        <source>320024</source>
+        <translation>The assay definition %1 has no assay controls named:%2</translation>
+    </message>
+    <message>
+        <source>320025</source>
+        <translation>No-template controls are selected as assay controls:%1</translation>
+    </message>
+    <message>
+        <source>320026</source>
+        <translation>Additional assay controls that the assay definition defines already:%1</translation>
+    </message>
+    <message>
+        <source>320027</source>
+        <translation>The cycler file format %1 is unknown.</translation>
+    </message>
+    <message>
+        <source>320028</source>
+        <translation>The output format %1 is unknown.</translation>
+    </message>
+    <message>
+        <source>320030</source>
+        <translation>The UID %1 is used by the assay parameter set %2.</translation>
+    </message>
+    <message>
+        <source>320031</source>
+        <translation>The UID %1 is the name of an assay parameter set.</translation>
+    </message>
+    <message>
+        <source>320032</source>
+        <translation>The UID %1 is the name of a panel.</translation>
+    </message>
+    <message>
+        <source>320033</source>
+        <translation>The name of the assay parameter set is the UID of the assay parameter set %1.</translation>
+    </message>
+    <message>
+        <source>320034</source>
+        <translation>The panel name '%1' is not valid: it is empty, a UID or the name of an assay parameter set.</translation>
+    </message>
+    <message>
+        <source>320035</source>
+        <translation>The assay parameter set %1 has %2 assay control replicates; at most %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>320036</source>
+        <translation>The assay parameter set %1 has %2 negative extraction control replicates; at most %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>320037</source>
+        <translation>The assay parameter set %1 has %2 sample replicates; at most %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>320038</source>
+        <translation>The assay parameter set %1 has %2 standard replicates; at most %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>320039</source>
+        <translation>The assay parameter set %1 has %2 replicates of the no-template control with internal control; at most %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>320040</source>
+        <translation>The assay parameter set %1 has %2 replicates of the no-template control without internal control; at most %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>320050</source>
+        <translation>The normalization definition %1 is unknown.</translation>
+    </message>
+    <message>
+        <source>320051</source>
+        <translation>The cooling of the normalization definition differs from that of the assay definition.</translation>
+    </message>
+    <message>
+        <source>320052</source>
+        <translation>The normalization rack type %1 of the assay parameter set %2 is no dilution labware.</translation>
+    </message>
+    <message>
+        <source>320053</source>
+        <translation>The list of dilution labware is empty.</translation>
+    </message>
+    <message>
+        <source>320054</source>
+        <translation>The custom pattern places the assay controls: their number of replicates must be 0.</translation>
+    </message>
+    <message>
+        <source>320055</source>
+        <translation>The custom pattern places the standards: their number of replicates must be 0.</translation>
+    </message>
+    <message>
+        <source>320056</source>
+        <translation>The custom pattern of the assay parameter set %1 places the no-template controls with internal control: their number of replicates must be 0.</translation>
+    </message>
+    <message>
+        <source>320057</source>
+        <translation>The custom pattern of the assay parameter set %1 places the no-template controls without internal control: their number of replicates must be 0.</translation>
+    </message>
+    <message>
+        <source>320058</source>
+        <translation>The custom pattern (version %1) places %2 as %3, which the assay parameter set does not provide.</translation>
+    </message>
+    <message>
+        <source>320059</source>
+        <translation>The custom pattern does not place %1 required positions: %2</translation>
+    </message>
+    <message>
         <source>320060</source>
         <translation>The dilution factor %1 of the standards series is not greater than 1.</translation>
+    </message>
+    <message>
+        <source>320061</source>
+        <translation>The initial concentration %1 of the standards series of the assay parameter set %2 is not greater than 0.</translation>
+    </message>
+    <message>
+        <source>320062</source>
+        <translation>The standards series of the assay parameter set %2 has %1 standards; at least 2 are needed.</translation>
+    </message>
+    <message>
+        <source>320063</source>
+        <translation>The target concentration %1 of the normalization is not greater than 0.</translation>
+    </message>
+    <message>
+        <source>320064</source>
+        <translation>The minimum concentration %1 of the normalization is less than 0.</translation>
+    </message>
+    <message>
+        <source>320065</source>
+        <translation>The target concentration %2 of the normalization is less than the minimum concentration %1.</translation>
+    </message>
+    <message>
+        <source>320066</source>
+        <translation>The maximum concentration %1 of the normalization is not greater than 0.</translation>
+    </message>
+    <message>
+        <source>320067</source>
+        <translation>The target concentration %2 of the normalization is greater than the maximum concentration %1.</translation>
+    </message>
+    <message>
+        <source>320068</source>
+        <translation>The assay definition needs a standards series, but the assay parameter set has none.</translation>
     </message>
     <message>
         <source>350001</source>

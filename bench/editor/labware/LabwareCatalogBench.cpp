@@ -93,14 +93,6 @@ const QString& LabwareFolder()
     return folder;
 }
 
-qint64 FolderBytes()
-{
-    qint64 size = 0;
-    for (const QFileInfo& file : QDir(LabwareFolder()).entryInfoList(QDir::Files))
-        size += file.size();
-    return size;
-}
-
 void BM_CatalogLoadsFolder(benchmark::State& state)
 {
     const QString& folder = LabwareFolder();
@@ -112,7 +104,7 @@ void BM_CatalogLoadsFolder(benchmark::State& state)
             || catalog.GetRackTypeIds().size() != FILES / 2)
             state.SkipWithError("loading the folder failed");
     }
-    SetDocumentBytes(state, FolderBytes());
+    SetDocumentBytes(state, FolderBytes(LabwareFolder()));
 }
 // A load takes a fraction of a second: several rounds keep the first, cold one from deciding the figure.
 BENCHMARK(BM_CatalogLoadsFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -132,7 +124,7 @@ void BM_Libxml2ParsesFolder(benchmark::State& state)
             xmlFreeDoc(doc);
         }
     }
-    SetDocumentBytes(state, FolderBytes());
+    SetDocumentBytes(state, FolderBytes(LabwareFolder()));
 }
 BENCHMARK(BM_Libxml2ParsesFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace

@@ -35,8 +35,3 @@ CAssayDefinitionCategory* CAssayDefinitionCategoryList::FindCategory(const QStri
             return &category;
     return nullptr;
 }
-
-QRegularExpression MakeWildcardRegExp(const QString& pattern)
-{
-    return QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive);
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/model/assaydefinition/CAssayDefinition.h"
+#include "editor/model/common/WildcardPattern.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -52,5 +53,3 @@ private:
     QList<CAssayDefinitionCategory> m_categories;
 };
 
-// A case-sensitive pattern of wildcard syntax ("*.xml") that matches whole file names.
-QRegularExpression MakeWildcardRegExp(const QString& pattern);

@@ -1,4 +1,5 @@
 #include "services/orb/COrb.h"
+#include "tests/support/RawBrokerExchange.h"
 #include "core/broker/BrokerErrors.h"
 #include "core/broker/CInetAddress.h"
 #include "core/broker/CKey.h"
@@ -144,15 +145,6 @@ private:
     bool m_gateOpen = false;
 };
 
-// Sends raw bytes and collects every message the server answers until it closes.
-struct RawExchange
-{
-    std::vector<int> types;
-    std::vector<quint32> statuses;
-    std::vector<quint32> bodySizes;
-    bool closed = false;
-};
-
 class COrbTest : public ::testing::Test
 {
 protected:
@@ -184,30 +176,7 @@ protected:
     static RawExchange Exchange(const std::string& operation, quint8 key,
                                 const std::function<void(IEncoder&)>& arguments = {})
     {
-        RawExchange exchange;
-        CTcpTransport transport(Address());
-        CProcEvent event;
-        EXPECT_TRUE(transport.Connect(event));
-        CPdu pdu(CKey(key), &transport, operation);
-        if (arguments)
-            arguments(pdu.GetEncoder());
-        EXPECT_TRUE(pdu.Send(event));
-        for (;;) {
-            const int type = pdu.Receive(event, 3000, -1);
-            if (type < 0) {
-                exchange.closed = event.GetCode() == BrokerError::PeerClosed;
-                break;
-            }
-            exchange.types.push_back(type);
-            exchange.statuses.push_back(pdu.GetReplyStatus());
-            exchange.bodySizes.push_back(pdu.GetDecoder().GetBuffer()->GetUnreadSize());
-            if (type == CPdu::MSG_REPLY) {
-                if (operation == "_is_a")
-                    exchange.bodySizes.back() = pdu.GetDecoder().ReadBoolean() ? 1 : 0;
-                continue;
-            }
-        }
-        return exchange;
+        return ExchangeRaw(Address(), operation, key, arguments);
     }
 
     static CTestEchoServant* s_servant;

@@ -14,6 +14,11 @@
 
 namespace
 {
+using AcsEditor::IAssayDefinitionManager;
+using AcsEditor::IAssayParameterSetManager;
+using AcsEditor::INormalizationDefinitionManager;
+using AcsEditor::ISampleTrackerManager;
+
 CComponentService& Registry()
 {
     return CComponentService::Instance();
@@ -119,6 +124,43 @@ TEST(ComponentService, SettersFillAndClearTheirSlotWithATrace)
                                   .arg(QLatin1String(slot.setterName))));
         EXPECT_THROW(slot.get(), CEmergencyException);
     }
+}
+
+// The optional partners are found without an exception or a trace: null for an empty slot.
+TEST(ComponentService, FindAnswersTheSlotWithoutRaising)
+{
+    CTraceCapture trace({"Core.ComponentService"});
+    int anchor = 0;
+    struct Find
+    {
+        const char* name;
+        std::function<void*()> find;
+        std::function<void(void*)> set;
+    };
+    const Find finds[] = {
+        {"AssayDefinitionManager", [] { return static_cast<void*>(Registry().FindAssayDefinitionManager()); },
+         [](void* p) { Registry().SetAssayDefinitionManager(static_cast<IAssayDefinitionManager*>(p)); }},
+        {"NormalizationDefinitionManager",
+         [] { return static_cast<void*>(Registry().FindNormalizationDefinitionManager()); },
+         [](void* p) {
+             Registry().SetNormalizationDefinitionManager(static_cast<INormalizationDefinitionManager*>(p));
+         }},
+        {"CatalogManager", [] { return static_cast<void*>(Registry().FindCatalogManager()); },
+         [](void* p) { Registry().SetCatalogManager(static_cast<ICatalogManager*>(p)); }},
+        {"SampleTrackerManager", [] { return static_cast<void*>(Registry().FindSampleTrackerManager()); },
+         [](void* p) { Registry().SetSampleTrackerManager(static_cast<ISampleTrackerManager*>(p)); }},
+        {"ResourcesMonitor", [] { return static_cast<void*>(Registry().FindResourcesMonitor()); },
+         [](void* p) { Registry().SetResourcesMonitor(static_cast<IResourcesMonitor*>(p)); }},
+    };
+    for (const Find& f : finds) {
+        SCOPED_TRACE(f.name);
+        f.set(nullptr);
+        EXPECT_EQ(f.find(), nullptr);
+        f.set(&anchor);
+        EXPECT_EQ(f.find(), &anchor);
+        f.set(nullptr);
+    }
+    EXPECT_EQ(trace.Count(QStringLiteral("FATAL"), QString()), 0);
 }
 
 TEST(ComponentService, ConsoleSlots)

@@ -1,10 +1,10 @@
 #include "CStandinFileManagerConfig.h"
 
+#include "tools/standin-instrument/CStandinConfig.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -14,18 +14,10 @@
 bool CStandinFileManagerConfig::Load(const QString& configPath, bool& configured, QString& error)
 {
     configured = false;
-    QFile file(configPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot open %1: %2").arg(configPath, file.errorString());
+    QJsonObject document;
+    if (!CStandinConfig::ReadJson(configPath, document, error))
         return false;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (document.isNull()) {
-        error = QStringLiteral("%1 is not valid JSON: %2").arg(configPath, parseError.errorString());
-        return false;
-    }
-    const QJsonValue section = document.object().value(QStringLiteral("fileManager"));
+    const QJsonValue section = document.value(QStringLiteral("fileManager"));
     if (section.isUndefined())
         return true;
     configured = true;

@@ -1,20 +1,25 @@
 #pragma once
 
+#include "FileTypeNumbers.h"
+
 #include <QString>
 
 class IProcEvent;
 
-// What a file manager tells its observers before and after it acts on a file.
-// The kind is one of the manager's action bits.
+// What the instrument's file manager tells its observers before and after it acts
+// on a file: the file type (EFileType), the kind of action (one of the action
+// bits) and the file's name. Observers are the components that keep files of a
+// type in memory (the editor's definition managers) and the language package
+// installer.
 class IFileManagerObserver
 {
 public:
     enum EKind : unsigned
     {
-        KindUpload = 1,
-        KindDownload = 2,
-        KindRemove = 4,
-        KindUpdate = 8
+        KindUpload = ACTION_UPLOAD,
+        KindDownload = ACTION_DOWNLOAD,
+        KindRemove = ACTION_REMOVE,
+        KindUpdate = ACTION_UPDATE
     };
 
     virtual ~IFileManagerObserver() = default;

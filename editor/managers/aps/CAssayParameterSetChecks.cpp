@@ -1,0 +1,458 @@
+#include "CAssayParameterSetChecks.h"
+
+#include "ApsManagerCodes.h"
+#include "IAssayDefinitionManager.h"
+#include "ISampleTrackerManager.h"
+#include "editor/labware/catalog/ICatalogManager.h"
+#include "editor/labware/types/CRackType.h"
+#include "editor/model/aps/CAssayParameterSet.h"
+#include "editor/model/assaydefinition/CAssayDefinition.h"
+#include "editor/model/common/DefinitionCodes.h"
+#include "editor/model/dyes/CDyeListValidator.h"
+
+#include "core/procevent/IProcEvent.h"
+#include "core/procevent/ProcEventEnums.h"
+#include "platform/klog/CKTracer.h"
+#include "platform/klog/CMethodTrace.h"
+#include "services/registry/CComponentService.h"
+
+namespace AcsEditor
+{
+namespace
+{
+// An assay definition that was not loaded has no script name: the steps after the first
+// answer false without a finding then.
+bool IsDefinitionLoaded(const CAssayDefinition& definition)
+{
+    return !definition.GetHeader().GetScriptName().isEmpty();
+}
+
+QByteArray Text(const QString& text)
+{
+    return CKTracer::Printable(text);
+}
+} // namespace
+
+bool CAssayParameterSetChecks::ValidateAssayParameterSet(CAssayParameterSet& set, IProcEvent& event)
+{
+    CMethodTrace trace(*this, "CAssayParameterSetChecks::ValidateAssayParameterSet");
+    FindingsList findings;
+    if (RunChecks(set, findings))
+        return true;
+    event.Set(DefinitionCodes::PARAMETER_SET_INVALID, ERROR,
+              CProcEventListToStringList(findings, 0).join(QStringLiteral(", ")));
+    return false;
+}
+
+bool CAssayParameterSetChecks::RunChecks(CAssayParameterSet& set, FindingsList& findings)
+{
+    CAssayDefinition definition;
+    return CheckAssayDefinition(set, definition, findings) && CheckOutputFormat(set, definition, findings)
+           && ValidateSelectedStandards(set, definition, findings) && CheckStandardsSeries(set, definition, findings)
+           && CheckSelectedAssayControls(set, definition, findings)
+           && CheckAdditionalAssayControls(set, definition, findings) && CheckCyclerFileFormat(set, findings)
+           && CheckUID(set, findings) && CheckPanelNames(set, findings)
+           && CheckReplicateCounts(set, definition, findings) && ValidatePatternParameters(set, definition, findings)
+           && CheckNormalization(set, definition, findings) && CheckDyeList(set, findings);
+}
+
+bool CAssayParameterSetChecks::CheckDyeList(const CAssayParameterSet& set, FindingsList& findings)
+{
+    CProcEvent dyeEvent;
+    if (CDyeListValidator().Validate(set.GetDyeList(), dyeEvent))
+        return true;
+    findings.push_back(dyeEvent);
+    return false;
+}
+
+bool CAssayParameterSetChecks::CheckAssayDefinition(const CAssayParameterSet& set, FindingsList& findings)
+{
+    CAssayDefinition definition;
+    return CheckAssayDefinition(set, definition, findings);
+}
+
+bool CAssayParameterSetChecks::ValidateSelectedStandards(CAssayParameterSet& set, FindingsList& findings)
+{
+    CAssayDefinition definition;
+    return CheckAssayDefinition(set, definition, findings) && ValidateSelectedStandards(set, definition, findings);
+}
+
+bool CAssayParameterSetChecks::CheckSelectedAssayControls(CAssayParameterSet& set, FindingsList& findings)
+{
+    CAssayDefinition definition;
+    return CheckAssayDefinition(set, definition, findings) && CheckSelectedAssayControls(set, definition, findings);
+}
+
+bool CAssayParameterSetChecks::CheckAdditionalAssayControls(const CAssayParameterSet& set, FindingsList& findings)
+{
+    CAssayDefinition definition;
+    return CheckAssayDefinition(set, definition, findings) && CheckAdditionalAssayControls(set, definition, findings);
+}
+
+bool CAssayParameterSetChecks::CheckAssayDefinition(const CAssayParameterSet& set, CAssayDefinition& definition,
+                                                    FindingsList& findings)
+{
+    const QString name = set.GetAssayDefinitionName();
+    IAssayDefinitionManager* pManager = GetAssayDefinitionManager();
+    if (pManager && pManager->GetAssayDefinitionByName(name, definition))
+        return true;
+    if (!pManager)
+        GetTracer().Error("AssayDefinitionManager not found.");
+    findings.emplace_back(ApsManagerCodes::AssayDefinitionUnknown, ERROR, name);
+    GetTracer().Error("Unknown AssayDefinition '%s'.", Text(name).constData());
+    return false;
+}
+
+bool CAssayParameterSetChecks::CheckOutputFormat(const CAssayParameterSet& set, const CAssayDefinition& definition,
+                                                 FindingsList& findings)
+{
+    if (!IsDefinitionLoaded(definition))
+        return false;
+    QString format = set.GetOutputFormat();
+    if (format.isEmpty())
+        format = definition.GetLabwareOutputPlate();
+    if (format.isEmpty()) {
+        findings.emplace_back(ApsManagerCodes::NoOutputFormat, ERROR);
+        GetTracer().Error("No output format defined.");
+        return false;
+    }
+    ICatalogManager* pCatalog = GetCatalogManager();
+    const CRackType* pRackType = pCatalog ? pCatalog->FindRackType(format) : nullptr;
+    if (!pRackType) {
+        findings.emplace_back(ApsManagerCodes::OutputFormatUnknown, ERROR, format);
+        GetTracer().Error("Unknown output format: '%s'.", Text(format).constData());
+        return false;
+    }
+    const QString category = pRackType->GetLabwareCategoryOutput();
+    if (category != definition.GetLabwareCategoryOutput()) {
+        findings.emplace_back(ApsManagerCodes::OutputFormatCategory, ERROR,
+                              QStringLiteral("%1: '%2'").arg(format, category), definition.GetLabwareCategoryOutput());
+        GetTracer().Error("Labware category of output format '%s': '%s' differs from '%s' specified in assay "
+                          "definition.",
+                          Text(format).constData(), Text(category).constData(),
+                          Text(definition.GetLabwareCategoryOutput()).constData());
+        return false;
+    }
+    return true;
+}
+
+bool CAssayParameterSetChecks::ValidateSelectedStandards(CAssayParameterSet& set, const CAssayDefinition& definition,
+                                                         FindingsList& findings)
+{
+    if (!IsDefinitionLoaded(definition))
+        return false;
+    const CStandardList& standards = definition.GetStandardList();
+    QString unknown;
+    for (const CQuantificationStandard& selected : set.GetSelectedQuantificationStandards()) {
+        CStandard standard;
+        if (!standards.FindStandard(selected.GetName(), standard)) {
+            unknown += QLatin1Char('\n') + selected.GetName();
+            GetTracer().Error("Unknown standard '%s'.", Text(selected.GetName()).constData());
+        }
+    }
+    if (!unknown.isEmpty()) {
+        findings.emplace_back(ApsManagerCodes::StandardsUnknown, ERROR, set.GetAssayDefinitionName(), unknown);
+        return false;
+    }
+    for (const CStandard& standard : standards.m_standards) {
+        if (standard.m_bIsOptional || set.GetSelectedQuantificationStandards().ContainsStandard(standard.m_strName))
+            continue;
+        GetTracer().Warn("APS does not select mandatory standard '%s'.", Text(standard.m_strName).constData());
+        set.AddQuantificationStandard(CQuantificationStandard(standard.m_strName, standard.m_dConcentration,
+                                                              standard.m_bDistributeToAllOutputPlates));
+    }
+    return true;
+}
+
+bool CAssayParameterSetChecks::CheckStandardsSeries(const CAssayParameterSet& set, const CAssayDefinition& definition,
+                                                    FindingsList& findings)
+{
+    if (!IsDefinitionLoaded(definition))
+        return false;
+    const CStandardList& standards = definition.GetStandardList();
+    if (!standards.HasDilutionParameters())
+        return true;
+    if (!set.IsStandardsSeriesPresent()) {
+        if (standards.GetDilutionParameters().m_bIsOptional)
+            return true;
+        findings.emplace_back(ApsManagerCodes::DilutionSeriesMissing, ERROR);
+        GetTracer().Warn("%s", qUtf8Printable(findings.back().GetLogText(false, 0)));
+        return false;
+    }
+    const CStandardsSeriesInfo& series = set.GetStandardsSeriesInfo();
+    const QString name = set.GetAssayParameterSetName();
+    if (series.GetDilutionFactor() <= 1.0) {
+        findings.emplace_back(DefinitionCodes::DILUTION_FACTOR_NOT_ABOVE_ONE, ERROR, series.GetDilutionFactor(), name);
+        GetTracer().Warn("%s", qUtf8Printable(QStringLiteral("Dilution factor count of %1 for APS '%2' is not greater "
+                                                             "than 1.")
+                                                  .arg(series.GetDilutionFactor(), 0, 'g')
+                                                  .arg(name)));
+    }
+    if (series.GetInitialConcentration() <= 0.0) {
+        findings.emplace_back(ApsManagerCodes::InitialConcentrationNotPositive, ERROR, series.GetInitialConcentration(),
+                              name);
+        GetTracer().Warn("%s", qUtf8Printable(QStringLiteral("Initial concentration of %1 for APS '%2' is not greater "
+                                                             "than 0.")
+                                                  .arg(series.GetInitialConcentration())
+                                                  .arg(name)));
+    }
+    if (series.GetNumberOfStandards() < 2) {
+        findings.emplace_back(ApsManagerCodes::TooFewSeriesStandards, ERROR, series.GetNumberOfStandards(), name);
+        GetTracer().Warn("%s", qUtf8Printable(QStringLiteral("Number of standards of %1 for APS '%2' is not greater or "
+                                                             "equal than 2.")
+                                                  .arg(series.GetNumberOfStandards())
+                                                  .arg(name)));
+    }
+    return findings.empty();
+}
+
+bool CAssayParameterSetChecks::CheckSelectedAssayControls(CAssayParameterSet& set, const CAssayDefinition& definition,
+                                                          FindingsList& findings)
+{
+    if (!IsDefinitionLoaded(definition))
+        return false;
+    const CExternalControlList& controls = definition.GetExternalControlList();
+    QString unknown;
+    QString nonTemplate;
+    for (const CAssayControl& selected : set.GetSelectedAssayControls()) {
+        const CExternalControl* pControl = controls.FindControl(selected.GetName());
+        if (!pControl) {
+            unknown += QLatin1Char('\n') + selected.GetName();
+            GetTracer().Error("Unknown assay control '%s'.", Text(selected.GetName()).constData());
+        } else if (!pControl->m_bIsPositive) {
+            nonTemplate += QLatin1Char('\n') + selected.GetName();
+            GetTracer().Error("APS selects non-template control '%s' as assay control",
+                              Text(selected.GetName()).constData());
+        }
+    }
+    if (!unknown.isEmpty())
+        findings.emplace_back(ApsManagerCodes::AssayControlsUnknown, ERROR, set.GetAssayDefinitionName(), unknown);
+    if (!nonTemplate.isEmpty())
+        findings.emplace_back(ApsManagerCodes::NtcSelectedAsControl, ERROR, nonTemplate);
+    if (!findings.empty())
+        return false;
+    for (const CExternalControl& control : controls.m_controls) {
+        if (control.m_bIsOptional || !control.m_bIsPositive)
+            continue;
+        bool selected = false;
+        for (const CAssayControl& entry : set.GetSelectedAssayControls())
+            selected = selected || entry.GetName() == control.m_strName;
+        if (selected)
+            continue;
+        GetTracer().Warn("APS does not select mandatory assay control '%s'.", Text(control.m_strName).constData());
+        set.InsertAssayControl(
+            CAssayControl(control.m_strName, control.m_dConcentration, control.m_bDistributeToAllOutputPlates), -1);
+    }
+    return true;
+}
+
+bool CAssayParameterSetChecks::CheckAdditionalAssayControls(const CAssayParameterSet& set,
+                                                            const CAssayDefinition& definition, FindingsList& findings)
+{
+    if (!IsDefinitionLoaded(definition))
+        return false;
+    QString defined;
+    for (const CAdditionalAssayControl& control : set.GetAdditionalAssayControls()) {
+        if (!definition.GetExternalControlList().FindControl(control.GetName()))
+            continue;
+        defined += QLatin1Char('\n') + control.GetName();
+        GetTracer().Error("Additional standard '%s' already defined. ", Text(control.GetName()).constData());
+    }
+    if (defined.isEmpty())
+        return true;
+    findings.emplace_back(ApsManagerCodes::AdditionalControlDefined, ERROR, defined);
+    return false;
+}
+
+bool CAssayParameterSetChecks::CheckCyclerFileFormat(const CAssayParameterSet& set, FindingsList& findings)
+{
+    const QString format = set.GetCyclerFileFormat();
+    if (format.isEmpty())
+        return true;
+    // Without a sample tracker no format is known.
+    const ISampleTrackerManager* pTracker = GetSampleTrackerManager();
+    if (pTracker && pTracker->GetCyclerFileFormats().contains(format))
+        return true;
+    AddTracedFinding(findings, CProcEvent(ApsManagerCodes::CyclerFileFormatUnknown, ERROR, format));
+    return false;
+}
+
+bool CAssayParameterSetChecks::CheckUID(const CAssayParameterSet& set, FindingsList& findings)
+{
+    const QString uid = set.GetUID();
+    if (!uid.isEmpty()) {
+        if (IsUIDUsed(uid)) {
+            CAssayParameterSet owner;
+            CProcEvent lookup;
+            if (FindValidSetByUID(uid, &owner, lookup)) {
+                findings.emplace_back(ApsManagerCodes::UidUsed, ERROR, uid, owner.GetAssayParameterSetName());
+                return false;
+            }
+        } else if (IsSetLoaded(uid)) {
+            findings.emplace_back(ApsManagerCodes::UidIsSetName, ERROR, uid);
+            return false;
+        } else if (IsPanelNameUsed(uid) || set.GetPanels().contains(uid)) {
+            findings.emplace_back(ApsManagerCodes::UidIsPanelName, ERROR, uid);
+            return false;
+        }
+    }
+    const QString name = set.GetAssayParameterSetName();
+    if (IsUIDUsed(name)) {
+        CAssayParameterSet owner;
+        CProcEvent lookup;
+        if (FindValidSetByUID(name, &owner, lookup)) {
+            findings.emplace_back(ApsManagerCodes::NameIsAnotherUid, ERROR, owner.GetAssayParameterSetName());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CAssayParameterSetChecks::IsUIDUsed(const QString& uid)
+{
+    bool used = false;
+    VisitValidSets([&](const CAssayParameterSet& set) {
+        used = set.GetUID() == uid;
+        return !used;
+    });
+    return used;
+}
+
+bool CAssayParameterSetChecks::IsPanelNameUsed(const QString& panel)
+{
+    bool used = false;
+    VisitValidSets([&](const CAssayParameterSet& set) {
+        used = set.GetPanels().contains(panel);
+        return !used;
+    });
+    return used;
+}
+
+bool CAssayParameterSetChecks::CheckPanelNames(const CAssayParameterSet& set, FindingsList& findings)
+{
+    for (const QString& panel : set.GetPanels()) {
+        if (panel.isEmpty() || IsUIDUsed(panel) || IsSetLoaded(panel)) {
+            findings.emplace_back(ApsManagerCodes::PanelNameInvalid, ERROR, panel);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CAssayParameterSetChecks::CheckReplicateCounts(const CAssayParameterSet& set, const CAssayDefinition& definition,
+                                                    FindingsList& findings)
+{
+    if (!IsDefinitionLoaded(definition))
+        return false;
+    const std::size_t before = findings.size();
+    const bool pattern = set.GetPatternParameters().GetEluatePatternSize() > 0;
+    const QString name = set.GetAssayParameterSetName();
+    const auto add = [&](int code, const QVariant& p1 = QVariant(), const QVariant& p2 = QVariant(),
+                         const QVariant& p3 = QVariant()) { findings.emplace_back(code, ERROR, p1, p2, p3); };
+
+    if (pattern ? set.GetACReplicateCount() != 0 : set.GetACReplicateCount() == 0)
+        add(pattern ? ApsManagerCodes::AcCountInPattern : ApsManagerCodes::AcCountZero);
+    if (set.GetNegECReplicateCount() == 0)
+        add(ApsManagerCodes::NegEcCountZero);
+    if (set.GetPosECReplicateCount() == 0)
+        add(ApsManagerCodes::PosEcCountZero);
+    if (set.GetSampleReplicateCount() == 0)
+        add(ApsManagerCodes::SampleCountZero);
+    if (!definition.GetStandardList().m_standards.isEmpty()
+        && (pattern ? set.GetStandardReplicateCount() != 0 : set.GetStandardReplicateCount() == 0))
+        add(pattern ? ApsManagerCodes::StandardCountInPattern : ApsManagerCodes::StandardCountZero);
+
+    const unsigned int withIC = set.GetNTCReplicateCountWithIC();
+    const unsigned int withoutIC = set.GetNTCReplicateCountWithoutIC();
+    if (definition.HasMatchingExternalControl()) {
+        if (definition.UsesInternalControl()) {
+            if (pattern ? withIC != 0 : withIC == 0)
+                add(pattern ? ApsManagerCodes::NtcWithIcCountInPattern : ApsManagerCodes::NtcWithIcCountZero, name);
+        } else {
+            if (withIC != 0)
+                add(ApsManagerCodes::NtcWithIcCountWithoutIc, name, QStringLiteral("NTCReplicateCountWithIC"));
+            if (pattern ? withoutIC != 0 : withoutIC == 0)
+                add(pattern ? ApsManagerCodes::NtcWithoutIcCountInPattern : ApsManagerCodes::NtcWithoutIcCountZero,
+                    name);
+        }
+    } else {
+        if (withIC != 0)
+            add(ApsManagerCodes::NtcCountWithoutNtc, name, QStringLiteral("NTCReplicateCountWithIC"));
+        if (withoutIC != 0)
+            add(ApsManagerCodes::NtcCountWithoutNtc, name, QStringLiteral("NTCReplicateCountWithoutIC"));
+    }
+
+    const std::pair<unsigned int, int> upper[] = {{set.GetACReplicateCount(), ApsManagerCodes::TooManyAc},
+                                                  {set.GetNegECReplicateCount(), ApsManagerCodes::TooManyNegEc},
+                                                  {set.GetSampleReplicateCount(), ApsManagerCodes::TooManySamples},
+                                                  {set.GetStandardReplicateCount(), ApsManagerCodes::TooManyStandards},
+                                                  {withIC, ApsManagerCodes::TooManyNtcWithIc},
+                                                  {withoutIC, ApsManagerCodes::TooManyNtcWithoutIc}};
+    for (const auto& [count, code] : upper) {
+        if (count > MaxReplicateCount)
+            add(code, name, count, MaxReplicateCount);
+    }
+    return findings.size() == before;
+}
+
+bool CAssayParameterSetChecks::FindValidSetByUID(const QString& uid, CAssayParameterSet* pSet, CProcEvent& event)
+{
+    // The sets are visited under their owner's lock: the one found is copied there.
+    CAssayParameterSet found;
+    bool isFound = false;
+    bool stopped = false;
+    VisitValidSets([&](const CAssayParameterSet& set) {
+        if (set.GetAssayParameterSetName() == uid)
+            event.Set(ApsManagerCodes::UidNamesASet, WARNING, uid);
+        else if (set.GetPanels().contains(uid))
+            event.Set(ApsManagerCodes::UidNamesAPanel, WARNING, uid);
+        else if (set.GetUID() == uid && isFound)
+            event.Set(ApsManagerCodes::UidNotUnique, ERROR, uid);
+        else {
+            if (set.GetUID() == uid) {
+                found = set;
+                isFound = true;
+            }
+            return true;
+        }
+        stopped = true;
+        return false;
+    });
+    if (stopped)
+        return false;
+    if (!isFound) {
+        event.Set(ApsManagerCodes::UidUnknown, ERROR, uid);
+        return false;
+    }
+    if (pSet)
+        *pSet = found;
+    return true;
+}
+
+IAssayDefinitionManager* CAssayParameterSetChecks::GetAssayDefinitionManager()
+{
+    return CComponentService::Instance().FindAssayDefinitionManager();
+}
+
+ICatalogManager* CAssayParameterSetChecks::GetCatalogManager()
+{
+    return CComponentService::Instance().FindCatalogManager();
+}
+
+ISampleTrackerManager* CAssayParameterSetChecks::GetSampleTrackerManager()
+{
+    return CComponentService::Instance().FindSampleTrackerManager();
+}
+
+CAssayParameterSetChecks::ENormalizationLookup
+CAssayParameterSetChecks::FindNormalizationDefinition(const QString& /*name*/, CNormalizationDefinition& /*definition*/)
+{
+    return ENormalizationLookup::NoManager;
+}
+
+void CAssayParameterSetChecks::AddTracedFinding(FindingsList& findings, const CProcEvent& finding) const
+{
+    findings.push_back(finding);
+    GetTracer().Error("%s", qUtf8Printable(finding.GetLogText(false, 0)));
+}
+} // namespace AcsEditor

@@ -1,0 +1,445 @@
+#pragma once
+
+#include "CFileObject.h"
+#include "CGenericFileLoader.h"
+
+#include "core/procevent/ProcEventLog.h"
+#include "editor/model/common/WildcardPattern.h"
+#include "platform/klog/CMethodTrace.h"
+#include "services/filemanager/FileManagerObserver.h"
+#include "services/registry/CComponentService.h"
+#include "services/resourcesmonitor/IResourcesMonitor.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QRecursiveMutex>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace AcsEditor
+{
+// Keeps every definition file of one kind of a folder in memory: reads each file matching the
+// filters, refuses duplicate names and objects that fail the owner's check, answers lookups by
+// name and follows the single files that the instrument's file manager announces. Failures are
+// process events with the codes of DefinitionFileCodes on the caller's event or list.
+//
+// The public operations that change or read the list take the recursive mutex; FindObject,
+// AddObject, LoadObject, GetValidObjects and _AddObject expect the caller to hold it.
+template<typename T>
+class CGenericFileManager : public CGenericFileLoader<T>, public CFileManagerObserver
+{
+public:
+    using CEntry = CFileObject<T>;
+    using CGenericFileLoader<T>::GetDirectory;
+    using CGenericFileLoader<T>::GetTypeName;
+    using CGenericFileLoader<T>::GetObjectName;
+    using CGenericFileLoader<T>::GetAbsoluteFileName;
+    using CGenericFileLoader<T>::ValidateObject;
+    using CGenericFileLoader<T>::CreateReader;
+    using CGenericFileLoader<T>::LoadObject;
+    using CKTracerSupport::GetTracer;
+
+    // Time a folder reload may spend before it skips the remaining files, in milliseconds.
+    static constexpr int kDefaultReloadBudget = 1190000;
+    // Share of the total memory that must stay free besides the next file.
+    static constexpr double kDefaultReservationFactor = 0.25;
+
+    CGenericFileManager() = default;
+    ~CGenericFileManager() override = default;
+
+    // The file type (EFileType) of the files this manager follows.
+    virtual int GetFileType() const = 0;
+    // The patterns of the file names read (whole names, case-sensitive).
+    virtual QStringList GetFileFilters() const { return {QStringLiteral("*.xml")}; }
+    // Hooks around a folder reload.
+    virtual void OnBeforeReload() {}
+    virtual void OnAfterReload() {}
+    virtual bool RejectsDuplicates() const { return true; }
+    virtual bool KeepsInvalidObjects() const { return false; }
+    // Called after an object was appended.
+    virtual void OnObjectAdded(const T& object) { Q_UNUSED(object); }
+    // Called before RemoveFile removes the object of that name.
+    virtual void OnBeforeRemove(const QString& objectName, IProcEvent& event)
+    {
+        Q_UNUSED(objectName);
+        Q_UNUSED(event);
+    }
+
+    // Makes the reader and reads the folder.
+    bool Init(std::list<CProcEvent>& events)
+    {
+        QMutexLocker lock(&m_mutex);
+        CMethodTrace trace(*this, TraceName("Init"));
+        if (!CreateReader(events))
+            return false;
+        if (!ReloadDirectory(events)) {
+            GetTracer().Error("Init failed");
+            return false;
+        }
+        GetTracer().Info("Initialization succeeded");
+        return true;
+    }
+
+    // Reads the folder again; findings become one summary event 200307 (WARNING when the
+    // folder was read, ERROR when it was not).
+    bool reload(IProcEvent& event)
+    {
+        CMethodTrace trace(*this, TraceName("reload"));
+        std::list<CProcEvent> events;
+        const bool result = ReloadDirectory(events);
+        if (!result || !events.empty())
+            event.Set(DefinitionFileCodes::ReloadFindings, result ? WARNING : ERROR, GetTypeName(),
+                      CProcEventListToStringList(events, 0).join(QLatin1Char('\n')));
+        return result;
+    }
+
+    // Reads one file of the folder and adds its object. True when the object was added, and
+    // when it was refused with an event that is not an error.
+    bool AddFile(const QString& fileName, IProcEvent& event)
+    {
+        QMutexLocker lock(&m_mutex);
+        CMethodTrace trace(*this, TraceName("AddFile"));
+        if (!IsNameAccepted(fileName, event))
+            return false;
+        const QFileInfo info(GetAbsoluteFileName(fileName));
+        if (!info.exists())
+            return false;
+        const qint64 sizeKB = info.size() / 1024;
+        if (!FitsIntoMemory(fileName, sizeKB, event))
+            return false;
+
+        T object;
+        if (!LoadObject(fileName, object, event)) {
+            TraceEvent(GetTracer(), event);
+            return false;
+        }
+        const QString objectName = GetObjectName(object);
+        CProcEvent inner;
+        if (!AddObject(object, inner)) {
+            event.Set(DefinitionFileCodes::FileRefused, inner.GetType(), GetTypeName(), objectName, fileName,
+                      ProcEventToVariant(inner));
+            TraceEvent(GetTracer(), event);
+            return inner.GetType() != ERROR;
+        }
+        // AddObject appended the entry of this file last.
+        m_objects.back()->m_fileName = fileName;
+        GetTracer().Info("Successfully added %s %s from file %s", qUtf8Printable(GetTypeName()),
+                         CKTracer::Printable(objectName).constData(), CKTracer::Printable(fileName).constData());
+        return true;
+    }
+
+    // Removes the object read from that file; a file that was not read changes nothing.
+    bool RemoveFile(const QString& fileName, IProcEvent& event)
+    {
+        QMutexLocker lock(&m_mutex);
+        CMethodTrace trace(*this, TraceName("RemoveFile"));
+        for (const auto& entry : m_objects) {
+            if (entry->m_fileName != fileName)
+                continue;
+            const QString objectName = GetObjectName(*entry);
+            CProcEvent inner;
+            OnBeforeRemove(objectName, inner);
+            remove(objectName, event);
+            GetTracer().Info("Removed %s '%s' loaded from file '%s'", qUtf8Printable(GetTypeName()),
+                             CKTracer::Printable(objectName).constData(), CKTracer::Printable(fileName).constData());
+            return true;
+        }
+        GetTracer().Info("Removing file '%s' has no effect, since it is not loaded",
+                         CKTracer::Printable(fileName).constData());
+        return true;
+    }
+
+    // Removes the object of the file and reads the file again. A name with a folder part is
+    // refused with 200309 before anything changes.
+    bool UpdateFile(const QString& fileName, IProcEvent& event)
+    {
+        QMutexLocker lock(&m_mutex);
+        CMethodTrace trace(*this, TraceName("UpdateFile"));
+        if (!IsBareName(fileName, event))
+            return false;
+        RemoveFile(fileName, event);
+        return AddFile(fileName, event);
+    }
+
+    // Adds an object without a file: refused (200304) when its name is loaded already and
+    // duplicates are refused; refused (200305) when it fails the check, unless invalid objects
+    // are kept (then marked invalid).
+    bool AddObject(const T& object, IProcEvent& event)
+    {
+        CMethodTrace trace(*this, TraceName("AddObject"));
+        const QString name = GetObjectName(object);
+        if (RejectsDuplicates() && HasObject(name)) {
+            event.Set(DefinitionFileCodes::NameLoadedAlready, ERROR, GetTypeName(), GetFileNameForObject(name));
+            return false;
+        }
+        auto entry = std::make_unique<CEntry>(object);
+        CProcEvent inner;
+        if (!ValidateObject(*entry, inner)) {
+            event.Set(DefinitionFileCodes::ObjectInvalid, inner.GetType(), GetTypeName(), name,
+                      ProcEventToVariant(inner));
+            if (!KeepsInvalidObjects())
+                return false;
+            entry->m_valid = false;
+        }
+        m_objects.push_back(std::move(entry));
+        OnObjectAdded(*m_objects.back());
+        return true;
+    }
+
+    // Removes the first object of that name, if any.
+    void remove(const QString& objectName, IProcEvent& event)
+    {
+        Q_UNUSED(event);
+        QMutexLocker lock(&m_mutex);
+        CMethodTrace trace(*this, TraceName("remove"));
+        for (auto it = m_objects.begin(); it != m_objects.end(); ++it) {
+            if (GetObjectName(**it) != objectName)
+                continue;
+            GetTracer().Debug("Remove %s at position %d", CKTracer::Printable(objectName).constData(),
+                              static_cast<int>(it - m_objects.begin()));
+            m_objects.erase(it);
+            return;
+        }
+    }
+
+    bool HasObject(const QString& name)
+    {
+        QMutexLocker lock(&m_mutex);
+        CMethodTrace trace(*this, TraceName("HasObject"));
+        return FindEntry(name) != nullptr;
+    }
+
+    // The file the first object of that name was read from; empty when there is none.
+    QString GetFileNameForObject(const QString& name)
+    {
+        QMutexLocker lock(&m_mutex);
+        CMethodTrace trace(*this, TraceName("GetFileNameForObject"));
+        const CEntry* entry = FindEntry(name);
+        return entry ? entry->m_fileName : QString();
+    }
+
+    // The names of all loaded objects in list order, invalid ones included.
+    QStringList GetNames()
+    {
+        QMutexLocker lock(&m_mutex);
+        CMethodTrace trace(*this, TraceName("GetNames"));
+        QStringList names;
+        names.reserve(static_cast<qsizetype>(m_objects.size()));
+        for (const auto& entry : m_objects)
+            names << GetObjectName(*entry);
+        return names;
+    }
+
+    // The first object of that name; throws a CProcEvent 200306 when there is none. The caller
+    // holds the lock and catches.
+    CEntry& FindObject(const QString& name)
+    {
+        if (CEntry* entry = FindEntry(name))
+            return *entry;
+        throw CProcEvent(DefinitionFileCodes::ObjectNotFound, ERROR, GetTypeName(), name);
+    }
+
+    // Copies the object of that name into out (only the definition's own fields); false with
+    // 200306 on the event, out untouched, when there is none.
+    bool GetObject(const QString& name, T& out, IProcEvent& event)
+    {
+        QMutexLocker lock(&m_mutex);
+        try {
+            out = static_cast<const T&>(FindObject(name));
+            return true;
+        } catch (const CProcEvent& thrown) {
+            event.Assign(thrown);
+            TraceEvent(GetTracer(), EKLogLevel::Warn, thrown);
+            return false;
+        }
+    }
+
+    // Copies of the objects that passed the check, in list order.
+    std::list<T> GetValidObjects() const
+    {
+        std::list<T> objects;
+        for (const auto& entry : m_objects) {
+            if (entry->m_valid)
+                objects.push_back(static_cast<const T&>(*entry));
+        }
+        return objects;
+    }
+
+    // Appends a copy of the object without checks, hooks or events.
+    void _AddObject(const T& object)
+    {
+        CMethodTrace trace(*this, TraceName("_AddObject"));
+        m_objects.push_back(std::make_unique<CEntry>(object));
+    }
+
+    // Whether a file name is read by this manager: a bare name of the folder that matches one
+    // of the filters. Otherwise 200309.
+    bool IsNameAccepted(const QString& fileName, IProcEvent& event)
+    {
+        if (!IsBareName(fileName, event))
+            return false;
+        const QStringList filters = GetFileFilters();
+        for (const QString& filter : filters) {
+            if (MakeWildcardRegExp(filter).match(fileName).hasMatch())
+                return true;
+        }
+        RefuseName(fileName, event);
+        return false;
+    }
+
+    // Empties the list and reads every file of the folder that matches the filters, in name
+    // order. A missing folder appends 200301 and answers false; a file that cannot be taken in
+    // appends its event as a warning, and a file reached after the time budget was spent
+    // appends 200313 unread.
+    bool ReloadDirectory(std::list<CProcEvent>& events)
+    {
+        QMutexLocker lock(&m_mutex);
+        CMethodTrace trace(*this, TraceName("ReloadDirectory"));
+        QElapsedTimer timer;
+        timer.start();
+        OnBeforeReload();
+        m_objects.clear();
+
+        const QString directory = GetDirectory();
+        GetTracer().Info("Reloading %s list from directory %s", qUtf8Printable(GetTypeName()),
+                         CKTracer::Printable(directory).constData());
+        QDir dir(directory);
+        if (directory.isEmpty() || !dir.exists()) {
+            events.push_back(CProcEvent(DefinitionFileCodes::DirectoryMissing, ERROR, GetTypeName()));
+            TraceEvent(GetTracer(), events.back());
+            return false;
+        }
+
+        const QStringList names = dir.entryList(GetFileFilters(), QDir::Files, QDir::Name);
+        for (const QString& name : names) {
+            CProcEvent event;
+            if (timer.elapsed() >= m_reloadBudget) {
+                event.Set(DefinitionFileCodes::ReloadTimeSpent, WARNING, GetTypeName(), name);
+                events.push_back(event);
+                continue;
+            }
+            if (AddFile(name, event) || event.GetCode() == 0)
+                continue;
+            if (event.GetType() == ERROR)
+                event.SetType(WARNING);
+            events.push_back(event);
+        }
+        OnAfterReload();
+        GetTracer().Info("Successfully reloaded %s list", qUtf8Printable(GetTypeName()));
+        return true;
+    }
+
+    bool HasSchemaFile() const { return CGenericFileLoader<T>::HasSchemaFile(); }
+
+    // File manager notifications of this manager's file type; others are agreed to at once.
+    bool OnNotifyBeforeRemove(int fileType, const QString& fileName, IProcEvent& event) override
+    {
+        if (fileType != GetFileType())
+            return true;
+        QMutexLocker lock(&m_mutex);
+        CMethodTrace trace(*this, TraceName("OnNotifyBeforeRemove"));
+        return IsBareName(fileName, event) && RemoveFile(fileName, event);
+    }
+    bool OnNotifyAfterUpload(int fileType, const QString& fileName, IProcEvent& event) override
+    {
+        if (fileType != GetFileType())
+            return true;
+        CMethodTrace trace(*this, TraceName("OnNotifyAfterUpload"));
+        return AddFile(fileName, event);
+    }
+    // An empty file name reads the whole folder again.
+    bool OnNotifyAfterUpdate(int fileType, const QString& fileName, IProcEvent& event) override
+    {
+        if (fileType != GetFileType())
+            return true;
+        CMethodTrace trace(*this, TraceName("OnNotifyAfterUpdate"));
+        if (fileName.isEmpty())
+            return reload(event);
+        GetTracer().Info("Updating %s for file %s", qUtf8Printable(GetTypeName()),
+                         CKTracer::Printable(fileName).constData());
+        return UpdateFile(fileName, event);
+    }
+
+protected:
+    // The qualified name of an operation in the method traces
+    // ("CGenericFileManager<class CNormalizationDefinition>::AddFile"); the text lives as long
+    // as the program.
+    static const char* TraceName(const char* operation)
+    {
+        static QRecursiveMutex namesMutex;
+        static std::list<QByteArray> names;
+        QMutexLocker lock(&namesMutex);
+        const QByteArray name = QByteArrayLiteral("CGenericFileManager<class C")
+                                + CGenericFileLoader<T>::ClassElementName() + QByteArrayLiteral(">::") + operation;
+        for (const QByteArray& known : names) {
+            if (known == name)
+                return known.constData();
+        }
+        names.push_back(name);
+        return names.back().constData();
+    }
+
+    // The entry of that name, or null; the caller holds the lock.
+    CEntry* FindEntry(const QString& name) const
+    {
+        for (const auto& entry : m_objects) {
+            if (GetObjectName(*entry) == name)
+                return entry.get();
+        }
+        return nullptr;
+    }
+
+    // Whether the name has no folder part; otherwise 200309.
+    bool IsBareName(const QString& fileName, IProcEvent& event)
+    {
+        if (IsBareFileName(fileName))
+            return true;
+        RefuseName(fileName, event);
+        return false;
+    }
+    void RefuseName(const QString& fileName, IProcEvent& event)
+    {
+        event.Set(DefinitionFileCodes::FileNameRefused, ERROR, GetTypeName(), fileName,
+                  GetFileFilters().join(QStringLiteral(" or ")));
+        TraceEvent(GetTracer(), event);
+    }
+
+    // The memory rule: the file and a reserve of the total memory must fit into the free
+    // memory, else 200314. Without a resources monitor, or when it cannot tell, the file is read.
+    bool FitsIntoMemory(const QString& fileName, qint64 sizeKB, IProcEvent& event)
+    {
+        IResourcesMonitor* monitor = CComponentService::Instance().FindResourcesMonitor();
+        if (!monitor)
+            return true;
+        double total = 0.0;
+        double used = 0.0;
+        double free = 0.0;
+        QList<CProcEvent> memoryEvents;
+        if (!monitor->GetMemoryInfo(total, used, free, memoryEvents))
+            return true;
+        const qint64 reservation = static_cast<qint64>(m_reservationFactor * total);
+        if (static_cast<double>(reservation + sizeKB) <= free)
+            return true;
+        GetTracer().Debug("%s", qUtf8Printable(QStringLiteral("Retrieved memory info (in KB): Total %1, Used %2, Free "
+                                                              "%3, Reservation %4, Next file size %5")
+                                                   .arg(total, 0, 'g')
+                                                   .arg(used, 0, 'g')
+                                                   .arg(free, 0, 'g')
+                                                   .arg(reservation)
+                                                   .arg(sizeKB)));
+        event.Set(DefinitionFileCodes::NotEnoughMemory, WARNING, GetTypeName(), fileName);
+        TraceEvent(GetTracer(), event);
+        return false;
+    }
+
+    mutable QRecursiveMutex m_mutex;
+    // The loaded objects in the order they were added; the list owns them.
+    std::vector<std::unique_ptr<CEntry>> m_objects;
+    int m_reloadBudget = kDefaultReloadBudget;
+    double m_reservationFactor = kDefaultReservationFactor;
+};
+} // namespace AcsEditor

@@ -82,7 +82,7 @@ private:
     CInetAddress m_peerAddress;
 
     int m_ioTimeoutMs = 0;
-    int m_receiveTimeoutMs = 0; // the socket's receive time-out as last set (0: none)
+    int m_receiveTimeoutMs = 0;     // the socket's receive time-out as last set (0: none)
     bool m_bFilledLastRead = false; // the last read got all the octets it asked for
     // Octets received beyond what a read asked for: m_readAheadSize octets in the store, of
     // which those from m_readAheadPosition on are not taken yet. The store is part of the

@@ -104,7 +104,8 @@ CProcEvent::CProcEvent() : m_nOrigin(DefaultOrigin()), m_stampMs(QDateTime::curr
     InstallParameters(QVariant(), QVariant(), QVariant(), QVariant());
 }
 
-CProcEvent::CProcEvent(int code) : m_nOrigin(DefaultOrigin()), m_stampMs(QDateTime::currentMSecsSinceEpoch()), m_nCode(code)
+CProcEvent::CProcEvent(int code)
+    : m_nOrigin(DefaultOrigin()), m_stampMs(QDateTime::currentMSecsSinceEpoch()), m_nCode(code)
 {
     InstallParameters(QVariant(), QVariant(), QVariant(), QVariant());
 }
@@ -122,7 +123,8 @@ CProcEvent::CProcEvent(const CProcEvent& other) : IProcEvent()
     AssignParameters(other.m_parameters);
 }
 
-CProcEvent::CProcEvent(const IProcEvent& other) : m_nOrigin(DefaultOrigin()), m_stampMs(QDateTime::currentMSecsSinceEpoch())
+CProcEvent::CProcEvent(const IProcEvent& other)
+    : m_nOrigin(DefaultOrigin()), m_stampMs(QDateTime::currentMSecsSinceEpoch())
 {
     CopyFrom(other);
 }

@@ -10,12 +10,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <dlfcn.h>
+#include <iterator>
 #include <link.h>
 #include <new>
 
-namespace {
+namespace
+{
 
 using SizedDelete = void (*)(void*, std::size_t) noexcept;
 

@@ -144,8 +144,8 @@ ELocalExchange LocalExchange(const QString& path, const QByteArray& request, qsi
     }
     qsizetype sent = 0;
     while (sent < request.size()) {
-        const ssize_t written =
-            ::send(client.fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
+        const ssize_t written = ::send(client.fd, request.constData() + sent, size_t(request.size() - sent),
+                                       MSG_NOSIGNAL);
         if (written > 0)
             sent += written;
         else if (written < 0 && errno != EINTR
@@ -154,11 +154,13 @@ ELocalExchange LocalExchange(const QString& path, const QByteArray& request, qsi
     }
     char buffer[256];
     while (answer.size() < answerBytes) {
-        const ssize_t got = ::recv(client.fd, buffer, size_t(qMin<qsizetype>(sizeof buffer, answerBytes - answer.size())), 0);
+        const ssize_t got = ::recv(client.fd, buffer,
+                                   size_t(qMin<qsizetype>(sizeof buffer, answerBytes - answer.size())), 0);
         if (got > 0)
             answer.append(buffer, got);
         else if (got == 0
-                 || (errno != EINTR && ((errno != EAGAIN && errno != EWOULDBLOCK) || !WaitFor(client.fd, POLLIN, deadline))))
+                 || (errno != EINTR
+                     && ((errno != EAGAIN && errno != EWOULDBLOCK) || !WaitFor(client.fd, POLLIN, deadline))))
             return ELocalExchange::Failed;
     }
     return ELocalExchange::Answered;

@@ -24,8 +24,9 @@ bool ReadFileStatus(const QString& path, SFileStatus& status)
         return false;
     const QByteArray native = QFile::encodeName(path);
     struct statx result = {};
-    if (::statx(AT_FDCWD, native.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-                STATX_BASIC_STATS | STATX_BTIME, &result) != 0)
+    if (::statx(AT_FDCWD, native.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME,
+                &result)
+        != 0)
         return false;
     status.size = qint64(result.stx_size);
     status.regular = (result.stx_mask & STATX_TYPE) && S_ISREG(result.stx_mode);

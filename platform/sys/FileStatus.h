@@ -11,12 +11,12 @@ namespace platform
 // C library for the time zone each time.
 struct SFileStatus
 {
-    qint64 size = 0;         // bytes
-    bool regular = false;    // a regular file (a symbolic link is never one: it is not followed)
-    qint64 birthMs = -1;     // creation; -1 where the file system keeps no birth time
-    qint64 changeMs = 0;     // last change of the file's status
-    qint64 modifiedMs = 0;   // last change of its contents
-    qint64 accessedMs = 0;   // last access
+    qint64 size = 0;       // bytes
+    bool regular = false;  // a regular file (a symbolic link is never one: it is not followed)
+    qint64 birthMs = -1;   // creation; -1 where the file system keeps no birth time
+    qint64 changeMs = 0;   // last change of the file's status
+    qint64 modifiedMs = 0; // last change of its contents
+    qint64 accessedMs = 0; // last access
 };
 
 // The status of the file at path itself (a link is not followed). False, with status untouched,

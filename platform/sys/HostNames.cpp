@@ -35,8 +35,7 @@ std::string HostNameOf(const std::string& host)
         return host;
     }
     char name[NI_MAXHOST] = {};
-    if (::getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, name, sizeof name, nullptr, 0,
-                      NI_NAMEREQD)
+    if (::getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, name, sizeof name, nullptr, 0, NI_NAMEREQD)
         != 0)
         return host;
     return name;

@@ -229,8 +229,8 @@ CRequestReader::ERead CRequestReader::ReadFrom(SPending& pending, const char*& p
     // Header and body are read on as long as the socket has octets, without waiting in between.
     for (;;) {
         const qsizetype had = pending.message.size();
-        const qsizetype wanted =
-            pending.sized ? std::min<qsizetype>(pending.expected - had, 64 * 1024) : FirstReadSize - had;
+        const qsizetype wanted = pending.sized ? std::min<qsizetype>(pending.expected - had, 64 * 1024)
+                                               : FirstReadSize - had;
         pending.message.resize(had + wanted);
         ssize_t got = -1;
         do {

@@ -58,7 +58,7 @@ private:
         std::unique_ptr<CTcpTransport> connection;
         std::string peer;
         QByteArray message;
-        qsizetype expected = 0;  // the message's size, once its header is there (sized)
+        qsizetype expected = 0; // the message's size, once its header is there (sized)
         bool sized = false;
         QDeadlineTimer deadline; // for the whole request
         QDeadlineTimer idle;     // for the next octets

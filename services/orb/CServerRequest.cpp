@@ -25,7 +25,9 @@ const CKey& EmptyKey()
 } // namespace
 
 CServerRequest::CServerRequest(ITransport* pConnection, COrb& orb, IProcEvent& event)
-    : m_orb(orb), m_event(event), m_pConnection(pConnection)
+    : m_orb(orb)
+    , m_event(event)
+    , m_pConnection(pConnection)
     , m_pReceived(dynamic_cast<CReceivedConnection*>(pConnection))
 {}
 

@@ -535,7 +535,6 @@ TEST_P(ClashingBundle, IsRefusedAndNothingIsLostLocallyOrOnTheInstrument)
 INSTANTIATE_TEST_SUITE_P(Entries, ClashingBundle,
                          ::testing::Values("bundle.zip", "Bundle.ZIP", "bundle.zip/inner.txt"));
 
-
 using EHostile = CHostileInstrument::EMode;
 
 // The process's stop request watched by this test's waits, and cleared again at its end.

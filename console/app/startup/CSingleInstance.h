@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include "platform/service/CPidFile.h"
+#include <QObject>
 
 #include <QPointer>
 #include <QString>

@@ -476,9 +476,9 @@ bool COutputPlateCalculator::PlaceAssayPoint(const QString& reagentName, bool ne
         const int index = m_iRacksStarted - 1;
         m_iCurrentSlot = index >= 0 && index < m_outputSlots.size() ? m_outputSlots.at(index) : m_iRacksStarted;
         const CAssayInfo& info = *m_pCurrentRecord->AssayInfo;
-        m_pResult->push_back(CAssayDefinitionOutputPlateAssignment(
-            info.GetAssayName(), m_pCurrentDefinition->GetLabwareCategoryOutput(), info.GetOutputLabware(),
-            m_iCurrentSlot));
+        m_pResult->push_back(CAssayDefinitionOutputPlateAssignment(info.GetAssayName(),
+                                                                   m_pCurrentDefinition->GetLabwareCategoryOutput(),
+                                                                   info.GetOutputLabware(), m_iCurrentSlot));
         m_iCurrentAssignment = static_cast<int>(m_pResult->size()) - 1;
     }
     const CContainerAddr destination(eModuleWuvRightDrawer, m_iCurrentSlot, m_iNextPosition);

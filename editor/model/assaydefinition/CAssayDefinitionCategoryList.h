@@ -52,4 +52,3 @@ public:
 private:
     QList<CAssayDefinitionCategory> m_categories;
 };
-

@@ -1,8 +1,8 @@
 #include "editor/model/assaydefinition/COptions.h"
 
-#include "editor/model/common/NodeTrace.h"
 #include "core/serialize/CSerializeItemMetaData.h"
 #include "core/serialize/CSerializeItemObjectMetaData.h"
+#include "editor/model/common/NodeTrace.h"
 
 #include "core/xmlbinding/ISerializer.h"
 

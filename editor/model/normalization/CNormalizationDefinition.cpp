@@ -1,7 +1,7 @@
 #include "editor/model/normalization/CNormalizationDefinition.h"
 
-#include "editor/model/common/NodeTrace.h"
 #include "core/serialize/CSerializeOptionalVersionItemMetaData.h"
+#include "editor/model/common/NodeTrace.h"
 #include "scriptmodel/parameters/CommandContexts.h"
 
 #include "core/xmlbinding/ISerializer.h"

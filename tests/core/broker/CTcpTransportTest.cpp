@@ -204,7 +204,13 @@ TEST(CTcpTransport, NothingWithinTheTimeOutGives210009)
 // reported as closed.
 TEST(CTcpTransport, AReadAfterAFullOneWaitsOnlyWhenNothingIsThere)
 {
-    enum class ELater { Nothing, Arrives, PeerCloses, AlreadyThere };
+    enum class ELater
+    {
+        Nothing,
+        Arrives,
+        PeerCloses,
+        AlreadyThere
+    };
     for (const ELater later : {ELater::Nothing, ELater::Arrives, ELater::PeerCloses, ELater::AlreadyThere}) {
         SCOPED_TRACE(int(later));
         ConnectedPair pair = Connect();

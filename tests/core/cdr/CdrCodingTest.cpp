@@ -364,12 +364,14 @@ TEST(CdrDateTimeText, ReadsLikeTheFormatParser)
 TEST(CdrDateTimeText, WritesLikeTheFormatter)
 {
     const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
-    const QDateTime values[] = {
-        QDateTime(QDate(2024, 2, 29), QTime(13, 45, 6, 789)),   QDateTime(QDate(1000, 1, 1), QTime(0, 0)),
-        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)), QDateTime(QDate(999, 6, 15), QTime(12, 0, 0, 1)),
-        QDateTime(QDate(10000, 1, 2), QTime(3, 4, 5, 6)),       QDateTime(QDate(-44, 3, 15), QTime(9, 30)),
-        QDateTime(QDate(2024, 7, 1), QTime(7, 8, 9, 10), Qt::UTC),
-        QDateTime(QDate(2024, 7, 1), QTime(7, 8, 9, 10), Qt::OffsetFromUTC, 5 * 3600)};
+    const QDateTime values[] = {QDateTime(QDate(2024, 2, 29), QTime(13, 45, 6, 789)),
+                                QDateTime(QDate(1000, 1, 1), QTime(0, 0)),
+                                QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)),
+                                QDateTime(QDate(999, 6, 15), QTime(12, 0, 0, 1)),
+                                QDateTime(QDate(10000, 1, 2), QTime(3, 4, 5, 6)),
+                                QDateTime(QDate(-44, 3, 15), QTime(9, 30)),
+                                QDateTime(QDate(2024, 7, 1), QTime(7, 8, 9, 10), Qt::UTC),
+                                QDateTime(QDate(2024, 7, 1), QTime(7, 8, 9, 10), Qt::OffsetFromUTC, 5 * 3600)};
     for (const QDateTime& value : values) {
         CCdrEncoder encoder;
         encoder.WriteDateTime(value);

@@ -43,10 +43,10 @@
 
 namespace FileTransferTest
 {
-using FileTransfer::CTableWidget;
-using FileTransfer::CUsbMonitor;
 using FileTransfer::CMainWindow;
 using FileTransfer::CPluginImpl;
+using FileTransfer::CTableWidget;
+using FileTransfer::CUsbMonitor;
 
 inline QByteArray StandinConfig()
 {

@@ -769,7 +769,8 @@ TEST_F(TransferWindow, TheListsShowPairsSideBySide)
     EXPECT_EQ(LocalList()->item(names.indexOf(QStringLiteral("late.lua")), 4)->text(), shown(minuteStart.addSecs(59)));
     if (QLocale::system().dateTimeFormat(QLocale::ShortFormat).contains(QLatin1Char('s')))
         EXPECT_NE(shown(minuteStart), shown(minuteStart.addSecs(59)));
-    ASSERT_TRUE(QFile::remove(Local("data/BioScripts", "early.lua")) && QFile::remove(Local("data/BioScripts", "late.lua")));
+    ASSERT_TRUE(QFile::remove(Local("data/BioScripts", "early.lua"))
+                && QFile::remove(Local("data/BioScripts", "late.lua")));
     LogIn();
     SelectType(QStringLiteral("Protocol"));
     // The status column is the local list's only.

@@ -38,9 +38,9 @@
 namespace CalculatorPageTests
 {
 using IcCalculator::CDlgIcCalculator;
-using IcCalculator::CIcCalPlugin;
 using IcCalculator::CIcCalcController;
 using IcCalculator::CIcCalcMainWidget;
+using IcCalculator::CIcCalPlugin;
 
 const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
 

@@ -212,7 +212,8 @@ TEST_F(KlibxmlTest, ALargeTextIsReadWholeAndItsFaultsByLine)
     HKXMLNODE last = m_api.GetXMLChildNode(root);
     for (int i = 0; i < 19999; ++i)
         last = m_api.GetXMLNextNode(last);
-    EXPECT_STREQ(m_api.GetXMLNodeValue(last), "\xC2\xB5" "19999");
+    EXPECT_STREQ(m_api.GetXMLNodeValue(last), "\xC2\xB5"
+                                              "19999");
     char buffer[16];
     ASSERT_TRUE(m_api.GetXMLAttribute("Class", buffer, sizeof(buffer), last));
     EXPECT_STREQ(buffer, "C19999");

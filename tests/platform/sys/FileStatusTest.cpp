@@ -29,8 +29,8 @@ TEST(FileStatus, ListsVisibleNamesInNameOrder)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("a.lua")), dir.filePath(QStringLiteral("link"))));
 
-    const QStringList expected = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
-                                                            QDir::Name);
+    const QStringList expected =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     EXPECT_EQ(platform::ListFileNames(dir.path()), expected);
     EXPECT_FALSE(platform::ListFileNames(dir.path()).contains(QStringLiteral(".hidden")));
     EXPECT_TRUE(platform::ListFileNames(dir.filePath(QStringLiteral("missing"))).isEmpty());

@@ -23,9 +23,8 @@ namespace
 ELocalExchange ExchangeServed(const QString& path, const QByteArray& request, qsizetype answerBytes, int timeoutMs,
                               QByteArray& answer)
 {
-    auto exchange = std::async(std::launch::async, [&] {
-        return platform::LocalExchange(path, request, answerBytes, timeoutMs, answer);
-    });
+    auto exchange = std::async(std::launch::async,
+                               [&] { return platform::LocalExchange(path, request, answerBytes, timeoutMs, answer); });
     const QDeadlineTimer deadline(timeoutMs + 10000);
     while (exchange.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -40,9 +39,10 @@ TEST(LocalSocket, ARequestIsAnsweredWhenItHasArrivedWhole)
     const QString path = dir.filePath(QStringLiteral("probe"));
     CLocalServer server;
     ASSERT_TRUE(server.Listen(path, true)) << server.ErrorString().toStdString();
-    EXPECT_EQ(QFileInfo(path).permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                | QFileDevice::ReadUser | QFileDevice::WriteUser),
-              QFileDevice::Permissions());
+    EXPECT_EQ(
+        QFileInfo(path).permissions()
+            & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser),
+        QFileDevice::Permissions());
     const QByteArray request(100000, 'r'); // more than one read's worth
     QObject::connect(&server, &CLocalServer::NewConnection, [&](CLocalConnection* connection) {
         QObject::connect(connection, &CLocalConnection::ReadyRead, [&request, connection] {
@@ -70,12 +70,14 @@ TEST(LocalSocket, AnExchangeTellsWhyItGotNoAnswer)
     QByteArray answer;
     // nobody listens: no file, or a file nobody serves
     EXPECT_EQ(platform::LocalExchange(path, "x", 1, 1000, answer), ELocalExchange::NoListener);
-    EXPECT_EQ(platform::LocalExchange(QString(200, QLatin1Char('p')), "x", 1, 1000, answer), ELocalExchange::NoListener);
+    EXPECT_EQ(platform::LocalExchange(QString(200, QLatin1Char('p')), "x", 1, 1000, answer),
+              ELocalExchange::NoListener);
     {
         CLocalServer server;
         ASSERT_TRUE(server.Listen(path, false));
         // the server closes the connection without an answer
-        QObject::connect(&server, &CLocalServer::NewConnection, [](CLocalConnection* connection) { connection->Close(); });
+        QObject::connect(&server, &CLocalServer::NewConnection,
+                         [](CLocalConnection* connection) { connection->Close(); });
         EXPECT_EQ(ExchangeServed(path, "x", 1, 5000, answer), ELocalExchange::Failed);
         // the server takes the request and answers nothing in time
         QObject::disconnect(&server, nullptr, nullptr, nullptr);

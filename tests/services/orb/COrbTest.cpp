@@ -1,5 +1,4 @@
 #include "services/orb/COrb.h"
-#include "tests/support/RawBrokerExchange.h"
 #include "core/broker/BrokerErrors.h"
 #include "core/broker/CInetAddress.h"
 #include "core/broker/CKey.h"
@@ -14,6 +13,7 @@
 #include "core/procevent/CProcEvent.h"
 #include "services/orb/CRemoteComponentSkel.h"
 #include "services/orb/CServerRequest.h"
+#include "tests/support/RawBrokerExchange.h"
 
 #include <gtest/gtest.h>
 

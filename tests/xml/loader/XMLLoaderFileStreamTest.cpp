@@ -41,7 +41,8 @@ void PrintTo(const SFile& file, std::ostream* out)
     *out << file.what;
 }
 
-QByteArray Document(const QByteArray& text, const QByteArray& declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")
+QByteArray Document(const QByteArray& text,
+                    const QByteArray& declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")
 {
     return declaration + "<Probe Type=\"Object\" Class=\"Probe\">\n <Text Type=\"String\">" + text
            + "</Text>\n <Number Type=\"Int\">7</Number>\n</Probe>\n";
@@ -135,12 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SFile{"plain", Document("a &amp; b \xC2\xB5l \xCE\xA9 \xF0\x9F\x99\x82")},
                       SFile{"byte order mark", "\xEF\xBB\xBF" + Document("bom")},
                       SFile{"two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + Document("twice")},
-                      SFile{"invalid byte", Document("a\xFF" "b")},
-                      SFile{"overlong form", Document("a\xC0\xAF" "b")},
-                      SFile{"surrogate", Document("a\xED\xA0\x80" "b")},
+                      SFile{"invalid byte", Document("a\xFF"
+                                                     "b")},
+                      SFile{"overlong form", Document("a\xC0\xAF"
+                                                      "b")},
+                      SFile{"surrogate", Document("a\xED\xA0\x80"
+                                                  "b")},
                       SFile{"cut sequence", Document("a\xE2\x82")},
-                      SFile{"noncharacter", Document("a\xEF\xBF\xBE" "b")},
-                      SFile{"declared Latin-1", Document("\xC3\xA4", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n")},
+                      SFile{"noncharacter", Document("a\xEF\xBF\xBE"
+                                                     "b")},
+                      SFile{"declared Latin-1",
+                            Document("\xC3\xA4", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n")},
                       SFile{"UTF-16 with its mark",
                             QByteArray("\xFF\xFE", 2)
                                 + QByteArray(reinterpret_cast<const char*>(QString::fromUtf8(Document("wide")).utf16()),

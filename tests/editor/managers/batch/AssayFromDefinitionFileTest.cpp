@@ -55,8 +55,8 @@ protected:
 // S2 (optional) and a dilution series "Series".
 CAssayDefinition QuantDefinition()
 {
-    CAssayDefinition definition =
-        PlanningFixture::Definition(QStringLiteral("HIV Quant"), QStringLiteral("Strip"), QStringLiteral("Strip12"));
+    CAssayDefinition definition = PlanningFixture::Definition(QStringLiteral("HIV Quant"), QStringLiteral("Strip"),
+                                                              QStringLiteral("Strip12"));
     PlanningFixture::SetInternalControl(definition, true);
     definition.GetExternalControlList().m_controls = {
         PlanningFixture::Control(QStringLiteral("PC"), true, false, true, 22.0),
@@ -244,18 +244,15 @@ TEST_F(AssayFromDefinitionFile, EveryFieldTakenFromTheDefinitionSurvivesItsFile)
          },
          [=](const CAssayInfo& info) { return controls(info) + QLatin1Char(' ') + ntcs(info); },
          "true/true/false true/true/false", "true/true/true true/true/false"},
-        {"ExternalControl Name and Concentration",
-         [](CAssayDefinition& d) { OnlyControl(d).m_dConcentration = 2.5; }, control, "- -",
-         "C:2.5:false:true:true -"},
+        {"ExternalControl Name and Concentration", [](CAssayDefinition& d) { OnlyControl(d).m_dConcentration = 2.5; },
+         control, "- -", "C:2.5:false:true:true -"},
         {"ExternalControl IsOptional: optional and not used",
-         [](CAssayDefinition& d) { OnlyControl(d).m_bIsOptional = true; }, control, "- -",
-         "C:1.5:true:false:true -"},
+         [](CAssayDefinition& d) { OnlyControl(d).m_bIsOptional = true; }, control, "- -", "C:1.5:true:false:true -"},
         {"ExternalControl DistributeToAllOutputPlates",
          [](CAssayDefinition& d) { OnlyControl(d).m_bDistributeToAllOutputPlates = false; }, control, "- -",
          "C:1.5:false:true:false -"},
         {"ExternalControl IsPositive false: a non template control with the set's distribution",
-         [](CAssayDefinition& d) { OnlyControl(d).m_bIsPositive = false; }, control, "- -",
-         "- C:1.5:false:true:false"},
+         [](CAssayDefinition& d) { OnlyControl(d).m_bIsPositive = false; }, control, "- -", "- C:1.5:false:true:false"},
         {"StandardList ConcentrationChangeable",
          [](CAssayDefinition& d) { d.GetStandardList().m_bConcentrationChangeable = true; }, standards,
          "false/false/false", "true/false/false"},
@@ -283,8 +280,8 @@ TEST_F(AssayFromDefinitionFile, EveryFieldTakenFromTheDefinitionSurvivesItsFile)
          [](const CAssayInfo& info) { return Flag(info.IsIvD()); }, "false", "true"},
         {"StandardList DilutionParameters allow the set's series, named by NameOfStandardSeries", withSeries,
          [](const CAssayInfo& info) {
-             return Flag(info.AreDilutionParametersDefined()) + QLatin1Char(' ')
-                    + Flag(info.IsStandardsSeriesUsed()) + QLatin1Char(' ') + Names(info.GetSeriesStandards());
+             return Flag(info.AreDilutionParametersDefined()) + QLatin1Char(' ') + Flag(info.IsStandardsSeriesUsed())
+                    + QLatin1Char(' ') + Names(info.GetSeriesStandards());
          },
          "false false ", "true true Dil-1,Dil-2"},
     };

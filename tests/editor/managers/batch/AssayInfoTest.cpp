@@ -18,7 +18,7 @@ using PlanningFixture::Standard;
 CAssayDefinition Definition()
 {
     CAssayDefinition definition = PlanningFixture::Definition(QStringLiteral("Def"), QStringLiteral("PCR96"),
-                                                                   QStringLiteral("Plate96"));
+                                                              QStringLiteral("Plate96"));
     definition.GetOptions().SetConcentrationUnit(QStringLiteral(" copies/ml "));
     CExternalControlList& controls = definition.GetExternalControlList();
     controls.m_bConcentrationChangeable = true;
@@ -26,8 +26,8 @@ CAssayDefinition Definition()
     controls.m_additionalAssayControls.m_bAdditionalAssayControlsAllowed = true;
     definition.GetStandardList().m_bDistributionSchemeChangeable = true;
     controls.m_controls = {Control(QStringLiteral("PC"), true, false, true, 22.0),
-                                   Control(QStringLiteral("PC2"), true, true, false, 22.0),
-                                   Control(QStringLiteral("NTC"), false, false, false, 24.0)};
+                           Control(QStringLiteral("PC2"), true, true, false, 22.0),
+                           Control(QStringLiteral("NTC"), false, false, false, 24.0)};
     definition.GetStandardList().m_standards = {Standard(QStringLiteral("S1"), false, true),
                                                 Standard(QStringLiteral("S2"), true, false)};
     PlanningFixture::SetInternalControl(definition, true);

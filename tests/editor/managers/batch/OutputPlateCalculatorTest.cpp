@@ -147,8 +147,9 @@ CAssayInfo& ReplicatePlanAssay(SInput& input, bool internalControl)
                                  Eluates(1, 0, 9));
     CAssayDefinition& definition = input.definitions[QStringLiteral("Rep")];
     PlanningFixture::SetInternalControl(definition, internalControl);
-    definition.GetExternalControlList().m_controls = {PlanningFixture::Control(QStringLiteral("PC"), true, false, false, 22.0),
-                                   PlanningFixture::Control(QStringLiteral("NTC"), false, false, false, 24.0)};
+    definition.GetExternalControlList().m_controls = {
+        PlanningFixture::Control(QStringLiteral("PC"), true, false, false, 22.0),
+        PlanningFixture::Control(QStringLiteral("NTC"), false, false, false, 24.0)};
     CProcEvent event;
     const auto entry = [](const char* name, bool distribute) {
         CControlsAndStandardsInfo e;

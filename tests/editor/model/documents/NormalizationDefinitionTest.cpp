@@ -1,8 +1,8 @@
 #include "DefinitionXml.h"
 #include "DocumentFiles.h"
-#include "tests/support/TraceCapture.h"
 #include "editor/model/normalization/CNormalizationDefinition.h"
 #include "scriptmodel/parameters/CommandContexts.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -35,15 +35,5 @@ execute_process(
           -DDS_TARGET_SOURCES=${DS_WORK_DIR}/build/TargetSources.txt -DDS_SCANNER=${DS_SCANNER}
           -DDS_SOURCE_DIR=${tree} -P ${CMAKE_CURRENT_LIST_DIR}/GlobalNamesCheck.cmake
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-message("${output}")
-if(DS_VIOLATION)
-  if(result EQUAL 0)
-    message(FATAL_ERROR "The check passed a tree with the violation \"${DS_VIOLATION}\"")
-  endif()
-  if(NOT output MATCHES "Global class names defined twice \\(1\\):\n+ *${DS_EXPECT}")
-    message(FATAL_ERROR "The check did not report exactly the one violation expected: ${DS_EXPECT}")
-  endif()
-elseif(NOT result EQUAL 0 OR NOT output MATCHES "Known exceptions, accepted for now:\n+ *${DS_EXPECT}")
-  message(FATAL_ERROR "The check did not pass the fixture with its accepted exception")
-endif()
-file(REMOVE_RECURSE ${DS_WORK_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/FixtureVerdict.cmake)
+ds_fixture_verdict("${result}" "${output}" "Global class names defined twice")

@@ -371,10 +371,15 @@ void CAssayParameterSetManager::VisitValidSets(const std::function<bool(const CA
     }
 }
 
-bool CAssayParameterSetManager::IsSetLoaded(const QString& name)
+bool CAssayParameterSetManager::IsNameLoaded(const QString& name)
 {
     QMutexLocker lock(&m_mutex);
     return FindSet(name) != nullptr;
+}
+
+bool CAssayParameterSetManager::IsSetLoaded(const QString& name)
+{
+    return IsNameLoaded(name);
 }
 
 CAssayParameterSetChecks::ENormalizationLookup

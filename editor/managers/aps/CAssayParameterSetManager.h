@@ -105,6 +105,8 @@ public:
     bool OnNotifyAfterUpdate(int fileType, const QString& fileName, IProcEvent& event) override;
 
 protected:
+    // CGenericFileManager: answered from the index of names.
+    bool IsNameLoaded(const QString& name) override;
     // CAssayParameterSetChecks
     void VisitValidSets(const std::function<bool(const CAssayParameterSet&)>& visitor) override;
     bool IsSetLoaded(const QString& name) override;

@@ -13,8 +13,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QList>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <memory>
@@ -172,7 +174,7 @@ public:
     {
         CMethodTrace trace(*this, TraceName("AddObject"));
         const QString name = GetObjectName(object);
-        if (RejectsDuplicates() && HasObject(name)) {
+        if (RejectsDuplicates() && IsNameLoaded(name)) {
             event.Set(DefinitionFileCodes::NameLoadedAlready, ERROR, GetTypeName(), GetFileNameForObject(name));
             return false;
         }
@@ -282,9 +284,16 @@ public:
     {
         if (!IsBareName(fileName, event))
             return false;
+        // The filters' patterns are made once, and anew only when the filters change.
         const QStringList filters = GetFileFilters();
-        for (const QString& filter : filters) {
-            if (MakeWildcardRegExp(filter).match(fileName).hasMatch())
+        if (filters != m_filterNames) {
+            m_filterPatterns.clear();
+            for (const QString& filter : filters)
+                m_filterPatterns.append(MakeWildcardRegExp(filter));
+            m_filterNames = filters;
+        }
+        for (const QRegularExpression& pattern : std::as_const(m_filterPatterns)) {
+            if (pattern.match(fileName).hasMatch())
                 return true;
         }
         RefuseName(fileName, event);
@@ -383,6 +392,14 @@ protected:
         return names.back().constData();
     }
 
+    // Whether an object of that name is loaded; a manager that keeps an index of its names
+    // answers from it.
+    virtual bool IsNameLoaded(const QString& name)
+    {
+        QMutexLocker lock(&m_mutex);
+        return FindEntry(name) != nullptr;
+    }
+
     // The entry of that name, or null; the caller holds the lock.
     CEntry* FindEntry(const QString& name) const
     {
@@ -437,6 +454,9 @@ protected:
     }
 
     mutable QRecursiveMutex m_mutex;
+    // The file filters and their patterns as last made (under the lock).
+    QStringList m_filterNames;
+    QList<QRegularExpression> m_filterPatterns;
     // The loaded objects in the order they were added; the list owns them.
     std::vector<std::unique_ptr<CEntry>> m_objects;
     int m_reloadBudget = kDefaultReloadBudget;

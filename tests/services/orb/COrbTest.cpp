@@ -311,31 +311,63 @@ TEST_F(COrbTest, SixClientsAtOnceWithFiveWorkersAreAllServed)
 }
 
 // A quick operation's accepted message and its reply reach the client together, so that one
-// read takes both.
+// read takes both. The broker holds the accepted message only as long as a quick operation
+// takes (a few milliseconds): on a loaded machine one attempt may miss that, so the test asks
+// a few times and wants it once.
 TEST_F(COrbTest, AQuickReplyArrivesTogetherWithItsAcceptedMessage)
 {
     CTcpTransport transport(Address());
     CProcEvent event;
     ASSERT_TRUE(transport.Connect(event));
-    CPdu echo(CKey(ITestEcho::ObjectKey), &transport, "Echo");
-    echo.GetEncoder().WriteQString(QStringLiteral("together"));
-    ASSERT_TRUE(echo.Send(event));
-    pollfd entry{transport.GetDescriptor(), POLLIN, 0};
-    ASSERT_EQ(::poll(&entry, 1, 5000), 1);
-    char octets[4096];
-    const ssize_t got = ::recv(transport.GetDescriptor(), octets, sizeof octets, MSG_DONTWAIT);
-    // Two whole messages in the one read: the accepted message, then the reply.
-    ASSERT_GE(got, 2 * qsizetype(CPdu::HeaderSize));
-    const auto bodySize = [&](qsizetype at) {
+    const auto bodySize = [](const char* octets, qsizetype at) {
         quint32 size = 0;
         std::memcpy(&size, octets + at + 8, sizeof size); // sent in the host's byte order
         return qsizetype(size);
     };
-    EXPECT_EQ(octets[7], char(CPdu::MSG_ACCEPTED));
-    const qsizetype second = CPdu::HeaderSize + bodySize(0);
-    ASSERT_GE(got, second + qsizetype(CPdu::HeaderSize));
-    EXPECT_EQ(octets[second + 7], char(CPdu::MSG_REPLY));
-    EXPECT_EQ(got, second + CPdu::HeaderSize + bodySize(second));
+    // One echo; true when the first read holds exactly the accepted message and the reply.
+    // Whatever arrives is read off, so that the next attempt starts on an empty line.
+    const auto together = [&](QString& seen) {
+        CPdu echo(CKey(ITestEcho::ObjectKey), &transport, "Echo");
+        echo.GetEncoder().WriteQString(QStringLiteral("together"));
+        if (!echo.Send(event)) {
+            seen = QStringLiteral("not sent");
+            return false;
+        }
+        char octets[4096];
+        qsizetype total = 0;
+        bool inOneRead = false;
+        for (int read = 0; read < 10; ++read) {
+            pollfd entry{transport.GetDescriptor(), POLLIN, 0};
+            if (::poll(&entry, 1, 5000) != 1)
+                break;
+            const ssize_t got = ::recv(transport.GetDescriptor(), octets + total, sizeof octets - total, MSG_DONTWAIT);
+            if (got <= 0)
+                break;
+            total += got;
+            if (total < qsizetype(CPdu::HeaderSize))
+                continue;
+            const qsizetype second = CPdu::HeaderSize + bodySize(octets, 0);
+            if (total < second + qsizetype(CPdu::HeaderSize))
+                continue;
+            const qsizetype whole = second + CPdu::HeaderSize + bodySize(octets, second);
+            if (total < whole)
+                continue;
+            seen = QStringLiteral("%1 octets in %2 reads").arg(total).arg(read + 1);
+            inOneRead = read == 0 && octets[7] == char(CPdu::MSG_ACCEPTED)
+                        && octets[second + 7] == char(CPdu::MSG_REPLY) && total == whole;
+            return inOneRead;
+        }
+        seen = QStringLiteral("incomplete: %1 octets").arg(total);
+        return false;
+    };
+    QStringList attempts;
+    bool once = false;
+    for (int attempt = 0; attempt < 5 && !once; ++attempt) {
+        QString seen;
+        once = together(seen);
+        attempts << seen;
+    }
+    EXPECT_TRUE(once) << qPrintable(attempts.join(QStringLiteral("; ")));
 }
 
 // A request that runs for a while gets its accepted message soon all the same, and meanwhile

@@ -5,8 +5,9 @@
 # lie in the source tree (generated files are left out), each source's header of the same name
 # beside it when the target does not list it, and each file once per target. The other C++ files
 # of the tree (headers no target lists, the folders of targets not configured) follow as
-# "-\t<file>", so that a class they define is seen all the same. Build folders (those with a
-# CMakeCache.txt) and the fixtures of tests/build are left out.
+# "-\t<file>", so that a class they define is seen all the same. Build folders (this one, whose
+# cache is only written after the first configuration, and every other with a CMakeCache.txt or
+# a CMakeFiles folder) and the fixtures of tests/build are left out.
 include(${CMAKE_CURRENT_LIST_DIR}/LinkGraph.cmake)
 
 function(ds_write_target_sources file)
@@ -47,7 +48,10 @@ function(ds_write_target_sources file)
   set(fixtures ${CMAKE_SOURCE_DIR}/tests/build/fixtures)
   file(GLOB tops LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/*)
   foreach(top IN LISTS tops)
-    if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${top} OR top MATCHES "^\\." OR EXISTS ${CMAKE_SOURCE_DIR}/${top}/CMakeCache.txt)
+    set(top_dir ${CMAKE_SOURCE_DIR}/${top})
+    cmake_path(COMPARE "${top_dir}" EQUAL "${CMAKE_BINARY_DIR}" is_this_build)
+    if(NOT IS_DIRECTORY ${top_dir} OR top MATCHES "^\\." OR is_this_build
+       OR EXISTS ${top_dir}/CMakeCache.txt OR EXISTS ${top_dir}/CMakeFiles)
       continue()
     endif()
     file(GLOB_RECURSE others LIST_DIRECTORIES false

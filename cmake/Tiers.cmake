@@ -52,7 +52,7 @@ set(DS_TIER_subsystem
   xmlcommon xmlloader xmlstorage_impl
   scriptmodel_calc scriptmodel_editor
   # console/
-  consolecommon langpackage
+  consolecommon consoleoptions langpackage
   # editor/model/, editor/labware/; the sample information, the report document and the editor
   # log of editor/managers/, which the plug-ins share
   definitionmodel definitionmodel_editor labware
@@ -66,6 +66,7 @@ set(DS_TIER_subsystem
   # tools/standin-instrument/
   standin_servants standin_filemanager standin_resourcesmonitor)
 set(DS_TIER_editor-managers definitionfiles normalizationmanager batchplanner editortextinput apsmanager
+  sessionrights
   # tools/standin-instrument/: the stand-in's assay parameter set service runs the editor's component
   standin_apsmanager)
 set(DS_TIER_editor-admodel)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IOption.h"
+#include "console/contract/IOption.h"
 
 #include <QIcon>
 #include <QObject>

@@ -1,0 +1,130 @@
+#include "editor/managers/session/CSessionRights.h"
+
+#include "tests/support/CFakeOptionMap.h"
+#include "tests/tools/standin-instrument/StandinTestSupport.h"
+
+#include "console/contract/ConsoleOptions.h"
+#include "core/broker/CMiddlewareSettings.h"
+#include "core/stubs/CRemoteSessionManagerStub.h"
+
+#include <QFile>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+using AcsEditor::CSessionRights;
+
+namespace
+{
+class SessionRightsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_standin = new CInProcessStandin;
+        QString error;
+        ASSERT_TRUE(s_standin->Config().Load(
+            TestPaths::SourceDir() + QStringLiteral("/tools/standin-instrument/standin-instrument.json"), error))
+            << qPrintable(error);
+        ASSERT_TRUE(s_standin->Start(error)) << qPrintable(error);
+    }
+    static void TearDownTestSuite() { delete s_standin; }
+
+    void SetUp() override
+    {
+        s_standin->Options() = CStandinOptions();
+        CMiddlewareSettings::GetInstance().SetReadTimeout(5000);
+    }
+
+    // A session of the user, opened on the stand-in.
+    static QString Login(const QString& user)
+    {
+        CRemoteSessionManagerStub stub(CInProcessStandin::Address());
+        QString sessionId;
+        CProcEvent event;
+        EXPECT_TRUE(stub.Login(user, user, sessionId, event)) << event.GetCode();
+        return sessionId;
+    }
+
+    // The console's options of a session on the stand-in.
+    static CFakeOptionMap Options(const QVariant& sessionId, int port = CInProcessStandin::Address().GetPort())
+    {
+        CFakeOptionMap options;
+        options.SetOption(ConsoleOption::Host, QStringLiteral("127.0.0.1"));
+        options.SetOption(ConsoleOption::Port, port);
+        if (sessionId.isValid())
+            options.SetOption(ConsoleOption::SessionId, sessionId);
+        return options;
+    }
+
+    static int LoggedRequests()
+    {
+        QFile log(s_standin->LogPath());
+        return log.open(QIODevice::ReadOnly) ? int(log.readAll().count('\n')) : -1;
+    }
+
+    static CInProcessStandin* s_standin;
+};
+
+CInProcessStandin* SessionRightsTest::s_standin = nullptr;
+
+TEST_F(SessionRightsTest, TheRightAndTheAccountComeFromTheSession)
+{
+    struct Case
+    {
+        const char* user;
+        bool allowed;
+    };
+    for (const Case c : {Case{"admin", true}, Case{"operator", false}}) {
+        CSessionRights rights;
+        rights.Update(Options(Login(QString::fromLatin1(c.user))));
+        EXPECT_EQ(rights.IsAllowed(), c.allowed) << c.user;
+        EXPECT_EQ(rights.GetUserName(), QString::fromLatin1(c.user));
+    }
+}
+
+TEST_F(SessionRightsTest, WithoutASessionNothingIsAskedAndAnEarlierAnswerIsForgotten)
+{
+    CSessionRights rights;
+    rights.Update(Options(Login(QStringLiteral("admin"))));
+    ASSERT_TRUE(rights.IsAllowed());
+
+    const int before = LoggedRequests();
+    rights.Update(Options(QVariant()));
+    EXPECT_FALSE(rights.IsAllowed());
+    EXPECT_TRUE(rights.GetUserName().isEmpty());
+    EXPECT_EQ(LoggedRequests(), before);
+}
+
+TEST_F(SessionRightsTest, OnlyAnswersWithoutAnErrorCount)
+{
+    const QString admin = Login(QStringLiteral("admin"));
+    // A port nobody listens on: one that was free a moment ago.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const int deadPort = probe.serverPort();
+    probe.close();
+
+    struct Case
+    {
+        const char* what;
+        CFakeOptionMap options;
+        QSet<QString> failing;
+        bool allowed;
+        const char* userName;
+    };
+    const Case cases[] = {
+        {"dead port", Options(admin, deadPort), {}, false, ""},
+        {"ended session", Options(QStringLiteral("no-such-session")), {}, false, ""},
+        {"rights check fails", Options(admin), {QStringLiteral("IsAllowed")}, false, "admin"},
+        {"session record fails", Options(admin), {QStringLiteral("GetSession")}, true, ""},
+    };
+    for (const Case& c : cases) {
+        s_standin->Options().failingOperations = c.failing;
+        CSessionRights rights;
+        rights.Update(c.options);
+        EXPECT_EQ(rights.IsAllowed(), c.allowed) << c.what;
+        EXPECT_EQ(rights.GetUserName(), QString::fromLatin1(c.userName)) << c.what;
+    }
+}
+} // namespace

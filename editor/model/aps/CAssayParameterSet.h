@@ -51,6 +51,7 @@ public:
     CHistoryItem GetLastHistoryItem() const { return m_history.isEmpty() ? CHistoryItem() : m_history.last(); }
     int GetLastHistoryVersion() const { return m_history.isEmpty() ? 0 : m_history.last().GetVersion(); }
     QList<CHistoryItem> GetHistoryItems() const { return m_history; }
+    void SetHistoryItems(const QList<CHistoryItem>& items) { m_history = items; }
 
     int GetAssayParameterSetVersion() const { return m_nVersion; }
     QString GetAssayParameterSetName() const { return m_strName; }
@@ -83,6 +84,8 @@ public:
     void SetCyclerFileFormat(const QString& format) { m_strCyclerFileFormat = format; }
     // The text of a "Dyes" element read from an old file, or empty.
     QString GetLegacyDyes() const { return m_strLegacyDyes; }
+    // Kept in memory only: the field is read from old files, never written.
+    void SetLegacyDyes(const QString& dyes) { m_strLegacyDyes = dyes; }
 
     unsigned int GetPosECReplicateCount() const { return m_nPosECReplicateCount; }
     void SetPosECReplicateCount(unsigned int count) { m_nPosECReplicateCount = count; }

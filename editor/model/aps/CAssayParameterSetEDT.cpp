@@ -41,6 +41,7 @@ CAssayParameterSetEDT& CAssayParameterSetEDT::operator=(const CAssayParameterSet
     m_strUIDMessage = other.m_strUIDMessage;
     m_strPanelListMessage = other.m_strPanelListMessage;
     m_strNewPanelMessage = other.m_strNewPanelMessage;
+    m_strCommentMessage = other.m_strCommentMessage;
     m_nEluatesForPreview = other.m_nEluatesForPreview;
     return *this;
 }

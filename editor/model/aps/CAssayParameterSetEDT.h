@@ -83,6 +83,8 @@ public:
     void SetPanelListMessage(const QString& text) { SetMessage(m_strPanelListMessage, text); }
     QString GetNewPanelMessage() const { return m_strNewPanelMessage; }
     void SetNewPanelMessage(const QString& text) { SetMessage(m_strNewPanelMessage, text); }
+    QString GetCommentMessage() const { return m_strCommentMessage; }
+    void SetCommentMessage(const QString& text) { SetMessage(m_strCommentMessage, text); }
 
     // Panels page
     QString GetNewPanelName() const { return m_strNewPanelName; }
@@ -122,5 +124,6 @@ private:
     QString m_strUIDMessage;
     QString m_strPanelListMessage;
     QString m_strNewPanelMessage;
+    QString m_strCommentMessage;
     int m_nEluatesForPreview = 20;
 };

@@ -1,0 +1,215 @@
+#include "CAssayParameterSetManagerEDT.h"
+
+#include "IAssayDefinitionModel.h"
+
+#include "editor/managers/aps/ApsManagerCodes.h"
+#include "editor/model/aps/COutputRackFormat.h"
+#include "editor/model/assaydefinition/CAssayDefinition.h"
+#include "editor/model/dyes/CDyeList.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace AcsEditor
+{
+namespace
+{
+// The process's manager and the lock of its creation and end. Both are trivially destroyed:
+// nothing of them runs at exit.
+QBasicMutex s_instanceMutex;
+CAssayParameterSetManagerEDT* s_pInstance = nullptr;
+} // namespace
+
+CAssayParameterSetManagerEDT* CAssayParameterSetManagerEDT::Instance()
+{
+    const QMutexLocker lock(&s_instanceMutex);
+    if (!s_pInstance)
+        s_pInstance = new CAssayParameterSetManagerEDT();
+    return s_pInstance;
+}
+
+void CAssayParameterSetManagerEDT::Shutdown()
+{
+    const QMutexLocker lock(&s_instanceMutex);
+    delete s_pInstance;
+    s_pInstance = nullptr;
+}
+
+CAssayParameterSetManagerEDT::CAssayParameterSetManagerEDT() : CProcessManager(kProcessKind) {}
+
+CAssayParameterSetManagerEDT::~CAssayParameterSetManagerEDT() = default;
+
+bool CAssayParameterSetManagerEDT::CheckOutputFormatDefined(const CAssayParameterSet& set, FindingsList& findings)
+{
+    if (!set.GetOutputFormat().isEmpty())
+        return true;
+    findings.emplace_back(ApsManagerCodes::NoOutputFormat, ERROR);
+    return false;
+}
+
+CProcess* CAssayParameterSetManagerEDT::GetProcess()
+{
+    return GetEditedAssayParameterSet();
+}
+
+IAssayDefinitionManager* CAssayParameterSetManagerEDT::GetAssayDefinitionManager()
+{
+    return GetModelAssayDefinitionManager();
+}
+
+QString CAssayParameterSetManagerEDT::GetDirectory() const
+{
+    // The generic file manager reads the directory under its lock; the file side stores it
+    // under the same lock.
+    const QMutexLocker lock(&m_mutex);
+    return m_assayParameterSetDirText;
+}
+
+CAssayParameterSetEDT* CAssayParameterSetManagerEDT::CreateNewAssayParameterSet()
+{
+    m_editedSet = std::make_unique<CAssayParameterSetEDT>();
+    m_editedSet->SetAuthor(m_sessionRights.GetUserName());
+    m_editedSet->SetAuthentic(m_sessionRights.IsAllowed());
+    m_editedSet->SetVersion(GetNewVersionText());
+    m_useNormalization = false;
+    m_useCustomPattern = false;
+    m_useStandardDilutionSeries = false;
+    TakeSnapshot();
+    return m_editedSet.get();
+}
+
+CAssayParameterSetEDT* CAssayParameterSetManagerEDT::GetEditedAssayParameterSet()
+{
+    if (!m_editedSet)
+        return CreateNewAssayParameterSet();
+    return m_editedSet.get();
+}
+
+void CAssayParameterSetManagerEDT::TakeSnapshot()
+{
+    const CAssayParameterSetEDT* pSet = GetEditedAssayParameterSet();
+    m_snapshot = *pSet;
+    // An assignment keeps the target's own history; the snapshot holds the set's.
+    m_snapshot.SetHistoryItems(pSet->GetHistoryItems());
+}
+
+void CAssayParameterSetManagerEDT::ResetSelections()
+{
+    m_definitionControls.clear();
+    CAssayParameterSetEDT* pSet = GetEditedAssayParameterSet();
+    pSet->ClearQuantificationStandards();
+    pSet->ClearAssayControls();
+    pSet->ClearAdditionalAssayControls();
+    m_nonTemplateControlName.clear();
+}
+
+void CAssayParameterSetManagerEDT::SetSession(const IOption& options)
+{
+    m_sessionRights.Update(options);
+    if (CAssayParameterSetEDT* pSet = EditedSetOrNull())
+        pSet->SetAuthor(m_sessionRights.GetUserName());
+    SetAuthenticFromRights();
+}
+
+void CAssayParameterSetManagerEDT::SetAuthenticFromRights()
+{
+    GetEditedAssayParameterSet()->SetAuthentic(m_sessionRights.IsAllowed());
+}
+
+bool CAssayParameterSetManagerEDT::IsChangeAllowed() const
+{
+    const CAssayParameterSetEDT* pSet = EditedSetOrNull();
+    if (!pSet)
+        return false;
+    const bool lockedMakerStandard = pSet->IsStored() && m_snapshot.IsAuthentic() && !m_sessionRights.IsAllowed()
+                                     && pSet->HasStoredName();
+    return !lockedMakerStandard;
+}
+
+void CAssayParameterSetManagerEDT::SetUseNormalization(bool on)
+{
+    CAssayParameterSetEDT* pSet = EditedSetOrNull();
+    if (!pSet)
+        return;
+    m_useNormalization = on;
+    if (on) {
+        // An integrated run is not combined with normalization.
+        pSet->SetAssayControlSetName(QString());
+        return;
+    }
+    CNormalizationParameters parameters;
+    parameters.SetNormalizationRackType(QString());
+    pSet->SetNormalizationParameters(parameters);
+}
+
+void CAssayParameterSetManagerEDT::SetUseCustomPattern(const bool& on)
+{
+    CAssayParameterSetEDT* pSet = EditedSetOrNull();
+    if (!pSet || on == m_useCustomPattern)
+        return;
+    m_useCustomPattern = on;
+    if (!on) {
+        pSet->SetPatternParameters(CPatternParameters());
+        return;
+    }
+    CPatternParameters parameters = pSet->GetPatternParameters();
+    parameters.SetEluatePatternSize(1);
+    pSet->SetPatternParameters(parameters);
+}
+
+void CAssayParameterSetManagerEDT::SetUseStandardDilutionSeries(bool on)
+{
+    if (EditedSetOrNull())
+        m_useStandardDilutionSeries = on;
+}
+
+QString CAssayParameterSetManagerEDT::GetNameWarning()
+{
+    return GetEditedAssayParameterSet()->GetNameMessage();
+}
+
+void CAssayParameterSetManagerEDT::SetNameWarning(const QString& text)
+{
+    GetEditedAssayParameterSet()->SetNameMessage(text);
+}
+
+QString CAssayParameterSetManagerEDT::GetFileNameWarning()
+{
+    return GetEditedAssayParameterSet()->GetFileNameMessage();
+}
+
+void CAssayParameterSetManagerEDT::SetFileNameWarning(const QString& text)
+{
+    GetEditedAssayParameterSet()->SetFileNameMessage(text);
+}
+
+QString CAssayParameterSetManagerEDT::GetUIDWarning()
+{
+    return GetEditedAssayParameterSet()->GetUIDMessage();
+}
+
+void CAssayParameterSetManagerEDT::SetUIDWarning(const QString& text)
+{
+    GetEditedAssayParameterSet()->SetUIDMessage(text);
+}
+
+QString CAssayParameterSetManagerEDT::GetPanelWarning()
+{
+    return GetEditedAssayParameterSet()->GetPanelListMessage();
+}
+
+void CAssayParameterSetManagerEDT::SetPanelWarning(const QString& text)
+{
+    GetEditedAssayParameterSet()->SetPanelListMessage(text);
+}
+
+QString CAssayParameterSetManagerEDT::GetCommentWarning()
+{
+    return GetEditedAssayParameterSet()->GetCommentMessage();
+}
+
+void CAssayParameterSetManagerEDT::SetCommentWarning(const QString& text)
+{
+    GetEditedAssayParameterSet()->SetCommentMessage(text);
+}
+} // namespace AcsEditor

@@ -1,0 +1,287 @@
+#pragma once
+
+#include "editor/managers/aps/CAssayParameterSetManager.h"
+#include "editor/managers/session/CSessionRights.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
+#include "editor/model/aps/CProcessManager.h"
+#include "editor/model/assay/CExternalControl.h"
+#include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QList>
+#include <QMultiMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class CAssayDefinition;
+class CDyeList;
+class COutPutRackFormatList;
+class IOption;
+
+namespace AcsEditor
+{
+// The object behind every page of the assay parameter set editor and behind the editor's work
+// flow: it holds the one set being edited, a snapshot of that set as it was when editing began
+// (created, loaded or saved), the assay definition selected for it and the flags and caches the
+// pages share. The pages read and change the set through one accessor per value; without an
+// edited set a getter either makes a new set or answers a fixed default, and a setter either
+// makes a new set or does nothing, as each accessor says.
+//
+// It is also the assay parameter set component of the editor: the lists of the sets of its
+// directory, their checks and the file handling are on the same object, with sets that fail the
+// checks kept in the list (marked invalid).
+//
+// One per process (Instance), ended explicitly by Shutdown before the program ends. GUI thread
+// only; the editing operations take no lock.
+class CAssayParameterSetManagerEDT : public CProcessManager, public CAssayParameterSetManager
+{
+public:
+    // The process kind of assay parameter sets (the assay control set manager's is 0).
+    static constexpr int kProcessKind = 1;
+
+    // One set file of the directory, as the last read of the directory found it.
+    struct SFileEntry
+    {
+        QString path;     // absolute path of the file
+        QString name;     // AssayParameterSetName
+        QString category; // GUICategory
+        int version = 0;  // Version of the last history item
+        bool authentic = false;
+        QString date; // "dd.MM.yyyy" of the last history item; empty when it reads as no date
+    };
+    using FileEntryList = QList<SFileEntry>;
+
+    // The process's manager, made on the first call.
+    static CAssayParameterSetManagerEDT* Instance();
+    // Ends the process's manager (before the program ends); a later Instance makes a new one.
+    static void Shutdown();
+
+    const char* GetTracerCategory() const override { return "ProcessDefinition.APS"; }
+
+    // True when the set names an output format; otherwise appends 320020 and answers false.
+    bool CheckOutputFormatDefined(const CAssayParameterSet& set, FindingsList& findings);
+
+    // CProcessManager: the edited set's process object (the set is made when there is none).
+    CProcess* GetProcess() override;
+
+    // CAssayParameterSetManager: the assay definition manager of the assay definition model
+    // (null without a model), and the set directory as the editor set it.
+    IAssayDefinitionManager* GetAssayDefinitionManager() override;
+    QString GetDirectory() const override;
+    // Sets that fail the checks stay in the list, marked invalid.
+    bool KeepsInvalidObjects() const override { return true; }
+
+    // ---- The edited set ----
+    // Replaces the edited set by a new one: Author the session's user, Authentic the session's
+    // right, Version the new version text; the editor flags cleared; the snapshot taken.
+    CAssayParameterSetEDT* CreateNewAssayParameterSet();
+    // Never null: makes a new set when there is none.
+    CAssayParameterSetEDT* GetEditedAssayParameterSet();
+    bool HasEditedAssayParameterSet() const { return m_editedSet != nullptr; }
+    // The reference of change tracking.
+    const CAssayParameterSetEDT& GetSnapshot() const { return m_snapshot; }
+    // The snapshot becomes a full copy of the edited set, history included (the set is made
+    // when there is none). Taken on create, load and save.
+    void TakeSnapshot();
+    // Empties the definition's controls and the NTC name and clears the set's selected
+    // standards, selected controls and additional controls (the set is made when there is none).
+    void ResetSelections();
+    // Reads the session from the console's options; the edited set (if any) gets the user as
+    // Author, and the set (made when there is none) the right as its Authentic flag.
+    void SetSession(const IOption& options);
+    void SetAuthenticFromRights();
+    const CSessionRights& GetSessionRights() const { return m_sessionRights; }
+    // False without an edited set, and for a maker-standard set loaded from a file that still
+    // has its name when the user may not save such sets.
+    bool IsChangeAllowed() const;
+
+    // ---- Identity, document and history values ----
+    QString GetAssayParameterSetName();
+    // The same name takes the file name; another name derives the default file name. Ignored
+    // without an edited set.
+    void SetNameAndFileName(const QString& name, const QString& fileName);
+    QString GetFileName();
+    QString GetUID();
+    void SetUID(const QString& uid);
+    QString GetAuthor();
+    void SetAuthor(const QString& author);
+    QString GetComment();
+    void SetComment(const QString& comment);
+    QDateTime GetChangeDate();
+    void SetChangeDate(const QDateTime& date);
+    QString GetVersion();
+    void SetVersion(const QString& version);
+    bool IsReadOnly();
+    void SetReadOnly(bool readOnly);
+    // The GUI category; "" without an edited set.
+    QString GetPackageName() const;
+    // Answers the category's check code (0 valid).
+    int SetPackageName(const QString& name);
+    QStringList GetPanels();
+    void SetPanels(const QStringList& panels);
+    QString GetAssayDefinitionName();
+    void SetAssayDefinitionName(const QString& name);
+    bool HasAssayDefinitionName();
+    QString GetAssayControlSetName();
+    void SetAssayControlSetName(const QString& name);
+    // The older single-text dye field.
+    void SetDyes(const QString& dyes);
+    QString GetOutputFormat();
+    void SetOutputFormat(const QString& format);
+    QString GetCyclerFileFormat();
+    void SetCyclerFileFormat(const QString& format);
+
+    // ---- Sample, control and standard counts ----
+    unsigned int GetSampleReplicateCount();
+    void SetSampleReplicateCount(unsigned int count);
+    // 1 without an edited set.
+    unsigned int GetPosECReplicateCount() const;
+    void SetPosECReplicateCount(unsigned int count);
+    // 1 without an edited set.
+    unsigned int GetNegECReplicateCount() const;
+    void SetNegECReplicateCount(unsigned int count);
+    unsigned int GetStandardReplicateCount();
+    void SetStandardReplicateCount(unsigned int count);
+    unsigned int GetACReplicateCount();
+    void SetACReplicateCount(unsigned int count);
+    unsigned int GetNTCReplicateCountWithIC();
+    void SetNTCReplicateCountWithIC(unsigned int count);
+    unsigned int GetNTCReplicateCountWithoutIC();
+    void SetNTCReplicateCountWithoutIC(unsigned int count);
+    bool GetDistributeNTCWithoutIC();
+    void SetDistributeNTCWithoutIC(bool distribute);
+    // False without an edited set.
+    bool GetSamplesContainIC() const;
+    void SetSamplesContainIC(bool contain);
+    bool GetUseReadyToUseMasterMix();
+    void SetUseReadyToUseMasterMix(bool use);
+    int GetNumberOfEluatesForPreview();
+    void SetNumberOfEluatesForPreview(int count);
+    QString GetReplicateRangeText();
+
+    // ---- Automatic standard dilution series ----
+    // Each setter changes one value of a copy of the set's series and stores the copy back,
+    // which marks the series as present.
+    double GetStandardsSeriesDilutionFactor();
+    void SetStandardsSeriesDilutionFactor(double factor);
+    double GetStandardsSeriesInitialConcentration();
+    void SetStandardsSeriesInitialConcentration(double concentration);
+    unsigned int GetStandardsSeriesNumberOfStandards();
+    void SetStandardsSeriesNumberOfStandards(unsigned int count);
+    bool GetStandardsSeriesDistribution();
+    void SetStandardsSeriesDistribution(bool distribute);
+
+    // ---- Editor flags (the getters need no set) ----
+    bool IsNormalizationUsed() const { return m_useNormalization; }
+    // Ignored without an edited set. On: the set's control set name is emptied. Off: the set's
+    // normalization parameters become default ones without a rack type.
+    void SetUseNormalization(bool on);
+    bool IsCustomPatternUsed() const { return m_useCustomPattern; }
+    // Ignored without an edited set or when unchanged. On: EluatePatternSize 1 (the rest kept);
+    // off: default pattern parameters.
+    void SetUseCustomPattern(const bool& on);
+    bool IsStandardDilutionSeriesUsed() const { return m_useStandardDilutionSeries; }
+    // Stored only while a set is edited.
+    void SetUseStandardDilutionSeries(bool on);
+    QString GetNormalizationConcentrationUnit() const { return m_normalizationConcentrationUnit; }
+    void SetNormalizationConcentrationUnit(const QString& unit) { m_normalizationConcentrationUnit = unit; }
+
+    // ---- Warnings kept on the edited set for the save page (the set is made when there is
+    // none). A text is stored only while the warning is empty; an empty text clears it. ----
+    QString GetNameWarning();
+    void SetNameWarning(const QString& text);
+    QString GetFileNameWarning();
+    void SetFileNameWarning(const QString& text);
+    QString GetUIDWarning();
+    void SetUIDWarning(const QString& text);
+    QString GetPanelWarning();
+    void SetPanelWarning(const QString& text);
+    QString GetCommentWarning();
+    void SetCommentWarning(const QString& text);
+
+    // ---- Change tracking ----
+    // The labels of the items that differ from the snapshot, after "Changed items:\n", one per
+    // line; empty when nothing differs. With stopAtFirst only the first.
+    QString GetChangeDescription(bool stopAtFirst);
+    // "Changed items:\n" + item for the first item (the flag is then cleared), else "\n" + item.
+    static QString AppendChangedItem(bool& first, const QString& item);
+    bool HasChanges();
+    // True for a set not loaded from a file; for a loaded set, whether anything but the author,
+    // comment, category, normalization, pattern, dilution series, NTC distribution and control
+    // set name differs from the snapshot.
+    bool HasContentChanges();
+    bool IsUIDChanged();
+    // The set's Panels and the snapshot's differ as sets of names.
+    bool ArePanelsChanged();
+    // The text of the set's next history entry.
+    QString GetHistoryText(bool shortForm);
+    void AddHistoryEntry();
+
+    // ---- Names and texts ----
+    // 0 valid; 1 to 5 the name's display rules; 6 a maker-standard set under its name that the
+    // user may not change; 7 a name in use; 8 an empty name.
+    int ValidateAssayParameterSetName();
+    // A file of the directory holds a set of exactly that name (the name warning is then set).
+    bool IsAssayParameterSetNameInUse();
+    QString GetNameErrorText(int code);
+    bool IsAuthorValid();
+    bool IsCommentValid();
+    QString GetCommentRuleText();
+
+    // ---- Versions ----
+    QString GetNewVersionText();
+    // The highest version among the files of the edited set's name; 0 when none.
+    int GetHighestKnownVersion() const;
+    bool IsOutdatedVersion();
+    void SetNextVersion();
+
+    const FileEntryList& GetFileEntries() const { return m_fileEntries; }
+
+    // ---- File side ----
+    // (the directory, the file entries, load, save, versions on disk, backups and signing)
+    // ---- End of the file side ----
+
+protected:
+    CAssayParameterSetManagerEDT();
+    ~CAssayParameterSetManagerEDT() override;
+
+    FileEntryList& FileEntries() { return m_fileEntries; }
+
+private:
+    // The edited set, or null; never makes one.
+    CAssayParameterSetEDT* EditedSetOrNull() const { return m_editedSet.get(); }
+
+    QString m_assayParameterSetDirText;
+    QDir m_assayParameterSetDir;
+    // ---- File side ----
+    // (the XML reader and writer with the signature tool, and the directory check's state)
+    // ---- End of the file side ----
+    QString m_currentFileName;
+    QString m_labwareDirectory;
+    QString m_reagentDefinitionDirectory;
+    QString m_reportDirectory;
+    QDir m_backupDirectory;
+    std::unique_ptr<CAssayParameterSetEDT> m_editedSet;
+    CAssayParameterSetEDT m_snapshot;
+    CAssayDefinitionCategoryList m_definitionCategories;
+    std::unique_ptr<CAssayDefinition> m_assayDefinition;
+    QStringList m_definitionOutputFormats;
+    QList<CExternalControl> m_definitionControls;
+    QString m_nonTemplateControlName;
+    FileEntryList m_fileEntries;
+    std::unique_ptr<COutPutRackFormatList> m_outputRackFormatList;
+    std::unique_ptr<CDyeList> m_pluginDyeList;
+    CSessionRights m_sessionRights;
+    QString m_supportDirectory;
+    bool m_useNormalization = false;
+    bool m_useCustomPattern = false;
+    bool m_useStandardDilutionSeries = false;
+    QMultiMap<QString, QString> m_outputFormatsByCategory;
+    QStringList m_selectablePanels;
+    bool m_outputRackFormatListLoaded = true;
+    QString m_normalizationConcentrationUnit;
+};
+} // namespace AcsEditor

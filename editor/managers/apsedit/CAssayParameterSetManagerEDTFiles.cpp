@@ -182,7 +182,9 @@ bool CAssayParameterSetManagerEDT::LoadAssayParameterSet(const QString& path, IP
     // stays the same object for those who hold it.
     CAssayParameterSetEDT read;
     const bool loaded = LoadObject(path, read, event);
+    // An assignment leaves the history behind; the file's history comes along by itself.
     *m_editedSet = read;
+    m_editedSet->SetHistoryItems(read.GetHistoryItems());
     const bool valid = loaded && ValidateObject(*m_editedSet, event);
 
     if (valid) {
@@ -193,6 +195,7 @@ bool CAssayParameterSetManagerEDT::LoadAssayParameterSet(const QString& path, IP
             m_editedSet->SetAuthor(QString());
         }
         SetAuthenticFromRights();
+        SetFileNameFromPath(path);
         // The assay definition of the loaded set, its panels, output formats and cycler file
         // format are selected here once the definition steps of the editor exist.
     } else {

@@ -209,14 +209,20 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         return false;
 
     // The set as it was, for a save that fails.
+    // (A copy of a set leaves the history behind: it is kept apart.)
     const CAssayParameterSetEDT before(*set);
+    const QList<CHistoryItem> historyBefore = set->GetHistoryItems();
+    const auto restore = [&] {
+        *set = before;
+        set->SetHistoryItems(historyBefore);
+    };
     if (set->GetGUICategory() == QLatin1String("Others"))
         set->SetGUICategory(QString());
     AddHistoryEntry();
 
     const QString temporary = WriteSignedTemporary(path);
     if (temporary.isEmpty()) {
-        *set = before;
+        restore();
         LogSaveFailure(path);
         return false;
     }
@@ -226,7 +232,7 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         for (auto it = moved.crbegin(); it != moved.crend(); ++it)
             RenameOver(it->first, it->second);
         QFile::remove(temporary);
-        *set = before;
+        restore();
         LogSaveFailure(path);
         return false;
     }
@@ -244,6 +250,7 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
 
     TakeSnapshot();
     set->MarkStored();
+    SetFileNameFromPath(path);
     LoadExistingAPSInfo();
     TraceMethodEnd(kTraceName);
     return true;

@@ -320,6 +320,7 @@ protected:
     ~CAssayParameterSetManagerEDT() override;
 
     FileEntryList& FileEntries() { return m_fileEntries; }
+    void SetCurrentFileName(const QString& fileName) { m_currentFileName = fileName; }
 
 private:
     // The edited set, or null; never makes one.

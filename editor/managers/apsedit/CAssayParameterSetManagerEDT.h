@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QMultiMap>
@@ -312,6 +313,9 @@ public:
     bool signFile(const QString& path);
     // Replaces the signature tool of the writer and of the manager's own reader.
     void SetSignatureTool(std::unique_ptr<CXMLChecksumSignature> tool);
+    // While the set directory is read again, the file entry of each file read is kept as well,
+    // so that the entries need not read the same files once more.
+    void OnObjectLoaded(const QString& absolutePath, CAssayParameterSet& set) override;
 
     // ---- End of the file side ----
 
@@ -343,6 +347,9 @@ private:
     bool MakeFileSide();
     // Writes the edited set to a new file beside path; the temporary file's path, or empty.
     QString WriteSignedTemporary(const QString& path);
+    static SListedFile ListedFile(const QFileInfo& info);
+    // Appends the entry, and its GUI category to the known ones when it is new.
+    void AppendFileEntry(const SFileEntry& entry);
 
     std::unique_ptr<CXMLChecksumSignature> m_pSignatureTool;
     // The manager's own reader (support files); set files go through the component's reader.
@@ -351,6 +358,10 @@ private:
     // The directory check: the directory listed last and its files by name.
     QString m_listedDirectory;
     QHash<QString, SListedFile> m_listedFiles;
+    // The entries of the files the running reload of the directory read, by path, with the file
+    // as it was then; used once by the next LoadExistingAPSInfo.
+    bool m_keepEntriesOfReload = false;
+    QHash<QString, QPair<SListedFile, SFileEntry>> m_entriesOfReload;
     // Made last of the file side, once the members above exist.
     bool m_fileSideMade = MakeFileSide();
     // ---- End of the file side ----

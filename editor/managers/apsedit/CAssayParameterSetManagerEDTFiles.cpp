@@ -18,6 +18,20 @@ namespace
 // The files a set directory is read with: plain files, hidden ones included, no links.
 constexpr QDir::Filters kSetFileFilter = QDir::Files | QDir::NoSymLinks | QDir::Hidden;
 constexpr char kDateFormat[] = "dd.MM.yyyy";
+
+// The entry of a set file read from the path.
+CAssayParameterSetManagerEDT::SFileEntry MakeFileEntry(const QString& path, const CAssayParameterSet& set)
+{
+    CAssayParameterSetManagerEDT::SFileEntry entry;
+    entry.path = path;
+    entry.name = set.GetAssayParameterSetName();
+    entry.category = set.GetGUICategory();
+    entry.version = set.GetLastHistoryVersion();
+    entry.authentic = set.IsAuthentic();
+    const QDate date = QDate::fromString(set.GetLastHistoryItem().GetModificationDate(), QLatin1String(kDateFormat));
+    entry.date = date.isValid() ? date.toString(QLatin1String(kDateFormat)) : QString();
+    return entry;
+}
 } // namespace
 
 bool CAssayParameterSetManagerEDT::MakeFileSide()
@@ -63,8 +77,14 @@ bool CAssayParameterSetManagerEDT::SetAssayParameterSetDir(const QString& direct
         m_assayParameterSetDir = QDir(directory);
         m_assayParameterSetDir.setFilter(kSetFileFilter);
     }
-    if (!Reload(events))
+    m_entriesOfReload.clear();
+    m_keepEntriesOfReload = true;
+    const bool reloaded = Reload(events);
+    m_keepEntriesOfReload = false;
+    if (!reloaded) {
+        m_entriesOfReload.clear();
         return false;
+    }
     AddInvalidSetsAsValid();
     KeepDiscardedPanelNames();
     SetBackupDirectory();
@@ -83,8 +103,7 @@ bool CAssayParameterSetManagerEDT::IsDirectoryChanged(const QString& directory)
     const QFileInfoList entries = dir.entryInfoList(kSetFileFilter, QDir::Name);
     listing.reserve(entries.size());
     for (const QFileInfo& info : entries) {
-        listing.insert(info.fileName(), SListedFile{info.size(), info.lastModified().toMSecsSinceEpoch(),
-                                                    info.metadataChangeTime().toMSecsSinceEpoch()});
+        listing.insert(info.fileName(), ListedFile(info));
     }
 
     const bool known = m_listedDirectory == directory;
@@ -92,6 +111,19 @@ bool CAssayParameterSetManagerEDT::IsDirectoryChanged(const QString& directory)
     m_listedDirectory = directory;
     m_listedFiles = std::move(listing);
     return changed;
+}
+
+CAssayParameterSetManagerEDT::SListedFile CAssayParameterSetManagerEDT::ListedFile(const QFileInfo& info)
+{
+    return SListedFile{info.size(), info.lastModified().toMSecsSinceEpoch(),
+                       info.metadataChangeTime().toMSecsSinceEpoch()};
+}
+
+void CAssayParameterSetManagerEDT::OnObjectLoaded(const QString& absolutePath, CAssayParameterSet& set)
+{
+    CAssayParameterSetManager::OnObjectLoaded(absolutePath, set);
+    if (m_keepEntriesOfReload)
+        m_entriesOfReload.insert(absolutePath, {ListedFile(QFileInfo(absolutePath)), MakeFileEntry(absolutePath, set)});
 }
 
 void CAssayParameterSetManagerEDT::AddInvalidSetsAsValid()
@@ -121,9 +153,17 @@ void CAssayParameterSetManagerEDT::LoadExistingAPSInfo()
     dir.setNameFilters({});
     if (!dir.path().isEmpty() && !GetDirectory().isEmpty()) {
         const QFileInfoList entries = dir.entryInfoList();
-        for (const QFileInfo& info : entries)
-            ParseAssaySetFileForInfo(info.absoluteFilePath());
+        for (const QFileInfo& info : entries) {
+            // A file that the reload before read and that has not changed since is not read again.
+            const QString path = info.absoluteFilePath();
+            const auto read = m_entriesOfReload.constFind(path);
+            if (read != m_entriesOfReload.cend() && read->first == ListedFile(info))
+                AppendFileEntry(read->second);
+            else
+                ParseAssaySetFileForInfo(path);
+        }
     }
+    m_entriesOfReload.clear();
     GetCategoryList().sort();
 }
 
@@ -143,15 +183,11 @@ void CAssayParameterSetManagerEDT::ParseAssaySetFileForInfo(const QString& path)
         set = CAssayParameterSet();
     }
 
-    SFileEntry entry;
-    entry.path = path;
-    entry.name = set.GetAssayParameterSetName();
-    entry.category = set.GetGUICategory();
-    entry.version = set.GetLastHistoryVersion();
-    entry.authentic = set.IsAuthentic();
-    const QDate date = QDate::fromString(set.GetLastHistoryItem().GetModificationDate(), QLatin1String(kDateFormat));
-    entry.date = date.isValid() ? date.toString(QLatin1String(kDateFormat)) : QString();
+    AppendFileEntry(MakeFileEntry(path, set));
+}
 
+void CAssayParameterSetManagerEDT::AppendFileEntry(const SFileEntry& entry)
+{
     QStringList& categories = GetCategoryList();
     if (!entry.category.isEmpty() && !categories.contains(entry.category))
         categories.append(entry.category);

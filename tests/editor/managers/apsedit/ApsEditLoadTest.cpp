@@ -177,3 +177,26 @@ TEST_F(ApsEditLoadTest, FailedLoadOfAnUnreadableFileKeepsTheComponentsList)
     EXPECT_EQ(NewLogLines().size(), 2);
 }
 } // namespace
+
+namespace
+{
+using namespace ApsEditFiles;
+
+TEST_F(ApsEditLoadTest, PanelDiscardedAsIncompatibleStaysKnownByName)
+{
+    m_model.Definitions().Add(ApsTestSupport::Definition(QStringLiteral("Def2")));
+    CAssayParameterSet first = StoredSet(QStringLiteral("First"));
+    first.SetPanels({QStringLiteral("Mixed")});
+    CAssayParameterSet second = StoredSet(QStringLiteral("Second"));
+    second.SetAssayDefinitionName(QStringLiteral("Def2"));
+    second.SetPanels({QStringLiteral("Mixed")});
+    WriteSet(QStringLiteral("APS_First.xml"), first);
+    WriteSet(QStringLiteral("APS_Second.xml"), second);
+
+    OpenFolder();
+
+    EXPECT_EQ(m_manager->GetDiscardedPanelNames(), QStringList{"Mixed"});
+    EXPECT_TRUE(m_manager->GetPanelNames().contains(QStringLiteral("Mixed")));
+    EXPECT_EQ(m_manager->GetAssayParameterSetsInPanel(QStringLiteral("Mixed")), QStringList());
+}
+} // namespace

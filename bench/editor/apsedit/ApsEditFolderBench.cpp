@@ -1,20 +1,17 @@
-// Setting a folder of 2,000 signed assay parameter sets in the editing manager (the component's
-// reload with its checks, then every file read once more for the file entries), against
+// Setting a folder of 2,000 signed assay parameter sets in the editing manager (the directory
+// check, the component's reload with its checks, the file entries of every file), against
 // libxml2 parsing the same files after the same signature check.
 // Target: within 4 times the baseline.
 
 #include "bench/support/BenchCounters.h"
 #include "bench/support/SignedFolderBaseline.h"
+#include "bench/support/SignedSetFolder.h"
 #include "tests/editor/managers/aps/ApsTestSupport.h"
-#include "tests/xml/loader/PersistenceLibraries.h"
 
-#include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/apsedit/IAssayDefinitionModel.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -42,40 +39,21 @@ private:
     ApsTestSupport::CFakeAssayDefinitionManager m_definitions;
 };
 
-bool WriteSigned(const QString& path, QString text)
-{
-    CXMLChecksumSignature tool;
-    CProcEvent event;
-    QFile file(path);
-    return tool.Sign(event, text) && file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0;
-}
-
 // The folder, written once: sets of the definitions "Def0" to "Def9", each in a panel of its
-// definition, with a standard, a control and a history item.
+// definition, with a standard, a control, a GUI category and a history item.
 const QString& SetFolder()
 {
     static QTemporaryDir dir;
     static const QString folder = [] {
-        CPersistenceLibraries libraries;
         const QString path = dir.path() + QStringLiteral("/AssayParameterSets");
-        if (!libraries.IsReady() || !QDir().mkpath(path))
-            return QString();
-        for (int i = 0; i < FILES; ++i) {
-            const QString name = QStringLiteral("Set%1").arg(i, 4, 10, QLatin1Char('0'));
-            CAssayParameterSet set = ApsTestSupport::Set(name, QStringLiteral("Def%1").arg(i % 10));
-            set.SetPanels({QStringLiteral("Panel%1").arg(i % 10)});
+        const bool written = WriteSignedSetFolder(path, FILES, [](CAssayParameterSet& set, int i) {
             set.SetGUICategory(QStringLiteral("Category%1").arg(i % 7));
-            set.SetComment(QStringLiteral("Benchmark set %1 with a comment of some length").arg(i));
             CHistoryItem item;
             item.SetVersion(1 + i % 3);
             item.SetModificationDate(QStringLiteral("01.02.2024"));
             set.SetHistoryItems({item});
-            const QString text = libraries.Write(&set, "AssayParameterSet");
-            if (!libraries.LastWriteOk()
-                || !WriteSigned(path + QStringLiteral("/APS_") + name + QStringLiteral(".xml"), text))
-                return QString();
-        }
-        return path;
+        });
+        return written ? path : QString();
     }();
     return folder;
 }

@@ -198,6 +198,11 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         SetFileNameWarning(kInvalidFileName);
         return false;
     }
+    // Without a set directory nothing is written (the working directory is no place for sets).
+    if (GetDirectory().isEmpty()) {
+        LogSaveFailure(path);
+        return false;
+    }
     // A link or anything but a plain file at the name is left alone.
     const QFileInfo target(path);
     const bool exists = target.exists() || target.isSymLink();

@@ -164,6 +164,18 @@ TEST_F(ApsEditSaveTest, SaveOverAFileOfAHigherVersionIsRefusedWithoutLogLine)
     EXPECT_EQ(FolderState(Root()), before);
 }
 
+TEST_F(ApsEditSaveTest, WithoutSetFolderNothingIsWritten)
+{
+    NewEditedSet(QStringLiteral("My Set"));
+    const QString path = m_manager->GetAbsoluteFileName();
+    ASSERT_FALSE(QFileInfo::exists(path));
+
+    EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
+
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Cannot save AssayParameterSet " + path + "\n"});
+}
+
 // The faults of a save: each leaves every file (backups included) and the edited set as they
 // were, answers false and writes the log line.
 struct SFault

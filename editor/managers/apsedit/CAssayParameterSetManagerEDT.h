@@ -220,7 +220,11 @@ public:
     bool IsUIDChanged();
     // The set's Panels and the snapshot's differ as sets of names.
     bool ArePanelsChanged();
-    // The text of the set's next history entry.
+    // The text of the set's next history entry: "Created APS: " + the name for a set not loaded
+    // from a file; for a loaded set the change description (short form: up to the first item).
+    // A loaded set under a new name gets the line "Copied from: <the snapshot's name> Version:
+    // <the snapshot's last history version>\n", in the full form followed by the change
+    // description (its new history starts there, so the origin is kept).
     QString GetHistoryText(bool shortForm);
     void AddHistoryEntry();
 
@@ -228,7 +232,8 @@ public:
     // 0 valid; 1 to 5 the name's display rules; 6 a maker-standard set under its name that the
     // user may not change; 7 a name in use; 8 an empty name.
     int ValidateAssayParameterSetName();
-    // A file of the directory holds a set of exactly that name (the name warning is then set).
+    // A file of the directory holds a set of exactly that name (the name warning is then set to
+    // " APS name already exists ").
     bool IsAssayParameterSetNameInUse();
     QString GetNameErrorText(int code);
     bool IsAuthorValid();

@@ -5,6 +5,7 @@
 #include "ApsDefaultsTestSupport.h"
 
 #include "editor/managers/aps/ApsManagerCodes.h"
+#include "editor/model/normalization/CNormalizationDefinition.h"
 
 using namespace ApsDefaults;
 
@@ -320,4 +321,18 @@ TEST_F(ApsEditDefinition, TheSetIsValidOnlyWhenEveryCheckPasses)
         EXPECT_EQ(message,
                   c.message.contains(QLatin1String("%1")) ? c.message.arg(c.finding.GetShortText(1)) : c.message);
     }
+}
+
+TEST_F(ApsEditDefinition, CoolingDifferencesAreFindingsOfACompatibleAnswer)
+{
+    CNormalizationDefinition normalization;
+    AcsEditor::FindingsList findings;
+    EXPECT_FALSE(m_manager.IsCoolingCompatible(normalization, findings));
+    ASSERT_TRUE(m_manager.SelectAssayDefinition(QStringLiteral("Def")));
+    EXPECT_TRUE(m_manager.IsCoolingCompatible(normalization, findings));
+    EXPECT_TRUE(findings.empty());
+    normalization.GetCoolingList().InputCooling().SetTarget(40);
+    EXPECT_TRUE(m_manager.IsCoolingCompatible(normalization, findings));
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings.front().GetCode(), ApsManagerCodes::CoolingDiffers);
 }

@@ -404,6 +404,10 @@ public:
     // when the selected definition lets dyes be overridden and is no IvD definition, the
     // definition's when not.
     void RefreshDyeTable(const CAssayParameterSet* pSet, const CAssayDefinition* pDefinition);
+    // The edited set's dyes become the checked dyes of the table, in table order, when the
+    // selected definition lets dyes be overridden and is no IvD definition; none otherwise (a
+    // step of the save).
+    void TakeDyesFromDyeTable();
 
     // Panels (the set is made when there is none, but for the two checks of the new name).
     QString GetNewPanelName();

@@ -273,4 +273,17 @@ void CAssayParameterSetManagerEDT::RefreshDyeTable(const CAssayParameterSet* pSe
         AddDyesToDyeTable(pDefinition->GetMasterMix().m_dyeList, !setDyesChecked);
     AddDyesToDyeTable(GetDyeList(), false);
 }
+
+void CAssayParameterSetManagerEDT::TakeDyesFromDyeTable()
+{
+    CDyeList dyes;
+    if (CanOverrideDyes() && !IsAssayDefinitionIvD()) {
+        const QList<CDye>& table = m_dyeTable.dyes.GetDyes();
+        for (qsizetype i = 0; i < table.size(); ++i) {
+            if (m_dyeTable.checked.value(i))
+                dyes.AddDye(table.at(i));
+        }
+    }
+    GetEditedAssayParameterSet()->SetDyeList(dyes);
+}
 } // namespace AcsEditor

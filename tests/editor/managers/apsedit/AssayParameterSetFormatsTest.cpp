@@ -176,6 +176,40 @@ TEST_F(ApsEditFormats, TheDyeTableListsEachDyeOnceWithTheFlagOfItsFirstSource)
     EXPECT_TRUE(m_manager.GetDyeTable().checked.isEmpty());
 }
 
+TEST_F(ApsEditFormats, TheSetTakesTheCheckedDyesOfTheTableWhenDyesMayBeOverridden)
+{
+    struct SCase
+    {
+        const char* label;
+        bool canOverride, ivd;
+        QStringList dyes;
+    };
+    const SCase cases[] = {
+        {"may be overridden", true, false, {"A", "C"}},
+        {"IvD", true, true, {}},
+        {"fixed dyes", false, false, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        CAssayDefinition definition = DefinitionWithIC(QStringLiteral("Dyes"));
+        definition.GetHeader().SetIvD(c.ivd);
+        definition.GetMasterMix().m_bCanOverrideDyes = c.canOverride;
+        m_model.Definitions().Add(definition);
+        CAssayParameterSetEDT& set = NewSetOf(QStringLiteral("Dyes"));
+        set.GetDyeList().SetDyes({CDye(QStringLiteral("Old"))});
+        m_manager.ClearDyeTable();
+        CDyeList offered;
+        offered.SetDyes({CDye(QStringLiteral("A")), CDye(QStringLiteral("B")), CDye(QStringLiteral("C"))});
+        m_manager.AddDyesToDyeTable(offered, true);
+        m_manager.GetDyeTable().checked[1] = false;
+        m_manager.TakeDyesFromDyeTable();
+        QStringList names;
+        for (const CDye& dye : set.GetDyeList().GetDyes())
+            names << dye.GetName();
+        EXPECT_EQ(names, c.dyes);
+    }
+}
+
 TEST_F(ApsEditFormats, CyclixNotes)
 {
     EXPECT_FALSE(m_manager.GetCyclixQDyeNote(QStringLiteral("Cyclix Q")).isEmpty());

@@ -12,27 +12,85 @@ namespace AcsEditor
 {
 namespace
 {
-// The set's selected standards become the list.
-void ReplaceStandards(CAssayParameterSet& set, const QList<CQuantificationStandard>& standards)
-{
-    set.ClearQuantificationStandards();
-    for (const CQuantificationStandard& standard : standards)
-        set.AddQuantificationStandard(standard);
-}
+// A list of entries of the set: read as a copy, stored back whole.
+template<typename Entry>
+struct SEntryList;
 
-// The set's selected assay controls become the list.
-void ReplaceControls(CAssayParameterSet& set, const QList<CAssayControl>& controls)
+template<>
+struct SEntryList<CQuantificationStandard>
 {
-    set.ClearAssayControls();
-    for (const CAssayControl& control : controls)
-        set.InsertAssayControl(control, -1);
-}
+    static QList<CQuantificationStandard> Get(const CAssayParameterSet& set)
+    {
+        return set.GetSelectedQuantificationStandards();
+    }
+    static void Store(CAssayParameterSet& set, const QList<CQuantificationStandard>& standards)
+    {
+        set.ClearQuantificationStandards();
+        for (const CQuantificationStandard& standard : standards)
+            set.AddQuantificationStandard(standard);
+    }
+};
+
+template<>
+struct SEntryList<CAssayControl>
+{
+    static QList<CAssayControl> Get(const CAssayParameterSet& set) { return set.GetSelectedAssayControls(); }
+    static void Store(CAssayParameterSet& set, const QList<CAssayControl>& controls)
+    {
+        set.ClearAssayControls();
+        for (const CAssayControl& control : controls)
+            set.InsertAssayControl(control, -1);
+    }
+};
+
+template<>
+struct SEntryList<CAdditionalAssayControl>
+{
+    static QList<CAdditionalAssayControl> Get(const CAssayParameterSet& set)
+    {
+        return set.GetAdditionalAssayControls();
+    }
+    static void Store(CAssayParameterSet& set, const QList<CAdditionalAssayControl>& controls)
+    {
+        CAdditionalAssayControlList list;
+        list.Entries() = controls;
+        set.SetAdditionalAssayControls(list);
+    }
+};
 
 // The first entry of exactly that name, or end.
 template<typename List>
 auto FindByName(List& list, const QString& name)
 {
     return std::find_if(list.begin(), list.end(), [&name](const auto& entry) { return entry.GetName() == name; });
+}
+
+// Edits the first entry of exactly that name and stores the list; the edit answers whether the
+// entry stays. False, with nothing stored, without a set or such an entry.
+template<typename Entry, typename Edit>
+bool EditFirstByName(CAssayParameterSet* pSet, const QString& name, Edit edit)
+{
+    if (!pSet)
+        return false;
+    QList<Entry> entries = SEntryList<Entry>::Get(*pSet);
+    const auto it = FindByName(entries, name);
+    if (it == entries.end())
+        return false;
+    if (!edit(*it))
+        entries.erase(it);
+    SEntryList<Entry>::Store(*pSet, entries);
+    return true;
+}
+
+const auto kRemove = [](const auto&) { return false; };
+
+// An edit that sets the entry's distribution and keeps it.
+auto Distribution(bool distribute)
+{
+    return [distribute](CControlEntry& entry) {
+        entry.SetDistributeToAllOutputPlates(distribute);
+        return true;
+    };
 }
 } // namespace
 
@@ -47,7 +105,7 @@ void CAssayParameterSetManagerEDT::SetSelectedQuantificationStandardList(
     const CSelectedQuantificationStandardList& standards)
 {
     if (CAssayParameterSetEDT* pSet = EditedSetOrNull())
-        ReplaceStandards(*pSet, standards);
+        SEntryList<CQuantificationStandard>::Store(*pSet, standards);
 }
 
 void CAssayParameterSetManagerEDT::AddSelectedQuantificationStandard(const CStandard& standard)
@@ -59,27 +117,12 @@ void CAssayParameterSetManagerEDT::AddSelectedQuantificationStandard(const CStan
 
 bool CAssayParameterSetManagerEDT::RemoveSelectedQuantificationStandard(const CQuantificationStandard& entry)
 {
-    CAssayParameterSetEDT* pSet = GetEditedAssayParameterSet();
-    QList<CQuantificationStandard> standards = pSet->GetSelectedQuantificationStandards();
-    const auto it = FindByName(standards, entry.GetName());
-    if (it == standards.end())
-        return false;
-    standards.erase(it);
-    ReplaceStandards(*pSet, standards);
-    return true;
+    return EditFirstByName<CQuantificationStandard>(GetEditedAssayParameterSet(), entry.GetName(), kRemove);
 }
 
 void CAssayParameterSetManagerEDT::SetQuantificationStandardDistribution(const QString& name, bool distribute)
 {
-    CAssayParameterSetEDT* pSet = EditedSetOrNull();
-    if (!pSet)
-        return;
-    QList<CQuantificationStandard> standards = pSet->GetSelectedQuantificationStandards();
-    const auto it = FindByName(standards, name);
-    if (it == standards.end())
-        return;
-    it->SetDistributeToAllOutputPlates(distribute);
-    ReplaceStandards(*pSet, standards);
+    EditFirstByName<CQuantificationStandard>(EditedSetOrNull(), name, Distribution(distribute));
 }
 
 QList<CStandard> CAssayParameterSetManagerEDT::GetAvailableQuantificationStandards()
@@ -99,15 +142,7 @@ QList<CStandard> CAssayParameterSetManagerEDT::GetAvailableQuantificationStandar
 
 void CAssayParameterSetManagerEDT::SetAssayControlDistribution(const QString& name, bool distribute)
 {
-    CAssayParameterSetEDT* pSet = EditedSetOrNull();
-    if (!pSet)
-        return;
-    QList<CAssayControl> controls = pSet->GetSelectedAssayControls();
-    const auto it = FindByName(controls, name);
-    if (it == controls.end())
-        return;
-    it->SetDistributeToAllOutputPlates(distribute);
-    ReplaceControls(*pSet, controls);
+    EditFirstByName<CAssayControl>(EditedSetOrNull(), name, Distribution(distribute));
 }
 
 QList<CExternalControl> CAssayParameterSetManagerEDT::GetAvailableAssayControls()
@@ -166,7 +201,7 @@ CSelectedAssayControlList CAssayParameterSetManagerEDT::GetSelectedAssayControlL
 void CAssayParameterSetManagerEDT::SetSelectedAssayControlList(const CSelectedAssayControlList& controls)
 {
     if (CAssayParameterSetEDT* pSet = EditedSetOrNull())
-        ReplaceControls(*pSet, controls);
+        SEntryList<CAssayControl>::Store(*pSet, controls);
 }
 
 bool CAssayParameterSetManagerEDT::RemoveSelectedAssayControl(const CAssayControl& entry)
@@ -184,16 +219,10 @@ bool CAssayParameterSetManagerEDT::RemoveSelectedAssayControl(const CAssayContro
 
 bool CAssayParameterSetManagerEDT::UpdateAssayControlConcentration(const CAssayControl& control)
 {
-    CAssayParameterSetEDT* pSet = EditedSetOrNull();
-    if (!pSet)
-        return false;
-    QList<CAssayControl> controls = pSet->GetSelectedAssayControls();
-    const auto it = FindByName(controls, control.GetName());
-    if (it == controls.end())
-        return false;
-    it->SetConcentration(control.GetConcentration());
-    ReplaceControls(*pSet, controls);
-    return true;
+    return EditFirstByName<CAssayControl>(EditedSetOrNull(), control.GetName(), [&control](CAssayControl& entry) {
+        entry.SetConcentration(control.GetConcentration());
+        return true;
+    });
 }
 
 // ---- Additional assay controls ----
@@ -215,43 +244,23 @@ bool CAssayParameterSetManagerEDT::AddAdditionalAssayControl(const CAdditionalAs
 bool CAssayParameterSetManagerEDT::UpdateAdditionalAssayControl(const QString& name,
                                                                 const CAdditionalAssayControl& control)
 {
-    CAssayParameterSetEDT* pSet = EditedSetOrNull();
-    if (!pSet)
-        return false;
-    CAdditionalAssayControlList controls = pSet->GetAdditionalAssayControls();
-    const auto it = FindByName(controls, name);
-    if (it == controls.end())
-        return false;
-    it->SetName(control.GetName());
-    it->SetConcentration(control.GetConcentration());
-    it->SetUnit(control.GetUnit());
-    pSet->SetAdditionalAssayControls(controls);
-    return true;
+    return EditFirstByName<CAdditionalAssayControl>(EditedSetOrNull(), name,
+                                                    [&control](CAdditionalAssayControl& entry) {
+                                                        entry.SetName(control.GetName());
+                                                        entry.SetConcentration(control.GetConcentration());
+                                                        entry.SetUnit(control.GetUnit());
+                                                        return true;
+                                                    });
 }
 
 bool CAssayParameterSetManagerEDT::RemoveAdditionalAssayControl(const CAdditionalAssayControl& control)
 {
-    CAssayParameterSetEDT* pSet = GetEditedAssayParameterSet();
-    CAdditionalAssayControlList controls = pSet->GetAdditionalAssayControls();
-    const auto it = FindByName(controls, control.GetName());
-    if (it == controls.end())
-        return false;
-    controls.erase(it);
-    pSet->SetAdditionalAssayControls(controls);
-    return true;
+    return EditFirstByName<CAdditionalAssayControl>(GetEditedAssayParameterSet(), control.GetName(), kRemove);
 }
 
 void CAssayParameterSetManagerEDT::SetAdditionalAssayControlDistribution(const QString& name, bool distribute)
 {
-    CAssayParameterSetEDT* pSet = EditedSetOrNull();
-    if (!pSet)
-        return;
-    CAdditionalAssayControlList controls = pSet->GetAdditionalAssayControls();
-    const auto it = FindByName(controls, name);
-    if (it == controls.end())
-        return;
-    it->SetDistributeToAllOutputPlates(distribute);
-    pSet->SetAdditionalAssayControls(controls);
+    EditFirstByName<CAdditionalAssayControl>(EditedSetOrNull(), name, Distribution(distribute));
 }
 
 void CAssayParameterSetManagerEDT::SetAdditionalAssayControls(const CAdditionalAssayControlList& controls)

@@ -529,6 +529,15 @@ public:
     // ---- End of the assay definition, defaults, selections, output formats, dyes, panels and
     // re-initialisation ----
 
+    // ---- Summary report ----
+    // Writes the "Assay Setup (APS file)" report of the edited set (made when there is none) into
+    // the report directory, named after the set's file and the current time, and hands it to the
+    // desktop's PDF viewer as one argument without waiting for it. False, and nothing is opened,
+    // when no report was written: no report directory, the root of the file system, or a file
+    // that is missing or empty afterwards.
+    bool WritePdfReport();
+    // ---- End of summary report ----
+
 protected:
     CAssayParameterSetManagerEDT();
     ~CAssayParameterSetManagerEDT() override;

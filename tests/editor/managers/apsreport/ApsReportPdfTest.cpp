@@ -12,8 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFont>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,8 +45,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        // The suite's font, as the console sets it.
-        QGuiApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+        UseSuiteFont();
     }
 
     QTemporaryDir m_dir;

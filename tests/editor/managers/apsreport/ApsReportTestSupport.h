@@ -5,6 +5,8 @@
 #include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/dyes/CABIInfo.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -211,10 +213,18 @@ inline QString RunTool(const QString& tool, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The PDF's text in reading order, as pdftotext -raw gives it.
+// The PDF's text in reading order, as pdftotext -raw gives it, with ligatures such as "fi"
+// written as their letters.
 inline QString PdfRawText(const QString& path)
 {
-    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")})
+        .normalized(QString::NormalizationForm_KC);
+}
+
+// The suite's font, as the console sets it.
+inline void UseSuiteFont()
+{
+    QGuiApplication::setFont(QFont(QStringLiteral("Arial"), 8));
 }
 
 // The index of the first text that is not found after the texts before it; -1 when all are

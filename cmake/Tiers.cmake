@@ -66,7 +66,7 @@ set(DS_TIER_subsystem
   # tools/standin-instrument/
   standin_servants standin_filemanager standin_resourcesmonitor)
 set(DS_TIER_editor-managers definitionfiles normalizationmanager batchplanner editortextinput apsmanager
-  sessionrights apseditmanager
+  sessionrights apseditmanager apsreport
   # tools/standin-instrument/: the stand-in's assay parameter set service runs the editor's component
   standin_apsmanager)
 set(DS_TIER_editor-admodel)

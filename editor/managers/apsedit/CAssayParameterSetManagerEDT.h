@@ -6,6 +6,7 @@
 #include "editor/model/aps/CProcessManager.h"
 #include "editor/model/assay/CExternalControl.h"
 #include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
+#include "editor/model/dyes/CDyeList.h"
 
 #include "core/xmlbinding/CStoragePlugIn.h"
 
@@ -23,6 +24,11 @@
 class CAssayDefinition;
 class CDyeList;
 class COutPutRackFormatList;
+class CNormalizationDefinition;
+class COutputRackFormat;
+class CPatternParameters;
+class CStandard;
+class CStandardList;
 class IOption;
 
 namespace AcsEditor
@@ -324,6 +330,219 @@ public:
 
     // ---- End of the file side ----
 
+    // ---- The assay definition, defaults, selections, output formats, dyes, panels and
+    // re-initialisation ----
+    using CAssayParameterSetChecks::ValidatePatternParameters;
+    using CAssayParameterSetChecks::ValidateSelectedStandards;
+
+    // The selected assay definition. False for an empty name, without a model, or when the
+    // definition of that name is selected already (nothing changes then). Otherwise the
+    // definition is loaded through the model; on success the dye table is rebuilt, on failure no
+    // definition is selected.
+    bool SelectAssayDefinition(const QString& name);
+    // The definition the edited set names (the set is made when there is none).
+    bool SelectAssayDefinitionOfEditedSet();
+    // The selected definition (owned here), or null.
+    const CAssayDefinition* GetAssayDefinition() const { return m_assayDefinition.get(); }
+    void ReleaseAssayDefinition();
+
+    // Questions about the selected definition: false, 0 or "" without one.
+    bool AssayDefinitionHasInternalControlReagent() const;
+    bool DefinitionHasNegativeControl() const;
+    bool CanOverrideDyes() const;
+    bool IsMasterMixCreatedOnInstrument() const;
+    bool IsAssayDefinitionIvD() const;
+    bool AssayDefinitionHasStandards() const;
+    bool IsStandardDistributionSchemeChangeable() const;
+    // A mandatory dilution series cannot be switched off.
+    bool IsStandardDilutionOptional() const;
+    bool IsAdditionalAssayControlAllowed() const;
+    bool IsExternalControlDistributionSchemeChangeable() const;
+    bool IsExternalControlConcentrationChangeable() const;
+    // Additional controls are allowed, or the definition has external controls.
+    bool HasAssayControls() const;
+    QString GetConcentrationUnit() const;
+    CStandardList GetStandardList() const;
+    // False for an empty name or no standard of that name.
+    bool GetAssayDefinitionStandard(const QString& name, CStandard& standard) const;
+    // The definition's external controls, cached on the first call with a definition; the name
+    // of the first negative one becomes the NTC name. ResetSelections empties the cache.
+    QList<CExternalControl> GetDefinitionControls();
+    QString GetNonTemplateControlName() const { return m_nonTemplateControlName; }
+    QString GetNTCWithICName() const;
+    QString GetNTCWithoutICName() const;
+    // Compares the cooling of the selected definition with that of the normalization
+    // definition; a difference is a finding. False only without a selected definition.
+    bool IsCoolingCompatible(const CNormalizationDefinition& normalization, FindingsList& findings);
+
+    // Defaults of the edited set taken from the selected definition (nothing without one, and
+    // nothing written without an edited set).
+    void InitStandardReplicateCount();
+    void AddDefaultStandards();
+    // 10.0 and 2 for a definition with dilution parameters, else (also without a definition)
+    // 0 and 0; the initial concentration 0 in any case.
+    void ApplyDefaultStandardsSeries();
+    void ApplyDefaultACReplicates();
+    void ApplyDefaultNTCReplicatesWithIC();
+    void ApplyDefaultNTCReplicatesWithoutIC();
+    void SelectPositiveControls();
+
+    // Selections of the edited set. A getter makes the set when there is none; a setter, an
+    // addition and an update do nothing (false) without one; a removal makes the set.
+    CSelectedQuantificationStandardList GetSelectedQuantificationStandardList();
+    void SetSelectedQuantificationStandardList(const CSelectedQuantificationStandardList& standards);
+    void AddSelectedQuantificationStandard(const CStandard& standard);
+    bool RemoveSelectedQuantificationStandard(const CQuantificationStandard& entry);
+    void SetQuantificationStandardDistribution(const QString& name, bool distribute);
+    void SetAssayControlDistribution(const QString& name, bool distribute);
+    void SetAdditionalAssayControlDistribution(const QString& name, bool distribute);
+    // The definition's standards that are not selected (empty without a definition or set).
+    QList<CStandard> GetAvailableQuantificationStandards();
+    // The cached positive controls that are not selected (empty without a definition or set).
+    QList<CExternalControl> GetAvailableAssayControls();
+    // Adds a control of the definition. A negative one takes the NTC name; selected by hand on a
+    // definition with an internal control it is counted (NTC without IC), not listed.
+    void SelectAssayControl(const CExternalControl& control, bool automatic);
+    // The selected controls as the pages show them: with an internal control the first NTC
+    // entry stands as the NTC with IC, followed by the NTC without IC when that is counted.
+    CSelectedAssayControlList GetSelectedAssayControlList();
+    void SetSelectedAssayControlList(const CSelectedAssayControlList& controls);
+    // The NTC without IC is uncounted (true); the NTC with IC cannot be removed (false).
+    bool RemoveSelectedAssayControl(const CAssayControl& entry);
+    CAdditionalAssayControlList GetAdditionalAssayControlList();
+    bool AddAdditionalAssayControl(const CAdditionalAssayControl& control);
+    // The control found by name takes the new name, concentration and unit.
+    bool UpdateAdditionalAssayControl(const QString& name, const CAdditionalAssayControl& control);
+    bool RemoveAdditionalAssayControl(const CAdditionalAssayControl& control);
+    void SetAdditionalAssayControls(const CAdditionalAssayControlList& controls);
+    bool UpdateAssayControlConcentration(const CAssayControl& control);
+
+    // Samples of one output rack under the set's custom pattern: the eluate blocks (each between
+    // its before- and after-eluate entries) that fit between the initial and final entries,
+    // times the block size; 1 without a pattern or a known rack type.
+    int GetMaxSamplesPerOutputRack();
+    // The positions the set's custom pattern may hold (empty without a pattern).
+    void GetAssayPositions(PatternPositions& positions);
+
+    // The editor's checks of the edited set (made when there is none); the message holds the
+    // findings' texts joined by ", ".
+    bool ValidateAssayDefinitionExists(QString& message);
+    bool ValidateSelectedStandards(QString& message);
+    bool ValidateAssayControls(QString& message);
+    bool ValidateAdditionalAssayControls(QString& message);
+    // Every check; the message holds "\n\n" and the text of each that failed. When the assay
+    // definition cannot be loaded only that check runs.
+    bool IsAssayParameterSetValid(QString& message);
+
+    // The labware catalog, read anew from the two folders; false when it holds no rack type.
+    bool InitLabwareCatalog(const QString& labwareDirectory, const QString& reagentDefinitionDirectory);
+    // The support folder, and the schema and definition folders of the assay definition model;
+    // true only when the model takes both.
+    bool InitAssayDefinitionManager(const QString& supportDirectory, const QString& schemaDirectory,
+                                    const QString& assayDefinitionDirectory, FindingsList& findings);
+    bool IsOutputRackFormatListLoaded() const { return m_outputRackFormatListLoaded; }
+    COutPutRackFormatList& GetOutputRackFormatList();
+    const COutputRackFormat* GetOutputRackFormatByName(const QString& name);
+    // The entry named by the selected definition's output category (null without a definition).
+    const COutputRackFormat* GetOutputRackFormatForAssayDefinition();
+    // The rack types of the selected definition's output category, the last registered first.
+    void LoadOutputFormatsForAssayDefinition();
+    const QStringList& GetDefinitionOutputFormats() const { return m_definitionOutputFormats; }
+    // A set not loaded from a file (made when there is none) takes the definition's output plate.
+    void ApplyDefinitionOutputFormat();
+    bool ValidateOutputFormat(QString& message);
+
+    // The cycler file formats of the definition's output category after "None", with "Select"
+    // in front when there is a choice.
+    QStringList GetCyclerFileFormats();
+    // A set not loaded from a file takes "None", its only format, or "Select".
+    void ApplyDefaultCyclerFileFormat();
+    // "None" empties the edited set's format and passes.
+    bool ValidateCyclerFileFormat(const CAssayParameterSet& set, QString& message);
+    bool ValidateCyclerFileFormatOfEditedSet(QString& message);
+    // The same decisions as findings (320019); "None" is not special here.
+    bool CheckCyclerFileFormat(const CAssayParameterSet& set, FindingsList& findings) override;
+    static QString GetCyclixQDyeNote(const QString& cyclerFileFormat);
+    bool IsCyclixDiscAssayDefinition() const;
+
+    // The dyes the output page offers: one flag per dye that the page shows and changes, and a
+    // second list of the same flags that stays as it was filled.
+    struct SDyeTable
+    {
+        CDyeList dyes;
+        QList<bool> checked;
+        QList<bool> initial;
+    };
+    // The plug-in's dyes (its option "DyesList").
+    CDyeList& GetDyeList();
+    void SetDyeList(const CDyeList& dyes);
+    SDyeTable& GetDyeTable() { return m_dyeTable; }
+    void ClearDyeTable();
+    // Each dye whose name the table does not hold yet is added with the flag.
+    void AddDyesToDyeTable(const CDyeList& dyes, bool flag);
+    // The set's dyes, the definition's and the plug-in's, in that order; the set's are checked
+    // when the selected definition lets dyes be overridden and is no IvD definition, the
+    // definition's when not.
+    void RefreshDyeTable(const CAssayParameterSet* pSet, const CAssayDefinition* pDefinition);
+    // The edited set's dyes become the checked dyes of the table, in table order, when the
+    // selected definition lets dyes be overridden and is no IvD definition; none otherwise (a
+    // step of the save).
+    void TakeDyesFromDyeTable();
+
+    // Panels (the set is made when there is none, but for the two checks of the new name).
+    QString GetNewPanelName();
+    void SetNewPanelName(const QString& name);
+    QStringList GetNewPanels();
+    void SetNewPanels(const QStringList& panels);
+    void ClearNewPanels();
+    // The panels added in this edit join the user-defined ones.
+    void CommitNewPanels();
+    QStringList GetUserDefinedPanels();
+    // The name being entered is a panel of the set, new, discarded, known or user-defined
+    // (ignoring case).
+    bool IsNewPanelNameInUse();
+    // 0 valid or empty; 1 to 5 the name rules; 7 in use; 6 no change allowed.
+    int ValidateNewPanelName();
+    // The member sets of the panel whose definitions are incompatible with the edited set's.
+    QStringList GetIncompatibleSetsInPanel(const QString& panel);
+    // The known panels without incompatible members.
+    void RefreshKnownPanels();
+    const QStringList& GetSelectablePanels() const { return m_selectablePanels; }
+    // The set's compatible panels and its panels with incompatible members, from its Panels.
+    void UpdatePanelLists();
+    QStringList GetProblemPanels();
+    // False, with the panel warning, when a panel of the set has incompatible members.
+    bool CheckPanels();
+    static QString GetDisplayDateFormat() { return QStringLiteral("dd.MM.yyyy"); }
+
+    // Fills the edited set again from the selected definition (nothing without a definition or
+    // an edited set). A set loaded from a file keeps its name, file name, output format, dyes
+    // text and cycler file format.
+    void OverWriteAssayParameterSet();
+    // Checks a custom pattern as the edited set's; the set's own pattern is restored.
+    bool ValidatePatternParameters(const CPatternParameters& candidate);
+    // The set's assay definition lists the control; otherwise the message names both.
+    bool ValidateAssayControlInDefinition(const CAssayControl& control, QString& message);
+    // An empty UID is valid; otherwise no conflict and the display check.
+    bool IsUIDValid();
+    // A new, renamed or re-identified set whose UID a valid loaded set carries.
+    bool HasUIDConflict();
+    // A valid loaded set carries the edited set's UID (the UID warning names it).
+    bool IsUIDInUse();
+    CAssayDefinitionCategoryList GetAssayDefinitionCategories() const { return m_definitionCategories; }
+    void SetAssayDefinitionCategories(const CAssayDefinitionCategoryList& categories);
+    // ---- End of the assay definition, defaults, selections, output formats, dyes, panels and
+    // re-initialisation ----
+
+    // ---- Summary report ----
+    // Writes the "Assay Setup (APS file)" report of the edited set (made when there is none) into
+    // the report directory, named after the set's file and the current time, and hands it to the
+    // desktop's PDF viewer as one argument without waiting for it. False, and nothing is opened,
+    // when no report was written: no report directory, the root of the file system, or a file
+    // that is missing or empty afterwards.
+    bool WritePdfReport();
+    // ---- End of summary report ----
+
 protected:
     CAssayParameterSetManagerEDT();
     ~CAssayParameterSetManagerEDT() override;
@@ -394,5 +613,12 @@ private:
     QStringList m_selectablePanels;
     bool m_outputRackFormatListLoaded = true;
     QString m_normalizationConcentrationUnit;
+    // ---- The assay definition, defaults, selections, output formats, dyes, panels and
+    // re-initialisation ----
+    SDyeTable m_dyeTable;
+    // The findings' texts as the pages show them, joined by ", ".
+    static QString FindingsText(const FindingsList& findings);
+    // ---- End of the assay definition, defaults, selections, output formats, dyes, panels and
+    // re-initialisation ----
 };
 } // namespace AcsEditor

@@ -1,0 +1,139 @@
+// Re-initialising the edited set from the selected assay definition, the check of a custom
+// pattern before it is taken, the check of a control against the set's definition, the UID
+// checks against the other sets, and the definition categories of the definition page.
+
+#include "CAssayParameterSetManagerEDT.h"
+
+#include "editor/model/assaydefinition/CAssayDefinition.h"
+
+#include "platform/klog/CMethodTrace.h"
+
+namespace AcsEditor
+{
+void CAssayParameterSetManagerEDT::OverWriteAssayParameterSet()
+{
+    CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::OverWriteAssayParameterSet");
+    CAssayParameterSetEDT* pSet = EditedSetOrNull();
+    if (!m_assayDefinition || !pSet)
+        return;
+    const CAssayDefinition& definition = *m_assayDefinition;
+    const QString definitionName = definition.GetHeader().GetScriptName();
+    const auto replicates = unsigned(definition.GetSampleOptions().GetDefaultNumberOfReplicates());
+
+    ResetSelections();
+    pSet->SetAssayDefinitionName(definitionName);
+    pSet->SetSampleReplicateCount(replicates);
+    if (!definition.UsesInternalControl())
+        pSet->SetSamplesContainIC(false);
+    pSet->SetPosECReplicateCount(replicates);
+    pSet->SetNegECReplicateCount(replicates);
+    InitStandardReplicateCount();
+    AddDefaultStandards();
+    GetDefinitionControls();
+    ApplyDefaultACReplicates();
+    ApplyDefaultNTCReplicatesWithIC();
+    ApplyDefaultNTCReplicatesWithoutIC();
+    SelectPositiveControls();
+    RefreshKnownPanels();
+
+    // A set loaded from a file keeps its name, file name, output format, dyes and cycler file
+    // format.
+    if (pSet->IsStored())
+        return;
+    pSet->SetAssayParameterSetName(definitionName);
+    pSet->UpdateFileName();
+    ApplyDefinitionOutputFormat();
+    LoadOutputFormatsForAssayDefinition();
+    SetDyes(definition.GetMasterMix().m_strDyes);
+    ApplyDefaultCyclerFileFormat();
+}
+
+bool CAssayParameterSetManagerEDT::ValidatePatternParameters(const CPatternParameters& candidate)
+{
+    CAssayParameterSetEDT* pSet = GetEditedAssayParameterSet();
+    const CPatternParameters kept = pSet->GetPatternParameters();
+    pSet->SetPatternParameters(candidate);
+
+    bool valid = false;
+    if (candidate.GetEluatePatternSize() != 0) {
+        // Without a selected definition the positions cannot be collected.
+        const CAssayDefinition none;
+        const CAssayDefinition& definition = m_assayDefinition ? *m_assayDefinition : none;
+        PatternPositions allowed;
+        // The findings have been traced by the checks.
+        FindingsList findings;
+        if (CollectPatternPositions(*pSet, definition, allowed))
+            valid = CheckPatternPositions(pSet->GetVersion(), CollectRequiredPositions(allowed), allowed, candidate,
+                                          findings);
+    }
+    pSet->SetPatternParameters(kept);
+    return valid;
+}
+
+bool CAssayParameterSetManagerEDT::ValidateAssayControlInDefinition(const CAssayControl& control, QString& message)
+{
+    const CAssayParameterSetEDT* pSet = GetEditedAssayParameterSet();
+    CAssayDefinition definition;
+    FindingsList findings;
+    if (!CheckAssayDefinition(*pSet, definition, findings)) {
+        message = FindingsText(findings);
+        return false;
+    }
+    if (definition.GetExternalControlList().FindControl(control.GetName()))
+        return true;
+    message += QStringLiteral("AssayControl %1 not found in the AD %2")
+                   .arg(control.GetName(), definition.GetHeader().GetScriptName());
+    return false;
+}
+
+bool CAssayParameterSetManagerEDT::IsUIDInUse()
+{
+    const CAssayParameterSetEDT* pSet = EditedSetOrNull();
+    if (!pSet)
+        return false;
+    const QString uid = pSet->GetUID();
+    QString owner;
+    bool used = false;
+    VisitValidSets([&](const CAssayParameterSet& set) {
+        used = set.GetUID() == uid;
+        if (used)
+            owner = set.GetAssayParameterSetName();
+        return !used;
+    });
+    if (used)
+        SetUIDWarning(QStringLiteral("UID already exists in '%1'").arg(owner));
+    return used;
+}
+
+bool CAssayParameterSetManagerEDT::HasUIDConflict()
+{
+    const CAssayParameterSetEDT* pSet = EditedSetOrNull();
+    if (!pSet)
+        return false;
+    // A stored set saved again under its name and UID is not checked.
+    if (pSet->IsStored() && pSet->HasStoredName() && !IsUIDChanged())
+        return false;
+    if (!IsUIDInUse())
+        return false;
+    SetUIDWarning(QStringLiteral("UID Conflicts with other APS file"));
+    return true;
+}
+
+bool CAssayParameterSetManagerEDT::IsUIDValid()
+{
+    CAssayParameterSetEDT* pSet = EditedSetOrNull();
+    if (!pSet)
+        return false;
+    if (pSet->GetUID().trimmed().isEmpty())
+        return true;
+    if (HasUIDConflict())
+        return false;
+    return pSet->IsUIDDisplayable();
+}
+
+void CAssayParameterSetManagerEDT::SetAssayDefinitionCategories(const CAssayDefinitionCategoryList& categories)
+{
+    if (&categories != &m_definitionCategories)
+        m_definitionCategories = categories;
+}
+} // namespace AcsEditor

@@ -1,0 +1,205 @@
+// The editing manager's re-initialisation of the edited set from the selected definition, the
+// check of a custom pattern, the check of a control against the set's definition and the UID
+// checks against the stored sets.
+
+#include "ApsDefaultsTestSupport.h"
+
+#include "editor/managers/aps/ApsManagerCodes.h"
+
+using namespace ApsDefaults;
+
+using ApsEditReinit = CDefaultsTest;
+
+TEST_F(ApsEditReinit, ANewAndALoadedSetAreFilledFromTheDefinition)
+{
+    struct SCase
+    {
+        bool loaded;
+        QString name, fileName, outputFormat, dyes, cyclerFileFormat;
+    };
+    const SCase cases[] = {
+        {true, QStringLiteral("Mine"), QStringLiteral("APS_Mine.xml"), QStringLiteral("RackTubes"),
+         QStringLiteral("Old"), QStringLiteral("Y")},
+        {false, QStringLiteral("DefIC"), QStringLiteral("APS_DefIC.xml"), QStringLiteral("Rack96"),
+         QStringLiteral("FAM, VIC"), QStringLiteral("X")},
+    };
+    m_manager.GetOutputRackFormatList().Append(RackFormat(QStringLiteral("PCR"), {"X"}));
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.loaded ? "loaded" : "new");
+        CAssayParameterSetEDT& set = c.loaded ? m_manager.Load(QStringLiteral("Mine"), false)
+                                              : *m_manager.CreateNewAssayParameterSet();
+        set.SetOutputFormat(QStringLiteral("RackTubes"));
+        set.SetLegacyDyes(QStringLiteral("Old"));
+        set.SetCyclerFileFormat(QStringLiteral("Y"));
+        set.SetSamplesContainIC(true);
+        set.InsertAssayControl(CAssayControl(QStringLiteral("Gone"), 1.0, true), -1);
+        m_manager.ReleaseAssayDefinition();
+        // Without a definition nothing changes.
+        m_manager.OverWriteAssayParameterSet();
+        EXPECT_EQ(Names(set.GetSelectedAssayControls()), QStringList{"Gone"});
+
+        ASSERT_TRUE(m_manager.SelectAssayDefinition(QStringLiteral("DefIC")));
+        m_manager.OverWriteAssayParameterSet();
+        EXPECT_EQ(set.GetAssayDefinitionName(), QLatin1String("DefIC"));
+        EXPECT_EQ(set.GetSampleReplicateCount(), 2u);
+        EXPECT_EQ(set.GetPosECReplicateCount(), 2u);
+        EXPECT_EQ(set.GetNegECReplicateCount(), 2u);
+        // The definition has an internal control: the flag stays.
+        EXPECT_TRUE(set.GetSamplesContainIC());
+        EXPECT_EQ(set.GetStandardReplicateCount(), 3u);
+        EXPECT_EQ(Names(set.GetSelectedQuantificationStandards()), (QStringList{"S1", "S3"}));
+        EXPECT_EQ(Names(set.GetSelectedAssayControls()), (QStringList{"PC", "PC2"}));
+        EXPECT_EQ(set.GetACReplicateCount(), 2u);
+        EXPECT_EQ(set.GetNTCReplicateCountWithIC(), 4u);
+        EXPECT_EQ(set.GetNTCReplicateCountWithoutIC(), 5u);
+        EXPECT_EQ(m_manager.GetNonTemplateControlName(), QLatin1String("NC"));
+
+        EXPECT_EQ(set.GetAssayParameterSetName(), c.name);
+        EXPECT_EQ(set.GetFileName(), c.fileName);
+        EXPECT_EQ(set.GetOutputFormat(), c.outputFormat);
+        EXPECT_EQ(set.GetLegacyDyes(), c.dyes);
+        EXPECT_EQ(set.GetCyclerFileFormat(), c.cyclerFileFormat);
+        // The definition's output formats are loaded for a new set only (the loaded set comes first).
+        EXPECT_EQ(m_manager.GetDefinitionOutputFormats(),
+                  c.loaded ? QStringList() : (QStringList{"RackTubes", "Rack96"}));
+    }
+}
+
+TEST_F(ApsEditReinit, ADefinitionWithoutInternalControlClearsTheSamplesFlag)
+{
+    CAssayParameterSetEDT& set = NewSetOf(QStringLiteral("Def"));
+    set.SetSamplesContainIC(true);
+    m_manager.OverWriteAssayParameterSet();
+    EXPECT_FALSE(set.GetSamplesContainIC());
+    EXPECT_EQ(set.GetNTCReplicateCountWithIC(), 0u);
+}
+
+TEST_F(ApsEditReinit, APatternIsCheckedAsTheSetsAndTheSetKeepsItsOwn)
+{
+    const auto position = [](const char* liquid, CAssayPosition::EAssayPositionType type) {
+        return CAssayPosition(QLatin1String(liquid), type);
+    };
+    CPatternParameters complete;
+    complete.SetEluatePatternSize(2);
+    complete.InitialPattern().AppendPosition(position("S1", CAssayPosition::TYPE_STANDARD));
+    complete.InitialPattern().AppendPosition(position("PC", CAssayPosition::TYPE_ASSAY_CONTROL));
+    complete.FinalPattern().AppendPosition(position("NC", CAssayPosition::TYPE_NTC_WITHOUT_IC));
+    CPatternParameters missing = complete;
+    missing.FinalPattern() = CAssayPositionPattern();
+    CPatternParameters unknown = complete;
+    unknown.FinalPattern().AppendPosition(position("XX", CAssayPosition::TYPE_STANDARD));
+    CPatternParameters noBlock = complete;
+    noBlock.SetEluatePatternSize(0);
+    struct SCase
+    {
+        const char* label;
+        const CPatternParameters* pCandidate;
+        bool definitionSelected;
+        bool valid;
+    };
+    const SCase cases[] = {
+        {"complete", &complete, true, true},          {"the NTC missing", &missing, true, false},
+        {"an unknown liquid", &unknown, true, false}, {"no eluate block", &noBlock, true, false},
+        {"no definition", &complete, false, false},
+    };
+    CAssayParameterSetEDT& set = NewSetOf(QStringLiteral("Def"));
+    m_manager.AddDefaultStandards();
+    m_manager.SelectAssayControl(m_manager.GetDefinitionControls().at(0), true);
+    CPatternParameters own;
+    own.SetEluatePatternSize(1);
+    own.InitialPattern().AppendPosition(position("Own", CAssayPosition::TYPE_RESERVED));
+    set.SetPatternParameters(own);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (!c.definitionSelected)
+            m_manager.ReleaseAssayDefinition();
+        EXPECT_EQ(m_manager.ValidatePatternParameters(*c.pCandidate), c.valid);
+        EXPECT_TRUE(set.GetPatternParameters() == own);
+    }
+}
+
+TEST_F(ApsEditReinit, AControlIsLookedUpInTheSetsDefinition)
+{
+    struct SCase
+    {
+        QString definition;
+        QString control;
+        bool found;
+        QString message;
+    };
+    const QString unknown =
+        CProcEvent(ApsManagerCodes::AssayDefinitionUnknown, ERROR, QStringLiteral("Nope")).GetShortText(1);
+    const SCase cases[] = {
+        {QStringLiteral("Def"), QStringLiteral("NC"), true, QStringLiteral("before")},
+        {QStringLiteral("Def"), QStringLiteral("XX"), false,
+         QStringLiteral("beforeAssayControl XX not found in the AD Def")},
+        {QStringLiteral("Nope"), QStringLiteral("NC"), false, unknown},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(qPrintable(c.definition + QLatin1Char('/') + c.control));
+        m_manager.CreateNewAssayParameterSet()->SetAssayDefinitionName(c.definition);
+        QString message = QStringLiteral("before");
+        EXPECT_EQ(m_manager.ValidateAssayControlInDefinition(CAssayControl(c.control, 0.0, true), message), c.found);
+        EXPECT_EQ(message, c.message);
+    }
+}
+
+TEST_F(ApsEditReinit, TheUidIsCheckedAgainstTheValidStoredSets)
+{
+    ASSERT_TRUE(
+        m_manager.AddValidSet(ApsTestSupport::Set(QStringLiteral("A"), QStringLiteral("Def"), QStringLiteral("U-1"))));
+    struct SCase
+    {
+        const char* label;
+        bool loaded;  // loaded under the name "A" with the UID "U-1"
+        QString name; // the name it has now
+        QString uid;  // the UID it has now
+        bool valid;
+        QString warning;
+    };
+    const QString inUse = QStringLiteral("UID already exists in 'A'");
+    const SCase cases[] = {
+        {"a new set with the UID of A", false, QStringLiteral("New"), QStringLiteral("U-1"), false, inUse},
+        {"a new set with another UID", false, QStringLiteral("New"), QStringLiteral("U-2"), true, QString()},
+        {"an empty UID", false, QStringLiteral("New"), QString(), true, QString()},
+        {"a blank UID", false, QStringLiteral("New"), QStringLiteral("  "), true, QString()},
+        {"saved again under its name and UID", true, QStringLiteral("A"), QStringLiteral("U-1"), true, QString()},
+        {"saved under another name", true, QStringLiteral("Copy"), QStringLiteral("U-1"), false, inUse},
+        {"a UID too wide for the display", false, QStringLiteral("New"), QString(30, QLatin1Char('W')), false,
+         QStringLiteral("The text is too long to be correctly displayed. Enter a shorter text")},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        CAssayParameterSetEDT& set = c.loaded ? m_manager.Load(QStringLiteral("A"), false)
+                                              : *m_manager.CreateNewAssayParameterSet();
+        set.SetTextWidth(&m_width);
+        if (c.loaded) {
+            set.SetUID(QStringLiteral("U-1"));
+            m_manager.TakeSnapshot();
+        }
+        set.SetAssayParameterSetName(c.name);
+        set.SetUID(c.uid);
+        EXPECT_EQ(m_manager.IsUIDValid(), c.valid);
+        EXPECT_EQ(m_manager.GetUIDWarning(), c.warning);
+    }
+    // The conflict keeps the first warning, which names the set.
+    m_manager.CreateNewAssayParameterSet()->SetUID(QStringLiteral("U-1"));
+    EXPECT_TRUE(m_manager.HasUIDConflict());
+    EXPECT_EQ(m_manager.GetUIDWarning(), inUse);
+    m_manager.SetUIDWarning(QString());
+    m_manager.SetUIDWarning(QStringLiteral("earlier"));
+    EXPECT_TRUE(m_manager.HasUIDConflict());
+    EXPECT_EQ(m_manager.GetUIDWarning(), QLatin1String("earlier"));
+}
+
+TEST_F(ApsEditReinit, DefinitionCategoriesAreKeptAsGiven)
+{
+    CAssayDefinitionCategoryList categories;
+    categories.Add(QStringLiteral("Virology"), QStringLiteral("Def"),
+                   ApsTestSupport::Definition(QStringLiteral("Def")));
+    m_manager.SetAssayDefinitionCategories(categories);
+    m_manager.SetAssayDefinitionCategories(m_manager.GetAssayDefinitionCategories());
+    const QList<CAssayDefinitionCategory> kept = m_manager.GetAssayDefinitionCategories().GetCategoryList();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().GetNames(), QStringList{"Def"});
+}

@@ -65,7 +65,6 @@ CMainWidget::CMainWidget(IOption* consoleOptions, IOption* pluginOptions, IMruDi
     , m_pListDelegate(std::make_unique<CZELGDPllusTableViewQItemDelegate>())
 {
     TraceMethodBegin("CMainWidget::CMainWidget");
-    PluginLog();
     CMiddlewareSettings::GetInstance().SetReadTimeout(ConsoleReadTimeout(m_pConsoleOptions));
     setupUi(this);
     for (CGBToplevel* group : {grpPollingInterval, grpPrinterSetup, grpInstruments})

@@ -36,8 +36,7 @@ void CMainWidget::on_m_dfPort_textChanged()
 
 void CMainWidget::UpdateAddButton()
 {
-    m_pbAddInstrument->setEnabled(IsLatinText(static_cast<const QWidget*>(m_dfInstrument))
-                                  && IsLatinText(static_cast<const QWidget*>(m_dfPort)));
+    m_pbAddInstrument->setEnabled(IsLatinText(m_dfInstrument) && IsLatinText(m_dfPort));
 }
 
 void CMainWidget::on_pBtnWarnInstrument_clicked()

@@ -5,11 +5,8 @@
 
 CEditorLog& PluginLog()
 {
-    static CEditorLog& log = []() -> CEditorLog& {
-        CEditorLog& instance = CEditorLog::Instance();
-        instance.SetNames(QString::fromLatin1(ConfigPluginNames::LOG_FILE_NAME),
+    static CEditorLog log(QString::fromLatin1(ConfigPluginNames::LOG_FILE_NAME),
+                          QString::fromLatin1(ConfigPluginNames::LOG_COMPONENT_TAG),
                           QString::fromLatin1(ConfigPluginNames::LOG_COMPONENT_TAG));
-        return instance;
-    }();
     return log;
 }

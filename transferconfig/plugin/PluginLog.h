@@ -3,5 +3,5 @@
 class CEditorLog;
 
 // The plain-text log of the transfer configuration plug-in ("FileTransferConfiguration.log",
-// tag "FileTransferConfiguration"): the process-wide log with the plug-in's names.
+// tag "FileTransferConfiguration"): a log object of its own, apart from the editor's log.
 CEditorLog& PluginLog();

@@ -5,17 +5,14 @@
 
 #include "bench/support/BenchCounters.h"
 #include "bench/support/SignedFolderBaseline.h"
+#include "bench/support/SignedSetFolder.h"
 #include "tests/editor/managers/aps/ApsTestSupport.h"
-#include "tests/xml/loader/PersistenceLibraries.h"
 
-#include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"
 #include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/managers/aps/CAssayParameterSetManager.h"
 #include "services/registry/CComponentService.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -26,34 +23,14 @@ namespace
 {
 constexpr int FILES = 2000;
 
-bool WriteSigned(const QString& path, QString text)
-{
-    CXMLChecksumSignature tool;
-    CProcEvent event;
-    QFile file(path);
-    return tool.Sign(event, text) && file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0;
-}
-
 // The folder, written once: sets of the definitions "Def0" to "Def9", each in a panel of its
 // definition, with a standard and a control.
 const QString& SetFolder()
 {
     static QTemporaryDir dir;
     static const QString folder = [] {
-        CPersistenceLibraries libraries;
         const QString path = dir.path() + QStringLiteral("/AssayParameterSets/");
-        if (!libraries.IsReady() || !QDir().mkpath(path))
-            return QString();
-        for (int i = 0; i < FILES; ++i) {
-            const QString name = QStringLiteral("Set%1").arg(i, 4, 10, QLatin1Char('0'));
-            CAssayParameterSet set = ApsTestSupport::Set(name, QStringLiteral("Def%1").arg(i % 10));
-            set.SetPanels({QStringLiteral("Panel%1").arg(i % 10)});
-            set.SetComment(QStringLiteral("Benchmark set %1 with a comment of some length").arg(i));
-            const QString text = libraries.Write(&set, "AssayParameterSet");
-            if (!libraries.LastWriteOk() || !WriteSigned(path + QStringLiteral("APS_") + name + ".xml", text))
-                return QString();
-        }
-        return path;
+        return WriteSignedSetFolder(path, FILES) ? path : QString();
     }();
     return folder;
 }

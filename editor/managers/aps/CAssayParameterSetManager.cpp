@@ -242,6 +242,13 @@ QStringList CAssayParameterSetManager::GetDiscardedPanelNames()
     return m_discardedPanels.keys();
 }
 
+void CAssayParameterSetManager::KeepDiscardedPanelNames()
+{
+    QMutexLocker lock(&m_mutex);
+    for (auto it = m_discardedPanels.cbegin(); it != m_discardedPanels.cend(); ++it)
+        m_panels.insert(it.key(), PanelEntry{it.key(), {}});
+}
+
 void CAssayParameterSetManager::ApplyReplicateDefaults(CAssayParameterSet& set)
 {
     const unsigned int fallback = set.GetPatternParameters().GetEluatePatternSize() == 0 ? 1 : 0;

@@ -85,6 +85,9 @@ public:
     void SetDirectory(const QString& directory);
     // The panels the last reload dropped because their members are incompatible.
     QStringList GetDiscardedPanelNames();
+    // Lists each panel the last reload dropped again, without members, so that its name stays
+    // known.
+    void KeepDiscardedPanelNames();
     bool IsAutomaticAPSUpdate() const { return m_automaticUpdate; }
 
     // Replicate counts a file did not give: 1 without a custom pattern, 0 with one.

@@ -8,8 +8,12 @@
 #include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 #include "editor/model/dyes/CDyeList.h"
 
+#include "core/xmlbinding/CStoragePlugIn.h"
+
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QList>
 #include <QMultiMap>
 #include <QString>
@@ -222,7 +226,11 @@ public:
     bool IsUIDChanged();
     // The set's Panels and the snapshot's differ as sets of names.
     bool ArePanelsChanged();
-    // The text of the set's next history entry.
+    // The text of the set's next history entry: "Created APS: " + the name for a set not loaded
+    // from a file; for a loaded set the change description (short form: up to the first item).
+    // A loaded set under a new name gets the line "Copied from: <the snapshot's name> Version:
+    // <the snapshot's last history version>\n", in the full form followed by the change
+    // description (its new history starts there, so the origin is kept).
     QString GetHistoryText(bool shortForm);
     void AddHistoryEntry();
 
@@ -230,7 +238,8 @@ public:
     // 0 valid; 1 to 5 the name's display rules; 6 a maker-standard set under its name that the
     // user may not change; 7 a name in use; 8 an empty name.
     int ValidateAssayParameterSetName();
-    // A file of the directory holds a set of exactly that name (the name warning is then set).
+    // A file of the directory holds a set of exactly that name (the name warning is then set to
+    // " APS name already exists ").
     bool IsAssayParameterSetNameInUse();
     QString GetNameErrorText(int code);
     bool IsAuthorValid();
@@ -248,6 +257,77 @@ public:
 
     // ---- File side ----
     // (the directory, the file entries, load, save, versions on disk, backups and signing)
+
+    // Makes the directory the set directory and reads it again: the component's list (sets that
+    // fail the checks also listed as valid when no set is named like their definition), the
+    // discarded panels kept as names, the backup directory and the file entries. An empty
+    // directory, or the same directory (exact text) without a change of its files, changes
+    // nothing. False only when the component's list cannot be read; its events are in events.
+    bool SetAssayParameterSetDir(const QString& directory, std::list<CProcEvent>& events);
+    // Whether the directory is not the set directory, or its files (names, sizes, times) differ
+    // from those this manager saw at its last check, a replacement by an older file included.
+    // The listing becomes the one remembered.
+    bool IsDirectoryChanged(const QString& directory);
+    // Every set that failed the checks and whose assay definition name is no set's name is
+    // appended once more, marked valid.
+    void AddInvalidSetsAsValid();
+    // Rebuilds the file entries and the known GUI categories from every file of the directory.
+    void LoadExistingAPSInfo();
+    // Appends the entry of one file; a file that cannot be read gives an entry with empty values
+    // and an error line in the editor log.
+    void ParseAssaySetFileForInfo(const QString& path);
+    // Reads the file into the edited set and checks it; on success the snapshot is taken and the
+    // set counts as stored. A failure answers false with the reasons in event and two lines in
+    // the editor log; the edited set keeps what was read and the component keeps the file's set.
+    bool LoadAssayParameterSet(const QString& path, IProcEvent& event);
+    // Writes and signs the edited set under a temporary name in the set directory, then moves
+    // the older versions of the set to the backup directory and puts the file in place. Without
+    // overwrite, an existing file must pass CheckFileVersion. A file name with a folder part is
+    // refused ("Invalid file name"); a failed write or signature leaves every file as it was.
+    bool SaveAssayParameterSet(bool overwrite);
+
+    // The file-name part of the path becomes the current file name.
+    void SetFileNameFromPath(const QString& path);
+    QString GetCurrentFileName() const { return m_currentFileName; }
+    QString GetAssayParameterSetDir() const { return GetDirectory(); }
+    // A relative file name joined to the set directory; an absolute one unchanged.
+    QString GetAbsolutePath(const QString& fileName) const;
+    // The path of the edited set's file (the set is made when there is none). The component's
+    // GetAbsoluteFileName of a given name stays as it is.
+    QString GetAbsoluteFileName();
+    using CGenericFileManager<CAssayParameterSet>::GetAbsoluteFileName;
+    // The set's file-name rules, then, for a file of the set directory that exists,
+    // CheckFileVersion. False sets the file-name warning "Invalid file name".
+    bool ValidateFileName();
+    // True when the file entry of exactly that path holds the edited set's name with a lower
+    // version than the new one; a found entry otherwise sets the file-name warning
+    // "File with higher version is available". No entry: false.
+    bool CheckFileVersion(const QString& path);
+
+    // The set directory's path followed by "_backup".
+    void SetBackupDirectory();
+    // Creates the backup directory (one level) when it does not exist.
+    void EnsureBackupDirectory();
+    QString GetBackupDirectory() const { return m_backupDirectory.path(); }
+    // <backup directory>/<base>_<date>_V<version>.xml
+    QString GetBackupFileName(const SFileEntry& entry) const;
+    // Renames the entry's file to its backup name (an older backup of that name is replaced).
+    bool MoveToBackup(const SFileEntry& entry);
+    // Moves every file of the edited set's name with a version below the new one, in list order;
+    // the moves made, as (backup, original) pairs.
+    QList<QPair<QString, QString>> MoveOlderVersionsToBackup();
+    // Empty when the directory does not exist and cannot be made.
+    void SetReportDirectory(const QString& path);
+    QString GetReportDirectory() const { return m_reportDirectory; }
+    // Signs the file in place: read as UTF-8, signed, written back as UTF-8 without byte-order
+    // mark through a temporary file. False when it cannot be read, signed or written.
+    bool signFile(const QString& path);
+    // Replaces the signature tool of the writer and of the manager's own reader.
+    void SetSignatureTool(std::unique_ptr<CXMLChecksumSignature> tool);
+    // While the set directory is read again, the file entry of each file read is kept as well,
+    // so that the entries need not read the same files once more.
+    void OnObjectLoaded(const QString& absolutePath, CAssayParameterSet& set) override;
+
     // ---- End of the file side ----
 
     // ---- The assay definition, defaults, selections, output formats, dyes, panels and
@@ -469,6 +549,36 @@ private:
     QDir m_assayParameterSetDir;
     // ---- File side ----
     // (the XML reader and writer with the signature tool, and the directory check's state)
+
+    // A file of the directory as the directory check saw it.
+    struct SListedFile
+    {
+        qint64 size = 0;
+        qint64 modified = 0; // milliseconds since the epoch
+        qint64 changed = 0;  // status change (a rename or replacement), milliseconds
+        bool operator==(const SListedFile& other) const = default;
+    };
+    // Makes the readers, the signature tool and the writer; failures go to the editor log.
+    bool MakeFileSide();
+    // Writes the edited set to a new file beside path; the temporary file's path, or empty.
+    QString WriteSignedTemporary(const QString& path);
+    static SListedFile ListedFile(const QFileInfo& info);
+    // Appends the entry, and its GUI category to the known ones when it is new.
+    void AppendFileEntry(const SFileEntry& entry);
+
+    std::unique_ptr<CXMLChecksumSignature> m_pSignatureTool;
+    // The manager's own reader (support files); set files go through the component's reader.
+    CLoaderPlugIn m_supportLoaderPlugIn;
+    CStoragePlugIn m_storagePlugIn;
+    // The directory check: the directory listed last and its files by name.
+    QString m_listedDirectory;
+    QHash<QString, SListedFile> m_listedFiles;
+    // The entries of the files the running reload of the directory read, by path, with the file
+    // as it was then; used once by the next LoadExistingAPSInfo.
+    bool m_keepEntriesOfReload = false;
+    QHash<QString, QPair<SListedFile, SFileEntry>> m_entriesOfReload;
+    // Made last of the file side, once the members above exist.
+    bool m_fileSideMade = MakeFileSide();
     // ---- End of the file side ----
     QString m_currentFileName;
     QString m_labwareDirectory;

@@ -5,6 +5,7 @@
 
 #include "editor/model/common/CommentRule.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -198,7 +199,7 @@ bool CAssayParameterSetManagerEDT::IsAssayParameterSetNameInUse()
     const bool inUse = std::any_of(m_fileEntries.cbegin(), m_fileEntries.cend(),
                                    [&name](const SFileEntry& entry) { return entry.name == name; });
     if (inUse)
-        set.SetNameMessage(QStringLiteral(" APS name already exists "));
+        set.SetNameMessage(QCoreApplication::translate("CAssayParameterSetManagerEDT", " APS name already exists "));
     return inUse;
 }
 

@@ -1,19 +1,20 @@
 #include "CEditorLog.h"
 
-#include <QDateTime>
+#include "platform/sys/AppendFile.h"
+#include "platform/sys/CSafeSaveFile.h"
+
 #include <QFile>
 
 CEditorLog& CEditorLog::Instance()
 {
-    static CEditorLog log;
+    static CEditorLog log(QStringLiteral("ACS_APSEditor.log"), QStringLiteral("ACSEditor"),
+                          QStringLiteral("APSEditor"));
     return log;
 }
 
-void CEditorLog::SetNames(const QString& fileName, const QString& componentTag)
-{
-    m_strFileName = fileName;
-    m_strComponentTag = componentTag;
-}
+CEditorLog::CEditorLog(const QString& fileName, const QString& acsTag, const QString& apsTag)
+    : m_strFileName(fileName), m_strAcsTag(acsTag), m_strApsTag(apsTag)
+{}
 
 bool CEditorLog::SetLogDirectory(const QString& directory)
 {
@@ -28,40 +29,40 @@ QString CEditorLog::GetFilePath() const
     return m_strDirectory.isEmpty() ? QString() : m_strDirectory + QLatin1Char('/') + m_strFileName;
 }
 
-QString CEditorLog::FormatLine(const QString& level, const QString& text) const
+QString CEditorLog::FormatLine(ELine kind, const QDateTime& time, const QString& text) const
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + level + m_strComponentTag
+    const bool acs = kind == ELine::AcsError || kind == ELine::AcsInfo;
+    const bool error = kind == ELine::AcsError || kind == ELine::ApsError;
+    const QString stamp = time.toString(acs ? QStringLiteral("yyyy-MM-dd hh:mm:ss")
+                                            : QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    return stamp + (error ? QStringLiteral(" ERROR ") : QStringLiteral(" INFO  ")) + (acs ? m_strAcsTag : m_strApsTag)
            + QStringLiteral(": ") + text + QLatin1Char('\n');
 }
 
-void CEditorLog::Write(const QString& level, const QString& text)
+void CEditorLog::Write(ELine kind, const QString& text)
 {
-    const QString path = GetFilePath();
-    if (path.isEmpty())
+    QFile file;
+    if (!platform::OpenForAppend(file, GetFilePath()))
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text))
-        return;
-    file.write(FormatLine(level, text).toLatin1());
+    platform::CSafeSaveFile::WriteAll(file, FormatLine(kind, QDateTime::currentDateTime(), text).toLatin1());
 }
 
 void CEditorLog::WriteAcsError(const QString& text)
 {
-    Write(QStringLiteral(" ERROR "), text);
+    Write(ELine::AcsError, text);
 }
 
 void CEditorLog::WriteAcsInfo(const QString& text)
 {
-    Write(QStringLiteral(" INFO  "), text);
+    Write(ELine::AcsInfo, text);
 }
 
-bool IsLatinText(const QString& text)
+void CEditorLog::WriteApsError(const QString& text)
 {
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        const bool allowed = (u >= 0x20 && u < 0x7F) || u == '\n' || u == '\r' || u == '\t';
-        if (!allowed)
-            return false;
-    }
-    return true;
+    Write(ELine::ApsError, text);
+}
+
+void CEditorLog::WriteApsInfo(const QString& text)
+{
+    Write(ELine::ApsInfo, text);
 }

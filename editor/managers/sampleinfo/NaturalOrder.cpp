@@ -74,3 +74,34 @@ bool NaturalLessThan(const QString& textA, const QString& textB)
         b = b.sliced(start + runB.size());
     }
 }
+
+QPair<QString, QString> SplitNameAndNumber(const QString& name)
+{
+    qsizetype cut = name.size();
+    while (cut > 0 && name.at(cut - 1) >= u'0' && name.at(cut - 1) <= u'9')
+        --cut;
+    return {name.left(cut), name.sliced(cut)};
+}
+
+int CompareNaturally(const QString& a, const QString& b)
+{
+    const QPair<QString, QString> splitA = SplitNameAndNumber(a);
+    const QPair<QString, QString> splitB = SplitNameAndNumber(b);
+    if (const int order = QString::compare(splitA.first, splitB.first, Qt::CaseSensitive); order != 0)
+        return order;
+    if (!splitA.second.isEmpty() && !splitB.second.isEmpty())
+        return CompareNumbers(splitA.second, splitB.second);
+    return QString::compare(a, b, Qt::CaseSensitive);
+}
+
+int CompareNameNumberPairs(const QPair<QString, int>& first, const QPair<QString, int>& second)
+{
+    if (const int order = CompareNaturally(first.first, second.first); order != 0)
+        return order;
+    return (first.second > second.second) - (first.second < second.second);
+}
+
+bool NameNumberLess(const QPair<QString, int>& first, const QPair<QString, int>& second)
+{
+    return CompareNameNumberPairs(first, second) < 0;
+}

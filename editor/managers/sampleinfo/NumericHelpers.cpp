@@ -1,5 +1,7 @@
 #include "NumericHelpers.h"
 
+#include "core/procevent/CProcEvent.h"
+
 #include <cmath>
 #include <limits>
 
@@ -37,4 +39,9 @@ QString DoubleToText(double x)
 bool IsAlmostEqual(double a, double b, double tolerance)
 {
     return a == b || std::fabs(a - b) <= tolerance;
+}
+
+QString FormatTextWithNumber(const CProcEvent& event)
+{
+    return event.GetMessageText(1) + QStringLiteral(" (%1)").arg(event.GetCode());
 }

@@ -18,3 +18,8 @@ QString DoubleToText(double x);
 
 // True when a equals b or their absolute difference is at most the tolerance.
 bool IsAlmostEqual(double a, double b, double tolerance);
+
+class CProcEvent;
+
+// The event's message text followed by its code in parentheses: "<text> (210009)".
+QString FormatTextWithNumber(const CProcEvent& event);

@@ -1,58 +1,71 @@
 #include "TextInputChecks.h"
 
-#include "ZELGUIControls/CErrorButton.h"
 #include "ZELGUIControls/CZELLineEdit.h"
-#include "editor/managers/log/CEditorLog.h"
+#include "editor/managers/log/TextChecks.h"
 
 #include <QTextEdit>
 
 namespace
 {
-bool TextOf(const QWidget* input, QString& text)
+bool FailsLatinRule(const QString& text)
 {
-    if (const auto* line = qobject_cast<const CZELLineEdit*>(input)) {
-        text = line->text();
-        return true;
-    }
-    if (const auto* edit = qobject_cast<const QTextEdit*>(input)) {
-        text = edit->toPlainText();
-        return true;
-    }
-    return false;
+    return !text.isEmpty() && ContainsNonLatinCharacters(text);
 }
 
-void MarkValid(QWidget* input, bool valid)
+void ShowIndicator(QWidget* errorIndicator, bool shown)
 {
-    if (auto* line = qobject_cast<CZELLineEdit*>(input))
-        line->SetValidity(valid);
+    if (!errorIndicator)
+        return;
+    errorIndicator->setEnabled(shown);
+    errorIndicator->setVisible(shown);
 }
 } // namespace
 
 bool IsLatinText(const QWidget* input)
 {
     QString text;
-    return !TextOf(input, text) || IsLatinText(text);
+    if (const auto* line = qobject_cast<const CZELLineEdit*>(input))
+        text = line->text();
+    else if (const auto* edit = qobject_cast<const QTextEdit*>(input))
+        text = edit->toPlainText();
+    return !FailsLatinRule(text);
 }
 
-QString LatinTextWarning()
+bool CheckLatinTextInput(QWidget* errorIndicator, QWidget* input, QString& message)
 {
-    return QStringLiteral("Input value cannot be empty and cannot contain non-latin characters e.g. ")
-           + QString::fromUtf8("\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x84\xc3\x96\xc3\x9c");
+    if (auto* line = qobject_cast<CZELLineEdit*>(input))
+        return CheckLineEditText(errorIndicator, line, message);
+    if (auto* edit = qobject_cast<QTextEdit*>(input))
+        return CheckTextEditText(errorIndicator, edit, message);
+    return false;
 }
 
-bool CheckLatinTextInput(CErrorButton* warningButton, QWidget* input, QString& message)
+bool CheckLineEditText(QWidget* errorIndicator, CZELLineEdit* lineEdit, QString& message)
 {
-    QString text;
-    if (TextOf(input, text) && !text.isEmpty() && !IsLatinText(text)) {
-        if (warningButton) {
-            warningButton->show();
-            warningButton->setEnabled(true);
-        }
-        MarkValid(input, false);
+    if (!lineEdit)
+        return false;
+    if (FailsLatinRule(lineEdit->text())) {
+        ShowIndicator(errorIndicator, true);
+        lineEdit->SetValidity(false);
         message = LatinTextWarning();
         return false;
     }
-    MarkValid(input, true);
+    lineEdit->SetValidity(lineEdit->isVisible());
     message.clear();
     return true;
+}
+
+bool CheckTextEditText(QWidget* errorIndicator, QTextEdit* textEdit, QString& message)
+{
+    if (!textEdit)
+        return false;
+    const bool fails = FailsLatinRule(textEdit->toPlainText());
+    textEdit->setStyleSheet(fails ? QStringLiteral("QTextEdit {background-color: rgb(255, 242, 198)}")
+                                  : QStringLiteral("QTextEdit {background-color: rgb(243,247,252)}"));
+    ShowIndicator(errorIndicator, fails);
+    if (fails)
+        message = LatinTextWarning();
+    else
+        message.clear();
+    return !fails;
 }

@@ -160,6 +160,17 @@ void CAssayParameterSetEDT::SetName(const QString& name, const QString& fileName
 
 bool CAssayParameterSetEDT::IsFileNameValid(const QString& parameterSetDirectory)
 {
+    if (!IsFileNameWellFormed())
+        return false;
+    if (QFileInfo::exists(QDir(parameterSetDirectory).filePath(m_strFileName))) {
+        SetFileNameMessage(QStringLiteral("File already exists"));
+        return false;
+    }
+    return true;
+}
+
+bool CAssayParameterSetEDT::IsFileNameWellFormed()
+{
     static const QRegularExpression allowed(
         QStringLiteral("\\A[a-zA-Z0-9\\]!#$%&'()*+.<=>@\\[^_{|}~\\-\"`]+\\.xml\\z"));
     auto fail = [this](const QString& message) {
@@ -171,8 +182,6 @@ bool CAssayParameterSetEDT::IsFileNameValid(const QString& parameterSetDirectory
                                    "-+_.@$#%^*~`!\"'()][{}\n\nNote: The file name must have the extension .xml."));
     if (m_strFileName.size() < 1 || m_strFileName.size() > MAX_FILE_NAME_LENGTH)
         return fail(QStringLiteral("File name length should be less than 64 characters"));
-    if (QFileInfo::exists(QDir(parameterSetDirectory).filePath(m_strFileName)))
-        return fail(QStringLiteral("File already exists"));
     return true;
 }
 

@@ -58,6 +58,8 @@ public:
     // Characters, length, and no file of that name in the parameter-set
     // folder; a failure leaves its message in the file name message.
     bool IsFileNameValid(const QString& parameterSetDirectory);
+    // The characters and the length alone; a failure leaves its message as above.
+    bool IsFileNameWellFormed();
     // The UID fits 225 pixels; else false with the UID message.
     bool IsUIDDisplayable();
 

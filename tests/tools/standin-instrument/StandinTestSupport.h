@@ -10,6 +10,7 @@
 
 #include "core/broker/CInetAddress.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/stubs/CRemoteSessionManagerStub.h"
 #include "services/orb/COrb.h"
 
 #include <QProcess>
@@ -44,6 +45,24 @@ public:
             return true;
         error = QStringLiteral("the broker did not start (%1)").arg(event.GetCode());
         return false;
+    }
+
+    // Start with the users of the stand-in's sample configuration.
+    bool StartWithSampleUsers(QString& error)
+    {
+        return m_config.Load(
+                   TestPaths::SourceDir() + QStringLiteral("/tools/standin-instrument/standin-instrument.json"), error)
+               && Start(error);
+    }
+
+    // A new session of the user (password the user's name, as in the sample configuration); empty
+    // when the login failed.
+    static QString Login(const QString& user)
+    {
+        CRemoteSessionManagerStub stub(Address());
+        QString sessionId;
+        CProcEvent event;
+        return stub.Login(user, user, sessionId, event) ? sessionId : QString();
     }
 
     // Where the clients of a test reach the servants.

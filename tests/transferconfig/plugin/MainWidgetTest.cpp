@@ -501,6 +501,11 @@ TEST_F(ConfigurationPage, WithoutTheFileTransferPluginTheLogGoesToTheApplication
     EXPECT_EQ(QDir::cleanPath(PluginLog().GetLogDirectory()), QDir::cleanPath(expected));
     EXPECT_TRUE(QFileInfo(PluginLog().GetLogDirectory()).isDir());
     EXPECT_TRUE(PluginLog().GetLogDirectory().startsWith(QDir::cleanPath(TestPaths::BuildDir())));
+    // The plug-in's log is its own: the editor's log keeps its file and its directory.
+    EXPECT_NE(&PluginLog(), &CEditorLog::Instance());
+    EXPECT_EQ(PluginLog().GetFileName(), QStringLiteral("FileTransferConfiguration.log"));
+    EXPECT_EQ(CEditorLog::Instance().GetFileName(), QStringLiteral("ACS_APSEditor.log"));
+    EXPECT_NE(CEditorLog::Instance().GetLogDirectory(), PluginLog().GetLogDirectory());
 }
 
 TEST_F(ConfigurationPage, TheTestPageGoesToThePrinterOrIntoThePdfFolder)

@@ -5,7 +5,6 @@
 
 #include "console/contract/ConsoleOptions.h"
 #include "core/broker/CMiddlewareSettings.h"
-#include "core/stubs/CRemoteSessionManagerStub.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +20,7 @@ protected:
     {
         s_standin = new CInProcessStandin;
         QString error;
-        ASSERT_TRUE(s_standin->Config().Load(
-            TestPaths::SourceDir() + QStringLiteral("/tools/standin-instrument/standin-instrument.json"), error))
-            << qPrintable(error);
-        ASSERT_TRUE(s_standin->Start(error)) << qPrintable(error);
+        ASSERT_TRUE(s_standin->StartWithSampleUsers(error)) << qPrintable(error);
         CMiddlewareSettings::GetInstance().SetReadTimeout(5000);
     }
     static void TearDownTestSuite() { delete s_standin; }
@@ -32,10 +28,8 @@ protected:
     // The console's options of a session of the user.
     static CFakeOptionMap SessionOf(const QString& user)
     {
-        CRemoteSessionManagerStub stub(CInProcessStandin::Address());
-        QString sessionId;
-        CProcEvent event;
-        EXPECT_TRUE(stub.Login(user, user, sessionId, event)) << event.GetCode();
+        const QString sessionId = CInProcessStandin::Login(user);
+        EXPECT_FALSE(sessionId.isEmpty()) << qPrintable(user);
         CFakeOptionMap options;
         options.SetOption(ConsoleOption::Host, QStringLiteral("127.0.0.1"));
         options.SetOption(ConsoleOption::Port, CInProcessStandin::Address().GetPort());

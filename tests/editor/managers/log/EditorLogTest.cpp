@@ -1,9 +1,7 @@
-// The plain-text log of a deliverable and the Latin-only check of input fields.
+// The editor's plain-text log: the line forms of the ACS and APS writers, Latin-1 bytes in the
+// file, the log directory, and no write through a symbolic link.
 
-#include "ZELGUIControls/CErrorButton.h"
-#include "ZELGUIControls/CZELLineEdit.h"
 #include "editor/managers/log/CEditorLog.h"
-#include "editor/managers/textinput/TextInputChecks.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -11,60 +9,117 @@
 
 #include <gtest/gtest.h>
 
-TEST(EditorLog, LinesHaveTimeLevelTagAndTextAndAreLostWithoutADirectory)
+namespace
 {
-    CEditorLog& log = CEditorLog::Instance();
-    log.SetNames(QStringLiteral("FileTransferConfiguration.log"), QStringLiteral("FileTransferConfiguration"));
-    QTemporaryDir dir;
-    log.WriteAcsError(QStringLiteral("before any directory"));
-    EXPECT_FALSE(log.SetLogDirectory(QString()));
-    ASSERT_TRUE(log.SetLogDirectory(dir.filePath(QStringLiteral("missing"))));
-    log.WriteAcsError(QStringLiteral("into a missing folder"));
-    EXPECT_FALSE(log.SetLogDirectory(dir.filePath(QStringLiteral("missing"))));
-    ASSERT_TRUE(log.SetLogDirectory(dir.path()));
-    log.WriteAcsError(QStringLiteral("Saving failed: the file"));
-    log.WriteAcsInfo(QString::fromUtf8("Configuration saved to file '/d/\xc3\xa4.xml'."));
-    // A character beyond Latin-1 is replaced by the 8-bit conversion.
-    log.WriteAcsInfo(QString::fromUtf8("Instrument '\xe2\x82\xac-1'"));
-
-    QFile file(dir.filePath(QStringLiteral("FileTransferConfiguration.log")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(
-        QRegularExpression(
-            QStringLiteral(
-                "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ERROR FileTransferConfiguration: Saving failed: the file$"))
-            .match(lines[0])
-            .hasMatch())
-        << qPrintable(lines[0]);
-    EXPECT_TRUE(lines[1].contains(
-        QString::fromUtf8(" INFO  FileTransferConfiguration: Configuration saved to file '/d/\xc3\xa4.xml'.")))
-        << qPrintable(lines[1]);
-    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" INFO  FileTransferConfiguration: Instrument '?-1'")))
-        << qPrintable(lines[2]);
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST(EditorLog, LatinTextChecksMarkTheFieldAndShowTheWarningButton)
+struct SLineCase
 {
-    EXPECT_TRUE(IsLatinText(QString()));
-    EXPECT_TRUE(IsLatinText(QStringLiteral("Ondrivo-1 (port 80), ok!\n")));
-    EXPECT_FALSE(IsLatinText(QString::fromUtf8("Stra\xc3\x9f"
-                                               "e")));
+    void (CEditorLog::*write)(const QString&);
+    CEditorLog::ELine kind;
+    const char* pattern; // of the line as bytes, without the message
+};
+} // namespace
 
-    QWidget parent;
-    CZELLineEdit field(&parent);
-    CErrorButton button(&parent);
-    button.hide();
-    QString message;
-    field.setText(QString::fromUtf8("M\xc3\xbcller"));
-    EXPECT_FALSE(IsLatinText(&field));
-    EXPECT_FALSE(CheckLatinTextInput(&button, &field, message));
-    EXPECT_FALSE(button.isHidden());
-    EXPECT_TRUE(message.startsWith(
-        QStringLiteral("Input value cannot be empty and cannot contain non-latin characters e.g. ")));
-    field.setText(QString());
-    EXPECT_TRUE(CheckLatinTextInput(&button, &field, message));
-    EXPECT_TRUE(message.isEmpty());
-    EXPECT_TRUE(IsLatinText(&field));
+TEST(EditorLog, WritesEachKindOfLineWithItsStampAndTagInLatin1)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CEditorLog log(QStringLiteral("ACS_APSEditor.log"), QStringLiteral("ACSEditor"), QStringLiteral("APSEditor"));
+    ASSERT_TRUE(log.SetLogDirectory(dir.path()));
+    EXPECT_EQ(log.GetFilePath(), dir.path() + QStringLiteral("/ACS_APSEditor.log"));
+
+    const SLineCase cases[] = {
+        {&CEditorLog::WriteAcsError, CEditorLog::ELine::AcsError,
+         R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d ERROR ACSEditor: )"},
+        {&CEditorLog::WriteAcsInfo, CEditorLog::ELine::AcsInfo, R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d INFO  ACSEditor: )"},
+        {&CEditorLog::WriteApsError, CEditorLog::ELine::ApsError,
+         R"(^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d ERROR APSEditor: )"},
+        {&CEditorLog::WriteApsInfo, CEditorLog::ELine::ApsInfo,
+         R"(^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d INFO  APSEditor: )"},
+    };
+    // "Müller's €" : the umlaut is one Latin-1 byte, the euro sign (not in Latin-1) one '?'.
+    const QString message = QString::fromUtf8("M\xc3\xbcller's \xe2\x82\xac");
+    const QByteArray messageBytes("M\xfcller's ?\n");
+    for (const SLineCase& c : cases)
+        (log.*c.write)(message);
+
+    const QList<QByteArray> lines = Contents(log.GetFilePath()).split('\n');
+    ASSERT_EQ(lines.size(), 5); // four lines and the empty rest after the last "\n"
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray line = lines[i] + '\n';
+        const QRegularExpression pattern(QLatin1String(cases[i].pattern));
+        EXPECT_TRUE(pattern.match(QString::fromLatin1(line)).hasMatch()) << line.constData();
+        EXPECT_TRUE(line.endsWith(": " + messageBytes)) << line.constData();
+    }
+
+    const QDateTime time(QDate(2026, 3, 7), QTime(9, 5, 4));
+    EXPECT_EQ(log.FormatLine(CEditorLog::ELine::AcsInfo, time, QStringLiteral("saved")),
+              QStringLiteral("2026-03-07 09:05:04 INFO  ACSEditor: saved\n"));
+    EXPECT_EQ(log.FormatLine(CEditorLog::ELine::ApsError, time, QStringLiteral("failed")),
+              QStringLiteral("07.03.2026 09:05:04 ERROR APSEditor: failed\n"));
+}
+
+TEST(EditorLog, TheEditorsLogHasItsOwnNames)
+{
+    CEditorLog& log = CEditorLog::Instance();
+    EXPECT_EQ(&log, &CEditorLog::Instance());
+    EXPECT_EQ(log.GetFileName(), QStringLiteral("ACS_APSEditor.log"));
+    const QDateTime time(QDate(2026, 12, 31), QTime(23, 59, 58));
+    EXPECT_EQ(log.FormatLine(CEditorLog::ELine::AcsError, time, QStringLiteral("x")),
+              QStringLiteral("2026-12-31 23:59:58 ERROR ACSEditor: x\n"));
+    EXPECT_EQ(log.FormatLine(CEditorLog::ELine::ApsInfo, time, QStringLiteral("x")),
+              QStringLiteral("31.12.2026 23:59:58 INFO  APSEditor: x\n"));
+
+    // A log of another deliverable keeps its own file and tag beside the editor's.
+    CEditorLog other(QStringLiteral("FileTransferConfiguration.log"), QStringLiteral("FileTransferConfiguration"),
+                     QStringLiteral("FileTransferConfiguration"));
+    EXPECT_EQ(other.FormatLine(CEditorLog::ELine::AcsInfo, time, QStringLiteral("x")),
+              QStringLiteral("2026-12-31 23:59:58 INFO  FileTransferConfiguration: x\n"));
+    EXPECT_EQ(log.GetFileName(), QStringLiteral("ACS_APSEditor.log"));
+}
+
+TEST(EditorLog, TheDirectoryDecidesWhereLinesGo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CEditorLog log(QStringLiteral("a.log"), QStringLiteral("A"), QStringLiteral("B"));
+    EXPECT_TRUE(log.GetFilePath().isEmpty());
+    log.WriteAcsInfo(QStringLiteral("lost: no directory yet"));
+    EXPECT_FALSE(log.SetLogDirectory(QString()));
+
+    const QString missing = dir.filePath(QStringLiteral("missing"));
+    ASSERT_TRUE(log.SetLogDirectory(missing));
+    EXPECT_FALSE(log.SetLogDirectory(missing)) << "the same directory again";
+    log.WriteApsInfo(QStringLiteral("lost: the folder does not exist"));
+    EXPECT_FALSE(QFile::exists(missing));
+
+    ASSERT_TRUE(log.SetLogDirectory(dir.path()));
+    EXPECT_FALSE(log.SetLogDirectory(QString())) << "an empty directory keeps the file";
+    EXPECT_EQ(log.GetLogDirectory(), dir.path());
+    log.WriteApsInfo(QStringLiteral("kept"));
+    const QByteArray written = Contents(dir.filePath(QStringLiteral("a.log")));
+    EXPECT_TRUE(written.endsWith(" INFO  B: kept\n")) << written.constData();
+    EXPECT_EQ(written.count('\n'), 1);
+}
+
+TEST(EditorLog, NeverWritesThroughASymbolicLink)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("elsewhere.txt"));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    ASSERT_TRUE(QFile::link(target, dir.filePath(QStringLiteral("ACS_APSEditor.log"))));
+    CEditorLog log(QStringLiteral("ACS_APSEditor.log"), QStringLiteral("ACSEditor"), QStringLiteral("APSEditor"));
+    ASSERT_TRUE(log.SetLogDirectory(dir.path()));
+    log.WriteAcsError(QStringLiteral("must not arrive"));
+    EXPECT_EQ(Contents(target), QByteArray("kept"));
 }

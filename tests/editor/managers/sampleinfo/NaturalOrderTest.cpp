@@ -57,4 +57,66 @@ TEST(NaturalOrder, SortsTenAndTwentyDigitSampleIds)
                                 QStringLiteral("S2147483648"), QStringLiteral("S4294967296"),
                                 QStringLiteral("S20000000000000000000")}));
 }
+
+struct SNameCase
+{
+    const char* a;
+    const char* b;
+    int sign; // of CompareNaturally(a, b)
+};
+
+int Sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
+
+TEST(NaturalOrder, SplitsANameBeforeItsTrailingDigits)
+{
+    using Split = QPair<QString, QString>;
+    EXPECT_EQ(SplitNameAndNumber(QStringLiteral("Kit10")), Split(QStringLiteral("Kit"), QStringLiteral("10")));
+    EXPECT_EQ(SplitNameAndNumber(QStringLiteral("Kit 2-07")), Split(QStringLiteral("Kit 2-"), QStringLiteral("07")));
+    EXPECT_EQ(SplitNameAndNumber(QStringLiteral("12")), Split(QString(), QStringLiteral("12")));
+    EXPECT_EQ(SplitNameAndNumber(QStringLiteral("Kit")), Split(QStringLiteral("Kit"), QString()));
+    EXPECT_EQ(SplitNameAndNumber(QString()), Split(QString(), QString()));
+}
+
+TEST(NaturalOrder, ComparesNamesByTheirLeadingPartThenTheirNumber)
+{
+    const SNameCase cases[] = {
+        {"Kit9", "Kit10", -1},
+        {"Kit10", "Kit9", 1},
+        {"Kit01", "Kit1", 0},
+        {"Kit", "Kit", 0},
+        {"Kit", "Kit5", -1},
+        {"Kit5", "Kit", 1},
+        {"Kit9", "kit1", -1},
+        {"Ab2", "Abc1", -1},
+        {"9", "10", -1},
+        {"", "1", -1},
+        {"Kit99999999999", "Kit100000000000", -1},
+    };
+    for (const SNameCase& c : cases)
+        EXPECT_EQ(Sign(CompareNaturally(QString::fromUtf8(c.a), QString::fromUtf8(c.b))), c.sign) << c.a << " " << c.b;
+}
+
+TEST(NaturalOrder, SortsNameNumberPairsByNameThenNumber)
+{
+    using Pair = QPair<QString, int>;
+    EXPECT_LT(CompareNameNumberPairs({QStringLiteral("Kit9"), 5}, {QStringLiteral("Kit10"), 1}), 0);
+    EXPECT_GT(CompareNameNumberPairs({QStringLiteral("Kit"), 3}, {QStringLiteral("Kit"), 1}), 0);
+    EXPECT_EQ(CompareNameNumberPairs({QStringLiteral("Kit01"), 2}, {QStringLiteral("Kit1"), 2}), 0);
+    EXPECT_FALSE(NameNumberLess({QStringLiteral("Kit"), 1}, {QStringLiteral("Kit"), 1}));
+
+    QList<Pair> pairs = {{QStringLiteral("Kit10"), 1},
+                         {QStringLiteral("Kit"), 3},
+                         {QStringLiteral("Kit9"), 2},
+                         {QStringLiteral("Kit"), 1},
+                         {QStringLiteral("Set2"), 0}};
+    std::sort(pairs.begin(), pairs.end(), NameNumberLess);
+    EXPECT_EQ(pairs, (QList<Pair>{{QStringLiteral("Kit"), 1},
+                                  {QStringLiteral("Kit"), 3},
+                                  {QStringLiteral("Kit9"), 2},
+                                  {QStringLiteral("Kit10"), 1},
+                                  {QStringLiteral("Set2"), 0}}));
+}
 } // namespace NaturalOrderTests

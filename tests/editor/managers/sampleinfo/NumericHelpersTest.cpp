@@ -1,5 +1,7 @@
 #include "editor/managers/sampleinfo/NumericHelpers.h"
 
+#include "core/procevent/CProcEvent.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -60,5 +62,26 @@ TEST(SampleInformation, AlmostEqualWithinTheToleranceIncludingItsEdge)
     EXPECT_FALSE(IsAlmostEqual(0.0, 1e-14, 1e-15));
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_TRUE(IsAlmostEqual(inf, inf, 0.0));
+}
+
+TEST(SampleInformation, TextWithNumberAppendsTheCodeInParentheses)
+{
+    struct SEventCase
+    {
+        CProcEvent event;
+        const char* suffix;
+    };
+    const SEventCase cases[] = {
+        {CProcEvent(210009, ERROR), " (210009)"},
+        {CProcEvent(320003, WARNING, QStringLiteral("Set1")), " (320003)"},
+        {CProcEvent(0, INFO), " (0)"},
+    };
+    for (const SEventCase& c : cases) {
+        const QString text = FormatTextWithNumber(c.event);
+        EXPECT_EQ(text, c.event.GetMessageText(1) + QLatin1String(c.suffix));
+        EXPECT_FALSE(c.event.GetMessageText(1).isEmpty());
+    }
+    // Without a catalogue the message text of a code is its digits.
+    EXPECT_EQ(FormatTextWithNumber(CProcEvent(210009, ERROR)), QStringLiteral("210009 (210009)"));
 }
 }

@@ -5,7 +5,6 @@
 
 #include "console/contract/ConsoleOptions.h"
 #include "core/broker/CMiddlewareSettings.h"
-#include "core/stubs/CRemoteSessionManagerStub.h"
 
 #include <QFile>
 #include <QTcpServer>
@@ -23,10 +22,7 @@ protected:
     {
         s_standin = new CInProcessStandin;
         QString error;
-        ASSERT_TRUE(s_standin->Config().Load(
-            TestPaths::SourceDir() + QStringLiteral("/tools/standin-instrument/standin-instrument.json"), error))
-            << qPrintable(error);
-        ASSERT_TRUE(s_standin->Start(error)) << qPrintable(error);
+        ASSERT_TRUE(s_standin->StartWithSampleUsers(error)) << qPrintable(error);
     }
     static void TearDownTestSuite() { delete s_standin; }
 
@@ -39,10 +35,8 @@ protected:
     // A session of the user, opened on the stand-in.
     static QString Login(const QString& user)
     {
-        CRemoteSessionManagerStub stub(CInProcessStandin::Address());
-        QString sessionId;
-        CProcEvent event;
-        EXPECT_TRUE(stub.Login(user, user, sessionId, event)) << event.GetCode();
+        const QString sessionId = CInProcessStandin::Login(user);
+        EXPECT_FALSE(sessionId.isEmpty()) << qPrintable(user);
         return sessionId;
     }
 

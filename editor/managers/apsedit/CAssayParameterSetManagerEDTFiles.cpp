@@ -1,0 +1,252 @@
+// The file side of the editing manager: the readers and the writer it makes at construction,
+// the set directory and what changing it reads again, the file entries and loading a set file.
+// Saving, versions on disk, backups and signing are in CAssayParameterSetManagerEDTSave.cpp.
+
+#include "CAssayParameterSetManagerEDT.h"
+
+#include "editor/managers/log/CEditorLog.h"
+#include "platform/klog/CMethodTrace.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+namespace AcsEditor
+{
+namespace
+{
+// The files a set directory is read with: plain files, hidden ones included, no links.
+constexpr QDir::Filters kSetFileFilter = QDir::Files | QDir::NoSymLinks | QDir::Hidden;
+constexpr char kDateFormat[] = "dd.MM.yyyy";
+
+// The entry of a set file read from the path.
+CAssayParameterSetManagerEDT::SFileEntry MakeFileEntry(const QString& path, const CAssayParameterSet& set)
+{
+    CAssayParameterSetManagerEDT::SFileEntry entry;
+    entry.path = path;
+    entry.name = set.GetAssayParameterSetName();
+    entry.category = set.GetGUICategory();
+    entry.version = set.GetLastHistoryVersion();
+    entry.authentic = set.IsAuthentic();
+    const QDate date = QDate::fromString(set.GetLastHistoryItem().GetModificationDate(), QLatin1String(kDateFormat));
+    entry.date = date.isValid() ? date.toString(QLatin1String(kDateFormat)) : QString();
+    return entry;
+}
+} // namespace
+
+bool CAssayParameterSetManagerEDT::MakeFileSide()
+{
+    // The component's reader; its events tell nothing the editor shows.
+    std::list<CProcEvent> events;
+    CreateReader(events);
+
+    if (!m_supportLoaderPlugIn.CreateLoader(false))
+        CEditorLog::Instance().WriteApsError(QStringLiteral("LoaderPlugIn can not create XMLReader"));
+    if (!m_pSignatureTool)
+        m_pSignatureTool = std::make_unique<CXMLChecksumSignature>();
+    m_supportLoaderPlugIn.SetSignatureTool(m_pSignatureTool.get());
+    if (!m_storagePlugIn.CreateWriter(false)) {
+        CEditorLog::Instance().WriteApsError(QStringLiteral("StoragePlugIn can not create XMLWriter"));
+        return false;
+    }
+    return true;
+}
+
+void CAssayParameterSetManagerEDT::SetSignatureTool(std::unique_ptr<CXMLChecksumSignature> tool)
+{
+    if (!tool)
+        return;
+    m_supportLoaderPlugIn.SetSignatureTool(tool.get());
+    m_pSignatureTool = std::move(tool);
+}
+
+bool CAssayParameterSetManagerEDT::SetAssayParameterSetDir(const QString& directory, std::list<CProcEvent>& events)
+{
+    // The end is traced only when the directory was read completely.
+    static constexpr char kTraceName[] = "CAssayParameterSetManagerEDT::SetAssayParameterSetDir";
+    TraceMethodBegin(kTraceName);
+    if (directory.isEmpty())
+        return true;
+    // Another spelling is another directory: names are compared exactly.
+    if (!IsDirectoryChanged(directory) && directory == GetDirectory())
+        return true;
+
+    {
+        QMutexLocker lock(&m_mutex);
+        m_assayParameterSetDirText = directory;
+        m_assayParameterSetDir = QDir(directory);
+        m_assayParameterSetDir.setFilter(kSetFileFilter);
+    }
+    m_entriesOfReload.clear();
+    m_keepEntriesOfReload = true;
+    const bool reloaded = Reload(events);
+    m_keepEntriesOfReload = false;
+    if (!reloaded) {
+        m_entriesOfReload.clear();
+        return false;
+    }
+    AddInvalidSetsAsValid();
+    KeepDiscardedPanelNames();
+    SetBackupDirectory();
+    LoadExistingAPSInfo();
+    // The support files of the directory (output rack formats, dyes) are read here once the
+    // output format steps of the editor exist.
+    TraceMethodEnd(kTraceName);
+    return true;
+}
+
+bool CAssayParameterSetManagerEDT::IsDirectoryChanged(const QString& directory)
+{
+    QHash<QString, SListedFile> listing;
+    const QDir dir(directory);
+    // A directory of set files holds a few thousand at most; the listing is read once.
+    const QFileInfoList entries = dir.entryInfoList(kSetFileFilter, QDir::Name);
+    listing.reserve(entries.size());
+    for (const QFileInfo& info : entries) {
+        listing.insert(info.fileName(), ListedFile(info));
+    }
+
+    const bool known = m_listedDirectory == directory;
+    const bool changed = directory != GetDirectory() || (known && listing != m_listedFiles);
+    m_listedDirectory = directory;
+    m_listedFiles = std::move(listing);
+    return changed;
+}
+
+CAssayParameterSetManagerEDT::SListedFile CAssayParameterSetManagerEDT::ListedFile(const QFileInfo& info)
+{
+    return SListedFile{info.size(), info.lastModified().toMSecsSinceEpoch(),
+                       info.metadataChangeTime().toMSecsSinceEpoch()};
+}
+
+void CAssayParameterSetManagerEDT::OnObjectLoaded(const QString& absolutePath, CAssayParameterSet& set)
+{
+    CAssayParameterSetManager::OnObjectLoaded(absolutePath, set);
+    if (m_keepEntriesOfReload)
+        m_entriesOfReload.insert(absolutePath, {ListedFile(QFileInfo(absolutePath)), MakeFileEntry(absolutePath, set)});
+}
+
+void CAssayParameterSetManagerEDT::AddInvalidSetsAsValid()
+{
+    QMutexLocker lock(&m_mutex);
+    std::vector<CAssayParameterSet> copies;
+    for (const auto& entry : m_objects) {
+        if (!entry->m_valid && !HasObject(entry->GetAssayDefinitionName()))
+            copies.push_back(static_cast<const CAssayParameterSet&>(*entry));
+    }
+    // _AddObject appends entries marked valid.
+    for (const CAssayParameterSet& set : copies)
+        _AddObject(set);
+}
+
+void CAssayParameterSetManagerEDT::LoadExistingAPSInfo()
+{
+    CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::LoadExistingAPSInfo");
+    m_fileEntries.clear();
+    GetCategoryList().clear();
+    QDir dir;
+    {
+        QMutexLocker lock(&m_mutex);
+        dir = m_assayParameterSetDir;
+    }
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    dir.setNameFilters({});
+    if (!dir.path().isEmpty() && !GetDirectory().isEmpty()) {
+        const QFileInfoList entries = dir.entryInfoList();
+        for (const QFileInfo& info : entries) {
+            // A file that the reload before read and that has not changed since is not read again.
+            const QString path = info.absoluteFilePath();
+            const auto read = m_entriesOfReload.constFind(path);
+            if (read != m_entriesOfReload.cend() && read->first == ListedFile(info))
+                AppendFileEntry(read->second);
+            else
+                ParseAssaySetFileForInfo(path);
+        }
+    }
+    m_entriesOfReload.clear();
+    GetCategoryList().sort();
+}
+
+void CAssayParameterSetManagerEDT::ParseAssaySetFileForInfo(const QString& path)
+{
+    CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::ParseAssaySetFileForInfo");
+    // The file model is enough for an entry; the editor's own parts of a set play no role.
+    CAssayParameterSet set;
+    CProcEvent event;
+    bool read = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        read = LoadObject(path, set, event);
+    }
+    if (!read) {
+        CEditorLog::Instance().WriteApsError(QStringLiteral("Could not load assay ParameterSet from file ") + path);
+        set = CAssayParameterSet();
+    }
+
+    AppendFileEntry(MakeFileEntry(path, set));
+}
+
+void CAssayParameterSetManagerEDT::AppendFileEntry(const SFileEntry& entry)
+{
+    QStringList& categories = GetCategoryList();
+    if (!entry.category.isEmpty() && !categories.contains(entry.category))
+        categories.append(entry.category);
+    m_fileEntries.append(entry);
+}
+
+bool CAssayParameterSetManagerEDT::LoadAssayParameterSet(const QString& path, IProcEvent& event)
+{
+    CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::LoadAssayParameterSet");
+    ResetSelections();
+
+    QMutexLocker lock(&m_mutex);
+    // The component's set of the file, kept to be put back when the file cannot be taken up.
+    const QString fileName = QFileInfo(path).fileName();
+    std::unique_ptr<CEntry> removed;
+    for (const auto& entry : m_objects) {
+        if (entry->m_fileName == fileName) {
+            removed = std::make_unique<CEntry>(*entry);
+            break;
+        }
+    }
+    CProcEvent removeEvent;
+    RemoveFile(fileName, removeEvent);
+
+    if (!m_editedSet)
+        CreateNewAssayParameterSet();
+    // Read into a fresh set, so that nothing of the set edited before remains; the edited set
+    // stays the same object for those who hold it.
+    CAssayParameterSetEDT read;
+    const bool loaded = LoadObject(path, read, event);
+    // An assignment leaves the history behind; the file's history comes along by itself.
+    *m_editedSet = read;
+    m_editedSet->SetHistoryItems(read.GetHistoryItems());
+    const bool valid = loaded && ValidateObject(*m_editedSet, event);
+
+    if (valid) {
+        TakeSnapshot();
+        m_editedSet->MarkStored();
+        if (m_editedSet->IsAuthentic()) {
+            m_editedSet->SetAuthentic(false);
+            m_editedSet->SetAuthor(QString());
+        }
+        SetAuthenticFromRights();
+        SetFileNameFromPath(path);
+        // The assay definition of the loaded set, its panels, output formats and cycler file
+        // format are selected here once the definition steps of the editor exist.
+    } else {
+        CEditorLog::Instance().WriteApsError(QStringLiteral("Cannot load AssayParameterSet ") + path);
+        CEditorLog::Instance().WriteApsError(
+            QStringLiteral("The following errors occurred: %1\n").arg(event.GetLogText(false, 0)));
+        if (removed) {
+            m_objects.push_back(std::move(removed));
+            OnObjectAdded(*m_objects.back());
+        }
+    }
+
+    m_useNormalization = !m_editedSet->GetNormalizationParameters().GetNormalizationRackType().isEmpty();
+    m_useCustomPattern = m_editedSet->GetPatternParameters().GetEluatePatternSize() != 0;
+    m_useStandardDilutionSeries = m_editedSet->GetStandardsSeriesInfo().GetNumberOfStandards() != 0;
+    return valid;
+}
+} // namespace AcsEditor

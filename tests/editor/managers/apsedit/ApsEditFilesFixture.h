@@ -1,0 +1,174 @@
+#pragma once
+
+#include "tests/editor/managers/aps/ApsTestSupport.h"
+#include "tests/support/DefinitionFolder.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
+
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IAssayDefinitionModel.h"
+#include "editor/managers/log/CEditorLog.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// The editing manager over a real set folder: <root>/sets, its backup folder <root>/sets_backup
+// and the editor log in a folder of its own. The assay definition model is a double that knows
+// the definition "Def"; the labware catalog is the fixture catalog.
+namespace ApsEditFiles
+{
+class CFakeDefinitionModel : public AcsEditor::IAssayDefinitionModel
+{
+public:
+    ApsTestSupport::CFakeAssayDefinitionManager& Definitions() { return m_definitions; }
+    AcsEditor::IAssayDefinitionManager* GetAssayDefinitionManager() override { return &m_definitions; }
+    bool SetSchemaDirectory(const QString&) override { return true; }
+    bool SetAssayDefinitionDirectory(const QString&, std::list<CProcEvent>&) override { return true; }
+
+private:
+    ApsTestSupport::CFakeAssayDefinitionManager m_definitions;
+};
+
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+inline bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every file under a folder (hidden ones and links included) with its content; a link is
+// recorded by its target.
+inline QMap<QString, QByteArray> FolderState(const QString& root)
+{
+    QMap<QString, QByteArray> state;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        const QString key = QDir(root).relativeFilePath(info.filePath());
+        if (info.isSymLink()) {
+            state.insert(key, "link to " + info.symLinkTarget().toUtf8());
+        } else if (info.isDir()) {
+            state.insert(key + QLatin1Char('/'), QByteArray());
+        } else {
+            QFile file(info.filePath());
+            state.insert(key, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+        }
+    }
+    return state;
+}
+
+class CApsEditFilesTest : public ::testing::Test
+{
+protected:
+    using Manager = AcsEditor::CAssayParameterSetManagerEDT;
+
+    static void SetUpTestSuite()
+    {
+        ApsTestSupport::LoadFixtureCatalog(QStringLiteral("apsedit-files"));
+        static QTemporaryDir logFolder;
+        CEditorLog::Instance().SetLogDirectory(logFolder.path());
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(QDir(m_root.path()).mkdir(QStringLiteral("sets")));
+        ASSERT_TRUE(m_libraries.IsReady());
+        m_model.Definitions().Add(ApsTestSupport::Definition(QStringLiteral("Def")));
+        AcsEditor::SetAssayDefinitionModel(&m_model);
+        m_manager = Manager::Instance();
+        m_logStart = QFileInfo(CEditorLog::Instance().GetFilePath()).size();
+    }
+    void TearDown() override
+    {
+        Manager::Shutdown();
+        AcsEditor::SetAssayDefinitionModel(nullptr);
+    }
+
+    QString Root() const { return m_root.path(); }
+    QString SetDir() const { return m_root.path() + QStringLiteral("/sets"); }
+    QString SetPath(const QString& fileName) const { return SetDir() + QLatin1Char('/') + fileName; }
+    QString BackupDir() const { return m_root.path() + QStringLiteral("/sets_backup"); }
+
+    // A set file written as the instrument writes them, with one history item of that version
+    // (01.02.2024); signed unless asked otherwise.
+    void WriteSet(const QString& fileName, CAssayParameterSet set, int version = 1, bool sign = true)
+    {
+        CHistoryItem item;
+        item.SetVersion(version);
+        item.SetModificationDate(QStringLiteral("01.02.2024"));
+        set.SetHistoryItems({item});
+        QString text = m_libraries.Write(&set, "AssayParameterSet");
+        ASSERT_TRUE(m_libraries.LastWriteOk());
+        CXMLChecksumSignature tool;
+        CProcEvent event;
+        ASSERT_TRUE(!sign || tool.Sign(event, text));
+        ASSERT_TRUE(WriteAll(SetPath(fileName), text.toUtf8()));
+    }
+    // A set of the definition "Def" that passes the checks (a copy of a set has no history).
+    static CAssayParameterSet StoredSet(const QString& name)
+    {
+        CAssayParameterSet set = ApsTestSupport::Set(name, QStringLiteral("Def"));
+        set.SetAuthor(QStringLiteral("Maker"));
+        return set;
+    }
+
+    // Opens the folder in the manager; the events must be empty.
+    void OpenFolder()
+    {
+        std::list<CProcEvent> events;
+        ASSERT_TRUE(m_manager->SetAssayParameterSetDir(SetDir(), events));
+    }
+
+    // A new edited set that passes the checks, with its default file name.
+    CAssayParameterSetEDT& NewEditedSet(const QString& name)
+    {
+        CAssayParameterSetEDT& set = *m_manager->CreateNewAssayParameterSet();
+        static_cast<CAssayParameterSet&>(set) = ApsTestSupport::Set(name, QStringLiteral("Def"));
+        set.SetAuthor(QStringLiteral("Tester"));
+        set.SetChangeDate(QDateTime::currentDateTime());
+        set.UpdateFileName();
+        m_manager->TakeSnapshot();
+        return set;
+    }
+
+    // The editor log's lines written since the test began, without their time stamps (checked
+    // here) and with their line ends.
+    QStringList NewLogLines() const
+    {
+        QFile file(CEditorLog::Instance().GetFilePath());
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(m_logStart, 0)))
+            return {};
+        static const QRegularExpression stamp(
+            QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d (?=ERROR|INFO)"),
+            QRegularExpression::MultilineOption);
+        QString text = QString::fromLatin1(file.readAll());
+        QStringList lines;
+        // Lines may hold line ends of their own: a line begins where a stamp does.
+        QRegularExpressionMatchIterator it = stamp.globalMatch(text);
+        QList<qsizetype> starts;
+        while (it.hasNext())
+            starts << it.next().capturedStart();
+        for (qsizetype i = 0; i < starts.size(); ++i) {
+            const qsizetype end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+            lines << text.mid(starts[i] + 20, end - starts[i] - 20);
+        }
+        return lines;
+    }
+
+    QTemporaryDir m_root;
+    CPersistenceLibraries m_libraries;
+    CFakeDefinitionModel m_model;
+    Manager* m_manager = nullptr;
+    qint64 m_logStart = 0;
+};
+} // namespace ApsEditFiles

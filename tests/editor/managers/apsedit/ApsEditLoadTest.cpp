@@ -1,0 +1,202 @@
+// Loading a set file for editing, the file entries of the set folder and what setting the folder
+// reads again.
+
+#include "ApsEditFilesFixture.h"
+
+#include "editor/managers/files/DefinitionFileCodes.h"
+
+#include <QDateTime>
+#include <QFile>
+
+namespace
+{
+using namespace ApsEditFiles;
+
+class ApsEditLoadTest : public CApsEditFilesTest
+{};
+
+TEST_F(ApsEditLoadTest, AuthenticSetLoadedWithoutTheRightLosesFlagAndAuthor)
+{
+    CAssayParameterSet stored = StoredSet(QStringLiteral("Maker Set"));
+    stored.SetAuthentic(true);
+    WriteSet(QStringLiteral("APS_Maker_Set.xml"), stored, 4);
+    OpenFolder();
+    const QByteArray before = ReadAll(SetPath(QStringLiteral("APS_Maker_Set.xml")));
+    CProcEvent event;
+
+    ASSERT_TRUE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_Maker_Set.xml")), event));
+
+    const CAssayParameterSetEDT& set = *m_manager->GetEditedAssayParameterSet();
+    EXPECT_EQ(set.GetAssayParameterSetName(), QStringLiteral("Maker Set"));
+    EXPECT_FALSE(set.IsAuthentic());
+    EXPECT_EQ(set.GetAuthor(), QString());
+    EXPECT_TRUE(set.IsStored());
+    EXPECT_EQ(set.GetFileName(), QStringLiteral("APS_Maker_Set.xml"));
+    EXPECT_EQ(m_manager->GetSnapshot().GetAssayParameterSetName(), QStringLiteral("Maker Set"));
+    EXPECT_EQ(ReadAll(SetPath(QStringLiteral("APS_Maker_Set.xml"))), before);
+    EXPECT_EQ(NewLogLines(), QStringList());
+}
+
+TEST_F(ApsEditLoadTest, SetFailingTheChecksIsKeptInTheListAndLogged)
+{
+    WriteSet(QStringLiteral("APS_Good.xml"), StoredSet(QStringLiteral("Good")));
+    CAssayParameterSet bad = StoredSet(QStringLiteral("Bad"));
+    bad.SetAssayDefinitionName(QStringLiteral("Unknown"));
+    WriteSet(QStringLiteral("APS_Bad.xml"), bad);
+    OpenFolder();
+    // Listed twice: once failing the checks, once marked valid (no set is named "Unknown").
+    QStringList names = m_manager->GetNames();
+    names.sort();
+    ASSERT_EQ(names, (QStringList{"Bad", "Bad", "Good"}));
+    NewEditedSet(QStringLiteral("Before"));
+    m_logStart = QFileInfo(CEditorLog::Instance().GetFilePath()).size();
+    CProcEvent event;
+
+    EXPECT_FALSE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_Bad.xml")), event));
+
+    EXPECT_NE(event.GetCode(), 0);
+    EXPECT_EQ(m_manager->GetEditedAssayParameterSet()->GetAssayParameterSetName(), QStringLiteral("Bad"));
+    EXPECT_EQ(m_manager->GetSnapshot().GetAssayParameterSetName(), QStringLiteral("Before"));
+    QStringList after = m_manager->GetNames();
+    after.sort();
+    EXPECT_EQ(after, names);
+    const QStringList lines = NewLogLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0],
+              "ERROR APSEditor: Cannot load AssayParameterSet " + SetPath(QStringLiteral("APS_Bad.xml")) + "\n");
+    EXPECT_EQ(lines[1], "ERROR APSEditor: The following errors occurred: " + event.GetLogText(false, 0) + "\n\n");
+}
+
+TEST_F(ApsEditLoadTest, TextFileInTheFolderGivesAnErrorLineAndAnEmptyEntry)
+{
+    CAssayParameterSet set = StoredSet(QStringLiteral("Good"));
+    set.SetGUICategory(QStringLiteral("Virology"));
+    WriteSet(QStringLiteral("APS_Good.xml"), set, 2);
+    ASSERT_TRUE(WriteAll(SetPath(QStringLiteral("notes.txt")), "not a set\n"));
+
+    OpenFolder();
+
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Could not load assay ParameterSet from file "
+                                         + SetPath(QStringLiteral("notes.txt")) + "\n"});
+    const auto& entries = m_manager->GetFileEntries();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].path, SetPath(QStringLiteral("APS_Good.xml")));
+    EXPECT_EQ(entries[0].name, QStringLiteral("Good"));
+    EXPECT_EQ(entries[0].category, QStringLiteral("Virology"));
+    EXPECT_EQ(entries[0].version, 2);
+    EXPECT_EQ(entries[0].date, QStringLiteral("01.02.2024"));
+    EXPECT_EQ(entries[1].path, SetPath(QStringLiteral("notes.txt")));
+    EXPECT_EQ(entries[1].name, QString());
+    EXPECT_EQ(entries[1].category, QString());
+    EXPECT_EQ(entries[1].version, 0);
+    EXPECT_FALSE(entries[1].authentic);
+    EXPECT_EQ(entries[1].date, QString());
+    EXPECT_EQ(m_manager->GetCategoryList(), QStringList{"Virology"});
+}
+
+// Setting the folder again: a reload shows in the component's list, from which the test took
+// the set "A" out beforehand.
+struct SFolderCase
+{
+    const char* name;
+    bool reloads;
+};
+
+class ApsEditFolderTest : public CApsEditFilesTest, public ::testing::WithParamInterface<SFolderCase>
+{};
+
+TEST_P(ApsEditFolderTest, SettingTheFolderAgainReloadsOnlyWhenItsFilesChanged)
+{
+    const QString name = QString::fromLatin1(GetParam().name);
+    WriteSet(QStringLiteral("APS_A.xml"), StoredSet(QStringLiteral("A")));
+    WriteSet(QStringLiteral("APS_B.xml"), StoredSet(QStringLiteral("B")));
+    OpenFolder();
+    CProcEvent removed;
+    m_manager->remove(QStringLiteral("A"), removed);
+    ASSERT_FALSE(m_manager->HasObject(QStringLiteral("A")));
+
+    QString directory = SetDir();
+    if (name == QLatin1String("file added")) {
+        WriteSet(QStringLiteral("APS_C.xml"), StoredSet(QStringLiteral("C")));
+    } else if (name == QLatin1String("file replaced by an older one")) {
+        // Same name and size, an older time stamp.
+        const QString path = SetPath(QStringLiteral("APS_B.xml"));
+        const QDateTime older = QFileInfo(path).lastModified().addDays(-30);
+        WriteSet(QStringLiteral("APS_B.xml.new"), StoredSet(QStringLiteral("B")));
+        QFile replacement(path + QStringLiteral(".new"));
+        ASSERT_TRUE(replacement.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(replacement.setFileTime(older, QFileDevice::FileModificationTime));
+        replacement.close();
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::rename(path + QStringLiteral(".new"), path));
+    } else if (name == QLatin1String("trailing separator")) {
+        directory += QLatin1Char('/');
+    }
+
+    std::list<CProcEvent> events;
+    EXPECT_TRUE(m_manager->SetAssayParameterSetDir(directory, events));
+
+    EXPECT_EQ(m_manager->HasObject(QStringLiteral("A")), GetParam().reloads);
+    EXPECT_TRUE(events.empty());
+    // A second call sees no change.
+    EXPECT_FALSE(m_manager->IsDirectoryChanged(directory));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ApsEditFolderTest,
+                         ::testing::Values(SFolderCase{"unchanged", false}, SFolderCase{"file added", true},
+                                           SFolderCase{"file replaced by an older one", true},
+                                           SFolderCase{"trailing separator", true}));
+
+TEST_F(ApsEditLoadTest, FolderSpelledInAnotherCaseIsAnotherFolder)
+{
+    WriteSet(QStringLiteral("APS_A.xml"), StoredSet(QStringLiteral("A")));
+    OpenFolder();
+    std::list<CProcEvent> events;
+
+    EXPECT_FALSE(m_manager->SetAssayParameterSetDir(Root() + QStringLiteral("/SETS"), events));
+
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events.front().GetCode(), DefinitionFileCodes::DirectoryMissing);
+    EXPECT_TRUE(m_manager->SetAssayParameterSetDir(QString(), events));
+}
+
+TEST_F(ApsEditLoadTest, FailedLoadOfAnUnreadableFileKeepsTheComponentsList)
+{
+    WriteSet(QStringLiteral("APS_A.xml"), StoredSet(QStringLiteral("A")));
+    OpenFolder();
+    // The file changes after the folder was read: its signature no longer fits.
+    QByteArray bytes = ReadAll(SetPath(QStringLiteral("APS_A.xml")));
+    bytes.replace("Maker", "Other");
+    ASSERT_TRUE(WriteAll(SetPath(QStringLiteral("APS_A.xml")), bytes));
+    CProcEvent event;
+
+    EXPECT_FALSE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_A.xml")), event));
+
+    EXPECT_TRUE(m_manager->HasObject(QStringLiteral("A")));
+    EXPECT_EQ(m_manager->GetFileNameForObject(QStringLiteral("A")), QStringLiteral("APS_A.xml"));
+    EXPECT_EQ(NewLogLines().size(), 2);
+}
+} // namespace
+
+namespace
+{
+using namespace ApsEditFiles;
+
+TEST_F(ApsEditLoadTest, PanelDiscardedAsIncompatibleStaysKnownByName)
+{
+    m_model.Definitions().Add(ApsTestSupport::Definition(QStringLiteral("Def2")));
+    CAssayParameterSet first = StoredSet(QStringLiteral("First"));
+    first.SetPanels({QStringLiteral("Mixed")});
+    CAssayParameterSet second = StoredSet(QStringLiteral("Second"));
+    second.SetAssayDefinitionName(QStringLiteral("Def2"));
+    second.SetPanels({QStringLiteral("Mixed")});
+    WriteSet(QStringLiteral("APS_First.xml"), first);
+    WriteSet(QStringLiteral("APS_Second.xml"), second);
+
+    OpenFolder();
+
+    EXPECT_EQ(m_manager->GetDiscardedPanelNames(), QStringList{"Mixed"});
+    EXPECT_TRUE(m_manager->GetPanelNames().contains(QStringLiteral("Mixed")));
+    EXPECT_EQ(m_manager->GetAssayParameterSetsInPanel(QStringLiteral("Mixed")), QStringList());
+}
+} // namespace

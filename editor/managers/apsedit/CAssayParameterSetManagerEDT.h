@@ -441,6 +441,13 @@ public:
     bool InitAssayDefinitionManager(const QString& supportDirectory, const QString& schemaDirectory,
                                     const QString& assayDefinitionDirectory, FindingsList& findings);
     bool IsOutputRackFormatListLoaded() const { return m_outputRackFormatListLoaded; }
+    // Reads the output rack format list of the support folder.
+    void LoadAssayParameterSupportFiles();
+    bool LoadOutPutRackFormatListFromSupportDirectory();
+    // Reads the list through the manager's own reader (the path in the local 8-bit encoding). A
+    // failure leaves the list empty, writes "Could not load file <path>" to the editor log and
+    // marks the list not loaded.
+    bool LoadOutPutRackFormatList(const QString& path);
     COutPutRackFormatList& GetOutputRackFormatList();
     const COutputRackFormat* GetOutputRackFormatByName(const QString& name);
     // The entry named by the selected definition's output category (null without a definition).

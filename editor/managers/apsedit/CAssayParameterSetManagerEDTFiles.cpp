@@ -89,8 +89,7 @@ bool CAssayParameterSetManagerEDT::SetAssayParameterSetDir(const QString& direct
     KeepDiscardedPanelNames();
     SetBackupDirectory();
     LoadExistingAPSInfo();
-    // The support files of the directory (output rack formats, dyes) are read here once the
-    // output format steps of the editor exist.
+    LoadAssayParameterSupportFiles();
     TraceMethodEnd(kTraceName);
     return true;
 }
@@ -232,8 +231,15 @@ bool CAssayParameterSetManagerEDT::LoadAssayParameterSet(const QString& path, IP
         }
         SetAuthenticFromRights();
         SetFileNameFromPath(path);
-        // The assay definition of the loaded set, its panels, output formats and cycler file
-        // format are selected here once the definition steps of the editor exist.
+        SelectAssayDefinition(m_editedSet->GetAssayDefinitionName());
+        // The dye table shows the loaded set's dyes, also when its definition was selected
+        // already, so that a save keeps them.
+        ClearDyeTable();
+        RefreshDyeTable(m_editedSet.get(), m_assayDefinition.get());
+        RefreshKnownPanels();
+        ApplyDefinitionOutputFormat();
+        LoadOutputFormatsForAssayDefinition();
+        ApplyDefaultCyclerFileFormat();
     } else {
         CEditorLog::Instance().WriteApsError(QStringLiteral("Cannot load AssayParameterSet ") + path);
         CEditorLog::Instance().WriteApsError(

@@ -8,14 +8,19 @@
 
 #include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/labware/types/CRackType.h"
+#include "editor/managers/log/CEditorLog.h"
 #include "editor/model/aps/COutputRackFormat.h"
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "editor/model/common/DefinitionCodes.h"
 
 #include "core/procevent/ProcEventEnums.h"
+#include "core/xmlbinding/CFileLoader.h"
+#include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KSoftCheck.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <algorithm>
 
@@ -85,6 +90,38 @@ bool CAssayParameterSetManagerEDT::InitAssayDefinitionManager(const QString& sup
     const bool schemaSet = SetModelSchemaDirectory(schemaDirectory);
     const bool definitionsSet = SetModelAssayDefinitionDirectory(assayDefinitionDirectory, findings);
     return schemaSet && definitionsSet;
+}
+
+// ---- The output rack format list ----
+
+void CAssayParameterSetManagerEDT::LoadAssayParameterSupportFiles()
+{
+    CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::LoadAssayParameterSupportFiles");
+    LoadOutPutRackFormatListFromSupportDirectory();
+}
+
+bool CAssayParameterSetManagerEDT::LoadOutPutRackFormatListFromSupportDirectory()
+{
+    return LoadOutPutRackFormatList(m_supportDirectory + QLatin1String(COutPutRackFormatList::FILE_NAME));
+}
+
+bool CAssayParameterSetManagerEDT::LoadOutPutRackFormatList(const QString& path)
+{
+    CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::LoadOutPutRackFormatList");
+    COutPutRackFormatList& list = GetOutputRackFormatList();
+    list.Clear();
+    ILoader* pReader = m_supportLoaderPlugIn.GetLoader();
+    CFileLoader loader(pReader);
+    CProcEvent event;
+    // A relative path (no support folder set) is not looked for in the working directory.
+    m_outputRackFormatListLoaded = pReader && QDir::isAbsolutePath(path)
+                                   && loader.LoadFileWithEvent(QFile::encodeName(path).constData(),
+                                                               "OutputRackFormatList", &list, event);
+    if (!m_outputRackFormatListLoaded) {
+        list.Clear();
+        CEditorLog::Instance().WriteApsError(QStringLiteral("Could not load file ") + path);
+    }
+    return m_outputRackFormatListLoaded;
 }
 
 // ---- Output rack formats and output formats ----

@@ -187,8 +187,7 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     static constexpr char kTraceName[] = "CAssayParameterSetManagerEDT::SaveAssayParameterSet";
     TraceMethodBegin(kTraceName);
 
-    // The dyes of the set are taken as the set holds them until the dye table of the output page
-    // exists; the selection of the table replaces them here then.
+    TakeDyesFromDyeTable();
 
     CAssayParameterSetEDT* set = GetEditedAssayParameterSet();
     const QString path = GetAbsoluteFileName();

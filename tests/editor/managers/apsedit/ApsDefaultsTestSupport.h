@@ -1,32 +1,19 @@
 #pragma once
 
+#include "ApsEditFilesFixture.h"
 #include "ApsEditTestSupport.h"
 
-#include "tests/editor/managers/aps/ApsTestSupport.h"
-
-#include "editor/managers/apsedit/IAssayDefinitionModel.h"
 #include "editor/model/aps/COutputRackFormat.h"
 
 #include <QMutexLocker>
 
 #include <gtest/gtest.h>
 
-// The definitions, the model double and the manager of the tests of the editing manager's
-// definition, defaults, output formats, panels and re-initialisation.
+// The definitions, the manager and the fixture of the tests of the editing manager's definition,
+// defaults, output formats, panels and re-initialisation; the model double is the file side's.
 namespace ApsDefaults
 {
-// The assay definition model as the tests see it: the definitions of the test by name.
-class CFakeDefinitionModel : public AcsEditor::IAssayDefinitionModel
-{
-public:
-    ApsTestSupport::CFakeAssayDefinitionManager& Definitions() { return m_definitions; }
-    AcsEditor::IAssayDefinitionManager* GetAssayDefinitionManager() override { return &m_definitions; }
-    bool SetSchemaDirectory(const QString&) override { return true; }
-    bool SetAssayDefinitionDirectory(const QString&, std::list<CProcEvent>&) override { return true; }
-
-private:
-    ApsTestSupport::CFakeAssayDefinitionManager m_definitions;
-};
+using ApsEditFiles::CFakeDefinitionModel;
 
 // The manager of a test, which can put sets into the component's list as a read of the
 // directory would.

@@ -7,6 +7,7 @@
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/apsedit/IAssayDefinitionModel.h"
 #include "editor/managers/log/CEditorLog.h"
+#include "editor/model/aps/COutputRackFormat.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -86,6 +87,11 @@ protected:
         m_model.Definitions().Add(ApsTestSupport::Definition(QStringLiteral("Def")));
         AcsEditor::SetAssayDefinitionModel(&m_model);
         m_manager = Manager::Instance();
+        // The work flow sets the support folder (with the output rack format list) before the
+        // set folder.
+        WriteOutputRackFormatList();
+        std::list<CProcEvent> findings;
+        ASSERT_TRUE(m_manager->InitAssayDefinitionManager(SupportDir(), Root(), Root(), findings));
         m_logStart = QFileInfo(CEditorLog::Instance().GetFilePath()).size();
     }
     void TearDown() override
@@ -98,6 +104,25 @@ protected:
     QString SetDir() const { return m_root.path() + QStringLiteral("/sets"); }
     QString SetPath(const QString& fileName) const { return SetDir() + QLatin1Char('/') + fileName; }
     QString BackupDir() const { return m_root.path() + QStringLiteral("/sets_backup"); }
+    QString SupportDir() const { return m_root.path() + QStringLiteral("/support/"); }
+
+    // The support folder's signed output rack format list: the category "PCR" with the cycler
+    // file formats "X" and "Y".
+    void WriteOutputRackFormatList()
+    {
+        COutputRackFormat pcr;
+        pcr.SetOutputRackFormatName(QStringLiteral("PCR"));
+        pcr.SetCyclerFileFormats({QStringLiteral("X"), QStringLiteral("Y")});
+        COutPutRackFormatList list;
+        list.Append(pcr);
+        QString text = m_libraries.Write(&list, "OutputRackFormatList");
+        ASSERT_TRUE(m_libraries.LastWriteOk());
+        CXMLChecksumSignature tool;
+        CProcEvent event;
+        ASSERT_TRUE(tool.Sign(event, text));
+        ASSERT_TRUE(QDir().mkpath(SupportDir()));
+        ASSERT_TRUE(WriteAll(SupportDir() + QLatin1String(COutPutRackFormatList::FILE_NAME), text.toUtf8()));
+    }
 
     // A set file written as the instrument writes them, with one history item of that version
     // (01.02.2024); signed unless asked otherwise.

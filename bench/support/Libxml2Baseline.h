@@ -3,8 +3,11 @@
 #include "BenchCounters.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QString>
+#include <QStringList>
 
 #include <libxml/parser.h>
 
@@ -26,4 +29,30 @@ inline void ParseFileWithLibxml2(benchmark::State& state, const QByteArray& path
         xmlFreeDoc(document);
     }
     SetDocumentBytes(state, QFileInfo(QFile::decodeName(path)).size());
+}
+
+// The baseline of the benchmarks that read a folder of document files without signature check:
+// each "*.xml" file of the folder read and parsed by libxml2 into its own tree.
+inline void ParseFolderWithLibxml2(benchmark::State& state, const QString& folder)
+{
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    if (names.isEmpty())
+        state.SkipWithError("no files");
+    for (auto _ : state) {
+        for (const QString& name : names) {
+            QFile file(folder + QLatin1Char('/') + name);
+            if (!file.open(QIODevice::ReadOnly)) {
+                state.SkipWithError("reading failed");
+                return;
+            }
+            const QByteArray bytes = file.readAll();
+            xmlDocPtr doc = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                          XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+            if (!doc)
+                state.SkipWithError("parsing failed");
+            benchmark::DoNotOptimize(doc);
+            xmlFreeDoc(doc);
+        }
+    }
+    SetDocumentBytes(state, FolderBytes(folder));
 }

@@ -1,25 +1,13 @@
 #pragma once
 
+#include "SignedFile.h"
 #include "tests/editor/managers/aps/ApsTestSupport.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
-#include "checksum/signature/CXMLChecksumSignature.h"
-#include "core/procevent/CProcEvent.h"
-
 #include <QDir>
-#include <QFile>
 #include <QString>
 
 #include <functional>
-
-// Writes the text signed like the instrument's definition files.
-inline bool WriteSignedFile(const QString& path, QString text)
-{
-    CXMLChecksumSignature tool;
-    CProcEvent event;
-    QFile file(path);
-    return tool.Sign(event, text) && file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0;
-}
 
 // Writes count signed assay parameter sets "Set0000", ... as "APS_<name>.xml" into the folder
 // (made when missing): sets of the definitions "Def0" to "Def9", each in a panel of its

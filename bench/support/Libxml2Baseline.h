@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 // The baseline of the reading benchmarks: libxml2 parsing the document file
 // into its own tree (the program links LibXml2).
 inline void ParseFileWithLibxml2(benchmark::State& state, const QByteArray& path)
@@ -31,9 +33,12 @@ inline void ParseFileWithLibxml2(benchmark::State& state, const QByteArray& path
     SetDocumentBytes(state, QFileInfo(QFile::decodeName(path)).size());
 }
 
-// The baseline of the benchmarks that read a folder of document files without signature check:
-// each "*.xml" file of the folder read and parsed by libxml2 into its own tree.
-inline void ParseFolderWithLibxml2(benchmark::State& state, const QString& folder)
+// The baseline of the benchmarks that read a folder of document files: each "*.xml" file of the
+// folder read and parsed by libxml2 into its own tree. When a check is given, each file's bytes
+// must pass it before they are parsed (a file that fails stops the benchmark with checkError).
+inline void ParseFolderWithLibxml2(benchmark::State& state, const QString& folder,
+                                   const std::function<bool(const QByteArray&)>& check = {},
+                                   const char* checkError = "check failed")
 {
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
     if (names.isEmpty())
@@ -46,6 +51,8 @@ inline void ParseFolderWithLibxml2(benchmark::State& state, const QString& folde
                 return;
             }
             const QByteArray bytes = file.readAll();
+            if (check && !check(bytes))
+                state.SkipWithError(checkError);
             xmlDocPtr doc = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr, nullptr,
                                           XML_PARSE_NONET | XML_PARSE_NOBLANKS);
             if (!doc)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/CFakeOptionMap.h"
+#include "tests/support/FolderState.h"
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
@@ -11,7 +12,6 @@
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/managers/log/CEditorLog.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -26,37 +26,6 @@ namespace AcsManagerTesting
 {
 using AcsEditor::CAssayControlSetEDT;
 using AcsEditor::CAssayControlSetManager;
-
-inline QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-inline bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// Every entry under a folder (hidden ones and links included) with its content; a link is
-// recorded by its target.
-inline QMap<QString, QByteArray> FolderState(const QString& root)
-{
-    QMap<QString, QByteArray> state;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info = it.nextFileInfo();
-        const QString key = QDir(root).relativeFilePath(info.filePath());
-        if (info.isSymLink())
-            state.insert(key, "link to " + info.symLinkTarget().toUtf8());
-        else if (info.isDir())
-            state.insert(key + QLatin1Char('/'), QByteArray());
-        else
-            state.insert(key, ReadAll(info.filePath()));
-    }
-    return state;
-}
 
 // The fields of a set file the tests write: a name and a version, the rest as chosen.
 struct SSetFile

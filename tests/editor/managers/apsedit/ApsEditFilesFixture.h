@@ -2,6 +2,7 @@
 
 #include "tests/editor/managers/aps/ApsTestSupport.h"
 #include "tests/support/DefinitionFolder.h"
+#include "tests/support/FolderState.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
@@ -9,7 +10,6 @@
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/model/aps/COutputRackFormat.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -33,39 +33,6 @@ public:
 private:
     ApsTestSupport::CFakeAssayDefinitionManager m_definitions;
 };
-
-inline QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-inline bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Every file under a folder (hidden ones and links included) with its content; a link is
-// recorded by its target.
-inline QMap<QString, QByteArray> FolderState(const QString& root)
-{
-    QMap<QString, QByteArray> state;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info = it.nextFileInfo();
-        const QString key = QDir(root).relativeFilePath(info.filePath());
-        if (info.isSymLink()) {
-            state.insert(key, "link to " + info.symLinkTarget().toUtf8());
-        } else if (info.isDir()) {
-            state.insert(key + QLatin1Char('/'), QByteArray());
-        } else {
-            QFile file(info.filePath());
-            state.insert(key, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
-        }
-    }
-    return state;
-}
 
 class CApsEditFilesTest : public ::testing::Test
 {

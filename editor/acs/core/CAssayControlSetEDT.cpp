@@ -23,6 +23,13 @@ bool SameVolume(double first, double second)
     return std::fabs(first - second) <= VOLUME_TOLERANCE;
 }
 
+// The texts that the name checks share with the package check: too wide for the display (2 to 5)
+// and no permission (6); the package's own text of code 1 is not theirs.
+QString SharedNameText(int code)
+{
+    return code == 1 ? QString() : GetInputErrorText(code);
+}
+
 bool HasSlash(const QString& text)
 {
     return text.contains(QLatin1Char('\\')) || text.contains(QLatin1Char('/'));
@@ -220,20 +227,13 @@ bool CAssayControlSetEDT::IsModified() const
     return !GetModificationDescription().isEmpty();
 }
 
+// Nothing that a save compares changed (the changed items, the name and the independent run), and
+// the author is the one of the loaded set's last entry.
 bool CAssayControlSetEDT::IsUnchangedBySameAuthor() const
 {
-    if (!m_bLoaded)
-        return false;
-    const CAssayControlSet& e = m_edited;
-    const CAssayControlSet& l = m_loaded;
-    return e.GetCategory() == l.GetCategory() && e.GetScriptName() == l.GetScriptName()
-           && SameVolume(e.GetEluateVolume(), l.GetEluateVolume())
-           && e.CanOverWriteEluateVolume() == l.CanOverWriteEluateVolume()
-           && e.GetInternalControl().GetName() == l.GetInternalControl().GetName()
-           && e.GetInternalControl().GetInternalControlID() == l.GetInternalControl().GetInternalControlID()
-           && e.GetAssayControlSetName() == l.GetAssayControlSetName()
-           && e.IsIndependentRunAllowed() == l.IsIndependentRunAllowed()
-           && m_strAuthor == l.GetLastHistoryItem().GetAuthor();
+    return m_bLoaded && GetModificationDescription().isEmpty() && !HasOtherName()
+           && m_edited.IsIndependentRunAllowed() == m_loaded.IsIndependentRunAllowed()
+           && m_strAuthor == m_loaded.GetLastHistoryItem().GetAuthor();
 }
 
 QString CAssayControlSetEDT::GetNoProtocolsMessage()
@@ -266,13 +266,12 @@ QString CAssayControlSetEDT::GetInvalidFileNameMessage()
 
 QString CAssayControlSetEDT::GetNameErrorMessage(int code)
 {
-    if (QString text = GetDisplayLengthErrorText(code); !text.isEmpty())
+    if (QString text = SharedNameText(code); !text.isEmpty())
         return text;
     switch (code) {
     case 1:
         return QStringLiteral(u"The ACS name contains invalid characters. Valid ACS names must not contain "
                               u"\u00E4\u00F6\u00FC\u00C4\u00D6\u00DC.");
-    case 6: return QStringLiteral("You do not have sufficient permission for this operation.");
     case 7: return QStringLiteral("The given ACS name is already in use.");
     default: return {};
     }
@@ -295,15 +294,12 @@ QString CAssayControlSetEDT::GetICIDInUseMessage()
 
 QString CAssayControlSetEDT::GetICNameErrorMessage(int code)
 {
-    if (QString text = GetDisplayLengthErrorText(code); !text.isEmpty())
+    if (QString text = SharedNameText(code); !text.isEmpty())
         return text;
-    switch (code) {
-    case 1:
+    if (code == 1)
         return QStringLiteral("The IC name contains invalid characters. Valid IC names contain all letters, digits "
                               "and special characters except slashes (/).");
-    case 6: return QStringLiteral("You do not have sufficient permission for this operation.");
-    default: return {};
-    }
+    return {};
 }
 
 QString CAssayControlSetEDT::GetInvalidICIDMessage()

@@ -2,8 +2,12 @@
 
 #include "DirectoryPath.h"
 #include "editor/managers/log/CEditorLog.h"
+#include "platform/klog/CMethodTrace.h"
+#include "platform/klog/KFileTrace.h"
 
 #include <QFileInfo>
+
+KLOG_FILE_CATEGORY("ProcessDefinition.ACS");
 
 namespace AcsEditor
 {
@@ -42,6 +46,7 @@ QDateTime CBioScriptManager::DirectoryTime() const
 
 bool CBioScriptManager::Rescan()
 {
+    const CMethodTrace trace(KLOG_FILE_TRACER(), "CBioScriptManager::Rescan");
     m_directoryTime = DirectoryTime();
     m_protocols.clear();
     m_names.clear();
@@ -63,6 +68,8 @@ bool CBioScriptManager::Rescan()
             m_unreadableFiles << entry.fileName();
         }
     }
+    KLOG_FILE_TRACER().Debug("%d protocols of %d files in %s", int(m_protocols.size()), int(m_listing.size()),
+                             qPrintable(m_strDirectory));
     return true;
 }
 

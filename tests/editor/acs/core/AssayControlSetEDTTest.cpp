@@ -227,6 +227,31 @@ TEST_F(AssayControlSetEDT, DisplayWidthCodes)
     }
 }
 
+// The display font itself ("arial", 10 points, as the suite installs it), far from the limits.
+TEST(AssayControlSetEDTDisplayFont, ShortAndVeryLongTexts)
+{
+    const QString longWord = Chars(40, 'W');
+    struct SCase
+    {
+        QString text;
+        int code;
+    };
+    const QList<SCase> cases = {
+        {QStringLiteral("Viral Kit"), 0},       {longWord, 2},
+        {longWord + QStringLiteral(" Kit"), 3}, {QStringLiteral("Kit ") + longWord, 4},
+        {longWord + ' ' + longWord, 5},
+    };
+    for (const SCase& c : cases) {
+        CAssayControlSetEDT set;
+        set.SetProcessCategory(c.text);
+        set.GetAssayControlSet().SetAssayControlSetName(c.text);
+        set.GetAssayControlSet().GetInternalControl().SetName(c.text);
+        EXPECT_EQ(set.CheckProcessCategory(), c.code) << qPrintable(c.text);
+        EXPECT_EQ(set.CheckName(), c.code) << qPrintable(c.text);
+        EXPECT_EQ(set.CheckICName(), c.code) << qPrintable(c.text);
+    }
+}
+
 TEST_F(AssayControlSetEDT, InvalidCharactersOfNamesAndPackages)
 {
     struct SCase
@@ -303,10 +328,28 @@ TEST(AssayControlSetEDTMessages, TextsByCode)
               QStringLiteral(u"The file name is invalid. Valid file names must contains at least 1 and in maximum 64 "
                              u"characters.They must not contain blank or one of the following characters: "
                              u"\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc?:,;/\\ and must end with .xml ."));
-    EXPECT_TRUE(CAssayControlSetEDT::GetICNameNotUniqueMessage().endsWith(QStringLiteral("internal control. ")));
-    EXPECT_TRUE(CAssayControlSetEDT::GetICIDInUseMessage().endsWith(QStringLiteral("new ID. ")));
-    EXPECT_EQ(CAssayControlSetEDT::GetICIDCarrierBarcodeMessage(),
-              QStringLiteral("The IC ID shall not match with the syntax of a carrier barcode (example !01%02*03 )"));
+    const QList<std::pair<QString, QLatin1String>> fixed = {
+        {CAssayControlSetEDT::GetNoProtocolsMessage(),
+         QLatin1String("There are no protocols saved on the local path.To define/modify an ACS, save the protocol on "
+                       "your local path, and start the procedure from the beginning.")},
+        {CAssayControlSetEDT::GetSelectElutionVolumeMessage(), QLatin1String("Select an elution volume.")},
+        {CAssayControlSetEDT::GetInvalidCommentMessage(),
+         QLatin1String("The comment is invalid. Valid comments contain up to 200 arbitrary characters.")},
+        {CAssayControlSetEDT::GetAuthorEmptyMessage(), QLatin1String("Author can not be blank.")},
+        {CAssayControlSetEDT::GetICNameNotUniqueMessage(),
+         QLatin1String("Internal control name is not unique; enter a unique name for the internal control. ")},
+        {CAssayControlSetEDT::GetICNameEmptyMessage(), QLatin1String("Internal Control Name Empty")},
+        {CAssayControlSetEDT::GetICIDInUseMessage(), QLatin1String("Internal control ID is in use; enter a new ID. ")},
+        {CAssayControlSetEDT::GetInvalidICIDMessage(),
+         QLatin1String("The provided IC ID is invalid. Valid IC IDmust contain at least 4 characters and 44 "
+                       "characters in maximum.")},
+        {CAssayControlSetEDT::GetICIDCarrierBarcodeMessage(),
+         QLatin1String("The IC ID shall not match with the syntax of a carrier barcode (example !01%02*03 )")},
+        {CAssayControlSetEDT::GetUnknownProtocolMessage(),
+         QLatin1String("Assay contains a not existing protocol name")},
+    };
+    for (const auto& [text, expected] : fixed)
+        EXPECT_EQ(text, expected);
 }
 
 TEST_F(AssayControlSetEDT, ElutionVolumes)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utime.h>
+
 using AcsEditor::CBioScriptManager;
 
 namespace
@@ -44,6 +46,13 @@ struct SProtocol
         return xml + "  </Body>\n</BioScript>\n";
     }
 };
+
+// Sets a file's or a directory's modification (and access) time.
+bool SetTime(const QString& path, const QDateTime& time)
+{
+    const utimbuf times{time.toSecsSinceEpoch(), time.toSecsSinceEpoch()};
+    return utime(QFile::encodeName(path).constData(), &times) == 0;
+}
 
 // Entities nested ten deep, each ten times the one below: far beyond any bound of expansion.
 QByteArray NestedEntities()
@@ -244,6 +253,42 @@ TEST_F(BioScriptManager, ANewFileTimeMakesARescanTheSameTimesReadNothing)
     EXPECT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("b")), 3);
     m_catalogue.UpdateIfModified();
     EXPECT_EQ(m_catalogue.GetFilesRead(), read + 2);
+}
+
+TEST_F(BioScriptManager, ANewDirectoryTimeOrAMissingPositionMakesARescan)
+{
+    const QDateTime time = QDateTime::currentDateTime().addSecs(-100);
+    Write(QStringLiteral("a.xml"), SProtocol());
+    Write(QStringLiteral("b.xml"), SProtocol());
+    ASSERT_TRUE(SetTime(Scripts(), time));
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    const int read = m_catalogue.GetFilesRead();
+
+    // A new file changes the directory's time.
+    Write(QStringLiteral("c.xml"), SProtocol());
+    ASSERT_TRUE(SetTime(Scripts(), time.addSecs(10)));
+    m_catalogue.UpdateIfModified();
+    EXPECT_EQ(m_catalogue.GetFilesRead(), read + 3);
+    EXPECT_EQ(m_catalogue.GetScriptNames(), (QStringList{"a", "b", "c"}));
+
+    // A file gone under the same directory time: the listing is shorter than the last one.
+    ASSERT_TRUE(QFile::remove(QDir(Scripts()).filePath(QStringLiteral("c.xml"))));
+    ASSERT_TRUE(SetTime(Scripts(), time.addSecs(10)));
+    m_catalogue.UpdateIfModified();
+    EXPECT_EQ(m_catalogue.GetFilesRead(), read + 5);
+    EXPECT_EQ(m_catalogue.GetScriptNames(), (QStringList{"a", "b"}));
+}
+
+TEST_F(BioScriptManager, SymbolicLinksAreNotListedHiddenFilesAre)
+{
+    Write(QStringLiteral("a.xml"), SProtocol());
+    Write(QStringLiteral(".hidden.xml"), SProtocol());
+    ASSERT_TRUE(QFile::link(QDir(Scripts()).filePath(QStringLiteral("a.xml")),
+                            QDir(Scripts()).filePath(QStringLiteral("link.xml"))));
+    ASSERT_TRUE(QDir(Scripts()).mkdir(QStringLiteral("folder.xml")));
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    EXPECT_EQ(m_catalogue.GetScriptNames(), (QStringList{".hidden", "a"}));
+    EXPECT_TRUE(LogLines().isEmpty());
 }
 
 TEST_F(BioScriptManager, NamesDifferingInTheLastExtensionAnswerWithTheLaterFile)

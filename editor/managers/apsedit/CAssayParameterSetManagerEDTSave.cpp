@@ -3,8 +3,8 @@
 
 #include "CAssayParameterSetManagerEDT.h"
 
-#include "core/xmlbinding/CFileStorage.h"
 #include "editor/managers/files/DefinitionFilePath.h"
+#include "editor/managers/files/SignedDefinitionFile.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/sys/CSafeSaveFile.h"
@@ -12,9 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QRandomGenerator>
-
-#include <cstdio>
 
 namespace AcsEditor
 {
@@ -22,17 +19,10 @@ namespace
 {
 const QString kInvalidFileName = QStringLiteral("Invalid file name");
 const QString kHigherVersion = QStringLiteral("File with higher version is available");
-constexpr QChar kByteOrderMark(0xFEFF);
 
 void LogSaveFailure(const QString& path)
 {
     CEditorLog::Instance().WriteApsError(QStringLiteral("Cannot save AssayParameterSet ") + path);
-}
-
-// Renames from over to, replacing a file of that name; a link at to is replaced, never followed.
-bool RenameOver(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 } // namespace
 
@@ -93,29 +83,23 @@ void CAssayParameterSetManagerEDT::SetBackupDirectory()
 
 void CAssayParameterSetManagerEDT::EnsureBackupDirectory()
 {
-    if (m_backupDirectory.exists())
-        return;
     const QString path = m_backupDirectory.absolutePath();
-    QDir parent(QFileInfo(path).absolutePath());
-    if (parent.mkdir(QFileInfo(path).fileName()))
+    if (AcsEditor::EnsureBackupDirectory(path))
         m_backupDirectory = QDir(path);
 }
 
 QString CAssayParameterSetManagerEDT::GetBackupFileName(const SFileEntry& entry) const
 {
-    const QFileInfo file(entry.path);
-    const QString base = file.suffix() == QLatin1String("xml") ? file.completeBaseName() : file.fileName();
-    return m_backupDirectory.absolutePath() + QLatin1Char('/') + base + QLatin1Char('_') + entry.date
-           + QStringLiteral("_V") + QString::number(entry.version) + QStringLiteral(".xml");
+    return BackupFilePath(m_backupDirectory.absolutePath(), entry.path, entry.date, entry.version);
 }
 
 bool CAssayParameterSetManagerEDT::MoveToBackup(const SFileEntry& entry)
 {
-    const QString backup = GetBackupFileName(entry);
-    QFile::remove(backup);
-    EnsureBackupDirectory();
+    // Nothing is moved into a backup folder that is a link or cannot be made.
+    if (!AcsEditor::EnsureBackupDirectory(m_backupDirectory.absolutePath()))
+        return false;
     QMutexLocker lock(&m_mutex);
-    return m_assayParameterSetDir.rename(entry.path, backup);
+    return MoveFileOver(entry.path, GetBackupFileName(entry));
 }
 
 QList<QPair<QString, QString>> CAssayParameterSetManagerEDT::MoveOlderVersionsToBackup()
@@ -144,19 +128,7 @@ bool CAssayParameterSetManagerEDT::signFile(const QString& path)
     // The end is traced only when the file was signed.
     static constexpr char kTraceName[] = "CAssayParameterSetManagerEDT::signFile";
     TraceMethodBegin(kTraceName);
-    QFile file(path);
-    if (!m_pSignatureTool || !file.open(QIODevice::ReadOnly))
-        return false;
-    QString text = QString::fromUtf8(file.readAll());
-    file.close();
-    if (text.startsWith(kByteOrderMark))
-        text.remove(0, 1);
-    CProcEvent event;
-    if (!m_pSignatureTool->Sign(event, text))
-        return false;
-
-    platform::CSafeSaveFile out(path);
-    if (!out.Open() || !platform::CSafeSaveFile::WriteAll(out.Device(), text.toUtf8()) || !out.Commit())
+    if (!m_pSignatureTool || !SignFileInPlace(path, *m_pSignatureTool))
         return false;
     TraceMethodEnd(kTraceName);
     return true;
@@ -164,21 +136,10 @@ bool CAssayParameterSetManagerEDT::signFile(const QString& path)
 
 QString CAssayParameterSetManagerEDT::WriteSignedTemporary(const QString& path)
 {
-    // A fresh hidden name beside the file, which the component does not read ("*.xml" only).
-    const QFileInfo target(path);
-    const QString temporary = target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                              + QStringLiteral(".saving-")
-                              + QString::number(QRandomGenerator::global()->generate64(), 36);
-    if (platform::CSafeSaveFile::NameTaken(temporary))
+    if (!m_pSignatureTool)
         return QString();
-    CFileStorage storage(m_storagePlugIn.GetStorage(), false);
-    if (!m_storagePlugIn.GetStorage()
-        || !storage.Save(QFile::encodeName(temporary).constData(), "AssayParameterSet", EditedSetOrNull())
-        || !signFile(temporary)) {
-        QFile::remove(temporary);
-        return QString();
-    }
-    return temporary;
+    return AcsEditor::WriteSignedTemporary(m_storagePlugIn.GetStorage(), path, "AssayParameterSet", EditedSetOrNull(),
+                                           *m_pSignatureTool);
 }
 
 bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
@@ -231,10 +192,10 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         return false;
     }
     const QList<QPair<QString, QString>> moved = MoveOlderVersionsToBackup();
-    if (!RenameOver(temporary, path)) {
+    if (!MoveFileOver(temporary, path)) {
         // Everything goes back to where it was.
         for (auto it = moved.crbegin(); it != moved.crend(); ++it)
-            RenameOver(it->first, it->second);
+            MoveFileOver(it->first, it->second);
         QFile::remove(temporary);
         restore();
         LogSaveFailure(path);

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "CBioInternalControlObjectList.h"
+#include "CBioScriptManager.h"
+
+#include "core/xmlbinding/CLoaderPlugIn.h"
+#include "core/xmlbinding/CStoragePlugIn.h"
+#include "editor/managers/session/CSessionRights.h"
+#include "editor/model/aps/CProcessManager.h"
+#include "platform/klog/CKTracerSupport.h"
+
+#include <QDir>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class CFileLoader;
+class IOption;
+
+namespace AcsEditor
+{
+class CAssayControlSetEDT;
+
+// One readable assay control set file of the set directory, as the last scan read it.
+struct ExistingACSInfo
+{
+    QString filePath; // absolute
+    QString acsName;  // AssayControlSetName
+    int version = 0;  // Version of the last history entry
+    bool authentic = false;
+    QString date;     // "dd.MM.yyyy" of the last history entry; empty when it reads as no date
+    QString category; // the application package
+};
+
+// The owner of the assay control set files: the set directory and its "_backup" sibling, a
+// summary of every readable set of the directory (names, versions, packages, internal controls),
+// the set being edited with its loading and its versioned, signed saving, the protocol catalogue,
+// and the console session's user and right to save maker-standard (authentic) sets.
+//
+// Sets opened for editing must carry a valid signature; the summary of the directory reads them
+// without the check. A save writes and signs the set under a hidden temporary name in the set
+// directory, moves the older versions of the same set into the backup directory and renames the
+// new file into place; when any step fails every file and the edited set stay as they were.
+//
+// One per process (GetInstance), never destroyed. GUI thread only.
+class CAssayControlSetManager : public CProcessManager, public QObject, public CKTracerSupport
+{
+public:
+    // The process kind of assay control sets.
+    static constexpr int kProcessKind = 0;
+
+    static CAssayControlSetManager* GetInstance();
+
+    const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
+
+    // CProcessManager: the edited set.
+    CProcess* GetProcess() override;
+
+    // ---- The edited set, directories, session ----
+    // Never null: a default set is made when there is none.
+    CAssayControlSetEDT* GetAssayControlSetEDT();
+    // Replaces the edited set by a new one: the session's user as author, the right as Authentic.
+    CAssayControlSetEDT* NewAssayControlSet();
+    // Asks the console session (null: none) for the user and the right; the edited set takes
+    // both. The options are kept: the right is asked again before a set is written authentic.
+    void UpdateSessionInfo(const IOption* consoleOptions);
+    const CSessionRights& GetSessionRights() const { return m_sessionRights; }
+    // False, with nothing changed, for an empty path or the path already set (compared letter
+    // for letter). The set directory is read at once.
+    bool SetAssayControlSetDirectory(const QString& dir);
+    bool SetScriptDirectory(const QString& dir);
+    QString GetAssayControlSetDirectory() const { return m_strAssayControlSetDir; }
+    QString GetBackupDirectory() const { return m_backupDir.path(); }
+    CBioScriptManager& GetBioScriptManager() { return m_bioScriptManager; }
+    // The file name part of the path (an empty path gives an empty name).
+    void SetLoadedFileName(const QString& path);
+    QString GetLoadedFileName() const { return m_strLoadedFileName; }
+
+    // ---- Files ----
+    // Loads a signed set file into a new edited set; false (logged) when the file cannot be read
+    // or its signature is missing or broken.
+    bool LoadAssayControlSet(const QString& path);
+    // Saves the edited set with a new version (see the class comment). Without force an existing
+    // file that is not an older version of the same set is not overwritten (false, nothing
+    // written or logged). A file name with a folder part, "..", or an absolute one is refused.
+    bool SaveAssayControlSet(bool force);
+    // Signs the file in place; false when it cannot be read, signed or written (it is then as it
+    // was).
+    bool signFile(const QString& path);
+    // Reads the summary of every file of the set directory.
+    void LoadExistingACSInfo();
+    // Reads it anew and answers a copy.
+    QList<ExistingACSInfo> GetExistingACSInfo();
+    // Appends the records of the edited set's name.
+    void GetExistingACSInfoForName(QList<ExistingACSInfo>& list) const;
+    // The edited set's file name in the set directory (an absolute name as it is).
+    QString GetFilePath();
+
+    // ---- Versions ----
+    int GetHighestACSVersionNumber();
+    bool IsHigherVersionAvailable();
+    void SetHighestACSVersionNumber();
+
+    // ---- Name, file name and rights ----
+    // False only for a loaded maker-standard set under its name when the user lacks the right.
+    bool HasSavePermission();
+    bool IsNameInUse();
+    // The set's name code, else 7 (in use), else 6 (no permission), else 0.
+    int CheckName();
+    // The trimmed name is not empty and CheckName gives 0.
+    bool IsNameValid();
+    bool IsAuthorValid();
+    // The record of exactly that path holds the edited name with a version below the new one.
+    bool IsOlderVersionOfSameACS(const QString& path);
+    // The file name's pattern holds, and nothing has its name in the set directory or it is an
+    // older version of the same set.
+    bool IsFileNameUsable();
+    int HasUsableFileName();
+
+    // ---- Protocol, elution volume and internal control ----
+    void SetProtocol(const QString& script);
+    bool ProtocolHasInternalControl();
+    QStringList& GetScriptNames();
+    QList<bool>& GetScriptICFlags();
+    int IndexOfScriptName();
+    bool IsScriptNameUnknown();
+    QStringList& GetElutionVolumes();
+    int IndexOfElutionVolume();
+    bool IsInternalControlCombinationValid(const CBioInternalControl& ic) const;
+    bool IsICIDInUse(const QString& id) const;
+    bool IsICNameInUse(const QString& name) const;
+    int IndexOfInternalControl();
+    QString GetKnownICIDAt(int n) const;
+    QStringList GetKnownICNames() const;
+    const CBioInternalControlObjectList& GetKnownInternalControls() const { return m_knownInternalControls; }
+
+private:
+    CAssayControlSetManager();
+    ~CAssayControlSetManager() override;
+    Q_DISABLE_COPY_MOVE(CAssayControlSetManager)
+
+    // Reads one file of the directory into the summary (or reports it once as unreadable).
+    void ReadExistingACSFile(const QString& path, CFileLoader& loader);
+    // Whether the session's right holds now (asked again of the instrument).
+    bool IsRightConfirmed();
+    // Moves the older versions of the edited set into the backup directory; the moves made, as
+    // (backup, original) pairs. False when one of them could not be moved.
+    bool MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved);
+    void LogSaveFailure(const QString& path) const;
+
+    CBioInternalControlObjectList m_knownInternalControls;
+    CAssayControlSetEDT* m_pAssayControlSetEDT = nullptr;
+    QStringList m_elutionVolumes;
+    QStringList m_unreadableFiles;
+    QList<ExistingACSInfo> m_existingACSInfo;
+    QDir m_assayControlSetDir;
+    QString m_strAssayControlSetDir;
+    QDir m_backupDir;
+    CBioScriptManager m_bioScriptManager;
+    CSessionRights m_sessionRights;
+    CLoaderPlugIn m_loaderPlugIn;
+    CStoragePlugIn m_storagePlugIn;
+    QString m_strLoadedFileName;
+    // The console's options of the last UpdateSessionInfo (owned by the console).
+    const IOption* m_pConsoleOptions = nullptr;
+};
+} // namespace AcsEditor

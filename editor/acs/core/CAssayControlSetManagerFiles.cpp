@@ -1,0 +1,251 @@
+// The file side of the assay control set manager: the summary of the set directory, loading a
+// set for editing, saving it with a new version and backups, and signing.
+
+#include "CAssayControlSetEDT.h"
+#include "CAssayControlSetManager.h"
+
+#include "checksum/signature/CXMLChecksumSignature.h"
+#include "core/xmlbinding/CFileLoader.h"
+#include "editor/managers/files/DefinitionFilePath.h"
+#include "editor/managers/files/SignedDefinitionFile.h"
+#include "editor/managers/log/CEditorLog.h"
+#include "platform/klog/CMethodTrace.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+#include <sys/stat.h>
+
+namespace AcsEditor
+{
+namespace
+{
+constexpr char kRootElement[] = "AssayControlSet";
+constexpr char kDateFormat[] = "dd.MM.yyyy";
+const QString kOthers = QStringLiteral("Others");
+
+// The reader checks the signature of every signed document while this lives.
+class CSignatureCheckScope
+{
+public:
+    CSignatureCheckScope(CLoaderPlugIn& loader, ISignatureTool& tool) : m_loader(loader)
+    {
+        m_loader.SetSignatureTool(&tool);
+    }
+    ~CSignatureCheckScope() { m_loader.SetSignatureTool(nullptr); }
+    CSignatureCheckScope(const CSignatureCheckScope&) = delete;
+    CSignatureCheckScope& operator=(const CSignatureCheckScope&) = delete;
+
+private:
+    CLoaderPlugIn& m_loader;
+};
+
+// What lies at the name: nothing, a plain file, or anything else (a link, a folder ...).
+enum class ENameKind
+{
+    Nothing,
+    PlainFile,
+    Other
+};
+
+ENameKind KindOfName(const QString& path)
+{
+    struct stat status
+    {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return ENameKind::Nothing;
+    return S_ISREG(status.st_mode) ? ENameKind::PlainFile : ENameKind::Other;
+}
+
+// A file name the save writes: a bare name of the set directory, nothing that climbs out of it.
+bool IsWritableFileName(const QString& fileName)
+{
+    return IsBareFileName(fileName) && !fileName.contains(QLatin1String("..")) && !QFileInfo(fileName).isAbsolute();
+}
+} // namespace
+
+void CAssayControlSetManager::LoadExistingACSInfo()
+{
+    CMethodTrace trace(*this, "CAssayControlSetManager::LoadExistingACSInfo");
+    QStringList& categories = GetCategoryList();
+    categories.clear();
+    m_knownInternalControls.Clear();
+    m_existingACSInfo.clear();
+    if (m_strAssayControlSetDir.isEmpty())
+        return;
+
+    QDir dir = m_assayControlSetDir;
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    // A set directory holds a few thousand files at most; the listing is read once.
+    const QFileInfoList entries = dir.entryInfoList();
+    CFileLoader loader(m_loaderPlugIn.GetLoader());
+    for (const QFileInfo& entry : entries)
+        ReadExistingACSFile(entry.absoluteFilePath(), loader);
+
+    // One entry per package without regard to letter case, the spelling read last, in the order
+    // of the lower-case keys.
+    QMap<QString, QString> byKey;
+    for (const QString& category : std::as_const(categories))
+        byKey.insert(category.toLower(), category);
+    categories = byKey.values();
+}
+
+void CAssayControlSetManager::ReadExistingACSFile(const QString& path, CFileLoader& loader)
+{
+    CAssayControlSet set;
+    if (!m_loaderPlugIn.GetLoader() || !loader.LoadFile(QFile::encodeName(path).constData(), kRootElement, &set)) {
+        if (!m_unreadableFiles.contains(path)) {
+            CEditorLog::Instance().WriteAcsError(
+                QStringLiteral("Could not load assay control set from file %1").arg(path));
+            m_unreadableFiles.append(path);
+        }
+        return;
+    }
+
+    QStringList& categories = GetCategoryList();
+    const QString category = set.GetCategory();
+    if (!category.isEmpty() && !categories.contains(category))
+        categories.append(category);
+    const CBioInternalControl& ic = set.GetInternalControl();
+    if (!ic.GetName().isEmpty() && !m_knownInternalControls.Contains(ic.GetName(), ic.GetInternalControlID()))
+        m_knownInternalControls.Add(ic);
+
+    const CHistoryItem last = set.GetLastHistoryItem();
+    const QDate date = QDate::fromString(last.GetModificationDate(), QLatin1String(kDateFormat));
+    ExistingACSInfo info;
+    info.filePath = path;
+    info.acsName = set.GetAssayControlSetName();
+    info.version = set.HasHistory() ? last.GetVersion() : 0;
+    info.authentic = set.IsAuthentic();
+    info.date = date.isValid() ? date.toString(QLatin1String(kDateFormat)) : QString();
+    info.category = category;
+    m_existingACSInfo.append(info);
+}
+
+bool CAssayControlSetManager::LoadAssayControlSet(const QString& path)
+{
+    CMethodTrace trace(*this, "CAssayControlSetManager::LoadAssayControlSet");
+    CAssayControlSetEDT* edited = NewAssayControlSet();
+    CAssayControlSet& document = edited->GetAssayControlSet();
+
+    bool loaded = false;
+    if (m_loaderPlugIn.GetLoader()) {
+        // Only a set whose signature holds is opened for editing.
+        CXMLChecksumSignature signature;
+        CSignatureCheckScope check(m_loaderPlugIn, signature);
+        CFileLoader loader(m_loaderPlugIn.GetLoader());
+        loaded = loader.LoadFile(QFile::encodeName(path).constData(), kRootElement, &document);
+    }
+    if (!loaded) {
+        CEditorLog::Instance().WriteAcsError(QStringLiteral("Could not load AssayControlSet from File %1").arg(path));
+        return false;
+    }
+
+    edited->InitAfterLoad(path);
+    edited->SetAuthor(document.GetLastHistoryItem().GetAuthor());
+    if (edited->GetLoadedAssayControlSet().IsAuthentic()) {
+        document.SetAuthentic(false);
+        edited->SetAuthor(QString());
+    }
+    document.SetAuthentic(m_sessionRights.IsAllowed());
+    return true;
+}
+
+void CAssayControlSetManager::LogSaveFailure(const QString& path) const
+{
+    CEditorLog::Instance().WriteAcsError(QStringLiteral("Could not save AssayControlSet to file %1").arg(path));
+}
+
+bool CAssayControlSetManager::MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved)
+{
+    CAssayControlSetEDT* edited = GetAssayControlSetEDT();
+    const QString name = edited->GetAssayControlSet().GetAssayControlSetName();
+    const int newVersion = edited->GetNewVersion();
+    for (const ExistingACSInfo& info : std::as_const(m_existingACSInfo)) {
+        if (info.acsName != name || info.version >= newVersion)
+            continue;
+        // Nothing goes into a backup directory that is a link or cannot be made, and only plain
+        // files are moved (a rename, never a copy).
+        const QString backup = BackupFilePath(m_backupDir.absolutePath(), info.filePath, info.date, info.version);
+        if (!EnsureBackupDirectory(m_backupDir.absolutePath()) || !MoveFileOver(info.filePath, backup))
+            return false;
+        moved.append({backup, info.filePath});
+    }
+    return true;
+}
+
+bool CAssayControlSetManager::SaveAssayControlSet(bool force)
+{
+    CMethodTrace trace(*this, "CAssayControlSetManager::SaveAssayControlSet");
+    CAssayControlSetEDT* edited = GetAssayControlSetEDT();
+    CAssayControlSet& document = edited->GetAssayControlSet();
+    const QString path = GetFilePath();
+
+    // Only a bare name of the set directory is written; without a directory nothing is.
+    if (!IsWritableFileName(edited->GetFileName()) || m_strAssayControlSetDir.isEmpty()) {
+        LogSaveFailure(path);
+        return false;
+    }
+    const ENameKind kind = KindOfName(path);
+    if (kind == ENameKind::Other) {
+        // A link, a folder or anything but a plain file at the name is left alone.
+        LogSaveFailure(path);
+        return false;
+    }
+    if (kind == ENameKind::PlainFile && !force && !IsOlderVersionOfSameACS(path))
+        return false;
+
+    // The set as it was, for a save that fails.
+    const CAssayControlSet before = document;
+    if (document.GetCategory() == kOthers)
+        document.SetCategory(QString());
+    edited->FinalizeHistory();
+    // Written as maker-standard only while the session's right holds at this moment.
+    if (document.IsAuthentic() && !IsRightConfirmed())
+        document.SetAuthentic(false);
+
+    CAssayControlSet copy = document;
+    CXMLChecksumSignature signature;
+    const QString temporary = WriteSignedTemporary(m_storagePlugIn.GetStorage(), path, kRootElement, &copy, signature);
+    QList<QPair<QString, QString>> moved;
+    const bool backedUp = !temporary.isEmpty() && MoveOlderVersionsToBackup(moved);
+    if (!backedUp || !MoveFileOver(temporary, path)) {
+        // Everything goes back to where it was.
+        for (auto it = moved.crbegin(); it != moved.crend(); ++it)
+            MoveFileOver(it->first, it->second);
+        if (!temporary.isEmpty())
+            QFile::remove(temporary);
+        document = before;
+        LogSaveFailure(path);
+        return false;
+    }
+
+    const QString name = document.GetAssayControlSetName();
+    const QString version = QString::number(edited->GetVersion());
+    const QString author = edited->GetAuthor();
+    QString line;
+    if (edited->IsLoaded() && edited->IsCopy())
+        line = QStringLiteral("Assay Control Set: %1 Version %2 copied by user %3 %4")
+                   .arg(name, version, author, edited->GetChangeDescription());
+    else if (edited->IsLoaded())
+        line = QStringLiteral("Assay Control Set: %1 Version %2 changed by user %3 %4")
+                   .arg(name, version, author, edited->GetChangeDescription());
+    else
+        line = QStringLiteral("Assay Control Set: %1 Version %2 saved by user %3").arg(name, version, author);
+    CEditorLog::Instance().WriteAcsInfo(line);
+
+    // The written file stays the set's file.
+    edited->InitAfterLoad(path);
+    LoadExistingACSInfo();
+    return true;
+}
+
+bool CAssayControlSetManager::signFile(const QString& path)
+{
+    CMethodTrace trace(*this, "CAssayControlSetManager::signFile");
+    CXMLChecksumSignature signature;
+    return SignFileInPlace(path, signature);
+}
+} // namespace AcsEditor

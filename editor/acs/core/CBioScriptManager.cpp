@@ -1,0 +1,107 @@
+#include "CBioScriptManager.h"
+
+#include "DirectoryPath.h"
+#include "editor/managers/log/CEditorLog.h"
+
+#include <QFileInfo>
+
+namespace AcsEditor
+{
+
+CBioScriptManager::CBioScriptManager(QObject* parent) : QObject(parent)
+{
+    m_scriptDir.setFilter(QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+    m_scriptDir.setSorting(QDir::Name | QDir::IgnoreCase);
+}
+
+CBioScriptManager::~CBioScriptManager() = default;
+
+bool CBioScriptManager::SetDirectory(const QString& dir)
+{
+    if (dir.isEmpty() || IsSameDirectoryPath(dir, m_strDirectory))
+        return false;
+    m_strDirectory = dir;
+    m_scriptDir.setPath(dir);
+    m_unreadableFiles.clear();
+    Rescan();
+    return true;
+}
+
+QFileInfoList CBioScriptManager::List() const
+{
+    if (m_strDirectory.isEmpty())
+        return {};
+    m_scriptDir.refresh();
+    return m_scriptDir.entryInfoList();
+}
+
+QDateTime CBioScriptManager::DirectoryTime() const
+{
+    return QFileInfo(m_strDirectory).lastModified();
+}
+
+bool CBioScriptManager::Rescan()
+{
+    m_directoryTime = DirectoryTime();
+    m_protocols.clear();
+    m_names.clear();
+    m_internalControlFlags.clear();
+    m_listing = List();
+    m_listingTimes.clear();
+    for (const QFileInfo& entry : std::as_const(m_listing)) {
+        // The time as listed, taken before the file is read, is what a later check compares with.
+        m_listingTimes << entry.lastModified();
+        CBioScriptObject protocol;
+        ++m_nFilesRead;
+        if (protocol.LoadFromFile(entry)) {
+            m_protocols << protocol;
+            m_names << protocol.GetName();
+            m_internalControlFlags << protocol.HasInternalControl();
+        } else if (!m_unreadableFiles.contains(entry.fileName())) {
+            CEditorLog::Instance().WriteAcsError(QStringLiteral("Could not load script set from file ")
+                                                 + entry.fileName());
+            m_unreadableFiles << entry.fileName();
+        }
+    }
+    return true;
+}
+
+void CBioScriptManager::UpdateIfModified()
+{
+    if (m_strDirectory.isEmpty())
+        return;
+    if (DirectoryTime() != m_directoryTime) {
+        Rescan();
+        return;
+    }
+    const QFileInfoList fresh = List();
+    for (qsizetype i = 0; i < m_listing.size(); ++i) {
+        if (i >= fresh.size() || fresh.at(i).lastModified() != m_listingTimes.at(i)) {
+            Rescan();
+            return;
+        }
+    }
+}
+
+CBioScriptObject CBioScriptManager::GetScript(const QString& name) const
+{
+    const qsizetype index = m_names.lastIndexOf(name);
+    return index < 0 ? CBioScriptObject() : m_protocols.at(index);
+}
+
+int CBioScriptManager::GetScriptVersion(const QString& name) const
+{
+    return GetScript(name).GetScriptVersion();
+}
+
+bool CBioScriptManager::HasInternalControl(const QString& name) const
+{
+    return GetScript(name).HasInternalControl();
+}
+
+QStringList CBioScriptManager::GetElutionVolumes(const QString& name) const
+{
+    return GetScript(name).GetElutionVolumes();
+}
+
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class ISerializedClass;
+class ISignatureTool;
+class IStorageInterface;
+
+// The steps by which the definition editors save a signed definition file without ever leaving a
+// half-written or unsigned file under its name: the document is written and signed under a fresh
+// hidden name beside its target, older versions are moved to a backup folder, and the signed file
+// is renamed into place. None of them writes through a symbolic link or moves one.
+namespace AcsEditor
+{
+// Signs the file in place: its text is read as UTF-8 (a byte-order mark dropped), signed by the
+// tool (an older signature is replaced) and written back as UTF-8 without byte-order mark
+// through a temporary file. False when the file cannot be read, signed or written; the file is
+// then as it was.
+bool SignFileInPlace(const QString& path, ISignatureTool& tool);
+
+// Writes the object as XML under the root element into a new hidden file beside path (a name no
+// file has) and signs it. The path of that file, or an empty text when writing or signing failed
+// (nothing is left behind then).
+QString WriteSignedTemporary(IStorageInterface* storage, const QString& path, const char* rootName,
+                             ISerializedClass* object, ISignatureTool& tool);
+
+// <backup folder>/<base>_<date>_V<version>.xml, where base is the file's complete base name when
+// its suffix is exactly "xml", else its whole file name.
+QString BackupFilePath(const QString& backupDirectory, const QString& filePath, const QString& date, int version);
+
+// Makes the folder (one level, from its parent) when nothing has its name. False when it cannot
+// be made or when its name is anything but a folder; a symbolic link there counts as neither.
+bool EnsureBackupDirectory(const QString& directory);
+
+// Renames a plain file over the name to, replacing a plain file or a link there (a link is
+// replaced, never followed). False, with nothing changed, when from is a link or not a plain
+// file, when to is a folder, or when the rename fails; the content is never copied.
+bool MoveFileOver(const QString& from, const QString& to);
+} // namespace AcsEditor

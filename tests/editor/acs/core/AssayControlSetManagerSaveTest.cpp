@@ -1,0 +1,276 @@
+// Saving assay control sets into a real folder: the new version with the older versions in the
+// backup folder, the file as it lands (signed, without byte-order mark, well-formed), the log
+// lines, a refused overwrite, and the faults that leave every file and the edited set as they
+// were.
+
+#include "AcsManagerFixture.h"
+
+#include "tests/checksum/TestKey.h"
+#include "tests/csvconverter/XmlLint.h"
+#include "tests/support/CWithoutPermissionOverride.h"
+
+#include <QDate>
+
+namespace
+{
+using namespace AcsManagerTesting;
+
+QString Today()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+class AssayControlSetManagerSaveTest : public CAcsManagerTest
+{
+protected:
+    // Versions 2 and 3 of "Kit" in the folder, version 3 opened and its elution volume changed.
+    void OpenVersion3()
+    {
+        WriteSet(QStringLiteral("ACS_Kit_old.xml"),
+                 SSetFile(QStringLiteral("Kit"), 2).WithCategory(QStringLiteral("Others")));
+        WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 3)
+                                                    .WithCategory(QStringLiteral("Others"))
+                                                    .WithDate(QStringLiteral("03.04.2024")));
+        OpenFolder();
+        ASSERT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+        m_manager->GetAssayControlSetEDT()->SetElutionVolume(100.0);
+    }
+
+    // A new set "Viral Kit" of the viral protocol with its default file name.
+    CAssayControlSetEDT* NewSet()
+    {
+        CAssayControlSetEDT* edited = m_manager->NewAssayControlSet();
+        m_manager->SetProtocol(QStringLiteral("Viral_Protocol"));
+        edited->SetNameAndFileName(QStringLiteral("Viral Kit"), QString());
+        edited->SetElutionVolume(50.0);
+        edited->GetAssayControlSet().SetInternalControl(IC(QStringLiteral("IC1"), QStringLiteral("ID1")));
+        return edited;
+    }
+
+    // The saved file: no byte-order mark, the signature comment at its end, a valid signature,
+    // well-formed for xmllint.
+    static void ExpectSignedFile(const QString& path)
+    {
+        const QByteArray bytes = ReadAll(path);
+        EXPECT_TRUE(bytes.startsWith("<?xml")) << bytes.left(8).toHex().constData();
+        const qsizetype comment = bytes.lastIndexOf("\n<!-- Ondrivo_CHECKSUM ");
+        EXPECT_GT(comment, 0);
+        EXPECT_TRUE(bytes.endsWith("-->"));
+        EXPECT_EQ(bytes.indexOf('\n', comment + 1), -1) << "the comment is the last line";
+        CXMLChecksumSignature signature;
+        CProcEvent event;
+        EXPECT_TRUE(signature.Verify(event, QString::fromUtf8(bytes))) << event.GetCode();
+        EXPECT_EQ(XmlLintComplaints(path), QString());
+    }
+};
+
+TEST_F(AssayControlSetManagerSaveTest, Version3SavedUnderItsNameMovesBothOlderVersionsToTheBackupFolder)
+{
+    OpenVersion3();
+    const QByteArray v2 = ReadAll(AcsPath(QStringLiteral("ACS_Kit_old.xml")));
+    const QByteArray v3 = ReadAll(AcsPath(QStringLiteral("ACS_Kit.xml")));
+    MarkLog();
+
+    ASSERT_TRUE(m_manager->SaveAssayControlSet(false));
+
+    EXPECT_EQ(QDir(BackupDir()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"ACS_Kit_03.04.2024_V3.xml", "ACS_Kit_old_01.02.2024_V2.xml"}));
+    EXPECT_EQ(ReadAll(BackupDir() + QStringLiteral("/ACS_Kit_old_01.02.2024_V2.xml")), v2);
+    EXPECT_EQ(ReadAll(BackupDir() + QStringLiteral("/ACS_Kit_03.04.2024_V3.xml")), v3);
+    // Only the new file is left, no temporary one.
+    EXPECT_EQ(QDir(AcsDir()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"ACS_Kit.xml"});
+    ExpectSignedFile(AcsPath(QStringLiteral("ACS_Kit.xml")));
+    const CAssayControlSet saved = ReadSet(AcsPath(QStringLiteral("ACS_Kit.xml")));
+    EXPECT_EQ(saved.GetLastHistoryItem().GetVersion(), 4);
+    EXPECT_EQ(saved.GetHistoryItems().size(), 4);
+    EXPECT_EQ(saved.GetLastHistoryItem().GetAuthor(), QStringLiteral("Maker"));
+    EXPECT_EQ(saved.GetLastHistoryItem().GetModificationDate(), Today());
+    EXPECT_EQ(saved.GetLastHistoryItem().GetComment(), QString());
+    EXPECT_EQ(saved.GetEluateVolume(), 100.0);
+    // "Others" is saved as no package, and the edited set keeps it so.
+    EXPECT_EQ(saved.GetCategory(), QString());
+    EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetProcessCategory(), QString());
+
+    EXPECT_EQ(NewLogLines(), QStringList{"INFO  ACSEditor: Assay Control Set: Kit Version 4 changed by user Maker \n"});
+    // The saved state is the loaded one; the file name stays.
+    CAssayControlSetEDT* edited = m_manager->GetAssayControlSetEDT();
+    EXPECT_FALSE(edited->IsModified());
+    EXPECT_EQ(edited->GetFileName(), QStringLiteral("ACS_Kit.xml"));
+    const QList<AcsEditor::ExistingACSInfo> infos = m_manager->GetExistingACSInfo();
+    ASSERT_EQ(infos.size(), 1);
+    EXPECT_EQ(infos[0].version, 4);
+    EXPECT_EQ(infos[0].date, Today());
+    // The saved file opens again.
+    EXPECT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+}
+
+TEST_F(AssayControlSetManagerSaveTest, NewSetIsSavedAsVersion1AndKeepsItsFileName)
+{
+    OpenFolder();
+    struct Case
+    {
+        const char* fileName; // empty: the default file name
+        const char* written;
+    };
+    for (const Case c : {Case{"", "ACS_Viral_Kit.xml"}, Case{"Custom.xml", "Custom.xml"}}) {
+        NewSet()->SetFileName(QLatin1String(c.fileName));
+        MarkLog();
+
+        ASSERT_TRUE(m_manager->SaveAssayControlSet(false)) << c.written;
+
+        ExpectSignedFile(AcsPath(QLatin1String(c.written)));
+        const CAssayControlSet saved = ReadSet(AcsPath(QLatin1String(c.written)));
+        EXPECT_EQ(saved.GetAssayControlSetName(), QStringLiteral("Viral Kit"));
+        EXPECT_EQ(saved.GetLastHistoryItem().GetVersion(), 1);
+        EXPECT_EQ(saved.GetLastHistoryItem().GetAuthor(), QStringLiteral("admin"));
+        EXPECT_TRUE(saved.IsAuthentic());
+        EXPECT_EQ(saved.GetInternalControl(), IC(QStringLiteral("IC1"), QStringLiteral("ID1")));
+        EXPECT_EQ(NewLogLines(),
+                  QStringList{"INFO  ACSEditor: Assay Control Set: Viral Kit Version 1 saved by user admin\n"});
+        EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetFileName(), QLatin1String(c.written));
+        EXPECT_TRUE(m_manager->GetAssayControlSetEDT()->IsLoaded());
+        EXPECT_FALSE(QFileInfo::exists(BackupDir()));
+    }
+    EXPECT_EQ(m_manager->GetKnownICNames(), (QStringList{"IC1"}));
+}
+
+TEST_F(AssayControlSetManagerSaveTest, CopyUnderANewNameLeavesTheOriginal)
+{
+    OpenVersion3();
+    m_manager->GetAssayControlSetEDT()->SetNameAndFileName(QStringLiteral("Kit copy"), QString());
+    MarkLog();
+
+    ASSERT_TRUE(m_manager->SaveAssayControlSet(false));
+
+    EXPECT_TRUE(QFileInfo::exists(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+    EXPECT_TRUE(QFileInfo::exists(AcsPath(QStringLiteral("ACS_Kit_old.xml"))));
+    EXPECT_FALSE(QFileInfo::exists(BackupDir()));
+    const CAssayControlSet saved = ReadSet(AcsPath(QStringLiteral("ACS_Kit_copy.xml")));
+    ASSERT_EQ(saved.GetHistoryItems().size(), 1);
+    EXPECT_EQ(saved.GetLastHistoryItem().GetComment(), QStringLiteral(" Copied from: Kit Version: 3"));
+    EXPECT_EQ(NewLogLines(), QStringList{"INFO  ACSEditor: Assay Control Set: Kit copy Version 1 copied by user Maker  "
+                                         "Copied from: Kit Version: 3\n"});
+}
+
+TEST_F(AssayControlSetManagerSaveTest, OverwriteOfAnotherSetIsRefusedUnlessForced)
+{
+    WriteSet(QStringLiteral("ACS_Viral_Kit.xml"), SSetFile(QStringLiteral("Other")));
+    OpenFolder();
+    NewSet();
+    const auto before = FolderState(Root());
+    MarkLog();
+
+    EXPECT_FALSE(m_manager->SaveAssayControlSet(false));
+
+    EXPECT_EQ(FolderState(Root()), before);
+    EXPECT_EQ(NewLogLines(), QStringList());
+    EXPECT_FALSE(m_manager->GetAssayControlSetEDT()->GetAssayControlSet().HasHistory());
+
+    EXPECT_TRUE(m_manager->SaveAssayControlSet(true));
+    EXPECT_EQ(ReadSet(AcsPath(QStringLiteral("ACS_Viral_Kit.xml"))).GetAssayControlSetName(),
+              QStringLiteral("Viral Kit"));
+}
+
+// The session's right is asked again before a set is written as maker-standard.
+TEST_F(AssayControlSetManagerSaveTest, AuthenticIsWrittenOnlyWhileTheRightHolds)
+{
+    OpenFolder();
+    struct Case
+    {
+        const char* what;
+        const char* updatedAs; // the user of the last UpdateSessionInfo
+        const char* sessionAs; // the user of the session at the save
+        bool written;
+    };
+    const Case cases[] = {
+        {"admin", "admin", "admin", true},
+        {"operator", "operator", "operator", false},
+        {"admin's session replaced by operator's", "admin", "operator", false},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        Login(QLatin1String(c.updatedAs));
+        CAssayControlSetEDT* edited = NewSet();
+        edited->SetFileName(QStringLiteral("ACS_%1.xml").arg(++index));
+        // A page cannot set the flag; the document is made authentic directly.
+        edited->GetAssayControlSet().SetAuthentic(true);
+        m_options.SetOption(ConsoleOption::SessionId, CInProcessStandin::Login(QLatin1String(c.sessionAs)));
+
+        ASSERT_TRUE(m_manager->SaveAssayControlSet(true)) << c.what;
+
+        EXPECT_EQ(ReadSet(m_manager->GetFilePath()).IsAuthentic(), c.written) << c.what;
+        EXPECT_EQ(edited->GetAssayControlSet().IsAuthentic(), c.written) << c.what;
+    }
+}
+
+// The faults of a save: each answers false with the error line and leaves every file (backups
+// included), the history, the package and the log otherwise as they were.
+struct SFault
+{
+    const char* name;
+    QString fileName; // of the edited set; empty: its own
+};
+
+class AssayControlSetManagerSaveFaultTest : public AssayControlSetManagerSaveTest,
+                                            public ::testing::WithParamInterface<SFault>
+{};
+
+TEST_P(AssayControlSetManagerSaveFaultTest, LeavesEveryFileAndTheEditedSetAsTheyWere)
+{
+    const SFault& fault = GetParam();
+    const QString name = QLatin1String(fault.name);
+    OpenVersion3();
+    CAssayControlSetEDT* edited = m_manager->GetAssayControlSetEDT();
+    if (!fault.fileName.isEmpty())
+        edited->SetFileName(fault.fileName);
+    ASSERT_TRUE(QDir(Root()).mkdir(QStringLiteral("elsewhere")));
+    std::unique_ptr<CTestKey> key;
+    if (name == QLatin1String("unusable key file"))
+        key = std::make_unique<CTestKey>("no key");
+    else if (name == QLatin1String("backup folder is a link"))
+        ASSERT_TRUE(QFile::link(Root() + QStringLiteral("/elsewhere"), BackupDir()));
+    else if (name == QLatin1String("link at the name")) {
+        ASSERT_TRUE(QFile::remove(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+        ASSERT_TRUE(QFile::link(Root() + QStringLiteral("/elsewhere/x.xml"), AcsPath(QStringLiteral("ACS_Kit.xml"))));
+    } else if (name == QLatin1String("read-only folder")) {
+        ASSERT_TRUE(QFile::setPermissions(AcsDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const auto before = FolderState(Root());
+    const bool outsideBefore = QFileInfo::exists(QStringLiteral("/tmp/x.xml"));
+    const QList<CHistoryItem> historyBefore = edited->GetAssayControlSet().GetHistoryItems();
+    const QString path = m_manager->GetFilePath();
+    MarkLog();
+
+    bool saved = true;
+    {
+        std::unique_ptr<CWithoutPermissionOverride> withoutOverride;
+        if (name == QLatin1String("read-only folder")) {
+            withoutOverride = std::make_unique<CWithoutPermissionOverride>();
+            QFile probe(AcsPath(QStringLiteral("probe")));
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                withoutOverride.reset();
+                QFile::setPermissions(AcsDir(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                GTEST_SKIP() << "this process writes into folders without write permission";
+            }
+        }
+        saved = m_manager->SaveAssayControlSet(true);
+    }
+    QFile::setPermissions(AcsDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(FolderState(Root()), before);
+    EXPECT_EQ(QFileInfo::exists(QStringLiteral("/tmp/x.xml")), outsideBefore);
+    EXPECT_EQ(edited->GetAssayControlSet().GetHistoryItems(), historyBefore);
+    EXPECT_EQ(edited->GetProcessCategory(), QStringLiteral("Others"));
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not save AssayControlSet to file " + path + "\n"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, AssayControlSetManagerSaveFaultTest,
+                         ::testing::Values(SFault{"read-only folder", {}}, SFault{"unusable key file", {}},
+                                           SFault{"backup folder is a link", {}}, SFault{"link at the name", {}},
+                                           SFault{"parent folder", "../x.xml"}, SFault{"absolute path", "/tmp/x.xml"},
+                                           SFault{"sub-folder", "sub/x.xml"}, SFault{"backslash", "sub\\x.xml"},
+                                           SFault{"two dots", "x..xml"}));
+} // namespace

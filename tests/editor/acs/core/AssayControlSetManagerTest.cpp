@@ -1,0 +1,322 @@
+// The assay control set manager over a real set folder: the summary of the folder (packages,
+// known internal controls, records), the directory setting, loading with the signature check,
+// the session's right on a loaded maker-standard set, and the name, file-name, protocol and
+// internal control questions.
+
+#include "AcsManagerFixture.h"
+
+namespace
+{
+using namespace AcsManagerTesting;
+
+class AssayControlSetManagerTest : public CAcsManagerTest
+{};
+
+TEST_F(AssayControlSetManagerTest, FolderSummaryReadsEveryFileWithoutSignatureCheck)
+{
+    WriteSet(QStringLiteral("ACS_A.xml"), SSetFile(QStringLiteral("A"), 2).WithCategory(QStringLiteral("Viral")));
+    // Unsigned and tampered files count in the summary; only opening them checks.
+    WriteSet(QStringLiteral("ACS_B.xml"), SSetFile(QStringLiteral("B")).WithCategory(QStringLiteral("Bacteria")),
+             false);
+    ASSERT_TRUE(WriteAll(AcsPath(QStringLiteral("broken.xml")), "<AssayControlSet"));
+    // A link is not listed.
+    ASSERT_TRUE(QFile::link(AcsPath(QStringLiteral("ACS_A.xml")), AcsPath(QStringLiteral("link.xml"))));
+    MarkLog();
+
+    OpenFolder();
+
+    const QList<AcsEditor::ExistingACSInfo> infos = m_manager->GetExistingACSInfo();
+    ASSERT_EQ(infos.size(), 2);
+    EXPECT_EQ(infos[0].filePath, AcsPath(QStringLiteral("ACS_A.xml")));
+    EXPECT_EQ(infos[0].acsName, QStringLiteral("A"));
+    EXPECT_EQ(infos[0].version, 2);
+    EXPECT_EQ(infos[0].date, QStringLiteral("01.02.2024"));
+    EXPECT_EQ(infos[0].category, QStringLiteral("Viral"));
+    EXPECT_EQ(infos[1].acsName, QStringLiteral("B"));
+    EXPECT_EQ(m_manager->GetCategoryList(), (QStringList{"Bacteria", "Viral"}));
+    // The unreadable file is logged once for the manager's lifetime, not again on the next scans.
+    const QStringList once{"ERROR ACSEditor: Could not load assay control set from file "
+                           + AcsPath(QStringLiteral("broken.xml")) + "\n"};
+    EXPECT_EQ(NewLogLines(), once);
+    m_manager->LoadExistingACSInfo();
+    EXPECT_EQ(NewLogLines(), once);
+}
+
+TEST_F(AssayControlSetManagerTest, PackagesThatDifferInCaseLeaveTheOneReadLast)
+{
+    WriteSet(QStringLiteral("a.xml"), SSetFile(QStringLiteral("A")).WithCategory(QStringLiteral("Viral")));
+    WriteSet(QStringLiteral("B.xml"), SSetFile(QStringLiteral("B")).WithCategory(QStringLiteral("viral")));
+    WriteSet(QStringLiteral("c.xml"), SSetFile(QStringLiteral("C")).WithCategory(QStringLiteral("Bacteria")));
+    WriteSet(QStringLiteral("D.xml"), SSetFile(QStringLiteral("D")).WithCategory(QStringLiteral("Viral")));
+    WriteSet(QStringLiteral("e.xml"), SSetFile(QStringLiteral("E")));
+
+    OpenFolder();
+
+    // "Viral" (a), "viral" (B), "Viral" again is already present (D): "viral" was read last.
+    EXPECT_EQ(m_manager->GetCategoryList(), (QStringList{"Bacteria", "viral"}));
+    m_manager->GetAssayControlSetEDT()->SetProcessCategory(QStringLiteral("viral"));
+    EXPECT_EQ(m_manager->GetCategoryIndex(), 1);
+    m_manager->GetAssayControlSetEDT()->SetProcessCategory(QStringLiteral("Viral"));
+    EXPECT_EQ(m_manager->GetCategoryIndex(), -1);
+    EXPECT_EQ(m_manager->GetProcessKind(), 0);
+}
+
+TEST_F(AssayControlSetManagerTest, KnownInternalControlsAreTheDistinctNamedPairsInFileOrder)
+{
+    WriteSet(QStringLiteral("1.xml"),
+             SSetFile(QStringLiteral("S1")).WithIC(IC(QStringLiteral("IC1"), QStringLiteral("ID1"))));
+    WriteSet(QStringLiteral("2.xml"), SSetFile(QStringLiteral("S2")).WithIC(IC(QString(), QStringLiteral("ID9"))));
+    WriteSet(QStringLiteral("3.xml"),
+             SSetFile(QStringLiteral("S3")).WithIC(IC(QStringLiteral("IC1"), QStringLiteral("ID1"))));
+    WriteSet(QStringLiteral("4.xml"),
+             SSetFile(QStringLiteral("S4")).WithIC(IC(QStringLiteral("IC2"), QStringLiteral("ID2"))));
+    WriteSet(QStringLiteral("5.xml"), SSetFile(QStringLiteral("S5")).WithIC(IC(QStringLiteral("IC3"), QString())));
+
+    OpenFolder();
+
+    EXPECT_EQ(m_manager->GetKnownICNames(), (QStringList{"IC1", "IC2", "IC3"}));
+    const struct
+    {
+        int n;
+        const char* id;
+    } positions[] = {{-1, ""}, {0, ""}, {1, "ID1"}, {2, "ID2"}, {3, ""}, {4, ""}};
+    for (const auto& p : positions)
+        EXPECT_EQ(m_manager->GetKnownICIDAt(p.n), QLatin1String(p.id)) << p.n;
+    EXPECT_TRUE(m_manager->IsICIDInUse(QStringLiteral("ID2")));
+    EXPECT_FALSE(m_manager->IsICIDInUse(QStringLiteral("ID9")));
+    EXPECT_FALSE(m_manager->IsICIDInUse(QString()));
+    EXPECT_TRUE(m_manager->IsICNameInUse(QStringLiteral("IC3")));
+    EXPECT_FALSE(m_manager->IsICNameInUse(QStringLiteral("IC9")));
+
+    const struct
+    {
+        const char* name;
+        const char* id;
+        bool valid;
+    } combinations[] = {
+        {"IC1", "ID1", true}, {"IC1", "ID2", false}, {"IC9", "ID1", false}, {"IC9", "ID9", true},
+        {"IC1", "", true},    {"IC3", "ID3", false}, {"", "ID2", false},
+    };
+    for (const auto& c : combinations) {
+        EXPECT_EQ(m_manager->IsInternalControlCombinationValid(IC(QLatin1String(c.name), QLatin1String(c.id))), c.valid)
+            << c.name << " " << c.id;
+    }
+
+    m_manager->NewAssayControlSet()->GetAssayControlSet().SetInternalControl(
+        IC(QStringLiteral("IC2"), QStringLiteral("ID2")));
+    EXPECT_EQ(m_manager->IndexOfInternalControl(), 1);
+}
+
+TEST_F(AssayControlSetManagerTest, DirectoriesAreComparedLetterForLetter)
+{
+    OpenFolder();
+    EXPECT_FALSE(m_manager->SetAssayControlSetDirectory(AcsDir()));
+    EXPECT_FALSE(m_manager->SetAssayControlSetDirectory(QString()));
+    EXPECT_EQ(m_manager->GetBackupDirectory(), BackupDir());
+
+    // Another letter case is another directory: taken and read (here: it does not exist).
+    WriteSet(QStringLiteral("ACS_A.xml"), SSetFile(QStringLiteral("A")));
+    const QString otherCase = Root() + QStringLiteral("/ACS");
+    EXPECT_TRUE(m_manager->SetAssayControlSetDirectory(otherCase));
+    EXPECT_EQ(m_manager->GetBackupDirectory(), otherCase + QStringLiteral("_backup"));
+    EXPECT_TRUE(m_manager->GetExistingACSInfo().isEmpty());
+    EXPECT_TRUE(m_manager->SetAssayControlSetDirectory(AcsDir()));
+    EXPECT_EQ(m_manager->GetExistingACSInfo().size(), 1);
+}
+
+TEST_F(AssayControlSetManagerTest, OnlyFilesWithAValidSignatureAreOpened)
+{
+    WriteSet(QStringLiteral("good.xml"), SSetFile(QStringLiteral("Good"), 3));
+    WriteSet(QStringLiteral("unsigned.xml"), SSetFile(QStringLiteral("Unsigned")), false);
+    WriteSet(QStringLiteral("tampered.xml"), SSetFile(QStringLiteral("Tampered")));
+    QByteArray tampered = ReadAll(AcsPath(QStringLiteral("tampered.xml")));
+    tampered.replace("Tampered", "Tempered");
+    ASSERT_TRUE(WriteAll(AcsPath(QStringLiteral("tampered.xml")), tampered));
+    OpenFolder();
+
+    EXPECT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("good.xml"))));
+    EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetAssayControlSet().GetAssayControlSetName(),
+              QStringLiteral("Good"));
+    EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetVersion(), 3);
+    EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetFileName(), QStringLiteral("good.xml"));
+
+    for (const char* name : {"unsigned.xml", "tampered.xml", "missing.xml"}) {
+        MarkLog();
+        const QString path = AcsPath(QLatin1String(name));
+        EXPECT_FALSE(m_manager->LoadAssayControlSet(path)) << name;
+        // Nothing of the file was taken: the edited set is the new one of the load.
+        EXPECT_FALSE(m_manager->GetAssayControlSetEDT()->IsLoaded()) << name;
+        EXPECT_TRUE(m_manager->GetAssayControlSetEDT()->GetAssayControlSet().GetAssayControlSetName().isEmpty());
+        EXPECT_EQ(NewLogLines(),
+                  QStringList{"ERROR ACSEditor: Could not load AssayControlSet from File " + path + "\n"});
+    }
+}
+
+TEST_F(AssayControlSetManagerTest, MakerStandardSetOpenedWithoutTheRightBecomesAnEditableCopy)
+{
+    WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 2).Authentic());
+    WriteSet(QStringLiteral("ACS_Own.xml"), SSetFile(QStringLiteral("Own"), 2));
+    OpenFolder();
+    struct Case
+    {
+        const char* user;
+        const char* file;
+        bool authentic; // of the edited set after the load
+        const char* author;
+        int checkName; // while the name is unchanged
+    };
+    const Case cases[] = {
+        {"operator", "ACS_Kit.xml", false, "", 6},
+        {"admin", "ACS_Kit.xml", true, "", 0},
+        {"operator", "ACS_Own.xml", false, "Maker", 0},
+        {"admin", "ACS_Own.xml", true, "Maker", 0},
+    };
+    for (const Case& c : cases) {
+        Login(QLatin1String(c.user));
+        ASSERT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QLatin1String(c.file))));
+        CAssayControlSetEDT* edited = m_manager->GetAssayControlSetEDT();
+        EXPECT_EQ(edited->GetAssayControlSet().IsAuthentic(), c.authentic) << c.user << c.file;
+        EXPECT_EQ(edited->GetAuthor(), QLatin1String(c.author)) << c.user << c.file;
+        EXPECT_EQ(m_manager->CheckName(), c.checkName) << c.user << c.file;
+        EXPECT_EQ(m_manager->HasSavePermission(), c.checkName == 0) << c.user << c.file;
+    }
+
+    // Under another name the operator's set is a copy that may be saved.
+    Login(QStringLiteral("operator"));
+    ASSERT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+    CAssayControlSetEDT* edited = m_manager->GetAssayControlSetEDT();
+    edited->SetNameAndFileName(QStringLiteral("Kit copy"), QString());
+    EXPECT_TRUE(edited->IsCopy());
+    EXPECT_EQ(edited->GetNewVersion(), 1);
+    EXPECT_EQ(m_manager->CheckName(), 0);
+    EXPECT_TRUE(m_manager->IsNameValid());
+    // The name of another set is in use.
+    edited->SetNameAndFileName(QStringLiteral("Own"), QString());
+    EXPECT_EQ(m_manager->CheckName(), 7);
+}
+
+TEST_F(AssayControlSetManagerTest, NameIsJudgedTrimmed)
+{
+    OpenFolder();
+    CAssayControlSetEDT* edited = m_manager->NewAssayControlSet();
+    const struct
+    {
+        const char* name;
+        bool valid;
+    } cases[] = {{"", false},
+                 {"   ", false},
+                 {"Kit", true},
+                 {" Kit ", true},
+                 {"K\xc3\xbc"
+                  "t",
+                  false}};
+    for (const auto& c : cases) {
+        edited->GetAssayControlSet().SetAssayControlSetName(QString::fromUtf8(c.name));
+        EXPECT_EQ(m_manager->IsNameValid(), c.valid) << c.name;
+    }
+}
+
+TEST_F(AssayControlSetManagerTest, FileNameIsUsableWhenFreeOrAnOlderVersionOfTheSameSet)
+{
+    WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 2));
+    WriteSet(QStringLiteral("ACS_Other.xml"), SSetFile(QStringLiteral("Other")));
+    ASSERT_TRUE(QFile::link(Root() + QStringLiteral("/nowhere.xml"), AcsPath(QStringLiteral("ACS_Link.xml"))));
+    OpenFolder();
+    CAssayControlSetEDT* edited = m_manager->NewAssayControlSet();
+    edited->GetAssayControlSet().SetAssayControlSetName(QStringLiteral("Kit"));
+    const struct
+    {
+        const char* fileName;
+        bool valid; // the pattern of the edited set
+        bool usable;
+    } cases[] = {
+        {"ACS_New.xml", true, true},      // nothing has the name
+        {"ACS_Kit.xml", true, false},     // version 2 of Kit: a new set would get version 1
+        {"ACS_Other.xml", true, false},   // another set
+        {"ACS_Link.xml", true, false},    // a dangling link counts as taken
+        {"../ACS_New.xml", false, false}, // not the pattern
+        {"ACS New.xml", false, false},    // a blank
+    };
+    for (const auto& c : cases) {
+        edited->SetFileName(QLatin1String(c.fileName));
+        EXPECT_EQ(edited->IsFileNameValid(), c.valid) << c.fileName;
+        EXPECT_EQ(m_manager->IsFileNameUsable(), c.usable) << c.fileName;
+        EXPECT_EQ(m_manager->HasUsableFileName(), c.usable ? 1 : 0) << c.fileName;
+    }
+
+    // Opened, version 2 of Kit is an older version of the set that the next save writes.
+    ASSERT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+    EXPECT_TRUE(m_manager->IsOlderVersionOfSameACS(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+    EXPECT_TRUE(m_manager->IsFileNameUsable());
+    EXPECT_FALSE(m_manager->IsOlderVersionOfSameACS(AcsPath(QStringLiteral("ACS_Other.xml"))));
+    EXPECT_FALSE(m_manager->IsOlderVersionOfSameACS(AcsPath(QStringLiteral("ACS_None.xml"))));
+}
+
+TEST_F(AssayControlSetManagerTest, HigherVersionsOfTheSameSetAreFound)
+{
+    WriteSet(QStringLiteral("ACS_Kit_2.xml"), SSetFile(QStringLiteral("Kit"), 2));
+    WriteSet(QStringLiteral("ACS_Kit_5.xml"), SSetFile(QStringLiteral("Kit"), 5));
+    WriteSet(QStringLiteral("ACS_Other.xml"), SSetFile(QStringLiteral("Other"), 9));
+    OpenFolder();
+
+    ASSERT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit_2.xml"))));
+    EXPECT_EQ(m_manager->GetHighestACSVersionNumber(), 5);
+    EXPECT_TRUE(m_manager->IsHigherVersionAvailable());
+    QList<AcsEditor::ExistingACSInfo> kits;
+    m_manager->GetExistingACSInfoForName(kits);
+    EXPECT_EQ(kits.size(), 2);
+    m_manager->SetHighestACSVersionNumber();
+    EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetNewVersion(), 6);
+
+    ASSERT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit_5.xml"))));
+    EXPECT_FALSE(m_manager->IsHigherVersionAvailable());
+}
+
+TEST_F(AssayControlSetManagerTest, ProtocolQuestionsAreAnsweredByTheCatalogue)
+{
+    OpenFolder();
+    CAssayControlSetEDT* edited = m_manager->NewAssayControlSet();
+    EXPECT_EQ(m_manager->GetScriptNames(), (QStringList{"Plain_Protocol", "Viral_Protocol"}));
+    EXPECT_EQ(m_manager->GetScriptICFlags(), (QList<bool>{false, true}));
+
+    m_manager->SetProtocol(QStringLiteral("Viral_Protocol"));
+    EXPECT_EQ(edited->GetAssayControlSet().GetScriptName(), QStringLiteral("Viral_Protocol"));
+    EXPECT_EQ(edited->GetAssayControlSet().GetRequiredScriptVersion(), 2);
+    EXPECT_TRUE(edited->GetProtocolHasInternalControl());
+    EXPECT_TRUE(m_manager->ProtocolHasInternalControl());
+    EXPECT_EQ(m_manager->IndexOfScriptName(), 1);
+    EXPECT_EQ(m_manager->GetElutionVolumes(), (QStringList{"50", "100"}));
+    edited->SetElutionVolume(100.0);
+    EXPECT_EQ(m_manager->IndexOfElutionVolume(), 1);
+    edited->SetElutionVolume(60.0);
+    EXPECT_EQ(m_manager->IndexOfElutionVolume(), -1);
+
+    // An unknown protocol is not cleared by an empty selection.
+    edited->GetAssayControlSet().SetScriptName(QStringLiteral("Gone"));
+    EXPECT_TRUE(m_manager->IsScriptNameUnknown());
+    EXPECT_EQ(m_manager->IndexOfScriptName(), -1);
+    m_manager->SetProtocol(QString());
+    EXPECT_EQ(edited->GetAssayControlSet().GetScriptName(), QStringLiteral("Gone"));
+    m_manager->SetProtocol(QStringLiteral("Plain_Protocol"));
+    EXPECT_FALSE(m_manager->ProtocolHasInternalControl());
+    EXPECT_FALSE(m_manager->IsScriptNameUnknown());
+}
+
+TEST_F(AssayControlSetManagerTest, SessionGivesAuthorAndRight)
+{
+    Login(QStringLiteral("operator"));
+    CAssayControlSetEDT* edited = m_manager->NewAssayControlSet();
+    EXPECT_EQ(edited->GetAuthor(), QStringLiteral("operator"));
+    EXPECT_FALSE(edited->GetAssayControlSet().IsAuthentic());
+    EXPECT_TRUE(m_manager->IsAuthorValid());
+
+    Login(QStringLiteral("admin"));
+    EXPECT_EQ(edited->GetAuthor(), QStringLiteral("admin"));
+    EXPECT_TRUE(edited->GetAssayControlSet().IsAuthentic());
+
+    m_manager->UpdateSessionInfo(nullptr);
+    EXPECT_FALSE(m_manager->IsAuthorValid());
+    EXPECT_FALSE(edited->GetAssayControlSet().IsAuthentic());
+    EXPECT_EQ(m_manager->GetProcess(), edited);
+}
+} // namespace

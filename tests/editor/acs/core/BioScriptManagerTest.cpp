@@ -1,0 +1,281 @@
+#include "editor/acs/core/CBioScriptManager.h"
+#include "editor/managers/log/CEditorLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using AcsEditor::CBioScriptManager;
+
+namespace
+{
+// A protocol file: the script versions (the first in the header, the second in the body), the
+// elution volume display mode (no element when empty), one step per minimum and eluate volume, and
+// an internal-control step on request.
+struct SProtocol
+{
+    QStringList versions{QStringLiteral("1"), QStringLiteral("2")};
+    QString display;
+    QStringList minimums;
+    QStringList eluates;
+    bool addIC = false;
+
+    QByteArray Xml() const
+    {
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BioScript xmlns=\"urn:test:bioscript\">\n";
+        xml += "  <Header><ScriptVersion>" + versions.value(0).toUtf8() + "</ScriptVersion></Header>\n  <Body>\n";
+        for (qsizetype i = 1; i < versions.size(); ++i)
+            xml += "    <ScriptVersion>" + versions[i].toUtf8() + "</ScriptVersion>\n";
+        if (!display.isEmpty())
+            xml += "    <DisplayEluateVolumeOnScreen>" + display.toUtf8() + "</DisplayEluateVolumeOnScreen>\n";
+        for (qsizetype i = 0; i < std::max(minimums.size(), eluates.size()); ++i) {
+            xml += "    <Step>";
+            if (i < minimums.size())
+                xml += "<MinElutionVol>" + minimums[i].toUtf8() + "</MinElutionVol>";
+            if (i < eluates.size())
+                xml += "<EluateVolume>" + eluates[i].toUtf8() + "</EluateVolume>";
+            xml += "</Step>\n";
+        }
+        if (addIC)
+            xml += "    <Step><AddIC><Volume>10</Volume></AddIC></Step>\n";
+        return xml + "  </Body>\n</BioScript>\n";
+    }
+};
+
+// Entities nested ten deep, each ten times the one below: far beyond any bound of expansion.
+QByteArray NestedEntities()
+{
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [\n  <!ENTITY lol0 \"lol\">\n";
+    for (int level = 1; level <= 10; ++level) {
+        xml += "  <!ENTITY lol" + QByteArray::number(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+            xml += "&lol" + QByteArray::number(level - 1) + ";";
+        xml += "\">\n";
+    }
+    return xml + "]>\n<BioScript><ScriptVersion>1</ScriptVersion><ScriptVersion>&lol10;</ScriptVersion></BioScript>\n";
+}
+
+class BioScriptManager : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("scripts")));
+        ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("log")));
+        CEditorLog::Instance().SetLogDirectory(m_root.filePath(QStringLiteral("log")));
+    }
+
+    QString Scripts() const { return m_root.filePath(QStringLiteral("scripts")); }
+
+    static void Write(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(path);
+        ASSERT_EQ(file.write(content), content.size());
+    }
+    void Write(const QString& name, const SProtocol& protocol) const
+    {
+        Write(QDir(Scripts()).filePath(name), protocol.Xml());
+    }
+
+    // The ACS error lines of the editor log.
+    static QStringList LogLines()
+    {
+        QFile file(CEditorLog::Instance().GetFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (QString& line : lines)
+            line = line.mid(line.indexOf(QLatin1String(" ERROR ")));
+        return lines;
+    }
+
+    QTemporaryDir m_root;
+    CBioScriptManager m_catalogue;
+};
+
+TEST_F(BioScriptManager, ElutionVolumesByDisplayMode)
+{
+    const QStringList minimums{QStringLiteral("0"), QStringLiteral("60"), QStringLiteral(" 0 ")};
+    const QStringList eluates{QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200")};
+    struct SCase
+    {
+        QString name;
+        SProtocol protocol;
+        QStringList volumes;
+    };
+    const QList<SCase> cases = {
+        {QStringLiteral("minimums"),
+         {.display = QStringLiteral("MinElutionVol"), .minimums = minimums, .eluates = eluates},
+         {QStringLiteral("50"), QStringLiteral("60"), QStringLiteral("200")}},
+        // A minimum of 0 without an eluate volume at its position offers an empty text; other
+        // minimums are offered as they are written.
+        {QStringLiteral("fewer_eluates"),
+         {.display = QStringLiteral("MinElutionVol"),
+          .minimums = {QStringLiteral(" 70"), QStringLiteral("0")},
+          .eluates = {QStringLiteral("50")}},
+         {QStringLiteral(" 70"), QString()}},
+        {QStringLiteral("eluates"),
+         {.display = QStringLiteral("EluateVolume"), .minimums = minimums, .eluates = eluates},
+         eluates},
+        {QStringLiteral("other_mode"),
+         {.display = QStringLiteral("Eluate"), .minimums = minimums, .eluates = eluates},
+         {}},
+        {QStringLiteral("no_mode"), {.minimums = minimums, .eluates = eluates}, {}},
+    };
+    for (const SCase& c : cases)
+        Write(c.name + QStringLiteral(".xml"), c.protocol);
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    EXPECT_EQ(m_catalogue.GetScriptNames().size(), cases.size());
+    for (const SCase& c : cases) {
+        EXPECT_EQ(m_catalogue.GetElutionVolumes(c.name), c.volumes) << qPrintable(c.name);
+        EXPECT_EQ(m_catalogue.GetScript(c.name).GetName(), c.name);
+    }
+    EXPECT_TRUE(m_catalogue.GetElutionVolumes(QStringLiteral("unknown")).isEmpty());
+    EXPECT_TRUE(LogLines().isEmpty());
+}
+
+TEST_F(BioScriptManager, ScriptVersionsAndInternalControls)
+{
+    struct SCase
+    {
+        QString name;
+        QStringList versions;
+        bool addIC;
+        int version;
+    };
+    const QList<SCase> cases = {
+        {QStringLiteral("a"), {QStringLiteral("1"), QStringLiteral("2.9")}, true, 2},
+        {QStringLiteral("b"), {QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("5")}, false, 3},
+        {QStringLiteral("c"), {QStringLiteral("1"), QStringLiteral("-2.9")}, false, -2},
+        {QStringLiteral("d"), {QStringLiteral("1"), QStringLiteral("two")}, true, 0},
+    };
+    for (const SCase& c : cases) {
+        SProtocol protocol;
+        protocol.versions = c.versions;
+        protocol.addIC = c.addIC;
+        Write(c.name + QStringLiteral(".xml"), protocol);
+    }
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    EXPECT_EQ(m_catalogue.GetScriptNames(), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(m_catalogue.GetScriptICFlags(), (QList<bool>{true, false, false, true}));
+    for (const SCase& c : cases) {
+        EXPECT_EQ(m_catalogue.GetScriptVersion(c.name), c.version) << qPrintable(c.name);
+        EXPECT_EQ(m_catalogue.HasInternalControl(c.name), c.addIC) << qPrintable(c.name);
+    }
+    EXPECT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("A")), 0);
+    EXPECT_FALSE(m_catalogue.HasInternalControl(QStringLiteral("A")));
+}
+
+TEST_F(BioScriptManager, AnUnreadableFileIsLoggedOncePerDirectorySetting)
+{
+    SProtocol single;
+    single.versions = QStringList{QStringLiteral("1")};
+    Write(QStringLiteral("single.xml"), single);
+    Write(QDir(Scripts()).filePath(QStringLiteral("broken.xml")), "<BioScript><ScriptVersion>");
+    Write(QStringLiteral("good.xml"), SProtocol());
+    const QStringList once{QStringLiteral(" ERROR ACSEditor: Could not load script set from file broken.xml"),
+                           QStringLiteral(" ERROR ACSEditor: Could not load script set from file single.xml")};
+
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("good")});
+    EXPECT_EQ(LogLines(), once);
+    EXPECT_TRUE(m_catalogue.Rescan());
+    EXPECT_FALSE(m_catalogue.SetDirectory(Scripts()));
+    EXPECT_FALSE(m_catalogue.SetDirectory(QString()));
+    EXPECT_EQ(LogLines(), once);
+
+    // Another directory (one that does not exist: an empty catalogue, no message), then back.
+    ASSERT_TRUE(m_catalogue.SetDirectory(m_root.filePath(QStringLiteral("none"))));
+    EXPECT_TRUE(m_catalogue.GetScriptNames().isEmpty());
+    EXPECT_EQ(LogLines(), once);
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    EXPECT_EQ(LogLines(), once + once);
+}
+
+TEST_F(BioScriptManager, AnotherLetterCaseIsAnotherDirectory)
+{
+    Write(QStringLiteral("lower.xml"), SProtocol());
+    ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("Scripts")));
+    Write(QDir(m_root.filePath(QStringLiteral("Scripts"))).filePath(QStringLiteral("upper.xml")), SProtocol().Xml());
+
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("lower")});
+    ASSERT_TRUE(m_catalogue.SetDirectory(m_root.filePath(QStringLiteral("Scripts"))));
+    EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("upper")});
+}
+
+TEST_F(BioScriptManager, ANewFileTimeMakesARescanTheSameTimesReadNothing)
+{
+    Write(QStringLiteral("a.xml"), SProtocol());
+    Write(QStringLiteral("b.xml"), SProtocol());
+    const QString path = QDir(Scripts()).filePath(QStringLiteral("b.xml"));
+    const QDateTime time = QFileInfo(path).lastModified();
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    ASSERT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("b")), 2);
+    const int read = m_catalogue.GetFilesRead();
+    EXPECT_EQ(read, 2);
+
+    m_catalogue.UpdateIfModified();
+    EXPECT_EQ(m_catalogue.GetFilesRead(), read);
+
+    // New content in place under the old time: nothing is read, the catalogue keeps the old facts.
+    SProtocol changed;
+    changed.versions = QStringList{QStringLiteral("1"), QStringLiteral("3")};
+    Write(QStringLiteral("b.xml"), changed);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    file.close();
+    m_catalogue.UpdateIfModified();
+    EXPECT_EQ(m_catalogue.GetFilesRead(), read);
+    EXPECT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("b")), 2);
+
+    // A new time: the whole directory is read again.
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(time.addSecs(10), QFileDevice::FileModificationTime));
+    file.close();
+    m_catalogue.UpdateIfModified();
+    EXPECT_EQ(m_catalogue.GetFilesRead(), read + 2);
+    EXPECT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("b")), 3);
+    m_catalogue.UpdateIfModified();
+    EXPECT_EQ(m_catalogue.GetFilesRead(), read + 2);
+}
+
+TEST_F(BioScriptManager, NamesDifferingInTheLastExtensionAnswerWithTheLaterFile)
+{
+    SProtocol older;
+    older.versions = QStringList{QStringLiteral("1"), QStringLiteral("4")};
+    SProtocol newer;
+    newer.versions = QStringList{QStringLiteral("1"), QStringLiteral("5")};
+    newer.addIC = true;
+    Write(QStringLiteral("a.bak"), older);
+    Write(QStringLiteral("A.xml"), newer);
+    Write(QStringLiteral("a.b.xml"), SProtocol());
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    // Listed by name without regard to case: a.b.xml, a.bak, A.xml.
+    EXPECT_EQ(m_catalogue.GetScriptNames(), (QStringList{"a.b", "a", "A"}));
+    EXPECT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("a")), 4);
+
+    Write(QStringLiteral("a.xml"), newer);
+    QFile::remove(QDir(Scripts()).filePath(QStringLiteral("A.xml")));
+    m_catalogue.Rescan();
+    EXPECT_EQ(m_catalogue.GetScriptNames(), (QStringList{"a.b", "a", "a"}));
+    EXPECT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("a")), 5);
+    EXPECT_TRUE(m_catalogue.HasInternalControl(QStringLiteral("a")));
+}
+
+TEST_F(BioScriptManager, AFileOfNestedEntitiesIsLeftOut)
+{
+    Write(QDir(Scripts()).filePath(QStringLiteral("laughs.xml")), NestedEntities());
+    Write(QStringLiteral("good.xml"), SProtocol());
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("good")});
+    EXPECT_EQ(LogLines(),
+              QStringList{QStringLiteral(" ERROR ACSEditor: Could not load script set from file laughs.xml")});
+}
+}

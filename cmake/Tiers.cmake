@@ -82,7 +82,7 @@ set(DS_TIER_pages
 set(DS_TIER_editor-acs-pages)
 set(DS_TIER_editor-aps-guided)
 set(DS_TIER_editor-aps-quick)
-set(DS_TIER_editor-frame)
+set(DS_TIER_editor-frame editorframe)
 set(DS_TIER_deliverables
   kClient kPluginChecksumValidator kPluginFileTransfer kPluginFileTransferConfiguration
   kPluginCsvConverter kPlugInICCalculator XferService transferserviceapp

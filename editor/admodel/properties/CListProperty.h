@@ -1,8 +1,7 @@
 #pragma once
 
 #include "editor/admodel/properties/CListTypeProperty.h"
-#include "editor/admodel/properties/COwnerAccessors.h"
-#include "editor/admodel/properties/CValidatorEntry.h"
+#include "editor/admodel/properties/COwnerBinding.h"
 #include "editor/admodel/properties/PropertyTypeName.h"
 
 #include <algorithm>
@@ -16,44 +15,28 @@ namespace AcsEditor
 // The creator binds it right after construction: a getter form, a setter form,
 // the validators, and the owner last.
 template<typename Owner, typename Item>
-class CListProperty : public CListTypeProperty<Item>
+class CListProperty : public CListTypeProperty<Item>, public COwnerBinding<Owner, QList<Item>>
 {
 public:
     using List = QList<Item>;
-    using Accessors = COwnerAccessors<Owner, List>;
-    using Validators = CValidatorList<Owner, List>;
-    using ValidatorMethod = typename Validators::Method;
+    using ValidatorMethod = typename COwnerBinding<Owner, List>::ValidatorMethod;
 
     explicit CListProperty(const QString& name) : CListTypeProperty<Item>(name) { this->RegisterPropertyType(); }
-
-    void SetOwner(Owner* owner) { m_pOwner = owner; }
-    Owner* GetOwner() const { return m_pOwner; }
-    template<typename Getter>
-    void BindGetter(Getter getter)
-    {
-        m_accessors.BindGetter(getter);
-    }
-    template<typename Setter>
-    void BindSetter(Setter setter)
-    {
-        m_accessors.BindSetter(setter);
-    }
 
     // The duplicate rule of the single-value properties; adding a validator
     // does not validate the list again.
     void AddValidator(ValidatorMethod method, const QString& name, const QString& caption, bool enabled = true)
     {
-        m_validators.Add(method, name, caption, enabled);
+        this->m_validators.Add(method, name, caption, enabled);
     }
     void SetValidatorEnabled(const QString& name, bool enabled)
     {
-        m_validators.SetEnabled(name, enabled, [this] { UpdateStatus(); });
+        this->m_validators.SetEnabled(name, enabled, [this] { UpdateStatus(); });
     }
-    const Validators& GetValidators() const { return m_validators; }
 
     void UpdateStatus() override
     {
-        if (!m_pOwner)
+        if (!this->GetOwner())
             return;
         UpdateStatusForValue(ReadList());
     }
@@ -79,7 +62,7 @@ public:
     }
     QList<CValidationResult> Validate(const List& list) const override
     {
-        return m_validators.Validate(m_pOwner, list, this->GetName(), GetOwnerTypeName());
+        return this->ValidateValue(list, this->GetName(), GetOwnerTypeName());
     }
 
     // How many items of the list equal the item.
@@ -90,7 +73,7 @@ public:
     }
 
     // The owner's list; empty without an owner or a getter.
-    List ReadList() const { return m_accessors.Read(m_pOwner); }
+    List ReadList() const { return this->ReadOwnerValue(); }
     void UpdateStatusForValue(const List& list) { this->StoreValidationResults(Validate(list)); }
     // A list the owner holds already (in any order) changes nothing. Otherwise
     // the list is written, the change announced (PropertyChanged) and the given
@@ -100,14 +83,9 @@ public:
     {
         if (IsSameList(list))
             return;
-        m_accessors.Write(m_pOwner, list);
+        this->WriteOwnerValue(list);
         this->NotifyPropertyChanged();
         UpdateStatusForValue(list);
     }
-
-private:
-    Owner* m_pOwner = nullptr;
-    Accessors m_accessors;
-    Validators m_validators;
 };
 }

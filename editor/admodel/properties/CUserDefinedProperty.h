@@ -1,8 +1,7 @@
 #pragma once
 
-#include "editor/admodel/properties/COwnerAccessors.h"
+#include "editor/admodel/properties/COwnerBinding.h"
 #include "editor/admodel/properties/CTypeProperty.h"
-#include "editor/admodel/properties/CValidatorEntry.h"
 #include "editor/admodel/properties/PropertyTypeName.h"
 
 namespace AcsEditor
@@ -14,46 +13,30 @@ namespace AcsEditor
 // The creator binds it right after construction: a getter form, a setter form
 // (none for a read-only property), the validators, and the owner last.
 template<typename Owner, typename T>
-class CUserDefinedProperty : public CTypeProperty<T>
+class CUserDefinedProperty : public CTypeProperty<T>, public COwnerBinding<Owner, T>
 {
 public:
-    using Accessors = COwnerAccessors<Owner, T>;
-    using Validators = CValidatorList<Owner, T>;
-    using ValidatorMethod = typename Validators::Method;
+    using ValidatorMethod = typename COwnerBinding<Owner, T>::ValidatorMethod;
 
     explicit CUserDefinedProperty(const QString& name) : CTypeProperty<T>(name) { this->RegisterPropertyType(); }
-
-    void SetOwner(Owner* owner) { m_pOwner = owner; }
-    Owner* GetOwner() const { return m_pOwner; }
-    template<typename Getter>
-    void BindGetter(Getter getter)
-    {
-        m_accessors.BindGetter(getter);
-    }
-    template<typename Setter>
-    void BindSetter(Setter setter)
-    {
-        m_accessors.BindSetter(setter);
-    }
 
     // Appends the validator unless one with the same method or the same name
     // (letter case ignored) exists, then validates again.
     void AddValidator(ValidatorMethod method, const QString& name, const QString& caption, bool enabled = true)
     {
-        if (m_validators.Add(method, name, caption, enabled))
+        if (this->m_validators.Add(method, name, caption, enabled))
             UpdateStatus();
     }
     // Switches every validator of that name (trimmed, letter case ignored)
     // whose flag differs, validating again after each.
     void SetValidatorEnabled(const QString& name, bool enabled)
     {
-        m_validators.SetEnabled(name, enabled, [this] { UpdateStatus(); });
+        this->m_validators.SetEnabled(name, enabled, [this] { UpdateStatus(); });
     }
-    const Validators& GetValidators() const { return m_validators; }
 
     void UpdateStatus() override
     {
-        if (!m_pOwner)
+        if (!this->GetOwner())
             return;
         UpdateStatusForValue(GetValue());
     }
@@ -67,10 +50,10 @@ public:
         ChangeValue(value);
         return GetValue();
     }
-    T GetValue() const override { return m_accessors.Read(m_pOwner); }
+    T GetValue() const override { return this->ReadOwnerValue(); }
     QList<CValidationResult> Validate(const T& value) const override
     {
-        return m_validators.Validate(m_pOwner, value, this->GetName(), GetOwnerTypeName());
+        return this->ValidateValue(value, this->GetName(), GetOwnerTypeName());
     }
     void Apply(const T& value) override
     {
@@ -83,7 +66,7 @@ public:
     }
 
     // Hands the value to the owner's setter; nothing without owner or setter.
-    void SetOwnerValue(const T& value) { m_accessors.Write(m_pOwner, value); }
+    void SetOwnerValue(const T& value) { this->WriteOwnerValue(value); }
     void UpdateStatusForValue(const T& value) { this->StoreValidationResults(Validate(value)); }
     // A value the owner holds already changes nothing. Otherwise it is written,
     // what the owner holds then is validated (PropertyStatuschanged), and the
@@ -100,9 +83,5 @@ public:
 private:
     // Exact equality: texts with case, numbers exactly, so a NaN equals nothing.
     static bool IsSameValue(const T& a, const T& b) { return a == b; }
-
-    Validators m_validators;
-    Owner* m_pOwner = nullptr;
-    Accessors m_accessors;
 };
 }

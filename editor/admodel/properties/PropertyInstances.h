@@ -16,43 +16,50 @@
 #include "editor/model/assay/CExternalControl.h"
 #include "editor/model/assay/CStandard.h"
 
-#define ACS_ITEM_PROPERTY_INSTANCE(Owner, T)                                                                           \
+// The owner and value type pairs of the item-owned properties.
+#define ACS_ITEM_PROPERTY_PAIRS(X)                                                                                     \
+    X(CAvailableDyes, QString)                                                                                         \
+    X(CAvailableDyes, bool)                                                                                            \
+    X(CAvailableABIDyes, QString)                                                                                      \
+    X(CAvailableABIDyes, bool)                                                                                         \
+    X(CLabwareForMM, QString)                                                                                          \
+    X(::CStandard, QString)                                                                                            \
+    X(::CStandard, double)                                                                                             \
+    X(::CStandard, bool)                                                                                               \
+    X(CReagentForMM, QString)                                                                                          \
+    X(CReagentForMM, double)                                                                                           \
+    X(CExtraVolumeItemEdt, unsigned int)                                                                               \
+    X(CExtraVolumeItemEdt, double)                                                                                     \
+    X(::CExternalControl, QString)                                                                                     \
+    X(::CExternalControl, double)                                                                                      \
+    X(::CExternalControl, bool)                                                                                        \
+    X(CCustomizedPanel, QString)
+
+// The value types, and the item classes of the model's lists.
+#define ACS_PROPERTY_VALUE_TYPES(X) X(QString) X(bool) X(unsigned int) X(int) X(double)
+#define ACS_LIST_ITEM_CLASSES(X)                                                                                       \
+    X(CAvailableDyes)                                                                                                  \
+    X(CAvailableABIDyes)                                                                                               \
+    X(CLabwareForMM)                                                                                                   \
+    X(::CStandard)                                                                                                     \
+    X(CReagentForMM)                                                                                                   \
+    X(CExtraVolumeItemEdt)                                                                                             \
+    X(::CExternalControl)                                                                                              \
+    X(CCustomizedPanel)
+
+#define ACS_DECLARE_TYPE_PROPERTY(T) extern template class CTypeProperty<T>;
+#define ACS_DECLARE_ITEM_PROPERTY(Owner, T)                                                                            \
     extern template class CUserDefinedProperty<Owner, T>;                                                              \
     extern template class CProperty<Owner, T>;
+#define ACS_DECLARE_LIST_TYPE_PROPERTY(Item) extern template class CListTypeProperty<Item>;
 
 namespace AcsEditor
 {
-extern template class CTypeProperty<QString>;
-extern template class CTypeProperty<bool>;
-extern template class CTypeProperty<unsigned int>;
-extern template class CTypeProperty<int>;
-extern template class CTypeProperty<double>;
-
-ACS_ITEM_PROPERTY_INSTANCE(CAvailableDyes, QString)
-ACS_ITEM_PROPERTY_INSTANCE(CAvailableDyes, bool)
-ACS_ITEM_PROPERTY_INSTANCE(CAvailableABIDyes, QString)
-ACS_ITEM_PROPERTY_INSTANCE(CAvailableABIDyes, bool)
-ACS_ITEM_PROPERTY_INSTANCE(CLabwareForMM, QString)
-ACS_ITEM_PROPERTY_INSTANCE(::CStandard, QString)
-ACS_ITEM_PROPERTY_INSTANCE(::CStandard, double)
-ACS_ITEM_PROPERTY_INSTANCE(::CStandard, bool)
-ACS_ITEM_PROPERTY_INSTANCE(CReagentForMM, QString)
-ACS_ITEM_PROPERTY_INSTANCE(CReagentForMM, double)
-ACS_ITEM_PROPERTY_INSTANCE(CExtraVolumeItemEdt, unsigned int)
-ACS_ITEM_PROPERTY_INSTANCE(CExtraVolumeItemEdt, double)
-ACS_ITEM_PROPERTY_INSTANCE(::CExternalControl, QString)
-ACS_ITEM_PROPERTY_INSTANCE(::CExternalControl, double)
-ACS_ITEM_PROPERTY_INSTANCE(::CExternalControl, bool)
-ACS_ITEM_PROPERTY_INSTANCE(CCustomizedPanel, QString)
-
-extern template class CListTypeProperty<CAvailableDyes>;
-extern template class CListTypeProperty<CAvailableABIDyes>;
-extern template class CListTypeProperty<CLabwareForMM>;
-extern template class CListTypeProperty<::CStandard>;
-extern template class CListTypeProperty<CReagentForMM>;
-extern template class CListTypeProperty<CExtraVolumeItemEdt>;
-extern template class CListTypeProperty<::CExternalControl>;
-extern template class CListTypeProperty<CCustomizedPanel>;
+ACS_PROPERTY_VALUE_TYPES(ACS_DECLARE_TYPE_PROPERTY)
+ACS_ITEM_PROPERTY_PAIRS(ACS_DECLARE_ITEM_PROPERTY)
+ACS_LIST_ITEM_CLASSES(ACS_DECLARE_LIST_TYPE_PROPERTY)
 }
 
-#undef ACS_ITEM_PROPERTY_INSTANCE
+#undef ACS_DECLARE_TYPE_PROPERTY
+#undef ACS_DECLARE_ITEM_PROPERTY
+#undef ACS_DECLARE_LIST_TYPE_PROPERTY

@@ -110,6 +110,19 @@ TEST(PropertyRegistryTest, EveryPropertyHasTheQtClassNameOfTheBase)
         EXPECT_STREQ(property->metaObject()->className(), "IPropertyChangedNotification");
 }
 
+// An item class has one name: the owner type of its properties and the item
+// type of a list of it.
+TEST(PropertyRegistryTest, AnItemClassHasOneTypeName)
+{
+    CProperty<CAvailableDyes, QString> dyeName(QStringLiteral("DyeName"));
+    CListProperty<CTestOwner, CAvailableDyes> dyes(QStringLiteral("AvailableDyes"));
+    EXPECT_EQ(dyeName.GetOwnerTypeName(), dyes.GetValueTypeName());
+    CProperty<CExtraVolumeItemEdt, double> extraVolume(QStringLiteral("ExtraVolume"));
+    CListProperty<CTestOwner, CExtraVolumeItemEdt> extraVolumes(QStringLiteral("ExtraVolumeItemEdtList"));
+    EXPECT_EQ(extraVolume.GetOwnerTypeName(), extraVolumes.GetValueTypeName());
+    EXPECT_EQ(extraVolume.GetOwnerTypeName(), QStringLiteral("class CExtraVolumeItemEdt"));
+}
+
 struct TypeCase
 {
     const char* name;

@@ -69,7 +69,7 @@ set(DS_TIER_editor-managers definitionfiles normalizationmanager batchplanner ed
   sessionrights apseditmanager apsreport
   # tools/standin-instrument/: the stand-in's assay parameter set service runs the editor's component
   standin_apsmanager)
-set(DS_TIER_editor-admodel)
+set(DS_TIER_editor-admodel assaydefinitionmanager)
 set(DS_TIER_editor-acs)
 set(DS_TIER_widgets
   kZELGUIControls eventdisplay kGUIControls filetransferwidgets kPluginContract)

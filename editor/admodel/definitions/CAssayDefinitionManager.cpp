@@ -100,56 +100,52 @@ bool CAssayDefinitionManager::CheckAssayDefinitionSteps(const CAssayDefinition& 
     return false;
 }
 
-bool CAssayDefinitionManager::FindPair(const QString& name1, const QString& name2, const CAssayDefinition*& first,
-                                       const CAssayDefinition*& second)
+bool CAssayDefinitionManager::ComparePair(
+    const QString& name1, const QString& name2,
+    const std::function<bool(const CAssayDefinition&, const CAssayDefinition&)>& compare)
 {
+    const QMutexLocker lock(&m_mutex);
+    const CAssayDefinition* first = nullptr;
+    const CAssayDefinition* second = nullptr;
     try {
         first = &FindObject(name1);
         second = &FindObject(name2);
-        return true;
     } catch (const CProcEvent& caught) {
         GetTracer().Debug("'%s' and '%s' are incompatible: error caught: %s", CKTracer::Printable(name1).constData(),
                           CKTracer::Printable(name2).constData(),
                           CKTracer::Printable(caught.GetFullText(0)).constData());
         return false;
     }
+    return name1 == name2 || compare(*first, *second);
 }
 
 bool CAssayDefinitionManager::AreAssayDefinitionsCompatible(const QString& name1, const QString& name2)
 {
-    const QMutexLocker lock(&m_mutex);
-    const CAssayDefinition* first = nullptr;
-    const CAssayDefinition* second = nullptr;
-    if (!FindPair(name1, name2, first, second))
-        return false;
-    if (name1 == name2)
-        return true;
-
-    bool compatible = true;
-    const QString& category1 = first->GetLabwareCategoryOutput();
-    const QString& category2 = second->GetLabwareCategoryOutput();
-    if (!category1.isEmpty() && !category2.isEmpty() && category1 != category2) {
-        GetTracer().Debug("'%s' and '%s' are incompatible: labware category differs",
-                          CKTracer::Printable(name1).constData(), CKTracer::Printable(name2).constData());
-        compatible = false;
-    }
-    if (!IsCoolingCompatible(name1, name2))
-        compatible = false;
-    return compatible;
+    return ComparePair(name1, name2, [&](const CAssayDefinition& first, const CAssayDefinition& second) {
+        bool compatible = true;
+        const QString& category1 = first.GetLabwareCategoryOutput();
+        const QString& category2 = second.GetLabwareCategoryOutput();
+        if (!category1.isEmpty() && !category2.isEmpty() && category1 != category2) {
+            GetTracer().Debug("'%s' and '%s' are incompatible: labware category differs",
+                              CKTracer::Printable(name1).constData(), CKTracer::Printable(name2).constData());
+            compatible = false;
+        }
+        return CoolingsMatch(first, second, name1, name2) && compatible;
+    });
 }
 
 bool CAssayDefinitionManager::IsCoolingCompatible(const QString& name1, const QString& name2)
 {
-    const QMutexLocker lock(&m_mutex);
-    const CAssayDefinition* first = nullptr;
-    const CAssayDefinition* second = nullptr;
-    if (!FindPair(name1, name2, first, second))
-        return false;
-    if (name1 == name2)
-        return true;
+    return ComparePair(name1, name2, [&](const CAssayDefinition& first, const CAssayDefinition& second) {
+        return CoolingsMatch(first, second, name1, name2);
+    });
+}
 
-    const CCoolingList& cooling1 = first->GetCoolingList();
-    const CCoolingList& cooling2 = second->GetCoolingList();
+bool CAssayDefinitionManager::CoolingsMatch(const CAssayDefinition& first, const CAssayDefinition& second,
+                                            const QString& name1, const QString& name2) const
+{
+    const CCoolingList& cooling1 = first.GetCoolingList();
+    const CCoolingList& cooling2 = second.GetCoolingList();
     QStringList differing;
     if (!(cooling1.InputCooling() == cooling2.InputCooling()))
         differing << QStringLiteral("input");

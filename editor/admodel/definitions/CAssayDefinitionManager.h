@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <list>
 
 namespace AcsEditor
@@ -75,9 +76,13 @@ protected:
     bool CheckAssayDefinitionSteps(const CAssayDefinition& definition, IProcEvent& event, int textMode);
 
 private:
-    // The loaded definitions of both names; false, with the debug trace of the caught lookup
-    // event, when one is not loaded. The caller holds the lock.
-    bool FindPair(const QString& name1, const QString& name2, const CAssayDefinition*& first,
-                  const CAssayDefinition*& second);
+    // Looks both names up (exact names) and, unless they are equal, answers what compare says of
+    // the two definitions; false, with the debug trace of the caught lookup event, when one is
+    // not loaded. Under the lock.
+    bool ComparePair(const QString& name1, const QString& name2,
+                     const std::function<bool(const CAssayDefinition&, const CAssayDefinition&)>& compare);
+    // Whether the input, output and reagent coolings are equal; the differing ones are traced.
+    bool CoolingsMatch(const CAssayDefinition& first, const CAssayDefinition& second, const QString& name1,
+                       const QString& name2) const;
 };
 } // namespace AcsEditor

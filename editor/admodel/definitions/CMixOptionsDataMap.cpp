@@ -1,18 +1,11 @@
 #include "CMixOptionsDataMap.h"
 
-#include "DataMapSerialization.h"
-
 #include <cmath>
 
 namespace AcsEditor
 {
 namespace
 {
-const CKTracer& MixMapTracer()
-{
-    static const CKTracer tracer("MixOptionsDataMap");
-    return tracer;
-}
 const CKTracer& MixEntryTracer()
 {
     static const CKTracer tracer("MixOptionsDataMapEntry");
@@ -51,44 +44,5 @@ bool CMixOptionsDataMapEntry::AddMixingParameters(const SCRIPTMODEL_NS::CBioMixi
     }
     m_mixingParameters.append(parameters);
     return true;
-}
-
-bool CMixOptionsDataMapEntry::LoadElement(ISerializer* /*serializer*/, const char* /*className*/)
-{
-    return true;
-}
-
-bool CMixOptionsDataMapEntry::StoreElements(ISerializer* /*serializer*/, const char* /*name*/)
-{
-    return true;
-}
-
-bool CMixOptionsDataMapEntry::HandleNode(const char* /*name*/, const char* /*value*/)
-{
-    return false;
-}
-
-bool CMixOptionsDataMap::Serialize(ISerializer* serializer)
-{
-    serializer->SetErrorHandler(this);
-    if (!DataMaps::SerializeVersion(serializer, MixMapTracer(), "MixOptionsDataMapVersion", GetClassName(), m_nVersion))
-        return false;
-    serializer->SerializeList("MixOptionsDataMapEntry", this);
-    return true;
-}
-
-bool CMixOptionsDataMap::LoadElement(ISerializer* serializer, const char* /*className*/)
-{
-    return DataMaps::LoadEntry(serializer, "MixOptionsDataMapEntry", m_entries);
-}
-
-bool CMixOptionsDataMap::StoreElements(ISerializer* serializer, const char* name)
-{
-    return DataMaps::StoreEntries(serializer, name, m_entries);
-}
-
-bool CMixOptionsDataMap::HandleNode(const char* /*name*/, const char* /*value*/)
-{
-    return false;
 }
 } // namespace AcsEditor

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "core/xmlbinding/ILoaderErrorHandler.h"
-#include "core/xmlbinding/ISerializedClass.h"
-#include "core/xmlbinding/ISerializerFactory.h"
+#include "CDataMap.h"
+
 #include "scriptmodel/parameters/CBioMixingParameters.h"
 
 #include <QList>
 #include <QString>
-
-#include <map>
 
 namespace AcsEditor
 {
@@ -16,25 +13,15 @@ namespace AcsEditor
 // "MixOptionsDataMapEntry"), one set per container volume, in the order they were read. Versions
 // 1 and 2 are read, 2 is written. A set whose MaxContainerVolume lies within 0.1 of one read
 // before refuses the entry.
-class CMixOptionsDataMapEntry : public ISerializedClass, public ISerializerFactory, public ILoaderErrorHandler
+class CMixOptionsDataMapEntry : public CDataMapEntryBase
 {
 public:
     // Two sets whose container volumes differ by this or less are one volume twice.
     static constexpr double kVolumeTolerance = 0.1;
 
-    CMixOptionsDataMapEntry() = default;
-    CMixOptionsDataMapEntry(const CMixOptionsDataMapEntry& other) = default;
-    CMixOptionsDataMapEntry& operator=(const CMixOptionsDataMapEntry& other) = default;
-    ~CMixOptionsDataMapEntry() override = default;
-
     // ISerializedClass
     const char* GetClassName() const override { return "MixOptionsDataMapEntry"; }
     bool Serialize(ISerializer* serializer) override;
-    // ISerializerFactory: the entry reads its sets itself.
-    bool LoadElement(ISerializer* serializer, const char* className) override;
-    bool StoreElements(ISerializer* serializer, const char* name) override;
-    // ILoaderErrorHandler: a node that cannot be read fails, without a trace.
-    bool HandleNode(const char* name, const char* value) override;
 
     int GetVersion() const { return m_nVersion; }
     const QString& GetLiquidGroupName() const { return m_strLiquidGroupName; }
@@ -51,29 +38,15 @@ private:
     QList<SCRIPTMODEL_NS::CBioMixingParameters> m_mixingParameters;
 };
 
-// The mixing parameters per liquid group (root element "MixOptionsDataMap", signed): entries
-// ordered by liquid group name (ordinal, case-sensitive), entries of one name all kept in the
-// order they were read. The entries change only by reading.
-class CMixOptionsDataMap : public ISerializedClass, public ISerializerFactory, public ILoaderErrorHandler
+// The element names of the mix options data map.
+struct SMixOptionsDataMapNames
 {
-public:
-    using CEntries = std::multimap<QString, CMixOptionsDataMapEntry>;
-
-    // ISerializedClass
-    const char* GetClassName() const override { return "MixOptionsDataMap"; }
-    bool Serialize(ISerializer* serializer) override;
-    bool IsSigned() const override { return true; }
-    // ISerializerFactory: one entry per "MixOptionsDataMapEntry" element.
-    bool LoadElement(ISerializer* serializer, const char* className) override;
-    bool StoreElements(ISerializer* serializer, const char* name) override;
-    // ILoaderErrorHandler: a node that cannot be read fails, without a trace.
-    bool HandleNode(const char* name, const char* value) override;
-
-    int GetVersion() const { return m_nVersion; }
-    const CEntries& GetEntries() const { return m_entries; }
-
-private:
-    int m_nVersion = 2;
-    CEntries m_entries;
+    static constexpr const char* kElement = "MixOptionsDataMap";
+    static constexpr const char* kVersionElement = "MixOptionsDataMapVersion";
+    static constexpr const char* kEntryElement = "MixOptionsDataMapEntry";
 };
+
+// The mixing parameters per liquid group (root element "MixOptionsDataMap", signed).
+class CMixOptionsDataMap : public CDataMap<CMixOptionsDataMapEntry, SMixOptionsDataMapNames>
+{};
 } // namespace AcsEditor

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/xmlbinding/ILoaderErrorHandler.h"
-#include "core/xmlbinding/ISerializedClass.h"
-#include "core/xmlbinding/ISerializerFactory.h"
+#include "CDataMap.h"
+
 #include "scriptmodel/parameters/CBioAspirateParameters.h"
 #include "scriptmodel/parameters/CBioDispenseParameters.h"
 #include "scriptmodel/parameters/CPipetParameters.h"
@@ -10,29 +9,17 @@
 
 #include <QString>
 
-#include <map>
-
 namespace AcsEditor
 {
 // The pipetting parameters of one liquid group in one pipetting context (element
 // "PipettingDataMapEntry"): pipetting, tip usage, aspiration and dispensing. Versions 1 and 2
 // are read, 2 is written.
-class CPipettingDataMapEntry : public ISerializedClass, public ISerializerFactory, public ILoaderErrorHandler
+class CPipettingDataMapEntry : public CDataMapEntryBase
 {
 public:
-    CPipettingDataMapEntry() = default;
-    CPipettingDataMapEntry(const CPipettingDataMapEntry& other) = default;
-    CPipettingDataMapEntry& operator=(const CPipettingDataMapEntry& other) = default;
-    ~CPipettingDataMapEntry() override = default;
-
     // ISerializedClass
     const char* GetClassName() const override { return "PipettingDataMapEntry"; }
     bool Serialize(ISerializer* serializer) override;
-    // ISerializerFactory: the entry has no list of its own.
-    bool LoadElement(ISerializer* serializer, const char* className) override;
-    bool StoreElements(ISerializer* serializer, const char* name) override;
-    // ILoaderErrorHandler: a node that cannot be read fails, without a trace.
-    bool HandleNode(const char* name, const char* value) override;
 
     int GetVersion() const { return m_nVersion; }
     const QString& GetLiquidGroupName() const { return m_strLiquidGroupName; }
@@ -52,29 +39,15 @@ private:
     SCRIPTMODEL_NS::CBioDispenseParameters m_dispenseParameters;
 };
 
-// The pipetting parameters per liquid group (root element "PipettingDataMap", signed): entries
-// ordered by liquid group name (ordinal, case-sensitive), entries of one name all kept in the
-// order they were read. The entries change only by reading.
-class CPipettingDataMap : public ISerializedClass, public ISerializerFactory, public ILoaderErrorHandler
+// The element names of the pipetting data map.
+struct SPipettingDataMapNames
 {
-public:
-    using CEntries = std::multimap<QString, CPipettingDataMapEntry>;
-
-    // ISerializedClass
-    const char* GetClassName() const override { return "PipettingDataMap"; }
-    bool Serialize(ISerializer* serializer) override;
-    bool IsSigned() const override { return true; }
-    // ISerializerFactory: one entry per "PipettingDataMapEntry" element.
-    bool LoadElement(ISerializer* serializer, const char* className) override;
-    bool StoreElements(ISerializer* serializer, const char* name) override;
-    // ILoaderErrorHandler: a node that cannot be read fails, without a trace.
-    bool HandleNode(const char* name, const char* value) override;
-
-    int GetVersion() const { return m_nVersion; }
-    const CEntries& GetEntries() const { return m_entries; }
-
-private:
-    int m_nVersion = 2;
-    CEntries m_entries;
+    static constexpr const char* kElement = "PipettingDataMap";
+    static constexpr const char* kVersionElement = "PipettingDataMapVersion";
+    static constexpr const char* kEntryElement = "PipettingDataMapEntry";
 };
+
+// The pipetting parameters per liquid group (root element "PipettingDataMap", signed).
+class CPipettingDataMap : public CDataMap<CPipettingDataMapEntry, SPipettingDataMapNames>
+{};
 } // namespace AcsEditor

@@ -209,7 +209,13 @@ TEST_F(AssayDefinitionManager, AMissingFolderLeavesItEmpty)
 {
     ASSERT_TRUE(m_files.Write(QStringLiteral("a.xml"), CleanDefinition(QStringLiteral("Alpha"))));
     CFolderManager manager(m_files.Directory() + QStringLiteral("/missing"), m_files.SchemaDirectory());
-    EXPECT_FALSE(manager.Init());
+    {
+        CTraceCapture capture({"AssayDefinitionManager"});
+        ASSERT_TRUE(capture.IsReady());
+        EXPECT_FALSE(manager.Init());
+        EXPECT_TRUE(capture.Mentions(QStringLiteral("CGenericFileManager<class CAssayDefinition>::Init")));
+        EXPECT_TRUE(capture.Contains(QStringLiteral("ERROR"), QStringLiteral("Init failed")));
+    }
     std::list<CProcEvent> events;
     EXPECT_FALSE(manager.ReloadAssayDefinitions(events));
     ASSERT_EQ(events.size(), 1u);

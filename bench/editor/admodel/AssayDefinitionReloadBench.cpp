@@ -5,6 +5,7 @@
 // Target: within 2 times the baseline.
 
 #include "bench/support/BenchCounters.h"
+#include "tests/editor/admodel/definitions/FolderManager.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"
@@ -27,34 +28,8 @@ namespace
 {
 constexpr int FILES = 300;
 
-// A schema that takes any content below an "AssayDefinition" root.
-constexpr const char* kSchema = R"(<?xml version="1.0" encoding="UTF-8"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
-  <xs:element name="AssayDefinition">
-    <xs:complexType>
-      <xs:sequence>
-        <xs:any processContents="skip" minOccurs="0" maxOccurs="unbounded"/>
-      </xs:sequence>
-      <xs:anyAttribute processContents="skip"/>
-    </xs:complexType>
-  </xs:element>
-</xs:schema>
-)";
-
-// The manager on the benchmark's folders.
-class CBenchManager : public AcsEditor::CAssayDefinitionManager
-{
-public:
-    CBenchManager(QString directory, QString schemaDirectory)
-        : m_directory(std::move(directory)), m_schemaDirectory(std::move(schemaDirectory))
-    {}
-    QString GetDirectory() const override { return m_directory; }
-    QString GetSchemaDirectory() const override { return m_schemaDirectory; }
-
-private:
-    QString m_directory;
-    QString m_schemaDirectory;
-};
+using CBenchManager = DefinitionFixtures::CFolderManager;
+using DefinitionFixtures::kSchema;
 
 // A definition with something in most parts: reagents, controls, standards, dyes and coolings.
 CAssayDefinition MakeDefinition(int index)

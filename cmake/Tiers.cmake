@@ -69,7 +69,9 @@ set(DS_TIER_editor-managers definitionfiles normalizationmanager batchplanner ed
   sessionrights apseditmanager apsreport
   # tools/standin-instrument/: the stand-in's assay parameter set service runs the editor's component
   standin_apsmanager)
-set(DS_TIER_editor-admodel)
+set(DS_TIER_editor-admodel
+  # editor/admodel/properties/
+  admodelproperties)
 set(DS_TIER_editor-acs acscore)
 set(DS_TIER_widgets
   kZELGUIControls eventdisplay kGUIControls filetransferwidgets kPluginContract)

@@ -41,3 +41,12 @@ bool CExternalControl::Serialize(ISerializer* serializer)
     serializer->SerializeObject("PipettingInfo", &m_pipettingInfo);
     return result;
 }
+
+bool CExternalControl::operator==(const CExternalControl& other) const
+{
+    return m_strName == other.m_strName && m_dConcentration == other.m_dConcentration
+           && m_bIsOptional == other.m_bIsOptional && m_bIsPositive == other.m_bIsPositive
+           && m_strLabware == other.m_strLabware
+           && m_bDistributeToAllOutputPlates == other.m_bDistributeToAllOutputPlates
+           && m_pipettingInfo == other.m_pipettingInfo && m_bSkipMiniInventoryScan == other.m_bSkipMiniInventoryScan;
+}

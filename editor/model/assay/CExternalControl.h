@@ -18,6 +18,17 @@ public:
     const char* GetClassName() const override { return "ExternalControl"; }
     bool Serialize(ISerializer* serializer) override;
 
+    QString GetName() const { return m_strName; }
+    void SetName(const QString& name) { m_strName = name; }
+    double GetConcentration() const { return m_dConcentration; }
+    void SetConcentration(const double& concentration) { m_dConcentration = concentration; }
+    bool GetDistributeToAllOutputPlates() const { return m_bDistributeToAllOutputPlates; }
+    void SetDistributeToAllOutputPlates(const bool& distribute) { m_bDistributeToAllOutputPlates = distribute; }
+
+    // All eight fields equal, the pipetting information included; the
+    // concentration exactly (a NaN equals nothing). The version is not compared.
+    bool operator==(const CExternalControl& other) const;
+
     QString m_strName;
     double m_dConcentration = 0.0;
     bool m_bIsOptional = false;

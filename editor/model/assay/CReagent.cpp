@@ -39,6 +39,13 @@ CReagent& CReagent::operator=(const CReagent& other)
     return *this;
 }
 
+bool CReagent::operator==(const CReagent& other) const
+{
+    return m_strName == other.m_strName && m_labwareList.GetStrings() == other.m_labwareList.GetStrings()
+           && m_pipettingInfo == other.m_pipettingInfo && m_bIsInternalControl == other.m_bIsInternalControl
+           && m_uClldZShift == other.m_uClldZShift;
+}
+
 CReagent::~CReagent() = default;
 
 void CReagent::RegisterItems()

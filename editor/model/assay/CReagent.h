@@ -19,6 +19,12 @@ public:
     const char* GetClassName() const override { return "Reagent"; }
     bool Serialize(ISerializer* serializer) override;
 
+    // Equal names, labware lists (same names in the same order), pipetting
+    // information, internal-control flags and cLLD z shifts. The
+    // skip-mini-inventory-scan flag is not compared: two reagents that differ
+    // only there are the same reagent of a master mix.
+    bool operator==(const CReagent& other) const;
+
     QString m_strName;
     CStringList m_labwareList{QStringLiteral("Labware")};
     CPipettingInfo m_pipettingInfo;

@@ -14,3 +14,12 @@ bool CStandard::Serialize(ISerializer* serializer)
     serializer->SerializeBool("SkipMiniInventoryScan", &m_bSkipMiniInventoryScan);
     return true;
 }
+
+bool CStandard::operator==(const CStandard& other) const
+{
+    return m_strName == other.m_strName && m_dConcentration == other.m_dConcentration
+           && m_strLabware == other.m_strLabware && m_bIsOptional == other.m_bIsOptional
+           && m_bIsDefault == other.m_bIsDefault
+           && m_bDistributeToAllOutputPlates == other.m_bDistributeToAllOutputPlates
+           && m_bSkipMiniInventoryScan == other.m_bSkipMiniInventoryScan;
+}

@@ -70,8 +70,8 @@ set(DS_TIER_editor-managers definitionfiles normalizationmanager batchplanner ed
   # tools/standin-instrument/: the stand-in's assay parameter set service runs the editor's component
   standin_apsmanager)
 set(DS_TIER_editor-admodel
-  # editor/admodel/properties/
-  admodelproperties)
+  # editor/admodel/properties/, editor/admodel/definitions/
+  admodelproperties assaydefinitionmanager)
 set(DS_TIER_editor-acs acscore)
 set(DS_TIER_widgets
   kZELGUIControls eventdisplay kGUIControls filetransferwidgets kPluginContract)

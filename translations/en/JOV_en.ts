@@ -62,6 +62,18 @@
         <translation>The assay definition %1 has no internal control in its master mix, but %2 is not 0.</translation>
     </message>
     <message>
+        <source>120013</source>
+        <translation>The assay definition is not consistent: %1</translation>
+    </message>
+    <message>
+        <source>120015</source>
+        <translation>A reagent of the master mix is the internal control, but the master mix has no split-volume pipetting information.</translation>
+    </message>
+    <message>
+        <source>120016</source>
+        <translation>The master mix has split-volume pipetting information, but no reagent of it is the internal control.</translation>
+    </message>
+    <message>
         <source>120017</source>
         <translation>The assay definition %1 has no replicates of a sample.</translation>
     </message>

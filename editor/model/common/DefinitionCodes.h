@@ -14,6 +14,15 @@ inline constexpr int NO_NEGATIVE_REPLICATES_WITH_IC = 120010;
 inline constexpr int NO_NEGATIVE_REPLICATES_WITHOUT_IC = 120011;
 // No internal control in the master mix, yet replicates with it; p2 the replicate count's element name.
 inline constexpr int NEGATIVE_REPLICATES_WITH_IC_WITHOUT_IC = 120012;
+
+// Checks of the assay definition manager, ERROR.
+
+// The consistency check of a definition failed; p1 the findings' texts joined with ", ".
+inline constexpr int ASSAY_DEFINITION_INCONSISTENT = 120013;
+// A reagent of the master mix is the internal control, but the master mix has no split-volume pipetting.
+inline constexpr int INTERNAL_CONTROL_WITHOUT_SPLIT_VOLUME = 120015;
+// The master mix has split-volume pipetting, but no reagent is the internal control.
+inline constexpr int SPLIT_VOLUME_WITHOUT_INTERNAL_CONTROL = 120016;
 // No replicates of a sample.
 inline constexpr int NO_SAMPLE_REPLICATES = 120017;
 // More sample replicates than allowed; p2 the count, p3 the limit.

@@ -1,0 +1,19 @@
+#include "CPipettingDataMap.h"
+
+namespace AcsEditor
+{
+bool CPipettingDataMapEntry::Serialize(ISerializer* serializer)
+{
+    static const CKTracer tracer("PipettingDataMapEntry");
+    serializer->SetErrorHandler(this);
+    if (!DataMaps::SerializeVersion(serializer, tracer, "PipettingDataMapEntryVersion", GetClassName(), m_nVersion))
+        return false;
+    serializer->SerializeString("LiquidGroupName", &m_strLiquidGroupName);
+    serializer->SerializeString("PipettingContext", &m_strPipettingContext);
+    serializer->SerializeObject("PipetParameters", &m_pipetParameters);
+    serializer->SerializeObject("TipUsageParameters", &m_tipUsageParameters);
+    serializer->SerializeObject("AspirateParameters", &m_aspirateParameters);
+    serializer->SerializeObject("DispenseParameters", &m_dispenseParameters);
+    return true;
+}
+} // namespace AcsEditor

@@ -1,5 +1,6 @@
 #include "editor/admodel/model/CAssayDefinitionManagerEDT.h"
 
+#include "editor/managers/log/CEditorLog.h"
 #include "services/filemanager/FileTypeNumbers.h"
 
 #include <QDateTime>
@@ -53,6 +54,15 @@ TEST(AssayDefinitionManagerEDT, MakesItsDefinitionOnceOnFirstRequest)
     CAssayDefinition* definition = model.GetAssayDefinition();
     ASSERT_NE(definition, nullptr);
     EXPECT_EQ(model.GetAssayDefinition(), definition);
+}
+
+TEST(AssayDefinitionManagerEDT, MakesItsWriterWithoutALogLine)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(CEditorLog::Instance().SetLogDirectory(folder.path()));
+    const CTestModel model;
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("ADEditor.log"))));
 }
 
 TEST(AssayDefinitionManagerEDT, SetsTheLimitsOfItsChecks)

@@ -72,7 +72,9 @@ set(DS_TIER_editor-managers definitionfiles normalizationmanager batchplanner ed
   standin_apsmanager)
 set(DS_TIER_editor-admodel
   # editor/admodel/properties/, editor/admodel/definitions/
-  admodelproperties assaydefinitionmanager)
+  admodelproperties assaydefinitionmanager
+  # editor/admodel/model/
+  admodeleditor)
 set(DS_TIER_editor-acs acscore)
 set(DS_TIER_widgets
   kZELGUIControls eventdisplay kGUIControls filetransferwidgets kPluginContract editorpagecontract)

@@ -15,7 +15,8 @@
 #   editor-managers   the editor's managers (editor/managers/)
 #   editor-admodel    the assay definition model (editor/admodel/)
 #   editor-acs        the assay control set core (editor/acs/, without its pages)
-#   widgets           widget libraries and the console's plug-in contract
+#   widgets           widget libraries and the console's plug-in contract, and the editor's page
+#                     contract
 #   editor-aps-shared the widgets and models that the editor's pages share (editor/aps-guided/,
 #                     in a library of its own)
 #   pages             the pages and windows of the console and its plug-ins outside the editor
@@ -72,7 +73,7 @@ set(DS_TIER_editor-managers definitionfiles normalizationmanager batchplanner ed
 set(DS_TIER_editor-admodel)
 set(DS_TIER_editor-acs acscore)
 set(DS_TIER_widgets
-  kZELGUIControls eventdisplay kGUIControls filetransferwidgets kPluginContract)
+  kZELGUIControls eventdisplay kGUIControls filetransferwidgets kPluginContract editorpagecontract)
 set(DS_TIER_editor-aps-shared validators_calc validators_editor)
 set(DS_TIER_pages
   consoleinstaller kClientLib transferconfigpage filetransferplugin iccalculatorpage

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WorkflowSteps.h"
+#include "editor/frame/contract/WorkflowSteps.h"
 
 class QWidget;
 

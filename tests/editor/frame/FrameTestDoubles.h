@@ -4,7 +4,7 @@
 #include "editor/frame/IAcsStepQueries.h"
 #include "editor/frame/IApsStepQueries.h"
 #include "editor/frame/IControllerFrame.h"
-#include "editor/frame/IPage.h"
+#include "editor/frame/contract/IPage.h"
 
 #include "tests/support/CFakeOptionMap.h"
 

@@ -80,9 +80,9 @@ set(DS_TIER_pages
   kguicontrolsgallery
   # the objects of the plug-ins (ds_add_console_plugin)
   checksumvalidatorplugin csvconverterplugin transferconfigplugin iccalculatorplugin)
-set(DS_TIER_editor-acs-pages)
-set(DS_TIER_editor-aps-guided)
-set(DS_TIER_editor-aps-quick)
+set(DS_TIER_editor-acs-pages acspages)
+set(DS_TIER_editor-aps-guided apsguidedpages)
+set(DS_TIER_editor-aps-quick apsquickpages)
 set(DS_TIER_editor-frame editorframe)
 set(DS_TIER_deliverables
   kClient kPluginChecksumValidator kPluginFileTransfer kPluginFileTransferConfiguration

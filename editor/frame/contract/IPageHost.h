@@ -26,6 +26,8 @@ public:
     virtual bool IsGuidedTour() const = 0;
     // An existing file is being edited.
     virtual bool IsEditingExisting() const = 0;
+    // A new definition in the guided tour: the guided tour is on and no existing file is edited.
+    bool IsGuidedNew() const { return IsGuidedTour() && !IsEditingExisting(); }
     // Starts the assay control set work flow (the process selection page's first choice).
     virtual void StartACSProcess() = 0;
     // Starts the assay parameter set work flow (the process selection page's second choice).

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "editor/frame/contract/IPage.h"
+
+#include <QWidget>
+
+namespace AcsEditor
+{
+class IPageHost;
+
+// The assay output page of the assay parameter set (step 11, both work flows). Its body is still to
+// come: the page shows its name, is always valid and offers the footer buttons of its step.
+class CAPSAssayOutput : public QWidget, public IPage
+{
+    Q_OBJECT
+
+public:
+    // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent.
+    CAPSAssayOutput(IPageHost* host, QWidget* parent);
+
+    void Populate(int mode) override;
+    QString GetTitle() const override;
+    QString GetHelpText() const override;
+    bool IsValid() override;
+    bool IsButtonShown(int button) const override;
+
+    // Resets the page's choices for a new work flow (nothing while the page was never initialised).
+    void ClearSelection();
+    // Writes the output pattern saved before the pattern editor opened back into the edited assay
+    // parameter set (update-mode Cancel).
+    void RestoreDataFromBackup();
+
+private:
+    IPageHost* m_pHost;
+};
+} // namespace AcsEditor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "editor/frame/contract/IPage.h"
+
+#include <QWidget>
+
+namespace AcsEditor
+{
+class IPageHost;
+
+// The assay standards page of the assay parameter set guided tour (step 9). Its body is still to
+// come: the page shows its name, is always valid and offers the footer buttons of its step.
+class CAPSQuantificationStd : public QWidget, public IPage
+{
+    Q_OBJECT
+
+public:
+    // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent.
+    CAPSQuantificationStd(IPageHost* host, QWidget* parent);
+
+    void Populate(int mode) override;
+    QString GetTitle() const override;
+    QString GetHelpText() const override;
+    bool IsValid() override;
+    bool IsButtonShown(int button) const override;
+
+    // Arranges the standards tabs for the selected assay definition.
+    void AdjustQuantificationStandardTabs();
+
+private:
+    [[maybe_unused]] IPageHost* m_pHost;
+};
+} // namespace AcsEditor

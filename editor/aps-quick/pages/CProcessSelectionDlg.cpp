@@ -1,0 +1,107 @@
+#include "CProcessSelectionDlg.h"
+
+#include "editor/frame/contract/IPageHost.h"
+#include "platform/klog/CKTracer.h"
+
+#include "ZELGUIControls/CAdjustButton.h"
+#include "ZELGUIControls/CDheaderWhite.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace AcsEditor
+{
+namespace
+{
+// Texts of the page's form, translated in the form's context.
+QString FormText(const char* text)
+{
+    return QCoreApplication::translate("DlgProcessSelection", text);
+}
+
+CAdjustButton* MakeChoiceButton(const char* objectName, const char* text, QWidget* parent)
+{
+    auto* button = new CAdjustButton(parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setText(FormText(text));
+    button->setFixedSize(184, 27);
+    return button;
+}
+} // namespace
+
+CProcessSelectionDlg::CProcessSelectionDlg(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host)
+{
+    setObjectName(QStringLiteral("DlgProcessSelection"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto* box = new CDheaderWhite(this);
+    box->setObjectName(QStringLiteral("groupBox"));
+    box->setTitle(FormText("Select the process to be defined"));
+    outer->addWidget(box);
+
+    // The two choices one above the other, centred in the box.
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 4, 0, 0);
+    grid->setSpacing(0);
+    auto* buttons = new QVBoxLayout;
+    m_pBtnACSProcess = MakeChoiceButton("btnACSProcess", "Sample Preparation (ACS)", box);
+    m_pBtnAPSProcess = MakeChoiceButton("btnAPSProcess", "Assay Setup (APS)", box);
+    buttons->addWidget(m_pBtnACSProcess);
+    buttons->addWidget(m_pBtnAPSProcess);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    grid->addLayout(buttons, 1, 1);
+
+    connect(m_pBtnACSProcess, &QAbstractButton::clicked, this, &CProcessSelectionDlg::OnACSProcessSelected);
+    connect(m_pBtnAPSProcess, &QAbstractButton::clicked, this, &CProcessSelectionDlg::OnAPSProcessSelected);
+    SetInitialized(true);
+}
+
+void CProcessSelectionDlg::Populate(int /*mode*/)
+{
+    // The page holds no data.
+}
+
+QString CProcessSelectionDlg::GetTitle() const
+{
+    // The frame's headline names this page.
+    return QString();
+}
+
+QString CProcessSelectionDlg::GetHelpText() const
+{
+    return tr("According to the selection the corresponding process definition dialogs appear.");
+}
+
+bool CProcessSelectionDlg::IsValid()
+{
+    return true;
+}
+
+bool CProcessSelectionDlg::IsButtonShown(int /*button*/) const
+{
+    return false;
+}
+
+void CProcessSelectionDlg::OnACSProcessSelected()
+{
+    QElapsedTimer timer;
+    timer.start();
+    m_pHost->StartACSProcess();
+    GetTracer().Debug("[###][ID: none][###][%d ms] ACS selected.", static_cast<int>(timer.elapsed()));
+}
+
+void CProcessSelectionDlg::OnAPSProcessSelected()
+{
+    QElapsedTimer timer;
+    timer.start();
+    m_pHost->StartAPSProcess();
+    GetTracer().Debug("[###][ID: 21][###][%d ms] APS selected.", static_cast<int>(timer.elapsed()));
+}
+} // namespace AcsEditor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "editor/frame/contract/IPage.h"
+#include "platform/klog/CKTracerSupport.h"
+
+#include <QWidget>
+
+class CAdjustButton;
+
+namespace AcsEditor
+{
+class IPageHost;
+
+// The editor's starting point (step 17): the user chooses the assay control set or the assay
+// parameter set work flow, and the frame starts it at once. The page holds no data and offers no
+// footer button.
+class CProcessSelectionDlg : public QWidget, public IPage, public CKTracerSupport
+{
+    Q_OBJECT
+
+public:
+    // host: the frame that shows the page and starts the work flows (not owned; it outlives the
+    // page); parent: its Qt parent.
+    CProcessSelectionDlg(IPageHost* host, QWidget* parent);
+
+    void Populate(int mode) override;
+    QString GetTitle() const override;
+    QString GetHelpText() const override;
+    bool IsValid() override;
+    bool IsButtonShown(int button) const override;
+
+    const char* GetTracerCategory() const override { return "ProcessDefinition"; }
+
+public slots:
+    void OnACSProcessSelected();
+    void OnAPSProcessSelected();
+
+private:
+    IPageHost* m_pHost;
+    CAdjustButton* m_pBtnACSProcess;
+    CAdjustButton* m_pBtnAPSProcess;
+};
+} // namespace AcsEditor

@@ -170,6 +170,8 @@ private:
     void ShowCritical(const QString& title, const QString& text);
     // A question with Yes and No; true for Yes.
     bool Ask(const QString& title, const QString& text, bool defaultNo);
+    // Ends the work flow: a fresh definition of its kind, the selection step, back to the caller.
+    void EndWorkFlow(bool assayParameterSet);
     // Ends a failed or refused ACS open: a fresh set, the selection step, back to the caller.
     void EndFailedACSOpen();
     void HandleOptionChanged();

@@ -359,20 +359,22 @@ bool CController::SaveAssayParameterSet()
     return false;
 }
 
+void CController::EndWorkFlow(bool assayParameterSet)
+{
+    if (assayParameterSet)
+        StartNewAssayParameterSet();
+    else
+        StartNewAssayControlSet();
+    GoToStep(DialogProcessSelection);
+    ReturnToCaller();
+}
+
 void CController::FinishButton()
 {
     CMethodTrace trace(*this, "CController::FinishButton");
-    if (GetProcessWizardOption() == IControllerFrame::ProcessWizardAPS) {
-        if (!SaveAssayParameterSet())
-            return;
-        StartNewAssayParameterSet();
-    } else {
-        if (!SaveAssayControlSet())
-            return;
-        StartNewAssayControlSet();
-    }
-    GoToStep(DialogProcessSelection);
-    ReturnToCaller();
+    const bool aps = GetProcessWizardOption() == IControllerFrame::ProcessWizardAPS;
+    if (aps ? SaveAssayParameterSet() : SaveAssayControlSet())
+        EndWorkFlow(aps);
 }
 
 void CController::SaveButton()
@@ -398,9 +400,7 @@ void CController::CancelButton()
                 "continue?"),
              true))
         return;
-    StartNewAssayControlSet();
-    GoToStep(DialogProcessSelection);
-    ReturnToCaller();
+    EndWorkFlow(false);
 }
 
 void CController::CancelAPSSession()
@@ -411,8 +411,6 @@ void CController::CancelAPSSession()
                 "continue?"),
              true))
         return;
-    StartNewAssayParameterSet();
-    GoToStep(DialogProcessSelection);
-    ReturnToCaller();
+    EndWorkFlow(true);
 }
 } // namespace AcsEditor

@@ -87,10 +87,10 @@ set(DS_TIER_pages
 set(DS_TIER_editor-acs-pages acspages)
 set(DS_TIER_editor-aps-guided apsguidedpages)
 set(DS_TIER_editor-aps-quick apsquickpages)
-set(DS_TIER_editor-frame editorframe)
+set(DS_TIER_editor-frame editorframe acseditorplugin)
 set(DS_TIER_deliverables
   kClient kPluginChecksumValidator kPluginFileTransfer kPluginFileTransferConfiguration
-  kPluginCsvConverter kPlugInICCalculator XferService transferserviceapp
+  kPluginCsvConverter kPlugInICCalculator kPluginAcsEditor XferService transferserviceapp
   kXMLloader kXMLstorage kZELGUIControlsDesigner kGUIControlsDesigner
   standin-instrument standin-samples kguicontrols-gallery)
 

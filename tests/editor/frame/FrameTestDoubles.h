@@ -54,12 +54,53 @@ public:
     }
     int GetProcessWizardOption() const override { return option; }
     int GetMode() const override { return mode; }
+    void SetProcessWizardOption(const int& value) override
+    {
+        option = value;
+        mode = ModeNormal;
+        Record(QStringLiteral("option %1").arg(value));
+    }
+    void ResetProcessWizardOption() override
+    {
+        option = ProcessWizardNone;
+        Record(QStringLiteral("reset option"));
+    }
+    void ShowCancelButton() override
+    {
+        cancelShown = true;
+        Record(QStringLiteral("cancel shown"));
+    }
+    int ShowCancelButtonAndGetProcessChoice() override
+    {
+        ShowCancelButton();
+        return processChoice;
+    }
+    void ClearSelection() override { Record(QStringLiteral("clear selection")); }
+    void ClearQuickPackageSelection() override
+    {
+        quickPackageSelection = false;
+        Record(QStringLiteral("clear package"));
+    }
+    bool HasQuickPackageSelection() const override { return quickPackageSelection; }
+    void InitStepMarker() override { Record(QStringLiteral("markers")); }
+    void ResetStepMarkerButtonsForACSInQuickTour() override { Record(QStringLiteral("acs quick markers")); }
+    void ResetStepMarkerButtonsForAPSInQuickTour() override { Record(QStringLiteral("aps quick markers")); }
+    void AdjustQuantificationStandardTabsQuickTour() override { Record(QStringLiteral("adjust tabs")); }
+    void HigherVersionFileEdited() override { Record(QStringLiteral("higher version")); }
+    void Populate(int populateMode) override { Record(QStringLiteral("populate %1").arg(populateMode)); }
+    void PopulateHeaderLabel() override { Record(QStringLiteral("header")); }
+    QWidget* GetDialogParent() override { return nullptr; }
 
     QList<int> shown;
     int option = ProcessWizardACS;
     int mode = ModeNormal;
+    int processChoice = ProcessWizardNone;
+    bool cancelShown = false;
+    bool quickPackageSelection = false;
 
 private:
+    void Record(const QString& entry) { m_log.append(entry); }
+
     QStringList& m_log;
 };
 

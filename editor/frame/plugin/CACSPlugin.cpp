@@ -1,0 +1,144 @@
+#include "CACSPlugin.h"
+
+#include "console/contract/ConsoleEvents.h"
+#include "editor/acs/core/CAssayControlSetEDT.h"
+#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/frame/CController.h"
+#include "editor/frame/CMainWidget.h"
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "platform/klog/CMethodTrace.h"
+
+#include <QSettings>
+
+namespace AcsEditor
+{
+namespace
+{
+const QString kGuidedTour = QStringLiteral("GuidedTour");
+const QString kDyesList = QStringLiteral("DyesList");
+
+QStringList DefaultDyesList()
+{
+    return {QStringLiteral("Other")};
+}
+} // namespace
+
+CACSPlugin::CACSPlugin()
+    : CPluginBase({QStringLiteral(":/ProcessWizard_active.png"), QStringLiteral(":/ProcessWizard_enabled.png"),
+                   QStringLiteral(":/ProcessWizard_disabled.png"), QSize(30, 30)},
+                  {}, QStringLiteral("1.13.1.0"))
+{
+    CMethodTrace trace(*this, "CACSPlugin::CACSPlugin");
+    ReadSettings();
+}
+
+CACSPlugin::~CACSPlugin() = default;
+
+void CACSPlugin::ReadFromSettings(QSettings& settings)
+{
+    SetOption(kGuidedTour, settings.value(kGuidedTour, true).toBool());
+    SetOption(kDyesList, settings.value(kDyesList, DefaultDyesList()));
+}
+
+void CACSPlugin::WriteToSettings(QSettings& settings)
+{
+    settings.setValue(kGuidedTour, GetOption(kGuidedTour));
+    settings.setValue(kDyesList, GetOption(kDyesList));
+}
+
+const char* CACSPlugin::GetName() const
+{
+    return "Process Definition";
+}
+
+QUuid CACSPlugin::GetId() const
+{
+    return QUuid(QStringLiteral("{03326f74-ea55-41cc-89f9-7aef7881b039}"));
+}
+
+QString CACSPlugin::GetCaption() const
+{
+    return tr("Process Definition");
+}
+
+QString CACSPlugin::GetShortcut() const
+{
+    return QStringLiteral("Ctrl+A");
+}
+
+QString CACSPlugin::GetToolTip() const
+{
+    return tr("Process Definition");
+}
+
+QWidget* CACSPlugin::GetMainWindow(IOption* consoleOptions, IPluginManager* manager, QWidget* parent)
+{
+    CMethodTrace trace(*this, "CACSPlugin::GetMainWindow");
+    if (!m_pController) {
+        m_pController = new CController(consoleOptions, this, manager);
+        m_pMainWidget = new CMainWidget(m_pController, parent);
+        m_pController->SetMainWidget(m_pMainWidget);
+        // The console's page stack owns the page: the controller never reaches a page that is gone.
+        CController* pController = m_pController;
+        QObject::connect(m_pMainWidget, &QObject::destroyed, pController,
+                         [pController] { pController->SetFrame(nullptr); });
+    }
+    return m_pMainWidget;
+}
+
+QWidget* CACSPlugin::GetOptionsPage(QWidget*)
+{
+    return nullptr;
+}
+
+bool CACSPlugin::AcceptsEvent(QEvent* probe) const
+{
+    if (!probe || probe->type() != kConsoleEventCall)
+        return false;
+    const auto* pCall = dynamic_cast<const CCallEvent*>(probe);
+    if (!pCall)
+        return false;
+    bool isNumber = false;
+    const int fileType = pCall->GetArgument().toInt(&isNumber);
+    if (!isNumber)
+        return false;
+    return (pCall->GetMethod() == QLatin1String("Open") && fileType == 3)
+           || (pCall->GetMethod() == QLatin1String("OpenAPS") && fileType == 34);
+}
+
+QString CACSPlugin::GetInfoText() const
+{
+    return tr("<html><b>Guided Tour</b><br>If you select \"Guided Tour\" a wizard will guide you through entering the "
+              "required parameters for definition of process files.<br><br><b>Quick Mode</b><br>If you select "
+              "\"Quick Mode\" required parameter information is entered in a single dialog box. This mode is "
+              "recommended for advanced users.<br><br><b>Dyes</b><br>It is only necessary to configure dyes if you "
+              "have a Ondrivo AS installed.<br><br>Configure dyes in the \"ABI Dyes\" tab if you are using an ABI "
+              "cycler. For all other cyclers (e.g. Cyclix Q, LightCycler), dyes should be configured in the "
+              "\"Dyes\" tab.</html>");
+}
+
+bool CACSPlugin::CanClose()
+{
+    if (!m_pController || !m_pMainWidget || m_pController->GetCurrentStep() == DialogProcessSelection)
+        return true;
+    switch (m_pMainWidget->GetProcessWizardOption()) {
+    case IControllerFrame::ProcessWizardACS: {
+        const CAssayControlSetEDT* pEdited = CAssayControlSetManager::GetInstance()->GetAssayControlSetEDT();
+        return !pEdited || !pEdited->IsModified();
+    }
+    case IControllerFrame::ProcessWizardAPS: {
+        const bool hasChanges = CAssayParameterSetManagerEDT::Instance()->HasChanges();
+        if (m_pController->IsGuidedTour() && !m_pController->IsEditingExisting())
+            return !hasChanges;
+        return !hasChanges && !m_pMainWidget->HasQuickPackageSelection();
+    }
+    default: return false;
+    }
+}
+
+void CACSPlugin::Deactivate()
+{
+    if (m_pMainWidget)
+        m_pMainWidget->ResetProcessWizardOption();
+}
+} // namespace AcsEditor

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "console/contract/CPluginBase.h"
+#include "platform/klog/CKTracerSupport.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace AcsEditor
+{
+class CController;
+class CMainWidget;
+
+// The process definition editor plug-in "Process Definition": its two options ("GuidedTour" and
+// "DyesList") in memory and in its settings group, the controller and the main widget made by the
+// first GetMainWindow, whether the editor may be left, and the call events it takes ("Open" of an
+// assay control set, "OpenAPS" of an assay parameter set).
+class CACSPlugin : public QObject, public CPluginBase<>, public CKTracerSupport
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID KPLUGIN_INTERFACE_IID)
+    Q_INTERFACES(IPlugin)
+
+public:
+    CACSPlugin();
+    ~CACSPlugin() override;
+
+    // IPlugin
+    const char* GetName() const override;
+    QUuid GetId() const override;
+    QString GetCaption() const override;
+    QString GetShortcut() const override;
+    QString GetToolTip() const override;
+    QWidget* GetMainWindow(IOption* consoleOptions, IPluginManager* manager, QWidget* parent) override;
+    // Null: the editor has no options page yet.
+    QWidget* GetOptionsPage(QWidget* parent) override;
+    bool AcceptsEvent(QEvent* probe) const override;
+    QString GetInfoText() const override;
+    bool CanClose() override;
+    void Deactivate() override;
+
+    const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
+
+protected:
+    // "GuidedTour" (default true) and "DyesList" (default a list holding "Other"), each as stored.
+    void ReadFromSettings(QSettings& settings) override;
+    void WriteToSettings(QSettings& settings) override;
+
+private:
+    CController* m_pController = nullptr; // made once, lives to the end of the process
+    QPointer<CMainWidget> m_pMainWidget;  // owned by the console's page stack
+};
+} // namespace AcsEditor

@@ -1,0 +1,171 @@
+// The editor plug-in as the console loads it: through the console's plug-in manager from bin/,
+// beside the file transfer plug-in that names its folders.
+#include "tests/support/CFakeConsoleWindow.h"
+#include "tests/support/CMessageBoxRecorder.h"
+#include "tests/support/TestPaths.h"
+
+#include "console/app/pluginhost/CCommandLine.h"
+#include "console/app/pluginhost/CPluginManager.h"
+#include "console/contract/ConsoleEvents.h"
+#include "console/contract/IPlugin.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
+const QUuid kEditorId(QStringLiteral("{03326f74-ea55-41cc-89f9-7aef7881b039}"));
+
+// The plug-in is loaded once for the suite, as the console loads it once per process: its object
+// and page live as long as the library.
+class EditorPluginLoad : public ::testing::Test
+{
+protected:
+    struct SConsole
+    {
+        SConsole()
+        {
+            QSettings::setDefaultFormat(QSettings::IniFormat);
+            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+            QCoreApplication::setOrganizationName(QStringLiteral("KELMORA"));
+            QCoreApplication::setApplicationName(QStringLiteral("EditorPluginLoadTest"));
+            CCommandLine::Instance()->Parse(
+                {QStringLiteral("kClient"), QStringLiteral("-RootDir=") + dir.filePath(QStringLiteral("root"))});
+            observer.m_pManager = &manager;
+            manager.SetObserver(&observer);
+        }
+        QTemporaryDir dir;
+        CMessageBoxRecorder boxes{QMessageBox::No};
+        const QString bin = TestPaths::BuildDir() + QStringLiteral("/bin");
+        CPluginManager manager{bin};
+        CFakeConsoleWindow observer;
+        IPlugin* pEditor = nullptr;
+    };
+
+    static void SetUpTestSuite()
+    {
+        s_console = new SConsole;
+        ASSERT_TRUE(s_console->dir.isValid());
+        ASSERT_TRUE(s_console->manager.AddPlugin(s_console->bin + QStringLiteral("/libkPluginFileTransfer.so")));
+        // The editor's own boxes only: the file transfer plug-in may report its folders.
+        s_console->boxes.Clear();
+        ASSERT_TRUE(s_console->manager.AddPlugin(s_console->bin + QStringLiteral("/libkPluginAcsEditor.so")));
+        for (IPlugin* plugin : s_console->manager.GetPlugins()) {
+            if (plugin->GetId() == kEditorId)
+                s_console->pEditor = plugin;
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_console;
+        s_console = nullptr;
+    }
+    void SetUp() override { ASSERT_NE(m_pEditor, nullptr); }
+
+    static SConsole* s_console;
+    IPlugin* m_pEditor = s_console->pEditor;
+    CPluginManager& m_manager = s_console->manager;
+    CFakeConsoleWindow& m_observer = s_console->observer;
+    CMessageBoxRecorder& m_boxes = s_console->boxes;
+};
+
+EditorPluginLoad::SConsole* EditorPluginLoad::s_console = nullptr;
+
+TEST_F(EditorPluginLoad, IdentityOptionsAndSettings)
+{
+    int major = 0, minor = 0, patch = 0, build = 0;
+    m_pEditor->GetVersion(major, minor, patch, build);
+    const struct
+    {
+        const char* item;
+        QString actual;
+        QString expected;
+    } identity[] = {
+        {"name", QString::fromLatin1(m_pEditor->GetName()), QStringLiteral("Process Definition")},
+        {"caption", m_pEditor->GetCaption(), QStringLiteral("Process Definition")},
+        {"tool tip", m_pEditor->GetToolTip(), QStringLiteral("Process Definition")},
+        {"shortcut", m_pEditor->GetShortcut(), QStringLiteral("Ctrl+A")},
+        {"version", QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(patch).arg(build),
+         QStringLiteral("1.13.1.0")},
+        {"features", m_pEditor->GetFeatures().join(QLatin1Char(',')), QString()},
+        {"command-line options", m_pEditor->GetCommandLineOptions(), QString()},
+        {"starts first", m_pEditor->IsStartPlugin() ? QStringLiteral("yes") : QStringLiteral("no"),
+         QStringLiteral("no")},
+    };
+    for (const auto& row : identity)
+        EXPECT_EQ(row.actual, row.expected) << row.item;
+    const QIcon icon = m_pEditor->GetIcon();
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected})
+        EXPECT_FALSE(icon.pixmap(QSize(30, 30), mode).isNull()) << int(mode);
+    EXPECT_TRUE(m_pEditor->GetInfoText().startsWith(QStringLiteral("<html><b>Guided Tour</b>")));
+    EXPECT_EQ(m_pEditor->GetOptionsPage(nullptr), nullptr);
+
+    // Defaults without stored settings; an unknown name stays unknown.
+    EXPECT_EQ(m_pEditor->GetOption(QStringLiteral("GuidedTour")), QVariant(true));
+    EXPECT_EQ(m_pEditor->GetOption(QStringLiteral("DyesList")), QVariant(QStringList{QStringLiteral("Other")}));
+    EXPECT_FALSE(m_pEditor->GetOption(QStringLiteral("Unknown")).isValid());
+
+    // The round trip through the settings group of the identifier.
+    const QString dyes = QStringLiteral("<DyesList><DyeList/></DyesList>");
+    m_pEditor->SetOption(QStringLiteral("GuidedTour"), false);
+    m_pEditor->SetOption(QStringLiteral("DyesList"), dyes);
+    m_pEditor->WriteSettings();
+    m_pEditor->SetOption(QStringLiteral("GuidedTour"), true);
+    m_pEditor->SetOption(QStringLiteral("DyesList"), QString());
+    m_pEditor->ReadSettings();
+    EXPECT_EQ(m_pEditor->GetOption(QStringLiteral("GuidedTour")), QVariant(false));
+    EXPECT_EQ(m_pEditor->GetOption(QStringLiteral("DyesList")).toString(), dyes);
+    QSettings settings;
+    EXPECT_EQ(settings.value(kEditorId.toString() + QStringLiteral("/DyesList")).toString(), dyes);
+}
+
+TEST_F(EditorPluginLoad, AcceptsOnlyOpenOfItsTwoFileTypes)
+{
+    const struct
+    {
+        QString method;
+        QVariant argument;
+        bool accepted;
+    } calls[] = {
+        {QStringLiteral("Open"), 3, true},     {QStringLiteral("Open"), QStringLiteral("3"), true},
+        {QStringLiteral("Open"), 34, false},   {QStringLiteral("OpenAPS"), 34, true},
+        {QStringLiteral("OpenAPS"), 3, false}, {QStringLiteral("Open"), QStringLiteral("/data/ACS_A.xml"), false},
+        {QStringLiteral("Edit"), 3, false},    {QString(), 3, false},
+    };
+    for (const auto& call : calls) {
+        CCallEvent probe(kFileTransferId, call.method, call.argument);
+        EXPECT_EQ(m_pEditor->AcceptsEvent(&probe), call.accepted)
+            << qPrintable(call.method) << " " << qPrintable(call.argument.toString());
+    }
+    // Other event types, whatever they carry.
+    CPluginActivatedEvent activated(kEditorId);
+    COptionChangedEvent options;
+    for (QEvent* pOther : std::initializer_list<QEvent*>{&activated, &options})
+        EXPECT_FALSE(m_pEditor->AcceptsEvent(pOther)) << int(pOther->type());
+    EXPECT_FALSE(m_pEditor->AcceptsEvent(nullptr));
+}
+
+TEST_F(EditorPluginLoad, OneWidgetStartingOnTheProcessSelection)
+{
+    QWidget* pPage = m_observer.m_byId.value(kEditorId);
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(m_pEditor->GetMainWindow(nullptr, nullptr, nullptr), pPage);
+    EXPECT_EQ(m_pEditor->GetMainWindow(nullptr, &m_manager, pPage), pPage);
+    auto* pHeadLine = pPage->findChild<QLabel*>(QStringLiteral("ContainerHeadLine"));
+    ASSERT_NE(pHeadLine, nullptr);
+    EXPECT_EQ(pHeadLine->text(), QStringLiteral("Selection of Process"));
+    for (const char* button : {"NextButton", "BackButton", "FinishButton", "SaveButton", "CancelButton"}) {
+        auto* pButton = pPage->findChild<QAbstractButton*>(QString::fromLatin1(button));
+        ASSERT_NE(pButton, nullptr) << button;
+        EXPECT_FALSE(pButton->isVisibleTo(pPage)) << button;
+    }
+    EXPECT_TRUE(m_pEditor->CanClose());
+    EXPECT_TRUE(m_boxes.IsEmpty()) << qPrintable(m_boxes.Texts().join(QLatin1Char('|')));
+}
+} // namespace

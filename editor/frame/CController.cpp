@@ -40,11 +40,6 @@ void CController::RegisterDialog(EPageSet pageSet, const int& stepId, const int&
     m_pageSets[pageSet].append(stepId);
 }
 
-void CController::HandleProcessSelection()
-{
-    // No work flow is chosen through Next: the selection page starts one itself.
-}
-
 void CController::GoToStep(EDialogId step)
 {
     m_currentStep = step;

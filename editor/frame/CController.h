@@ -8,10 +8,16 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QString>
+#include <QUuid>
 
 #include <memory>
 
+class CCallEvent;
 class IOption;
+class IPlugin;
+class IPluginManager;
+class QEvent;
 
 namespace AcsEditor
 {
@@ -25,8 +31,11 @@ class IPage;
 // Next and Back transitions, the availability of each step and the status pass that tells the
 // frame which steps are available and valid. One per plug-in, GUI thread only.
 //
-// This is the step machine; starting, opening, saving and cancelling a definition and the
-// console's events are added to the same class alongside it.
+// Around the step machine, the controller's life: the directories taken from the file transfer
+// plug-in's options and the console's install directory, the start of a new definition, saving,
+// finishing and cancelling an edit, the console's events and the opening of a file that another
+// plug-in hands over with a call event. When a work flow ends the editor returns to that plug-in,
+// or to its process selection step.
 class CController : public QObject, public CKTracerSupport
 {
     Q_OBJECT
@@ -36,6 +45,10 @@ public:
     // answer for the ACS manager and the APS editing manager.
     CController(IOption* pPlugin, std::unique_ptr<IApsStepQueries> pApsQueries,
                 std::unique_ptr<IAcsStepQueries> pAcsQueries);
+    // The plug-in's controller: the console's options, the editor plug-in and the console's
+    // plug-in manager (none owned). Binds the managers, reads the directories, hands the session
+    // to the managers and reads the plug-in's dyes.
+    CController(IOption* pConsoleOptions, IPlugin* pPlugin, IPluginManager* pPluginManager);
     ~CController() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
@@ -93,6 +106,48 @@ public:
     // A file handed over by another plug-in is being edited.
     bool IsEditingExisting() const { return m_bEditingExisting; }
 
+    // ---- The controller's life ----
+    // Attaches the frame and stands on the process selection step.
+    void SetMainWidget(IControllerFrame* pFrame);
+    // The name of the assay parameter set being edited.
+    static QString GetAssayParameterSetName();
+
+    // The log, assay control set and protocol directories; true when the set or protocol directory
+    // changed. Also takes the plug-in's "GuidedTour" as the cached flag.
+    bool SetDirectories();
+    // Everything the APS work flow needs (labware, assay definitions, parameter sets, report and
+    // normalization directories); false, after a box, when the work flow cannot run.
+    bool SetAPSDirectories();
+    // The plug-in's option "DyesList" to the APS editing manager.
+    void PopulateDyeList();
+
+    // The process selection page's two choices.
+    void StartACSProcess();
+    void StartAPSProcess();
+    void StartNewAssayControlSet();
+    void StartNewAssayParameterSet();
+
+    bool SaveAssayControlSet();
+    bool SaveAssayParameterSet();
+    // The frame's footer buttons Finish, Save and Cancel.
+    void FinishButton();
+    void SaveButton();
+    void CancelButton();
+    void CancelAPSSession();
+
+    // The console's events (option changed, session changed, plug-in activated, call).
+    void customEvent(QEvent* pEvent) override;
+    // The call "OpenAPS".
+    void HandleAPSEvenCall(const CCallEvent& call);
+    // Activates the plug-in whose call opened the edited file, else the process selection step.
+    void ReturnToCaller();
+    // The work flow of a call's method: "Open" ACS, "OpenAPS" APS, any other none.
+    void SetProcessOptionFromCall(const QString& method);
+    // The plug-in whose call opened the edited file; null when there is none.
+    QUuid GetCallerId() const { return m_callerId; }
+    // The work flow the frame runs (none without a frame).
+    int GetProcessWizardOption() const;
+
 signals:
     // After every availability computation of the status pass, changed or not.
     void DialogAvailibilityChanged(AcsEditor::DialogInfo& info);
@@ -105,6 +160,24 @@ protected:
     void SetEditingExisting(bool editing) { m_bEditingExisting = editing; }
 
 private:
+    // ---- The controller's life ----
+    // An option of the file transfer plug-in, as text.
+    QString GetFileTransferOption(const QString& name) const;
+    // The editor plug-in's option "GuidedTour" as the plug-in manager gives it.
+    bool ReadGuidedTourFromManager() const;
+    // The boxes of the controller, over the frame.
+    void ShowWarning(const QString& title, const QString& text);
+    void ShowCritical(const QString& title, const QString& text);
+    // A question with Yes and No; true for Yes.
+    bool Ask(const QString& title, const QString& text, bool defaultNo);
+    // Ends a failed or refused ACS open: a fresh set, the selection step, back to the caller.
+    void EndFailedACSOpen();
+    void HandleOptionChanged();
+    void HandlePluginActivated(const QUuid& id);
+    void HandleCall(const CCallEvent& call);
+    void OpenAssayControlSet(const QString& path);
+    void SetFrameOption(int option);
+
     // Sets the current step, then has the frame show it.
     void GoToStep(EDialogId step);
     void NextACSStep();
@@ -116,6 +189,12 @@ private:
     bool IsGuidedNew() const;
 
     IOption* m_pPlugin;
+    IOption* m_pConsoleOptions = nullptr;
+    IPluginManager* m_pPluginManager = nullptr;
+    // The editor plug-in's own identifier (null for the step machine alone).
+    QUuid m_ownId;
+    QUuid m_callerId;
+    bool m_bCachedGuidedTour = true;
     std::unique_ptr<IApsStepQueries> m_pApsQueries;
     std::unique_ptr<IAcsStepQueries> m_pAcsQueries;
     IControllerFrame* m_pFrame = nullptr;

@@ -1,0 +1,255 @@
+// The controller's answers to the console's events and the opening of files handed over by other
+// plug-ins' calls.
+#include "CController.h"
+#include "ControllerNames.h"
+#include "IControllerFrame.h"
+#include "editor/frame/contract/IPage.h"
+
+#include "console/contract/ConsoleEvents.h"
+#include "console/contract/IPluginManager.h"
+#include "core/procevent/CProcEvent.h"
+#include "editor/acs/core/CAssayControlSetEDT.h"
+#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/acs/core/DirectoryPath.h"
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/sampleinfo/NumericHelpers.h"
+#include "platform/klog/CMethodTrace.h"
+#include "platform/klog/KSoftCheck.h"
+
+#include <QFileInfo>
+
+namespace AcsEditor
+{
+using namespace ControllerNames;
+
+namespace
+{
+
+// A file that a call may open: an existing regular file (anything else is a failed open).
+bool IsOpenableFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+} // namespace
+
+void CController::customEvent(QEvent* pEvent)
+{
+    CMethodTrace trace(*this, "CController::customEvent");
+    if (!KSOFT_CHECK(pEvent))
+        return;
+    switch (int(pEvent->type())) {
+    case kConsoleEventOptionChanged:
+        GetTracer().Debug("customEvent %s occurred", "OPTIONCHANGED");
+        HandleOptionChanged();
+        break;
+    case kConsoleEventSessionChanged:
+        GetTracer().Debug("customEvent %s occurred", "SESSIONCHANGED");
+        AcsManager().UpdateSessionInfo(m_pConsoleOptions);
+        if (m_pConsoleOptions)
+            ApsManager().SetSession(*m_pConsoleOptions);
+        break;
+    case kConsoleEventPluginActivated:
+        GetTracer().Debug("customEvent %s occurred", "PLUGINACTIVATED");
+        if (const auto* pActivated = dynamic_cast<const CPluginActivatedEvent*>(pEvent))
+            HandlePluginActivated(pActivated->GetId());
+        break;
+    case kConsoleEventCall:
+        GetTracer().Debug("customEvent %s occurred", "CALL");
+        if (const auto* pCall = dynamic_cast<const CCallEvent*>(pEvent))
+            HandleCall(*pCall);
+        break;
+    default: break;
+    }
+}
+
+void CController::HandleOptionChanged()
+{
+    // The set directory option names the same directory with blanks around it, in its letter case.
+    const QString current = AcsManager().GetAssayControlSetDirectory().trimmed();
+    const QString option = GetFileTransferOption(QStringLiteral("ASSAYSET")).trimmed();
+    if (!IsSameDirectoryPath(current, option))
+        ReturnToCaller();
+    const bool guidedTour = ReadGuidedTourFromManager();
+    if (guidedTour == m_bCachedGuidedTour)
+        return;
+    // Acting on the change once: a later options change of any plug-in does not restart again.
+    m_bCachedGuidedTour = guidedTour;
+    switch (GetProcessWizardOption()) {
+    case IControllerFrame::ProcessWizardAPS: StartNewAssayParameterSet(); break;
+    case IControllerFrame::ProcessWizardACS: StartNewAssayControlSet(); break;
+    default: ReturnToCaller(); break;
+    }
+}
+
+void CController::HandlePluginActivated(const QUuid& id)
+{
+    if (id != m_ownId || !KSOFT_CHECK(m_pFrame))
+        return;
+    const int option = m_pFrame->GetProcessWizardOption();
+    if (option == IControllerFrame::ProcessWizardNone) {
+        m_currentStep = DialogProcessSelection;
+        m_pFrame->SetProcessWizardOption(IControllerFrame::ProcessWizardNone);
+        m_pFrame->ShowStep(DialogProcessSelection);
+    } else {
+        m_pFrame->ShowCancelButton();
+    }
+    if (option == IControllerFrame::ProcessWizardACS) {
+        if (SetDirectories())
+            StartNewAssayControlSet();
+    } else if (option == IControllerFrame::ProcessWizardAPS) {
+        SetAPSDirectories();
+    }
+}
+
+void CController::SetProcessOptionFromCall(const QString& method)
+{
+    int option = IControllerFrame::ProcessWizardNone;
+    if (method == kOpen)
+        option = IControllerFrame::ProcessWizardACS;
+    else if (method == kOpenAPS)
+        option = IControllerFrame::ProcessWizardAPS;
+    SetFrameOption(option);
+}
+
+void CController::HandleCall(const CCallEvent& call)
+{
+    const QString method = call.GetMethod();
+    // A call of another method is not for the editor: it changes nothing.
+    if (method != kOpen && method != kOpenAPS)
+        return;
+    SetProcessOptionFromCall(method);
+    if (method == kOpenAPS) {
+        if (KSOFT_CHECK(m_pFrame))
+            m_pFrame->ClearSelection();
+        HandleAPSEvenCall(call);
+        return;
+    }
+    m_callerId = call.GetSender();
+    SetDirectories();
+    if (m_pPluginManager)
+        m_pPluginManager->ActivatePlugin(m_ownId);
+    const QString path = call.GetArgument().toString();
+    if (path.isEmpty()) {
+        StartNewAssayControlSet();
+        AcsManager().SetLoadedFileName(QString());
+        return;
+    }
+    OpenAssayControlSet(path);
+}
+
+void CController::EndFailedACSOpen()
+{
+    StartNewAssayControlSet();
+    m_currentStep = DialogProcessSelection;
+    ReturnToCaller();
+}
+
+void CController::OpenAssayControlSet(const QString& path)
+{
+    CMethodTrace trace(*this, "CController::OpenAssayControlSet");
+    AcsManager().GetBioScriptManager().UpdateIfModified();
+    if (!IsOpenableFile(path) || !AcsManager().LoadAssayControlSet(path)) {
+        GetTracer().Error("Could not load Assay Control Set from file %s", qPrintable(path));
+        ShowWarning(tr("Assay Control Set not loaded"), tr("Could not load Assay Control Set from file %1").arg(path));
+        EndFailedACSOpen();
+        return;
+    }
+    CAssayControlSetEDT* pEdited = AcsManager().GetAssayControlSetEDT();
+    if (!KSOFT_CHECK(pEdited)
+        || !AcsManager().IsInternalControlCombinationValid(pEdited->GetAssayControlSet().GetInternalControl())) {
+        GetTracer().Error("Assay Control Set not loaded.Combination of IC Name and IC ID is invalid.");
+        ShowWarning(tr("Assay Control Set not loaded"), tr("Combination of IC Name and IC ID is invalid."));
+        EndFailedACSOpen();
+        return;
+    }
+    m_bEditingExisting = true;
+    AcsManager().SetLoadedFileName(path);
+    if (!KSOFT_CHECK(m_pFrame))
+        return;
+    m_pFrame->ShowStep(DialogACSQuick);
+    m_currentStep = DialogACSQuick;
+    m_pFrame->ResetStepMarkerButtonsForACSInQuickTour();
+    if (!AcsManager().IsHigherVersionAvailable())
+        return;
+    GetTracer().Info("A higher version of this Assay Control Set is available.");
+    if (Ask(tr("Higher version of Assay Control Set available"),
+            tr("A higher version of this Assay Control Set is available. Continue editing this outdated version and "
+               "save your changes as latest version?"),
+            false)) {
+        AcsManager().SetHighestACSVersionNumber();
+        m_pFrame->Populate(IPage::PopulateRefresh);
+        return;
+    }
+    StartNewAssayControlSet();
+    m_currentStep = DialogProcessSelection;
+    AcsManager().SetLoadedFileName(QString());
+    ReturnToCaller();
+}
+
+void CController::HandleAPSEvenCall(const CCallEvent& call)
+{
+    CMethodTrace trace(*this, "CController::HandleAPSEvenCall");
+    m_callerId = call.GetSender();
+    if (!SetAPSDirectories()) {
+        SetFrameOption(IControllerFrame::ProcessWizardNone);
+        return;
+    }
+    if (m_pPluginManager)
+        m_pPluginManager->ActivatePlugin(m_ownId);
+    const QString path = call.GetArgument().toString();
+    if (path.isEmpty()) {
+        StartNewAssayParameterSet();
+        return;
+    }
+    CAssayParameterSetManagerEDT& aps = ApsManager();
+    CProcEvent event;
+    if (!IsOpenableFile(path) || !aps.LoadAssayParameterSet(path, event)) {
+        StartNewAssayParameterSet();
+        const QString problem = FormatTextWithNumber(event);
+        ShowWarning(tr("Assay Parameter Set not loaded"),
+                    tr("Could not load Assay Parameter Set from file %1.\nThe following problem occurred: %2")
+                        .arg(path, problem));
+        GetTracer().Error("Could not load Assay Parameter Set from file %s.\nThe following problem occurred: %s",
+                          qPrintable(path), qPrintable(problem));
+        m_currentStep = DialogProcessSelection;
+        ReturnToCaller();
+        return;
+    }
+    m_bEditingExisting = true;
+    aps.SetFileNameFromPath(path);
+    if (!KSOFT_CHECK(m_pFrame))
+        return;
+    m_pFrame->ClearQuickPackageSelection();
+    m_pFrame->ShowCancelButton();
+    m_pFrame->ShowStep(DialogAPSEditProcessAssaySetup2);
+    m_currentStep = DialogAPSEditProcessAssaySetup2;
+    m_pFrame->ResetStepMarkerButtonsForAPSInQuickTour();
+    m_pFrame->AdjustQuantificationStandardTabsQuickTour();
+    QString reason;
+    if (!aps.IsAssayParameterSetValid(reason)) {
+        const QString fileName = path.section(QLatin1Char('/'), -1);
+        ShowWarning(tr("Assay Parameter Set Invalid"),
+                    tr("Invalid Assay Parameter Set in file '%1' \n%2").arg(fileName, reason));
+        GetTracer().Warn("Invalid Assay Parameter Set in file '%s' \n%s", qPrintable(fileName), qPrintable(reason));
+        aps.SetFileNameFromPath(QString());
+    }
+    if (!aps.IsOutdatedVersion())
+        return;
+    GetTracer().Info("A higher version of this Assay Parameter Set is available. ");
+    if (Ask(tr("Higher version of Assay Parameter Set Available"),
+            tr("A higher version of this Assay Parameter Set is available. Continue editing this outdated version and "
+               "save your changes as latest version?"),
+            false)) {
+        aps.SetNextVersion();
+        aps.SetFileNameFromPath(path);
+        m_pFrame->HigherVersionFileEdited();
+        m_pFrame->Populate(IPage::PopulateRefresh);
+        return;
+    }
+    StartNewAssayParameterSet();
+    GoToStep(DialogProcessSelection);
+    aps.SetFileNameFromPath(QString());
+    ReturnToCaller();
+}
+} // namespace AcsEditor

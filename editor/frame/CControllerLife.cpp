@@ -1,0 +1,418 @@
+// The controller's life: construction, directories, dyes, the start of a new definition, saving,
+// finishing, cancelling and the return to the caller.
+#include "CAcsStepQueries.h"
+#include "CApsStepQueries.h"
+#include "CController.h"
+#include "ControllerNames.h"
+#include "IControllerFrame.h"
+#include "editor/frame/contract/IPage.h"
+
+#include "ZELGUIControls/CZELMessageBox.h"
+#include "console/contract/IPlugin.h"
+#include "console/contract/IPluginManager.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/xmlbinding/CLoaderPlugIn.h"
+#include "editor/acs/core/CAssayControlSetEDT.h"
+#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/log/CEditorLog.h"
+#include "editor/managers/normalization/CNormalizationDefinitionManager.h"
+#include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
+#include "editor/model/dyes/CDyeList.h"
+#include "platform/klog/CMethodTrace.h"
+#include "platform/klog/KSoftCheck.h"
+#include "services/dispatcher/CEventDispatcher.h"
+#include "services/registry/CComponentService.h"
+#include "services/resourcesmonitor/CResourcesMonitor.h"
+#include "services/sysconfig/CSystemConfigurationManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <list>
+
+namespace AcsEditor
+{
+using namespace ControllerNames;
+
+namespace
+{
+
+// The events' texts, one a line.
+QString JoinedEvents(const std::list<CProcEvent>& events, int form)
+{
+    return CProcEventListToStringList(events, form).join(QLatin1Char('\n'));
+}
+} // namespace
+
+CController::CController(IOption* pConsoleOptions, IPlugin* pPlugin, IPluginManager* pPluginManager)
+    : CController(pPlugin, std::make_unique<CApsStepQueries>(CAssayParameterSetManagerEDT::Instance()),
+                  std::make_unique<CAcsStepQueries>(CAssayControlSetManager::GetInstance()))
+{
+    CMethodTrace trace(*this, "CController::CController");
+    m_pPluginManager = pPluginManager;
+    m_pConsoleOptions = pConsoleOptions;
+    m_ownId = pPlugin ? pPlugin->GetId() : QUuid();
+    CAssayControlSetManager::GetInstance();
+    CComponentService::GetInstance();
+    CEventDispatcher::Instance();
+    CResourcesMonitor::CreateInstance();
+    CSystemConfigurationManager::CreateInstance();
+    // The assay definition editor model is reached through the editing manager.
+    CAssayParameterSetManagerEDT::Instance();
+    m_bEditingExisting = false;
+    SetDirectories();
+    AcsManager().UpdateSessionInfo(m_pConsoleOptions);
+    if (m_pConsoleOptions)
+        ApsManager().SetSession(*m_pConsoleOptions);
+    m_bCachedGuidedTour = ReadGuidedTourFromManager();
+    PopulateDyeList();
+}
+
+void CController::SetMainWidget(IControllerFrame* pFrame)
+{
+    CMethodTrace trace(*this, "CController::SetMainWidget");
+    m_pFrame = pFrame;
+    GoToStep(DialogProcessSelection);
+}
+
+QString CController::GetAssayParameterSetName()
+{
+    return ApsManager().GetAssayParameterSetName();
+}
+
+int CController::GetProcessWizardOption() const
+{
+    return m_pFrame ? m_pFrame->GetProcessWizardOption() : int(IControllerFrame::ProcessWizardNone);
+}
+
+void CController::SetFrameOption(int option)
+{
+    if (KSOFT_CHECK(m_pFrame))
+        m_pFrame->SetProcessWizardOption(option);
+}
+
+QString CController::GetFileTransferOption(const QString& name) const
+{
+    if (!m_pPluginManager)
+        return QString();
+    return m_pPluginManager->GetPluginOption(FileTransferPluginId(), name).toString();
+}
+
+bool CController::ReadGuidedTourFromManager() const
+{
+    if (!m_pPluginManager)
+        return IsGuidedTour();
+    const QVariant value = m_pPluginManager->GetPluginOption(m_ownId, kGuidedTour);
+    return !value.isValid() || value.toBool();
+}
+
+void CController::ShowWarning(const QString& title, const QString& text)
+{
+    CZELMessageBox::warning(m_pFrame ? m_pFrame->GetDialogParent() : nullptr, title, text, QMessageBox::Ok,
+                            QMessageBox::NoButton);
+}
+
+void CController::ShowCritical(const QString& title, const QString& text)
+{
+    CZELMessageBox::critical(m_pFrame ? m_pFrame->GetDialogParent() : nullptr, title, text, QMessageBox::Ok,
+                             QMessageBox::NoButton);
+}
+
+bool CController::Ask(const QString& title, const QString& text, bool defaultNo)
+{
+    return CZELMessageBox::question(m_pFrame ? m_pFrame->GetDialogParent() : nullptr, title, text,
+                                    QMessageBox::Yes | QMessageBox::No,
+                                    defaultNo ? QMessageBox::No : QMessageBox::NoButton)
+           == QMessageBox::Yes;
+}
+
+bool CController::SetDirectories()
+{
+    CMethodTrace trace(*this, "CController::SetDirectories");
+    CEditorLog::Instance().SetLogDirectory(GetFileTransferOption(QStringLiteral("LOG")));
+    const bool setsChanged = AcsManager().SetAssayControlSetDirectory(
+        GetFileTransferOption(QStringLiteral("ASSAYSET")));
+    const bool protocolsChanged = AcsManager().SetScriptDirectory(GetFileTransferOption(QStringLiteral("SCRIPT")));
+    m_bCachedGuidedTour = ReadGuidedTourFromManager();
+    return setsChanged || protocolsChanged;
+}
+
+bool CController::SetAPSDirectories()
+{
+    CMethodTrace trace(*this, "CController::SetAPSDirectories");
+    SetDirectories();
+    CEditorLog::Instance().SetLogDirectory(GetFileTransferOption(QStringLiteral("LOG")));
+    const QString definitionDir = GetFileTransferOption(QStringLiteral("ASSAYDEFINITION_AS"));
+    const QString apsDir = GetFileTransferOption(QStringLiteral("ASSAYPARAMETERSET_AS"));
+    const QString installDir =
+        m_pConsoleOptions ? QDir(m_pConsoleOptions->GetOption(QStringLiteral("InstallDir")).toString()).absolutePath()
+                          : QString();
+    const QString schemaDir = installDir + QStringLiteral("/data/schema/AS");
+    const QString supportDir = installDir + QStringLiteral("/data/AssayParameterSupport/");
+    QString reportDir;
+    QString labwareDir;
+    QString reagentDir;
+    if (!apsDir.isEmpty()) {
+        const QString parent = QFileInfo(apsDir).absoluteDir().absolutePath();
+        reportDir = parent + QStringLiteral("/AssayParameterSetReports/");
+        labwareDir = parent + QStringLiteral("/Labware/AS/");
+        reagentDir = parent + QStringLiteral("/ReagentDefinitions/");
+    }
+
+    CAssayParameterSetManagerEDT& aps = ApsManager();
+    if (!aps.InitLabwareCatalog(labwareDir, reagentDir)) {
+        static const char kNoLabware[] = QT_TR_NOOP(
+            "No labware files could be read from labware directory %1. APS work flow of process definition editor "
+            "cannot be used without labware. Please download the labware from the Ondrivo system and revisit the "
+            "process definition editor.");
+        GetTracer().Error("%s", qPrintable(QString::fromLatin1(kNoLabware).arg(labwareDir)));
+        ShowCritical(tr("Error while updating files"), tr(kNoLabware).arg(labwareDir));
+        ReturnToCaller();
+        return false;
+    }
+    std::list<CProcEvent> events;
+    aps.InitAssayDefinitionManager(supportDir, schemaDir, definitionDir, events);
+    if (!events.empty()) {
+        GetTracer().Warn("While updating the Assay Definitions, the following problems were detected: %s\n",
+                         qPrintable(JoinedEvents(events, 0)));
+        ShowWarning(tr("Warnings while updating files"),
+                    tr("While updating the Assay Definitions, the following problems were detected: %1\n")
+                        .arg(JoinedEvents(events, 1)));
+    }
+    events.clear();
+    if (!aps.SetAssayParameterSetDir(apsDir, events)) {
+        GetTracer().Error("Updating Assay Parameter Sets failed. The following errors occurred: %s\n",
+                          qPrintable(JoinedEvents(events, 0)));
+        ShowCritical(tr("Error while updating files"),
+                     tr("Updating Assay Parameter Sets failed. The following errors occurred: %1\n")
+                         .arg(JoinedEvents(events, 1)));
+        return false;
+    }
+    if (!aps.IsOutputRackFormatListLoaded()) {
+        GetTracer().Error("Could not load OutPutRackFormatList from file %s OutPutRackFormatList.xml",
+                          qPrintable(supportDir));
+        ShowWarning(tr("OutPutRackFormatList not loaded "),
+                    tr("Could not load OutPutRackFormatList from file %1 OutPutRackFormatList.xml").arg(supportDir));
+        ReturnToCaller();
+        return false;
+    }
+    aps.SetReportDirectory(reportDir);
+    // Without the assay definition editor model there are no categories.
+    aps.SetAssayDefinitionCategories(CAssayDefinitionCategoryList());
+
+    const QString normalizationDir = GetFileTransferOption(QStringLiteral("NORMALIZATIONDEFINITION_AS"));
+    if (CNormalizationDefinitionManager* pNormalization = CNormalizationDefinitionManager::Instance()) {
+        if (pNormalization->GetSchemaDirectory() != schemaDir) {
+            events.clear();
+            if (!pNormalization->SetSchemaDirectory(schemaDir, events)) {
+                GetTracer().Error("Error while setting normalization definition schema directory path.The following "
+                                  "errors occurred: %s\n",
+                                  qPrintable(JoinedEvents(events, 0)));
+                ShowCritical(tr("Error while setting normalization definition schema directory path"),
+                             tr("The following errors occurred: %1\n").arg(JoinedEvents(events, 1)));
+                return false;
+            }
+            pNormalization->Init();
+        }
+        if (pNormalization->GetDirectory() != normalizationDir) {
+            events.clear();
+            if (!pNormalization->SetDirectory(normalizationDir, events)) {
+                ShowCritical(tr("Error while setting normalization definition directory path"),
+                             tr("The following errors occurred: %1\n").arg(JoinedEvents(events, 1)));
+                return false;
+            }
+        }
+    }
+    PopulateDyeList();
+    return true;
+}
+
+void CController::PopulateDyeList()
+{
+    CMethodTrace trace(*this, "CController::PopulateDyeList");
+    CDyeList dyes;
+    QString text = m_pPlugin ? m_pPlugin->GetOption(kDyesList).toString() : QString();
+    CLoaderPlugIn loader;
+    if (!text.isEmpty() && loader.Load() && loader.CreateLoader(false)) {
+        QTextStream stream(&text, QIODevice::ReadOnly);
+        stream.setEncoding(QStringConverter::Utf8);
+        // A text that cannot be read gives the dyes read so far.
+        loader.Load(&stream, "DyesList", &dyes);
+    }
+    ApsManager().SetDyeList(dyes);
+}
+
+void CController::StartNewAssayControlSet()
+{
+    CMethodTrace trace(*this, "CController::StartNewAssayControlSet");
+    AcsManager().GetBioScriptManager().UpdateIfModified();
+    AcsManager().NewAssayControlSet();
+    m_bEditingExisting = false;
+    if (!KSOFT_CHECK(m_pFrame))
+        return;
+    m_pFrame->ShowCancelButton();
+    if (IsGuidedTour()) {
+        GoToStep(DialogApplicationPackage);
+    } else {
+        m_pFrame->ShowStep(DialogACSQuick);
+        m_currentStep = DialogACSQuick;
+    }
+    m_pFrame->InitStepMarker();
+}
+
+void CController::StartNewAssayParameterSet()
+{
+    CMethodTrace trace(*this, "CController::StartNewAssayParameterSet");
+    ApsManager().ReleaseAssayDefinition();
+    ApsManager().CreateNewAssayParameterSet();
+    m_bEditingExisting = false;
+    if (!KSOFT_CHECK(m_pFrame))
+        return;
+    m_pFrame->ShowCancelButton();
+    if (IsGuidedTour()) {
+        GoToStep(DialogApplicationPackage);
+    } else {
+        m_currentStep = DialogAPSEditProcessAssaySetup2;
+        m_pFrame->ClearQuickPackageSelection();
+        m_pFrame->ShowStep(DialogAPSEditProcessAssaySetup2);
+    }
+    m_pFrame->InitStepMarker();
+}
+
+void CController::StartACSProcess()
+{
+    CMethodTrace trace(*this, "CController::StartACSProcess");
+    SetFrameOption(IControllerFrame::ProcessWizardACS);
+    SetDirectories();
+    StartNewAssayControlSet();
+}
+
+void CController::StartAPSProcess()
+{
+    CMethodTrace trace(*this, "CController::StartAPSProcess");
+    if (KSOFT_CHECK(m_pFrame))
+        m_pFrame->ClearSelection();
+    SetFrameOption(IControllerFrame::ProcessWizardAPS);
+    if (SetAPSDirectories() && ApsManager().IsOutputRackFormatListLoaded())
+        StartNewAssayParameterSet();
+}
+
+void CController::HandleProcessSelection()
+{
+    CMethodTrace trace(*this, "CController::HandleProcessSelection");
+    if (!KSOFT_CHECK(m_pFrame))
+        return;
+    // The selection page starts the work flows itself: the frame's choice here is none.
+    switch (m_pFrame->ShowCancelButtonAndGetProcessChoice()) {
+    case IControllerFrame::ProcessWizardACS: StartACSProcess(); break;
+    case IControllerFrame::ProcessWizardAPS: StartAPSProcess(); break;
+    default: break;
+    }
+}
+
+void CController::ReturnToCaller()
+{
+    CMethodTrace trace(*this, "CController::ReturnToCaller");
+    if (m_callerId.isNull()) {
+        GoToStep(DialogProcessSelection);
+        SetFrameOption(IControllerFrame::ProcessWizardNone);
+        return;
+    }
+    if (m_pPluginManager)
+        m_pPluginManager->ActivatePlugin(m_callerId);
+    m_callerId = QUuid();
+}
+
+bool CController::SaveAssayControlSet()
+{
+    CMethodTrace trace(*this, "CController::SaveAssayControlSet");
+    if (AcsManager().SaveAssayControlSet(false))
+        return true;
+    const QString path = AcsManager().GetFilePath();
+    GetTracer().Warn("Could not save Assay Control Set to file %s", qPrintable(path));
+    ShowWarning(tr("Assay Control Set not saved"), tr("Could not save Assay Control Set to file %1").arg(path));
+    return false;
+}
+
+bool CController::SaveAssayParameterSet()
+{
+    CMethodTrace trace(*this, "CController::SaveAssayParameterSet");
+    CAssayParameterSetManagerEDT& aps = ApsManager();
+    QString reason;
+    if (!aps.IsAssayParameterSetValid(reason)) {
+        const QString name = GetAssayParameterSetName();
+        GetTracer().Error("Assay Parameter Set %s is Invalid and will not be saved. \n\nReason: %s ", qPrintable(name),
+                          qPrintable(reason));
+        ShowWarning(tr("Assay Parameter Set Invalid"),
+                    tr("Assay Parameter Set %1 is Invalid and will not be saved. \n\nReason: %2 ").arg(name, reason));
+        return false;
+    }
+    if (aps.SaveAssayParameterSet(false)) {
+        aps.WritePdfReport();
+        return true;
+    }
+    const QString fileName = aps.GetFileName();
+    ShowWarning(tr("Assay Parameter Set not saved"), tr("Could not save Assay Parameter Set to file %1").arg(fileName));
+    GetTracer().Error("Could not save Assay Parameter Set to file %s", qPrintable(fileName));
+    return false;
+}
+
+void CController::FinishButton()
+{
+    CMethodTrace trace(*this, "CController::FinishButton");
+    if (GetProcessWizardOption() == IControllerFrame::ProcessWizardAPS) {
+        if (!SaveAssayParameterSet())
+            return;
+        StartNewAssayParameterSet();
+    } else {
+        if (!SaveAssayControlSet())
+            return;
+        StartNewAssayControlSet();
+    }
+    GoToStep(DialogProcessSelection);
+    ReturnToCaller();
+}
+
+void CController::SaveButton()
+{
+    CMethodTrace trace(*this, "CController::SaveButton");
+    if (GetProcessWizardOption() == IControllerFrame::ProcessWizardAPS)
+        SaveAssayParameterSet();
+    else
+        SaveAssayControlSet();
+    if (KSOFT_CHECK(m_pFrame))
+        m_pFrame->Populate(IPage::PopulateShow);
+}
+
+void CController::CancelButton()
+{
+    CMethodTrace trace(*this, "CController::CancelButton");
+    if (GetProcessWizardOption() == IControllerFrame::ProcessWizardAPS) {
+        CancelAPSSession();
+        return;
+    }
+    if (!Ask(tr("Cancel Button"),
+             tr("Cancel Button pressed. All inputs and changes to the current ACS will be removed. Do you want to "
+                "continue?"),
+             true))
+        return;
+    StartNewAssayControlSet();
+    GoToStep(DialogProcessSelection);
+    ReturnToCaller();
+}
+
+void CController::CancelAPSSession()
+{
+    CMethodTrace trace(*this, "CController::CancelAPSSession");
+    if (!Ask(tr("Cancel Button"),
+             tr("Cancel Button pressed. All inputs and changes to the current APS will be removed. Do you want to "
+                "continue?"),
+             true))
+        return;
+    StartNewAssayParameterSet();
+    GoToStep(DialogProcessSelection);
+    ReturnToCaller();
+}
+} // namespace AcsEditor

@@ -1,0 +1,342 @@
+// The controller's life over the real assay control set manager (set folders the tests write, the
+// stand-in's session), a fake frame, a recording plug-in manager and message boxes answered by a
+// recorder.
+#include "FrameTestDoubles.h"
+
+#include "tests/editor/acs/core/AcsManagerFixture.h"
+#include "tests/support/CFakePluginManager.h"
+#include "tests/support/CMessageBoxRecorder.h"
+
+#include "console/contract/CPluginBase.h"
+#include "console/contract/ConsoleEvents.h"
+#include "console/contract/ConsoleOptions.h"
+#include "editor/frame/CController.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace
+{
+using namespace AcsEditor;
+using namespace AcsManagerTesting;
+using FrameTestDoubles::CFakeFrame;
+
+const QUuid kEditorId(QStringLiteral("{03326f74-ea55-41cc-89f9-7aef7881b039}"));
+const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
+
+// The editor plug-in as the controller sees it: its identifier and its options.
+class CEditorPluginDouble : public CPluginBase<>
+{
+public:
+    CEditorPluginDouble() : CPluginBase(SPluginIcon(QString(), QString(), QString())) {}
+    const char* GetName() const override { return "Process Definition"; }
+    QUuid GetId() const override { return kEditorId; }
+    QString GetCaption() const override { return QString(); }
+    QString GetShortcut() const override { return QString(); }
+    QString GetToolTip() const override { return QString(); }
+    QWidget* GetMainWindow(IOption*, IPluginManager*, QWidget*) override { return nullptr; }
+    QWidget* GetOptionsPage(QWidget*) override { return nullptr; }
+    QString GetInfoText() const override { return QString(); }
+};
+
+// The plug-in manager that also records the plug-ins it activates.
+class CRecordingPluginManager : public CFakePluginManager
+{
+public:
+    bool ActivatePlugin(const QUuid& id) override
+    {
+        activated.append(id);
+        return true;
+    }
+    QList<QUuid> activated;
+};
+
+class ControllerLifeTest : public CAcsManagerTest
+{
+public:
+    // For the cases' preparations.
+    using CAcsManagerTest::AcsDir;
+    using CAcsManagerTest::AcsPath;
+    using CAcsManagerTest::WriteSet;
+
+protected:
+    void SetUp() override
+    {
+        CAcsManagerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_manager->UpdateSessionInfo(nullptr);
+        SetFileTransferOption(QStringLiteral("ASSAYSET"), AcsDir());
+        SetFileTransferOption(QStringLiteral("SCRIPT"), m_root.filePath(QStringLiteral("scripts")));
+        SetFileTransferOption(QStringLiteral("LOG"), m_logDir.path());
+        SetFileTransferOption(QStringLiteral("ASSAYPARAMETERSET_AS"), m_root.filePath(QStringLiteral("aps/sets")));
+        SetGuidedTour(true);
+        m_options.SetOption(QStringLiteral("InstallDir"), m_root.path());
+        m_controller = std::make_unique<CController>(&m_options, &m_plugin, &m_pluginManager);
+        m_controller->SetMainWidget(&m_frame);
+        m_log.clear();
+    }
+    void TearDown() override
+    {
+        m_controller.reset();
+        CAcsManagerTest::TearDown();
+    }
+
+    void SetFileTransferOption(const QString& name, const QVariant& value)
+    {
+        m_pluginManager.SetPluginOption(kFileTransferId, name, value);
+    }
+    void SetGuidedTour(bool on)
+    {
+        m_plugin.SetOption(QStringLiteral("GuidedTour"), on);
+        m_pluginManager.SetPluginOption(kEditorId, QStringLiteral("GuidedTour"), on);
+    }
+    void Send(QEvent&& event) { m_controller->customEvent(&event); }
+    void Call(const QString& method, const QVariant& argument) { Send(CCallEvent(m_caller, method, argument)); }
+    int Count(const QString& entry) const { return int(m_log.count(entry)); }
+
+    const QUuid m_caller = QUuid::createUuid();
+    CEditorPluginDouble m_plugin;
+    CRecordingPluginManager m_pluginManager;
+    QStringList m_log;
+    CFakeFrame m_frame{m_log};
+    std::unique_ptr<CController> m_controller;
+};
+
+TEST_F(ControllerLifeTest, AttachedFrameStandsOnTheSelectionStep)
+{
+    EXPECT_EQ(m_controller->GetCurrentStep(), DialogProcessSelection);
+    EXPECT_EQ(m_frame.shown.last(), int(DialogProcessSelection));
+    EXPECT_TRUE(m_controller->GetCallerId().isNull());
+}
+
+// "Open" of a file: what the editor shows, asks and whom it activates.
+const QString kLoadFailed = QStringLiteral("Assay Control Set not loaded");
+const QString kCouldNotLoad = QStringLiteral("Could not load Assay Control Set from file %1");
+const QString kHigher = QStringLiteral("Higher version of Assay Control Set available");
+const QString kHigherText = QStringLiteral("A higher version of this Assay Control Set is available. Continue editing "
+                                           "this outdated version and save your changes as latest version?");
+
+struct SOpenCase
+{
+    const char* name;
+    std::function<QString(ControllerLifeTest&)> prepare; // the path to open
+    QMessageBox::StandardButton answer;
+    QString boxTitle; // empty: no box
+    QString boxText;  // "%1" is the path
+    EDialogId step;
+    bool editing;
+    bool callerActivated;
+};
+
+QString TwoVersionsOfDelta(ControllerLifeTest& t)
+{
+    t.WriteSet(QStringLiteral("ACS_Delta.xml"), SSetFile(QStringLiteral("Delta"), 1));
+    t.WriteSet(QStringLiteral("ACS_Delta_2.xml"), SSetFile(QStringLiteral("Delta"), 2));
+    return t.AcsPath(QStringLiteral("ACS_Delta.xml"));
+}
+
+const SOpenCase kOpenCases[] = {
+    {"signed set",
+     [](ControllerLifeTest& t) {
+         t.WriteSet(QStringLiteral("ACS_Alpha.xml"), SSetFile(QStringLiteral("Alpha")));
+         return t.AcsPath(QStringLiteral("ACS_Alpha.xml"));
+     },
+     QMessageBox::Ok, QString(), QString(), DialogACSQuick, true, false},
+    {"missing file", [](ControllerLifeTest& t) { return t.AcsPath(QStringLiteral("ACS_None.xml")); }, QMessageBox::Ok,
+     kLoadFailed, kCouldNotLoad, DialogProcessSelection, false, true},
+    {"folder, not a file", [](ControllerLifeTest& t) { return t.AcsDir(); }, QMessageBox::Ok, kLoadFailed,
+     kCouldNotLoad, DialogProcessSelection, false, true},
+    {"tampered set",
+     [](ControllerLifeTest& t) {
+         t.WriteSet(QStringLiteral("ACS_Beta.xml"), SSetFile(QStringLiteral("Beta")), false);
+         return t.AcsPath(QStringLiteral("ACS_Beta.xml"));
+     },
+     QMessageBox::Ok, kLoadFailed, kCouldNotLoad, DialogProcessSelection, false, true},
+    {"internal control inconsistent",
+     [](ControllerLifeTest& t) {
+         t.WriteSet(QStringLiteral("ACS_Known.xml"),
+                    SSetFile(QStringLiteral("Known")).WithIC(IC(QStringLiteral("IC1"), QStringLiteral("ID1"))));
+         t.WriteSet(QStringLiteral("ACS_Gamma.xml"),
+                    SSetFile(QStringLiteral("Gamma")).WithIC(IC(QStringLiteral("IC1"), QStringLiteral("ID2"))));
+         return t.AcsPath(QStringLiteral("ACS_Gamma.xml"));
+     },
+     QMessageBox::Ok, kLoadFailed, QStringLiteral("Combination of IC Name and IC ID is invalid."),
+     DialogProcessSelection, false, true},
+    {"higher version, Yes", TwoVersionsOfDelta, QMessageBox::Yes, kHigher, kHigherText, DialogACSQuick, true, false},
+    {"higher version, No", TwoVersionsOfDelta, QMessageBox::No, kHigher, kHigherText, DialogProcessSelection, false,
+     true},
+};
+
+class ControllerOpenTest : public ControllerLifeTest, public ::testing::WithParamInterface<SOpenCase>
+{};
+
+TEST_P(ControllerOpenTest, ShowsAsksAndActivates)
+{
+    const SOpenCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    const QString path = c.prepare(*this);
+    // The folder summary as the manager reads it when the folder is set.
+    m_manager->LoadExistingACSInfo();
+    CMessageBoxRecorder boxes(c.answer);
+    Call(QStringLiteral("Open"), path);
+    if (c.boxTitle.isEmpty()) {
+        EXPECT_TRUE(boxes.IsEmpty()) << qPrintable(boxes.Texts().join(QLatin1Char('|')));
+    } else {
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << qPrintable(boxes.Texts().join(QLatin1Char('|')));
+        EXPECT_EQ(boxes.Boxes()[0].title, c.boxTitle);
+        EXPECT_EQ(boxes.Boxes()[0].text, c.boxText.contains(QStringLiteral("%1")) ? c.boxText.arg(path) : c.boxText);
+    }
+    EXPECT_EQ(m_controller->GetCurrentStep(), c.step);
+    EXPECT_EQ(m_controller->IsEditingExisting(), c.editing);
+    ASSERT_FALSE(m_pluginManager.activated.isEmpty());
+    EXPECT_EQ(m_pluginManager.activated.first(), kEditorId);
+    EXPECT_EQ(m_pluginManager.activated.contains(m_caller), c.callerActivated);
+    EXPECT_EQ(m_controller->GetCallerId().isNull(), c.callerActivated);
+    if (c.editing) {
+        EXPECT_EQ(m_frame.shown.last(), int(DialogACSQuick));
+        EXPECT_EQ(Count(QStringLiteral("acs quick markers")), 1);
+        EXPECT_EQ(m_manager->GetLoadedFileName(), QFileInfo(path).fileName());
+        EXPECT_EQ(m_frame.option, int(IControllerFrame::ProcessWizardACS));
+    } else if (c.answer == QMessageBox::No) {
+        EXPECT_TRUE(m_manager->GetLoadedFileName().isEmpty());
+    }
+    EXPECT_EQ(Count(QStringLiteral("populate 1")), c.answer == QMessageBox::Yes ? 1 : 0);
+    if (c.answer == QMessageBox::Yes)
+        EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetNextVersion(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ControllerOpenTest, ::testing::ValuesIn(kOpenCases));
+
+TEST_F(ControllerLifeTest, OpenWithoutAPathStartsANewSetAndKeepsTheCaller)
+{
+    CMessageBoxRecorder boxes;
+    for (const bool guided : {true, false}) {
+        SetGuidedTour(guided);
+        Call(QStringLiteral("Open"), QString());
+        EXPECT_TRUE(boxes.IsEmpty());
+        EXPECT_EQ(m_controller->GetCurrentStep(), guided ? DialogApplicationPackage : DialogACSQuick);
+        EXPECT_FALSE(m_controller->IsEditingExisting());
+        EXPECT_EQ(m_controller->GetCallerId(), m_caller);
+        EXPECT_EQ(m_pluginManager.activated, QList<QUuid>{kEditorId});
+        m_pluginManager.activated.clear();
+    }
+    // The caller is activated once the work flow ends.
+    boxes.AnswerQuestions(QMessageBox::Yes);
+    m_controller->CancelButton();
+    EXPECT_EQ(m_pluginManager.activated, QList<QUuid>{m_caller});
+    EXPECT_TRUE(m_controller->GetCallerId().isNull());
+}
+
+TEST_F(ControllerLifeTest, CancelAnsweredNoChangesNothingYesEndsTheWorkFlow)
+{
+    m_controller->StartACSProcess();
+    ASSERT_EQ(m_controller->GetCurrentStep(), DialogApplicationPackage);
+    m_log.clear();
+    CMessageBoxRecorder boxes(QMessageBox::No);
+    m_controller->CancelButton();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("Cancel Button"));
+    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Cancel Button pressed. All inputs and changes to the current ACS "
+                                                    "will be removed. Do you want to continue?"));
+    EXPECT_EQ(boxes.Boxes()[0].defaultButton, QStringLiteral("No"));
+    EXPECT_TRUE(m_log.isEmpty()) << qPrintable(m_log.join(QLatin1Char('|')));
+    EXPECT_EQ(m_controller->GetCurrentStep(), DialogApplicationPackage);
+
+    boxes.SetAnswer(QMessageBox::Yes);
+    m_controller->CancelButton();
+    EXPECT_EQ(m_controller->GetCurrentStep(), DialogProcessSelection);
+    EXPECT_EQ(m_frame.shown.last(), int(DialogProcessSelection));
+    EXPECT_EQ(m_frame.option, int(IControllerFrame::ProcessWizardNone));
+    EXPECT_TRUE(m_pluginManager.activated.isEmpty());
+}
+
+TEST_F(ControllerLifeTest, OpenAPSWithoutLabwareShowsTheBoxAndEndsWithoutWorkFlow)
+{
+    CMessageBoxRecorder boxes;
+    Call(QStringLiteral("OpenAPS"), QString());
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << qPrintable(boxes.Texts().join(QLatin1Char('|')));
+    const QString labware = m_root.filePath(QStringLiteral("aps/Labware/AS/"));
+    EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("Error while updating files"));
+    EXPECT_EQ(boxes.Boxes()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              QStringLiteral("No labware files could be read from labware directory %1. APS work flow of process "
+                             "definition editor cannot be used without labware. Please download the labware from the "
+                             "Ondrivo system and revisit the process definition editor.")
+                  .arg(labware));
+    EXPECT_EQ(m_frame.option, int(IControllerFrame::ProcessWizardNone));
+    EXPECT_EQ(m_pluginManager.activated, QList<QUuid>{m_caller});
+    EXPECT_EQ(Count(QStringLiteral("clear selection")), 1);
+}
+
+TEST_F(ControllerLifeTest, SessionChangeReachesNewSets)
+{
+    const QString sessionId = CInProcessStandin::Login(QStringLiteral("operator"));
+    ASSERT_FALSE(sessionId.isEmpty());
+    m_options.SetOption(ConsoleOption::Host, QStringLiteral("127.0.0.1"));
+    m_options.SetOption(ConsoleOption::Port, CInProcessStandin::Address().GetPort());
+    m_options.SetOption(ConsoleOption::SessionId, sessionId);
+    Send(CSessionChangedEvent());
+    m_controller->StartACSProcess();
+    CAssayControlSetEDT* edited = m_manager->GetAssayControlSetEDT();
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(edited->GetAuthor(), QStringLiteral("operator"));
+    EXPECT_FALSE(edited->GetAssayControlSet().IsAuthentic());
+
+    m_options.SetOption(ConsoleOption::SessionId, CInProcessStandin::Login(QStringLiteral("admin")));
+    Send(CSessionChangedEvent());
+    m_controller->StartACSProcess();
+    edited = m_manager->GetAssayControlSetEDT();
+    EXPECT_EQ(edited->GetAuthor(), QStringLiteral("admin"));
+    EXPECT_TRUE(edited->GetAssayControlSet().IsAuthentic());
+}
+
+TEST_F(ControllerLifeTest, OptionsChangedWithTheSameDirectoryKeepsTheWorkFlow)
+{
+    m_controller->StartACSProcess();
+    m_log.clear();
+    for (const QString& option : {AcsDir(), QStringLiteral("  ") + AcsDir() + QStringLiteral("\t")}) {
+        SetFileTransferOption(QStringLiteral("ASSAYSET"), option);
+        Send(COptionChangedEvent());
+        EXPECT_EQ(m_controller->GetCurrentStep(), DialogApplicationPackage);
+        EXPECT_EQ(m_frame.option, int(IControllerFrame::ProcessWizardACS));
+    }
+    EXPECT_TRUE(m_log.isEmpty()) << qPrintable(m_log.join(QLatin1Char('|')));
+    // Another letter case is another directory: the work flow ends.
+    SetFileTransferOption(QStringLiteral("ASSAYSET"), AcsDir().toUpper());
+    Send(COptionChangedEvent());
+    EXPECT_EQ(m_controller->GetCurrentStep(), DialogProcessSelection);
+    EXPECT_EQ(m_frame.option, int(IControllerFrame::ProcessWizardNone));
+}
+
+TEST_F(ControllerLifeTest, OptionsChangedTwiceAfterOneModeChangeRestartsOnce)
+{
+    m_controller->StartACSProcess();
+    ASSERT_EQ(m_controller->GetCurrentStep(), DialogApplicationPackage);
+    m_log.clear();
+    SetGuidedTour(false);
+    Send(COptionChangedEvent());
+    Send(COptionChangedEvent());
+    EXPECT_EQ(Count(QStringLiteral("markers")), 1) << qPrintable(m_log.join(QLatin1Char('|')));
+    EXPECT_EQ(m_controller->GetCurrentStep(), DialogACSQuick);
+}
+
+TEST_F(ControllerLifeTest, UnknownMethodChangesNothing)
+{
+    m_controller->StartACSProcess();
+    m_log.clear();
+    CMessageBoxRecorder boxes;
+    Call(QStringLiteral("Print"), QStringLiteral("/tmp/x.xml"));
+    EXPECT_TRUE(m_log.isEmpty()) << qPrintable(m_log.join(QLatin1Char('|')));
+    EXPECT_TRUE(boxes.IsEmpty());
+    EXPECT_EQ(m_frame.option, int(IControllerFrame::ProcessWizardACS));
+    EXPECT_EQ(m_controller->GetCurrentStep(), DialogApplicationPackage);
+    EXPECT_TRUE(m_pluginManager.activated.isEmpty());
+    EXPECT_TRUE(m_controller->GetCallerId().isNull());
+}
+} // namespace

@@ -225,12 +225,12 @@ int CMainWidget::ShowCancelButtonAndGetProcessChoice()
 void CMainWidget::StartACSProcess()
 {
     if (m_pController)
-        ; // TMP m_pController->StartACSProcess();
+        m_pController->StartACSProcess();
 }
 
 void CMainWidget::StartAPSProcess()
 {
     if (m_pController)
-        ; // TMP m_pController->StartAPSProcess();
+        m_pController->StartAPSProcess();
 }
 } // namespace AcsEditor

@@ -184,7 +184,7 @@ void CMainWidget::on_FinishButton_clicked()
     timer.start();
     GetTracer().Debug("FinishButton_clicked");
     if (m_pController)
-        ; // TMP m_pController->FinishButton();
+        m_pController->FinishButton();
     GetTracer().Debug("[###][ID: x][###][%d ms] ProcessDefintion Finish handled.", int(timer.elapsed()));
 }
 
@@ -194,7 +194,7 @@ void CMainWidget::on_CancelButton_clicked()
     timer.start();
     GetTracer().Debug("CancelButton_clicked");
     if (m_pController)
-        ; // TMP m_pController->CancelButton();
+        m_pController->CancelButton();
     GetTracer().Debug("[###][ID: x][###][%d ms] ProcessDefintion Cancel handled.", int(timer.elapsed()));
 }
 
@@ -204,7 +204,7 @@ void CMainWidget::on_SaveButton_clicked()
     timer.start();
     GetTracer().Debug("SaveButton_clicked");
     if (m_pController)
-        ; // TMP m_pController->SaveButton();
+        m_pController->SaveButton();
     GetTracer().Debug("[###][ID: x][###][%d ms] ProcessDefintion Save handled.", int(timer.elapsed()));
 }
 } // namespace AcsEditor

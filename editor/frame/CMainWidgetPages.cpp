@@ -4,6 +4,7 @@
 #include "CMainWidget.h"
 #include "ui_CMainWidget.h"
 
+#include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/acs/pages/CFifthDialog.h"
 #include "editor/acs/pages/CFirstDialog.h"
 #include "editor/acs/pages/CFourthDialog.h"
@@ -25,6 +26,7 @@
 #include "editor/aps-quick/pages/CDlgApsNormalization.h"
 #include "editor/aps-quick/pages/CProcessSelectionDlg.h"
 #include "editor/frame/contract/IPage.h"
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 
 #include "ZELGUIControls/CStepMarkerButton.h"
 
@@ -38,7 +40,13 @@ template<class TPage>
 QWidget* MakePage(const CMainWidget::PageFactory& factory, int step, IPageHost* pHost, QWidget* pParent)
 {
     QWidget* pPage = factory ? factory(step, pHost, pParent) : nullptr;
-    return pPage ? pPage : new TPage(pHost, pParent);
+    if (pPage)
+        return pPage;
+    // The package page serves both work flows: it starts with the ACS manager.
+    if constexpr (std::is_same_v<TPage, CFirstDialog>)
+        return new TPage(pHost, CAssayControlSetManager::GetInstance(), pParent);
+    else
+        return new TPage(pHost, pParent);
 }
 } // namespace
 
@@ -120,8 +128,13 @@ void CMainWidget::AddAPSDialogs(const PageFactory& factory)
 void CMainWidget::SetProcessWizardOption(const int& option)
 {
     m_nProcessWizardOption = option;
-    // The package page's manager (the ACS manager or the APS editing manager) comes with the
-    // package page's body; its placeholder lists no packages.
+    // The package page lists the packages of the running work flow's manager.
+    if (auto* pPage = Page<CFirstDialog>(DialogApplicationPackage)) {
+        if (option == ProcessWizardACS)
+            pPage->SetProcessManager(CAssayControlSetManager::GetInstance());
+        else
+            pPage->SetProcessManager(CAssayParameterSetManagerEDT::Instance());
+    }
     SetMode(ModeNormal);
 }
 

@@ -2,6 +2,7 @@
 
 #include "FrameTestDoubles.h"
 
+#include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/acs/pages/CFifthDialog.h"
 #include "editor/acs/pages/CFirstDialog.h"
 #include "editor/acs/pages/CFourthDialog.h"
@@ -54,6 +55,7 @@ class CProbedPage : public TPage, public SPageProbe
 {
 public:
     CProbedPage(IPageHost* pHost, QWidget* pParent) : TPage(pHost, pParent) {}
+    CProbedPage(IPageHost* pHost, CProcessManager* pManager, QWidget* pParent) : TPage(pHost, pManager, pParent) {}
     void Populate(int mode) override
     {
         populateModes.append(mode);
@@ -122,7 +124,11 @@ struct SFrameRig
     template<class TPage>
     QWidget* Probe(int step, IPageHost* pHost, QWidget* pParent)
     {
-        auto* pPage = new CProbedPage<TPage>(pHost, pParent);
+        CProbedPage<TPage>* pPage = nullptr;
+        if constexpr (std::is_same_v<TPage, CFirstDialog>)
+            pPage = new CProbedPage<TPage>(pHost, CAssayControlSetManager::GetInstance(), pParent);
+        else
+            pPage = new CProbedPage<TPage>(pHost, pParent);
         probes[step] = pPage;
         return pPage;
     }

@@ -543,7 +543,8 @@ TEST_F(COrbTest, APeerHoldsABoundedNumberOfConnections)
         idle.push_back(Silent(Address()));
     for (int i = 0; i < more; ++i)
         EXPECT_TRUE(ClosedByServer(*idle[std::size_t(i)])) << i;
-    EXPECT_EQ(COrb::Instance().GetOpenConnectionCount(), COrb::MaxConnectionsPerPeer);
+    // The broker drops the oldest connection before it counts the newest one.
+    EXPECT_TRUE(WaitForOpenConnections(COrb::MaxConnectionsPerPeer));
 
     // A request of the same peer still gets through.
     auto request = Request("Echo");

@@ -99,8 +99,12 @@ public:
 private:
     QMessageBox::StandardButton Answer(CZELMessageBox& box)
     {
-        SBox shown{box.icon(), box.windowTitle(), box.text(), box.parentWidget(),
-                   box.defaultButton() ? box.defaultButton()->text() : QString()};
+        SBox shown;
+        shown.icon = box.icon();
+        shown.title = box.windowTitle();
+        shown.text = box.text();
+        shown.pParent = box.parentWidget();
+        shown.defaultButton = box.defaultButton() ? box.defaultButton()->text() : QString();
         for (QAbstractButton* pButton : box.buttons()) {
             shown.roles.insert(box.buttonRole(pButton));
             shown.buttons << pButton->text();

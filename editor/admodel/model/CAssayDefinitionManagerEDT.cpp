@@ -25,6 +25,7 @@ CAssayDefinitionManagerEDT::CAssayDefinitionManagerEDT()
         CADEditorLog::GetInstance().WriteError(QLatin1String(kWriterFailedText));
 
     InitLimits();
+    RegisterProperties();
 }
 
 CAssayDefinitionManagerEDT::~CAssayDefinitionManagerEDT() = default;
@@ -59,6 +60,11 @@ void CAssayDefinitionManagerEDT::InitLimits()
     m_limits.m_dInternalControlVolumeMin = 0.0;
     m_limits.m_nClldZShiftMax = 50;
     m_limits.m_nNameLengthMax = 57;
+}
+
+QString CAssayDefinitionManagerEDT::GetOtherDyeName() const
+{
+    return QStringLiteral("Other");
 }
 
 CAssayDefinition* CAssayDefinitionManagerEDT::GetAssayDefinition()

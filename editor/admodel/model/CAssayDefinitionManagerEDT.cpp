@@ -25,6 +25,7 @@ CAssayDefinitionManagerEDT::CAssayDefinitionManagerEDT()
         CADEditorLog::GetInstance().WriteError(QLatin1String(kWriterFailedText));
 
     InitLimits();
+    InitTextTable();
     RegisterProperties();
 }
 
@@ -62,9 +63,9 @@ void CAssayDefinitionManagerEDT::InitLimits()
     m_limits.m_nNameLengthMax = 57;
 }
 
-QString CAssayDefinitionManagerEDT::GetOtherDyeName() const
+void CAssayDefinitionManagerEDT::InitTextTable()
 {
-    return QStringLiteral("Other");
+    FillTextTable(m_limits);
 }
 
 CAssayDefinition* CAssayDefinitionManagerEDT::GetAssayDefinition()

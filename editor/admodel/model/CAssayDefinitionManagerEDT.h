@@ -2,8 +2,8 @@
 
 #include "CAssayDefinitionFileInfo.h"
 #include "CAssayDefinitionLimits.h"
+#include "CAssayDefinitionTextTable.h"
 #include "CModelProperties.h"
-#include "ModelValidatorStandIns.h"
 
 #include "core/xmlbinding/CStoragePlugIn.h"
 #include "editor/admodel/definitions/CAssayDefinitionManager.h"
@@ -13,10 +13,13 @@
 #include "editor/admodel/properties/CExtraVolumeItemEdt.h"
 #include "editor/admodel/properties/CLabwareForMM.h"
 #include "editor/admodel/properties/CReagentForMM.h"
+#include "editor/model/assay/CExternalControl.h"
+#include "editor/model/assay/CStandard.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QList>
+#include <QMultiMap>
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +33,7 @@ namespace AcsEditor
 // manager of the definition folder it holds the one definition being made or edited, the folders
 // of the definitions and of their schema, the records of the existing definition files, the limits
 // of its checks and the checks of texts that the instrument's display shows.
-class CAssayDefinitionManagerEDT : public CAssayDefinitionManager
+class CAssayDefinitionManagerEDT : public CAssayDefinitionManager, public CAssayDefinitionTextTable
 {
     Q_OBJECT
 
@@ -290,173 +293,138 @@ public:
     QList<CCustomizedPanel> GetAvailablePanels() const { return m_availablePanels; }
     void SetAvailablePanels(const QList<CCustomizedPanel>& panels);
 
-    // The validators of the properties: each takes the value and a message, and answers true for a
-    // valid value, else false with the message.
-#define ACS_DECLARE_VALIDATOR(Type, Name) bool Name(const Type& value, QString& message);
-    ACS_MODEL_VALIDATORS(ACS_DECLARE_VALIDATOR)
-#undef ACS_DECLARE_VALIDATOR
-
     // Editing values the definition does not hold.
-    bool GetNTCWithIC() const
-    {
-        return m_bNTCWithIC;
-    }
-    void SetNTCWithIC(const bool& value)
-    {
-        m_bNTCWithIC = value;
-    }
-    bool GetNTCWithoutIC() const
-    {
-        return m_bNTCWithoutIC;
-    }
-    void SetNTCWithoutIC(const bool& value)
-    {
-        m_bNTCWithoutIC = value;
-    }
-    QString GetUsedLabwareNTC() const
-    {
-        return m_strUsedLabwareNTC;
-    }
-    void SetUsedLabwareNTC(const QString& value)
-    {
-        m_strUsedLabwareNTC = value;
-    }
-    QString GetLiquidGroupForAddAssayStandard() const
-    {
-        return m_strLiquidGroupForAddAssayStandard;
-    }
-    void SetLiquidGroupForAddAssayStandard(const QString& value)
-    {
-        m_strLiquidGroupForAddAssayStandard = value;
-    }
-    double GetTotalReactionVolume() const
-    {
-        return m_dTotalReactionVolume;
-    }
-    void SetTotalReactionVolume(const double& value)
-    {
-        m_dTotalReactionVolume = value;
-    }
-    bool GetUsesInternalControl() const
-    {
-        return m_bUsesInternalControl;
-    }
-    void SetUsesInternalControl(const bool& value)
-    {
-        m_bUsesInternalControl = value;
-    }
-    QString GetTotalReactionVolumeInStringFormat() const
-    {
-        return m_strTotalReactionVolume;
-    }
-    void SetTotalReactionVolumeInStringFormat(const QString& value)
-    {
-        m_strTotalReactionVolume = value;
-    }
-    QString GetNewADPackage() const
-    {
-        return m_strNewADPackage;
-    }
-    void SetNewADPackage(const QString& value)
-    {
-        m_strNewADPackage = value;
-    }
-    QString GetName() const
-    {
-        return m_strName;
-    }
-    void SetName(const QString& value)
-    {
-        m_strName = value;
-    }
-    QString GetADFileName() const
-    {
-        return m_strADFileName;
-    }
-    void SetADFileName(const QString& value)
-    {
-        m_strADFileName = value;
-    }
-    bool GetCreateAPSWithDefaultSettings() const
-    {
-        return m_bCreateAPSWithDefaultSettings;
-    }
-    void SetCreateAPSWithDefaultSettings(const bool& value)
-    {
-        m_bCreateAPSWithDefaultSettings = value;
-    }
-    bool GetHasDefaultValueOfInternalControlModified() const
-    {
-        return m_bInternalControlModified;
-    }
-    void SetHasDefaultValueOfInternalControlModified(const bool& value)
-    {
-        m_bInternalControlModified = value;
-    }
-    bool GetLoadLabwareWithMeniscus() const
-    {
-        return m_bLoadLabwareWithMeniscus;
-    }
-    void SetLoadLabwareWithMeniscus(const bool& value)
-    {
-        m_bLoadLabwareWithMeniscus = value;
-    }
-    bool GetAssayStandards() const
-    {
-        return m_bAssayStandards;
-    }
-    void SetAssayStandards(const bool& value)
-    {
-        m_bAssayStandards = value;
-    }
-    bool GetPositiveAssayControls() const
-    {
-        return m_bPositiveAssayControls;
-    }
-    void SetPositiveAssayControls(const bool& value)
-    {
-        m_bPositiveAssayControls = value;
-    }
-    bool GetNoTemplateControl() const
-    {
-        return m_bNoTemplateControl;
-    }
-    void SetNoTemplateControl(const bool& value)
-    {
-        m_bNoTemplateControl = value;
-    }
-    bool GetLoadLabwareWithMeniscusForAddMMReagent() const
-    {
-        return m_bMeniscusForAddMMReagent;
-    }
-    void SetLoadLabwareWithMeniscusForAddMMReagent(const bool& value)
-    {
-        m_bMeniscusForAddMMReagent = value;
-    }
-    int GetMixDefinitionsSteps() const
-    {
-        return m_nMixDefinitionsSteps;
-    }
-    void SetMixDefinitionsSteps(const int& value)
-    {
-        m_nMixDefinitionsSteps = value;
-    }
-    QString GetPanel() const
-    {
-        return m_strPanel;
-    }
-    void SetPanel(const QString& value)
-    {
-        m_strPanel = value;
-    }
-    bool GetDoesContainInternalControl() const
-    {
-        return m_bDoesContainInternalControl;
-    }
-    void SetDoesContainInternalControl(const bool& value)
-    {
-        m_bDoesContainInternalControl = value;
-    }
+    bool GetNTCWithIC() const { return m_bNTCWithIC; }
+    void SetNTCWithIC(const bool& value) { m_bNTCWithIC = value; }
+    bool GetNTCWithoutIC() const { return m_bNTCWithoutIC; }
+    void SetNTCWithoutIC(const bool& value) { m_bNTCWithoutIC = value; }
+    QString GetUsedLabwareNTC() const { return m_strUsedLabwareNTC; }
+    void SetUsedLabwareNTC(const QString& value) { m_strUsedLabwareNTC = value; }
+    QString GetLiquidGroupForAddAssayStandard() const { return m_strLiquidGroupForAddAssayStandard; }
+    void SetLiquidGroupForAddAssayStandard(const QString& value) { m_strLiquidGroupForAddAssayStandard = value; }
+    double GetTotalReactionVolume() const { return m_dTotalReactionVolume; }
+    void SetTotalReactionVolume(const double& value) { m_dTotalReactionVolume = value; }
+    bool GetUsesInternalControl() const { return m_bUsesInternalControl; }
+    void SetUsesInternalControl(const bool& value) { m_bUsesInternalControl = value; }
+    QString GetTotalReactionVolumeInStringFormat() const { return m_strTotalReactionVolume; }
+    void SetTotalReactionVolumeInStringFormat(const QString& value) { m_strTotalReactionVolume = value; }
+    QString GetNewADPackage() const { return m_strNewADPackage; }
+    void SetNewADPackage(const QString& value) { m_strNewADPackage = value; }
+    QString GetName() const { return m_strName; }
+    void SetName(const QString& value) { m_strName = value; }
+    QString GetADFileName() const { return m_strADFileName; }
+    void SetADFileName(const QString& value) { m_strADFileName = value; }
+    bool GetCreateAPSWithDefaultSettings() const { return m_bCreateAPSWithDefaultSettings; }
+    void SetCreateAPSWithDefaultSettings(const bool& value) { m_bCreateAPSWithDefaultSettings = value; }
+    bool GetHasDefaultValueOfInternalControlModified() const { return m_bInternalControlModified; }
+    void SetHasDefaultValueOfInternalControlModified(const bool& value) { m_bInternalControlModified = value; }
+    bool GetLoadLabwareWithMeniscus() const { return m_bLoadLabwareWithMeniscus; }
+    void SetLoadLabwareWithMeniscus(const bool& value) { m_bLoadLabwareWithMeniscus = value; }
+    bool GetAssayStandards() const { return m_bAssayStandards; }
+    void SetAssayStandards(const bool& value) { m_bAssayStandards = value; }
+    bool GetPositiveAssayControls() const { return m_bPositiveAssayControls; }
+    void SetPositiveAssayControls(const bool& value) { m_bPositiveAssayControls = value; }
+    bool GetNoTemplateControl() const { return m_bNoTemplateControl; }
+    void SetNoTemplateControl(const bool& value) { m_bNoTemplateControl = value; }
+    bool GetLoadLabwareWithMeniscusForAddMMReagent() const { return m_bMeniscusForAddMMReagent; }
+    void SetLoadLabwareWithMeniscusForAddMMReagent(const bool& value) { m_bMeniscusForAddMMReagent = value; }
+    int GetMixDefinitionsSteps() const { return m_nMixDefinitionsSteps; }
+    void SetMixDefinitionsSteps(const int& value) { m_nMixDefinitionsSteps = value; }
+    QString GetPanel() const { return m_strPanel; }
+    void SetPanel(const QString& value) { m_strPanel = value; }
+    bool GetDoesContainInternalControl() const { return m_bDoesContainInternalControl; }
+    void SetDoesContainInternalControl(const bool& value) { m_bDoesContainInternalControl = value; }
+    // Validators of the properties (names in AssayDefinitionValidatorNames.h). Each takes the value
+    // and a message, empty on entry; on a value it refuses it writes the message and answers false.
+    // Identity, files and packages.
+    bool IsCommentValid(const QString& comment, QString& message);
+    bool ValidateEmptyName(const QString& name, QString& message);
+    bool ValidateEmptyFileName(const QString& fileName, QString& message);
+    bool ValidateEmptyPackageName(const QString& package, QString& message);
+    bool ValidateADPackage(const QString& package, QString& message);
+    bool ValidateName(const QString& name, QString& message);
+    bool ValidateNameLength(const QString& name, QString& message);
+    bool ValidateADFileName(const QString& fileName, QString& message);
+    bool ValidateADFileNameLength(const QString& fileName, QString& message);
+    bool ValidateADFileExist(const QString& fileName, QString& message);
+    // Time frames, temperatures, output and sample input.
+    bool ValidateRangeForTimeFrames(const int& minutes, QString& message);
+    bool ValidateRangeForTargetTemperature(const int& degrees, QString& message);
+    bool ValidateTargetCoolingTemp(const int& degrees, QString& message);
+    bool ValidateNoOfReplicates(const int& replicates, QString& message);
+    bool ValidateExtraVolume(const int& volume, QString& message);
+    bool ValidateTemplateVolume(const double& volume, QString& message);
+    bool ValidateLabwareCategory(const QString& category, QString& message);
+    bool ValidateOutputPlate(const QString& plate, QString& message);
+    // The five liquid groups of the sample transfer, the master mix and its mixing.
+    bool ValidateLiquidGroupName(const QString& liquidGroup, QString& message);
+    // Master mix and mixing options.
+    bool ValidateReagentTargetCoolingTemp(const int& degrees, QString& message);
+    bool ValidateMasterMixVolumeSample(const double& volume, QString& message);
+    bool ValidateExtraVolumeMasterMix(const int& volume, QString& message);
+    bool ValidateExtraVolumeReagentMasterMix(const double& volume, QString& message);
+    bool ValidateTipTypeForMixingOptions(const QString& tipType, QString& message);
+    bool ValidateMixDefinitionsSteps(const int& steps, QString& message);
+    bool ValidateTotalReactionVolumeForStringFormat(const QString& volume, QString& message);
+    bool ValidateSelectedLabwareForMMList(const QList<CLabwareForMM>& labware, QString& message);
+    // Assay standards and their dilution series.
+    bool ValidateAssayStdNoOfReplicates(const int& replicates, QString& message);
+    bool ValidateExtraVolumeLimit(const int& volume, QString& message);
+    bool ValidateAssayStandardsVolume(const double& volume, QString& message);
+    bool ValidateMinStandardTransferVolume(const double& volume, QString& message);
+    bool ValidateMinDiluentTransferVolume(const double& volume, QString& message);
+    bool ValidateMinStandardVolumeForStandardSeries(const double& volume, QString& message);
+    bool ValidateExtraVolumeForDilutionBuffer(const int& volume, QString& message);
+    bool ValidateDilutionTabName(const QString& name, QString& message);
+    bool ValidateDilutionLabware(const QString& labware, QString& message);
+    bool ValidateAssayStandardsLiquidGroup(const QString& liquidGroup, QString& message);
+    bool ValidateDilutionBufferLiquidGroup(const QString& liquidGroup, QString& message);
+    bool ValidateStandardSeriesLiquidGroup(const QString& liquidGroup, QString& message);
+    bool ValidateLiquidGroupForAddAssayStandardInput(const QString& liquidGroup, QString& message);
+    bool ValidateDefinedAssayStandardsList(const QList<CStandard>& standards, QString& message);
+    // Assay controls, the NTC and the concentration unit.
+    bool ValidateConcentrationUnit(const QString& unit, QString& message);
+    bool ValidateAssayControlNoOfReplicates(const int& replicates, QString& message);
+    bool ValidateDefaultNumberOfReplicatesNegativeWithICRange(const unsigned int& replicates, QString& message);
+    bool ValidateDefaultNumberOfReplicatesNegativeWithoutICRange(const unsigned int& replicates, QString& message);
+    bool ValidateAssayControlsLabwareList(const QString& labware, QString& message);
+    bool ValidateUsedLabwareNTC(const QString& labware, QString& message);
+    // Panels.
+    bool ValidateSelectedPanels(const QList<CCustomizedPanel>& panels, QString& message);
+    // The checks of whole values: the package name, the panel name, the name against those in use,
+    // the total reaction volume against the volumes of the mix, and the lists of reagents, controls
+    // and extra volumes.
+    bool ValidateNewADPackageName(const QString& package, QString& message);
+    bool ValidatePanel(const QString& panel, QString& message);
+    bool ValidateAssayDefinitionNameConflict(const QString& name, QString& message);
+    bool IsTotalReactionVolumeSampleValid(const QString& volume, QString& message);
+    bool ValidateReagentForMMList(const QList<CReagentForMM>& reagents, QString& message);
+    bool ValidateAssayControlList(const QList<CExternalControl>& controls, QString& message);
+    bool IsExtraVolumeListNonUnique(const QList<CExtraVolumeItemEdt>& items, QString& message);
+    bool IsExtraVolumeListRangeValid(const QList<CExtraVolumeItemEdt>& items, QString& message);
+
+    // Checks of the list editing. The volume of a reagent lies between the minimum of its kind
+    // (internal control or not) and the maximum volume of its liquid group (50 for a group the
+    // definition does not hold).
+    bool CheckReagentVolume(const CReagent& reagent, QString& message);
+    bool CheckLabwareListNotEmpty(const QStringList& labware, QString& message);
+    // Whether the labware is one offered for additional assay controls.
+    bool IsAdditionalControlsLabware(const QString& labware, QString& message);
+
+    // Lookup lists: the tip type names, the liquid groups of the edited definition in its order,
+    // the output plates allowed for a labware category.
+    static QStringList GetTipTypeList();
+    QStringList GetLiquidGroupNameList();
+    QStringList GetOutputPlatesForLabwareCategory(const QString& category) const;
+
+    // What the offers of the checks above hold; nothing in the editor fills them yet, and while
+    // they are empty the checks refuse every labware category, output plate, NTC labware and
+    // labware for additional controls, and accept every panel selection.
+    void SetLabwareCategoryOptions(const QStringList& categories) { m_labwareCategoryOptions = categories; }
+    void SetOutputPlatesForLabwareCategories(const QMultiMap<QString, QString>& plates) { m_outputPlates = plates; }
+    void SetUsedLabwareNTCOptions(const QStringList& labware) { m_usedLabwareNTCOptions = labware; }
+    void SetLabwareForAdditionalControls(const QStringList& labware) { m_additionalControlsLabware = labware; }
+    void SetNonCompatiblePanels(const QStringList& panels) { m_nonCompatiblePanels = panels; }
 
 protected:
     // Made by GetInstance; derived test models make their own.
@@ -466,8 +434,8 @@ protected:
     void InitLimits();
     // Makes the properties, each with its accessors and validators, in the order of the table.
     void RegisterProperties();
-    // The name of the dye that stands for a dye not in the list.
-    QString GetOtherDyeName() const;
+    // Fills the text table from the limits as InitLimits set them; once, while the model is made.
+    void InitTextTable();
     // Takes the definition folder's path without reading it.
     void SetDefinitionDirectoryPath(const QString& path);
 
@@ -525,5 +493,11 @@ private:
     int m_nMixDefinitionsSteps = 0;
     QString m_strPanel;
     bool m_bDoesContainInternalControl = false;
+    // The offers of the checks; see SetLabwareCategoryOptions and the setters beside it.
+    QStringList m_labwareCategoryOptions;
+    QMultiMap<QString, QString> m_outputPlates;
+    QStringList m_usedLabwareNTCOptions;
+    QStringList m_additionalControlsLabware;
+    QStringList m_nonCompatiblePanels;
 };
 } // namespace AcsEditor

@@ -25,7 +25,7 @@ void Replace(QList<Item>& held, const QList<Item>& given)
 
 void CAssayDefinitionManagerEDT::SetAvailableDyes(const QList<CAvailableDyes>& dyes)
 {
-    const QString other = GetOtherDyeName();
+    const QString other = GetOtherOptionForDyes();
     const auto isUsedOther = [&other](const CAvailableDyes& dye) {
         return dye.GetIsDyeUsed() && dye.GetDyeName() == other;
     };

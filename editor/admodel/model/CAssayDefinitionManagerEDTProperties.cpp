@@ -2,6 +2,8 @@
 // and validators, in the order of registration.
 #include "CAssayDefinitionManagerEDT.h"
 
+#include "AssayDefinitionValidatorNames.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <type_traits>
@@ -11,13 +13,14 @@ namespace AcsEditor
 namespace
 {
 using M = CAssayDefinitionManagerEDT;
+namespace Names = AssayDefinitionValidatorNames;
 
 // One validator of a row: the method, its name and its caption.
 template<typename V>
 struct SValidatorRow
 {
     bool (M::*m_method)(const V&, QString&);
-    const char* m_pName;
+    QLatin1String m_name;
     const char* m_pCaption;
 };
 
@@ -84,14 +87,14 @@ private:
     static void AddValidators(Property& property, std::initializer_list<SValidatorRow<V>> validators)
     {
         for (const SValidatorRow<V>& row : validators)
-            property.AddValidator(row.m_method, QString::fromLatin1(row.m_pName), QString::fromLatin1(row.m_pCaption));
+            property.AddValidator(row.m_method, QString(row.m_name), QString::fromLatin1(row.m_pCaption));
     }
 
     CModelProperties& m_properties;
     M* m_pModel;
 };
 
-using Text = QString;
+using String = QString;
 using Unsigned = unsigned int;
 constexpr std::nullptr_t kNone = nullptr;
 constexpr const char* kAnyCaption = "~!@#$%^&*()_+";
@@ -100,82 +103,88 @@ constexpr const char* kAnyCaption = "~!@#$%^&*()_+";
 void CAssayDefinitionManagerEDT::RegisterProperties()
 {
     CPropertyTable t(m_properties, this);
-    t.Value<Text>("ConcentrationUnit", &M::GetConcentrationUnit, &M::SetConcentrationUnit,
-                  {{&M::ConcentrationUnitValidator, "ConcentrationUnitValidator", "Concentration unit"}});
+    t.Value<String>("ConcentrationUnit", &M::GetConcentrationUnit, &M::SetConcentrationUnit,
+                    {{&M::ValidateConcentrationUnit, Names::ConcentrationUnitValidator, "Concentration unit"}});
     t.Value<bool>("IvD", &M::GetIvD, &M::SetIvD);
-    t.Value<Unsigned>("DefaultNumberOfReplicatesNegativeWithIC", &M::GetDefaultNumberOfReplicatesNegativeWithIC,
-                      &M::SetDefaultNumberOfReplicatesNegativeWithIC,
-                      {{&M::DefaultNumberOfReplicatesNegativeWithICRangeValidator,
-                        "DefaultNumberOfReplicatesNegativeWithICRangeValidator", "Number of replicates NTC with IC"}});
+    t.Value<Unsigned>(
+        "DefaultNumberOfReplicatesNegativeWithIC", &M::GetDefaultNumberOfReplicatesNegativeWithIC,
+        &M::SetDefaultNumberOfReplicatesNegativeWithIC,
+        {{&M::ValidateDefaultNumberOfReplicatesNegativeWithICRange,
+          Names::DefaultNumberOfReplicatesNegativeWithICRangeValidator, "Number of replicates NTC with IC"}});
     t.Value<bool>("NTCWithIC", &M::GetNTCWithIC, &M::SetNTCWithIC);
     t.Value<Unsigned>(
         "DefaultNumberOfReplicatesNegativeWithoutIC", &M::GetDefaultNumberOfReplicatesNegativeWithoutIC,
         &M::SetDefaultNumberOfReplicatesNegativeWithoutIC,
-        {{&M::DefaultNumberOfReplicatesNegativeWithoutICRangeValidator,
-          "DefaultNumberOfReplicatesNegativeWithoutICRangeValidator", "Number of replicates NTC without IC"}});
+        {{&M::ValidateDefaultNumberOfReplicatesNegativeWithoutICRange,
+          Names::DefaultNumberOfReplicatesNegativeWithoutICRangeValidator, "Number of replicates NTC without IC"}});
     t.Value<bool>("NTCWithoutIC", &M::GetNTCWithoutIC, &M::SetNTCWithoutIC);
-    t.Value<Text>("UsedLabwareNTC", &M::GetUsedLabwareNTC, &M::SetUsedLabwareNTC,
-                  {{&M::UsedLabwareNTCValidator, "UsedLabwareNTCValidator", "Selected labware"}});
+    t.Value<String>("UsedLabwareNTC", &M::GetUsedLabwareNTC, &M::SetUsedLabwareNTC,
+                    {{&M::ValidateUsedLabwareNTC, Names::UsedLabwareNTCValidator, "Selected labware"}});
     t.Value<int>("MaxDurationRun", &M::GetMaxDurationRun, &M::SetMaxDurationRun,
-                 {{&M::RangeForTimeFramesValidator, "RangeForTimeFramesValidator", "Maximum run time"}});
+                 {{&M::ValidateRangeForTimeFrames, Names::RangeForTimeFramesValidator, "Maximum run time"}});
     t.Value<int>("MaxDurationSamplesInUse", &M::GetMaxDurationSamplesInUse, &M::SetMaxDurationSamplesInUse,
-                 {{&M::RangeForTimeFramesValidator, "RangeForTimeFramesValidator", "Samples in use"}});
+                 {{&M::ValidateRangeForTimeFrames, Names::RangeForTimeFramesValidator, "Samples in use"}});
     t.Value<int>("MaxDurationWaitUntilUnloading", &M::GetMaxDurationWaitUntilUnloading,
                  &M::SetMaxDurationWaitUntilUnloading,
-                 {{&M::RangeForTimeFramesValidator, "RangeForTimeFramesValidator", "Unloading assay output rack"}});
+                 {{&M::ValidateRangeForTimeFrames, Names::RangeForTimeFramesValidator, "Unloading assay output rack"}});
     t.Value<int>("MaxDurationReagentsInUse", &M::GetMaxDurationReagentsInUse, &M::SetMaxDurationReagentsInUse,
-                 {{&M::RangeForTimeFramesValidator, "RangeForTimeFramesValidator", "Reagents in use"}});
+                 {{&M::ValidateRangeForTimeFrames, Names::RangeForTimeFramesValidator, "Reagents in use"}});
     t.Value<int>("MaxDurationCreationOfMMX", &M::GetMaxDurationCreationOfMMX, &M::SetMaxDurationCreationOfMMX,
-                 {{&M::RangeForTimeFramesValidator, "RangeForTimeFramesValidator", "Creation of master mix"}});
+                 {{&M::ValidateRangeForTimeFrames, Names::RangeForTimeFramesValidator, "Creation of master mix"}});
     t.Value<int>("MaxDurationTransferOfMMX", &M::GetMaxDurationTransferOfMMX, &M::SetMaxDurationTransferOfMMX,
-                 {{&M::RangeForTimeFramesValidator, "RangeForTimeFramesValidator", "Transfer of master mix"}});
+                 {{&M::ValidateRangeForTimeFrames, Names::RangeForTimeFramesValidator, "Transfer of master mix"}});
     t.Value<int>("MaxDurationTransferOfInput", &M::GetMaxDurationTransferOfInput, &M::SetMaxDurationTransferOfInput,
-                 {{&M::RangeForTimeFramesValidator, "RangeForTimeFramesValidator", "Transfer of samples"}});
-    t.Value<int>(
-        "TargetTemperature", &M::GetTargetTemperature, &M::SetTargetTemperature,
-        {{&M::RangeForTargetTemperatureValidator, "RangeForTargetTemperatureValidator", "Target cooling temperature"}});
+                 {{&M::ValidateRangeForTimeFrames, Names::RangeForTimeFramesValidator, "Transfer of samples"}});
+    t.Value<int>("TargetTemperature", &M::GetTargetTemperature, &M::SetTargetTemperature,
+                 {{&M::ValidateRangeForTargetTemperature, Names::RangeForTargetTemperatureValidator,
+                   "Target cooling temperature"}});
     t.Value<bool>("UserAllowedToSwitchOffCooling", &M::GetUserAllowedToSwitchOffCooling,
                   &M::SetUserAllowedToSwitchOffCooling);
-    t.Value<Text>("LabwareCategory", &M::GetLabwareCategory, &M::SetLabwareCategory,
-                  {{&M::LabwareCategoryValidator, "LabwareCategoryValidator", "Assay output rack format"}});
+    t.Value<String>("LabwareCategory", &M::GetLabwareCategory, &M::SetLabwareCategory,
+                    {{&M::ValidateLabwareCategory, Names::LabwareCategoryValidator, "Assay output rack format"}});
     t.Value<bool>("LabwareCategoryOptionsChanged", kNone, kNone);
-    t.Value<Text>("OutputPlate", &M::GetOutputPlate, &M::SetOutputPlate,
-                  {{&M::OutputPlateValidator, "OutputPlateValidator", "Default assay output rack"}});
-    t.Value<Text>("CyclerGroup", &M::GetCyclerGroup, &M::SetCyclerGroup);
+    t.Value<String>("OutputPlate", &M::GetOutputPlate, &M::SetOutputPlate,
+                    {{&M::ValidateOutputPlate, Names::OutputPlateValidator, "Default assay output rack"}});
+    t.Value<String>("CyclerGroup", &M::GetCyclerGroup, &M::SetCyclerGroup);
     t.List<CAvailableDyes>("AvailableDyes", &M::GetAvailableDyes, &M::SetAvailableDyes);
     t.List<CAvailableABIDyes>("AvailableABIDyes", &M::GetAvailableABIDyes, &M::SetAvailableABIDyes);
-    t.ItemValue<CAvailableDyes, Text>("DyeName", &CAvailableDyes::GetDyeName, &CAvailableDyes::SetDyeName);
+    t.ItemValue<CAvailableDyes, String>("DyeName", &CAvailableDyes::GetDyeName, &CAvailableDyes::SetDyeName);
     t.ItemValue<CAvailableDyes, bool>("IsDyeUsed", &CAvailableDyes::GetIsDyeUsed, &CAvailableDyes::SetIsDyeUsed);
-    t.ItemValue<CAvailableABIDyes, Text>("Detector", &CAvailableABIDyes::GetDetector, &CAvailableABIDyes::SetDetector);
-    t.ItemValue<CAvailableABIDyes, Text>("Reporter", &CAvailableABIDyes::GetReporter, &CAvailableABIDyes::SetReporter);
-    t.ItemValue<CAvailableABIDyes, Text>("Quencher", &CAvailableABIDyes::GetQuencher, &CAvailableABIDyes::SetQuencher);
-    t.ItemValue<CAvailableABIDyes, Text>("Sequence", &CAvailableABIDyes::GetSequence, &CAvailableABIDyes::SetSequence);
-    t.ItemValue<CAvailableABIDyes, Text>("Description", &CAvailableABIDyes::GetDescription,
-                                         &CAvailableABIDyes::SetDescription);
-    t.ItemValue<CAvailableABIDyes, Text>("Comments", &CAvailableABIDyes::GetComments, &CAvailableABIDyes::SetComments);
+    t.ItemValue<CAvailableABIDyes, String>("Detector", &CAvailableABIDyes::GetDetector,
+                                           &CAvailableABIDyes::SetDetector);
+    t.ItemValue<CAvailableABIDyes, String>("Reporter", &CAvailableABIDyes::GetReporter,
+                                           &CAvailableABIDyes::SetReporter);
+    t.ItemValue<CAvailableABIDyes, String>("Quencher", &CAvailableABIDyes::GetQuencher,
+                                           &CAvailableABIDyes::SetQuencher);
+    t.ItemValue<CAvailableABIDyes, String>("Sequence", &CAvailableABIDyes::GetSequence,
+                                           &CAvailableABIDyes::SetSequence);
+    t.ItemValue<CAvailableABIDyes, String>("Description", &CAvailableABIDyes::GetDescription,
+                                           &CAvailableABIDyes::SetDescription);
+    t.ItemValue<CAvailableABIDyes, String>("Comments", &CAvailableABIDyes::GetComments,
+                                           &CAvailableABIDyes::SetComments);
     t.ItemValue<CAvailableABIDyes, bool>("IsABIDyeUsed", &CAvailableABIDyes::GetIsABIDyeUsed,
                                          &CAvailableABIDyes::SetIsABIDyeUsed);
-    t.Value<Text>("LiquidGroupForAssayOutput", &M::GetLiquidGroupForAssayOutput, &M::SetLiquidGroupForAssayOutput,
-                  {{&M::LiquidGroupForAssayOutputValidator, "LiquidGroupForAssayOutputValidator",
-                    "Liquid group for sample transfer"}});
-    t.Value<Text>("Dyes", &M::GetDyes, &M::SetDyes);
+    t.Value<String>(
+        "LiquidGroupForAssayOutput", &M::GetLiquidGroupForAssayOutput, &M::SetLiquidGroupForAssayOutput,
+        {{&M::ValidateLiquidGroupName, Names::LiquidGroupForAssayOutputValidator, "Liquid group for sample transfer"}});
+    t.Value<String>("Dyes", &M::GetDyes, &M::SetDyes);
     t.Value<bool>("CanOverrideDyes", &M::GetCanOverrideDyes, &M::SetCanOverrideDyes);
     t.Value<double>("TemplateVolume", &M::GetTemplateVolume, &M::SetTemplateVolume,
-                    {{&M::TemplateVolumeValidator, "TemplateVolumeValidator", "Sample volume"}});
+                    {{&M::ValidateTemplateVolume, Names::TemplateVolumeValidator, "Sample volume"}});
     t.Value<int>("NoOfReplicates", &M::GetNoOfReplicates, &M::SetNoOfReplicates,
-                 {{&M::NoOfReplicatesValidator, "NoOfReplicatesValidator", "Number of replicates"}});
+                 {{&M::ValidateNoOfReplicates, Names::NoOfReplicatesValidator, "Number of replicates"}});
     t.Value<int>("TargetCoolingTemp", &M::GetTargetCoolingTemp, &M::SetTargetCoolingTemp,
-                 {{&M::TargetCoolingTempValidator, "TargetCoolingTempValidator", "Target cooling temperature"}});
+                 {{&M::ValidateTargetCoolingTemp, Names::TargetCoolingTempValidator, "Target cooling temperature"}});
     t.Value<bool>("UserAllowedToSwitchOffCoolingType", &M::GetUserAllowedToSwitchOffCoolingType,
                   &M::SetUserAllowedToSwitchOffCoolingType);
     // The liquid group of the sample input is the one of the sample transfer.
-    t.Value<Text>("LiquidGroupForSampleInput", &M::GetLiquidGroupForAssayOutput, &M::SetLiquidGroupForAssayOutput,
-                  {{&M::LiquidGroupForSampleInputValidator, "LiquidGroupForSampleInputValidator", "Liquid group"}});
+    t.Value<String>("LiquidGroupForSampleInput", &M::GetLiquidGroupForAssayOutput, &M::SetLiquidGroupForAssayOutput,
+                    {{&M::ValidateLiquidGroupName, Names::LiquidGroupForSampleInputValidator, "Liquid group"}});
     t.Value<int>("ExtraVolume", &M::GetExtraVolume, &M::SetExtraVolume,
-                 {{&M::ExtraVolumeValidator, "ExtraVolumeValidator", "Extra volume"}});
-    t.Value<int>(
-        "ReagentTargetCoolingTemp", &M::GetReagentTargetCoolingTemp, &M::SetReagentTargetCoolingTemp,
-        {{&M::ReagentTargetCoolingTempValidator, "ReagentTargetCoolingTempValidator", "Target cooling temperature"}});
+                 {{&M::ValidateExtraVolume, Names::ExtraVolumeValidator, "Extra volume"}});
+    t.Value<int>("ReagentTargetCoolingTemp", &M::GetReagentTargetCoolingTemp, &M::SetReagentTargetCoolingTemp,
+                 {{&M::ValidateReagentTargetCoolingTemp, Names::ReagentTargetCoolingTempValidator,
+                   "Target cooling temperature"}});
     t.Value<int>("ReagentTargetCoolingToleranceBand", &M::GetReagentTargetCoolingToleranceBand,
                  &M::SetReagentTargetCoolingToleranceBand);
     t.Value<bool>("ReagentCoolingUserAllowedToSwitchOffCoolingType",
@@ -184,168 +193,171 @@ void CAssayDefinitionManagerEDT::RegisterProperties()
     t.Value<bool>("ReadyToUseMasterMix", &M::GetReadyToUseMasterMix, &M::SetReadyToUseMasterMix);
     t.Value<double>(
         "MasterMixVolumeSample", &M::GetMasterMixVolumeSample, &M::SetMasterMixVolumeSample,
-        {{&M::MasterMixVolumeSampleValidator, "MasterMixVolumeSampleValidator", "Master mix volume/sample"}});
+        {{&M::ValidateMasterMixVolumeSample, Names::MasterMixVolumeSampleValidator, "Master mix volume/sample"}});
     t.Value<bool>("MasterMixSkipMiniInventoryScan", &M::GetMasterMixSkipMiniInventoryScan,
                   &M::SetMasterMixSkipMiniInventoryScan);
     t.Value<int>("ExtraVolumeMasterMix", &M::GetExtraVolumeMasterMix, &M::SetExtraVolumeMasterMix,
-                 {{&M::ExtraVolumeMasterMixValidator, "ExtraVolumeMasterMixValidator", "Extra volume master mix"}});
-    t.Value<Text>("LiquidGroupForMasterMix", &M::GetLiquidGroupForMasterMix, &M::SetLiquidGroupForMasterMix,
-                  {{&M::LiquidGroupForMasterMixValidator, "LiquidGroupForMasterMixValidator", "Invalid Liquid Group"}});
-    t.Value<Text>(
+                 {{&M::ValidateExtraVolumeMasterMix, Names::ExtraVolumeMasterMixValidator, "Extra volume master mix"}});
+    t.Value<String>("LiquidGroupForMasterMix", &M::GetLiquidGroupForMasterMix, &M::SetLiquidGroupForMasterMix,
+                    {{&M::ValidateLiquidGroupName, Names::LiquidGroupForMasterMixValidator, "Invalid Liquid Group"}});
+    t.Value<String>(
         "LiquidGroupForMasterMixSplit", &M::GetLiquidGroupForMasterMixSplit, &M::SetLiquidGroupForMasterMixSplit,
-        {{&M::LiquidGroupForMasterMixSplitValidator, "LiquidGroupForMasterMixSplitValidator", "Invalid Liquid Group"}});
-    t.ValueValidatedAtOnce<double>(
-        "ExtraVolumeReagent", &M::GetExtraVolumeReagent, &M::SetExtraVolumeReagent,
-        {{&M::ExtraVolumeReagentMasterMix, "ExtraVolumeReagentMasterMix", "Extra volume reagent master mix"}});
+        {{&M::ValidateLiquidGroupName, Names::LiquidGroupForMasterMixSplitValidator, "Invalid Liquid Group"}});
+    t.ValueValidatedAtOnce<double>("ExtraVolumeReagent", &M::GetExtraVolumeReagent, &M::SetExtraVolumeReagent,
+                                   {{&M::ValidateExtraVolumeReagentMasterMix, Names::ExtraVolumeReagentMasterMix,
+                                     "Extra volume reagent master mix"}});
     t.Value<bool>("MultiAssayRunMixMMxBeforeDistributionTwice", &M::GetMultiAssayRunMixMMxBeforeDistributionTwice,
                   &M::SetMultiAssayRunMixMMxBeforeDistributionTwice);
     t.List<CLabwareForMM>("SelectedLabwareForMMList", &M::GetSelectedLabwareForMMList, &M::SetSelectedLabwareForMMList,
-                          {{&M::SelectedLabwareForMMListValidator, "SelectedLabwareForMMListValidator",
+                          {{&M::ValidateSelectedLabwareForMMList, Names::SelectedLabwareForMMListValidator,
                             "Selected labware for master mix"}});
     t.List<CLabwareForMM>("DeSelectedLabwareForMMList", &M::GetDeSelectedLabwareForMMList,
                           &M::SetDeSelectedLabwareForMMList);
-    t.ItemValue<CLabwareForMM, Text>("LabwareName", &CLabwareForMM::GetLabwareName, &CLabwareForMM::SetLabwareName);
+    t.ItemValue<CLabwareForMM, String>("LabwareName", &CLabwareForMM::GetLabwareName, &CLabwareForMM::SetLabwareName);
     t.List<CStandard>(
         "DefinedAssayStandardsList", &M::GetDefinedAssayStandardsList, &M::SetDefinedAssayStandardsList,
-        {{&M::DefinedAssayStandardsListValidity, "DefinedAssayStandardsListValidity", "Defined assay standards"}});
-    t.ItemValue<CStandard, Text>("DefinedAssayStandardsName", &CStandard::GetName, &CStandard::SetName);
+        {{&M::ValidateDefinedAssayStandardsList, Names::DefinedAssayStandardsListValidity, "Defined assay standards"}});
+    t.ItemValue<CStandard, String>("DefinedAssayStandardsName", &CStandard::GetName, &CStandard::SetName);
     t.ItemValue<CStandard, double>("DefinedAssayStandardsConc", &CStandard::GetConcentration,
                                    &CStandard::SetConcentration);
     // A standard has no unit of its own (the definition's concentration unit serves all).
-    t.ItemValue<CStandard, Text>("DefinedAssayStandardsUnit", kNone, kNone);
+    t.ItemValue<CStandard, String>("DefinedAssayStandardsUnit", kNone, kNone);
     t.ItemValue<CStandard, bool>("DefinedAssayStandardsOnAllOpPlates", &CStandard::GetDistributeToAllOutputPlates,
                                  &CStandard::SetDistributeToAllOutputPlates);
-    t.Value<int>("AssayStdNoOfReplicates", &M::GetAssayStdNoOfReplicates, &M::SetAssayStdNoOfReplicates,
-                 {{&M::AssayStdNoOfReplicatesValidator, "AssayStdNoOfReplicatesValidator", "Number of replicates"}});
-    t.Value<Text>("LiquidGroupForAddAssayStandard", &M::GetLiquidGroupForAddAssayStandard,
-                  &M::SetLiquidGroupForAddAssayStandard,
-                  {{&M::LiquidGroupForAddAssayStandardInputValidator, "LiquidGroupForAddAssayStandardInputValidator",
-                    kAnyCaption}});
-    t.Value<Text>("AssayStandardsLiquidGroup", &M::GetAssayStandardsLiquidGroup, &M::SetAssayStandardsLiquidGroup,
-                  {{&M::AssayStandardsLiquidGroupValidator, "AssayStandardsLiquidGroupValidator",
-                    "Assay standards liquid Group"}});
+    t.Value<int>(
+        "AssayStdNoOfReplicates", &M::GetAssayStdNoOfReplicates, &M::SetAssayStdNoOfReplicates,
+        {{&M::ValidateAssayStdNoOfReplicates, Names::AssayStdNoOfReplicatesValidator, "Number of replicates"}});
+    t.Value<String>("LiquidGroupForAddAssayStandard", &M::GetLiquidGroupForAddAssayStandard,
+                    &M::SetLiquidGroupForAddAssayStandard,
+                    {{&M::ValidateLiquidGroupForAddAssayStandardInput,
+                      Names::LiquidGroupForAddAssayStandardInputValidator, kAnyCaption}});
+    t.Value<String>("AssayStandardsLiquidGroup", &M::GetAssayStandardsLiquidGroup, &M::SetAssayStandardsLiquidGroup,
+                    {{&M::ValidateAssayStandardsLiquidGroup, Names::AssayStandardsLiquidGroupValidator,
+                      "Assay standards liquid Group"}});
     t.Value<bool>("AssayStdIsOnAllOpRacksOverwritable", &M::GetAssayStdIsOnAllOpRacksOverwritable,
                   &M::SetAssayStdIsOnAllOpRacksOverwritable);
     t.Value<int>("AssayStandardsExtraVolume", &M::GetAssayStandardsExtraVolume, &M::SetAssayStandardsExtraVolume,
-                 {{&M::AssayStandardsExtraVolumeRangeValidator, "AssayStandardsExtraVolumeRangeValidator",
+                 {{&M::ValidateExtraVolumeLimit, Names::AssayStandardsExtraVolumeRangeValidator,
                    "Extra volume assay standards"}});
     t.Value<double>("AssayStandardsVolume", &M::GetAssayStandardsVolume, &M::SetAssayStandardsVolume,
-                    {{&M::AssayStandardsVolumeValidator, "AssayStandardsVolumeValidator", "Volume"}});
+                    {{&M::ValidateAssayStandardsVolume, Names::AssayStandardsVolumeValidator, "Volume"}});
     t.Value<bool>("UsesStandardDilution", &M::GetUsesStandardDilution, &M::SetUsesStandardDilution);
-    t.Value<Text>("NameOfStandardSeries", &M::GetNameOfStandardSeries, &M::SetNameOfStandardSeries,
-                  {{&M::StandardSeriesNameValidator, "StandardSeriesNameValidator", "Name Of Standard Series"}});
-    t.Value<Text>("NameOfDilutionBuffer", &M::GetNameOfDilutionBuffer, &M::SetNameOfDilutionBuffer,
-                  {{&M::DilutionBufferNameValidator, "DilutionBufferNameValidator", "Name Of Dilution Buffer"}});
-    t.Value<double>(
-        "MinStandardTransferVolume", &M::GetMinStandardTransferVolume, &M::SetMinStandardTransferVolume,
-        {{&M::MinStandardTransferVolumeValidator, "MinStandardTransferVolumeValidator", "MinStandardTransferVolume"}});
+    t.Value<String>("NameOfStandardSeries", &M::GetNameOfStandardSeries, &M::SetNameOfStandardSeries,
+                    {{&M::ValidateDilutionTabName, Names::StandardSeriesNameValidator, "Name Of Standard Series"}});
+    t.Value<String>("NameOfDilutionBuffer", &M::GetNameOfDilutionBuffer, &M::SetNameOfDilutionBuffer,
+                    {{&M::ValidateDilutionTabName, Names::DilutionBufferNameValidator, "Name Of Dilution Buffer"}});
+    t.Value<double>("MinStandardTransferVolume", &M::GetMinStandardTransferVolume, &M::SetMinStandardTransferVolume,
+                    {{&M::ValidateMinStandardTransferVolume, Names::MinStandardTransferVolumeValidator,
+                      "MinStandardTransferVolume"}});
     t.Value<double>(
         "MinDiluentTransferVolume", &M::GetMinDiluentTransferVolume, &M::SetMinDiluentTransferVolume,
-        {{&M::MinDiluentTransferVolumeValidator, "MinDiluentTransferVolumeValidator", "MinDiluentTransferVolume"}});
+        {{&M::ValidateMinDiluentTransferVolume, Names::MinDiluentTransferVolumeValidator, "MinDiluentTransferVolume"}});
     t.Value<int>("ExtraVolumeForDilutionBuffer", &M::GetExtraVolumeForDilutionBuffer,
                  &M::SetExtraVolumeForDilutionBuffer,
-                 {{&M::ExtraVolumeForDilutionBufferValidator, "ExtraVolumeForDilutionBufferValidator",
+                 {{&M::ValidateExtraVolumeForDilutionBuffer, Names::ExtraVolumeForDilutionBufferValidator,
                    "ExtraVolumeForDilutionBuffer"}});
     t.Value<double>("MinStandardVolumeForStandardSeries", &M::GetMinStandardVolumeForStandardSeries,
                     &M::SetMinStandardVolumeForStandardSeries,
-                    {{&M::MinStandardVolumeForStandardSeriesValidator, "MinStandardVolumeForStandardSeriesValidator",
-                      "MinStandardVolumeForStandardSeries"}});
+                    {{&M::ValidateMinStandardVolumeForStandardSeries,
+                      Names::MinStandardVolumeForStandardSeriesValidator, "MinStandardVolumeForStandardSeries"}});
     t.Value<bool>("AssayStdIsDilutionOnAllAssayOpRacks", &M::GetAssayStdIsDilutionOnAllAssayOpRacks,
                   &M::SetAssayStdIsDilutionOnAllAssayOpRacks);
     t.Value<bool>("AssayStandardDilutionSkipMiniInverntoryScan", &M::GetAssayStandardDilutionSkipMiniInverntoryScan,
                   &M::SetAssayStandardDilutionSkipMiniInverntoryScan);
     t.Value<bool>("AssayStdIsOptionalSeries", &M::GetAssayStdIsOptionalSeries, &M::SetAssayStdIsOptionalSeries);
-    t.Value<Text>("UsedLabwareProvidedStandard", &M::GetUsedLabwareProvidedStandard, &M::SetUsedLabwareProvidedStandard,
-                  {{&M::LabwareProvidedStandardValidator, "LabwareProvidedStandardValidator",
-                    "Used Labware Provided Standard."}});
-    t.Value<Text>(
+    t.Value<String>(
+        "UsedLabwareProvidedStandard", &M::GetUsedLabwareProvidedStandard, &M::SetUsedLabwareProvidedStandard,
+        {{&M::ValidateDilutionLabware, Names::LabwareProvidedStandardValidator, "Used Labware Provided Standard."}});
+    t.Value<String>(
         "UsedLabwareDilutedStandard", &M::GetUsedLabwareDilutedStandard, &M::SetUsedLabwareDilutedStandard,
-        {{&M::LabwareDilutedStandardValidator, "LabwareDilutedStandardValidator", "Used Labware Diluted Standard."}});
-    t.Value<Text>(
+        {{&M::ValidateDilutionLabware, Names::LabwareDilutedStandardValidator, "Used Labware Diluted Standard."}});
+    t.Value<String>(
         "UsedLabwareDilutionBuffer", &M::GetUsedLabwareDilutionBuffer, &M::SetUsedLabwareDilutionBuffer,
-        {{&M::LabwareDilutionBufferValidator, "LabwareDilutionBufferValidator", "Used Labware Dilution Buffer."}});
-    t.Value<Text>("DilutionBufferLiquidGroup", &M::GetDilutionBufferLiquidGroup, &M::SetDilutionBufferLiquidGroup,
-                  {{&M::DilutionBufferLiquidGroupValidator, "DilutionBufferLiquidGroupValidator",
-                    "Dilution Buffer Liquid Group"}});
-    t.Value<Text>("StandardSeriesLiquidGroup", &M::GetStandardSeriesLiquidGroup, &M::SetStandardSeriesLiquidGroup,
-                  {{&M::StandardSeriesLiquidGroupValidator, "StandardSeriesLiquidGroupValidator",
-                    "Standard Series Liquid Group"}});
+        {{&M::ValidateDilutionLabware, Names::LabwareDilutionBufferValidator, "Used Labware Dilution Buffer."}});
+    t.Value<String>("DilutionBufferLiquidGroup", &M::GetDilutionBufferLiquidGroup, &M::SetDilutionBufferLiquidGroup,
+                    {{&M::ValidateDilutionBufferLiquidGroup, Names::DilutionBufferLiquidGroupValidator,
+                      "Dilution Buffer Liquid Group"}});
+    t.Value<String>("StandardSeriesLiquidGroup", &M::GetStandardSeriesLiquidGroup, &M::SetStandardSeriesLiquidGroup,
+                    {{&M::ValidateStandardSeriesLiquidGroup, Names::StandardSeriesLiquidGroupValidator,
+                      "Standard Series Liquid Group"}});
     t.List<CReagentForMM>("ReagentForMMList", &M::GetReagentForMMList, &M::SetReagentForMMList,
-                          {{&M::ReagentForMMListValidator, "ReagentForMMListValidator", "Reagent list for MM"}});
-    t.ItemValue<CReagentForMM, Text>("ReagnetForMMName", &CReagentForMM::GetReagentName,
-                                     &CReagentForMM::SetReagentName);
+                          {{&M::ValidateReagentForMMList, Names::ReagentForMMListValidator, "Reagent list for MM"}});
+    t.ItemValue<CReagentForMM, String>("ReagnetForMMName", &CReagentForMM::GetReagentName,
+                                       &CReagentForMM::SetReagentName);
     t.ItemValue<CReagentForMM, double>("ReagnetForMMVolume", &CReagentForMM::GetReagentVolume,
                                        &CReagentForMM::SetReagentVolume);
     t.Value<double>("TotalReactionVolume", &M::GetTotalReactionVolume, &M::SetTotalReactionVolume);
     t.Value<bool>("UsesInternalControl", &M::GetUsesInternalControl, &M::SetUsesInternalControl);
-    t.Value<Text>(
-        "TotalReactionVolumeInStringFormat", &M::GetTotalReactionVolumeInStringFormat,
-        &M::SetTotalReactionVolumeInStringFormat,
-        {{&M::TotalReactionVolumeValidatorForStringFormat, "TotalReactionVolumeValidatorForStringFormat", kAnyCaption},
-         {&M::IsTotalReactionVolumeSampleValid, "IsTotalReactionVolumeSampleValid", kAnyCaption}});
+    t.Value<String>("TotalReactionVolumeInStringFormat", &M::GetTotalReactionVolumeInStringFormat,
+                    &M::SetTotalReactionVolumeInStringFormat,
+                    {{&M::ValidateTotalReactionVolumeForStringFormat,
+                      Names::TotalReactionVolumeValidatorForStringFormat, kAnyCaption},
+                     {&M::IsTotalReactionVolumeSampleValid, Names::IsTotalReactionVolumeSampleValid, kAnyCaption}});
     t.List<CExtraVolumeItemEdt>(
         "ExtraVolumeItemEdtList", &M::GetExtraVolumeItemEdtList, &M::SetExtraVolumeItemEdtList,
-        {{&M::IsExtraVolumeListNonUnique, "IsExtraVolumeListNonUnique", "Extra volume list"},
-         {&M::IsExtraVolumeListRangeValid, "IsExtraVolumeListRangeValid", "Extra volume list"}});
+        {{&M::IsExtraVolumeListNonUnique, Names::IsExtraVolumeListNonUnique, "Extra volume list"},
+         {&M::IsExtraVolumeListRangeValid, Names::IsExtraVolumeListRangeValid, "Extra volume list"}});
     t.ItemValue<CExtraVolumeItemEdt, Unsigned>("MaxReactions", &CExtraVolumeItemEdt::GetMaxReactions,
                                                &CExtraVolumeItemEdt::SetMaxReactions);
     t.ItemValue<CExtraVolumeItemEdt, double>("ExtraVolume", &CExtraVolumeItemEdt::GetExtraVolume,
                                              &CExtraVolumeItemEdt::SetExtraVolume);
-    t.Value<Text>("Version", &M::GetVersionText, kNone);
-    t.Value<Text>("Date", &M::GetDate, &M::SetDate);
-    t.Value<Text>("Author", &M::GetAuthor, &M::SetAuthor);
-    t.Value<Text>("Comment", &M::GetComment, &M::SetComment, {{&M::IsCommentValid, "IsCommentValid", "Comment"}});
-    t.Value<Text>("ADPackage", &M::GetADPackage, &M::SetADPackage);
-    t.Value<Text>("ADPackageList", kNone, kNone);
-    t.Value<Text>("NewADPackage", &M::GetNewADPackage, &M::SetNewADPackage,
-                  {{&M::EmptyNameValidator, "EmptyNameValidator", "AD Package"},
-                   {&M::ADPackageValidator, "ADPackageValidator", "AD Package"},
-                   {&M::NameValidator, "NameValidator", "AD Package"}});
-    t.Value<Text>("Name", &M::GetName, &M::SetName,
-                  {{&M::EmptyNameValidator, "EmptyNameValidator", "AD name"},
-                   {&M::ADNameCharactersValidator, "NameValidator", "AD name"},
-                   {&M::NameLengthValidator, "NameLengthValidator", "AD name"},
-                   {&M::AssayDefinitionNameConflictValidator, "AssayDefinitionNameConflictValidator", "AD name"}});
-    t.Value<Text>("ADFileName", &M::GetADFileName, &M::SetADFileName,
-                  {{&M::EmptyNameValidator, "EmptyNameValidator", "AD file name"},
-                   {&M::ADFileNameValidator, "ADFileNameValidator", "AD file name"},
-                   {&M::ADFileNameLengthValidator, "ADFileNameLengthValidator", "AD file name"},
-                   {&M::ADFileExistValidator, "ADFileExistValidator", "AD file name"}});
+    t.Value<String>("Version", &M::GetVersionText, kNone);
+    t.Value<String>("Date", &M::GetDate, &M::SetDate);
+    t.Value<String>("Author", &M::GetAuthor, &M::SetAuthor);
+    t.Value<String>("Comment", &M::GetComment, &M::SetComment,
+                    {{&M::IsCommentValid, Names::IsCommentValid, "Comment"}});
+    t.Value<String>("ADPackage", &M::GetADPackage, &M::SetADPackage);
+    t.Value<String>("ADPackageList", kNone, kNone);
+    t.Value<String>("NewADPackage", &M::GetNewADPackage, &M::SetNewADPackage,
+                    {{&M::ValidateEmptyPackageName, Names::EmptyNameValidator, "AD Package"},
+                     {&M::ValidateADPackage, Names::ADPackageValidator, "AD Package"},
+                     {&M::ValidateNewADPackageName, Names::NameValidator, "AD Package"}});
+    t.Value<String>(
+        "Name", &M::GetName, &M::SetName,
+        {{&M::ValidateEmptyName, Names::EmptyNameValidator, "AD name"},
+         {&M::ValidateName, Names::NameValidator, "AD name"},
+         {&M::ValidateNameLength, Names::NameLengthValidator, "AD name"},
+         {&M::ValidateAssayDefinitionNameConflict, Names::AssayDefinitionNameConflictValidator, "AD name"}});
+    t.Value<String>("ADFileName", &M::GetADFileName, &M::SetADFileName,
+                    {{&M::ValidateEmptyFileName, Names::EmptyNameValidator, "AD file name"},
+                     {&M::ValidateADFileName, Names::ADFileNameValidator, "AD file name"},
+                     {&M::ValidateADFileNameLength, Names::ADFileNameLengthValidator, "AD file name"},
+                     {&M::ValidateADFileExist, Names::ADFileExistValidator, "AD file name"}});
     t.Value<bool>("CreateAPSWithDefaultSettings", &M::GetCreateAPSWithDefaultSettings,
                   &M::SetCreateAPSWithDefaultSettings);
     t.Value<bool>("Authentic", &M::GetAuthentic, &M::SetAuthentic);
-    t.Value<Text>("OwnerRole", &M::GetOwnerRole, &M::SetOwnerRole);
-    t.Value<Text>("ReleaseState", &M::GetReleaseState, &M::SetReleaseState);
-    t.Value<Text>("Abstract", &M::GetAbstract, &M::SetAbstract);
+    t.Value<String>("OwnerRole", &M::GetOwnerRole, &M::SetOwnerRole);
+    t.Value<String>("ReleaseState", &M::GetReleaseState, &M::SetReleaseState);
+    t.Value<String>("Abstract", &M::GetAbstract, &M::SetAbstract);
     t.Value<bool>("ADEdit", &M::GetADEdit, &M::SetADEdit);
     t.Value<int>(
         "AssayControlNoOfReplicates", &M::GetAssayControlNoOfReplicates, &M::SetAssayControlNoOfReplicates,
-        {{&M::AssayControlNoOfReplicatesValidator, "AssayControlNoOfReplicatesValidator", "Number of replicates"}});
+        {{&M::ValidateAssayControlNoOfReplicates, Names::AssayControlNoOfReplicatesValidator, "Number of replicates"}});
     t.Value<bool>("AssayControlIsOnAllOpRacksOverwritable", &M::GetAssayControlIsOnAllOpRacksOverwritable,
                   &M::SetAssayControlIsOnAllOpRacksOverwritable);
-    t.Value<Text>("UsedLabwareForAdditionalControls", &M::GetUsedLabwareForAdditionalControls,
-                  &M::SetUsedLabwareForAdditionalControls,
-                  {{&M::AssayControlsLabwareListValidator, "AssayControlsLabwareListValidator",
-                    "Selected labware for additional controls."}});
+    t.Value<String>("UsedLabwareForAdditionalControls", &M::GetUsedLabwareForAdditionalControls,
+                    &M::SetUsedLabwareForAdditionalControls,
+                    {{&M::ValidateAssayControlsLabwareList, Names::AssayControlsLabwareListValidator,
+                      "Selected labware for additional controls."}});
     t.Value<bool>("AdditionalAssayControlsCanBeDefined", &M::GetAdditionalAssayControlsCanBeDefined,
                   &M::SetAdditionalAssayControlsCanBeDefined);
     t.Value<bool>("ExtControlSkipMiniInventoryScan", &M::GetExtControlSkipMiniInventoryScan,
                   &M::SetExtControlSkipMiniInventoryScan);
-    t.Value<int>("AssayControlsExtraVolume", &M::GetAssayControlsExtraVolume, &M::SetAssayControlsExtraVolume,
-                 {{&M::AssayControlsExtraVolumeLimitValidator, "AssayControlsExtraVolumeLimitValidator",
-                   "Extra volume assay controls"}});
-    t.ItemValue<CExternalControl, Text>("DefinedAssayControlsName", &CExternalControl::GetName,
-                                        &CExternalControl::SetName);
+    t.Value<int>(
+        "AssayControlsExtraVolume", &M::GetAssayControlsExtraVolume, &M::SetAssayControlsExtraVolume,
+        {{&M::ValidateExtraVolumeLimit, Names::AssayControlsExtraVolumeLimitValidator, "Extra volume assay controls"}});
+    t.ItemValue<CExternalControl, String>("DefinedAssayControlsName", &CExternalControl::GetName,
+                                          &CExternalControl::SetName);
     t.ItemValue<CExternalControl, double>("DefinedAssayControlsConc", &CExternalControl::GetConcentration,
                                           &CExternalControl::SetConcentration);
     // A control has no unit of its own (the definition's concentration unit serves all).
-    t.ItemValue<CExternalControl, Text>("DefinedAssayControlsUnit", kNone, kNone);
+    t.ItemValue<CExternalControl, String>("DefinedAssayControlsUnit", kNone, kNone);
     t.ItemValue<CExternalControl, bool>("DefinedAssayControlsOnAllOpPlates",
                                         &CExternalControl::GetDistributeToAllOutputPlates,
                                         &CExternalControl::SetDistributeToAllOutputPlates);
-    t.List<CExternalControl>("DefinedAssayControlsList", &M::GetDefinedAssayControlsList,
-                             &M::SetDefinedAssayControlsList,
-                             {{&M::AssayControlListValidator, "AssayControlListValidator", "Defined assay controls"}});
+    t.List<CExternalControl>(
+        "DefinedAssayControlsList", &M::GetDefinedAssayControlsList, &M::SetDefinedAssayControlsList,
+        {{&M::ValidateAssayControlList, Names::AssayControlListValidator, "Defined assay controls"}});
     t.Value<bool>("HasDefaultValueOfInternalControlModified", &M::GetHasDefaultValueOfInternalControlModified,
                   &M::SetHasDefaultValueOfInternalControlModified);
     t.Value<bool>("LoadLabwareWithMeniscus", &M::GetLoadLabwareWithMeniscus, &M::SetLoadLabwareWithMeniscus);
@@ -354,17 +366,19 @@ void CAssayDefinitionManagerEDT::RegisterProperties()
     t.Value<bool>("NoTemplateControl", &M::GetNoTemplateControl, &M::SetNoTemplateControl);
     t.Value<bool>("LoadLabwareWithMeniscusForAddMMReagent", &M::GetLoadLabwareWithMeniscusForAddMMReagent,
                   &M::SetLoadLabwareWithMeniscusForAddMMReagent);
-    t.Value<Text>("LiquidGroupForMixingOptions", &M::GetLiquidGroupForMixingOptions, &M::SetLiquidGroupForMixingOptions,
-                  {{&M::LiquidGroupForMixingOptionsValidator, "LiquidGroupForMixingOptionsValidator", "Liquid group"}});
-    t.Value<Text>("TipTypeForMixingOptions", &M::GetTipTypeForMixingOptions, &M::SetTipTypeForMixingOptions,
-                  {{&M::TipTypeForMixingOptionsValidator, "TipTypeForMixingOptionsValidator", kAnyCaption}});
+    t.Value<String>("LiquidGroupForMixingOptions", &M::GetLiquidGroupForMixingOptions,
+                    &M::SetLiquidGroupForMixingOptions,
+                    {{&M::ValidateLiquidGroupName, Names::LiquidGroupForMixingOptionsValidator, "Liquid group"}});
+    t.Value<String>("TipTypeForMixingOptions", &M::GetTipTypeForMixingOptions, &M::SetTipTypeForMixingOptions,
+                    {{&M::ValidateTipTypeForMixingOptions, Names::TipTypeForMixingOptionsValidator, kAnyCaption}});
     t.Value<int>("MixDefinitionsSteps", &M::GetMixDefinitionsSteps, &M::SetMixDefinitionsSteps,
-                 {{&M::MixDefinitionsStepsValidator, "MixDefinitionsStepsValidator", "Mix definitions"}});
-    t.ItemValue<CCustomizedPanel, Text>("CustomizedPanel", &CCustomizedPanel::GetCustomizedPanel,
-                                        &CCustomizedPanel::SetCustomizedPanel);
-    t.Value<Text>("Panel", &M::GetPanel, &M::SetPanel, {{&M::PanelValidator, "PanelValidator", "Invalid panel name"}});
+                 {{&M::ValidateMixDefinitionsSteps, Names::MixDefinitionsStepsValidator, "Mix definitions"}});
+    t.ItemValue<CCustomizedPanel, String>("CustomizedPanel", &CCustomizedPanel::GetCustomizedPanel,
+                                          &CCustomizedPanel::SetCustomizedPanel);
+    t.Value<String>("Panel", &M::GetPanel, &M::SetPanel,
+                    {{&M::ValidatePanel, Names::PanelValidator, "Invalid panel name"}});
     t.List<CCustomizedPanel>("SelectedPanels", &M::GetSelectedPanels, &M::SetSelectedPanels,
-                             {{&M::SelectedPanelsValidator, "SelectedPanelsValidator", "Selected panels"}});
+                             {{&M::ValidateSelectedPanels, Names::SelectedPanelsValidator, "Selected panels"}});
     t.List<CCustomizedPanel>("AvailablePanels", &M::GetAvailablePanels, &M::SetAvailablePanels);
     t.Value<bool>("DoesContainInternalControl", &M::GetDoesContainInternalControl, &M::SetDoesContainInternalControl);
 }

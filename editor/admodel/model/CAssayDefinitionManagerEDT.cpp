@@ -26,6 +26,7 @@ CAssayDefinitionManagerEDT::CAssayDefinitionManagerEDT()
 
     InitLimits();
     InitTextTable();
+    RegisterProperties();
 }
 
 CAssayDefinitionManagerEDT::~CAssayDefinitionManagerEDT() = default;

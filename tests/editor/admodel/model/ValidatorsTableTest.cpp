@@ -1,3 +1,5 @@
+#include "ExpectedMessages.h"
+
 #include "editor/admodel/model/CAssayDefinitionManagerEDT.h"
 
 #include <QDir>
@@ -14,6 +16,9 @@ namespace
 {
 using AcsEditor::CAssayDefinitionManagerEDT;
 using AcsEditor::CLabwareForMM;
+using ExpectedMessages::kExtraVolumeLimit;
+using ExpectedMessages::kFileName;
+using ExpectedMessages::kStandardVolume;
 using Model = CAssayDefinitionManagerEDT;
 
 class CCheckModel : public CAssayDefinitionManagerEDT
@@ -52,16 +57,11 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 const char16_t kTimeFrame[] = u"Enter value between 0 and 720.";
 const char16_t kCoolingTemp[] = u"Enter a value between 1 and 10.";
 const char16_t kSampleVolume[] = u"Enter a sample volume within the displayed limits.";
-const char16_t kStandardVolume[] = u"Enter an assay standard volume within the displayed limits.";
-const char16_t kExtraVolumeLimit[] = u"Enter an extra volume within the displayed limits.";
 const char16_t kMasterMixVolume[] = u"Enter a master mix volume/sample [µl] within the displayed limits.";
 const char16_t kReagentNegative[] = u"Extra volume reagents negative value not permitted.";
 const char16_t kTipType[] = u"Select a valid tip type.";
 const char16_t kReplicates[] = u"Enter a value between 1 and 50.";
 const char16_t kNtcReplicates[] = u"Enter value between 1 and 50.";
-const char16_t kFileName[] =
-    u"The file name is invalid.\nValid file names must not contain blank or one of the following characters: "
-    u"äöüÄÖÜ?:,;/\\ and must end with .xml.";
 const char16_t kFileNameLength[] = u"File name length should be less than 64 characters.";
 const char16_t kNameLength[] = u"Assay Definition name should be less than 57 characters.";
 

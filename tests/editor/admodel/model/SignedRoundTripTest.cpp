@@ -11,16 +11,26 @@ using AcsEditor::CExtraVolumeItemEdt;
 using AcsEditor::CLabwareForMM;
 using AcsEditor::CReagentForMM;
 
-TEST(SignedDefinitionRoundTrip, EveryChangeArrivesAndNothingElseMoves)
+// A signed file of the filled definition, "in.xml".
+class SignedDefinitionRoundTrip : public ::testing::Test
 {
-    CDocumentFiles files;
-    ASSERT_TRUE(files.IsReady());
-    files.UseSignatures(true);
-    CAssayDefinition original = FilledDefinition();
-    ASSERT_TRUE(files.Write(QStringLiteral("in.xml"), "AssayDefinition", &original));
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_files.IsReady());
+        m_files.UseSignatures(true);
+        ASSERT_TRUE(m_files.Write(QStringLiteral("in.xml"), "AssayDefinition", &m_original));
+    }
+
+    CDocumentFiles m_files;
+    CAssayDefinition m_original = FilledDefinition();
+    CProcEvent m_event;
+};
+
+TEST_F(SignedDefinitionRoundTrip, EveryChangeArrivesAndNothingElseMoves)
+{
     CAssayDefinition read;
-    CProcEvent event;
-    ASSERT_TRUE(files.Read(QStringLiteral("in.xml"), "AssayDefinition", &read, event));
+    ASSERT_TRUE(m_files.Read(QStringLiteral("in.xml"), "AssayDefinition", &read, m_event));
 
     CEditingModel model;
     *model.GetAssayDefinition() = read;
@@ -62,33 +72,27 @@ TEST(SignedDefinitionRoundTrip, EveryChangeArrivesAndNothingElseMoves)
     expected.GetExternalControlList().m_controls.append(control);
     expected.GetExternalControlList().m_controls.removeFirst();
 
-    ASSERT_TRUE(files.Write(QStringLiteral("out.xml"), "AssayDefinition", model.GetAssayDefinition()));
-    EXPECT_EQ(files.Lint(QStringLiteral("out.xml")), QString());
+    ASSERT_TRUE(m_files.Write(QStringLiteral("out.xml"), "AssayDefinition", model.GetAssayDefinition()));
+    EXPECT_EQ(m_files.Lint(QStringLiteral("out.xml")), QString());
     CAssayDefinition again;
-    ASSERT_TRUE(files.Read(QStringLiteral("out.xml"), "AssayDefinition", &again, event));
+    ASSERT_TRUE(m_files.Read(QStringLiteral("out.xml"), "AssayDefinition", &again, m_event));
 
     // What came back writes the same document as the original with the changes made by hand.
-    files.UseSignatures(false);
-    ASSERT_TRUE(files.Write(QStringLiteral("again.xml"), "AssayDefinition", &again));
-    ASSERT_TRUE(files.Write(QStringLiteral("expected.xml"), "AssayDefinition", &expected));
-    ASSERT_TRUE(files.Write(QStringLiteral("original.xml"), "AssayDefinition", &original));
-    EXPECT_EQ(files.Content(QStringLiteral("again.xml")), files.Content(QStringLiteral("expected.xml")));
-    EXPECT_NE(files.Content(QStringLiteral("again.xml")), files.Content(QStringLiteral("original.xml")));
+    m_files.UseSignatures(false);
+    ASSERT_TRUE(m_files.Write(QStringLiteral("again.xml"), "AssayDefinition", &again));
+    ASSERT_TRUE(m_files.Write(QStringLiteral("expected.xml"), "AssayDefinition", &expected));
+    ASSERT_TRUE(m_files.Write(QStringLiteral("original.xml"), "AssayDefinition", &m_original));
+    EXPECT_EQ(m_files.Content(QStringLiteral("again.xml")), m_files.Content(QStringLiteral("expected.xml")));
+    EXPECT_NE(m_files.Content(QStringLiteral("again.xml")), m_files.Content(QStringLiteral("original.xml")));
 }
 
 // A signed file whose text was changed after signing is not read into the model.
-TEST(SignedDefinitionRoundTrip, AChangedFileIsRefused)
+TEST_F(SignedDefinitionRoundTrip, AChangedFileIsRefused)
 {
-    CDocumentFiles files;
-    ASSERT_TRUE(files.IsReady());
-    files.UseSignatures(true);
-    CAssayDefinition original = FilledDefinition();
-    ASSERT_TRUE(files.Write(QStringLiteral("in.xml"), "AssayDefinition", &original));
-    QByteArray content = files.Content(QStringLiteral("in.xml"));
+    QByteArray content = m_files.Content(QStringLiteral("in.xml"));
     ASSERT_TRUE(content.contains("HIV Quant"));
-    files.SetContent(QStringLiteral("in.xml"), content.replace("HIV Quant", "HIV Qualt"));
+    m_files.SetContent(QStringLiteral("in.xml"), content.replace("HIV Quant", "HIV Qualt"));
     CAssayDefinition read;
-    CProcEvent event;
-    EXPECT_FALSE(files.Read(QStringLiteral("in.xml"), "AssayDefinition", &read, event));
+    EXPECT_FALSE(m_files.Read(QStringLiteral("in.xml"), "AssayDefinition", &read, m_event));
 }
 } // namespace

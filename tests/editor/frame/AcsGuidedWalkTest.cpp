@@ -6,15 +6,20 @@
 
 #include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/FolderState.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/consolehost/CConsoleHost.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/frame/CAcsStepQueries.h"
 #include "editor/managers/log/CEditorLog.h"
 
 #include "ZELGUIControls/CRadioButton.h"
+#include "ZELGUIControls/CZELComboBox.h"
 #include "ZELGUIControls/CZELLineEdit.h"
 
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -196,5 +201,97 @@ TEST_F(AcsGuidedWalk, NextAndBackFollowTheProtocolOverStepsZeroToFour)
         ExpectAt(DialogACSProtocolSelection, "xooooo", true);
     }
     EXPECT_TRUE(m_boxes.IsEmpty()) << qPrintable(m_boxes.TitlesAndTexts().join(QLatin1Char('\n')));
+}
+} // namespace
+
+namespace
+{
+// The sets of the set folder: a package and an internal control each.
+void WriteSets(const QString& folder)
+{
+    CPersistenceLibraries libraries;
+    ASSERT_TRUE(libraries.IsReady());
+    const char* const sets[][4] = {{"Hepatitis", "Virology", "IC Hepatitis", "HEP00017"},
+                                   {"Influenza", "Respiratory", "IC Influenza", ""},
+                                   {"Bacteria", "Bacteriology", "Extraction Control", "EXC20240"}};
+    for (const auto& fields : sets) {
+        CAssayControlSet set{QLatin1String(fields[0])};
+        set.SetAssayControlSetName(QLatin1String(fields[0]));
+        set.SetCategory(QLatin1String(fields[1]));
+        CBioInternalControl ic;
+        ic.SetName(QLatin1String(fields[2]));
+        ic.SetInternalControlID(QLatin1String(fields[3]));
+        set.SetInternalControl(ic);
+        CHistoryItem item;
+        item.SetVersion(1);
+        item.SetAuthor(QStringLiteral("Maker"));
+        item.SetModificationDate(QStringLiteral("01.02.2024"));
+        set.AddHistoryItem(item);
+        const QString text = libraries.Write(&set, "AssayControlSet");
+        ASSERT_TRUE(libraries.LastWriteOk());
+        ASSERT_TRUE(WriteAll(folder + QStringLiteral("/ACS_%1.xml").arg(QLatin1String(fields[0])), text.toUtf8()));
+    }
+}
+
+// The first four pages of the guided tour with data, in the console's main window.
+class AcsPageScreenshots : public AcsGuidedWalk
+{
+protected:
+    void SetUp() override
+    {
+        // The sets are read when the folder is set.
+        ASSERT_TRUE(m_sets.isValid());
+        WriteSets(m_sets.path());
+        AcsGuidedWalk::SetUp();
+        ASSERT_TRUE(m_pManager->SetAssayControlSetDirectory(m_sets.path()));
+        m_pManager->LoadExistingACSInfo();
+        m_controller->ShowApplicationPackage();
+    }
+
+    void Shoot(const char* file)
+    {
+        const QString folder = TestPaths::Screenshots() + QStringLiteral("/editor");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        CConsoleHost console;
+        console.Show(m_widget.get());
+        EXPECT_TRUE(console.ClippedWidgets().isEmpty())
+            << file << ": " << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+        EXPECT_TRUE(console.Grab().save(folder + QLatin1Char('/') + QLatin1String(file))) << file;
+    }
+
+    QTemporaryDir m_sets;
+};
+
+TEST_F(AcsPageScreenshots, EachPageWithData)
+{
+    QWidget& package = Page(DialogApplicationPackage);
+    package.findChild<CRadioButton*>(QStringLiteral("SelectPackageRadio"))->click();
+    auto* combo = package.findChild<CZELComboBox*>(QStringLiteral("SelectPackageCombo"));
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Virology")));
+    EXPECT_TRUE(NextEnabled());
+    Shoot("editor_acs_package.png");
+
+    Next();
+    ClickRow(DialogACSProtocolSelection, "ProtocolTableView", QStringLiteral("Viral_Protocol"));
+    Shoot("editor_acs_protocol.png");
+
+    Next();
+    ClickRow(DialogACSElutionVolume, "ElutionVolumeTableView", QStringLiteral("100"));
+    EXPECT_TRUE(NextEnabled());
+    Shoot("editor_acs_elution_volume.png");
+
+    Next();
+    auto* table = Page(DialogACSInternalControl).findChild<QTableWidget*>(QStringLiteral("ICtableWidget"));
+    ASSERT_EQ(table->rowCount(), 3);
+    table->selectRow(1);
+    EXPECT_TRUE(NextEnabled());
+    Shoot("editor_acs_internal_control.png");
+
+    // A new name that is already in use: the name's warning.
+    Page(DialogACSInternalControl)
+        .findChild<CZELLineEdit*>(QStringLiteral("m_dfICName"))
+        ->setText(QStringLiteral("IC Hepatitis"));
+    EXPECT_FALSE(NextEnabled());
+    Shoot("editor_acs_internal_control_duplicate.png");
 }
 } // namespace

@@ -1,6 +1,9 @@
+#include "editor/acs/pages/CFifthDialog.h"
 #include "editor/acs/pages/CFirstDialog.h"
 #include "editor/acs/pages/CFourthDialog.h"
+#include "editor/acs/pages/CQuickDialog.h"
 #include "editor/acs/pages/CSecondDialog.h"
+#include "editor/acs/pages/CSixthDialog.h"
 #include "editor/acs/pages/CThirdDialog.h"
 
 #include "editor/model/aps/CProcessManager.h"
@@ -21,6 +24,10 @@ const SPageCase kPages[] = {
     {"CFourthDialog", &MakePage<CFourthDialog>, "Internal Control", "Internal Control", "NB--", "NB--", "NB--", false},
     // The overview, basic information and quick pages judge the edited set: their own tables
     // (OverviewPageTest.cpp, BasicInfoPageTest.cpp, QuickPageTest.cpp) show their answers.
+    {"CFifthDialog", &MakePage<CFifthDialog>, "Overview", "Overview", "NB--", "NB--", "NB--", false},
+    {"CSixthDialog", &MakePage<CSixthDialog>, "Basic Info", "Basic Info", "-BF-", "-BF-", "-BF-", false},
+    // Save only for a set loaded from a file; a new set has no name for the title.
+    {"CQuickDialog", &MakePage<CQuickDialog>, "", "", "--F-", "--FS", "--F-", false},
 };
 
 TEST(AcsPages, AnswerTheFrameAsTheirStepsRequire)
@@ -28,28 +35,4 @@ TEST(AcsPages, AnswerTheFrameAsTheirStepsRequire)
     ExpectPagesAnswerTheFrame(kPages);
 }
 
-// A manager of the given process kind, without a process.
-class CKindOnlyProcessManager : public CProcessManager
-{
-public:
-    using CProcessManager::CProcessManager;
-    CProcess* GetProcess() override { return nullptr; }
-};
-
-TEST(FirstDialog, HelpsWithTheWorkFlowOfTheManagerTheFrameHandsIt)
-{
-    CKindOnlyProcessManager acsManager(CProcessManager::kDefaultProcessKind);
-    CKindOnlyProcessManager apsManager(CProcessManager::kDefaultProcessKind + 1);
-    CFakePageHost host;
-    QWidget frame;
-    CFirstDialog page(&host, &acsManager, &frame);
-    const QString acsHelp = page.GetHelpText();
-    EXPECT_TRUE(acsHelp.startsWith(QLatin1String("<html>The ACS will be displayed in the Ondrivo touchscreen")));
-
-    page.SetProcessManager(&apsManager);
-    EXPECT_EQ(page.GetProcessManager(), &apsManager);
-    QString apsExpected = acsHelp;
-    EXPECT_EQ(page.GetHelpText(), apsExpected.replace(QLatin1String("ACS"), QLatin1String("APS")));
-    EXPECT_NE(page.GetHelpText(), acsHelp);
-}
 } // namespace

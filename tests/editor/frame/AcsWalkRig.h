@@ -19,21 +19,28 @@
 #include "filetransfer/shared/filetypes/SubDir.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace AcsWalkRig
@@ -66,6 +73,9 @@ inline void Deliver(int rounds = 5)
 class CConsole
 {
 public:
+    // The console's local root: that folder below the test's temporary folder.
+    explicit CConsole(const QString& root = QStringLiteral("root")) : m_root(root) {}
+
     // Prepare writes the root's files before the console starts.
     bool Start(const std::function<bool(const QDir& root)>& prepare, QString& error)
     {
@@ -176,7 +186,8 @@ public:
         CMiddlewareSettings::GetInstance().SetReadTimeout(CMiddlewareSettings::DefaultReadTimeout);
     }
 
-    QString Root() const { return m_dir.filePath(QStringLiteral("root")); }
+    QString Root() const { return m_dir.filePath(m_root); }
+    QString Folder() const { return m_dir.path(); }
     static QString Bin() { return TestPaths::BuildDir() + QStringLiteral("/bin"); }
     CMainWindow& Window() { return *m_window; }
     CMessageBoxRecorder& Boxes() { return m_boxes; }
@@ -232,10 +243,143 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_root;
     CMessageBoxRecorder m_boxes{QMessageBox::Ok};
     CStandinProcess m_standin;
     int m_port = 0;
     std::unique_ptr<CPluginManager> m_manager;
     std::unique_ptr<CMainWindow> m_window;
+};
+// What the user sees of the editor and the transfer page, and what the user does there.
+class CEditorView
+{
+public:
+    void Bind(CConsole* pConsole)
+    {
+        m_pConsole = pConsole;
+        m_pEditor = pConsole->Page(kEditorId);
+        m_pTransfer = pConsole->Page(kFileTransferId);
+    }
+
+    template<typename T = QWidget>
+    T* Find(const char* name) const
+    {
+        return m_pEditor->findChild<T*>(QLatin1String(name));
+    }
+    QString Header() const { return Find<QLabel>("ContainerHeadLine")->text(); }
+    QWidget* CurrentStep() const { return Find<QStackedWidget>("stackedWidgetProcessWizard")->currentWidget(); }
+    QString CurrentPageClass() const
+    {
+        return CurrentStep() ? QString::fromLatin1(CurrentStep()->metaObject()->className()) : QString();
+    }
+    // A control of the shown page by its object name.
+    template<typename T>
+    T* Control(const char* name) const
+    {
+        return CurrentStep() ? CurrentStep()->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+    bool Click(const char* button) const
+    {
+        auto* pButton = Find<QAbstractButton>(button);
+        if (!pButton || !pButton->isVisibleTo(m_pEditor) || !pButton->isEnabled())
+            return false;
+        pButton->click();
+        Deliver();
+        return true;
+    }
+    bool IsOffered(const char* button) const
+    {
+        auto* pButton = Find<QAbstractButton>(button);
+        return pButton && pButton->isVisibleTo(m_pEditor) && pButton->isEnabled();
+    }
+    // The row of the view whose column-0 text reads the text (blanks around it and a unit after
+    // it aside), selected and clicked.
+    static bool ClickRow(QAbstractItemView* pView, const QString& text)
+    {
+        QAbstractItemModel* pModel = pView ? pView->model() : nullptr;
+        for (int row = 0; pModel && row < pModel->rowCount(); ++row) {
+            const QModelIndex index = pModel->index(row, 0);
+            const QString item = index.data().toString().trimmed();
+            if (item == text || item.startsWith(text + QLatin1Char(' '))) {
+                pView->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                pView->setCurrentIndex(index);
+                emit pView->clicked(index);
+                Deliver();
+                return true;
+            }
+        }
+        return false;
+    }
+    static void Type(QLineEdit* pEdit, const QString& text)
+    {
+        pEdit->setFocus();
+        pEdit->selectAll();
+        pEdit->insert(text); // as typed: textEdited and textChanged
+        Deliver();
+    }
+    // The combo box entry that reads the text (blanks around it and a unit after it aside), as
+    // the user picks it.
+    static bool Choose(QComboBox* pCombo, const QString& text)
+    {
+        for (int index = 0; index < pCombo->count(); ++index) {
+            const QString item = pCombo->itemText(index).trimmed();
+            if (item == text || item.startsWith(text + QLatin1Char(' '))) {
+                pCombo->setCurrentIndex(index);
+                emit pCombo->activated(index);
+                Deliver();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The history dialog opened by the page's History button: its rows, then closed.
+    int HistoryRows()
+    {
+        int rows = -1;
+        QTimer::singleShot(0, [&rows] {
+            auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!pDialog)
+                return;
+            if (auto* pView = pDialog->findChild<QAbstractItemView*>())
+                rows = pView->model() ? pView->model()->rowCount() : -1;
+            pDialog->reject();
+        });
+        auto* pHistory = Control<QAbstractButton>("m_btnHistory");
+        if (pHistory && pHistory->isVisibleTo(m_pEditor))
+            pHistory->click();
+        Deliver();
+        return rows;
+    }
+
+    // Edit of the file transfer page on the local file of the set.
+    bool EditFromFileTransfer(const QString& fileName)
+    {
+        if (!m_pConsole->Activate(kFileTransferId))
+            return false;
+        auto* pTypes = m_pTransfer->findChild<QComboBox*>(QStringLiteral("m_pFileType"));
+        auto* pEdit = m_pTransfer->findChild<QAbstractButton*>(QStringLiteral("m_pEdit"));
+        auto* pLocal = m_pTransfer->findChild<QTableWidget*>(QStringLiteral("m_pListLocal"));
+        if (!pTypes || !pEdit || !pLocal)
+            return false;
+        pTypes->setCurrentIndex(pTypes->findText(QStringLiteral("Assay Control Set")));
+        QMetaObject::invokeMethod(m_pTransfer, "OnRefreshAll");
+        Deliver(20);
+        pLocal->clearSelection();
+        for (int row = 0; row < pLocal->rowCount(); ++row) {
+            if (pLocal->item(row, 2) && pLocal->item(row, 2)->text() == fileName)
+                pLocal->selectRow(row);
+        }
+        if (!pEdit->isEnabled())
+            return false;
+        pEdit->click();
+        Deliver(10);
+        return m_pConsole->CurrentPage() == m_pEditor;
+    }
+
+protected:
+    CConsole* m_pConsole = nullptr;
+    QWidget* m_pEditor = nullptr;
+    QWidget* m_pTransfer = nullptr;
 };
 } // namespace AcsWalkRig

@@ -9,17 +9,11 @@
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "editor/model/acs/CAssayControlSet.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QDate>
-#include <QDialog>
 #include <QDirIterator>
-#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +38,7 @@ QByteArray ProtocolXml(bool twoVersions)
     return text;
 }
 
-class AcsWalk : public ::testing::Test
+class AcsWalk : public ::testing::Test, protected CEditorView
 {
 protected:
     static void SetUpTestSuite()
@@ -68,100 +62,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(s_ready) << qPrintable(s_error);
-        m_pEditor = s_console->Page(kEditorId);
-        m_pTransfer = s_console->Page(kFileTransferId);
-    }
-
-    // ---- what the user sees ----
-    template<typename T = QWidget>
-    T* Find(const char* name) const
-    {
-        return m_pEditor->findChild<T*>(QLatin1String(name));
-    }
-    QString Header() const { return Find<QLabel>("ContainerHeadLine")->text(); }
-    QWidget* CurrentStep() const { return Find<QStackedWidget>("stackedWidgetProcessWizard")->currentWidget(); }
-    QString CurrentPageClass() const
-    {
-        return CurrentStep() ? QString::fromLatin1(CurrentStep()->metaObject()->className()) : QString();
-    }
-    // A control of the shown page by its object name.
-    template<typename T>
-    T* Control(const char* name) const
-    {
-        return CurrentStep() ? CurrentStep()->findChild<T*>(QLatin1String(name)) : nullptr;
-    }
-    bool Click(const char* button) const
-    {
-        auto* pButton = Find<QAbstractButton>(button);
-        if (!pButton || !pButton->isVisibleTo(m_pEditor) || !pButton->isEnabled())
-            return false;
-        pButton->click();
-        Deliver();
-        return true;
-    }
-    bool IsOffered(const char* button) const
-    {
-        auto* pButton = Find<QAbstractButton>(button);
-        return pButton && pButton->isVisibleTo(m_pEditor) && pButton->isEnabled();
-    }
-    // The row of the view whose column-0 text reads the text (blanks around it and a unit after
-    // it aside), selected and clicked.
-    static bool ClickRow(QAbstractItemView* pView, const QString& text)
-    {
-        QAbstractItemModel* pModel = pView ? pView->model() : nullptr;
-        for (int row = 0; pModel && row < pModel->rowCount(); ++row) {
-            const QModelIndex index = pModel->index(row, 0);
-            const QString item = index.data().toString().trimmed();
-            if (item == text || item.startsWith(text + QLatin1Char(' '))) {
-                pView->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                pView->setCurrentIndex(index);
-                emit pView->clicked(index);
-                Deliver();
-                return true;
-            }
-        }
-        return false;
-    }
-    static void Type(QLineEdit* pEdit, const QString& text)
-    {
-        pEdit->setFocus();
-        pEdit->selectAll();
-        pEdit->insert(text); // as typed: textEdited and textChanged
-        Deliver();
-    }
-    // The combo box entry that reads the text (blanks around it and a unit after it aside), as
-    // the user picks it.
-    static bool Choose(QComboBox* pCombo, const QString& text)
-    {
-        for (int index = 0; index < pCombo->count(); ++index) {
-            const QString item = pCombo->itemText(index).trimmed();
-            if (item == text || item.startsWith(text + QLatin1Char(' '))) {
-                pCombo->setCurrentIndex(index);
-                emit pCombo->activated(index);
-                Deliver();
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // The history dialog opened by the page's History button: its rows, then closed.
-    int HistoryRows()
-    {
-        int rows = -1;
-        QTimer::singleShot(0, [&rows] {
-            auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!pDialog)
-                return;
-            if (auto* pView = pDialog->findChild<QAbstractItemView*>())
-                rows = pView->model() ? pView->model()->rowCount() : -1;
-            pDialog->reject();
-        });
-        auto* pHistory = Control<QAbstractButton>("m_btnHistory");
-        if (pHistory && pHistory->isVisibleTo(m_pEditor))
-            pHistory->click();
-        Deliver();
-        return rows;
+        Bind(s_console);
     }
 
     // ---- what lies on disk ----
@@ -194,31 +95,6 @@ protected:
         return lint.waitForFinished(30000) && lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0;
     }
 
-    // Edit of the file transfer page on the local file of the set.
-    bool EditFromFileTransfer(const QString& fileName)
-    {
-        if (!s_console->Activate(kFileTransferId))
-            return false;
-        auto* pTypes = m_pTransfer->findChild<QComboBox*>(QStringLiteral("m_pFileType"));
-        auto* pEdit = m_pTransfer->findChild<QAbstractButton*>(QStringLiteral("m_pEdit"));
-        auto* pLocal = m_pTransfer->findChild<QTableWidget*>(QStringLiteral("m_pListLocal"));
-        if (!pTypes || !pEdit || !pLocal)
-            return false;
-        pTypes->setCurrentIndex(pTypes->findText(QStringLiteral("Assay Control Set")));
-        QMetaObject::invokeMethod(m_pTransfer, "OnRefreshAll");
-        Deliver(20);
-        pLocal->clearSelection();
-        for (int row = 0; row < pLocal->rowCount(); ++row) {
-            if (pLocal->item(row, 2) && pLocal->item(row, 2)->text() == fileName)
-                pLocal->selectRow(row);
-        }
-        if (!pEdit->isEnabled())
-            return false;
-        pEdit->click();
-        Deliver(10);
-        return s_console->CurrentPage() == m_pEditor;
-    }
-
     static CConsole* s_console;
     static bool s_ready;
     static QString s_error;
@@ -231,8 +107,6 @@ public:
     void EditFromTheFileTransferSavesTheSecondVersionWithABackup();
     void CancelAnsweredNoKeepsEverything();
     void OperatorSavesAStandardSetUnderANewNameAsACopy();
-    QWidget* m_pEditor = nullptr;
-    QWidget* m_pTransfer = nullptr;
 };
 
 CConsole* AcsWalk::s_console = nullptr;

@@ -1,7 +1,7 @@
 // The assay control set editor end to end, as a user walks it in the console: the guided tour as
 // administrator, Edit from the file transfer page onto the quick page and a second version with
-// its backup, the operator's copy of a maker-standard set, and Cancel answered No. The tests of
-// the suite are the walk's steps, in order, on one console.
+// its backup, Cancel answered No, and the operator's copy of a maker-standard set: one test whose
+// steps build on each other, on one console.
 #include "AcsWalkRig.h"
 
 #include "tests/xml/loader/PersistenceLibraries.h"
@@ -98,8 +98,6 @@ protected:
     static CConsole* s_console;
     static bool s_ready;
     static QString s_error;
-    // The control a step lacked; the later steps build on it.
-    QString m_missing;
 
 public:
     // The walk's steps.
@@ -112,13 +110,6 @@ public:
 CConsole* AcsWalk::s_console = nullptr;
 bool AcsWalk::s_ready = false;
 QString AcsWalk::s_error;
-
-// A page that lacks a control the walk needs stops the walk here, naming it.
-#define WALK_NEEDS(pointer, what)                                                                                      \
-    if (!(pointer)) {                                                                                                  \
-        m_missing = QStringLiteral(what);                                                                              \
-        return;                                                                                                        \
-    }
 
 void AcsWalk::GuidedTourAsAdminWritesTheFirstVersion()
 {
@@ -134,21 +125,22 @@ void AcsWalk::GuidedTourAsAdminWritesTheFirstVersion()
     // Step 0: a new package "Viral".
     auto* pNewPackage = Control<QAbstractButton>("NewPackageRadio");
     auto* pPackage = Control<QLineEdit>("NewPackageLineEdit");
-    WALK_NEEDS(pNewPackage && pPackage, "NewPackageRadio and NewPackageLineEdit on the package page (step 0)");
+    ASSERT_TRUE(pNewPackage && pPackage)
+        << "the page lacks NewPackageRadio and NewPackageLineEdit on the package page (step 0)";
     pNewPackage->click();
     Type(pPackage, QStringLiteral("Viral"));
     ASSERT_TRUE(Click("NextButton")) << "package page";
 
     // Step 1: the protocol "My_Protocol"; the one with a single script version is not listed.
     auto* pProtocols = Control<QAbstractItemView>("ProtocolTableView");
-    WALK_NEEDS(pProtocols, "ProtocolTableView on the protocol page (step 1)");
+    ASSERT_TRUE(pProtocols) << "the page lacks ProtocolTableView on the protocol page (step 1)";
     ASSERT_EQ(pProtocols->model()->rowCount(), 1);
     ASSERT_TRUE(ClickRow(pProtocols, QStringLiteral("My_Protocol")));
     ASSERT_TRUE(Click("NextButton")) << "protocol page";
 
     // Step 2: 60 of 60 and 100.
     auto* pVolumes = Control<QAbstractItemView>("ElutionVolumeTableView");
-    WALK_NEEDS(pVolumes, "ElutionVolumeTableView on the elution volume page (step 2)");
+    ASSERT_TRUE(pVolumes) << "the page lacks ElutionVolumeTableView on the elution volume page (step 2)";
     ASSERT_EQ(pVolumes->model()->rowCount(), 2);
     ASSERT_TRUE(ClickRow(pVolumes, QStringLiteral("60")));
     ASSERT_TRUE(Click("NextButton")) << "elution volume page";
@@ -156,14 +148,14 @@ void AcsWalk::GuidedTourAsAdminWritesTheFirstVersion()
     // Step 3: a new internal control.
     auto* pIcName = Control<QLineEdit>("m_dfICName");
     auto* pIcId = Control<QLineEdit>("m_dfICID");
-    WALK_NEEDS(pIcName && pIcId, "m_dfICName and m_dfICID on the internal control page (step 3)");
+    ASSERT_TRUE(pIcName && pIcId) << "the page lacks m_dfICName and m_dfICID on the internal control page (step 3)";
     Type(pIcName, QStringLiteral("IC-A"));
     Type(pIcId, QStringLiteral("IC0001"));
     ASSERT_TRUE(Click("NextButton")) << "internal control page";
 
     // Step 4: the overview shows what was chosen.
     auto* pProtocol = Control<QComboBox>("m_cmProtocol");
-    WALK_NEEDS(pProtocol, "m_cmProtocol on the overview page (step 4)");
+    ASSERT_TRUE(pProtocol) << "the page lacks m_cmProtocol on the overview page (step 4)";
     EXPECT_EQ(pProtocol->currentText(), QStringLiteral("My_Protocol"));
     ASSERT_TRUE(Click("NextButton")) << "overview page";
 
@@ -171,7 +163,8 @@ void AcsWalk::GuidedTourAsAdminWritesTheFirstVersion()
     auto* pName = Control<QLineEdit>("ACSNameEdit");
     auto* pFile = Control<QLineEdit>("FileNameEdit");
     auto* pAuthor = Control<QLineEdit>("AuthorEdit");
-    WALK_NEEDS(pName && pFile && pAuthor, "ACSNameEdit, FileNameEdit and AuthorEdit on the basic information page");
+    ASSERT_TRUE(pName && pFile && pAuthor)
+        << "the page lacks ACSNameEdit, FileNameEdit and AuthorEdit on the basic information page";
     EXPECT_EQ(pName->text(), QStringLiteral("My Protocol"));
     EXPECT_EQ(pFile->text(), kSetFile);
     EXPECT_EQ(pAuthor->text(), QStringLiteral("admin"));
@@ -202,7 +195,8 @@ void AcsWalk::EditFromTheFileTransferSavesTheSecondVersionWithABackup()
     auto* pAuthor = Control<QLineEdit>("AuthorEdit");
     auto* pVolume = Control<QComboBox>("m_cmEluate");
     auto* pHistory = Control<QAbstractButton>("m_btnHistory");
-    WALK_NEEDS(pAuthor && pVolume && pHistory, "AuthorEdit, m_cmEluate and m_btnHistory on the quick page");
+    ASSERT_TRUE(pAuthor && pVolume && pHistory)
+        << "the page lacks AuthorEdit, m_cmEluate and m_btnHistory on the quick page";
     EXPECT_EQ(HistoryRows(), 1);
 
     // An authentic set opens without author.
@@ -227,7 +221,7 @@ void AcsWalk::CancelAnsweredNoKeepsEverything()
 {
     ASSERT_EQ(CurrentPageClass(), QStringLiteral("AcsEditor::CQuickDialog"));
     auto* pComment = Control<QTextEdit>("CommentEdit");
-    WALK_NEEDS(pComment, "CommentEdit on the quick page");
+    ASSERT_TRUE(pComment) << "the page lacks CommentEdit on the quick page";
     pComment->setPlainText(QStringLiteral("Kept"));
     Deliver();
     const QByteArray file = ReadAll(SetDir() + QLatin1Char('/') + kSetFile);
@@ -261,8 +255,8 @@ void AcsWalk::OperatorSavesAStandardSetUnderANewNameAsACopy()
     auto* pName = Control<QLineEdit>("ACSNameEdit");
     auto* pFile = Control<QLineEdit>("FileNameEdit");
     auto* pNameWarning = Control<QAbstractButton>("WarningButtonACSName");
-    WALK_NEEDS(pAuthor && pName && pFile && pNameWarning,
-               "AuthorEdit, ACSNameEdit, FileNameEdit and WarningButtonACSName on the quick page");
+    ASSERT_TRUE(pAuthor && pName && pFile && pNameWarning)
+        << "the page lacks AuthorEdit, ACSNameEdit, FileNameEdit and WarningButtonACSName on the quick page";
     Type(pAuthor, QStringLiteral("operator"));
 
     // The maker-standard set's own name is refused.
@@ -307,22 +301,15 @@ TEST_F(AcsWalk, AdminTourEditAndSaveThenOperatorCopy)
         {"cancel answered No", &AcsWalk::CancelAnsweredNoKeepsEverything},
         {"operator's copy", &AcsWalk::OperatorSavesAStandardSetUnderANewNameAsACopy},
     };
-    QString stopped;
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);
         (this->*step)();
         if (HasFatalFailure())
             return;
-        if (!m_missing.isEmpty()) {
-            stopped = QLatin1String(name);
-            break;
-        }
     }
     // The catalogue read the folder at every start and open: the protocol with one script
     // version was reported once.
     EXPECT_EQ(EditorLog().count(QStringLiteral("Could not load script set from file One_Version.xml")), 1)
         << qPrintable(EditorLog());
-    if (!stopped.isEmpty())
-        GTEST_SKIP() << qPrintable(stopped) << ": the page lacks " << qPrintable(m_missing);
 }
 } // namespace

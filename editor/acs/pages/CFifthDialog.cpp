@@ -78,8 +78,7 @@ void CFifthDialog::on_DataChanged()
     CMethodTrace trace(*this, "CFifthDialog::on_DataChanged");
     m_pFieldChecker->SaveDataToModel();
     m_pHost->Populate(PopulateRefresh);
-    if (!m_pUi->m_dfApplicationName->text().isEmpty())
-        CheckLatinTextInput(m_pUi->m_warnBtnAppName, m_pUi->m_dfApplicationName, m_strPackageMessage);
+    m_pFieldChecker->CheckTypedPackageName(m_strPackageMessage);
 }
 
 void CFifthDialog::on_m_warnBtnICName_clicked()

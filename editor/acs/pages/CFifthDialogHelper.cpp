@@ -343,6 +343,15 @@ void CFifthDialogHelper::ShowWarning(const char* title, const QString& text, boo
                             QMessageBox::NoButton);
 }
 
+void CFifthDialogHelper::CheckTypedPackageName(QString& message)
+{
+    if (m_dfApplicationName->text().isEmpty())
+        return;
+    CheckLatinTextInput(m_warnBtnAppName, m_dfApplicationName, message);
+    if (!m_warnBtnAppName->isHidden())
+        m_dfApplicationName->SetValidity(false);
+}
+
 void CFifthDialogHelper::ExplainPackage(QString& message)
 {
     CAssayControlSetEDT* edited = Edited();

@@ -97,8 +97,7 @@ void CQuickDialog::on_FifthDataChanged()
     CMethodTrace trace(*this, "CQuickDialog::on_FifthDataChanged");
     m_pFifthHelper->SaveDataToModel();
     m_pHost->Populate(PopulateRefresh);
-    if (!m_pUi->m_dfApplicationName->text().isEmpty())
-        CheckLatinTextInput(m_pUi->m_warnBtnAppName, m_pUi->m_dfApplicationName, m_strPackageMessage);
+    m_pFifthHelper->CheckTypedPackageName(m_strPackageMessage);
 }
 
 void CQuickDialog::OnBasicInfoChanged(QWidget* field, QWidget* button, QString& message)

@@ -20,6 +20,9 @@ void CFifthDialog::Initialize()
     m_pManager = CAssayControlSetManager::GetInstance();
     m_pUi = std::make_unique<Ui::FifthWidget>();
     m_pUi->setupUi(this);
+    // A form built into a page already on show would show with the next turn of the event loop;
+    // the checks below ask which fields are on show, so it shows now.
+    m_pUi->LeftGroupBox->show();
     Ui::FifthWidget& ui = *m_pUi;
     m_pFieldChecker = std::make_unique<CFifthDialogHelper>(
         ui.m_cmApplication, ui.m_dfApplicationName, ui.m_cmProtocol, ui.m_cmEluate, ui.m_cbOvrEluate,

@@ -87,8 +87,9 @@ bool CQuickDialog::IsValid()
 
 bool CQuickDialog::IsButtonShown(int button) const
 {
+    // A set loaded from a file; the frame's editing of an opened file always has one loaded.
     if (button == ButtonSave)
-        return IsEditedSetLoaded();
+        return IsEditedSetLoaded() || m_pHost->IsEditingExisting();
     return button == ButtonFinish;
 }
 

@@ -20,6 +20,9 @@ void CFifthDialog::Initialize()
     m_pManager = CAssayControlSetManager::GetInstance();
     m_pUi = std::make_unique<Ui::FifthWidget>();
     m_pUi->setupUi(this);
+    // A form built into a page already on show would show with the next turn of the event loop;
+    // the checks below ask which fields are on show, so it shows now.
+    m_pUi->LeftGroupBox->show();
     Ui::FifthWidget& ui = *m_pUi;
     m_pFieldChecker = std::make_unique<CFifthDialogHelper>(
         ui.m_cmApplication, ui.m_dfApplicationName, ui.m_cmProtocol, ui.m_cmEluate, ui.m_cbOvrEluate,
@@ -78,8 +81,7 @@ void CFifthDialog::on_DataChanged()
     CMethodTrace trace(*this, "CFifthDialog::on_DataChanged");
     m_pFieldChecker->SaveDataToModel();
     m_pHost->Populate(PopulateRefresh);
-    if (!m_pUi->m_dfApplicationName->text().isEmpty())
-        CheckLatinTextInput(m_pUi->m_warnBtnAppName, m_pUi->m_dfApplicationName, m_strPackageMessage);
+    m_pFieldChecker->CheckTypedPackageName(m_strPackageMessage);
 }
 
 void CFifthDialog::on_m_warnBtnICName_clicked()

@@ -343,6 +343,15 @@ void CFifthDialogHelper::ShowWarning(const char* title, const QString& text, boo
                             QMessageBox::NoButton);
 }
 
+void CFifthDialogHelper::CheckTypedPackageName(QString& message)
+{
+    if (m_dfApplicationName->text().isEmpty())
+        return;
+    CheckLatinTextInput(m_warnBtnAppName, m_dfApplicationName, message);
+    if (!m_warnBtnAppName->isHidden())
+        m_dfApplicationName->SetValidity(false);
+}
+
 void CFifthDialogHelper::ExplainPackage(QString& message)
 {
     CAssayControlSetEDT* edited = Edited();
@@ -362,24 +371,24 @@ void CFifthDialogHelper::on_WarningButtonProtocol_clicked()
 {
     // Only a chosen protocol missing from the catalogue has a box of its own.
     if (m_pManager->IsScriptNameUnknown())
-        ShowWarning("Protocol name does not exist", CAssayControlSetEDT::GetUnknownProtocolMessage(), true);
+        ShowWarning(QT_TR_NOOP("Protocol name does not exist"), CAssayControlSetEDT::GetUnknownProtocolMessage(), true);
     else
-        ShowWarning("No Protocol Scripts", CAssayControlSetEDT::GetNoProtocolsMessage(), true);
+        ShowWarning(QT_TR_NOOP("No Protocol Scripts"), CAssayControlSetEDT::GetNoProtocolsMessage(), true);
 }
 
 void CFifthDialogHelper::on_WarningButtonEluate_clicked()
 {
-    ShowWarning("No Elution Volumes", CAssayControlSetEDT::GetSelectElutionVolumeMessage(), true);
+    ShowWarning(QT_TR_NOOP("No Elution Volumes"), CAssayControlSetEDT::GetSelectElutionVolumeMessage(), true);
 }
 
 void CFifthDialogHelper::on_m_warnBtnICName_clicked()
 {
-    const char* title = "Invalid Internal Control Name";
+    const char* title = QT_TR_NOOP("Invalid Internal Control Name");
     CAssayControlSetEDT* edited = Edited();
     if (edited->GetAssayControlSet().GetInternalControl().GetName().isEmpty())
         ShowWarning(title, CAssayControlSetEDT::GetICNameEmptyMessage(), true);
     else if (IsNewICNameInUse())
-        ShowWarning("Duplicate Control Name", CAssayControlSetEDT::GetICNameNotUniqueMessage(), true);
+        ShowWarning(QT_TR_NOOP("Duplicate Control Name"), CAssayControlSetEDT::GetICNameNotUniqueMessage(), true);
     else if (CheckLatinTextInput(m_warnBtnICName, m_dfICName, m_strICNameMessage))
         ShowWarning(title, CAssayControlSetEDT::GetICNameErrorMessage(edited->CheckICName()), true);
     else
@@ -388,11 +397,11 @@ void CFifthDialogHelper::on_m_warnBtnICName_clicked()
 
 void CFifthDialogHelper::on_m_warnBtnICID_clicked()
 {
-    const char* title = "Invalid Internal Control ID";
+    const char* title = QT_TR_NOOP("Invalid Internal Control ID");
     if (IsNewICIDInUse())
-        ShowWarning("Duplicate Control ID", CAssayControlSetEDT::GetICIDInUseMessage(), true);
+        ShowWarning(QT_TR_NOOP("Duplicate Control ID"), CAssayControlSetEDT::GetICIDInUseMessage(), true);
     else if (Edited()->IsICIDCarrierBarcode())
-        ShowWarning("ID match Carrier Barcode", CAssayControlSetEDT::GetICIDCarrierBarcodeMessage(), true);
+        ShowWarning(QT_TR_NOOP("ID match Carrier Barcode"), CAssayControlSetEDT::GetICIDCarrierBarcodeMessage(), true);
     else if (CheckLatinTextInput(m_warnBtnICID, m_dfICID, m_strICIDMessage))
         ShowWarning(title, CAssayControlSetEDT::GetInvalidICIDMessage(), true);
     else

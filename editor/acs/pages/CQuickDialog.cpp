@@ -87,8 +87,9 @@ bool CQuickDialog::IsValid()
 
 bool CQuickDialog::IsButtonShown(int button) const
 {
+    // A set loaded from a file; the frame's editing of an opened file always has one loaded.
     if (button == ButtonSave)
-        return IsEditedSetLoaded();
+        return IsEditedSetLoaded() || m_pHost->IsEditingExisting();
     return button == ButtonFinish;
 }
 
@@ -97,8 +98,7 @@ void CQuickDialog::on_FifthDataChanged()
     CMethodTrace trace(*this, "CQuickDialog::on_FifthDataChanged");
     m_pFifthHelper->SaveDataToModel();
     m_pHost->Populate(PopulateRefresh);
-    if (!m_pUi->m_dfApplicationName->text().isEmpty())
-        CheckLatinTextInput(m_pUi->m_warnBtnAppName, m_pUi->m_dfApplicationName, m_strPackageMessage);
+    m_pFifthHelper->CheckTypedPackageName(m_strPackageMessage);
 }
 
 void CQuickDialog::OnBasicInfoChanged(QWidget* field, QWidget* button, QString& message)

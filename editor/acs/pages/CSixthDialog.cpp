@@ -22,6 +22,9 @@ void CSixthDialog::Initialize()
     m_pManager = CAssayControlSetManager::GetInstance();
     m_pUi = std::make_unique<Ui::SixthWidget>();
     m_pUi->setupUi(this);
+    // A form built into a page already on show would show with the next turn of the event loop;
+    // the checks below ask which fields are on show, so it shows now.
+    m_pUi->LeftGroupBox->show();
     Ui::SixthWidget& ui = *m_pUi;
     m_pHelper = std::make_unique<CSixthDialogHelper>(ui.DateEdit, ui.VersionEdit, ui.CommentEdit, ui.ACSNameEdit,
                                                      ui.FileNameEdit, ui.AuthorEdit, ui.WarningButtonComment,

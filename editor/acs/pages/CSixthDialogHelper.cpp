@@ -14,6 +14,7 @@
 #include "ZELGUIControls/CZELMessageBox.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
@@ -78,8 +79,9 @@ QString CSixthDialogHelper::VersionText()
 void CSixthDialogHelper::Populate(int mode)
 {
     CMethodTrace trace(*this, "CSixthDialogHelper::Populate");
-    m_bReady = false;
     {
+        // Nothing is saved while the fields are filled, nor in a refresh the filling sets off.
+        const QScopedValueRollback<bool> notReady(m_bReady, false);
         const QSignalBlocker authorBlocker(m_pAuthorEdit);
         const QSignalBlocker commentBlocker(m_pCommentEdit);
         CAssayControlSetEDT* edited = Edited();
@@ -95,7 +97,6 @@ void CSixthDialogHelper::Populate(int mode)
             m_pVersionEdit->setText(VersionText());
         }
     }
-    m_bReady = true;
     UpdateWarningLabels();
 }
 

@@ -160,28 +160,28 @@ int main(int argc, char** argv)
     const QByteArray dna = Signed(xml, QString::fromUtf8(ProtocolXml(3, {50, 100, 200}, true, false))).toUtf8();
     const QByteArray cleanup = ProtocolXml(1, {50}, false, false);
     // A maker-standard set of two versions by the administrator, and one of the operator's own.
-    StandinSamples::SSetSample influenzaSet{QStringLiteral("Influenza"),
-                                            QStringLiteral("Viral"),
-                                            QStringLiteral("Viral_Protocol"),
-                                            2,
-                                            60.0,
-                                            QStringLiteral("IC-Flu"),
-                                            QStringLiteral("IC0101"),
-                                            2,
-                                            QStringLiteral("admin"),
-                                            QStringLiteral("04.03.2024"),
-                                            true};
-    StandinSamples::SSetSample hepatitisSet{QStringLiteral("Hepatitis"),
-                                            QStringLiteral("Viral"),
-                                            QStringLiteral("DNA_Protocol"),
-                                            3,
-                                            100.0,
-                                            QString(),
-                                            QString(),
-                                            1,
-                                            QStringLiteral("operator"),
-                                            QStringLiteral("11.03.2024"),
-                                            false};
+    const StandinSamples::SSetSample influenzaSet{QStringLiteral("Influenza"),
+                                                  QStringLiteral("Viral"),
+                                                  QStringLiteral("Viral_Protocol"),
+                                                  2,
+                                                  60.0,
+                                                  QStringLiteral("IC-Flu"),
+                                                  QStringLiteral("IC0101"),
+                                                  2,
+                                                  QStringLiteral("admin"),
+                                                  QStringLiteral("04.03.2024"),
+                                                  true};
+    const StandinSamples::SSetSample hepatitisSet{QStringLiteral("Hepatitis"),
+                                                  QStringLiteral("Viral"),
+                                                  QStringLiteral("DNA_Protocol"),
+                                                  3,
+                                                  100.0,
+                                                  QString(),
+                                                  QString(),
+                                                  1,
+                                                  QStringLiteral("operator"),
+                                                  QStringLiteral("11.03.2024"),
+                                                  false};
     QString error;
     const QByteArray influenza = StandinSamples::SignedSetXml(influenzaSet, error);
     const QByteArray hepatitis = influenza.isEmpty() ? QByteArray() : StandinSamples::SignedSetXml(hepatitisSet, error);

@@ -1,20 +1,55 @@
 #include "CFifthDialog.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "CFifthDialogHelper.h"
+#include "ui_CFifthDialog.h"
+
+#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/frame/contract/IPageHost.h"
+#include "editor/managers/textinput/TextInputChecks.h"
+#include "platform/klog/CMethodTrace.h"
 
 namespace AcsEditor
 {
-CFifthDialog::CFifthDialog(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host)
+CFifthDialog::CFifthDialog(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host), m_pMainWidget(parent) {}
+
+CFifthDialog::~CFifthDialog() = default;
+
+void CFifthDialog::Initialize()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("CFifthDialog"), this), 0, Qt::AlignCenter);
+    CMethodTrace trace(*this, "CFifthDialog::Initialize");
+    m_pManager = CAssayControlSetManager::GetInstance();
+    m_pUi = std::make_unique<Ui::FifthWidget>();
+    m_pUi->setupUi(this);
+    // A form built into a page already on show would show with the next turn of the event loop;
+    // the checks below ask which fields are on show, so it shows now.
+    m_pUi->LeftGroupBox->show();
+    Ui::FifthWidget& ui = *m_pUi;
+    m_pFieldChecker = std::make_unique<CFifthDialogHelper>(
+        ui.m_cmApplication, ui.m_dfApplicationName, ui.m_cmProtocol, ui.m_cmEluate, ui.m_cbOvrEluate,
+        ui.m_cmInternalCtrl, ui.m_dfICName, ui.m_dfICID, ui.StackedWidgetICName, ui.m_warnBtnICName,
+        ui.StackedWidgetICID, ui.m_warnBtnICID, ui.StackedWidgetApplication, ui.m_warnBtnAppName,
+        ui.StackedWidgetICinProtocol, ui.m_indicatorBtnICinProtocol, ui.StackedWidgetProtocolWarning,
+        ui.m_warnBtnProtocol, ui.m_cbIsAllowedInIndependentRun, ui.StackedWidgetEluateVolume, ui.m_warnBtnEluateVolume,
+        ui.m_lblICName, ui.m_lblICID, ui.m_lblIC, ui.m_lblArrowICName, ui.m_lblArrowICID, ui.m_lblArrowApplication,
+        m_pHost, m_pMainWidget);
+    for (QComboBox* combo : {static_cast<QComboBox*>(ui.m_cmProtocol), static_cast<QComboBox*>(ui.m_cmEluate),
+                             static_cast<QComboBox*>(ui.m_cmInternalCtrl), static_cast<QComboBox*>(ui.m_cmApplication)})
+        connect(combo, &QComboBox::activated, this, &CFifthDialog::on_DataChanged);
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(ui.m_dfApplicationName), static_cast<QLineEdit*>(ui.m_dfICName),
+                            static_cast<QLineEdit*>(ui.m_dfICID)})
+        connect(edit, &QLineEdit::textEdited, this, &CFifthDialog::on_DataChanged);
+    for (QAbstractButton* box : {static_cast<QAbstractButton*>(ui.m_cbOvrEluate),
+                                 static_cast<QAbstractButton*>(ui.m_cbIsAllowedInIndependentRun)})
+        connect(box, &QAbstractButton::clicked, this, &CFifthDialog::on_DataChanged);
+    SetInitialized(true);
+    m_strPackageMessage.clear();
 }
 
-void CFifthDialog::Populate(int /*mode*/)
+void CFifthDialog::Populate(int mode)
 {
-    // Nothing to fill yet: the first call completes the initialisation.
-    SetInitialized(true);
+    if (!IsInitialized())
+        Initialize();
+    m_pFieldChecker->Populate(mode);
 }
 
 QString CFifthDialog::GetTitle() const
@@ -24,16 +59,53 @@ QString CFifthDialog::GetTitle() const
 
 QString CFifthDialog::GetHelpText() const
 {
-    return QString();
+    return tr("An overview of your ACS is displayed. If you need to modify the ACS, simply edit the parameters in the "
+              "appropriate dialog box.");
 }
 
 bool CFifthDialog::IsValid()
 {
-    return true;
+    // A page never shown has nothing to judge yet.
+    if (!m_pFieldChecker)
+        return true;
+    return m_pFieldChecker->IsValid() && IsLatinText(m_pUi->m_dfApplicationName);
 }
 
 bool CFifthDialog::IsButtonShown(int button) const
 {
     return button == ButtonNext || button == ButtonBack;
+}
+
+void CFifthDialog::on_DataChanged()
+{
+    CMethodTrace trace(*this, "CFifthDialog::on_DataChanged");
+    m_pFieldChecker->SaveDataToModel();
+    m_pHost->Populate(PopulateRefresh);
+    m_pFieldChecker->CheckTypedPackageName(m_strPackageMessage);
+}
+
+void CFifthDialog::on_m_warnBtnICName_clicked()
+{
+    m_pFieldChecker->on_m_warnBtnICName_clicked();
+}
+
+void CFifthDialog::on_m_warnBtnICID_clicked()
+{
+    m_pFieldChecker->on_m_warnBtnICID_clicked();
+}
+
+void CFifthDialog::on_m_warnBtnProtocol_clicked()
+{
+    m_pFieldChecker->on_WarningButtonProtocol_clicked();
+}
+
+void CFifthDialog::on_m_warnBtnEluateVolume_clicked()
+{
+    m_pFieldChecker->on_WarningButtonEluate_clicked();
+}
+
+void CFifthDialog::on_m_warnBtnAppName_clicked()
+{
+    m_pFieldChecker->ExplainPackage(m_strPackageMessage);
 }
 } // namespace AcsEditor

@@ -1,23 +1,263 @@
 #include "CFirstDialog.h"
+#include "ui_CFirstDialog.h"
 
+#include "editor/frame/contract/IPageHost.h"
+#include "editor/managers/log/TextChecks.h"
+#include "editor/managers/textinput/TextInputChecks.h"
+#include "editor/model/aps/CProcess.h"
 #include "editor/model/aps/CProcessManager.h"
+#include "platform/klog/CKTracer.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "ZELGUIControls/CZELMessageBox.h"
+
+#include <QButtonGroup>
 
 namespace AcsEditor
 {
+namespace
+{
+// The two words the instrument keeps for itself; no package may be called so.
+const QLatin1String kKeywordOthers("others");
+const QLatin1String kKeywordNew("new");
+// The package of the third choice (stored as it is, never translated).
+const QLatin1String kOthersPackage("Others");
+
+bool IsKeyword(const QString& text)
+{
+    const QString lower = text.toLower();
+    return lower == kKeywordOthers || lower == kKeywordNew;
+}
+} // namespace
+
 CFirstDialog::CFirstDialog(IPageHost* host, CProcessManager* processManager, QWidget* parent)
     : QWidget(parent), m_pHost(host), m_pProcessManager(processManager)
+{}
+
+CFirstDialog::~CFirstDialog() = default;
+
+void CFirstDialog::Initialize()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("CFirstDialog"), this), 0, Qt::AlignCenter);
+    m_pUi = std::make_unique<Ui::FirstWidget>();
+    m_pUi->setupUi(this);
+    m_pButtonGroup = new QButtonGroup(this);
+    m_pButtonGroup->setExclusive(true);
+    m_pButtonGroup->addButton(m_pUi->SelectPackageRadio);
+    m_pButtonGroup->addButton(m_pUi->NewPackageRadio);
+    m_pButtonGroup->addButton(m_pUi->NoPackageRadio);
+    connect(m_pButtonGroup, &QButtonGroup::buttonClicked, this, &CFirstDialog::OnRadioButtonClicked);
+    connect(this, &CFirstDialog::DataChanged, this, &CFirstDialog::on_DataChanged);
+    SetInitialized(true);
 }
 
-void CFirstDialog::Populate(int /*mode*/)
+bool CFirstDialog::IsApsWorkFlow() const
 {
-    // Nothing to fill yet: the first call completes the initialisation.
-    SetInitialized(true);
+    return m_pProcessManager && m_pProcessManager->GetProcessKind() != CProcessManager::kDefaultProcessKind;
+}
+
+void CFirstDialog::Populate(int mode)
+{
+    if (!IsInitialized())
+        Initialize();
+    m_pUi->groupBox->setTitle(
+        IsApsWorkFlow()
+            ? QCoreApplication::translate("FirstWidget", "Select the Application Package that the APS should appear in")
+            : QCoreApplication::translate("FirstWidget",
+                                          "Select the Application Package that the ACS should appear in"));
+    PopulateCategoryCombo(mode);
+    UpdateEnabledStates();
+    UpdateWarningLabels();
+}
+
+void CFirstDialog::ConnectFillSignals(bool connected)
+{
+    // While the page fills its controls nothing it does counts as the user's choice.
+    const auto comboSignal = qOverload<int>(&QComboBox::currentIndexChanged);
+    if (connected) {
+        connect(m_pUi->SelectPackageCombo, comboSignal, this, &CFirstDialog::on_SelectPackageCombo_currentIndexChanged,
+                Qt::UniqueConnection);
+        connect(this, &CFirstDialog::DataChanged, this, &CFirstDialog::on_DataChanged, Qt::UniqueConnection);
+    } else {
+        disconnect(m_pUi->SelectPackageCombo, comboSignal, this,
+                   &CFirstDialog::on_SelectPackageCombo_currentIndexChanged);
+        disconnect(this, &CFirstDialog::DataChanged, this, &CFirstDialog::on_DataChanged);
+    }
+}
+
+void CFirstDialog::PopulateCategoryCombo(int mode)
+{
+    ConnectFillSignals(false);
+    CProcessManager* manager = m_pProcessManager;
+    CProcess* process = manager ? manager->GetProcess() : nullptr;
+    const int index = manager ? manager->GetCategoryIndex() : -1;
+    QStringList empty;
+    QStringList& packages = manager ? manager->GetCategoryList() : empty;
+    packages.removeIf([](const QString& package) { return IsKeyword(package); });
+
+    if (mode == PopulateShow) {
+        m_pUi->SelectPackageCombo->clear();
+        m_pUi->SelectPackageCombo->addItem(QString());
+        m_pUi->SelectPackageCombo->addItems(packages);
+        if (index >= 0) {
+            m_pUi->SelectPackageCombo->setCurrentIndex(index + 1);
+            m_pUi->NewPackageLineEdit->clear();
+            m_pUi->SelectPackageRadio->setChecked(true);
+        } else if (!m_pUi->NoPackageRadio->isChecked()) {
+            m_pUi->NewPackageLineEdit->setText(process ? process->GetProcessCategory() : QString());
+            m_pUi->NewPackageRadio->setChecked(true);
+        }
+    } else if (m_pUi->SelectPackageRadio->isChecked()) {
+        m_pUi->SelectPackageCombo->setCurrentIndex(index + 1);
+        m_pUi->NewPackageLineEdit->clear();
+    } else if (m_pUi->NewPackageRadio->isChecked()) {
+        m_pUi->SelectPackageCombo->setCurrentIndex(0);
+    } else if (m_pUi->NoPackageRadio->isChecked()) {
+        m_pUi->NewPackageLineEdit->clear();
+        m_pUi->SelectPackageCombo->setCurrentIndex(0);
+    }
+    UpdateAllRadioButtonFonts();
+    ConnectFillSignals(true);
+}
+
+void CFirstDialog::UpdateAllRadioButtonFonts()
+{
+    for (QAbstractButton* button : m_pButtonGroup->buttons()) {
+        QFont font = button->font();
+        font.setWeight(button->isChecked() ? QFont::Bold : QFont::Normal);
+        button->setFont(font);
+    }
+}
+
+void CFirstDialog::UpdateEnabledStates()
+{
+    m_pUi->SelectPackageCombo->setEnabled(m_pUi->SelectPackageRadio->isChecked());
+    m_pUi->NewPackageLineEdit->setEnabled(m_pUi->NewPackageRadio->isChecked());
+}
+
+bool CFirstDialog::IsPackageBroken() const
+{
+    CProcess* process = m_pProcessManager ? m_pProcessManager->GetProcess() : nullptr;
+    return !process || process->GetProcessCategory().isEmpty() || process->CheckProcessCategory() != 0;
+}
+
+void CFirstDialog::UpdateWarningLabels()
+{
+    const bool broken = IsPackageBroken();
+    const bool newBroken = m_pUi->NewPackageRadio->isChecked() && broken;
+    m_pUi->NewPackageLineEdit->SetValidity(!newBroken);
+    m_pUi->WarningButtonNewPackage->setEnabled(newBroken);
+    m_pUi->WarningButtonNewPackage->setVisible(newBroken);
+
+    const bool selectBroken = m_pUi->SelectPackageRadio->isChecked() && broken;
+    m_pUi->SelectPackageCombo->SetComboValidity(!selectBroken);
+    m_pUi->SelectPackageCombo->update();
+    m_pUi->WarningButtonSelectPackage->setEnabled(selectBroken);
+    m_pUi->WarningButtonSelectPackage->setVisible(selectBroken);
+}
+
+void CFirstDialog::OnRadioButtonClicked(QAbstractButton* /*button*/)
+{
+    UpdateEnabledStates();
+    UpdateAllRadioButtonFonts();
+    emit DataChanged();
+}
+
+void CFirstDialog::on_DataChanged()
+{
+    SaveDataToModel();
+    if (m_pHost)
+        m_pHost->Populate(PopulateRefresh);
+}
+
+QString CFirstDialog::GetSelectedPackage() const
+{
+    if (m_pUi->SelectPackageRadio->isChecked())
+        return m_pUi->SelectPackageCombo->currentText();
+    if (m_pUi->NewPackageRadio->isChecked())
+        return m_pUi->NewPackageLineEdit->text();
+    if (m_pUi->NoPackageRadio->isChecked())
+        return kOthersPackage;
+    return QString();
+}
+
+bool CFirstDialog::SaveDataToModel()
+{
+    if (CProcess* process = m_pProcessManager ? m_pProcessManager->GetProcess() : nullptr)
+        process->SetProcessCategory(GetSelectedPackage());
+    return true;
+}
+
+void CFirstDialog::on_NewPackageLineEdit_textChanged()
+{
+    CZELLineEdit* lineEdit = m_pUi->NewPackageLineEdit;
+    CErrorButton* button = m_pUi->WarningButtonNewPackage;
+    if (!CheckLatinTextInput(button, lineEdit, m_strNewPackageMessage))
+        return;
+    const QString lower = lineEdit->text().toLower();
+    const auto refuse = [&](const QString& message) {
+        button->setEnabled(true);
+        button->setVisible(true);
+        lineEdit->SetValidity(false);
+        m_strNewPackageMessage = message;
+    };
+    if (lower == kKeywordOthers) {
+        refuse(tr("Others is a keyword, it cannot be used as a name of package."));
+        return;
+    }
+    lineEdit->SetValidity(true);
+    if (lower == kKeywordNew) {
+        refuse(tr("New is a keyword, it cannot be used as a name of package."));
+        return;
+    }
+    lineEdit->SetValidity(true);
+    emit DataChanged();
+}
+
+void CFirstDialog::on_SelectPackageCombo_currentIndexChanged(int /*index*/)
+{
+    const QString lower = m_pUi->SelectPackageCombo->currentText().toLower();
+    const auto refuse = [&](const QString& message) {
+        m_pUi->WarningButtonSelectPackage->setEnabled(true);
+        m_pUi->WarningButtonSelectPackage->setVisible(true);
+        m_strSelectPackageMessage = message;
+    };
+    if (lower == kKeywordOthers) {
+        refuse(tr("Others is a keyword, it cannot be used as a name of package."));
+        return;
+    }
+    if (lower == kKeywordNew) {
+        refuse(tr("New is a keyword, it cannot be used as a name of package."));
+        return;
+    }
+    emit DataChanged();
+}
+
+void CFirstDialog::ShowPackageWarning(QString& message, const QString& fallback, const QString& title)
+{
+    CProcess* process = m_pProcessManager ? m_pProcessManager->GetProcess() : nullptr;
+    const QString package = process ? process->GetProcessCategory() : QString();
+    if (!package.isEmpty() || !message.isEmpty()) {
+        const int code = process ? process->CheckProcessCategory() : 0;
+        if (message.isEmpty())
+            message = GetInputErrorText(code);
+    } else {
+        message = fallback;
+    }
+    GetTracer().Warn("Invalid Package Name. %s", qUtf8Printable(message));
+    CZELMessageBox::warning(parentWidget(), title, tr(qUtf8Printable(message)), QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void CFirstDialog::on_WarningButtonNewPackage_clicked()
+{
+    ShowPackageWarning(m_strNewPackageMessage,
+                       tr("Select an application package from the existing list, or define a new application "
+                          "package."),
+                       tr("Package name"));
+}
+
+void CFirstDialog::on_WarningButtonSelectPackage_clicked()
+{
+    ShowPackageWarning(m_strSelectPackageMessage, tr("Select a Package"), tr("Invalid Package Name"));
+    m_strSelectPackageMessage.clear();
 }
 
 QString CFirstDialog::GetTitle() const
@@ -28,7 +268,7 @@ QString CFirstDialog::GetTitle() const
 QString CFirstDialog::GetHelpText() const
 {
     // The assay parameter set editing manager has a process kind of its own.
-    if (m_pProcessManager && m_pProcessManager->GetProcessKind() != CProcessManager::kDefaultProcessKind)
+    if (IsApsWorkFlow())
         return tr("<html>The APS will be displayed in the Ondrivo touchscreen under the selected application "
                   "package.<br>Either an existing application package can be chosen or a new package can be "
                   "entered.<p></p>If the APS should be listed under a new application package, enter a name for the "
@@ -43,7 +283,13 @@ QString CFirstDialog::GetHelpText() const
 
 bool CFirstDialog::IsValid()
 {
-    return true;
+    CProcess* process = m_pProcessManager ? m_pProcessManager->GetProcess() : nullptr;
+    if (!process || process->CheckProcessCategory() != 0)
+        return false;
+    if (!m_pUi)
+        return !process->GetProcessCategory().isEmpty();
+    return (!process->GetProcessCategory().isEmpty() || m_pUi->NoPackageRadio->isChecked())
+           && m_pUi->WarningButtonNewPackage->isHidden() && IsLatinText(m_pUi->NewPackageLineEdit);
 }
 
 bool CFirstDialog::IsButtonShown(int button) const

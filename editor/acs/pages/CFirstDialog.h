@@ -1,19 +1,32 @@
 #pragma once
 
 #include "editor/frame/contract/IPage.h"
+#include "platform/klog/CKTracerSupport.h"
 
+#include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class CProcessManager;
+class QAbstractButton;
+class QButtonGroup;
+
+namespace Ui
+{
+class FirstWidget;
+}
 
 namespace AcsEditor
 {
 class IPageHost;
 
-// The application package page (step 0 of both work flows). Its body is still to come: the page
-// shows its name, is always valid and offers the footer buttons of its step. It works on the
-// packages of the running work flow's manager, which the frame hands it.
-class CFirstDialog : public QWidget, public IPage
+// The application package page (step 0 of both work flows): the package under which the
+// instrument's touchscreen lists the edited definition, chosen from the known packages, typed as a
+// new one, or the package "Others". It works on the edited definition and the known packages of
+// the running work flow's manager, which the frame hands it. The radio choice lives only here; the
+// definition stores the resulting package text.
+class CFirstDialog : public QWidget, public IPage, public CKTracerSupport
 {
     Q_OBJECT
 
@@ -21,6 +34,9 @@ public:
     // host: the frame that shows the page (not owned; it outlives the page); processManager: the
     // manager of the edited definition and its known packages (not owned); parent: its Qt parent.
     CFirstDialog(IPageHost* host, CProcessManager* processManager, QWidget* parent);
+    ~CFirstDialog() override;
+
+    const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
 
     void Populate(int mode) override;
     QString GetTitle() const override;
@@ -33,8 +49,39 @@ public:
     void SetProcessManager(CProcessManager* processManager);
     CProcessManager* GetProcessManager() const;
 
+signals:
+    void DataChanged();
+
+private slots:
+    void OnRadioButtonClicked(QAbstractButton* button);
+    // Slots of the form, connected by their names.
+    void on_SelectPackageCombo_currentIndexChanged(int index);
+    void on_NewPackageLineEdit_textChanged();
+    void on_WarningButtonSelectPackage_clicked();
+    void on_WarningButtonNewPackage_clicked();
+
 private:
-    [[maybe_unused]] IPageHost* m_pHost;
+    // Connected to DataChanged (a plain member, so that the form's connection by names leaves it
+    // alone).
+    void on_DataChanged();
+    void Initialize();
+    bool IsApsWorkFlow() const;
+    void PopulateCategoryCombo(int mode);
+    void UpdateAllRadioButtonFonts();
+    void UpdateEnabledStates();
+    void UpdateWarningLabels();
+    bool IsPackageBroken() const;
+    QString GetSelectedPackage() const;
+    bool SaveDataToModel();
+    void ConnectFillSignals(bool connected);
+    // Fills an empty message from the package's rule (or the fallback) and shows it in a box.
+    void ShowPackageWarning(QString& message, const QString& fallback, const QString& title);
+
+    std::unique_ptr<Ui::FirstWidget> m_pUi;
+    IPageHost* m_pHost;
     CProcessManager* m_pProcessManager;
+    QButtonGroup* m_pButtonGroup = nullptr;
+    QString m_strNewPackageMessage;
+    QString m_strSelectPackageMessage;
 };
 } // namespace AcsEditor

@@ -1,44 +1,185 @@
 #include "CQuickDialog.h"
 
-#include "editor/frame/contract/IPageHost.h"
+#include "CFifthDialogHelper.h"
+#include "CHistoryDialog.h"
+#include "CSixthDialogHelper.h"
+#include "ui_CQuickDialog.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "editor/acs/core/CAssayControlSetEDT.h"
+#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/frame/contract/IPageHost.h"
+#include "editor/managers/textinput/TextInputChecks.h"
+#include "platform/klog/CMethodTrace.h"
 
 namespace AcsEditor
 {
-CQuickDialog::CQuickDialog(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host)
+CQuickDialog::CQuickDialog(IPageHost* host, QWidget* parent)
+    : QWidget(parent), m_pHost(host), m_pMainWidget(parent), m_pUi(std::make_unique<Ui::QuickWidget>())
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("CQuickDialog"), this), 0, Qt::AlignCenter);
+    m_pUi->setupUi(this);
+    Ui::QuickWidget& ui = *m_pUi;
+    m_pFifthHelper = std::make_unique<CFifthDialogHelper>(
+        ui.m_cmApplication, ui.m_dfApplicationName, ui.m_cmProtocol, ui.m_cmEluate, ui.m_cbOvrEluate,
+        ui.m_cmInternalCtrl, ui.m_dfICName, ui.m_dfICID, ui.StackedWidgetICName, ui.m_warnBtnICName,
+        ui.StackedWidgetICID, ui.m_warnBtnICID, ui.StackedWidgetApplication, ui.m_warnBtnAppName,
+        ui.StackedWidgetICinProtocol, ui.m_indicatorBtnICinProtocol, ui.StackedWidgetProtocolWarning,
+        ui.m_warnBtnProtocol, ui.m_cbIsAllowedInIndependentRun, ui.StackedWidgetEluateVolume, ui.m_warnBtnEluateVolume,
+        ui.m_lblICName, ui.m_lblICID, ui.m_lblIC, ui.m_lblArrowICName, ui.m_lblArrowICID, ui.m_lblArrowApplication,
+        m_pHost, m_pMainWidget);
+    m_pSixthHelper = std::make_unique<CSixthDialogHelper>(ui.DateEdit, ui.VersionEdit, ui.CommentEdit, ui.ACSNameEdit,
+                                                          ui.FileNameEdit, ui.AuthorEdit, ui.WarningButtonComment,
+                                                          ui.WarningButtonFileName, ui.WarningButtonACSName,
+                                                          ui.WarningButtonAuthor, m_pMainWidget);
+    m_pManager = CAssayControlSetManager::GetInstance();
+
+    for (QComboBox* combo : {static_cast<QComboBox*>(ui.m_cmApplication), static_cast<QComboBox*>(ui.m_cmProtocol),
+                             static_cast<QComboBox*>(ui.m_cmEluate), static_cast<QComboBox*>(ui.m_cmInternalCtrl)})
+        connect(combo, &QComboBox::activated, this, &CQuickDialog::on_FifthDataChanged);
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(ui.m_dfApplicationName), static_cast<QLineEdit*>(ui.m_dfICName),
+                            static_cast<QLineEdit*>(ui.m_dfICID)})
+        connect(edit, &QLineEdit::textEdited, this, &CQuickDialog::on_FifthDataChanged);
+    for (QAbstractButton* box : {static_cast<QAbstractButton*>(ui.m_cbIsAllowedInIndependentRun),
+                                 static_cast<QAbstractButton*>(ui.m_cbOvrEluate)})
+        connect(box, &QAbstractButton::clicked, this, &CQuickDialog::on_FifthDataChanged);
+    connect(ui.CommentEdit, &QTextEdit::textChanged, this, &CQuickDialog::on_SixthDataChanged);
+    connect(ui.ACSNameEdit, &QLineEdit::textChanged, this, &CQuickDialog::on_ACSNameDataChanged);
+    connect(ui.FileNameEdit, &QLineEdit::textChanged, this, &CQuickDialog::on_FileNameDataChanged);
+    connect(ui.AuthorEdit, &QLineEdit::textChanged, this, &CQuickDialog::on_AuthorDataChanged);
 }
 
-void CQuickDialog::Populate(int /*mode*/)
+CQuickDialog::~CQuickDialog() = default;
+
+bool CQuickDialog::IsEditedSetLoaded() const
 {
-    // Nothing to fill yet: the first call completes the initialisation.
+    return m_pManager->GetAssayControlSetEDT()->IsLoaded();
+}
+
+void CQuickDialog::Populate(int mode)
+{
+    CMethodTrace trace(*this, "CQuickDialog::Populate");
     SetInitialized(true);
+    m_pFifthHelper->Populate(mode);
+    m_pSixthHelper->Populate(mode);
+    m_pUi->m_btnHistory->setVisible(IsEditedSetLoaded());
 }
 
 QString CQuickDialog::GetTitle() const
 {
-    // The name of the edited set; a new set has none.
-    return QString();
+    const QString name = m_pManager->GetAssayControlSetEDT()->GetAssayControlSet().GetAssayControlSetName();
+    return name.isEmpty() ? QString() : tr(name.toUtf8().constData());
 }
 
 QString CQuickDialog::GetHelpText() const
 {
-    return QString();
+    return tr("Enter the required information and save the file. Take care to choose a self-explaining ACS Name. Date "
+              "and Version cannot be edited. The comment is optional.");
 }
 
 bool CQuickDialog::IsValid()
 {
-    return true;
+    if (!m_pFifthHelper->IsValid() || !m_pSixthHelper->IsValid())
+        return false;
+    // An unchanged set saved again under its own file name needs a comment.
+    const bool sameFile = m_pManager->GetAssayControlSetEDT()->IsUnchangedBySameAuthor()
+                          && m_pUi->FileNameEdit->text() == m_pManager->GetLoadedFileName();
+    return !sameFile || !m_pUi->CommentEdit->toPlainText().isEmpty();
 }
 
 bool CQuickDialog::IsButtonShown(int button) const
 {
+    // A set loaded from a file; the frame's editing of an opened file always has one loaded.
     if (button == ButtonSave)
-        return m_pHost->IsEditingExisting();
+        return IsEditedSetLoaded() || m_pHost->IsEditingExisting();
     return button == ButtonFinish;
+}
+
+void CQuickDialog::on_FifthDataChanged()
+{
+    CMethodTrace trace(*this, "CQuickDialog::on_FifthDataChanged");
+    m_pFifthHelper->SaveDataToModel();
+    m_pHost->Populate(PopulateRefresh);
+    m_pFifthHelper->CheckTypedPackageName(m_strPackageMessage);
+}
+
+void CQuickDialog::OnBasicInfoChanged(QWidget* field, QWidget* button, QString& message)
+{
+    if (CheckLatinTextInput(button, field, message)) {
+        m_pSixthHelper->SetWarningMessages(m_strCommentMessage, m_strACSNameMessage, m_strFileNameMessage,
+                                           m_strAuthorMessage);
+        m_pSixthHelper->SaveDataToModel();
+    }
+    m_pHost->Populate(PopulateRefresh);
+}
+
+void CQuickDialog::on_SixthDataChanged()
+{
+    OnBasicInfoChanged(m_pUi->CommentEdit, m_pUi->WarningButtonComment, m_strCommentMessage);
+}
+
+void CQuickDialog::on_ACSNameDataChanged()
+{
+    OnBasicInfoChanged(m_pUi->ACSNameEdit, m_pUi->WarningButtonACSName, m_strACSNameMessage);
+}
+
+void CQuickDialog::on_FileNameDataChanged()
+{
+    // An empty file name is written too: the file name rule marks it.
+    OnBasicInfoChanged(m_pUi->FileNameEdit, m_pUi->WarningButtonFileName, m_strFileNameMessage);
+}
+
+void CQuickDialog::on_AuthorDataChanged()
+{
+    OnBasicInfoChanged(m_pUi->AuthorEdit, m_pUi->WarningButtonAuthor, m_strAuthorMessage);
+}
+
+void CQuickDialog::on_m_btnHistory_clicked()
+{
+    CHistoryDialog dialog(m_pManager->GetAssayControlSetEDT(), this);
+    dialog.exec();
+}
+
+void CQuickDialog::on_m_warnBtnICName_clicked()
+{
+    m_pFifthHelper->on_m_warnBtnICName_clicked();
+}
+
+void CQuickDialog::on_m_warnBtnICID_clicked()
+{
+    m_pFifthHelper->on_m_warnBtnICID_clicked();
+}
+
+void CQuickDialog::on_m_warnBtnAppName_clicked()
+{
+    m_pFifthHelper->ExplainPackage(m_strPackageMessage);
+}
+
+void CQuickDialog::on_m_warnBtnProtocol_clicked()
+{
+    m_pFifthHelper->on_WarningButtonProtocol_clicked();
+}
+
+void CQuickDialog::on_m_warnBtnEluateVolume_clicked()
+{
+    m_pFifthHelper->on_WarningButtonEluate_clicked();
+}
+
+void CQuickDialog::on_WarningButtonComment_clicked()
+{
+    m_pSixthHelper->ExplainField(CSixthDialogHelper::FieldComment, m_strCommentMessage, false);
+}
+
+void CQuickDialog::on_WarningButtonFileName_clicked()
+{
+    m_pSixthHelper->ExplainField(CSixthDialogHelper::FieldFileName, m_strFileNameMessage, false);
+}
+
+void CQuickDialog::on_WarningButtonACSName_clicked()
+{
+    m_pSixthHelper->ExplainField(CSixthDialogHelper::FieldACSName, m_strACSNameMessage, false);
+}
+
+void CQuickDialog::on_WarningButtonAuthor_clicked()
+{
+    m_pSixthHelper->ExplainField(CSixthDialogHelper::FieldAuthor, m_strAuthorMessage, false);
 }
 } // namespace AcsEditor

@@ -1,20 +1,97 @@
 #include "CSecondDialog.h"
+#include "ui_CSecondDialog.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "EditorTableLook.h"
+#include "ProtocolTableModel.h"
+
+#include "editor/acs/core/CAssayControlSetEDT.h"
+#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/frame/contract/IPageHost.h"
+
+#include "ZELGUIControls/CZELMessageBox.h"
+
+#include <QHeaderView>
 
 namespace AcsEditor
 {
-CSecondDialog::CSecondDialog(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host)
+CSecondDialog::CSecondDialog(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host) {}
+
+CSecondDialog::~CSecondDialog()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("CSecondDialog"), this), 0, Qt::AlignCenter);
+    // The view lets go of the model before the model goes.
+    if (m_pUi)
+        m_pUi->ProtocolTableView->setModel(nullptr);
 }
 
-void CSecondDialog::Populate(int /*mode*/)
+void CSecondDialog::Initialize()
 {
-    // Nothing to fill yet: the first call completes the initialisation.
+    m_pManager = CAssayControlSetManager::GetInstance();
+    m_pUi = std::make_unique<Ui::SecondWidget>();
+    m_pUi->setupUi(this);
+    QTableView* table = m_pUi->ProtocolTableView;
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(table, &QAbstractItemView::clicked, this, &CSecondDialog::on_DataChanged);
     SetInitialized(true);
+}
+
+void CSecondDialog::Populate(int mode)
+{
+    if (!IsInitialized())
+        Initialize();
+    if (mode == PopulateShow) {
+        QTableView* table = m_pUi->ProtocolTableView;
+        auto model = std::make_unique<ProtocolTableModel>(m_pManager->GetScriptNames(), m_pManager->GetScriptICFlags());
+        QAbstractItemDelegate* oldDelegate = table->itemDelegateForColumn(1);
+        table->setModel(model.get());
+        m_pTableModel = std::move(model);
+        table->setItemDelegateForColumn(1, new ProtocolTableModel::CCenteredIconDelegate(m_pTableModel.get(), this));
+        delete oldDelegate;
+        const int row = m_pManager->IndexOfScriptName();
+        if (row >= 0 && row < m_pTableModel->rowCount())
+            table->selectRow(row);
+        table->resizeRowsToContents();
+        table->resizeColumnsToContents();
+        for (int i = 0; i < m_pTableModel->rowCount(); ++i)
+            table->setRowHeight(i, kTableRowHeight);
+        table->horizontalHeader()->setStretchLastSection(true);
+    }
+    UpdateWarningLabel();
+}
+
+bool CSecondDialog::SaveDataToModel()
+{
+    QString protocol;
+    const QModelIndexList selected = m_pUi->ProtocolTableView->selectionModel()
+                                         ? m_pUi->ProtocolTableView->selectionModel()->selectedIndexes()
+                                         : QModelIndexList();
+    if (!selected.isEmpty() && m_pTableModel)
+        protocol = m_pTableModel->index(selected.first().row(), 0).data(Qt::DisplayRole).toString();
+    m_pManager->SetProtocol(protocol);
+    return true;
+}
+
+void CSecondDialog::on_DataChanged()
+{
+    SaveDataToModel();
+    if (m_pHost)
+        m_pHost->Populate(PopulateRefresh);
+}
+
+void CSecondDialog::UpdateWarningLabel()
+{
+    const bool none = m_pManager->GetScriptNames().isEmpty();
+    m_pUi->WarningButton->setEnabled(none);
+    m_pUi->WarningButton->setVisible(none);
+}
+
+void CSecondDialog::on_WarningButton_clicked()
+{
+    CZELMessageBox::warning(parentWidget(), tr("No Protocol Scripts"),
+                            tr(qUtf8Printable(CAssayControlSetEDT::GetNoProtocolsMessage())), QMessageBox::Ok,
+                            QMessageBox::NoButton);
 }
 
 QString CSecondDialog::GetTitle() const
@@ -24,12 +101,13 @@ QString CSecondDialog::GetTitle() const
 
 QString CSecondDialog::GetHelpText() const
 {
-    return QString();
+    return tr("Select the protocol that should be used for the ACS. The displayed symbol shows whether the protocol "
+              "includes a step for pipetting an internal control. Only one protocol can be chosen per ACS.");
 }
 
 bool CSecondDialog::IsValid()
 {
-    return true;
+    return CAssayControlSetManager::GetInstance()->GetAssayControlSetEDT()->IsProtocolSelected();
 }
 
 bool CSecondDialog::IsButtonShown(int button) const

@@ -1,22 +1,39 @@
 #pragma once
 
 #include "editor/frame/contract/IPage.h"
+#include "platform/klog/CKTracerSupport.h"
 
+#include <QModelIndex>
 #include <QWidget>
+
+#include <memory>
+
+namespace Ui
+{
+class SecondWidget;
+}
 
 namespace AcsEditor
 {
+class CAssayControlSetManager;
 class IPageHost;
 
-// The protocol page of the assay control set guided tour (step 1). Its body is still to come: the
-// page shows its name, is always valid and offers the footer buttons of its step.
-class CSecondDialog : public QWidget, public IPage
+// The protocol page of the assay control set guided tour (step 1): every protocol of the local
+// script directory by name, with a symbol where the protocol pipettes an internal control. A click
+// on a row writes the choice at once into the edited set through the set manager; a warning button
+// explains how to get protocols when there is none.
+class CSecondDialog : public QWidget, public IPage, public CKTracerSupport
 {
     Q_OBJECT
 
 public:
+    class ProtocolTableModel;
+
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent.
     CSecondDialog(IPageHost* host, QWidget* parent);
+    ~CSecondDialog() override;
+
+    const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
 
     void Populate(int mode) override;
     QString GetTitle() const override;
@@ -24,7 +41,20 @@ public:
     bool IsValid() override;
     bool IsButtonShown(int button) const override;
 
+private slots:
+    // Slot of the form, connected by its name.
+    void on_WarningButton_clicked();
+
 private:
-    [[maybe_unused]] IPageHost* m_pHost;
+    void Initialize();
+    bool SaveDataToModel();
+    void UpdateWarningLabel();
+    // Connected to the table's clicks.
+    void on_DataChanged();
+
+    std::unique_ptr<Ui::SecondWidget> m_pUi;
+    IPageHost* m_pHost;
+    CAssayControlSetManager* m_pManager = nullptr;
+    std::unique_ptr<ProtocolTableModel> m_pTableModel;
 };
 } // namespace AcsEditor

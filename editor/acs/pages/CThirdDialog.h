@@ -1,22 +1,38 @@
 #pragma once
 
 #include "editor/frame/contract/IPage.h"
+#include "platform/klog/CKTracerSupport.h"
 
 #include <QWidget>
 
+#include <memory>
+
+namespace Ui
+{
+class ThirdWidget;
+}
+
 namespace AcsEditor
 {
+class CAssayControlSetManager;
 class IPageHost;
 
-// The elution volume page of the assay control set guided tour (step 2). Its body is still to come:
-// the page shows its name, is always valid and offers the footer buttons of its step.
-class CThirdDialog : public QWidget, public IPage
+// The elution volume page of the assay control set guided tour (step 2): the default elution
+// volume among those the chosen protocol offers, and whether it may be changed when a batch is
+// queued. Each click writes both at once into the edited set; a warning button shows when the
+// protocol offers no volume.
+class CThirdDialog : public QWidget, public IPage, public CKTracerSupport
 {
     Q_OBJECT
 
 public:
+    class ElutionVolumeTableModel;
+
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent.
     CThirdDialog(IPageHost* host, QWidget* parent);
+    ~CThirdDialog() override;
+
+    const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
 
     void Populate(int mode) override;
     QString GetTitle() const override;
@@ -24,7 +40,25 @@ public:
     bool IsValid() override;
     bool IsButtonShown(int button) const override;
 
+    // The text a volume of the protocol is shown with: the volume, a blank, the micro sign, "l" and
+    // two blanks.
+    static QString VolumeDisplayText(const QString& volume);
+
+private slots:
+    // Slot of the form, connected by its name.
+    void on_WarningButton_clicked();
+
 private:
-    [[maybe_unused]] IPageHost* m_pHost;
+    void Initialize();
+    void PopulateEluateVolumeList();
+    bool SaveDataToModel();
+    void UpdateWarningLabel();
+    // Connected to the check box's and the table's clicks.
+    void on_DataChanged();
+
+    std::unique_ptr<Ui::ThirdWidget> m_pUi;
+    IPageHost* m_pHost;
+    CAssayControlSetManager* m_pManager = nullptr;
+    std::unique_ptr<ElutionVolumeTableModel> m_pTableModel;
 };
 } // namespace AcsEditor

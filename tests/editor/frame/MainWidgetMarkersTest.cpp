@@ -227,22 +227,6 @@ TEST(MainWidgetMarkers, PageTitlesAreShownAsTheyAre)
         EXPECT_TRUE(rig.Marker(EDialogId(step))->shortcut().isEmpty()) << step;
 }
 
-// Shown segments as 'o' (open) and 'x' (done), from the first.
-QString Progress(SFrameRig& rig)
-{
-    QString segments;
-    const CBackGroundWidget* all[] = {rig.Form().m_frmProg1, rig.Form().m_frmProg2, rig.Form().m_frmProg3,
-                                      rig.Form().m_frmProg4, rig.Form().m_frmProg5, rig.Form().m_frmProg6,
-                                      rig.Form().m_frmProg7, rig.Form().m_frmProg8, rig.Form().m_frmProg9};
-    for (const CBackGroundWidget* pSegment : all) {
-        if (pSegment->isHidden())
-            continue;
-        const QImage image = const_cast<CBackGroundWidget*>(pSegment)->grab(QRect(0, 0, 4, 4)).toImage();
-        segments += image.pixelColor(1, 1) == QColor(38, 38, 38) ? QLatin1Char('x') : QLatin1Char('o');
-    }
-    return segments;
-}
-
 TEST(MainWidgetProgress, CountsTheStepsOfTheRunningWorkFlow)
 {
     struct SCase
@@ -275,7 +259,7 @@ TEST(MainWidgetProgress, CountsTheStepsOfTheRunningWorkFlow)
     rig.widget->show();
     for (const auto& c : cases) {
         rig.Show(c.option, c.flow, c.step);
-        EXPECT_EQ(Progress(rig), QString::fromLatin1(c.progress))
+        EXPECT_EQ(Progress(*rig.widget), QString::fromLatin1(c.progress))
             << "option " << c.option << ", " << FlowName(c.flow) << ", step " << int(c.step);
     }
 }

@@ -82,6 +82,23 @@ public:
     QString apsName;
 };
 
+// The progress bar's shown segments as 'o' (open) and 'x' (done), from the first.
+inline QString Progress(CMainWidget& widget)
+{
+    QString segments;
+    Ui_CMainWindowClass& form = *widget.GetForm();
+    CBackGroundWidget* const all[] = {form.m_frmProg1, form.m_frmProg2, form.m_frmProg3,
+                                      form.m_frmProg4, form.m_frmProg5, form.m_frmProg6,
+                                      form.m_frmProg7, form.m_frmProg8, form.m_frmProg9};
+    for (CBackGroundWidget* pSegment : all) {
+        if (pSegment->isHidden())
+            continue;
+        const QImage image = pSegment->grab(QRect(0, 0, 4, 4)).toImage();
+        segments += image.pixelColor(1, 1) == QColor(38, 38, 38) ? QLatin1Char('x') : QLatin1Char('o');
+    }
+    return segments;
+}
+
 // The work flows a test puts the frame in.
 enum EFlow
 {

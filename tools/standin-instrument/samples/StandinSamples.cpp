@@ -6,9 +6,11 @@
 //   FOLDER/instrument/<TYPE>/...    the instrument's files, a few of the common types
 //   FOLDER/local/...                a local transfer root (every file type's folder) holding some
 //                                   of the same files, older, newer or equal, and some of its own
-// Lua and XML definition files are signed with the suite's signatures; a few are left unsigned.
+// XML definition files are signed with the suite's signature; a few are left unsigned. The
+// protocols and assay control sets are those the process definition editor reads, so that a set
+// can be opened from the file transfer page, changed and saved at once.
 
-#include "checksum/signature/CLUAChecksumSignature.h"
+#include "EditorSamples.h"
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/shared/filetypes/FileTypes.h"
@@ -53,11 +55,6 @@ QString XmlDefinition(const QString& root, const QString& name, int version)
                           "</%1>\n")
         .arg(root, name)
         .arg(version);
-}
-
-QString LuaScript(const QString& name, int volume)
-{
-    return QStringLiteral("-- %1\nlocal volume = %2\nAspirate(volume)\nDispense(volume)\n").arg(name).arg(volume);
 }
 
 QString Signed(CChecksumSignature& tool, QString text)
@@ -157,18 +154,45 @@ int main(int argc, char** argv)
     config.insert(QStringLiteral("fileManager"), fileManager);
 
     CXMLChecksumSignature xml;
-    CLUAChecksumSignature lua;
     const QByteArray report = XmlDefinition(QStringLiteral("RunReport"), QStringLiteral("Run 0042"), 1).toUtf8();
+    using StandinSamples::ProtocolXml;
+    const QByteArray viral = Signed(xml, QString::fromUtf8(ProtocolXml(2, {60, 100}, false, true))).toUtf8();
+    const QByteArray dna = Signed(xml, QString::fromUtf8(ProtocolXml(3, {50, 100, 200}, true, false))).toUtf8();
+    const QByteArray cleanup = ProtocolXml(1, {50}, false, false);
+    // A maker-standard set of two versions by the administrator, and one of the operator's own.
+    const StandinSamples::SSetSample influenzaSet{QStringLiteral("Influenza"),
+                                                  QStringLiteral("Viral"),
+                                                  QStringLiteral("Viral_Protocol"),
+                                                  2,
+                                                  60.0,
+                                                  QStringLiteral("IC-Flu"),
+                                                  QStringLiteral("IC0101"),
+                                                  2,
+                                                  QStringLiteral("admin"),
+                                                  QStringLiteral("04.03.2024"),
+                                                  true};
+    const StandinSamples::SSetSample hepatitisSet{QStringLiteral("Hepatitis"),
+                                                  QStringLiteral("Viral"),
+                                                  QStringLiteral("DNA_Protocol"),
+                                                  3,
+                                                  100.0,
+                                                  QString(),
+                                                  QString(),
+                                                  1,
+                                                  QStringLiteral("operator"),
+                                                  QStringLiteral("11.03.2024"),
+                                                  false};
+    QString error;
+    const QByteArray influenza = StandinSamples::SignedSetXml(influenzaSet, error);
+    const QByteArray hepatitis = influenza.isEmpty() ? QByteArray() : StandinSamples::SignedSetXml(hepatitisSet, error);
+    if (hepatitis.isEmpty())
+        return Fail(error);
     const SSample samples[] = {
-        {"SCRIPT", "DNA_Extraction_400.lua", Signed(lua, LuaScript(QStringLiteral("DNA extraction"), 400)).toUtf8(), 3,
-         3},
-        {"SCRIPT", "RNA_Extraction_200.lua", Signed(lua, LuaScript(QStringLiteral("RNA extraction"), 200)).toUtf8(), 2,
-         -1},
-        {"SCRIPT", "Cleanup_Test.lua", LuaScript(QStringLiteral("Cleanup"), 50).toUtf8(), -1, 1},
-        {"ASSAYSET", "ACS_Influenza.xml",
-         Signed(xml, XmlDefinition(QStringLiteral("AssayControlSet"), QStringLiteral("Influenza"), 2)).toUtf8(), 1, 9},
-        {"ASSAYSET", "ACS_Hepatitis.xml",
-         Signed(xml, XmlDefinition(QStringLiteral("AssayControlSet"), QStringLiteral("Hepatitis"), 2)).toUtf8(), 6, 2},
+        {"SCRIPT", "Viral_Protocol.xml", viral, 3, 3},
+        {"SCRIPT", "DNA_Protocol.xml", dna, 2, 4},
+        {"SCRIPT", "Cleanup_Protocol.xml", cleanup, -1, 1},
+        {"ASSAYSET", "ACS_Influenza.xml", influenza, 1, 9},
+        {"ASSAYSET", "ACS_Hepatitis.xml", hepatitis, 6, 2},
         {"ASSAYPARAMETERSET_AS", "APS_HIV_Quant.xml",
          Signed(xml, XmlDefinition(QStringLiteral("AssayParameterSet"), QStringLiteral("HIV quant"), 3)).toUtf8(), 4,
          -1},
@@ -180,7 +204,6 @@ int main(int argc, char** argv)
         {"SAMPLETRACK", "Run_0042.zip", Archive("Run_0042.xml", report), 1, -1},
     };
     const QDateTime now = QDateTime::currentDateTime();
-    QString error;
     for (const SSample& sample : samples) {
         if (sample.instrumentAge >= 0
             && !Write(

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "tests/editor/acs/core/AcsManagerFixture.h"
+#include "tests/support/CMessageBoxRecorder.h"
+#include "tests/support/EditorPageTable.h"
+
+#include "ZELGUIControls/CErrorButton.h"
+#include "ZELGUIControls/CZELCheckBox.h"
+#include "ZELGUIControls/CZELComboBox.h"
+#include "ZELGUIControls/CZELLineEdit.h"
+
+#include <QApplication>
+#include <QTextEdit>
+
+#include <memory>
+
+// The pages of the assay control set editor over the process's set manager (folders per test, see
+// AcsManagerFixture.h), shown in a stand-in frame that refreshes the page as the real frame does.
+namespace AcsPageTesting
+{
+using namespace AcsManagerTesting;
+
+// The frame as the pages see it: it records every call and, like the real frame, populates the
+// page it shows again on a refresh.
+class CRefreshingHost : public CFakePageHost
+{
+public:
+    void Populate(int mode) override
+    {
+        CFakePageHost::Populate(mode);
+        if (m_pPage)
+            m_pPage->Populate(mode);
+    }
+    // The combo boxes the page marked invalid last.
+    bool IsMarkedInvalid(const QString& name) const
+    {
+        const QString valid = QStringLiteral("SetWidgetValidity %1 1").arg(name);
+        const QString invalid = QStringLiteral("SetWidgetValidity %1 0").arg(name);
+        return m_calls.lastIndexOf(invalid) > m_calls.lastIndexOf(valid);
+    }
+
+    AcsEditor::IPage* m_pPage = nullptr;
+};
+
+class CAcsPageTest : public CAcsManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        CAcsManagerTest::SetUp();
+        m_frame.resize(760, 620);
+    }
+
+    // Makes the page in the frame and shows it, as the frame shows its current page.
+    template<class TPage>
+    TPage* MakeShownPage()
+    {
+        auto* page = new TPage(&m_host, &m_frame);
+        page->resize(m_frame.size());
+        m_host.m_pPage = page;
+        m_frame.show();
+        page->show();
+        return page;
+    }
+
+    // Protocols of the script folder "protocols": name, elution volumes, whether one step adds
+    // the internal control. Replaces the fixture's script folder.
+    void UseProtocols(std::initializer_list<std::tuple<QString, QStringList, bool>> protocols)
+    {
+        const QString folder = Root() + QStringLiteral("/protocols");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const auto& [name, volumes, withIC] : protocols) {
+            QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BioScript>\n "
+                             "<Header><ScriptVersion>1</ScriptVersion></Header>\n"
+                             " <ScriptVersion>2</ScriptVersion>\n"
+                             " <DisplayEluateVolumeOnScreen>EluateVolume</DisplayEluateVolumeOnScreen>\n";
+            for (const QString& volume : volumes)
+                xml += " <Step><EluateVolume>" + volume.toLatin1() + "</EluateVolume></Step>\n";
+            if (withIC)
+                xml += " <Step><AddIC/></Step>\n";
+            ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + name + QStringLiteral(".xml"), xml + "</BioScript>\n"));
+        }
+        ASSERT_TRUE(m_manager->SetScriptDirectory(folder));
+    }
+
+    // A new set with package, protocol and volume set as the guided steps before leave them.
+    CAssayControlSetEDT* NewSet(const QString& package, const QString& protocol, double volume)
+    {
+        CAssayControlSetEDT* set = m_manager->NewAssayControlSet();
+        set->SetProcessCategory(package);
+        m_manager->SetProtocol(protocol);
+        set->SetElutionVolume(volume);
+        return set;
+    }
+
+    // Populates the shown page as the frame does; the controls a form builds into a shown page
+    // show with the next turn of the event loop.
+    static void PopulateShown(AcsEditor::IPage* page)
+    {
+        page->Populate(AcsEditor::IPage::PopulateShow);
+        QApplication::processEvents();
+    }
+
+    // Reads the set folder (again: the manager takes a folder path once).
+    void ReadFolder()
+    {
+        if (m_manager->GetAssayControlSetDirectory() == AcsDir())
+            m_manager->LoadExistingACSInfo();
+        else
+            OpenFolder();
+    }
+    void EmptyFolder()
+    {
+        QDir folder(AcsDir());
+        for (const QString& name : folder.entryList(QDir::Files))
+            ASSERT_TRUE(folder.remove(name)) << qPrintable(name);
+    }
+
+    template<class TWidget>
+    TWidget* Child(QWidget* page, const char* name)
+    {
+        auto* widget = page->findChild<TWidget*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    // A choice as a user makes it, and typing into a line edit.
+    static void Choose(QComboBox* combo, int index)
+    {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    static void Type(QLineEdit* edit, const QString& text)
+    {
+        edit->setText(text);
+        emit edit->textEdited(text);
+    }
+    // The warning button is on show (enabled and not hidden).
+    static bool IsShown(QWidget* button)
+    {
+        return button && button->isVisibleTo(button->window()) && button->isEnabled();
+    }
+
+    QWidget m_frame;
+    CRefreshingHost m_host;
+    CMessageBoxRecorder m_boxes;
+};
+} // namespace AcsPageTesting

@@ -1,0 +1,139 @@
+// The quick page (step 6) over the set manager: a new set, a loaded one saved again with and
+// without a comment or under another file name, its file name field and its package warning.
+#include "AcsPageFixture.h"
+
+#include "editor/acs/pages/CQuickDialog.h"
+
+#include <QDialog>
+#include <QTableView>
+#include <QTimer>
+
+namespace
+{
+using namespace AcsPageTesting;
+using AcsEditor::CQuickDialog;
+using AcsEditor::IPage;
+
+class QuickPage : public CAcsPageTest
+{
+protected:
+    void SetUp() override
+    {
+        CAcsPageTest::SetUp();
+        WriteSet(
+            QStringLiteral("ACS_Kit_One.xml"),
+            SSetFile(QStringLiteral("Kit One"), 2).WithCategory(QStringLiteral("Viral")).WithIC(IC("IC-A", "IC0001")));
+        OpenFolder();
+    }
+    CQuickDialog* Show()
+    {
+        m_pPage = MakeShownPage<CQuickDialog>();
+        PopulateShown(m_pPage);
+        return m_pPage;
+    }
+    CAssayControlSetEDT* Load(const QString& fileName)
+    {
+        EXPECT_TRUE(m_manager->LoadAssayControlSet(AcsPath(fileName)));
+        m_manager->SetLoadedFileName(AcsPath(fileName));
+        return m_manager->GetAssayControlSetEDT();
+    }
+    template<class TWidget = QWidget>
+    TWidget* W(const char* name)
+    {
+        return Child<TWidget>(m_pPage, name);
+    }
+
+    CQuickDialog* m_pPage = nullptr;
+};
+
+TEST_F(QuickPage, ANewSetHasNoTitleNoHistoryAndNoSave)
+{
+    m_manager->NewAssayControlSet();
+    Show();
+    // The form stands from construction on.
+    EXPECT_NE(m_pPage->findChild<QWidget*>(QStringLiteral("MoreInfoGroupBox")), nullptr);
+    EXPECT_TRUE(m_pPage->GetTitle().isEmpty());
+    EXPECT_FALSE(W("m_btnHistory")->isVisibleTo(&m_frame));
+    EXPECT_EQ(ShownButtons(*m_pPage), QStringLiteral("--F-"));
+    EXPECT_TRUE(m_pPage->GetHelpText().startsWith(QStringLiteral("Enter the required information and save the file.")));
+    // Neither package, protocol nor volume yet.
+    EXPECT_FALSE(m_pPage->IsValid());
+    EXPECT_EQ(W<CZELComboBox>("m_cmApplication")->currentText(), QStringLiteral("Other"));
+    EXPECT_TRUE(IsShown(W("m_warnBtnProtocol")));
+}
+
+TEST_F(QuickPage, ALoadedSetSavedAgainUnchangedNeedsACommentUnderItsOwnFileName)
+{
+    Load(QStringLiteral("ACS_Kit_One.xml"));
+    Show();
+    EXPECT_EQ(m_pPage->GetTitle(), QStringLiteral("Kit One"));
+    EXPECT_TRUE(W("m_btnHistory")->isVisibleTo(&m_frame));
+    EXPECT_EQ(ShownButtons(*m_pPage), QStringLiteral("--FS"));
+    EXPECT_EQ(W<CZELLineEdit>("AuthorEdit")->text(), QStringLiteral("Maker"));
+    EXPECT_EQ(W<CZELLineEdit>("FileNameEdit")->text(), QStringLiteral("ACS_Kit_One.xml"));
+    EXPECT_EQ(W<CZELLineEdit>("VersionEdit")->text(), QStringLiteral("Version_3"));
+    EXPECT_EQ(W<CZELComboBox>("m_cmApplication")->currentText(), QStringLiteral("Viral"));
+    EXPECT_EQ(W<CZELComboBox>("m_cmInternalCtrl")->currentIndex(), 1);
+    EXPECT_FALSE(m_pPage->IsValid());
+
+    W<QTextEdit>("CommentEdit")->setPlainText(QStringLiteral("Checked again"));
+    EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetComment(), QStringLiteral("Checked again"));
+    EXPECT_TRUE(m_pPage->IsValid());
+    W<QTextEdit>("CommentEdit")->clear();
+    EXPECT_FALSE(m_pPage->IsValid());
+
+    // Under another file name it is valid without a comment.
+    W<CZELLineEdit>("FileNameEdit")->setText(QStringLiteral("ACS_Kit_One_Copy.xml"));
+    EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetFileName(), QStringLiteral("ACS_Kit_One_Copy.xml"));
+    EXPECT_TRUE(m_pPage->IsValid());
+}
+
+TEST_F(QuickPage, AClearedFileNameIsWrittenAndMarked)
+{
+    Load(QStringLiteral("ACS_Kit_One.xml"));
+    Show();
+    W<CZELLineEdit>("FileNameEdit")->clear();
+    EXPECT_TRUE(m_manager->GetAssayControlSetEDT()->GetFileName().isEmpty());
+    EXPECT_FALSE(W<CZELLineEdit>("FileNameEdit")->GetValidity());
+    EXPECT_TRUE(IsShown(W("WarningButtonFileName")));
+    EXPECT_FALSE(m_pPage->IsValid());
+    QMetaObject::invokeMethod(W("WarningButtonFileName"), "click");
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].title, QStringLiteral("Invalid File Name"));
+    EXPECT_EQ(m_boxes.Boxes()[0].text, CAssayControlSetEDT::GetInvalidFileNameMessage());
+}
+
+TEST_F(QuickPage, ThePackageWarningWithoutPackageAsksForOne)
+{
+    m_manager->NewAssayControlSet();
+    Show();
+    auto* combo = W<CZELComboBox>("m_cmApplication");
+    Choose(combo, 0);
+    EXPECT_TRUE(IsShown(W("m_warnBtnAppName")));
+    QMetaObject::invokeMethod(W("m_warnBtnAppName"), "click");
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].title, QStringLiteral("Package name"));
+    EXPECT_EQ(
+        m_boxes.Boxes()[0].text,
+        QStringLiteral("Select an application package from the existing list, or define a new application package."));
+    EXPECT_EQ(m_boxes.Boxes()[0].pParent, &m_frame);
+}
+
+TEST_F(QuickPage, HistoryOpensTheDialogOfTheLoadedSet)
+{
+    Load(QStringLiteral("ACS_Kit_One.xml"));
+    Show();
+    int rows = -1;
+    QTimer::singleShot(0, [&rows] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QStringLiteral("HistoryDialog") && widget->isVisible()) {
+                auto* view = widget->findChild<QTableView*>(QStringLiteral("HistoryTableView"));
+                rows = view && view->model() ? view->model()->rowCount() : -1;
+                static_cast<QDialog*>(widget)->accept();
+            }
+        }
+    });
+    QMetaObject::invokeMethod(W("m_btnHistory"), "click");
+    EXPECT_EQ(rows, 2);
+}
+} // namespace

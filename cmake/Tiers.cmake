@@ -87,7 +87,7 @@ set(DS_TIER_pages
 set(DS_TIER_editor-acs-pages acspages)
 set(DS_TIER_editor-aps-guided apsguidedpages)
 set(DS_TIER_editor-aps-quick apsquickpages)
-set(DS_TIER_editor-frame editorframe acseditorplugin)
+set(DS_TIER_editor-frame editorframe editoroptions acseditorplugin)
 set(DS_TIER_deliverables
   kClient kPluginChecksumValidator kPluginFileTransfer kPluginFileTransferConfiguration
   kPluginCsvConverter kPlugInICCalculator kPluginAcsEditor XferService transferserviceapp

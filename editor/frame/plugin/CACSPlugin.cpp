@@ -5,6 +5,7 @@
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/frame/CController.h"
 #include "editor/frame/CMainWidget.h"
+#include "editor/frame/options/COptionsPage.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"
 
@@ -86,9 +87,9 @@ QWidget* CACSPlugin::GetMainWindow(IOption* consoleOptions, IPluginManager* mana
     return m_pMainWidget;
 }
 
-QWidget* CACSPlugin::GetOptionsPage(QWidget*)
+QWidget* CACSPlugin::GetOptionsPage(QWidget* parent)
 {
-    return nullptr;
+    return new COptionsPage(this, parent);
 }
 
 bool CACSPlugin::AcceptsEvent(QEvent* probe) const

@@ -32,7 +32,7 @@ public:
     QString GetShortcut() const override;
     QString GetToolTip() const override;
     QWidget* GetMainWindow(IOption* consoleOptions, IPluginManager* manager, QWidget* parent) override;
-    // Null: the editor has no options page yet.
+    // A new options page (mode and dye lists) on every call, owned by the parent.
     QWidget* GetOptionsPage(QWidget* parent) override;
     bool AcceptsEvent(QEvent* probe) const override;
     QString GetInfoText() const override;

@@ -104,7 +104,17 @@ TEST_F(EditorPluginLoad, IdentityOptionsAndSettings)
     for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected})
         EXPECT_FALSE(icon.pixmap(QSize(30, 30), mode).isNull()) << int(mode);
     EXPECT_TRUE(m_pEditor->GetInfoText().startsWith(QStringLiteral("<html><b>Guided Tour</b>")));
-    EXPECT_EQ(m_pEditor->GetOptionsPage(nullptr), nullptr);
+    // A new options page on every call, owned by its parent.
+    {
+        QWidget parent;
+        QWidget* pFirst = m_pEditor->GetOptionsPage(&parent);
+        QWidget* pSecond = m_pEditor->GetOptionsPage(&parent);
+        ASSERT_NE(pFirst, nullptr);
+        EXPECT_NE(pFirst, pSecond);
+        EXPECT_EQ(pFirst->parentWidget(), &parent);
+        EXPECT_EQ(pFirst->objectName(), QStringLiteral("OptionWidget"));
+        EXPECT_NE(pFirst->metaObject()->indexOfSlot("OnApply()"), -1);
+    }
 
     // Defaults without stored settings; an unknown name stays unknown.
     EXPECT_EQ(m_pEditor->GetOption(QStringLiteral("GuidedTour")), QVariant(true));

@@ -1,0 +1,241 @@
+// The editor's options page in the console's options dialog: dye names with "&", "<" and an
+// apostrophe go through the dialog's OK (the page's OnApply), the plug-in's settings and the
+// controller's PopulateDyeList into the APS editing manager's dye list; and both tabs as the
+// console shows them, with full tables.
+#include "OptionsPageDriver.h"
+
+#include "tests/support/CFakeOptionMap.h"
+#include "tests/support/CFakePluginManager.h"
+#include "tests/support/CMessageBoxRecorder.h"
+#include "tests/support/TestPaths.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
+
+#include "console/app/options/COptionsDlg.h"
+#include "console/app/style/ZELStyle.h"
+#include "editor/frame/CController.h"
+#include "editor/frame/options/COptionsPage.h"
+#include "editor/frame/plugin/CACSPlugin.h"
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/model/dyes/CABIInfo.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using AcsEditor::CACSPlugin;
+using AcsEditor::CAssayParameterSetManagerEDT;
+using AcsEditor::COptionsPage;
+using OptionsPageTesting::COptionsPageDriver;
+
+const QString kEditorGroup = QStringLiteral("{03326f74-ea55-41cc-89f9-7aef7881b039}");
+
+// The console's settings in a folder of the test's own.
+class OptionsDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
+        QCoreApplication::setOrganizationName(QStringLiteral("KELMORA"));
+        QCoreApplication::setApplicationName(QStringLiteral("EditorOptionsDialogTest"));
+        m_console.SetOption(QStringLiteral("InstallDir"), m_dir.path());
+    }
+
+    // The dialog over the plug-in, with the editor's tab current.
+    static std::pair<std::unique_ptr<COptionsDlg>, COptionsPage*> OpenDialog(CFakeOptionMap& console,
+                                                                             CACSPlugin& plugin)
+    {
+        auto dialog = std::make_unique<COptionsDlg>(&console, QList<IPlugin*>{&plugin}, nullptr);
+        auto* pPage = dialog->findChild<COptionsPage*>();
+        if (auto* pTabs = dialog->findChild<QTabWidget*>(QStringLiteral("TabWidget")))
+            pTabs->setCurrentIndex(pTabs->count() - 1);
+        dialog->show();
+        QCoreApplication::processEvents();
+        return {std::move(dialog), pPage};
+    }
+
+    QTemporaryDir m_dir;
+    CFakeOptionMap m_console;
+    CMessageBoxRecorder m_boxes;
+};
+
+TEST_F(OptionsDialogTest, DyeNamesGoThroughTheDialogTheSettingsAndTheControllerUnchanged)
+{
+    CACSPlugin plugin;
+    EXPECT_EQ(plugin.GetOption(QStringLiteral("DyesList")), QVariant(QStringList{QStringLiteral("Other")}));
+    {
+        auto [dialog, pPage] = OpenDialog(m_console, plugin);
+        ASSERT_NE(pPage, nullptr);
+        const COptionsPageDriver page(pPage);
+        for (const char* name : {"R&D", "<Cy5>", "Joe's"})
+            page.AddDye(QLatin1String(name));
+        page.AddABIDye(QStringLiteral("A&B|<R>|Q's|D&E|C<D|S'T"));
+        page.Child<QRadioButton>(QStringLiteral("m_rbQuickTour"))->setChecked(true);
+        dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    }
+    const QString text = plugin.GetOption(QStringLiteral("DyesList")).toString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<DyeName Type=\"String\">R&amp;D</DyeName>"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("<DyeName Type=\"String\">&lt;Cy5&gt;</DyeName>"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("<DyeName Type=\"String\">Joe&apos;s</DyeName>"))) << qPrintable(text);
+
+    // The console writes the plug-in's settings; a new start reads them.
+    plugin.WriteSettings();
+    EXPECT_EQ(QSettings().value(kEditorGroup + QStringLiteral("/DyesList")).toString(), text);
+    CACSPlugin restarted;
+    EXPECT_EQ(restarted.GetOption(QStringLiteral("DyesList")).toString(), text);
+    EXPECT_EQ(restarted.GetOption(QStringLiteral("GuidedTour")), QVariant(false));
+
+    CFakePluginManager manager;
+    CAssayParameterSetManagerEDT::Instance()->SetDyeList(CDyeList());
+    AcsEditor::CController controller(&m_console, &restarted, &manager);
+    controller.PopulateDyeList();
+    const CDyeList& dyes = CAssayParameterSetManagerEDT::Instance()->GetDyeList();
+    QStringList names;
+    QStringList details;
+    for (const CDye& dye : dyes.GetDyes()) {
+        names << dye.GetName();
+        if (const auto* pInfo = dynamic_cast<const CABIInfo*>(dye.GetDyeInfo()))
+            details << pInfo->GetDetector() << pInfo->GetReporter() << pInfo->GetQuencher() << pInfo->GetDescription()
+                    << pInfo->GetComments() << pInfo->GetSequence();
+    }
+    EXPECT_EQ(names, (QStringList{"R&D", "<Cy5>", "Joe's", "A&B"}));
+    EXPECT_EQ(details, (QStringList{"A&B", "<R>", "Q's", "D&E", "C<D", "S'T"}));
+}
+
+TEST_F(OptionsDialogTest, CancelLeavesTheOptionsAsTheyWere)
+{
+    CACSPlugin plugin;
+    plugin.SetOption(QStringLiteral("GuidedTour"), true);
+    plugin.SetOption(QStringLiteral("DyesList"), QStringList{QStringLiteral("Other")});
+    {
+        auto [dialog, pPage] = OpenDialog(m_console, plugin);
+        ASSERT_NE(pPage, nullptr);
+        const COptionsPageDriver page(pPage);
+        page.AddDye(QStringLiteral("Cy5"));
+        page.Child<QRadioButton>(QStringLiteral("m_rbQuickTour"))->setChecked(true);
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    }
+    EXPECT_EQ(plugin.GetOption(QStringLiteral("GuidedTour")), QVariant(true));
+    EXPECT_EQ(plugin.GetOption(QStringLiteral("DyesList")), QVariant(QStringList{QStringLiteral("Other")}));
+}
+
+// Ten dyes of each kind, as a lab might keep them.
+QString FullDyeLists()
+{
+    CDyeList dyes;
+    for (const char* name :
+         {"FAM", "HEX", "JOE", "VIC", "ROX", "Cy5", "Cy5.5", "Texas Red", "Quasar 670", "LC Red 640"})
+        dyes.AddDye(CDye(QLatin1String(name)));
+    const char* const abi[][6] = {
+        {"HIV-1", "FAM-1", "NFQ-MGB", "Viral load", "Lot 4711", "ACGTTGCA"},
+        {"HBV", "VIC-2", "NFQ-MGB", "Hepatitis B", "", "TTGACCGA"},
+        {"HCV", "NED-3", "TAMRA", "Hepatitis C", "new probe", ""},
+        {"CMV", "ABY-4", "QSY", "Cytomegalovirus", "", "GGCATTAC"},
+        {"EBV", "JUN-5", "QSY", "Epstein-Barr", "Lot 815", ""},
+        {"IC", "TED-6", "NFQ-MGB", "Internal control", "", "CCGTAAGT"},
+        {"SARS-2", "FAM-7", "BHQ-1", "Coronavirus", "E gene", "ACAGGTAC"},
+        {"FluA", "HEX-8", "BHQ-1", "Influenza A", "", ""},
+        {"FluB", "ROX-9", "BHQ-2", "Influenza B", "", "TGCATGCA"},
+        {"RSV", "Cy5-10", "BHQ-3", "Respiratory", "check", "AATTCCGG"},
+    };
+    for (const auto& row : abi) {
+        CABIInfo info;
+        info.SetDetector(QLatin1String(row[0]));
+        info.SetReporter(QLatin1String(row[1]));
+        info.SetQuencher(QLatin1String(row[2]));
+        info.SetDescription(QLatin1String(row[3]));
+        info.SetComments(QLatin1String(row[4]));
+        info.SetSequence(QLatin1String(row[5]));
+        CDye dye;
+        dye.SetDyeInfo(&info);
+        dyes.AddDye(dye);
+    }
+    CPersistenceLibraries libraries;
+    return libraries.IsReady() ? libraries.Write(&dyes, "DyesList") : QString();
+}
+
+// The shown widgets of the page that their parents cut off, and the labels and buttons too narrow
+// for their texts; the insides of scroll areas are left out.
+QStringList Clipped(const QWidget* pPage)
+{
+    QStringList clipped;
+    for (const QWidget* pWidget : pPage->findChildren<QWidget*>()) {
+        if (!pWidget->isVisibleTo(pPage) || pWidget->isWindow())
+            continue;
+        bool scrolled = false;
+        for (const QWidget* pAncestor = pWidget->parentWidget(); pAncestor && pAncestor != pPage;
+             pAncestor = pAncestor->parentWidget())
+            scrolled = scrolled || qobject_cast<const QAbstractScrollArea*>(pAncestor) != nullptr;
+        if (scrolled)
+            continue;
+        const bool outside = !pWidget->parentWidget()->rect().contains(pWidget->geometry());
+        // A push button's hint asks for a minimum width of the style's; its text is what counts.
+        const auto* pButton = qobject_cast<const QPushButton*>(pWidget);
+        const bool narrow = pButton ? pButton->fontMetrics().horizontalAdvance(pButton->text()) + 8 > pButton->width()
+                                    : (qobject_cast<const QLabel*>(pWidget)
+                                       || qobject_cast<const QAbstractButton*>(pWidget))
+                                          && pWidget->sizeHint().width() > pWidget->width();
+        if (outside || narrow)
+            clipped << pWidget->objectName();
+    }
+    return clipped;
+}
+
+class OptionsScreenshots : public OptionsDialogTest
+{};
+
+TEST_F(OptionsScreenshots, BothTabsWithFullTables)
+{
+    // As the console shows it: its style and its font.
+    const QFont previousFont = QApplication::font();
+    ZELStyle::Install();
+    const QString dyes = FullDyeLists();
+    ASSERT_FALSE(dyes.isEmpty());
+    CACSPlugin plugin;
+    plugin.SetOption(QStringLiteral("GuidedTour"), true);
+    plugin.SetOption(QStringLiteral("DyesList"), dyes);
+    {
+        auto [dialog, pPage] = OpenDialog(m_console, plugin);
+        ASSERT_NE(pPage, nullptr);
+        const COptionsPageDriver page(pPage);
+        const QString folder = TestPaths::Screenshots() + QStringLiteral("/editor");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const struct
+        {
+            const char* tab;
+            const char* file;
+            QTableWidget* pTable;
+        } shots[] = {
+            {"tabDyes", "options_dyes.png", page.PredefinedTable()},
+            {"tabABIDyes", "options_abi_dyes.png", page.ABITable()},
+        };
+        for (const auto& shot : shots) {
+            page.ShowTab(shot.tab);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(shot.pTable->rowCount(), 10) << shot.file;
+            EXPECT_GT(shot.pTable->viewport()->height(), 3 * 18) << shot.file;
+            for (int row = 0; row < shot.pTable->rowCount(); ++row)
+                EXPECT_EQ(shot.pTable->rowHeight(row), 18) << shot.file << " row " << row;
+            EXPECT_TRUE(Clipped(pPage).isEmpty()) << shot.file << ": " << qPrintable(Clipped(pPage).join(", "));
+            EXPECT_TRUE(pPage->parentWidget()->rect().contains(pPage->geometry())) << shot.file;
+            const QPixmap grabbed = dialog->grab();
+            EXPECT_EQ(grabbed.size(), QSize(650, 479));
+            EXPECT_TRUE(grabbed.save(folder + QLatin1Char('/') + QLatin1String(shot.file))) << shot.file;
+        }
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(previousFont);
+}
+} // namespace

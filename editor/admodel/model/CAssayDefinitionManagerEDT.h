@@ -5,6 +5,8 @@
 
 #include "core/xmlbinding/CStoragePlugIn.h"
 #include "editor/admodel/definitions/CAssayDefinitionManager.h"
+#include "editor/managers/apsedit/IAssayDefinitionModel.h"
+#include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,7 +24,10 @@ namespace AcsEditor
 // manager of the definition folder it holds the one definition being made or edited, the folders
 // of the definitions and of their schema, the records of the existing definition files, the limits
 // of its checks and the checks of texts that the instrument's display shows.
-class CAssayDefinitionManagerEDT : public CAssayDefinitionManager
+//
+// The model of the process plugs itself into the assay parameter set editing manager
+// (IAssayDefinitionModel) when GetInstance makes it, and takes itself out when it ends.
+class CAssayDefinitionManagerEDT : public CAssayDefinitionManager, public IAssayDefinitionModel
 {
     Q_OBJECT
 
@@ -48,7 +53,7 @@ public:
     QString GetSchemaDirectory() const override;
     QString GetAssayDefinitionDirectory() const;
     // Takes a schema folder; an empty path or the current one changes nothing. Always true.
-    bool SetSchemaDirectory(const QString& path);
+    bool SetSchemaDirectory(const QString& path) override;
     // The backup folder: a sibling of the definition folder, its path followed by "_backup".
     void SetBackupDirectory();
     QDir GetBackupDirectory() const { return m_backupDirectory; }
@@ -74,7 +79,45 @@ public:
     bool IsOtherFileNamed(const QString& name) const;
 
     bool GetADEdit() const { return m_bADEdit; }
-    void SetADEdit(const bool& edit) { m_bADEdit = edit; }
+    // Switching to editing an existing definition records the working definition's name and
+    // the file of that name among the existing definitions as the edited definition, so that
+    // the definition keeps its own name and file name; switching back clears them.
+    void SetADEdit(const bool& edit);
+    // The name the edited definition had when it was opened for editing.
+    QString GetEditedDefinitionName() const { return m_strEditedDefinitionName; }
+
+    // ---- The definition folder, its files and packages ----
+
+    // Takes the definition folder and reads its definitions, then rebuilds the records of its
+    // files and the package names. False, with nothing changed, for a blank text or for the
+    // current folder with unchanged files; false, keeping the new folder but the old lists,
+    // when the folder cannot be read.
+    bool SetAssayDefinitionDirectory(const QString& directory, std::list<CProcEvent>& events) override;
+    // Reads the folder again and, when that succeeds, rebuilds the records and package names.
+    bool ReloadAssayDefinitions(std::list<CProcEvent>& events) override;
+    // A whole-folder or single-file update of the definitions rebuilds the records as well.
+    bool OnNotifyAfterUpdate(int fileType, const QString& fileName, IProcEvent& event) override;
+    // One record per "*.xml" file of the folder (by name, letter case ignored), then the
+    // package names.
+    void RebuildDefinitionFileList();
+    // Appends the record of one file; a file that cannot be read is logged and still recorded.
+    void AddDefinitionFileInfo(const QString& path);
+    // The package names become the categories of the loaded definitions; "ADPackageList" is
+    // announced every time.
+    void UpdatePackageNames();
+    // The loaded definitions filed under their packages, in the order they were loaded.
+    CAssayDefinitionCategoryList GetAssayDefinitionCategoryList();
+    // The records of the existing definition files.
+    QList<CAssayDefinitionFileInfo> GetDefinitionFileInfos() const { return m_existingInfos; }
+    // The record of a definition file by the rules of versions and dates.
+    static CAssayDefinitionFileInfo MakeDefinitionFileInfo(const QString& path, const CAssayDefinition& definition);
+
+    // The manager's check of a definition, with the findings of an inconsistent definition in
+    // their translated texts.
+    bool CheckAssayDefinition(const CAssayDefinition& definition, IProcEvent& event) override;
+
+    // IAssayDefinitionModel
+    IAssayDefinitionManager* GetAssayDefinitionManager() override { return this; }
 
     // The widths of texts on the display; null: "arial" at 10 points. The measure is not owned.
     void SetTextWidth(const ITextWidth* width) { m_pTextWidth = width; }
@@ -96,11 +139,14 @@ protected:
 
     QString m_strEditedFilePath;
     QString m_strEditedFileName;
+    QString m_strEditedDefinitionName;
     QList<CAssayDefinitionFileInfo> m_existingInfos;
     QStringList m_packageNames;
 
 private:
     int Width(const QString& text) const;
+    // Announces a change of the package names through "ADPackageList".
+    void AnnouncePackageList();
 
     std::unique_ptr<CAssayDefinition> m_pAssayDefinition;
     CAssayDefinitionLimits m_limits;

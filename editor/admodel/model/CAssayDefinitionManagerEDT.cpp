@@ -31,6 +31,7 @@ CAssayDefinitionManagerEDT::CAssayDefinitionManagerEDT()
         CADEditorLog::GetInstance().WriteError(QLatin1String(kWriterFailedText));
 
     InitLimits();
+    InitTextTable();
 }
 
 CAssayDefinitionManagerEDT::~CAssayDefinitionManagerEDT()
@@ -70,6 +71,11 @@ void CAssayDefinitionManagerEDT::InitLimits()
     m_limits.m_dInternalControlVolumeMin = 0.0;
     m_limits.m_nClldZShiftMax = 50;
     m_limits.m_nNameLengthMax = 57;
+}
+
+void CAssayDefinitionManagerEDT::InitTextTable()
+{
+    FillTextTable(m_limits);
 }
 
 CAssayDefinition* CAssayDefinitionManagerEDT::GetAssayDefinition()

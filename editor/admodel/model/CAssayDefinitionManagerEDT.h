@@ -2,15 +2,23 @@
 
 #include "CAssayDefinitionFileInfo.h"
 #include "CAssayDefinitionLimits.h"
+#include "CAssayDefinitionTextTable.h"
 
 #include "core/xmlbinding/CStoragePlugIn.h"
 #include "editor/admodel/definitions/CAssayDefinitionManager.h"
+#include "editor/admodel/properties/CCustomizedPanel.h"
+#include "editor/admodel/properties/CExtraVolumeItemEdt.h"
+#include "editor/admodel/properties/CLabwareForMM.h"
+#include "editor/admodel/properties/CReagentForMM.h"
 #include "editor/managers/apsedit/IAssayDefinitionModel.h"
+#include "editor/model/assay/CExternalControl.h"
+#include "editor/model/assay/CStandard.h"
 #include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QList>
+#include <QMultiMap>
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +35,9 @@ namespace AcsEditor
 //
 // The model of the process plugs itself into the assay parameter set editing manager
 // (IAssayDefinitionModel) when GetInstance makes it, and takes itself out when it ends.
-class CAssayDefinitionManagerEDT : public CAssayDefinitionManager, public IAssayDefinitionModel
+class CAssayDefinitionManagerEDT : public CAssayDefinitionManager,
+                                   public IAssayDefinitionModel,
+                                   public CAssayDefinitionTextTable
 {
     Q_OBJECT
 
@@ -128,12 +138,106 @@ public:
     // own; on false the message says which part is too long.
     bool CheckDisplayWidth(const QString& text, QString& message) const;
 
+    // Validators of the properties (names in AssayDefinitionValidatorNames.h). Each takes the value
+    // and a message, empty on entry; on a value it refuses it writes the message and answers false.
+    // Identity, files and packages.
+    bool IsCommentValid(const QString& comment, QString& message);
+    bool ValidateEmptyName(const QString& name, QString& message);
+    bool ValidateEmptyFileName(const QString& fileName, QString& message);
+    bool ValidateEmptyPackageName(const QString& package, QString& message);
+    bool ValidateADPackage(const QString& package, QString& message);
+    bool ValidateName(const QString& name, QString& message);
+    bool ValidateNameLength(const QString& name, QString& message);
+    bool ValidateADFileName(const QString& fileName, QString& message);
+    bool ValidateADFileNameLength(const QString& fileName, QString& message);
+    bool ValidateADFileExist(const QString& fileName, QString& message);
+    // Time frames, temperatures, output and sample input.
+    bool ValidateRangeForTimeFrames(const int& minutes, QString& message);
+    bool ValidateRangeForTargetTemperature(const int& degrees, QString& message);
+    bool ValidateTargetCoolingTemp(const int& degrees, QString& message);
+    bool ValidateNoOfReplicates(const int& replicates, QString& message);
+    bool ValidateExtraVolume(const int& volume, QString& message);
+    bool ValidateTemplateVolume(const double& volume, QString& message);
+    bool ValidateLabwareCategory(const QString& category, QString& message);
+    bool ValidateOutputPlate(const QString& plate, QString& message);
+    // The five liquid groups of the sample transfer, the master mix and its mixing.
+    bool ValidateLiquidGroupName(const QString& liquidGroup, QString& message);
+    // Master mix and mixing options.
+    bool ValidateReagentTargetCoolingTemp(const int& degrees, QString& message);
+    bool ValidateMasterMixVolumeSample(const double& volume, QString& message);
+    bool ValidateExtraVolumeMasterMix(const int& volume, QString& message);
+    bool ValidateExtraVolumeReagentMasterMix(const double& volume, QString& message);
+    bool ValidateTipTypeForMixingOptions(const QString& tipType, QString& message);
+    bool ValidateMixDefinitionsSteps(const int& steps, QString& message);
+    bool ValidateTotalReactionVolumeForStringFormat(const QString& volume, QString& message);
+    bool ValidateSelectedLabwareForMMList(const QList<CLabwareForMM>& labware, QString& message);
+    // Assay standards and their dilution series.
+    bool ValidateAssayStdNoOfReplicates(const int& replicates, QString& message);
+    bool ValidateExtraVolumeLimit(const int& volume, QString& message);
+    bool ValidateAssayStandardsVolume(const double& volume, QString& message);
+    bool ValidateMinStandardTransferVolume(const double& volume, QString& message);
+    bool ValidateMinDiluentTransferVolume(const double& volume, QString& message);
+    bool ValidateMinStandardVolumeForStandardSeries(const double& volume, QString& message);
+    bool ValidateExtraVolumeForDilutionBuffer(const int& volume, QString& message);
+    bool ValidateDilutionTabName(const QString& name, QString& message);
+    bool ValidateDilutionLabware(const QString& labware, QString& message);
+    bool ValidateAssayStandardsLiquidGroup(const QString& liquidGroup, QString& message);
+    bool ValidateDilutionBufferLiquidGroup(const QString& liquidGroup, QString& message);
+    bool ValidateStandardSeriesLiquidGroup(const QString& liquidGroup, QString& message);
+    bool ValidateLiquidGroupForAddAssayStandardInput(const QString& liquidGroup, QString& message);
+    bool ValidateDefinedAssayStandardsList(const QList<CStandard>& standards, QString& message);
+    // Assay controls, the NTC and the concentration unit.
+    bool ValidateConcentrationUnit(const QString& unit, QString& message);
+    bool ValidateAssayControlNoOfReplicates(const int& replicates, QString& message);
+    bool ValidateDefaultNumberOfReplicatesNegativeWithICRange(const unsigned int& replicates, QString& message);
+    bool ValidateDefaultNumberOfReplicatesNegativeWithoutICRange(const unsigned int& replicates, QString& message);
+    bool ValidateAssayControlsLabwareList(const QString& labware, QString& message);
+    bool ValidateUsedLabwareNTC(const QString& labware, QString& message);
+    // Panels.
+    bool ValidateSelectedPanels(const QList<CCustomizedPanel>& panels, QString& message);
+    // The checks of whole values: the package name, the panel name, the name against those in use,
+    // the total reaction volume against the volumes of the mix, and the lists of reagents, controls
+    // and extra volumes.
+    bool ValidateNewADPackageName(const QString& package, QString& message);
+    bool ValidatePanel(const QString& panel, QString& message);
+    bool ValidateAssayDefinitionNameConflict(const QString& name, QString& message);
+    bool IsTotalReactionVolumeSampleValid(const QString& volume, QString& message);
+    bool ValidateReagentForMMList(const QList<CReagentForMM>& reagents, QString& message);
+    bool ValidateAssayControlList(const QList<CExternalControl>& controls, QString& message);
+    bool IsExtraVolumeListNonUnique(const QList<CExtraVolumeItemEdt>& items, QString& message);
+    bool IsExtraVolumeListRangeValid(const QList<CExtraVolumeItemEdt>& items, QString& message);
+
+    // Checks of the list editing. The volume of a reagent lies between the minimum of its kind
+    // (internal control or not) and the maximum volume of its liquid group (50 for a group the
+    // definition does not hold).
+    bool CheckReagentVolume(const CReagent& reagent, QString& message);
+    bool CheckLabwareListNotEmpty(const QStringList& labware, QString& message);
+    // Whether the labware is one offered for additional assay controls.
+    bool IsAdditionalControlsLabware(const QString& labware, QString& message);
+
+    // Lookup lists: the tip type names, the liquid groups of the edited definition in its order,
+    // the output plates allowed for a labware category.
+    static QStringList GetTipTypeList();
+    QStringList GetLiquidGroupNameList();
+    QStringList GetOutputPlatesForLabwareCategory(const QString& category) const;
+
+    // What the offers of the checks above hold; nothing in the editor fills them yet, and while
+    // they are empty the checks refuse every labware category, output plate, NTC labware and
+    // labware for additional controls, and accept every panel selection.
+    void SetLabwareCategoryOptions(const QStringList& categories) { m_labwareCategoryOptions = categories; }
+    void SetOutputPlatesForLabwareCategories(const QMultiMap<QString, QString>& plates) { m_outputPlates = plates; }
+    void SetUsedLabwareNTCOptions(const QStringList& labware) { m_usedLabwareNTCOptions = labware; }
+    void SetLabwareForAdditionalControls(const QStringList& labware) { m_additionalControlsLabware = labware; }
+    void SetNonCompatiblePanels(const QStringList& panels) { m_nonCompatiblePanels = panels; }
+
 protected:
     // Made by GetInstance; derived test models make their own.
     CAssayDefinitionManagerEDT();
 
     // Sets every limit of the checks; once, while the model is made.
     void InitLimits();
+    // Fills the text table from the limits as InitLimits set them; once, while the model is made.
+    void InitTextTable();
     // Takes the definition folder's path without reading it.
     void SetDefinitionDirectoryPath(const QString& path);
 
@@ -164,5 +268,12 @@ private:
     QDateTime m_lastDirectoryCheck;
     bool m_bDirectoryKnown = false;
     qsizetype m_nKnownFileCount = 0;
+
+    // The offers of the checks; see SetLabwareCategoryOptions and the setters beside it.
+    QStringList m_labwareCategoryOptions;
+    QMultiMap<QString, QString> m_outputPlates;
+    QStringList m_usedLabwareNTCOptions;
+    QStringList m_additionalControlsLabware;
+    QStringList m_nonCompatiblePanels;
 };
 } // namespace AcsEditor

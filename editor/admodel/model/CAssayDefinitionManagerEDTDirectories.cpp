@@ -14,20 +14,6 @@ namespace
 // Folders whose entries are definition or schema files.
 constexpr QDir::Filters kFileFilter = QDir::Files | QDir::NoSymLinks | QDir::Hidden;
 
-// The option of a new package in the package choice, and the messages of the display check.
-const QString kNewPackageOption = QStringLiteral("New");
-const QString kTooLongBeforeAndAfterFirstBlank = QStringLiteral(
-    "The text before and after the first space is too long to be correctly displayed on the Ondrivo. "
-    "Enter a shorter text before and after the first space.");
-const QString kTooLongBeforeFirstBlank = QStringLiteral(
-    "The text before the first space is too long to be correctly displayed on the Ondrivo. Enter a "
-    "shorter text before the first space.");
-const QString kTooLongAfterFirstBlank = QStringLiteral(
-    "The text after the first space is too long to be correctly displayed on the Ondrivo. Enter a "
-    "shorter text after the first space.");
-const QString kTooLong = QStringLiteral(
-    "The text is too long to be correctly displayed on the Ondrivo. Enter a shorter text.");
-
 QString Comparable(const QString& name)
 {
     return name.trimmed().toUpper();
@@ -115,7 +101,7 @@ QStringList CAssayDefinitionManagerEDT::GetADPackageNames() const
 
 QStringList CAssayDefinitionManagerEDT::GetADPackageList() const
 {
-    return m_packageNames + QStringList{kNewPackageOption};
+    return m_packageNames + QStringList{StoredText(QStringLiteral("DefaultOptionForADPackage"))};
 }
 
 QList<CAssayDefinitionFileInfo>::const_iterator
@@ -186,13 +172,13 @@ bool CAssayDefinitionManagerEDT::CheckDisplayWidth(const QString& text, QString&
         const bool beforeFits = FitsDisplay(text.left(blank));
         const bool afterFits = FitsDisplay(text.mid(blank + 1));
         if (!beforeFits && !afterFits)
-            message = kTooLongBeforeAndAfterFirstBlank;
+            message = StoredText(QStringLiteral("TextTooLongBeforAfterFirstBlank"));
         else if (!beforeFits)
-            message = kTooLongBeforeFirstBlank;
+            message = StoredText(QStringLiteral("TextTooLongBeforeFirstBlank"));
         else if (!afterFits)
-            message = kTooLongAfterFirstBlank;
+            message = StoredText(QStringLiteral("TextTooLongAfterFirstBlank"));
     } else if (!FitsDisplay(text)) {
-        message = kTooLong;
+        message = StoredText(QStringLiteral("TextTooLong"));
     }
     return message.trimmed().isEmpty();
 }

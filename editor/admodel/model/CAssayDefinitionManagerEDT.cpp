@@ -32,6 +32,7 @@ CAssayDefinitionManagerEDT::CAssayDefinitionManagerEDT()
 
     InitLimits();
     InitTextTable();
+    RegisterProperties();
 }
 
 CAssayDefinitionManagerEDT::~CAssayDefinitionManagerEDT()

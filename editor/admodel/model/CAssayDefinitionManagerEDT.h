@@ -3,9 +3,12 @@
 #include "CAssayDefinitionFileInfo.h"
 #include "CAssayDefinitionLimits.h"
 #include "CAssayDefinitionTextTable.h"
+#include "CModelProperties.h"
 
 #include "core/xmlbinding/CStoragePlugIn.h"
 #include "editor/admodel/definitions/CAssayDefinitionManager.h"
+#include "editor/admodel/properties/CAvailableABIDyes.h"
+#include "editor/admodel/properties/CAvailableDyes.h"
 #include "editor/admodel/properties/CCustomizedPanel.h"
 #include "editor/admodel/properties/CExtraVolumeItemEdt.h"
 #include "editor/admodel/properties/CLabwareForMM.h"
@@ -138,6 +141,244 @@ public:
     // own; on false the message says which part is too long.
     bool CheckDisplayWidth(const QString& text, QString& message) const;
 
+    // The registered properties in the order of registration; GetProperty finds one by key.
+    const CModelProperties& GetProperties() const { return m_properties; }
+    template<typename T>
+    CProperty<CAssayDefinitionManagerEDT, T>* GetProperty(const QString& key) const
+    {
+        return m_properties.Find<CAssayDefinitionManagerEDT, T>(key);
+    }
+    template<typename Item>
+    CListProperty<CAssayDefinitionManagerEDT, Item>* GetListProperty(const QString& key) const
+    {
+        return m_properties.FindList<CAssayDefinitionManagerEDT, Item>(key);
+    }
+
+    // Fields of the working definition. The setters of a field of a part copy the part, change
+    // the copy and assign it back; those of the fields that lie in the definition itself, of the
+    // liquid groups, the mix options and the dilution parameters change them in place.
+    QString GetConcentrationUnit();
+    void SetConcentrationUnit(const QString& unit);
+    bool GetIvD();
+    void SetIvD(bool ivd);
+    unsigned int GetDefaultNumberOfReplicatesNegativeWithIC();
+    void SetDefaultNumberOfReplicatesNegativeWithIC(const unsigned int& count);
+    unsigned int GetDefaultNumberOfReplicatesNegativeWithoutIC();
+    void SetDefaultNumberOfReplicatesNegativeWithoutIC(const unsigned int& count);
+    // Durations in minutes; the record itself speaks seconds.
+    int GetMaxDurationRun();
+    void SetMaxDurationRun(const int& minutes);
+    int GetMaxDurationSamplesInUse();
+    void SetMaxDurationSamplesInUse(const int& minutes);
+    int GetMaxDurationWaitUntilUnloading();
+    void SetMaxDurationWaitUntilUnloading(const int& minutes);
+    int GetMaxDurationReagentsInUse();
+    void SetMaxDurationReagentsInUse(const int& minutes);
+    int GetMaxDurationCreationOfMMX();
+    void SetMaxDurationCreationOfMMX(const int& minutes);
+    int GetMaxDurationTransferOfMMX();
+    void SetMaxDurationTransferOfMMX(const int& minutes);
+    int GetMaxDurationTransferOfInput();
+    void SetMaxDurationTransferOfInput(const int& minutes);
+    // Temperatures and the tolerance band in whole degrees; the definition holds tenths, which
+    // read truncated toward zero.
+    int GetTargetTemperature();
+    void SetTargetTemperature(const int& degrees);
+    bool GetUserAllowedToSwitchOffCooling();
+    void SetUserAllowedToSwitchOffCooling(const bool& allowed);
+    QString GetLabwareCategory();
+    void SetLabwareCategory(const QString& category);
+    QString GetOutputPlate();
+    void SetOutputPlate(const QString& plate);
+    QString GetCyclerGroup();
+    void SetCyclerGroup(const QString& group);
+    QString GetLiquidGroupForAssayOutput();
+    void SetLiquidGroupForAssayOutput(const QString& group);
+    QString GetDyes();
+    void SetDyes(const QString& dyes);
+    bool GetCanOverrideDyes();
+    void SetCanOverrideDyes(const bool& canOverride);
+    double GetTemplateVolume();
+    void SetTemplateVolume(const double& volume);
+    int GetNoOfReplicates();
+    void SetNoOfReplicates(const int& count);
+    int GetTargetCoolingTemp();
+    void SetTargetCoolingTemp(const int& degrees);
+    bool GetUserAllowedToSwitchOffCoolingType();
+    void SetUserAllowedToSwitchOffCoolingType(const bool& allowed);
+    int GetExtraVolume();
+    void SetExtraVolume(const int& volume);
+    int GetReagentTargetCoolingTemp();
+    void SetReagentTargetCoolingTemp(const int& degrees);
+    // Reads the reagent cooling's band; writes the band of all three coolings.
+    int GetReagentTargetCoolingToleranceBand();
+    void SetReagentTargetCoolingToleranceBand(const int& degrees);
+    bool GetReagentCoolingUserAllowedToSwitchOffCoolingType();
+    void SetReagentCoolingUserAllowedToSwitchOffCoolingType(const bool& allowed);
+    bool GetReadyToUseMasterMix();
+    void SetReadyToUseMasterMix(const bool& ready);
+    double GetMasterMixVolumeSample();
+    void SetMasterMixVolumeSample(const double& volume);
+    bool GetMasterMixSkipMiniInventoryScan();
+    void SetMasterMixSkipMiniInventoryScan(const bool& skip);
+    int GetExtraVolumeMasterMix();
+    void SetExtraVolumeMasterMix(const int& volume);
+    QString GetLiquidGroupForMasterMix();
+    void SetLiquidGroupForMasterMix(const QString& group);
+    QString GetLiquidGroupForMasterMixSplit();
+    void SetLiquidGroupForMasterMixSplit(const QString& group);
+    double GetExtraVolumeReagent();
+    void SetExtraVolumeReagent(const double& volume);
+    bool GetMultiAssayRunMixMMxBeforeDistributionTwice();
+    void SetMultiAssayRunMixMMxBeforeDistributionTwice(const bool& twice);
+    int GetAssayStdNoOfReplicates();
+    void SetAssayStdNoOfReplicates(const int& count);
+    QString GetAssayStandardsLiquidGroup();
+    void SetAssayStandardsLiquidGroup(const QString& group);
+    bool GetAssayStdIsOnAllOpRacksOverwritable();
+    void SetAssayStdIsOnAllOpRacksOverwritable(const bool& overwritable);
+    int GetAssayStandardsExtraVolume();
+    void SetAssayStandardsExtraVolume(const int& volume);
+    double GetAssayStandardsVolume();
+    void SetAssayStandardsVolume(const double& volume);
+    // Whether the standard list carries dilution parameters; false drops them. Writing a field
+    // of the dilution parameters makes the list carry them.
+    bool GetUsesStandardDilution();
+    void SetUsesStandardDilution(const bool& uses);
+    QString GetNameOfStandardSeries();
+    void SetNameOfStandardSeries(const QString& name);
+    QString GetNameOfDilutionBuffer();
+    void SetNameOfDilutionBuffer(const QString& name);
+    double GetMinStandardTransferVolume();
+    void SetMinStandardTransferVolume(const double& volume);
+    double GetMinDiluentTransferVolume();
+    void SetMinDiluentTransferVolume(const double& volume);
+    int GetExtraVolumeForDilutionBuffer();
+    void SetExtraVolumeForDilutionBuffer(const int& volume);
+    double GetMinStandardVolumeForStandardSeries();
+    void SetMinStandardVolumeForStandardSeries(const double& volume);
+    bool GetAssayStdIsDilutionOnAllAssayOpRacks();
+    void SetAssayStdIsDilutionOnAllAssayOpRacks(const bool& distribute);
+    bool GetAssayStandardDilutionSkipMiniInverntoryScan();
+    void SetAssayStandardDilutionSkipMiniInverntoryScan(const bool& skip);
+    bool GetAssayStdIsOptionalSeries();
+    void SetAssayStdIsOptionalSeries(const bool& optional);
+    QString GetUsedLabwareProvidedStandard();
+    void SetUsedLabwareProvidedStandard(const QString& labware);
+    QString GetUsedLabwareDilutedStandard();
+    void SetUsedLabwareDilutedStandard(const QString& labware);
+    QString GetUsedLabwareDilutionBuffer();
+    void SetUsedLabwareDilutionBuffer(const QString& labware);
+    QString GetDilutionBufferLiquidGroup();
+    void SetDilutionBufferLiquidGroup(const QString& group);
+    QString GetStandardSeriesLiquidGroup();
+    void SetStandardSeriesLiquidGroup(const QString& group);
+    QString GetDate();
+    void SetDate(const QString& date);
+    QString GetAuthor();
+    void SetAuthor(const QString& author);
+    QString GetComment();
+    void SetComment(const QString& comment);
+    QString GetADPackage();
+    void SetADPackage(const QString& package);
+    bool GetAuthentic();
+    void SetAuthentic(const bool& authentic);
+    QString GetOwnerRole();
+    void SetOwnerRole(const QString& role);
+    QString GetReleaseState();
+    void SetReleaseState(const QString& state);
+    QString GetAbstract();
+    void SetAbstract(const QString& text);
+    int GetAssayControlNoOfReplicates();
+    void SetAssayControlNoOfReplicates(const int& count);
+    bool GetAssayControlIsOnAllOpRacksOverwritable();
+    void SetAssayControlIsOnAllOpRacksOverwritable(const bool& overwritable);
+    QString GetUsedLabwareForAdditionalControls();
+    void SetUsedLabwareForAdditionalControls(const QString& labware);
+    bool GetAdditionalAssayControlsCanBeDefined();
+    void SetAdditionalAssayControlsCanBeDefined(const bool& allowed);
+    bool GetExtControlSkipMiniInventoryScan();
+    void SetExtControlSkipMiniInventoryScan(const bool& skip);
+    int GetAssayControlsExtraVolume();
+    void SetAssayControlsExtraVolume(const int& volume);
+    QString GetLiquidGroupForMixingOptions();
+    void SetLiquidGroupForMixingOptions(const QString& group);
+    // "Tip50", "Tip200", "Tip1500" (exactly), anything else "AutoSelect".
+    QString GetTipTypeForMixingOptions();
+    void SetTipTypeForMixingOptions(const QString& tipType);
+
+    // "Version_" and the version of the definition's last history item (1 without one).
+    QString GetVersionText();
+    int GetLastHistoryVersion();
+    CHistoryItem GetLastHistoryItem();
+
+    // The lists, read and written whole (copies).
+    QList<CAvailableDyes> GetAvailableDyes() const { return m_availableDyes; }
+    // The "Other" dye and the named dyes exclude each other; the latest choice wins.
+    void SetAvailableDyes(const QList<CAvailableDyes>& dyes);
+    QList<CAvailableABIDyes> GetAvailableABIDyes() const { return m_availableABIDyes; }
+    void SetAvailableABIDyes(const QList<CAvailableABIDyes>& dyes);
+    // Sorted by name; the definition keeps its order.
+    QList<CLabwareForMM> GetSelectedLabwareForMMList();
+    void SetSelectedLabwareForMMList(const QList<CLabwareForMM>& labware);
+    // Sorts the held list by name (stable), then answers a copy.
+    QList<CLabwareForMM> GetDeSelectedLabwareForMMList();
+    void SetDeSelectedLabwareForMMList(const QList<CLabwareForMM>& labware);
+    QList<CStandard> GetDefinedAssayStandardsList();
+    void SetDefinedAssayStandardsList(const QList<CStandard>& standards);
+    // Refreshes the model's reagent list from the definition and answers a copy.
+    QList<CReagentForMM> GetReagentForMMList();
+    void SetReagentForMMList(const QList<CReagentForMM>& reagents);
+    QList<CExtraVolumeItemEdt> GetExtraVolumeItemEdtList();
+    void SetExtraVolumeItemEdtList(const QList<CExtraVolumeItemEdt>& items);
+    QList<CExternalControl> GetDefinedAssayControlsList();
+    void SetDefinedAssayControlsList(const QList<CExternalControl>& controls);
+    QList<CCustomizedPanel> GetSelectedPanels() const { return m_selectedPanels; }
+    void SetSelectedPanels(const QList<CCustomizedPanel>& panels);
+    QList<CCustomizedPanel> GetAvailablePanels() const { return m_availablePanels; }
+    void SetAvailablePanels(const QList<CCustomizedPanel>& panels);
+
+    // Editing values the definition does not hold.
+    bool GetNTCWithIC() const { return m_bNTCWithIC; }
+    void SetNTCWithIC(const bool& value) { m_bNTCWithIC = value; }
+    bool GetNTCWithoutIC() const { return m_bNTCWithoutIC; }
+    void SetNTCWithoutIC(const bool& value) { m_bNTCWithoutIC = value; }
+    QString GetUsedLabwareNTC() const { return m_strUsedLabwareNTC; }
+    void SetUsedLabwareNTC(const QString& value) { m_strUsedLabwareNTC = value; }
+    QString GetLiquidGroupForAddAssayStandard() const { return m_strLiquidGroupForAddAssayStandard; }
+    void SetLiquidGroupForAddAssayStandard(const QString& value) { m_strLiquidGroupForAddAssayStandard = value; }
+    double GetTotalReactionVolume() const { return m_dTotalReactionVolume; }
+    void SetTotalReactionVolume(const double& value) { m_dTotalReactionVolume = value; }
+    bool GetUsesInternalControl() const { return m_bUsesInternalControl; }
+    void SetUsesInternalControl(const bool& value) { m_bUsesInternalControl = value; }
+    QString GetTotalReactionVolumeInStringFormat() const { return m_strTotalReactionVolume; }
+    void SetTotalReactionVolumeInStringFormat(const QString& value) { m_strTotalReactionVolume = value; }
+    QString GetNewADPackage() const { return m_strNewADPackage; }
+    void SetNewADPackage(const QString& value) { m_strNewADPackage = value; }
+    QString GetName() const { return m_strName; }
+    void SetName(const QString& value) { m_strName = value; }
+    QString GetADFileName() const { return m_strADFileName; }
+    void SetADFileName(const QString& value) { m_strADFileName = value; }
+    bool GetCreateAPSWithDefaultSettings() const { return m_bCreateAPSWithDefaultSettings; }
+    void SetCreateAPSWithDefaultSettings(const bool& value) { m_bCreateAPSWithDefaultSettings = value; }
+    bool GetHasDefaultValueOfInternalControlModified() const { return m_bInternalControlModified; }
+    void SetHasDefaultValueOfInternalControlModified(const bool& value) { m_bInternalControlModified = value; }
+    bool GetLoadLabwareWithMeniscus() const { return m_bLoadLabwareWithMeniscus; }
+    void SetLoadLabwareWithMeniscus(const bool& value) { m_bLoadLabwareWithMeniscus = value; }
+    bool GetAssayStandards() const { return m_bAssayStandards; }
+    void SetAssayStandards(const bool& value) { m_bAssayStandards = value; }
+    bool GetPositiveAssayControls() const { return m_bPositiveAssayControls; }
+    void SetPositiveAssayControls(const bool& value) { m_bPositiveAssayControls = value; }
+    bool GetNoTemplateControl() const { return m_bNoTemplateControl; }
+    void SetNoTemplateControl(const bool& value) { m_bNoTemplateControl = value; }
+    bool GetLoadLabwareWithMeniscusForAddMMReagent() const { return m_bMeniscusForAddMMReagent; }
+    void SetLoadLabwareWithMeniscusForAddMMReagent(const bool& value) { m_bMeniscusForAddMMReagent = value; }
+    int GetMixDefinitionsSteps() const { return m_nMixDefinitionsSteps; }
+    void SetMixDefinitionsSteps(const int& value) { m_nMixDefinitionsSteps = value; }
+    QString GetPanel() const { return m_strPanel; }
+    void SetPanel(const QString& value) { m_strPanel = value; }
+    bool GetDoesContainInternalControl() const { return m_bDoesContainInternalControl; }
+    void SetDoesContainInternalControl(const bool& value) { m_bDoesContainInternalControl = value; }
     // Validators of the properties (names in AssayDefinitionValidatorNames.h). Each takes the value
     // and a message, empty on entry; on a value it refuses it writes the message and answers false.
     // Identity, files and packages.
@@ -236,6 +477,8 @@ protected:
 
     // Sets every limit of the checks; once, while the model is made.
     void InitLimits();
+    // Makes the properties, each with its accessors and validators, in the order of the table.
+    void RegisterProperties();
     // Fills the text table from the limits as InitLimits set them; once, while the model is made.
     void InitTextTable();
     // Takes the definition folder's path without reading it.
@@ -246,6 +489,8 @@ protected:
     QString m_strEditedDefinitionName;
     QList<CAssayDefinitionFileInfo> m_existingInfos;
     QStringList m_packageNames;
+    // The reagents of the master mix as the last read or write of the reagent list left them.
+    QList<CReagentForMM> m_reagentsForMM;
 
 private:
     int Width(const QString& text) const;
@@ -269,6 +514,33 @@ private:
     bool m_bDirectoryKnown = false;
     qsizetype m_nKnownFileCount = 0;
 
+    CModelProperties m_properties;
+    QList<CAvailableDyes> m_availableDyes;
+    QList<CAvailableABIDyes> m_availableABIDyes;
+    QList<CLabwareForMM> m_deselectedLabware;
+    QList<CExtraVolumeItemEdt> m_extraVolumeItems;
+    QList<CCustomizedPanel> m_selectedPanels;
+    QList<CCustomizedPanel> m_availablePanels;
+    bool m_bNTCWithIC = false;
+    bool m_bNTCWithoutIC = false;
+    QString m_strUsedLabwareNTC;
+    QString m_strLiquidGroupForAddAssayStandard;
+    double m_dTotalReactionVolume = 0.0;
+    bool m_bUsesInternalControl = false;
+    QString m_strTotalReactionVolume;
+    QString m_strNewADPackage;
+    QString m_strName;
+    QString m_strADFileName;
+    bool m_bCreateAPSWithDefaultSettings = false;
+    bool m_bInternalControlModified = false;
+    bool m_bLoadLabwareWithMeniscus = false;
+    bool m_bAssayStandards = false;
+    bool m_bPositiveAssayControls = false;
+    bool m_bNoTemplateControl = false;
+    bool m_bMeniscusForAddMMReagent = false;
+    int m_nMixDefinitionsSteps = 0;
+    QString m_strPanel;
+    bool m_bDoesContainInternalControl = false;
     // The offers of the checks; see SetLabwareCategoryOptions and the setters beside it.
     QStringList m_labwareCategoryOptions;
     QMultiMap<QString, QString> m_outputPlates;

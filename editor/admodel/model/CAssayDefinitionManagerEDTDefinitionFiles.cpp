@@ -129,7 +129,12 @@ void CAssayDefinitionManagerEDT::UpdatePackageNames()
     AnnouncePackageList();
 }
 
-void CAssayDefinitionManagerEDT::AnnouncePackageList() {}
+void CAssayDefinitionManagerEDT::AnnouncePackageList()
+{
+    // The property has no accessors: it only tells observers that the package names changed.
+    if (auto* property = GetProperty<QString>(QStringLiteral("ADPackageList")))
+        property->NotifyPropertyChanged();
+}
 
 CAssayDefinitionCategoryList CAssayDefinitionManagerEDT::GetAssayDefinitionCategoryList()
 {

@@ -5,6 +5,8 @@
 
 #include "services/filemanager/FileTypeNumbers.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <list>
@@ -13,8 +15,8 @@ namespace
 {
 using AcsEditor::CAssayDefinitionFileInfo;
 using AcsEditor::CAssayDefinitionManagerEDT;
-using ModelFixtures::CModelFolder;
 using ModelFixtures::CEditorModel;
+using ModelFixtures::CModelFolder;
 using ModelFixtures::Packaged;
 
 class DefinitionDirectory : public ::testing::Test
@@ -133,6 +135,26 @@ TEST_F(DefinitionDirectory, RecordsUnreadableDefinitionFilesButReadsNoOtherFiles
     EXPECT_TRUE(lines.first().endsWith(QStringLiteral(" ERROR ADEditor: Could not load assay definition from file ")
                                        + notesPath))
         << lines.first().toStdString();
+}
+
+TEST_F(DefinitionDirectory, AnnouncesThePackageListOnEverySuccess)
+{
+    ASSERT_TRUE(Write(QStringLiteral("a.xml"), Packaged(QStringLiteral("Alpha"), QStringLiteral("P1"))));
+    auto* packages = m_model.GetProperty<QString>(QStringLiteral("ADPackageList"));
+    ASSERT_NE(packages, nullptr);
+    QSignalSpy spy(packages, &IPropertyChangedNotification::PropertyChanged);
+
+    ASSERT_TRUE(SetDirectory(m_folder.Directory()));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("ADPackageList"));
+    // Nothing read: nothing announced.
+    EXPECT_FALSE(SetDirectory(m_folder.Directory()));
+    EXPECT_FALSE(SetDirectory(m_folder.Directory() + QStringLiteral("/missing")));
+    EXPECT_EQ(spy.count(), 1);
+    // The same packages again are announced again.
+    ASSERT_TRUE(SetDirectory(m_folder.CopyTo(QStringLiteral("copy"))));
+    EXPECT_EQ(m_model.GetADPackageNames(), QStringList{QStringLiteral("P1")});
+    EXPECT_EQ(spy.count(), 2);
 }
 
 TEST(DefinitionFileInfo, TakesVersionAndDateByTheirRules)

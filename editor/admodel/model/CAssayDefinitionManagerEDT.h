@@ -455,6 +455,21 @@ public:
     bool CheckLabwareListNotEmpty(const QStringList& labware, QString& message);
     // Whether the labware is one offered for additional assay controls.
     bool IsAdditionalControlsLabware(const QString& labware, QString& message);
+    // The largest volume of the liquid group of that name in the edited definition; 50 for a group
+    // the definition does not hold.
+    double GetLiquidGroupMaxVolume(const QString& liquidGroupName);
+
+    // The checks behind the list validators of reagents and assay controls: one reagent, a
+    // reagent's name (the flags say whether it is the internal control and whether it is named
+    // exactly as the ready-to-use master mix), one control and a control's name.
+    bool IsReagentValid(CReagent reagent, QString& message);
+    bool IsReagentNameValid(const QString& name, QString& message, bool internalControl, bool readyToUse);
+    bool IsAssayControlValid(CExternalControl control, QString& message);
+    bool IsAssayControlNameValid(const QString& name, QString& message);
+    // Whether one of the definition's controls is negative.
+    static bool HasNonPositiveAssayControl(const CAssayDefinition& definition);
+    // The volume of the master mix reagents without the internal control.
+    double GetReagentVolumeWithoutIC();
 
     // Lookup lists: the tip type names, the liquid groups of the edited definition in its order,
     // the output plates allowed for a labware category.

@@ -120,11 +120,17 @@ CAssayDefinitionFileInfo CAssayDefinitionManagerEDT::MakeDefinitionFileInfo(cons
 
 void CAssayDefinitionManagerEDT::UpdatePackageNames()
 {
+    // The names of the categories that GetAssayDefinitionCategoryList files the definitions under,
+    // in the same order, without copying every definition into a category list.
     QStringList names;
-    const QList<CAssayDefinitionCategory> categories = GetAssayDefinitionCategoryList().GetCategoryList();
-    names.reserve(categories.size());
-    for (const CAssayDefinitionCategory& category : categories)
-        names << category.GetName();
+    {
+        const QMutexLocker lock(&m_mutex);
+        for (const auto& entry : m_objects) {
+            const QString& package = entry->GetHeader().GetApplication();
+            if (!names.contains(package))
+                names << package;
+        }
+    }
     m_packageNames = names;
     AnnouncePackageList();
 }

@@ -381,12 +381,15 @@ public:
     void SetDoesContainInternalControl(const bool& value) { m_bDoesContainInternalControl = value; }
     // Validators of the properties (names in AssayDefinitionValidatorNames.h). Each takes the value
     // and a message, empty on entry; on a value it refuses it writes the message and answers false.
+    // ValidateX is the validator "XValidator" unless its comment names others.
     // Identity, files and packages.
     bool IsCommentValid(const QString& comment, QString& message);
+    // "EmptyNameValidator" of "Name", of "ADFileName" and of "NewADPackage".
     bool ValidateEmptyName(const QString& name, QString& message);
     bool ValidateEmptyFileName(const QString& fileName, QString& message);
     bool ValidateEmptyPackageName(const QString& package, QString& message);
     bool ValidateADPackage(const QString& package, QString& message);
+    // "NameValidator" of "Name": no umlauts.
     bool ValidateName(const QString& name, QString& message);
     bool ValidateNameLength(const QString& name, QString& message);
     bool ValidateADFileName(const QString& fileName, QString& message);
@@ -401,31 +404,40 @@ public:
     bool ValidateTemplateVolume(const double& volume, QString& message);
     bool ValidateLabwareCategory(const QString& category, QString& message);
     bool ValidateOutputPlate(const QString& plate, QString& message);
-    // The five liquid groups of the sample transfer, the master mix and its mixing.
+    // "LiquidGroupForAssayOutputValidator", "LiquidGroupForSampleInputValidator",
+    // "LiquidGroupForMasterMixValidator", "LiquidGroupForMasterMixSplitValidator" and
+    // "LiquidGroupForMixingOptionsValidator".
     bool ValidateLiquidGroupName(const QString& liquidGroup, QString& message);
     // Master mix and mixing options.
     bool ValidateReagentTargetCoolingTemp(const int& degrees, QString& message);
     bool ValidateMasterMixVolumeSample(const double& volume, QString& message);
     bool ValidateExtraVolumeMasterMix(const int& volume, QString& message);
+    // "ExtraVolumeReagentMasterMix".
     bool ValidateExtraVolumeReagentMasterMix(const double& volume, QString& message);
     bool ValidateTipTypeForMixingOptions(const QString& tipType, QString& message);
     bool ValidateMixDefinitionsSteps(const int& steps, QString& message);
+    // "TotalReactionVolumeValidatorForStringFormat".
     bool ValidateTotalReactionVolumeForStringFormat(const QString& volume, QString& message);
     bool ValidateSelectedLabwareForMMList(const QList<CLabwareForMM>& labware, QString& message);
     // Assay standards and their dilution series.
     bool ValidateAssayStdNoOfReplicates(const int& replicates, QString& message);
+    // "AssayStandardsExtraVolumeRangeValidator" and "AssayControlsExtraVolumeLimitValidator".
     bool ValidateExtraVolumeLimit(const int& volume, QString& message);
     bool ValidateAssayStandardsVolume(const double& volume, QString& message);
     bool ValidateMinStandardTransferVolume(const double& volume, QString& message);
     bool ValidateMinDiluentTransferVolume(const double& volume, QString& message);
     bool ValidateMinStandardVolumeForStandardSeries(const double& volume, QString& message);
     bool ValidateExtraVolumeForDilutionBuffer(const int& volume, QString& message);
+    // "StandardSeriesNameValidator" and "DilutionBufferNameValidator".
     bool ValidateDilutionTabName(const QString& name, QString& message);
+    // "LabwareProvidedStandardValidator", "LabwareDilutedStandardValidator" and
+    // "LabwareDilutionBufferValidator".
     bool ValidateDilutionLabware(const QString& labware, QString& message);
     bool ValidateAssayStandardsLiquidGroup(const QString& liquidGroup, QString& message);
     bool ValidateDilutionBufferLiquidGroup(const QString& liquidGroup, QString& message);
     bool ValidateStandardSeriesLiquidGroup(const QString& liquidGroup, QString& message);
     bool ValidateLiquidGroupForAddAssayStandardInput(const QString& liquidGroup, QString& message);
+    // "DefinedAssayStandardsListValidity".
     bool ValidateDefinedAssayStandardsList(const QList<CStandard>& standards, QString& message);
     // Assay controls, the NTC and the concentration unit.
     bool ValidateConcentrationUnit(const QString& unit, QString& message);
@@ -439,6 +451,7 @@ public:
     // The checks of whole values: the package name, the panel name, the name against those in use,
     // the total reaction volume against the volumes of the mix, and the lists of reagents, controls
     // and extra volumes.
+    // "NameValidator" of "NewADPackage": no umlauts, and the name fits the display.
     bool ValidateNewADPackageName(const QString& package, QString& message);
     bool ValidatePanel(const QString& panel, QString& message);
     bool ValidateAssayDefinitionNameConflict(const QString& name, QString& message);

@@ -12,6 +12,31 @@ bool IsLabwareNameLess(const CLabwareForMM& first, const CLabwareForMM& second)
     return first.GetLabwareName() < second.GetLabwareName();
 }
 
+// Writes the items into a copy of a list of the master mix, keeping the list's other fields, and
+// assigns the master mix back as a whole.
+template<typename List, typename Record, typename Item, typename ToRecord>
+void WriteMasterMixList(CAssayDefinition& definition, List CMasterMix::*list, QList<Record> List::*records,
+                        const QList<Item>& items, ToRecord toRecord)
+{
+    CMasterMix mix = definition.GetMasterMix();
+    List copy = mix.*list;
+    (copy.*records).clear();
+    for (const Item& item : items)
+        (copy.*records).append(toRecord(item));
+    mix.*list = copy;
+    definition.GetMasterMix() = mix;
+}
+
+// Makes the mirror hold one item per record, in order, and answers a copy of it.
+template<typename Item, typename Record>
+QList<Item> Mirror(QList<Item>& mirror, const QList<Record>& records)
+{
+    mirror.clear();
+    for (const Record& record : records)
+        mirror.append(Item(record));
+    return mirror;
+}
+
 // Replaces the held list by the given one unless it is the held list itself.
 template<typename Item>
 void Replace(QList<Item>& held, const QList<Item>& given)
@@ -121,41 +146,25 @@ void CAssayDefinitionManagerEDT::SetDefinedAssayControlsList(const QList<CExtern
 
 QList<CReagentForMM> CAssayDefinitionManagerEDT::GetReagentForMMList()
 {
-    m_reagentsForMM.clear();
-    for (const CReagent& reagent : GetAssayDefinition()->GetMasterMix().m_reagentList.m_reagents)
-        m_reagentsForMM.append(CReagentForMM(reagent));
-    return m_reagentsForMM;
+    return Mirror(m_reagentsForMM, GetAssayDefinition()->GetMasterMix().m_reagentList.m_reagents);
 }
 
 void CAssayDefinitionManagerEDT::SetReagentForMMList(const QList<CReagentForMM>& reagents)
 {
-    CMasterMix mix = GetAssayDefinition()->GetMasterMix();
-    CReagentList list = mix.m_reagentList;
-    list.m_reagents.clear();
-    for (const CReagentForMM& reagent : reagents)
-        list.m_reagents.append(reagent);
-    mix.m_reagentList = list;
-    GetAssayDefinition()->GetMasterMix() = mix;
+    WriteMasterMixList(*GetAssayDefinition(), &CMasterMix::m_reagentList, &CReagentList::m_reagents, reagents,
+                       [](const CReagentForMM& reagent) { return static_cast<const CReagent&>(reagent); });
     Replace(m_reagentsForMM, reagents);
 }
 
 QList<CExtraVolumeItemEdt> CAssayDefinitionManagerEDT::GetExtraVolumeItemEdtList()
 {
-    m_extraVolumeItems.clear();
-    for (const CExtraVolumeItem& item : GetAssayDefinition()->GetMasterMix().m_extraVolumeList.m_items)
-        m_extraVolumeItems.append(CExtraVolumeItemEdt(item));
-    return m_extraVolumeItems;
+    return Mirror(m_extraVolumeItems, GetAssayDefinition()->GetMasterMix().m_extraVolumeList.m_items);
 }
 
 void CAssayDefinitionManagerEDT::SetExtraVolumeItemEdtList(const QList<CExtraVolumeItemEdt>& items)
 {
-    CMasterMix mix = GetAssayDefinition()->GetMasterMix();
-    CExtraVolumeList list = mix.m_extraVolumeList;
-    list.m_items.clear();
-    for (const CExtraVolumeItemEdt& item : items)
-        list.m_items.append(item.GetExtraVolumeItem());
-    mix.m_extraVolumeList = list;
-    GetAssayDefinition()->GetMasterMix() = mix;
+    WriteMasterMixList(*GetAssayDefinition(), &CMasterMix::m_extraVolumeList, &CExtraVolumeList::m_items, items,
+                       [](const CExtraVolumeItemEdt& item) { return item.GetExtraVolumeItem(); });
     Replace(m_extraVolumeItems, items);
 }
 

@@ -30,7 +30,7 @@ struct SGoldenProperty
 };
 
 // clang-format off
-const std::vector<SGoldenProperty> kGolden = {
+const std::vector<SGoldenProperty> kGoldenProperties = {
     {"ConcentrationUnit", "class CAssayDefinitionManagerEDT", "class QString", {{"ConcentrationUnitValidator", "Concentration unit"}}},
     {"IvD", "class CAssayDefinitionManagerEDT", "bool", {}},
     {"DefaultNumberOfReplicatesNegativeWithIC", "class CAssayDefinitionManagerEDT", "unsigned int", {{"DefaultNumberOfReplicatesNegativeWithICRangeValidator", "Number of replicates NTC with IC"}}},
@@ -170,9 +170,9 @@ TEST(ModelPropertyTable, RegistersTheTableInOrder)
     const CEditingModel model;
     const AcsEditor::CModelProperties& properties = model.GetProperties();
     ASSERT_EQ(properties.Count(), 129);
-    ASSERT_EQ(kGolden.size(), 129u);
+    ASSERT_EQ(kGoldenProperties.size(), 129u);
     for (int i = 0; i < properties.Count(); ++i) {
-        const SGoldenProperty& golden = kGolden.at(static_cast<std::size_t>(i));
+        const SGoldenProperty& golden = kGoldenProperties.at(static_cast<std::size_t>(i));
         const IPropertyChangedNotification* property = properties.At(i);
         SCOPED_TRACE(golden.m_pKey);
         EXPECT_EQ(property->GetName(), QLatin1String(golden.m_pKey)) << "row " << i + 1;
@@ -199,7 +199,7 @@ TEST(ModelPropertyTable, EnterTheTypeRegistryUnderTheirOwners)
 {
     const CEditingModel model;
     QMap<QString, QStringList> expected;
-    for (const SGoldenProperty& golden : kGolden)
+    for (const SGoldenProperty& golden : kGoldenProperties)
         expected[QLatin1String(golden.m_pOwner)].append(QLatin1String(golden.m_pKey) + QLatin1Char(':')
                                                         + QLatin1String(golden.m_pValueType));
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {

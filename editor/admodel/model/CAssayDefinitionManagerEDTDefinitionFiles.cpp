@@ -25,12 +25,14 @@ constexpr int kDefaultVersion = 1;
 void CAssayDefinitionManagerEDT::SetADEdit(const bool& edit)
 {
     m_bADEdit = edit;
-    m_strEditedDefinitionName.clear();
-    m_strEditedFilePath.clear();
-    m_strEditedFileName.clear();
-    if (!edit)
+    if (!edit) {
+        m_strEditedDefinitionName.clear();
+        m_strEditedFilePath.clear();
+        m_strEditedFileName.clear();
         return;
+    }
     m_strEditedDefinitionName = GetAssayDefinition()->GetHeader().GetScriptName();
+    // A definition that no file of the folder holds keeps the file its opener named, if any.
     const auto info = FindAssayDefinitionInfo(m_strEditedDefinitionName);
     if (info == AssayDefinitionInfoEnd())
         return;

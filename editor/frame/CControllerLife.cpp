@@ -14,10 +14,10 @@
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/admodel/model/CAssayDefinitionManagerEDT.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"
-#include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 #include "editor/model/dyes/CDyeList.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KSoftCheck.h"
@@ -172,6 +172,8 @@ bool CController::SetAPSDirectories()
         ReturnToCaller();
         return false;
     }
+    // The model of assay definitions plugs itself into the editing manager when it is made.
+    CAssayDefinitionManagerEDT* pDefinitionModel = CAssayDefinitionManagerEDT::GetInstance();
     std::list<CProcEvent> events;
     aps.InitAssayDefinitionManager(supportDir, schemaDir, definitionDir, events);
     if (!events.empty()) {
@@ -199,8 +201,7 @@ bool CController::SetAPSDirectories()
         return false;
     }
     aps.SetReportDirectory(reportDir);
-    // Without the assay definition editor model there are no categories.
-    aps.SetAssayDefinitionCategories(CAssayDefinitionCategoryList());
+    aps.SetAssayDefinitionCategories(pDefinitionModel->GetAssayDefinitionCategoryList());
 
     const QString normalizationDir = GetFileTransferOption(QStringLiteral("NORMALIZATIONDEFINITION_AS"));
     if (CNormalizationDefinitionManager* pNormalization = CNormalizationDefinitionManager::Instance()) {

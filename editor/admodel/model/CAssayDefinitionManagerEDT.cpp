@@ -11,6 +11,12 @@ namespace AcsEditor
 CAssayDefinitionManagerEDT* CAssayDefinitionManagerEDT::GetInstance()
 {
     static CAssayDefinitionManagerEDT model;
+    // The editing manager of assay parameter sets reaches the model of the process from now on.
+    static const bool plugged = [] {
+        SetAssayDefinitionModel(&model);
+        return true;
+    }();
+    Q_UNUSED(plugged);
     return &model;
 }
 
@@ -29,7 +35,12 @@ CAssayDefinitionManagerEDT::CAssayDefinitionManagerEDT()
     RegisterProperties();
 }
 
-CAssayDefinitionManagerEDT::~CAssayDefinitionManagerEDT() = default;
+CAssayDefinitionManagerEDT::~CAssayDefinitionManagerEDT()
+{
+    // Another model may have been plugged in since; it stays.
+    if (GetAssayDefinitionModel() == this)
+        SetAssayDefinitionModel(nullptr);
+}
 
 void CAssayDefinitionManagerEDT::InitLimits()
 {

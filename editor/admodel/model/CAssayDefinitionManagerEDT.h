@@ -13,8 +13,10 @@
 #include "editor/admodel/properties/CExtraVolumeItemEdt.h"
 #include "editor/admodel/properties/CLabwareForMM.h"
 #include "editor/admodel/properties/CReagentForMM.h"
+#include "editor/managers/apsedit/IAssayDefinitionModel.h"
 #include "editor/model/assay/CExternalControl.h"
 #include "editor/model/assay/CStandard.h"
+#include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -33,7 +35,12 @@ namespace AcsEditor
 // manager of the definition folder it holds the one definition being made or edited, the folders
 // of the definitions and of their schema, the records of the existing definition files, the limits
 // of its checks and the checks of texts that the instrument's display shows.
-class CAssayDefinitionManagerEDT : public CAssayDefinitionManager, public CAssayDefinitionTextTable
+//
+// The model of the process plugs itself into the assay parameter set editing manager
+// (IAssayDefinitionModel) when GetInstance makes it, and takes itself out when it ends.
+class CAssayDefinitionManagerEDT : public CAssayDefinitionManager,
+                                   public IAssayDefinitionModel,
+                                   public CAssayDefinitionTextTable
 {
     Q_OBJECT
 
@@ -59,7 +66,7 @@ public:
     QString GetSchemaDirectory() const override;
     QString GetAssayDefinitionDirectory() const;
     // Takes a schema folder; an empty path or the current one changes nothing. Always true.
-    bool SetSchemaDirectory(const QString& path);
+    bool SetSchemaDirectory(const QString& path) override;
     // The backup folder: a sibling of the definition folder, its path followed by "_backup".
     void SetBackupDirectory();
     QDir GetBackupDirectory() const { return m_backupDirectory; }
@@ -85,7 +92,45 @@ public:
     bool IsOtherFileNamed(const QString& name) const;
 
     bool GetADEdit() const { return m_bADEdit; }
-    void SetADEdit(const bool& edit) { m_bADEdit = edit; }
+    // Switching to editing an existing definition records the working definition's name and
+    // the file of that name among the existing definitions as the edited definition, so that
+    // the definition keeps its own name and file name; switching back clears them.
+    void SetADEdit(const bool& edit);
+    // The name the edited definition had when it was opened for editing.
+    QString GetEditedDefinitionName() const { return m_strEditedDefinitionName; }
+
+    // ---- The definition folder, its files and packages ----
+
+    // Takes the definition folder and reads its definitions, then rebuilds the records of its
+    // files and the package names. False, with nothing changed, for a blank text or for the
+    // current folder with unchanged files; false, keeping the new folder but the old lists,
+    // when the folder cannot be read.
+    bool SetAssayDefinitionDirectory(const QString& directory, std::list<CProcEvent>& events) override;
+    // Reads the folder again and, when that succeeds, rebuilds the records and package names.
+    bool ReloadAssayDefinitions(std::list<CProcEvent>& events) override;
+    // A whole-folder or single-file update of the definitions rebuilds the records as well.
+    bool OnNotifyAfterUpdate(int fileType, const QString& fileName, IProcEvent& event) override;
+    // One record per "*.xml" file of the folder (by name, letter case ignored), then the
+    // package names.
+    void RebuildDefinitionFileList();
+    // Appends the record of one file; a file that cannot be read is logged and still recorded.
+    void AddDefinitionFileInfo(const QString& path);
+    // The package names become the categories of the loaded definitions; "ADPackageList" is
+    // announced every time.
+    void UpdatePackageNames();
+    // The loaded definitions filed under their packages, in the order they were loaded.
+    CAssayDefinitionCategoryList GetAssayDefinitionCategoryList();
+    // The records of the existing definition files.
+    QList<CAssayDefinitionFileInfo> GetDefinitionFileInfos() const { return m_existingInfos; }
+    // The record of a definition file by the rules of versions and dates.
+    static CAssayDefinitionFileInfo MakeDefinitionFileInfo(const QString& path, const CAssayDefinition& definition);
+
+    // The manager's check of a definition, with the findings of an inconsistent definition in
+    // their translated texts.
+    bool CheckAssayDefinition(const CAssayDefinition& definition, IProcEvent& event) override;
+
+    // IAssayDefinitionModel
+    IAssayDefinitionManager* GetAssayDefinitionManager() override { return this; }
 
     // The widths of texts on the display; null: "arial" at 10 points. The measure is not owned.
     void SetTextWidth(const ITextWidth* width) { m_pTextWidth = width; }
@@ -423,6 +468,21 @@ public:
     bool CheckLabwareListNotEmpty(const QStringList& labware, QString& message);
     // Whether the labware is one offered for additional assay controls.
     bool IsAdditionalControlsLabware(const QString& labware, QString& message);
+    // The largest volume of the liquid group of that name in the edited definition; 50 for a group
+    // the definition does not hold.
+    double GetLiquidGroupMaxVolume(const QString& liquidGroupName);
+
+    // The checks behind the list validators of reagents and assay controls: one reagent, a
+    // reagent's name (the flags say whether it is the internal control and whether it is named
+    // exactly as the ready-to-use master mix), one control and a control's name.
+    bool IsReagentValid(CReagent reagent, QString& message);
+    bool IsReagentNameValid(const QString& name, QString& message, bool internalControl, bool readyToUse);
+    bool IsAssayControlValid(CExternalControl control, QString& message);
+    bool IsAssayControlNameValid(const QString& name, QString& message);
+    // Whether one of the definition's controls is negative.
+    static bool HasNonPositiveAssayControl(const CAssayDefinition& definition);
+    // The volume of the master mix reagents without the internal control.
+    double GetReagentVolumeWithoutIC();
 
     // Lookup lists: the tip type names, the liquid groups of the edited definition in its order,
     // the output plates allowed for a labware category.
@@ -454,6 +514,7 @@ protected:
 
     QString m_strEditedFilePath;
     QString m_strEditedFileName;
+    QString m_strEditedDefinitionName;
     QList<CAssayDefinitionFileInfo> m_existingInfos;
     QStringList m_packageNames;
     // The reagents of the master mix as the last read or write of the reagent list left them.
@@ -461,6 +522,8 @@ protected:
 
 private:
     int Width(const QString& text) const;
+    // Announces a change of the package names through "ADPackageList".
+    void AnnouncePackageList();
 
     std::unique_ptr<CAssayDefinition> m_pAssayDefinition;
     CAssayDefinitionLimits m_limits;

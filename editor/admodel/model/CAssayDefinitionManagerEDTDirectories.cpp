@@ -1,5 +1,6 @@
 // The folders of the editor model, the existing definition files and the display checks.
 #include "CAssayDefinitionManagerEDT.h"
+#include "ComparableName.h"
 
 #include "editor/model/common/CFontTextWidth.h"
 
@@ -13,11 +14,6 @@ namespace
 {
 // Folders whose entries are definition or schema files.
 constexpr QDir::Filters kFileFilter = QDir::Files | QDir::NoSymLinks | QDir::Hidden;
-
-QString Comparable(const QString& name)
-{
-    return name.trimmed().toUpper();
-}
 } // namespace
 
 QString CAssayDefinitionManagerEDT::GetDirectory() const
@@ -118,15 +114,15 @@ QList<CAssayDefinitionFileInfo>::const_iterator CAssayDefinitionManagerEDT::Assa
 
 bool CAssayDefinitionManagerEDT::IsEditedFileName(const QString& name) const
 {
-    return Comparable(m_strEditedFileName) == Comparable(name);
+    return ComparableName(m_strEditedFileName) == ComparableName(name);
 }
 
 bool CAssayDefinitionManagerEDT::IsOtherFileNamed(const QString& name) const
 {
-    const QString wanted = Comparable(name);
+    const QString wanted = ComparableName(name);
     const QStringList entries = m_assayDefinitionDirectory.entryList(kFileFilter);
     const bool named = std::any_of(entries.cbegin(), entries.cend(),
-                                   [&wanted](const QString& entry) { return Comparable(entry) == wanted; });
+                                   [&wanted](const QString& entry) { return ComparableName(entry) == wanted; });
     if (!named)
         return false;
     if (m_bADEdit)

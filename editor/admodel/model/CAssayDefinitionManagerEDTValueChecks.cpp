@@ -278,12 +278,16 @@ bool CAssayDefinitionManagerEDT::CheckReagentVolume(const CReagent& reagent, QSt
     const double volume = reagent.m_pipettingInfo.GetVolume();
     const double minimum = reagent.m_bIsInternalControl ? limits.m_dInternalControlVolumeMin
                                                         : limits.m_dReagentVolumeMin;
-    double maximum = CLiquidGroupManager::kDefaultMaxVolume;
-    const QString& liquidGroupName = reagent.m_pipettingInfo.m_pipetParameters.m_strLiquidGroupName;
+    const double maximum = GetLiquidGroupMaxVolume(reagent.m_pipettingInfo.m_pipetParameters.m_strLiquidGroupName);
+    return InRange(volume, minimum, maximum) || RefuseWith(message, GetMMReagentVolumeError());
+}
+
+double CAssayDefinitionManagerEDT::GetLiquidGroupMaxVolume(const QString& liquidGroupName)
+{
     if (const SCRIPTMODEL_NS::CLiquidGroup* group = GetAssayDefinition()->GetLiquidGroupList().FindLiquidGroup(
             liquidGroupName))
-        maximum = CLiquidGroupManager::GetInstance().GetMaxVolume(*group);
-    return InRange(volume, minimum, maximum) || RefuseWith(message, GetMMReagentVolumeError());
+        return CLiquidGroupManager::GetInstance().GetMaxVolume(*group);
+    return CLiquidGroupManager::kDefaultMaxVolume;
 }
 
 bool CAssayDefinitionManagerEDT::CheckLabwareListNotEmpty(const QStringList& labware, QString& message)

@@ -1,0 +1,157 @@
+// The definition folder of the editor model: reading it, the records of its files, the package
+// names and the categories of the loaded definitions.
+#include "CAssayDefinitionManagerEDT.h"
+
+#include "editor/admodel/definitions/CADEditorLog.h"
+
+#include "services/filemanager/FileTypeNumbers.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+#include <algorithm>
+
+namespace AcsEditor
+{
+namespace
+{
+// The line of the editor error log for a file that cannot be read.
+constexpr const char* kUnreadableFileText = "Could not load assay definition from file ";
+// The version of a definition whose history and script version give none.
+constexpr int kDefaultVersion = 1;
+} // namespace
+
+void CAssayDefinitionManagerEDT::SetADEdit(const bool& edit)
+{
+    m_bADEdit = edit;
+    if (!edit) {
+        m_strEditedDefinitionName.clear();
+        m_strEditedFilePath.clear();
+        m_strEditedFileName.clear();
+        return;
+    }
+    m_strEditedDefinitionName = GetAssayDefinition()->GetHeader().GetScriptName();
+    // A definition that no file of the folder holds keeps the file its opener named, if any.
+    const auto info = FindAssayDefinitionInfo(m_strEditedDefinitionName);
+    if (info == AssayDefinitionInfoEnd())
+        return;
+    m_strEditedFilePath = info->m_strFilePath;
+    m_strEditedFileName = QFileInfo(info->m_strFilePath).fileName();
+}
+
+bool CAssayDefinitionManagerEDT::SetAssayDefinitionDirectory(const QString& directory, std::list<CProcEvent>& events)
+{
+    if (directory.trimmed().isEmpty())
+        return false;
+    const bool changed = HasDirectoryChanged(directory);
+    // Folder texts compare with letter case: the same path in other letters is another folder.
+    const bool same = IsSameDirectory(directory.trimmed(), m_strAssayDefinitionDirectory.trimmed());
+    if (!changed && same)
+        return false;
+
+    SetDefinitionDirectoryPath(directory);
+    if (!CAssayDefinitionManager::ReloadAssayDefinitions(events))
+        return false;
+    SetBackupDirectory();
+    RebuildDefinitionFileList();
+    return true;
+}
+
+bool CAssayDefinitionManagerEDT::ReloadAssayDefinitions(std::list<CProcEvent>& events)
+{
+    if (!CAssayDefinitionManager::ReloadAssayDefinitions(events))
+        return false;
+    RebuildDefinitionFileList();
+    return true;
+}
+
+bool CAssayDefinitionManagerEDT::OnNotifyAfterUpdate(int fileType, const QString& fileName, IProcEvent& event)
+{
+    const bool result = CAssayDefinitionManager::OnNotifyAfterUpdate(fileType, fileName, event);
+    if (result && fileType == GetFileType())
+        RebuildDefinitionFileList();
+    return result;
+}
+
+void CAssayDefinitionManagerEDT::RebuildDefinitionFileList()
+{
+    const QMutexLocker lock(&m_mutex);
+    m_existingInfos.clear();
+    // Only the files the manager reads: the filters compare with letter case, as its own do.
+    const QFileInfoList entries = m_assayDefinitionDirectory.entryInfoList(
+        GetFileFilters(), m_assayDefinitionDirectory.filter() | QDir::CaseSensitive,
+        m_assayDefinitionDirectory.sorting());
+    for (const QFileInfo& entry : entries)
+        AddDefinitionFileInfo(entry.absoluteFilePath());
+    UpdatePackageNames();
+}
+
+void CAssayDefinitionManagerEDT::AddDefinitionFileInfo(const QString& path)
+{
+    const QMutexLocker lock(&m_mutex);
+    CAssayDefinition definition;
+    CProcEvent event;
+    if (!LoadObject(path, definition, event))
+        CADEditorLog::GetInstance().WriteError(QLatin1String(kUnreadableFileText) + path);
+    m_existingInfos.append(MakeDefinitionFileInfo(path, definition));
+}
+
+CAssayDefinitionFileInfo CAssayDefinitionManagerEDT::MakeDefinitionFileInfo(const QString& path,
+                                                                            const CAssayDefinition& definition)
+{
+    const auto& header = definition.GetHeader();
+    CAssayDefinitionFileInfo info;
+    info.m_strFilePath = path;
+    info.m_strName = header.GetScriptName();
+    info.m_strPackage = header.GetApplication();
+    info.m_bAuthentic = header.GetAuthentic();
+    const QList<CHistoryItem>& history = definition.GetHistoryItems();
+    if (history.isEmpty()) {
+        bool isNumber = false;
+        const int version = header.GetScriptVersion().toInt(&isNumber, 10);
+        info.m_nVersion = isNumber ? version : kDefaultVersion;
+        return info;
+    }
+    info.m_nVersion = history.last().GetVersion();
+    const QDate date = QDate::fromString(history.last().GetModificationDate(), GetHistoryDateFormat());
+    if (date.isValid())
+        info.m_strDate = date.toString(GetHistoryDateFormat());
+    return info;
+}
+
+void CAssayDefinitionManagerEDT::UpdatePackageNames()
+{
+    // The names of the categories that GetAssayDefinitionCategoryList files the definitions under,
+    // in the same order, without copying every definition into a category list.
+    QStringList names;
+    {
+        const QMutexLocker lock(&m_mutex);
+        for (const auto& entry : m_objects) {
+            const QString& package = entry->GetHeader().GetApplication();
+            if (!names.contains(package))
+                names << package;
+        }
+    }
+    m_packageNames = names;
+    AnnouncePackageList();
+}
+
+void CAssayDefinitionManagerEDT::AnnouncePackageList()
+{
+    // The property has no accessors: it only tells observers that the package names changed.
+    if (auto* property = GetProperty<QString>(QStringLiteral("ADPackageList")))
+        property->NotifyPropertyChanged();
+}
+
+CAssayDefinitionCategoryList CAssayDefinitionManagerEDT::GetAssayDefinitionCategoryList()
+{
+    const QMutexLocker lock(&m_mutex);
+    CAssayDefinitionCategoryList categories;
+    for (const auto& entry : m_objects) {
+        const CAssayDefinition& definition = *entry;
+        categories.Add(definition.GetHeader().GetApplication(), definition.GetHeader().GetScriptName(), definition);
+    }
+    return categories;
+}
+} // namespace AcsEditor

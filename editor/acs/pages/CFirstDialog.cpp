@@ -70,15 +70,15 @@ void CFirstDialog::Populate(int mode)
 
 void CFirstDialog::ConnectFillSignals(bool connected)
 {
-    // While the page fills its controls nothing it does counts as the user's choice.
-    const auto comboSignal = qOverload<int>(&QComboBox::currentIndexChanged);
+    // While the page fills its controls nothing it does counts as the user's choice. The combo's
+    // slot is the one the form connected by its name, so it is cut and made by name as well.
     if (connected) {
-        connect(m_pUi->SelectPackageCombo, comboSignal, this, &CFirstDialog::on_SelectPackageCombo_currentIndexChanged,
-                Qt::UniqueConnection);
+        connect(m_pUi->SelectPackageCombo, SIGNAL(currentIndexChanged(int)), this,
+                SLOT(on_SelectPackageCombo_currentIndexChanged(int)), Qt::UniqueConnection);
         connect(this, &CFirstDialog::DataChanged, this, &CFirstDialog::on_DataChanged, Qt::UniqueConnection);
     } else {
-        disconnect(m_pUi->SelectPackageCombo, comboSignal, this,
-                   &CFirstDialog::on_SelectPackageCombo_currentIndexChanged);
+        disconnect(m_pUi->SelectPackageCombo, SIGNAL(currentIndexChanged(int)), this,
+                   SLOT(on_SelectPackageCombo_currentIndexChanged(int)));
         disconnect(this, &CFirstDialog::DataChanged, this, &CFirstDialog::on_DataChanged);
     }
 }

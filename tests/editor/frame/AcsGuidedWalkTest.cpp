@@ -4,11 +4,11 @@
 // bar follow.
 #include "MainWidgetRig.h"
 
+#include "tests/support/AcsTestFiles.h"
 #include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/FolderState.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
-#include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/frame/CAcsStepQueries.h"
@@ -71,15 +71,8 @@ protected:
 
     void WriteProtocol(const QString& name, const QStringList& volumes, bool addIC)
     {
-        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BioScript>\n <Header><ScriptVersion>1"
-                         "</ScriptVersion></Header>\n <ScriptVersion>2</ScriptVersion>\n"
-                         " <DisplayEluateVolumeOnScreen>EluateVolume</DisplayEluateVolumeOnScreen>\n";
-        for (const QString& volume : volumes)
-            xml += " <Step><EluateVolume>" + volume.toUtf8() + "</EluateVolume></Step>\n";
-        if (addIC)
-            xml += " <Step><AddIC/></Step>\n";
         ASSERT_TRUE(WriteAll(m_root.filePath(QStringLiteral("scripts/") + name + QStringLiteral(".xml")),
-                             xml + "</BioScript>\n"));
+                             AcsTestFiles::ProtocolXml(volumes, addIC)));
     }
 
     QWidget& Page(EDialogId step) { return *m_widget->GetStepPage(step); }
@@ -215,20 +208,9 @@ void WriteSets(const QString& folder)
                                    {"Influenza", "Respiratory", "IC Influenza", ""},
                                    {"Bacteria", "Bacteriology", "Extraction Control", "EXC20240"}};
     for (const auto& fields : sets) {
-        CAssayControlSet set{QLatin1String(fields[0])};
-        set.SetAssayControlSetName(QLatin1String(fields[0]));
-        set.SetCategory(QLatin1String(fields[1]));
-        CBioInternalControl ic;
-        ic.SetName(QLatin1String(fields[2]));
-        ic.SetInternalControlID(QLatin1String(fields[3]));
-        set.SetInternalControl(ic);
-        CHistoryItem item;
-        item.SetVersion(1);
-        item.SetAuthor(QStringLiteral("Maker"));
-        item.SetModificationDate(QStringLiteral("01.02.2024"));
-        set.AddHistoryItem(item);
-        const QString text = libraries.Write(&set, "AssayControlSet");
-        ASSERT_TRUE(libraries.LastWriteOk());
+        const QString text = AcsTestFiles::SetFileText(libraries, QLatin1String(fields[0]), QLatin1String(fields[1]),
+                                                       QLatin1String(fields[2]), QLatin1String(fields[3]));
+        ASSERT_FALSE(text.isEmpty()) << fields[0];
         ASSERT_TRUE(WriteAll(folder + QStringLiteral("/ACS_%1.xml").arg(QLatin1String(fields[0])), text.toUtf8()));
     }
 }

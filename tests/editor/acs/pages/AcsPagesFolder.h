@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tests/support/AcsTestFiles.h"
 #include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/EditorPageTable.h"
 #include "tests/support/FolderState.h"
-#include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
@@ -57,33 +57,14 @@ protected:
     // a new set.
     void Open(const QList<SProtocol>& protocols, const QList<SSet>& sets = {})
     {
-        for (const SProtocol& protocol : protocols) {
-            QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BioScript>\n <Header><ScriptVersion>1"
-                             "</ScriptVersion></Header>\n <ScriptVersion>2</ScriptVersion>\n"
-                             " <DisplayEluateVolumeOnScreen>EluateVolume</DisplayEluateVolumeOnScreen>\n";
-            for (const QString& volume : protocol.volumes)
-                xml += " <Step><EluateVolume>" + volume.toUtf8() + "</EluateVolume></Step>\n";
-            if (protocol.addIC)
-                xml += " <Step><AddIC/></Step>\n";
+        for (const SProtocol& protocol : protocols)
             ASSERT_TRUE(WriteAll(m_root.filePath(QStringLiteral("scripts/") + protocol.name + QStringLiteral(".xml")),
-                                 xml + "</BioScript>\n"));
-        }
+                                 AcsTestFiles::ProtocolXml(protocol.volumes, protocol.addIC)));
         int n = 0;
         for (const SSet& fields : sets) {
-            CAssayControlSet set(fields.name);
-            set.SetAssayControlSetName(fields.name);
-            set.SetCategory(fields.category);
-            CBioInternalControl ic;
-            ic.SetName(fields.icName);
-            ic.SetInternalControlID(fields.icID);
-            set.SetInternalControl(ic);
-            CHistoryItem item;
-            item.SetVersion(1);
-            item.SetAuthor(QStringLiteral("Maker"));
-            item.SetModificationDate(QStringLiteral("01.02.2024"));
-            set.AddHistoryItem(item);
-            const QString text = m_libraries.Write(&set, "AssayControlSet");
-            ASSERT_TRUE(m_libraries.LastWriteOk());
+            const QString text = AcsTestFiles::SetFileText(m_libraries, fields.name, fields.category, fields.icName,
+                                                           fields.icID);
+            ASSERT_FALSE(text.isEmpty()) << qPrintable(fields.name);
             ASSERT_TRUE(WriteAll(m_root.filePath(QStringLiteral("acs/ACS_%1.xml").arg(++n)), text.toUtf8()));
         }
         ASSERT_TRUE(m_manager->SetScriptDirectory(m_root.filePath(QStringLiteral("scripts"))));

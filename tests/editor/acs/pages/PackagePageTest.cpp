@@ -134,7 +134,9 @@ TEST_F(PackagePage, OthersAndAListedPackageAreStored)
     // The package's rule code, now that the package is not empty.
     EXPECT_EQ(Click(SelectWarning()), QStringLiteral("Invalid Package Name|") + GetInputErrorText(1));
 
+    m_host.m_calls.clear();
     combo->setCurrentIndex(combo->findText(QStringLiteral("Virology")));
+    EXPECT_EQ(m_host.m_calls, QStringList{QStringLiteral("Populate 1")});
     Refresh();
     EXPECT_EQ(Edited().GetProcessCategory(), QStringLiteral("Virology"));
     EXPECT_TRUE(combo->IsComboValid());

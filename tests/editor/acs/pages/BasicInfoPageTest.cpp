@@ -22,18 +22,6 @@ protected:
         PopulateShown(m_pPage);
         return m_pPage;
     }
-    // A set of the folder loaded for editing, as the controller opens it.
-    CAssayControlSetEDT* Load(const QString& fileName)
-    {
-        EXPECT_TRUE(m_manager->LoadAssayControlSet(AcsPath(fileName)));
-        m_manager->SetLoadedFileName(AcsPath(fileName));
-        return m_manager->GetAssayControlSetEDT();
-    }
-    template<class TWidget = QWidget>
-    TWidget* W(const char* name)
-    {
-        return Child<TWidget>(m_pPage, name);
-    }
     void Click(const char* button) { QMetaObject::invokeMethod(W(button), "click"); }
 
     CSixthDialog* m_pPage = nullptr;
@@ -118,7 +106,7 @@ TEST_F(BasicInfoPage, MarksAndExplainsEachField)
              WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit")).Authentic());
              ReadFolder();
              Login(QStringLiteral("operator"));
-             Load(QStringLiteral("ACS_Kit.xml"));
+             LoadForEditing(QStringLiteral("ACS_Kit.xml"));
          },
          [this] { W<CZELLineEdit>("AuthorEdit")->setText(QStringLiteral("Op")); }, "WarningButtonACSName",
          QStringLiteral("Invalid ACS Name"),
@@ -167,7 +155,7 @@ TEST_F(BasicInfoPage, ALoadedSetRenamedTakesItsNewFileNameAndVersionOne)
 {
     WriteSet(QStringLiteral("ACS_Old_Set.xml"), SSetFile(QStringLiteral("Old Set"), 3));
     OpenFolder();
-    CAssayControlSetEDT* set = Load(QStringLiteral("ACS_Old_Set.xml"));
+    CAssayControlSetEDT* set = LoadForEditing(QStringLiteral("ACS_Old_Set.xml"));
     Show();
     EXPECT_EQ(W<CZELLineEdit>("VersionEdit")->text(), QStringLiteral("Version_4"));
     EXPECT_EQ(W<CZELLineEdit>("FileNameEdit")->text(), QStringLiteral("ACS_Old_Set.xml"));

@@ -59,6 +59,19 @@ TEST_F(BasicInfoPage, AnswersTheFrameAndShowsANewSet)
     EXPECT_EQ(set->GetFileName(), QStringLiteral("ACS_Viral_Protocol.xml"));
 }
 
+// The frame makes the page current, then populates it: the first Populate builds the form into a
+// page on show, and the checks of that Populate see its fields on show (the Latin-only check marks
+// a hidden field invalid).
+TEST_F(BasicInfoPage, AFirstPopulateOfAShownPageMarksNoFieldForBeingHidden)
+{
+    OpenFolder();
+    NewSet(QStringLiteral("Viral"), QStringLiteral("Viral_Protocol"), 50.0);
+    m_pPage = MakeShownPage<CSixthDialog>();
+    m_pPage->Populate(IPage::PopulateShow);
+    for (const char* field : {"ACSNameEdit", "FileNameEdit", "AuthorEdit"})
+        EXPECT_TRUE(W<CZELLineEdit>(field)->GetValidity()) << field;
+}
+
 // Each row edits one field of a shown page and says what the field, its button, its box and the
 // edited set show then.
 TEST_F(BasicInfoPage, MarksAndExplainsEachField)

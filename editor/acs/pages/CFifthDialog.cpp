@@ -1,6 +1,7 @@
 #include "CFifthDialog.h"
 
 #include "CFifthDialogHelper.h"
+#include "OverviewForm.h"
 #include "ui_CFifthDialog.h"
 
 #include "editor/acs/core/CAssayControlSetManager.h"
@@ -24,23 +25,8 @@ void CFifthDialog::Initialize()
     // the checks below ask which fields are on show, so it shows now.
     m_pUi->LeftGroupBox->show();
     Ui::FifthWidget& ui = *m_pUi;
-    m_pFieldChecker = std::make_unique<CFifthDialogHelper>(
-        ui.m_cmApplication, ui.m_dfApplicationName, ui.m_cmProtocol, ui.m_cmEluate, ui.m_cbOvrEluate,
-        ui.m_cmInternalCtrl, ui.m_dfICName, ui.m_dfICID, ui.StackedWidgetICName, ui.m_warnBtnICName,
-        ui.StackedWidgetICID, ui.m_warnBtnICID, ui.StackedWidgetApplication, ui.m_warnBtnAppName,
-        ui.StackedWidgetICinProtocol, ui.m_indicatorBtnICinProtocol, ui.StackedWidgetProtocolWarning,
-        ui.m_warnBtnProtocol, ui.m_cbIsAllowedInIndependentRun, ui.StackedWidgetEluateVolume, ui.m_warnBtnEluateVolume,
-        ui.m_lblICName, ui.m_lblICID, ui.m_lblIC, ui.m_lblArrowICName, ui.m_lblArrowICID, ui.m_lblArrowApplication,
-        m_pHost, m_pMainWidget);
-    for (QComboBox* combo : {static_cast<QComboBox*>(ui.m_cmProtocol), static_cast<QComboBox*>(ui.m_cmEluate),
-                             static_cast<QComboBox*>(ui.m_cmInternalCtrl), static_cast<QComboBox*>(ui.m_cmApplication)})
-        connect(combo, &QComboBox::activated, this, &CFifthDialog::on_DataChanged);
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(ui.m_dfApplicationName), static_cast<QLineEdit*>(ui.m_dfICName),
-                            static_cast<QLineEdit*>(ui.m_dfICID)})
-        connect(edit, &QLineEdit::textEdited, this, &CFifthDialog::on_DataChanged);
-    for (QAbstractButton* box : {static_cast<QAbstractButton*>(ui.m_cbOvrEluate),
-                                 static_cast<QAbstractButton*>(ui.m_cbIsAllowedInIndependentRun)})
-        connect(box, &QAbstractButton::clicked, this, &CFifthDialog::on_DataChanged);
+    m_pFieldChecker = MakeOverviewChecks(ui, m_pHost, m_pMainWidget);
+    ConnectOverviewChanges(ui, this, &CFifthDialog::on_DataChanged);
     SetInitialized(true);
     m_strPackageMessage.clear();
 }

@@ -3,6 +3,7 @@
 #include "CFifthDialogHelper.h"
 #include "CHistoryDialog.h"
 #include "CSixthDialogHelper.h"
+#include "OverviewForm.h"
 #include "ui_CQuickDialog.h"
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
@@ -18,29 +19,14 @@ CQuickDialog::CQuickDialog(IPageHost* host, QWidget* parent)
 {
     m_pUi->setupUi(this);
     Ui::QuickWidget& ui = *m_pUi;
-    m_pFifthHelper = std::make_unique<CFifthDialogHelper>(
-        ui.m_cmApplication, ui.m_dfApplicationName, ui.m_cmProtocol, ui.m_cmEluate, ui.m_cbOvrEluate,
-        ui.m_cmInternalCtrl, ui.m_dfICName, ui.m_dfICID, ui.StackedWidgetICName, ui.m_warnBtnICName,
-        ui.StackedWidgetICID, ui.m_warnBtnICID, ui.StackedWidgetApplication, ui.m_warnBtnAppName,
-        ui.StackedWidgetICinProtocol, ui.m_indicatorBtnICinProtocol, ui.StackedWidgetProtocolWarning,
-        ui.m_warnBtnProtocol, ui.m_cbIsAllowedInIndependentRun, ui.StackedWidgetEluateVolume, ui.m_warnBtnEluateVolume,
-        ui.m_lblICName, ui.m_lblICID, ui.m_lblIC, ui.m_lblArrowICName, ui.m_lblArrowICID, ui.m_lblArrowApplication,
-        m_pHost, m_pMainWidget);
+    m_pFifthHelper = MakeOverviewChecks(ui, m_pHost, m_pMainWidget);
     m_pSixthHelper = std::make_unique<CSixthDialogHelper>(ui.DateEdit, ui.VersionEdit, ui.CommentEdit, ui.ACSNameEdit,
                                                           ui.FileNameEdit, ui.AuthorEdit, ui.WarningButtonComment,
                                                           ui.WarningButtonFileName, ui.WarningButtonACSName,
                                                           ui.WarningButtonAuthor, m_pMainWidget);
     m_pManager = CAssayControlSetManager::GetInstance();
 
-    for (QComboBox* combo : {static_cast<QComboBox*>(ui.m_cmApplication), static_cast<QComboBox*>(ui.m_cmProtocol),
-                             static_cast<QComboBox*>(ui.m_cmEluate), static_cast<QComboBox*>(ui.m_cmInternalCtrl)})
-        connect(combo, &QComboBox::activated, this, &CQuickDialog::on_FifthDataChanged);
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(ui.m_dfApplicationName), static_cast<QLineEdit*>(ui.m_dfICName),
-                            static_cast<QLineEdit*>(ui.m_dfICID)})
-        connect(edit, &QLineEdit::textEdited, this, &CQuickDialog::on_FifthDataChanged);
-    for (QAbstractButton* box : {static_cast<QAbstractButton*>(ui.m_cbIsAllowedInIndependentRun),
-                                 static_cast<QAbstractButton*>(ui.m_cbOvrEluate)})
-        connect(box, &QAbstractButton::clicked, this, &CQuickDialog::on_FifthDataChanged);
+    ConnectOverviewChanges(ui, this, &CQuickDialog::on_FifthDataChanged);
     connect(ui.CommentEdit, &QTextEdit::textChanged, this, &CQuickDialog::on_SixthDataChanged);
     connect(ui.ACSNameEdit, &QLineEdit::textChanged, this, &CQuickDialog::on_ACSNameDataChanged);
     connect(ui.FileNameEdit, &QLineEdit::textChanged, this, &CQuickDialog::on_FileNameDataChanged);

@@ -8,27 +8,13 @@ Run from this folder: python3 acspages_images.py  (writes into Images/).
   the field that takes a new name.
 """
 import os
-import struct
-import zlib
+import sys
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Images")
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "widgets", "resources"))
+import widgets2_images as draw  # noqa: E402
 
-
-def write_png(name, width, height, pixels):
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw.extend(pixels[y * width + x])
-
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-    with open(os.path.join(OUT, name), "wb") as f:
-        f.write(png)
+draw.OUT = os.path.join(HERE, "Images")
 
 
 def paint(width, height, layers, ss=4):
@@ -67,8 +53,8 @@ def arrow(x, y):
 
 
 if __name__ == "__main__":
-    os.makedirs(OUT, exist_ok=True)
-    write_png("ZELicon_ic-defined.png", 20, 20,
-              paint(20, 20, [(disc, (40, 140, 64, 255)), (drop, (255, 255, 255, 255))]))
-    write_png("arrow_enabled.png", 6, 10, paint(6, 10, [(arrow, (46, 90, 150, 255))]))
-    write_png("arrow_disabled.png", 6, 10, paint(6, 10, [(arrow, (170, 176, 184, 255))]))
+    os.makedirs(draw.OUT, exist_ok=True)
+    draw.write_png("ZELicon_ic-defined.png", paint(20, 20, [(disc, (40, 140, 64, 255)), (drop, (255, 255, 255, 255))]),
+                   20, 20)
+    draw.write_png("arrow_enabled.png", paint(6, 10, [(arrow, (46, 90, 150, 255))]), 6, 10)
+    draw.write_png("arrow_disabled.png", paint(6, 10, [(arrow, (170, 176, 184, 255))]), 6, 10)

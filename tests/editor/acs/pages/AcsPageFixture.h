@@ -58,6 +58,7 @@ protected:
         auto* page = new TPage(&m_host, &m_frame);
         page->resize(m_frame.size());
         m_host.m_pPage = page;
+        m_pShown = page;
         m_frame.show();
         page->show();
         return page;
@@ -116,12 +117,26 @@ protected:
             ASSERT_TRUE(folder.remove(name)) << qPrintable(name);
     }
 
+    // A set of the folder loaded for editing, as the controller opens one.
+    CAssayControlSetEDT* LoadForEditing(const QString& fileName)
+    {
+        EXPECT_TRUE(m_manager->LoadAssayControlSet(AcsPath(fileName)));
+        m_manager->SetLoadedFileName(AcsPath(fileName));
+        return m_manager->GetAssayControlSetEDT();
+    }
+
     template<class TWidget>
     TWidget* Child(QWidget* page, const char* name)
     {
         auto* widget = page->findChild<TWidget*>(QLatin1String(name));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
+    }
+    // A control of the page shown last.
+    template<class TWidget = QWidget>
+    TWidget* W(const char* name)
+    {
+        return Child<TWidget>(m_pShown, name);
     }
 
     // A choice as a user makes it, and typing into a line edit.
@@ -142,6 +157,7 @@ protected:
     }
 
     QWidget m_frame;
+    QWidget* m_pShown = nullptr;
     CRefreshingHost m_host;
     CMessageBoxRecorder m_boxes;
 };

@@ -22,18 +22,6 @@ protected:
         PopulateShown(m_pPage);
         return m_pPage;
     }
-    // A set of the folder loaded for editing, as the controller opens it.
-    CAssayControlSetEDT* Load(const QString& fileName)
-    {
-        EXPECT_TRUE(m_manager->LoadAssayControlSet(AcsPath(fileName)));
-        m_manager->SetLoadedFileName(AcsPath(fileName));
-        return m_manager->GetAssayControlSetEDT();
-    }
-    template<class TWidget = QWidget>
-    TWidget* W(const char* name)
-    {
-        return Child<TWidget>(m_pPage, name);
-    }
     void Click(const char* button) { QMetaObject::invokeMethod(W(button), "click"); }
 
     CSixthDialog* m_pPage = nullptr;
@@ -69,6 +57,19 @@ TEST_F(BasicInfoPage, AnswersTheFrameAndShowsANewSet)
     EXPECT_TRUE(m_pPage->IsValid());
     // Filling the fields changed nothing.
     EXPECT_EQ(set->GetFileName(), QStringLiteral("ACS_Viral_Protocol.xml"));
+}
+
+// The frame makes the page current, then populates it: the first Populate builds the form into a
+// page on show, and the checks of that Populate see its fields on show (the Latin-only check marks
+// a hidden field invalid).
+TEST_F(BasicInfoPage, AFirstPopulateOfAShownPageMarksNoFieldForBeingHidden)
+{
+    OpenFolder();
+    NewSet(QStringLiteral("Viral"), QStringLiteral("Viral_Protocol"), 50.0);
+    m_pPage = MakeShownPage<CSixthDialog>();
+    m_pPage->Populate(IPage::PopulateShow);
+    for (const char* field : {"ACSNameEdit", "FileNameEdit", "AuthorEdit"})
+        EXPECT_TRUE(W<CZELLineEdit>(field)->GetValidity()) << field;
 }
 
 // Each row edits one field of a shown page and says what the field, its button, its box and the
@@ -118,7 +119,7 @@ TEST_F(BasicInfoPage, MarksAndExplainsEachField)
              WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit")).Authentic());
              ReadFolder();
              Login(QStringLiteral("operator"));
-             Load(QStringLiteral("ACS_Kit.xml"));
+             LoadForEditing(QStringLiteral("ACS_Kit.xml"));
          },
          [this] { W<CZELLineEdit>("AuthorEdit")->setText(QStringLiteral("Op")); }, "WarningButtonACSName",
          QStringLiteral("Invalid ACS Name"),
@@ -167,7 +168,7 @@ TEST_F(BasicInfoPage, ALoadedSetRenamedTakesItsNewFileNameAndVersionOne)
 {
     WriteSet(QStringLiteral("ACS_Old_Set.xml"), SSetFile(QStringLiteral("Old Set"), 3));
     OpenFolder();
-    CAssayControlSetEDT* set = Load(QStringLiteral("ACS_Old_Set.xml"));
+    CAssayControlSetEDT* set = LoadForEditing(QStringLiteral("ACS_Old_Set.xml"));
     Show();
     EXPECT_EQ(W<CZELLineEdit>("VersionEdit")->text(), QStringLiteral("Version_4"));
     EXPECT_EQ(W<CZELLineEdit>("FileNameEdit")->text(), QStringLiteral("ACS_Old_Set.xml"));

@@ -42,12 +42,6 @@ protected:
         return page;
     }
 
-    template<class TWidget = QWidget>
-    TWidget* W(const char* name)
-    {
-        return Child<TWidget>(m_pPage, name);
-    }
-
     CAssayControlSetEDT* m_pSet = nullptr;
     CFifthDialog* m_pPage = nullptr;
 };

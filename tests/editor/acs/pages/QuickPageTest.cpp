@@ -31,17 +31,6 @@ protected:
         PopulateShown(m_pPage);
         return m_pPage;
     }
-    CAssayControlSetEDT* Load(const QString& fileName)
-    {
-        EXPECT_TRUE(m_manager->LoadAssayControlSet(AcsPath(fileName)));
-        m_manager->SetLoadedFileName(AcsPath(fileName));
-        return m_manager->GetAssayControlSetEDT();
-    }
-    template<class TWidget = QWidget>
-    TWidget* W(const char* name)
-    {
-        return Child<TWidget>(m_pPage, name);
-    }
 
     CQuickDialog* m_pPage = nullptr;
 };
@@ -64,7 +53,7 @@ TEST_F(QuickPage, ANewSetHasNoTitleNoHistoryAndNoSave)
 
 TEST_F(QuickPage, ALoadedSetSavedAgainUnchangedNeedsACommentUnderItsOwnFileName)
 {
-    Load(QStringLiteral("ACS_Kit_One.xml"));
+    LoadForEditing(QStringLiteral("ACS_Kit_One.xml"));
     Show();
     EXPECT_EQ(m_pPage->GetTitle(), QStringLiteral("Kit One"));
     EXPECT_TRUE(W("m_btnHistory")->isVisibleTo(&m_frame));
@@ -90,7 +79,7 @@ TEST_F(QuickPage, ALoadedSetSavedAgainUnchangedNeedsACommentUnderItsOwnFileName)
 
 TEST_F(QuickPage, AClearedFileNameIsWrittenAndMarked)
 {
-    Load(QStringLiteral("ACS_Kit_One.xml"));
+    LoadForEditing(QStringLiteral("ACS_Kit_One.xml"));
     Show();
     W<CZELLineEdit>("FileNameEdit")->clear();
     EXPECT_TRUE(m_manager->GetAssayControlSetEDT()->GetFileName().isEmpty());
@@ -121,7 +110,7 @@ TEST_F(QuickPage, ThePackageWarningWithoutPackageAsksForOne)
 
 TEST_F(QuickPage, HistoryOpensTheDialogOfTheLoadedSet)
 {
-    Load(QStringLiteral("ACS_Kit_One.xml"));
+    LoadForEditing(QStringLiteral("ACS_Kit_One.xml"));
     Show();
     int rows = -1;
     QTimer::singleShot(0, [&rows] {

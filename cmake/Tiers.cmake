@@ -78,7 +78,7 @@ set(DS_TIER_editor-admodel
 set(DS_TIER_editor-acs acscore)
 set(DS_TIER_widgets
   kZELGUIControls eventdisplay kGUIControls filetransferwidgets kPluginContract editorpagecontract)
-set(DS_TIER_editor-aps-shared validators_calc validators_editor)
+set(DS_TIER_editor-aps-shared validators_calc validators_editor apsguidedshared)
 set(DS_TIER_pages
   consoleinstaller kClientLib transferconfigpage filetransferplugin iccalculatorpage
   kguicontrolsgallery

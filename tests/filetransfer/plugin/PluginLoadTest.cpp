@@ -89,6 +89,20 @@ protected:
         }
     }
 
+    // The plug-ins go first: the file transfer plug-in keeps its working folder until it is unloaded.
+    static void TearDownTestSuite()
+    {
+        delete s_pManager;
+        s_pManager = nullptr;
+        s_pPlugin = nullptr;
+        delete s_pObserver;
+        s_pObserver = nullptr;
+        delete s_pBoxes;
+        s_pBoxes = nullptr;
+        delete s_pDir;
+        s_pDir = nullptr;
+    }
+
     void SetUp() override { ASSERT_TRUE(s_bLoaded && s_pPlugin); }
 
     static QString Root(const char* name) { return s_pDir->filePath(QLatin1String(name)); }

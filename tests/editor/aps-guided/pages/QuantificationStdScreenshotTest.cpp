@@ -13,8 +13,7 @@ namespace
 using namespace StandardsPageRig;
 
 class StandardsPageScreenshots : public CStandardsPageTest
-{
-};
+{};
 
 TEST_F(StandardsPageScreenshots, BothTabsOfASetWithStandardsAndASeries)
 {
@@ -51,7 +50,8 @@ TEST_F(StandardsPageScreenshots, BothTabsOfASetWithStandardsAndASeries)
         QApplication::processEvents();
         EXPECT_TRUE(Child(shot.table)->isVisible());
         EXPECT_GT(Child<QTableView>(shot.table)->model()->rowCount(), 0);
-        EXPECT_TRUE(console.ClippedWidgets().isEmpty()) << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+        EXPECT_TRUE(console.ClippedWidgets().isEmpty())
+            << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
         EXPECT_TRUE(console.Grab().save(folder + QLatin1Char('/') + QLatin1String(shot.file)));
     }
     EXPECT_EQ(Column("tblStandards", 1).value(4), QStringLiteral("HBV Std-5"));

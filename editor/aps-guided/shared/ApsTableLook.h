@@ -61,6 +61,17 @@ inline QVariant CellAlignment(Qt::AlignmentFlag horizontal)
     return QVariant::fromValue(int(horizontal | Qt::AlignVCenter));
 }
 
+// Alignment of the text columns of a standards table: the name and the unit left, the value
+// right; nothing for any other column.
+inline QVariant NameValueUnitAlignment(int column, int nameColumn, int valueColumn, int unitColumn)
+{
+    if (column == nameColumn || column == unitColumn)
+        return CellAlignment(Qt::AlignLeft);
+    if (column == valueColumn)
+        return CellAlignment(Qt::AlignRight);
+    return QVariant();
+}
+
 // The horizontal header of a table whose section texts are given (translated in the generic object
 // context; a section beyond the list gets an empty text): the header font and the texts. Nothing
 // for any other orientation or role, which then gets the base model's answer.

@@ -42,12 +42,7 @@ QVariant CAvailableQuantificationStandardListModel::data(const QModelIndex& inde
         }
     case Qt::DecorationRole:
         return column == ColumnLegend ? QVariant(LegendBrush(pStandard->m_bIsOptional)) : QVariant();
-    case Qt::TextAlignmentRole:
-        if (column == ColumnName || column == ColumnUnit)
-            return CellAlignment(Qt::AlignLeft);
-        if (column == ColumnConcentration)
-            return CellAlignment(Qt::AlignRight);
-        return QVariant();
+    case Qt::TextAlignmentRole: return NameValueUnitAlignment(column, ColumnName, ColumnConcentration, ColumnUnit);
     case Qt::BackgroundRole: return ApsTableRowBrush(index.row());
     default: return QVariant();
     }

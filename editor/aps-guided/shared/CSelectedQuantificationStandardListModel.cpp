@@ -70,12 +70,7 @@ QVariant CSelectedQuantificationStandardListModel::data(const QModelIndex& index
             return listed.m_bIsOptional ? TextOptionalColor() : TextMandatoryColor();
         return QVariant();
     }
-    case Qt::TextAlignmentRole:
-        if (column == ColumnName || column == ColumnUnit)
-            return CellAlignment(Qt::AlignLeft);
-        if (column == ColumnConcentration)
-            return CellAlignment(Qt::AlignRight);
-        return QVariant();
+    case Qt::TextAlignmentRole: return NameValueUnitAlignment(column, ColumnName, ColumnConcentration, ColumnUnit);
     case Qt::BackgroundRole: return ApsTableRowBrush(index.row());
     default: return QVariant();
     }

@@ -65,12 +65,7 @@ QVariant CStandardsListModel::data(const QModelIndex& index, int role) const
         if (column == ColumnLegend)
             return QBrush(row == 0 ? kProvidedStandard : kDilutedStandard, Qt::SolidPattern);
         return QVariant();
-    case Qt::TextAlignmentRole:
-        if (column == ColumnName || column == ColumnUnit)
-            return CellAlignment(Qt::AlignLeft);
-        if (column == ColumnConcentration)
-            return CellAlignment(Qt::AlignRight);
-        return QVariant();
+    case Qt::TextAlignmentRole: return NameValueUnitAlignment(column, ColumnName, ColumnConcentration, ColumnUnit);
     case Qt::BackgroundRole: return ApsTableRowBrush(row);
     default: return QVariant();
     }

@@ -2,7 +2,6 @@
 #include "editor/aps-guided/pages/CAPSAssayControls.h"
 #include "editor/aps-guided/pages/CAPSAssayDefinition.h"
 #include "editor/aps-guided/pages/CAPSAssayOutput.h"
-#include "editor/aps-guided/pages/CAPSQuantificationStd.h"
 #include "editor/aps-guided/pages/CAPSSampleInput.h"
 
 #include "tests/support/EditorPageTable.h"
@@ -16,8 +15,6 @@ const SPageCase kPages[] = {
     {"CAPSAssayDefinition", &MakePage<CAPSAssayDefinition>, "Assay Definition", "Assay Definition", "NB--", "NB--",
      "NB--", false},
     {"CAPSSampleInput", &MakePage<CAPSSampleInput>, "Sample Input", "Sample Input", "NB--", "NB--", "NB--", false},
-    {"CAPSQuantificationStd", &MakePage<CAPSQuantificationStd>, "Assay Standards", "Assay Standards", "NB--", "NB--",
-     "NB--", false},
     {"CAPSAssayControls", &MakePage<CAPSAssayControls>, "Assay Controls", "Assay Controls", "NB--", "NB--", "NB--",
      false},
     {"CAPSAssayOutput", &MakePage<CAPSAssayOutput>, "Assay Output", "Output/Dyes", "NB--", "--FS", "----", false},

@@ -1,0 +1,59 @@
+// The assay standards page as users see it: in the editor's main widget in the console's main
+// window, with both tabs (a real X server with the xvfb variant).
+#include "StandardsPageRig.h"
+
+#include "tests/support/TestPaths.h"
+#include "tests/support/consolehost/CConsoleHost.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace
+{
+using namespace StandardsPageRig;
+
+class StandardsPageScreenshots : public CStandardsPageTest
+{};
+
+TEST_F(StandardsPageScreenshots, BothTabsOfASetWithStandardsAndASeries)
+{
+    const QString folder = TestPaths::Screenshots() + QStringLiteral("/editor");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    NewSetOf(ApsTestDefinitions::kInstrumentMix, true);
+    CStandard old;
+    old.SetName(QStringLiteral("Old Std"));
+    old.SetConcentration(50);
+    Manager()->AddSelectedQuantificationStandard(old);
+    Manager()->SetStandardsSeriesInitialConcentration(1000);
+    Manager()->SetStandardsSeriesNumberOfStandards(5);
+    m_rig->SetFlow(MainWidgetRig::GuidedNew);
+    m_rig->widget->SetProcessWizardOption(IControllerFrame::ProcessWizardAPS);
+    m_rig->widget->InitStepMarker();
+
+    CConsoleHost console;
+    console.Show(m_rig->widget.get());
+    ShowPage();
+    QApplication::processEvents();
+
+    const struct
+    {
+        const char* tab;
+        const char* file;
+        const char* table;
+    } shots[] = {
+        {"pagePreDefinedStandards", "aps_standards_predefined.png", "tblSelectedQuantStds"},
+        {"pageStandardWithDilutionParameter", "aps_standards_series.png", "tblStandards"},
+    };
+    for (const auto& shot : shots) {
+        SCOPED_TRACE(shot.file);
+        Tabs()->setCurrentWidget(Child(shot.tab));
+        QApplication::processEvents();
+        EXPECT_TRUE(Child(shot.table)->isVisible());
+        EXPECT_GT(Child<QTableView>(shot.table)->model()->rowCount(), 0);
+        EXPECT_TRUE(console.ClippedWidgets().isEmpty())
+            << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+        EXPECT_TRUE(console.Grab().save(folder + QLatin1Char('/') + QLatin1String(shot.file)));
+    }
+    EXPECT_EQ(Column("tblStandards", 1).value(4), QStringLiteral("HBV Std-5"));
+}
+} // namespace

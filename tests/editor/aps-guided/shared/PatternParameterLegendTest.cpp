@@ -161,7 +161,11 @@ TEST(TableLegendIcon, PaintsAFilledCircleOrAHatchedOneWithoutText)
     const auto* copy = dynamic_cast<CTableLegendIcon*>(clone.get());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetColors(), empty.GetColors());
-    EXPECT_EQ(QIcon(empty.clone()).pixmap(19, 19).toImage().convertToFormat(QImage::Format_ARGB32).pixel(9, 9) != 0,
-              true);
+    EXPECT_EQ(copy->GetText(), empty.GetText());
+    // An icon of the engine draws the hatched circle into its pixmaps.
+    const QImage pixmap = QIcon(empty.clone()).pixmap(19, 19).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(pixmap.size(), QSize(19, 19));
+    EXPECT_NE(qAlpha(pixmap.pixel(9, 9)), 0);
+    EXPECT_EQ(qAlpha(pixmap.pixel(0, 0)), 0);
 }
 } // namespace

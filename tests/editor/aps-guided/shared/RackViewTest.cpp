@@ -217,6 +217,30 @@ TEST_F(RackViewTest, WithoutACatalogTheRackIsUnknownAndNothingIsThrown)
     EXPECT_TRUE(PositionItems(Scene()).isEmpty());
 }
 
+TEST_F(RackViewTest, TheFormHoldsOneFramelessViewWithoutScrollBars)
+{
+    CRackVisualizationCtrl fresh;
+    EXPECT_EQ(fresh.objectName(), QStringLiteral("RackVisualizationCtrlClass"));
+    EXPECT_EQ(fresh.windowTitle(), QStringLiteral("RackVisualizationCtrl"));
+    EXPECT_EQ(fresh.size(), QSize(360, 200));
+    EXPECT_EQ(fresh.sizePolicy(), QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
+    QGraphicsView* view = fresh.GetGraphicsView();
+    EXPECT_EQ(view->objectName(), QStringLiteral("m_pGraphicsView"));
+    EXPECT_EQ(view->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(view->scene(), fresh.GetScene());
+    // An empty grey scene until the first redraw, at the plain scale.
+    EXPECT_TRUE(fresh.GetScene()->items().isEmpty());
+    EXPECT_EQ(fresh.GetZoomPercent(), 100);
+
+    fresh.SetScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(view->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    fresh.SetBackgroundColor(QColor(10, 20, 30));
+    EXPECT_EQ(view->backgroundBrush(), QBrush(QColor(10, 20, 30)));
+}
+
 // ---- Zoom ----
 
 TEST_F(RackViewTest, ZoomStepsFromAFittedHundredPerCentWithinTheLimits)

@@ -1,6 +1,7 @@
 #include "CTableLegendIcon.h"
 
 #include <QPainter>
+#include <QPixmap>
 
 namespace AcsEditor
 {
@@ -14,6 +15,15 @@ CTableLegendIcon::CTableLegendIcon(const SColorSet& colors, const QString& text)
 QIconEngine* CTableLegendIcon::clone() const
 {
     return new CTableLegendIcon(*this);
+}
+
+QPixmap CTableLegendIcon::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+    return pixmap;
 }
 
 void CTableLegendIcon::paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State)

@@ -15,6 +15,8 @@ public:
     CTableLegendIcon(const SColorSet& colors, const QString& text);
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+    // A transparent pixmap with the circle painted in.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     QIconEngine* clone() const override;
 
     const SColorSet& GetColors() const { return m_colors; }

@@ -12,37 +12,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QStyleFactory>
 
 namespace AcsEditor
 {
-namespace
-{
-// The resource of the console's global style sheet (the console program provides it, when it
-// has one).
-const QString kGlobalStyleSheet = QStringLiteral(":/qss/KelmoraGlobalStyle.qss");
-
-QString ReadLatin1Resource(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromLatin1(file.readAll());
-}
-} // namespace
-
-QString LoadGlobalStyleSheet()
-{
-    return ReadLatin1Resource(kGlobalStyleSheet);
-}
-
-QString LoadStyleSheet(const QString& name)
-{
-    return LoadGlobalStyleSheet() + QLatin1Char('\n')
-           + ReadLatin1Resource(QStringLiteral(":/") + name + QStringLiteral(".qss"));
-}
-
 CMainWidget::CMainWidget(CController* pController, QWidget* pParent) : CMainWidget(pController, pParent, PageFactory())
 {}
 

@@ -4,6 +4,7 @@
 #include "IControllerFrame.h"
 
 #include "editor/frame/contract/IPageHost.h"
+#include "editor/frame/contract/StyleSheets.h"
 #include "editor/frame/contract/WorkflowSteps.h"
 
 #include "ZELGUIControls/CPluginBaseWidget.h"
@@ -223,9 +224,4 @@ private:
     // The footer buttons' own style (one instance each; the Cancel button keeps the default).
     QList<QStyle*> m_buttonStyles;
 };
-
-// The console's global style sheet (empty when the console provides none).
-QString LoadGlobalStyleSheet();
-// The global style sheet, a line feed, then the style sheet resource ":/<name>.qss".
-QString LoadStyleSheet(const QString& name);
 } // namespace AcsEditor

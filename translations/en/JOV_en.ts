@@ -1118,5 +1118,14 @@
         <source>410014</source>
         <translation>The report was not written: %1</translation>
     </message>
+    <message>
+        <source>440000</source>
+        <translation>The output plate calculation of the rack preview failed:
+%1</translation>
+    </message>
+    <message>
+        <source>440001</source>
+        <translation>The rack preview cannot be shown: the labware catalog does not know the rack type %1.</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,7 @@
 //   Free     no grid: P1 of its own "Inner" (height 200, capacity 1500), P2 of its own "Flat"
 //            (height 0), P3 of an unknown type, P4 of the catalog's "Tube2" (height 200, capacity
 //            1500), all on y 150 and 300 units apart from x 300
+//   Sbs96    8 x 12 of a standard plate: 90 units apart, first at (144, 112), 1278 x 855 units
 //   Frame300 no grid: one position "Z" at (450, 300) of no type on a rack of 891 x 591 units,
 //            so that the scene covers exactly 300 x 200 units
 namespace RackViewFixture
@@ -38,15 +41,16 @@ inline QString WithDimensions(QString rack, int x, int y)
                                                                     + QStringLiteral("<Height>500</Height>"));
 }
 
-inline QString GridRack(const QString& id, int rows, int columns, int pitch)
+inline QString GridRack(const QString& id, int rows, int columns, int pitch, const QPoint& first = QPoint(30, 60),
+                        const QSize& dimensions = QSize(450, 360))
 {
     return WithDimensions(
         RectangularRackType(id, rows, columns, LiquidContainerType(QStringLiteral("Well")))
-            .replace(QStringLiteral("<Pos1OffsetX>10</Pos1OffsetX>"), QStringLiteral("<Pos1OffsetX>30</Pos1OffsetX>"))
-            .replace(QStringLiteral("<Pos1OffsetY>20</Pos1OffsetY>"), QStringLiteral("<Pos1OffsetY>60</Pos1OffsetY>"))
+            .replace(QStringLiteral("<Pos1OffsetX>10</Pos1OffsetX>"), Item(QStringLiteral("Pos1OffsetX"), first.x()))
+            .replace(QStringLiteral("<Pos1OffsetY>20</Pos1OffsetY>"), Item(QStringLiteral("Pos1OffsetY"), first.y()))
             .replace(QStringLiteral("<RowDistance>9</RowDistance>"), Item(QStringLiteral("RowDistance"), pitch))
             .replace(QStringLiteral("<ColDistance>11</ColDistance>"), Item(QStringLiteral("ColDistance"), pitch)),
-        450, 360);
+        dimensions.width(), dimensions.height());
 }
 
 // A heterogeneous rack read and resolved here and added without the catalog's checks (its own
@@ -67,10 +71,11 @@ inline void AddLooseRack(const QString& folder, const QString& id, const QString
     ASSERT_TRUE(CLabwareManager::GetInstance().AddRackType(owned));
 }
 
-inline void AddGridRack(const QString& folder, const QString& id, int rows, int columns, int pitch)
+inline void AddGridRack(const QString& folder, const QString& id, int rows, int columns, int pitch,
+                        const QPoint& first = QPoint(30, 60), const QSize& dimensions = QSize(450, 360))
 {
     const QString path = folder + QLatin1Char('/') + id + QStringLiteral(".xml");
-    ASSERT_TRUE(LabwareXml::WriteUnsigned(path, GridRack(id, rows, columns, pitch)));
+    ASSERT_TRUE(LabwareXml::WriteUnsigned(path, GridRack(id, rows, columns, pitch, first, dimensions)));
     auto rack = std::make_unique<CRectangularRackType>();
     ASSERT_TRUE(LabwareXml::Load(path, "RectangularRackType", rack.get()));
     std::unique_ptr<CRackType> owned = std::move(rack);
@@ -91,6 +96,7 @@ inline void LoadCatalog()
                              QStringLiteral("Adapter96"));
     AddGridRack(folder, QStringLiteral("Grid90"), 3, 4, 90);
     AddGridRack(folder, QStringLiteral("Single"), 1, 1, 90);
+    AddGridRack(folder, QStringLiteral("Sbs96"), 8, 12, 90, QPoint(144, 112), QSize(1278, 855));
     const QString flat = LiquidContainerType(QStringLiteral("Flat"))
                              .replace(QStringLiteral("<Height>200</Height>"), QStringLiteral("<Height>0</Height>"));
     AddLooseRack(folder, QStringLiteral("Free"),

@@ -1,0 +1,130 @@
+#include "CRackPositionCalculator.h"
+
+#include "GuidedPagesCodes.h"
+
+#include "core/procevent/CProcEvent.h"
+#include "editor/labware/catalog/ICatalogManager.h"
+#include "editor/labware/types/CContainerPosOnRackType.h"
+#include "editor/labware/types/CRackType.h"
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/batch/BatchPlanningTexts.h"
+#include "editor/managers/batch/CAssayDefinitionOutputPlateAssignment.h"
+#include "editor/managers/batch/CAssayInfo.h"
+#include "editor/managers/batch/CNormalizationRackDescriptionList.h"
+#include "editor/managers/batch/COutputPlateCalculator.h"
+#include "editor/managers/batch/CSampleDetail.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
+#include "editor/model/assaydefinition/CAssayDefinition.h"
+#include "platform/klog/KFileTrace.h"
+#include "services/registry/CComponentService.h"
+
+#include <QMap>
+
+#include <list>
+#include <map>
+
+KLOG_FILE_CATEGORY("ProcessDefinition.APS")
+
+namespace AcsEditor
+{
+namespace
+{
+// The stock the preview offers of every adapter of the output category: more than any rack needs.
+constexpr unsigned int kAdapterStock = 100;
+// The preview's eluates stand in slot 1 and wait to be processed.
+constexpr int kEluateSlot = 1;
+constexpr int kEluateStatus = 3;
+// The display state of a reserved position (drawn hatched).
+constexpr int kReservedState = 15;
+// Event type of the preview's failures.
+constexpr int kEventType = 0;
+} // namespace
+
+CRackPositionCalculator::CRackPositionCalculator(QObject* parent) : QObject(parent) {}
+
+QString CRackPositionCalculator::AssayInfoName()
+{
+    return QStringLiteral("AssayInfoForCalculationOfOutputRack");
+}
+
+bool CRackPositionCalculator::CalculateRackPositions(int eluateCount, const QString& rackTypeName,
+                                                     CRackPositionMap& positions, CProcEvent& event)
+{
+    const CMethodTrace trace(KLOG_FILE_TRACER(), "CRackPositionCalculator::CalculateRackPositions");
+    if (eluateCount <= 0)
+        return false;
+
+    CAssayParameterSetManagerEDT* manager = CAssayParameterSetManagerEDT::Instance();
+    const CAssayDefinition* definition = manager->GetAssayDefinition();
+    const CAssayParameterSetEDT* parameterSet = manager->GetEditedAssayParameterSet();
+    if (!definition) {
+        KLOG_FILE_TRACER().Debug("No assay definition is selected: no preview");
+        return false;
+    }
+
+    CAssayInfo assayInfo;
+    assayInfo.SetAssayName(AssayInfoName());
+    if (!assayInfo.InitializeFromAssayParameterSet(*parameterSet, *definition, event))
+        return false;
+
+    std::map<QString, CAssayDefinition> definitions{{AssayInfoName(), *definition}};
+    std::map<QString, CPatternParameters> patterns{{AssayInfoName(), parameterSet->GetPatternParameters()}};
+    QList<CSampleDetail> samples;
+    CAssayInfo::SampleKeys sampleKeys;
+    for (int index = 0; index < eluateCount; ++index) {
+        samples.append(CSampleDetail(index, kEluateSlot, QStringLiteral("Eluate_%1").arg(index), QString(), QString(),
+                                     SampleInformation::SampleTypeSample, SampleInformation::SampleTypeSample,
+                                     kEluateStatus, 0.0));
+        sampleKeys.insert({static_cast<unsigned int>(kEluateSlot), static_cast<unsigned int>(index)});
+    }
+    assayInfo.SetSampleDetails(sampleKeys);
+    CAssayInfoList assayInfos;
+    assayInfos.SetAssayInfo(assayInfo);
+
+    // Without a catalog no output rack format is offered and the planner says what it misses.
+    const ICatalogManager* catalog = CComponentService::Instance().FindCatalogManager();
+    std::map<QString, unsigned int> outputRackFormats;
+    if (catalog) {
+        const QStringList formats = catalog->GetAdapterNamesByOutputCategory(definition->GetLabwareCategoryOutput());
+        for (const QString& format : formats)
+            outputRackFormats[format] = kAdapterStock;
+    }
+
+    CNormalizationRackDescriptionList normalizationRacks;
+    CAssayDefinitionOutputPlateAssignmentList assignments;
+    std::list<CProcEvent> messages;
+    COutputPlateCalculator calculator;
+    if (!calculator.DistributeAssaysToOutputPlates(assayInfos, definitions, patterns, samples, false, outputRackFormats,
+                                                   QMap<QString, QString>(), normalizationRacks, QString(), assignments,
+                                                   messages)) {
+        event.Set(GuidedPagesCodes::OUTPUT_RACK_CALCULATION_FAILED, kEventType,
+                  CProcEventListToStringList(messages, 0).join(QStringLiteral(",\n")), QString(), QString(), QString(),
+                  QStringList());
+        return false;
+    }
+    if (assignments.empty())
+        return false;
+
+    const CRackType* rackType = catalog ? catalog->FindRackType(rackTypeName) : nullptr;
+    if (!rackType) {
+        event.Set(GuidedPagesCodes::OUTPUT_RACK_TYPE_UNKNOWN, kEventType, rackTypeName, QString(), QString(), QString(),
+                  QStringList());
+        return false;
+    }
+
+    const QList<CAssayPointDescriptor>& assayPoints = assignments.front().GetAssayPoints();
+    for (const CAssayPointDescriptor& point : assayPoints) {
+        CContainerPosOnRackType position;
+        if (!rackType->GetPosition(point.GetDestAddr().GetPositionNumber(), position)) {
+            KLOG_FILE_TRACER().Warn("The rack type '%s' has no position %d", qPrintable(rackTypeName),
+                                    point.GetDestAddr().GetPositionNumber());
+            continue;
+        }
+        const bool reserved = point.GetSourceType() == SampleInformation::SampleTypeReserved;
+        positions[position.GetPositionName()] = CRackPositionData(position.GetPositionName(),
+                                                                  GetSampleTypeAbbreviation(point.GetSourceType()),
+                                                                  reserved ? kReservedState : 0);
+    }
+    return true;
+}
+} // namespace AcsEditor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CRackPositionData.h"
+
+#include <QObject>
+#include <QString>
+
+class CProcEvent;
+
+namespace AcsEditor
+{
+// The output rack preview of the assay parameter set being edited: plans a made-up batch of
+// eluates of that set with the batch planner and turns the first planned output rack into the
+// positions a rack view draws (content: the sample type's short text; state 15 for reserved
+// positions, 0 for all others). Keeps nothing between calls.
+class CRackPositionCalculator : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CRackPositionCalculator(QObject* parent = nullptr);
+
+    // Plans eluateCount eluates ("Eluate_0", "Eluate_1", ...) and enters every assay point of the
+    // first output rack under its position name of the rack type into the map (other entries
+    // stay). False, with the map untouched, for a count below 1, a set without assay
+    // definition, an assay that cannot be planned (the event tells why, 440000 when the planner
+    // failed), no planned rack, or a rack type the catalog does not know (440001).
+    bool CalculateRackPositions(int eluateCount, const QString& rackTypeName, CRackPositionMap& positions,
+                                CProcEvent& event);
+
+    // The name of the made-up assay of the preview.
+    static QString AssayInfoName();
+};
+} // namespace AcsEditor

@@ -10,8 +10,11 @@
 #include "platform/klog/CMethodTrace.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QIcon>
 #include <QIntValidator>
+
+#include <tuple>
 
 namespace AcsEditor
 {
@@ -44,8 +47,15 @@ CPatternParameterEditorWidget::CPatternParameterEditorWidget(QWidget* pParent)
     CMethodTrace trace(*this, "CPatternParameterEditorWidget::CPatternParameterEditorWidget");
     m_pUi->setupUi(this);
     CPatternParametersCheck::Register();
-    m_pUi->btnUp->setIcon(QIcon(QStringLiteral(":/arrow_up.png")));
-    m_pUi->btnDown->setIcon(QIcon(QStringLiteral(":/arrow_down.png")));
+    // The editor's arrow pictures; a plain arrow sign where they are not built in.
+    for (const auto& [pButton, image, sign] :
+         {std::tuple{m_pUi->btnUp, QStringLiteral(":/arrow_up.png"), QChar(0x25B2)},
+          std::tuple{m_pUi->btnDown, QStringLiteral(":/arrow_down.png"), QChar(0x25BC)}}) {
+        if (QFile::exists(image))
+            pButton->setIcon(QIcon(image));
+        else
+            pButton->setText(sign);
+    }
     m_pUi->treePatternParamView->setHeaderHidden(true);
     m_pUi->treePatternParamView->setModel(&m_model);
     m_pPatternValidator = new CPatternParamValidator(this);

@@ -1,7 +1,6 @@
 #include "editor/aps-guided/pages/CAPSAdditionalInfo.h"
 #include "editor/aps-guided/pages/CAPSAssayControls.h"
 #include "editor/aps-guided/pages/CAPSAssayDefinition.h"
-#include "editor/aps-guided/pages/CAPSAssayOutput.h"
 #include "editor/aps-guided/pages/CAPSQuantificationStd.h"
 #include "editor/aps-guided/pages/CAPSSampleInput.h"
 
@@ -20,7 +19,6 @@ const SPageCase kPages[] = {
      "NB--", false},
     {"CAPSAssayControls", &MakePage<CAPSAssayControls>, "Assay Controls", "Assay Controls", "NB--", "NB--", "NB--",
      false},
-    {"CAPSAssayOutput", &MakePage<CAPSAssayOutput>, "Assay Output", "Output/Dyes", "NB--", "--FS", "----", false},
     {"CAPSAdditionalInfo", &MakePage<CAPSAdditionalInfo>, "Additional", "File Info/Panels", "-BF-", "--FS", "--F-",
      false},
 };

@@ -38,11 +38,12 @@ inline CAssayDefinition DefinitionWithIC()
     return definition;
 }
 
-// Plugs the definition model in and makes the edited set; undone by the destructor.
+// Plugs the definition model in and makes the edited set; undone by the destructor, which ends
+// the editing manager and plugs the model of before in again.
 class CEditedSet
 {
 public:
-    CEditedSet()
+    CEditedSet() : m_pPrevious(AcsEditor::GetAssayDefinitionModel())
     {
         m_model.Definitions().Add(DefinitionWithIC());
         AcsEditor::SetAssayDefinitionModel(&m_model);
@@ -56,7 +57,7 @@ public:
     ~CEditedSet()
     {
         Manager::Shutdown();
-        AcsEditor::SetAssayDefinitionModel(nullptr);
+        AcsEditor::SetAssayDefinitionModel(m_pPrevious);
     }
     CEditedSet(const CEditedSet&) = delete;
     CEditedSet& operator=(const CEditedSet&) = delete;
@@ -64,6 +65,7 @@ public:
     using Manager = AcsEditor::CAssayParameterSetManagerEDT;
 
 private:
+    AcsEditor::IAssayDefinitionModel* m_pPrevious;
     CDefinitionModel m_model;
 };
 

@@ -32,46 +32,53 @@ QString PlainToolTip(const QString& value)
 }
 } // namespace
 
-// Both format checks ask the editing manager about the edited set's value and keep its message
-// on the page; the text given is not looked at.
-class CAPSAssayOutput::COutputFormatValidator : public QValidator
+namespace
+{
+// A format check of the editing manager as a validator: it asks the manager about the edited
+// set's value and keeps the manager's message on the page; the text given is not looked at.
+class CManagerFormatCheck : public QValidator
 {
 public:
-    explicit COutputFormatValidator(CAPSAssayOutput* pPage) : QValidator(pPage), m_pPage(pPage) {}
+    using Check = bool (CAssayParameterSetManagerEDT::*)(QString&);
+
+    CManagerFormatCheck(QObject* pPage, CAssayParameterSetManagerEDT* const& pManager, Check check, QString& message)
+        : QValidator(pPage), m_pManager(pManager), m_check(check), m_message(message)
+    {}
 
     State validate(QString&, int&) const override
     {
-        CAssayParameterSetManagerEDT* pManager = m_pPage->m_pManager;
-        if (!pManager)
+        if (!m_pManager)
             return Invalid;
         QString message;
-        const bool valid = pManager->ValidateOutputFormat(message);
-        m_pPage->m_strOutputFormatMessage = message;
+        const bool valid = (m_pManager->*m_check)(message);
+        m_message = message;
         return valid ? Acceptable : Invalid;
     }
 
 private:
-    CAPSAssayOutput* m_pPage;
+    CAssayParameterSetManagerEDT* const& m_pManager;
+    Check m_check;
+    QString& m_message;
+};
+} // namespace
+
+class CAPSAssayOutput::COutputFormatValidator : public CManagerFormatCheck
+{
+public:
+    explicit COutputFormatValidator(CAPSAssayOutput* pPage)
+        : CManagerFormatCheck(pPage, pPage->m_pManager, &CAssayParameterSetManagerEDT::ValidateOutputFormat,
+                              pPage->m_strOutputFormatMessage)
+    {}
 };
 
-class CAPSAssayOutput::CCyclerFileFormatValidator : public QValidator
+class CAPSAssayOutput::CCyclerFileFormatValidator : public CManagerFormatCheck
 {
 public:
-    explicit CCyclerFileFormatValidator(CAPSAssayOutput* pPage) : QValidator(pPage), m_pPage(pPage) {}
-
-    State validate(QString&, int&) const override
-    {
-        CAssayParameterSetManagerEDT* pManager = m_pPage->m_pManager;
-        if (!pManager)
-            return Invalid;
-        QString message;
-        const bool valid = pManager->ValidateCyclerFileFormatOfEditedSet(message);
-        m_pPage->m_strCyclerFileFormatMessage = message;
-        return valid ? Acceptable : Invalid;
-    }
-
-private:
-    CAPSAssayOutput* m_pPage;
+    explicit CCyclerFileFormatValidator(CAPSAssayOutput* pPage)
+        : CManagerFormatCheck(pPage, pPage->m_pManager,
+                              &CAssayParameterSetManagerEDT::ValidateCyclerFileFormatOfEditedSet,
+                              pPage->m_strCyclerFileFormatMessage)
+    {}
 };
 
 CAPSAssayOutput::CAPSAssayOutput(IPageHost* host, QWidget* parent)

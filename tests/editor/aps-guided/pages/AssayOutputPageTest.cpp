@@ -263,17 +263,7 @@ protected:
     void NewPatternSet()
     {
         NewSet(kInstrumentMix, QStringLiteral("Rack96"), QStringLiteral("X"));
-        m_pManager->SetUseCustomPattern(true);
-        CPatternParameters pattern;
-        pattern.SetEluatePatternSize(8);
-        std::map<std::pair<QString, int>, bool> positions;
-        m_pManager->GetAssayPositions(positions);
-        for (const auto& [key, mandatory] : positions) {
-            if (mandatory)
-                pattern.InitialPattern().AppendPosition(
-                    CAssayPosition(key.first, CAssayPosition::EAssayPositionType(key.second)));
-        }
-        m_pManager->GetEditedAssayParameterSet()->SetPatternParameters(pattern);
+        SetCompletePattern(8);
     }
     QStringList PreviewPositions() const
     {

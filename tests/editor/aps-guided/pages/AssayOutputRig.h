@@ -139,6 +139,23 @@ protected:
         return set;
     }
 
+    // The edited set gets a custom pattern of that block length whose initial list holds every
+    // mandatory liquid.
+    void SetCompletePattern(unsigned int blockLength)
+    {
+        m_pManager->SetUseCustomPattern(true);
+        CPatternParameters pattern;
+        pattern.SetEluatePatternSize(blockLength);
+        std::map<std::pair<QString, int>, bool> positions;
+        m_pManager->GetAssayPositions(positions);
+        for (const auto& [key, mandatory] : positions) {
+            if (mandatory)
+                pattern.InitialPattern().AppendPosition(
+                    CAssayPosition(key.first, CAssayPosition::EAssayPositionType(key.second)));
+        }
+        m_pManager->GetEditedAssayParameterSet()->SetPatternParameters(pattern);
+    }
+
     // The main widget over the editor's own pages, showing the output page in the flow.
     AcsEditor::CAPSAssayOutput* Show(EFlow flow)
     {

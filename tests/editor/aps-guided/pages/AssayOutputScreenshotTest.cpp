@@ -49,17 +49,7 @@ protected:
     {
         WriteRackFormats({QStringLiteral("ABI"), QStringLiteral("Cyclix Q"), QStringLiteral("X")});
         NewSet(kDyeMix, QStringLiteral("Rack96"), cycler);
-        m_pManager->SetUseCustomPattern(true);
-        CPatternParameters pattern;
-        pattern.SetEluatePatternSize(8);
-        std::map<std::pair<QString, int>, bool> positions;
-        m_pManager->GetAssayPositions(positions);
-        for (const auto& [key, mandatory] : positions) {
-            if (mandatory)
-                pattern.InitialPattern().AppendPosition(
-                    CAssayPosition(key.first, CAssayPosition::EAssayPositionType(key.second)));
-        }
-        m_pManager->GetEditedAssayParameterSet()->SetPatternParameters(pattern);
+        SetCompletePattern(8);
         m_pManager->GetDyeTable().dyes.AddDye(CDye(QStringLiteral("ROX")));
         m_pManager->GetDyeTable().checked << true;
         m_pManager->GetDyeTable().initial << true;

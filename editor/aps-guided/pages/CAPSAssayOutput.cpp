@@ -1,22 +1,225 @@
+// The assay output page: its set-up, what it answers the frame, the two formats and the output
+// pattern preview. The dye editors are in CAPSAssayOutputDyes.cpp.
 #include "CAPSAssayOutput.h"
+#include "ShownOnPage.h"
+#include "ui_CAPSAssayOutput.h"
 
+#include "editor/aps-guided/shared/CColorPickerByLiquidType.h"
+#include "editor/aps-guided/shared/CPatternParametersCheck.h"
+#include "editor/aps-guided/shared/CRackPositionCalculator.h"
+#include "editor/aps-guided/validators/CPatternParamValidator.h"
+#include "editor/aps-guided/validators/CZELValidator.h"
 #include "editor/frame/contract/IPageHost.h"
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/model/aps/COutputRackFormat.h"
+#include "platform/klog/CMethodTrace.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "core/procevent/CProcEvent.h"
+
+#include <QIntValidator>
+#include <QTextDocument>
 
 namespace AcsEditor
 {
-CAPSAssayOutput::CAPSAssayOutput(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host)
+namespace
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("CAPSAssayOutput"), this), 0, Qt::AlignCenter);
+constexpr int kEluateCountBottom = 1;
+
+// A value from a file shown as a tooltip: always plain text, whatever marks it holds.
+QString PlainToolTip(const QString& value)
+{
+    return value.isEmpty() ? QString() : Qt::convertFromPlainText(value, Qt::WhiteSpaceNoWrap);
 }
+} // namespace
+
+namespace
+{
+// A format check of the editing manager as a validator: it asks the manager about the edited
+// set's value and keeps the manager's message on the page; the text given is not looked at.
+class CManagerFormatCheck : public QValidator
+{
+public:
+    using Check = bool (CAssayParameterSetManagerEDT::*)(QString&);
+
+    CManagerFormatCheck(QObject* pPage, CAssayParameterSetManagerEDT* const& pManager, Check check, QString& message)
+        : QValidator(pPage), m_pManager(pManager), m_check(check), m_message(message)
+    {}
+
+    State validate(QString&, int&) const override
+    {
+        if (!m_pManager)
+            return Invalid;
+        QString message;
+        const bool valid = (m_pManager->*m_check)(message);
+        m_message = message;
+        return valid ? Acceptable : Invalid;
+    }
+
+private:
+    CAssayParameterSetManagerEDT* const& m_pManager;
+    Check m_check;
+    QString& m_message;
+};
+} // namespace
+
+class CAPSAssayOutput::COutputFormatValidator : public CManagerFormatCheck
+{
+public:
+    explicit COutputFormatValidator(CAPSAssayOutput* pPage)
+        : CManagerFormatCheck(pPage, pPage->m_pManager, &CAssayParameterSetManagerEDT::ValidateOutputFormat,
+                              pPage->m_strOutputFormatMessage)
+    {}
+};
+
+class CAPSAssayOutput::CCyclerFileFormatValidator : public CManagerFormatCheck
+{
+public:
+    explicit CCyclerFileFormatValidator(CAPSAssayOutput* pPage)
+        : CManagerFormatCheck(pPage, pPage->m_pManager,
+                              &CAssayParameterSetManagerEDT::ValidateCyclerFileFormatOfEditedSet,
+                              pPage->m_strCyclerFileFormatMessage)
+    {}
+};
+
+CAPSAssayOutput::CAPSAssayOutput(IPageHost* host, QWidget* parent)
+    : QWidget(parent)
+    , m_pHost(host)
+    , m_pMainWidget(parent)
+    , m_strEluateRangeText(QStringLiteral("Enter value between (%1, %2)."))
+    , m_strPatternHint(QStringLiteral("Press modify to define the output pattern."))
+{
+    Initialize();
+}
+
+CAPSAssayOutput::~CAPSAssayOutput()
+{
+    // The tables let go of the models before these go.
+    m_pUi->tblDyes->setModel(nullptr);
+    m_pUi->tblABIDyes->setModel(nullptr);
+    m_pUi->txtEluatesForPreview->setValidator(nullptr);
+    delete m_pDyeModel;
+    delete m_pABIDyeModel;
+    delete m_pOutputFormatCheck;
+    delete m_pCyclerFileFormatCheck;
+    delete m_pEluateCountCheck;
+    delete m_pPatternCheck;
+    delete m_pOutputFormatValidator;
+    delete m_pCyclerFileFormatValidator;
+    delete m_pEluateCountValidator;
+    delete m_pPatternValidator;
+}
+
+void CAPSAssayOutput::Initialize()
+{
+    CMethodTrace trace(*this, "CAPSAssayOutput::Initialize");
+    m_pManager = CAssayParameterSetManagerEDT::Instance();
+    m_pUi = std::make_unique<Ui::DlgAPSAssayOutput>();
+    m_pUi->setupUi(this);
+    Ui::DlgAPSAssayOutput& ui = *m_pUi;
+    CPatternParametersCheck::Register();
+
+    ui.tblABIDyes->AddToCheckBoxList(0);
+    ui.tblDyes->AddToCheckBoxList(0);
+    ui.tblABIDyes->SetXPStyle();
+    ui.tblDyes->SetXPStyle();
+    ui.txtEluatesForPreview->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // The maximum needs an edited set; until one exists the range stays 1..1 (Populate sets it).
+    const int top = m_pManager->HasEditedAssayParameterSet() ? m_pManager->GetMaxSamplesPerOutputRack() : 1;
+    m_pEluateCountValidator = new QIntValidator(kEluateCountBottom, top, this);
+    m_pEluateCountCheck = new CZELValidator(this, m_pEluateCountValidator, ui.btnWarnEluatesForPreview);
+    UpdateEluateRangeText();
+    ui.txtEluatesForPreview->setValidator(m_pEluateCountCheck);
+
+    m_pOutputFormatValidator = new COutputFormatValidator(this);
+    m_pOutputFormatCheck = new CZELValidator(this, m_pOutputFormatValidator, ui.btnWarnOutputRackFormat);
+    m_pCyclerFileFormatValidator = new CCyclerFileFormatValidator(this);
+    m_pCyclerFileFormatCheck = new CZELValidator(this, m_pCyclerFileFormatValidator, ui.btnWarnCyclerFileFormat);
+
+    m_pPatternValidator = new CPatternParamValidator(this);
+    m_pPatternCheck = new CZELValidator(this, m_pPatternValidator, ui.btnWarnPatternParameters);
+    m_pPatternCheck->SetErrorText(QStringLiteral("Output pattern"), tr(m_strPatternHint.toLatin1().constData()));
+
+    MakeConnections();
+
+    m_pDyeModel = new CDyeListModel(this, &m_pManager->GetDyeTable());
+    m_pABIDyeModel = new CABIDyeListModel(this, &m_pManager->GetDyeTable());
+    ui.tblDyes->setModel(m_pDyeModel);
+    ui.tblABIDyes->setModel(m_pABIDyeModel);
+
+    SetInitialized(true);
+    m_pPreviewCalculator = std::make_unique<CRackPositionCalculator>();
+
+    CRackVisualizationCtrl* pRack = ui.RackVisualizationCtrl;
+    pRack->SetShowPositionNames(false);
+    pRack->SetShowContentNames(true);
+    pRack->SelectFirstPosition();
+    pRack->SetColorPicker(new CColorPickerByLiquidType());
+    pRack->show();
+    pRack->SetBackgroundColor(Qt::white);
+}
+
+void CAPSAssayOutput::MakeConnections()
+{
+    Ui::DlgAPSAssayOutput& ui = *m_pUi;
+    connect(ui.cmbCyclerFileFormat, &QComboBox::textActivated, this, &CAPSAssayOutput::HandleCyclerFileFormatChanged);
+    connect(this, &CAPSAssayOutput::DataChanged, this, &CAPSAssayOutput::On_DataChanged);
+    connect(ui.tblDyes, &QTableView::clicked, this, &CAPSAssayOutput::OntblDyesClicked);
+    connect(ui.tblABIDyes, &QTableView::clicked, this, &CAPSAssayOutput::OntblABIDyesClicked);
+    connect(ui.txtDyes, &QLineEdit::textChanged, this, &CAPSAssayOutput::OntxtDyesTextChanged);
+    connect(ui.txtEluatesForPreview, &QLineEdit::textChanged, this,
+            &CAPSAssayOutput::OntxtEluatesForPreviewTextChanged);
+    connect(ui.btnAddDye, &QPushButton::clicked, this, &CAPSAssayOutput::OnbtnAddDyeClicked);
+    connect(ui.btnRemoveDye, &QPushButton::clicked, this, &CAPSAssayOutput::OnbtnRemoveDyeClicked);
+    connect(ui.btnChangeDye, &QPushButton::clicked, this, &CAPSAssayOutput::OnbtnChangeDyeClicked);
+    connect(ui.btnAddABIDye, &QPushButton::clicked, this, &CAPSAssayOutput::OnbtnAddABIDyeClicked);
+    connect(ui.btnRemoveABIDye, &QPushButton::clicked, this, &CAPSAssayOutput::OnbtnRemoveABIDyeClicked);
+    connect(ui.btnChangeABIDye, &QPushButton::clicked, this, &CAPSAssayOutput::OnbtnChangeABIDyeClicked);
+    connect(ui.txtDetector, &QLineEdit::textChanged, this, &CAPSAssayOutput::OntxtDetectorTextChanged);
+    connect(ui.txtReporter, &QLineEdit::textChanged, this, &CAPSAssayOutput::OntxtReporterTextChanged);
+    connect(ui.txtDescription, &QLineEdit::textChanged, this, &CAPSAssayOutput::OntxtDescriptionTextChanged);
+    connect(ui.txtComments, &QLineEdit::textChanged, this, &CAPSAssayOutput::OntxtCommentsTextChanged);
+    connect(ui.txtQuencher, &QLineEdit::textChanged, this, &CAPSAssayOutput::OntxtQuencherTextChanged);
+    connect(ui.txtSequence, &QLineEdit::textChanged, this, &CAPSAssayOutput::OntxtSequenceTextChanged);
+    connect(ui.btnModify, &QPushButton::clicked, this, &CAPSAssayOutput::OnbtnModifyClicked);
+}
+
+// ---- What the frame asks ----
 
 void CAPSAssayOutput::Populate(int /*mode*/)
 {
-    // Nothing to fill yet: the first call completes the initialisation.
-    SetInitialized(true);
+    CMethodTrace trace(*this, "CAPSAssayOutput::Populate");
+    Ui::DlgAPSAssayOutput& ui = *m_pUi;
+    for (QWidget* pButton : {ui.btnWarnDyes, ui.btnWarnDetector, ui.btnWarnReporter, ui.btnWarnQuencher,
+                             ui.btnWarnDescription, ui.btnWarnComments, ui.btnWarnSequence})
+        pButton->hide();
+    m_nEluatesForPreview = m_pManager->GetNumberOfEluatesForPreview();
+
+    disconnect(ui.cmbOutRackFormat, &QComboBox::currentTextChanged, this,
+               &CAPSAssayOutput::HandleOutPutRackFormatChanged);
+    PopulateOutPutRackFormatListCombo();
+    SelectOutputRackFormat(m_pManager->GetOutputFormat());
+    PopulateCyclerFileFormat();
+    SetCyclerFileFormat(m_pManager->GetCyclerFileFormat());
+    connect(ui.cmbOutRackFormat, &QComboBox::currentTextChanged, this, &CAPSAssayOutput::HandleOutPutRackFormatChanged,
+            Qt::UniqueConnection);
+
+    ui.tblDyes->clearSelection();
+    ui.tblABIDyes->clearSelection();
+    m_pDyeModel->SetSelectedRow(-1);
+    m_pABIDyeModel->SetSelectedRow(-1);
+    m_pDyeModel->Reset();
+    m_pABIDyeModel->Reset();
+    ui.cmbOutRackFormat->setEnabled(!m_pManager->IsAssayDefinitionIvD());
+    SetDyeTableRowHeights();
+    if (!m_pManager->CanOverrideDyes() || m_pManager->IsAssayDefinitionIvD())
+        LockDyeEditors();
+    else
+        PopulateDyes();
+
+    PopulateOutputPattern();
+    ValidateFormats();
+    UpdateFormatComboValidity();
 }
 
 QString CAPSAssayOutput::GetTitle() const
@@ -26,12 +229,22 @@ QString CAPSAssayOutput::GetTitle() const
 
 QString CAPSAssayOutput::GetHelpText() const
 {
-    return QString();
+    if (m_pManager && m_pManager->IsCustomPatternUsed())
+        return tr("<html>The \"Output Pattern\" displays the default pipetting pattern on the assay rack. If required, "
+                  "press \"Modify\" to adjust the pipetting pattern.<br><br>Configured dyes and dyes listed in the "
+                  "corresponding Assay Definition are listed. If required and if allowed by the Assay Definition, you "
+                  "can add, remove or modify dyes in the list.<br><br>%1 </html>")
+            .arg(GetDyeNote());
+    return tr("<html>Configured dyes and dyes listed in the corresponding Assay Definition are listed.If required and "
+              "if allowed by the Assay Definition, you can add, remove or modify dyes in the list.<br><br>%1 </html>")
+        .arg(GetDyeNote());
 }
 
 bool CAPSAssayOutput::IsValid()
 {
-    return true;
+    return m_pOutputFormatCheck->GetLastState() == QValidator::Acceptable
+           && m_pCyclerFileFormatCheck->GetLastState() == QValidator::Acceptable
+           && m_pPatternCheck->GetLastState() == QValidator::Acceptable;
 }
 
 bool CAPSAssayOutput::IsButtonShown(int button) const
@@ -43,11 +256,235 @@ bool CAPSAssayOutput::IsButtonShown(int button) const
 
 void CAPSAssayOutput::ClearSelection()
 {
-    // No choices yet.
+    // Populate rebuilds the page's whole state from the edited set.
+}
+
+QString CAPSAssayOutput::GetDyeNote() const
+{
+    if (!m_pManager || (m_pManager->GetDyeList().IsEmpty() && !m_pManager->CanOverrideDyes()))
+        return QString();
+    return CAssayParameterSetManagerEDT::GetCyclixQDyeNote(m_pUi->cmbCyclerFileFormat->currentText());
+}
+
+// ---- The change cycle ----
+
+void CAPSAssayOutput::On_DataChanged()
+{
+    CMethodTrace trace(*this, "CAPSAssayOutput::On_DataChanged");
+    SaveDataToModel();
+    m_pHost->Populate(PopulateRefresh);
+}
+
+void CAPSAssayOutput::SaveDataToModel()
+{
+    CMethodTrace trace(*this, "CAPSAssayOutput::SaveDataToModel");
+    if (!m_pManager)
+        return;
+    m_pManager->SetOutputFormat(m_pUi->cmbOutRackFormat->currentText());
+    m_pManager->SetCyclerFileFormat(m_pUi->cmbCyclerFileFormat->currentText());
+    m_pManager->SetNumberOfEluatesForPreview(m_nEluatesForPreview);
+    m_pManager->SetDyes(m_pUi->txtDyes->text());
+}
+
+void CAPSAssayOutput::HandleOutPutRackFormatChanged(const QString& text)
+{
+    CMethodTrace trace(*this, "CAPSAssayOutput::HandleOutPutRackFormatChanged");
+    if (text.isEmpty() || text == m_pManager->GetOutputFormat())
+        return;
+    PopulateCyclerFileFormat();
+    emit DataChanged();
+}
+
+void CAPSAssayOutput::HandleCyclerFileFormatChanged(const QString&)
+{
+    CMethodTrace trace(*this, "CAPSAssayOutput::HandleCyclerFileFormatChanged");
+    emit DataChanged();
+}
+
+// ---- The formats ----
+
+void CAPSAssayOutput::PopulateOutPutRackFormatListCombo()
+{
+    QComboBox* pCombo = m_pUi->cmbOutRackFormat;
+    pCombo->clear();
+    // The formats of the selected definition, read again from the catalog's cache when empty.
+    if (m_pManager->GetDefinitionOutputFormats().isEmpty())
+        m_pManager->LoadOutputFormatsForAssayDefinition();
+    pCombo->addItems(m_pManager->GetDefinitionOutputFormats());
+    int index = -1;
+    if (m_pHost->IsEditingExisting())
+        index = pCombo->findText(m_pManager->GetOutputFormat(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    pCombo->setCurrentIndex(index);
+}
+
+void CAPSAssayOutput::SelectOutputRackFormat(const QString& format)
+{
+    QComboBox* pCombo = m_pUi->cmbOutRackFormat;
+    if (format.isEmpty()) {
+        m_pUi->cmbCyclerFileFormat->clear();
+        pCombo->setCurrentIndex(-1);
+        pCombo->setToolTip(QString());
+        return;
+    }
+    int index = pCombo->findText(format, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        pCombo->addItem(format);
+        index = pCombo->count() - 1;
+    }
+    pCombo->setCurrentIndex(index);
+    pCombo->setToolTip(PlainToolTip(format));
+}
+
+void CAPSAssayOutput::PopulateCyclerFileFormat()
+{
+    m_pUi->cmbCyclerFileFormat->clear();
+    if (!m_pManager)
+        return;
+    if (const COutputRackFormat* pFormat = m_pManager->GetOutputRackFormatForAssayDefinition())
+        FillCyclerFileFormatCombo(pFormat->GetCyclerFileFormatList().GetStrings());
+}
+
+void CAPSAssayOutput::FillCyclerFileFormatCombo(const QStringList& formats)
+{
+    QComboBox* pCombo = m_pUi->cmbCyclerFileFormat;
+    pCombo->clear();
+    const QString none = tr("None");
+    const QString select = tr("Select");
+    QStringList listed = formats;
+    listed.removeAll(none);
+    listed.removeAll(select);
+    pCombo->addItems(listed);
+    if (m_pHost->IsEditingExisting()) {
+        pCombo->insertItem(0, none);
+        const QString stored = m_pManager->GetCyclerFileFormat();
+        pCombo->setCurrentIndex(stored.isEmpty() ? 0
+                                                 : pCombo->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        return;
+    }
+    if (listed.size() < 2) {
+        pCombo->insertItem(0, none);
+        pCombo->setCurrentIndex(listed.isEmpty() ? 0 : 1);
+        return;
+    }
+    pCombo->insertItem(0, none);
+    pCombo->insertItem(0, select);
+    pCombo->setCurrentIndex(0);
+}
+
+void CAPSAssayOutput::SetCyclerFileFormat(const QString& format)
+{
+    QComboBox* pCombo = m_pUi->cmbCyclerFileFormat;
+    const QString none = tr("None");
+    if (pCombo->findText(none, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        pCombo->insertItem(0, none);
+    const QString shown = format.isEmpty() ? none : format;
+    int index = pCombo->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        pCombo->addItem(shown);
+        index = pCombo->count() - 1;
+    }
+    pCombo->setCurrentIndex(index);
+    pCombo->setToolTip(PlainToolTip(format));
+    const bool abi = pCombo->currentText() == QLatin1String("ABI");
+    m_pUi->DyeStackedWidget->setCurrentWidget(abi ? m_pUi->ABIDyePage : m_pUi->PlaneDyePage);
+}
+
+void CAPSAssayOutput::ValidateFormats()
+{
+    QString empty;
+    int position = 0;
+    m_pOutputFormatCheck->validate(empty, position);
+    m_pOutputFormatCheck->SetErrorMessage(m_strOutputFormatMessage);
+    m_pCyclerFileFormatCheck->validate(empty, position);
+    m_pCyclerFileFormatCheck->SetErrorMessage(m_strCyclerFileFormatMessage);
+}
+
+void CAPSAssayOutput::UpdateFormatComboValidity()
+{
+    Ui::DlgAPSAssayOutput& ui = *m_pUi;
+    m_pHost->SetWidgetValidity(ui.cmbOutRackFormat, !IsShownOnPage(ui.btnWarnOutputRackFormat, this));
+    m_pHost->SetWidgetValidity(ui.cmbCyclerFileFormat, !IsShownOnPage(ui.btnWarnCyclerFileFormat, this));
+}
+
+// ---- The output pattern ----
+
+void CAPSAssayOutput::UpdateEluateRangeText()
+{
+    m_pEluateCountCheck->SetErrorText(QStringLiteral("Eluates for preview"),
+                                      tr(m_strEluateRangeText.toLatin1().constData())
+                                          .arg(m_pEluateCountValidator->bottom())
+                                          .arg(m_pEluateCountValidator->top()));
+}
+
+void CAPSAssayOutput::PopulateOutputPattern()
+{
+    Ui::DlgAPSAssayOutput& ui = *m_pUi;
+    QString empty;
+    int position = 0;
+    if (!m_pManager->IsCustomPatternUsed()) {
+        ui.OutputPatternGroupBox->hide();
+        m_pPatternCheck->SetValidator(nullptr);
+        m_pPatternCheck->validate(empty, position);
+        return;
+    }
+    ui.OutputPatternGroupBox->show();
+    const int maximum = m_pManager->GetMaxSamplesPerOutputRack();
+    m_pEluateCountValidator->setTop(maximum);
+    UpdateEluateRangeText();
+    // A changed text stores the count and populates the page once more, inside this call.
+    ui.txtEluatesForPreview->setText(QString::number(m_nEluatesForPreview));
+    const int eluates = m_pManager->GetNumberOfEluatesForPreview();
+    if (unsigned(eluates) <= unsigned(maximum)) {
+        const QString outputFormat = m_pManager->GetOutputFormat();
+        ui.RackVisualizationCtrl->SetRack(outputFormat, CalculatePreviewPositions(outputFormat));
+    }
+    // The check looks at a copy of the set's pattern, taken now.
+    m_checkedPattern = m_pManager->GetEditedAssayParameterSet()->GetPatternParameters();
+    m_pPatternValidator->SetPatternParameters(&m_checkedPattern);
+    m_pPatternCheck->SetValidator(m_pPatternValidator);
+    m_pPatternCheck->validate(empty, position);
+}
+
+CRackPositionMap CAPSAssayOutput::CalculatePreviewPositions(const QString& outputFormat)
+{
+    CRackPositionMap positions;
+    CProcEvent event;
+    if (!m_pPreviewCalculator->CalculateRackPositions(m_pManager->GetNumberOfEluatesForPreview(), outputFormat,
+                                                      positions, event))
+        positions.clear();
+    return positions;
+}
+
+void CAPSAssayOutput::OntxtEluatesForPreviewTextChanged(const QString& text)
+{
+    CMethodTrace trace(*this, "CAPSAssayOutput::OntxtEluatesForPreviewTextChanged");
+    QString copy = text;
+    int position = 0;
+    const bool acceptable = m_pEluateCountCheck->validate(copy, position) == QValidator::Acceptable;
+    m_pHost->SetWidgetValidity(m_pUi->txtEluatesForPreview, acceptable);
+    bool ok = false;
+    const int count = text.toInt(&ok);
+    m_nEluatesForPreview = ok ? count : 0;
+    emit DataChanged();
+}
+
+void CAPSAssayOutput::OnbtnModifyClicked(bool)
+{
+    CMethodTrace trace(*this, "CAPSAssayOutput::OnbtnModifyClicked");
+    if (!m_pManager)
+        return;
+    m_patternBackup = m_pManager->GetEditedAssayParameterSet()->GetPatternParameters();
+    m_nEluateCountBackup = m_pManager->GetNumberOfEluatesForPreview();
+    m_pHost->SetMode(1);
+    m_pHost->ShowAPSPatternParametersEditDlg();
 }
 
 void CAPSAssayOutput::RestoreDataFromBackup()
 {
-    // Nothing saved yet.
+    CMethodTrace trace(*this, "CAPSAssayOutput::RestoreDataFromBackup");
+    if (!m_pManager)
+        return;
+    m_pManager->GetEditedAssayParameterSet()->SetPatternParameters(m_patternBackup);
+    m_pManager->SetNumberOfEluatesForPreview(m_nEluateCountBackup);
 }
 } // namespace AcsEditor

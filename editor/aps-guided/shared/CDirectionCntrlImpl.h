@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CRackVisualizationCtrl.h"
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
@@ -8,8 +10,6 @@
 
 namespace AcsEditor
 {
-class CRackVisualizationCtrl;
-
 // The logic of the direction pad: moves the selection of a coupled rack view by one row or column
 // on racks with a grid ("B:3" up gives "A:3", left "B:2"), and through the list of position names
 // on racks without one. A step only selects a name the view lists. Never shown.

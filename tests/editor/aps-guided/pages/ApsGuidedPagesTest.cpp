@@ -1,5 +1,4 @@
 #include "editor/aps-guided/pages/CAPSAdditionalInfo.h"
-#include "editor/aps-guided/pages/CAPSAssayControls.h"
 #include "editor/aps-guided/pages/CAPSAssayDefinition.h"
 #include "editor/aps-guided/pages/CAPSAssayOutput.h"
 #include "editor/aps-guided/pages/CAPSQuantificationStd.h"
@@ -18,8 +17,6 @@ const SPageCase kPages[] = {
     {"CAPSSampleInput", &MakePage<CAPSSampleInput>, "Sample Input", "Sample Input", "NB--", "NB--", "NB--", false},
     {"CAPSQuantificationStd", &MakePage<CAPSQuantificationStd>, "Assay Standards", "Assay Standards", "NB--", "NB--",
      "NB--", false},
-    {"CAPSAssayControls", &MakePage<CAPSAssayControls>, "Assay Controls", "Assay Controls", "NB--", "NB--", "NB--",
-     false},
     {"CAPSAssayOutput", &MakePage<CAPSAssayOutput>, "Assay Output", "Output/Dyes", "NB--", "--FS", "----", false},
     {"CAPSAdditionalInfo", &MakePage<CAPSAdditionalInfo>, "Additional", "File Info/Panels", "-BF-", "--FS", "--F-",
      false},

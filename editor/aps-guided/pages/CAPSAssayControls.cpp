@@ -1,10 +1,14 @@
 // The assay controls page: its set-up, what it answers the frame, and how it shows the edited set.
 // The handlers of the user's actions are in CAPSAssayControlsHandlers.cpp.
 #include "CAPSAssayControls.h"
+#include "ShownOnPage.h"
 #include "ui_CAPSAssayControls.h"
 
 #include "editor/aps-guided/shared/CAssayContolSetTableLegendPainter.h"
+#include "editor/aps-guided/shared/CAvailableAssayControlSet.h"
+#include "editor/aps-guided/shared/CSelectedAssayControlSet.h"
 #include "editor/aps-guided/shared/CTableLegendPainter.h"
+#include "editor/aps-guided/validators/CIntRangeValidator.h"
 #include "editor/frame/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/textinput/TextInputChecks.h"
@@ -23,6 +27,8 @@ namespace AcsEditor
 {
 namespace
 {
+using CIntRangeValidator = VALIDATORS_NS::CIntRangeValidator;
+
 constexpr unsigned int kReplicateTop = 50;
 constexpr unsigned int kPositiveControlBottom = 1;
 constexpr unsigned int kNTCWithICBottom = 1;
@@ -94,7 +100,7 @@ void CAPSAssayControls::Initialize()
 
     struct SReplicateField
     {
-        CIntRangeValidator*& validator;
+        QIntValidator*& validator;
         CZELLineEdit* field;
         QAbstractButton* button;
         unsigned int bottom;
@@ -109,10 +115,11 @@ void CAPSAssayControls::Initialize()
          QT_TRANSLATE_NOOP("QObject", "No. of NTC replicates")},
     };
     for (const SReplicateField& field : fields) {
-        field.validator = new CIntRangeValidator(int(field.bottom), int(kReplicateTop), this, field.button);
-        field.validator->SetErrorText(QString::fromLatin1(field.title),
-                                      tr("Enter a value between %1 and %2.").arg(field.bottom).arg(kReplicateTop));
-        field.field->setValidator(field.validator);
+        auto* validator = new CIntRangeValidator(int(field.bottom), int(kReplicateTop), this, field.button);
+        validator->SetErrorText(QString::fromLatin1(field.title),
+                                tr("Enter a value between %1 and %2.").arg(field.bottom).arg(kReplicateTop));
+        field.field->setValidator(validator);
+        field.validator = validator;
     }
     auto* concentration = new QDoubleValidator(this);
     concentration->setBottom(kConcentrationBottom);
@@ -267,13 +274,9 @@ void CAPSAssayControls::Populate(int /*mode*/)
     for (const auto& [field, button] : replicateFields)
         m_pHost->SetWidgetValidity(field, button->isHidden());
     // Buttons count by their visibility within the page, whether or not the page is on screen.
-    m_bPageValid = true;
-    for (QWidget* button : std::initializer_list<QWidget*>{
-             ui.btnWarnPositiveCntrlReplicates, ui.btnWarnNbrCntrlReplicatesMMXIC, ui.btnWarnNbrCntrlReplicatesMMXWOIC,
-             ui.btnWarnSelectedAssayControls, ui.btnNameWarrning}) {
-        if (button->isVisibleTo(this))
-            m_bPageValid = false;
-    }
+    m_bPageValid = !AnyShownOnPage(this, {ui.btnWarnPositiveCntrlReplicates, ui.btnWarnNbrCntrlReplicatesMMXIC,
+                                          ui.btnWarnNbrCntrlReplicatesMMXWOIC, ui.btnWarnSelectedAssayControls,
+                                          ui.btnNameWarrning});
     ConnectSignals();
     ShuffuleNTCWithoutICAmongstLists(m_pManager->GetNTCReplicateCountWithoutIC());
     ResetModels();
@@ -326,11 +329,11 @@ unsigned int CAPSAssayControls::NTCWithoutICBottom() const
     return m_pManager && m_pManager->AssayDefinitionHasInternalControlReagent() ? 0u : 1u;
 }
 
-void CAPSAssayControls::SetReplicateBottom(CIntRangeValidator* validator, CZELLineEdit* field, unsigned int bottom)
+void CAPSAssayControls::SetReplicateBottom(QIntValidator* validator, CZELLineEdit* field, unsigned int bottom)
 {
     validator->setBottom(int(bottom));
-    validator->SetErrorText(QStringLiteral("No. of NTC replicates"),
-                            tr("Enter a value between %1 and %2.").arg(bottom).arg(kReplicateTop));
+    static_cast<CIntRangeValidator*>(validator)->SetErrorText(
+        QStringLiteral("No. of NTC replicates"), tr("Enter a value between %1 and %2.").arg(bottom).arg(kReplicateTop));
     if (!field->isHidden())
         Revalidate(field);
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "editor/aps-guided/shared/CAvailableAssayControlSet.h"
-#include "editor/aps-guided/shared/CSelectedAssayControlSet.h"
-#include "editor/aps-guided/validators/CIntRangeValidator.h"
 #include "editor/frame/contract/IPage.h"
 #include "editor/model/aps/AssayControls.h"
 #include "editor/model/assay/CExternalControl.h"
@@ -18,6 +15,7 @@
 
 class CZELLineEdit;
 class QAbstractButton;
+class QIntValidator;
 class QModelIndex;
 class QTableView;
 
@@ -30,6 +28,8 @@ namespace AcsEditor
 {
 class CAssayContolSetTableLegendPainter;
 class CAssayParameterSetManagerEDT;
+class CAvailableAssayControlSet;
+class CSelectedAssayControlSet;
 class CTableLegendPainter;
 class IPageHost;
 
@@ -102,7 +102,6 @@ private slots:
 private:
     // Not a slot: its name matches no widget of the form, whose set-up connects slots by name.
     void on_btnNameWarning_clicked();
-    using CIntRangeValidator = VALIDATORS_NS::CIntRangeValidator;
 
     void Initialize();
     void ConnectSignals();
@@ -121,7 +120,7 @@ private:
     unsigned int NTCWithoutICBottom() const;
     // Sets the validator's bottom and its box text for the range up to the top bound, and checks
     // the field's text again.
-    void SetReplicateBottom(CIntRangeValidator* validator, CZELLineEdit* field, unsigned int bottom);
+    void SetReplicateBottom(QIntValidator* validator, CZELLineEdit* field, unsigned int bottom);
     // Checks the field's text against its validator again, which shows or hides its button.
     static void Revalidate(CZELLineEdit* field);
     // The column widths and row heights of both tables.
@@ -149,9 +148,10 @@ private:
     QString m_selectedControlsFindings;
     QString m_nameWarning;
     bool m_bPageValid = true;
-    CIntRangeValidator* m_pPositiveValidator = nullptr;
-    CIntRangeValidator* m_pNTCWithICValidator = nullptr;
-    CIntRangeValidator* m_pNTCWithoutICValidator = nullptr;
+    // The three replicate validators (integer range validators with the fields' warning buttons).
+    QIntValidator* m_pPositiveValidator = nullptr;
+    QIntValidator* m_pNTCWithICValidator = nullptr;
+    QIntValidator* m_pNTCWithoutICValidator = nullptr;
     bool m_bInfoFrameDirty = true;
     bool m_bListsDirty = true;
 };

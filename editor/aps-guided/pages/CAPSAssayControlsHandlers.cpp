@@ -3,6 +3,8 @@
 #include "ui_CAPSAssayControls.h"
 
 #include "editor/aps-guided/shared/CAssayContolSetTableLegendPainter.h"
+#include "editor/aps-guided/shared/CAvailableAssayControlSet.h"
+#include "editor/aps-guided/shared/CSelectedAssayControlSet.h"
 #include "editor/frame/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/textinput/TextInputChecks.h"
@@ -11,8 +13,11 @@
 #include "ZELGUIControls/CZELMessageBox.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace AcsEditor
 {
@@ -102,6 +107,10 @@ void CAPSAssayControls::OntblSelectedAssayControlClicked(const QModelIndex& inde
     const QString unit = m_pManager ? m_pManager->GetConcentrationUnit() : QString();
     if (m_pSelectedModel && index.isValid() && !m_pSelectedModel->IsEmpty()) {
         const int row = index.row();
+        // Rows that can be selected but are not enabled do not become current by the click itself.
+        if (m_pSelectedModel->flags(index) & Qt::ItemIsSelectable)
+            ui.tblSelectedAssayControl->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                                                     | QItemSelectionModel::Rows);
         QString name;
         double concentration = 0.0;
         if (m_pSelectedModel->IsAssayDefinitionControlRow(row)) {
@@ -141,16 +150,28 @@ void CAPSAssayControls::OntblSelectedAssayControlClicked(const QModelIndex& inde
     ClearTableSelection(ui.tblAvailableAssayControl);
 }
 
-void CAPSAssayControls::OntblAvailableAssayControlClicked(const QModelIndex& /*index*/)
+void CAPSAssayControls::OntblAvailableAssayControlClicked(const QModelIndex& index)
 {
     CMethodTrace trace(*this, "CAPSAssayControls::OntblAvailableAssayControlClicked");
     Ui::DlgAPSAssayControls& ui = *m_pUi;
+    // The NTC slot row can be selected but is not enabled: the click itself does not select it.
+    if (m_pAvailableModel && index.isValid() && m_pAvailableModel->IsNTCSlotRow(index.row())) {
+        const bool adding = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
+        ui.tblAvailableAssayControl->selectionModel()->select(
+            index,
+            (adding ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect) | QItemSelectionModel::Rows);
+    }
     ui.btnDeselectAssayControl->setEnabled(false);
     ui.btnSelectAssayControl->setEnabled(true);
     m_pendingControls.clear();
     if (m_pAvailableModel) {
-        const QModelIndexList rows = ui.tblAvailableAssayControl->selectionModel()->selectedRows();
-        for (const QModelIndex& row : rows) {
+        QModelIndexList rows = ui.tblAvailableAssayControl->selectionModel()->selectedRows();
+        const bool slotListed = std::any_of(rows.cbegin(), rows.cend(), [this](const QModelIndex& row) {
+            return m_pAvailableModel->IsNTCSlotRow(row.row());
+        });
+        if (!slotListed && index.isValid() && m_pAvailableModel->IsNTCSlotRow(index.row()))
+            rows.prepend(index);
+        for (const QModelIndex& row : std::as_const(rows)) {
             if (m_pAvailableModel->IsNTCSlotRow(row.row())) {
                 m_currentControl = m_pAvailableModel->GetNTCSlotEntry();
                 m_currentAdditionalControl.reset();

@@ -427,46 +427,33 @@ void CAPSAssayControls::ResetModels()
 
 void CAPSAssayControls::ApplyTableGeometry()
 {
-    QTableView* selected = m_pUi->tblSelectedAssayControl;
-    const int scrollBarHalf = selected->verticalScrollBar()->sizeHint().width() / 2;
-    if (m_pSelectedModel) {
-        const int width = selected->width();
-        const int height = selected->height();
-        const int rows = m_pSelectedModel->rowCount();
-        if (m_pSelectedModel->IsEmpty()) {
-            // The one cell fills the table.
-            selected->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            selected->setColumnWidth(0, width);
-            selected->setRowHeight(0, height);
-        } else {
-            selected->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            selected->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            const bool scrolls = height < kRowHeight * (rows + 1);
-            selected->setColumnWidth(CSelectedAssayControlSet::ColumnLegend, kLegendColumnWidth);
-            selected->setColumnWidth(CSelectedAssayControlSet::ColumnDistribution, kSelectedCheckColumnWidth);
-            selected->setColumnWidth(CSelectedAssayControlSet::ColumnName, width - kSelectedFixedWidth);
-            selected->setColumnWidth(CSelectedAssayControlSet::ColumnConcentration,
-                                     scrolls ? kConcentrationWidth - 2 - scrollBarHalf : kConcentrationWidth);
-            selected->setColumnWidth(CSelectedAssayControlSet::ColumnUnit,
-                                     scrolls ? kUnitWidth - 2 - scrollBarHalf : kUnitWidth);
-            for (int row = 0; row < rows; ++row)
-                selected->setRowHeight(row, kRowHeight);
-        }
-    }
-    QTableView* available = m_pUi->tblAvailableAssayControl;
-    if (m_pAvailableModel) {
-        const int width = available->width();
-        const int rows = m_pAvailableModel->rowCount();
-        const bool scrolls = available->height() < kRowHeight * (rows + 1);
-        available->setColumnWidth(CAvailableAssayControlSet::ColumnLegend, kLegendColumnWidth);
-        available->setColumnWidth(CAvailableAssayControlSet::ColumnName, width - kAvailableFixedWidth);
-        available->setColumnWidth(CAvailableAssayControlSet::ColumnConcentration,
-                                  scrolls ? kConcentrationWidth - 2 - scrollBarHalf : kConcentrationWidth);
-        available->setColumnWidth(CAvailableAssayControlSet::ColumnUnit,
-                                  scrolls ? kUnitWidth - 2 - scrollBarHalf : kUnitWidth);
+    // The rows' height, and the widths of the legend, name, concentration and unit columns; the
+    // last two give up half a scroll bar when the rows do not fit.
+    const auto layOut = [](QTableView* table, int rows, int nameColumn, int fixedWidth) {
+        const int scrollBarHalf = table->verticalScrollBar()->sizeHint().width() / 2;
+        const int shrink = table->height() < kRowHeight * (rows + 1) ? 2 + scrollBarHalf : 0;
+        table->setColumnWidth(0, kLegendColumnWidth);
+        table->setColumnWidth(nameColumn, table->width() - fixedWidth);
+        table->setColumnWidth(nameColumn + 1, kConcentrationWidth - shrink);
+        table->setColumnWidth(nameColumn + 2, kUnitWidth - shrink);
         for (int row = 0; row < rows; ++row)
-            available->setRowHeight(row, kRowHeight);
+            table->setRowHeight(row, kRowHeight);
+    };
+    QTableView* selected = m_pUi->tblSelectedAssayControl;
+    if (m_pSelectedModel && m_pSelectedModel->IsEmpty()) {
+        // The one cell fills the table.
+        selected->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        selected->setColumnWidth(0, selected->width());
+        selected->setRowHeight(0, selected->height());
+    } else if (m_pSelectedModel) {
+        selected->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        selected->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        selected->setColumnWidth(CSelectedAssayControlSet::ColumnDistribution, kSelectedCheckColumnWidth);
+        layOut(selected, m_pSelectedModel->rowCount(), CSelectedAssayControlSet::ColumnName, kSelectedFixedWidth);
     }
+    if (m_pAvailableModel)
+        layOut(m_pUi->tblAvailableAssayControl, m_pAvailableModel->rowCount(), CAvailableAssayControlSet::ColumnName,
+               kAvailableFixedWidth);
 }
 
 // ---- The NTC without IC between the two tables ----

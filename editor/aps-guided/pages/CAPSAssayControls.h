@@ -2,17 +2,17 @@
 
 #include "editor/frame/contract/IPage.h"
 #include "editor/model/aps/AssayControls.h"
-#include "editor/model/assay/CExternalControl.h"
 #include "platform/klog/CKTracerSupport.h"
 
-#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+class CExternalControl;
 class CZELLineEdit;
 class QAbstractButton;
 class QIntValidator;
@@ -144,7 +144,7 @@ private:
     std::optional<CAssayControl> m_currentControl;
     std::optional<CAdditionalAssayControl> m_currentAdditionalControl;
     // Definition controls marked in the deselected table, waiting for the select button.
-    QList<CExternalControl> m_pendingControls;
+    std::vector<CExternalControl> m_pendingControls;
     QString m_selectedControlsFindings;
     QString m_nameWarning;
     bool m_bPageValid = true;

@@ -176,7 +176,7 @@ void CAPSAssayControls::OntblAvailableAssayControlClicked(const QModelIndex& ind
                 m_currentControl = m_pAvailableModel->GetNTCSlotEntry();
                 m_currentAdditionalControl.reset();
             } else if (const std::optional<CExternalControl> control = m_pAvailableModel->GetControlAt(row.row())) {
-                m_pendingControls << *control;
+                m_pendingControls.push_back(*control);
             }
         }
     }
@@ -188,10 +188,10 @@ void CAPSAssayControls::OntblAvailableAssayControlClicked(const QModelIndex& ind
 void CAPSAssayControls::OnbtnSelectAssayControlClicked()
 {
     CMethodTrace trace(*this, "CAPSAssayControls::OnbtnSelectAssayControlClicked");
-    if (!m_pendingControls.isEmpty()) {
+    if (!m_pendingControls.empty()) {
         m_bListsDirty = true;
         m_bInfoFrameDirty = true;
-        for (const CExternalControl& control : std::as_const(m_pendingControls))
+        for (const CExternalControl& control : m_pendingControls)
             m_pManager->SelectAssayControl(control, false);
         m_pendingControls.clear();
     }

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QObject>
+#include <QVariant>
 
 namespace AcsEditor
 {
@@ -20,5 +22,24 @@ inline QColor AssayControlRowColor(int row)
 inline QFont AssayControlHeaderFont()
 {
     return QFont(QStringLiteral("Arial"), 8, QFont::Normal);
+}
+
+// The horizontal header of a table whose name, concentration and unit columns follow each other
+// from nameColumn: the font, and the three titles (other sections an empty text). An invalid value
+// for what the base model answers.
+inline QVariant AssayControlHeaderData(int section, Qt::Orientation orientation, int role, int nameColumn)
+{
+    if (orientation != Qt::Horizontal)
+        return QVariant();
+    if (role == Qt::FontRole)
+        return AssayControlHeaderFont();
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    switch (section - nameColumn) {
+    case 0: return QObject::tr("Name");
+    case 1: return QObject::tr("Conc");
+    case 2: return QObject::tr("Unit");
+    default: return QString();
+    }
 }
 } // namespace AcsEditor

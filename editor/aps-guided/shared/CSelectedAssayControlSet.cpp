@@ -210,17 +210,8 @@ QVariant CSelectedAssayControlSet::headerData(int section, Qt::Orientation orien
 {
     if (m_bEmpty)
         return QVariant();
-    if (orientation == Qt::Horizontal && role == Qt::FontRole)
-        return AssayControlHeaderFont();
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-        switch (section) {
-        case ColumnName: return QObject::tr("Name");
-        case ColumnConcentration: return QObject::tr("Conc");
-        case ColumnUnit: return QObject::tr("Unit");
-        default: return QString();
-        }
-    }
-    return QAbstractTableModel::headerData(section, orientation, role);
+    const QVariant header = AssayControlHeaderData(section, orientation, role, ColumnName);
+    return header.isValid() ? header : QAbstractTableModel::headerData(section, orientation, role);
 }
 
 Qt::ItemFlags CSelectedAssayControlSet::flags(const QModelIndex& index) const

@@ -24,6 +24,17 @@ inline QFont AssayControlHeaderFont()
     return QFont(QStringLiteral("Arial"), 8, QFont::Normal);
 }
 
+// The alignment of a cell in a table whose name, concentration and unit columns follow each other
+// from nameColumn: names and units to the left, concentrations to the right; nothing elsewhere.
+inline QVariant AssayControlAlignment(int column, int nameColumn)
+{
+    if (column == nameColumn || column == nameColumn + 2)
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (column == nameColumn + 1)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    return QVariant();
+}
+
 // The horizontal header of a table whose name, concentration and unit columns follow each other
 // from nameColumn: the font, and the three titles (other sections an empty text). An invalid value
 // for what the base model answers.

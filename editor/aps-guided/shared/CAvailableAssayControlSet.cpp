@@ -38,12 +38,7 @@ QVariant CAvailableAssayControlSet::data(const QModelIndex& index, int role) con
     switch (role) {
     case Qt::BackgroundRole: return QBrush(AssayControlRowColor(row));
     case Qt::ForegroundRole: return QColor();
-    case Qt::TextAlignmentRole:
-        if (column == ColumnName || column == ColumnUnit)
-            return int(Qt::AlignLeft | Qt::AlignVCenter);
-        if (column == ColumnConcentration)
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        return QVariant();
+    case Qt::TextAlignmentRole: return AssayControlAlignment(column, ColumnName);
     default: break;
     }
     if (IsNTCSlotRow(row)) {

@@ -159,12 +159,7 @@ QVariant CSelectedAssayControlSet::data(const QModelIndex& index, int role) cons
         if (column == ColumnLegend && !values.name.isEmpty())
             return LegendColor(row, values.name);
         return QVariant();
-    case Qt::TextAlignmentRole:
-        if (column == ColumnName || column == ColumnUnit)
-            return int(Qt::AlignLeft | Qt::AlignVCenter);
-        if (column == ColumnConcentration)
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        return QVariant();
+    case Qt::TextAlignmentRole: return AssayControlAlignment(column, ColumnName);
     default: return QVariant();
     }
 }

@@ -1,5 +1,4 @@
 #include "editor/aps-guided/pages/CAPSAdditionalInfo.h"
-#include "editor/aps-guided/pages/CAPSAssayControls.h"
 #include "editor/aps-guided/pages/CAPSAssayDefinition.h"
 #include "editor/aps-guided/pages/CAPSSampleInput.h"
 
@@ -14,8 +13,6 @@ const SPageCase kPages[] = {
     {"CAPSAssayDefinition", &MakePage<CAPSAssayDefinition>, "Assay Definition", "Assay Definition", "NB--", "NB--",
      "NB--", false},
     {"CAPSSampleInput", &MakePage<CAPSSampleInput>, "Sample Input", "Sample Input", "NB--", "NB--", "NB--", false},
-    {"CAPSAssayControls", &MakePage<CAPSAssayControls>, "Assay Controls", "Assay Controls", "NB--", "NB--", "NB--",
-     false},
     {"CAPSAdditionalInfo", &MakePage<CAPSAdditionalInfo>, "Additional", "File Info/Panels", "-BF-", "--FS", "--F-",
      false},
 };

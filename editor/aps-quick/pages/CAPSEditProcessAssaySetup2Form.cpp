@@ -118,7 +118,7 @@ void CAPSEditProcessAssaySetup2::BuildForm()
 
     // Row 0: the application package.
     auto* application = GroupBox("groupBox", "Application", LeftGroupBox);
-    application->setFixedHeight(70);
+    application->setMinimumHeight(70);
     application->setFont(QFont(QStringLiteral("Arial")));
     {
         auto* box = BoxLayout(application);
@@ -144,7 +144,7 @@ void CAPSEditProcessAssaySetup2::BuildForm()
 
     // Row 1: the assay definition.
     auto* definition = GroupBox("groupBox_2", "Assay definition", LeftGroupBox);
-    definition->setFixedHeight(60);
+    definition->setMinimumHeight(60);
     {
         auto* box = BoxLayout(definition);
         cmbAssayDef = Named(new CZELComboBox(definition), "cmbAssayDef");
@@ -160,7 +160,7 @@ void CAPSEditProcessAssaySetup2::BuildForm()
 
     // Row 2: the samples.
     auto* samples = GroupBox("groupBox_3", "Samples", LeftGroupBox);
-    samples->setFixedHeight(80);
+    samples->setMinimumHeight(80);
     {
         auto* columns = new QHBoxLayout(samples);
         columns->setContentsMargins(9, 20, 9, 6);

@@ -153,6 +153,7 @@ void CAPSIntegratedRun::Initialize()
     treeGrid->addLayout(warningColumn, 1, 1);
     treeGrid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
     box->addLayout(treeGrid);
+    box->addStretch(1);
 
     m_pTreeStyle = std::make_unique<CZELGDPllusTableViewStyle>();
     m_pTree->setStyle(m_pTreeStyle.get());

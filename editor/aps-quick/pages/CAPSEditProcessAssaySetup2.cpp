@@ -95,6 +95,11 @@ void CAPSEditProcessAssaySetup2::Initialize()
     m_leftPanelGeometry = LeftGroupBox->geometry();
     m_nScrollOffset = 0;
     SetInitialized(true);
+    ForgetAnswers();
+}
+
+void CAPSEditProcessAssaySetup2::ForgetAnswers()
+{
     m_bDefinitionChosen = false;
     m_bMasterMixAnswered = false;
     m_bInternalControlAnswered = false;
@@ -246,12 +251,7 @@ void CAPSEditProcessAssaySetup2::ClearSelection()
     for (CZELComboBox* combo :
          {cmbDoesSampleContainIC, cmbMasterMixQues_2, cmbNormalization, cmbAssayRack, cmbStandardDilutionSeries})
         SetComboSelect(combo);
-    m_bDefinitionChosen = false;
-    m_bMasterMixAnswered = false;
-    m_bInternalControlAnswered = false;
-    m_bCustomPatternAnswered = false;
-    m_bNormalizationAnswered = false;
-    m_bDilutionSeriesAnswered = false;
+    ForgetAnswers();
     ConnectSignals();
 }
 

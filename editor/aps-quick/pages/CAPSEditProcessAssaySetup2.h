@@ -107,6 +107,8 @@ private:
     void Initialize();
     void ConnectSignals();
     void DisconnectSignals();
+    // Clears the definition-chosen flag and the five answered flags.
+    void ForgetAnswers();
     QWidget* MessageParent() const;
     void Warn(const QString& title, const QString& text);
     void Inform(const QString& text);

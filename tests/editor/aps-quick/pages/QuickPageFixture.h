@@ -98,9 +98,11 @@ protected:
         ASSERT_TRUE(m_manager->InitLabwareCatalog(s_catalog.labware, s_catalog.versionTable));
         auto* model = AcsEditor::CAssayDefinitionManagerEDT::GetInstance();
         std::list<CProcEvent> findings;
-        ASSERT_TRUE(m_manager->InitAssayDefinitionManager(QString(), s_files->SchemaDirectory(), s_files->Directory(),
-                                                          findings));
+        // The model keeps its folders for the process: a second test sets the same ones again,
+        // which changes nothing (and answers false).
+        m_manager->InitAssayDefinitionManager(QString(), s_files->SchemaDirectory(), s_files->Directory(), findings);
         m_manager->SetAssayDefinitionCategories(model->GetAssayDefinitionCategoryList());
+        ASSERT_EQ(m_manager->GetAssayDefinitionCategories().GetCategoryList().size(), 1);
         m_manager->ReleaseAssayDefinition();
         m_manager->CreateNewAssayParameterSet();
     }

@@ -4,6 +4,7 @@
 #include "tests/support/CMessageBoxRecorder.h"
 
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup2.h"
+#include "editor/managers/log/TextChecks.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -133,13 +134,15 @@ TEST_F(QuickAssayPage, KeywordNamesAreRefusedAndLeaveThePageIncomplete)
         {"NEW", "New is a keyword, it cannot be used as a name of package."},
         {"others", "Others is a keyword, it cannot be used as a name of package.."},
         {"oThErS", "Others is a keyword, it cannot be used as a name of package.."},
+        // Not a keyword, but not taken either: the Latin check's message.
+        {"K\u00e4se", nullptr},
     };
     AnswerAll();
     ASSERT_TRUE(m_page->IsValid()) << qPrintable(m_host.m_calls.join(QLatin1Char('|')));
     for (const auto& row : cases) {
         SCOPED_TRACE(row.typed);
         QSignalSpy changes(m_page.get(), &CAPSEditProcessAssaySetup2::DataChanged);
-        Edit("txtPackageName")->setText(QLatin1String(row.typed));
+        Edit("txtPackageName")->setText(QString::fromUtf8(row.typed));
         EXPECT_EQ(changes.count(), 0);
         EXPECT_EQ(m_manager->GetPackageName(), QStringLiteral("Kit"));
         m_page->Populate(IPage::PopulateRefresh);
@@ -147,7 +150,8 @@ TEST_F(QuickAssayPage, KeywordNamesAreRefusedAndLeaveThePageIncomplete)
         ASSERT_TRUE(Shown("btnWarnPackageName"));
         m_boxes.Clear();
         Find<QAbstractButton>("btnWarnPackageName")->click();
-        EXPECT_EQ(m_boxes.TitlesAndTexts(), QStringList{QStringLiteral("Package name|") + QLatin1String(row.message)});
+        const QString message = row.message ? QLatin1String(row.message) : LatinTextWarning();
+        EXPECT_EQ(m_boxes.TitlesAndTexts(), QStringList{QStringLiteral("Package name|") + message});
         Edit("txtPackageName")->setText(QStringLiteral("Kit"));
         EXPECT_TRUE(m_page->IsValid());
     }

@@ -1,22 +1,341 @@
 #include "CAPSIntegratedRun.h"
 
+#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/aps-guided/validators/CZELValidator.h"
 #include "editor/frame/contract/IPageHost.h"
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "platform/klog/CMethodTrace.h"
 
+#include "ZELGUIControls/CDheaderWhite.h"
+#include "ZELGUIControls/CErrorButton.h"
+#include "ZELGUIControls/CGBToplevel.h"
+#include "ZELGUIControls/CRadioButton.h"
+#include "ZELGUIControls/CZELGDPllusTableViewStyle.h"
+#include "ZELGUIControls/CZELMessageBox.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+
+using validators_editor::CZELValidator;
 
 namespace AcsEditor
 {
+namespace
+{
+// Texts of the page's form, translated in the form's context.
+QString IntegratedRunFormText(const char* text)
+{
+    return QCoreApplication::translate("APSIntegratedRun", text);
+}
+
+CErrorButton* MakeWarningButton(const char* name, QWidget* parent)
+{
+    auto* button = new CErrorButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(22, 19);
+    return button;
+}
+
+// Category items in bold, set items in normal weight.
+void SetItemWeight(QTreeWidgetItem* item, bool bold)
+{
+    QFont font = item->font(0);
+    font.setBold(bold);
+    item->setFont(0, font);
+}
+} // namespace
+
 CAPSIntegratedRun::CAPSIntegratedRun(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("CAPSIntegratedRun"), this), 0, Qt::AlignCenter);
+    CMethodTrace trace(*this, "CAPSIntegratedRun::CAPSIntegratedRun");
+    m_strPattern = QStringLiteral("^([^\\s]+\\s*)+$");
+    m_strSelectionError = tr("Select an Assay Control Set.");
+    m_bTreeFilled = false;
+    Initialize();
+}
+
+CAPSIntegratedRun::~CAPSIntegratedRun()
+{
+    CMethodTrace trace(*this, "CAPSIntegratedRun::~CAPSIntegratedRun");
+    disconnect(m_pYes, nullptr, this, nullptr);
+    disconnect(m_pNo, nullptr, this, nullptr);
+    disconnect(m_pBtnWarningUse, nullptr, this, nullptr);
+    disconnect(this, &CAPSIntegratedRun::DataChanged, this, &CAPSIntegratedRun::on_DataChanged);
+    disconnect(m_pTree, nullptr, this, nullptr);
+    delete m_pValidator;
+    delete m_pNameValidator;
+    // The tree goes with the page's children; its style must outlive it.
+    delete m_pTree;
+}
+
+void CAPSIntegratedRun::Initialize()
+{
+    CMethodTrace trace(*this, "CAPSIntegratedRun::Initialize");
+    setObjectName(QStringLiteral("APSIntegratedRun"));
+    setWindowTitle(IntegratedRunFormText("Form"));
+    resize(430, 433);
+
+    auto* outer = new QGridLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(1, 3, 1, 1);
+    auto* grpMain = new CDheaderWhite(this);
+    grpMain->setObjectName(QStringLiteral("grpMain"));
+    grpMain->setTitle(
+        IntegratedRunFormText("Select an assay control set that defines the sample preparation process for the assay"));
+    outer->addWidget(grpMain, 0, 0);
+
+    auto* mainGrid = new QGridLayout(grpMain);
+    mainGrid->setSpacing(0);
+    mainGrid->setContentsMargins(4, 11, 5, 5);
+    auto* grpIntegratedRun = new CGBToplevel(grpMain);
+    grpIntegratedRun->setObjectName(QStringLiteral("grpIntegratedRun"));
+    grpIntegratedRun->setTitle(IntegratedRunFormText("Integrated run"));
+    mainGrid->addWidget(grpIntegratedRun, 0, 0);
+    mainGrid->addItem(new QSpacerItem(81, 401, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
+
+    auto* box = new QVBoxLayout(grpIntegratedRun);
+    box->setContentsMargins(9, 13, 10, 10);
+
+    auto* questionRow = new QHBoxLayout;
+    questionRow->setSpacing(5);
+    auto* question = new QLabel(IntegratedRunFormText("Shall assay be used in integrated run?"), grpIntegratedRun);
+    question->setObjectName(QStringLiteral("lbShallAssayBeUsedInIntegratedRun"));
+    question->setFont(QFont(QStringLiteral("Arial")));
+    questionRow->addWidget(question);
+    m_pBtnWarningUse = MakeWarningButton("btnWarningUseAssayinIntegratedRun", grpIntegratedRun);
+    questionRow->addWidget(m_pBtnWarningUse);
+    questionRow->addStretch(1);
+    box->addLayout(questionRow);
+
+    auto* answers = new QVBoxLayout;
+    m_pYes = new CRadioButton(grpIntegratedRun);
+    m_pYes->setObjectName(QStringLiteral("rdbtnUseAssayInIntegratedRunYes"));
+    m_pYes->setText(IntegratedRunFormText("Yes"));
+    m_pYes->setFont(QFont(QStringLiteral("Arial")));
+    m_pNo = new CRadioButton(grpIntegratedRun);
+    m_pNo->setObjectName(QStringLiteral("rdbtnUseAssayInIntegratedRunNo"));
+    m_pNo->setText(IntegratedRunFormText("No"));
+    m_pNo->setFont(QFont(QStringLiteral("Arial")));
+    answers->addWidget(m_pYes);
+    answers->addWidget(m_pNo);
+    box->addLayout(answers);
+    box->addItem(new QSpacerItem(381, 30, QSizePolicy::Minimum, QSizePolicy::Fixed));
+
+    auto* treeGrid = new QGridLayout;
+    treeGrid->setSpacing(0);
+    auto* treeLabel = new QLabel(IntegratedRunFormText("Assay control set"), grpIntegratedRun);
+    treeLabel->setObjectName(QStringLiteral("lblAssayControlSet"));
+    QFont bold(QStringLiteral("Arial"));
+    bold.setBold(true);
+    treeLabel->setFont(bold);
+    treeLabel->setFixedHeight(19);
+    treeGrid->addWidget(treeLabel, 0, 0, 1, 2);
+    m_pTree = new QTreeWidget(grpIntegratedRun);
+    m_pTree->setObjectName(QStringLiteral("treeWidgetAssayControlSet"));
+    m_pTree->setFixedSize(320, 285);
+    m_pTree->setLineWidth(1);
+    m_pTree->setColumnCount(1);
+    m_pTree->headerItem()->setText(0, QStringLiteral("1"));
+    treeGrid->addWidget(m_pTree, 1, 0);
+    auto* warningColumn = new QVBoxLayout;
+    warningColumn->setContentsMargins(5, 0, 0, 0);
+    warningColumn->addStretch(1);
+    warningColumn->addStretch(1);
+    m_pBtnWarningName = MakeWarningButton("btnWarningACSNameinIntegratedRun", grpIntegratedRun);
+    warningColumn->addWidget(m_pBtnWarningName);
+    treeGrid->addLayout(warningColumn, 1, 1);
+    treeGrid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
+    box->addLayout(treeGrid);
+    box->addStretch(1);
+
+    m_pTreeStyle = std::make_unique<CZELGDPllusTableViewStyle>();
+    m_pTree->setStyle(m_pTreeStyle.get());
+    QPalette palette = m_pTree->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Highlight, QColor(171, 202, 241));
+        palette.setColor(group, QPalette::HighlightedText, Qt::black);
+    }
+    m_pTree->setPalette(palette);
+
+    m_pAcsManager = CAssayControlSetManager::GetInstance();
+    m_pApsManager = CAssayParameterSetManagerEDT::Instance();
+    ConnectAnswers(true);
+    connect(m_pBtnWarningUse, &QAbstractButton::clicked, this, &CAPSIntegratedRun::DisplayWarningMessage);
+    connect(this, &CAPSIntegratedRun::DataChanged, this, &CAPSIntegratedRun::on_DataChanged);
+    connect(m_pTree, &QTreeWidget::itemSelectionChanged, this, &CAPSIntegratedRun::AssayControlSetTreeSelectionChanged);
+    InitializeValidators();
+    SetInitialized(true);
+}
+
+void CAPSIntegratedRun::InitializeValidators()
+{
+    m_pNameValidator = new QRegularExpressionValidator(QRegularExpression(m_strPattern), this);
+    m_pValidator = new CZELValidator(this, m_pNameValidator, m_pBtnWarningName);
+    m_pValidator->SetErrorText(QStringLiteral("Integrated run"), m_strSelectionError);
+}
+
+void CAPSIntegratedRun::ConnectAnswers(bool connected)
+{
+    if (connected) {
+        connect(m_pYes, &QAbstractButton::clicked, this, &CAPSIntegratedRun::UseAssayInIntegratedRunYesClicked);
+        connect(m_pNo, &QAbstractButton::clicked, this, &CAPSIntegratedRun::UseAssayInIntegratedRunNoClicked);
+    } else {
+        disconnect(m_pYes, &QAbstractButton::clicked, this, &CAPSIntegratedRun::UseAssayInIntegratedRunYesClicked);
+        disconnect(m_pNo, &QAbstractButton::clicked, this, &CAPSIntegratedRun::UseAssayInIntegratedRunNoClicked);
+    }
 }
 
 void CAPSIntegratedRun::Populate(int /*mode*/)
 {
-    // Nothing to fill yet: the first call completes the initialisation.
-    SetInitialized(true);
+    CMethodTrace trace(*this, "CAPSIntegratedRun::Populate");
+    m_pBtnWarningUse->setVisible(!m_pYes->isChecked() && !m_pNo->isChecked());
+    PopulateAssayControlBasedOnCategory();
+    if (!m_pNo->isChecked())
+        ValidateACSSelection();
+}
+
+void CAPSIntegratedRun::PopulateAssayControlBasedOnCategory()
+{
+    CMethodTrace trace(*this, "CAPSIntegratedRun::PopulateAssayControlBasedOnCategory");
+    if (m_bTreeFilled)
+        return;
+    {
+        // Emptying the tree is no choice of the user.
+        const QSignalBlocker blocker(m_pTree);
+        m_pTree->clear();
+    }
+    m_pTree->header()->hide();
+    PopulateAssayControlBasedOnCategory(m_pAcsManager->GetExistingACSInfo());
+    m_pTree->expandAll();
+    m_bTreeFilled = true;
+}
+
+void CAPSIntegratedRun::PopulateAssayControlBasedOnCategory(const QList<ExistingACSInfo>& sets)
+{
+    for (const ExistingACSInfo& set : sets)
+        AddAssayControlSetCategory(set);
+}
+
+void CAPSIntegratedRun::AddAssayControlSetCategory(const ExistingACSInfo& set)
+{
+    CMethodTrace trace(*this, "CAPSIntegratedRun::AddAssayControlSetCategory");
+    const QString category = set.category.isEmpty() ? QStringLiteral("Other") : set.category;
+    const QString text = tr(category.toLatin1().constData());
+    const QList<QTreeWidgetItem*> found = m_pTree->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
+    if (found.isEmpty()) {
+        auto* item = new QTreeWidgetItem(m_pTree, QStringList(text));
+        SetItemWeight(item, true);
+        AddAssayControlSetItem(item, set.acsName);
+    } else if (found.size() == 1) {
+        AddAssayControlSetItem(found.first(), set.acsName);
+    }
+}
+
+void CAPSIntegratedRun::AddAssayControlSetItem(QTreeWidgetItem* category, const QString& name)
+{
+    auto* item = new QTreeWidgetItem(category, QStringList(name));
+    SetItemWeight(item, false);
+}
+
+QString CAPSIntegratedRun::FirstSelectedName() const
+{
+    const QList<QTreeWidgetItem*> selected = m_pTree->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text(0);
+}
+
+QValidator::State CAPSIntegratedRun::ValidateACSSelection()
+{
+    CMethodTrace trace(*this, "CAPSIntegratedRun::ValidateACSSelection");
+    m_pValidator->SetValidator(m_pNameValidator);
+    QString text = FirstSelectedName();
+    int position = 0;
+    m_pValidator->validate(text, position);
+    return m_pValidator->GetLastState();
+}
+
+void CAPSIntegratedRun::UseAssayInIntegratedRunYesClicked(bool checked)
+{
+    CMethodTrace trace(*this, "CAPSIntegratedRun::UseAssayInIntegratedRunYesClicked");
+    if (!checked)
+        return;
+    m_pNo->setChecked(false);
+    m_pBtnWarningUse->hide();
+    m_pTree->setEnabled(true);
+    ValidateACSSelection();
+    emit DataChanged();
+}
+
+void CAPSIntegratedRun::UseAssayInIntegratedRunNoClicked(bool checked)
+{
+    CMethodTrace trace(*this, "CAPSIntegratedRun::UseAssayInIntegratedRunNoClicked");
+    if (!checked)
+        return;
+    m_pYes->setChecked(false);
+    m_pBtnWarningUse->hide();
+    m_pTree->clearSelection();
+    m_pTree->setEnabled(false);
+    m_pApsManager->SetAssayControlSetName(QString());
+    // Without a check the empty name is acceptable and the error button goes.
+    m_pValidator->SetValidator(nullptr);
+    QString empty;
+    int position = 0;
+    m_pValidator->validate(empty, position);
+    emit DataChanged();
+}
+
+void CAPSIntegratedRun::DisplayWarningMessage()
+{
+    const QString text = tr("Select \"Yes\", if the APS shall be used in integrated runs. Press \"No\", if the APS "
+                            "will not be used in integrated runs.");
+    CZELMessageBox::warning(dynamic_cast<QWidget*>(m_pHost), tr("Integrated run"), text, QMessageBox::Ok,
+                            QMessageBox::NoButton);
+}
+
+void CAPSIntegratedRun::AssayControlSetTreeSelectionChanged()
+{
+    CMethodTrace trace(*this, "CAPSIntegratedRun::AssayControlSetTreeSelectionChanged");
+    const QList<QTreeWidgetItem*> selected = m_pTree->selectedItems();
+    // Only sets can be chosen: a click on a package leaves nothing selected.
+    if (!selected.isEmpty() && !selected.first()->parent())
+        m_pTree->clearSelection();
+    if (ValidateACSSelection() == QValidator::Acceptable)
+        m_pApsManager->SetAssayControlSetName(FirstSelectedName());
+    else
+        m_pApsManager->SetAssayControlSetName(QString());
+    emit DataChanged();
+}
+
+void CAPSIntegratedRun::on_DataChanged()
+{
+    CMethodTrace trace(*this, "CAPSIntegratedRun::on_DataChanged");
+    if (m_pHost)
+        m_pHost->Populate(PopulateRefresh);
+}
+
+void CAPSIntegratedRun::ClearSelection()
+{
+    // Unchecking the answers is no choice of the user: neither slot runs.
+    m_pYes->setAutoExclusive(false);
+    m_pNo->setAutoExclusive(false);
+    ConnectAnswers(false);
+    m_pYes->setChecked(false);
+    m_pNo->setChecked(false);
+    m_pTree->setEnabled(false);
+    ConnectAnswers(true);
+    m_pYes->setAutoExclusive(true);
+    m_pNo->setAutoExclusive(true);
+    {
+        const QSignalBlocker blocker(m_pTree);
+        m_pTree->clear();
+    }
+    m_bTreeFilled = false;
 }
 
 QString CAPSIntegratedRun::GetTitle() const
@@ -26,12 +345,17 @@ QString CAPSIntegratedRun::GetTitle() const
 
 QString CAPSIntegratedRun::GetHelpText() const
 {
-    return QString();
+    return tr("<html>If the Assay Parameter Set will be used in an integrated run (sample preparation and assay "
+              "setup), select \"Yes\". Then, select the Assay Control Set (ACS) from the list below to be used for "
+              "sample preparation.<br><br>Before selecting an Assay Control Set for an integrated run, we recommend "
+              "that you consider your internal control requirements for your complete workflow. Make sure that the "
+              "Assay Control Set/Assay Parameter Set combination that you define is compatible with your internal "
+              "control requirements for both your sample preparation and assay setup runs.<br><br></html>");
 }
 
 bool CAPSIntegratedRun::IsValid()
 {
-    return true;
+    return (m_pYes->isChecked() || m_pNo->isChecked()) && m_pValidator->GetLastState() == QValidator::Acceptable;
 }
 
 bool CAPSIntegratedRun::IsButtonShown(int button) const
@@ -41,10 +365,5 @@ bool CAPSIntegratedRun::IsButtonShown(int button) const
     if (button == ButtonSave)
         return m_pHost->IsEditingExisting();
     return button == ButtonNext;
-}
-
-void CAPSIntegratedRun::ClearSelection()
-{
-    // No choices yet.
 }
 } // namespace AcsEditor

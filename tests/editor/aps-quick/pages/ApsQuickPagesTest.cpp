@@ -1,7 +1,6 @@
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup1.h"
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup2.h"
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup3.h"
-#include "editor/aps-quick/pages/CAPSIntegratedRun.h"
 #include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
 #include "editor/aps-quick/pages/CDlgApsNormalization.h"
 #include "editor/aps-quick/pages/CProcessSelectionDlg.h"
@@ -17,12 +16,8 @@ namespace
 {
 const SPageCase kPages[] = {
     // name, make, title guided new, title otherwise, buttons guided new, editing, quick new, initialised
-    {"CAPSIntegratedRun", &MakePage<CAPSIntegratedRun>, "Integrated Run", "Integrated Run", "NB--", "N--S", "N---",
-     false},
     {"CAPSEditProcessAssaySetup1", &MakePage<CAPSEditProcessAssaySetup1>, "Output/Dyes", "Output/Dyes", "-BFS", "--FS",
      "-BFS", false},
-    {"CAPSEditProcessAssaySetup2", &MakePage<CAPSEditProcessAssaySetup2>, "Assay/Sample/MM", "Assay/Sample/MM", "----",
-     "--FS", "----", false},
     {"CAPSEditProcessAssaySetup3", &MakePage<CAPSEditProcessAssaySetup3>, "Standards/Controls", "Standards/Controls",
      "----", "--FS", "----", false},
     // The frame's headline names the process selection; the page has no title of its own.

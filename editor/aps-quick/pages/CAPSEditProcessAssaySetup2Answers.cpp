@@ -1,0 +1,369 @@
+// The quick assay page's questions: loading them from the edited set, the user's answers, the
+// page's completeness, what it writes to the editing manager and its warning boxes.
+#include "CAPSEditProcessAssaySetup2.h"
+
+#include "editor/aps-guided/validators/CZELValidator.h"
+#include "editor/frame/contract/IPageHost.h"
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/log/TextChecks.h"
+#include "editor/managers/textinput/TextInputChecks.h"
+#include "editor/model/aps/CProcess.h"
+#include "platform/klog/CMethodTrace.h"
+
+#include "ZELGUIControls/CDheaderWhite.h"
+#include "ZELGUIControls/CErrorButton.h"
+#include "ZELGUIControls/CZELComboBox.h"
+#include "ZELGUIControls/CZELLineEdit.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+
+namespace AcsEditor
+{
+void CAPSEditProcessAssaySetup2::SetComboAnswer(QComboBox* combo, bool yes) const
+{
+    combo->setCurrentIndex(combo->findText(yes ? tr("Yes") : tr("No"), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+}
+
+void CAPSEditProcessAssaySetup2::SetComboSelect(QComboBox* combo) const
+{
+    combo->setCurrentIndex(combo->findText(tr("Select"), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+}
+
+void CAPSEditProcessAssaySetup2::ReadAnswer(const QComboBox* combo, bool& answer) const
+{
+    if (combo->currentText() == tr("Yes"))
+        answer = true;
+    else if (combo->currentText() == tr("No"))
+        answer = false;
+}
+
+bool CAPSEditProcessAssaySetup2::ShowsSelect(const QComboBox* combo) const
+{
+    return combo->currentText() == tr("Select");
+}
+
+// ---- Loading the questions ----
+
+void CAPSEditProcessAssaySetup2::LoadInternalControlOption()
+{
+    cmbDoesSampleContainIC->setEnabled(true);
+    if (!m_pManager->GetAssayDefinition()) {
+        SetComboSelect(cmbDoesSampleContainIC);
+    } else if (m_pManager->IsAssayDefinitionIvD()) {
+        cmbDoesSampleContainIC->setEnabled(false);
+        SetComboAnswer(cmbDoesSampleContainIC, true);
+    } else if (m_pManager->GetEditedAssayParameterSet()->IsStored() || m_bInternalControlAnswered) {
+        SetComboAnswer(cmbDoesSampleContainIC, m_pManager->GetSamplesContainIC());
+    } else {
+        SetComboSelect(cmbDoesSampleContainIC);
+    }
+}
+
+void CAPSEditProcessAssaySetup2::LoadMasterMixOption()
+{
+    cmbMasterMixQues_2->setEnabled(true);
+    const bool madeOnInstrument = m_pManager->IsMasterMixCreatedOnInstrument();
+    if (!m_pManager->GetAssayDefinition()) {
+        SetComboSelect(cmbMasterMixQues_2);
+    } else if (m_pManager->IsAssayDefinitionIvD()) {
+        cmbMasterMixQues_2->setEnabled(false);
+        m_bReadyToUse = !madeOnInstrument;
+        SetComboAnswer(cmbMasterMixQues_2, m_bReadyToUse);
+        m_pManager->SetUseReadyToUseMasterMix(m_bReadyToUse);
+    } else if (!madeOnInstrument) {
+        cmbMasterMixQues_2->setEnabled(false);
+        m_bReadyToUse = false;
+        SetComboAnswer(cmbMasterMixQues_2, false);
+        m_pManager->SetUseReadyToUseMasterMix(false);
+    } else if (m_pManager->GetEditedAssayParameterSet()->IsStored()) {
+        if (m_bDefinitionChosen)
+            SetComboSelect(cmbMasterMixQues_2);
+        else
+            SetComboAnswer(cmbMasterMixQues_2, m_pManager->GetUseReadyToUseMasterMix());
+    } else if (m_bMasterMixAnswered) {
+        SetComboAnswer(cmbMasterMixQues_2, m_pManager->GetUseReadyToUseMasterMix());
+    } else {
+        SetComboSelect(cmbMasterMixQues_2);
+    }
+}
+
+void CAPSEditProcessAssaySetup2::LoadCustomPatternOption()
+{
+    if (m_pManager->GetEditedAssayParameterSet()->IsStored() || m_bCustomPatternAnswered)
+        SetComboAnswer(cmbAssayRack, m_bCustomPattern);
+    else
+        SetComboSelect(cmbAssayRack);
+}
+
+void CAPSEditProcessAssaySetup2::LoadNormalizationOption()
+{
+    if (m_pManager->GetEditedAssayParameterSet()->IsStored() || m_bNormalizationAnswered)
+        SetComboAnswer(cmbNormalization, m_bNormalization);
+    else
+        SetComboSelect(cmbNormalization);
+}
+
+void CAPSEditProcessAssaySetup2::LoadDilutionSeriesOption()
+{
+    if (!DefinitionHasDilutionParameters()) {
+        SetComboSelect(cmbStandardDilutionSeries);
+        cmbStandardDilutionSeries->setEnabled(true);
+        StandardDilutionSeriesGroupBox->hide();
+        return;
+    }
+    StandardDilutionSeriesGroupBox->show();
+    if (m_pManager->GetEditedAssayParameterSet()->IsStored()) {
+        SetComboAnswer(cmbStandardDilutionSeries, m_pManager->IsStandardDilutionSeriesUsed());
+        // A mandatory series cannot be switched off.
+        if (!m_pManager->IsStandardDilutionOptional()) {
+            SetComboAnswer(cmbStandardDilutionSeries, true);
+            cmbStandardDilutionSeries->setEnabled(false);
+        } else {
+            cmbStandardDilutionSeries->setEnabled(true);
+        }
+    } else if (m_bDilutionSeriesAnswered) {
+        SetComboAnswer(cmbStandardDilutionSeries, m_pManager->IsStandardDilutionSeriesUsed());
+    } else {
+        SetComboSelect(cmbStandardDilutionSeries);
+        cmbStandardDilutionSeries->setEnabled(true);
+    }
+}
+
+bool CAPSEditProcessAssaySetup2::IsDilutionSeriesChoiceComplete() const
+{
+    return !DefinitionHasDilutionParameters() || cmbStandardDilutionSeries->currentIndex() != 0;
+}
+
+// ---- The answers ----
+
+void CAPSEditProcessAssaySetup2::SampleContainICChanged()
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::SampleContainICChanged");
+    RefreshValidity();
+    m_bInternalControlAnswered = true;
+    const QString text = cmbDoesSampleContainIC->currentText();
+    if (text == tr("Yes"))
+        m_bSamplesContainIC = true;
+    else if (text == tr("No"))
+        m_bSamplesContainIC = false;
+    else
+        m_bInternalControlAnswered = false;
+    emit DataChanged();
+}
+
+void CAPSEditProcessAssaySetup2::MasterMixOptionChanged()
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::MasterMixOptionChanged");
+    RefreshValidity();
+    m_bMasterMixAnswered = true;
+    const QString text = cmbMasterMixQues_2->currentText();
+    if (text == tr("Yes"))
+        m_bReadyToUse = true;
+    else if (text == tr("No"))
+        m_bReadyToUse = false;
+    else
+        m_bMasterMixAnswered = false;
+    emit DataChanged();
+}
+
+void CAPSEditProcessAssaySetup2::NormalizationOptionChanged(const QString& text)
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::NormalizationOptionChanged");
+    m_bNormalizationAnswered = true;
+    if (text == tr("Yes"))
+        m_bNormalization = true;
+    else if (text == tr("No"))
+        m_bNormalization = false;
+    else
+        m_bNormalizationAnswered = false;
+    emit DataChanged();
+}
+
+void CAPSEditProcessAssaySetup2::DefineCustomPatternOptionChanged(const QString& text)
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::DefineCustomPatternOptionChanged");
+    m_bCustomPatternAnswered = true;
+    if (text == tr("Yes")) {
+        // The custom pattern places standards, controls and NTCs itself.
+        m_bCustomPattern = true;
+        m_pManager->SetStandardReplicateCount(0);
+        m_pManager->SetACReplicateCount(0);
+        m_pManager->SetNTCReplicateCountWithIC(0);
+        m_pManager->SetNTCReplicateCountWithoutIC(0);
+    } else if (text == tr("No")) {
+        m_bCustomPattern = false;
+        m_pManager->SetStandardReplicateCount(1);
+        m_pManager->SetACReplicateCount(1);
+        m_pManager->SetNTCReplicateCountWithIC(1);
+        m_pManager->SetNTCReplicateCountWithoutIC(m_bDefinitionHasIC ? 0 : 1);
+    } else {
+        m_bCustomPatternAnswered = false;
+    }
+    emit DataChanged();
+}
+
+void CAPSEditProcessAssaySetup2::StandardDilutionSeriesOptionChanged()
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::StandardDilutionSeriesOptionChanged");
+    RefreshValidity();
+    m_bDilutionSeriesAnswered = true;
+    const QString text = cmbStandardDilutionSeries->currentText();
+    const bool yes = text == tr("Yes");
+    if (!yes && text != tr("No"))
+        m_bDilutionSeriesAnswered = false;
+    m_bDilutionSeries = yes;
+    m_pManager->SetStandardsSeriesDilutionFactor(yes ? 10.0 : 0.0);
+    m_pManager->SetStandardsSeriesNumberOfStandards(yes ? 2 : 0);
+    m_pManager->SetStandardsSeriesInitialConcentration(0.0);
+    emit DataChanged();
+}
+
+void CAPSEditProcessAssaySetup2::OnReplicateCountChanged(const QString& /*text*/)
+{
+    emit DataChanged();
+    m_pHost->Populate(PopulateRefresh);
+}
+
+void CAPSEditProcessAssaySetup2::on_DataChanged()
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::on_DataChanged");
+    SaveDataToModel();
+    m_pHost->Populate(PopulateRefresh);
+}
+
+// ---- Completeness and the manager ----
+
+void CAPSEditProcessAssaySetup2::ShowWarning(CErrorButton* button, QWidget* input, bool missing)
+{
+    button->setVisible(missing);
+    button->setEnabled(missing);
+    m_pHost->SetWidgetValidity(input, !missing);
+}
+
+void CAPSEditProcessAssaySetup2::RefreshValidity()
+{
+    ShowWarning(btnWarnSampleContainIC, cmbDoesSampleContainIC,
+                m_bDefinitionHasIC && ShowsSelect(cmbDoesSampleContainIC));
+    ShowWarning(btnWarnMasterMixQues_2, cmbMasterMixQues_2, ShowsSelect(cmbMasterMixQues_2));
+    ShowWarning(btnWarnStandardDilutionSeries, cmbStandardDilutionSeries,
+                !StandardDilutionSeriesGroupBox->isHidden() && ShowsSelect(cmbStandardDilutionSeries));
+    CProcess* process = m_pManager->GetProcess();
+    bool packageMissing = m_pManager->GetPackageName().isEmpty() || !process || process->CheckProcessCategory() != 0;
+    ShowWarning(btnWarnADName, cmbAssayDef, cmbAssayDef->currentIndex() < 0);
+    ShowWarning(btnWarnNormalization, cmbNormalization, ShowsSelect(cmbNormalization));
+    ShowWarning(btnWarnAssayRack, cmbAssayRack, ShowsSelect(cmbAssayRack));
+
+    const QString typed = txtPackageName->text();
+    if (cmbPackage->currentIndex() == 1)
+        packageMissing = false;
+    else if (cmbPackage->currentIndex() == 0 && typed.isEmpty())
+        packageMissing = true;
+    // A refused name (a keyword or other than Latin characters) keeps its warning.
+    if (IsPackageKeyword(typed.trimmed()) || !IsLatinText(txtPackageName))
+        packageMissing = true;
+    ShowWarning(btnWarnPackageName, txtPackageName, packageMissing);
+
+    bool replicatesAcceptable = true;
+    for (const SReplicateInput* input : {&m_samples, &m_posControls, &m_negControls})
+        replicatesAcceptable = replicatesAcceptable && input->pValidator->GetLastState() == QValidator::Acceptable;
+    m_bPageComplete = replicatesAcceptable && cmbAssayDef->currentIndex() >= 0
+                      && cmbDoesSampleContainIC->currentIndex() != 0 && cmbMasterMixQues_2->currentIndex() != 0
+                      && cmbNormalization->currentIndex() != 0 && cmbAssayRack->currentIndex() != 0
+                      && IsPackageChoiceComplete() && IsDilutionSeriesChoiceComplete();
+}
+
+bool CAPSEditProcessAssaySetup2::SaveDataToModel()
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::SaveDataToModel");
+    m_pManager->SetAssayDefinitionName(GetSelectedAssayDefinitionName());
+    // A text that is no number counts as 0; the range check marks it, the count is stored.
+    m_pManager->SetSampleReplicateCount(txtNReplicates->text().toUInt());
+    m_pManager->SetPosECReplicateCount(txtNRepliExtCtrlPos->text().toUInt());
+    m_pManager->SetNegECReplicateCount(txtNRepliExtCtrlNeg->text().toUInt());
+    m_pManager->SetSamplesContainIC(m_bDefinitionHasIC && m_bSamplesContainIC);
+    m_pManager->SetUseReadyToUseMasterMix(m_bReadyToUse);
+    m_pManager->SetUseCustomPattern(m_bCustomPattern);
+    m_pManager->SetUseNormalization(m_bNormalization);
+    m_pManager->SetUseStandardDilutionSeries(m_bDilutionSeries);
+    return true;
+}
+
+// ---- Warning boxes ----
+
+void CAPSEditProcessAssaySetup2::btnWarnSampleContainICClicked()
+{
+    Warn(tr("Internal control"),
+         tr("Select whether the samples processed with this APS will contain an assay specific internal control "
+            "(\"Yes\") or whether the internal control shall be added to the master mix."));
+}
+
+void CAPSEditProcessAssaySetup2::btnWarnMasterMixQues_2Clicked()
+{
+    Warn(tr("Master mix"), tr("Define whether the instrument should prepare the master mix, or whether a "
+                              "ready-to-use master mix should be used."));
+}
+
+void CAPSEditProcessAssaySetup2::HandleSignalbtnWarnADNameClicked()
+{
+    Warn(tr("Assay Definition"), tr("Select any Assay Definition from the list"));
+}
+
+void CAPSEditProcessAssaySetup2::btnWarnNormalizationClicked()
+{
+    Warn(tr("Normalization"),
+         tr("Select whether a normalization step should be included for normalization of eluate concentrations."));
+}
+
+void CAPSEditProcessAssaySetup2::btnWarnAssayRackClicked()
+{
+    Warn(tr("Assay rack"), tr("Select whether a custom output pattern for assay racks is required."));
+}
+
+void CAPSEditProcessAssaySetup2::btnWarnStandardDilutionSeriesClicked()
+{
+    Warn(tr("Standard series"), tr("Select whether to include a standard dilution series."));
+}
+
+void CAPSEditProcessAssaySetup2::btnWarnPackageNameClicked()
+{
+    if (m_pManager->GetPackageName().isEmpty() && m_strPackageMessage.isEmpty()) {
+        m_strPackageMessage = QStringLiteral(
+            "Select an application package from the existing list, or define a new application package.");
+    } else if (m_strPackageMessage.isEmpty()) {
+        CProcess* process = m_pManager->GetProcess();
+        m_strPackageMessage = GetInputErrorText(process ? process->CheckProcessCategory() : 0);
+    }
+    Warn(tr("Package name"), QCoreApplication::translate("QObject", m_strPackageMessage.toUtf8().constData()));
+    m_strPackageMessage.clear();
+}
+
+void CAPSEditProcessAssaySetup2::HandleSignalbtnWarnSelQuantStdsClicked()
+{
+    Warn(tr("Assay standards"), m_strStandardsMessage);
+}
+
+// ---- Screen changes and the standards page ----
+
+void CAPSEditProcessAssaySetup2::OnResolutionChanged(int /*screen*/)
+{
+    LeftGroupBox->setGeometry(m_leftPanelGeometry);
+    LeftGroupBox->update();
+    update();
+    m_nScrollOffset = 0;
+}
+
+void CAPSEditProcessAssaySetup2::moveViews(int value)
+{
+    LeftGroupBox->scroll(0, m_nScrollOffset - value);
+    m_nScrollOffset = value;
+}
+
+void CAPSEditProcessAssaySetup2::ChangeButtonClicked()
+{
+    m_standardsBackup = m_pManager->GetSelectedQuantificationStandardList();
+    m_nStandardReplicatesBackup = int(m_pManager->GetStandardReplicateCount());
+    m_pHost->SetMode(1);
+    m_pHost->ShowStep(DialogAPSQuantificationStd);
+}
+} // namespace AcsEditor

@@ -370,3 +370,29 @@ TEST_F(AssayDefinitionPage, BothPagesAnswerTheFrameAsTheirStepsRequire)
     EXPECT_TRUE(m_page->GetHelpText().startsWith(QLatin1String("<html><b>Master mix</b>")));
 }
 } // namespace
+
+namespace
+{
+TEST_F(AssayDefinitionPage, ADefinitionOnTheDiscTurnsAChosenNormalizationOffAtOnce)
+{
+    Choose(kInstrumentMix);
+    Click("rbtnNormalizationYes");
+    ASSERT_TRUE(m_manager->IsNormalizationUsed());
+    Choose(kDisc);
+    EXPECT_EQ(Answer(m_page, "rbtnNormalizationYes", "rbtnNormalizationNo"), QLatin1String("N-"));
+    EXPECT_FALSE(m_manager->IsNormalizationUsed());
+}
+
+TEST_F(AssayDefinitionPage, ASetOfAnUnlistedDefinitionKeepsItsName)
+{
+    m_manager->SetAssayDefinitionName(QStringLiteral("Withdrawn Assay"));
+    // A row was current before: it must not stand for the set's definition.
+    Choose(kIvD);
+    m_manager->SetAssayDefinitionName(QStringLiteral("Withdrawn Assay"));
+    Show(AcsEditor::DialogAPSAssayDefinition);
+    EXPECT_EQ(m_tree->currentItem(), nullptr);
+    Click("rdbtnDefineCustomPatternYes");
+    EXPECT_EQ(m_manager->GetAssayDefinitionName(), QLatin1String("Withdrawn Assay"));
+    EXPECT_TRUE(m_manager->IsCustomPatternUsed());
+}
+} // namespace

@@ -84,7 +84,7 @@ public:
     bool HasQuickPackageSelection() const override;
     // After an assay parameter set of a higher version was opened.
     void HigherVersionFileEdited() override;
-    void AdjustQuantificationStandardTabsInGuidedTour();
+    void AdjustQuantificationStandardTabsInGuidedTour() override;
     void AdjustQuantificationStandardTabsQuickTour() override;
     QWidget* GetDialogParent() override { return this; }
 

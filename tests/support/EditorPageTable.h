@@ -25,6 +25,14 @@ public:
     void SetMode(int mode) override { m_calls << QStringLiteral("SetMode %1").arg(mode); }
     void ShowStep(AcsEditor::EDialogId step) override { m_calls << QStringLiteral("ShowStep %1").arg(int(step)); }
     void ShowAPSPatternParametersEditDlg() override { m_calls << QStringLiteral("ShowAPSPatternParametersEditDlg"); }
+    void AdjustQuantificationStandardTabsInGuidedTour() override
+    {
+        m_calls << QStringLiteral("AdjustQuantificationStandardTabsInGuidedTour");
+    }
+    void AdjustQuantificationStandardTabsQuickTour() override
+    {
+        m_calls << QStringLiteral("AdjustQuantificationStandardTabsQuickTour");
+    }
     bool IsGuidedTour() const override { return m_bGuidedTour; }
     bool IsEditingExisting() const override { return m_bEditingExisting; }
     void StartACSProcess() override { m_calls << QStringLiteral("StartACSProcess"); }

@@ -424,6 +424,8 @@ void CAPSEditProcessAssaySetup2::NewAssayDefinitionSelected()
         m_pManager->ApplyDefaultStandardsSeries();
         UpdateAutomaticDilutionLabel();
         UpdateDilutionSeriesForAssayDefinition(true);
+        m_pHost->AdjustQuantificationStandardTabsInGuidedTour();
+        m_pHost->AdjustQuantificationStandardTabsQuickTour();
         m_pHost->Populate(PopulateShow);
     }
     if (m_pManager->GetAssayDefinition()) {

@@ -22,6 +22,10 @@ public:
     virtual void ShowStep(EDialogId step) = 0;
     // Makes the output pattern editor current (a page of the stack without a step id).
     virtual void ShowAPSPatternParametersEditDlg() = 0;
+    // Let the guided, respectively the quick-mode, standards page re-arrange its standards tabs for
+    // the edited set's assay definition.
+    virtual void AdjustQuantificationStandardTabsInGuidedTour() = 0;
+    virtual void AdjustQuantificationStandardTabsQuickTour() = 0;
     // The guided tour option is on.
     virtual bool IsGuidedTour() const = 0;
     // An existing file is being edited.

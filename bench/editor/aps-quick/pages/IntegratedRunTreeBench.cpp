@@ -77,6 +77,8 @@ public:
     void SetMode(int) override {}
     void ShowStep(AcsEditor::EDialogId) override {}
     void ShowAPSPatternParametersEditDlg() override {}
+    void AdjustQuantificationStandardTabsInGuidedTour() override {}
+    void AdjustQuantificationStandardTabsQuickTour() override {}
     bool IsGuidedTour() const override { return true; }
     bool IsEditingExisting() const override { return false; }
     void StartACSProcess() override {}

@@ -259,8 +259,13 @@ TEST_F(QuickAssayPage, DefinitionsForceAnswersAndInform)
         m_manager->ReleaseAssayDefinition();
         Show();
         m_boxes.Clear();
+        m_host.m_calls.clear();
         ChooseDefinition(row.definition);
         EXPECT_EQ(m_boxes.TitlesAndTexts(), row.infos);
+        // Both standards pages re-arrange their tabs for the new definition before the refresh.
+        EXPECT_EQ(m_host.m_calls.mid(0, 3), (QStringList{QStringLiteral("AdjustQuantificationStandardTabsInGuidedTour"),
+                                                         QStringLiteral("AdjustQuantificationStandardTabsQuickTour"),
+                                                         QStringLiteral("Populate 0")}));
         EXPECT_EQ(shown("cmbDoesSampleContainIC", "cmbDoesSampleContainIC"), QLatin1String(row.ic));
         EXPECT_EQ(shown("cmbMasterMixQues_2", "cmbMasterMixQues_2"), QLatin1String(row.mix));
         EXPECT_EQ(shown("cmbStandardDilutionSeries", "StandardDilutionSeriesGroupBox"), QLatin1String(row.series));

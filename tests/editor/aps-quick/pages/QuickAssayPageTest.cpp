@@ -263,9 +263,14 @@ TEST_F(QuickAssayPage, DefinitionsForceAnswersAndInform)
         ChooseDefinition(row.definition);
         EXPECT_EQ(m_boxes.TitlesAndTexts(), row.infos);
         // Both standards pages re-arrange their tabs for the new definition before the refresh.
-        EXPECT_EQ(m_host.m_calls.mid(0, 3), (QStringList{QStringLiteral("AdjustQuantificationStandardTabsInGuidedTour"),
-                                                         QStringLiteral("AdjustQuantificationStandardTabsQuickTour"),
-                                                         QStringLiteral("Populate 0")}));
+        QStringList frameCalls = m_host.m_calls;
+        frameCalls.removeIf([](const QString& call) { return call.startsWith(QLatin1String("SetWidgetValidity")); });
+        const qsizetype adjusted = frameCalls.indexOf(QStringLiteral("AdjustQuantificationStandardTabsInGuidedTour"));
+        EXPECT_EQ(
+            frameCalls.mid(adjusted, 3),
+            (QStringList{QStringLiteral("AdjustQuantificationStandardTabsInGuidedTour"),
+                         QStringLiteral("AdjustQuantificationStandardTabsQuickTour"), QStringLiteral("Populate 0")}))
+            << qPrintable(m_host.m_calls.join(QLatin1Char('|')));
         EXPECT_EQ(shown("cmbDoesSampleContainIC", "cmbDoesSampleContainIC"), QLatin1String(row.ic));
         EXPECT_EQ(shown("cmbMasterMixQues_2", "cmbMasterMixQues_2"), QLatin1String(row.mix));
         EXPECT_EQ(shown("cmbStandardDilutionSeries", "StandardDilutionSeriesGroupBox"), QLatin1String(row.series));

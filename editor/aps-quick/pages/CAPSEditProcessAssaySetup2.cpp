@@ -16,11 +16,15 @@
 #include "ZELGUIControls/CZELLineEdit.h"
 #include "ZELGUIControls/CZELMessageBox.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
 #include <QScreen>
 #include <QTableWidget>
+
+#include <algorithm>
 
 using validators_editor::CZELValidator;
 
@@ -388,6 +392,11 @@ void CAPSEditProcessAssaySetup2::LoadAssayDefinitionCombo()
             table->setRowHeight(row, 15);
         }
     }
+    // The information column is at least as wide as its longer text in the table's font.
+    const QFontMetrics metrics(table->font());
+    const int widest = std::max(metrics.horizontalAdvance(tr("Automatic std. dilution")),
+                                metrics.horizontalAdvance(tr("Not automatic std. dilution")));
+    table->horizontalHeader()->resizeSection(kInfoColumn, std::max(130, widest + 12));
 }
 
 void CAPSEditProcessAssaySetup2::SelectAssayDefinitionFromModel()

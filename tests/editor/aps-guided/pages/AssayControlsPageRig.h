@@ -144,6 +144,8 @@ protected:
             m_frame->widget->show();
         }
         m_frame->Show(IControllerFrame::ProcessWizardAPS, MainWidgetRig::GuidedNew, DialogAPSAssayControls);
+        // The step markers of the flow, as the controller sets them up when the work flow starts.
+        m_frame->widget->InitStepMarker();
         m_page = qobject_cast<CAPSAssayControls*>(m_frame->widget->GetStepPage(DialogAPSAssayControls));
         ASSERT_NE(m_page, nullptr);
         QApplication::processEvents();

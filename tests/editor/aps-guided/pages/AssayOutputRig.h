@@ -161,6 +161,8 @@ protected:
     {
         m_pRig = std::make_unique<SFrameRig>(false);
         m_pRig->Show(IControllerFrame::ProcessWizardAPS, flow, DialogAPSAssayOutput);
+        // The step markers of the flow, as the controller sets them up when the work flow starts.
+        m_pRig->widget->InitStepMarker();
         m_pPage = m_pRig->widget->findChild<AcsEditor::CAPSAssayOutput*>();
         EXPECT_NE(m_pPage, nullptr);
         return m_pPage;

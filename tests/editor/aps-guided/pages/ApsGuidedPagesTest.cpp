@@ -1,4 +1,3 @@
-#include "editor/aps-guided/pages/CAPSAdditionalInfo.h"
 #include "editor/aps-guided/pages/CAPSAssayControls.h"
 #include "editor/aps-guided/pages/CAPSAssayDefinition.h"
 #include "editor/aps-guided/pages/CAPSAssayOutput.h"
@@ -21,10 +20,10 @@ const SPageCase kPages[] = {
     {"CAPSAssayControls", &MakePage<CAPSAssayControls>, "Assay Controls", "Assay Controls", "NB--", "NB--", "NB--",
      false},
     {"CAPSAssayOutput", &MakePage<CAPSAssayOutput>, "Assay Output", "Output/Dyes", "NB--", "--FS", "----", false},
-    {"CAPSAdditionalInfo", &MakePage<CAPSAdditionalInfo>, "Additional", "File Info/Panels", "-BF-", "--FS", "--F-",
-     false},
 };
 
+// The additional information page answers the frame over the editing manager and its folders
+// (AdditionalInfoPanelsTest.cpp).
 TEST(ApsGuidedPages, AnswerTheFrameAsTheirStepsRequire)
 {
     ExpectPagesAnswerTheFrame(kPages);

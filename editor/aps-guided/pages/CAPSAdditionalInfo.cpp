@@ -4,6 +4,7 @@
 
 #include "AdditionalInfoAcsValidator.h"
 #include "CustomTableModel.h"
+#include "ShownOnPage.h"
 #include "ui_CAPSAdditionalInfo.h"
 
 #include "editor/acs/core/CAssayControlSetManager.h"
@@ -263,7 +264,7 @@ bool CAPSAdditionalInfo::IsValid()
     // The panel warning counts by its state within the page, so that the answer is the same
     // whether the page is on show or not.
     bool valid = m_bCommentValid && m_bAPSNameValid && m_bFileNameValid && m_bUIDValid && m_bAuthorValid
-                 && m_bNewPanelNameValid && !m_pUi->btnWarnInvalidPanel->isVisibleTo(this) && AreTextsLatin();
+                 && m_bNewPanelNameValid && !IsShownOnPage(m_pUi->btnWarnInvalidPanel, this) && AreTextsLatin();
     if (valid && IsQuestionOffered())
         valid = m_bAnswered && m_pACSValidator->GetLastState() == QValidator::Acceptable;
     return valid;

@@ -1,22 +1,43 @@
 #pragma once
 
 #include "editor/frame/contract/IPage.h"
+#include "platform/klog/CKTracerSupport.h"
 
+#include <QString>
 #include <QWidget>
+
+#include <memory>
+
+class CErrorButton;
+class CZELLineEdit;
+
+namespace Ui
+{
+class DlgAPSSampleInput;
+}
 
 namespace AcsEditor
 {
+class CAssayParameterSetManagerEDT;
 class IPageHost;
 
-// The sample input page of the assay parameter set guided tour (step 8). Its body is still to come:
-// the page shows its name, is always valid and offers the footer buttons of its step.
-class CAPSSampleInput : public QWidget, public IPage
+// The sample input page of the assay parameter set guided tour (step 8): the replicate counts of
+// the samples and of the positive and negative extraction controls (1 to 50 each), and, when the
+// selected assay definition carries an internal control reagent, whether the samples already
+// contain the assay's internal control. Every change goes at once into the edited set, valid or
+// not; an invalid count shows its warning button and the invalid colour and makes the page
+// invalid.
+class CAPSSampleInput : public QWidget, public IPage, public CKTracerSupport
 {
     Q_OBJECT
 
 public:
-    // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent.
+    // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent
+    // and the parent of the page's message boxes.
     CAPSSampleInput(IPageHost* host, QWidget* parent);
+    ~CAPSSampleInput() override;
+
+    const char* GetTracerCategory() const override { return "ProcessDefinition.APS"; }
 
     void Populate(int mode) override;
     QString GetTitle() const override;
@@ -24,10 +45,64 @@ public:
     bool IsValid() override;
     bool IsButtonShown(int button) const override;
 
-    // Resets the page's choices for a new work flow (nothing while the page was never initialised).
+    // Writes the three counts and the internal control answer into the edited set; always true.
+    virtual bool SaveDataToModel();
+    // Clears the internal control answer for a new work flow (nothing before the page was
+    // initialised); no handler runs.
     void ClearSelection();
+    // Steps of Populate: the page's validity, and the internal control answer an IvD definition
+    // fixes.
+    void UpdateWarningLabels();
+    void PopulateSamplesContainIC();
+
+signals:
+    void DataChanged();
+
+private slots:
+    void HandleSignalNbrReplicatesClicked();
+    void HandleSignalSampleContainsICClicked();
+    void HandleSignalNbrReplicatesECPosClicked();
+    void HandleSignalNbrReplicatesECNegClicked();
+    void rdbtnUseInternalControl_toggled(bool on);
+    void rdbtnDoesNotUseInternalControl_toggled(bool on);
 
 private:
-    [[maybe_unused]] IPageHost* m_pHost;
+    // One replicate count: its line edit, warning button, last value and validity.
+    struct SCount
+    {
+        CZELLineEdit* edit = nullptr;
+        CErrorButton* warning = nullptr;
+        unsigned int value = 0;
+        bool valid = false;
+    };
+
+    void Initialize();
+    static CAssayParameterSetManagerEDT* Manager();
+    void ConnectLineEdits(bool connected);
+    void ConnectRadioButtons(bool connected);
+
+    // The line edits' rule: the count, its validity, its warning button and colour.
+    void on_txtNbrReplicates_textChanged(const QString& text);
+    void on_txtNbrReplicatesECPos_textChanged(const QString& text);
+    void on_txtNbrReplicatesECNeg_textChanged(const QString& text);
+    void TakeCount(SCount& count, const QString& text);
+    void ShowCount(SCount& count, unsigned int value);
+    void OnInternalControlToggled(bool on, bool yesButton);
+    // Connected to DataChanged: saves the page and has the frame show it again.
+    void on_DataChanged();
+    // Forwards the field's validity to the frame, which paints it.
+    void MarkValidity(QWidget* widget, bool valid);
+    void ShowRangeWarning(const char* title);
+
+    std::unique_ptr<Ui::DlgAPSSampleInput> m_pUi;
+    IPageHost* m_pHost;
+    // The widget given at construction: the frame's main widget, parent of the message boxes.
+    QWidget* m_pParent;
+    SCount m_samples;
+    SCount m_positive;
+    SCount m_negative;
+    bool m_bICQuestionApplies = false;
+    bool m_bICAnswered = false;
+    bool m_bPageValid = false;
 };
 } // namespace AcsEditor

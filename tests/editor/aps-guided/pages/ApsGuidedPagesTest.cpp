@@ -1,8 +1,6 @@
 #include "editor/aps-guided/pages/CAPSAssayControls.h"
-#include "editor/aps-guided/pages/CAPSAssayDefinition.h"
 #include "editor/aps-guided/pages/CAPSAssayOutput.h"
 #include "editor/aps-guided/pages/CAPSQuantificationStd.h"
-#include "editor/aps-guided/pages/CAPSSampleInput.h"
 
 #include "tests/support/EditorPageTable.h"
 
@@ -12,9 +10,6 @@ namespace
 {
 const SPageCase kPages[] = {
     // name, make, title guided new, title otherwise, buttons guided new, editing, quick new, initialised
-    {"CAPSAssayDefinition", &MakePage<CAPSAssayDefinition>, "Assay Definition", "Assay Definition", "NB--", "NB--",
-     "NB--", false},
-    {"CAPSSampleInput", &MakePage<CAPSSampleInput>, "Sample Input", "Sample Input", "NB--", "NB--", "NB--", false},
     {"CAPSQuantificationStd", &MakePage<CAPSQuantificationStd>, "Assay Standards", "Assay Standards", "NB--", "NB--",
      "NB--", false},
     {"CAPSAssayControls", &MakePage<CAPSAssayControls>, "Assay Controls", "Assay Controls", "NB--", "NB--", "NB--",

@@ -56,10 +56,14 @@ TEST_F(CAdditionalInfoTest, AddIsRefusedForAnEmptyBadOrUsedName)
         QString name;
         bool accepted;
     };
+    // A text that is not Latin is not stored: Add must not take the name stored before it.
     const SName names[] = {
-        {QStringLiteral("Panel New"), true},    {QString(), false},
-        {QString(30, QLatin1Char('W')), false}, {QStringLiteral("panel1"), false},
-        {QStringLiteral("PANEL3"), false},      {QStringLiteral(u"P\u00E4nel"), false},
+        {QStringLiteral("Panel New"), true},
+        {QStringLiteral(u"P\u00E4nel"), false},
+        {QString(), false},
+        {QString(30, QLatin1Char('W')), false},
+        {QStringLiteral("panel1"), false},
+        {QStringLiteral("PANEL3"), false},
         {QStringLiteral("Panel New"), true},
     };
     for (const SName& entry : names) {

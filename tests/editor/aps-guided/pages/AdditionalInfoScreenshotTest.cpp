@@ -3,6 +3,7 @@
 // history dialog it opens.
 #include "AdditionalInfoRig.h"
 
+#include "tests/support/HistoryEntries.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
@@ -11,6 +12,7 @@
 namespace
 {
 using namespace AdditionalInfoTesting;
+using HistoryEntries::Entry;
 
 class AdditionalInfoScreenshots : public CAdditionalInfoTest
 {
@@ -71,7 +73,14 @@ TEST_F(AdditionalInfoScreenshots, GuidedNewQuickEditAndHistory)
     ASSERT_EQ(W<CZELComboBox>("cmbAssayControlSetQuickTour")->currentText(), QStringLiteral("ACS_Viral"));
     Shoot(console, "aps_additional_update_mode.png");
 
-    // The history of the opened set.
+    // The history of the opened set, as a set edited a few times has it.
+    m_manager->GetEditedAssayParameterSet()->SetHistoryItems(
+        {Entry(1, QStringLiteral("Maker"), QStringLiteral("01.02.2024"), QStringLiteral("Created APS: Integrated")),
+         Entry(2, QStringLiteral("Anna"), QStringLiteral("12.03.2024"),
+               QStringLiteral("Changed items:\nSampleReplicateCount")),
+         entry(
+             3, "Tester", "05.06.2025",
+             QStringLiteral("Changed items:\nAssayControlSetName\nPanels\nComment\nSelectedQuantificationStandards"))});
     bool shot = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());

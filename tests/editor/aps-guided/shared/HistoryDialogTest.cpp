@@ -4,6 +4,7 @@
 #include "editor/aps-guided/shared/CAPSHistoryTableView.h"
 
 #include "editor/model/aps/CAssayParameterSet.h"
+#include "tests/support/HistoryEntries.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -17,16 +18,7 @@ namespace
 {
 using AcsEditor::CAPSHistoryDialog;
 using AcsEditor::CAPSHistoryTableView;
-
-CHistoryItem Entry(int version, const QString& author, const QString& date, const QString& comment)
-{
-    CHistoryItem item;
-    item.SetVersion(version);
-    item.SetAuthor(author);
-    item.SetModificationDate(date);
-    item.SetComment(comment);
-    return item;
-}
+using HistoryEntries::Entry;
 
 CAPSHistoryTableView* View(CAPSHistoryDialog& dialog)
 {

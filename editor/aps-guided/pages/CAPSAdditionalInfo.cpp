@@ -180,7 +180,8 @@ void CAPSAdditionalInfo::Populate(int mode)
     Ui::DlgAdditionalInfoWidget& ui = *m_pUi;
     DisconnectSignals();
     if (m_pManager) {
-        if (mode == PopulateShow) {
+        if (mode == PopulateShow || m_bFieldsFromModel) {
+            m_bFieldsFromModel = false;
             ui.txtUniqueID->setText(m_pManager->GetUID());
             ui.txtAPSName->setText(m_pManager->GetAssayParameterSetName());
             ui.txtFileName->setText(m_pManager->GetFileName());

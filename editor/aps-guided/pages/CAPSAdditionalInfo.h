@@ -154,6 +154,9 @@ private:
     bool m_bPanelListValid = false;
 
     bool m_bAnswered = false;
+    // After a reset the fields hold the texts of the set edited before: the next refresh reads
+    // them from the edited set, as a show does, so that no save writes them into another set.
+    bool m_bFieldsFromModel = true;
     bool m_bACSListFilled = false;
     QString m_strACSPattern;
     QString m_strACSMessage;

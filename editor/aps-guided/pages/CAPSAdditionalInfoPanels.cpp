@@ -339,6 +339,7 @@ void CAPSAdditionalInfo::ClearSelection()
     ui.btnWarningUseAssayinIntegratedRunQuickTour->show();
     m_bAnswered = false;
     m_bACSListFilled = false;
+    m_bFieldsFromModel = true;
 }
 
 void CAPSAdditionalInfo::btnUpdateOkClicked()

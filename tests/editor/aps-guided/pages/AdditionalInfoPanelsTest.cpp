@@ -303,4 +303,19 @@ TEST_F(CAdditionalInfoTest, AnAssayControlSetOfAnotherFolderIsKeptButNotAccepted
     EXPECT_TRUE(m_manager->GetAssayControlSetName().isEmpty());
     EXPECT_TRUE(Page().IsValid());
 }
+TEST_F(CAdditionalInfoTest, ARefreshAfterAResetNeverWritesTheFieldsOfTheSetBefore)
+{
+    OpenSet(QStringLiteral("APS_Stored_A.xml"));
+    Show(Editing);
+    EXPECT_EQ(Edit("txtUniqueID")->text(), QStringLiteral("UID-Stored A"));
+    // Another set is opened; the frame's status pass refreshes the page before it is shown, and
+    // the answer taken from the set saves the page.
+    m_widget->ClearSelection();
+    m_widget->ShowStep(DialogAPSAssayOutput);
+    OpenSet(QStringLiteral("APS_Integrated.xml"));
+    Page().Populate(IPage::PopulateRefresh);
+    EXPECT_EQ(m_manager->GetUID(), QStringLiteral("UID-Integrated"));
+    EXPECT_EQ(m_manager->GetAssayControlSetName(), QStringLiteral("ACS_Viral"));
+    EXPECT_EQ(Edit("txtUniqueID")->text(), QStringLiteral("UID-Integrated"));
+}
 } // namespace

@@ -78,8 +78,8 @@ TEST_F(AdditionalInfoScreenshots, GuidedNewQuickEditAndHistory)
         {Entry(1, QStringLiteral("Maker"), QStringLiteral("01.02.2024"), QStringLiteral("Created APS: Integrated")),
          Entry(2, QStringLiteral("Anna"), QStringLiteral("12.03.2024"),
                QStringLiteral("Changed items:\nSampleReplicateCount")),
-         entry(
-             3, "Tester", "05.06.2025",
+         Entry(
+             3, QStringLiteral("Tester"), QStringLiteral("05.06.2025"),
              QStringLiteral("Changed items:\nAssayControlSetName\nPanels\nComment\nSelectedQuantificationStandards"))});
     bool shot = false;
     QTimer::singleShot(0, [&] {

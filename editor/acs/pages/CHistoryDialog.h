@@ -1,8 +1,8 @@
 #pragma once
 
+#include "editor/aps-guided/shared/CHistoryTableModel.h"
 #include "editor/model/acs/CHistoryItem.h"
 
-#include <QAbstractTableModel>
 #include <QDialog>
 #include <QList>
 
@@ -25,19 +25,11 @@ class CHistoryDialog : public QDialog
     Q_OBJECT
 
 public:
-    // The history entries in a table of four columns.
-    class CHistoryItemTableModel : public QAbstractTableModel
+    // The history entries in a table of four columns, headers in the dialog's context.
+    class CHistoryItemTableModel : public CHistoryTableModel
     {
     public:
         explicit CHistoryItemTableModel(const QList<CHistoryItem>& items);
-
-        int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-        int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-        QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-        QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-    private:
-        QList<CHistoryItem> m_items;
     };
 
     // edited: read here only (not owned).

@@ -2,24 +2,16 @@
 #include "AcsPageFixture.h"
 
 #include "editor/acs/pages/CHistoryDialog.h"
+#include "tests/support/HistoryEntries.h"
 
 #include <QHeaderView>
 #include <QTableView>
 
 namespace
 {
+using HistoryEntries::Entry;
 using namespace AcsPageTesting;
 using AcsEditor::CHistoryDialog;
-
-CHistoryItem Entry(int version, const QString& author, const QString& date, const QString& comment)
-{
-    CHistoryItem item;
-    item.SetVersion(version);
-    item.SetAuthor(author);
-    item.SetModificationDate(date);
-    item.SetComment(comment);
-    return item;
-}
 
 TEST(HistoryDialog, ANewSetShowsTheHeadersOnly)
 {

@@ -111,7 +111,6 @@ TEST_F(CAdditionalInfoTest, ACommentOf200CharactersIsValid)
     EXPECT_EQ(m_manager->GetComment().size(), 200);
     EXPECT_FALSE(Shown("btnWarnComment"));
     EXPECT_TRUE(page.IsValid());
-    EXPECT_TRUE(Footer("FinishButton")->isEnabled());
     W<QTextEdit>("txtComment")->setPlainText(QString(201, QLatin1Char('c')));
     EXPECT_EQ(m_manager->GetComment().size(), 201);
     EXPECT_FALSE(page.IsValid());

@@ -237,7 +237,9 @@ TEST_F(CAdditionalInfoTest, YesTakesAnAcceptedAssayControlSetNoEmptiesIt)
         EXPECT_EQ(m_manager->GetAssayControlSetName(), choice.stored);
         EXPECT_EQ(page.IsValid(), !choice.stored.isEmpty());
         EXPECT_EQ(Shown("btnWarningACSComboinIntegratedRunQuickTour"), choice.stored.isEmpty());
-        EXPECT_EQ(Footer("FinishButton")->isEnabled(), !choice.stored.isEmpty());
+        // Finish also waits for the other pages; an entry that is not accepted holds it back.
+        if (choice.stored.isEmpty())
+            EXPECT_FALSE(Footer("FinishButton")->isEnabled());
     }
 
     Click("rdbtnUseAssayInIntegratedRunInQuickTourNo");

@@ -1,38 +1,32 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
+#include "editor/aps-guided/shared/ApsTableLook.h"
+
 #include <QObject>
-#include <QVariant>
 
 namespace AcsEditor
 {
 // The look both assay control tables share.
 
 // The legend square of a mandatory control.
-inline const QColor kAssayControlMandatoryColor(0, 112, 69);
+inline const QColor kAssayControlMandatoryColor = LegendMandatoryColor();
 
-// The background of a row counted from 0: (230, 239, 249) for even rows, (243, 247, 252) for odd.
+// The background of a row counted from 0, as in every table of the pages.
 inline QColor AssayControlRowColor(int row)
 {
-    return row % 2 == 0 ? QColor(230, 239, 249) : QColor(243, 247, 252);
+    return ApsTableRowBrush(row).color();
 }
 
-// "Arial", 8 points, normal weight.
 inline QFont AssayControlHeaderFont()
 {
-    return QFont(QStringLiteral("Arial"), 8, QFont::Normal);
+    return ApsTableHeaderFont();
 }
 
 // The alignment of a cell in a table whose name, concentration and unit columns follow each other
 // from nameColumn: names and units to the left, concentrations to the right; nothing elsewhere.
 inline QVariant AssayControlAlignment(int column, int nameColumn)
 {
-    if (column == nameColumn || column == nameColumn + 2)
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
-    if (column == nameColumn + 1)
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    return QVariant();
+    return NameValueUnitAlignment(column, nameColumn, nameColumn + 1, nameColumn + 2);
 }
 
 // The horizontal header of a table whose name, concentration and unit columns follow each other

@@ -4,6 +4,7 @@
 #include "AssayOutputRig.h"
 
 #include "tests/editor/aps-guided/shared/PatternEditorHost.h"
+#include "tests/editor/aps-guided/shared/RackViewFixture.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
@@ -44,11 +45,24 @@ protected:
         EXPECT_TRUE(console.Grab().save(m_folder + QLatin1Char('/') + QLatin1String(file)));
     }
 
-    // A set of the dye definition with a custom pattern and a dye of the user's.
+    // A set of the dye definition with a custom pattern and a dye of the user's, its output rack a
+    // 96-well plate of the standard 9 mm pitch (the catalog fixture's "Rack96" packs its wells far
+    // closer than any real plate, too close for a preview users could read).
     void NewShownSet(const QString& cycler)
     {
         WriteRackFormats({QStringLiteral("ABI"), QStringLiteral("Cyclix Q"), QStringLiteral("X")});
-        NewSet(kDyeMix, QStringLiteral("Rack96"), cycler);
+        static const CatalogFixture::SFolders catalog = [] {
+            const CatalogFixture::SFolders folders = CatalogFixture::WriteCompleteFolder(
+                QStringLiteral("aps-output-screenshots"));
+            CatalogFixture::Write(
+                folders.labware, QStringLiteral("Plate96.xml"),
+                LabwareTestFiles::LabwareFile(
+                    RackViewFixture::GridRack(QStringLiteral("Plate96"), 8, 12, 90, QPoint(144, 112), QSize(1278, 855))
+                        .replace(QStringLiteral("Output-Plate96"), QStringLiteral("PCR"))));
+            return folders;
+        }();
+        ASSERT_TRUE(m_pManager->InitLabwareCatalog(catalog.labware, catalog.versionTable));
+        NewSet(kDyeMix, QStringLiteral("Plate96"), cycler);
         SetCompletePattern(8);
         m_pManager->GetDyeTable().dyes.AddDye(CDye(QStringLiteral("ROX")));
         m_pManager->GetDyeTable().checked << true;

@@ -93,7 +93,7 @@ protected:
     }
 
     // The page on the way, as drawn now: nothing of it may reach beyond its parent.
-    void Shoot(const char* file, bool checkClipped = true)
+    void Shoot(const char* file)
     {
         SCOPED_TRACE(file);
         Deliver(2);
@@ -104,8 +104,7 @@ protected:
                 && !pWidget->parentWidget()->rect().contains(pWidget->geometry()))
                 clipped << pWidget->objectName();
         }
-        if (checkClipped)
-            EXPECT_TRUE(clipped.isEmpty()) << qPrintable(clipped.join(QStringLiteral(", ")));
+        EXPECT_TRUE(clipped.isEmpty()) << qPrintable(clipped.join(QStringLiteral(", ")));
         EXPECT_TRUE(m_pPage->grab().save(m_folder + QLatin1Char('/') + QLatin1String(file)));
     }
 
@@ -384,8 +383,8 @@ TEST_F(ApsTourInPlugin, ANewSetThroughEveryPageIsWrittenSignedAndSavedAgainAsIts
     ASSERT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup2") << shownBoxes();
     EXPECT_EQ(Header(), QStringLiteral("Edit of Assay Parameter Set Tour HBV"));
     EXPECT_TRUE(boxes.IsEmpty()) << shownBoxes();
-    // (The quick assay page is drawn for more room than the frame's page area gives it.)
-    ASSERT_NO_FATAL_FAILURE(Shoot("aps_tour_10_reopened.png", false));
+    // The quick assay page fits the frame's page area.
+    ASSERT_NO_FATAL_FAILURE(Shoot("aps_tour_10_reopened.png"));
     EXPECT_TRUE(ShownFooter().contains(QStringLiteral("SaveButton")));
 
     // The step markers of the edit lead to the output and the additional information page.

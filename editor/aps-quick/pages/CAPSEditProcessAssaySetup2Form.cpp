@@ -78,12 +78,19 @@ CZELLineEdit* ReplicateEdit(const char* name, QWidget* parent)
     return edit;
 }
 
+// The room around and between the rows of a group box, below its title: tight enough that the
+// six rows of boxes fit the frame's page area.
+void TightenBox(QBoxLayout* layout)
+{
+    layout->setContentsMargins(9, 14, 9, 2);
+    layout->setSpacing(1);
+}
+
 // The inner layout of a group box: below the title, the rows from top to bottom.
 QVBoxLayout* BoxLayout(QWidget* box)
 {
     auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(9, 20, 9, 6);
-    layout->setSpacing(3);
+    TightenBox(layout);
     return layout;
 }
 
@@ -163,7 +170,7 @@ void CAPSEditProcessAssaySetup2::BuildForm()
     samples->setMinimumHeight(80);
     {
         auto* columns = new QHBoxLayout(samples);
-        columns->setContentsMargins(9, 20, 9, 6);
+        TightenBox(columns);
         auto* left = new QVBoxLayout;
         left->addWidget(QuestionLabel("lblNReplicates", "Number of replicates", samples));
         txtNReplicates = ReplicateEdit("txtNReplicates", samples);
@@ -185,7 +192,7 @@ void CAPSEditProcessAssaySetup2::BuildForm()
     auto* controls = GroupBox("groupBox_5", "Extraction Controls", LeftGroupBox);
     {
         auto* columns = new QHBoxLayout(controls);
-        columns->setContentsMargins(9, 20, 9, 6);
+        TightenBox(columns);
         auto* left = new QVBoxLayout;
         left->addWidget(QuestionLabel("lblNRepliExtCtrlPos", "Number of replicates EC+", controls));
         txtNRepliExtCtrlPos = ReplicateEdit("txtNRepliExtCtrlPos", controls);

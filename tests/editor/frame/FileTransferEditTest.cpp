@@ -1,44 +1,25 @@
 // The editor and the file transfer plug-in together, as the console loads them from bin/: the
 // transfer window offers Edit and New ... for assay control sets once the editor is there, and its
 // Edit (as an "Open" call of any caller) opens the signed set in the editor's main widget.
-#include "tests/support/CFakeConsoleWindow.h"
-#include "tests/support/CMessageBoxRecorder.h"
-#include "tests/support/TestPaths.h"
+#include "EditorPluginRig.h"
+
 #include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
-#include "console/app/pluginhost/CCommandLine.h"
-#include "console/app/pluginhost/CPluginManager.h"
 #include "console/contract/ConsoleEvents.h"
-#include "console/contract/IPlugin.h"
 #include "editor/model/acs/CAssayControlSet.h"
 #include "editor/model/acs/CHistoryItem.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QSaveFile>
-#include <QSettings>
-#include <QStackedWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace
 {
-const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
-const QUuid kEditorId(QStringLiteral("{03326f74-ea55-41cc-89f9-7aef7881b039}"));
-const QString kSetFile = QStringLiteral("ACS_Alpha.xml");
+using namespace EditorPluginRig;
 
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
+const QString kSetFile = QStringLiteral("ACS_Alpha.xml");
 
 // A protocol with the script version 2 and the elution volume 50, as the sets name it.
 QByteArray ProtocolXml()
@@ -73,61 +54,28 @@ QByteArray SignedSetXml(const QString& name)
     return text.toUtf8();
 }
 
-// Both plug-ins loaded once for the suite (the console loads each once per process); the root's
-// folders hold the signed set and its protocol before the plug-ins start.
-class FileTransferEdit : public ::testing::Test
+// The root's folders hold the signed set and its protocol before the plug-ins start.
+class FileTransferEdit : public CPluginSuite<FileTransferEdit>
 {
 protected:
-    struct SConsole
-    {
-        SConsole()
-        {
-            QSettings::setDefaultFormat(QSettings::IniFormat);
-            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
-            QCoreApplication::setOrganizationName(QStringLiteral("KELMORA"));
-            QCoreApplication::setApplicationName(QStringLiteral("FileTransferEditTest"));
-            CCommandLine::Instance()->Parse({QStringLiteral("kClient"), QStringLiteral("-RootDir=") + Root()});
-            observer.m_pManager = &manager;
-            manager.SetObserver(&observer);
-        }
-        QString Root() const { return dir.filePath(QStringLiteral("root")); }
-        QString SetPath() const { return Root() + QStringLiteral("/data/AssayControlSets/") + kSetFile; }
-
-        QTemporaryDir dir;
-        CMessageBoxRecorder boxes{QMessageBox::No};
-        const QString bin = TestPaths::BuildDir() + QStringLiteral("/bin");
-        CPluginManager manager{bin};
-        CFakeConsoleWindow observer;
-        bool ready = false;
-    };
+    static QString SetPath() { return Console().Root() + QStringLiteral("/data/AssayControlSets/") + kSetFile; }
 
     static void SetUpTestSuite()
     {
-        s_console = new SConsole;
-        ASSERT_TRUE(s_console->dir.isValid());
-        const QDir root(s_console->Root());
-        ASSERT_TRUE(root.mkpath(QStringLiteral("data/AssayControlSets")));
-        ASSERT_TRUE(root.mkpath(QStringLiteral("data/BioScripts")));
+        CConsoleRig& console = Start("FileTransferEditTest", QMessageBox::No);
+        ASSERT_TRUE(console.dir.isValid());
+        const QDir root(console.Root());
         const QByteArray set = SignedSetXml(QStringLiteral("Alpha"));
         ASSERT_FALSE(set.isEmpty());
-        ASSERT_TRUE(WriteAll(s_console->SetPath(), set));
+        ASSERT_TRUE(WriteAll(SetPath(), set));
         ASSERT_TRUE(WriteAll(root.filePath(QStringLiteral("data/BioScripts/Viral_Protocol.xml")), ProtocolXml()));
-        ASSERT_TRUE(s_console->manager.AddPlugin(s_console->bin + QStringLiteral("/libkPluginFileTransfer.so")));
-        ASSERT_TRUE(s_console->manager.AddPlugin(s_console->bin + QStringLiteral("/libkPluginAcsEditor.so")));
-        s_console->ready = true;
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_console;
-        s_console = nullptr;
+        s_ready = console.LoadPlugins();
     }
     void SetUp() override
     {
-        ASSERT_TRUE(s_console && s_console->ready);
-        m_pTransfer = s_console->observer.m_byId.value(kFileTransferId);
-        m_pEditor = s_console->observer.m_byId.value(kEditorId);
+        CPluginSuite::SetUp();
+        m_pTransfer = Console().observer.m_byId.value(kFileTransferId);
         ASSERT_NE(m_pTransfer, nullptr);
-        ASSERT_NE(m_pEditor, nullptr);
     }
 
     template<typename T>
@@ -135,41 +83,25 @@ protected:
     {
         return pPage->findChild<T*>(QLatin1String(name));
     }
-    QString EditorHeader() const { return Child<QLabel>(m_pEditor, "ContainerHeadLine")->text(); }
-    QString EditorPage() const
-    {
-        const QWidget* pPage = Child<QStackedWidget>(m_pEditor, "stackedWidgetProcessWizard")->currentWidget();
-        return pPage ? QString::fromLatin1(pPage->metaObject()->className()) : QString();
-    }
-    // The posted calls reach every plug-in's page.
-    static void Deliver()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
 
-    static SConsole* s_console;
     QWidget* m_pTransfer = nullptr;
-    QWidget* m_pEditor = nullptr;
 };
-
-FileTransferEdit::SConsole* FileTransferEdit::s_console = nullptr;
 
 TEST_F(FileTransferEdit, OpenOfASignedSetShowsItsEditInTheMainWidget)
 {
-    ASSERT_EQ(EditorHeader(), QStringLiteral("Selection of Process"));
-    s_console->boxes.Clear();
-    CCallEvent open(kFileTransferId, QStringLiteral("Open"), s_console->SetPath());
-    s_console->manager.PostEvent(&open);
+    ASSERT_EQ(Header(), QStringLiteral("Selection of Process"));
+    Console().boxes.Clear();
+    CCallEvent open(kFileTransferId, QStringLiteral("Open"), SetPath());
+    Console().manager.PostEvent(&open);
     Deliver();
-    EXPECT_EQ(EditorHeader(), QStringLiteral("Edit of Assay Control Set"));
-    EXPECT_EQ(EditorPage(), QStringLiteral("AcsEditor::CQuickDialog"));
-    EXPECT_TRUE(s_console->boxes.IsEmpty()) << qPrintable(s_console->boxes.Texts().join(QLatin1Char('|')));
+    EXPECT_EQ(Header(), QStringLiteral("Edit of Assay Control Set"));
+    EXPECT_EQ(CurrentPage(), QStringLiteral("AcsEditor::CQuickDialog"));
+    EXPECT_TRUE(Console().boxes.IsEmpty()) << qPrintable(Console().boxes.Texts().join(QLatin1Char('|')));
 }
 
 TEST_F(FileTransferEdit, EditOfTheTransferWindowOpensTheSetInTheEditor)
 {
-    ASSERT_EQ(EditorHeader(), QStringLiteral("Selection of Process"));
+    ASSERT_EQ(Header(), QStringLiteral("Selection of Process"));
     auto* pTypes = Child<QComboBox>(m_pTransfer, "m_pFileType");
     auto* pEdit = Child<QAbstractButton>(m_pTransfer, "m_pEdit");
     auto* pNew = Child<QAbstractButton>(m_pTransfer, "m_pNew");
@@ -197,13 +129,13 @@ TEST_F(FileTransferEdit, EditOfTheTransferWindowOpensTheSetInTheEditor)
             pLocal->selectRow(row);
     }
     ASSERT_TRUE(pEdit->isEnabled()) << "one set selected";
-    s_console->boxes.Clear();
+    Console().boxes.Clear();
     pEdit->click();
     Deliver();
 
     // The editor edits the set on the quick page of assay control sets.
-    EXPECT_EQ(EditorHeader(), QStringLiteral("Edit of Assay Control Set"));
-    EXPECT_EQ(EditorPage(), QStringLiteral("AcsEditor::CQuickDialog"));
-    EXPECT_TRUE(s_console->boxes.IsEmpty()) << qPrintable(s_console->boxes.Texts().join(QLatin1Char('|')));
+    EXPECT_EQ(Header(), QStringLiteral("Edit of Assay Control Set"));
+    EXPECT_EQ(CurrentPage(), QStringLiteral("AcsEditor::CQuickDialog"));
+    EXPECT_TRUE(Console().boxes.IsEmpty()) << qPrintable(Console().boxes.Texts().join(QLatin1Char('|')));
 }
 } // namespace

@@ -1,81 +1,37 @@
 // The editor plug-in as the console loads it: through the console's plug-in manager from bin/,
 // beside the file transfer plug-in that names its folders.
-#include "tests/support/CFakeConsoleWindow.h"
-#include "tests/support/CMessageBoxRecorder.h"
-#include "tests/support/TestPaths.h"
+#include "EditorPluginRig.h"
 
-#include "console/app/pluginhost/CCommandLine.h"
-#include "console/app/pluginhost/CPluginManager.h"
 #include "console/contract/ConsoleEvents.h"
-#include "console/contract/IPlugin.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLabel>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace
 {
-const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
-const QUuid kEditorId(QStringLiteral("{03326f74-ea55-41cc-89f9-7aef7881b039}"));
+using namespace EditorPluginRig;
 
-// The plug-in is loaded once for the suite, as the console loads it once per process: its object
-// and page live as long as the library.
-class EditorPluginLoad : public ::testing::Test
+class EditorPluginLoad : public CPluginSuite<EditorPluginLoad>
 {
 protected:
-    struct SConsole
-    {
-        SConsole()
-        {
-            QSettings::setDefaultFormat(QSettings::IniFormat);
-            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
-            QCoreApplication::setOrganizationName(QStringLiteral("KELMORA"));
-            QCoreApplication::setApplicationName(QStringLiteral("EditorPluginLoadTest"));
-            CCommandLine::Instance()->Parse(
-                {QStringLiteral("kClient"), QStringLiteral("-RootDir=") + dir.filePath(QStringLiteral("root"))});
-            observer.m_pManager = &manager;
-            manager.SetObserver(&observer);
-        }
-        QTemporaryDir dir;
-        CMessageBoxRecorder boxes{QMessageBox::No};
-        const QString bin = TestPaths::BuildDir() + QStringLiteral("/bin");
-        CPluginManager manager{bin};
-        CFakeConsoleWindow observer;
-        IPlugin* pEditor = nullptr;
-    };
-
     static void SetUpTestSuite()
     {
-        s_console = new SConsole;
-        ASSERT_TRUE(s_console->dir.isValid());
-        ASSERT_TRUE(s_console->manager.AddPlugin(s_console->bin + QStringLiteral("/libkPluginFileTransfer.so")));
+        CConsoleRig& console = Start("EditorPluginLoadTest", QMessageBox::No);
         // The editor's own boxes only: the file transfer plug-in may report its folders.
-        s_console->boxes.Clear();
-        ASSERT_TRUE(s_console->manager.AddPlugin(s_console->bin + QStringLiteral("/libkPluginAcsEditor.so")));
-        for (IPlugin* plugin : s_console->manager.GetPlugins()) {
-            if (plugin->GetId() == kEditorId)
-                s_console->pEditor = plugin;
-        }
+        s_ready = console.LoadPlugins([&console] {
+            console.boxes.Clear();
+            return true;
+        });
     }
-    static void TearDownTestSuite()
-    {
-        delete s_console;
-        s_console = nullptr;
-    }
-    void SetUp() override { ASSERT_NE(m_pEditor, nullptr); }
 
-    static SConsole* s_console;
-    IPlugin* m_pEditor = s_console->pEditor;
-    CPluginManager& m_manager = s_console->manager;
-    CFakeConsoleWindow& m_observer = s_console->observer;
-    CMessageBoxRecorder& m_boxes = s_console->boxes;
+    IPlugin* m_pEditor = Console().pEditor;
+    CPluginManager& m_manager = Console().manager;
+    CFakeConsoleWindow& m_observer = Console().observer;
+    CMessageBoxRecorder& m_boxes = Console().boxes;
 };
-
-EditorPluginLoad::SConsole* EditorPluginLoad::s_console = nullptr;
 
 TEST_F(EditorPluginLoad, IdentityOptionsAndSettings)
 {

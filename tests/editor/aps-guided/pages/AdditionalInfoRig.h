@@ -131,6 +131,8 @@ public:
         m_plugin.SetOption(QStringLiteral("GuidedTour"), flow != QuickNew);
         m_controller->SetEditingExisting(flow == Editing);
         m_widget->SetProcessWizardOption(IControllerFrame::ProcessWizardAPS);
+        // The step markers of the flow, as the controller sets them up when the work flow starts.
+        m_widget->InitStepMarker();
         m_controller->SetCurrentStep(DialogAPSAdditionalInfo);
         m_widget->ShowStep(DialogAPSAdditionalInfo);
         QApplication::processEvents();

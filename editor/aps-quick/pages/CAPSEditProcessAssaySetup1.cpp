@@ -148,28 +148,33 @@ void CAPSEditProcessAssaySetup1::UpdateValidity()
     MarkField(ui.lstSelectedPanels, ui.btnWarnInvalidPanels, m_bPanelsValid);
 }
 
+void CAPSEditProcessAssaySetup1::OfferWarning(QString (CAssayParameterSetManagerEDT::*recorded)(),
+                                              void (CAssayParameterSetManagerEDT::*record)(const QString&),
+                                              const QString& text)
+{
+    if (text.isEmpty() || (m_pManager->*recorded)().isEmpty())
+        (m_pManager->*record)(text);
+}
+
 void CAPSEditProcessAssaySetup1::SetNameWarning(const QString& text)
 {
-    if (text.isEmpty() || m_pManager->GetNameWarning().isEmpty())
-        m_pManager->SetNameWarning(text);
+    OfferWarning(&CAssayParameterSetManagerEDT::GetNameWarning, &CAssayParameterSetManagerEDT::SetNameWarning, text);
 }
 
 void CAPSEditProcessAssaySetup1::SetFileNameWarning(const QString& text)
 {
-    if (text.isEmpty() || m_pManager->GetFileNameWarning().isEmpty())
-        m_pManager->SetFileNameWarning(text);
+    OfferWarning(&CAssayParameterSetManagerEDT::GetFileNameWarning, &CAssayParameterSetManagerEDT::SetFileNameWarning,
+                 text);
 }
 
 void CAPSEditProcessAssaySetup1::SetUIDWarning(const QString& text)
 {
-    if (text.isEmpty() || m_pManager->GetUIDWarning().isEmpty())
-        m_pManager->SetUIDWarning(text);
+    OfferWarning(&CAssayParameterSetManagerEDT::GetUIDWarning, &CAssayParameterSetManagerEDT::SetUIDWarning, text);
 }
 
 void CAPSEditProcessAssaySetup1::SetPanelWarning(const QString& text)
 {
-    if (text.isEmpty() || m_pManager->GetPanelWarning().isEmpty())
-        m_pManager->SetPanelWarning(text);
+    OfferWarning(&CAssayParameterSetManagerEDT::GetPanelWarning, &CAssayParameterSetManagerEDT::SetPanelWarning, text);
 }
 
 bool CAPSEditProcessAssaySetup1::SaveDataToModel()

@@ -74,6 +74,9 @@ private:
     void DisconnectSignals();
     // The field's mark and its warning button, shown and enabled exactly while it is invalid.
     void MarkField(QWidget* field, QWidget* button, bool valid);
+    // The warning goes to the manager only when none is recorded for the field or it is empty.
+    void OfferWarning(QString (CAssayParameterSetManagerEDT::*recorded)(),
+                      void (CAssayParameterSetManagerEDT::*record)(const QString&), const QString& text);
     // A manager's warning in the page's language (looked up by its Latin-1 form).
     QString Translated(const QString& warning) const;
     void ShowWarning(const QString& title, const QString& text);

@@ -5,12 +5,12 @@
 // the update of the panel lists whose findings it reads).
 // Target: within 2 times the baseline.
 
+#include "bench/support/BenchDefinitionModel.h"
+#include "bench/support/BenchPageHost.h"
 #include "bench/support/SignedSetFolder.h"
 
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup1.h"
-#include "editor/frame/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
-#include "editor/managers/apsedit/IAssayDefinitionModel.h"
 #include "editor/managers/log/CEditorLog.h"
 
 #include <QLineEdit>
@@ -25,47 +25,6 @@ namespace
 constexpr int FILES = 1000;
 
 using AcsEditor::CAssayParameterSetManagerEDT;
-
-// The assay definitions "Def0" to "Def9" of the folder's sets.
-class CBenchDefinitionModel : public AcsEditor::IAssayDefinitionModel
-{
-public:
-    CBenchDefinitionModel()
-    {
-        for (int i = 0; i < 10; ++i)
-            m_definitions.Add(ApsTestSupport::Definition(QStringLiteral("Def%1").arg(i)));
-    }
-    AcsEditor::IAssayDefinitionManager* GetAssayDefinitionManager() override { return &m_definitions; }
-    bool SetSchemaDirectory(const QString&) override { return true; }
-    bool SetAssayDefinitionDirectory(const QString&, std::list<CProcEvent>&) override { return true; }
-
-private:
-    ApsTestSupport::CFakeAssayDefinitionManager m_definitions;
-};
-
-// The frame as the page sees it: a refresh reads the page again and asks whether it is valid.
-class CRefreshingHost : public AcsEditor::IPageHost
-{
-public:
-    void Populate(int mode) override
-    {
-        if (m_pPage) {
-            m_pPage->Populate(mode);
-            benchmark::DoNotOptimize(m_pPage->IsValid());
-        }
-    }
-    void SetWidgetValidity(QWidget*, bool) override {}
-    void SetMode(int) override {}
-    void ShowStep(AcsEditor::EDialogId) override {}
-    void ShowAPSPatternParametersEditDlg() override {}
-    void AdjustQuantificationStandardTabsInGuidedTour() override {}
-    void AdjustQuantificationStandardTabsQuickTour() override {}
-    bool IsGuidedTour() const override { return false; }
-    bool IsEditingExisting() const override { return false; }
-    void StartACSProcess() override {}
-    void StartAPSProcess() override {}
-    AcsEditor::IPage* m_pPage = nullptr;
-};
 
 // The folder, written once.
 const QString& SetFolder()
@@ -145,7 +104,8 @@ void BM_FileInfoPageKeystrokeInName(benchmark::State& state)
     CEditedSet edited(state);
     if (!edited.Manager())
         return;
-    CRefreshingHost host;
+    CBenchPageHost host;
+    host.m_bGuidedTour = false;
     QWidget frame;
     AcsEditor::CAPSEditProcessAssaySetup1 page(&host, &frame);
     host.m_pPage = &page;

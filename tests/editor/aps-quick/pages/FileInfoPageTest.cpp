@@ -129,6 +129,24 @@ TEST_F(CFileInfoPageTest, EachCheckShowsItsWarningButtonAndBox)
     }
 }
 
+TEST_F(CFileInfoPageTest, AStandardSetIsRefusedUnderItsOwnNameWithoutTheRight)
+{
+    // Name code 6: a maker-supplied set opened by a user without the right to change such sets.
+    OpenSet(QStringLiteral("APS_Standard.xml"));
+    CAPSEditProcessAssaySetup1& page = ShowFileInfo(Editing);
+    EXPECT_TRUE(Visible("btnWarnAPSName"));
+    EXPECT_FALSE(page.IsValid());
+    EXPECT_EQ(WarnBox("btnWarnAPSName"),
+              std::make_pair(QStringLiteral("Invalid APSName"),
+                             QStringLiteral("You are not allowed to change a standard KELMORA Assay Parameter Set. If "
+                                            "you want to reuse it, please use another APS Name to save it.")));
+    // Under another name it is a set of the user's own.
+    TypeInto(Line("txtAPSName"), QStringLiteral("My Standard"));
+    EXPECT_FALSE(Visible("btnWarnAPSName"));
+    EXPECT_EQ(Line("txtFileName")->text(), QStringLiteral("APS_My_Standard.xml"));
+    EXPECT_TRUE(page.IsValid());
+}
+
 TEST_F(CFileInfoPageTest, ValidInputsKeepThePageValid)
 {
     struct SValid

@@ -247,6 +247,22 @@ TEST_F(CFileInfoPageTest, TitleHelpAndFooterFollowTheWorkFlow)
     EXPECT_EQ(Line("txtAuthor")->text(), QStringLiteral("Tester"));
     EXPECT_EQ(Line("dateLastModified")->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_EQ(Line("txtVersion")->text(), QStringLiteral("Version_1"));
+    // The tab order of the form; Tab leaves the comment box.
+    const QStringList order = {
+        QStringLiteral("txtUniqueID"),      QStringLiteral("btnWarnUID"),        QStringLiteral("txtAPSName"),
+        QStringLiteral("btnWarnAPSName"),   QStringLiteral("txtFileName"),       QStringLiteral("btnWarnFileName"),
+        QStringLiteral("lstSelectedPanels"), QStringLiteral("btnWarnInvalidPanels"), QStringLiteral("btnChange"),
+        QStringLiteral("chkReadonly"),      QStringLiteral("txtVersion"),        QStringLiteral("dateLastModified"),
+        QStringLiteral("txtAuthor"),        QStringLiteral("txtComments"),       QStringLiteral("btnHistory"),
+        QStringLiteral("btnWarnComment")};
+    QStringList chain;
+    QWidget* widget = F("txtUniqueID");
+    for (int i = 0; i < 200 && chain.size() < order.size(); ++i, widget = widget->nextInFocusChain())
+        if (order.contains(widget->objectName()) && !chain.contains(widget->objectName()))
+            chain << widget->objectName();
+    EXPECT_EQ(chain, order);
+    EXPECT_TRUE(Comments()->tabChangesFocus());
+    EXPECT_EQ(Comments()->focusPolicy(), Qt::StrongFocus);
 
     OpenSet(QStringLiteral("APS_Stored_A.xml"));
     ShowFileInfo(Editing);

@@ -23,17 +23,20 @@ TEST_F(FileInfoScreenshots, AStoredSetWithWarnings)
     CConsoleHost console;
     console.Show(m_widget.get());
 
-    // An opened set with a comment, a second known panel and one holding an incompatible set;
-    // its name is typed as that of another stored set and its UID is too wide.
+    // An opened set with a second known panel and one holding an incompatible set; its name is
+    // typed as that of another stored set and its UID is too wide.
     OpenSet(QStringLiteral("APS_Stored_B.xml"));
-    m_manager->SetComment(QStringLiteral("Screening kit for the lab's daily runs.\nSecond line of the comment."));
+    // A comment one character too long: its box turns yellow.
+    QString comment = QStringLiteral("Screening kit for the lab's daily runs; the comment goes on and on. ").repeated(3);
+    comment.truncate(201);
+    m_manager->SetComment(comment);
     m_manager->SetPanels({QStringLiteral("Panel2"), QStringLiteral("Panel1"), QStringLiteral("Panel3")});
     m_widget->ResetStepMarkerButtonsForAPSInQuickTour();
     ShowFileInfo(Editing);
     Line("txtAPSName")->setText(QStringLiteral("Stored A"));
     Line("txtUniqueID")->setText(QStringLiteral("UID-WWWWWWWWWWWWWWWWWWWWWWWWWWWWW"));
     QApplication::processEvents();
-    for (const char* button : {"btnWarnAPSName", "btnWarnUID", "btnWarnInvalidPanels", "btnHistory"})
+    for (const char* button : {"btnWarnAPSName", "btnWarnUID", "btnWarnInvalidPanels", "btnWarnComment", "btnHistory"})
         EXPECT_TRUE(Visible(button)) << button;
     EXPECT_TRUE(console.ClippedWidgets().isEmpty())
         << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));

@@ -6,7 +6,6 @@
 #include "ui_CMainWidget.h"
 
 #include <QCheckBox>
-#include <QStandardPaths>
 #include <QTableView>
 
 #include <functional>

@@ -4,6 +4,7 @@
 // Target: within 4 times the baseline.
 
 #include "bench/support/BenchCounters.h"
+#include "bench/support/BenchDefinitionModel.h"
 #include "bench/support/SignedFolderBaseline.h"
 #include "bench/support/SignedSetFolder.h"
 #include "tests/editor/managers/aps/ApsTestSupport.h"
@@ -21,23 +22,6 @@
 namespace
 {
 constexpr int FILES = 2000;
-
-// The assay definitions "Def0" to "Def9".
-class CBenchDefinitionModel : public AcsEditor::IAssayDefinitionModel
-{
-public:
-    CBenchDefinitionModel()
-    {
-        for (int i = 0; i < 10; ++i)
-            m_definitions.Add(ApsTestSupport::Definition(QStringLiteral("Def%1").arg(i)));
-    }
-    AcsEditor::IAssayDefinitionManager* GetAssayDefinitionManager() override { return &m_definitions; }
-    bool SetSchemaDirectory(const QString&) override { return true; }
-    bool SetAssayDefinitionDirectory(const QString&, std::list<CProcEvent>&) override { return true; }
-
-private:
-    ApsTestSupport::CFakeAssayDefinitionManager m_definitions;
-};
 
 // The folder, written once: sets of the definitions "Def0" to "Def9", each in a panel of its
 // definition, with a standard, a control, a GUI category and a history item.

@@ -1,23 +1,277 @@
+// The file information page: its form, the refresh from the edited set, the five checks with
+// their warnings, the panel change in update mode with its backup, and the history.
 #include "CAPSEditProcessAssaySetup1.h"
 
-#include "editor/frame/contract/IPageHost.h"
+#include "ui_CAPSEditProcessAssaySetup1.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "editor/aps-guided/shared/CAPSHistoryDialog.h"
+#include "editor/frame/contract/IPageHost.h"
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+
+#include "ZELGUIControls/CZELMessageBox.h"
+
+#include <QStringListModel>
+#include <QTextCursor>
 
 namespace AcsEditor
 {
 CAPSEditProcessAssaySetup1::CAPSEditProcessAssaySetup1(IPageHost* host, QWidget* parent)
-    : QWidget(parent), m_pHost(host)
+    : QWidget(parent), m_pUi(std::make_unique<Ui::DlgAPSEditProcessAssaySetup1>()), m_pHost(host),
+      m_pMainWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("CAPSEditProcessAssaySetup1"), this), 0, Qt::AlignCenter);
+    Ui::DlgAPSEditProcessAssaySetup1& ui = *m_pUi;
+    ui.setupUi(this);
+    m_pManager = CAssayParameterSetManagerEDT::Instance();
+    for (QWidget* button : {static_cast<QWidget*>(ui.btnWarnUID), static_cast<QWidget*>(ui.btnWarnAPSName),
+                            static_cast<QWidget*>(ui.btnWarnFileName), static_cast<QWidget*>(ui.btnWarnInvalidPanels),
+                            static_cast<QWidget*>(ui.btnWarnComment)})
+        button->hide();
+    ui.btnChange->setEnabled(true);
+    ui.lstSelectedPanels->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ConnectSignals();
+    ui.txtComments->setTabChangesFocus(true);
+    m_pPanelModel = new QStringListModel(m_panels, this);
+    ui.lstSelectedPanels->setModel(m_pPanelModel);
+
+    connect(ui.btnWarnUID, &QAbstractButton::clicked, this, &CAPSEditProcessAssaySetup1::HandleSignalbtnWarnUIDClicked);
+    connect(ui.btnWarnComment, &QAbstractButton::clicked, this,
+            &CAPSEditProcessAssaySetup1::HandleSignalbtnWarnCommentClicked);
+    connect(ui.btnWarnAPSName, &QAbstractButton::clicked, this,
+            &CAPSEditProcessAssaySetup1::HandleSignalbtnWarnAPSNameClicked);
+    connect(ui.btnWarnFileName, &QAbstractButton::clicked, this,
+            &CAPSEditProcessAssaySetup1::HandleSignalbtnWarnFileNameClicked);
+    connect(ui.btnWarnInvalidPanels, &QAbstractButton::clicked, this,
+            &CAPSEditProcessAssaySetup1::HandleSignalbtnWarnInvalidPanelsClicked);
+    SetInitialized(true);
+}
+
+CAPSEditProcessAssaySetup1::~CAPSEditProcessAssaySetup1()
+{
+    // The list goes with the page's children, after the model it shows: detach it first.
+    m_pUi->lstSelectedPanels->setModel(nullptr);
+}
+
+void CAPSEditProcessAssaySetup1::ConnectSignals()
+{
+    if (!m_connections.isEmpty())
+        return;
+    Ui::DlgAPSEditProcessAssaySetup1& ui = *m_pUi;
+    m_connections << connect(ui.txtComments, &QTextEdit::textChanged, this, &CAPSEditProcessAssaySetup1::on_DataChanged)
+                  << connect(ui.txtAPSName, &QLineEdit::textChanged, this, &CAPSEditProcessAssaySetup1::on_DataChanged)
+                  << connect(ui.txtFileName, &QLineEdit::textChanged, this, &CAPSEditProcessAssaySetup1::on_DataChanged)
+                  << connect(ui.txtUniqueID, &QLineEdit::textChanged, this, &CAPSEditProcessAssaySetup1::on_DataChanged)
+                  << connect(ui.chkReadonly, &QCheckBox::stateChanged, this, &CAPSEditProcessAssaySetup1::on_DataChanged)
+                  << connect(ui.btnChange, &QAbstractButton::clicked, this,
+                             &CAPSEditProcessAssaySetup1::ChangeButtonClicked);
+}
+
+void CAPSEditProcessAssaySetup1::DisconnectSignals()
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
 }
 
 void CAPSEditProcessAssaySetup1::Populate(int /*mode*/)
 {
-    // Nothing to fill yet: the first call completes the initialisation.
-    SetInitialized(true);
+    Ui::DlgAPSEditProcessAssaySetup1& ui = *m_pUi;
+    DisconnectSignals();
+    ui.chkReadonly->setChecked(m_pManager->IsReadOnly());
+    ui.dateLastModified->setText(
+        m_pManager->GetChangeDate().toString(CAssayParameterSetManagerEDT::GetDisplayDateFormat()));
+    ui.txtVersion->setText(QStringLiteral("Version_") + m_pManager->GetNewVersionText());
+    ui.txtAuthor->setText(m_pManager->GetAuthor());
+    // A field that already shows the stored text is left alone, so that typing keeps the cursor
+    // where it is. The comment is plain text: a comment that looks like markup stays as typed.
+    const QString comment = m_pManager->GetComment();
+    if (ui.txtComments->toPlainText() != comment) {
+        ui.txtComments->setPlainText(comment);
+        ui.txtComments->moveCursor(QTextCursor::End);
+    }
+    const auto show = [](QLineEdit* field, const QString& text) {
+        if (field->text() != text)
+            field->setText(text);
+    };
+    show(ui.txtUniqueID, m_pManager->GetUID());
+    show(ui.txtAPSName, m_pManager->GetAssayParameterSetName());
+    show(ui.txtFileName, m_pManager->GetFileName());
+
+    m_pManager->UpdatePanelLists();
+    const QStringList panels = m_pManager->GetPanels();
+    if (panels != m_panels) {
+        m_panels = panels;
+        m_pPanelModel->setStringList(m_panels);
+    }
+
+    SetNameWarning(QString());
+    SetFileNameWarning(QString());
+    SetUIDWarning(QString());
+    SetPanelWarning(QString());
+    ui.btnHistory->setVisible(m_pManager->GetEditedAssayParameterSet()->IsStored());
+    UpdateValidity();
+    ConnectSignals();
+}
+
+void CAPSEditProcessAssaySetup1::MarkField(QWidget* field, QWidget* button, bool valid)
+{
+    m_pHost->SetWidgetValidity(field, valid);
+    button->setEnabled(!valid);
+    button->setVisible(!valid);
+}
+
+void CAPSEditProcessAssaySetup1::UpdateValidity()
+{
+    Ui::DlgAPSEditProcessAssaySetup1& ui = *m_pUi;
+
+    m_bCommentValid = m_pManager->IsCommentValid();
+    MarkField(ui.txtComments, ui.btnWarnComment, m_bCommentValid);
+
+    const int nameCode = m_pManager->ValidateAssayParameterSetName();
+    m_bNameValid = nameCode == 0;
+    if (!m_bNameValid)
+        SetNameWarning(m_pManager->GetNameErrorText(nameCode));
+    MarkField(ui.txtAPSName, ui.btnWarnAPSName, m_bNameValid);
+
+    m_bFileNameValid = m_pManager->ValidateFileName();
+    if (!m_bFileNameValid)
+        SetFileNameWarning(QStringLiteral("Invalid file name"));
+    MarkField(ui.txtFileName, ui.btnWarnFileName, m_bFileNameValid);
+
+    m_bUIDValid = m_pManager->IsUIDValid();
+    if (!m_bUIDValid)
+        SetUIDWarning(QStringLiteral("Invalid UID"));
+    MarkField(ui.txtUniqueID, ui.btnWarnUID, m_bUIDValid);
+
+    m_bPanelsValid = m_pManager->CheckPanels();
+    if (!m_bPanelsValid)
+        SetPanelWarning(tr("Panel is not valid"));
+    MarkField(ui.lstSelectedPanels, ui.btnWarnInvalidPanels, m_bPanelsValid);
+}
+
+void CAPSEditProcessAssaySetup1::OfferWarning(QString (CAssayParameterSetManagerEDT::*recorded)(),
+                                              void (CAssayParameterSetManagerEDT::*record)(const QString&),
+                                              const QString& text)
+{
+    if (text.isEmpty() || (m_pManager->*recorded)().isEmpty())
+        (m_pManager->*record)(text);
+}
+
+void CAPSEditProcessAssaySetup1::SetNameWarning(const QString& text)
+{
+    OfferWarning(&CAssayParameterSetManagerEDT::GetNameWarning, &CAssayParameterSetManagerEDT::SetNameWarning, text);
+}
+
+void CAPSEditProcessAssaySetup1::SetFileNameWarning(const QString& text)
+{
+    OfferWarning(&CAssayParameterSetManagerEDT::GetFileNameWarning, &CAssayParameterSetManagerEDT::SetFileNameWarning,
+                 text);
+}
+
+void CAPSEditProcessAssaySetup1::SetUIDWarning(const QString& text)
+{
+    OfferWarning(&CAssayParameterSetManagerEDT::GetUIDWarning, &CAssayParameterSetManagerEDT::SetUIDWarning, text);
+}
+
+void CAPSEditProcessAssaySetup1::SetPanelWarning(const QString& text)
+{
+    OfferWarning(&CAssayParameterSetManagerEDT::GetPanelWarning, &CAssayParameterSetManagerEDT::SetPanelWarning, text);
+}
+
+bool CAPSEditProcessAssaySetup1::SaveDataToModel()
+{
+    Ui::DlgAPSEditProcessAssaySetup1& ui = *m_pUi;
+    m_pManager->SetReadOnly(ui.chkReadonly->isChecked());
+    m_pManager->SetUID(ui.txtUniqueID->text());
+    m_pManager->SetComment(ui.txtComments->toPlainText());
+    m_pManager->SetNameAndFileName(ui.txtAPSName->text(), ui.txtFileName->text());
+    m_pManager->SetPanels(m_panels);
+    m_pManager->SetVersion(m_pManager->GetNewVersionText());
+    return true;
+}
+
+void CAPSEditProcessAssaySetup1::on_DataChanged()
+{
+    SaveDataToModel();
+    m_pHost->Populate(PopulateRefresh);
+}
+
+void CAPSEditProcessAssaySetup1::ChangeButtonClicked()
+{
+    m_strBackupUID = m_pManager->GetUID();
+    m_strBackupFileName = m_pManager->GetFileName();
+    m_strBackupName = m_pManager->GetAssayParameterSetName();
+    m_backupPanels = m_pManager->GetPanels();
+    m_pManager->RefreshKnownPanels();
+    m_bBackupReadOnly = m_pManager->IsReadOnly();
+    m_strBackupVersion = m_pManager->GetVersion();
+    m_backupChangeDate = m_pManager->GetChangeDate();
+    m_strBackupAuthor = m_pManager->GetAuthor();
+    m_strBackupComment = m_pManager->GetComment();
+    m_pHost->SetMode(1);
+    m_pHost->ShowStep(DialogAPSAdditionalInfo);
+}
+
+void CAPSEditProcessAssaySetup1::RestoreDataFromBackup()
+{
+    m_pManager->SetUID(m_strBackupUID);
+    // A name changed meanwhile comes back with its default file name; the second call, with the
+    // name now unchanged, brings back the file name exactly as it was.
+    m_pManager->SetNameAndFileName(m_strBackupName, m_strBackupFileName);
+    m_pManager->SetNameAndFileName(m_strBackupName, m_strBackupFileName);
+    m_pManager->SetPanels(m_backupPanels);
+    m_pManager->SetReadOnly(m_bBackupReadOnly);
+    m_pManager->SetVersion(m_strBackupVersion);
+    m_pManager->SetChangeDate(m_backupChangeDate);
+    m_pManager->SetAuthor(m_strBackupAuthor);
+    m_pManager->SetComment(m_strBackupComment);
+    m_pManager->ClearNewPanels();
+    m_pManager->GetEditedAssayParameterSet()->SetNewPanelName(QString());
+}
+
+QString CAPSEditProcessAssaySetup1::Translated(const QString& warning) const
+{
+    // The catalogues know the warnings by their Latin-1 form. Without a translation the warning
+    // is shown as it is: its Latin-1 bytes read back as UTF-8 would garble its umlauts.
+    const QByteArray source = warning.toLatin1();
+    const QString translated = tr(source.constData());
+    return translated == QString::fromUtf8(source) ? warning : translated;
+}
+
+void CAPSEditProcessAssaySetup1::ShowWarning(const QString& title, const QString& text)
+{
+    CZELMessageBox::warning(m_pMainWidget, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void CAPSEditProcessAssaySetup1::HandleSignalbtnWarnUIDClicked()
+{
+    ShowWarning(tr("Invalid UID"), Translated(m_pManager->GetUIDWarning()));
+}
+
+void CAPSEditProcessAssaySetup1::HandleSignalbtnWarnCommentClicked()
+{
+    ShowWarning(tr("Invalid Comment"), Translated(m_pManager->GetCommentRuleText()));
+}
+
+void CAPSEditProcessAssaySetup1::HandleSignalbtnWarnAPSNameClicked()
+{
+    ShowWarning(tr("Invalid APSName"), Translated(m_pManager->GetNameWarning()));
+}
+
+void CAPSEditProcessAssaySetup1::HandleSignalbtnWarnFileNameClicked()
+{
+    ShowWarning(tr("Invalid APS File Name"), Translated(m_pManager->GetFileNameWarning()));
+}
+
+void CAPSEditProcessAssaySetup1::HandleSignalbtnWarnInvalidPanelsClicked()
+{
+    // The panel warning names panels and sets as they are: it is shown untranslated.
+    ShowWarning(tr("Invalid Panel List"), m_pManager->GetPanelWarning());
+}
+
+void CAPSEditProcessAssaySetup1::on_btnHistory_clicked()
+{
+    CAPSHistoryDialog dialog(m_pManager->GetEditedAssayParameterSet(), this);
+    dialog.exec();
 }
 
 QString CAPSEditProcessAssaySetup1::GetTitle() const
@@ -27,23 +281,24 @@ QString CAPSEditProcessAssaySetup1::GetTitle() const
 
 QString CAPSEditProcessAssaySetup1::GetHelpText() const
 {
-    return QString();
+    return tr("To modify the appropriate list, press \"Modify\". A dialog box will appear.\n\nTo define a standard "
+              "dilution series for an Assay Definition, select \"Dilution\", followed by \"Modify\".");
 }
 
 bool CAPSEditProcessAssaySetup1::IsValid()
 {
-    return true;
+    // The panels take no part: an invalid panel list only shows its warning.
+    return m_bCommentValid && m_bNameValid && m_bFileNameValid && m_bUIDValid && m_pManager->HasContentChanges();
 }
 
 bool CAPSEditProcessAssaySetup1::IsButtonShown(int button) const
 {
-    if (button == ButtonBack)
-        return !m_pHost->IsEditingExisting();
-    return button == ButtonFinish || button == ButtonSave;
-}
-
-void CAPSEditProcessAssaySetup1::RestoreDataFromBackup()
-{
-    // Nothing saved yet.
+    switch (button) {
+    case ButtonNext: return false;
+    case ButtonBack: return !m_pHost->IsEditingExisting();
+    case ButtonFinish:
+    case ButtonSave: return true;
+    default: return false;
+    }
 }
 } // namespace AcsEditor

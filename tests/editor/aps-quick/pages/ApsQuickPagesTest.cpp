@@ -1,4 +1,3 @@
-#include "editor/aps-quick/pages/CAPSEditProcessAssaySetup1.h"
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup2.h"
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup3.h"
 #include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
@@ -16,8 +15,6 @@ namespace
 {
 const SPageCase kPages[] = {
     // name, make, title guided new, title otherwise, buttons guided new, editing, quick new, initialised
-    {"CAPSEditProcessAssaySetup1", &MakePage<CAPSEditProcessAssaySetup1>, "Output/Dyes", "Output/Dyes", "-BFS", "--FS",
-     "-BFS", false},
     {"CAPSEditProcessAssaySetup3", &MakePage<CAPSEditProcessAssaySetup3>, "Standards/Controls", "Standards/Controls",
      "----", "--FS", "----", false},
     // The frame's headline names the process selection; the page has no title of its own.

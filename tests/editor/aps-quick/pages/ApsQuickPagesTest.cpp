@@ -1,6 +1,5 @@
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup1.h"
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup2.h"
-#include "editor/aps-quick/pages/CAPSEditProcessAssaySetup3.h"
 #include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
 #include "editor/aps-quick/pages/CDlgApsNormalization.h"
 #include "editor/aps-quick/pages/CProcessSelectionDlg.h"
@@ -18,8 +17,7 @@ const SPageCase kPages[] = {
     // name, make, title guided new, title otherwise, buttons guided new, editing, quick new, initialised
     {"CAPSEditProcessAssaySetup1", &MakePage<CAPSEditProcessAssaySetup1>, "Output/Dyes", "Output/Dyes", "-BFS", "--FS",
      "-BFS", false},
-    {"CAPSEditProcessAssaySetup3", &MakePage<CAPSEditProcessAssaySetup3>, "Standards/Controls", "Standards/Controls",
-     "----", "--FS", "----", false},
+    // CAPSEditProcessAssaySetup3 answers the frame over an edited set (QuickStandardsPageTest.cpp).
     // The frame's headline names the process selection; the page has no title of its own.
     {"CProcessSelectionDlg", &MakePage<CProcessSelectionDlg>, "", "", "----", "----", "----", true},
     {"CDlgApsNormalization", &MakePage<CDlgApsNormalization>, "Normalization", "Normalization", "NB--", "--FS", "----",

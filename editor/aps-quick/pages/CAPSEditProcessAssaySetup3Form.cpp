@@ -70,10 +70,14 @@ CAdjustButton* ModifyButton(const char* name, int height, QWidget* parent)
     return button;
 }
 
+// A table of a fixed height; of a fixed width too when one is given (a table on a tab takes the
+// width the tab gives it).
 CZELGDPllusTableView* Table(const char* name, int width, int height, QWidget* parent)
 {
     auto* table = Named(new CZELGDPllusTableView(parent), name);
-    table->setFixedSize(width, height);
+    table->setFixedHeight(height);
+    if (width > 0)
+        table->setFixedWidth(width);
     return table;
 }
 
@@ -177,7 +181,7 @@ void CAPSEditProcessAssaySetup3::BuildForm()
         btnWarnSelQuantStds = F::WarningButton("btnWarnSelQuantStds", pageAssayStandards);
         title->addWidget(btnWarnSelQuantStds);
         layout->addLayout(title);
-        tblSelectedQStd = F::Table("tblSelectedQStd", 325, 86, pageAssayStandards);
+        tblSelectedQStd = F::Table("tblSelectedQStd", 0, 86, pageAssayStandards);
         layout->addWidget(tblSelectedQStd);
         layout->addWidget(F::Legend({{"lblLegendOnAlloutputRacks_2", ":/Tick.png", "lblOnAllOpRacks_2", "On all output racks"},
                                   {"lblDefLegend_2", ":/Greensquare.png", "lblDef_2", "Mandatory"},
@@ -195,7 +199,7 @@ void CAPSEditProcessAssaySetup3::BuildForm()
         btnWarnStdSeries = F::WarningButton("btnWarnStdSeries", pageDilution);
         title->addWidget(btnWarnStdSeries);
         layout->addLayout(title);
-        tblStandards = F::Table("tblStandards", 325, 86, pageDilution);
+        tblStandards = F::Table("tblStandards", 0, 86, pageDilution);
         layout->addWidget(tblStandards);
         layout->addWidget(F::Legend({{"label_5", ":/DarkOrange.png", "label_6", "Dilution standard (provided by user)"},
                                   {"label_7", ":/LightOrange.png", "label_8", "Created by system"}},
@@ -223,7 +227,8 @@ void CAPSEditProcessAssaySetup3::BuildForm()
     btnModifyAssayStandards = F::ModifyButton("btnModifyAssayStandards", 19, AssayStandardsGroupBox);
     replicates->addWidget(btnModifyAssayStandards);
     replicates->addStretch(1);
-    standardsLayout->addLayout(replicates, 1);
+    standardsLayout->addLayout(replicates);
+    standardsLayout->addStretch(1);
     headerLayout->addWidget(AssayStandardsGroupBox, 0, 0);
 
     // The controls.
@@ -253,7 +258,8 @@ void CAPSEditProcessAssaySetup3::BuildForm()
     controlsLayout->addWidget(btnWarnSelectedAssayControls, 0, Qt::AlignTop);
 
     AssayControlsFrame = F::Named(new QFrame(groupBox), "AssayControlsFrame");
-    AssayControlsFrame->setMaximumWidth(260);
+    // As wide as it may be, so that the labels stand on one line where they can.
+    AssayControlsFrame->setFixedWidth(260);
     auto* frameGrid = F::Named(new QGridLayout(AssayControlsFrame), "gridLayout7");
     frameGrid->setContentsMargins(2, 0, 2, 0);
     frameGrid->setVerticalSpacing(5);
@@ -289,7 +295,8 @@ void CAPSEditProcessAssaySetup3::BuildForm()
     negativeLine->addStretch(1);
     frameGrid->addLayout(negativeLine, 3, 0);
     frameGrid->setRowStretch(4, 1);
-    controlsLayout->addWidget(AssayControlsFrame, 1);
+    controlsLayout->addWidget(AssayControlsFrame);
+    controlsLayout->addStretch(1);
     headerLayout->addWidget(groupBox, 1, 0);
     headerLayout->setRowStretch(2, 1);
 }

@@ -4,6 +4,8 @@
 #include "QuickStandardsRig.h"
 
 #include "tests/support/CMessageBoxRecorder.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/consolehost/CConsoleHost.h"
 
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup3.h"
 
@@ -13,6 +15,8 @@
 #include "ZELGUIControls/CZELTabWidget.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QTableView>
@@ -572,6 +576,66 @@ TEST_F(QuickStandardsPage, ModifyThenCancelRestoresTheElevenValuesAndOkKeepsTheC
             m_page->RestoreDataFromBackup();
             SValues::Of(*m_manager).ExpectEqual(changed);
         }
+    }
+}
+// The page in the console's main window, in its style and font (a real X server with the xvfb
+// variant): both standards tabs over full tables, a replicate count out of range.
+class QuickStandardsScreenshots : public QuickStandardsPage
+{
+};
+
+TEST_F(QuickStandardsScreenshots, BothTabsAndTheControlsTable)
+{
+    const QString folder = TestPaths::Screenshots() + QStringLiteral("/editor");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    CMessageBoxRecorder boxes;
+    auto* page = Open("SeriesIC", [this] {
+        SelectValidLists();
+        CSelectedQuantificationStandardList standards;
+        standards << CQuantificationStandard(QStringLiteral("S1"), 10.0, true)
+                  << CQuantificationStandard(QStringLiteral("S2"), 2.5, false);
+        m_manager->SetSelectedQuantificationStandardList(standards);
+        CExternalControl pc2;
+        pc2.m_strName = QStringLiteral("PC2");
+        pc2.m_bIsOptional = true;
+        m_manager->SelectAssayControl(pc2, true);
+        CAdditionalAssayControl user(QStringLiteral("User control"), 2.5, true);
+        user.SetUnit(QStringLiteral("cp/ml"));
+        m_manager->AddAdditionalAssayControl(user);
+        m_manager->SetUseStandardDilutionSeries(true);
+        m_manager->SetStandardsSeriesInitialConcentration(100000.0);
+        m_manager->SetStandardsSeriesDilutionFactor(10.0);
+        m_manager->SetStandardsSeriesNumberOfStandards(5);
+        m_manager->SetNTCReplicateCountWithoutIC(2);
+        m_manager->SetDistributeNTCWithoutIC(true);
+        m_manager->SetACReplicateCount(0);
+    });
+    CConsoleHost console;
+    console.Show(page);
+    page->Populate(IPage::PopulateShow);
+    auto* tabs = Child<CZELTabWidget>("AssayStandardDetailsTabWidget");
+    ASSERT_EQ(Tabs(), QStringList({QStringLiteral("Assay standards"), QStringLiteral("Dilution")}));
+    const struct
+    {
+        int tab;
+        const char* file;
+    } shots[] = {{0, "aps_quick_standards.png"}, {1, "aps_quick_standards_dilution.png"}};
+    for (const auto& shot : shots) {
+        SCOPED_TRACE(shot.file);
+        tabs->setCurrentIndex(shot.tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(console.ClippedWidgets().isEmpty())
+            << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+        EXPECT_TRUE(Child<QWidget>("btnWarnPosCntrlReplicates")->isVisible());
+        EXPECT_TRUE(Child<QWidget>("checkBoxNegC")->isVisible());
+        EXPECT_EQ(ControlNames(),
+                  QStringList({"NC with IC", "NC without IC", "PC", "PC2", "User control"}));
+        const QImage image = console.Grab();
+        EXPECT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(folder + QLatin1Char('/') + QLatin1String(shot.file)));
+        auto* standards = Child<QTableView>("tblStandards");
+        EXPECT_EQ(standards->model()->index(4, 1).data(), QVariant(QStringLiteral("Std-5")));
+        EXPECT_EQ(standards->model()->index(4, 2).data(), QVariant(QStringLiteral("10")));
     }
 }
 } // namespace QuickStandardsPageTests

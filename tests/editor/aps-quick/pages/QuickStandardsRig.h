@@ -16,7 +16,8 @@ namespace QuickStandardsRig
 using namespace AcsEditor;
 
 // The definitions of the tests (AssayControlModelsRig's "Def", "DefIC" and "NoNTC" among them):
-// "Series" has "Def"'s standards and controls and a dilution series named "Std"; "OnlySeries"
+// "Series" has "Def"'s standards and controls and a dilution series named "Std", "SeriesIC" the
+// same over "DefIC"; "OnlySeries"
 // only the series; "Bare" neither standards nor controls; "IvD" is "DefIC" as an IvD definition.
 inline CAssayDefinition Named(CAssayDefinition definition, const char* name)
 {
@@ -37,25 +38,35 @@ public:
     CDefinitionModel()
     {
         using namespace AssayControlModelsRig;
-        m_definitions.Add(DefinitionWithNTC());
-        m_definitions.Add(DefinitionWithIC());
-        m_definitions.Add(DefinitionWithoutNTC());
+        Add(DefinitionWithNTC());
+        Add(DefinitionWithIC());
+        Add(DefinitionWithoutNTC());
         CAssayDefinition series = Named(DefinitionWithNTC(), "Series");
         series.GetStandardList().SetDilutionParameters(Series());
-        m_definitions.Add(series);
+        Add(series);
+        CAssayDefinition seriesIC = Named(DefinitionWithIC(), "SeriesIC");
+        seriesIC.GetStandardList().SetDilutionParameters(Series());
+        Add(seriesIC);
         CAssayDefinition onlySeries = Named(CAssayDefinition(), "OnlySeries");
         onlySeries.GetStandardList().SetDilutionParameters(Series());
-        m_definitions.Add(onlySeries);
-        m_definitions.Add(Named(CAssayDefinition(), "Bare"));
+        Add(onlySeries);
+        Add(Named(CAssayDefinition(), "Bare"));
         CAssayDefinition ivd = Named(DefinitionWithIC(), "IvD");
         ivd.GetHeader().SetIvD(true);
-        m_definitions.Add(ivd);
+        Add(ivd);
     }
     IAssayDefinitionManager* GetAssayDefinitionManager() override { return &m_definitions; }
     bool SetSchemaDirectory(const QString&) override { return true; }
     bool SetAssayDefinitionDirectory(const QString&, std::list<CProcEvent>&) override { return true; }
 
 private:
+    // Every definition counts in "IU/ml".
+    void Add(CAssayDefinition definition)
+    {
+        definition.GetOptions().SetConcentrationUnit(QStringLiteral("IU/ml"));
+        m_definitions.Add(definition);
+    }
+
     ApsTestSupport::CFakeAssayDefinitionManager m_definitions;
 };
 

@@ -231,15 +231,14 @@ void CAPSEditProcessAssaySetup3::Populate(int mode)
     m_pAssayControlsValidator->validate(none, position);
     m_pAssayControlsValidator->SetErrorMessage(m_strControlsErrorText);
 
-    ValidateReplicates(m_standardReplicates, txtNbrReplicates);
-    ValidateReplicates(m_positiveReplicates, txtNbrPositiveReplicates);
-    ValidateReplicates(m_ntcWithICReplicates, txtNbrNegativeReplicates);
-    ValidateReplicates(m_ntcWithoutICReplicates, txtNonTemplCtrlReplicateCountWOIC);
+    ValidateReplicates(m_standardReplicates, txtNbrReplicates->text());
+    ValidateReplicates(m_positiveReplicates, txtNbrPositiveReplicates->text());
+    ValidateReplicates(m_ntcWithICReplicates, txtNbrNegativeReplicates->text());
+    ValidateReplicates(m_ntcWithoutICReplicates, txtNonTemplCtrlReplicateCountWOIC->text());
 }
 
-void CAPSEditProcessAssaySetup3::ValidateReplicates(SReplicateInput& input, CZELLineEdit* edit)
+void CAPSEditProcessAssaySetup3::ValidateReplicates(SReplicateInput& input, QString text)
 {
-    QString text = edit->text();
     int position = 1;
     input.pValidator->validate(text, position);
 }
@@ -506,36 +505,30 @@ void CAPSEditProcessAssaySetup3::SaveDataToModel()
     m_pManager->SetStandardReplicateCount(standards ? CountOf(txtNbrReplicates->text()) : 0);
 }
 
+void CAPSEditProcessAssaySetup3::ReplicateTextChanged(SReplicateInput& input, const QString& text)
+{
+    ValidateReplicates(input, text);
+    emit DataChanged();
+}
+
 void CAPSEditProcessAssaySetup3::OnNumberOfStandardReplicateCountChanged(const QString& text)
 {
-    QString input = text;
-    int position = 1;
-    m_standardReplicates.pValidator->validate(input, position);
-    emit DataChanged();
+    ReplicateTextChanged(m_standardReplicates, text);
 }
 
 void CAPSEditProcessAssaySetup3::OnNumberOfPostiveControlsReplicateCountChanged(const QString& text)
 {
-    QString input = text;
-    int position = 1;
-    m_positiveReplicates.pValidator->validate(input, position);
-    emit DataChanged();
+    ReplicateTextChanged(m_positiveReplicates, text);
 }
 
 void CAPSEditProcessAssaySetup3::OnNumberOfNegativeControlsReplicateCountChanged(const QString& text)
 {
-    QString input = text;
-    int position = 1;
-    m_ntcWithICReplicates.pValidator->validate(input, position);
-    emit DataChanged();
+    ReplicateTextChanged(m_ntcWithICReplicates, text);
 }
 
 void CAPSEditProcessAssaySetup3::OnNumberOfNonTemplateControlReplicatesCountChanged(const QString& text)
 {
-    QString input = text;
-    int position = 1;
-    m_ntcWithoutICReplicates.pValidator->validate(input, position);
-    emit DataChanged();
+    ReplicateTextChanged(m_ntcWithoutICReplicates, text);
 }
 
 void CAPSEditProcessAssaySetup3::On_DataChanged()

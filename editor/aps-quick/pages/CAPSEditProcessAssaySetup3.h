@@ -136,7 +136,10 @@ private:
     bool DefinitionHasDilutionParameters() const;
     // Sets the line edit to the count unless its text already reads that number as a whole.
     static void ShowCount(CZELLineEdit* edit, unsigned int count);
-    void ValidateReplicates(SReplicateInput& input, CZELLineEdit* edit);
+    // Checks a replicate text with the field's validator (showing or hiding its error button).
+    void ValidateReplicates(SReplicateInput& input, QString text);
+    // A replicate field's text changed: checked, then stored through DataChanged.
+    void ReplicateTextChanged(SReplicateInput& input, const QString& text);
     void SetRange(SReplicateInput& input, int minimum, const QString& title);
     void BackupDataForModify();
     void OpenForModify(EDialogId step);

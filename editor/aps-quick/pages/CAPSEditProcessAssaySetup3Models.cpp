@@ -1,6 +1,7 @@
 #include "CAPSEditProcessAssaySetup3Models.h"
 
 #include "editor/aps-guided/shared/ApsTableLook.h"
+#include "editor/aps-guided/shared/CStandardsListModel.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 
 #include <QBrush>
@@ -14,10 +15,6 @@ namespace
 {
 const char* const kSeriesHeaders[] = {"", QT_TRANSLATE_NOOP("QObject", "Name"), QT_TRANSLATE_NOOP("QObject", "Conc"),
                                       QT_TRANSLATE_NOOP("QObject", "Unit")};
-
-// The standard the user provides, and those the system makes from it.
-const QColor kProvidedStandardColor(255, 69, 0);
-const QColor kDilutedStandardColor(244, 164, 96);
 
 QPixmap CheckedImage()
 {
@@ -58,24 +55,10 @@ QVariant CAPSEditProcessAssaySetup3::CStandardsListModel::data(const QModelIndex
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return QVariant();
-    const int row = index.row();
-    const int column = index.column();
-    switch (role) {
-    case Qt::DisplayRole:
-        switch (column) {
-        case ColumnName: return m_strSeriesName + QLatin1Char('-') + QString::number(row + 1);
-        case ColumnConcentration: return ConcentrationText(row);
-        case ColumnUnit: return m_strUnit;
-        default: return QVariant();
-        }
-    case Qt::DecorationRole:
-        if (column == ColumnLegend)
-            return QBrush(row == 0 ? kProvidedStandardColor : kDilutedStandardColor, Qt::SolidPattern);
-        return QVariant();
-    case Qt::TextAlignmentRole: return NameValueUnitAlignment(column, ColumnName, ColumnConcentration, ColumnUnit);
-    case Qt::BackgroundRole: return ApsTableRowBrush(row);
-    default: return QVariant();
-    }
+    const bool concentration = role == Qt::DisplayRole && index.column() == ColumnConcentration;
+    return AcsEditor::CStandardsListModel::SeriesCell(index.row(), index.column(), role, m_strSeriesName,
+                                                      concentration ? ConcentrationText(index.row()) : QString(),
+                                                      m_strUnit);
 }
 
 QVariant CAPSEditProcessAssaySetup3::CStandardsListModel::headerData(int section, Qt::Orientation orientation,

@@ -388,6 +388,14 @@ TEST_F(QuickStandardsModels, ControlsWithNothingToShowHaveOneGreyCellAndNoHeader
         EXPECT_FALSE(model->headerData(0, Qt::Horizontal, role).isValid());
 }
 
+TEST(QuickStandardsChecks, WithoutAManagerNothingPasses)
+{
+    QString input;
+    int position = 0;
+    EXPECT_EQ(Page::CAssayStandardsValidator(nullptr, nullptr).validate(input, position), QValidator::Invalid);
+    EXPECT_EQ(Page::CAssayControlsValidator(nullptr, nullptr).validate(input, position), QValidator::Invalid);
+}
+
 TEST_F(QuickStandardsModels, ControlsOfAnNTCTheDefinitionDoesNotListHaveNoDefinitionRows)
 {
     ASSERT_TRUE(Select(QStringLiteral("DefIC")));

@@ -421,6 +421,19 @@ TEST_F(QuickStandardsPage, TheCheckBoxRowStandsOnlyWhileTheNTCWithoutICIsCounted
     EXPECT_TRUE(ControlNames().contains(QStringLiteral("NC without IC")));
 }
 
+TEST_F(QuickStandardsPage, NoControlsAtAllShowOneWideRow)
+{
+    Open("NoNTC", [this] { SetValidCounts(); });
+    auto* table = Child<QTableView>("tblSelectedAssayControl");
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    ASSERT_EQ(table->model()->columnCount(), 1);
+    EXPECT_EQ(table->model()->index(0, 0).data(), QVariant(QStringLiteral("No assay control selected.")));
+    EXPECT_EQ(table->columnWidth(0), 282);
+    EXPECT_EQ(table->rowHeight(0), table->height());
+    EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(Shown("groupBox"));
+}
+
 TEST_F(QuickStandardsPage, StoresEachKeystrokeAsAWholeCountAndKeepsTheCursor)
 {
     auto* page = Open("DefIC", [this] { SelectValidLists(); });
@@ -532,6 +545,22 @@ void ChangeEverything(CAssayParameterSetManagerEDT& manager)
     manager.SetStandardsSeriesNumberOfStandards(5);
 }
 
+// Puts the eleven values back as the test recorded them.
+void RestoreValues(CAssayParameterSetManagerEDT& manager, const SValues& values)
+{
+    manager.SetSelectedQuantificationStandardList(values.standards);
+    manager.SetStandardReplicateCount(values.standardReplicates);
+    manager.SetACReplicateCount(values.positive);
+    manager.SetNTCReplicateCountWithIC(values.withIC);
+    manager.SetNTCReplicateCountWithoutIC(values.withoutIC);
+    manager.SetSelectedAssayControlList(values.controls);
+    manager.SetAdditionalAssayControls(values.additional);
+    manager.SetDistributeNTCWithoutIC(values.distribute);
+    manager.SetStandardsSeriesDilutionFactor(values.factor);
+    manager.SetStandardsSeriesInitialConcentration(values.initial);
+    manager.SetStandardsSeriesNumberOfStandards(values.count);
+}
+
 TEST_F(QuickStandardsPage, ModifyThenCancelRestoresTheElevenValuesAndOkKeepsTheChanges)
 {
     const struct
@@ -557,6 +586,14 @@ TEST_F(QuickStandardsPage, ModifyThenCancelRestoresTheElevenValuesAndOkKeepsTheC
                 m_manager->SetDistributeNTCWithoutIC(true);
             });
             const SValues before = SValues::Of(*m_manager);
+            // The frame's Cancel after a page this one did not open (the quick assay page's
+            // change button): without a backup of its own the page writes nothing.
+            ChangeEverything(*m_manager);
+            const SValues foreign = SValues::Of(*m_manager);
+            m_page->RestoreDataFromBackup();
+            SValues::Of(*m_manager).ExpectEqual(foreign);
+            m_page->RestoreDataFromBackup();
+            RestoreValues(*m_manager, before);
             m_host.m_calls.clear();
             Child<QAbstractButton>(button.button)->click();
             EXPECT_EQ(m_host.m_calls, QStringList({QStringLiteral("SetMode 1"), QStringLiteral("ShowStep %1").arg(button.step)}));

@@ -24,6 +24,7 @@
 #include <QIcon>
 #include <QIntValidator>
 #include <QLabel>
+#include <QLocale>
 #include <QScrollBar>
 
 #include <cmath>
@@ -52,7 +53,7 @@ unsigned int CountOf(const QString& text)
         return 0;
     const double whole = std::trunc(value);
     return whole >= double(std::numeric_limits<unsigned int>::max()) ? std::numeric_limits<unsigned int>::max()
-                                                                      : static_cast<unsigned int>(whole);
+                                                                     : static_cast<unsigned int>(whole);
 }
 
 // Lays a five-column table out as the page's tables are: fixed row height, the legend, tick,
@@ -88,8 +89,8 @@ CAPSEditProcessAssaySetup3::CAPSEditProcessAssaySetup3(IPageHost* host, QWidget*
     m_pSelectedStandardsPainter = new CTableLegendPainter(this, 0);
     m_pStandardsPainter = new CTableLegendPainter(this, 0);
     m_pControlsPainter = new CAssayContolSetTableLegendPainter(this, 0);
-    for (CTableLegendPainter* painter : {m_pSelectedStandardsPainter, m_pStandardsPainter,
-                                         static_cast<CTableLegendPainter*>(m_pControlsPainter)})
+    for (CTableLegendPainter* painter :
+         {m_pSelectedStandardsPainter, m_pStandardsPainter, static_cast<CTableLegendPainter*>(m_pControlsPainter)})
         painter->SetCustomeForegroundRoleRequired(false);
     m_pStandardsModel = std::make_unique<CStandardsListModel>();
     Initialize();
@@ -100,9 +101,9 @@ CAPSEditProcessAssaySetup3::~CAPSEditProcessAssaySetup3()
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::~CAPSEditProcessAssaySetup3");
     DisconnectSignals();
     // The views let go of the models before the models go.
-    for (QAbstractItemView* table : {static_cast<QAbstractItemView*>(tblSelectedAssayControl),
-                                     static_cast<QAbstractItemView*>(tblSelectedQStd),
-                                     static_cast<QAbstractItemView*>(tblStandards)})
+    for (QAbstractItemView* table :
+         {static_cast<QAbstractItemView*>(tblSelectedAssayControl), static_cast<QAbstractItemView*>(tblSelectedQStd),
+          static_cast<QAbstractItemView*>(tblStandards)})
         table->setModel(nullptr);
 }
 
@@ -162,7 +163,7 @@ void CAPSEditProcessAssaySetup3::InitializeValidators()
         SReplicateInput& input = replicate.input;
         input.pRange = new QIntValidator(input.minimum, input.maximum, this);
         input.pValidator = new CZELValidator(this, input.pRange, replicate.button);
-        SetRange(input, input.minimum, tr(replicate.title));
+        SetRange(input, input.minimum, QLatin1String(replicate.title));
         replicate.edit->setValidator(input.pValidator);
     }
     m_pSelectedStandardsValidator = new CZELValidator(this, nullptr, btnWarnSelQuantStds);
@@ -184,23 +185,23 @@ void CAPSEditProcessAssaySetup3::ConnectSignals()
     using Page = CAPSEditProcessAssaySetup3;
     const auto unique = Qt::UniqueConnection;
     connect(txtNbrReplicates, &QLineEdit::textChanged, this, &Page::OnNumberOfStandardReplicateCountChanged, unique);
-    connect(txtNbrPositiveReplicates, &QLineEdit::textChanged, this, &Page::OnNumberOfPostiveControlsReplicateCountChanged,
-            unique);
-    connect(txtNbrNegativeReplicates, &QLineEdit::textChanged, this, &Page::OnNumberOfNegativeControlsReplicateCountChanged,
-            unique);
+    connect(txtNbrPositiveReplicates, &QLineEdit::textChanged, this,
+            &Page::OnNumberOfPostiveControlsReplicateCountChanged, unique);
+    connect(txtNbrNegativeReplicates, &QLineEdit::textChanged, this,
+            &Page::OnNumberOfNegativeControlsReplicateCountChanged, unique);
     connect(txtNonTemplCtrlReplicateCountWOIC, &QLineEdit::textChanged, this,
             &Page::OnNumberOfNonTemplateControlReplicatesCountChanged, unique);
     connect(checkBoxNegC, &QCheckBox::stateChanged, this, &Page::HandleSignalcheckBoxNegC, unique);
     connect(btnModifyAssayControls, &QAbstractButton::clicked, this, &Page::AssayControlsModifyButtonClicked, unique);
-    connect(btnModifyAssayStandards, &QAbstractButton::clicked, this, &Page::AssayOrDilutionStandardsModifyButtonClicked,
-            unique);
+    connect(btnModifyAssayStandards, &QAbstractButton::clicked, this,
+            &Page::AssayOrDilutionStandardsModifyButtonClicked, unique);
 }
 
 void CAPSEditProcessAssaySetup3::DisconnectSignals()
 {
-    for (QObject* source : std::initializer_list<QObject*>{txtNbrReplicates, txtNbrPositiveReplicates,
-                                                           txtNbrNegativeReplicates, txtNonTemplCtrlReplicateCountWOIC,
-                                                           checkBoxNegC, btnModifyAssayControls, btnModifyAssayStandards})
+    for (QObject* source : std::initializer_list<QObject*>{
+             txtNbrReplicates, txtNbrPositiveReplicates, txtNbrNegativeReplicates, txtNonTemplCtrlReplicateCountWOIC,
+             checkBoxNegC, btnModifyAssayControls, btnModifyAssayStandards})
         disconnect(source, nullptr, this, nullptr);
 }
 
@@ -254,7 +255,7 @@ void CAPSEditProcessAssaySetup3::ValidateStandardTabs()
         m_pSelectedStandardsValidator->SetValidator(m_pAssayStandardsCheck);
         m_strStandardsErrorText.clear();
         const bool valid = m_pSelectedStandardsValidator->validate(none, position) == QValidator::Acceptable;
-        m_pSelectedStandardsValidator->SetErrorText(tr("Assay standards"), m_strStandardsErrorText);
+        m_pSelectedStandardsValidator->SetErrorText(QStringLiteral("Assay standards"), m_strStandardsErrorText);
         AssayStandardDetailsTabWidget->setTabIcon(standardsTab, valid ? QIcon() : warningIcon);
     }
     const int seriesTab = AssayStandardDetailsTabWidget->indexOf(pageDilution);
@@ -262,7 +263,7 @@ void CAPSEditProcessAssaySetup3::ValidateStandardTabs()
         const bool valid = m_pStandardSeriesValidator->validate(none, position) == QValidator::Acceptable;
         AssayStandardDetailsTabWidget->setTabIcon(seriesTab, valid ? QIcon() : warningIcon);
         if (!valid)
-            m_pStandardSeriesValidator->SetErrorText(tr("Standard dilution series"),
+            m_pStandardSeriesValidator->SetErrorText(QStringLiteral("Standard dilution series"),
                                                      tr("Press modify to define the standard dilution series."));
     }
 }
@@ -408,7 +409,7 @@ void CAPSEditProcessAssaySetup3::SetSelectedQuantificationStandardList(
 
 void CAPSEditProcessAssaySetup3::ShowCount(CZELLineEdit* edit, unsigned int count)
 {
-    // A text that already stands for the count stays, so that typing keeps the cursor.
+    // A text that already reads as the count stays, so that typing keeps the cursor.
     const QString text = QString::number(count);
     if (edit->text() != text)
         edit->setText(text);
@@ -444,13 +445,14 @@ void CAPSEditProcessAssaySetup3::PopulateReplicateCounts()
     if (DefinitionHasDilutionParameters() || m_bDefinitionHasStandards)
         ShowCount(txtNbrReplicates, m_pManager->GetStandardReplicateCount());
 
-    ShowRow({lblNonTemplCtrlReplicateCountWOIC, txtNonTemplCtrlReplicateCountWOIC, lblNonTemplCtrlReplicateCountWOICRange},
-            !ntcName.isEmpty());
+    ShowRow(
+        {lblNonTemplCtrlReplicateCountWOIC, txtNonTemplCtrlReplicateCountWOIC, lblNonTemplCtrlReplicateCountWOICRange},
+        !ntcName.isEmpty());
     if (!ntcName.isEmpty()) {
         lblNonTemplCtrlReplicateCountWOICRange->setText(hasIC ? tr("( >=0 )") : tr("( >=1 )"));
         lblNonTemplCtrlReplicateCountWOIC->setText(hasIC ? tr("Number of %1 without IC replicates").arg(ntcName)
                                                          : tr("Number of %1 replicates").arg(ntcName));
-        SetRange(m_ntcWithoutICReplicates, hasIC ? 0 : 1, tr("No. of NTC replicates"));
+        SetRange(m_ntcWithoutICReplicates, hasIC ? 0 : 1, QStringLiteral("No. of NTC replicates"));
         ShowCount(txtNonTemplCtrlReplicateCountWOIC, m_pManager->GetNTCReplicateCountWithoutIC());
         m_ntcWithoutICReplicates.pValidator->SetValidator(m_ntcWithoutICReplicates.pRange);
     } else {

@@ -140,6 +140,7 @@ private:
     void ValidateReplicates(SReplicateInput& input, QString text);
     // A replicate field's text changed: checked, then stored through DataChanged.
     void ReplicateTextChanged(SReplicateInput& input, const QString& text);
+    // Sets the range's minimum and the error box's title (translated when shown) and range text.
     void SetRange(SReplicateInput& input, int minimum, const QString& title);
     void BackupDataForModify();
     void OpenForModify(EDialogId step);

@@ -138,7 +138,6 @@ SReplicateRow ReplicateRow(QGridLayout* grid, int row, const char* labelName, co
 }
 } // namespace AssaySetup3Form
 
-
 void CAPSEditProcessAssaySetup3::BuildForm()
 {
     namespace F = AssaySetup3Form;
@@ -166,7 +165,8 @@ void CAPSEditProcessAssaySetup3::BuildForm()
     AssayStandardsGroupBox->setMinimumWidth(600);
     auto* standardsLayout = new QHBoxLayout(AssayStandardsGroupBox);
     standardsLayout->setContentsMargins(5, 18, 5, 5);
-    AssayStandardDetailsTabWidget = F::Named(new CZELTabWidget(AssayStandardsGroupBox), "AssayStandardDetailsTabWidget");
+    AssayStandardDetailsTabWidget = F::Named(new CZELTabWidget(AssayStandardsGroupBox),
+                                             "AssayStandardDetailsTabWidget");
     AssayStandardDetailsTabWidget->setFixedWidth(328);
     AssayStandardDetailsTabWidget->setMinimumHeight(170);
     standardsLayout->addWidget(AssayStandardDetailsTabWidget, 0, Qt::AlignTop);
@@ -183,10 +183,11 @@ void CAPSEditProcessAssaySetup3::BuildForm()
         layout->addLayout(title);
         tblSelectedQStd = F::Table("tblSelectedQStd", 0, 86, pageAssayStandards);
         layout->addWidget(tblSelectedQStd);
-        layout->addWidget(F::Legend({{"lblLegendOnAlloutputRacks_2", ":/Tick.png", "lblOnAllOpRacks_2", "On all output racks"},
-                                  {"lblDefLegend_2", ":/Greensquare.png", "lblDef_2", "Mandatory"},
-                                  {"lblOptionLegend_2", ":/Bluesquare.png", "lblOption_2", "Optional"}},
-                                 pageAssayStandards));
+        layout->addWidget(
+            F::Legend({{"lblLegendOnAlloutputRacks_2", ":/Tick.png", "lblOnAllOpRacks_2", "On all output racks"},
+                       {"lblDefLegend_2", ":/Greensquare.png", "lblDef_2", "Mandatory"},
+                       {"lblOptionLegend_2", ":/Bluesquare.png", "lblOption_2", "Optional"}},
+                      pageAssayStandards));
         layout->addStretch(1);
     }
     pageDilution = F::Named(new QWidget, "pageDilution");
@@ -202,8 +203,8 @@ void CAPSEditProcessAssaySetup3::BuildForm()
         tblStandards = F::Table("tblStandards", 0, 86, pageDilution);
         layout->addWidget(tblStandards);
         layout->addWidget(F::Legend({{"label_5", ":/DarkOrange.png", "label_6", "Dilution standard (provided by user)"},
-                                  {"label_7", ":/LightOrange.png", "label_8", "Created by system"}},
-                                 pageDilution));
+                                     {"label_7", ":/LightOrange.png", "label_8", "Created by system"}},
+                                    pageDilution));
         layout->addStretch(1);
     }
     AssayStandardDetailsTabWidget->addTab(pageAssayStandards, F::FormText("Assay standards"));
@@ -244,10 +245,11 @@ void CAPSEditProcessAssaySetup3::BuildForm()
     controlsList->addWidget(F::Label("lblSelectedAssayControl", "Selected assay controls", groupBox, true));
     tblSelectedAssayControl = F::Table("tblSelectedAssayControl", 325, 130, groupBox);
     controlsList->addWidget(tblSelectedAssayControl);
-    controlsList->addWidget(F::Legend({{"lblLegendOnAlloutputRacks", ":/Tick.png", "lblOnAllOpRacks", "On all output racks"},
-                                    {"lblOptionalLegendIcon", ":/Greensquare.png", "lblNonOptionalLegend", "Mandatory"},
-                                    {"lblNonOptionalLegendIcon", ":/Bluesquare.png", "lblOptionalLegend", "Optional"}},
-                                   groupBox));
+    controlsList->addWidget(
+        F::Legend({{"lblLegendOnAlloutputRacks", ":/Tick.png", "lblOnAllOpRacks", "On all output racks"},
+                   {"lblOptionalLegendIcon", ":/Greensquare.png", "lblNonOptionalLegend", "Mandatory"},
+                   {"lblNonOptionalLegendIcon", ":/Bluesquare.png", "lblOptionalLegend", "Optional"}},
+                  groupBox));
     controlsList->addWidget(
         F::Legend({{"lblAdditionalLegendIcon", ":/Redsquare.png", "lblAdditionalLegend", "Additional"}}, groupBox));
     btnModifyAssayControls = F::ModifyButton("btnModifyAssayControls", 20, groupBox);
@@ -263,24 +265,22 @@ void CAPSEditProcessAssaySetup3::BuildForm()
     auto* frameGrid = F::Named(new QGridLayout(AssayControlsFrame), "gridLayout7");
     frameGrid->setContentsMargins(2, 0, 2, 0);
     frameGrid->setVerticalSpacing(5);
-    const F::SReplicateRow positive =
-        F::ReplicateRow(frameGrid, 0, "lblNbrPositiveReplicates", "No. of positive control replicates",
-                     "txtNbrPositiveReplicates", "lblNbrPositiveReplicatesRange", "( >= 1 ) ",
-                     "btnWarnPosCntrlReplicates", AssayControlsFrame);
+    const F::SReplicateRow positive = F::ReplicateRow(
+        frameGrid, 0, "lblNbrPositiveReplicates", "No. of positive control replicates", "txtNbrPositiveReplicates",
+        "lblNbrPositiveReplicatesRange", "( >= 1 ) ", "btnWarnPosCntrlReplicates", AssayControlsFrame);
     txtNbrPositiveReplicates = positive.edit;
     btnWarnPosCntrlReplicates = positive.button;
-    const F::SReplicateRow withIC =
-        F::ReplicateRow(frameGrid, 1, "lblNbrNegativeReplicates", "No. of replicates neg. control (Mmx+IC)",
-                     "txtNbrNegativeReplicates", "lblNbrNegativeReplicatesRange", "( >= 1 ) ",
-                     "btnWarnNegCntrlReplicates", AssayControlsFrame);
+    const F::SReplicateRow withIC = F::ReplicateRow(
+        frameGrid, 1, "lblNbrNegativeReplicates", "No. of replicates neg. control (Mmx+IC)", "txtNbrNegativeReplicates",
+        "lblNbrNegativeReplicatesRange", "( >= 1 ) ", "btnWarnNegCntrlReplicates", AssayControlsFrame);
     lblNbrNegativeReplicates = withIC.label;
     txtNbrNegativeReplicates = withIC.edit;
     lblNbrNegativeReplicatesRange = withIC.range;
     btnWarnNegCntrlReplicates = withIC.button;
-    const F::SReplicateRow withoutIC =
-        F::ReplicateRow(frameGrid, 2, "lblNonTemplCtrlReplicateCountWOIC", "Number of negative control replicates",
-                     "txtNonTemplCtrlReplicateCountWOIC", "lblNonTemplCtrlReplicateCountWOICRange", "( >= 0 ) ",
-                     "btnWarnNonTemplCtrlReplicateCountWOIC", AssayControlsFrame);
+    const F::SReplicateRow withoutIC = F::ReplicateRow(
+        frameGrid, 2, "lblNonTemplCtrlReplicateCountWOIC", "Number of negative control replicates",
+        "txtNonTemplCtrlReplicateCountWOIC", "lblNonTemplCtrlReplicateCountWOICRange", "( >= 0 ) ",
+        "btnWarnNonTemplCtrlReplicateCountWOIC", AssayControlsFrame);
     lblNonTemplCtrlReplicateCountWOIC = withoutIC.label;
     txtNonTemplCtrlReplicateCountWOIC = withoutIC.edit;
     lblNonTemplCtrlReplicateCountWOICRange = withoutIC.range;

@@ -90,15 +90,15 @@ void CAPSEditProcessAssaySetup3::CStandardsListModel::SetSeries(int numberOfStan
 // The selected standards.
 
 CAPSEditProcessAssaySetup3::CSelectedQuantificationStandardListModel::CSelectedQuantificationStandardListModel(
-    const CSelectedQuantificationStandardList& standards, const CStandardList& definitionStandards,
-    const QString& unit)
+    const CSelectedQuantificationStandardList& standards, const CStandardList& definitionStandards, const QString& unit)
     : AcsEditor::CSelectedQuantificationStandardListModel(standards, definitionStandards, unit, false)
 {}
 
 CAPSEditProcessAssaySetup3::CSelectedQuantificationStandardListModel::~CSelectedQuantificationStandardListModel() =
     default;
 
-Qt::ItemFlags CAPSEditProcessAssaySetup3::CSelectedQuantificationStandardListModel::flags(const QModelIndex& index) const
+Qt::ItemFlags
+CAPSEditProcessAssaySetup3::CSelectedQuantificationStandardListModel::flags(const QModelIndex& index) const
 {
     return index.isValid() ? Qt::ItemIsSelectable : Qt::NoItemFlags;
 }

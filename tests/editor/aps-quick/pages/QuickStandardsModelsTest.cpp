@@ -178,8 +178,7 @@ TEST(QuickStandardsListModel, ResetsItsViewsOnlyWhenTheSeriesChanges)
 // The selected standards.
 
 class QuickStandardsModels : public CQuickStandardsTest
-{
-};
+{};
 
 TEST_F(QuickStandardsModels, SelectedStandardsShowLegendTickAndTextColourOfEachStandard)
 {
@@ -405,7 +404,8 @@ TEST_F(QuickStandardsModels, ControlsOfAnNTCTheDefinitionDoesNotListHaveNoDefini
     QList<CExternalControl> controls = m_manager->GetDefinitionControls();
     controls.removeLast();
     Page::CSelectedAssayControlSet model(m_manager->GetSelectedAssayControlList(), controls,
-                                         m_manager->GetAdditionalAssayControlList(), QStringLiteral("IU/ml"), m_manager);
+                                         m_manager->GetAdditionalAssayControlList(), QStringLiteral("IU/ml"),
+                                         m_manager);
     EXPECT_EQ(model.GetNTCRowCount(), 0);
     EXPECT_EQ(Column(model, Page::CSelectedAssayControlSet::ColumnName), QStringList({"PC", "PC2", "U1", "U2"}));
 }

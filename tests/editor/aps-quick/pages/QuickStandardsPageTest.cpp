@@ -132,10 +132,11 @@ TEST_F(QuickStandardsPage, AnswersTheFrameAsStepSixteen)
     auto* page = Open("Def");
     EXPECT_TRUE(page->IsInitialized());
     EXPECT_EQ(page->GetTitle(), QStringLiteral("Standards/Controls"));
-    EXPECT_EQ(page->GetHelpText(),
-              QStringLiteral("<html>To modify the appropriate list, press \"Modify\".<br>A dialog box will appear.<br><br>"
-                             "To define a standard dilution series for an Assay Definition, select \"Dilution\", "
-                             "followed by \"Modify\".</html>"));
+    EXPECT_EQ(
+        page->GetHelpText(),
+        QStringLiteral("<html>To modify the appropriate list, press \"Modify\".<br>A dialog box will appear.<br><br>"
+                       "To define a standard dilution series for an Assay Definition, select \"Dilution\", "
+                       "followed by \"Modify\".</html>"));
     EXPECT_TRUE(page->GetExtraText().isEmpty());
     for (const bool editing : {false, true}) {
         m_host.m_bEditingExisting = editing;
@@ -143,7 +144,8 @@ TEST_F(QuickStandardsPage, AnswersTheFrameAsStepSixteen)
         for (int button = -1; button <= 4; ++button)
             EXPECT_EQ(page->IsButtonShown(button), expected[button + 1]) << button << " " << editing;
     }
-    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("lblselQStd_2"))->text(), QStringLiteral("Selected assay standards"));
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("lblselQStd_2"))->text(),
+              QStringLiteral("Selected assay standards"));
     // Showing and refreshing store nothing and ask the frame for nothing.
     EXPECT_TRUE(m_host.m_calls.isEmpty()) << m_host.m_calls.join(QLatin1Char(',')).toStdString();
 }
@@ -247,9 +249,9 @@ TEST_F(QuickStandardsPage, AnUnusableSeriesWarnsOnTheDilutionTab)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const SSeriesCase cases[] = {
-        {"good", 100.0, 10.0, 3, true},      {"initial 0", 0.0, 10.0, 3, false}, {"no standards", 100.0, 10.0, 0, false},
-        {"factor 0", 100.0, 0.0, 3, false},  {"factor NaN", 100.0, nan, 3, false},
-        {"negative factor", 100.0, -2.0, 3, false},
+        {"good", 100.0, 10.0, 3, true},          {"initial 0", 0.0, 10.0, 3, false},
+        {"no standards", 100.0, 10.0, 0, false}, {"factor 0", 100.0, 0.0, 3, false},
+        {"factor NaN", 100.0, nan, 3, false},    {"negative factor", 100.0, -2.0, 3, false},
     };
     for (const SSeriesCase& row : cases) {
         SCOPED_TRACE(row.title);
@@ -385,7 +387,8 @@ TEST_F(QuickStandardsPage, LabelsAndRangesOfTheNTCFollowTheInternalControl)
         }
         if (row.withoutICShown) {
             EXPECT_EQ(Child<QLabel>("lblNonTemplCtrlReplicateCountWOIC")->text(), QLatin1String(row.withoutICLabel));
-            EXPECT_EQ(Child<QLabel>("lblNonTemplCtrlReplicateCountWOICRange")->text(), QLatin1String(row.withoutICRange));
+            EXPECT_EQ(Child<QLabel>("lblNonTemplCtrlReplicateCountWOICRange")->text(),
+                      QLatin1String(row.withoutICRange));
             EXPECT_EQ(Child<QLineEdit>("txtNonTemplCtrlReplicateCountWOIC")->text(), QStringLiteral("0"));
             EXPECT_EQ(Shown("btnWarnNonTemplCtrlReplicateCountWOIC"), !row.zeroAccepted);
             if (!row.zeroAccepted) {
@@ -596,7 +599,8 @@ TEST_F(QuickStandardsPage, ModifyThenCancelRestoresTheElevenValuesAndOkKeepsTheC
             RestoreValues(*m_manager, before);
             m_host.m_calls.clear();
             Child<QAbstractButton>(button.button)->click();
-            EXPECT_EQ(m_host.m_calls, QStringList({QStringLiteral("SetMode 1"), QStringLiteral("ShowStep %1").arg(button.step)}));
+            EXPECT_EQ(m_host.m_calls,
+                      QStringList({QStringLiteral("SetMode 1"), QStringLiteral("ShowStep %1").arg(button.step)}));
 
             ChangeEverything(*m_manager);
             const SValues changed = SValues::Of(*m_manager);
@@ -618,8 +622,7 @@ TEST_F(QuickStandardsPage, ModifyThenCancelRestoresTheElevenValuesAndOkKeepsTheC
 // The page in the console's main window, in its style and font (a real X server with the xvfb
 // variant): both standards tabs over full tables, a replicate count out of range.
 class QuickStandardsScreenshots : public QuickStandardsPage
-{
-};
+{};
 
 TEST_F(QuickStandardsScreenshots, BothTabsAndTheControlsTable)
 {
@@ -665,8 +668,7 @@ TEST_F(QuickStandardsScreenshots, BothTabsAndTheControlsTable)
             << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
         EXPECT_TRUE(Child<QWidget>("btnWarnPosCntrlReplicates")->isVisible());
         EXPECT_TRUE(Child<QWidget>("checkBoxNegC")->isVisible());
-        EXPECT_EQ(ControlNames(),
-                  QStringList({"NC with IC", "NC without IC", "PC", "PC2", "User control"}));
+        EXPECT_EQ(ControlNames(), QStringList({"NC with IC", "NC without IC", "PC", "PC2", "User control"}));
         const QImage image = console.Grab();
         EXPECT_FALSE(image.isNull());
         EXPECT_TRUE(image.save(folder + QLatin1Char('/') + QLatin1String(shot.file)));

@@ -62,7 +62,7 @@ void CSelectedAssayControlSet::RebuildNTCRows() const
         return;
     if (m_pManager->AssayDefinitionHasInternalControlReagent()) {
         m_ntcRows.append(CAssayControl(m_pManager->GetNTCWithICName(), definition.GetConcentration(), true));
-        if (!m_bNTCWithoutICRemoved)
+        if (IsNTCWithoutICRowShown())
             m_ntcRows.append(CAssayControl(m_pManager->GetNTCWithoutICName(), definition.GetConcentration(), true));
     } else {
         m_ntcRows.append(CAssayControl(definition.GetName(), definition.GetConcentration(), true));

@@ -98,6 +98,15 @@ public:
     // again.
     void AppendNTCRow(const CAssayControl& control);
 
+protected:
+    // Whether the derived NTC rows include the NTC without IC (only asked with an internal control
+    // reagent): here, unless the page took that row out.
+    virtual bool IsNTCWithoutICRowShown() const { return !m_bNTCWithoutICRemoved; }
+    // Derives the NTC rows again from the definition, its internal control reagent and
+    // IsNTCWithoutICRowShown.
+    void RebuildNTCRows() const;
+    CAssayParameterSetManagerEDT* GetManager() const { return m_pManager; }
+
 private:
     struct SRowValues
     {
@@ -107,9 +116,6 @@ private:
         QString unit;
     };
 
-    // Derives the NTC rows again from the definition, its internal control reagent and the
-    // removed flag.
-    void RebuildNTCRows() const;
     SRowValues RowValues(int row) const;
     QVariant EmptyData(const QModelIndex& index, int role) const;
     QVariant LegendColor(int row, const QString& name) const;

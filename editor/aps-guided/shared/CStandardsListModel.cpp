@@ -51,14 +51,20 @@ QVariant CStandardsListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
-    const int row = index.row();
-    const int column = index.column();
+    const bool concentration = role == Qt::DisplayRole && index.column() == ColumnConcentration;
+    return SeriesCell(index.row(), index.column(), role, m_strSeriesName,
+                      concentration ? ConcentrationText(index.row()) : QString(), m_strUnit);
+}
+
+QVariant CStandardsListModel::SeriesCell(int row, int column, int role, const QString& seriesName,
+                                         const QString& concentrationText, const QString& unit)
+{
     switch (role) {
     case Qt::DisplayRole:
         switch (column) {
-        case ColumnName: return m_strSeriesName + QLatin1Char('-') + QString::number(row + 1);
-        case ColumnConcentration: return ConcentrationText(row);
-        case ColumnUnit: return m_strUnit;
+        case ColumnName: return seriesName + QLatin1Char('-') + QString::number(row + 1);
+        case ColumnConcentration: return concentrationText;
+        case ColumnUnit: return unit;
         default: return QVariant();
         }
     case Qt::DecorationRole:

@@ -39,6 +39,12 @@ public:
         endResetModel();
     }
 
+    // A cell of a dilution series table with the columns above, whatever model holds the series:
+    // the name (series name, "-", row + 1), the given concentration text and the unit; the legend
+    // colour of the provided (row 0) or a diluted standard; alignment and row background.
+    static QVariant SeriesCell(int row, int column, int role, const QString& seriesName,
+                               const QString& concentrationText, const QString& unit);
+
     // The concentration text of the standard at the row: the initial concentration divided by the
     // factor once per row, written with 6 significant digits and then as the editor writes numbers
     // (small values in exponent form).

@@ -1,23 +1,469 @@
 #include "CAPSEditProcessAssaySetup3.h"
 
-#include "editor/frame/contract/IPageHost.h"
+#include "CAPSEditProcessAssaySetup3Models.h"
 
+#include "editor/aps-guided/shared/ApsTableLook.h"
+#include "editor/aps-guided/shared/CAssayContolSetTableLegendPainter.h"
+#include "editor/aps-guided/shared/CTableLegendPainter.h"
+#include "editor/aps-guided/validators/CZELValidator.h"
+#include "editor/frame/contract/IPageHost.h"
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/model/assay/CStandardList.h"
+#include "platform/klog/CMethodTrace.h"
+
+#include "ZELGUIControls/CAdjustButton.h"
+#include "ZELGUIControls/CErrorButton.h"
+#include "ZELGUIControls/CGBToplevel.h"
+#include "ZELGUIControls/CZELCheckBox.h"
+#include "ZELGUIControls/CZELGDPllusTableView.h"
+#include "ZELGUIControls/CZELLineEdit.h"
+#include "ZELGUIControls/CZELTabWidget.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QIcon>
+#include <QIntValidator>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QLocale>
+#include <QScrollBar>
+
+#include <cmath>
+#include <limits>
+
+using validators_editor::CZELValidator;
 
 namespace AcsEditor
 {
-CAPSEditProcessAssaySetup3::CAPSEditProcessAssaySetup3(IPageHost* host, QWidget* parent)
-    : QWidget(parent), m_pHost(host)
+namespace
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("CAPSEditProcessAssaySetup3"), this), 0, Qt::AlignCenter);
+constexpr int kLegendColumnWidth = 18;
+constexpr int kTickColumnWidth = 30;
+constexpr int kNameColumnWidth = 130;
+constexpr int kConcentrationColumnWidth = 50;
+constexpr int kUnitColumnWidth = 72;
+constexpr int kEmptyControlsColumnWidth = 282;
+
+// The count a replicate text stands for: its number truncated toward zero; 0 for no number and
+// for a negative one.
+unsigned int CountOf(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value) || value <= 0.0)
+        return 0;
+    const double whole = std::trunc(value);
+    return whole >= double(std::numeric_limits<unsigned int>::max()) ? std::numeric_limits<unsigned int>::max()
+                                                                     : static_cast<unsigned int>(whole);
 }
 
-void CAPSEditProcessAssaySetup3::Populate(int /*mode*/)
+// Lays a five-column table out as the page's tables are: fixed row height, the legend, tick,
+// name, concentration and unit columns, narrower when a vertical scroll bar will show.
+void LayOutFiveColumnTable(QTableView* table, int rows)
 {
-    // Nothing to fill yet: the first call completes the initialisation.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    for (int row = 0; row < rows; ++row)
+        table->setRowHeight(row, kApsTableRowHeight);
+    table->setColumnWidth(0, kLegendColumnWidth);
+    table->setColumnWidth(1, kTickColumnWidth);
+    table->setColumnWidth(2, kNameColumnWidth);
+    int shrink = 0;
+    if ((rows + 1) * kApsTableRowHeight > table->height())
+        shrink = 2 + table->verticalScrollBar()->sizeHint().width() / 2;
+    table->setColumnWidth(3, kConcentrationColumnWidth - shrink);
+    table->setColumnWidth(4, kUnitColumnWidth - shrink);
+}
+
+void ShowRow(std::initializer_list<QWidget*> widgets, bool shown)
+{
+    for (QWidget* widget : widgets)
+        widget->setVisible(shown);
+}
+} // namespace
+
+CAPSEditProcessAssaySetup3::CAPSEditProcessAssaySetup3(IPageHost* host, QWidget* parent)
+    : QWidget(parent), m_pHost(host), m_strSeriesErrorText(tr("Invalid standard series."))
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::CAPSEditProcessAssaySetup3");
+    BuildForm();
+    m_pSelectedStandardsPainter = new CTableLegendPainter(this, 0);
+    m_pStandardsPainter = new CTableLegendPainter(this, 0);
+    m_pControlsPainter = new CAssayContolSetTableLegendPainter(this, 0);
+    for (CTableLegendPainter* painter :
+         {m_pSelectedStandardsPainter, m_pStandardsPainter, static_cast<CTableLegendPainter*>(m_pControlsPainter)})
+        painter->SetCustomeForegroundRoleRequired(false);
+    m_pStandardsModel = std::make_unique<CStandardsListModel>();
+    Initialize();
+}
+
+CAPSEditProcessAssaySetup3::~CAPSEditProcessAssaySetup3()
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::~CAPSEditProcessAssaySetup3");
+    DisconnectSignals();
+    // The views let go of the models before the models go.
+    for (QAbstractItemView* table :
+         {static_cast<QAbstractItemView*>(tblSelectedAssayControl), static_cast<QAbstractItemView*>(tblSelectedQStd),
+          static_cast<QAbstractItemView*>(tblStandards)})
+        table->setModel(nullptr);
+}
+
+void CAPSEditProcessAssaySetup3::Initialize()
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::Initialize");
+    m_pManager = CAssayParameterSetManagerEDT::Instance();
+
+    tblSelectedAssayControl->verticalHeader()->hide();
+    tblSelectedAssayControl->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblSelectedAssayControl->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblSelectedAssayControl->horizontalHeader()->setStretchLastSection(true);
+    tblSelectedAssayControl->setItemDelegate(m_pControlsPainter);
+    m_pControlsPainter->SetMarkerColumn(CSelectedAssayControlSet::ColumnDistribution);
+
+    tblSelectedQStd->verticalHeader()->hide();
+    tblSelectedQStd->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblSelectedQStd->setSelectionMode(QAbstractItemView::NoSelection);
+    tblSelectedQStd->horizontalHeader()->setStretchLastSection(true);
+    tblSelectedQStd->setItemDelegate(m_pSelectedStandardsPainter);
+
+    btnModifyAssayStandards->setEnabled(true);
+    btnModifyAssayControls->setEnabled(true);
+
+    tblStandards->setModel(m_pStandardsModel.get());
+    tblStandards->setSelectionMode(QAbstractItemView::NoSelection);
+    tblStandards->setItemDelegate(m_pStandardsPainter);
+    tblStandards->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblStandards->verticalHeader()->setDefaultSectionSize(kApsTableRowHeight);
+    tblStandards->verticalHeader()->hide();
+
+    InitializeValidators();
+    connect(this, &CAPSEditProcessAssaySetup3::DataChanged, this, &CAPSEditProcessAssaySetup3::On_DataChanged);
+    ConnectSignals();
     SetInitialized(true);
+}
+
+void CAPSEditProcessAssaySetup3::InitializeValidators()
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::InitializeValidators");
+    const struct
+    {
+        SReplicateInput& input;
+        CErrorButton* button;
+        const char* title;
+        CZELLineEdit* edit;
+    } replicates[] = {
+        {m_standardReplicates, btnWarnNReplicatesQStd, QT_TR_NOOP("Number of replicates"), txtNbrReplicates},
+        {m_positiveReplicates, btnWarnPosCntrlReplicates, QT_TR_NOOP("No. Of positive control replicates"),
+         txtNbrPositiveReplicates},
+        {m_ntcWithICReplicates, btnWarnNegCntrlReplicates, QT_TR_NOOP("Number of NTC with IC replicates"),
+         txtNbrNegativeReplicates},
+        {m_ntcWithoutICReplicates, btnWarnNonTemplCtrlReplicateCountWOIC, QT_TR_NOOP("No. of NTC replicates"),
+         txtNonTemplCtrlReplicateCountWOIC},
+    };
+    for (const auto& replicate : replicates) {
+        SReplicateInput& input = replicate.input;
+        input.pRange = new QIntValidator(input.minimum, input.maximum, this);
+        input.pValidator = new CZELValidator(this, input.pRange, replicate.button);
+        SetRange(input, input.minimum, QLatin1String(replicate.title));
+        replicate.edit->setValidator(input.pValidator);
+    }
+    m_pSelectedStandardsValidator = new CZELValidator(this, nullptr, btnWarnSelQuantStds);
+    m_pStandardSeriesValidator = new CZELValidator(this, nullptr, btnWarnStdSeries);
+    m_pAssayStandardsCheck = new CAssayStandardsValidator(this, m_pManager);
+    m_pAssayControlsCheck = new CAssayControlsValidator(this, m_pManager);
+    m_pStdSeriesCheck = new CAssayStdSeriesValidator(m_pStandardsModel.get(), this);
+    m_pAssayControlsValidator = new CZELValidator(this, m_pAssayControlsCheck, btnWarnSelectedAssayControls);
+}
+
+void CAPSEditProcessAssaySetup3::SetRange(SReplicateInput& input, int minimum, const QString& title)
+{
+    input.pRange->setBottom(minimum);
+    input.pValidator->SetErrorText(title, tr("Enter a value between %1 and %2.").arg(minimum).arg(input.maximum));
+}
+
+void CAPSEditProcessAssaySetup3::ConnectSignals()
+{
+    using Page = CAPSEditProcessAssaySetup3;
+    const auto unique = Qt::UniqueConnection;
+    connect(txtNbrReplicates, &QLineEdit::textChanged, this, &Page::OnNumberOfStandardReplicateCountChanged, unique);
+    connect(txtNbrPositiveReplicates, &QLineEdit::textChanged, this,
+            &Page::OnNumberOfPostiveControlsReplicateCountChanged, unique);
+    connect(txtNbrNegativeReplicates, &QLineEdit::textChanged, this,
+            &Page::OnNumberOfNegativeControlsReplicateCountChanged, unique);
+    connect(txtNonTemplCtrlReplicateCountWOIC, &QLineEdit::textChanged, this,
+            &Page::OnNumberOfNonTemplateControlReplicatesCountChanged, unique);
+    connect(checkBoxNegC, &QCheckBox::stateChanged, this, &Page::HandleSignalcheckBoxNegC, unique);
+    connect(btnModifyAssayControls, &QAbstractButton::clicked, this, &Page::AssayControlsModifyButtonClicked, unique);
+    connect(btnModifyAssayStandards, &QAbstractButton::clicked, this,
+            &Page::AssayOrDilutionStandardsModifyButtonClicked, unique);
+}
+
+void CAPSEditProcessAssaySetup3::DisconnectSignals()
+{
+    for (QObject* source : std::initializer_list<QObject*>{
+             txtNbrReplicates, txtNbrPositiveReplicates, txtNbrNegativeReplicates, txtNonTemplCtrlReplicateCountWOIC,
+             checkBoxNegC, btnModifyAssayControls, btnModifyAssayStandards})
+        disconnect(source, nullptr, this, nullptr);
+}
+
+void CAPSEditProcessAssaySetup3::Populate(int mode)
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::Populate");
+    // Shown again after OK or Cancel of a Modify: the backup has served.
+    if (mode == PopulateShow)
+        m_bBackupTaken = false;
+    DisconnectSignals();
+    PopulateSelectedAssayControlSet();
+    if (m_pManager) {
+        groupBox->setVisible(m_pManager->HasAssayControls());
+        m_bDefinitionHasStandards = m_pManager->AssayDefinitionHasStandards();
+    }
+    AdjustQuantificationStandardTabs();
+    UpdateStandardsArea();
+    if (m_pManager)
+        SetSelectedQuantificationStandardList(m_pManager->GetSelectedQuantificationStandardList());
+    PopulateReplicateCounts();
+    if (m_pManager)
+        checkBoxNegC->setChecked(m_pManager->GetDistributeNTCWithoutIC());
+    ConnectSignals();
+    ValidateStandardTabs();
+
+    QString none;
+    int position = 0;
+    m_pAssayControlsValidator->validate(none, position);
+    m_pAssayControlsValidator->SetErrorMessage(m_strControlsErrorText);
+
+    ValidateReplicates(m_standardReplicates, txtNbrReplicates->text());
+    ValidateReplicates(m_positiveReplicates, txtNbrPositiveReplicates->text());
+    ValidateReplicates(m_ntcWithICReplicates, txtNbrNegativeReplicates->text());
+    ValidateReplicates(m_ntcWithoutICReplicates, txtNonTemplCtrlReplicateCountWOIC->text());
+}
+
+void CAPSEditProcessAssaySetup3::ValidateReplicates(SReplicateInput& input, QString text)
+{
+    int position = 1;
+    input.pValidator->validate(text, position);
+}
+
+void CAPSEditProcessAssaySetup3::ValidateStandardTabs()
+{
+    const QIcon warningIcon(QStringLiteral(":/icon_h16w16_warning.png"));
+    QString none;
+    int position = 0;
+    const int standardsTab = AssayStandardDetailsTabWidget->indexOf(pageAssayStandards);
+    if (standardsTab >= 0) {
+        // The box shows what this very check found.
+        m_pSelectedStandardsValidator->SetValidator(m_pAssayStandardsCheck);
+        m_strStandardsErrorText.clear();
+        const bool valid = m_pSelectedStandardsValidator->validate(none, position) == QValidator::Acceptable;
+        m_pSelectedStandardsValidator->SetErrorText(QStringLiteral("Assay standards"), m_strStandardsErrorText);
+        AssayStandardDetailsTabWidget->setTabIcon(standardsTab, valid ? QIcon() : warningIcon);
+    }
+    const int seriesTab = AssayStandardDetailsTabWidget->indexOf(pageDilution);
+    if (seriesTab >= 0) {
+        const bool valid = m_pStandardSeriesValidator->validate(none, position) == QValidator::Acceptable;
+        AssayStandardDetailsTabWidget->setTabIcon(seriesTab, valid ? QIcon() : warningIcon);
+        if (!valid)
+            m_pStandardSeriesValidator->SetErrorText(QStringLiteral("Standard dilution series"),
+                                                     tr("Press modify to define the standard dilution series."));
+    }
+}
+
+void CAPSEditProcessAssaySetup3::PopulateSelectedAssayControlSet()
+{
+    if (!m_pManager)
+        return;
+    const CSelectedAssayControlList selected = m_pManager->GetSelectedAssayControlList();
+    const CAdditionalAssayControlList additional = m_pManager->GetAdditionalAssayControlList();
+    const QList<CExternalControl> definitionControls = m_pManager->GetDefinitionControls();
+    if (definitionControls.isEmpty())
+        m_pManager->SetNTCReplicateCountWithIC(0);
+    PopulateSelectedAssayControlSet(selected, definitionControls, additional);
+}
+
+void CAPSEditProcessAssaySetup3::PopulateSelectedAssayControlSet(const CSelectedAssayControlList& selected,
+                                                                 const QList<CExternalControl>& definitionControls,
+                                                                 const CAdditionalAssayControlList& additional)
+{
+    btnModifyAssayControls->setEnabled(true);
+    tblSelectedAssayControl->setModel(nullptr);
+    m_pControlsModel = std::make_unique<CSelectedAssayControlSet>(selected, definitionControls, additional,
+                                                                  m_pManager->GetConcentrationUnit(), m_pManager);
+    tblSelectedAssayControl->setModel(m_pControlsModel.get());
+    tblSelectedAssayControl->setSelectionMode(QAbstractItemView::NoSelection);
+    LayOutControlsTable();
+    MarkDefinitionRows();
+}
+
+void CAPSEditProcessAssaySetup3::LayOutControlsTable()
+{
+    if (m_pControlsModel->IsEmpty()) {
+        tblSelectedAssayControl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        tblSelectedAssayControl->setColumnWidth(0, kEmptyControlsColumnWidth);
+        tblSelectedAssayControl->setRowHeight(0, tblSelectedAssayControl->height());
+        return;
+    }
+    LayOutFiveColumnTable(tblSelectedAssayControl, m_pControlsModel->rowCount());
+}
+
+void CAPSEditProcessAssaySetup3::MarkDefinitionRows()
+{
+    QList<int> marked;
+    QList<int> ticked;
+    if (!m_pControlsModel->IsEmpty()) {
+        const QString withoutIC = m_pManager->GetNTCWithoutICName();
+        const bool distributeWithoutIC = m_pManager->GetDistributeNTCWithoutIC();
+        for (int row = 0; row < m_pControlsModel->GetNTCRowCount(); ++row) {
+            marked << row;
+            const std::optional<CAssayControl> control = m_pControlsModel->GetSelectedControlAt(row);
+            const bool isWithoutIC = control && control->GetName().compare(withoutIC, Qt::CaseInsensitive) == 0;
+            if (!isWithoutIC || distributeWithoutIC)
+                ticked << row;
+        }
+    }
+    m_pControlsPainter->SetMarkedRows(marked);
+    m_pControlsPainter->SetTickedRows(ticked);
+}
+
+bool CAPSEditProcessAssaySetup3::DefinitionHasDilutionParameters() const
+{
+    return m_pManager && m_pManager->GetAssayDefinition() && m_pManager->GetStandardList().HasDilutionParameters();
+}
+
+void CAPSEditProcessAssaySetup3::AdjustQuantificationStandardTabs()
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::AdjustQuantificationStandardTabs");
+    if (!m_pManager)
+        return;
+    CZELTabWidget* tabs = AssayStandardDetailsTabWidget;
+    const bool series = m_pManager->IsStandardDilutionSeriesUsed();
+    if (m_pManager->AssayDefinitionHasStandards()) {
+        if (tabs->widget(0) != pageAssayStandards) {
+            tabs->clear();
+            tabs->insertTab(0, pageAssayStandards, tr("Assay standards"));
+        }
+        if (series) {
+            if (tabs->widget(1) != pageDilution) {
+                if (tabs->count() == 2)
+                    tabs->removeTab(1);
+                tabs->insertTab(1, pageDilution, tr("Dilution"));
+            }
+            m_pSelectedStandardsValidator->SetValidator(m_pAssayStandardsCheck);
+            m_pStandardSeriesValidator->SetValidator(m_pStdSeriesCheck);
+            m_strStandardsErrorText = m_strSeriesErrorText;
+        } else if (tabs->count() == 2) {
+            tabs->removeTab(1);
+        }
+    } else if (series) {
+        if (tabs->count() != 1 || tabs->widget(0) != pageDilution) {
+            tabs->clear();
+            tabs->insertTab(0, pageDilution, tr("Dilution"));
+        }
+        m_pSelectedStandardsValidator->SetValidator(nullptr);
+        m_pStandardSeriesValidator->SetValidator(m_pStdSeriesCheck);
+        m_strStandardsErrorText = m_strSeriesErrorText;
+    } else {
+        tabs->clear();
+    }
+}
+
+void CAPSEditProcessAssaySetup3::UpdateStandardsArea()
+{
+    if (!m_pManager)
+        return;
+    const bool editable = !m_pManager->IsAssayDefinitionIvD();
+    btnModifyAssayStandards->setEnabled(editable);
+    btnModifyAssayControls->setEnabled(editable);
+    const bool series = m_pManager->IsStandardDilutionSeriesUsed();
+    const bool replicatesShown = !m_pManager->IsCustomPatternUsed() && (series || m_bDefinitionHasStandards);
+    ShowRow({lblNbrReplicates, txtNbrReplicates, lblNbrReplicatesRange}, replicatesShown);
+    m_standardReplicates.pValidator->SetValidator(replicatesShown ? m_standardReplicates.pRange : nullptr);
+    PopulatetblStandards();
+    AssayStandardsGroupBox->setVisible(series || m_bDefinitionHasStandards);
+}
+
+void CAPSEditProcessAssaySetup3::PopulatetblStandards()
+{
+    if (!m_pManager)
+        return;
+    m_pStandardsModel->SetSeries(int(m_pManager->GetStandardsSeriesNumberOfStandards()),
+                                 m_pManager->GetStandardsSeriesInitialConcentration(),
+                                 m_pManager->GetStandardsSeriesDilutionFactor(),
+                                 m_pManager->GetStandardList().GetDilutionParameters().m_strNameOfStandardSeries,
+                                 m_pManager->GetConcentrationUnit());
+    tblStandards->resizeColumnsToContents();
+    tblStandards->setColumnWidth(CStandardsListModel::ColumnLegend, kLegendColumnWidth);
+    tblStandards->horizontalHeader()->setStretchLastSection(true);
+}
+
+void CAPSEditProcessAssaySetup3::SetSelectedQuantificationStandardList(
+    const CSelectedQuantificationStandardList& standards)
+{
+    if (!m_pManager)
+        return;
+    tblSelectedQStd->setModel(nullptr);
+    m_pSelectedStandardsModel = std::make_unique<CSelectedQuantificationStandardListModel>(
+        standards, m_pManager->GetStandardList(), m_pManager->GetConcentrationUnit());
+    tblSelectedQStd->setModel(m_pSelectedStandardsModel.get());
+    LayOutFiveColumnTable(tblSelectedQStd, m_pSelectedStandardsModel->rowCount());
+}
+
+void CAPSEditProcessAssaySetup3::ShowCount(CZELLineEdit* edit, unsigned int count)
+{
+    // A text that already reads as the count stays, so that typing keeps the cursor.
+    const QString text = QString::number(count);
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+void CAPSEditProcessAssaySetup3::PopulateReplicateCounts()
+{
+    if (!m_pManager)
+        return;
+    if (m_pManager->IsCustomPatternUsed()) {
+        AssayControlsFrame->hide();
+        for (SReplicateInput* input : {&m_positiveReplicates, &m_ntcWithICReplicates, &m_ntcWithoutICReplicates})
+            input->pValidator->SetValidator(nullptr);
+        return;
+    }
+    AssayControlsFrame->show();
+    ShowCount(txtNbrPositiveReplicates, m_pManager->GetACReplicateCount());
+    m_positiveReplicates.pValidator->SetValidator(m_positiveReplicates.pRange);
+
+    const QString ntcName = m_pManager->GetNonTemplateControlName();
+    const bool hasIC = m_pManager->AssayDefinitionHasInternalControlReagent();
+    const bool withICShown = !ntcName.isEmpty() && hasIC;
+    ShowRow({lblNbrNegativeReplicates, txtNbrNegativeReplicates, lblNbrNegativeReplicatesRange}, withICShown);
+    if (withICShown) {
+        lblNbrNegativeReplicates->setText(tr("Number of %1 with IC replicates").arg(ntcName));
+        ShowCount(txtNbrNegativeReplicates, m_pManager->GetNTCReplicateCountWithIC());
+        m_ntcWithICReplicates.pValidator->SetValidator(m_ntcWithICReplicates.pRange);
+    } else {
+        txtNbrNegativeReplicates->clear();
+        m_ntcWithICReplicates.pValidator->SetValidator(nullptr);
+    }
+
+    if (DefinitionHasDilutionParameters() || m_bDefinitionHasStandards)
+        ShowCount(txtNbrReplicates, m_pManager->GetStandardReplicateCount());
+
+    ShowRow(
+        {lblNonTemplCtrlReplicateCountWOIC, txtNonTemplCtrlReplicateCountWOIC, lblNonTemplCtrlReplicateCountWOICRange},
+        !ntcName.isEmpty());
+    if (!ntcName.isEmpty()) {
+        lblNonTemplCtrlReplicateCountWOICRange->setText(hasIC ? tr("( >=0 )") : tr("( >=1 )"));
+        lblNonTemplCtrlReplicateCountWOIC->setText(hasIC ? tr("Number of %1 without IC replicates").arg(ntcName)
+                                                         : tr("Number of %1 replicates").arg(ntcName));
+        SetRange(m_ntcWithoutICReplicates, hasIC ? 0 : 1, QStringLiteral("No. of NTC replicates"));
+        ShowCount(txtNonTemplCtrlReplicateCountWOIC, m_pManager->GetNTCReplicateCountWithoutIC());
+        m_ntcWithoutICReplicates.pValidator->SetValidator(m_ntcWithoutICReplicates.pRange);
+    } else {
+        txtNonTemplCtrlReplicateCountWOIC->clear();
+        m_ntcWithoutICReplicates.pValidator->SetValidator(nullptr);
+    }
+
+    const bool checkBoxShown = hasIC && m_pManager->GetNTCReplicateCountWithoutIC() >= 1;
+    ShowRow({labelNegC, checkBoxNegC}, checkBoxShown);
+    if (!checkBoxShown)
+        m_pManager->SetDistributeNTCWithoutIC(false);
 }
 
 QString CAPSEditProcessAssaySetup3::GetTitle() const
@@ -27,12 +473,22 @@ QString CAPSEditProcessAssaySetup3::GetTitle() const
 
 QString CAPSEditProcessAssaySetup3::GetHelpText() const
 {
-    return QString();
+    return tr("<html>To modify the appropriate list, press \"Modify\".<br>A dialog box will appear.<br><br>To define a "
+              "standard dilution series for an Assay Definition, select \"Dilution\", followed by \"Modify\".</html>");
 }
 
 bool CAPSEditProcessAssaySetup3::IsValid()
 {
-    return true;
+    bool valid = true;
+    for (const CZELValidator* validator :
+         {m_standardReplicates.pValidator, m_positiveReplicates.pValidator, m_ntcWithICReplicates.pValidator,
+          m_ntcWithoutICReplicates.pValidator, m_pAssayControlsValidator})
+        valid = valid && validator->GetLastState() == QValidator::Acceptable;
+    if (AssayStandardDetailsTabWidget->indexOf(pageAssayStandards) >= 0)
+        valid = valid && m_pSelectedStandardsValidator->GetLastState() == QValidator::Acceptable;
+    if (AssayStandardDetailsTabWidget->indexOf(pageDilution) >= 0)
+        valid = valid && m_pStandardSeriesValidator->GetLastState() == QValidator::Acceptable;
+    return valid;
 }
 
 bool CAPSEditProcessAssaySetup3::IsButtonShown(int button) const
@@ -40,13 +496,125 @@ bool CAPSEditProcessAssaySetup3::IsButtonShown(int button) const
     return (button == ButtonFinish || button == ButtonSave) && m_pHost->IsEditingExisting();
 }
 
-void CAPSEditProcessAssaySetup3::AdjustQuantificationStandardTabs()
+void CAPSEditProcessAssaySetup3::SaveDataToModel()
 {
-    // No tabs yet.
+    if (!m_pManager)
+        return;
+    m_pManager->SetACReplicateCount(CountOf(txtNbrPositiveReplicates->text()));
+    m_pManager->SetNTCReplicateCountWithIC(CountOf(txtNbrNegativeReplicates->text()));
+    m_pManager->SetNTCReplicateCountWithoutIC(CountOf(txtNonTemplCtrlReplicateCountWOIC->text()));
+    const bool standards = DefinitionHasDilutionParameters() || m_pManager->AssayDefinitionHasStandards();
+    m_pManager->SetStandardReplicateCount(standards ? CountOf(txtNbrReplicates->text()) : 0);
+}
+
+void CAPSEditProcessAssaySetup3::ReplicateTextChanged(SReplicateInput& input, const QString& text)
+{
+    ValidateReplicates(input, text);
+    emit DataChanged();
+}
+
+void CAPSEditProcessAssaySetup3::OnNumberOfStandardReplicateCountChanged(const QString& text)
+{
+    ReplicateTextChanged(m_standardReplicates, text);
+}
+
+void CAPSEditProcessAssaySetup3::OnNumberOfPostiveControlsReplicateCountChanged(const QString& text)
+{
+    ReplicateTextChanged(m_positiveReplicates, text);
+}
+
+void CAPSEditProcessAssaySetup3::OnNumberOfNegativeControlsReplicateCountChanged(const QString& text)
+{
+    ReplicateTextChanged(m_ntcWithICReplicates, text);
+}
+
+void CAPSEditProcessAssaySetup3::OnNumberOfNonTemplateControlReplicatesCountChanged(const QString& text)
+{
+    ReplicateTextChanged(m_ntcWithoutICReplicates, text);
+}
+
+void CAPSEditProcessAssaySetup3::On_DataChanged()
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::On_DataChanged");
+    SaveDataToModel();
+    m_pHost->Populate(PopulateRefresh);
+}
+
+void CAPSEditProcessAssaySetup3::HandleSignalcheckBoxNegC(int /*state*/)
+{
+    if (!m_pManager)
+        return;
+    m_pManager->SetDistributeNTCWithoutIC(checkBoxNegC->isChecked());
+    emit DataChanged();
+}
+
+void CAPSEditProcessAssaySetup3::HandleOutPutRackFormatChanged(const QString& format)
+{
+    if (m_pManager && !format.isEmpty() && format != m_pManager->GetOutputFormat())
+        emit DataChanged();
+}
+
+void CAPSEditProcessAssaySetup3::HandleCyclerFileFormatChanged(const QString& /*format*/)
+{
+    emit DataChanged();
+}
+
+void CAPSEditProcessAssaySetup3::AssayOrDilutionStandardsModifyButtonClicked()
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::AssayOrDilutionStandardsModifyButtonClicked");
+    OpenForModify(DialogAPSQuantificationStd);
+}
+
+void CAPSEditProcessAssaySetup3::AssayControlsModifyButtonClicked()
+{
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::AssayControlsModifyButtonClicked");
+    if (m_pManager)
+        OpenForModify(DialogAPSAssayControls);
+}
+
+void CAPSEditProcessAssaySetup3::OpenForModify(EDialogId step)
+{
+    BackupDataForModify();
+    m_pHost->SetMode(1);
+    m_pHost->ShowStep(step);
+}
+
+void CAPSEditProcessAssaySetup3::BackupDataForModify()
+{
+    if (!m_pManager)
+        return;
+    m_backup.standards = m_pManager->GetSelectedQuantificationStandardList();
+    m_backup.standardReplicates = m_pManager->GetStandardReplicateCount();
+    m_backup.positiveReplicates = m_pManager->GetACReplicateCount();
+    m_backup.ntcWithICReplicates = m_pManager->GetNTCReplicateCountWithIC();
+    m_backup.ntcWithoutICReplicates = m_pManager->GetNTCReplicateCountWithoutIC();
+    m_backup.controls = m_pManager->GetSelectedAssayControlList();
+    m_backup.additionalControls = m_pManager->GetAdditionalAssayControlList();
+    m_backup.distributeNTCWithoutIC = m_pManager->GetDistributeNTCWithoutIC();
+    m_backup.dilutionFactor = m_pManager->GetStandardsSeriesDilutionFactor();
+    m_backup.initialConcentration = m_pManager->GetStandardsSeriesInitialConcentration();
+    m_backup.numberOfStandards = m_pManager->GetStandardsSeriesNumberOfStandards();
+    m_bBackupTaken = true;
 }
 
 void CAPSEditProcessAssaySetup3::RestoreDataFromBackup()
 {
-    // Nothing saved yet.
+    CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::RestoreDataFromBackup");
+    // The frame calls this on every Cancel of the guided standards and controls pages, also when
+    // another page opened them: only a backup this page took is written back, and only once.
+    if (!m_pManager || !m_bBackupTaken)
+        return;
+    m_bBackupTaken = false;
+    m_pManager->SetSelectedQuantificationStandardList(m_backup.standards);
+    m_pManager->SetStandardReplicateCount(m_backup.standardReplicates);
+    m_pManager->SetACReplicateCount(m_backup.positiveReplicates);
+    m_pManager->SetNTCReplicateCountWithIC(m_backup.ntcWithICReplicates);
+    m_pManager->SetNTCReplicateCountWithoutIC(m_backup.ntcWithoutICReplicates);
+    m_pManager->SetSelectedAssayControlList(m_backup.controls);
+    m_pManager->SetAdditionalAssayControls(m_backup.additionalControls);
+    m_pManager->SetDistributeNTCWithoutIC(m_backup.distributeNTCWithoutIC);
+    m_pManager->SetStandardsSeriesDilutionFactor(m_backup.dilutionFactor);
+    m_pManager->SetStandardsSeriesInitialConcentration(m_backup.initialConcentration);
+    m_pManager->SetStandardsSeriesNumberOfStandards(m_backup.numberOfStandards);
 }
 } // namespace AcsEditor

@@ -1,5 +1,4 @@
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup2.h"
-#include "editor/aps-quick/pages/CAPSEditProcessAssaySetup3.h"
 #include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
 #include "editor/aps-quick/pages/CDlgApsNormalization.h"
 #include "editor/aps-quick/pages/CProcessSelectionDlg.h"
@@ -15,8 +14,8 @@ namespace
 {
 const SPageCase kPages[] = {
     // name, make, title guided new, title otherwise, buttons guided new, editing, quick new, initialised
-    {"CAPSEditProcessAssaySetup3", &MakePage<CAPSEditProcessAssaySetup3>, "Standards/Controls", "Standards/Controls",
-     "----", "--FS", "----", false},
+    // CAPSEditProcessAssaySetup1 and CAPSEditProcessAssaySetup3 answer the frame over an edited set (FileInfoPageTest.cpp,
+    // QuickStandardsPageTest.cpp).
     // The frame's headline names the process selection; the page has no title of its own.
     {"CProcessSelectionDlg", &MakePage<CProcessSelectionDlg>, "", "", "----", "----", "----", true},
     {"CDlgApsNormalization", &MakePage<CDlgApsNormalization>, "Normalization", "Normalization", "NB--", "--FS", "----",

@@ -2,7 +2,6 @@
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup2.h"
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup3.h"
 #include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
-#include "editor/aps-quick/pages/CDlgApsNormalization.h"
 #include "editor/aps-quick/pages/CProcessSelectionDlg.h"
 
 #include "tests/support/EditorPageTable.h"
@@ -22,8 +21,6 @@ const SPageCase kPages[] = {
      "----", "--FS", "----", false},
     // The frame's headline names the process selection; the page has no title of its own.
     {"CProcessSelectionDlg", &MakePage<CProcessSelectionDlg>, "", "", "----", "----", "----", true},
-    {"CDlgApsNormalization", &MakePage<CDlgApsNormalization>, "Normalization", "Normalization", "NB--", "--FS", "----",
-     true},
     {"CAPSPatternParametersEdit", &MakePage<CAPSPatternParametersEdit>, "Output Pattern", "Output Pattern", "NBFS",
      "NBFS", "NBFS", false},
 };

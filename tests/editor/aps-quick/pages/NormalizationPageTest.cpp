@@ -112,7 +112,7 @@ public:
     }
 };
 
-class NormalizationPage : public CQuickPageTest
+class NormalizationPageRig : public CQuickPageTest
 {
 protected:
     static void SetUpTestSuite()
@@ -285,7 +285,30 @@ protected:
     std::unique_ptr<CDlgApsNormalization> m_page;
 };
 
-TEST_F(NormalizationPage, AnswersTheFrameAsItsStepRequires)
+// The page's cases, on a desktop in the language of the parameter: the page reads and shows its
+// numbers alike in each.
+class NormalizationPage : public NormalizationPageRig, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        m_previousLocale = QLocale();
+        QLocale::setDefault(QLocale(QLatin1String(GetParam())));
+        NormalizationPageRig::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(QLocale().name(), QLatin1String(GetParam()));
+    }
+    void TearDown() override
+    {
+        NormalizationPageRig::TearDown();
+        QLocale::setDefault(m_previousLocale);
+    }
+
+    QLocale m_previousLocale;
+};
+
+TEST_P(NormalizationPage, AnswersTheFrameAsItsStepRequires)
 {
     const struct
     {
@@ -310,7 +333,7 @@ TEST_F(NormalizationPage, AnswersTheFrameAsItsStepRequires)
     EXPECT_TRUE(m_host.m_calls.isEmpty());
 }
 
-TEST_F(NormalizationPage, GroupsTheDefinitionsByApplicationAndSelectsTheStoredOne)
+TEST_P(NormalizationPage, GroupsTheDefinitionsByApplicationAndSelectsTheStoredOne)
 {
     const struct
     {
@@ -366,7 +389,7 @@ TEST_F(NormalizationPage, GroupsTheDefinitionsByApplicationAndSelectsTheStoredOn
     EXPECT_TRUE(m_page->IsValid());
 }
 
-TEST_F(NormalizationPage, AGroupClickIsIgnoredAndADefinitionClickStoresTheNameEvenWhenIncompatible)
+TEST_P(NormalizationPage, AGroupClickIsIgnoredAndADefinitionClickStoresTheNameEvenWhenIncompatible)
 {
     Show();
     m_host.m_calls.clear();
@@ -404,7 +427,7 @@ TEST_F(NormalizationPage, AGroupClickIsIgnoredAndADefinitionClickStoresTheNameEv
     EXPECT_TRUE(m_boxes.IsEmpty());
 }
 
-TEST_F(NormalizationPage, TwoDefinitionsOfOneNameAnswerWithTheFirstInTheTree)
+TEST_P(NormalizationPage, TwoDefinitionsOfOneNameAnswerWithTheFirstInTheTree)
 {
     CNormalizationDefinitionManager* loaded = CNormalizationDefinitionManager::Instance();
     CNormalizationDefinition viral;
@@ -450,7 +473,7 @@ TEST_F(NormalizationPage, TwoDefinitionsOfOneNameAnswerWithTheFirstInTheTree)
     }
 }
 
-TEST_F(NormalizationPage, OffersTheDilutionRacksAndStoresTheChosenOne)
+TEST_P(NormalizationPage, OffersTheDilutionRacksAndStoresTheChosenOne)
 {
     Show();
     auto* racks = Find<QComboBox>("cmbNormalizationRacks");
@@ -482,7 +505,7 @@ TEST_F(NormalizationPage, OffersTheDilutionRacksAndStoresTheChosenOne)
               QStringList{QStringLiteral("Normalization rack|Select a rack type from available list.")});
 }
 
-TEST_F(NormalizationPage, EachErrorButtonExplainsItsInput)
+TEST_P(NormalizationPage, EachErrorButtonExplainsItsInput)
 {
     Store(QString(), QString(), 0.6, 0.5, 0.0);
     Show();
@@ -507,7 +530,7 @@ TEST_F(NormalizationPage, EachErrorButtonExplainsItsInput)
     }
 }
 
-TEST_F(NormalizationPage, ConcentrationsOfASetNeverShownCountAsValidUntilThePageIsShown)
+TEST_P(NormalizationPage, ConcentrationsOfASetNeverShownCountAsValidUntilThePageIsShown)
 {
     Store(QStringLiteral("Norm Match"), QStringLiteral("Rack96"), 0.0, 0.0, 1.0);
     // The frame's background refresh.
@@ -525,29 +548,19 @@ TEST_F(NormalizationPage, ConcentrationsOfASetNeverShownCountAsValidUntilThePage
     EXPECT_EQ(Mark("txtMaxConc"), QStringLiteral("1"));
 }
 
-// The concentration cases, on a desktop in the language of the parameter.
-class NormalizationPageConcentrations : public NormalizationPage, public ::testing::WithParamInterface<const char*>
+// The concentration cases, from a set with a complete step.
+class NormalizationPageConcentrations : public NormalizationPage
 {
 protected:
     void SetUp() override
     {
-        m_previousLocale = QLocale();
-        QLocale::setDefault(QLocale(QLatin1String(GetParam())));
         NormalizationPage::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(QLocale().name(), QLatin1String(GetParam()));
         Store(QStringLiteral("Norm Match"), QStringLiteral("Rack96"), 0.1, 0.3, 1.0);
         Show();
         ASSERT_TRUE(m_page->IsValid());
     }
-    void TearDown() override
-    {
-        NormalizationPage::TearDown();
-        QLocale::setDefault(m_previousLocale);
-    }
-
-    QLocale m_previousLocale;
 };
 
 TEST_P(NormalizationPageConcentrations, AreCheckedAgainstEachOtherWhileTyped)
@@ -663,14 +676,17 @@ TEST_P(NormalizationPageConcentrations, AreWrittenOnlyWhenTheRecordDiffersByMore
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, NormalizationPageConcentrations, ::testing::Values("en_US", "de_DE"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
-                         });
+// An English and a German desktop ("," as decimal point, "." between thousands).
+std::string DesktopName(const ::testing::TestParamInfo<const char*>& info)
+{
+    return info.param;
+}
+INSTANTIATE_TEST_SUITE_P(Desktops, NormalizationPage, ::testing::Values("en_US", "de_DE"), DesktopName);
+INSTANTIATE_TEST_SUITE_P(Desktops, NormalizationPageConcentrations, ::testing::Values("en_US", "de_DE"), DesktopName);
 
 // The page as users see it: in the console's main window, in its style and font (a real X
 // server with the xvfb variant).
-class NormalizationPageScreenshots : public NormalizationPage
+class NormalizationPageScreenshots : public NormalizationPageRig
 {
 protected:
     void Shoot(const char* file)

@@ -503,6 +503,15 @@ TEST_P(NormalizationPage, OffersTheDilutionRacksAndStoresTheChosenOne)
     Find<QAbstractButton>("btnWarnNormalizationRack")->click();
     EXPECT_EQ(m_boxes.TitlesAndTexts(),
               QStringList{QStringLiteral("Normalization rack|Select a rack type from available list.")});
+
+    // Without a catalog there is nothing to choose (the next test reads the catalog again).
+    CLabwareManager::GetInstance().Clear();
+    Store(QStringLiteral("Norm Match"), QStringLiteral("Rack96"), 0.1, 0.2, 0.3);
+    Show();
+    EXPECT_EQ(racks->count(), 0);
+    EXPECT_EQ(Mark("cmbNormalizationRacks"), QStringLiteral("0"));
+    EXPECT_TRUE(Shown("btnWarnNormalizationRack"));
+    EXPECT_FALSE(m_page->IsValid());
 }
 
 TEST_P(NormalizationPage, EachErrorButtonExplainsItsInput)

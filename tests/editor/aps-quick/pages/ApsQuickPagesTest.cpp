@@ -1,6 +1,5 @@
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup2.h"
 #include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
-#include "editor/aps-quick/pages/CDlgApsNormalization.h"
 #include "editor/aps-quick/pages/CProcessSelectionDlg.h"
 
 #include "tests/support/EditorPageTable.h"
@@ -18,8 +17,6 @@ const SPageCase kPages[] = {
     // QuickStandardsPageTest.cpp).
     // The frame's headline names the process selection; the page has no title of its own.
     {"CProcessSelectionDlg", &MakePage<CProcessSelectionDlg>, "", "", "----", "----", "----", true},
-    {"CDlgApsNormalization", &MakePage<CDlgApsNormalization>, "Normalization", "Normalization", "NB--", "--FS", "----",
-     true},
     {"CAPSPatternParametersEdit", &MakePage<CAPSPatternParametersEdit>, "Output Pattern", "Output Pattern", "NBFS",
      "NBFS", "NBFS", false},
 };

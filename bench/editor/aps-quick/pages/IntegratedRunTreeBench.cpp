@@ -3,12 +3,12 @@
 // set under its package), against the set manager's list of the same folder alone.
 // Target: within 1.3 times the baseline.
 
+#include "bench/support/QuietPageHost.h"
 #include "bench/support/SignedFile.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/aps-quick/pages/CAPSIntegratedRun.h"
-#include "editor/frame/contract/IPageHost.h"
 #include "editor/model/acs/CAssayControlSet.h"
 
 #include <QDir>
@@ -68,23 +68,6 @@ AcsEditor::CAssayControlSetManager* ManagerOnFolder(benchmark::State& state)
     return manager;
 }
 
-// A frame that shows the page and asks nothing of it.
-class CQuietHost : public AcsEditor::IPageHost
-{
-public:
-    void Populate(int) override {}
-    void SetWidgetValidity(QWidget*, bool) override {}
-    void SetMode(int) override {}
-    void ShowStep(AcsEditor::EDialogId) override {}
-    void ShowAPSPatternParametersEditDlg() override {}
-    void AdjustQuantificationStandardTabsInGuidedTour() override {}
-    void AdjustQuantificationStandardTabsQuickTour() override {}
-    bool IsGuidedTour() const override { return true; }
-    bool IsEditingExisting() const override { return false; }
-    void StartACSProcess() override {}
-    void StartAPSProcess() override {}
-};
-
 void BM_ManagerListsExistingSets(benchmark::State& state)
 {
     AcsEditor::CAssayControlSetManager* manager = ManagerOnFolder(state);
@@ -103,7 +86,7 @@ void BM_IntegratedRunFillsTree(benchmark::State& state)
 {
     if (!ManagerOnFolder(state))
         return;
-    CQuietHost host;
+    CQuietPageHost host;
     QWidget frame;
     AcsEditor::CAPSIntegratedRun page(&host, &frame);
     auto* tree = page.findChild<QTreeWidget*>(QStringLiteral("treeWidgetAssayControlSet"));

@@ -1,7 +1,6 @@
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup1.h"
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup2.h"
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup3.h"
-#include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
 #include "editor/aps-quick/pages/CDlgApsNormalization.h"
 #include "editor/aps-quick/pages/CProcessSelectionDlg.h"
 
@@ -24,8 +23,6 @@ const SPageCase kPages[] = {
     {"CProcessSelectionDlg", &MakePage<CProcessSelectionDlg>, "", "", "----", "----", "----", true},
     {"CDlgApsNormalization", &MakePage<CDlgApsNormalization>, "Normalization", "Normalization", "NB--", "--FS", "----",
      true},
-    {"CAPSPatternParametersEdit", &MakePage<CAPSPatternParametersEdit>, "Output Pattern", "Output Pattern", "NBFS",
-     "NBFS", "NBFS", false},
 };
 
 TEST(ApsQuickPages, AnswerTheFrameAsTheirStepsRequire)

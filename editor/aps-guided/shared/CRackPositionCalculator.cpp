@@ -51,6 +51,55 @@ bool CRackPositionCalculator::CalculateRackPositions(int eluateCount, const QStr
                                                      CRackPositionMap& positions, CProcEvent& event)
 {
     const CMethodTrace trace(KLOG_FILE_TRACER(), "CRackPositionCalculator::CalculateRackPositions");
+    // The plan is collected first, so that a failed one leaves the map untouched.
+    CRackPositionMap planned;
+    const bool ok = PlanFirstRack(eluateCount, rackTypeName, event,
+                                  [&planned](const QString& positionName, const CAssayPointDescriptor& point) {
+                                      const bool reserved =
+                                          point.GetSourceType() == SampleInformation::SampleTypeReserved;
+                                      planned[positionName] =
+                                          CRackPositionData(positionName, GetSampleTypeAbbreviation(point.GetSourceType()),
+                                                            reserved ? kReservedState : 0);
+                                  });
+    if (!ok)
+        return false;
+    if (positions.empty()) {
+        positions = std::move(planned);
+        return true;
+    }
+    for (auto& [name, data] : planned)
+        positions[name] = std::move(data);
+    return true;
+}
+
+QString CRackPositionCalculator::GetLiquidNameAtPosition(const QString& rackTypeName, const CRackPositionData& position)
+{
+    const CMethodTrace trace(KLOG_FILE_TRACER(), "CRackPositionCalculator::GetLiquidNameAtPosition");
+    const QString& wanted = position.GetPositionName();
+    if (wanted.isEmpty())
+        return QString();
+    QString liquidName;
+    CProcEvent event;
+    const int eluateCount = CAssayParameterSetManagerEDT::Instance()->GetNumberOfEluatesForPreview();
+    PlanFirstRack(eluateCount, rackTypeName, event,
+                  [&wanted, &liquidName](const QString& positionName, const CAssayPointDescriptor& point) {
+                      if (positionName != wanted)
+                          return;
+                      switch (point.GetSourceType()) {
+                      case SampleInformation::SampleTypeReserved: liquidName.clear(); break;
+                      case SampleInformation::SampleTypeNoTemplateControl:
+                          liquidName = point.GetReagentName()
+                                       + (point.GetNeedsIC() ? QStringLiteral("+IC") : QStringLiteral("-IC"));
+                          break;
+                      default: liquidName = point.GetReagentName(); break;
+                      }
+                  });
+    return liquidName;
+}
+
+bool CRackPositionCalculator::PlanFirstRack(int eluateCount, const QString& rackTypeName, CProcEvent& event,
+                                            const PointVisitor& visit)
+{
     if (eluateCount <= 0)
         return false;
 
@@ -67,9 +116,13 @@ bool CRackPositionCalculator::CalculateRackPositions(int eluateCount, const QStr
     if (!assayInfo.InitializeFromAssayParameterSet(*parameterSet, *definition, event))
         return false;
 
-    std::map<QString, CAssayDefinition> definitions{{AssayInfoName(), *definition}};
-    std::map<QString, CPatternParameters> patterns{{AssayInfoName(), parameterSet->GetPatternParameters()}};
+    // Built in place: a list initialiser would copy the definition twice.
+    std::map<QString, CAssayDefinition> definitions;
+    definitions.emplace(AssayInfoName(), *definition);
+    std::map<QString, CPatternParameters> patterns;
+    patterns.emplace(AssayInfoName(), parameterSet->GetPatternParameters());
     QList<CSampleDetail> samples;
+    samples.reserve(eluateCount);
     CAssayInfo::SampleKeys sampleKeys;
     for (int index = 0; index < eluateCount; ++index) {
         samples.append(CSampleDetail(index, kEluateSlot, QStringLiteral("Eluate_%1").arg(index), QString(), QString(),
@@ -120,10 +173,7 @@ bool CRackPositionCalculator::CalculateRackPositions(int eluateCount, const QStr
                                     point.GetDestAddr().GetPositionNumber());
             continue;
         }
-        const bool reserved = point.GetSourceType() == SampleInformation::SampleTypeReserved;
-        positions[position.GetPositionName()] = CRackPositionData(position.GetPositionName(),
-                                                                  GetSampleTypeAbbreviation(point.GetSourceType()),
-                                                                  reserved ? kReservedState : 0);
+        visit(position.GetPositionName(), point);
     }
     return true;
 }

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class CAssayPointDescriptor;
 class CProcEvent;
 
 namespace AcsEditor
@@ -28,7 +31,20 @@ public:
     bool CalculateRackPositions(int eluateCount, const QString& rackTypeName, CRackPositionMap& positions,
                                 CProcEvent& event);
 
+    // The liquid name that the same plan, for the edited set's number of eluates for the
+    // preview, puts at the position of the rack type: the eluate's identification, the
+    // standard's or control's name, for a no-template control its name with "+IC" or "-IC" (with
+    // or without internal control). Empty for a free or reserved position and when no plan can
+    // be made.
+    QString GetLiquidNameAtPosition(const QString& rackTypeName, const CRackPositionData& position);
+
     // The name of the made-up assay of the preview.
     static QString AssayInfoName();
+
+private:
+    // Hands every assay point of the first planned output rack, with its position name of the
+    // rack type, to the visitor. The failures of CalculateRackPositions, before any visit.
+    using PointVisitor = std::function<void(const QString& positionName, const CAssayPointDescriptor& point)>;
+    bool PlanFirstRack(int eluateCount, const QString& rackTypeName, CProcEvent& event, const PointVisitor& visit);
 };
 } // namespace AcsEditor

@@ -35,8 +35,9 @@ protected:
         QApplication::processEvents();
         EXPECT_TRUE(console.ClippedWidgets().isEmpty())
             << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+        // The panes of the output page: the frame's other pages may use the same names.
         for (const QString& pane : panes) {
-            auto* pPane = pWidget->findChild<QWidget*>(pane);
+            auto* pPane = m_pPage->findChild<QWidget*>(pane);
             ASSERT_NE(pPane, nullptr) << qPrintable(pane);
             EXPECT_TRUE(pPane->isVisible()) << qPrintable(pane);
             EXPECT_GT(pPane->width(), 20) << qPrintable(pane);

@@ -263,3 +263,53 @@ TEST_F(RackPositionCalculatorTest, WithoutADefinitionThereIsNoPreview)
     EXPECT_TRUE(positions.empty());
 }
 } // namespace
+
+namespace
+{
+// The liquid that the preview's plan puts at a position: an eluate's identification, the negative
+// control's name with "+IC" or "-IC", nothing for a reserved or free position or a plan that fails.
+TEST_F(RackPositionCalculatorTest, TheLiquidNameAtAPositionIsTheOneThePlanPutsThere)
+{
+    CPatternParameters pattern;
+    pattern.InitialPattern().AppendPosition(CAssayPosition(QString(), CAssayPosition::TYPE_RESERVED));
+    pattern.InitialPattern().AppendPosition(CAssayPosition(QStringLiteral("NC"), CAssayPosition::TYPE_NTC_WITH_IC));
+    pattern.InitialPattern().AppendPosition(CAssayPosition(QStringLiteral("NC"), CAssayPosition::TYPE_NTC_WITHOUT_IC));
+    pattern.SetEluatePatternSize(2);
+    m_manager->GetEditedAssayParameterSet()->SetPatternParameters(pattern);
+    m_manager->SetNumberOfEluatesForPreview(2);
+
+    const struct
+    {
+        const char* rack;
+        const char* position;
+        const char* name;
+    } cases[] = {
+        {"Plate96", "A:1", ""},      {"Plate96", "B:1", "NC+IC"},    {"Plate96", "C:1", "NC-IC"},
+        {"Plate96", "D:1", "Eluate_0"}, {"Plate96", "E:1", "Eluate_1"}, {"Plate96", "H:12", ""},
+        {"Plate96", "", ""},         {"NoSuchRack", "B:1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rack << ' ' << c.position);
+        EXPECT_EQ(m_calculator.GetLiquidNameAtPosition(QLatin1String(c.rack),
+                                                       CRackPositionData(QLatin1String(c.position), QString(), 0)),
+                  QLatin1String(c.name));
+    }
+    // The preview shows the same positions: the reserved one hatched, the controls and eluates.
+    CRackPositionMap positions;
+    CProcEvent event;
+    ASSERT_TRUE(m_calculator.CalculateRackPositions(2, QStringLiteral("Plate96"), positions, event));
+    QStringList contents;
+    for (const auto& [name, data] : positions)
+        contents << name + QLatin1Char('=') + data.GetContent();
+    EXPECT_EQ(contents, (QStringList{"A:1=", "B:1=NTC", "C:1=NTC", "D:1=S", "E:1=S"}));
+
+    // Without eluates or without a definition there is no plan.
+    m_manager->SetNumberOfEluatesForPreview(0);
+    EXPECT_EQ(m_calculator.GetLiquidNameAtPosition(QStringLiteral("Plate96"), CRackPositionData("D:1", "S", 0)),
+              QString());
+    m_manager->SetNumberOfEluatesForPreview(2);
+    m_manager->ReleaseAssayDefinition();
+    EXPECT_EQ(m_calculator.GetLiquidNameAtPosition(QStringLiteral("Plate96"), CRackPositionData("D:1", "S", 0)),
+              QString());
+}
+} // namespace

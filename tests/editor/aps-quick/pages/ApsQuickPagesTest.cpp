@@ -1,5 +1,4 @@
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup2.h"
-#include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
 #include "editor/aps-quick/pages/CProcessSelectionDlg.h"
 
 #include "tests/support/EditorPageTable.h"
@@ -13,12 +12,11 @@ namespace
 {
 const SPageCase kPages[] = {
     // name, make, title guided new, title otherwise, buttons guided new, editing, quick new, initialised
-    // CAPSEditProcessAssaySetup1 and CAPSEditProcessAssaySetup3 answer the frame over an edited set (FileInfoPageTest.cpp,
-    // QuickStandardsPageTest.cpp).
+    // The file information, standards and controls, normalization and output pattern pages answer the frame
+    // over an edited set (FileInfoPageTest.cpp, QuickStandardsPageTest.cpp, NormalizationPageTest.cpp,
+    // PatternPageTest.cpp).
     // The frame's headline names the process selection; the page has no title of its own.
     {"CProcessSelectionDlg", &MakePage<CProcessSelectionDlg>, "", "", "----", "----", "----", true},
-    {"CAPSPatternParametersEdit", &MakePage<CAPSPatternParametersEdit>, "Output Pattern", "Output Pattern", "NBFS",
-     "NBFS", "NBFS", false},
 };
 
 TEST(ApsQuickPages, AnswerTheFrameAsTheirStepsRequire)

@@ -16,8 +16,7 @@
 namespace AcsEditor
 {
 CAPSEditProcessAssaySetup1::CAPSEditProcessAssaySetup1(IPageHost* host, QWidget* parent)
-    : QWidget(parent), m_pUi(std::make_unique<Ui::DlgAPSEditProcessAssaySetup1>()), m_pHost(host),
-      m_pMainWidget(parent)
+    : QWidget(parent), m_pUi(std::make_unique<Ui::DlgAPSEditProcessAssaySetup1>()), m_pHost(host), m_pMainWidget(parent)
 {
     Ui::DlgAPSEditProcessAssaySetup1& ui = *m_pUi;
     ui.setupUi(this);
@@ -60,7 +59,8 @@ void CAPSEditProcessAssaySetup1::ConnectSignals()
                   << connect(ui.txtAPSName, &QLineEdit::textChanged, this, &CAPSEditProcessAssaySetup1::on_DataChanged)
                   << connect(ui.txtFileName, &QLineEdit::textChanged, this, &CAPSEditProcessAssaySetup1::on_DataChanged)
                   << connect(ui.txtUniqueID, &QLineEdit::textChanged, this, &CAPSEditProcessAssaySetup1::on_DataChanged)
-                  << connect(ui.chkReadonly, &QCheckBox::stateChanged, this, &CAPSEditProcessAssaySetup1::on_DataChanged)
+                  << connect(ui.chkReadonly, &QCheckBox::stateChanged, this,
+                             &CAPSEditProcessAssaySetup1::on_DataChanged)
                   << connect(ui.btnChange, &QAbstractButton::clicked, this,
                              &CAPSEditProcessAssaySetup1::ChangeButtonClicked);
 }
@@ -276,7 +276,9 @@ void CAPSEditProcessAssaySetup1::on_btnHistory_clicked()
 
 QString CAPSEditProcessAssaySetup1::GetTitle() const
 {
-    return tr("Output/Dyes");
+    // The page of the set's file information and panels, under the name its step has on the
+    // additional information page.
+    return tr("File Info/Panels");
 }
 
 QString CAPSEditProcessAssaySetup1::GetHelpText() const

@@ -53,10 +53,10 @@ void CAPSPatternParametersEdit::Initialize()
     ui.txtEluatesForPreview->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The largest count needs an edited set; until one exists the range stays 1..1.
     const int top = m_pManager->HasEditedAssayParameterSet() ? m_pManager->GetMaxSamplesPerOutputRack()
-                                                              : m_nLowestEluateCount;
+                                                             : m_nLowestEluateCount;
     m_pEluateCountValidator = std::make_unique<QIntValidator>(m_nLowestEluateCount, top);
-    m_pEluateCountCheck =
-        std::make_unique<CZELValidator>(this, m_pEluateCountValidator.get(), ui.btnWarnEluatesForPreview);
+    m_pEluateCountCheck = std::make_unique<CZELValidator>(this, m_pEluateCountValidator.get(),
+                                                          ui.btnWarnEluatesForPreview);
     UpdateEluateRange();
     ui.txtEluatesForPreview->setValidator(m_pEluateCountCheck.get());
 

@@ -9,6 +9,7 @@
 
 #include "EditorPluginRig.h"
 
+#include "tests/editor/aps-guided/shared/RackViewFixture.h"
 #include "tests/editor/labware/support/CatalogFixture.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
@@ -32,7 +33,8 @@ inline QString SignedText(ISerializedClass* object, const char* rootName)
 }
 
 // Makes the folders the file transfer plug-in names and copies the fixture labware catalog
-// beside the set folder (its output racks have the category "PCR").
+// beside the set folder (its output racks have the category "PCR"), with a 96-well plate
+// "Plate96" of the standard pitch added to them.
 inline bool WriteApsFolders(CConsoleRig& console, const QString& catalogName)
 {
     for (const char* folder :
@@ -41,6 +43,7 @@ inline bool WriteApsFolders(CConsoleRig& console, const QString& catalogName)
             return false;
     }
     const CatalogFixture::SFolders catalog = CatalogFixture::WriteCompleteFolder(catalogName);
+    RackViewFixture::WriteStandardPlate(catalog.labware, QStringLiteral("Plate96"), QStringLiteral("PCR"));
     const QString parent = QFileInfo(console.Option("ASSAYPARAMETERSET_AS")).absoluteDir().absolutePath();
     return CopyFolder(catalog.labware, parent + QStringLiteral("/Labware/AS"))
            && CopyFolder(catalog.versionTable, parent + QStringLiteral("/ReagentDefinitions"));

@@ -20,8 +20,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -196,7 +196,10 @@ protected:
         emit pCombo->textActivated(text);
         Deliver(1);
     }
-    static QString SetFile(const QString& name) { return Console().Option("ASSAYPARAMETERSET_AS") + QLatin1Char('/') + name; }
+    static QString SetFile(const QString& name)
+    {
+        return Console().Option("ASSAYPARAMETERSET_AS") + QLatin1Char('/') + name;
+    }
 
     QString m_folder;
 };
@@ -256,7 +259,7 @@ TEST_F(ApsTourInPlugin, ANewSetThroughEveryPageIsWrittenSignedAndSavedAgainAsIts
 
     // The output: rack and cycler file format, a dye of the set's own, the pattern preview.
     ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput");
-    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbOutRackFormat", QStringLiteral("Rack96")));
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbOutRackFormat", QStringLiteral("Plate96")));
     ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbCyclerFileFormat", QStringLiteral("Cycler B")));
     ASSERT_NO_FATAL_FAILURE(Enter("txtDyes", QStringLiteral("ROX")));
     ASSERT_NO_FATAL_FAILURE(Click("btnAddDye"));
@@ -268,35 +271,32 @@ TEST_F(ApsTourInPlugin, ANewSetThroughEveryPageIsWrittenSignedAndSavedAgainAsIts
     EXPECT_EQ(Now(), "AcsEditor::CAPSPatternParametersEdit");
     EXPECT_TRUE(ShownFooter().isEmpty()) << qPrintable(ShownFooter().join(QLatin1Char(',')));
     EXPECT_EQ(ShownFooter({"btnUpdateOk", "btnUpdateCancel"}), QStringList({"btnUpdateOk", "btnUpdateCancel"}));
+    // The pattern: every liquid of the set at the start of the rack, then eluate blocks of eight.
+    auto* liquids = OnPage<QComboBox>("cmbLiquidNames");
+    auto* patternTree = OnPage<QTreeView>("treePatternParamView");
+    ASSERT_NE(liquids, nullptr);
+    ASSERT_NE(patternTree, nullptr);
+    QStringList patternLiquids;
+    for (int i = 0; i < liquids->count(); ++i) {
+        if (!liquids->itemText(i).isEmpty() && liquids->itemText(i) != QLatin1String("empty"))
+            patternLiquids << liquids->itemText(i);
+    }
+    ASSERT_FALSE(patternLiquids.isEmpty());
+    for (const QString& liquid : patternLiquids) {
+        const QModelIndex initialPattern = patternTree->model()->index(0, 0);
+        patternTree->setCurrentIndex(initialPattern);
+        emit patternTree->clicked(initialPattern);
+        liquids->setCurrentIndex(liquids->findText(liquid));
+        ASSERT_NO_FATAL_FAILURE(Click("btnAdd"));
+    }
+    ASSERT_NO_FATAL_FAILURE(Enter("txtLengthOfEluateBlock", QStringLiteral("8")));
+    EXPECT_EQ(patternTree->model()->rowCount(patternTree->model()->index(0, 0)), patternLiquids.size());
     ASSERT_NO_FATAL_FAILURE(Shoot("aps_tour_07_pattern_update_mode.png"));
     ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
     ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput");
     EXPECT_EQ(ShownFooter(), QStringList({"NextButton", "BackButton"}));
-
-    // The pattern itself is drawn on the pattern page, still to come: the tour goes back to the
-    // definition and takes the default pattern; the answers on the way stay.
-    for (int i = 0; i < 4 && CurrentPage() != QLatin1String("AcsEditor::CAPSAssayDefinition"); ++i)
-        ASSERT_NO_FATAL_FAILURE(Footer("BackButton"));
-    ASSERT_EQ(Now(), "AcsEditor::CAPSAssayDefinition");
-    ASSERT_NO_FATAL_FAILURE(Click("rdbtnDefineCustomPatternNo"));
-    // Without a custom pattern the standards and the controls ask for their replicates.
-    for (const char* page : {"AcsEditor::CAPSSampleInput", "AcsEditor::CAPSQuantificationStd"}) {
-        ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
-        ASSERT_EQ(Now(), page);
-    }
-    EXPECT_TRUE(OnPage("AssayStandardsGroupBox")->isVisibleTo(Current()));
-    ASSERT_NO_FATAL_FAILURE(Enter("txtNbrReplicates", QStringLiteral("2")));
-    ASSERT_NO_FATAL_FAILURE(Shoot("aps_tour_04_standards_replicates.png"));
-    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
-    ASSERT_EQ(Now(), "AcsEditor::CAPSAssayControls");
-    EXPECT_TRUE(OnPage("AssayControlsGroupBox")->isVisibleTo(Current()));
-    ASSERT_NO_FATAL_FAILURE(Enter("txtPositiveCntrlReplicates", QStringLiteral("2")));
-    ASSERT_NO_FATAL_FAILURE(Enter("txtNbrCntrlReplicatesMMXIC", QStringLiteral("1")));
-    ASSERT_NO_FATAL_FAILURE(Shoot("aps_tour_05_controls_replicates.png"));
-    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
-    ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput");
-    EXPECT_EQ(OnPage<QComboBox>("cmbCyclerFileFormat")->currentText(), QStringLiteral("Cycler B"));
-    EXPECT_FALSE(OnPage("OutputPatternGroupBox")->isVisibleTo(Current()));
+    EXPECT_TRUE(OnPage("OutputPatternGroupBox")->isVisibleTo(Current()));
+    ASSERT_NO_FATAL_FAILURE(Shoot("aps_tour_07_output_with_pattern.png"));
     ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
 
     // The integrated run with the assay control set of the folder.
@@ -349,12 +349,9 @@ TEST_F(ApsTourInPlugin, ANewSetThroughEveryPageIsWrittenSignedAndSavedAgainAsIts
         {"comment", set.GetComment(), QStringLiteral("Made on the guided tour.")},
         {"panels", set.GetPanels().join(QLatin1Char(',')), QStringLiteral("Hepatitis")},
         {"assay control set", set.GetAssayControlSetName(), kAcs},
-        {"output format", set.GetOutputFormat(), QStringLiteral("Rack96")},
+        {"output format", set.GetOutputFormat(), QStringLiteral("Plate96")},
         {"cycler file format", set.GetCyclerFileFormat(), QStringLiteral("Cycler B")},
         {"sample replicates", QString::number(set.GetSampleReplicateCount()), QStringLiteral("3")},
-        {"standard replicates", QString::number(set.GetStandardReplicateCount()), QStringLiteral("2")},
-        {"positive control replicates", QString::number(set.GetACReplicateCount()), QStringLiteral("2")},
-        {"NTC with IC replicates", QString::number(set.GetNTCReplicateCountWithIC()), QStringLiteral("1")},
         {"samples contain IC", QString::number(set.GetSamplesContainIC()), QStringLiteral("0")},
         {"ready-to-use master mix", QString::number(set.GetUseReadyToUseMasterMix()), QStringLiteral("0")},
         {"dilution series", QString::number(set.GetStandardsSeriesInfo().GetNumberOfStandards()), QStringLiteral("4")},
@@ -364,10 +361,20 @@ TEST_F(ApsTourInPlugin, ANewSetThroughEveryPageIsWrittenSignedAndSavedAgainAsIts
         {"version", set.GetVersion(), QStringLiteral("1")},
         {"history version", QString::number(set.GetLastHistoryVersion()), QStringLiteral("1")},
         {"history", QString::number(set.GetHistoryItems().size()), QStringLiteral("1")},
-        {"pattern", QString::number(set.GetPatternParameters().GetEluatePatternSize()), QStringLiteral("0")},
+        {"pattern", QString::number(set.GetPatternParameters().GetEluatePatternSize()), QStringLiteral("8")},
     };
     for (const auto& row : fields)
         EXPECT_EQ(row.read, row.entered) << row.field;
+    // With a custom pattern the file holds no replicate counts of standards and controls: the
+    // pattern places them.
+    for (const unsigned int count :
+         {set.GetStandardReplicateCount(), set.GetACReplicateCount(), set.GetNTCReplicateCountWithIC()})
+        EXPECT_EQ(count, CAssayParameterSet::COUNT_NOT_SET);
+    // The pattern drawn on the pattern page: its liquids at the start of the rack.
+    QStringList initialPattern;
+    for (const CAssayPosition& position : set.GetPatternParameters().InitialPattern().GetPositions())
+        initialPattern << position.GetLiquidName();
+    EXPECT_EQ(initialPattern.size(), patternLiquids.size()) << qPrintable(initialPattern.join(QLatin1Char(',')));
     ASSERT_FALSE(set.GetAdditionalAssayControls().isEmpty());
     EXPECT_EQ(set.GetAdditionalAssayControls().first().GetConcentration(), 2.5);
     EXPECT_EQ(set.GetAdditionalAssayControls().first().GetUnit(), QStringLiteral("IU/ml"));

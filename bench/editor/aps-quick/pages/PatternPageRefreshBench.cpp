@@ -41,9 +41,9 @@ bool PrepareSet()
         using namespace LabwareTestFiles;
         CLabwareManager& catalog = CLabwareManager::GetInstance();
         const QString folder = MakeTestFolder(QStringLiteral("pattern-page-bench"));
-        if (!LabwareXml::WriteUnsigned(folder + QStringLiteral("/Plate96.xml"),
-                                       PlanningFixture::Rack(RACK, 8, 12, QStringLiteral("PCR96"),
-                                                             QStringLiteral("Adapter96"))))
+        if (!LabwareXml::WriteUnsigned(
+                folder + QStringLiteral("/Plate96.xml"),
+                PlanningFixture::Rack(RACK, 8, 12, QStringLiteral("PCR96"), QStringLiteral("Adapter96"))))
             return false;
         auto rack = std::make_unique<CRectangularRackType>();
         if (!LabwareXml::Load(folder + QStringLiteral("/Plate96.xml"), "RectangularRackType", rack.get()))

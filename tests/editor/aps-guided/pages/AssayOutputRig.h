@@ -144,6 +144,11 @@ protected:
     void SetCompletePattern(unsigned int blockLength)
     {
         m_pManager->SetUseCustomPattern(true);
+        // The set first holds its mandatory standards and controls, as the checks of the pages
+        // before make it hold them.
+        QString message;
+        m_pManager->ValidateSelectedStandards(message);
+        m_pManager->ValidateAssayControls(message);
         CPatternParameters pattern;
         pattern.SetEluatePatternSize(blockLength);
         std::map<std::pair<QString, int>, bool> positions;

@@ -55,11 +55,7 @@ protected:
         static const CatalogFixture::SFolders catalog = [] {
             const CatalogFixture::SFolders folders = CatalogFixture::WriteCompleteFolder(
                 QStringLiteral("aps-output-screenshots"));
-            CatalogFixture::Write(
-                folders.labware, QStringLiteral("Plate96.xml"),
-                LabwareTestFiles::LabwareFile(
-                    RackViewFixture::GridRack(QStringLiteral("Plate96"), 8, 12, 90, QPoint(144, 112), QSize(1278, 855))
-                        .replace(QStringLiteral("Output-Plate96"), QStringLiteral("PCR"))));
+            RackViewFixture::WriteStandardPlate(folders.labware, QStringLiteral("Plate96"), QStringLiteral("PCR"));
             return folders;
         }();
         ASSERT_TRUE(m_pManager->InitLabwareCatalog(catalog.labware, catalog.versionTable));

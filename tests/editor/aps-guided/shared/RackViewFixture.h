@@ -82,6 +82,15 @@ inline void AddGridRack(const QString& folder, const QString& id, int rows, int 
     ASSERT_TRUE(CLabwareManager::GetInstance().AddRackType(owned));
 }
 
+// Writes the signed labware file of a 96-well plate of the standard 9 mm pitch into a catalog's
+// labware folder (ending with its separator), listed under that output rack category.
+inline void WriteStandardPlate(const QString& labwareFolder, const QString& id, const QString& outputCategory)
+{
+    CatalogFixture::Write(labwareFolder, id + QStringLiteral(".xml"),
+                          LabwareFile(GridRack(id, 8, 12, 90, QPoint(144, 112), QSize(1278, 855))
+                                          .replace(QStringLiteral("Output-") + id, outputCategory)));
+}
+
 inline void LoadCatalog()
 {
     CLabwareManager& catalog = CLabwareManager::GetInstance();

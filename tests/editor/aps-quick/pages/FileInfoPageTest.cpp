@@ -36,8 +36,9 @@ void TypeInto(QLineEdit* edit, const QString& text)
 
 // Each case starts from the new set "Fresh" on the page in quick mode, valid.
 const SWarnCase kWarnCases[] = {
-    {"name code 1: an umlaut", [](CFileInfoPageTest& t) { TypeInto(t.Line("txtAPSName"), QStringLiteral(u"K\u00FCt")); },
-     "btnWarnAPSName", "Invalid APSName",
+    {"name code 1: an umlaut",
+     [](CFileInfoPageTest& t) { TypeInto(t.Line("txtAPSName"), QStringLiteral(u"K\u00FCt")); }, "btnWarnAPSName",
+     "Invalid APSName",
      QStringLiteral(u"name contains one of invalid characters \u00C4,\u00D6,\u00DC,\u00E4,\u00F6,\u00FC,//,\\")},
     {"name code 2: too wide without a blank",
      [](CFileInfoPageTest& t) { TypeInto(t.Line("txtAPSName"), QString(30, QLatin1Char('W'))); }, "btnWarnAPSName",
@@ -55,7 +56,8 @@ const SWarnCase kWarnCases[] = {
                     "shorter text after the first space. ")},
     {"name code 5: too wide on both sides",
      [](CFileInfoPageTest& t) {
-         TypeInto(t.Line("txtAPSName"), QString(30, QLatin1Char('W')) + QLatin1Char(' ') + QString(30, QLatin1Char('W')));
+         TypeInto(t.Line("txtAPSName"),
+                  QString(30, QLatin1Char('W')) + QLatin1Char(' ') + QString(30, QLatin1Char('W')));
      },
      "btnWarnAPSName", "Invalid APSName",
      QStringLiteral("The text before and after the first space is too long to be correctly displayed on the Ondrivo. "
@@ -79,13 +81,13 @@ const SWarnCase kWarnCases[] = {
      "Invalid APS File Name", kPattern},
     {"file name too long",
      [](CFileInfoPageTest& t) { TypeInto(t.Line("txtFileName"), QString(61, QLatin1Char('A')) + ".xml"); },
-     "btnWarnFileName", "Invalid APS File Name",
-     QStringLiteral("File name length should be less than 64 characters")},
+     "btnWarnFileName", "Invalid APS File Name", QStringLiteral("File name length should be less than 64 characters")},
     {"file name of the stored set of that name, whose version is not below the one the save gives",
      [](CFileInfoPageTest& t) { TypeInto(t.Line("txtAPSName"), "Stored A"); }, "btnWarnFileName",
      "Invalid APS File Name", QStringLiteral("File with higher version is available")},
-    {"file name of another stored set", [](CFileInfoPageTest& t) { TypeInto(t.Line("txtFileName"), "APS_Stored_B.xml"); },
-     "btnWarnFileName", "Invalid APS File Name", QStringLiteral("File with higher version is available")},
+    {"file name of another stored set",
+     [](CFileInfoPageTest& t) { TypeInto(t.Line("txtFileName"), "APS_Stored_B.xml"); }, "btnWarnFileName",
+     "Invalid APS File Name", QStringLiteral("File with higher version is available")},
     {"file name of a file that holds no known set: the page's fallback",
      [](CFileInfoPageTest& t) {
          t.WriteForeignFile(QStringLiteral("Notes.xml"));
@@ -231,7 +233,7 @@ TEST_F(CFileInfoPageTest, TitleHelpAndFooterFollowTheWorkFlow)
 {
     NewSet();
     CAPSEditProcessAssaySetup1& page = ShowFileInfo(QuickNew);
-    EXPECT_EQ(page.GetTitle(), QStringLiteral("Output/Dyes"));
+    EXPECT_EQ(page.GetTitle(), QStringLiteral("File Info/Panels"));
     EXPECT_EQ(page.GetHelpText(),
               QStringLiteral("To modify the appropriate list, press \"Modify\". A dialog box will appear.\n\nTo define "
                              "a standard dilution series for an Assay Definition, select \"Dilution\", followed by "
@@ -248,11 +250,11 @@ TEST_F(CFileInfoPageTest, TitleHelpAndFooterFollowTheWorkFlow)
     EXPECT_EQ(Line("txtVersion")->text(), QStringLiteral("Version_1"));
     // The tab order of the form; Tab leaves the comment box.
     const QStringList order = {
-        QStringLiteral("txtUniqueID"),      QStringLiteral("btnWarnUID"),        QStringLiteral("txtAPSName"),
-        QStringLiteral("btnWarnAPSName"),   QStringLiteral("txtFileName"),       QStringLiteral("btnWarnFileName"),
+        QStringLiteral("txtUniqueID"),       QStringLiteral("btnWarnUID"),           QStringLiteral("txtAPSName"),
+        QStringLiteral("btnWarnAPSName"),    QStringLiteral("txtFileName"),          QStringLiteral("btnWarnFileName"),
         QStringLiteral("lstSelectedPanels"), QStringLiteral("btnWarnInvalidPanels"), QStringLiteral("btnChange"),
-        QStringLiteral("chkReadonly"),      QStringLiteral("txtVersion"),        QStringLiteral("dateLastModified"),
-        QStringLiteral("txtAuthor"),        QStringLiteral("txtComments"),       QStringLiteral("btnHistory"),
+        QStringLiteral("chkReadonly"),       QStringLiteral("txtVersion"),           QStringLiteral("dateLastModified"),
+        QStringLiteral("txtAuthor"),         QStringLiteral("txtComments"),          QStringLiteral("btnHistory"),
         QStringLiteral("btnWarnComment")};
     QStringList chain;
     QWidget* widget = F("txtUniqueID");
@@ -402,9 +404,11 @@ struct SBackedUp
 
 SBackedUp Held(CAssayParameterSetManagerEDT& manager)
 {
-    return {manager.GetUID(),      manager.GetAssayParameterSetName(), manager.GetFileName(),
-            manager.GetPanels(),   manager.IsReadOnly(),               manager.GetVersion(),
-            manager.GetChangeDate(), manager.GetAuthor(),              manager.GetComment()};
+    return {manager.GetUID(),        manager.GetAssayParameterSetName(),
+            manager.GetFileName(),   manager.GetPanels(),
+            manager.IsReadOnly(),    manager.GetVersion(),
+            manager.GetChangeDate(), manager.GetAuthor(),
+            manager.GetComment()};
 }
 
 TEST_F(CFileInfoPageTest, ModifyThenCancelRestoresTheNineValues)

@@ -95,8 +95,8 @@ protected:
     {
         CQuickPageTest::SetUp();
         if (!CLabwareManager::GetInstance().HasRackType(kRack))
-            RackViewFixture::AddGridRack(LabwareTestFiles::MakeTestFolder(QStringLiteral("pattern-page-racks")), kRack, 8, 12, 90,
-                                         QPoint(144, 112), QSize(1278, 855));
+            RackViewFixture::AddGridRack(LabwareTestFiles::MakeTestFolder(QStringLiteral("pattern-page-racks")), kRack,
+                                         8, 12, 90, QPoint(144, 112), QSize(1278, 855));
         m_manager->SetAssayDefinitionName(kDefinition);
         ASSERT_TRUE(m_manager->SelectAssayDefinitionOfEditedSet());
         m_manager->SetOutputFormat(kRack);

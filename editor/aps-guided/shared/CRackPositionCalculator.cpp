@@ -53,14 +53,12 @@ bool CRackPositionCalculator::CalculateRackPositions(int eluateCount, const QStr
     const CMethodTrace trace(KLOG_FILE_TRACER(), "CRackPositionCalculator::CalculateRackPositions");
     // The plan is collected first, so that a failed one leaves the map untouched.
     CRackPositionMap planned;
-    const bool ok = PlanFirstRack(eluateCount, rackTypeName, event,
-                                  [&planned](const QString& positionName, const CAssayPointDescriptor& point) {
-                                      const bool reserved =
-                                          point.GetSourceType() == SampleInformation::SampleTypeReserved;
-                                      planned[positionName] =
-                                          CRackPositionData(positionName, GetSampleTypeAbbreviation(point.GetSourceType()),
-                                                            reserved ? kReservedState : 0);
-                                  });
+    const bool ok = PlanFirstRack(
+        eluateCount, rackTypeName, event, [&planned](const QString& positionName, const CAssayPointDescriptor& point) {
+            const bool reserved = point.GetSourceType() == SampleInformation::SampleTypeReserved;
+            planned[positionName] = CRackPositionData(positionName, GetSampleTypeAbbreviation(point.GetSourceType()),
+                                                      reserved ? kReservedState : 0);
+        });
     if (!ok)
         return false;
     if (positions.empty()) {

@@ -356,8 +356,8 @@ void CDlgApsNormalization::DoConnection(bool connect)
     }
     QObject::connect(pNormalizationDefinitionView, &QAbstractItemView::clicked, this,
                      &CDlgApsNormalization::OnNormalizationDefinitionClicked, Qt::UniqueConnection);
-    QObject::connect(cmbNormalizationRacks, &QComboBox::currentTextChanged, this,
-                     &CDlgApsNormalization::OnRackSelected, Qt::UniqueConnection);
+    QObject::connect(cmbNormalizationRacks, &QComboBox::currentTextChanged, this, &CDlgApsNormalization::OnRackSelected,
+                     Qt::UniqueConnection);
     auto editedSlot = edited.begin();
     for (const SConcentrationField& field : m_conc)
         QObject::connect(field.edit, &QLineEdit::textEdited, this, *editedSlot++, Qt::UniqueConnection);
@@ -448,9 +448,8 @@ void CDlgApsNormalization::LoadRackTypeData()
 
 QStandardItem* CDlgApsNormalization::FindFirstItem(const QString& text) const
 {
-    const QModelIndexList found =
-        m_pModel->match(m_pModel->index(0, 0), Qt::DisplayRole, text, 1,
-                        Qt::MatchExactly | Qt::MatchCaseSensitive | Qt::MatchRecursive);
+    const QModelIndexList found = m_pModel->match(m_pModel->index(0, 0), Qt::DisplayRole, text, 1,
+                                                  Qt::MatchExactly | Qt::MatchCaseSensitive | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : m_pModel->itemFromIndex(found.first());
 }
 

@@ -9,7 +9,6 @@
 
 #include "EditorPluginRig.h"
 
-#include "tests/editor/aps-guided/shared/RackViewFixture.h"
 #include "tests/editor/labware/support/CatalogFixture.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
@@ -43,7 +42,7 @@ inline bool WriteApsFolders(CConsoleRig& console, const QString& catalogName)
             return false;
     }
     const CatalogFixture::SFolders catalog = CatalogFixture::WriteCompleteFolder(catalogName);
-    RackViewFixture::WriteStandardPlate(catalog.labware, QStringLiteral("Plate96"), QStringLiteral("PCR"));
+    CatalogFixture::WriteStandardPlate(catalog.labware, QStringLiteral("Plate96"), QStringLiteral("PCR"));
     const QString parent = QFileInfo(console.Option("ASSAYPARAMETERSET_AS")).absoluteDir().absolutePath();
     return CopyFolder(catalog.labware, parent + QStringLiteral("/Labware/AS"))
            && CopyFolder(catalog.versionTable, parent + QStringLiteral("/ReagentDefinitions"));

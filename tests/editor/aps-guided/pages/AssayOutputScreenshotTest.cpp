@@ -4,7 +4,6 @@
 #include "AssayOutputRig.h"
 
 #include "tests/editor/aps-guided/shared/PatternEditorHost.h"
-#include "tests/editor/aps-guided/shared/RackViewFixture.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
@@ -55,7 +54,7 @@ protected:
         static const CatalogFixture::SFolders catalog = [] {
             const CatalogFixture::SFolders folders = CatalogFixture::WriteCompleteFolder(
                 QStringLiteral("aps-output-screenshots"));
-            RackViewFixture::WriteStandardPlate(folders.labware, QStringLiteral("Plate96"), QStringLiteral("PCR"));
+            CatalogFixture::WriteStandardPlate(folders.labware, QStringLiteral("Plate96"), QStringLiteral("PCR"));
             return folders;
         }();
         ASSERT_TRUE(m_pManager->InitLabwareCatalog(catalog.labware, catalog.versionTable));

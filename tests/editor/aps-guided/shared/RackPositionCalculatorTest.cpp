@@ -284,9 +284,14 @@ TEST_F(RackPositionCalculatorTest, TheLiquidNameAtAPositionIsTheOneThePlanPutsTh
         const char* position;
         const char* name;
     } cases[] = {
-        {"Plate96", "A:1", ""},      {"Plate96", "B:1", "NC+IC"},    {"Plate96", "C:1", "NC-IC"},
-        {"Plate96", "D:1", "Eluate_0"}, {"Plate96", "E:1", "Eluate_1"}, {"Plate96", "H:12", ""},
-        {"Plate96", "", ""},         {"NoSuchRack", "B:1", ""},
+        {"Plate96", "A:1", ""},
+        {"Plate96", "B:1", "NC+IC"},
+        {"Plate96", "C:1", "NC-IC"},
+        {"Plate96", "D:1", "Eluate_0"},
+        {"Plate96", "E:1", "Eluate_1"},
+        {"Plate96", "H:12", ""},
+        {"Plate96", "", ""},
+        {"NoSuchRack", "B:1", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rack << ' ' << c.position);

@@ -13,8 +13,7 @@ namespace
 using namespace FileInfoTesting;
 
 class FileInfoScreenshots : public CFileInfoPageTest
-{
-};
+{};
 
 TEST_F(FileInfoScreenshots, AStoredSetWithWarnings)
 {
@@ -27,7 +26,8 @@ TEST_F(FileInfoScreenshots, AStoredSetWithWarnings)
     // typed as that of another stored set and its UID is too wide.
     OpenSet(QStringLiteral("APS_Stored_B.xml"));
     // A comment one character too long: its box turns yellow.
-    QString comment = QStringLiteral("Screening kit for the lab's daily runs; the comment goes on and on. ").repeated(3);
+    QString comment =
+        QStringLiteral("Screening kit for the lab's daily runs; the comment goes on and on. ").repeated(3);
     comment.truncate(201);
     m_manager->SetComment(comment);
     m_manager->SetPanels({QStringLiteral("Panel2"), QStringLiteral("Panel1"), QStringLiteral("Panel3")});
@@ -38,8 +38,7 @@ TEST_F(FileInfoScreenshots, AStoredSetWithWarnings)
     QApplication::processEvents();
     for (const char* button : {"btnWarnAPSName", "btnWarnUID", "btnWarnInvalidPanels", "btnWarnComment", "btnHistory"})
         EXPECT_TRUE(Visible(button)) << button;
-    EXPECT_TRUE(console.ClippedWidgets().isEmpty())
-        << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+    EXPECT_TRUE(console.ClippedWidgets().isEmpty()) << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
     EXPECT_TRUE(console.Grab().save(folder + QStringLiteral("/aps_quick_file_info_warnings.png")));
     // The page's inner frames stand in full inside the page.
     for (const char* frame : {"ProcessInformationFrame", "PanelsFrame", "MoreInformationFrame"}) {

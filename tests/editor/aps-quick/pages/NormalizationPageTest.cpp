@@ -59,8 +59,7 @@ const char* const kErrorButtons[] = {"btnWarnCoolingParam", "btnWarnNormalizatio
 // The tests' schema that takes any content, below a "NormalizationDefinition" root.
 QByteArray NormalizationSchema()
 {
-    return QByteArray(DefinitionFixtures::kSchema)
-        .replace("\"AssayDefinition\"", "\"NormalizationDefinition\"");
+    return QByteArray(DefinitionFixtures::kSchema).replace("\"AssayDefinition\"", "\"NormalizationDefinition\"");
 }
 
 CNormalizationDefinition MakeNormalization(const SNormalization& row)
@@ -247,8 +246,8 @@ protected:
         const QAbstractItemModel* model = Tree()->model();
         QModelIndex index;
         for (const QString& part : parts) {
-            const QModelIndexList found =
-                model->match(model->index(0, 0, index), Qt::DisplayRole, part, 1, Qt::MatchExactly);
+            const QModelIndexList found = model->match(model->index(0, 0, index), Qt::DisplayRole, part, 1,
+                                                       Qt::MatchExactly);
             if (found.isEmpty())
                 return QModelIndex();
             index = found.first();
@@ -340,7 +339,7 @@ TEST_P(NormalizationPage, GroupsTheDefinitionsByApplicationAndSelectsTheStoredOn
         const char* stored;
         const char* current; // "group/definition"; empty: none
         bool compatible;
-        const char* unit;    // labels and the manager's unit
+        const char* unit; // labels and the manager's unit
     } cases[] = {
         {"", "", false, ""},
         {"Norm Match", "DNA/Norm Match", true, "ng/\u00b5l"},
@@ -628,9 +627,12 @@ TEST_P(NormalizationPageConcentrations, AFinishedFieldIsStoredAndShownInItsShort
         double stored;
         const char* shown;
     } cases[] = {
-        {"txtTargetConc", "0.25", 0.25, "2.5E-01"}, {"txtMinConc", "0.05", 0.05, "5E-02"},
-        {"txtMinConc", "0.2", 0.2, "0.2"},          {"txtMaxConc", "1.5", 1.5, "1.5"},
-        {"txtMaxConc", "abc", 0.0, "0"},            {"txtMaxConc", "0,75", 0.0, "0"},
+        {"txtTargetConc", "0.25", 0.25, "2.5E-01"},
+        {"txtMinConc", "0.05", 0.05, "5E-02"},
+        {"txtMinConc", "0.2", 0.2, "0.2"},
+        {"txtMaxConc", "1.5", 1.5, "1.5"},
+        {"txtMaxConc", "abc", 0.0, "0"},
+        {"txtMaxConc", "0,75", 0.0, "0"},
         {"txtMaxConc", "12345.5", 12345.5, "12345.5"},
     };
     for (const auto& row : cases) {
@@ -651,7 +653,8 @@ TEST_P(NormalizationPageConcentrations, AFinishedFieldIsStoredAndShownInItsShort
         }
         EXPECT_EQ(Edit(row.field)->text(), QLatin1String(row.shown));
         // The other fields are written again from the record.
-        EXPECT_EQ(Edit("txtMinConc")->text(), QLatin1String(row.field == QByteArray("txtMinConc") ? row.shown : "1E-02"));
+        EXPECT_EQ(Edit("txtMinConc")->text(),
+                  QLatin1String(row.field == QByteArray("txtMinConc") ? row.shown : "1E-02"));
         EXPECT_EQ(Edit("txtTargetConc")->text(),
                   QLatin1String(row.field == QByteArray("txtTargetConc") ? row.shown : "0.3"));
     }

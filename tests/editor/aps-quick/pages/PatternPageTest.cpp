@@ -99,9 +99,9 @@ TEST_F(PatternPageTest, APositionPickedByClickOrArrowShowsItsNameTypeAndLiquid)
         const char* type;
         const char* name;
     } steps[] = {
-        {"A:1", nullptr, "A:1", "NTC", "NC+IC"},         {nullptr, "BtnDown", "B:1", "NTC", "NC-IC"},
-        {nullptr, "BtnDown", "C:1", "", ""},             {nullptr, "BtnDown", "D:1", "S", "Eluate_0"},
-        {"F:1", nullptr, "F:1", "S", "Eluate_2"},        {nullptr, "BtnUp", "E:1", "S", "Eluate_1"},
+        {"A:1", nullptr, "A:1", "NTC", "NC+IC"},  {nullptr, "BtnDown", "B:1", "NTC", "NC-IC"},
+        {nullptr, "BtnDown", "C:1", "", ""},      {nullptr, "BtnDown", "D:1", "S", "Eluate_0"},
+        {"F:1", nullptr, "F:1", "S", "Eluate_2"}, {nullptr, "BtnUp", "E:1", "S", "Eluate_1"},
         {"B:1", nullptr, "B:1", "NTC", "NC-IC"},
     };
     for (const auto& step : steps) {
@@ -161,8 +161,7 @@ TEST_F(PatternPageTest, TheZoomButtonsAreDisabledAtTheRackViewsLimits)
 
 TEST_F(PatternPageTest, TheLegendListsItsFiveLiquidsInOrder)
 {
-    EXPECT_EQ(CAPSPatternParametersEdit::GetLegendLiquidTypes(),
-              (QStringList{"S", "Std", "NTC", "AC", "Empty"}));
+    EXPECT_EQ(CAPSPatternParametersEdit::GetLegendLiquidTypes(), (QStringList{"S", "Std", "NTC", "AC", "Empty"}));
     Open();
     QTableWidget* table = W<CPatternParameterLegend>("PatternParameterLegendClass")->GetTable();
     ASSERT_EQ(table->rowCount(), 2);
@@ -177,8 +176,8 @@ TEST_F(PatternPageTest, TheLegendListsItsFiveLiquidsInOrder)
 
 TEST_F(PatternPageTest, TitleButtonsAndHelpFollowTheWorkFlow)
 {
-    const QString sentence =
-        QStringLiteral(" The length of an eluate block can be adjusted in the \"Length of eluate block\" field.");
+    const QString sentence = QStringLiteral(
+        " The length of an eluate block can be adjusted in the \"Length of eluate block\" field.");
     const QString after = QStringLiteral("wells after each eluate block.");
     const struct
     {

@@ -5,6 +5,8 @@
 #include "editor/labware/catalog/CLabwareManager.h"
 
 #include <QFile>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 // A labware folder of every kind of file the catalog reads, written and
@@ -200,4 +202,34 @@ inline SFolders WriteCompleteFolder(const QString& name)
     LabwareXml::WriteText(f + QStringLiteral("UPPER.XML"), QStringLiteral("not read"));
     return folders;
 }
+
+// The rack type element with its outline dimensions.
+inline QString WithDimensions(QString rack, int x, int y)
+{
+    return rack.replace(QStringLiteral("<Height>500</Height>"), Item(QStringLiteral("DimensionX"), x)
+                                                                    + Item(QStringLiteral("DimensionY"), y)
+                                                                    + QStringLiteral("<Height>500</Height>"));
+}
+
+inline QString GridRack(const QString& id, int rows, int columns, int pitch, const QPoint& first = QPoint(30, 60),
+                        const QSize& dimensions = QSize(450, 360))
+{
+    return WithDimensions(
+        RectangularRackType(id, rows, columns, LiquidContainerType(QStringLiteral("Well")))
+            .replace(QStringLiteral("<Pos1OffsetX>10</Pos1OffsetX>"), Item(QStringLiteral("Pos1OffsetX"), first.x()))
+            .replace(QStringLiteral("<Pos1OffsetY>20</Pos1OffsetY>"), Item(QStringLiteral("Pos1OffsetY"), first.y()))
+            .replace(QStringLiteral("<RowDistance>9</RowDistance>"), Item(QStringLiteral("RowDistance"), pitch))
+            .replace(QStringLiteral("<ColDistance>11</ColDistance>"), Item(QStringLiteral("ColDistance"), pitch)),
+        dimensions.width(), dimensions.height());
+}
+
+// Writes the signed labware file of a 96-well plate of the standard 9 mm pitch into a catalog's
+// labware folder (ending with its separator), listed under that output rack category.
+inline void WriteStandardPlate(const QString& labwareFolder, const QString& id, const QString& outputCategory)
+{
+    Write(labwareFolder, id + QStringLiteral(".xml"),
+          LabwareFile(GridRack(id, 8, 12, 90, QPoint(144, 112), QSize(1278, 855))
+                          .replace(QStringLiteral("Output-") + id, outputCategory)));
+}
+
 } // namespace CatalogFixture

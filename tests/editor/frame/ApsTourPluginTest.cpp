@@ -400,6 +400,19 @@ TEST_F(ApsTourInPlugin, ANewSetThroughEveryPageIsWrittenSignedAndSavedAgainAsIts
     EXPECT_EQ(Child<QLabel>("ContainerSubHeadLine")->text(), QStringLiteral("Output/Dyes"));
     EXPECT_TRUE(ShownFooter().contains(QStringLiteral("SaveButton")));
     ASSERT_NO_FATAL_FAILURE(Shoot("aps_tour_11_reopened_output.png"));
+    // Without a change there is nothing to save.
+    EXPECT_FALSE(Child<QAbstractButton>("SaveButton")->isEnabled());
+
+    // A partial edit in update mode: Modify opens the pattern page, whose OK keeps a shorter
+    // eluate block.
+    ASSERT_NO_FATAL_FAILURE(Click("btnModify"));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSPatternParametersEdit");
+    EXPECT_EQ(ShownFooter({"btnUpdateOk", "btnUpdateCancel"}), QStringList({"btnUpdateOk", "btnUpdateCancel"}));
+    ASSERT_NO_FATAL_FAILURE(Enter("txtLengthOfEluateBlock", QStringLiteral("6")));
+    ASSERT_NO_FATAL_FAILURE(Shoot("aps_tour_11_reopened_pattern_update_mode.png"));
+    ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput");
+    EXPECT_TRUE(Child<QAbstractButton>("SaveButton")->isEnabled());
     ASSERT_NO_FATAL_FAILURE(Marker("File Info/Panels"));
     ASSERT_EQ(Now(), "AcsEditor::CAPSAdditionalInfo");
     EXPECT_EQ(Child<QLabel>("ContainerSubHeadLine")->text(), QStringLiteral("File Info/Panels"));
@@ -408,8 +421,7 @@ TEST_F(ApsTourInPlugin, ANewSetThroughEveryPageIsWrittenSignedAndSavedAgainAsIts
     EXPECT_EQ(OnPage<QComboBox>("cmbAssayControlSetQuickTour")->currentText(), kAcs);
     ASSERT_NO_FATAL_FAILURE(Shoot("aps_tour_12_reopened_additional_info.png"));
 
-    // Without a change there is nothing to save; a longer comment is one.
-    EXPECT_FALSE(Child<QAbstractButton>("SaveButton")->isEnabled());
+    // A longer comment is one more change.
     auto* again = OnPage<QTextEdit>("txtComment");
     ASSERT_NE(again, nullptr);
     again->setFocus();
@@ -430,6 +442,7 @@ TEST_F(ApsTourInPlugin, ANewSetThroughEveryPageIsWrittenSignedAndSavedAgainAsIts
     EXPECT_EQ(saved.GetLastHistoryVersion(), 2);
     EXPECT_EQ(saved.GetHistoryItems().size(), 2);
     EXPECT_EQ(saved.GetComment(), QStringLiteral("Made on the guided tour. Saved again."));
+    EXPECT_EQ(saved.GetPatternParameters().GetEluatePatternSize(), 6u);
     EXPECT_EQ(saved.GetAssayControlSetName(), kAcs);
     QStringList history;
     bool shown = false;

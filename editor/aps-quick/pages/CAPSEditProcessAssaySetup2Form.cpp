@@ -1,6 +1,7 @@
 // The quick assay page's form: the package, the assay definition with its two-column drop-down,
 // the samples, the extraction controls and the four questions, each in a group box of its own.
 #include "CAPSEditProcessAssaySetup2.h"
+#include "QuickPageForm.h"
 
 #include "ZELGUIControls/CDheaderWhite.h"
 #include "ZELGUIControls/CErrorButton.h"
@@ -23,34 +24,19 @@ namespace AcsEditor
 {
 namespace
 {
+using QuickPageForm::Named;
+using QuickPageForm::ReplicateEdit;
+using QuickPageForm::WarningButton;
+
 // Texts of the page's form, translated in the form's context.
 QString QuickAssayFormText(const char* text)
 {
     return QCoreApplication::translate("DlgAPSEditProcessAssaySetup2", text);
 }
 
-template<class TWidget>
-TWidget* Named(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-CErrorButton* WarningButton(const char* name, QWidget* parent)
-{
-    auto* button = Named(new CErrorButton(parent), name);
-    button->setFixedSize(22, 19);
-    return button;
-}
-
 QLabel* QuestionLabel(const char* name, const char* text, QWidget* parent, bool wrapped = false)
 {
-    auto* label = Named(new QLabel(QuickAssayFormText(text), parent), name);
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    label->setFont(font);
-    label->setWordWrap(wrapped);
-    return label;
+    return QuickPageForm::ArialLabel(name, QuickAssayFormText(text), parent, true, wrapped);
 }
 
 CGBToplevel* GroupBox(const char* name, const char* title, QWidget* parent)
@@ -68,14 +54,6 @@ CZELComboBox* QuestionCombo(const char* name, QWidget* parent)
     combo->setMinimumWidth(120);
     combo->setCurrentIndex(0);
     return combo;
-}
-
-CZELLineEdit* ReplicateEdit(const char* name, QWidget* parent)
-{
-    auto* edit = Named(new CZELLineEdit(parent), name);
-    edit->setFixedSize(40, 19);
-    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return edit;
 }
 
 // The room around and between the rows of a group box, below its title: tight enough that the

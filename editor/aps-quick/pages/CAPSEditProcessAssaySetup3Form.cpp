@@ -1,6 +1,7 @@
 // The standards and controls page's form: the standards group with its two tabs and the
 // standards replicates, the controls group with its table and the frame of control replicates.
 #include "CAPSEditProcessAssaySetup3.h"
+#include "QuickPageForm.h"
 
 #include "ZELGUIControls/CAdjustButton.h"
 #include "ZELGUIControls/CDheaderWhite.h"
@@ -25,41 +26,19 @@ namespace AcsEditor
 // helpers of the same names.
 namespace AssaySetup3Form
 {
+using QuickPageForm::Named;
+using QuickPageForm::ReplicateEdit;
+using QuickPageForm::WarningButton;
+
 // Texts of the page's form, translated in the form's context.
 QString FormText(const char* text)
 {
     return QCoreApplication::translate("DlgAPSEditProcessAssaySetup3", text);
 }
 
-template<class TWidget>
-TWidget* Named(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-CErrorButton* WarningButton(const char* name, QWidget* parent)
-{
-    auto* button = Named(new CErrorButton(parent), name);
-    button->setFixedSize(22, 19);
-    return button;
-}
-
 QLabel* Label(const char* name, const char* text, QWidget* parent, bool bold)
 {
-    auto* label = Named(new QLabel(FormText(text), parent), name);
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(bold);
-    label->setFont(font);
-    return label;
-}
-
-CZELLineEdit* ReplicateEdit(const char* name, QWidget* parent)
-{
-    auto* edit = Named(new CZELLineEdit(parent), name);
-    edit->setFixedSize(40, 19);
-    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return edit;
+    return QuickPageForm::ArialLabel(name, FormText(text), parent, bold);
 }
 
 CAdjustButton* ModifyButton(const char* name, int height, QWidget* parent)

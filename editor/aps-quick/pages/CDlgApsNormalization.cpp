@@ -1,4 +1,5 @@
 #include "CDlgApsNormalization.h"
+#include "QuickPageForm.h"
 
 #include "editor/aps-guided/shared/CNormalizationDefinitionModel.h"
 #include "editor/aps-guided/validators/CZELValidator.h"
@@ -49,33 +50,15 @@ QString NormalizationFormText(const char* text)
     return QCoreApplication::translate("DlgApsNormalization", text);
 }
 
-template<class TWidget>
-TWidget* NormNamed(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-CErrorButton* NormErrorButton(const char* name, QWidget* parent)
-{
-    auto* button = NormNamed(new CErrorButton(parent), name);
-    button->setFixedSize(22, 19);
-    return button;
-}
-
 QLabel* NormHeading(const char* name, const char* text, QWidget* parent)
 {
-    auto* label = NormNamed(new QLabel(NormalizationFormText(text), parent), name);
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    label->setFont(font);
-    return label;
+    return QuickPageForm::ArialLabel(name, NormalizationFormText(text), parent, true);
 }
 
 // The "less than or equal" sign before the target and the maximum heading.
 QLabel* NormRelationSign(const char* name, QWidget* parent)
 {
-    auto* label = NormNamed(new QLabel(parent), name);
+    auto* label = QuickPageForm::Named(new QLabel(parent), name);
     label->setPixmap(QPixmap(QStringLiteral(":/ic_less-than-or-equal.png")));
     label->setFixedSize(16, 12);
     return label;
@@ -194,7 +177,7 @@ void CDlgApsNormalization::BuildForm()
     setMinimumSize(600, 400);
     auto* outer = new QGridLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    grpMain = NormNamed(new CDheaderWhite(this), "grpMain");
+    grpMain = QuickPageForm::Named(new CDheaderWhite(this), "grpMain");
     grpMain->setTitle(NormalizationFormText("Define normalization step"));
     outer->addWidget(grpMain, 0, 0);
     auto* page = new QVBoxLayout(grpMain);
@@ -202,20 +185,20 @@ void CDlgApsNormalization::BuildForm()
     page->setSpacing(6);
 
     // The definitions, grouped by application.
-    auto* definitions = NormNamed(new CGBToplevel(grpMain), "grpNormalizationDefinition");
+    auto* definitions = QuickPageForm::Named(new CGBToplevel(grpMain), "grpNormalizationDefinition");
     definitions->setTitle(NormalizationFormText("Normalization definition"));
     {
         auto* grid = new QGridLayout(definitions);
         grid->setContentsMargins(9, 20, 9, 9);
         grid->setHorizontalSpacing(5);
         grid->setVerticalSpacing(0);
-        pNormalizationDefinitionView = NormNamed(new QTreeView(definitions), "pNormalizationDefinitionView");
+        pNormalizationDefinitionView = QuickPageForm::Named(new QTreeView(definitions), "pNormalizationDefinitionView");
         pNormalizationDefinitionView->setFixedWidth(583);
         pNormalizationDefinitionView->setLineWidth(0);
         pNormalizationDefinitionView->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->addWidget(pNormalizationDefinitionView, 0, 0, 2, 1);
         grid->setRowStretch(0, 1);
-        btnWarnCoolingParam = NormErrorButton("btnWarnCoolingParam", definitions);
+        btnWarnCoolingParam = QuickPageForm::WarningButton("btnWarnCoolingParam", definitions);
         grid->addWidget(btnWarnCoolingParam, 1, 1, Qt::AlignBottom);
         grid->setColumnStretch(2, 1);
         grid->setColumnMinimumWidth(1, 22);
@@ -223,7 +206,7 @@ void CDlgApsNormalization::BuildForm()
     page->addWidget(definitions, 1);
 
     // The rack and the three concentrations.
-    auto* parameters = NormNamed(new CGBToplevel(grpMain), "grpNormalizationParameters");
+    auto* parameters = QuickPageForm::Named(new CGBToplevel(grpMain), "grpNormalizationParameters");
     parameters->setTitle(NormalizationFormText("Normalization parameters"));
     parameters->setMinimumHeight(110);
     {
@@ -233,10 +216,10 @@ void CDlgApsNormalization::BuildForm()
         box->addWidget(NormHeading("lblNormalizationRack", "Normalization rack", parameters));
         auto* rackRow = new QHBoxLayout;
         rackRow->setSpacing(5);
-        cmbNormalizationRacks = NormNamed(new CZELComboBox(parameters), "cmbNormalizationRacks");
+        cmbNormalizationRacks = QuickPageForm::Named(new CZELComboBox(parameters), "cmbNormalizationRacks");
         cmbNormalizationRacks->setFixedWidth(210);
         rackRow->addWidget(cmbNormalizationRacks);
-        btnWarnNormalizationRack = NormErrorButton("btnWarnNormalizationRack", parameters);
+        btnWarnNormalizationRack = QuickPageForm::WarningButton("btnWarnNormalizationRack", parameters);
         rackRow->addWidget(btnWarnNormalizationRack);
         rackRow->addStretch(1);
         box->addLayout(rackRow);
@@ -281,15 +264,16 @@ void CDlgApsNormalization::BuildForm()
             column->addWidget(heading);
             auto* row = new QHBoxLayout;
             row->setSpacing(4);
-            field.edit = NormNamed(new CZELLineEdit(parameters), block.edit);
+            field.edit = QuickPageForm::Named(new CZELLineEdit(parameters), block.edit);
             field.edit->setMinimumSize(60, 19);
             field.edit->setMaximumWidth(80);
             field.edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             row->addWidget(field.edit);
-            field.unit = NormNamed(new QLabel(parameters), block.unit);
+            field.unit = QuickPageForm::Named(new QLabel(parameters), block.unit);
             row->addWidget(field.unit);
-            row->addWidget(NormNamed(new QLabel(NormalizationFormText(block.rangeText), parameters), block.range));
-            field.button = NormErrorButton(block.button, parameters);
+            row->addWidget(
+                QuickPageForm::Named(new QLabel(NormalizationFormText(block.rangeText), parameters), block.range));
+            field.button = QuickPageForm::WarningButton(block.button, parameters);
             row->addWidget(field.button);
             row->addStretch(1);
             column->addLayout(row);

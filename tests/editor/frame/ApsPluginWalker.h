@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace EditorPluginRig
@@ -150,6 +151,27 @@ protected:
         emit pCombo->activated(index);
         emit pCombo->textActivated(text);
         Deliver(1);
+    }
+    // On the pattern page: every liquid of the set added to the initial pattern, in the order of
+    // the liquid list; the liquids are handed back.
+    void DrawInitialPattern(QStringList& patternLiquids)
+    {
+        auto* liquids = OnPage<QComboBox>("cmbLiquidNames");
+        auto* patternTree = OnPage<QTreeView>("treePatternParamView");
+        ASSERT_NE(liquids, nullptr);
+        ASSERT_NE(patternTree, nullptr);
+        for (int i = 0; i < liquids->count(); ++i) {
+            if (!liquids->itemText(i).isEmpty() && liquids->itemText(i) != QLatin1String("empty"))
+                patternLiquids << liquids->itemText(i);
+        }
+        ASSERT_FALSE(patternLiquids.isEmpty());
+        for (const QString& liquid : std::as_const(patternLiquids)) {
+            const QModelIndex initialPattern = patternTree->model()->index(0, 0);
+            patternTree->setCurrentIndex(initialPattern);
+            emit patternTree->clicked(initialPattern);
+            liquids->setCurrentIndex(liquids->findText(liquid));
+            ASSERT_NO_FATAL_FAILURE(Click("btnAdd"));
+        }
     }
     static QString SetFile(const QString& name)
     {

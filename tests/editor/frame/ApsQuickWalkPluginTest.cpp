@@ -182,23 +182,8 @@ TEST_F(ApsQuickWalkInPlugin, ANewSetThroughTheQuickPagesIsWrittenSignedShownAgai
     ASSERT_NO_FATAL_FAILURE(Shoot("aps_quick_04_output.png"));
     ASSERT_NO_FATAL_FAILURE(Click("btnModify"));
     ASSERT_EQ(Now(), "AcsEditor::CAPSPatternParametersEdit");
-    auto* liquids = OnPage<QComboBox>("cmbLiquidNames");
-    auto* patternTree = OnPage<QTreeView>("treePatternParamView");
-    ASSERT_NE(liquids, nullptr);
-    ASSERT_NE(patternTree, nullptr);
     QStringList patternLiquids;
-    for (int i = 0; i < liquids->count(); ++i) {
-        if (!liquids->itemText(i).isEmpty() && liquids->itemText(i) != QLatin1String("empty"))
-            patternLiquids << liquids->itemText(i);
-    }
-    ASSERT_FALSE(patternLiquids.isEmpty());
-    for (const QString& liquid : patternLiquids) {
-        const QModelIndex initialPattern = patternTree->model()->index(0, 0);
-        patternTree->setCurrentIndex(initialPattern);
-        emit patternTree->clicked(initialPattern);
-        liquids->setCurrentIndex(liquids->findText(liquid));
-        ASSERT_NO_FATAL_FAILURE(Click("btnAdd"));
-    }
+    ASSERT_NO_FATAL_FAILURE(DrawInitialPattern(patternLiquids));
     ASSERT_NO_FATAL_FAILURE(Enter("txtLengthOfEluateBlock", QStringLiteral("8")));
     ASSERT_NO_FATAL_FAILURE(Shoot("aps_quick_05_pattern.png"));
     ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));

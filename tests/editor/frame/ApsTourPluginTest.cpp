@@ -151,25 +151,11 @@ TEST_F(ApsTourInPlugin, ANewSetThroughEveryPageIsWrittenSignedAndSavedAgainAsIts
     EXPECT_TRUE(ShownFooter().isEmpty()) << qPrintable(ShownFooter().join(QLatin1Char(',')));
     EXPECT_EQ(ShownFooter({"btnUpdateOk", "btnUpdateCancel"}), QStringList({"btnUpdateOk", "btnUpdateCancel"}));
     // The pattern: every liquid of the set at the start of the rack, then eluate blocks of eight.
-    auto* liquids = OnPage<QComboBox>("cmbLiquidNames");
-    auto* patternTree = OnPage<QTreeView>("treePatternParamView");
-    ASSERT_NE(liquids, nullptr);
-    ASSERT_NE(patternTree, nullptr);
     QStringList patternLiquids;
-    for (int i = 0; i < liquids->count(); ++i) {
-        if (!liquids->itemText(i).isEmpty() && liquids->itemText(i) != QLatin1String("empty"))
-            patternLiquids << liquids->itemText(i);
-    }
-    ASSERT_FALSE(patternLiquids.isEmpty());
-    for (const QString& liquid : patternLiquids) {
-        const QModelIndex initialPattern = patternTree->model()->index(0, 0);
-        patternTree->setCurrentIndex(initialPattern);
-        emit patternTree->clicked(initialPattern);
-        liquids->setCurrentIndex(liquids->findText(liquid));
-        ASSERT_NO_FATAL_FAILURE(Click("btnAdd"));
-    }
+    ASSERT_NO_FATAL_FAILURE(DrawInitialPattern(patternLiquids));
     ASSERT_NO_FATAL_FAILURE(Enter("txtLengthOfEluateBlock", QStringLiteral("8")));
-    EXPECT_EQ(patternTree->model()->rowCount(patternTree->model()->index(0, 0)), patternLiquids.size());
+    const QAbstractItemModel* pattern = OnPage<QTreeView>("treePatternParamView")->model();
+    EXPECT_EQ(pattern->rowCount(pattern->index(0, 0)), patternLiquids.size());
     ASSERT_NO_FATAL_FAILURE(Shoot("aps_tour_07_pattern_update_mode.png"));
     ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
     ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput");

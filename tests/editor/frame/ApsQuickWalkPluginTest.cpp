@@ -191,11 +191,12 @@ TEST_F(ApsQuickWalkInPlugin, ANewSetThroughTheQuickPagesIsWrittenSignedShownAgai
     ASSERT_NO_FATAL_FAILURE(Shoot("aps_quick_06_output_with_pattern.png"));
     ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));
 
-    // The file information and panels: the name, no integrated run.
+    // The file information and panels: the name. A set with normalization takes no part in an
+    // integrated run: the question is not asked, the answer is No.
     ASSERT_EQ(Now(), "AcsEditor::CAPSAdditionalInfo") << shownBoxes();
     ASSERT_NO_FATAL_FAILURE(Enter("txtAuthor", QStringLiteral("Tester")));
     ASSERT_NO_FATAL_FAILURE(Enter("txtAPSName", kName));
-    ASSERT_NO_FATAL_FAILURE(Click("rdbtnUseAssayInIntegratedRunInQuickTourNo"));
+    EXPECT_FALSE(OnPage("IntegratedRunGroupBox")->isVisibleTo(Current()));
     ASSERT_NO_FATAL_FAILURE(Shoot("aps_quick_07_file_info.png"));
     const QString fileName = OnPage<QLineEdit>("txtFileName")->text();
     EXPECT_EQ(fileName, QStringLiteral("APS_") + kName + QStringLiteral(".xml"));
@@ -284,6 +285,7 @@ TEST_F(ApsQuickWalkInPlugin, ANewSetThroughTheQuickPagesIsWrittenSignedShownAgai
     ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));
     ASSERT_EQ(Now(), "AcsEditor::CAPSAdditionalInfo") << shownBoxes();
     EXPECT_EQ(Text("txtAPSName"), kName);
+    EXPECT_FALSE(OnPage("IntegratedRunGroupBox")->isVisibleTo(Current()));
     ASSERT_NO_FATAL_FAILURE(Shoot("aps_quick_10_reopened_file_info.png"));
     // The file information page has a step of its own without a marker shown.
     ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels"), /*shown=*/false));

@@ -280,6 +280,22 @@ TEST_F(ApsQuickWalkInPlugin, ANewSetThroughTheQuickPagesIsWrittenSignedShownAgai
     for (const auto& row : stored)
         EXPECT_EQ(Text(row.widget), row.shown) << row.widget;
     ASSERT_NO_FATAL_FAILURE(Shoot("aps_quick_09_reopened_normalization.png"));
+    // The standards of the series and the output as stored.
+    ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("Standards/Controls")));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup3") << shownBoxes();
+    ASSERT_NO_FATAL_FAILURE(Shoot("aps_quick_09_reopened_standards_controls.png"));
+    // The series' standards, as the quick page lists them.
+    const QAbstractItemModel* standards = OnPage<QTableView>("tblStandards")->model();
+    QStringList standardNames;
+    for (int row = 0; row < standards->rowCount(); ++row)
+        standardNames << standards->index(row, 1).data().toString();
+    EXPECT_EQ(standardNames, QStringList({QStringLiteral("HBV Std-1"), QStringLiteral("HBV Std-2"),
+                                          QStringLiteral("HBV Std-3"), QStringLiteral("HBV Std-4")}));
+    ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("Output/Dyes")));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput") << shownBoxes();
+    EXPECT_EQ(Text("cmbOutRackFormat"), QStringLiteral("Plate96"));
+    EXPECT_EQ(Text("cmbCyclerFileFormat"), QStringLiteral("Cycler A"));
+    ASSERT_NO_FATAL_FAILURE(Shoot("aps_quick_09_reopened_output.png"));
 
     // The file information page: the version the next save writes and the history so far.
     ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));

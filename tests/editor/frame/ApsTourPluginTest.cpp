@@ -3,7 +3,7 @@
 // user answers it, Finish writes the signed set and hands its summary to the desktop, and the
 // file, opened again by a call of the file transfer plug-in, is saved as its next version. Each
 // page on the way is saved as a screenshot in the console's style and font.
-#include "ApsPluginFolders.h"
+#include "ApsPluginWalker.h"
 
 #include "tests/editor/admodel/definitions/FolderManager.h"
 #include "tests/support/ApsTestDefinitions.h"
@@ -49,7 +49,7 @@ CAssayDefinition TourDefinition()
     return definition;
 }
 
-class ApsTourInPlugin : public CPluginSuite<ApsTourInPlugin>
+class ApsTourInPlugin : public CApsPluginWalk<ApsTourInPlugin>
 {
 protected:
     // Before the editor starts: the folders, the definition (signed, with a schema that takes
@@ -80,128 +80,7 @@ protected:
                    && WriteOutputRackFormats(console, {QStringLiteral("Cycler A"), QStringLiteral("Cycler B")});
         });
     }
-    void SetUp() override
-    {
-        CPluginSuite::SetUp();
-        m_folder = TestPaths::Screenshots() + QStringLiteral("/editor");
-        ASSERT_TRUE(QDir().mkpath(m_folder));
-        // The page at the size of the console's plug-in area.
-        Console().observer.m_pages.resize(1024, 589);
-        m_pPage->setGeometry(0, 0, 1024, 589);
-        Console().observer.m_pages.show();
-        Console().boxes.Clear();
-    }
-
-    // The page on the way, as drawn now: nothing of it may reach beyond its parent.
-    void Shoot(const char* file)
-    {
-        SCOPED_TRACE(file);
-        Deliver(2);
-        QStringList clipped;
-        for (const QWidget* pWidget : m_pPage->findChildren<QWidget*>()) {
-            if (!pWidget->isWindow() && pWidget->isVisibleTo(m_pPage) && pWidget->parentWidget()
-                && !qobject_cast<const QAbstractScrollArea*>(pWidget->parentWidget()->parentWidget())
-                && !pWidget->parentWidget()->rect().contains(pWidget->geometry()))
-                clipped << pWidget->objectName();
-        }
-        EXPECT_TRUE(clipped.isEmpty()) << qPrintable(clipped.join(QStringLiteral(", ")));
-        EXPECT_TRUE(m_pPage->grab().save(m_folder + QLatin1Char('/') + QLatin1String(file)));
-    }
-
-    std::string Now() const { return CurrentPage().toStdString(); }
-    QWidget* Current() const { return Child<QStackedWidget>("stackedWidgetProcessWizard")->currentWidget(); }
-    template<class T = QWidget>
-    T* OnPage(const char* name) const
-    {
-        T* widget = Current()->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name << " on " << qPrintable(CurrentPage());
-        return widget;
-    }
-    void Click(const char* name)
-    {
-        auto* button = OnPage<QAbstractButton>(name);
-        ASSERT_NE(button, nullptr);
-        // A refused step leaves the page it stopped on for a look.
-        if (!button->isEnabled())
-            m_pPage->grab().save(m_folder + QStringLiteral("/aps_tour_refused.png"));
-        ASSERT_TRUE(button->isEnabled()) << name;
-        button->click();
-        Deliver(1);
-    }
-    void Enter(const char* name, const QString& text)
-    {
-        auto* edit = OnPage<QLineEdit>(name);
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        Deliver(1);
-    }
-    // A footer button, enabled, clicked.
-    void Footer(const char* name)
-    {
-        auto* button = Child<QAbstractButton>(name);
-        ASSERT_TRUE(button->isVisibleTo(m_pPage)) << name << " on " << qPrintable(CurrentPage());
-        // A refused step leaves the page it stopped on for a look.
-        if (!button->isEnabled())
-            m_pPage->grab().save(m_folder + QStringLiteral("/aps_tour_refused.png"));
-        ASSERT_TRUE(button->isEnabled()) << name << " on " << qPrintable(CurrentPage()) << ": "
-                                         << qPrintable(Console().boxes.TitlesAndTexts().join(QLatin1Char('|')));
-        button->click();
-        Deliver();
-    }
-    // A click on the frame's step marker of that title.
-    void Marker(const QString& title)
-    {
-        for (QAbstractButton* button : m_pPage->findChildren<QAbstractButton*>()) {
-            if (button->text() == title && button->isVisibleTo(m_pPage) && !Current()->isAncestorOf(button)) {
-                ASSERT_TRUE(button->isEnabled()) << qPrintable(title);
-                button->click();
-                Deliver();
-                return;
-            }
-        }
-        FAIL() << "no step marker " << qPrintable(title);
-    }
-    // The set file, its signature verified, read by the reader library.
-    static void ReadSignedSet(const QString& path, CAssayParameterSet& set)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
-        const QString text = QString::fromUtf8(file.readAll());
-        CXMLChecksumSignature signature;
-        CProcEvent event;
-        EXPECT_TRUE(signature.Verify(event, text)) << event.GetCode();
-        CPersistenceLibraries libraries;
-        ASSERT_TRUE(libraries.Read(text, "AssayParameterSet", &set));
-    }
-    // A person's click on the item of a tree.
-    void ChooseInTree(const char* tree, const QString& text)
-    {
-        auto* pTree = OnPage<QTreeWidget>(tree);
-        ASSERT_NE(pTree, nullptr);
-        const QList<QTreeWidgetItem*> found = pTree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
-        ASSERT_EQ(found.size(), 1) << qPrintable(text);
-        pTree->setCurrentItem(found.front());
-        Deliver(1);
-    }
-    void ChooseInCombo(const char* combo, const QString& text)
-    {
-        auto* pCombo = OnPage<QComboBox>(combo);
-        ASSERT_NE(pCombo, nullptr);
-        const int index = pCombo->findText(text);
-        ASSERT_GE(index, 0) << qPrintable(text);
-        pCombo->setCurrentIndex(index);
-        emit pCombo->activated(index);
-        emit pCombo->textActivated(text);
-        Deliver(1);
-    }
-    static QString SetFile(const QString& name)
-    {
-        return Console().Option("ASSAYPARAMETERSET_AS") + QLatin1Char('/') + name;
-    }
-
-    QString m_folder;
+    ApsTourInPlugin() : CApsPluginWalk("aps_tour_refused.png") {}
 };
 
 TEST_F(ApsTourInPlugin, ANewSetThroughEveryPageIsWrittenSignedAndSavedAgainAsItsNextVersion)
@@ -272,25 +151,11 @@ TEST_F(ApsTourInPlugin, ANewSetThroughEveryPageIsWrittenSignedAndSavedAgainAsIts
     EXPECT_TRUE(ShownFooter().isEmpty()) << qPrintable(ShownFooter().join(QLatin1Char(',')));
     EXPECT_EQ(ShownFooter({"btnUpdateOk", "btnUpdateCancel"}), QStringList({"btnUpdateOk", "btnUpdateCancel"}));
     // The pattern: every liquid of the set at the start of the rack, then eluate blocks of eight.
-    auto* liquids = OnPage<QComboBox>("cmbLiquidNames");
-    auto* patternTree = OnPage<QTreeView>("treePatternParamView");
-    ASSERT_NE(liquids, nullptr);
-    ASSERT_NE(patternTree, nullptr);
     QStringList patternLiquids;
-    for (int i = 0; i < liquids->count(); ++i) {
-        if (!liquids->itemText(i).isEmpty() && liquids->itemText(i) != QLatin1String("empty"))
-            patternLiquids << liquids->itemText(i);
-    }
-    ASSERT_FALSE(patternLiquids.isEmpty());
-    for (const QString& liquid : patternLiquids) {
-        const QModelIndex initialPattern = patternTree->model()->index(0, 0);
-        patternTree->setCurrentIndex(initialPattern);
-        emit patternTree->clicked(initialPattern);
-        liquids->setCurrentIndex(liquids->findText(liquid));
-        ASSERT_NO_FATAL_FAILURE(Click("btnAdd"));
-    }
+    ASSERT_NO_FATAL_FAILURE(DrawInitialPattern(patternLiquids));
     ASSERT_NO_FATAL_FAILURE(Enter("txtLengthOfEluateBlock", QStringLiteral("8")));
-    EXPECT_EQ(patternTree->model()->rowCount(patternTree->model()->index(0, 0)), patternLiquids.size());
+    const QAbstractItemModel* pattern = OnPage<QTreeView>("treePatternParamView")->model();
+    EXPECT_EQ(pattern->rowCount(pattern->index(0, 0)), patternLiquids.size());
     ASSERT_NO_FATAL_FAILURE(Shoot("aps_tour_07_pattern_update_mode.png"));
     ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
     ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput");

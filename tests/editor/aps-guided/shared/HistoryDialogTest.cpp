@@ -97,10 +97,12 @@ TEST(APSHistoryDialog, CommentTakesTheRestOfTheWidthAndLongCommentsGrowTheirRows
 
     view->resize(400, 300);
     QApplication::processEvents();
-    EXPECT_EQ(view->columnWidth(0), 40);
+    // The version column is 40 wide, or as wide as its header needs in the desktop's font.
+    const int version = std::max(40, view->horizontalHeader()->sectionSizeHint(0));
+    EXPECT_EQ(view->columnWidth(0), version);
     EXPECT_EQ(view->columnWidth(1), 85);
     EXPECT_EQ(view->columnWidth(2), 85);
-    EXPECT_EQ(view->columnWidth(3), 190);
+    EXPECT_EQ(view->columnWidth(3), 400 - version - 170);
     const int shortRow = view->rowHeight(0);
     const int narrowLongRow = view->rowHeight(1);
     EXPECT_GT(narrowLongRow, 2 * shortRow);
@@ -108,7 +110,7 @@ TEST(APSHistoryDialog, CommentTakesTheRestOfTheWidthAndLongCommentsGrowTheirRows
     // Wider: fewer lines, and the rows follow at once.
     view->resize(1000, 300);
     QApplication::processEvents();
-    EXPECT_EQ(view->columnWidth(3), 790);
+    EXPECT_EQ(view->columnWidth(3), 1000 - version - 170);
     EXPECT_LT(view->rowHeight(1), narrowLongRow);
     EXPECT_GT(view->rowHeight(1), shortRow);
 }

@@ -19,8 +19,8 @@ void CAPSHistoryTableView::resizeEvent(QResizeEvent* event)
     QTableView::resizeEvent(event);
     int fixed = 0;
     for (int column = 0; column < kCommentColumn; ++column) {
-        const int columnWidth =
-            column == 0 ? qMax(kFixedColumnWidths[0], horizontalHeader()->sectionSizeHint(0)) : kFixedColumnWidths[column];
+        const int columnWidth = column == 0 ? qMax(kFixedColumnWidths[0], horizontalHeader()->sectionSizeHint(0))
+                                            : kFixedColumnWidths[column];
         setColumnWidth(column, columnWidth);
         fixed += columnWidth;
     }

@@ -64,7 +64,10 @@ protected:
     }
 
     std::string Now() const { return CurrentPage().toStdString(); }
-    QWidget* Current() const { return this->template Child<QStackedWidget>("stackedWidgetProcessWizard")->currentWidget(); }
+    QWidget* Current() const
+    {
+        return this->template Child<QStackedWidget>("stackedWidgetProcessWizard")->currentWidget();
+    }
     template<class T = QWidget>
     T* OnPage(const char* name) const
     {

@@ -99,11 +99,12 @@ protected:
         auto* tree = OnPage<QTreeView>("pNormalizationDefinitionView");
         ASSERT_NE(tree, nullptr);
         const QAbstractItemModel* model = tree->model();
-        const QModelIndexList groups = model->match(model->index(0, 0), Qt::DisplayRole, application, 1, Qt::MatchExactly);
+        const QModelIndexList groups = model->match(model->index(0, 0), Qt::DisplayRole, application, 1,
+                                                    Qt::MatchExactly);
         ASSERT_EQ(groups.size(), 1) << qPrintable(application);
         tree->expand(groups.front());
-        const QModelIndexList found =
-            model->match(model->index(0, 0, groups.front()), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        const QModelIndexList found = model->match(model->index(0, 0, groups.front()), Qt::DisplayRole, name, 1,
+                                                   Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << qPrintable(name);
         tree->scrollTo(found.front());
         Deliver(1);
@@ -236,16 +237,16 @@ TEST_F(ApsQuickWalkInPlugin, ANewSetThroughTheQuickPagesIsWrittenSignedShownAgai
     for (const auto& row : fields)
         EXPECT_EQ(row.read, row.entered) << row.field;
     // The custom pattern places standards and controls: no replicate counts of them.
-    for (const unsigned int count : {set.GetStandardReplicateCount(), set.GetACReplicateCount(),
-                                     set.GetNTCReplicateCountWithIC()})
+    for (const unsigned int count :
+         {set.GetStandardReplicateCount(), set.GetACReplicateCount(), set.GetNTCReplicateCountWithIC()})
         EXPECT_EQ(count, CAssayParameterSet::COUNT_NOT_SET);
     EXPECT_EQ(set.GetPatternParameters().InitialPattern().GetPositions().size(), patternLiquids.size());
     // The answers' elements as the file holds them.
     QFile written(SetFile(fileName));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QString xml = QString::fromUtf8(written.readAll());
-    for (const char* element :
-         {"<GUICategory", "<StandardsSeriesInfo", "<NormalizationParameters", "<PatternParameters", "<AssayControlSetName"})
+    for (const char* element : {"<GUICategory", "<StandardsSeriesInfo", "<NormalizationParameters",
+                                "<PatternParameters", "<AssayControlSetName"})
         EXPECT_TRUE(xml.contains(QLatin1String(element))) << element;
 
     // The file opened by the file transfer plug-in's call: the quick pages show its answers.
@@ -258,8 +259,10 @@ TEST_F(ApsQuickWalkInPlugin, ANewSetThroughTheQuickPagesIsWrittenSignedShownAgai
     {
         const char* widget;
         QString shown;
-    } assay[] = {{"cmbAssayDef", kDefinition},      {"cmbDoesSampleContainIC", QStringLiteral("Yes")},
-                 {"cmbNormalization", QStringLiteral("Yes")}, {"cmbAssayRack", QStringLiteral("Yes")},
+    } assay[] = {{"cmbAssayDef", kDefinition},
+                 {"cmbDoesSampleContainIC", QStringLiteral("Yes")},
+                 {"cmbNormalization", QStringLiteral("Yes")},
+                 {"cmbAssayRack", QStringLiteral("Yes")},
                  {"cmbStandardDilutionSeries", QStringLiteral("Yes")}};
     for (const auto& row : assay)
         EXPECT_EQ(Text(row.widget), row.shown) << row.widget;

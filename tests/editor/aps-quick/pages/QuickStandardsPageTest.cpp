@@ -53,11 +53,10 @@ protected:
     // One replicate of each kind (a new set counts none).
     void SetValidCounts()
     {
-        for (auto setter : {&CAssayParameterSetManagerEDT::SetACReplicateCount,
-                            &CAssayParameterSetManagerEDT::SetStandardReplicateCount,
-                            &CAssayParameterSetManagerEDT::SetNTCReplicateCountWithIC,
-                            &CAssayParameterSetManagerEDT::SetNTCReplicateCountWithoutIC})
-            (m_manager->*setter)(1);
+        m_manager->SetACReplicateCount(1);
+        m_manager->SetStandardReplicateCount(1);
+        m_manager->SetNTCReplicateCountWithIC(1);
+        m_manager->SetNTCReplicateCountWithoutIC(1);
     }
     // Lists the definition accepts, and valid counts.
     void SelectValidLists()
@@ -444,21 +443,24 @@ TEST_F(QuickStandardsPage, StoresEachKeystrokeAsAWholeCountAndKeepsTheCursor)
     const struct
     {
         const char* edit;
-        unsigned int (CAssayParameterSetManagerEDT::*count)();
+        unsigned int (*count)(CAssayParameterSetManagerEDT&);
     } fields[] = {
-        {"txtNbrReplicates", &CAssayParameterSetManagerEDT::GetStandardReplicateCount},
-        {"txtNbrPositiveReplicates", &CAssayParameterSetManagerEDT::GetACReplicateCount},
-        {"txtNbrNegativeReplicates", &CAssayParameterSetManagerEDT::GetNTCReplicateCountWithIC},
-        {"txtNonTemplCtrlReplicateCountWOIC", &CAssayParameterSetManagerEDT::GetNTCReplicateCountWithoutIC},
+        {"txtNbrReplicates", [](CAssayParameterSetManagerEDT& manager) { return manager.GetStandardReplicateCount(); }},
+        {"txtNbrPositiveReplicates",
+         [](CAssayParameterSetManagerEDT& manager) { return manager.GetACReplicateCount(); }},
+        {"txtNbrNegativeReplicates",
+         [](CAssayParameterSetManagerEDT& manager) { return manager.GetNTCReplicateCountWithIC(); }},
+        {"txtNonTemplCtrlReplicateCountWOIC",
+         [](CAssayParameterSetManagerEDT& manager) { return manager.GetNTCReplicateCountWithoutIC(); }},
     };
     for (const auto& field : fields) {
         SCOPED_TRACE(field.edit);
         auto* line = Child<CZELLineEdit>(field.edit);
         Type(field.edit, QStringLiteral("5.7"));
-        EXPECT_EQ((m_manager->*field.count)(), 5u);
+        EXPECT_EQ(field.count(*m_manager), 5u);
         EXPECT_EQ(line->text(), QStringLiteral("5"));
         Type(field.edit, QString());
-        EXPECT_EQ((m_manager->*field.count)(), 0u);
+        EXPECT_EQ(field.count(*m_manager), 0u);
         EXPECT_EQ(line->text(), QStringLiteral("0"));
         Type(field.edit, QStringLiteral("12"));
         // A digit typed inside the number, key by key: the refresh leaves the text and the cursor alone.
@@ -466,11 +468,11 @@ TEST_F(QuickStandardsPage, StoresEachKeystrokeAsAWholeCountAndKeepsTheCursor)
         QTest::keyClicks(line, QStringLiteral("3"));
         EXPECT_EQ(line->text(), QStringLiteral("132"));
         EXPECT_EQ(line->cursorPosition(), 2);
-        EXPECT_EQ((m_manager->*field.count)(), 132u);
+        EXPECT_EQ(field.count(*m_manager), 132u);
         // Out of range: stored, kept, marked.
         EXPECT_FALSE(page->IsValid());
         Type(field.edit, QStringLiteral("abc"));
-        EXPECT_EQ((m_manager->*field.count)(), 0u);
+        EXPECT_EQ(field.count(*m_manager), 0u);
         Type(field.edit, QStringLiteral("1"));
         EXPECT_TRUE(page->IsValid());
     }

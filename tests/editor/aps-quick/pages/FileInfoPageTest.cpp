@@ -187,23 +187,25 @@ TEST_F(CFileInfoPageTest, AFieldKeepsItsFirstWarningUntilEmptied)
 {
     NewSet();
     CAPSEditProcessAssaySetup1& page = ShowFileInfo(QuickNew);
+    using Page = CAPSEditProcessAssaySetup1;
+    using Manager = CAssayParameterSetManagerEDT;
     struct SSetter
     {
-        void (CAPSEditProcessAssaySetup1::*set)(const QString&);
-        QString (CAssayParameterSetManagerEDT::*get)();
+        void (*set)(Page&, const QString&);
+        QString (*get)(Manager&);
     };
     const SSetter setters[] = {
-        {&CAPSEditProcessAssaySetup1::SetNameWarning, &CAssayParameterSetManagerEDT::GetNameWarning},
-        {&CAPSEditProcessAssaySetup1::SetFileNameWarning, &CAssayParameterSetManagerEDT::GetFileNameWarning},
-        {&CAPSEditProcessAssaySetup1::SetUIDWarning, &CAssayParameterSetManagerEDT::GetUIDWarning},
-        {&CAPSEditProcessAssaySetup1::SetPanelWarning, &CAssayParameterSetManagerEDT::GetPanelWarning},
+        {[](Page& p, const QString& w) { p.SetNameWarning(w); }, [](Manager& m) { return m.GetNameWarning(); }},
+        {[](Page& p, const QString& w) { p.SetFileNameWarning(w); }, [](Manager& m) { return m.GetFileNameWarning(); }},
+        {[](Page& p, const QString& w) { p.SetUIDWarning(w); }, [](Manager& m) { return m.GetUIDWarning(); }},
+        {[](Page& p, const QString& w) { p.SetPanelWarning(w); }, [](Manager& m) { return m.GetPanelWarning(); }},
     };
     for (const SSetter& setter : setters) {
-        (page.*setter.set)(QStringLiteral("first"));
-        (page.*setter.set)(QStringLiteral("second"));
-        EXPECT_EQ((m_manager->*setter.get)(), QStringLiteral("first"));
-        (page.*setter.set)(QString());
-        EXPECT_TRUE((m_manager->*setter.get)().isEmpty());
+        setter.set(page, QStringLiteral("first"));
+        setter.set(page, QStringLiteral("second"));
+        EXPECT_EQ(setter.get(*m_manager), QStringLiteral("first"));
+        setter.set(page, QString());
+        EXPECT_TRUE(setter.get(*m_manager).isEmpty());
     }
     // A refresh starts with the warnings cleared: the name's first warning is then its own.
     TypeInto(Line("txtAPSName"), QStringLiteral("Stored A"));

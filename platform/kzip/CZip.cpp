@@ -50,15 +50,20 @@ bool CZip::extract(const QString& destination)
 bool CZip::Extract(const QString& archive, const QString& destination, const QString& reservedName)
 {
     m_lastError.clear();
+    m_keptBeside.clear();
     const CZipLibrary& library = Library();
     if (!library.extract) {
         m_lastError = library.error;
         return false;
     }
     const KZipLimits limits{m_limits.maxEntries, m_limits.maxTotalSize, m_limits.maxRatio, m_limits.ratioFreeSize};
+    const auto keptBeside = [](void* context, const char* existing, const char* storedAs) {
+        static_cast<CZip*>(context)->m_keptBeside.append({QFile::decodeName(existing), QFile::decodeName(storedAs)});
+    };
+    const KZipOptions options{m_bKeepExisting ? 1 : 0, keptBeside, this};
     char error[1024] = {};
     if (library.extract(QFile::encodeName(archive).constData(), QFile::encodeName(destination).constData(), &limits,
-                        reservedName.isEmpty() ? nullptr : QFile::encodeName(reservedName).constData(), error,
+                        reservedName.isEmpty() ? nullptr : QFile::encodeName(reservedName).constData(), &options, error,
                         sizeof error))
         return true;
     m_lastError = QString::fromUtf8(error);

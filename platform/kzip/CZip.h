@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QtGlobal>
 
@@ -50,6 +52,14 @@ public:
     // remove the archive.
     bool RemovalFailed() const { return m_bRemovalFailed; }
 
+    // Whether entries leave the files of the destination as they are: an entry whose name is
+    // taken is stored beside it under a time-stamped name (unless the file there, or one of
+    // its time-stamped copies, holds the same octets). Off by default: entries replace files.
+    void SetKeepExisting(bool keep) { m_bKeepExisting = keep; }
+    // After an unpacking with SetKeepExisting: (existing file, where the entry was stored) of
+    // every entry stored beside a file of its name.
+    const QList<QPair<QString, QString>>& GetKeptBeside() const { return m_keptBeside; }
+
     void SetLimits(const Limits& limits) { m_limits = limits; }
     const Limits& GetLimits() const { return m_limits; }
 
@@ -63,5 +73,7 @@ private:
     QString m_targetDirectory;
     QString m_lastError;
     bool m_bRemovalFailed = false;
+    bool m_bKeepExisting = false;
+    QList<QPair<QString, QString>> m_keptBeside;
     Limits m_limits;
 };

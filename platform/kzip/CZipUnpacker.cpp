@@ -4,6 +4,7 @@
 
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/StoreWithoutReplacing.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,7 +125,9 @@ bool Rename(const QString& from, const QString& to)
 class CPlacement
 {
 public:
-    CPlacement(const QDir& root, const QString& backupFolder) : m_root(root), m_backupFolder(backupFolder) {}
+    CPlacement(const QDir& root, const QString& backupFolder, bool keepExisting)
+        : m_root(root), m_backupFolder(backupFolder), m_bKeepExisting(keepExisting)
+    {}
     ~CPlacement()
     {
         if (!m_done)
@@ -148,6 +151,16 @@ public:
 
     bool PlaceFile(const QString& staged, const QString& target)
     {
+        if (m_bKeepExisting) {
+            const platform::SStored stored = platform::StoreWithoutReplacing(staged, target);
+            if (stored.how == platform::EStored::Failed)
+                return false;
+            if (stored.how == platform::EStored::Beside)
+                m_keptBeside.append({target, stored.path});
+            if (stored.how != platform::EStored::SameThere)
+                m_placed.push_back({stored.path, QString()});
+            return true;
+        }
         QString backup;
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
             backup = m_backupFolder + QLatin1Char('/') + QString::number(m_placed.size());
@@ -164,6 +177,7 @@ public:
     }
 
     void Commit() { m_done = true; }
+    const QList<QPair<QString, QString>>& KeptBeside() const { return m_keptBeside; }
 
 private:
     void Undo()
@@ -186,6 +200,8 @@ private:
     QString m_backupFolder;
     std::vector<CPlaced> m_placed;
     QStringList m_createdFolders;
+    bool m_bKeepExisting;
+    QList<QPair<QString, QString>> m_keptBeside;
     bool m_done = false;
 };
 }
@@ -204,6 +220,7 @@ bool CZipUnpacker::Fail(const QString& reason)
 bool CZipUnpacker::Extract(const QString& target, const QString& reservedName)
 {
     m_lastError.clear();
+    m_keptBeside.clear();
     if (target.isEmpty())
         return Fail(QStringLiteral("no destination folder"));
     const QString reserved = SafeRelativePath(reservedName).value_or(QString());
@@ -359,7 +376,7 @@ bool CZipUnpacker::Extract(const QString& target, const QString& reservedName)
     }
 
     // Every entry is there: move them into place.
-    CPlacement placement(root, backups);
+    CPlacement placement(root, backups, m_bKeepExisting);
     for (const CEntry& entry : entries) {
         if (entry.directory && !entry.path.isEmpty() && !placement.MakeFolder(root.absoluteFilePath(entry.path)))
             return Fail(QStringLiteral("cannot create the folder '%1'").arg(entry.path));
@@ -376,13 +393,14 @@ bool CZipUnpacker::Extract(const QString& target, const QString& reservedName)
             return Fail(QStringLiteral("cannot put '%1' in place").arg(file));
     }
     placement.Commit();
+    m_keptBeside = placement.KeptBeside();
     rootKeeper.keep = true;
     Tracer().Debug("Unpacked '%s' to '%s'", qPrintable(m_archive), qPrintable(target));
     return true;
 }
 
 int kZipExtract(const char* archive, const char* destination, const KZipLimits* limits, const char* reservedName,
-                char* error, size_t errorSize)
+                const KZipOptions* options, char* error, size_t errorSize)
 {
     CZip::Limits checked;
     if (limits) {
@@ -392,8 +410,14 @@ int kZipExtract(const char* archive, const char* destination, const KZipLimits* 
         checked.ratioFreeSize = limits->ratioFreeSize;
     }
     CZipUnpacker unpacker(QFile::decodeName(archive ? archive : ""), checked);
+    unpacker.SetKeepExisting(options && options->keepExisting);
     const bool unpacked = unpacker.Extract(QFile::decodeName(destination ? destination : ""),
                                            QFile::decodeName(reservedName ? reservedName : ""));
+    if (unpacked && options && options->keptBeside) {
+        for (const auto& kept : unpacker.GetKeptBeside())
+            options->keptBeside(options->context, QFile::encodeName(kept.first).constData(),
+                                QFile::encodeName(kept.second).constData());
+    }
     if (error && errorSize > 0) {
         // Cut at a whole character: the reason reaches the caller as valid UTF-8.
         QByteArray reason = unpacker.GetLastError().toUtf8();

@@ -4,6 +4,8 @@
 #include "KZipApi.h"
 #include "KZipExport.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // Inside libkZip: unpacks one archive over libzip, as CZip::extract describes.
@@ -12,8 +14,13 @@ class CZipUnpacker
 public:
     CZipUnpacker(const QString& archive, const CZip::Limits& limits);
 
+    // Entries never replace files of the target (KZipOptions::keepExisting).
+    void SetKeepExisting(bool keep) { m_bKeepExisting = keep; }
     // reservedName: a path in the target that no entry may take (empty for none).
     bool Extract(const QString& target, const QString& reservedName = QString());
+    // After Extract with SetKeepExisting: (existing file, where the entry was stored) of every
+    // entry stored beside a file of its name.
+    const QList<QPair<QString, QString>>& GetKeptBeside() const { return m_keptBeside; }
     QString GetLastError() const { return m_lastError; }
 
 private:
@@ -22,7 +29,10 @@ private:
     QString m_archive;
     CZip::Limits m_limits;
     QString m_lastError;
+    bool m_bKeepExisting = false;
+    QList<QPair<QString, QString>> m_keptBeside;
 };
 
 extern "C" KZIP_EXPORT int kZipExtract(const char* archive, const char* destination, const KZipLimits* limits,
-                                       const char* reservedName, char* error, size_t errorSize);
+                                       const char* reservedName, const KZipOptions* options, char* error,
+                                       size_t errorSize);

@@ -16,14 +16,28 @@ struct KZipLimits
     long long ratioFreeSize;
 };
 
+// How entries meet files that exist in the destination.
+struct KZipOptions
+{
+    // 0: an entry replaces the file of its name. 1: nothing of the destination is replaced: an
+    // entry whose name is taken is stored beside it under a time-stamped name, unless the file
+    // there (or one of its time-stamped copies) holds the same octets.
+    int keepExisting;
+    // With keepExisting, called once the whole archive is in place for every entry stored
+    // beside a file of its name (both paths in the local 8-bit encoding); may be null.
+    void (*keptBeside)(void* context, const char* existing, const char* storedAs);
+    void* context;
+};
+
 // Unpacks the archive into the destination folder (both in the local 8-bit
 // encoding of file names) as CZip::extract describes; 1 on success, else 0
 // with the reason in UTF-8 in error (cut to errorSize, always terminated).
 // reservedName (may be null): a name in the destination, '/' separated, that
 // no entry may take, neither as a file nor as a folder on its way; an archive
-// holding such an entry is refused as a whole.
+// holding such an entry is refused as a whole. options may be null (entries
+// replace files of their names).
 typedef int (*KZipExtractFunction)(const char* archive, const char* destination, const KZipLimits* limits,
-                                   const char* reservedName, char* error, size_t errorSize);
+                                   const char* reservedName, const KZipOptions* options, char* error, size_t errorSize);
 }
 
 // The exported name of the KZipExtractFunction.

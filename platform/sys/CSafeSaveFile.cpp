@@ -103,6 +103,7 @@ bool CSafeSaveFile::CheckName()
         return Fail(EError::NameNotAFile, QStringLiteral("%1 is not a plain file").arg(m_path));
     if (m_eMode == EMode::KeepExisting)
         return Fail(EError::NameTaken, QStringLiteral("%1 exists already").arg(m_path));
+    // KeepBeside: a plain file of the name stays, the new one is kept beside it.
     return true;
 }
 
@@ -111,12 +112,14 @@ bool CSafeSaveFile::Open()
     Cancel();
     m_error = EError::None;
     m_errorString.clear();
+    m_stored = SStored();
     if (!CheckName())
         return false;
     const QFileInfo target(m_path);
     struct stat status
     {};
-    const bool replacing = ::lstat(QFile::encodeName(m_path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    const bool replacing = m_eMode == EMode::Replace && ::lstat(QFile::encodeName(m_path).constData(), &status) == 0
+                           && S_ISREG(status.st_mode);
     const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName().left(kNameStemLength)
                          + QLatin1Char('.');
     const int fd = CreateUnique(stem, 0666, m_temporary); // less the umask, as any new file
@@ -157,6 +160,16 @@ bool CSafeSaveFile::Commit()
     if (!CheckName()) {
         Cancel();
         return false;
+    }
+    if (m_eMode == EMode::KeepBeside) {
+        m_stored = StoreWithoutReplacing(m_temporary, m_path);
+        if (m_stored.how == EStored::Failed) {
+            const QString error = m_stored.error;
+            Cancel();
+            return Fail(EError::RenameFailed, error);
+        }
+        m_temporary.clear();
+        return true;
     }
     QString error;
     const bool renamed = m_eMode == EMode::Replace ? std::rename(QFile::encodeName(m_temporary).constData(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoreWithoutReplacing.h"
+
 #include <QFile>
 #include <QString>
 
@@ -20,8 +22,11 @@ class CSafeSaveFile
 public:
     enum class EMode
     {
-        Replace,     // a plain file of the name is replaced
-        KeepExisting // the file is put in place only where nothing has the name
+        Replace,      // a plain file of the name is replaced
+        KeepExisting, // the file is put in place only where nothing has the name
+        KeepBeside    // a plain file of the name stays; the file is kept beside it under a
+                      // time-stamped name unless one of them holds the same octets
+                      // (StoreWithoutReplacing); a link or a folder of the name is refused
     };
 
     enum class EError
@@ -52,6 +57,9 @@ public:
     void Cancel();
 
     QString FileName() const { return m_path; }
+    // KeepBeside: how and where the committed octets are stored.
+    EStored Stored() const { return m_stored.how; }
+    QString StoredPath() const { return m_stored.path; }
     EError Error() const { return m_error; }
     QString ErrorString() const { return m_errorString; }
 
@@ -76,6 +84,7 @@ private:
     EMode m_eMode;
     QFile m_file;
     QString m_temporary;
+    SStored m_stored;
     EError m_error = EError::None;
     QString m_errorString;
 };

@@ -1,5 +1,7 @@
 #include "CJob.h"
 
+#include "transferservice/TransferServiceCodes.h"
+
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventLog.h"
 #include "platform/klog/CKLogger.h"
@@ -24,4 +26,11 @@ bool CJob::ReportFailure(int code, const CKLogger& log)
         LogEvent(log, CProcEvent(code, ERROR, m_strFileName, m_strLocalDirectory));
     ++m_nAttempts;
     return false;
+}
+
+void CJob::ReportKeptBeside(const QString& existing, const QString& storedAs, const CKLogger& log) const
+{
+    const CProcEvent kept(TransferServiceEvents::KEPT_BESIDE, WARNING, existing, storedAs);
+    TraceEvent(GetTracer(), kept);
+    LogEvent(log, kept);
 }

@@ -48,6 +48,8 @@ protected:
     // Logs the event (code, error, file name, local directory) at the job's first failure only;
     // counts the attempt; false.
     bool ReportFailure(int code, const CKLogger& log);
+    // A received file was kept beside a local file of its name (logged and traced).
+    void ReportKeptBeside(const QString& existing, const QString& storedAs, const CKLogger& log) const;
 
     QString m_strInstrumentName;
     quint32 m_nAttempts = 0;

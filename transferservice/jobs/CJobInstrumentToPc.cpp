@@ -80,10 +80,10 @@ bool CJobInstrumentToPc::Execute(const SJobContext& context)
     const QFileInfo existing(localPath);
     FileInfo info(m_strFileName, existing.isFile() ? existing.size() : 0, m_time, m_time, m_time, false);
 
-    // Written under a temporary name beside the file and renamed over it: an existing file stays
-    // as it is until the whole new one is there, and a name that is a link is refused, never
-    // written through.
-    CSafeSaveFile saveFile(localPath);
+    // Written under a temporary name beside the file and put in place without replacing
+    // anything: a local file of the name stays as it is, and a name that is a link is refused,
+    // never written through.
+    CSafeSaveFile saveFile(localPath, CSafeSaveFile::EMode::KeepBeside);
     if (!saveFile.Open()) {
         GetTracer().Error("Local file open failed for file %s: TRANSFER_LOCAL_ERROR",
                           CKTracer::Printable(localPath).constData());
@@ -145,6 +145,13 @@ bool CJobInstrumentToPc::Execute(const SJobContext& context)
         return ReportFailure(TransferServiceEvents::DOWNLOAD_FAILED, context.log);
     }
 
+    m_strStoredPath = saveFile.StoredPath();
+    m_eStored = saveFile.Stored();
+    if (m_eStored == platform::EStored::Beside && KeepsDownloadedFile())
+        ReportKeptBeside(localPath, m_strStoredPath, context.log);
+    else if (m_eStored != platform::EStored::AsNamed)
+        GetTracer().Info("The downloaded file '%s' is stored as '%s'", CKTracer::Printable(m_strFileName).constData(),
+                         CKTracer::Printable(m_strStoredPath).constData());
     GetTracer().Info("DownloadFile succeeded for file '%s'", CKTracer::Printable(m_strFileName).constData());
     if (event.GetCode() != 0) {
         GetTracer().Info("DownloadFile for file '%s' reports the following %s (code %d)",

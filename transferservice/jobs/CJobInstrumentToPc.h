@@ -2,6 +2,8 @@
 
 #include "CJob.h"
 
+#include "platform/sys/StoreWithoutReplacing.h"
+
 class CRemoteFileManagerStub;
 class FileInfo;
 
@@ -9,6 +11,11 @@ class FileInfo;
 // kept on the instrument, removed there. The local file is written under a temporary name and
 // put in place only when it is complete and as large as the instrument reported; only then is
 // the instrument's copy removed. Downloads have no retry limit; only the first failure is logged.
+//
+// A download never replaces a local file: when the name is taken by a file of other content,
+// the new file is kept beside it under a time-stamped name, with its event (310021); when that
+// file, or one of its time-stamped copies, holds the same octets, nothing new is kept (so a
+// download repeated after a failed removal adds no copy).
 //
 // A download gives up as soon as the instrument sends more than the file's announced size (the
 // size its listing gave, or else the size its first reply gives), sends an empty chunk that is
@@ -33,6 +40,13 @@ public:
     qint64 GetAnnouncedSize() const { return m_nAnnouncedSize; }
 
 protected:
+    // Whether the downloaded file itself stays in the local directory (an archive that is
+    // unpacked does not: its being kept beside a file of its name is not reported).
+    virtual bool KeepsDownloadedFile() const { return true; }
+
     bool m_bKeepOnInstrument;
+    // Where the last complete download is stored, and how (platform::StoreWithoutReplacing).
+    QString m_strStoredPath;
+    platform::EStored m_eStored = platform::EStored::Failed;
     qint64 m_nAnnouncedSize = -1;
 };

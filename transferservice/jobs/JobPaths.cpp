@@ -1,5 +1,7 @@
 #include "JobPaths.h"
 
+#include "platform/sys/StoreWithoutReplacing.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,16 +23,7 @@ QString TransferDirectory(const QString& base, const QString& instrumentName, co
 
 QString MakeTimeStampedPath(const QString& directory, const QString& fileName, const QDateTime& now)
 {
-    const QString stamp = now.toString(QStringLiteral("yyyyMMddHHmmss"));
-    // The last suffix; a leading dot starts no suffix.
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot > 0 ? fileName.left(dot) : fileName;
-    const QString suffix = dot > 0 ? fileName.mid(dot) : QString();
-    QString path = directory + QLatin1Char('/') + base + QLatin1Char('_') + stamp + suffix;
-    for (int number = 2; QFileInfo::exists(path); ++number)
-        path = directory + QLatin1Char('/') + base + QLatin1Char('_') + stamp + QLatin1Char('_')
-               + QString::number(number) + suffix;
-    return path;
+    return platform::TimeStampedPath(directory, fileName, now);
 }
 
 bool MoveTimeStamped(const QString& localPath, const QString& directory)

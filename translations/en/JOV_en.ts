@@ -302,6 +302,10 @@
         <translation>%1 can be run as a program and is not opened.</translation>
     </message>
     <message>
+        <source>200026</source>
+        <translation>The file %1 was not replaced: the unpacked file of its name is kept as %2.</translation>
+    </message>
+    <message>
         <source>200300</source>
         <translation>The XML reader for the %1 files cannot be created.</translation>
     </message>
@@ -517,6 +521,10 @@
     <message>
         <source>310019</source>
         <translation>The file %1 has more than %2 pages; only its first %2 pages were printed.</translation>
+    </message>
+    <message>
+        <source>310021</source>
+        <translation>The file %1 was not replaced: the file received under its name is kept as %2.</translation>
     </message>
     <message>
         <source>320003</source>

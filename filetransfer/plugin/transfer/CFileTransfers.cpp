@@ -174,6 +174,10 @@ bool CFileTransfers::Download(const ItemInfo& item, int carrierType, bool& overw
         const QString localPath = LocalFilePath(item);
         if (RefusedAsLink(localPath, TransferTexts::Translate("Downloading '%1'").arg(item.m_sName)))
             return false;
+        // A local file the list did not show (it came after the last refresh) is replaced only
+        // when the user says so.
+        if (CSafeSaveFile::NameTaken(localPath) && !overwrite && !m_port.Overwrite(localPath, overwrite))
+            return true;
         return DownloadFromInstrument(item, localPath, false, pTransferred);
     }
     case CARRIER_DRIVE: return CopyFromDrive(item, overwrite, pTransferred);
@@ -273,9 +277,20 @@ bool CFileTransfers::UnzipResultFile(const ItemInfo& item)
     const QString archive = LocalFilePath(item);
     // Unpacked from a private name and removed only when every entry is in place; an entry of
     // the archive's own name refuses the archive, which then stays as it was.
+    // An entry never replaces a local file: it is kept beside it under a time-stamped name.
     CZip zip(archive, QString());
-    if (zip.extractAndRemove(TransferPaths::LocalTypeDir(m_pPluginOptions, item.m_nFileType)))
+    zip.SetKeepExisting(true);
+    if (zip.extractAndRemove(TransferPaths::LocalTypeDir(m_pPluginOptions, item.m_nFileType))) {
+        const QString context = TransferTexts::Translate("Unpacking '%1'").arg(item.m_sName);
+        for (const auto& kept : zip.GetKeptBeside()) {
+            GetTracer().Warn("Unpacking %s: %s is kept, the entry of its name is stored as %s",
+                             CKTracer::Printable(archive).constData(), CKTracer::Printable(kept.first).constData(),
+                             CKTracer::Printable(kept.second).constData());
+            CProcEvent event(FileTransferCodes::KeptBeside, WARNING, kept.first, kept.second);
+            m_port.Report(true, event, context);
+        }
         return true;
+    }
     if (!zip.RemovalFailed()) {
         CProcEvent event(FileTransferCodes::ArchiveNotUnpacked, WARNING, item.m_sName, zip.GetLastError());
         m_port.Report(false, event, TransferTexts::Translate("Unpacking '%1'").arg(item.m_sName));

@@ -23,4 +23,7 @@ inline constexpr int DownloadIncomplete = 200023;
 inline constexpr int ArchiveNotUnpacked = 200024;
 // WARNING: a file that can be run as a program is not opened; p1 the path.
 inline constexpr int ProgramNotOpened = 200025;
+// WARNING: an unpacked entry found its name taken by a local file of other content; the local
+// file stays and the entry is kept beside it; p1 the local file, p2 where the entry was kept.
+inline constexpr int KeptBeside = 200026;
 } // namespace FileTransferCodes

@@ -15,10 +15,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <utility>
+#include <vector>
 
 namespace FileTransfersTests
 {
@@ -188,5 +194,50 @@ TEST_F(FileTransfers, AFailedInstrumentDownloadLeavesTheLocalFolderAsItWas)
     EXPECT_FALSE(m_port.m_reported.isEmpty());
     EXPECT_EQ(Read(Local(QStringLiteral("c.lua"))), QByteArray("local"));
     EXPECT_EQ(LocalFolder(), QStringList{"c.lua"});
+}
+// An instrument download onto a local file that the list did not show asks the port first;
+// No keeps the file and asks the instrument nothing.
+TEST_F(FileTransfers, AnInstrumentDownloadOverAnUnlistedFileAsksThePortFirst)
+{
+    Write(Local(QStringLiteral("d.lua")), "local");
+    bool overwrite = false;
+    bool transferred = true;
+    EXPECT_TRUE(
+        m_transfers.Download(Entry(QStringLiteral("d.lua"), SITE_REMOTE), CARRIER_REMOTE, overwrite, &transferred));
+    EXPECT_FALSE(transferred);
+    EXPECT_EQ(m_port.m_questions, QStringList{Local(QStringLiteral("d.lua"))});
+    EXPECT_EQ(m_port.m_nProgress, 0);
+    EXPECT_EQ(Read(Local(QStringLiteral("d.lua"))), QByteArray("local"));
+}
+
+// Unpacked entries never replace local files: an entry of a taken name is kept beside the file
+// under a time-stamped name and reported with both names; an entry equal to the file adds nothing.
+TEST_F(FileTransfers, UnpackedEntriesAreKeptBesideLocalFilesOfTheirNames)
+{
+    Write(Local(QStringLiteral("existing.bin")), "local data");
+    Write(Local(QStringLiteral("same.xml")), "<Same/>");
+    const QString archive = Local(QStringLiteral("bundle.zip"));
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(zip, nullptr);
+    // libzip reads the octets when the archive is closed.
+    const std::vector<std::pair<const char*, QByteArray>> entries{{"existing.bin", "unpacked data"},
+                                                                  {"same.xml", "<Same/>"},
+                                                                  {"fresh.txt", "fresh"}};
+    for (const auto& entry : entries) {
+        zip_source_t* source = zip_source_buffer(zip, entry.second.constData(), entry.second.size(), 0);
+        ASSERT_GE(zip_file_add(zip, entry.first, source, ZIP_FL_ENC_UTF_8), 0);
+    }
+    ASSERT_EQ(zip_close(zip), 0);
+
+    EXPECT_TRUE(m_transfers.UnzipResultFile(Entry(QStringLiteral("bundle.zip"), SITE_LOCAL)));
+    EXPECT_EQ(Read(Local(QStringLiteral("existing.bin"))), QByteArray("local data"));
+    EXPECT_EQ(Read(Local(QStringLiteral("same.xml"))), QByteArray("<Same/>"));
+    EXPECT_EQ(Read(Local(QStringLiteral("fresh.txt"))), QByteArray("fresh"));
+    const QStringList beside = LocalFolder().filter(QRegularExpression(QStringLiteral("^existing_\\d{14}\\.bin$")));
+    ASSERT_EQ(beside.size(), 1) << qPrintable(LocalFolder().join(QLatin1Char(' ')));
+    EXPECT_EQ(Read(Local(beside.front())), QByteArray("unpacked data"));
+    EXPECT_EQ(LocalFolder().size(), 4) << qPrintable(LocalFolder().join(QLatin1Char(' ')));
+    EXPECT_EQ(m_port.m_reported, QList<int>{FileTransferCodes::KeptBeside});
 }
 } // namespace FileTransfersTests

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -331,6 +332,58 @@ TEST_P(ZipClash, AnEntryTakingTheArchivesPlaceRefusesTheArchiveAndLosesNothing)
 INSTANTIATE_TEST_SUITE_P(Entries, ZipClash,
                          ::testing::Values("bundle.zip", "./bundle.zip", "Bundle.ZIP", "bundle.zip/",
                                            "bundle.zip/x.txt", "loop/bundle.zip"));
+
+// Keeping what the destination holds: an entry whose name is taken by other octets is kept
+// beside it under a time-stamped name and reported; one equal to the file there adds nothing.
+// Without it (the default) entries replace files of their names.
+TEST_F(ZipTest, KeepingExistingFilesStoresTakenEntriesBesideThem)
+{
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "keeping" : "replacing");
+        QDir(Destination()).removeRecursively();
+        ASSERT_TRUE(QDir(Destination()).mkpath(QStringLiteral("data")));
+        const QString existing = Destination() + QStringLiteral("/existing.bin");
+        const QString same = Destination() + QStringLiteral("/data/same.xml");
+        {
+            QFile file(existing);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("local data");
+        }
+        {
+            QFile file(same);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("<Same/>");
+        }
+        const QString archive = Destination() + QStringLiteral("/bundle.zip");
+        WriteArchive(archive,
+                     {{"existing.bin", "unpacked data"}, {"fresh.txt", "fresh"}, {"data/same.xml", "<Same/>"}});
+
+        CZip zip(archive, QString());
+        zip.SetKeepExisting(keep);
+        ASSERT_TRUE(zip.extractAndRemove(Destination())) << qPrintable(zip.GetLastError());
+        EXPECT_EQ(Read(Destination() + QStringLiteral("/fresh.txt")), QByteArray("fresh"));
+        EXPECT_EQ(Read(same), QByteArray("<Same/>"));
+        QStringList files = FilesUnder(Destination());
+        if (!keep) {
+            EXPECT_EQ(Read(existing), QByteArray("unpacked data"));
+            EXPECT_TRUE(zip.GetKeptBeside().isEmpty());
+            EXPECT_EQ(files.size(), 4);
+            continue;
+        }
+        EXPECT_EQ(Read(existing), QByteArray("local data"));
+        const QStringList beside = files.filter(QRegularExpression(QStringLiteral("^existing_\\d{14}\\.bin$")));
+        ASSERT_EQ(beside.size(), 1) << qPrintable(files.join(QLatin1Char(' ')));
+        const QString keptAs = Destination() + QLatin1Char('/') + beside.front();
+        EXPECT_EQ(Read(keptAs), QByteArray("unpacked data"));
+        ASSERT_EQ(zip.GetKeptBeside().size(), 1);
+        EXPECT_EQ(QFileInfo(zip.GetKeptBeside().front().first).absoluteFilePath(),
+                  QFileInfo(existing).absoluteFilePath());
+        EXPECT_EQ(QFileInfo(zip.GetKeptBeside().front().second).absoluteFilePath(),
+                  QFileInfo(keptAs).absoluteFilePath());
+        // data, data/same.xml, existing.bin, its copy, fresh.txt: nothing else.
+        EXPECT_EQ(files.size(), 5) << qPrintable(files.join(QLatin1Char(' ')));
+    }
+}
 
 TEST_F(ZipTest, EntryNamesAreTracedEscaped)
 {

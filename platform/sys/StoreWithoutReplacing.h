@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace platform
+{
+// The path under which a file is kept in a folder beside a file of its name: the time stamp
+// (yyyyMMddHHmmss of the local time) before the last suffix: "Results.xml" ->
+// "Results_20080304050607.xml", "bundle.zip" -> "bundle_20080304050607.zip", "README" ->
+// "README_20080304050607". When that name is taken, "_2", "_3" ... follow the stamp.
+QString TimeStampedPath(const QString& directory, const QString& fileName,
+                        const QDateTime& now = QDateTime::currentDateTime());
+
+enum class EStored
+{
+    AsNamed,   // the file took the name
+    SameThere, // the file of the name, or one of its time-stamped copies, holds the same octets:
+               // the new file was removed, nothing is lost
+    Beside,    // the name was taken: the file is kept beside it under a time-stamped name
+    Failed     // the file is still where it was
+};
+
+struct SStored
+{
+    EStored how = EStored::Failed;
+    // Where the octets are now (the new name, or the file that holds the same octets).
+    QString path;
+    QString error;
+};
+
+// Moves the file at from (in the target's folder) to the target's name without ever replacing
+// anything there: a file, a folder or a link of the name stays as it is.
+SStored StoreWithoutReplacing(const QString& from, const QString& target,
+                              const QDateTime& now = QDateTime::currentDateTime());
+}

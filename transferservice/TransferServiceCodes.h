@@ -39,6 +39,9 @@ inline constexpr int LOGIN_REFUSED = 310018;
 // p1 file, p2 page limit: an HTML file has more pages than the limit; only as many were printed
 // (warning).
 inline constexpr int PRINT_TRUNCATED = 310019;
+// p1 file, p2 the limit: an HTML file takes longer to lay out than the printing budget allows, or
+// is larger; it is not printed, stays where it is and is not tried again until it changes.
+inline constexpr int PRINT_REFUSED = 310020;
 // p1 local file, p2 new file: a downloaded file or an unpacked entry found its name taken by a
 // local file of other content; the local file stays as it is and the new one is kept under the
 // time-stamped name p2 (warning).

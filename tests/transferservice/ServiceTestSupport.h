@@ -156,6 +156,20 @@ inline QByteArray PagedHtml(int pages)
     return html + "</body></html>";
 }
 
+// HTML text of the depth of nested elements of the tag around one word: 50,000 nested <div>
+// make about 550 KB that Qt's layout takes hours for.
+inline QByteArray NestedHtml(int depth, const QByteArray& tag)
+{
+    QByteArray html = "<html><body>";
+    html.reserve(depth * (2 * tag.size() + 5) + 64);
+    for (int level = 0; level < depth; ++level)
+        html += '<' + tag + '>';
+    html += "deep";
+    for (int level = 0; level < depth; ++level)
+        html += "</" + tag + '>';
+    return html + "</body></html>";
+}
+
 // The text of a PDF file as pdftotext reads it, with typographic ligatures undone (a path such
 // as ".../filetransfer/..." is printed with the ligature "fi"); empty when it cannot be read.
 inline QString PdfText(const QString& path)

@@ -367,6 +367,110 @@ TEST(XferServiceProgram, SigtermEndsACycleHeldByAHostileInstrumentWithinSeconds)
     }
 }
 
+// Whether a printing child of the installation still runs (its title names the installation).
+bool PrintingChildRuns(const CServiceInstallation& installation)
+{
+    const QByteArray marker = QFile::encodeName(installation.Path(QString()));
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        const QByteArray commandLine = ReadFile(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (commandLine.contains("--print-html-child") && commandLine.contains(marker))
+            return true;
+    }
+    return false;
+}
+
+TEST(XferServiceProgram, DeepPagesNeitherHoldTheServiceNorKeepItFromStopping)
+{
+    CServiceInstallation installation;
+    QString error;
+    ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
+    {
+        QSettings settings(installation.Path(QStringLiteral("settings/KELMORA GmbH/KELMORA FileTransfer Service.conf")),
+                           QSettings::IniFormat);
+        settings.setValue(QLatin1String(TransferServiceNames::PRINT_TIME_LIMIT_KEY), 5000);
+    }
+    const QString files = installation.Path(QStringLiteral("instrument"));
+    QProcess standin;
+    const int port = StartStandin(installation, standin);
+    ASSERT_GT(port, 0);
+    const QString base = installation.Path(QStringLiteral("transfer"));
+    CFileTransferAgentConfiguration configuration;
+    configuration.SetBaseDirectory(base);
+    configuration.SetSentDirectory(QStringLiteral("sent"));
+    configuration.SetFailedDirectory(QStringLiteral("failed"));
+    configuration.SetReadTimeoutMs(5000);
+    configuration.SetServiceSleepMs(300);
+    CInstrumentTypeConfiguration type(QStringLiteral("CoreModule"));
+    type.AddDirectoryConfiguration(
+        Directory(QStringLiteral("results"), FT_RESULT_AS, false, QStringLiteral("*"), false, false, true));
+    type.AddDirectoryConfiguration(Directory(QStringLiteral("logs"), FT_LOG, false, QStringLiteral("*")));
+    configuration.SetInstrumentTypeConfiguration(type);
+    configuration.AddInstrument(CInstrumentConfiguration(
+        QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), port,
+        CCredential(QStringLiteral("127.0.0.1"), QStringLiteral("transfer"), QStringLiteral("FileTransfer"))));
+    MakeFolders(configuration);
+    ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
+    ASSERT_TRUE(WriteFile(files + QStringLiteral("/RESULT_AS/deep.html"), NestedHtml(50000, "div")));
+    ASSERT_TRUE(WriteFile(files + QStringLiteral("/RESULT_AS/inline.html"), NestedHtml(200000, "b")));
+    ASSERT_TRUE(WriteFile(files + QStringLiteral("/RESULT_AS/report.html"), PagedHtml(2)));
+    ASSERT_TRUE(WriteFile(files + QStringLiteral("/RESULT_AS/data.bin"), QByteArray(3000, 'd')));
+    ASSERT_TRUE(WriteFile(files + QStringLiteral("/LOG/run.log"), "log"));
+
+    QProcess service;
+    EndWithTest(service);
+    service.setProcessEnvironment(installation.Environment());
+    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    service.start(installation.Program(), {QStringLiteral("-e")});
+    ASSERT_TRUE(service.waitForStarted());
+    const QString results = base + QStringLiteral("/Ondrivo-1/results");
+    const QString trace = installation.TraceLog();
+    const auto cycles = [&] { return LinesWith(trace, QStringLiteral("file(s) were added")).size(); };
+    // Both deep pages refused, the others transferred and printed, and cycles after that.
+    qsizetype cyclesAtRefusal = 0;
+    const bool refused = WaitFor(
+        [&] {
+            if (LinesWith(installation.EventLog(), QStringLiteral("310020")).size() < 2)
+                return false;
+            if (cyclesAtRefusal == 0)
+                cyclesAtRefusal = cycles();
+            return cycles() >= cyclesAtRefusal + 2;
+        },
+        120000);
+    EXPECT_TRUE(refused) << ReadFile(trace).right(4000).constData();
+    EXPECT_EQ(ReadFile(results + QStringLiteral("/data.bin")), QByteArray(3000, 'd'));
+    EXPECT_EQ(ReadFile(base + QStringLiteral("/Ondrivo-1/logs/run.log")), QByteArray("log"));
+    EXPECT_TRUE(QFileInfo::exists(installation.Path(QStringLiteral("pdf/report.pdf"))));
+    EXPECT_TRUE(QFileInfo::exists(results + QStringLiteral("/printed/report.html")));
+    EXPECT_TRUE(QFileInfo::exists(results + QStringLiteral("/deep.html")));
+    EXPECT_TRUE(QFileInfo::exists(results + QStringLiteral("/inline.html")));
+    EXPECT_EQ(LinesWith(installation.EventLog(), QStringLiteral("310020")).size(), 2);
+
+    // A new deep page is being laid out when the stop comes.
+    ASSERT_TRUE(WriteFile(results + QStringLiteral("/deeper.html"), NestedHtml(60000, "div")));
+    const bool printing = WaitFor([&] { return !LinesWith(trace, QStringLiteral("deeper.html' within")).isEmpty(); },
+                                  30000);
+    QThread::msleep(500);
+    QElapsedTimer timer;
+    timer.start();
+    service.terminate();
+    const bool ended = service.waitForFinished(10000);
+    const qint64 elapsed = timer.elapsed();
+    if (!ended) {
+        service.kill();
+        service.waitForFinished(10000);
+    }
+    standin.terminate();
+    standin.waitForFinished(10000);
+    ASSERT_TRUE(printing) << ReadFile(trace).right(4000).constData();
+    ASSERT_TRUE(ended);
+    EXPECT_LT(elapsed, 3000);
+    EXPECT_EQ(service.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(service.exitCode(), 0);
+    EXPECT_TRUE(WaitFor([&] { return !PrintingChildRuns(installation); }, 5000));
+    EXPECT_TRUE(QFileInfo::exists(results + QStringLiteral("/deeper.html")));
+    EXPECT_FALSE(LinesWith(trace, QStringLiteral("service stopped (")).isEmpty());
+}
+
 TEST(XferServiceProgram, TheDaemonLayerInstallsStartsPausesResumesStopsAndUninstalls)
 {
     CServiceInstallation installation;

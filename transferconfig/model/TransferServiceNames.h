@@ -12,6 +12,10 @@ inline constexpr const char* ROOT_DIR_KEY = "RootDir";
 // Optional (system scope): a folder into which the service writes what it prints as PDF files
 // instead of sending it to a printer.
 inline constexpr const char* PDF_OUTPUT_DIR_KEY = "PdfOutputDirectory";
+// Optional (system scope): the budget of printing one HTML file, in milliseconds of laying it
+// out and printing it, and in octets of its text; a file beyond it is not printed.
+inline constexpr const char* PRINT_TIME_LIMIT_KEY = "PrintTimeLimitMs";
+inline constexpr const char* PRINT_SIZE_LIMIT_KEY = "PrintSizeLimit";
 // The service program in the program folder.
 inline constexpr const char* PROGRAM_NAME = "XferService";
 inline constexpr const char* DESCRIPTION = "Service for automatic file transfer to Ondrivo instruments";

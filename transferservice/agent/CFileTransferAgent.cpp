@@ -21,8 +21,10 @@
 #include "platform/sys/CStopRequest.h"
 #include "transferconfig/model/TransferConfigCodes.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
-#include "transferconfig/printing/CHtmlPrinter.h"
+#include "transferconfig/model/TransferServiceNames.h"
+#include "transferconfig/printing/CHtmlPrintProcess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +42,8 @@ CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
     , m_log(kLogCategory)
     , m_pLoader(std::make_unique<CLoaderPlugIn>())
     , m_pStorage(std::make_unique<CStoragePlugIn>())
+    , m_strPrintProgram(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                        + QLatin1String(TransferServiceNames::PROGRAM_NAME))
 {
     GetTracer().Debug("Set m_ConfiguartionLastModified to %s[CFileTransferAgent()]",
                       qPrintable(m_ConfiguartionLastModified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))));
@@ -393,7 +397,10 @@ void CFileTransferAgent::PrintHTMLInDirectory(const CInstrumentConfiguration& in
         if (IsStopping())
             return;
         const QString file = path + QLatin1Char('/') + name;
-        if (PrintFile(file, int(directory.GetPrinterOrientation()))) {
+        if (IsRefusedUnchanged(file))
+            continue;
+        EPrintResult result = PRINT_FAILED;
+        if (PrintFile(file, int(directory.GetPrinterOrientation()), &result)) {
             if (QFile::rename(file, printed + QLatin1Char('/') + name)) {
                 GetTracer().Info("%s", CKTracer::Printable(QString(QStringLiteral("File ") + file
                                                                    + QStringLiteral(" successfully printed.")))
@@ -406,6 +413,10 @@ void CFileTransferAgent::PrintHTMLInDirectory(const CInstrumentConfiguration& in
                                                 + file + QStringLiteral(" -> ") + printed + QStringLiteral(") failed")))
                         .constData());
             }
+        } else if (result == PRINT_STOPPED) {
+            return;
+        } else if (result == PRINT_BEYOND_LIMIT) {
+            RememberRefused(file);
         } else {
             LogEvent(m_log, CProcEvent(TransferServiceEvents::PRINT_FAILED, ERROR, file));
             GetTracer().Warn(
@@ -414,6 +425,34 @@ void CFileTransferAgent::PrintHTMLInDirectory(const CInstrumentConfiguration& in
                           .constData());
         }
     }
+}
+
+void CFileTransferAgent::SetPrintLimits(int milliseconds, qint64 octets)
+{
+    m_nPrintTimeLimitMs = milliseconds;
+    m_nPrintSizeLimit = octets;
+}
+
+bool CFileTransferAgent::IsRefusedUnchanged(const QString& path) const
+{
+    const auto refused = m_refusedPrints.constFind(path);
+    if (refused == m_refusedPrints.constEnd())
+        return false;
+    const QFileInfo info(path);
+    return info.size() == refused->first && info.lastModified() == refused->second;
+}
+
+void CFileTransferAgent::RememberRefused(const QString& path)
+{
+    if (!m_refusedPrints.contains(path)) {
+        if (int(m_refusedOrder.size()) >= PrintedCacheCapacity) {
+            m_refusedPrints.remove(m_refusedOrder.front());
+            m_refusedOrder.pop_front();
+        }
+        m_refusedOrder.push_back(path);
+    }
+    const QFileInfo info(path);
+    m_refusedPrints.insert(path, qMakePair(info.size(), info.lastModified()));
 }
 
 QString CFileTransferAgent::PdfFileFor(const QString& path) const
@@ -426,28 +465,52 @@ QString CFileTransferAgent::PdfFileFor(const QString& path) const
     return file;
 }
 
-bool CFileTransferAgent::PrintFile(const QString& path, int orientation)
+bool CFileTransferAgent::PrintFile(const QString& path, int orientation, EPrintResult* pResult)
 {
+    EPrintResult ignored = PRINT_FAILED;
+    EPrintResult& result = pResult ? *pResult : ignored;
+    result = PRINT_DONE;
     if (m_printedFiles.contains(path))
         return true;
-    QString text;
-    if (!ReadUtf8TextFile(path, text))
+    result = PRINT_FAILED;
+    CHtmlPrintProcess printer(m_strPrintProgram);
+    printer.SetTimeLimitMs(m_nPrintTimeLimitMs);
+    printer.SetSizeLimit(m_nPrintSizeLimit);
+    CHtmlPrintProcess::EOutcome outcome = CHtmlPrintProcess::TOO_LARGE;
+    CHtmlPrintProcess::SRequest request;
+    // A file far beyond the budget is not even read.
+    if (QFileInfo(path).size() <= printer.GetSizeLimit()) {
+        if (!ReadUtf8TextFile(path, request.html))
+            return false;
+        request.title = path;
+        request.orientation = orientation;
+        request.maxPages = m_nPrintPageLimit;
+        if (!m_strPdfOutputDirectory.isEmpty())
+            request.pdfFile = PdfFileFor(path);
+        else
+            request.printerName = m_configuration.GetPrinterName();
+        GetTracer().Info("Printing '%s' within %i ms", CKTracer::Printable(path).constData(), printer.GetTimeLimitMs());
+        outcome = printer.Print(request);
+    }
+    if (outcome == CHtmlPrintProcess::STOPPED) {
+        result = PRINT_STOPPED;
         return false;
-    CHtmlPrinter printer;
-    printer.m_nOrientation = orientation;
-    printer.m_nMaxPages = m_nPrintPageLimit;
-    const QString printerName = m_configuration.GetPrinterName();
-    bool printed = false;
-    if (!m_strPdfOutputDirectory.isEmpty())
-        printed = printer.PrintToPdfFile(PdfFileFor(path), text, path);
-    else if (printerName.isEmpty())
-        printed = printer.PrintOnDefaultPrinter(text, path);
-    else
-        printed = printer.PrintOnPrinter(printerName, text, path);
-    if (!printed) {
+    }
+    if (outcome == CHtmlPrintProcess::TOO_LARGE || outcome == CHtmlPrintProcess::OVER_TIME) {
+        result = PRINT_BEYOND_LIMIT;
+        const QString limit = outcome == CHtmlPrintProcess::TOO_LARGE
+                                  ? QStringLiteral("%1 octets").arg(printer.GetSizeLimit())
+                                  : QStringLiteral("%1 ms").arg(printer.GetTimeLimitMs());
+        const CProcEvent refused(TransferServiceEvents::PRINT_REFUSED, ERROR, path, limit);
+        TraceEvent(GetTracer(), EKLogLevel::Error, refused);
+        LogEvent(m_log, refused);
+        return false;
+    }
+    if (outcome != CHtmlPrintProcess::PRINTED) {
         GetTracer().Warn("%s", CKTracer::Printable(printer.GetLastError()).constData());
         return false;
     }
+    result = PRINT_DONE;
     if (printer.GetPageCount() > m_nPrintPageLimit) {
         const CProcEvent truncated(TransferServiceEvents::PRINT_TRUNCATED, WARNING, path, m_nPrintPageLimit);
         TraceEvent(GetTracer(), truncated);

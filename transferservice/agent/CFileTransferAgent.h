@@ -9,6 +9,8 @@
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -40,7 +42,10 @@ class CStoragePlugIn;
 // deadline (CJobWorker::SetCallTimeout), a download ends at the file's announced size, and once
 // the process is asked to stop (platform::CStopRequest) the cycle ends between two calls and
 // during a wait. HTML files are printed after the transfers of the cycle, at most
-// GetPrintPageLimit pages of each; a longer file is reported with its event (310019).
+// GetPrintPageLimit pages of each; a longer file is reported with its event (310019). Each file
+// is laid out and printed in a child process under a budget of time and size
+// (CHtmlPrintProcess): a file beyond it is reported (310020), stays where it is and is not tried
+// again until it changes, and a stop request ends the child at once.
 class CFileTransferAgent : public IServiceTask, public CKTracerSupport
 {
 public:
@@ -57,6 +62,12 @@ public:
 
     // A folder into which printing writes PDF files instead of using a printer (empty: printers).
     void SetPdfOutputDirectory(const QString& directory) { m_strPdfOutputDirectory = directory; }
+    // The program that prints in a child process (the service's own); by default the service
+    // program beside the running one.
+    void SetPrintProgram(const QString& program) { m_strPrintProgram = program; }
+    // The budget of one HTML file: milliseconds of laying it out and printing, octets of text
+    // (0 or less: the defaults of CHtmlPrintProcess).
+    void SetPrintLimits(int milliseconds, qint64 octets);
     // Pages printed of one HTML file at most.
     void SetPrintPageLimit(int pages) { m_nPrintPageLimit = std::max(1, pages); }
     int GetPrintPageLimit() const { return m_nPrintPageLimit; }
@@ -75,7 +86,14 @@ public:
     void DropJobsOfInstrument(const CInstrumentConfiguration& instrument, int& counter);
     void ProcessJobs();
     void PrintHTMLInDirectory(const CInstrumentConfiguration& instrument, const CDirectoryConfiguration& directory);
-    bool PrintFile(const QString& path, int orientation);
+    enum EPrintResult
+    {
+        PRINT_DONE,
+        PRINT_FAILED,
+        PRINT_BEYOND_LIMIT, // over the budget of time or size
+        PRINT_STOPPED
+    };
+    bool PrintFile(const QString& path, int orientation, EPrintResult* pResult = nullptr);
     static bool ReadUtf8TextFile(const QString& path, QString& text);
 
 private:
@@ -87,6 +105,9 @@ private:
     void SortOutJobs();
     const CInstrumentTypeConfiguration* TypeOf(const CInstrumentConfiguration& instrument) const;
     QString PdfFileFor(const QString& path) const;
+    // Whether the file was refused for the printing budget and has not changed since.
+    bool IsRefusedUnchanged(const QString& path) const;
+    void RememberRefused(const QString& path);
     // The process has been asked to stop: the cycle ends without starting more work.
     bool IsStopping() const;
 
@@ -113,5 +134,11 @@ private:
     QSet<QString> m_printedFiles;
     std::deque<QString> m_printedOrder;
     QString m_strPdfOutputDirectory;
+    QString m_strPrintProgram;
+    int m_nPrintTimeLimitMs = 0;
+    qint64 m_nPrintSizeLimit = 0;
+    // Files refused for the printing budget: size and modification time when refused.
+    QHash<QString, QPair<qint64, QDateTime>> m_refusedPrints;
+    std::deque<QString> m_refusedOrder;
     int m_nPrintPageLimit = DefaultPrintPageLimit;
 };

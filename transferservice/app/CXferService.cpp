@@ -80,6 +80,10 @@ void CXferService::start()
                        QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
     agent->SetPdfOutputDirectory(
         settings.value(QString::fromLatin1(TransferServiceNames::PDF_OUTPUT_DIR_KEY)).toString());
+    // Each HTML file is printed by a child of this very program.
+    agent->SetPrintProgram(QCoreApplication::applicationFilePath());
+    agent->SetPrintLimits(settings.value(QString::fromLatin1(TransferServiceNames::PRINT_TIME_LIMIT_KEY)).toInt(),
+                          settings.value(QString::fromLatin1(TransferServiceNames::PRINT_SIZE_LIMIT_KEY)).toLongLong());
     m_pAgent = std::move(agent);
 
     m_pTimer = std::make_unique<QTimer>();

@@ -1,5 +1,7 @@
 #include "CXferService.h"
 
+#include "transferconfig/printing/CHtmlPrintProcess.h"
+
 #include <QByteArray>
 
 #include <cstddef>
@@ -37,6 +39,11 @@ void ChoosePlatform()
 
 int main(int argc, char** argv)
 {
+    // The child that prints one HTML file for the running service.
+    if (argc > 1 && std::strcmp(argv[1], CHtmlPrintProcess::ChildOption) == 0) {
+        ChoosePlatform();
+        return CHtmlPrintProcess::ChildMain(argc, argv);
+    }
     std::vector<char*> arguments(argv, argv + argc);
     bool startupTypeGiven = false;
     platform::EServiceStartupType startupType = platform::SERVICE_AUTO_START;

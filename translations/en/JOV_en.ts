@@ -523,6 +523,10 @@
         <translation>The file %1 has more than %2 pages; only its first %2 pages were printed.</translation>
     </message>
     <message>
+        <source>310020</source>
+        <translation>The file %1 was not printed: it is beyond the printing limit of %2. It stays in its folder and is not tried again until it changes.</translation>
+    </message>
+    <message>
         <source>310021</source>
         <translation>The file %1 was not replaced: the file received under its name is kept as %2.</translation>
     </message>

@@ -1,0 +1,172 @@
+#include "CHtmlPrintProcess.h"
+
+#include "CHtmlPrinter.h"
+
+#include "platform/sys/CStopRequest.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+
+#include <cstdio>
+#include <cstring>
+#include <signal.h>
+#include <sys/prctl.h>
+
+namespace
+{
+// How often the parent looks at the clock and the stop request while the child works.
+constexpr int kPollMs = 50;
+// What the child writes: the page count on standard output, the reason of a failure on
+// standard error, each on a line of its own that starts with the marker.
+const char* const kPagesMarker = "pages ";
+const char* const kErrorMarker = "print error: ";
+
+QString MarkedLine(const QByteArray& output, const char* marker)
+{
+    const QList<QByteArray> lines = output.split('\n');
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        if (line->startsWith(marker))
+            return QString::fromUtf8(line->mid(qsizetype(std::strlen(marker))));
+    }
+    return QString();
+}
+} // namespace
+
+CHtmlPrintProcess::CHtmlPrintProcess(const QString& program) : m_strProgram(program) {}
+
+QStringList CHtmlPrintProcess::Arguments(const SRequest& request)
+{
+    QStringList arguments{QString::fromLatin1(ChildOption),
+                          QStringLiteral("--title"),
+                          request.title,
+                          QStringLiteral("--orientation"),
+                          QString::number(request.orientation),
+                          QStringLiteral("--max-pages"),
+                          QString::number(request.maxPages)};
+    if (!request.pdfFile.isEmpty())
+        arguments << QStringLiteral("--pdf") << request.pdfFile;
+    else
+        arguments << QStringLiteral("--printer") << request.printerName;
+    return arguments;
+}
+
+CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
+{
+    m_strLastError.clear();
+    m_nPageCount = 0;
+    const QByteArray text = request.html.toUtf8();
+    if (text.size() > m_nSizeLimit) {
+        m_strLastError = QStringLiteral("The text of %1 octets is larger than the printing limit of %2 octets.")
+                             .arg(text.size())
+                             .arg(m_nSizeLimit);
+        return TOO_LARGE;
+    }
+    if (platform::CStopRequest::IsRaised()) {
+        m_strLastError = QStringLiteral("Printing was stopped: the program is ending.");
+        return STOPPED;
+    }
+
+    QProcess child;
+    // The child never outlives this process, even when it is killed outright.
+    child.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    child.start(m_strProgram, Arguments(request));
+    if (!child.waitForStarted(10000)) {
+        m_strLastError =
+            QStringLiteral("The printing program %1 cannot be started: %2").arg(m_strProgram, child.errorString());
+        return FAILED;
+    }
+    child.write(text);
+    child.closeWriteChannel();
+
+    QElapsedTimer clock;
+    clock.start();
+    EOutcome outcome = PRINTED;
+    while (!child.waitForFinished(kPollMs)) {
+        if (child.state() == QProcess::NotRunning)
+            break;
+        if (platform::CStopRequest::IsRaised())
+            outcome = STOPPED;
+        else if (clock.elapsed() > m_nTimeLimitMs)
+            outcome = OVER_TIME;
+        if (outcome != PRINTED) {
+            child.kill();
+            child.waitForFinished(5000);
+            break;
+        }
+    }
+    if (outcome == STOPPED) {
+        m_strLastError = QStringLiteral("Printing was stopped: the program is ending.");
+        return STOPPED;
+    }
+    if (outcome == OVER_TIME) {
+        m_strLastError =
+            QStringLiteral("Printing took longer than the limit of %1 ms and was given up.").arg(m_nTimeLimitMs);
+        return OVER_TIME;
+    }
+    const QByteArray output = child.readAllStandardOutput();
+    const QByteArray errors = child.readAllStandardError();
+    m_nPageCount = MarkedLine(output, kPagesMarker).toInt();
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+        return PRINTED;
+    m_strLastError = MarkedLine(errors, kErrorMarker);
+    if (m_strLastError.isEmpty())
+        m_strLastError = child.exitStatus() == QProcess::NormalExit
+                             ? QStringLiteral("The printing program ended with code %1.").arg(child.exitCode())
+                             : QStringLiteral("The printing program ended abnormally.");
+    return FAILED;
+}
+
+int CHtmlPrintProcess::ChildMain(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    CHtmlPrinter printer;
+    QString title;
+    QString pdf;
+    QString printerName;
+    bool onPrinter = false;
+    for (qsizetype index = 2; index + 1 < arguments.size(); index += 2) {
+        const QString& option = arguments.at(index);
+        const QString& value = arguments.at(index + 1);
+        if (option == QLatin1String("--title"))
+            title = value;
+        else if (option == QLatin1String("--orientation"))
+            printer.m_nOrientation = value.toInt() ? CHtmlPrinter::LANDSCAPE : CHtmlPrinter::PORTRAIT;
+        else if (option == QLatin1String("--max-pages"))
+            printer.m_nMaxPages = qMax(0, value.toInt());
+        else if (option == QLatin1String("--pdf"))
+            pdf = value;
+        else if (option == QLatin1String("--printer")) {
+            printerName = value;
+            onPrinter = true;
+        }
+    }
+    if (arguments.size() < 2 || arguments.at(1) != QLatin1String(ChildOption) || (pdf.isEmpty() && !onPrinter)) {
+        std::fprintf(stderr, "%sbad arguments\n", kErrorMarker);
+        return 2;
+    }
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%sthe text cannot be read\n", kErrorMarker);
+        return 1;
+    }
+    const QString html = QString::fromUtf8(input.readAll());
+    bool printed = false;
+    if (!pdf.isEmpty())
+        printed = printer.PrintToPdfFile(pdf, html, title);
+    else if (printerName.isEmpty())
+        printed = printer.PrintOnDefaultPrinter(html, title);
+    else
+        printed = printer.PrintOnPrinter(printerName, html, title);
+    std::fprintf(stdout, "%s%d\n", kPagesMarker, printer.GetPageCount());
+    if (!printed) {
+        // One line: the reason reaches the parent's log as it is.
+        QString reason = printer.GetLastError();
+        reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        std::fprintf(stderr, "%s%s\n", kErrorMarker, reason.toUtf8().constData());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Prints one HTML text in a child process under a budget of time and size. Qt's rich-text
+// layout cannot be interrupted, and some documents (deeply nested elements) take it hours; the
+// child that lays the text out is killed when the budget is spent or when the process is asked
+// to stop (platform::CStopRequest), so that the caller is never held longer than that.
+//
+// The child is a program that hands its command line to ChildMain when its first argument is
+// ChildOption (the transfer service's own program does); it reads the text from its standard
+// input and prints it with CHtmlPrinter.
+class CHtmlPrintProcess
+{
+public:
+    enum EOutcome
+    {
+        PRINTED,   // the text was printed (at most MaxPages pages of it)
+        FAILED,    // printing failed: GetLastError tells why
+        TOO_LARGE, // the text is larger than the size budget; nothing was started
+        OVER_TIME, // laying out or printing took longer than the time budget
+        STOPPED    // the process was asked to stop
+    };
+
+    struct SRequest
+    {
+        QString html;
+        QString title;
+        // Into this PDF file when it is not empty; else on PrinterName (empty: the default printer).
+        QString pdfFile;
+        QString printerName;
+        int orientation = 1;
+        // Pages printed at most; 0 prints every page.
+        int maxPages = 0;
+    };
+
+    static constexpr const char* ChildOption = "--print-html-child";
+    static constexpr int DefaultTimeLimitMs = 60000;
+    static constexpr qint64 DefaultSizeLimit = 16 * 1024 * 1024;
+
+    // program: the child program (it must understand ChildOption).
+    explicit CHtmlPrintProcess(const QString& program);
+
+    void SetTimeLimitMs(int milliseconds) { m_nTimeLimitMs = milliseconds > 0 ? milliseconds : DefaultTimeLimitMs; }
+    int GetTimeLimitMs() const { return m_nTimeLimitMs; }
+    // The size budget counts the text's UTF-8 octets.
+    void SetSizeLimit(qint64 octets) { m_nSizeLimit = octets > 0 ? octets : DefaultSizeLimit; }
+    qint64 GetSizeLimit() const { return m_nSizeLimit; }
+
+    EOutcome Print(const SRequest& request);
+    QString GetLastError() const { return m_strLastError; }
+    // The pages of the printed document (also those beyond the page limit).
+    int GetPageCount() const { return m_nPageCount; }
+    // The child's side: prints the text read from standard input as the arguments after
+    // ChildOption ask; the exit code (0 printed, 1 failed, 2 bad arguments).
+    static int ChildMain(int argc, char** argv);
+
+private:
+    static QStringList Arguments(const SRequest& request);
+
+    QString m_strProgram;
+    int m_nTimeLimitMs = DefaultTimeLimitMs;
+    qint64 m_nSizeLimit = DefaultSizeLimit;
+    QString m_strLastError;
+    int m_nPageCount = 0;
+};

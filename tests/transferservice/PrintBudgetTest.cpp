@@ -15,21 +15,6 @@
 
 namespace TransferAgentTests
 {
-namespace
-{
-// The stop request raised in the test's process; cleared again at the end.
-class CStopGuard
-{
-public:
-    CStopGuard() { platform::CStopRequest::Arm(); }
-    ~CStopGuard()
-    {
-        platform::CStopRequest::Clear();
-        platform::CStopRequest::Disarm();
-    }
-};
-}
-
 TEST_F(TransferAgent, DeepPagesAreRefusedAtTheBudgetAndTheOthersArePrinted)
 {
     Install(Configuration(
@@ -91,7 +76,7 @@ TEST_F(TransferAgent, AStopRequestEndsTheLayoutOfADeepPageAtOnce)
     const QString reports = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("reports"));
     ASSERT_TRUE(WriteFile(reports + QStringLiteral("/deep.html"), NestedHtml(50000, "div")));
     QTemporaryDir pdf;
-    CStopGuard guard;
+    CArmedStopRequest armed;
     QElapsedTimer timer;
     timer.start();
     std::atomic<qint64> raisedAt{0};

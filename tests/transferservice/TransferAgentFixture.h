@@ -10,6 +10,7 @@
 
 #include "core/broker/CMiddlewareSettings.h"
 #include "platform/klog/CKLog.h"
+#include "platform/sys/CStopRequest.h"
 
 #include <QCoreApplication>
 #include <QTcpServer>
@@ -21,6 +22,18 @@
 namespace TransferAgentTests
 {
 using namespace ServiceTestSupport;
+
+// The process's stop request watched by this test's waits, and cleared again at its end.
+class CArmedStopRequest
+{
+public:
+    CArmedStopRequest() { platform::CStopRequest::Arm(); }
+    ~CArmedStopRequest()
+    {
+        platform::CStopRequest::Clear();
+        platform::CStopRequest::Disarm();
+    }
+};
 
 inline const QString kPassword = QStringLiteral("transfer");
 

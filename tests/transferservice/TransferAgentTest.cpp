@@ -393,18 +393,6 @@ INSTANTIATE_TEST_SUITE_P(Entries, ClashingBundle,
 
 using EHostile = CHostileInstrument::EMode;
 
-// The process's stop request watched by this test's waits, and cleared again at its end.
-class CArmedStopRequest
-{
-public:
-    CArmedStopRequest() { platform::CStopRequest::Arm(); }
-    ~CArmedStopRequest()
-    {
-        platform::CStopRequest::Clear();
-        platform::CStopRequest::Disarm();
-    }
-};
-
 // A hostile instrument named "Hostile" before the stand-in's "Ondrivo-1", both offering LOG.
 CFileTransferAgentConfiguration WithHostileFirst(CFileTransferAgentConfiguration configuration, int port)
 {

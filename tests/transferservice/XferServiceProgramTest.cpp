@@ -130,6 +130,31 @@ bool WaitFor(Condition condition, int timeoutMs = 60000)
     return true;
 }
 
+// Starts the service program in the foreground on the installation.
+bool StartService(const CServiceInstallation& installation, QProcess& service)
+{
+    service.setProcessEnvironment(installation.Environment());
+    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    service.start(installation.Program(), {QStringLiteral("-e")});
+    return service.waitForStarted();
+}
+
+// Sends SIGTERM and waits for the end (killing a program that does not end); the milliseconds
+// until it ended.
+qint64 Terminate(QProcess& service, bool& ended)
+{
+    QElapsedTimer timer;
+    timer.start();
+    service.terminate();
+    ended = service.waitForFinished(10000);
+    const qint64 elapsed = timer.elapsed();
+    if (!ended) {
+        service.kill();
+        service.waitForFinished(10000);
+    }
+    return elapsed;
+}
+
 QByteArray StandinConfig(const QString& root, int chunk = 4096)
 {
     return QStringLiteral(R"({
@@ -341,21 +366,11 @@ TEST(XferServiceProgram, SigtermEndsACycleHeldByAHostileInstrumentWithinSeconds)
         ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
 
         QProcess service;
-        service.setProcessEnvironment(installation.Environment());
-        service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        service.start(installation.Program(), {QStringLiteral("-e")});
-        ASSERT_TRUE(service.waitForStarted());
+        ASSERT_TRUE(StartService(installation, service));
         const bool held = WaitFor([&] { return hostile.GetDownloads() >= c.downloadsBeforeStop; }, 30000);
         QThread::msleep(200);
-        QElapsedTimer timer;
-        timer.start();
-        service.terminate();
-        const bool ended = service.waitForFinished(10000);
-        const qint64 elapsed = timer.elapsed();
-        if (!ended) {
-            service.kill();
-            service.waitForFinished(10000);
-        }
+        bool ended = false;
+        const qint64 elapsed = Terminate(service, ended);
         ASSERT_TRUE(held) << ReadFile(installation.TraceLog()).right(4000).constData();
         ASSERT_TRUE(ended);
         EXPECT_LT(elapsed, 3000);
@@ -418,10 +433,7 @@ TEST(XferServiceProgram, DeepPagesNeitherHoldTheServiceNorKeepItFromStopping)
 
     QProcess service;
     EndWithTest(service);
-    service.setProcessEnvironment(installation.Environment());
-    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    service.start(installation.Program(), {QStringLiteral("-e")});
-    ASSERT_TRUE(service.waitForStarted());
+    ASSERT_TRUE(StartService(installation, service));
     const QString results = base + QStringLiteral("/Ondrivo-1/results");
     const QString trace = installation.TraceLog();
     const auto cycles = [&] { return LinesWith(trace, QStringLiteral("file(s) were added")).size(); };
@@ -450,15 +462,8 @@ TEST(XferServiceProgram, DeepPagesNeitherHoldTheServiceNorKeepItFromStopping)
     const bool printing = WaitFor([&] { return !LinesWith(trace, QStringLiteral("deeper.html' within")).isEmpty(); },
                                   30000);
     QThread::msleep(500);
-    QElapsedTimer timer;
-    timer.start();
-    service.terminate();
-    const bool ended = service.waitForFinished(10000);
-    const qint64 elapsed = timer.elapsed();
-    if (!ended) {
-        service.kill();
-        service.waitForFinished(10000);
-    }
+    bool ended = false;
+    const qint64 elapsed = Terminate(service, ended);
     standin.terminate();
     standin.waitForFinished(10000);
     ASSERT_TRUE(printing) << ReadFile(trace).right(4000).constData();

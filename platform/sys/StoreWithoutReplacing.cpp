@@ -62,26 +62,32 @@ QString FindSameContent(const QString& target, const QString& from)
 {
     if (SameContent(target, from))
         return target;
-    const QFileInfo info(target);
-    const SName name = Split(info.fileName());
-    const QRegularExpression copy(QLatin1Char('^') + QRegularExpression::escape(name.base)
-                                  + QStringLiteral("_\\d{14}(_\\d+)?") + QRegularExpression::escape(name.suffix)
-                                  + QLatin1Char('$'));
-    QDir folder(info.absolutePath());
-    const QStringList candidates = folder.entryList({name.base + QStringLiteral("_*") + name.suffix},
-                                                    QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    int compared = 0;
-    for (const QString& candidate : candidates) {
-        if (!copy.match(candidate).hasMatch())
-            continue;
-        if (++compared > kMaxCopiesCompared)
-            break;
-        const QString path = folder.absoluteFilePath(candidate);
-        if (SameContent(path, from))
-            return path;
+    for (const QString& copy : TimeStampedCopies(target)) {
+        if (SameContent(copy, from))
+            return copy;
     }
     return QString();
 }
+}
+
+QStringList TimeStampedCopies(const QString& path)
+{
+    const QFileInfo info(path);
+    const SName name = Split(info.fileName());
+    const QRegularExpression stamped(QLatin1Char('^') + QRegularExpression::escape(name.base)
+                                     + QStringLiteral("_\\d{14}(_\\d+)?") + QRegularExpression::escape(name.suffix)
+                                     + QLatin1Char('$'));
+    const QDir folder(info.absolutePath());
+    QStringList copies;
+    for (const QString& candidate : folder.entryList({name.base + QStringLiteral("_*") + name.suffix},
+                                                     QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (!stamped.match(candidate).hasMatch())
+            continue;
+        if (copies.size() >= kMaxCopiesCompared)
+            break;
+        copies << folder.absoluteFilePath(candidate);
+    }
+    return copies;
 }
 
 QString TimeStampedPath(const QString& directory, const QString& fileName, const QDateTime& now)

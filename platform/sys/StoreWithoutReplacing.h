@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace platform
 {
@@ -11,6 +12,10 @@ namespace platform
 // "README_20080304050607". When that name is taken, "_2", "_3" ... follow the stamp.
 QString TimeStampedPath(const QString& directory, const QString& fileName,
                         const QDateTime& now = QDateTime::currentDateTime());
+
+// The time-stamped copies of a file that lie beside it (names as TimeStampedPath makes them),
+// in name order; at most the first 1000.
+QStringList TimeStampedCopies(const QString& path);
 
 enum class EStored
 {

@@ -116,4 +116,23 @@ TEST_F(TransferAgent, ADownloadRepeatedAfterAFailedRemovalAddsNoCopy)
         QDir(Base()).removeRecursively();
     }
 }
+// A file kept on the instrument whose download was kept beside a local file of other content
+// counts as transferred: the next cycles do not download it again.
+TEST_F(TransferAgent, AKeptFileStoredBesideALocalFileIsNotDownloadedAgain)
+{
+    Install(Configuration({Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"), true)}));
+    const QString local = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/run.log"));
+    ASSERT_TRUE(WriteFile(local, "edited here"));
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), QStringLiteral("run.log")), "the instrument's log"));
+    CFileTransferAgent agent(ConfigurationPath());
+    ASSERT_TRUE(agent.Execute());
+    const int downloads = Requests(QStringLiteral("DownloadFile"));
+    EXPECT_GT(downloads, 0);
+    EXPECT_EQ(Logged(TransferServiceEvents::KEPT_BESIDE), 1);
+    ASSERT_TRUE(agent.Execute());
+    EXPECT_EQ(Requests(QStringLiteral("DownloadFile")), downloads);
+    EXPECT_EQ(ReadFile(local), QByteArray("edited here"));
+    EXPECT_EQ(Files(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import"))).size(), 2);
+    EXPECT_EQ(Logged(TransferServiceEvents::KEPT_BESIDE), 1);
+}
 }

@@ -10,10 +10,13 @@
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "filetransfer/shared/filemanager/FileInfo.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/StoreWithoutReplacing.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace
 {
@@ -62,8 +65,14 @@ bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguratio
             continue;
         }
         if (directory.GetKeepFilesOnInstrument()) {
-            const QFileInfo local(localDirectory + QLatin1Char('/') + file.m_sName);
-            if (local.isFile() && local.size() == file.m_nSize && local.lastModified() >= file.m_modified) {
+            // The local file, or the copy kept beside a local file of other content.
+            const QString localPath = localDirectory + QLatin1Char('/') + file.m_sName;
+            const QStringList copies = QStringList{localPath} + platform::TimeStampedCopies(localPath);
+            const bool transferred = std::any_of(copies.begin(), copies.end(), [&](const QString& path) {
+                const QFileInfo local(path);
+                return local.isFile() && local.size() == file.m_nSize && local.lastModified() >= file.m_modified;
+            });
+            if (transferred) {
                 m_tracer.Info("%s",
                               CKTracer::Printable(
                                   QStringLiteral("skipping remote file %1 (type %4) transferred in a previous run "

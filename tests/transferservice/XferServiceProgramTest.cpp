@@ -189,6 +189,26 @@ int DeadPort()
     return server.serverPort();
 }
 
+// One instrument "Ondrivo-1" at the port with the directories, sleeping 300 ms between cycles.
+CFileTransferAgentConfiguration OneInstrument(const QString& base, int port,
+                                              const QList<CDirectoryConfiguration>& directories)
+{
+    CFileTransferAgentConfiguration configuration;
+    configuration.SetBaseDirectory(base);
+    configuration.SetSentDirectory(QStringLiteral("sent"));
+    configuration.SetFailedDirectory(QStringLiteral("failed"));
+    configuration.SetReadTimeoutMs(5000);
+    configuration.SetServiceSleepMs(300);
+    CInstrumentTypeConfiguration type(QStringLiteral("CoreModule"));
+    for (const CDirectoryConfiguration& directory : directories)
+        type.AddDirectoryConfiguration(directory);
+    configuration.SetInstrumentTypeConfiguration(type);
+    configuration.AddInstrument(CInstrumentConfiguration(
+        QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), port,
+        CCredential(QStringLiteral("127.0.0.1"), QStringLiteral("transfer"), QStringLiteral("FileTransfer"))));
+    return configuration;
+}
+
 CFileTransferAgentConfiguration Configuration(const QString& base, int port, bool withOffline)
 {
     CFileTransferAgentConfiguration configuration;
@@ -409,20 +429,10 @@ TEST(XferServiceProgram, DeepPagesNeitherHoldTheServiceNorKeepItFromStopping)
     const int port = StartStandin(installation, standin);
     ASSERT_GT(port, 0);
     const QString base = installation.Path(QStringLiteral("transfer"));
-    CFileTransferAgentConfiguration configuration;
-    configuration.SetBaseDirectory(base);
-    configuration.SetSentDirectory(QStringLiteral("sent"));
-    configuration.SetFailedDirectory(QStringLiteral("failed"));
-    configuration.SetReadTimeoutMs(5000);
-    configuration.SetServiceSleepMs(300);
-    CInstrumentTypeConfiguration type(QStringLiteral("CoreModule"));
-    type.AddDirectoryConfiguration(
-        Directory(QStringLiteral("results"), FT_RESULT_AS, false, QStringLiteral("*"), false, false, true));
-    type.AddDirectoryConfiguration(Directory(QStringLiteral("logs"), FT_LOG, false, QStringLiteral("*")));
-    configuration.SetInstrumentTypeConfiguration(type);
-    configuration.AddInstrument(CInstrumentConfiguration(
-        QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), port,
-        CCredential(QStringLiteral("127.0.0.1"), QStringLiteral("transfer"), QStringLiteral("FileTransfer"))));
+    CFileTransferAgentConfiguration configuration = OneInstrument(
+        base, port,
+        {Directory(QStringLiteral("results"), FT_RESULT_AS, false, QStringLiteral("*"), false, false, true),
+         Directory(QStringLiteral("logs"), FT_LOG, false, QStringLiteral("*"))});
     MakeFolders(configuration);
     ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
     ASSERT_TRUE(WriteFile(files + QStringLiteral("/RESULT_AS/deep.html"), NestedHtml(50000, "div")));
@@ -543,18 +553,8 @@ TEST(XferServiceProgram, TheKeyFileSettingIsReadFromTheSystemScopeWhereTheServic
         settings.setValue(QLatin1String(CipherKey::SETTING_KEY_FILE), key.Path());
     }
     const QString base = installation.Path(QStringLiteral("transfer"));
-    CFileTransferAgentConfiguration configuration;
-    configuration.SetBaseDirectory(base);
-    configuration.SetSentDirectory(QStringLiteral("sent"));
-    configuration.SetFailedDirectory(QStringLiteral("failed"));
-    configuration.SetReadTimeoutMs(5000);
-    configuration.SetServiceSleepMs(300);
-    CInstrumentTypeConfiguration type(QStringLiteral("CoreModule"));
-    type.AddDirectoryConfiguration(Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"), true));
-    configuration.SetInstrumentTypeConfiguration(type);
-    configuration.AddInstrument(CInstrumentConfiguration(
-        QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), port,
-        CCredential(QStringLiteral("127.0.0.1"), QStringLiteral("transfer"), QStringLiteral("FileTransfer"))));
+    CFileTransferAgentConfiguration configuration = OneInstrument(
+        base, port, {Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"), true)});
     MakeFolders(configuration);
     ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
     ASSERT_TRUE(WriteFile(files + QStringLiteral("/LOG/run.log"), "log"));

@@ -18,6 +18,7 @@
 #include "ZELGUIControls/CZELComboBox.h"
 #include "ZELGUIControls/CZELLineEdit.h"
 
+#include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -241,8 +242,18 @@ TEST_F(AcsGuidedWalk, AnEarlierNewInternalControlDoesNotBlockALaterSetWithoutThe
     Next();
     ASSERT_EQ(Step(), int(DialogACSBasicInfo));
     EXPECT_TRUE(m_widget->GetForm()->FinishButton->isVisible());
+    // No session names the author here: the user types one.
+    Page(DialogACSBasicInfo).findChild<QLineEdit*>(QStringLiteral("AuthorEdit"))->setText(QStringLiteral("Tester"));
+    QStringList pages;
+    for (int step = DialogApplicationPackage; step <= DialogACSBasicInfo; ++step) {
+        auto* page = dynamic_cast<IPage*>(&Page(EDialogId(step)));
+        pages << QStringLiteral("%1:%2%3")
+                     .arg(step)
+                     .arg(page && page->IsValid())
+                     .arg(m_controller->IsDialogAvailable(step));
+    }
     EXPECT_TRUE(m_widget->GetForm()->FinishButton->isEnabled())
-        << qPrintable(m_boxes.TitlesAndTexts().join(QLatin1Char('\n')));
+        << qPrintable(pages.join(QLatin1Char(' '))) << qPrintable(m_boxes.TitlesAndTexts().join(QLatin1Char('\n')));
 
     // A third set whose protocol has the step again: its page starts from that set, not from the
     // texts of the first walk.

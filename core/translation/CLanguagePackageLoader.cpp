@@ -1,5 +1,7 @@
 #include "CLanguagePackageLoader.h"
 
+#include "CClassContextTranslator.h"
+
 #include "core/paths/CApplicationPath.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
@@ -25,7 +27,7 @@ CLanguagePackageLoader::CLanguagePackageLoader()
     , m_strDefaultDisplayName(QStringLiteral("English"))
     , m_strConfigurationFileName(QStringLiteral("LangConfig"))
     , m_strErrorCodeFileName(QStringLiteral("JOV_en.qm"))
-    , m_pErrorCodeTranslator(new QTranslator())
+    , m_pErrorCodeTranslator(new CClassContextTranslator())
 {}
 
 CLanguagePackageLoader::~CLanguagePackageLoader()
@@ -79,7 +81,7 @@ bool CLanguagePackageLoader::LoadDefaultErrorCodes(QCoreApplication* /*applicati
     const QString folder = GetApplicationPath(PATH_TRANSLATION_EN);
     const QString& file = m_strErrorCodeFileName;
     if (!m_pErrorCodeTranslator)
-        m_pErrorCodeTranslator = new QTranslator();
+        m_pErrorCodeTranslator = new CClassContextTranslator();
 
     if (!QFile::exists(folder + file)) {
         delete m_pErrorCodeTranslator;
@@ -225,7 +227,7 @@ bool CLanguagePackageLoader::LoadSelectedPackage(QCoreApplication* /*application
             for (const QString& file : files) {
                 if (file == m_strErrorCodeFileName)
                     continue; // installed already as the default error codes
-                auto* translator = new QTranslator();
+                auto* translator = new CClassContextTranslator();
                 if (!LoadTranslationFile(translator, file, package->GetFolder())) {
                     delete translator;
                     RemoveTranslators(m_installedTranslators);

@@ -140,10 +140,12 @@ bool CMainWidget::IsPlugInDataValid()
             return pQuick && pQuick->IsValid();
         }
         for (const EDialogId step : {DialogApplicationPackage, DialogACSProtocolSelection, DialogACSOverview,
-                                     DialogACSElutionVolume, DialogACSBasicInfo, DialogACSInternalControl})
+                                     DialogACSElutionVolume, DialogACSBasicInfo})
             if (IsBad(step))
                 return false;
-        return true;
+        // The internal control step counts only while the protocol offers it: a page left from an
+        // earlier set must not block one whose protocol has no such step.
+        return !IsAvailableAndBad(DialogACSInternalControl);
     }
     if (m_nProcessWizardOption == ProcessWizardAPS) {
         if (guidedNew)

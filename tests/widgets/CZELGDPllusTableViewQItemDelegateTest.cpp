@@ -146,17 +146,24 @@ TEST(CZELGDPllusTableViewQItemDelegateTest, SetSelectedColoursApplyAtTheNextPain
               ExpectedCell(QColor(20, 120, 40), QColor(250, 250, 0), cell.text, 0));
 }
 
-TEST(CZELGDPllusTableViewQItemDelegateTest, ForegroundRoleOnlyCountsWithTheFlagOff)
+// The switch (on by default) takes the model's text colour; switched off, as the editor's legend
+// tables do, every text takes the selected-cell colour, so that a mandatory row the model greys
+// reads as a normal one.
+TEST(CZELGDPllusTableViewQItemDelegateTest, ForegroundRoleCountsOnlyWithTheFlagOn)
 {
     CZELGDPllusTableViewQItemDelegate delegate;
     Cell cell;
     cell.foreground = QColor(200, 0, 0);
-    EXPECT_EQ(PaintCell(delegate, cell, Enabled), ExpectedCell(CellColour, SelectedText, cell.text, 0));
-    delegate.SetCustomeForegroundRoleRequired(false);
     EXPECT_EQ(PaintCell(delegate, cell, Enabled), ExpectedCell(CellColour, QColor(200, 0, 0), cell.text, 0));
     cell.foreground = QBrush(QColor(0, 0, 200));
     EXPECT_EQ(PaintCell(delegate, cell, Enabled), ExpectedCell(CellColour, QColor(0, 0, 200), cell.text, 0));
-    cell.foreground = QVariant();
+    // No colour, or an invalid one: the selected-cell colour.
+    for (const QVariant& none : {QVariant(), QVariant(QColor())}) {
+        cell.foreground = none;
+        EXPECT_EQ(PaintCell(delegate, cell, Enabled), ExpectedCell(CellColour, SelectedText, cell.text, 0));
+    }
+    delegate.SetCustomeForegroundRoleRequired(false);
+    cell.foreground = QColor(192, 192, 192);
     EXPECT_EQ(PaintCell(delegate, cell, Enabled), ExpectedCell(CellColour, SelectedText, cell.text, 0));
 }
 

@@ -33,10 +33,12 @@ QColor CellBackground(const QModelIndex& index, const QStyleOptionViewItem& opti
 std::optional<QColor> CellForeground(const QModelIndex& index)
 {
     const QVariant value = index.data(Qt::ForegroundRole);
-    if (value.metaType() == QMetaType::fromType<QBrush>())
-        return value.value<QBrush>().color();
-    if (value.metaType() == QMetaType::fromType<QColor>())
-        return value.value<QColor>();
+    if (value.metaType() == QMetaType::fromType<QBrush>()) {
+        const QBrush brush = value.value<QBrush>();
+        if (brush.style() != Qt::NoBrush && brush.color().isValid())
+            return brush.color();
+        return std::nullopt;
+    }
     if (value.canConvert<QColor>()) {
         const QColor color = value.value<QColor>();
         if (color.isValid())
@@ -152,8 +154,10 @@ void CZELGDPllusTableViewQItemDelegate::paint(QPainter* pPainter, const QStyleOp
         return;
     pPainter->fillRect(cell, CellBackground(index, option));
     const QPen kept = pPainter->pen();
+    // The switch asks for the model's own text colour; switched off (as the tables of the editor's
+    // legends do) every text takes the selected-cell colour.
     QColor textColor = m_selectedCellForeGroundColor;
-    if (!m_bCustomForegroundRole)
+    if (m_bCustomForegroundRole)
         textColor = CellForeground(index).value_or(m_selectedCellForeGroundColor);
     pPainter->setPen(textColor);
     pPainter->drawText(ZELCellText::TextRect(cell, nAlignment), nAlignment, strText);

@@ -72,6 +72,7 @@ void CFirstDialog::ConnectFillSignals(bool connected)
 {
     // While the page fills its controls nothing it does counts as the user's choice. The combo's
     // slot is the one the form connected by its name, so it is cut and made by name as well.
+    m_bFilling = !connected;
     if (connected) {
         connect(m_pUi->SelectPackageCombo, SIGNAL(currentIndexChanged(int)), this,
                 SLOT(on_SelectPackageCombo_currentIndexChanged(int)), Qt::UniqueConnection);
@@ -139,15 +140,27 @@ bool CFirstDialog::IsPackageBroken() const
     return !process || process->GetProcessCategory().isEmpty() || process->CheckProcessCategory() != 0;
 }
 
+bool CFirstDialog::IsTypedPackageRefused() const
+{
+    const QString typed = m_pUi->NewPackageLineEdit->text();
+    return IsKeyword(typed) || !IsLatinText(m_pUi->NewPackageLineEdit);
+}
+
+bool CFirstDialog::IsChosenPackageRefused() const
+{
+    return IsKeyword(m_pUi->SelectPackageCombo->currentText());
+}
+
 void CFirstDialog::UpdateWarningLabels()
 {
     const bool broken = IsPackageBroken();
-    const bool newBroken = m_pUi->NewPackageRadio->isChecked() && broken;
+    // A refused text in the field keeps its warning: the set still holds the text before it.
+    const bool newBroken = m_pUi->NewPackageRadio->isChecked() && (broken || IsTypedPackageRefused());
     m_pUi->NewPackageLineEdit->SetValidity(!newBroken);
     m_pUi->WarningButtonNewPackage->setEnabled(newBroken);
     m_pUi->WarningButtonNewPackage->setVisible(newBroken);
 
-    const bool selectBroken = m_pUi->SelectPackageRadio->isChecked() && broken;
+    const bool selectBroken = m_pUi->SelectPackageRadio->isChecked() && (broken || IsChosenPackageRefused());
     m_pUi->SelectPackageCombo->SetComboValidity(!selectBroken);
     m_pUi->SelectPackageCombo->update();
     m_pUi->WarningButtonSelectPackage->setEnabled(selectBroken);
@@ -165,6 +178,14 @@ void CFirstDialog::on_DataChanged()
 {
     SaveDataToModel();
     if (m_pHost)
+        m_pHost->Populate(PopulateRefresh);
+}
+
+void CFirstDialog::TellFrameOfRefusal()
+{
+    // Nothing is stored, but the footer and the step markers judge the page again (the page's
+    // own filling ends with the frame's refresh anyway).
+    if (m_pHost && !m_bFilling)
         m_pHost->Populate(PopulateRefresh);
 }
 
@@ -190,14 +211,17 @@ void CFirstDialog::on_NewPackageLineEdit_textChanged()
 {
     CZELLineEdit* lineEdit = m_pUi->NewPackageLineEdit;
     CErrorButton* button = m_pUi->WarningButtonNewPackage;
-    if (!CheckLatinTextInput(button, lineEdit, m_strNewPackageMessage))
+    if (!CheckLatinTextInput(button, lineEdit, m_strNewPackageMessage)) {
+        TellFrameOfRefusal();
         return;
+    }
     const QString lower = lineEdit->text().toLower();
     const auto refuse = [&](const QString& message) {
         button->setEnabled(true);
         button->setVisible(true);
         lineEdit->SetValidity(false);
         m_strNewPackageMessage = message;
+        TellFrameOfRefusal();
     };
     if (lower == kKeywordOthers) {
         refuse(tr("Others is a keyword, it cannot be used as a name of package."));
@@ -219,6 +243,7 @@ void CFirstDialog::on_SelectPackageCombo_currentIndexChanged(int /*index*/)
         m_pUi->WarningButtonSelectPackage->setEnabled(true);
         m_pUi->WarningButtonSelectPackage->setVisible(true);
         m_strSelectPackageMessage = message;
+        TellFrameOfRefusal();
     };
     if (lower == kKeywordOthers) {
         refuse(tr("Others is a keyword, it cannot be used as a name of package."));
@@ -289,7 +314,8 @@ bool CFirstDialog::IsValid()
     if (!m_pUi)
         return !process->GetProcessCategory().isEmpty();
     return (!process->GetProcessCategory().isEmpty() || m_pUi->NoPackageRadio->isChecked())
-           && m_pUi->WarningButtonNewPackage->isHidden() && IsLatinText(m_pUi->NewPackageLineEdit);
+           && m_pUi->WarningButtonNewPackage->isHidden() && IsLatinText(m_pUi->NewPackageLineEdit)
+           && !(m_pUi->SelectPackageRadio->isChecked() && IsChosenPackageRefused());
 }
 
 bool CFirstDialog::IsButtonShown(int button) const

@@ -71,6 +71,12 @@ private:
     void UpdateEnabledStates();
     void UpdateWarningLabels();
     bool IsPackageBroken() const;
+    // The new package field holds a keyword or other than Latin characters (never stored).
+    bool IsTypedPackageRefused() const;
+    // The combo shows a keyword (never stored).
+    bool IsChosenPackageRefused() const;
+    // A refused entry stores nothing; the frame refreshes the page, its footer and markers.
+    void TellFrameOfRefusal();
     QString GetSelectedPackage() const;
     bool SaveDataToModel();
     void ConnectFillSignals(bool connected);
@@ -83,5 +89,7 @@ private:
     QButtonGroup* m_pButtonGroup = nullptr;
     QString m_strNewPackageMessage;
     QString m_strSelectPackageMessage;
+    // The page fills its controls: nothing it does counts as the user's entry.
+    bool m_bFilling = false;
 };
 } // namespace AcsEditor

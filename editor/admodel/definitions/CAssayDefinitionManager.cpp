@@ -16,13 +16,14 @@ namespace
 {
 constexpr const char* kAssayDefinitionManagerCategory = "AssayDefinitionManager";
 
-// The texts of the findings of a consistency check, joined with ", ".
+// The texts of the findings of a consistency check, joined with ", ": each the finding's code, ": "
+// and its message text (no type letter in front of the code).
 QString FindingsText(const QList<CProcEvent>& findings, int textMode)
 {
     QStringList texts;
     texts.reserve(findings.size());
     for (const CProcEvent& finding : findings)
-        texts << finding.GetShortText(textMode);
+        texts << QString::number(finding.GetCode()) + QStringLiteral(": ") + finding.GetMessageText(textMode);
     return texts.join(QStringLiteral(", "));
 }
 } // namespace

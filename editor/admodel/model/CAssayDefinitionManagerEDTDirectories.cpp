@@ -119,6 +119,10 @@ bool CAssayDefinitionManagerEDT::IsEditedFileName(const QString& name) const
 
 bool CAssayDefinitionManagerEDT::IsOtherFileNamed(const QString& name) const
 {
+    // No definition folder yet: there is no file to collide with (an unset folder is not the
+    // process's working folder).
+    if (m_strAssayDefinitionDirectory.trimmed().isEmpty())
+        return false;
     const QString wanted = ComparableName(name);
     const QStringList entries = m_assayDefinitionDirectory.entryList(kFileFilter);
     const bool named = std::any_of(entries.cbegin(), entries.cend(),

@@ -281,7 +281,9 @@ void CAPSAssayOutput::SaveDataToModel()
     if (!m_pManager)
         return;
     m_pManager->SetOutputFormat(m_pUi->cmbOutRackFormat->currentText());
-    m_pManager->SetCyclerFileFormat(m_pUi->cmbCyclerFileFormat->currentText());
+    // "Select" and "None" reach the manager as the words it knows, whatever the language shows.
+    const QVariant fixed = m_pUi->cmbCyclerFileFormat->currentData();
+    m_pManager->SetCyclerFileFormat(fixed.isValid() ? fixed.toString() : m_pUi->cmbCyclerFileFormat->currentText());
     m_pManager->SetNumberOfEluatesForPreview(m_nEluatesForPreview);
     m_pManager->SetDyes(m_pUi->txtDyes->text());
 }
@@ -344,6 +346,19 @@ void CAPSAssayOutput::PopulateCyclerFileFormat()
         FillCyclerFileFormatCombo(pFormat->GetCyclerFileFormatList().GetStrings());
 }
 
+namespace
+{
+// The two fixed entries of the cycler file format combo carry the untranslated word the editing
+// manager knows as their item data; they are found and stored by it, never by the shown text.
+const QString kCyclerNone = QStringLiteral("None");
+const QString kCyclerSelect = QStringLiteral("Select");
+
+int FindFixedEntry(const QComboBox* pCombo, const QString& word)
+{
+    return pCombo->findData(word);
+}
+} // namespace
+
 void CAPSAssayOutput::FillCyclerFileFormatCombo(const QStringList& formats)
 {
     QComboBox* pCombo = m_pUi->cmbCyclerFileFormat;
@@ -351,36 +366,43 @@ void CAPSAssayOutput::FillCyclerFileFormatCombo(const QStringList& formats)
     const QString none = tr("None");
     const QString select = tr("Select");
     QStringList listed = formats;
-    listed.removeAll(none);
-    listed.removeAll(select);
+    for (const QString& fixed : {none, select, kCyclerNone, kCyclerSelect})
+        listed.removeAll(fixed);
     pCombo->addItems(listed);
     if (m_pHost->IsEditingExisting()) {
-        pCombo->insertItem(0, none);
+        pCombo->insertItem(0, none, kCyclerNone);
         const QString stored = m_pManager->GetCyclerFileFormat();
         pCombo->setCurrentIndex(stored.isEmpty() ? 0
                                                  : pCombo->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive));
         return;
     }
     if (listed.size() < 2) {
-        pCombo->insertItem(0, none);
+        pCombo->insertItem(0, none, kCyclerNone);
         pCombo->setCurrentIndex(listed.isEmpty() ? 0 : 1);
         return;
     }
-    pCombo->insertItem(0, none);
-    pCombo->insertItem(0, select);
+    pCombo->insertItem(0, none, kCyclerNone);
+    pCombo->insertItem(0, select, kCyclerSelect);
     pCombo->setCurrentIndex(0);
 }
 
 void CAPSAssayOutput::SetCyclerFileFormat(const QString& format)
 {
     QComboBox* pCombo = m_pUi->cmbCyclerFileFormat;
-    const QString none = tr("None");
-    if (pCombo->findText(none, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-        pCombo->insertItem(0, none);
-    const QString shown = format.isEmpty() ? none : format;
-    int index = pCombo->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (FindFixedEntry(pCombo, kCyclerNone) < 0)
+        pCombo->insertItem(0, tr("None"), kCyclerNone);
+    int index = -1;
+    if (format.isEmpty() || format == kCyclerNone)
+        index = FindFixedEntry(pCombo, kCyclerNone);
+    else if (format == kCyclerSelect)
+        index = FindFixedEntry(pCombo, kCyclerSelect);
+    else
+        index = pCombo->findText(format, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
-        pCombo->addItem(shown);
+        if (format == kCyclerSelect)
+            pCombo->addItem(tr("Select"), kCyclerSelect);
+        else
+            pCombo->addItem(format);
         index = pCombo->count() - 1;
     }
     pCombo->setCurrentIndex(index);

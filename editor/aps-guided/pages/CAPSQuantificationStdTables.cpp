@@ -185,7 +185,9 @@ void CAPSQuantificationStd::HandleSignalSelectedQuantStdsclicked(const QModelInd
     // A click on a check box toggles it without selecting the row (the delegate takes the press):
     // the clicked row counts as chosen, so that its new flag reaches the set.
     QItemSelectionModel* selection = m_pUi->tblSelectedQuantStds->selectionModel();
-    if (index.isValid() && selection && !selection->isRowSelected(index.row(), index.parent()))
+    // A cell that is not enabled (a mandatory standard's) chooses nothing.
+    if (index.isValid() && selection && (index.flags() & Qt::ItemIsEnabled)
+        && !selection->isRowSelected(index.row(), index.parent()))
         selection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_pUi->tblAvailableQuantStds->clearSelection();
     m_pUi->btnToLeft->setEnabled(false);

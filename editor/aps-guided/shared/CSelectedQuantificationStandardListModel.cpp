@@ -87,11 +87,17 @@ Qt::ItemFlags CSelectedQuantificationStandardListModel::flags(const QModelIndex&
 {
     if (!index.isValid())
         return Qt::ItemIsSelectable;
-    // Every cell is enabled, so that a click anywhere in a row chooses the row (a view selects
-    // no disabled cell); only the check box of a changeable distribution can be changed.
+    // The check box of a changeable distribution is the one cell to change.
     if (index.column() == ColumnOnAllRacks && m_bDistributionChangeable)
         return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    // Every other cell is selectable only. A view selects no disabled cell, though, and a row the
+    // user moves back to the deselected standards (an optional one) or removes (one the definition
+    // does not list) must be chosen by a click: its cells stay enabled. A mandatory row is never
+    // moved, so it needs no click.
+    const CQuantificationStandard* pStandard = GetStandardAt(index.row());
+    CStandard listed;
+    const bool mandatory = pStandard && FindDefinitionStandard(pStandard->GetName(), listed) && !listed.m_bIsOptional;
+    return mandatory ? Qt::ItemFlags(Qt::ItemIsSelectable) : Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 }
 
 bool CSelectedQuantificationStandardListModel::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -337,18 +337,22 @@ void CAPSEditProcessAssaySetup2::NewPackageSelected()
 void CAPSEditProcessAssaySetup2::OnPackageNameChanged(const QString& text)
 {
     // A name with other than Latin characters keeps the warning of that check and is not taken.
-    if (!CheckLatinTextInput(btnWarnPackageName, txtPackageName, m_strPackageMessage))
+    if (!CheckLatinTextInput(btnWarnPackageName, txtPackageName, m_strPackageMessage)) {
+        TellFrameOfRefusal();
         return;
+    }
     const QString lower = txtPackageName->text().toLower();
     if (lower == QLatin1String("new")) {
         ShowPackageWarning(true);
         m_strPackageMessage = tr("New is a keyword, it cannot be used as a name of package.");
+        TellFrameOfRefusal();
         return;
     }
     ShowPackageWarning(false);
     if (lower == QLatin1String("others")) {
         ShowPackageWarning(true);
         m_strPackageMessage = tr("Others is a keyword, it cannot be used as a name of package..");
+        TellFrameOfRefusal();
         return;
     }
     // The field keeps what is typed (blanks between words included); the package is stored trimmed.
@@ -357,6 +361,13 @@ void CAPSEditProcessAssaySetup2::OnPackageNameChanged(const QString& text)
         m_pManager->SetPackageName(name);
     RefreshValidity();
     emit DataChanged();
+}
+
+void CAPSEditProcessAssaySetup2::TellFrameOfRefusal()
+{
+    // The refused name is not stored; the page, the footer and the step markers are judged again.
+    RefreshValidity();
+    m_pHost->Populate(PopulateRefresh);
 }
 
 bool CAPSEditProcessAssaySetup2::IsPackageChoiceComplete() const

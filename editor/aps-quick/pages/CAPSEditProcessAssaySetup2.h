@@ -117,6 +117,8 @@ private:
     void LoadPackageCombo();
     void LoadPackageName();
     bool IsPackageChoiceComplete() const;
+    // A refused package name stores nothing but has the frame judge the page again.
+    void TellFrameOfRefusal();
     void ShowPackageWarning(bool shown);
 
     // The assay definition.

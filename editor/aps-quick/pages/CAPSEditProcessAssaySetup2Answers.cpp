@@ -20,27 +20,39 @@
 
 namespace AcsEditor
 {
+namespace
+{
+// The entries of every question combo, in the order the form adds them. Answers are read and set
+// by these positions, never by their (translated) texts.
+enum EAnswer
+{
+    AnswerSelect = 0,
+    AnswerYes = 1,
+    AnswerNo = 2,
+};
+} // namespace
+
 void CAPSEditProcessAssaySetup2::SetComboAnswer(QComboBox* combo, bool yes) const
 {
-    combo->setCurrentIndex(combo->findText(yes ? tr("Yes") : tr("No"), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    combo->setCurrentIndex(yes ? AnswerYes : AnswerNo);
 }
 
 void CAPSEditProcessAssaySetup2::SetComboSelect(QComboBox* combo) const
 {
-    combo->setCurrentIndex(combo->findText(tr("Select"), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    combo->setCurrentIndex(AnswerSelect);
 }
 
 void CAPSEditProcessAssaySetup2::ReadAnswer(const QComboBox* combo, bool& answer) const
 {
-    if (combo->currentText() == tr("Yes"))
+    if (combo->currentIndex() == AnswerYes)
         answer = true;
-    else if (combo->currentText() == tr("No"))
+    else if (combo->currentIndex() == AnswerNo)
         answer = false;
 }
 
 bool CAPSEditProcessAssaySetup2::ShowsSelect(const QComboBox* combo) const
 {
-    return combo->currentText() == tr("Select");
+    return combo->currentIndex() == AnswerSelect;
 }
 
 // ---- Loading the questions ----
@@ -142,10 +154,10 @@ void CAPSEditProcessAssaySetup2::SampleContainICChanged()
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::SampleContainICChanged");
     RefreshValidity();
     m_bInternalControlAnswered = true;
-    const QString text = cmbDoesSampleContainIC->currentText();
-    if (text == tr("Yes"))
+    const int answer = cmbDoesSampleContainIC->currentIndex();
+    if (answer == AnswerYes)
         m_bSamplesContainIC = true;
-    else if (text == tr("No"))
+    else if (answer == AnswerNo)
         m_bSamplesContainIC = false;
     else
         m_bInternalControlAnswered = false;
@@ -157,41 +169,43 @@ void CAPSEditProcessAssaySetup2::MasterMixOptionChanged()
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::MasterMixOptionChanged");
     RefreshValidity();
     m_bMasterMixAnswered = true;
-    const QString text = cmbMasterMixQues_2->currentText();
-    if (text == tr("Yes"))
+    const int answer = cmbMasterMixQues_2->currentIndex();
+    if (answer == AnswerYes)
         m_bReadyToUse = true;
-    else if (text == tr("No"))
+    else if (answer == AnswerNo)
         m_bReadyToUse = false;
     else
         m_bMasterMixAnswered = false;
     emit DataChanged();
 }
 
-void CAPSEditProcessAssaySetup2::NormalizationOptionChanged(const QString& text)
+void CAPSEditProcessAssaySetup2::NormalizationOptionChanged(const QString& /*text*/)
 {
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::NormalizationOptionChanged");
     m_bNormalizationAnswered = true;
-    if (text == tr("Yes"))
+    const int answer = cmbNormalization->currentIndex();
+    if (answer == AnswerYes)
         m_bNormalization = true;
-    else if (text == tr("No"))
+    else if (answer == AnswerNo)
         m_bNormalization = false;
     else
         m_bNormalizationAnswered = false;
     emit DataChanged();
 }
 
-void CAPSEditProcessAssaySetup2::DefineCustomPatternOptionChanged(const QString& text)
+void CAPSEditProcessAssaySetup2::DefineCustomPatternOptionChanged(const QString& /*text*/)
 {
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::DefineCustomPatternOptionChanged");
     m_bCustomPatternAnswered = true;
-    if (text == tr("Yes")) {
+    const int answer = cmbAssayRack->currentIndex();
+    if (answer == AnswerYes) {
         // The custom pattern places standards, controls and NTCs itself.
         m_bCustomPattern = true;
         m_pManager->SetStandardReplicateCount(0);
         m_pManager->SetACReplicateCount(0);
         m_pManager->SetNTCReplicateCountWithIC(0);
         m_pManager->SetNTCReplicateCountWithoutIC(0);
-    } else if (text == tr("No")) {
+    } else if (answer == AnswerNo) {
         m_bCustomPattern = false;
         m_pManager->SetStandardReplicateCount(1);
         m_pManager->SetACReplicateCount(1);
@@ -208,9 +222,9 @@ void CAPSEditProcessAssaySetup2::StandardDilutionSeriesOptionChanged()
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::StandardDilutionSeriesOptionChanged");
     RefreshValidity();
     m_bDilutionSeriesAnswered = true;
-    const QString text = cmbStandardDilutionSeries->currentText();
-    const bool yes = text == tr("Yes");
-    if (!yes && text != tr("No"))
+    const int answer = cmbStandardDilutionSeries->currentIndex();
+    const bool yes = answer == AnswerYes;
+    if (!yes && answer != AnswerNo)
         m_bDilutionSeriesAnswered = false;
     m_bDilutionSeries = yes;
     m_pManager->SetStandardsSeriesDilutionFactor(yes ? 10.0 : 0.0);

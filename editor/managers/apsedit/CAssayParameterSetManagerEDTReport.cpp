@@ -24,6 +24,9 @@ bool CAssayParameterSetManagerEDT::WritePdfReport()
     facts.definitionHasInternalControlReagent = AssayDefinitionHasInternalControlReagent();
     for (const CAssayControl& control : GetSelectedAssayControlList())
         facts.selectedAssayControlNames << control.GetName();
+    // The user's own controls are used controls as well.
+    for (const CAdditionalAssayControl& control : GetAdditionalAssayControlList())
+        facts.selectedAssayControlNames << control.GetName();
     return WriteAndOpenApsReport(set, facts);
 }
 } // namespace AcsEditor

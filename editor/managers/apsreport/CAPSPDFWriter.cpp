@@ -47,11 +47,12 @@ void AddRow(CReportTable& table, const QString& label, std::initializer_list<QSt
     table.AddRow(row);
 }
 
-// The liquid names of a pattern joined with ",", or "empty".
+// The liquid names of a pattern joined with ",", or "empty": the reserved liquid of an empty
+// position, a word of the file format that no language changes.
 QString PatternNames(const CAssayPositionPattern& pattern, bool trimmed)
 {
     if (pattern.IsEmpty())
-        return Tr("empty");
+        return QStringLiteral("empty");
     QStringList names;
     for (const CAssayPosition& position : pattern.GetPositions())
         names << (trimmed ? position.GetLiquidName().trimmed() : position.GetLiquidName());

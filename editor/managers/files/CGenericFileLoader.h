@@ -85,6 +85,10 @@ public:
         CFileLoader loader(m_loaderPlugIn.GetLoader());
         CProcEvent inner;
         if (!loader.LoadFileWithEvent(QFile::encodeName(path).constData(), GetRootElementName(), &out, inner)) {
+            // Without a reader (the manager was never initialised) the reader says nothing: its
+            // absence is the reason the file stays unread.
+            if (inner.GetCode() == 0)
+                inner.Set(DefinitionFileCodes::ReaderNotCreated, ERROR, GetTypeName());
             event.Set(DefinitionFileCodes::FileUnreadable, WARNING, GetTypeName(), fileName, ProcEventToVariant(inner));
             return false;
         }

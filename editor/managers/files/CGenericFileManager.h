@@ -174,6 +174,13 @@ public:
     {
         CMethodTrace trace(*this, TraceName("AddObject"));
         const QString name = GetObjectName(object);
+        // An object without a name (a file without its header, signed again) could never be
+        // found by its name: it is refused, never kept under an empty one.
+        if (name.trimmed().isEmpty()) {
+            const CProcEvent nameless(DefinitionFileCodes::ObjectNotFound, ERROR, GetTypeName(), name);
+            event.Set(DefinitionFileCodes::ObjectInvalid, ERROR, GetTypeName(), name, ProcEventToVariant(nameless));
+            return false;
+        }
         if (RejectsDuplicates() && IsNameLoaded(name)) {
             event.Set(DefinitionFileCodes::NameLoadedAlready, ERROR, GetTypeName(), GetFileNameForObject(name));
             return false;

@@ -69,6 +69,9 @@ int CAssayParameterSetEDT::CheckName(const QString& text) const
     static const QString umlauts = QStringLiteral(u"\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC");
     if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return umlauts.contains(c); }))
         return 1;
+    // A backslash or a doubled slash would be read as a path on the instrument.
+    if (text.contains(QLatin1Char('\\')) || text.contains(QLatin1String("//")))
+        return 1;
     return CheckDisplay(text, WIDE_WIDTH);
 }
 

@@ -53,10 +53,11 @@ public:
     void SetEluatePatternSize(unsigned int size) { m_nEluatePatternSize = size; }
     bool IsCustomPatternInForce() const { return m_nEluatePatternSize != 0; }
 
-    // Initial, final, before-eluate and after-eluate pattern, in that order.
+    // The patterns in the order a run places them: initial, before the eluate block, after it,
+    // final.
     QList<CAssayPositionPattern> GetPatterns() const
     {
-        return {m_initialPattern, m_finalPattern, m_beforeEluatePattern, m_afterEluatePattern};
+        return {m_initialPattern, m_beforeEluatePattern, m_afterEluatePattern, m_finalPattern};
     }
 
     bool operator==(const CPatternParameters& other) const;

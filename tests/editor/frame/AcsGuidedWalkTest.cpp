@@ -18,6 +18,7 @@
 #include "ZELGUIControls/CZELComboBox.h"
 #include "ZELGUIControls/CZELLineEdit.h"
 
+#include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -194,6 +195,104 @@ TEST_F(AcsGuidedWalk, NextAndBackFollowTheProtocolOverStepsZeroToFour)
         ExpectAt(DialogACSProtocolSelection, "xooooo", true);
     }
     EXPECT_TRUE(m_boxes.IsEmpty()) << qPrintable(m_boxes.TitlesAndTexts().join(QLatin1Char('\n')));
+}
+// Two sets one after the other: the first gets a new internal control, which is then saved and so
+// becomes a known one; the second's protocol has no internal control step, and the page left from
+// the first set must not keep its Finish disabled.
+TEST_F(AcsGuidedWalk, AnEarlierNewInternalControlDoesNotBlockALaterSetWithoutTheStep)
+{
+    // A set of the package "Others" on the protocol and volume, up to the step after the volume.
+    const auto walkPastTheVolume = [this](const QString& protocol, const QString& volume) {
+        Page(DialogApplicationPackage).findChild<CRadioButton*>(QStringLiteral("NoPackageRadio"))->click();
+        Next();
+        ClickRow(DialogACSProtocolSelection, "ProtocolTableView", protocol);
+        Next();
+        ClickRow(DialogACSElutionVolume, "ElutionVolumeTableView", volume);
+        Next();
+    };
+    const auto newSet = [this] {
+        m_pManager->NewAssayControlSet();
+        m_controller->ShowApplicationPackage();
+    };
+    walkPastTheVolume(QStringLiteral("Viral_Protocol"), QStringLiteral("60"));
+    ASSERT_EQ(Step(), int(DialogACSInternalControl));
+    QWidget& internalControl = Page(DialogACSInternalControl);
+    auto* name = internalControl.findChild<CZELLineEdit*>(QStringLiteral("m_dfICName"));
+    auto* id = internalControl.findChild<CZELLineEdit*>(QStringLiteral("m_dfICID"));
+    name->setText(QStringLiteral("IC Walk"));
+    id->setText(QStringLiteral("ICW0001"));
+    ASSERT_TRUE(NextEnabled());
+
+    // The first set as it lies in the folder once saved: its control is a known one now.
+    {
+        CPersistenceLibraries libraries;
+        ASSERT_TRUE(libraries.IsReady());
+        const QString text = AcsTestFiles::SetFileText(libraries, QStringLiteral("Viral Protocol"),
+                                                       QStringLiteral("Others"), QStringLiteral("IC Walk"),
+                                                       QStringLiteral("ICW0001"));
+        ASSERT_TRUE(WriteAll(m_root.filePath(QStringLiteral("acs/ACS_Viral_Protocol.xml")), text.toUtf8()));
+    }
+    m_pManager->LoadExistingACSInfo();
+    ASSERT_TRUE(m_pManager->IsICIDInUse(QStringLiteral("ICW0001")));
+
+    // The second set: a protocol without an internal control step.
+    newSet();
+    walkPastTheVolume(QStringLiteral("Plain_Protocol"), QStringLiteral("100"));
+    ASSERT_EQ(Step(), int(DialogACSOverview));
+    Next();
+    ASSERT_EQ(Step(), int(DialogACSBasicInfo));
+    EXPECT_TRUE(m_widget->GetForm()->FinishButton->isVisible());
+    // No session names the author here: the user types one.
+    Page(DialogACSBasicInfo).findChild<QLineEdit*>(QStringLiteral("AuthorEdit"))->setText(QStringLiteral("Tester"));
+    QStringList pages;
+    for (int step = DialogApplicationPackage; step <= DialogACSBasicInfo; ++step) {
+        auto* page = dynamic_cast<IPage*>(&Page(EDialogId(step)));
+        pages << QStringLiteral("%1:%2%3")
+                     .arg(step)
+                     .arg(page && page->IsValid())
+                     .arg(m_controller->IsDialogAvailable(step));
+    }
+    EXPECT_TRUE(m_widget->GetForm()->FinishButton->isEnabled())
+        << qPrintable(pages.join(QLatin1Char(' '))) << qPrintable(m_boxes.TitlesAndTexts().join(QLatin1Char('\n')));
+
+    // A third set whose protocol has the step again: its page starts from that set, not from the
+    // texts of the first walk.
+    newSet();
+    walkPastTheVolume(QStringLiteral("Single_Volume"), QStringLiteral("50"));
+    ASSERT_EQ(Step(), int(DialogACSInternalControl));
+    EXPECT_TRUE(name->text().isEmpty());
+    EXPECT_TRUE(id->text().isEmpty());
+    EXPECT_FALSE(NextEnabled());
+}
+
+// A keyword typed key by key as a new package: the last key is refused, the frame hears of it, and
+// Next and the step marker follow while the set keeps the text before that key.
+TEST_F(AcsGuidedWalk, AKeywordTypedAsANewPackageBlocksNextAndIsNeverStored)
+{
+    const struct
+    {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"OTHERS", "OTHER"}, {"Others", "Other"}, {"NEW", "NE"}};
+    QWidget& page = Page(DialogApplicationPackage);
+    page.findChild<CRadioButton*>(QStringLiteral("NewPackageRadio"))->click();
+    auto* line = page.findChild<CZELLineEdit*>(QStringLiteral("NewPackageLineEdit"));
+    ASSERT_NE(line, nullptr);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.typed);
+        line->clear();
+        QTest::keyClicks(line, QLatin1String(row.typed).chopped(1));
+        EXPECT_TRUE(NextEnabled());
+        QTest::keyClicks(line, QLatin1String(row.typed).right(1));
+        EXPECT_EQ(line->text(), QLatin1String(row.typed));
+        EXPECT_FALSE(NextEnabled());
+        EXPECT_EQ(m_widget->GetStepMarker(DialogApplicationPackage)->GetStepMarkerState(), StepMarkerCurrentInvalid);
+        EXPECT_EQ(m_pManager->GetAssayControlSetEDT()->GetAssayControlSet().GetCategory(), QLatin1String(row.stored));
+    }
+    QTest::keyClicks(line, QStringLiteral("X"));
+    EXPECT_TRUE(NextEnabled());
+    EXPECT_EQ(m_widget->GetStepMarker(DialogApplicationPackage)->GetStepMarkerState(), StepMarkerCurrentValid);
+    EXPECT_EQ(m_pManager->GetAssayControlSetEDT()->GetAssayControlSet().GetCategory(), QStringLiteral("NEWX"));
 }
 } // namespace
 

@@ -91,13 +91,18 @@ TEST_F(PackagePage, KeywordsAndNonLatinTextsAreRefusedWithoutChangingTheSet)
         SCOPED_TRACE(c.typed);
         m_host.m_calls.clear();
         Line().setText(QString::fromUtf8(c.typed));
-        EXPECT_TRUE(m_host.m_calls.isEmpty());
+        // The frame is told, so that its footer and markers judge the page again; the set keeps
+        // its package, and the refresh keeps the refusal.
+        EXPECT_EQ(m_host.m_calls, QStringList{QStringLiteral("Populate 1")});
+        Refresh();
         EXPECT_TRUE(Edited().GetProcessCategory().isEmpty());
         EXPECT_FALSE(NewWarning().isHidden());
+        EXPECT_FALSE(Line().GetValidity());
         EXPECT_FALSE(m_page->IsValid());
         EXPECT_EQ(Click(NewWarning()), QStringLiteral("Package name|") + QString::fromUtf8(c.message));
     }
     // A good name is stored and makes the page valid.
+    m_host.m_calls.clear();
     Line().setText(QStringLiteral("Bacteria"));
     EXPECT_EQ(m_host.m_calls, QStringList{QStringLiteral("Populate 1")});
     Refresh();

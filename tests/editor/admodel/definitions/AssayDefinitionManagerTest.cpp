@@ -159,7 +159,7 @@ TEST_F(AssayDefinitionManager, AnInconsistentDefinitionCarriesItsFindingsAsCodeA
     // Two findings: no sample replicates, too many positive control replicates.
     const QString findings = event.GetParameter(0).toString();
     static const QRegularExpression pattern(
-        QStringLiteral("^E120017: [^,]*Inconsistent[^,]*, E120019: [^,]*Inconsistent[^,]*51[^,]*50[^,]*$"));
+        QStringLiteral("^120017: [^,]*Inconsistent[^,]*, 120019: [^,]*Inconsistent[^,]*51[^,]*50[^,]*$"));
     EXPECT_TRUE(pattern.match(findings).hasMatch()) << findings.toStdString();
     // The message of 120013 names them.
     EXPECT_EQ(event.GetMessageText(0), QStringLiteral("The assay definition is not consistent: ") + findings);
@@ -203,6 +203,44 @@ TEST_F(AssayDefinitionManager, RefusesUnsignedAndDuplicateFilesAndForeignNames)
     EXPECT_EQ(refused.GetParameter(1).toString(), QStringLiteral("d.XML"));
     EXPECT_EQ(refused.GetParameter(2).toString(), QStringLiteral("*.xml"));
     EXPECT_FALSE(manager->HasObject(QStringLiteral("Upper case")));
+}
+
+// A reload before Init has no reader yet: each file is reported as unreadable, with the reason
+// inside the event as every other unreadable file has it.
+TEST_F(AssayDefinitionManager, AReloadBeforeInitReportsUnreadableFilesWithTheReason)
+{
+    ASSERT_TRUE(m_files.Write(QStringLiteral("a.xml"), CleanDefinition(QStringLiteral("Alpha"))));
+    auto manager = MakeManager();
+    std::list<CProcEvent> events;
+    EXPECT_TRUE(manager->ReloadAssayDefinitions(events));
+    ASSERT_EQ(events.size(), 1u) << CProcEventListToStringList(events, 0).join(QLatin1Char('\n')).toStdString();
+    const CProcEvent& unread = events.front();
+    EXPECT_EQ(unread.GetCode(), FileUnreadable);
+    EXPECT_EQ(unread.GetParameter(1).toString(), QStringLiteral("a.xml"));
+    const CProcEvent reason = Nested(unread, 2);
+    EXPECT_EQ(reason.GetCode(), ReaderNotCreated);
+    EXPECT_EQ(reason.GetType(), ERROR);
+    EXPECT_TRUE(manager->GetNames().isEmpty());
+}
+
+// A signed definition without a name (its header gone) is refused, never loaded under an empty
+// name.
+TEST_F(AssayDefinitionManager, ADefinitionWithoutANameIsRefused)
+{
+    ASSERT_TRUE(m_files.Write(QStringLiteral("a.xml"), CleanDefinition(QStringLiteral("Alpha"))));
+    ASSERT_TRUE(m_files.Write(QStringLiteral("b.xml"), CleanDefinition(QString())));
+    auto manager = MakeManager();
+    ASSERT_TRUE(manager->Init());
+    std::list<CProcEvent> events;
+    ASSERT_TRUE(manager->ReloadAssayDefinitions(events));
+    ASSERT_EQ(events.size(), 1u) << CProcEventListToStringList(events, 0).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(events.front().GetCode(), FileRefused);
+    // A reload reports a refused file as a warning.
+    EXPECT_EQ(events.front().GetType(), WARNING);
+    EXPECT_EQ(events.front().GetParameter(2).toString(), QStringLiteral("b.xml"));
+    EXPECT_EQ(Nested(events.front(), 3).GetCode(), ObjectInvalid);
+    EXPECT_EQ(manager->GetNames(), QStringList{QStringLiteral("Alpha")});
+    EXPECT_FALSE(manager->HasObject(QString()));
 }
 
 TEST_F(AssayDefinitionManager, AMissingFolderLeavesItEmpty)

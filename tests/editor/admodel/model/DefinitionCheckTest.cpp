@@ -58,13 +58,13 @@ TEST_F(DefinitionCheck, GivesTheFindingsOfAnInconsistentDefinitionInTheirLocalis
     EXPECT_EQ(modelEvent.GetType(), ERROR);
     // The second finding has no localised text and falls back to its plain one.
     EXPECT_EQ(modelEvent.GetParameter(0).toString(),
-              QStringLiteral("E120017: Keine Probenreplikate, E120019: Too many positive control replicates"));
+              QStringLiteral("120017: Keine Probenreplikate, 120019: Too many positive control replicates"));
 
     CProcEvent managerEvent;
     ASSERT_FALSE(m_manager.CheckAssayDefinition(definition, managerEvent));
     EXPECT_EQ(managerEvent.GetCode(), DefinitionCodes::ASSAY_DEFINITION_INCONSISTENT);
     EXPECT_EQ(managerEvent.GetParameter(0).toString(),
-              QStringLiteral("E120017: No sample replicates, E120019: Too many positive control replicates"));
+              QStringLiteral("120017: No sample replicates, 120019: Too many positive control replicates"));
 }
 
 TEST_F(DefinitionCheck, TakesTheManagersOtherStepsAsTheyStand)

@@ -368,4 +368,22 @@ TEST(ModelValidators, RefuseTheFileNameOfAnotherDefinition)
     Expect(model, {"existing while editing", Calling(&Model::ValidateADFileExist, QStringLiteral("Existing.xml")),
                    false, kConflict});
 }
+
+// Without a definition folder nothing can collide, whatever lies in the process's working folder.
+TEST(ModelValidators, NoDefinitionFolderMeansNoFileNameConflict)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("Existing.xml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    CCheckModel model;
+    Expect(model, {"no folder", Calling(&Model::ValidateADFileExist, QStringLiteral("Existing.xml")), true, u""});
+    model.SetDefinitionDirectoryPath(folder.path());
+    Expect(model, {"its folder", Calling(&Model::ValidateADFileExist, QStringLiteral("Existing.xml")), false,
+                   u"The given name is already in use."});
+    QDir::setCurrent(before);
+}
 } // namespace

@@ -135,6 +135,8 @@ struct SChoiceCase
 {
     const char* name;
     QList<int> rows;
+    // The rows a click chooses: a mandatory standard's cells are not enabled, so a click passes it.
+    int chosen;
     bool toRight;
     bool remove;
 };
@@ -142,11 +144,11 @@ struct SChoiceCase
 TEST_F(CStandardsPageTest, EnablesTheTransfersByTheChosenStandards)
 {
     const SChoiceCase cases[] = {
-        {"mandatory", {0}, false, false},
-        {"optional", {1}, true, false},
-        {"unlisted", {2}, false, true},
-        {"mixed", {1, 2}, false, false},
-        {"mandatory and optional", {0, 1}, false, false},
+        {"mandatory", {0}, 0, false, false},
+        {"optional", {1}, 1, true, false},
+        {"unlisted", {2}, 1, false, true},
+        {"mixed", {1, 2}, 2, false, false},
+        {"mandatory and optional", {0, 1}, 1, true, false},
     };
     for (const QString& definition : {kInstrumentMix, kFixedDistribution}) {
         SCOPED_TRACE(qPrintable(definition));
@@ -169,7 +171,7 @@ TEST_F(CStandardsPageTest, EnablesTheTransfersByTheChosenStandards)
             SCOPED_TRACE(row.name);
             ClickRows("tblSelectedQuantStds", row.rows, 2);
             EXPECT_EQ(Child<QTableView>("tblSelectedQuantStds")->selectionModel()->selectedRows().size(),
-                      row.rows.size());
+                      row.chosen);
             EXPECT_EQ(Child("btnToRight")->isEnabled(), row.toRight);
             EXPECT_EQ(Child("btnRemoveQuantStd")->isEnabled(), row.remove);
             EXPECT_FALSE(Child("btnToLeft")->isEnabled());

@@ -139,10 +139,17 @@ TEST(SelectedQuantificationStandardListModel, OnlyAChangeableDistributionIsCheck
                                                               true);
     const CSelectedQuantificationStandardListModel fixed(SelectedStandards(), DefinitionStandards(), QString(), false);
     const Qt::ItemFlags row = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    // Rows 1 (optional), 2 (not listed) and 3 (no name) can be chosen by a click; row 0 (mandatory)
+    // is selectable only, but for a changeable check box.
     for (int column = 0; column < 5; ++column) {
         SCOPED_TRACE(column);
-        EXPECT_EQ(changeable.flags(changeable.index(1, column)), column == 1 ? row | Qt::ItemIsUserCheckable : row);
-        EXPECT_EQ(fixed.flags(fixed.index(1, column)), row);
+        for (int r = 1; r < 4; ++r) {
+            EXPECT_EQ(changeable.flags(changeable.index(r, column)), column == 1 ? row | Qt::ItemIsUserCheckable : row);
+            EXPECT_EQ(fixed.flags(fixed.index(r, column)), row);
+        }
+        EXPECT_EQ(changeable.flags(changeable.index(0, column)),
+                  column == 1 ? row | Qt::ItemIsUserCheckable : Qt::ItemFlags(Qt::ItemIsSelectable));
+        EXPECT_EQ(fixed.flags(fixed.index(0, column)), Qt::ItemFlags(Qt::ItemIsSelectable));
     }
     EXPECT_EQ(fixed.flags(QModelIndex()), Qt::ItemFlags(Qt::ItemIsSelectable));
     // Not changeable: the tick image for a standard on every rack, no check box.

@@ -3,6 +3,7 @@
 
 #include "tests/support/CMessageBoxRecorder.h"
 
+#include "core/translation/CClassContextTranslator.h"
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup2.h"
 #include "editor/managers/log/TextChecks.h"
 
@@ -142,8 +143,11 @@ TEST_F(QuickAssayPage, KeywordNamesAreRefusedAndLeaveThePageIncomplete)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.typed);
         QSignalSpy changes(m_page.get(), &CAPSEditProcessAssaySetup2::DataChanged);
+        m_host.m_calls.clear();
         Edit("txtPackageName")->setText(QString::fromUtf8(row.typed));
         EXPECT_EQ(changes.count(), 0);
+        // Nothing stored, but the frame judges the page again.
+        EXPECT_TRUE(m_host.m_calls.contains(QStringLiteral("Populate 1")));
         EXPECT_EQ(m_manager->GetPackageName(), QStringLiteral("Kit"));
         m_page->Populate(IPage::PopulateRefresh);
         EXPECT_FALSE(m_page->IsValid());
@@ -499,6 +503,48 @@ TEST_F(QuickAssayPage, TranslatedAnswersAreRecognised)
         ASSERT_TRUE(Choose(combo("cmbPackage"), QStringLiteral("Others")));
         EXPECT_TRUE(page.IsValid());
         EXPECT_FALSE(m_manager->IsNormalizationUsed());
+        host.m_pPage = nullptr;
+    }
+    QCoreApplication::removeTranslator(&catalogue);
+}
+// A language package whose form and class contexts translate the answer words differently: the
+// answers are still read and set by their entries, and the page's own texts are found under its
+// plain class name.
+TEST_F(QuickAssayPage, AnswersHoldWhenFormAndClassTranslateThemDifferently)
+{
+    CClassContextTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(QStringLiteral("quick_answers_de"), QLatin1String(TEST_QUICK_CATALOGUE_DIR)));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
+    {
+        CRefreshingHost host;
+        QWidget frame;
+        CAPSEditProcessAssaySetup2 page(&host, &frame);
+        host.m_pPage = &page;
+        EXPECT_EQ(page.GetTitle(), QStringLiteral("Assay/Probe/MM"));
+        page.Populate(IPage::PopulateShow);
+        const auto combo = [&page](const char* name) { return page.findChild<QComboBox*>(QLatin1String(name)); };
+        const auto shown = [&page](const char* name) {
+            return !page.findChild<QWidget*>(QLatin1String(name))->isHidden();
+        };
+        ASSERT_TRUE(Choose(combo("cmbAssayDef"), QStringLiteral("Cycler Disc")));
+        // Forced and open questions stand on real entries, never on an empty one.
+        EXPECT_EQ(combo("cmbNormalization")->currentText(), QStringLiteral("Nein"));
+        EXPECT_FALSE(shown("btnWarnNormalization"));
+        EXPECT_EQ(combo("cmbMasterMixQues_2")->currentText(), QStringLiteral("Auswahl"));
+        EXPECT_TRUE(shown("btnWarnMasterMixQues_2"));
+        EXPECT_EQ(combo("cmbAssayRack")->currentText(), QStringLiteral("Auswahl"));
+        ASSERT_TRUE(Choose(combo("cmbPackage"), QStringLiteral("Others")));
+        EXPECT_FALSE(page.IsValid()) << "the master mix question is still open";
+
+        ASSERT_TRUE(Choose(combo("cmbMasterMixQues_2"), QStringLiteral("Ja")));
+        ASSERT_TRUE(Choose(combo("cmbAssayRack"), QStringLiteral("Nein")));
+        EXPECT_TRUE(m_manager->GetUseReadyToUseMasterMix());
+        EXPECT_FALSE(m_manager->IsCustomPatternUsed());
+        EXPECT_FALSE(m_manager->IsNormalizationUsed());
+        EXPECT_FALSE(shown("btnWarnMasterMixQues_2"));
+        EXPECT_TRUE(page.IsValid());
+        ASSERT_TRUE(Choose(combo("cmbMasterMixQues_2"), QStringLiteral("Nein")));
+        EXPECT_FALSE(m_manager->GetUseReadyToUseMasterMix());
         host.m_pPage = nullptr;
     }
     QCoreApplication::removeTranslator(&catalogue);

@@ -621,6 +621,38 @@ TEST_F(QuickStandardsPage, ModifyThenCancelRestoresTheElevenValuesAndOkKeepsTheC
         }
     }
 }
+// The text of a mandatory standard and a mandatory control reads as every other text: dark blue
+// (37,66,100) on the row's blue, never the pale grey (192,192,192) of a disabled entry. The darkest
+// pixel of the name's cell tells the text's colour, whatever the smoothing of the glyphs.
+TEST_F(QuickStandardsPage, MandatoryRowsAreWrittenInTheTablesTextColour)
+{
+    auto* page = Open("SeriesIC", [this] { SelectValidLists(); });
+    CConsoleHost console;
+    console.Show(page);
+    for (const auto& [tableName, mandatory] : {std::pair{"tblSelectedQStd", QStringLiteral("S1")},
+                                               std::pair{"tblSelectedAssayControl", QStringLiteral("PC")}}) {
+        SCOPED_TRACE(tableName);
+        auto* table = Child<QTableView>(tableName);
+        ASSERT_NE(table, nullptr);
+        table->clearSelection();
+        const QModelIndexList found = table->model()->match(table->model()->index(0, 2), Qt::DisplayRole, mandatory, 1,
+                                                            Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        const QImage cell = table->viewport()->grab(table->visualRect(found.front()).adjusted(2, 2, -2, -2)).toImage();
+        ASSERT_FALSE(cell.isNull());
+        QColor darkest(Qt::white);
+        for (int y = 0; y < cell.height(); ++y) {
+            for (int x = 0; x < cell.width(); ++x) {
+                const QColor pixel = cell.pixelColor(x, y);
+                if (qGray(pixel.rgb()) < qGray(darkest.rgb()))
+                    darkest = pixel;
+            }
+        }
+        EXPECT_LT(qGray(darkest.rgb()), 120) << qPrintable(darkest.name());
+        EXPECT_GT(darkest.blue(), darkest.red()) << qPrintable(darkest.name());
+    }
+}
+
 // The page in the console's main window, in its style and font (a real X server with the xvfb
 // variant): both standards tabs over full tables, a replicate count out of range.
 class QuickStandardsScreenshots : public QuickStandardsPage

@@ -95,9 +95,13 @@ TEST_F(ApsReportSaveTest, AnIcDefinitionGivesTheTwoNtcCellsAndTheNtcInBothForms)
         m_manager->SetNTCReplicateCountWithoutIC(1);
         CAssayParameterSetEDT& set = *m_manager->GetEditedAssayParameterSet();
         set.InsertAssayControl(CAssayControl(QStringLiteral("NC"), 0.0, true), -1);
+        // A control of the user's own is a used control as well.
+        CAdditionalAssayControl mine;
+        mine.SetName(QStringLiteral("MyCtrl"));
+        ASSERT_TRUE(m_manager->AddAdditionalAssayControl(mine));
     });
     const QString text = Compact(PdfRawText(WriteReport()));
-    EXPECT_EQ(FirstOutOfOrder(text, {QStringLiteral("Listofusedassaycontrols:PCNCwithICNCwithoutIC"),
+    EXPECT_EQ(FirstOutOfOrder(text, {QStringLiteral("Listofusedassaycontrols:PCNCwithICNCwithoutICMyCtrl"),
                                      QStringLiteral("Number of 'NC' with IC replicates:2").remove(QLatin1Char(' ')),
                                      QStringLiteral("Number of 'NC' without IC replicates:1").remove(QLatin1Char(' ')),
                                      QStringLiteral("Output")}),

@@ -6,6 +6,9 @@
 #include "editor/managers/apsreport/CAPSPDFWriter.h"
 #include "editor/managers/report/CReportTable.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 using namespace ApsReportTestSupport;
@@ -154,6 +157,27 @@ TEST(ApsReportTable, PatternLinesTrimOnlyTheInitialNamesAndSayEmpty)
     EXPECT_EQ(CAPSPDFWriter::PatternText(CPatternParameters()),
               QStringLiteral("Initial Pattern: empty\nBefore Eluate Pattern: empty\nAfter Eluate Pattern: empty\n"
                              "Final Pattern: empty"));
+}
+
+// A language that translates every text of the report: an empty pattern still shows the reserved
+// liquid "empty", which no language changes.
+TEST(ApsReportTable, AnEmptyPatternKeepsTheReservedLiquidWordInAnyLanguage)
+{
+    class CEverything : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return QLatin1String(context) == QLatin1String("CAPSPDFWriter") ? QStringLiteral("<%1>").arg(source)
+                                                                            : QString();
+        }
+    } language;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&language));
+    const QString text = CAPSPDFWriter::PatternText(CPatternParameters());
+    QCoreApplication::removeTranslator(&language);
+    EXPECT_EQ(text, QStringLiteral("<Initial Pattern: >empty\n<Before Eluate Pattern: >empty\n"
+                                   "<After Eluate Pattern: >empty\n<Final Pattern: >empty"));
 }
 
 const CReportTable* DyeTable(const CReportTable& report)

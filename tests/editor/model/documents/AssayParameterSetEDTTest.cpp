@@ -63,6 +63,10 @@ TEST_F(AssayParameterSetEDT, NamesWithUmlautsAndCategoriesWithSlashesAreRefused)
     EXPECT_EQ(m_set.CheckName(QStringLiteral(u"M\u00fcller")), 1);
     EXPECT_EQ(m_set.CheckName(Chars(40) + QStringLiteral(u"\u00c4")), 1); // regardless of width
     EXPECT_EQ(m_set.CheckName(QStringLiteral(u"Stra\u00dfe")), 0);
+    // A backslash or a doubled slash is refused; a single slash is not.
+    for (const auto& [name, code] : {std::pair{QStringLiteral("A\\B"), 1}, std::pair{QStringLiteral("A//B"), 1},
+                                     std::pair{QStringLiteral("A/B"), 0}})
+        EXPECT_EQ(m_set.CheckName(name), code) << qPrintable(name);
 
     for (const auto& [category, code] : {std::pair{QStringLiteral("a/b"), 1}, std::pair{QStringLiteral("a\\b"), 1},
                                          std::pair{Chars(13) + ' ' + Chars(2), 3}, std::pair{Chars(5), 0}}) {

@@ -224,8 +224,14 @@ TEST_F(AssayParameterSetFile, ACustomPatternLeavesOutTheCountsItGivesAndRoundTri
     ASSERT_TRUE(m_files.Read(QStringLiteral("pattern.xml"), "AssayParameterSet", &read));
     ExpectEqualSets(read, written);
     EXPECT_EQ(read.GetACReplicateCount(), CAssayParameterSet::COUNT_NOT_SET);
-    EXPECT_EQ(read.GetPatterns().size(), 4);
-    EXPECT_EQ(read.GetPatterns()[3].GetPositions().size(), 2);
+    // Initial, before the eluate block, after it, final.
+    const QList<CAssayPositionPattern> patterns = read.GetPatterns();
+    ASSERT_EQ(patterns.size(), 4);
+    QStringList firsts;
+    for (const CAssayPositionPattern& pattern : patterns)
+        firsts << pattern.GetPositions().front().GetLiquidName();
+    EXPECT_EQ(firsts, QStringList({"QS1", "PC", "NTC2", "NTC"}));
+    EXPECT_EQ(patterns[2].GetPositions().size(), 2);
 }
 
 TEST_F(AssayParameterSetFile, ANewSetWritesTheUnsetCountsAndEmptyLists)

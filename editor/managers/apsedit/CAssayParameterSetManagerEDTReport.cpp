@@ -5,7 +5,7 @@
 
 namespace AcsEditor
 {
-bool CAssayParameterSetManagerEDT::WritePdfReport()
+bool CAssayParameterSetManagerEDT::WritePdfReport(QString* pNotShownFile)
 {
     const CAssayParameterSetEDT& set = *GetEditedAssayParameterSet();
     SApsReportFacts facts;
@@ -24,6 +24,6 @@ bool CAssayParameterSetManagerEDT::WritePdfReport()
     facts.definitionHasInternalControlReagent = AssayDefinitionHasInternalControlReagent();
     for (const CAssayControl& control : GetSelectedAssayControlList())
         facts.selectedAssayControlNames << control.GetName();
-    return WriteAndOpenApsReport(set, facts);
+    return WriteAndOpenApsReport(set, facts, nullptr, pNotShownFile);
 }
 } // namespace AcsEditor

@@ -20,8 +20,7 @@ inline constexpr int InternalControlInvalid = 410009;
 inline constexpr int AcsNotUsable = 410010;
 // WARNING: the internal control per sample exceeds its limit; p1 the limit (µl).
 inline constexpr int InternalControlPerSampleTooLarge = 410011;
-// WARNING: the report was written, but no application to show PDF files was found; p1 the report's path.
-inline constexpr int ReportNotShown = 410012;
+// 410012, a report written but not shown, is shared with the editor's reports (ReportCodes).
 // ERROR: the report could not be written; p1 the reason.
 inline constexpr int ReportNotWritten = 410014;
 } // namespace IcCalculatorCodes

@@ -12,6 +12,7 @@
 #include "ZELGUIControls/CZELTableCtrl.h"
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IOption.h"
+#include "console/contract/IPluginManager.h"
 #include "core/procevent/CProcEvent.h"
 #include "csvconverter/CsvConverterCodes.h"
 #include "csvconverter/converters/CCsvConcentrationDataConverter.h"
@@ -62,6 +63,9 @@ QSpacerItem* FixedSpacer(int width, int height = 21)
     return new QSpacerItem(width, height, QSizePolicy::Fixed, QSizePolicy::Minimum);
 }
 
+// The file transfer plug-in, which answers the local folder of a file type.
+constexpr const char kFileTransferPluginId[] = "{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}";
+
 // A date column's cell: the system locale's text, ordered by the time itself.
 QTableWidgetItem* TimeItem(const QDateTime& time)
 {
@@ -70,10 +74,12 @@ QTableWidgetItem* TimeItem(const QDateTime& time)
 }
 }
 
-CMainWindow::CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWidget* pParent)
+CMainWindow::CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWidget* pParent,
+                         IPluginManager* pPluginManager)
     : CPluginBaseWidget(pParent)
     , m_pConsoleOptions(pConsoleOptions)
     , m_pPluginOptions(pPluginOptions)
+    , m_pPluginManager(pPluginManager)
     , m_pDelegate(std::make_unique<CZELGDPllusTableViewQItemDelegate>())
 {
     BuildForm();
@@ -549,12 +555,34 @@ void CMainWindow::on_m_pFileTypes_activated(int)
     RefreshAll();
 }
 
+QString CMainWindow::WorkListFolder() const
+{
+    if (!m_pPluginManager)
+        return QString();
+    const QString folder =
+        m_pPluginManager->GetPluginOption(QUuid(QLatin1String(kFileTransferPluginId)), QStringLiteral("WORKLIST"))
+            .toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? QDir::toNativeSeparators(QDir::cleanPath(folder))
+                                                          : QString();
+}
+
+QString CMainWindow::BrowseStartFolder() const
+{
+    if (!m_bFolderChosen) {
+        const QString workLists = WorkListFolder();
+        if (!workLists.isEmpty())
+            return workLists;
+    }
+    return m_pDir->text();
+}
+
 void CMainWindow::on_m_pBrowse_clicked()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Browse Directory"), m_pDir->text(),
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Browse Directory"), BrowseStartFolder(),
                                                              QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
+    m_bFolderChosen = true;
     m_pDir->setText(QDir::toNativeSeparators(folder));
     UpdateList();
 }

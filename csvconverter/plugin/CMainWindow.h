@@ -17,6 +17,7 @@ class CZELGDPllusTableViewQItemDelegate;
 class CZELLineEdit;
 class CZELTableCtrl;
 class IOption;
+class IPluginManager;
 class IProcEvent;
 class QComboBox;
 class QLabel;
@@ -32,7 +33,9 @@ class CMainWindow : public CPluginBaseWidget, public CKTracerSupport
     Q_OBJECT
 
 public:
-    CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWidget* pParent);
+    // pPluginManager (may be null) answers the file transfer plug-in's folders.
+    CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWidget* pParent,
+                IPluginManager* pPluginManager = nullptr);
     ~CMainWindow() override;
 
     const char* GetTracerCategory() const override { return "PluginCsvConverter"; }
@@ -41,6 +44,11 @@ public:
     // 3 concentration data, 0 none) the combo boxes show.
     int GetCurrentFormat() const;
     int GetCurrentFileType() const;
+
+    // Where the folder dialog opens: the folder the user chose last; before the first choice the
+    // local work list folder that the file transfer plug-in names (where the CSV files are kept),
+    // when it exists; else the folder the window lists.
+    QString BrowseStartFolder() const;
 
 public slots:
     void on_m_pBrowse_clicked();
@@ -78,11 +86,15 @@ private:
     bool ConvertFile(const QString& fileName, IProcEvent& event);
     void ConvertSelectedFiles();
     QString Option(const char* name) const;
+    QString WorkListFolder() const;
     bool IsOptionSet(const char* name) const;
     QString TranslateForm(const char* text) const;
 
     IOption* m_pConsoleOptions;
     IOption* m_pPluginOptions;
+    IPluginManager* m_pPluginManager;
+    // Whether the user chose a folder with the dialog.
+    bool m_bFolderChosen = false;
     std::unique_ptr<CZELGDPllusTableViewQItemDelegate> m_pDelegate;
     QLabel* m_pContainerHeadLine = nullptr;
     CZELLineEdit* m_pDir = nullptr;

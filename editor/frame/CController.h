@@ -14,6 +14,7 @@
 #include <memory>
 
 class CCallEvent;
+class CProcEvent;
 class IOption;
 class IPlugin;
 class IPluginManager;
@@ -116,8 +117,10 @@ public:
     // changed. Also takes the plug-in's "GuidedTour" as the cached flag.
     bool SetDirectories();
     // Everything the APS work flow needs (labware, assay definitions, parameter sets, report and
-    // normalization directories); false, after a box, when the work flow cannot run.
-    bool SetAPSDirectories();
+    // normalization directories); false, after a box, when the work flow cannot run. When a work
+    // flow starts (readListsAgain), the output rack format list and the assay definitions are read
+    // again, so that a file put back into place is found without a new start of the console.
+    bool SetAPSDirectories(bool readListsAgain = false);
     // The plug-in's option "DyesList" to the APS editing manager.
     void PopulateDyeList();
 
@@ -139,6 +142,9 @@ public:
     void customEvent(QEvent* pEvent) override;
     // The call "OpenAPS".
     void HandleAPSEvenCall(const CCallEvent& call);
+    // Why a set file was not loaded, as the box says it: the catalogue's text of the event with its
+    // parameters and its number; a file that is not there (or no event) as the unopened file.
+    static QString LoadProblemText(const QString& path, const CProcEvent& event);
     // Activates the plug-in whose call opened the edited file, else the process selection step.
     void ReturnToCaller();
     // The work flow of a call's method: "Open" ACS, "OpenAPS" APS, any other none.
@@ -173,7 +179,9 @@ private:
     // Ends the work flow: a fresh definition of its kind, the selection step, back to the caller.
     void EndWorkFlow(bool assayParameterSet);
     // Ends a failed or refused ACS open: a fresh set, the selection step, back to the caller.
-    void EndFailedACSOpen();
+    // A file that was not opened, or whose edit the user refused: a fresh empty definition, the
+    // process selection step and no work flow (the caller is then brought back by ReturnToCaller).
+    void EndRefusedOpen(bool assayParameterSet);
     void HandleOptionChanged();
     void HandlePluginActivated(const QUuid& id);
     void HandleCall(const CCallEvent& call);

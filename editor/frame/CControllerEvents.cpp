@@ -7,7 +7,9 @@
 
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPluginManager.h"
+#include "core/CoreCodes.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventEnums.h"
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/acs/core/DirectoryPath.h"
@@ -16,6 +18,7 @@
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KSoftCheck.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace AcsEditor
@@ -32,6 +35,15 @@ bool IsOpenableFile(const QString& path)
     return info.exists() && info.isFile();
 }
 } // namespace
+
+QString CController::LoadProblemText(const QString& path, const CProcEvent& event)
+{
+    // A file that cannot be opened, or a reader that left no event, is named with the catalogue's
+    // text of an unopened file: the box never shows a bare code.
+    if (!IsOpenableFile(path) || event.GetCode() == 0)
+        return FormatTextWithNumber(CProcEvent(XmlBindingCode::CannotOpenFile, ERROR, QDir::toNativeSeparators(path)));
+    return FormatTextWithNumber(event);
+}
 
 void CController::customEvent(QEvent* pEvent)
 {
@@ -138,11 +150,20 @@ void CController::HandleCall(const CCallEvent& call)
     OpenAssayControlSet(path);
 }
 
-void CController::EndFailedACSOpen()
+void CController::EndRefusedOpen(bool assayParameterSet)
 {
-    StartNewAssayControlSet();
-    m_currentStep = DialogProcessSelection;
-    ReturnToCaller();
+    // The managers hold a fresh, empty definition; no page of it is shown: the editor stands on
+    // its process selection with no work flow until the user or a call starts one.
+    if (assayParameterSet) {
+        ApsManager().ReleaseAssayDefinition();
+        ApsManager().CreateNewAssayParameterSet();
+    } else {
+        AcsManager().GetBioScriptManager().UpdateIfModified();
+        AcsManager().NewAssayControlSet();
+    }
+    m_bEditingExisting = false;
+    GoToStep(DialogProcessSelection);
+    SetFrameOption(IControllerFrame::ProcessWizardNone);
 }
 
 void CController::OpenAssayControlSet(const QString& path)
@@ -151,16 +172,18 @@ void CController::OpenAssayControlSet(const QString& path)
     AcsManager().GetBioScriptManager().UpdateIfModified();
     if (!IsOpenableFile(path) || !AcsManager().LoadAssayControlSet(path)) {
         GetTracer().Error("Could not load Assay Control Set from file %s", qPrintable(path));
+        EndRefusedOpen(false);
         ShowWarning(tr("Assay Control Set not loaded"), tr("Could not load Assay Control Set from file %1").arg(path));
-        EndFailedACSOpen();
+        ReturnToCaller();
         return;
     }
     CAssayControlSetEDT* pEdited = AcsManager().GetAssayControlSetEDT();
     if (!KSOFT_CHECK(pEdited)
         || !AcsManager().IsInternalControlCombinationValid(pEdited->GetAssayControlSet().GetInternalControl())) {
         GetTracer().Error("Assay Control Set not loaded.Combination of IC Name and IC ID is invalid.");
+        EndRefusedOpen(false);
         ShowWarning(tr("Assay Control Set not loaded"), tr("Combination of IC Name and IC ID is invalid."));
-        EndFailedACSOpen();
+        ReturnToCaller();
         return;
     }
     m_bEditingExisting = true;
@@ -181,8 +204,7 @@ void CController::OpenAssayControlSet(const QString& path)
         m_pFrame->Populate(IPage::PopulateRefresh);
         return;
     }
-    StartNewAssayControlSet();
-    m_currentStep = DialogProcessSelection;
+    EndRefusedOpen(false);
     AcsManager().SetLoadedFileName(QString());
     ReturnToCaller();
 }
@@ -191,8 +213,11 @@ void CController::HandleAPSEvenCall(const CCallEvent& call)
 {
     CMethodTrace trace(*this, "CController::HandleAPSEvenCall");
     m_callerId = call.GetSender();
-    if (!SetAPSDirectories()) {
+    if (!SetAPSDirectories(true)) {
         SetFrameOption(IControllerFrame::ProcessWizardNone);
+        // Every refusal ends with the caller in front, once.
+        if (!m_callerId.isNull())
+            ReturnToCaller();
         return;
     }
     if (m_pPluginManager)
@@ -205,14 +230,13 @@ void CController::HandleAPSEvenCall(const CCallEvent& call)
     CAssayParameterSetManagerEDT& aps = ApsManager();
     CProcEvent event;
     if (!IsOpenableFile(path) || !aps.LoadAssayParameterSet(path, event)) {
-        StartNewAssayParameterSet();
-        const QString problem = FormatTextWithNumber(event);
+        EndRefusedOpen(true);
+        const QString problem = LoadProblemText(path, event);
         ShowWarning(tr("Assay Parameter Set not loaded"),
                     tr("Could not load Assay Parameter Set from file %1.\nThe following problem occurred: %2")
                         .arg(path, problem));
         GetTracer().Error("Could not load Assay Parameter Set from file %s.\nThe following problem occurred: %s",
                           qPrintable(path), qPrintable(problem));
-        m_currentStep = DialogProcessSelection;
         ReturnToCaller();
         return;
     }
@@ -247,8 +271,7 @@ void CController::HandleAPSEvenCall(const CCallEvent& call)
         m_pFrame->Populate(IPage::PopulateRefresh);
         return;
     }
-    StartNewAssayParameterSet();
-    GoToStep(DialogProcessSelection);
+    EndRefusedOpen(true);
     aps.SetFileNameFromPath(QString());
     ReturnToCaller();
 }

@@ -11,6 +11,7 @@
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManager.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventEnums.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
@@ -18,6 +19,8 @@
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"
+#include "editor/managers/report/ReportCodes.h"
+#include "editor/model/aps/COutputRackFormat.h"
 #include "editor/model/dyes/CDyeList.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KSoftCheck.h"
@@ -25,6 +28,7 @@
 #include "services/registry/CComponentService.h"
 #include "services/resourcesmonitor/CResourcesMonitor.h"
 #include "services/sysconfig/CSystemConfigurationManager.h"
+#include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +42,12 @@ using namespace ControllerNames;
 
 namespace
 {
+
+// A folder as the user reads it: native separators, no trailing one.
+QString NativeFolder(const QString& folder)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(folder));
+}
 
 // The events' texts, one a line.
 QString JoinedEvents(const std::list<CProcEvent>& events, int form)
@@ -139,7 +149,7 @@ bool CController::SetDirectories()
     return setsChanged || protocolsChanged;
 }
 
-bool CController::SetAPSDirectories()
+bool CController::SetAPSDirectories(bool readListsAgain)
 {
     CMethodTrace trace(*this, "CController::SetAPSDirectories");
     SetDirectories();
@@ -163,19 +173,24 @@ bool CController::SetAPSDirectories()
 
     CAssayParameterSetManagerEDT& aps = ApsManager();
     if (!aps.InitLabwareCatalog(labwareDir, reagentDir)) {
+        // The folder as the user finds it: no trailing separator before the sentence's end.
+        const QString labwareFolder = labwareDir.isEmpty() ? labwareDir : NativeFolder(labwareDir);
         static const char kNoLabware[] = QT_TR_NOOP(
             "No labware files could be read from labware directory %1. APS work flow of process definition editor "
             "cannot be used without labware. Please download the labware from the Ondrivo system and revisit the "
             "process definition editor.");
-        GetTracer().Error("%s", qPrintable(QString::fromLatin1(kNoLabware).arg(labwareDir)));
-        ShowCritical(tr("Error while updating files"), tr(kNoLabware).arg(labwareDir));
+        GetTracer().Error("%s", qPrintable(QString::fromLatin1(kNoLabware).arg(labwareFolder)));
+        ShowCritical(tr("Error while updating files"), tr(kNoLabware).arg(labwareFolder));
         ReturnToCaller();
         return false;
     }
     // The model of assay definitions plugs itself into the editing manager when it is made.
     CAssayDefinitionManagerEDT* pDefinitionModel = CAssayDefinitionManagerEDT::GetInstance();
     std::list<CProcEvent> events;
-    aps.InitAssayDefinitionManager(supportDir, schemaDir, definitionDir, events);
+    const bool definitionsRead = aps.InitAssayDefinitionManager(supportDir, schemaDir, definitionDir, events);
+    // An unchanged folder is not read by itself: a schema or definition put back takes effect here.
+    if (readListsAgain && !definitionsRead && events.empty() && !definitionDir.trimmed().isEmpty())
+        pDefinitionModel->ReloadAssayDefinitions(events);
     if (!events.empty()) {
         GetTracer().Warn("While updating the Assay Definitions, the following problems were detected: %s\n",
                          qPrintable(JoinedEvents(events, 0)));
@@ -192,11 +207,14 @@ bool CController::SetAPSDirectories()
                          .arg(JoinedEvents(events, 1)));
         return false;
     }
+    if (readListsAgain)
+        aps.LoadAssayParameterSupportFiles();
     if (!aps.IsOutputRackFormatListLoaded()) {
-        GetTracer().Error("Could not load OutPutRackFormatList from file %s OutPutRackFormatList.xml",
-                          qPrintable(supportDir));
-        ShowWarning(tr("OutPutRackFormatList not loaded "),
-                    tr("Could not load OutPutRackFormatList from file %1 OutPutRackFormatList.xml").arg(supportDir));
+        const QString listFile = QDir::toNativeSeparators(
+            QDir(supportDir).filePath(QLatin1String(COutPutRackFormatList::FILE_NAME)));
+        GetTracer().Error("Could not load OutPutRackFormatList from file %s", qPrintable(listFile));
+        ShowWarning(tr("OutPutRackFormatList not loaded"),
+                    tr("Could not load OutPutRackFormatList from file %1").arg(listFile));
         ReturnToCaller();
         return false;
     }
@@ -296,8 +314,10 @@ void CController::StartAPSProcess()
     if (KSOFT_CHECK(m_pFrame))
         m_pFrame->ClearSelection();
     SetFrameOption(IControllerFrame::ProcessWizardAPS);
-    if (SetAPSDirectories() && ApsManager().IsOutputRackFormatListLoaded())
+    if (SetAPSDirectories(true) && ApsManager().IsOutputRackFormatListLoaded())
         StartNewAssayParameterSet();
+    else
+        SetFrameOption(IControllerFrame::ProcessWizardNone);
 }
 
 void CController::HandleProcessSelection()
@@ -351,7 +371,13 @@ bool CController::SaveAssayParameterSet()
         return false;
     }
     if (aps.SaveAssayParameterSet(false)) {
-        aps.WritePdfReport();
+        QString notShown;
+        aps.WritePdfReport(&notShown);
+        // Without an application for PDF files the user learns where the summary is.
+        if (!notShown.isEmpty())
+            ShowProcEventMessage(m_pFrame ? m_pFrame->GetDialogParent() : nullptr,
+                                 CProcEvent(ReportCodes::ReportNotShown, WARNING, QDir::toNativeSeparators(notShown)),
+                                 QString());
         return true;
     }
     const QString fileName = aps.GetFileName();

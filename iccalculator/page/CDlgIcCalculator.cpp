@@ -3,6 +3,7 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventLog.h"
 #include "editor/aps-guided/validators/CZELValidator.h"
+#include "editor/managers/report/ReportCodes.h"
 #include "iccalculator/IcCalculatorCodes.h"
 #include "iccalculator/calculation/CIcCalcDataModel.h"
 #include "platform/klog/CKTracer.h"
@@ -766,7 +767,7 @@ void CDlgIcCalculator::OnWritePDFFailure()
 
 void CDlgIcCalculator::OnReportNotShown(const QString& path)
 {
-    ShowEvent(IcCalculatorCodes::ReportNotShown, WARNING, QDir::toNativeSeparators(path));
+    ShowEvent(ReportCodes::ReportNotShown, WARNING, QDir::toNativeSeparators(path));
 }
 
 } // namespace IcCalculator

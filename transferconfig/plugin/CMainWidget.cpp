@@ -235,11 +235,13 @@ bool CMainWidget::Initialize()
     const bool changed = SetDirectories();
     UpdateAddButton();
     if (!m_bInitialized) {
+        // Marked first: an activation that arrives while the installation question is open (the
+        // console announces the plug-in again when its folders change) must not load and ask again.
+        m_bInitialized = true;
         LoadConfiguration(GetConfigurationFilePath());
         FixConfiguration();
         CheckServiceInstalled();
     }
-    m_bInitialized = true;
     pBtnWarnInstrument->hide();
     pBtnWarnPort->hide();
     TraceMethodEnd("CMainWidget::Initialize");

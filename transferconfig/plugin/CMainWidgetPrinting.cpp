@@ -37,29 +37,36 @@ QString TestPagePdfFile()
 
 void CMainWidget::on_m_pBtnPrintTestPage_clicked()
 {
+    // Where the service prints into PDF files, the test page goes there as well: no printer is
+    // needed then (a machine without printers can still make its test page).
+    const QString pdfFile = TestPagePdfFile();
     const QString printerName = m_lbPrinterName->text();
-    if (printerName.isEmpty()) {
+    if (pdfFile.isEmpty() && printerName.isEmpty()) {
         CZELMessageBox::information(this, tr("Print failed"), tr("No printer selected"), QMessageBox::Ok,
                                     QMessageBox::NoButton);
         return;
     }
     const QString html = QStringLiteral("<html><body><hr /><p><b>Testpage</b></p><hr /></body></html>");
     CHtmlPrinter printer;
-    // Where the service prints into PDF files, the test page goes there as well.
-    const QString pdfFile = TestPagePdfFile();
-    const bool printed = pdfFile.isEmpty() ? printer.PrintOnPrinter(printerName, html, QString())
-                                           : printer.PrintToPdfFile(pdfFile, html, QString());
-    if (printed)
-        CZELMessageBox::information(this, tr("Print result"),
-                                    pdfFile.isEmpty()
-                                        ? tr("Testpage sent to printer '%1'").arg(printerName)
-                                        : tr("Testpage saved as '%1'").arg(QDir::toNativeSeparators(pdfFile)),
+    if (pdfFile.isEmpty()) {
+        if (printer.PrintOnPrinter(printerName, html, QString()))
+            CZELMessageBox::information(this, tr("Print result"), tr("Testpage sent to printer '%1'").arg(printerName),
+                                        QMessageBox::Ok, QMessageBox::NoButton);
+        else
+            CZELMessageBox::warning(
+                this, tr("Print result"),
+                tr("Failed to send Testpage to printer '%1':\n%2").arg(printerName, printer.GetLastError()),
+                QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+    const QString shownFile = QDir::toNativeSeparators(pdfFile);
+    if (printer.PrintToPdfFile(pdfFile, html, QString()))
+        CZELMessageBox::information(this, tr("Print result"), tr("Testpage saved as '%1'").arg(shownFile),
                                     QMessageBox::Ok, QMessageBox::NoButton);
     else
-        CZELMessageBox::warning(
-            this, tr("Print result"),
-            tr("Failed to send Testpage to printer '%1':\n%2").arg(printerName, printer.GetLastError()),
-            QMessageBox::Ok, QMessageBox::NoButton);
+        CZELMessageBox::warning(this, tr("Print result"),
+                                tr("Failed to save Testpage as '%1':\n%2").arg(shownFile, printer.GetLastError()),
+                                QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 } // namespace TransferConfig

@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>200301</source>
-        <translation>The folder of the %1 files does not exist.</translation>
+        <translation>The folder %2 of the %1 files does not exist.</translation>
     </message>
     <message>
         <source>200302</source>

@@ -546,8 +546,9 @@ public:
     // the report directory, named after the set's file and the current time, and hands it to the
     // desktop's PDF viewer as one argument without waiting for it. False, and nothing is opened,
     // when no report was written: no report directory, the root of the file system, or a file
-    // that is missing or empty afterwards.
-    bool WritePdfReport();
+    // that is missing or empty afterwards. pNotShownFile, when given, receives the report's path
+    // when it was written but no application could show it.
+    bool WritePdfReport(QString* pNotShownFile = nullptr);
     // ---- End of summary report ----
 
 protected:

@@ -5,7 +5,7 @@
 
 namespace AcsEditor
 {
-bool CAssayParameterSetManagerEDT::WritePdfReport()
+bool CAssayParameterSetManagerEDT::WritePdfReport(QString* pNotShownFile)
 {
     const CAssayParameterSetEDT& set = *GetEditedAssayParameterSet();
     SApsReportFacts facts;
@@ -27,6 +27,6 @@ bool CAssayParameterSetManagerEDT::WritePdfReport()
     // The user's own controls are used controls as well.
     for (const CAdditionalAssayControl& control : GetAdditionalAssayControlList())
         facts.selectedAssayControlNames << control.GetName();
-    return WriteAndOpenApsReport(set, facts);
+    return WriteAndOpenApsReport(set, facts, nullptr, pNotShownFile);
 }
 } // namespace AcsEditor

@@ -9,7 +9,8 @@
 
 namespace AcsEditor
 {
-bool WriteAndOpenApsReport(const CAssayParameterSetEDT& set, const SApsReportFacts& facts, QString* writtenPath)
+bool WriteAndOpenApsReport(const CAssayParameterSetEDT& set, const SApsReportFacts& facts, QString* writtenPath,
+                           QString* notShownPath)
 {
     CAPSPDFWriter writer(facts);
     const CKTracer& tracer = writer.GetTracer();
@@ -35,9 +36,12 @@ bool WriteAndOpenApsReport(const CAssayParameterSetEDT& set, const SApsReportFac
     if (writtenPath != nullptr)
         *writtenPath = fileName;
     const DesktopOpen::EResult opened = DesktopOpen::OpenWithDesktop(fileName);
-    if (opened != DesktopOpen::EResult::Opened)
+    if (opened != DesktopOpen::EResult::Opened) {
         tracer.Warn("The summary report '%s' was written but could not be opened (%d).", qUtf8Printable(fileName),
                     static_cast<int>(opened));
+        if (notShownPath != nullptr)
+            *notShownPath = QDir::cleanPath(written.absoluteFilePath());
+    }
     return true;
 }
 } // namespace AcsEditor

@@ -12,7 +12,8 @@ namespace AcsEditor
 // report was written: no report folder, the root of the file system as the folder, a folder
 // that cannot be made, or a file that is missing or empty afterwards. A viewer that cannot be
 // started is traced and does not change the answer. writtenPath, when given, receives the
-// report's path once one was written.
+// report's path once one was written; notShownPath, when given, receives it when the report was
+// written but no application could show it (so that the user can be told where it is).
 bool WriteAndOpenApsReport(const CAssayParameterSetEDT& set, const SApsReportFacts& facts,
-                           QString* writtenPath = nullptr);
+                           QString* writtenPath = nullptr, QString* notShownPath = nullptr);
 } // namespace AcsEditor

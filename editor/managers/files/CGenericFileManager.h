@@ -325,7 +325,8 @@ public:
                          CKTracer::Printable(directory).constData());
         QDir dir(directory);
         if (directory.isEmpty() || !dir.exists()) {
-            events.push_back(CProcEvent(DefinitionFileCodes::DirectoryMissing, ERROR, GetTypeName()));
+            events.push_back(CProcEvent(DefinitionFileCodes::DirectoryMissing, ERROR, GetTypeName(),
+                                        QDir::toNativeSeparators(directory)));
             TraceEvent(GetTracer(), events.back());
             return false;
         }

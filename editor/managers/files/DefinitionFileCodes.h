@@ -7,7 +7,7 @@ namespace DefinitionFileCodes
 {
 // ERROR: p1 the kind; the XML reader cannot be made
 inline constexpr int ReaderNotCreated = 200300;
-// ERROR: p1 the kind; the folder does not exist
+// ERROR: p1 the kind, p2 the folder; the folder does not exist
 inline constexpr int DirectoryMissing = 200301;
 // p1 the kind, p2 object name, p3 file name, p4 the refusal
 inline constexpr int FileRefused = 200302;

@@ -1,5 +1,6 @@
 #include "csvconverter/plugin/ICsvConverter.h"
 #include "tests/support/CFakeOptionMap.h"
+#include "tests/support/CFakePluginManager.h"
 #include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -24,6 +26,7 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -100,7 +103,7 @@ protected:
     {
         if (!s_pWindow) {
             s_pParent = new QWidget;
-            s_pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, nullptr, s_pParent);
+            s_pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, &s_manager, s_pParent);
         }
         return s_pWindow;
     }
@@ -182,6 +185,8 @@ protected:
     static QPluginLoader* s_loader;
     static IPlugin* s_pPlugin;
     static CFakeOptionMap s_consoleOptions;
+    // The console's plug-in manager: the file transfer plug-in's folders as a test sets them.
+    static CFakePluginManager s_manager;
     static QWidget* s_pParent;
     static QWidget* s_pWindow;
 };
@@ -191,6 +196,7 @@ QTranslator* CsvConverterPlugin::s_translator = nullptr;
 QPluginLoader* CsvConverterPlugin::s_loader = nullptr;
 IPlugin* CsvConverterPlugin::s_pPlugin = nullptr;
 CFakeOptionMap CsvConverterPlugin::s_consoleOptions;
+CFakePluginManager CsvConverterPlugin::s_manager;
 QWidget* CsvConverterPlugin::s_pParent = nullptr;
 QWidget* CsvConverterPlugin::s_pWindow = nullptr;
 
@@ -462,5 +468,42 @@ TEST_F(CsvConverterPlugin, ChangedOptionsReachTheWindowWithTheConsoleEvent)
     ASSERT_TRUE(QMetaObject::invokeMethod(Window(), "on_m_pFileTypes_activated", Q_ARG(int, 0)));
     EXPECT_EQ(Column(pList, QStringLiteral("File Name")), QStringList{"rack.txt"});
     EXPECT_EQ(Column(pList, QStringLiteral("Status")), QStringList{"unknown"});
+}
+
+// The folder the folder dialog shows when Browse is clicked (the dialog is closed unanswered).
+QString BrowseFolder(QAbstractButton* pBrowse)
+{
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!pDialog)
+            return;
+        shown = QDir::cleanPath(pDialog->directory().absolutePath());
+        pDialog->reject();
+    });
+    pBrowse->click();
+    return shown;
+}
+
+TEST_F(CsvConverterPlugin, TheFolderDialogOpensInTheWorkListFolderOfTheFileTransferPlugin)
+{
+    const QUuid fileTransfer(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
+    Show();
+    auto* pBrowse = Child<QAbstractButton>("m_pBrowse");
+    ASSERT_NE(pBrowse, nullptr);
+    const QString workLists = File(QStringLiteral("local/WORKLIST"));
+    ASSERT_TRUE(QDir().mkpath(workLists));
+
+    // The local work list folder, where the CSV files are kept, not the process's working folder.
+    s_manager.SetPluginOption(fileTransfer, QStringLiteral("WORKLIST"), workLists);
+    EXPECT_EQ(BrowseFolder(pBrowse), QDir::cleanPath(workLists));
+    // A closed dialog chooses nothing: the window still lists its folder.
+    EXPECT_EQ(Child<QLineEdit>("m_pDir")->text(), m_folder.path());
+
+    // Without that folder (no file transfer plug-in, or the folder is not there): the folder listed.
+    s_manager.SetPluginOption(fileTransfer, QStringLiteral("WORKLIST"), File(QStringLiteral("missing")));
+    EXPECT_EQ(BrowseFolder(pBrowse), QDir::cleanPath(m_folder.path()));
+    s_manager.SetPluginOption(fileTransfer, QStringLiteral("WORKLIST"), QVariant());
+    EXPECT_EQ(BrowseFolder(pBrowse), QDir::cleanPath(m_folder.path()));
 }
 }

@@ -6,13 +6,20 @@
 #include "tests/editor/acs/core/AcsManagerFixture.h"
 #include "tests/support/CFakePluginManager.h"
 #include "tests/support/CMessageBoxRecorder.h"
+#include "tests/support/TestPaths.h"
 
 #include "console/contract/CPluginBase.h"
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/ConsoleOptions.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventEnums.h"
 #include "editor/frame/CController.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -261,7 +268,8 @@ TEST_F(ControllerLifeTest, OpenAPSWithoutLabwareShowsTheBoxAndEndsWithoutWorkFlo
     CMessageBoxRecorder boxes;
     Call(QStringLiteral("OpenAPS"), QString());
     ASSERT_EQ(boxes.Boxes().size(), 1u) << qPrintable(boxes.Texts().join(QLatin1Char('|')));
-    const QString labware = m_root.filePath(QStringLiteral("aps/Labware/AS/"));
+    // The folder without a trailing separator before the sentence's full stop.
+    const QString labware = QDir::toNativeSeparators(m_root.filePath(QStringLiteral("aps/Labware/AS")));
     EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("Error while updating files"));
     EXPECT_EQ(boxes.Boxes()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes.Boxes()[0].text,
@@ -338,5 +346,57 @@ TEST_F(ControllerLifeTest, UnknownMethodChangesNothing)
     EXPECT_EQ(m_controller->GetCurrentStep(), DialogApplicationPackage);
     EXPECT_TRUE(m_pluginManager.activated.isEmpty());
     EXPECT_TRUE(m_controller->GetCallerId().isNull());
+}
+// Why a set file was not loaded, as the box says it: the catalogue's text of the event with its
+// parameters, never a bare number.
+struct SLoadProblem
+{
+    const char* name;
+    bool fileThere;
+    std::function<CProcEvent()> event;
+    QString text; // "%1" is the path
+};
+
+CProcEvent InvalidSet(const CProcEvent& finding)
+{
+    // As the checks report a set that is not valid: its findings' short texts as the parameter.
+    return CProcEvent(320019, ERROR, CProcEventListToStringList({finding}, 0).join(QStringLiteral(", ")));
+}
+
+TEST(ControllerLoadProblem, TheCataloguesTextWithTheEventsParameters)
+{
+    QTranslator codes;
+    ASSERT_TRUE(codes.load(TestPaths::BuildDir() + QStringLiteral("/data/translation/en/JOV_en.qm")));
+    QCoreApplication::installTranslator(&codes);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("APS_HBV.xml"));
+    const SLoadProblem cases[] = {
+        {"320019", true, [] { return InvalidSet(CProcEvent(320022, ERROR, QStringLiteral("HBV quant"))); },
+         QStringLiteral("The assay parameter set is not valid: E320022: The assay definition HBV quant is unknown. "
+                        "(320019)")},
+        {"320052", true,
+         [] { return InvalidSet(CProcEvent(320052, ERROR, QStringLiteral("Tube Rack"), QStringLiteral("HBV 2"))); },
+         QStringLiteral("The assay parameter set is not valid: E320052: The normalization rack type Tube Rack of the "
+                        "assay parameter set HBV 2 is no dilution labware. (320019)")},
+        {"signature", true, [] { return CProcEvent(250001, ERROR); },
+         QStringLiteral("The signature of the file is not valid. (250001)")},
+        {"missing file", false, [] { return CProcEvent(); }, QStringLiteral("The file %1 cannot be opened. (240000)")},
+        {"missing file, reader's event", false, [] { return CProcEvent(240000, ERROR, QStringLiteral("x")); },
+         QStringLiteral("The file %1 cannot be opened. (240000)")},
+        {"no event", true, [] { return CProcEvent(); }, QStringLiteral("The file %1 cannot be opened. (240000)")},
+    };
+    for (const SLoadProblem& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        if (c.fileThere) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const QString expected = c.text.contains(QStringLiteral("%1")) ? c.text.arg(QDir::toNativeSeparators(path))
+                                                                       : c.text;
+        EXPECT_EQ(CController::LoadProblemText(path, c.event()), expected);
+    }
+    QCoreApplication::removeTranslator(&codes);
 }
 } // namespace

@@ -61,9 +61,41 @@ TEST_F(ProcessSelectionInPlugin, AssayParameterSetWithoutRackFormatsStaysOnTheSe
     EXPECT_EQ(Choose("btnAPSProcess", "] APS selected."), 1);
     EXPECT_EQ(CurrentPage(), QStringLiteral("AcsEditor::CProcessSelectionDlg"));
     EXPECT_EQ(Header(), QStringLiteral("Selection of Process"));
-    EXPECT_EQ(Console().boxes.Titled(QStringLiteral("OutPutRackFormatList not loaded ")).size(), 1u)
-        << qPrintable(Console().boxes.TitlesAndTexts().join(QLatin1Char('|')));
+    // The box names the list's file in its folder, its title without a trailing blank.
+    const auto boxes = Console().boxes.Titled(QStringLiteral("OutPutRackFormatList not loaded"));
+    ASSERT_EQ(boxes.size(), 1u) << qPrintable(Console().boxes.TitlesAndTexts().join(QLatin1Char('|')));
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral("Could not load OutPutRackFormatList from file %1")
+                  .arg(QDir::toNativeSeparators(Console().InstallDir() + QStringLiteral("/data/AssayParameterSupport/")
+                                                + QLatin1String(COutPutRackFormatList::FILE_NAME))));
     EXPECT_TRUE(ShownFooter().isEmpty());
+}
+
+TEST_F(ProcessSelectionInPlugin, TheRackFormatListPutBackAfterARefusedStartLetsTheNextStartSucceed)
+{
+    const QString list = Console().InstallDir() + QStringLiteral("/data/AssayParameterSupport/")
+                         + QLatin1String(COutPutRackFormatList::FILE_NAME);
+    QFile::remove(list);
+    SetGuidedTour(true);
+    EXPECT_EQ(Choose("btnAPSProcess", "] APS selected."), 1);
+    EXPECT_EQ(CurrentPage(), QStringLiteral("AcsEditor::CProcessSelectionDlg"));
+    ASSERT_EQ(Console().boxes.Titled(QStringLiteral("OutPutRackFormatList not loaded")).size(), 1u)
+        << qPrintable(Console().boxes.TitlesAndTexts().join(QLatin1Char('|')));
+
+    // The file put back into place, in the same folders, without a new start of the console.
+    ASSERT_TRUE(WriteOutputRackFormats(Console(), {}));
+    Console().boxes.Clear();
+    EXPECT_EQ(Choose("btnAPSProcess", "] APS selected."), 1);
+    EXPECT_EQ(CurrentPage(), QStringLiteral("AcsEditor::CFirstDialog"))
+        << qPrintable(Console().boxes.TitlesAndTexts().join(QLatin1Char('|')));
+    EXPECT_TRUE(Console().boxes.IsEmpty()) << qPrintable(Console().boxes.TitlesAndTexts().join(QLatin1Char('|')));
+    Cancel();
+    // Removed again, the next start is refused again: the list is read at every start.
+    ASSERT_TRUE(QFile::remove(list));
+    Console().boxes.Clear();
+    Choose("btnAPSProcess", "] APS selected.");
+    EXPECT_EQ(CurrentPage(), QStringLiteral("AcsEditor::CProcessSelectionDlg"));
+    EXPECT_EQ(Console().boxes.Titled(QStringLiteral("OutPutRackFormatList not loaded")).size(), 1u);
 }
 
 TEST_F(ProcessSelectionInPlugin, AssayControlSetStartsAtItsFirstStep)

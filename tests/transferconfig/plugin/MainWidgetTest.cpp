@@ -522,15 +522,35 @@ TEST_F(ConfigurationPage, TheTestPageGoesToThePrinterOrIntoThePdfFolder)
     service.setValue(QLatin1String(TransferServiceNames::PDF_OUTPUT_DIR_KEY), Path(QStringLiteral("pdf")));
     service.sync();
     QDir().mkpath(Path(QStringLiteral("pdf")));
-    m_boxes.Clear();
+    // Clicks Testpage: one box saying into which file of the PDF folder the page went.
+    const auto expectSavedAs = [this](const char* file) {
+        m_boxes.Clear();
+        Page().m_pBtnPrintTestPage->click();
+        ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+        EXPECT_EQ(m_boxes.Boxes()[0].title, QStringLiteral("Print result"));
+        const QString path = Path(QLatin1String(file));
+        EXPECT_EQ(m_boxes.Boxes()[0].text,
+                  QStringLiteral("Testpage saved as '%1'").arg(QDir::toNativeSeparators(path)));
+        EXPECT_TRUE(PdfText(path).contains(QStringLiteral("Testpage")));
+    };
+    // A machine without printers: the PDF folder alone makes the test page.
+    expectSavedAs("pdf/Testpage.pdf");
+    // With a printer named as well, the page still goes into the folder, as a file of its own.
     Page().m_lbPrinterName->setText(QStringLiteral("Lab-Printer"));
+    expectSavedAs("pdf/Testpage_2.pdf");
+
+    // A PDF folder that cannot be written: the box says the file was not saved, not a printer.
+    service.setValue(QLatin1String(TransferServiceNames::PDF_OUTPUT_DIR_KEY),
+                     Path(QStringLiteral("pdf/Testpage.pdf/inside")));
+    service.sync();
+    m_boxes.Clear();
     Page().m_pBtnPrintTestPage->click();
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    EXPECT_EQ(m_boxes.Boxes()[0].title, QStringLiteral("Print result"));
-    // The box says where the page went.
-    EXPECT_EQ(m_boxes.Boxes()[0].text, QStringLiteral("Testpage saved as '%1'")
-                                           .arg(QDir::toNativeSeparators(Path(QStringLiteral("pdf/Testpage.pdf")))));
-    EXPECT_TRUE(PdfText(Path(QStringLiteral("pdf/Testpage.pdf"))).contains(QStringLiteral("Testpage")));
+    EXPECT_EQ(m_boxes.Boxes()[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith(
+        QStringLiteral("Failed to save Testpage as '%1'")
+            .arg(QDir::toNativeSeparators(Path(QStringLiteral("pdf/Testpage.pdf/inside/Testpage.pdf"))))))
+        << qPrintable(m_boxes.Boxes()[0].text);
     // Typing a printer name changes the field alone.
     EXPECT_TRUE(Page().GetEditedConfiguration().GetPrinterName().isEmpty());
 }

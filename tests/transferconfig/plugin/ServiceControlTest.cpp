@@ -31,6 +31,23 @@ protected:
     QString Footer() { return Page().m_lblServiceEnabled->text(); }
 };
 
+TEST_F(ServiceControl, TheInstallationQuestionComesOnceWhenTheConsoleActivatesThePageAgainMeanwhile)
+{
+    // While the question is open, the console announces the plug-in again (as it does when a
+    // folder of the file transfer plug-in changes) and the user then comes back to the page.
+    int activations = 0;
+    m_boxes.OnEveryBox([this, &activations](CZELMessageBox& box) {
+        if (box.windowTitle() == QStringLiteral("Service not installed") && activations++ == 0)
+            Activate();
+    });
+    Activate();
+    Activate();
+    EXPECT_EQ(m_boxes.Titled(QStringLiteral("Service not installed")).size(), 1u)
+        << qPrintable(m_boxes.TitlesAndTexts().join(QLatin1Char('|')));
+    EXPECT_EQ(activations, 1);
+    EXPECT_FALSE(Controller().IsInstalled()) << "answered No";
+}
+
 TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceRestartAndStop)
 {
     m_boxes.AnswerTitled(QStringLiteral("Service not installed"), QMessageBox::Yes);

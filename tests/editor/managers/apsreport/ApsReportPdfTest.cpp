@@ -109,6 +109,25 @@ TEST_F(ApsReportPdf, TheFullReportShowsItsTwentyFourRowsPatternsAndTheAbiTable)
     EXPECT_FALSE(QDir(shots).entryList({QStringLiteral("aps_report_24_rows-*.png")}).isEmpty());
 }
 
+TEST_F(ApsReportPdf, AReportNoApplicationCanShowIsWrittenAndNamedForTheUser)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("reports"));
+    QString written;
+    QString notShown;
+    // With an application for PDF files the report is shown: nothing to tell.
+    ASSERT_TRUE(AcsEditor::WriteAndOpenApsReport(PlainSet(), PlainFacts(folder), &written, &notShown));
+    EXPECT_EQ(m_desktop.m_opened, QStringList{written});
+    EXPECT_TRUE(notShown.isEmpty()) << qPrintable(notShown);
+
+    // Without one (the offscreen platform opens no documents): still written, and its path given.
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    written.clear();
+    ASSERT_TRUE(AcsEditor::WriteAndOpenApsReport(PlainSet(), PlainFacts(folder), &written, &notShown));
+    EXPECT_GT(QFileInfo(written).size(), 0);
+    EXPECT_EQ(notShown, QDir::cleanPath(QFileInfo(written).absoluteFilePath()));
+    EXPECT_EQ(m_desktop.m_opened.size(), 1) << "the second report reached no handler";
+}
+
 struct SNoReport
 {
     const char* what;

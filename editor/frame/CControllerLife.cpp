@@ -54,6 +54,12 @@ QString JoinedEvents(const std::list<CProcEvent>& events, int form)
 {
     return CProcEventListToStringList(events, form).join(QLatin1Char('\n'));
 }
+
+// A message followed by the reason a manager gave, when it gave one.
+QString WithReason(const QString& message, const QString& reason)
+{
+    return reason.isEmpty() ? message : message + QStringLiteral("\n\n") + reason;
+}
 } // namespace
 
 CController::CController(IOption* pConsoleOptions, IPlugin* pPlugin, IPluginManager* pPluginManager)
@@ -352,8 +358,10 @@ bool CController::SaveAssayControlSet()
     if (AcsManager().SaveAssayControlSet(false))
         return true;
     const QString path = AcsManager().GetFilePath();
-    GetTracer().Warn("Could not save Assay Control Set to file %s", qPrintable(path));
-    ShowWarning(tr("Assay Control Set not saved"), tr("Could not save Assay Control Set to file %1").arg(path));
+    GetTracer().Warn("Could not save Assay Control Set to file %s", CKTracer::Printable(path).constData());
+    ShowWarning(
+        tr("Assay Control Set not saved"),
+        WithReason(tr("Could not save Assay Control Set to file %1").arg(path), AcsManager().GetSaveFailureText()));
     return false;
 }
 
@@ -381,8 +389,10 @@ bool CController::SaveAssayParameterSet()
         return true;
     }
     const QString fileName = aps.GetFileName();
-    ShowWarning(tr("Assay Parameter Set not saved"), tr("Could not save Assay Parameter Set to file %1").arg(fileName));
-    GetTracer().Error("Could not save Assay Parameter Set to file %s", qPrintable(fileName));
+    ShowWarning(
+        tr("Assay Parameter Set not saved"),
+        WithReason(tr("Could not save Assay Parameter Set to file %1").arg(fileName), aps.GetSaveFailureText()));
+    GetTracer().Error("Could not save Assay Parameter Set to file %s", CKTracer::Printable(fileName).constData());
     return false;
 }
 

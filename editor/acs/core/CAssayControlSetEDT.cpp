@@ -167,7 +167,9 @@ int CAssayControlSetEDT::CheckName() const
 {
     static const QString umlauts = QStringLiteral(u"\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC");
     const QString name = m_edited.GetAssayControlSetName();
-    if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return umlauts.contains(c); }))
+    // A control character (a line break, say) is no character of a name either.
+    if (std::any_of(name.cbegin(), name.cend(),
+                    [](QChar c) { return umlauts.contains(c) || c.category() == QChar::Other_Control; }))
         return 1;
     return DisplayLengthCode(name, WIDE_WIDTH);
 }
@@ -358,7 +360,7 @@ int CAssayControlSetEDT::GetNewVersion() const
 {
     if (HasOtherName())
         return 1;
-    return std::max(m_nNextVersion, GetVersion() + 1);
+    return std::max(m_nNextVersion, CHistoryItem::NextVersion(GetVersion()));
 }
 
 void CAssayControlSetEDT::FinalizeHistory()

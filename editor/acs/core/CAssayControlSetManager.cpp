@@ -57,6 +57,7 @@ CAssayControlSetEDT* CAssayControlSetManager::GetAssayControlSetEDT()
 CAssayControlSetEDT* CAssayControlSetManager::NewAssayControlSet()
 {
     CMethodTrace trace(*this, "CAssayControlSetManager::NewAssayControlSet");
+    LoadExistingACSInfo();
     delete m_pAssayControlSetEDT;
     m_pAssayControlSetEDT = new CAssayControlSetEDT;
     m_pAssayControlSetEDT->SetAuthor(m_sessionRights.GetUserName());
@@ -150,7 +151,7 @@ bool CAssayControlSetManager::IsHigherVersionAvailable()
 
 void CAssayControlSetManager::SetHighestACSVersionNumber()
 {
-    GetAssayControlSetEDT()->SetNextVersion(GetHighestACSVersionNumber() + 1);
+    GetAssayControlSetEDT()->SetNextVersion(CHistoryItem::NextVersion(GetHighestACSVersionNumber()));
 }
 
 bool CAssayControlSetManager::HasSavePermission()

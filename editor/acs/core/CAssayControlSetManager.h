@@ -60,7 +60,9 @@ public:
     // ---- The edited set, directories, session ----
     // Never null: a default set is made when there is none.
     CAssayControlSetEDT* GetAssayControlSetEDT();
-    // Replaces the edited set by a new one: the session's user as author, the right as Authentic.
+    // Reads the set folder's summary again (a set that arrived meanwhile counts for names,
+    // packages and versions), then replaces the edited set by a new one: the session's user as
+    // author, the right as Authentic.
     CAssayControlSetEDT* NewAssayControlSet();
     // Asks the console session (null: none) for the user and the right; the edited set takes
     // both. The options are kept: the right is asked again before a set is written authentic.
@@ -81,10 +83,16 @@ public:
     // Loads a signed set file into a new edited set; false (logged) when the file cannot be read
     // or its signature is missing or broken.
     bool LoadAssayControlSet(const QString& path);
-    // Saves the edited set with a new version (see the class comment). Without force an existing
-    // file that is not an older version of the same set is not overwritten (false, nothing
-    // written or logged). A file name with a folder part, "..", or an absolute one is refused.
+    // Reads the folder's summary again, then saves the edited set with a new version (see the
+    // class comment). Without force an existing file that is not an older version of the same
+    // set is not overwritten (false, nothing written or logged). A file name with a folder part,
+    // "..", or an absolute one is refused, so are a name the set's own name check refuses, a
+    // version beyond CHistoryItem::MAX_VERSION, a file of the set's name that holds the new
+    // version or a higher one when it is about to be replaced, and an older version that cannot
+    // be moved to the backup directory; every file then stays as it was.
     bool SaveAssayControlSet(bool force);
+    // Why the last save was refused, for the user; empty when it gave no reason of its own.
+    QString GetSaveFailureText() const { return m_strSaveFailureText; }
     // Signs the file in place; false when it cannot be read, signed or written (it is then as it
     // was).
     bool signFile(const QString& path);
@@ -148,6 +156,9 @@ private:
     // (backup, original) pairs. False when one of them could not be moved.
     bool MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved);
     void LogSaveFailure(const QString& path) const;
+    // The last history version of the set file at path when it reads as a set of that name;
+    // otherwise 0.
+    int ReadVersionOnDisk(const QString& path, const QString& name);
 
     CBioInternalControlObjectList m_knownInternalControls;
     CAssayControlSetEDT* m_pAssayControlSetEDT = nullptr;
@@ -162,6 +173,7 @@ private:
     CLoaderPlugIn m_loaderPlugIn;
     CStoragePlugIn m_storagePlugIn;
     QString m_strLoadedFileName;
+    QString m_strSaveFailureText;
     // The console's options of the last UpdateSessionInfo (owned by the console).
     const IOption* m_pConsoleOptions = nullptr;
 };

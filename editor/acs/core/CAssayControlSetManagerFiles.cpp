@@ -11,6 +11,7 @@
 #include "editor/managers/log/CEditorLog.h"
 #include "platform/klog/CMethodTrace.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +65,11 @@ bool IsWritableFileName(const QString& fileName)
 {
     return IsBareFileName(fileName) && !fileName.contains(QLatin1String("..")) && !QFileInfo(fileName).isAbsolute();
 }
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CAssayControlSetManager", text);
+}
 } // namespace
 
 void CAssayControlSetManager::LoadExistingACSInfo()
@@ -98,7 +104,7 @@ void CAssayControlSetManager::ReadExistingACSFile(const QString& path, CFileLoad
     if (!m_loaderPlugIn.GetLoader() || !loader.LoadFile(QFile::encodeName(path).constData(), kRootElement, &set)) {
         if (!m_unreadableFiles.contains(path)) {
             CEditorLog::Instance().WriteAcsError(
-                QStringLiteral("Could not load assay control set from file %1").arg(path));
+                QStringLiteral("Could not load assay control set from file %1").arg(CEditorLog::Printable(path)));
             m_unreadableFiles.append(path);
         }
         return;
@@ -139,7 +145,8 @@ bool CAssayControlSetManager::LoadAssayControlSet(const QString& path)
         loaded = loader.LoadFile(QFile::encodeName(path).constData(), kRootElement, &document);
     }
     if (!loaded) {
-        CEditorLog::Instance().WriteAcsError(QStringLiteral("Could not load AssayControlSet from File %1").arg(path));
+        CEditorLog::Instance().WriteAcsError(
+            QStringLiteral("Could not load AssayControlSet from File %1").arg(CEditorLog::Printable(path)));
         return false;
     }
 
@@ -155,7 +162,19 @@ bool CAssayControlSetManager::LoadAssayControlSet(const QString& path)
 
 void CAssayControlSetManager::LogSaveFailure(const QString& path) const
 {
-    CEditorLog::Instance().WriteAcsError(QStringLiteral("Could not save AssayControlSet to file %1").arg(path));
+    CEditorLog::Instance().WriteAcsError(
+        QStringLiteral("Could not save AssayControlSet to file %1").arg(CEditorLog::Printable(path)));
+}
+
+int CAssayControlSetManager::ReadVersionOnDisk(const QString& path, const QString& name)
+{
+    CAssayControlSet set;
+    CFileLoader loader(m_loaderPlugIn.GetLoader());
+    if (!m_loaderPlugIn.GetLoader() || KindOfName(path) != ENameKind::PlainFile
+        || !loader.LoadFile(QFile::encodeName(path).constData(), kRootElement, &set)
+        || set.GetAssayControlSetName() != name || !set.HasHistory())
+        return 0;
+    return set.GetLastHistoryItem().GetVersion();
 }
 
 bool CAssayControlSetManager::MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved)
@@ -169,8 +188,11 @@ bool CAssayControlSetManager::MoveOlderVersionsToBackup(QList<QPair<QString, QSt
         // Nothing goes into a backup directory that is a link or cannot be made, and only plain
         // files are moved (a rename, never a copy).
         const QString backup = BackupFilePath(m_backupDir.absolutePath(), info.filePath, info.date, info.version);
-        if (!EnsureBackupDirectory(m_backupDir.absolutePath()) || !MoveFileOver(info.filePath, backup))
+        if (!EnsureBackupDirectory(m_backupDir.absolutePath()) || !MoveFileOver(info.filePath, backup)) {
+            m_strSaveFailureText = Tr("The older version %1 could not be moved to the backup folder %2.")
+                                       .arg(QFileInfo(info.filePath).fileName(), m_backupDir.absolutePath());
             return false;
+        }
         moved.append({backup, info.filePath});
     }
     return true;
@@ -179,6 +201,9 @@ bool CAssayControlSetManager::MoveOlderVersionsToBackup(QList<QPair<QString, QSt
 bool CAssayControlSetManager::SaveAssayControlSet(bool force)
 {
     CMethodTrace trace(*this, "CAssayControlSetManager::SaveAssayControlSet");
+    m_strSaveFailureText.clear();
+    // The folder as it is now: a set that arrived meanwhile counts for versions and backups.
+    LoadExistingACSInfo();
     CAssayControlSetEDT* edited = GetAssayControlSetEDT();
     CAssayControlSet& document = edited->GetAssayControlSet();
     const QString path = GetFilePath();
@@ -194,8 +219,23 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
         LogSaveFailure(path);
         return false;
     }
-    if (kind == ENameKind::PlainFile && !force && !IsOlderVersionOfSameACS(path))
+    // A name that the set's own name check refuses (a line break, say) is never written.
+    const QString setName = document.GetAssayControlSetName();
+    if (setName.trimmed().isEmpty() || edited->CheckName() != 0) {
+        m_strSaveFailureText = Tr("The name of the Assay Control Set is not valid.");
+        LogSaveFailure(path);
         return false;
+    }
+    if (kind == ENameKind::PlainFile && !force && !IsOlderVersionOfSameACS(path)) {
+        m_strSaveFailureText = Tr("A higher version of this Assay Control Set is available.");
+        return false;
+    }
+    if (edited->GetNewVersion() > CHistoryItem::MAX_VERSION) {
+        m_strSaveFailureText =
+            Tr("The Assay Control Set has reached its highest version %1.").arg(CHistoryItem::MAX_VERSION);
+        LogSaveFailure(path);
+        return false;
+    }
 
     // The set as it was, for a save that fails.
     const CAssayControlSet before = document;
@@ -209,6 +249,14 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
     CAssayControlSet copy = document;
     CXMLChecksumSignature signature;
     const QString temporary = WriteSignedTemporary(m_storagePlugIn.GetStorage(), path, kRootElement, &copy, signature);
+    // Just before the file is replaced: another program may have put a newer version of the set
+    // there since the folder was read.
+    if (!temporary.isEmpty() && ReadVersionOnDisk(path, setName) >= edited->GetVersion()) {
+        QFile::remove(temporary);
+        document = before;
+        m_strSaveFailureText = Tr("A higher version of this Assay Control Set is available.");
+        return false;
+    }
     QList<QPair<QString, QString>> moved;
     const bool backedUp = !temporary.isEmpty() && MoveOlderVersionsToBackup(moved);
     if (!backedUp || !MoveFileOver(temporary, path)) {
@@ -222,16 +270,17 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
         return false;
     }
 
-    const QString name = document.GetAssayControlSetName();
+    const QString name = CEditorLog::Printable(setName);
     const QString version = QString::number(edited->GetVersion());
-    const QString author = edited->GetAuthor();
+    const QString author = CEditorLog::Printable(edited->GetAuthor());
+    const QString change = CEditorLog::Printable(edited->GetChangeDescription());
     QString line;
     if (edited->IsLoaded() && edited->IsCopy())
-        line = QStringLiteral("Assay Control Set: %1 Version %2 copied by user %3 %4")
-                   .arg(name, version, author, edited->GetChangeDescription());
+        line =
+            QStringLiteral("Assay Control Set: %1 Version %2 copied by user %3 %4").arg(name, version, author, change);
     else if (edited->IsLoaded())
-        line = QStringLiteral("Assay Control Set: %1 Version %2 changed by user %3 %4")
-                   .arg(name, version, author, edited->GetChangeDescription());
+        line =
+            QStringLiteral("Assay Control Set: %1 Version %2 changed by user %3 %4").arg(name, version, author, change);
     else
         line = QStringLiteral("Assay Control Set: %1 Version %2 saved by user %3").arg(name, version, author);
     CEditorLog::Instance().WriteAcsInfo(line);

@@ -64,7 +64,7 @@ bool CBioScriptManager::Rescan()
             m_internalControlFlags << protocol.HasInternalControl();
         } else if (!m_unreadableFiles.contains(entry.fileName())) {
             CEditorLog::Instance().WriteAcsError(QStringLiteral("Could not load script set from file ")
-                                                 + entry.fileName());
+                                                 + CEditorLog::Printable(entry.fileName()));
             m_unreadableFiles << entry.fileName();
         }
     }

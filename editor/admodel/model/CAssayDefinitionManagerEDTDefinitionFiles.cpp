@@ -3,6 +3,7 @@
 #include "CAssayDefinitionManagerEDT.h"
 
 #include "editor/admodel/definitions/CADEditorLog.h"
+#include "editor/managers/log/CEditorLog.h"
 
 #include "services/filemanager/FileTypeNumbers.h"
 
@@ -93,7 +94,7 @@ void CAssayDefinitionManagerEDT::AddDefinitionFileInfo(const QString& path)
     CAssayDefinition definition;
     CProcEvent event;
     if (!LoadObject(path, definition, event))
-        CADEditorLog::GetInstance().WriteError(QLatin1String(kUnreadableFileText) + path);
+        CADEditorLog::GetInstance().WriteError(QLatin1String(kUnreadableFileText) + CEditorLog::Printable(path));
     m_existingInfos.append(MakeDefinitionFileInfo(path, definition));
 }
 

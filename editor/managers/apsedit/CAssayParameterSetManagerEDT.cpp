@@ -67,6 +67,8 @@ QString CAssayParameterSetManagerEDT::GetDirectory() const
 
 CAssayParameterSetEDT* CAssayParameterSetManagerEDT::CreateNewAssayParameterSet()
 {
+    // The folder as it is now: the names and versions a new set is checked against.
+    ReloadFolder();
     m_editedSet = std::make_unique<CAssayParameterSetEDT>();
     m_editedSet->SetAuthor(m_sessionRights.GetUserName());
     m_editedSet->SetAuthentic(m_sessionRights.IsAllowed());

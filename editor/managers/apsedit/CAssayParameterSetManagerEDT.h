@@ -85,8 +85,9 @@ public:
     bool KeepsInvalidObjects() const override { return true; }
 
     // ---- The edited set ----
-    // Replaces the edited set by a new one: Author the session's user, Authentic the session's
-    // right, Version the new version text; the editor flags cleared; the snapshot taken.
+    // Reads the set folder again when it changed (ReloadFolder), then replaces the edited set by
+    // a new one: Author the session's user, Authentic the session's right, Version the new
+    // version text; the editor flags cleared; the snapshot taken.
     CAssayParameterSetEDT* CreateNewAssayParameterSet();
     // Never null: makes a new set when there is none.
     CAssayParameterSetEDT* GetEditedAssayParameterSet();
@@ -280,11 +281,22 @@ public:
     // set counts as stored. A failure answers false with the reasons in event and two lines in
     // the editor log; the edited set keeps what was read and the component keeps the file's set.
     bool LoadAssayParameterSet(const QString& path, IProcEvent& event);
-    // Writes and signs the edited set under a temporary name in the set directory, then moves
-    // the older versions of the set to the backup directory and puts the file in place. Without
-    // overwrite, an existing file must pass CheckFileVersion. A file name with a folder part is
-    // refused ("Invalid file name"); a failed write or signature leaves every file as it was.
+    // Reads the set directory again when its files changed since it was read (see
+    // IsDirectoryChanged); the edited set's own file stays out of the component's list. True when
+    // it was read again.
+    bool ReloadFolder();
+    // Reads the folder first (ReloadFolder), then writes and signs the edited set under a
+    // temporary name in the set directory, moves the older versions of the set to the backup
+    // directory and puts the file in place. Every save gives the file the version and date of
+    // the history entry it adds. Without overwrite, an existing file must pass CheckFileVersion;
+    // a file of the set's name that holds the new version or a higher one when the file is about
+    // to be replaced refuses the save ("File with higher version is available"). A file name with
+    // a folder part is refused ("Invalid file name"), so are a name the set's name rules refuse and
+    // a version beyond CHistoryItem::MAX_VERSION. An older version that cannot be moved to the
+    // backup directory, a failed write or signature leave every file as it was.
     bool SaveAssayParameterSet(bool overwrite);
+    // Why the last save was refused, for the user; empty when it gave no reason of its own.
+    QString GetSaveFailureText() const { return m_saveFailureText; }
 
     // The file-name part of the path becomes the current file name.
     void SetFileNameFromPath(const QString& path);
@@ -313,9 +325,10 @@ public:
     QString GetBackupFileName(const SFileEntry& entry) const;
     // Renames the entry's file to its backup name (an older backup of that name is replaced).
     bool MoveToBackup(const SFileEntry& entry);
-    // Moves every file of the edited set's name with a version below the new one, in list order;
-    // the moves made, as (backup, original) pairs.
-    QList<QPair<QString, QString>> MoveOlderVersionsToBackup();
+    // Moves every file of the edited set's name with a version below the new one, in list order,
+    // and appends each move made to moved as a (backup, original) pair. Stops with false at the
+    // first file that cannot be moved (the save failure text then says which).
+    bool MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved);
     // Empty when the directory does not exist and cannot be made.
     void SetReportDirectory(const QString& path);
     QString GetReportDirectory() const { return m_reportDirectory; }
@@ -579,6 +592,11 @@ private:
     bool MakeFileSide();
     // Writes the edited set to a new file beside path; the temporary file's path, or empty.
     QString WriteSignedTemporary(const QString& path);
+    // Reads the directory at once: the component's list, the file entries and the support files.
+    bool ReadDirectory(const QString& directory, std::list<CProcEvent>& events);
+    // The last history version of the set file at path when it reads as a set of that name;
+    // otherwise 0.
+    int ReadVersionOnDisk(const QString& path, const QString& name);
     static SListedFile ListedFile(const QFileInfo& info);
     // Appends the entry, and its GUI category to the known ones when it is new.
     void AppendFileEntry(const SFileEntry& entry);
@@ -598,6 +616,7 @@ private:
     bool m_fileSideMade = MakeFileSide();
     // ---- End of the file side ----
     QString m_currentFileName;
+    QString m_saveFailureText;
     QString m_labwareDirectory;
     QString m_reagentDefinitionDirectory;
     QString m_reportDirectory;

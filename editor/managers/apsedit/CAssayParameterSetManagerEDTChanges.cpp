@@ -254,6 +254,8 @@ bool CAssayParameterSetManagerEDT::IsOutdatedVersion()
 
 void CAssayParameterSetManagerEDT::SetNextVersion()
 {
-    GetEditedAssayParameterSet()->SetMinimumNextVersion(GetHighestKnownVersion() + 1);
+    // Known versions are at most CHistoryItem::MAX_VERSION: the sum cannot overflow.
+    GetEditedAssayParameterSet()->SetMinimumNextVersion(std::min(GetHighestKnownVersion(), CHistoryItem::MAX_VERSION)
+                                                        + 1);
 }
 } // namespace AcsEditor

@@ -70,7 +70,31 @@ bool CAssayParameterSetManagerEDT::SetAssayParameterSetDir(const QString& direct
     // Another spelling is another directory: names are compared exactly.
     if (!IsDirectoryChanged(directory) && directory == GetDirectory())
         return true;
+    if (!ReadDirectory(directory, events))
+        return false;
+    TraceMethodEnd(kTraceName);
+    return true;
+}
 
+bool CAssayParameterSetManagerEDT::ReloadFolder()
+{
+    const QString directory = GetDirectory();
+    if (directory.isEmpty() || !IsDirectoryChanged(directory))
+        return false;
+    // The reader's events tell what the component left out; the editor shows nothing of them.
+    std::list<CProcEvent> events;
+    if (!ReadDirectory(directory, events))
+        return false;
+    // As after its load, the edited set's own file is no set of the component.
+    if (m_editedSet && m_editedSet->IsStored() && !m_currentFileName.isEmpty()) {
+        CProcEvent removed;
+        RemoveFile(m_currentFileName, removed);
+    }
+    return true;
+}
+
+bool CAssayParameterSetManagerEDT::ReadDirectory(const QString& directory, std::list<CProcEvent>& events)
+{
     {
         QMutexLocker lock(&m_mutex);
         m_assayParameterSetDirText = directory;
@@ -90,7 +114,6 @@ bool CAssayParameterSetManagerEDT::SetAssayParameterSetDir(const QString& direct
     SetBackupDirectory();
     LoadExistingAPSInfo();
     LoadAssayParameterSupportFiles();
-    TraceMethodEnd(kTraceName);
     return true;
 }
 
@@ -178,7 +201,8 @@ void CAssayParameterSetManagerEDT::ParseAssaySetFileForInfo(const QString& path)
         read = LoadObject(path, set, event);
     }
     if (!read) {
-        CEditorLog::Instance().WriteApsError(QStringLiteral("Could not load assay ParameterSet from file ") + path);
+        CEditorLog::Instance().WriteApsError(QStringLiteral("Could not load assay ParameterSet from file ")
+                                             + CEditorLog::Printable(path));
         set = CAssayParameterSet();
     }
 
@@ -196,6 +220,8 @@ void CAssayParameterSetManagerEDT::AppendFileEntry(const SFileEntry& entry)
 bool CAssayParameterSetManagerEDT::LoadAssayParameterSet(const QString& path, IProcEvent& event)
 {
     CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::LoadAssayParameterSet");
+    // The folder as it is now: a set that arrived meanwhile is known before its file is taken up.
+    ReloadFolder();
     ResetSelections();
 
     QMutexLocker lock(&m_mutex);
@@ -241,9 +267,10 @@ bool CAssayParameterSetManagerEDT::LoadAssayParameterSet(const QString& path, IP
         LoadOutputFormatsForAssayDefinition();
         ApplyDefaultCyclerFileFormat();
     } else {
-        CEditorLog::Instance().WriteApsError(QStringLiteral("Cannot load AssayParameterSet ") + path);
-        CEditorLog::Instance().WriteApsError(
-            QStringLiteral("The following errors occurred: %1\n").arg(event.GetLogText(false, 0)));
+        CEditorLog::Instance().WriteApsError(QStringLiteral("Cannot load AssayParameterSet ")
+                                             + CEditorLog::Printable(path));
+        CEditorLog::Instance().WriteApsError(QStringLiteral("The following errors occurred: %1\n")
+                                                 .arg(CEditorLog::Printable(event.GetLogText(false, 0))));
         if (removed) {
             m_objects.push_back(std::move(removed));
             OnObjectAdded(*m_objects.back());

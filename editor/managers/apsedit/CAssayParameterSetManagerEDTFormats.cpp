@@ -119,7 +119,7 @@ bool CAssayParameterSetManagerEDT::LoadOutPutRackFormatList(const QString& path)
                                                                "OutputRackFormatList", &list, event);
     if (!m_outputRackFormatListLoaded) {
         list.Clear();
-        CEditorLog::Instance().WriteApsError(QStringLiteral("Could not load file ") + path);
+        CEditorLog::Instance().WriteApsError(QStringLiteral("Could not load file ") + CEditorLog::Printable(path));
     }
     return m_outputRackFormatListLoaded;
 }

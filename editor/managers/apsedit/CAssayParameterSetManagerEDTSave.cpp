@@ -9,6 +9,7 @@
 #include "platform/klog/CMethodTrace.h"
 #include "platform/sys/CSafeSaveFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -22,7 +23,13 @@ const QString kHigherVersion = QStringLiteral("File with higher version is avail
 
 void LogSaveFailure(const QString& path)
 {
-    CEditorLog::Instance().WriteApsError(QStringLiteral("Cannot save AssayParameterSet ") + path);
+    CEditorLog::Instance().WriteApsError(QStringLiteral("Cannot save AssayParameterSet ")
+                                         + CEditorLog::Printable(path));
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CAssayParameterSetManagerEDT", text);
 }
 } // namespace
 
@@ -102,18 +109,32 @@ bool CAssayParameterSetManagerEDT::MoveToBackup(const SFileEntry& entry)
     return MoveFileOver(entry.path, GetBackupFileName(entry));
 }
 
-QList<QPair<QString, QString>> CAssayParameterSetManagerEDT::MoveOlderVersionsToBackup()
+bool CAssayParameterSetManagerEDT::MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved)
 {
-    QList<QPair<QString, QString>> moved;
     const QString name = GetAssayParameterSetName();
     const int newVersion = GetNewVersionText().toInt();
     for (const SFileEntry& entry : std::as_const(m_fileEntries)) {
         if (entry.name != name || entry.version >= newVersion)
             continue;
-        if (MoveToBackup(entry))
-            moved.append({GetBackupFileName(entry), entry.path});
+        // An older version that cannot be kept stops the save: nothing is replaced.
+        if (!MoveToBackup(entry)) {
+            m_saveFailureText = Tr("The older version %1 could not be moved to the backup folder %2.")
+                                    .arg(QFileInfo(entry.path).fileName(), m_backupDirectory.absolutePath());
+            return false;
+        }
+        moved.append({GetBackupFileName(entry), entry.path});
     }
-    return moved;
+    return true;
+}
+
+int CAssayParameterSetManagerEDT::ReadVersionOnDisk(const QString& path, const QString& name)
+{
+    CAssayParameterSet set;
+    CProcEvent event;
+    QMutexLocker lock(&m_mutex);
+    if (!LoadObject(path, set, event) || set.GetAssayParameterSetName() != name)
+        return 0;
+    return set.GetLastHistoryVersion();
 }
 
 void CAssayParameterSetManagerEDT::SetReportDirectory(const QString& path)
@@ -147,6 +168,9 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     // The end is traced only after a complete save.
     static constexpr char kTraceName[] = "CAssayParameterSetManagerEDT::SaveAssayParameterSet";
     TraceMethodBegin(kTraceName);
+    m_saveFailureText.clear();
+    // The folder as it is now: a set that arrived meanwhile counts for versions and backups.
+    ReloadFolder();
 
     TakeDyesFromDyeTable();
 
@@ -163,6 +187,13 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         LogSaveFailure(path);
         return false;
     }
+    // A name that the set's own name rules refuse (a line break, say) is never written.
+    const QString setName = set->GetAssayParameterSetName();
+    if (setName.trimmed().isEmpty() || set->CheckName(setName) != 0) {
+        m_saveFailureText = Tr("The name of the Assay Parameter Set is not valid.");
+        LogSaveFailure(path);
+        return false;
+    }
     // A link or anything but a plain file at the name is left alone.
     const QFileInfo target(path);
     const bool exists = target.exists() || target.isSymLink();
@@ -170,8 +201,17 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         LogSaveFailure(path);
         return false;
     }
-    if (exists && !overwrite && !CheckFileVersion(path))
+    if (exists && !overwrite && !CheckFileVersion(path)) {
+        m_saveFailureText = kHigherVersion;
         return false;
+    }
+    const int newVersion = GetNewVersionText().toInt();
+    if (newVersion > CHistoryItem::MAX_VERSION) {
+        m_saveFailureText =
+            Tr("The Assay Parameter Set has reached its highest version %1.").arg(CHistoryItem::MAX_VERSION);
+        LogSaveFailure(path);
+        return false;
+    }
 
     // The set as it was, for a save that fails.
     // (A copy of a set leaves the history behind: it is kept apart.)
@@ -183,7 +223,11 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     };
     if (set->GetGUICategory() == QLatin1String("Others"))
         set->SetGUICategory(QString());
+    // Every save dates the file and its history entry now and gives the file the version of
+    // that entry, however often the set is saved.
+    set->SetChangeDate(QDateTime::currentDateTime());
     AddHistoryEntry();
+    set->SetVersion(QString::number(set->GetLastHistoryVersion()));
 
     const QString temporary = WriteSignedTemporary(path);
     if (temporary.isEmpty()) {
@@ -191,8 +235,18 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         LogSaveFailure(path);
         return false;
     }
-    const QList<QPair<QString, QString>> moved = MoveOlderVersionsToBackup();
-    if (!MoveFileOver(temporary, path)) {
+    // Just before the file is replaced: another program may have put a newer version of the set
+    // there since the folder was read.
+    if (QFileInfo::exists(path) && ReadVersionOnDisk(path, setName) >= set->GetLastHistoryVersion()) {
+        QFile::remove(temporary);
+        restore();
+        SetFileNameWarning(kHigherVersion);
+        m_saveFailureText = kHigherVersion;
+        return false;
+    }
+    QList<QPair<QString, QString>> moved;
+    const bool backedUp = MoveOlderVersionsToBackup(moved);
+    if (!backedUp || !MoveFileOver(temporary, path)) {
         // Everything goes back to where it was.
         for (auto it = moved.crbegin(); it != moved.crend(); ++it)
             MoveFileOver(it->first, it->second);
@@ -203,11 +257,11 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     }
 
     const QString version = QString::number(set->GetLastHistoryVersion());
-    const QString name = GetAssayParameterSetName();
+    const QString name = CEditorLog::Printable(setName);
     QString line = QStringLiteral("Assay Parameter Set: ") + name + QStringLiteral(" Version ") + version;
     if (set->IsStored()) {
         line += (set->IsNameChanged() ? QStringLiteral(" copied by user ") : QStringLiteral(" changed by user "))
-                + set->GetAuthor() + GetHistoryText(false);
+                + CEditorLog::Printable(set->GetAuthor()) + CEditorLog::Printable(GetHistoryText(false));
     } else {
         line += QStringLiteral(" saved ");
     }

@@ -1,5 +1,6 @@
 #include "CEditorLog.h"
 
+#include "platform/klog/CKTracer.h"
 #include "platform/sys/AppendFile.h"
 #include "platform/sys/CSafeSaveFile.h"
 
@@ -22,6 +23,11 @@ bool CEditorLog::SetLogDirectory(const QString& directory)
         return false;
     m_strDirectory = directory;
     return true;
+}
+
+QString CEditorLog::Printable(QStringView text)
+{
+    return QString::fromUtf8(CKTracer::Printable(text));
 }
 
 QString CEditorLog::GetFilePath() const

@@ -30,7 +30,9 @@ bool CHistoryItem::Serialize(ISerializer* serializer)
     // The version read is not used: every entry version is understood.
     int version = m_nSoftwareVersion;
     serializer->SerializeInt("HistoryItemVersion", &version);
-    serializer->SerializeInt("Version", &m_nVersion);
+    // A version outside the range fails its node, and with it the file.
+    if (serializer->SerializeInt("Version", &m_nVersion) && serializer->IsLoading() && !IsVersionInRange(m_nVersion))
+        return false;
     serializer->SerializeString("Author", &m_strAuthor);
     serializer->SerializeString("Comment", &m_strComment);
     serializer->SerializeString("ModificationDate", &m_strModificationDate);

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 // One revision entry of an assay control set, assay parameter set or assay
 // definition. The modification date is plain text.
 class CHistoryItem : public ISerializedClass, public ILoaderErrorHandler
@@ -14,6 +16,14 @@ public:
     CHistoryItem(const CHistoryItem& other);
     CHistoryItem& operator=(const CHistoryItem& other);
     ~CHistoryItem() override = default;
+
+    // The versions a history entry may hold; a file with another is refused when read.
+    static constexpr int MIN_VERSION = 1;
+    static constexpr int MAX_VERSION = 999999;
+    static bool IsVersionInRange(int version) { return version >= MIN_VERSION && version <= MAX_VERSION; }
+    // The version after the given one, without overflow: a version beyond the range counts as
+    // its end, so the answer is at most MAX_VERSION + 1 (which no save writes).
+    static int NextVersion(int version) { return std::clamp(version, MIN_VERSION - 1, MAX_VERSION) + 1; }
 
     const char* GetClassName() const override { return "HistoryItem"; }
     bool Serialize(ISerializer* serializer) override;

@@ -67,7 +67,9 @@ int CAssayParameterSetEDT::CheckProcessCategory() const
 int CAssayParameterSetEDT::CheckName(const QString& text) const
 {
     static const QString umlauts = QStringLiteral(u"\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC");
-    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return umlauts.contains(c); }))
+    // A control character (a line break, say) is no character of a name either.
+    if (std::any_of(text.cbegin(), text.cend(),
+                    [](QChar c) { return umlauts.contains(c) || c.category() == QChar::Other_Control; }))
         return 1;
     // A backslash or a doubled slash would be read as a path on the instrument.
     if (text.contains(QLatin1Char('\\')) || text.contains(QLatin1String("//")))
@@ -208,7 +210,7 @@ int CAssayParameterSetEDT::GetNextVersion() const
 {
     if (GetAssayParameterSetName() != m_strStoredName)
         return 1;
-    const int next = HasHistory() ? GetLastHistoryVersion() + 1 : 1;
+    const int next = HasHistory() ? CHistoryItem::NextVersion(GetLastHistoryVersion()) : 1;
     return std::max(m_nMinimumNextVersion, next);
 }
 

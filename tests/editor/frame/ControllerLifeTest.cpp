@@ -400,3 +400,26 @@ TEST(ControllerLoadProblem, TheCataloguesTextWithTheEventsParameters)
     QCoreApplication::removeTranslator(&codes);
 }
 } // namespace
+
+namespace
+{
+// A save the manager refuses shows the manager's reason to the user.
+TEST_F(ControllerLifeTest, RefusedSaveShowsTheReason)
+{
+    WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 1));
+    ASSERT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+    m_manager->GetAssayControlSetEDT()->SetElutionVolume(100.0);
+    // The backup folder's name is taken by a plain file.
+    ASSERT_TRUE(WriteAll(AcsDir() + QStringLiteral("_backup"), "not a folder"));
+    CMessageBoxRecorder boxes;
+
+    EXPECT_FALSE(m_controller->SaveAssayControlSet());
+
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("Assay Control Set not saved"));
+    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Could not save Assay Control Set to file %1\n\n%2")
+                                         .arg(AcsPath(QStringLiteral("ACS_Kit.xml")), m_manager->GetSaveFailureText()));
+    EXPECT_TRUE(m_manager->GetSaveFailureText().contains(QStringLiteral("backup folder")));
+    EXPECT_EQ(ReadAll(AcsDir() + QStringLiteral("_backup")), QByteArray("not a folder"));
+}
+} // namespace

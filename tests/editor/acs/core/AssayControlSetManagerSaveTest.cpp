@@ -264,7 +264,9 @@ TEST_P(AssayControlSetManagerSaveFaultTest, LeavesEveryFileAndTheEditedSetAsThey
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("/tmp/x.xml")), outsideBefore);
     EXPECT_EQ(edited->GetAssayControlSet().GetHistoryItems(), historyBefore);
     EXPECT_EQ(edited->GetProcessCategory(), QStringLiteral("Others"));
-    EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not save AssayControlSet to file " + path + "\n"});
+    // The path as the log shows outside texts (a backslash doubled).
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not save AssayControlSet to file "
+                                         + CEditorLog::Printable(path) + "\n"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, AssayControlSetManagerSaveFaultTest,

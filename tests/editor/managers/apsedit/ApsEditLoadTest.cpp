@@ -64,7 +64,8 @@ TEST_F(ApsEditLoadTest, SetFailingTheChecksIsKeptInTheListAndLogged)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0],
               "ERROR APSEditor: Cannot load AssayParameterSet " + SetPath(QStringLiteral("APS_Bad.xml")) + "\n");
-    EXPECT_EQ(lines[1], "ERROR APSEditor: The following errors occurred: " + event.GetLogText(false, 0) + "\n\n");
+    EXPECT_EQ(lines[1], "ERROR APSEditor: The following errors occurred: "
+                            + CEditorLog::Printable(event.GetLogText(false, 0)) + "\n\n");
 }
 
 TEST_F(ApsEditLoadTest, TextFileInTheFolderGivesAnErrorLineAndAnEmptyEntry)
@@ -160,9 +161,10 @@ TEST_F(ApsEditLoadTest, FolderSpelledInAnotherCaseIsAnotherFolder)
     EXPECT_TRUE(m_manager->SetAssayParameterSetDir(QString(), events));
 }
 
-TEST_F(ApsEditLoadTest, FailedLoadOfAnUnreadableFileKeepsTheComponentsList)
+TEST_F(ApsEditLoadTest, FailedLoadOfAFileThatTurnedUnreadableLeavesTheListAsTheFolderHasIt)
 {
     WriteSet(QStringLiteral("APS_A.xml"), StoredSet(QStringLiteral("A")));
+    WriteSet(QStringLiteral("APS_B.xml"), StoredSet(QStringLiteral("B")));
     OpenFolder();
     // The file changes after the folder was read: its signature no longer fits.
     QByteArray bytes = ReadAll(SetPath(QStringLiteral("APS_A.xml")));
@@ -172,9 +174,16 @@ TEST_F(ApsEditLoadTest, FailedLoadOfAnUnreadableFileKeepsTheComponentsList)
 
     EXPECT_FALSE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_A.xml")), event));
 
-    EXPECT_TRUE(m_manager->HasObject(QStringLiteral("A")));
-    EXPECT_EQ(m_manager->GetFileNameForObject(QStringLiteral("A")), QStringLiteral("APS_A.xml"));
-    EXPECT_EQ(NewLogLines().size(), 2);
+    // The load read the folder first: the other set stays, the unreadable file is no set.
+    EXPECT_TRUE(m_manager->HasObject(QStringLiteral("B")));
+    EXPECT_EQ(m_manager->GetFileNameForObject(QStringLiteral("B")), QStringLiteral("APS_B.xml"));
+    EXPECT_FALSE(m_manager->HasObject(QStringLiteral("A")));
+    const QStringList lines = NewLogLines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "ERROR APSEditor: Could not load assay ParameterSet from file "
+                            + SetPath(QStringLiteral("APS_A.xml")) + "\n");
+    EXPECT_EQ(lines[1],
+              "ERROR APSEditor: Cannot load AssayParameterSet " + SetPath(QStringLiteral("APS_A.xml")) + "\n");
 }
 } // namespace
 

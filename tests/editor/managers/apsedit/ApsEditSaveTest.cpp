@@ -94,7 +94,7 @@ TEST_F(ApsEditSaveTest, ChangedSetMovesTheOlderVersionToTheBackupFolder)
     EXPECT_EQ(NewLogLines(), (QStringList{"INFO  APSEditor: Assay Parameter Set: My Set Version 1 saved \n",
                                           "INFO  APSEditor: Assay Parameter Set: My Set Version 2 changed by user "
                                           "Tester"
-                                              + history + "\n"}));
+                                              + CEditorLog::Printable(history) + "\n"}));
     ASSERT_EQ(m_manager->GetFileEntries().size(), 1);
     EXPECT_EQ(m_manager->GetFileEntries().front().version, 2);
 }
@@ -109,8 +109,8 @@ TEST_F(ApsEditSaveTest, SetSavedUnderANewNameIsLoggedAsCopied)
     ASSERT_TRUE(m_manager->SaveAssayParameterSet(false));
 
     EXPECT_EQ(NewLogLines().value(1),
-              QStringLiteral("INFO  APSEditor: Assay Parameter Set: Copy Set Version 1 copied by user Tester") + history
-                  + QStringLiteral("\n"));
+              QStringLiteral("INFO  APSEditor: Assay Parameter Set: Copy Set Version 1 copied by user Tester")
+                  + CEditorLog::Printable(history) + QStringLiteral("\n"));
     // The original stays where it was; nothing of another name is backed up.
     EXPECT_TRUE(QFileInfo::exists(SetPath(QStringLiteral("APS_My_Set.xml"))));
     EXPECT_TRUE(QFileInfo::exists(SetPath(QStringLiteral("APS_Copy_Set.xml"))));

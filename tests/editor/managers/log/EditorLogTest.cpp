@@ -123,3 +123,29 @@ TEST(EditorLog, NeverWritesThroughASymbolicLink)
     log.WriteAcsError(QStringLiteral("must not arrive"));
     EXPECT_EQ(Contents(target), QByteArray("kept"));
 }
+
+TEST(EditorLog, OutsideTextsStayOnTheirLine)
+{
+    struct Case
+    {
+        QString text;
+        QString printable;
+    };
+    const Case cases[] = {
+        {QStringLiteral("plain /path/APS_Set.xml"), QStringLiteral("plain /path/APS_Set.xml")},
+        {QStringLiteral("j\n2024-01-01 10:00:00 INFO  ACSEditor: forged"),
+         QStringLiteral("j\\n2024-01-01 10:00:00 INFO  ACSEditor: forged")},
+        {QStringLiteral("a\rb\tc\\d\x01\x7f"), QStringLiteral("a\\rb\\tc\\\\d\\x01\\x7f")},
+        {QStringLiteral(u"line\u2028sep \u00e4"), QStringLiteral(u"line\\u2028sep \u00e4")},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CEditorLog log(QStringLiteral("ACS_APSEditor.log"), QStringLiteral("ACSEditor"), QStringLiteral("APSEditor"));
+    ASSERT_TRUE(log.SetLogDirectory(dir.path()));
+    for (const Case& c : cases) {
+        EXPECT_EQ(CEditorLog::Printable(c.text), c.printable);
+        log.WriteAcsError(QStringLiteral("Could not load ") + CEditorLog::Printable(c.text));
+    }
+    // One line a record.
+    EXPECT_EQ(Contents(dir.filePath(QStringLiteral("ACS_APSEditor.log"))).count('\n'), qsizetype(std::size(cases)));
+}

@@ -1,0 +1,249 @@
+// Saves of assay control sets that must not lose or misstate anything: several saves in one
+// editing, a set that arrived in the folder while the editor runs, a backup folder that cannot
+// take the older version, a newer file put in place by another program, versions at the edge of
+// their range, and outside names on their way into the editor log.
+
+#include "AcsManagerFixture.h"
+
+#include "tests/support/BackupFolderObstacle.h"
+
+#include <QDate>
+
+#include <climits>
+
+namespace
+{
+using namespace AcsManagerTesting;
+
+QString TodayAsStored()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+class AssayControlSetManagerSafetyTest : public CAcsManagerTest
+{
+protected:
+    // Version 1 of "Kit" in the folder, opened as the controller opens a file, and changed.
+    void OpenVersion1()
+    {
+        WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 1));
+        OpenFolder();
+        ASSERT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+        m_manager->SetLoadedFileName(AcsPath(QStringLiteral("ACS_Kit.xml")));
+        m_manager->GetAssayControlSetEDT()->SetElutionVolume(100.0);
+    }
+    static void ExpectPrintableLines(const QStringList& lines)
+    {
+        for (const QString& line : lines) {
+            EXPECT_FALSE(line.startsWith(QLatin1Char('?'))) << "a line without its own stamp: " << qPrintable(line);
+            for (const QChar c : line.chopped(1))
+                EXPECT_GE(c.unicode(), 0x20) << qPrintable(line);
+        }
+    }
+};
+
+TEST_F(AssayControlSetManagerSafetyTest, EverySaveInOneEditingWritesTheNextVersion)
+{
+    OpenVersion1();
+    for (int version = 2; version <= 3; ++version) {
+        m_manager->GetAssayControlSetEDT()->SetComment(QStringLiteral("change %1").arg(version));
+        ASSERT_TRUE(m_manager->SaveAssayControlSet(false)) << version;
+        const CAssayControlSet saved = ReadSet(AcsPath(QStringLiteral("ACS_Kit.xml")));
+        ASSERT_EQ(saved.GetHistoryItems().size(), version);
+        EXPECT_EQ(saved.GetLastHistoryItem().GetVersion(), version);
+        EXPECT_EQ(saved.GetLastHistoryItem().GetModificationDate(), TodayAsStored());
+    }
+    EXPECT_EQ(QDir(BackupDir()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"ACS_Kit_01.02.2024_V1.xml", QStringLiteral("ACS_Kit_%1_V2.xml").arg(TodayAsStored())}));
+}
+
+TEST_F(AssayControlSetManagerSafetyTest, SetCopiedIntoTheFolderIsOpenedAndSavedAsItsNextVersion)
+{
+    OpenFolder();
+    WriteSet(QStringLiteral("ACS_Arrived.xml"),
+             SSetFile(QStringLiteral("Arrived")).WithCategory(QStringLiteral("Virology")));
+    const QByteArray first = ReadAll(AcsPath(QStringLiteral("ACS_Arrived.xml")));
+
+    ASSERT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Arrived.xml"))));
+    m_manager->SetLoadedFileName(AcsPath(QStringLiteral("ACS_Arrived.xml")));
+    EXPECT_TRUE(m_manager->GetCategoryList().contains(QStringLiteral("Virology")));
+    EXPECT_TRUE(m_manager->IsFileNameUsable());
+    EXPECT_FALSE(m_manager->IsHigherVersionAvailable());
+    m_manager->GetAssayControlSetEDT()->SetElutionVolume(100.0);
+
+    ASSERT_TRUE(m_manager->SaveAssayControlSet(false));
+
+    EXPECT_EQ(ReadSet(AcsPath(QStringLiteral("ACS_Arrived.xml"))).GetLastHistoryItem().GetVersion(), 2);
+    EXPECT_EQ(ReadAll(BackupDir() + QStringLiteral("/ACS_Arrived_01.02.2024_V1.xml")), first);
+
+    // A new set is checked against the folder as it is when it starts.
+    WriteSet(QStringLiteral("ACS_Second.xml"), SSetFile(QStringLiteral("Second")));
+    m_manager->NewAssayControlSet()->SetNameAndFileName(QStringLiteral("Second"), QString());
+    EXPECT_TRUE(m_manager->IsNameInUse());
+    EXPECT_EQ(m_manager->CheckName(), 7);
+}
+
+class AcsBackupFolderTest : public AssayControlSetManagerSafetyTest, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(AcsBackupFolderTest, NothingIsReplacedAndTheReasonIsGiven)
+{
+    const QString obstacle = QLatin1String(GetParam());
+    OpenVersion1();
+    ASSERT_TRUE(BackupFolderObstacle::Place(obstacle, Root(), BackupDir()));
+    const auto before = FolderState(Root());
+    const QList<CHistoryItem> historyBefore =
+        m_manager->GetAssayControlSetEDT()->GetAssayControlSet().GetHistoryItems();
+    const QString path = m_manager->GetFilePath();
+    MarkLog();
+
+    const std::optional<bool> saved = BackupFolderObstacle::Save(
+        obstacle, BackupDir(), [this] { return m_manager->SaveAssayControlSet(false); });
+    if (!saved)
+        GTEST_SKIP() << "this process writes into folders without write permission";
+
+    EXPECT_FALSE(*saved);
+    EXPECT_EQ(FolderState(Root()), before);
+    EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetAssayControlSet().GetHistoryItems(), historyBefore);
+    EXPECT_TRUE(m_manager->GetSaveFailureText().contains(QStringLiteral("ACS_Kit.xml")))
+        << qPrintable(m_manager->GetSaveFailureText());
+    EXPECT_TRUE(m_manager->GetSaveFailureText().contains(QStringLiteral("backup folder")));
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not save AssayControlSet to file " + path + "\n"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, AcsBackupFolderTest, ::testing::ValuesIn(BackupFolderObstacle::kKinds));
+
+class AcsReplacedFileTest : public AssayControlSetManagerSafetyTest, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(AcsReplacedFileTest, SaveIsRefusedAndBothVersionsStay)
+{
+    OpenVersion1();
+    // Another program writes version 5 under the same name.
+    WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 5));
+    const auto before = FolderState(Root());
+
+    EXPECT_FALSE(m_manager->SaveAssayControlSet(GetParam()));
+
+    EXPECT_EQ(FolderState(Root()), before);
+    EXPECT_EQ(ReadSet(AcsPath(QStringLiteral("ACS_Kit.xml"))).GetLastHistoryItem().GetVersion(), 5);
+    EXPECT_EQ(m_manager->GetSaveFailureText(),
+              QStringLiteral("A higher version of this Assay Control Set is available."));
+    EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetVersion(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Force, AcsReplacedFileTest, ::testing::Bool());
+
+class AcsEdgeVersionTest : public AssayControlSetManagerSafetyTest, public ::testing::WithParamInterface<int>
+{};
+
+TEST_P(AcsEdgeVersionTest, VersionOutsideTheRangeIsRefusedWhenRead)
+{
+    const int version = GetParam();
+    // A history of one entry of that version.
+    CAssayControlSet set(QStringLiteral("Edge"));
+    set.SetAssayControlSetName(QStringLiteral("Edge"));
+    set.SetScriptName(QStringLiteral("Viral_Protocol"));
+    CHistoryItem item;
+    item.SetVersion(version);
+    item.SetModificationDate(QStringLiteral("01.02.2024"));
+    set.AddHistoryItem(item);
+    QString text = m_libraries.Write(&set, "AssayControlSet");
+    ASSERT_TRUE(m_libraries.LastWriteOk());
+    CXMLChecksumSignature signature;
+    CProcEvent event;
+    ASSERT_TRUE(signature.Sign(event, text));
+    ASSERT_TRUE(WriteAll(AcsPath(QStringLiteral("ACS_Edge.xml")), text.toUtf8()));
+    OpenFolder();
+    EXPECT_TRUE(m_manager->GetExistingACSInfo().isEmpty());
+    const auto before = FolderState(Root());
+
+    EXPECT_FALSE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Edge.xml"))));
+    EXPECT_EQ(FolderState(Root()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, AcsEdgeVersionTest, ::testing::Values(INT_MAX, 0, -1));
+
+TEST_F(AssayControlSetManagerSafetyTest, NextVersionAtTheEndOfTheRangeIsComputedAndRefusedBySave)
+{
+    CAssayControlSetEDT edited;
+    CHistoryItem item;
+    item.SetVersion(INT_MAX);
+    edited.GetAssayControlSet().AddHistoryItem(item);
+    EXPECT_EQ(edited.GetNewVersion(), CHistoryItem::MAX_VERSION + 1);
+
+    WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 3));
+    OpenFolder();
+    // The last version in range: the set opens, but it has no next version to be saved as.
+    CAssayControlSet last = ReadSet(AcsPath(QStringLiteral("ACS_Kit.xml")));
+    QList<CHistoryItem> history = last.GetHistoryItems();
+    history.last().SetVersion(CHistoryItem::MAX_VERSION);
+    last.ClearHistory();
+    for (const CHistoryItem& entry : std::as_const(history))
+        last.AddHistoryItem(entry);
+    QString text = m_libraries.Write(&last, "AssayControlSet");
+    CXMLChecksumSignature signature;
+    CProcEvent event;
+    ASSERT_TRUE(signature.Sign(event, text));
+    ASSERT_TRUE(WriteAll(AcsPath(QStringLiteral("ACS_Kit.xml")), text.toUtf8()));
+    ASSERT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+    m_manager->GetAssayControlSetEDT()->SetElutionVolume(100.0);
+    const auto before = FolderState(Root());
+
+    EXPECT_FALSE(m_manager->SaveAssayControlSet(false));
+
+    EXPECT_EQ(FolderState(Root()), before);
+    EXPECT_TRUE(m_manager->GetSaveFailureText().contains(QString::number(CHistoryItem::MAX_VERSION)));
+}
+
+TEST_F(AssayControlSetManagerSafetyTest, FileNameWithALineBreakMakesOnePrintableLogLine)
+{
+    const QString forged = QStringLiteral("j\n2024-01-01 10:00:00 INFO  ACSEditor: Assay Control Set: Forged Version 9 "
+                                          "saved by user admin\x01.xml");
+    ASSERT_TRUE(WriteAll(AcsPath(forged), "not a set"));
+    MarkLog();
+
+    OpenFolder();
+
+    const QStringList lines = NewLogLines();
+    EXPECT_EQ(lines, QStringList{"ERROR ACSEditor: Could not load assay control set from file "
+                                 + CEditorLog::Printable(AcsPath(forged)) + "\n"});
+    ExpectPrintableLines(lines);
+}
+
+TEST_F(AssayControlSetManagerSafetyTest, SetNamedWithALineBreakIsNotSaved)
+{
+    OpenFolder();
+    CAssayControlSetEDT* edited = m_manager->NewAssayControlSet();
+    m_manager->SetProtocol(QStringLiteral("Viral_Protocol"));
+    edited->SetNameAndFileName(QStringLiteral("Viral\nKit"), QString());
+    edited->SetFileName(QStringLiteral("ACS_Viral_Kit.xml"));
+    edited->SetElutionVolume(50.0);
+    const QString path = m_manager->GetFilePath();
+    MarkLog();
+
+    EXPECT_FALSE(m_manager->SaveAssayControlSet(false));
+
+    EXPECT_EQ(QDir(AcsDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not save AssayControlSet to file " + path + "\n"});
+}
+
+TEST_F(AssayControlSetManagerSafetyTest, CopiedNameWithControlCharactersIsLoggedPrintable)
+{
+    WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit\n2024-01-01 10:00:00 INFO  ACSEditor: x"), 1));
+    OpenFolder();
+    ASSERT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+    m_manager->GetAssayControlSetEDT()->SetNameAndFileName(QStringLiteral("Kit copy"), QString());
+    m_manager->GetAssayControlSetEDT()->SetAuthor(QStringLiteral("Ma\tker"));
+    MarkLog();
+
+    ASSERT_TRUE(m_manager->SaveAssayControlSet(false));
+
+    const QStringList lines = NewLogLines();
+    ASSERT_EQ(lines.size(), 1) << qPrintable(lines.join(QLatin1Char('|')));
+    EXPECT_EQ(lines[0], QStringLiteral("INFO  ACSEditor: Assay Control Set: Kit copy Version 1 copied by user "
+                                       "Ma\\tker  Copied from: Kit\\n2024-01-01 10:00:00 INFO  ACSEditor: x "
+                                       "Version: 1\n"));
+    ExpectPrintableLines(lines);
+}
+} // namespace

@@ -1,0 +1,275 @@
+// Saves that must not lose or misstate anything: the version and date of every save in one
+// editing, a set that arrived in the folder while the editor runs, a backup folder that cannot
+// take the older version, a newer file put in place by another program, versions at the edge
+// of their range, and outside names on their way into the editor log.
+
+#include "ApsEditFilesFixture.h"
+
+#include "tests/support/BackupFolderObstacle.h"
+
+#include <QDate>
+#include <QFile>
+
+#include <climits>
+
+namespace
+{
+using namespace ApsEditFiles;
+
+QString TodayAsStored()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+class ApsEditSaveSafetyTest : public CApsEditFilesTest
+{
+protected:
+    // The set as the reader takes it from the file.
+    CAssayParameterSet ReadSet(const QString& path)
+    {
+        CAssayParameterSet set;
+        EXPECT_TRUE(m_libraries.Read(QString::fromUtf8(ReadAll(path)), "AssayParameterSet", &set)) << qPrintable(path);
+        return set;
+    }
+    // The folder with version 1 of "My Set" as the instrument writes it, opened and changed.
+    void OpenVersion1()
+    {
+        WriteSet(QStringLiteral("APS_My_Set.xml"), StoredSet(QStringLiteral("My Set")), 1);
+        OpenFolder();
+        CProcEvent event;
+        ASSERT_TRUE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_My_Set.xml")), event))
+            << event.GetCode();
+        m_manager->SetComment(QStringLiteral("mine"));
+    }
+    // Every log line since the test began: each a single printable line.
+    void ExpectPrintableLines(const QStringList& lines) const
+    {
+        for (const QString& line : lines) {
+            EXPECT_EQ(line.count(QLatin1Char('\n')), 1) << qPrintable(line);
+            EXPECT_TRUE(line.endsWith(QLatin1Char('\n')));
+            for (const QChar c : line.chopped(1))
+                EXPECT_GE(c.unicode(), 0x20) << qPrintable(line);
+        }
+    }
+};
+
+// ---- Several saves in one editing ----
+
+class ApsEditRepeatedSaveTest : public ApsEditSaveSafetyTest, public ::testing::WithParamInterface<int>
+{};
+
+TEST_P(ApsEditRepeatedSaveTest, EverySaveWritesTheVersionAndDateItGivesTheFile)
+{
+    const int saves = GetParam();
+    OpenFolder();
+    NewEditedSet(QStringLiteral("My Set"));
+    const QString path = SetPath(QStringLiteral("APS_My_Set.xml"));
+    // What the file information page shows while the editing goes on: the time it began.
+    const QDateTime editStart(QDate(2020, 1, 2), QTime(3, 4, 5));
+    for (int save = 1; save <= saves; ++save) {
+        m_manager->SetComment(QStringLiteral("change %1").arg(save));
+        m_manager->SetChangeDate(editStart);
+        const qint64 before = QDateTime::currentSecsSinceEpoch() - 1;
+
+        ASSERT_TRUE(m_manager->SaveAssayParameterSet(false)) << save;
+
+        const qint64 after = QDateTime::currentSecsSinceEpoch() + 1;
+        const CAssayParameterSet written = ReadSet(path);
+        EXPECT_EQ(written.GetVersion(), QString::number(save));
+        const QList<CHistoryItem> history = written.GetHistoryItems();
+        ASSERT_EQ(history.size(), save);
+        for (int i = 0; i < save; ++i)
+            EXPECT_EQ(history[i].GetVersion(), i + 1);
+        EXPECT_EQ(history.last().GetModificationDate(), TodayAsStored());
+        EXPECT_GE(written.GetChangeDate().toSecsSinceEpoch(), before);
+        EXPECT_LE(written.GetChangeDate().toSecsSinceEpoch(), after);
+        // The pages go on with the version the file got.
+        EXPECT_EQ(m_manager->GetEditedAssayParameterSet()->GetVersion(), QString::number(save));
+        EXPECT_EQ(m_manager->GetNewVersionText(), QString::number(save + 1));
+    }
+    QStringList backups;
+    for (int version = 1; version < saves; ++version)
+        backups << QStringLiteral("APS_My_Set_%1_V%2.xml").arg(TodayAsStored()).arg(version);
+    EXPECT_EQ(QDir(BackupDir()).entryList(QDir::Files, QDir::Name), backups);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ApsEditRepeatedSaveTest, ::testing::Values(2, 3));
+
+// ---- A set that arrived while the editor runs ----
+
+TEST_F(ApsEditSaveSafetyTest, SetCopiedIntoTheFolderIsOpenedAndSavedAsItsNextVersion)
+{
+    OpenFolder();
+    NewEditedSet(QStringLiteral("Mine"));
+    CAssayParameterSet arrived = StoredSet(QStringLiteral("Arrived"));
+    arrived.SetGUICategory(QStringLiteral("Virology"));
+    WriteSet(QStringLiteral("APS_Arrived.xml"), arrived, 1);
+    const QByteArray first = ReadAll(SetPath(QStringLiteral("APS_Arrived.xml")));
+
+    CProcEvent event;
+    ASSERT_TRUE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_Arrived.xml")), event)) << event.GetCode();
+    EXPECT_TRUE(m_manager->GetCategoryList().contains(QStringLiteral("Virology")));
+    EXPECT_TRUE(m_manager->ValidateFileName()) << qPrintable(m_manager->GetFileNameWarning());
+    m_manager->SetComment(QStringLiteral("next"));
+
+    ASSERT_TRUE(m_manager->SaveAssayParameterSet(false));
+
+    const CAssayParameterSet written = ReadSet(SetPath(QStringLiteral("APS_Arrived.xml")));
+    EXPECT_EQ(written.GetLastHistoryVersion(), 2);
+    EXPECT_EQ(written.GetVersion(), QStringLiteral("2"));
+    EXPECT_EQ(ReadAll(BackupDir() + QStringLiteral("/APS_Arrived_01.02.2024_V1.xml")), first);
+
+    // A new set is checked against the folder as it is when it starts.
+    WriteSet(QStringLiteral("APS_Second.xml"), StoredSet(QStringLiteral("Second")), 1);
+    m_manager->CreateNewAssayParameterSet();
+    m_manager->SetNameAndFileName(QStringLiteral("Second"), QString());
+    EXPECT_EQ(m_manager->ValidateAssayParameterSetName(), 7);
+}
+
+// ---- The backup folder cannot take the older version ----
+
+class ApsEditBackupFolderTest : public ApsEditSaveSafetyTest, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(ApsEditBackupFolderTest, NothingIsReplacedAndTheReasonIsGiven)
+{
+    const QString obstacle = QLatin1String(GetParam());
+    OpenVersion1();
+    ASSERT_TRUE(BackupFolderObstacle::Place(obstacle, Root(), BackupDir()));
+    const auto before = FolderState(Root());
+    const int historyBefore = m_manager->GetEditedAssayParameterSet()->GetHistoryItems().size();
+    m_logStart = QFileInfo(CEditorLog::Instance().GetFilePath()).size();
+
+    const std::optional<bool> saved = BackupFolderObstacle::Save(
+        obstacle, BackupDir(), [this] { return m_manager->SaveAssayParameterSet(false); });
+    if (!saved)
+        GTEST_SKIP() << "this process writes into folders without write permission";
+
+    EXPECT_FALSE(*saved);
+    EXPECT_EQ(FolderState(Root()), before);
+    EXPECT_EQ(m_manager->GetEditedAssayParameterSet()->GetHistoryItems().size(), historyBefore);
+    EXPECT_TRUE(m_manager->GetSaveFailureText().contains(QStringLiteral("APS_My_Set.xml")))
+        << qPrintable(m_manager->GetSaveFailureText());
+    EXPECT_TRUE(m_manager->GetSaveFailureText().contains(QStringLiteral("backup folder")));
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Cannot save AssayParameterSet "
+                                         + SetPath(QStringLiteral("APS_My_Set.xml")) + "\n"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, ApsEditBackupFolderTest, ::testing::ValuesIn(BackupFolderObstacle::kKinds));
+
+// ---- A newer file put in place by another program ----
+
+class ApsEditReplacedFileTest : public ApsEditSaveSafetyTest, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(ApsEditReplacedFileTest, SaveIsRefusedAndBothVersionsStay)
+{
+    OpenVersion1();
+    // Another program writes version 5 under the same name.
+    WriteSet(QStringLiteral("APS_My_Set.xml"), StoredSet(QStringLiteral("My Set")), 5);
+    const auto before = FolderState(Root());
+
+    EXPECT_FALSE(m_manager->SaveAssayParameterSet(GetParam()));
+
+    EXPECT_EQ(FolderState(Root()), before);
+    EXPECT_EQ(ReadSet(SetPath(QStringLiteral("APS_My_Set.xml"))).GetLastHistoryVersion(), 5);
+    EXPECT_EQ(m_manager->GetSaveFailureText(), QStringLiteral("File with higher version is available"));
+    EXPECT_EQ(m_manager->GetEditedAssayParameterSet()->GetLastHistoryVersion(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Overwrite, ApsEditReplacedFileTest, ::testing::Bool());
+
+// ---- Versions at the edge ----
+
+class ApsEditEdgeVersionTest : public ApsEditSaveSafetyTest, public ::testing::WithParamInterface<int>
+{};
+
+TEST_P(ApsEditEdgeVersionTest, VersionOutsideTheRangeIsRefusedWhenRead)
+{
+    const int version = GetParam();
+    WriteSet(QStringLiteral("APS_Edge.xml"), StoredSet(QStringLiteral("Edge")), version);
+    OpenFolder();
+    ASSERT_EQ(m_manager->GetFileEntries().size(), 1);
+    EXPECT_EQ(m_manager->GetFileEntries().front().name, QString());
+    const auto before = FolderState(Root());
+
+    CProcEvent event;
+    EXPECT_FALSE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_Edge.xml")), event));
+    EXPECT_NE(event.GetCode(), 0);
+    EXPECT_EQ(FolderState(Root()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, ApsEditEdgeVersionTest, ::testing::Values(INT_MAX, 0, -1));
+
+TEST_F(ApsEditSaveSafetyTest, NextVersionAtTheEndOfTheRangeIsComputedAndRefusedBySave)
+{
+    for (const int last : {INT_MAX, CHistoryItem::MAX_VERSION}) {
+        CAssayParameterSetEDT set;
+        CHistoryItem item;
+        item.SetVersion(last);
+        set.SetHistoryItems({item});
+        EXPECT_EQ(set.GetNextVersion(), CHistoryItem::MAX_VERSION + 1) << last;
+    }
+
+    WriteSet(QStringLiteral("APS_Last.xml"), StoredSet(QStringLiteral("Last")), CHistoryItem::MAX_VERSION);
+    OpenFolder();
+    CProcEvent event;
+    ASSERT_TRUE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_Last.xml")), event));
+    m_manager->SetComment(QStringLiteral("one more"));
+    const auto before = FolderState(Root());
+
+    EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
+
+    EXPECT_EQ(FolderState(Root()), before);
+    EXPECT_TRUE(m_manager->GetSaveFailureText().contains(QString::number(CHistoryItem::MAX_VERSION)));
+}
+
+// ---- Outside names in the editor log ----
+
+TEST_F(ApsEditSaveSafetyTest, FileNameWithALineBreakMakesOnePrintableLogLine)
+{
+    const QString forged = QStringLiteral("j\n01.01.2024 10:00:00 INFO  APSEditor: Assay Parameter Set: Forged "
+                                          "Version 9 saved \x01.xml");
+    ASSERT_TRUE(WriteAll(SetPath(forged), "not a set"));
+
+    OpenFolder();
+
+    const QStringList lines = NewLogLines();
+    ASSERT_EQ(lines.size(), 1) << qPrintable(lines.join(QString()));
+    EXPECT_EQ(lines[0], "ERROR APSEditor: Could not load assay ParameterSet from file "
+                            + CEditorLog::Printable(SetPath(forged)) + "\n");
+    ExpectPrintableLines(lines);
+}
+
+TEST_F(ApsEditSaveSafetyTest, SetNamedWithALineBreakIsNotSaved)
+{
+    OpenFolder();
+    CAssayParameterSetEDT& set = NewEditedSet(QStringLiteral("My Set"));
+    set.SetAssayParameterSetName(QStringLiteral("My\nSet"));
+    set.SetFileName(QStringLiteral("APS_My_Set.xml"));
+
+    EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
+
+    EXPECT_EQ(QDir(SetDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Cannot save AssayParameterSet "
+                                         + SetPath(QStringLiteral("APS_My_Set.xml")) + "\n"});
+}
+
+TEST_F(ApsEditSaveSafetyTest, AuthorWithControlCharactersIsLoggedPrintable)
+{
+    OpenFolder();
+    NewEditedSet(QStringLiteral("My Set"));
+    ASSERT_TRUE(m_manager->SaveAssayParameterSet(false));
+    const QString author = QStringLiteral("Tes\n01.01.2024 10:00:00 INFO  APSEditor: ter\t");
+    m_manager->GetEditedAssayParameterSet()->SetAuthor(author);
+    m_manager->SetComment(QStringLiteral("second"));
+
+    ASSERT_TRUE(m_manager->SaveAssayParameterSet(false));
+
+    const QStringList lines = NewLogLines();
+    ASSERT_EQ(lines.size(), 2) << qPrintable(lines.join(QString()));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("changed by user Tes\\n01.01.2024 10:00:00 INFO  APSEditor: ter\\t")))
+        << qPrintable(lines[1]);
+    ExpectPrintableLines(lines);
+}
+} // namespace

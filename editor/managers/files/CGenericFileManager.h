@@ -313,9 +313,9 @@ public:
     }
 
     // Empties the list and reads every file of the folder that matches the filters, in name
-    // order; links are left out. A missing folder appends 200301 and answers false; a file that cannot be taken in
-    // appends its event as a warning, and a file reached after the time budget was spent
-    // appends 200313 unread.
+    // order; links are left out. A missing folder appends 200301 and answers false; a file that
+    // cannot be taken in appends its event as a warning, and a file reached after the time budget
+    // was spent appends 200313 unread.
     bool ReloadDirectory(std::list<CProcEvent>& events)
     {
         QMutexLocker lock(&m_mutex);

@@ -6,6 +6,7 @@
 #include "scriptmodel/document/CICItemList.h"
 
 #include "core/xmlbinding/CFileLoader.h"
+#include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 
@@ -91,8 +92,7 @@ void CIcCalcDataModel::LoadAcsData()
 QStringList CIcCalcDataModel::FilePaths(const QDir& dir)
 {
     QStringList paths;
-    const QFileInfoList entries = dir.entryInfoList(QStringList(), QDir::Files | QDir::NoSymLinks,
-                                                    QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries = dir.entryInfoList(QStringList(), kFolderFiles, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries)
         paths.append(entry.absoluteFilePath());
     return paths;

@@ -2,6 +2,9 @@
 // manager (listing, memory rule, reading with signature check, duplicate check), against
 // reading the same files, checking their signatures and parsing them with libxml2 alone.
 // Target: within 3 times the baseline.
+//
+// The same at 1,000 and 10,000 files shows how a reload grows with the folder: the ratio to the
+// baseline at 10,000 files stays within 1.2 times the ratio at 1,000 (linear growth).
 
 #include "bench/support/BenchCounters.h"
 #include "bench/support/SignedFolderBaseline.h"
@@ -21,6 +24,8 @@
 #include <benchmark/benchmark.h>
 
 #include <list>
+#include <map>
+#include <memory>
 
 namespace
 {
@@ -45,7 +50,7 @@ private:
 CAssayParameterSet MakeSet(int index)
 {
     CAssayParameterSet set;
-    const QString id = QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0'));
+    const QString id = QStringLiteral("%1").arg(index, 5, 10, QLatin1Char('0'));
     set.SetAssayParameterSetName(QStringLiteral("Set ") + id);
     set.SetAssayDefinitionName(QStringLiteral("Definition ") + QString::number(index % 50));
     set.SetUID(QStringLiteral("UID-") + id);
@@ -61,32 +66,42 @@ CAssayParameterSet MakeSet(int index)
     return set;
 }
 
-// The folder, written once through the writer library and signed.
-const QString& SetFolder()
+// A folder of count sets, written once per count through the writer library and signed; empty
+// when it cannot be written.
+const QString& SetFolder(int count)
 {
-    static QTemporaryDir dir;
-    static const QString folder = [] {
-        CStoragePlugIn storage;
-        if (!dir.isValid() || !storage.CreateWriter(false))
-            return QString();
-        CXMLChecksumSignature signature;
-        storage.GetStorage()->SetSignatureTool(&signature);
-        CFileStorage writer(storage.GetStorage(), false);
-        for (int i = 0; i < FILES; ++i) {
-            CAssayParameterSet set = MakeSet(i);
-            const QString path = dir.filePath(QStringLiteral("APS_%1.xml").arg(i, 4, 10, QLatin1Char('0')));
-            if (!writer.Save(QFile::encodeName(path).constData(), "AssayParameterSet", &set))
-                return QString();
-        }
-        storage.GetStorage()->SetSignatureTool(nullptr);
-        return dir.path();
-    }();
-    return folder;
+    struct SFolder
+    {
+        QTemporaryDir dir;
+        QString path;
+    };
+    static std::map<int, std::unique_ptr<SFolder>> folders;
+    std::unique_ptr<SFolder>& folder = folders[count];
+    if (folder)
+        return folder->path;
+    folder = std::make_unique<SFolder>();
+    CStoragePlugIn storage;
+    if (!folder->dir.isValid() || !storage.CreateWriter(false))
+        return folder->path;
+    CXMLChecksumSignature signature;
+    storage.GetStorage()->SetSignatureTool(&signature);
+    CFileStorage writer(storage.GetStorage(), false);
+    bool written = true;
+    for (int i = 0; i < count && written; ++i) {
+        CAssayParameterSet set = MakeSet(i);
+        const QString path = folder->dir.filePath(QStringLiteral("APS_%1.xml").arg(i, 5, 10, QLatin1Char('0')));
+        written = writer.Save(QFile::encodeName(path).constData(), "AssayParameterSet", &set);
+    }
+    storage.GetStorage()->SetSignatureTool(nullptr);
+    if (written)
+        folder->path = folder->dir.path();
+    return folder->path;
 }
 
-void BM_GenericManagerReloadsFolder(benchmark::State& state)
+// Reloads the folder of count sets through the generic manager in every round.
+void ReloadThroughManager(benchmark::State& state, int count)
 {
-    const QString& folder = SetFolder();
+    const QString& folder = SetFolder(count);
     CSetFolder manager(folder);
     std::list<CProcEvent> events;
     if (folder.isEmpty() || !manager.CreateReader(events)) {
@@ -95,17 +110,35 @@ void BM_GenericManagerReloadsFolder(benchmark::State& state)
     }
     for (auto _ : state) {
         events.clear();
-        if (!manager.ReloadDirectory(events) || !events.empty() || manager.GetNames().size() != FILES)
+        if (!manager.ReloadDirectory(events) || !events.empty() || manager.GetNames().size() != count)
             state.SkipWithError("reloading the folder failed");
     }
-    SetDocumentBytes(state, FolderBytes(SetFolder()));
+    SetDocumentBytes(state, FolderBytes(folder));
+}
+
+void BM_GenericManagerReloadsFolder(benchmark::State& state)
+{
+    ReloadThroughManager(state, FILES);
 }
 // A reload takes a fraction of a second: several rounds keep the first, cold one from deciding.
 BENCHMARK(BM_GenericManagerReloadsFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_Libxml2ReadsAndVerifiesFolder(benchmark::State& state)
 {
-    ReadVerifyAndParseFolder(state, SetFolder());
+    ReadVerifyAndParseFolder(state, SetFolder(FILES));
 }
 BENCHMARK(BM_Libxml2ReadsAndVerifiesFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The growth with the folder: the manager and the baseline at 1,000 and at 10,000 files.
+void BM_GenericManagerReloadGrowth(benchmark::State& state)
+{
+    ReloadThroughManager(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_GenericManagerReloadGrowth)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_Libxml2ReadsAndVerifiesGrowth(benchmark::State& state)
+{
+    ReadVerifyAndParseFolder(state, SetFolder(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_Libxml2ReadsAndVerifiesGrowth)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "console/contract/IOption.h"
 #include "editor/managers/log/CEditorLog.h"
+#include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/sys/CSafeSaveFile.h"
 
@@ -19,7 +20,7 @@ namespace AcsEditor
 namespace
 {
 // The files a set directory is read with: plain files, hidden ones included, no links.
-constexpr QDir::Filters kSetFileFilter = QDir::Files | QDir::NoSymLinks | QDir::Hidden;
+constexpr QDir::Filters kSetFileFilter = kFolderFilesAndHidden;
 } // namespace
 
 CAssayControlSetManager* CAssayControlSetManager::GetInstance()

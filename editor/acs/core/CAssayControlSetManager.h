@@ -5,6 +5,7 @@
 
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/CStoragePlugIn.h"
+#include "editor/managers/files/CUnreadableFiles.h"
 #include "editor/managers/session/CSessionRights.h"
 #include "editor/model/aps/CProcessManager.h"
 #include "platform/klog/CKTracerSupport.h"
@@ -163,7 +164,8 @@ private:
     CBioInternalControlObjectList m_knownInternalControls;
     CAssayControlSetEDT* m_pAssayControlSetEDT = nullptr;
     QStringList m_elutionVolumes;
-    QStringList m_unreadableFiles;
+    // The set files found unreadable, logged once until they change.
+    CUnreadableFiles m_unreadableFiles;
     QList<ExistingACSInfo> m_existingACSInfo;
     QDir m_assayControlSetDir;
     QString m_strAssayControlSetDir;

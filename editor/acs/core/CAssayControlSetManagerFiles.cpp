@@ -102,13 +102,12 @@ void CAssayControlSetManager::ReadExistingACSFile(const QString& path, CFileLoad
 {
     CAssayControlSet set;
     if (!m_loaderPlugIn.GetLoader() || !loader.LoadFile(QFile::encodeName(path).constData(), kRootElement, &set)) {
-        if (!m_unreadableFiles.contains(path)) {
+        if (m_unreadableFiles.Report(path))
             CEditorLog::Instance().WriteAcsError(
                 QStringLiteral("Could not load assay control set from file %1").arg(CEditorLog::Printable(path)));
-            m_unreadableFiles.append(path);
-        }
         return;
     }
+    m_unreadableFiles.Forget(path);
 
     QStringList& categories = GetCategoryList();
     const QString category = set.GetCategory();

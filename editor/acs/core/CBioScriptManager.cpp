@@ -2,6 +2,7 @@
 
 #include "DirectoryPath.h"
 #include "editor/managers/log/CEditorLog.h"
+#include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KFileTrace.h"
 
@@ -14,7 +15,7 @@ namespace AcsEditor
 
 CBioScriptManager::CBioScriptManager(QObject* parent) : QObject(parent)
 {
-    m_scriptDir.setFilter(QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+    m_scriptDir.setFilter(kFolderFilesAndHidden);
     m_scriptDir.setSorting(QDir::Name | QDir::IgnoreCase);
 }
 
@@ -26,7 +27,7 @@ bool CBioScriptManager::SetDirectory(const QString& dir)
         return false;
     m_strDirectory = dir;
     m_scriptDir.setPath(dir);
-    m_unreadableFiles.clear();
+    m_unreadableFiles.Clear();
     Rescan();
     return true;
 }
@@ -62,10 +63,10 @@ bool CBioScriptManager::Rescan()
             m_protocols << protocol;
             m_names << protocol.GetName();
             m_internalControlFlags << protocol.HasInternalControl();
-        } else if (!m_unreadableFiles.contains(entry.fileName())) {
+            m_unreadableFiles.Forget(entry.absoluteFilePath());
+        } else if (m_unreadableFiles.Report(entry.absoluteFilePath())) {
             CEditorLog::Instance().WriteAcsError(QStringLiteral("Could not load script set from file ")
                                                  + CEditorLog::Printable(entry.fileName()));
-            m_unreadableFiles << entry.fileName();
         }
     }
     KLOG_FILE_TRACER().Debug("%d protocols of %d files in %s", int(m_protocols.size()), int(m_listing.size()),

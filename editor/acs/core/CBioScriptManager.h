@@ -2,6 +2,8 @@
 
 #include "CBioScriptObject.h"
 
+#include "editor/managers/files/CUnreadableFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfoList>
@@ -58,7 +60,8 @@ private:
     QList<bool> m_internalControlFlags;
     mutable QDir m_scriptDir;
     QString m_strDirectory;
-    QStringList m_unreadableFiles;
+    // The protocol files found unreadable, logged once until they change (or the folder is set again).
+    CUnreadableFiles m_unreadableFiles;
     QDateTime m_directoryTime;
     QFileInfoList m_listing;
     // The files' last-modified times at the last scan, in listing order.

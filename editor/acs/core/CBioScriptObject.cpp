@@ -1,9 +1,10 @@
 #include "CBioScriptObject.h"
 
+#include "editor/model/common/BoundedXmlFile.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNodeList>
-#include <QFile>
 #include <QFileInfo>
 
 namespace AcsEditor
@@ -11,9 +12,6 @@ namespace AcsEditor
 
 namespace
 {
-// A protocol file is a few hundred kilobytes; anything beyond this bound is not one.
-constexpr qint64 MAX_FILE_SIZE = 64 * 1024 * 1024;
-
 QString TextAt(const QDomNodeList& elements, int position)
 {
     return position < elements.size() ? elements.at(position).toElement().text() : QString();
@@ -22,13 +20,15 @@ QString TextAt(const QDomNodeList& elements, int position)
 
 bool CBioScriptObject::LoadFromFile(const QFileInfo& file)
 {
-    QFile input(file.absoluteFilePath());
-    if (input.size() > MAX_FILE_SIZE || !input.open(QIODevice::ReadOnly))
+    // A protocol is read within the bounds of size and nesting every outside document has, so a
+    // deeply nested file is refused before the DOM reader, whose time grows with the square of
+    // the depth, sees it. Qt's stream reader, under the DOM reader, refuses documents whose entity
+    // expansions exceed its limit.
+    QByteArray bytes;
+    if (!ReadBoundedXmlFile(file.absoluteFilePath(), bytes))
         return false;
-    // Qt's stream reader, under the DOM reader, refuses documents whose entity expansions exceed its
-    // limit, so a document of nested entities fails here instead of growing without bound.
     QDomDocument document;
-    if (!document.setContent(&input, true))
+    if (!document.setContent(bytes, true))
         return false;
 
     m_strName = file.completeBaseName();

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QSet>
 
 #include <algorithm>
 
@@ -93,8 +94,13 @@ void CAssayDefinitionManagerEDT::AddDefinitionFileInfo(const QString& path)
     const QMutexLocker lock(&m_mutex);
     CAssayDefinition definition;
     CProcEvent event;
-    if (!LoadObject(path, definition, event))
-        CADEditorLog::GetInstance().WriteError(QLatin1String(kUnreadableFileText) + CEditorLog::Printable(path));
+    // An unreadable file is logged once until it changes.
+    if (!LoadObject(path, definition, event)) {
+        if (m_unreadableLogged.Report(path))
+            CADEditorLog::GetInstance().WriteError(QLatin1String(kUnreadableFileText) + CEditorLog::Printable(path));
+    } else {
+        m_unreadableLogged.Forget(path);
+    }
     m_existingInfos.append(MakeDefinitionFileInfo(path, definition));
 }
 
@@ -128,10 +134,14 @@ void CAssayDefinitionManagerEDT::UpdatePackageNames()
     QStringList names;
     {
         const QMutexLocker lock(&m_mutex);
+        // A folder may hold thousands of definitions, each of its own package.
+        QSet<QString> seen;
         for (const auto& entry : m_objects) {
             const QString& package = entry->GetHeader().GetApplication();
-            if (!names.contains(package))
+            if (!seen.contains(package)) {
+                seen.insert(package);
                 names << package;
+            }
         }
     }
     m_packageNames = names;

@@ -3,6 +3,7 @@
 #include "ComparableName.h"
 
 #include "editor/model/common/CFontTextWidth.h"
+#include "editor/model/common/FolderFiles.h"
 
 #include <QFileInfo>
 
@@ -13,7 +14,7 @@ namespace AcsEditor
 namespace
 {
 // Folders whose entries are definition or schema files.
-constexpr QDir::Filters kFileFilter = QDir::Files | QDir::NoSymLinks | QDir::Hidden;
+constexpr QDir::Filters kFileFilter = kFolderFilesAndHidden;
 } // namespace
 
 QString CAssayDefinitionManagerEDT::GetDirectory() const

@@ -5,6 +5,7 @@
 #include "CAssayParameterSetManagerEDT.h"
 
 #include "editor/managers/log/CEditorLog.h"
+#include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include <QDate>
@@ -16,7 +17,7 @@ namespace AcsEditor
 namespace
 {
 // The files a set directory is read with: plain files, hidden ones included, no links.
-constexpr QDir::Filters kSetFileFilter = QDir::Files | QDir::NoSymLinks | QDir::Hidden;
+constexpr QDir::Filters kSetFileFilter = kFolderFilesAndHidden;
 constexpr char kDateFormat[] = "dd.MM.yyyy";
 
 // The entry of a set file read from the path.
@@ -200,10 +201,14 @@ void CAssayParameterSetManagerEDT::ParseAssaySetFileForInfo(const QString& path)
         QMutexLocker lock(&m_mutex);
         read = LoadObject(path, set, event);
     }
+    // An unreadable file is logged once until it changes.
     if (!read) {
-        CEditorLog::Instance().WriteApsError(QStringLiteral("Could not load assay ParameterSet from file ")
-                                             + CEditorLog::Printable(path));
+        if (m_unreadableLogged.Report(path))
+            CEditorLog::Instance().WriteApsError(QStringLiteral("Could not load assay ParameterSet from file ")
+                                                 + CEditorLog::Printable(path));
         set = CAssayParameterSet();
+    } else {
+        m_unreadableLogged.Forget(path);
     }
 
     AppendFileEntry(MakeFileEntry(path, set));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CUnreadableFiles.h"
 #include "DefinitionFileCodes.h"
 #include "DefinitionFilePath.h"
 
@@ -112,6 +113,10 @@ protected:
         return name;
     }
 
+    // The files found unreadable, reported once until they change: in the owner's traces, and
+    // in the editor's log by the owners that list the folder for it.
+    CUnreadableFiles m_unreadableTraced;
+    CUnreadableFiles m_unreadableLogged;
     // Binder of the XML reader library; holds the reader once CreateReader has run.
     CLoaderPlugIn m_loaderPlugIn;
     // The signature tool the reader verifies with; destroyed before the binder.

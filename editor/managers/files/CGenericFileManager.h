@@ -4,6 +4,7 @@
 #include "CGenericFileLoader.h"
 
 #include "core/procevent/ProcEventLog.h"
+#include "editor/model/common/FolderFiles.h"
 #include "editor/model/common/WildcardPattern.h"
 #include "platform/klog/CMethodTrace.h"
 #include "services/filemanager/FileManagerObserver.h"
@@ -13,12 +14,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -100,7 +104,8 @@ public:
     }
 
     // Reads one file of the folder and adds its object. True when the object was added, and
-    // when it was refused with an event that is not an error.
+    // when it was refused with an event that is not an error. A link is left out like a file
+    // that is not there: it may lead out of the folder.
     bool AddFile(const QString& fileName, IProcEvent& event)
     {
         QMutexLocker lock(&m_mutex);
@@ -108,17 +113,24 @@ public:
         if (!IsNameAccepted(fileName, event))
             return false;
         const QFileInfo info(GetAbsoluteFileName(fileName));
-        if (!info.exists())
+        if (!IsFolderFile(info)) {
+            if (info.isSymLink())
+                GetTracer().Info("Left out link %s", CKTracer::Printable(fileName).constData());
             return false;
+        }
         const qint64 sizeKB = info.size() / 1024;
         if (!FitsIntoMemory(fileName, sizeKB, event))
             return false;
 
         T object;
         if (!LoadObject(fileName, object, event)) {
-            TraceEvent(GetTracer(), event);
+            // An unreadable file is traced once until it changes; its event goes back each time.
+            if (event.GetCode() != DefinitionFileCodes::FileUnreadable
+                || this->m_unreadableTraced.Report(info.absoluteFilePath()))
+                TraceEvent(GetTracer(), event);
             return false;
         }
+        this->m_unreadableTraced.Forget(info.absoluteFilePath());
         const QString objectName = GetObjectName(object);
         CProcEvent inner;
         if (!AddObject(object, inner)) {
@@ -194,7 +206,7 @@ public:
                 return false;
             entry->m_valid = false;
         }
-        m_objects.push_back(std::move(entry));
+        AppendEntry(std::move(entry));
         OnObjectAdded(*m_objects.back());
         return true;
     }
@@ -210,7 +222,7 @@ public:
                 continue;
             GetTracer().Debug("Remove %s at position %d", CKTracer::Printable(objectName).constData(),
                               static_cast<int>(it - m_objects.begin()));
-            m_objects.erase(it);
+            EraseEntry(it);
             return;
         }
     }
@@ -282,7 +294,7 @@ public:
     void _AddObject(const T& object)
     {
         CMethodTrace trace(*this, TraceName("_AddObject"));
-        m_objects.push_back(std::make_unique<CEntry>(object));
+        AppendEntry(std::make_unique<CEntry>(object));
     }
 
     // Whether a file name is read by this manager: a bare name of the folder that matches one
@@ -308,9 +320,9 @@ public:
     }
 
     // Empties the list and reads every file of the folder that matches the filters, in name
-    // order. A missing folder appends 200301 and answers false; a file that cannot be taken in
-    // appends its event as a warning, and a file reached after the time budget was spent
-    // appends 200313 unread.
+    // order; links are left out. A missing folder appends 200301 and answers false; a file that
+    // cannot be taken in appends its event as a warning, and a file reached after the time budget
+    // was spent appends 200313 unread.
     bool ReloadDirectory(std::list<CProcEvent>& events)
     {
         QMutexLocker lock(&m_mutex);
@@ -318,7 +330,7 @@ public:
         QElapsedTimer timer;
         timer.start();
         OnBeforeReload();
-        m_objects.clear();
+        ClearEntries();
 
         const QString directory = GetDirectory();
         GetTracer().Info("Reloading %s list from directory %s", qUtf8Printable(GetTypeName()),
@@ -331,7 +343,7 @@ public:
             return false;
         }
 
-        const QStringList names = dir.entryList(GetFileFilters(), QDir::Files, QDir::Name);
+        const QStringList names = dir.entryList(GetFileFilters(), kFolderFiles, QDir::Name);
         for (const QString& name : names) {
             CProcEvent event;
             if (timer.elapsed() >= m_reloadBudget) {
@@ -400,22 +412,55 @@ protected:
         return names.back().constData();
     }
 
-    // Whether an object of that name is loaded; a manager that keeps an index of its names
-    // answers from it.
+    // Whether an object of that name is loaded, answered from the index of names.
     virtual bool IsNameLoaded(const QString& name)
     {
         QMutexLocker lock(&m_mutex);
         return FindEntry(name) != nullptr;
     }
 
-    // The entry of that name, or null; the caller holds the lock.
+    // The first entry of that name in list order, or null; the caller holds the lock. Answered
+    // from the index of names, so that adding each file of a large folder stays cheap.
     CEntry* FindEntry(const QString& name) const
     {
-        for (const auto& entry : m_objects) {
-            if (GetObjectName(*entry) == name)
-                return entry.get();
+        SyncNameIndex();
+        const auto found = m_entriesByName.constFind(name);
+        return found == m_entriesByName.cend() ? nullptr : found->first;
+    }
+
+    // The list changes through these three, which keep the index of names with it. An owner that
+    // appends to m_objects directly makes the next lookup build the index anew.
+    void AppendEntry(std::unique_ptr<CEntry> entry)
+    {
+        SyncNameIndex();
+        m_objects.push_back(std::move(entry));
+        IndexEntry(m_objects.back().get());
+        m_indexedCount = m_objects.size();
+    }
+    void EraseEntry(typename std::vector<std::unique_ptr<CEntry>>::iterator position)
+    {
+        SyncNameIndex();
+        const QString name = GetObjectName(**position);
+        const auto found = m_entriesByName.find(name);
+        if (found != m_entriesByName.end()) {
+            if (--found->count == 0) {
+                m_entriesByName.erase(found);
+            } else if (found->first == position->get()) {
+                // The next entry of the name in list order becomes the one found.
+                const auto next = std::find_if(
+                    position + 1, m_objects.end(),
+                    [this, &name](const std::unique_ptr<CEntry>& entry) { return GetObjectName(*entry) == name; });
+                found->first = next == m_objects.end() ? nullptr : next->get();
+            }
         }
-        return nullptr;
+        m_objects.erase(position);
+        m_indexedCount = m_objects.size();
+    }
+    void ClearEntries()
+    {
+        m_objects.clear();
+        m_entriesByName.clear();
+        m_indexedCount = 0;
     }
 
     // Whether the name has no folder part; otherwise 200309.
@@ -469,5 +514,35 @@ protected:
     std::vector<std::unique_ptr<CEntry>> m_objects;
     int m_reloadBudget = kDefaultReloadBudget;
     double m_reservationFactor = kDefaultReservationFactor;
+
+private:
+    // Per name: the first entry of that name in list order and how many entries carry it.
+    struct SNamedEntries
+    {
+        CEntry* first = nullptr;
+        int count = 0;
+    };
+
+    void IndexEntry(CEntry* entry) const
+    {
+        SNamedEntries& named = m_entriesByName[GetObjectName(*entry)];
+        if (named.count++ == 0)
+            named.first = entry;
+    }
+    // Builds the index anew when the list changed behind it.
+    void SyncNameIndex() const
+    {
+        if (m_indexedCount == m_objects.size())
+            return;
+        m_entriesByName.clear();
+        m_entriesByName.reserve(static_cast<qsizetype>(m_objects.size()));
+        for (const auto& entry : m_objects)
+            IndexEntry(entry.get());
+        m_indexedCount = m_objects.size();
+    }
+
+    // The index of m_objects by object name, and the list size it was made for.
+    mutable QHash<QString, SNamedEntries> m_entriesByName;
+    mutable std::size_t m_indexedCount = 0;
 };
 } // namespace AcsEditor

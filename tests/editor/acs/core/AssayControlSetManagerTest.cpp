@@ -42,6 +42,30 @@ TEST_F(AssayControlSetManagerTest, FolderSummaryReadsEveryFileWithoutSignatureCh
     EXPECT_EQ(NewLogLines(), once);
 }
 
+// A folder flooded with junk writes one line per unreadable file, not one per folder read, and
+// one more line when a file changes.
+TEST_F(AssayControlSetManagerTest, TenThousandJunkFilesAreLoggedOncePerChange)
+{
+    constexpr int kJunkFiles = 10000;
+    for (int i = 0; i < kJunkFiles; ++i)
+        ASSERT_TRUE(WriteAll(AcsPath(QStringLiteral("junk%1.xml").arg(i, 5, 10, QLatin1Char('0'))), "junk"));
+    WriteSet(QStringLiteral("ACS_A.xml"), SSetFile(QStringLiteral("A")));
+
+    OpenFolder();
+    EXPECT_EQ(NewLogLines().size(), kJunkFiles);
+    EXPECT_EQ(m_manager->GetExistingACSInfo().size(), 1);
+
+    MarkLog();
+    m_manager->LoadExistingACSInfo();
+    m_manager->LoadExistingACSInfo();
+    EXPECT_TRUE(NewLogLines().isEmpty());
+
+    ASSERT_TRUE(WriteAll(AcsPath(QStringLiteral("junk00007.xml")), "other junk"));
+    m_manager->LoadExistingACSInfo();
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not load assay control set from file "
+                                         + AcsPath(QStringLiteral("junk00007.xml")) + "\n"});
+}
+
 TEST_F(AssayControlSetManagerTest, PackagesThatDifferInCaseLeaveTheOneReadLast)
 {
     WriteSet(QStringLiteral("a.xml"), SSetFile(QStringLiteral("A")).WithCategory(QStringLiteral("Viral")));

@@ -67,6 +67,21 @@ QByteArray NestedEntities()
     return xml + "]>\n<BioScript><ScriptVersion>1</ScriptVersion><ScriptVersion>&lol10;</ScriptVersion></BioScript>\n";
 }
 
+// A readable protocol whose body also holds a chain of nested elements, so that the document
+// nests depth elements deep (the root is depth 1, the body 2).
+QByteArray NestedProtocol(int depth)
+{
+    const int chain = depth - 2;
+    QByteArray nested;
+    nested.reserve(chain * 7);
+    for (int i = 0; i < chain; ++i)
+        nested += "<Note>";
+    for (int i = 0; i < chain; ++i)
+        nested += "</Note>";
+    QByteArray xml = SProtocol().Xml();
+    return xml.replace("  </Body>", nested + "</Body>");
+}
+
 class BioScriptManager : public ::testing::Test
 {
 protected:
@@ -322,5 +337,21 @@ TEST_F(BioScriptManager, AFileOfNestedEntitiesIsLeftOut)
     EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("good")});
     EXPECT_EQ(LogLines(),
               QStringList{QStringLiteral(" ERROR ACSEditor: Could not load script set from file laughs.xml")});
+}
+
+// The DOM reader's time grows with the square of the nesting depth: a protocol nested deeper
+// than every outside document may be is refused before it reaches it, and logged like any other
+// unreadable file; one at the bound is read.
+TEST_F(BioScriptManager, AProtocolNestedBeyondTheBoundIsLeftOut)
+{
+    Write(QDir(Scripts()).filePath(QStringLiteral("deep.xml")), NestedProtocol(50000));
+    Write(QDir(Scripts()).filePath(QStringLiteral("deeper.xml")), NestedProtocol(257));
+    Write(QDir(Scripts()).filePath(QStringLiteral("edge.xml")), NestedProtocol(256));
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("edge")});
+    EXPECT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("edge")), 2);
+    EXPECT_EQ(LogLines(),
+              (QStringList{QStringLiteral(" ERROR ACSEditor: Could not load script set from file deep.xml"),
+                           QStringLiteral(" ERROR ACSEditor: Could not load script set from file deeper.xml")}));
 }
 }

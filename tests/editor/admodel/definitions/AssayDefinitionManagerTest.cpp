@@ -8,6 +8,8 @@
 #include "services/registry/CComponentService.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -241,6 +243,29 @@ TEST_F(AssayDefinitionManager, ADefinitionWithoutANameIsRefused)
     EXPECT_EQ(Nested(events.front(), 3).GetCode(), ObjectInvalid);
     EXPECT_EQ(manager->GetNames(), QStringList{QStringLiteral("Alpha")});
     EXPECT_FALSE(manager->HasObject(QString()));
+}
+
+// A link in the folder may lead to a signed definition elsewhere that nobody put into the folder:
+// it is left out of the reload and of a single file's update, as every listing of the editor
+// leaves links out.
+TEST_F(AssayDefinitionManager, ALinkToADefinitionElsewhereIsLeftOut)
+{
+    ASSERT_TRUE(m_files.Write(QStringLiteral("clean.xml"), CleanDefinition(QStringLiteral("Clean"))));
+    ASSERT_TRUE(m_files.Write(QStringLiteral("elsewhere.xml"), CleanDefinition(QStringLiteral("Elsewhere"))));
+    const QDir folder(m_files.Directory());
+    const QString outside = folder.absoluteFilePath(QStringLiteral("../elsewhere.xml"));
+    ASSERT_TRUE(QFile::rename(folder.filePath(QStringLiteral("elsewhere.xml")), outside));
+    ASSERT_TRUE(QFile::link(outside, folder.filePath(QStringLiteral("linked.xml"))));
+
+    auto manager = MakeManager();
+    ASSERT_TRUE(manager->Init());
+    EXPECT_EQ(manager->GetNames(), QStringList{QStringLiteral("Clean")});
+
+    CProcEvent event;
+    EXPECT_FALSE(manager->AddFile(QStringLiteral("linked.xml"), event));
+    EXPECT_FALSE(manager->OnNotifyAfterUpdate(manager->GetFileType(), QStringLiteral("linked.xml"), event));
+    EXPECT_FALSE(manager->HasObject(QStringLiteral("Elsewhere")));
+    EXPECT_EQ(manager->GetNames(), QStringList{QStringLiteral("Clean")});
 }
 
 TEST_F(AssayDefinitionManager, AMissingFolderLeavesItEmpty)

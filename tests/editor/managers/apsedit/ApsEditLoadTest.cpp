@@ -95,6 +95,29 @@ TEST_F(ApsEditLoadTest, TextFileInTheFolderGivesAnErrorLineAndAnEmptyEntry)
     EXPECT_EQ(m_manager->GetCategoryList(), QStringList{"Virology"});
 }
 
+// A folder flooded with junk writes one line per unreadable file, not one per folder read, and
+// one more line when a file changes.
+TEST_F(ApsEditLoadTest, TenThousandJunkFilesAreLoggedOncePerChange)
+{
+    constexpr int kJunkFiles = 10000;
+    for (int i = 0; i < kJunkFiles; ++i)
+        ASSERT_TRUE(WriteAll(SetPath(QStringLiteral("junk%1.xml").arg(i, 5, 10, QLatin1Char('0'))), "junk"));
+    OpenFolder();
+    EXPECT_EQ(NewLogLines().size(), kJunkFiles);
+
+    // A new set changes the folder: it is read again, the junk is not logged again.
+    m_logStart = QFileInfo(CEditorLog::Instance().GetFilePath()).size();
+    WriteSet(QStringLiteral("APS_Good.xml"), StoredSet(QStringLiteral("Good")), 1);
+    OpenFolder();
+    EXPECT_TRUE(m_manager->GetNames().contains(QStringLiteral("Good")));
+    EXPECT_TRUE(NewLogLines().isEmpty());
+
+    ASSERT_TRUE(WriteAll(SetPath(QStringLiteral("junk00007.xml")), "other junk"));
+    OpenFolder();
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Could not load assay ParameterSet from file "
+                                         + SetPath(QStringLiteral("junk00007.xml")) + "\n"});
+}
+
 // Setting the folder again: a reload shows in the component's list, from which the test took
 // the set "A" out beforehand.
 struct SFolderCase

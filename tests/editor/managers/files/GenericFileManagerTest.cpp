@@ -1,4 +1,5 @@
 #include "tests/support/DefinitionFolder.h"
+#include "tests/support/TraceCapture.h"
 
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializer.h"
@@ -6,11 +7,14 @@
 #include "services/registry/CComponentService.h"
 #include "services/resourcesmonitor/IResourcesMonitor.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace GenericFileManagerTests
 {
@@ -52,6 +56,7 @@ public:
     }
     int GetFileType() const override { return FT_NORMALIZATIONDEFINITION_AS; }
     bool KeepsInvalidObjects() const override { return m_keepInvalid; }
+    bool RejectsDuplicates() const override { return m_rejectDuplicates; }
     void OnObjectAdded(const CTestDefinition&) override
     {
         if (m_budgetAfterFirst)
@@ -74,7 +79,18 @@ public:
         return flags;
     }
 
+    // Appends behind the manager's back, as an owner may.
+    void AppendDirectly(const CTestDefinition& object) { m_objects.push_back(std::make_unique<CEntry>(object)); }
+    // The value of the object found under that name; -100 when none is.
+    int ValueOf(const QString& name)
+    {
+        CTestDefinition found;
+        CProcEvent event;
+        return GetObject(name, found, event) ? found.m_value : -100;
+    }
+
     bool m_keepInvalid = false;
+    bool m_rejectDuplicates = true;
     std::optional<int> m_budgetAfterFirst;
 
 private:
@@ -169,6 +185,89 @@ TEST_F(GenericFileManager, RefusesASecondObjectOfTheSameName)
     const CProcEvent inner = Nested(event, 3);
     EXPECT_EQ(inner.GetCode(), NameLoadedAlready);
     EXPECT_EQ(inner.GetParameter(1).toString(), QStringLiteral("a.xml"));
+}
+
+CTestDefinition Definition(const QString& name, int value)
+{
+    CTestDefinition definition;
+    definition.m_name = name;
+    definition.m_value = value;
+    return definition;
+}
+
+// Lookups by name answer the first object of the name in list order, also as objects of the
+// same name come and go and when an owner appends to the list directly.
+TEST_F(GenericFileManager, LookupsFindTheFirstObjectOfANameAsTheListChanges)
+{
+    m_manager.m_rejectDuplicates = false;
+    CProcEvent event;
+    const std::vector<std::pair<const char*, int>> added = {{"A", 1}, {"B", 2}, {"A", 3}, {"C", 4}, {"A", 5}};
+    for (const auto& [name, value] : added)
+        ASSERT_TRUE(m_manager.AddObject(Definition(QLatin1String(name), value), event));
+    m_manager.AppendDirectly(Definition(QStringLiteral("D"), 6));
+
+    const std::vector<std::pair<const char*, int>> steps = {{nullptr, 1}, {"A", 3}, {"A", 5}, {"A", -100}};
+    for (const auto& [removed, expected] : steps) {
+        if (removed)
+            m_manager.remove(QLatin1String(removed), event);
+        EXPECT_EQ(m_manager.ValueOf(QStringLiteral("A")), expected) << (removed ? removed : "before");
+        EXPECT_EQ(m_manager.HasObject(QStringLiteral("A")), expected != -100);
+    }
+    EXPECT_EQ(m_manager.ValueOf(QStringLiteral("D")), 6);
+    EXPECT_EQ(m_manager.GetNames(), (QStringList{"B", "C", "D"}));
+
+    m_manager.m_rejectDuplicates = true;
+    EXPECT_FALSE(m_manager.AddObject(Definition(QStringLiteral("D"), 7), event));
+    EXPECT_EQ(event.GetCode(), NameLoadedAlready);
+    m_manager._AddObject(Definition(QStringLiteral("E"), 8));
+    EXPECT_EQ(m_manager.ValueOf(QStringLiteral("E")), 8);
+
+    std::list<CProcEvent> events;
+    ASSERT_TRUE(m_manager.ReloadDirectory(events));
+    EXPECT_FALSE(m_manager.HasObject(QStringLiteral("B")));
+    EXPECT_FALSE(m_manager.HasObject(QStringLiteral("E")));
+}
+
+// A link in the folder, to a signed definition elsewhere, is neither read with the folder nor as
+// a single file.
+TEST_F(GenericFileManager, LeavesLinksOut)
+{
+    CDefinitionFolder elsewhere;
+    ASSERT_TRUE(elsewhere.WriteSigned(QStringLiteral("far.xml"), DefinitionText(QStringLiteral("Far"))));
+    WriteDefinition(QStringLiteral("near.xml"), QStringLiteral("Near"));
+    ASSERT_TRUE(
+        QFile::link(elsewhere.FilePath(QStringLiteral("far.xml")), m_folder.FilePath(QStringLiteral("link.xml"))));
+
+    std::list<CProcEvent> events;
+    EXPECT_TRUE(m_manager.ReloadDirectory(events));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(m_manager.GetNames(), QStringList{QStringLiteral("Near")});
+    CProcEvent event;
+    EXPECT_FALSE(m_manager.AddFile(QStringLiteral("link.xml"), event));
+    EXPECT_FALSE(m_manager.HasObject(QStringLiteral("Far")));
+}
+
+// A folder full of junk traces each unreadable file once until it changes, while every read
+// still answers its event.
+TEST_F(GenericFileManager, TracesAnUnreadableFileOnceUntilItChanges)
+{
+    CTraceCapture capture({"Test.GenericFileManager"});
+    ASSERT_TRUE(capture.IsReady());
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(m_folder.WriteBytes(QStringLiteral("junk%1.xml").arg(i), "junk"));
+    const auto traced = [&] { return capture.Count(QStringLiteral("WARN"), QString::number(FileUnreadable)); };
+
+    for (int round = 0; round < 3; ++round) {
+        std::list<CProcEvent> events;
+        ASSERT_TRUE(m_manager.ReloadDirectory(events));
+        EXPECT_EQ(events.size(), 3u);
+    }
+    EXPECT_EQ(traced(), 3);
+
+    ASSERT_TRUE(m_folder.WriteBytes(QStringLiteral("junk1.xml"), "other junk"));
+    std::list<CProcEvent> events;
+    ASSERT_TRUE(m_manager.ReloadDirectory(events));
+    EXPECT_EQ(traced(), 4);
 }
 
 struct SBadFile

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace AcsEditor
+{
+// The files of a folder found unreadable, each with the size and times it had then, so that a
+// folder read again and again reports a file once until it changes: junk in a folder writes
+// one line per file, not one per read.
+class CUnreadableFiles
+{
+public:
+    // Most files remembered; beyond that the memory starts anew (and each file is reported once
+    // more), so a long session over many folders does not grow without bound.
+    static constexpr qsizetype kMaxFiles = 100000;
+
+    // Records the file as unreadable; true when it should be reported: it was not known as
+    // unreadable, or it changed since.
+    bool Report(const QString& path);
+    // The file was read: it is reported again should it become unreadable.
+    void Forget(const QString& path);
+    void Clear();
+    qsizetype Count() const;
+
+private:
+    struct SStamp
+    {
+        qint64 size = -1;
+        qint64 modified = 0;
+        qint64 changed = 0;
+        friend bool operator==(const SStamp&, const SStamp&) = default;
+    };
+    static SStamp StampOf(const QString& path);
+
+    QHash<QString, SStamp> m_files;
+};
+} // namespace AcsEditor

@@ -1,0 +1,63 @@
+#include "editor/managers/files/CUnreadableFiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace UnreadableFilesTests
+{
+using AcsEditor::CUnreadableFiles;
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A file is reported when first found unreadable, not again while it stays as it was, again once
+// it changed, and again after it was read in between; a vanished file counts as changed.
+TEST(UnreadableFiles, ReportsAFileOnceUntilItChangesOrWasRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString junk = dir.filePath(QStringLiteral("junk.xml"));
+    const QString other = dir.filePath(QStringLiteral("other.xml"));
+    ASSERT_TRUE(WriteFile(junk, "junk"));
+    ASSERT_TRUE(WriteFile(other, "junk"));
+    CUnreadableFiles files;
+
+    struct SStep
+    {
+        const char* what;
+        std::function<bool()> change;
+        bool reported;
+    };
+    const std::vector<SStep> steps = {
+        {"first seen", [] { return true; }, true},
+        {"unchanged", [] { return true; }, false},
+        {"rewritten", [&] { return WriteFile(junk, "other junk"); }, true},
+        {"unchanged again", [] { return true; }, false},
+        {"read in between",
+         [&] {
+             files.Forget(junk);
+             return true;
+         },
+         true},
+        {"removed", [&] { return QFile::remove(junk); }, true},
+        {"still gone", [] { return true; }, false},
+    };
+    EXPECT_TRUE(files.Report(other));
+    for (const SStep& step : steps) {
+        ASSERT_TRUE(step.change()) << step.what;
+        EXPECT_EQ(files.Report(junk), step.reported) << step.what;
+    }
+    EXPECT_FALSE(files.Report(other));
+    EXPECT_EQ(files.Count(), 2);
+    files.Clear();
+    EXPECT_TRUE(files.Report(other));
+}
+} // namespace UnreadableFilesTests

@@ -4,6 +4,7 @@
 // Target: within 3 times the baseline.
 
 #include "bench/support/BenchCounters.h"
+#include "bench/support/BenchRun.h"
 #include "bench/support/SignedFolderBaseline.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
@@ -101,11 +102,11 @@ void BM_GenericManagerReloadsFolder(benchmark::State& state)
     SetDocumentBytes(state, FolderBytes(SetFolder()));
 }
 // A reload takes a fraction of a second: several rounds keep the first, cold one from deciding.
-BENCHMARK(BM_GenericManagerReloadsFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GenericManagerReloadsFolder)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 
 void BM_Libxml2ReadsAndVerifiesFolder(benchmark::State& state)
 {
     ReadVerifyAndParseFolder(state, SetFolder());
 }
-BENCHMARK(BM_Libxml2ReadsAndVerifiesFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Libxml2ReadsAndVerifiesFolder)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 } // namespace

@@ -6,6 +6,7 @@
 // drawing the rack anew.
 
 #include "bench/support/BenchPageHost.h"
+#include "bench/support/BenchRun.h"
 #include "tests/editor/aps-guided/shared/PatternEditorHost.h"
 #include "tests/editor/managers/batch/PlanningFixture.h"
 
@@ -142,7 +143,7 @@ void BM_OutputPlateCalculationOfTheBatch(benchmark::State& state)
         benchmark::DoNotOptimize(result.data());
     }
 }
-BENCHMARK(BM_OutputPlateCalculationOfTheBatch)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_OutputPlateCalculationOfTheBatch)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(1.0));
 
 // The page shown on the prepared set in a quiet frame.
 struct SShownPage
@@ -172,7 +173,7 @@ void BM_PatternPageRefreshAtTheLargestCount(benchmark::State& state)
             state.SkipWithError("the preview was not drawn");
     }
 }
-BENCHMARK(BM_PatternPageRefreshAtTheLargestCount)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_PatternPageRefreshAtTheLargestCount)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(1.0));
 
 void BM_PatternPageRefreshDrawingANewPreview(benchmark::State& state)
 {
@@ -190,5 +191,5 @@ void BM_PatternPageRefreshDrawingANewPreview(benchmark::State& state)
     }
     manager->SetNumberOfEluatesForPreview(LARGEST);
 }
-BENCHMARK(BM_PatternPageRefreshDrawingANewPreview)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_PatternPageRefreshDrawingANewPreview)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(1.0));
 } // namespace

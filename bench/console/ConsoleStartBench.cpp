@@ -1,8 +1,11 @@
-// The console's cold start with the two test plug-ins until its main window is built (the moment
-// of its "Overall startup time." trace), against the start of a bare Qt 6 main-window program,
-// each measured from the process start to its line on standard output. The console's own traced
-// milliseconds (from its window's construction on) are reported as the counter traced_ms.
+// The console's cold start with the two test plug-ins until its main window is shown and has had
+// one turn of the event loop (its trace "Startup time until the window is shown."), against the
+// start of a bare Qt 6 main-window program until the same moment (window shown, one turn of the
+// event loop), each measured from the process start to its line on standard output. The console's
+// own traced milliseconds (from its window's construction on) until the window is built and until
+// it is shown are reported as the counters built_ms and shown_ms.
 
+#include "bench/support/BenchRun.h"
 #include "tests/console/app/ConsoleInstallation.h"
 
 #include <benchmark/benchmark.h>
@@ -63,13 +66,15 @@ double TimeUntil(const QString& program, const QProcessEnvironment& environment,
 
 void BM_ConsoleColdStart(benchmark::State& state)
 {
-    static const QRegularExpression traced(QStringLiteral("\\[(\\d+) ms\\] Overall startup time\\."));
+    static const QRegularExpression built(QStringLiteral("\\[(\\d+) ms\\] Overall startup time\\."));
+    static const QRegularExpression shown(QStringLiteral("\\[(\\d+) ms\\] Startup time until the window is shown\\."));
     CConsoleInstallation* installation = Installation();
     if (!installation) {
         state.SkipWithError("the console could not be installed");
         return;
     }
-    double tracedTotal = 0;
+    double builtTotal = 0;
+    double shownTotal = 0;
     for (auto _ : state) {
         // A console that ends normally takes its socket and lock along; the one stopped here
         // cannot, so they are cleared as its ending would have.
@@ -80,16 +85,19 @@ void BM_ConsoleColdStart(benchmark::State& state)
         state.ResumeTiming();
         QByteArray output;
         const double ms = TimeUntil(installation->Program(), installation->Environment(),
-                                    CConsoleInstallation::StartupTraceText(), output);
+                                    CConsoleInstallation::ShownTraceText(), output);
         if (ms < 0) {
             state.SkipWithError("the console did not report its start");
             std::fputs(output.constData(), stderr);
             return;
         }
         state.SetIterationTime(ms / 1000.0);
-        tracedTotal += traced.match(QString::fromUtf8(output)).captured(1).toDouble();
+        const QString text = QString::fromUtf8(output);
+        builtTotal += built.match(text).captured(1).toDouble();
+        shownTotal += shown.match(text).captured(1).toDouble();
     }
-    state.counters["traced_ms"] = benchmark::Counter(tracedTotal, benchmark::Counter::kAvgIterations);
+    state.counters["built_ms"] = benchmark::Counter(builtTotal, benchmark::Counter::kAvgIterations);
+    state.counters["shown_ms"] = benchmark::Counter(shownTotal, benchmark::Counter::kAvgIterations);
 }
 
 void BM_BareQtMainWindowStart(benchmark::State& state)
@@ -108,6 +116,6 @@ void BM_BareQtMainWindowStart(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_ConsoleColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_BareQtMainWindowStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ConsoleColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
+BENCHMARK(BM_BareQtMainWindowStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 }

@@ -3,7 +3,8 @@
 // start of a bare Qt 6 main-window program until the same moment (window shown, one turn of the
 // event loop), each measured from the process start to its line on standard output. The console's
 // own traced milliseconds (from its window's construction on) until the window is built and until
-// it is shown are reported as the counters built_ms and shown_ms.
+// it is shown are reported as the counters built_ms and shown_ms; cpu_ms is the processor time
+// each program took, the steadier figure on a busy machine.
 
 #include "bench/support/BenchRun.h"
 #include "tests/console/app/ConsoleInstallation.h"
@@ -17,6 +18,8 @@
 
 #include <cstdio>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -37,11 +40,23 @@ CConsoleInstallation* Installation()
     return s_pInstallation.get();
 }
 
-// Starts the program and waits for the text on its standard output; the elapsed milliseconds,
-// or a negative number when it did not come. The output read is left in output.
-double TimeUntil(const QString& program, const QProcessEnvironment& environment, const QByteArray& text,
-                 QByteArray& output)
+// The processor time (user and system) of the ended and waited-for child processes, in ms.
+double ChildrenCpuMs()
 {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// Starts the program and waits for the text on its standard output; the elapsed milliseconds,
+// or a negative number when it did not come. The output read is left in output, the processor
+// time the program took until it was stopped right after the text in cpuMs: on a busy machine
+// that tells more than the elapsed time.
+double TimeUntil(const QString& program, const QProcessEnvironment& environment, const QByteArray& text,
+                 QByteArray& output, double& cpuMs)
+{
+    const double cpuBefore = ChildrenCpuMs();
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -61,6 +76,7 @@ double TimeUntil(const QString& program, const QProcessEnvironment& environment,
         process.kill();
         process.waitForFinished(10000);
     }
+    cpuMs = ChildrenCpuMs() - cpuBefore;
     return elapsed;
 }
 
@@ -75,6 +91,7 @@ void BM_ConsoleColdStart(benchmark::State& state)
     }
     double builtTotal = 0;
     double shownTotal = 0;
+    double cpuTotal = 0;
     for (auto _ : state) {
         // A console that ends normally takes its socket and lock along; the one stopped here
         // cannot, so they are cleared as its ending would have.
@@ -84,36 +101,43 @@ void BM_ConsoleColdStart(benchmark::State& state)
             runtime.remove(name);
         state.ResumeTiming();
         QByteArray output;
+        double cpuMs = 0;
         const double ms = TimeUntil(installation->Program(), installation->Environment(),
-                                    CConsoleInstallation::ShownTraceText(), output);
+                                    CConsoleInstallation::ShownTraceText(), output, cpuMs);
         if (ms < 0) {
             state.SkipWithError("the console did not report its start");
             std::fputs(output.constData(), stderr);
             return;
         }
         state.SetIterationTime(ms / 1000.0);
+        cpuTotal += cpuMs;
         const QString text = QString::fromUtf8(output);
         builtTotal += built.match(text).captured(1).toDouble();
         shownTotal += shown.match(text).captured(1).toDouble();
     }
     state.counters["built_ms"] = benchmark::Counter(builtTotal, benchmark::Counter::kAvgIterations);
     state.counters["shown_ms"] = benchmark::Counter(shownTotal, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ms"] = benchmark::Counter(cpuTotal, benchmark::Counter::kAvgIterations);
 }
 
 void BM_BareQtMainWindowStart(benchmark::State& state)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    double cpuTotal = 0;
     for (auto _ : state) {
         QByteArray output;
+        double cpuMs = 0;
         const double ms = TimeUntil(QStringLiteral(DS_BENCH_BIN_DIR "/bare_qt_main_window"), environment, "shown",
-                                    output);
+                                    output, cpuMs);
         if (ms < 0) {
             state.SkipWithError("the bare program did not show its window");
             return;
         }
         state.SetIterationTime(ms / 1000.0);
+        cpuTotal += cpuMs;
     }
+    state.counters["cpu_ms"] = benchmark::Counter(cpuTotal, benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_ConsoleColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));

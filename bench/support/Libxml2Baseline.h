@@ -29,6 +29,8 @@ inline void ParseFileWithLibxml2(benchmark::State& state, const QByteArray& path
         state.SkipWithError("writer library not available");
         return;
     }
+    // One untimed parse first, as the measured side does: both are measured warm.
+    xmlFreeDoc(xmlReadFile(path.constData(), nullptr, kReaderParseOptions));
     for (auto _ : state) {
         xmlDocPtr document = xmlReadFile(path.constData(), nullptr, kReaderParseOptions);
         if (!document)

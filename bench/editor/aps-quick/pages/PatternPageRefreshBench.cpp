@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+
 namespace
 {
 using AcsEditor::CAssayParameterSetManagerEDT;
@@ -145,6 +147,14 @@ void BM_OutputPlateCalculationOfTheBatch(benchmark::State& state)
 }
 BENCHMARK(BM_OutputPlateCalculationOfTheBatch)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(1.0));
 
+// What the event loop does after a refresh before the user's next change: the work the refresh
+// posted (the scene polishing its new items among it). Without it the scene's lists of items
+// still to polish grow with every round and make each later refresh slower than a user's.
+void FinishTurn()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
 // The page shown on the prepared set in a quiet frame.
 struct SShownPage
 {
@@ -169,6 +179,7 @@ void BM_PatternPageRefreshAtTheLargestCount(benchmark::State& state)
     auto* rack = shown.page.findChild<AcsEditor::CRackVisualizationCtrl*>(QStringLiteral("RackVisualizationCtrl"));
     for (auto _ : state) {
         shown.page.Populate(AcsEditor::IPage::PopulateRefresh);
+        FinishTurn();
         if (!rack || rack->GetScene()->GetPositionMap().size() != POINTS)
             state.SkipWithError("the preview was not drawn");
     }
@@ -188,6 +199,7 @@ void BM_PatternPageRefreshDrawingANewPreview(benchmark::State& state)
         count = count == LARGEST ? LARGEST - 1 : LARGEST;
         manager->SetNumberOfEluatesForPreview(count);
         shown.page.Populate(AcsEditor::IPage::PopulateRefresh);
+        FinishTurn();
     }
     manager->SetNumberOfEluatesForPreview(LARGEST);
 }

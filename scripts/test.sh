@@ -3,7 +3,8 @@
 #   --asan  builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/
 # Under CI (CI=true) the decoders of outside data (malformed CDR bodies, hostile broker
 # replies) are first run once more in a sanitizer build and their fuzz targets run briefly
-# (scripts/fuzz.sh), then the whole suite.
+# (scripts/fuzz.sh), then the whole suite, which under CI also builds every benchmark and runs
+# each once for the shortest time (the tests labelled "bench").
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ds_sanitizer_env() {
@@ -28,6 +29,7 @@ export TMPDIR
 trap 'rm -rf "$TMPDIR"' EXIT
 
 if [ "${CI:-}" = "true" ] && [ "$build" = "$DS_ROOT/build" ]; then
+  opts+=(-DDS_BUILD_BENCH=ON)
   echo "== Sanitizer run of the decoders of outside data"
   ds_setup_ccache
   cmake -S "$DS_ROOT" -B "$DS_ROOT/build-asan" -G Ninja -DDS_SANITIZE=ON >/dev/null

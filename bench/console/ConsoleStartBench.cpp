@@ -1,8 +1,12 @@
-// The console's cold start with the two test plug-ins until its main window is built (the moment
-// of its "Overall startup time." trace), against the start of a bare Qt 6 main-window program,
-// each measured from the process start to its line on standard output. The console's own traced
-// milliseconds (from its window's construction on) are reported as the counter traced_ms.
+// The console's cold start with the two test plug-ins until its main window is shown and has had
+// one turn of the event loop (its trace "Startup time until the window is shown."), against the
+// start of a bare Qt 6 main-window program until the same moment (window shown, one turn of the
+// event loop), each measured from the process start to its line on standard output. The console's
+// own traced milliseconds (from its window's construction on) until the window is built and until
+// it is shown are reported as the counters built_ms and shown_ms; cpu_ms is the processor time
+// each program took, the steadier figure on a busy machine.
 
+#include "bench/support/BenchRun.h"
 #include "tests/console/app/ConsoleInstallation.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +18,8 @@
 
 #include <cstdio>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -34,11 +40,23 @@ CConsoleInstallation* Installation()
     return s_pInstallation.get();
 }
 
-// Starts the program and waits for the text on its standard output; the elapsed milliseconds,
-// or a negative number when it did not come. The output read is left in output.
-double TimeUntil(const QString& program, const QProcessEnvironment& environment, const QByteArray& text,
-                 QByteArray& output)
+// The processor time (user and system) of the ended and waited-for child processes, in ms.
+double ChildrenCpuMs()
 {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// Starts the program and waits for the text on its standard output; the elapsed milliseconds,
+// or a negative number when it did not come. The output read is left in output, the processor
+// time the program took until it was stopped right after the text in cpuMs: on a busy machine
+// that tells more than the elapsed time.
+double TimeUntil(const QString& program, const QProcessEnvironment& environment, const QByteArray& text,
+                 QByteArray& output, double& cpuMs)
+{
+    const double cpuBefore = ChildrenCpuMs();
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -58,18 +76,22 @@ double TimeUntil(const QString& program, const QProcessEnvironment& environment,
         process.kill();
         process.waitForFinished(10000);
     }
+    cpuMs = ChildrenCpuMs() - cpuBefore;
     return elapsed;
 }
 
 void BM_ConsoleColdStart(benchmark::State& state)
 {
-    static const QRegularExpression traced(QStringLiteral("\\[(\\d+) ms\\] Overall startup time\\."));
+    static const QRegularExpression built(QStringLiteral("\\[(\\d+) ms\\] Overall startup time\\."));
+    static const QRegularExpression shown(QStringLiteral("\\[(\\d+) ms\\] Startup time until the window is shown\\."));
     CConsoleInstallation* installation = Installation();
     if (!installation) {
         state.SkipWithError("the console could not be installed");
         return;
     }
-    double tracedTotal = 0;
+    double builtTotal = 0;
+    double shownTotal = 0;
+    double cpuTotal = 0;
     for (auto _ : state) {
         // A console that ends normally takes its socket and lock along; the one stopped here
         // cannot, so they are cleared as its ending would have.
@@ -79,35 +101,45 @@ void BM_ConsoleColdStart(benchmark::State& state)
             runtime.remove(name);
         state.ResumeTiming();
         QByteArray output;
+        double cpuMs = 0;
         const double ms = TimeUntil(installation->Program(), installation->Environment(),
-                                    CConsoleInstallation::StartupTraceText(), output);
+                                    CConsoleInstallation::ShownTraceText(), output, cpuMs);
         if (ms < 0) {
             state.SkipWithError("the console did not report its start");
             std::fputs(output.constData(), stderr);
             return;
         }
         state.SetIterationTime(ms / 1000.0);
-        tracedTotal += traced.match(QString::fromUtf8(output)).captured(1).toDouble();
+        cpuTotal += cpuMs;
+        const QString text = QString::fromUtf8(output);
+        builtTotal += built.match(text).captured(1).toDouble();
+        shownTotal += shown.match(text).captured(1).toDouble();
     }
-    state.counters["traced_ms"] = benchmark::Counter(tracedTotal, benchmark::Counter::kAvgIterations);
+    state.counters["built_ms"] = benchmark::Counter(builtTotal, benchmark::Counter::kAvgIterations);
+    state.counters["shown_ms"] = benchmark::Counter(shownTotal, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ms"] = benchmark::Counter(cpuTotal, benchmark::Counter::kAvgIterations);
 }
 
 void BM_BareQtMainWindowStart(benchmark::State& state)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    double cpuTotal = 0;
     for (auto _ : state) {
         QByteArray output;
+        double cpuMs = 0;
         const double ms = TimeUntil(QStringLiteral(DS_BENCH_BIN_DIR "/bare_qt_main_window"), environment, "shown",
-                                    output);
+                                    output, cpuMs);
         if (ms < 0) {
             state.SkipWithError("the bare program did not show its window");
             return;
         }
         state.SetIterationTime(ms / 1000.0);
+        cpuTotal += cpuMs;
     }
+    state.counters["cpu_ms"] = benchmark::Counter(cpuTotal, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BM_ConsoleColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_BareQtMainWindowStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ConsoleColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
+BENCHMARK(BM_BareQtMainWindowStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 }

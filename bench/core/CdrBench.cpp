@@ -8,7 +8,6 @@
 #include "core/procevent/CProcEvent.h"
 
 #include <QBitArray>
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -117,16 +116,4 @@ void BM_Memcpy1MiB(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * OneMiB);
 }
 BENCHMARK(BM_Memcpy1MiB);
-}
-
-int main(int argc, char** argv)
-{
-    // The default origin of an event asks for the program's path.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

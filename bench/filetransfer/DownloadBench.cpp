@@ -3,8 +3,10 @@
 // a DownloadFile request on fresh connections, into a temporary file, then the file in its
 // local folder), against as baseline the same number of bare TCP exchanges of the same sizes
 // whose received octets are written to a file: connect, send the request's octets, receive the
-// reply's, close.
+// reply's, close. The baseline's file is written as durably as the window's: into a temporary file
+// beside the target, flushed to the disk, then renamed over the target.
 
+#include "bench/support/BenchRun.h"
 #include "tools/standin-instrument/CRequestLog.h"
 #include "tools/standin-instrument/CStandinConfig.h"
 #include "tools/standin-instrument/CStandinOptions.h"
@@ -31,6 +33,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
+#include <unistd.h>
+
 namespace
 {
 constexpr qint64 kFileSize = 20 * 1024 * 1024;
@@ -47,8 +53,10 @@ void BM_BareTcpExchanges(benchmark::State& state)
     BareTcp::CServer server(chunk);
     QByteArray buffer(kDownload.second, 'y');
     QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("big.log"));
+    const QString temporary = dir.filePath(QStringLiteral(".big.log.part"));
     for (auto _ : state) {
-        QFile file(dir.filePath(QStringLiteral("big.log")));
+        QFile file(temporary);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             state.SkipWithError("the file cannot be written");
         for (int i = 0; i < kChunks; ++i) {
@@ -61,7 +69,11 @@ void BM_BareTcpExchanges(benchmark::State& state)
             if (file.write(buffer.constData(), octets) != octets)
                 state.SkipWithError("the file cannot be written");
         }
+        if (!file.flush() || ::fsync(file.handle()) != 0)
+            state.SkipWithError("the file cannot be flushed");
         file.close();
+        if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
+            state.SkipWithError("the file cannot be renamed");
     }
     state.SetBytesProcessed(state.iterations() * kFileSize);
 }
@@ -153,5 +165,5 @@ void BM_WindowDownload(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_BareTcpExchanges)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_WindowDownload)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareTcpExchanges)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
+BENCHMARK(BM_WindowDownload)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));

@@ -2,6 +2,7 @@
 // as baseline a bare QTableWidget filled with the same rows and texts in the same run.
 
 #include "BenchWindow.h"
+#include "bench/support/BenchRun.h"
 
 #include "filetransfer/plugin/lists/CTableWidget.h"
 
@@ -99,5 +100,5 @@ void BM_BareTableWidget(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_BareTableWidget)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_WindowListsFolder)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_BareTableWidget)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(1.0));
+BENCHMARK(BM_WindowListsFolder)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(1.0));

@@ -54,6 +54,12 @@ void BM_ProtocolModelLoads(benchmark::State& state)
         return;
     }
     CFileLoader loader(binder.GetLoader());
+    // One untimed read first, as the baseline does: both are measured warm.
+    {
+        scriptmodeltest::CBioScript script;
+        CProcEvent event;
+        loader.LoadFileWithEvent(path.constData(), "BioScript", &script, event);
+    }
     for (auto _ : state) {
         scriptmodeltest::CBioScript script;
         CProcEvent event;

@@ -3,6 +3,7 @@
 // baseline the same two exchanges over bare TCP: connect, send, receive, close, with the same
 // octet counts and a plain accept loop on the other side.
 
+#include "bench/support/BenchRun.h"
 #include "core/broker/CInetAddress.h"
 #include "core/cdr/IEncoder.h"
 #include "core/procevent/CProcEvent.h"
@@ -80,5 +81,5 @@ void BM_StubGetVersion(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_BareTcpTwoExchanges)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_StubGetVersion)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_BareTcpTwoExchanges)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(1.0));
+BENCHMARK(BM_StubGetVersion)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(1.0));

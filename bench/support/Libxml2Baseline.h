@@ -15,6 +15,12 @@
 
 #include <functional>
 
+// The options the reader library parses documents with: no network, blank text between
+// elements dropped, CDATA as text, no messages of its own, short texts kept inside their nodes.
+// The baselines parse with the same ones, so that both sides do the same parsing work.
+constexpr int kReaderParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_NOERROR
+                                    | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
+
 // The baseline of the reading benchmarks: libxml2 parsing the document file
 // into its own tree (the program links LibXml2).
 inline void ParseFileWithLibxml2(benchmark::State& state, const QByteArray& path)
@@ -23,8 +29,10 @@ inline void ParseFileWithLibxml2(benchmark::State& state, const QByteArray& path
         state.SkipWithError("writer library not available");
         return;
     }
+    // One untimed parse first, as the measured side does: both are measured warm.
+    xmlFreeDoc(xmlReadFile(path.constData(), nullptr, kReaderParseOptions));
     for (auto _ : state) {
-        xmlDocPtr document = xmlReadFile(path.constData(), nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+        xmlDocPtr document = xmlReadFile(path.constData(), nullptr, kReaderParseOptions);
         if (!document)
             state.SkipWithError("parsing failed");
         benchmark::DoNotOptimize(document);
@@ -54,7 +62,7 @@ inline void ParseFolderWithLibxml2(benchmark::State& state, const QString& folde
             if (check && !check(bytes))
                 state.SkipWithError(checkError);
             xmlDocPtr doc = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                                          XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+                                          kReaderParseOptions);
             if (!doc)
                 state.SkipWithError("parsing failed");
             benchmark::DoNotOptimize(doc);

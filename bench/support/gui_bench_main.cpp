@@ -1,17 +1,14 @@
 // The main of the benchmark programs that measure widgets: a widget application on the
 // offscreen platform unless the caller chose one, then Google Benchmark with the command line.
 
-#include <QApplication>
+#include "BenchRun.h"
 
-#include <benchmark/benchmark.h>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -13,6 +13,7 @@
 #include "core/broker/CMiddlewareSettings.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
         CMainWindow window;
         SeedRecentConnection(window.GetMruManager(), CCommandLine::Instance()->GetItems());
         window.show();
+        QTimer::singleShot(0, &window, &CMainWindow::TraceShownStartup);
         QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, &QCoreApplication::quit);
         instance.SetActivationWindow(&window);
         result = QApplication::exec();

@@ -4,6 +4,7 @@
 // Target: within 3 times the baseline.
 
 #include "bench/support/BenchCounters.h"
+#include "bench/support/BenchRun.h"
 #include "bench/support/Libxml2Baseline.h"
 #include "bench/support/SignedFile.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
@@ -82,11 +83,11 @@ void BM_ManagerReadsFolderSummary(benchmark::State& state)
 }
 // A folder takes a fraction of a second: several rounds keep the first, cold one from deciding
 // the figure.
-BENCHMARK(BM_ManagerReadsFolderSummary)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ManagerReadsFolderSummary)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 
 void BM_Libxml2ParsesFolder(benchmark::State& state)
 {
     ParseFolderWithLibxml2(state, SetFolder());
 }
-BENCHMARK(BM_Libxml2ParsesFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Libxml2ParsesFolder)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 } // namespace

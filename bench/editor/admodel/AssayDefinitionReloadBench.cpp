@@ -5,6 +5,7 @@
 // Target: within 2 times the baseline.
 
 #include "SignedDefinitionFolder.h"
+#include "bench/support/BenchRun.h"
 
 #include "editor/admodel/definitions/CAssayDefinitionManager.h"
 
@@ -37,11 +38,11 @@ void BM_ManagerReloadsFolder(benchmark::State& state)
     SetDocumentBytes(state, FolderBytes(folders.definitions));
 }
 // A reload takes a fraction of a second: several rounds keep the first, cold one from deciding.
-BENCHMARK(BM_ManagerReloadsFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ManagerReloadsFolder)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 
 void BM_BareReaderReadsFolder(benchmark::State& state)
 {
     ReadFolderWithBareReader(state);
 }
-BENCHMARK(BM_BareReaderReadsFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareReaderReadsFolder)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 } // namespace

@@ -5,6 +5,7 @@
 // Target: within 3 times the baseline.
 
 #include "SignedDefinitionFolder.h"
+#include "bench/support/BenchRun.h"
 
 #include "editor/admodel/model/CAssayDefinitionManagerEDT.h"
 
@@ -38,5 +39,5 @@ void BM_ModelSetsDefinitionFolder(benchmark::State& state)
     }
     SetDocumentBytes(state, FolderBytes(folders.definitions));
 }
-BENCHMARK(BM_ModelSetsDefinitionFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ModelSetsDefinitionFolder)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 } // namespace

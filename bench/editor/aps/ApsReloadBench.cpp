@@ -4,6 +4,7 @@
 // Target: within 3 times the baseline.
 
 #include "bench/support/BenchCounters.h"
+#include "bench/support/BenchRun.h"
 #include "bench/support/SignedFolderBaseline.h"
 #include "bench/support/SignedSetFolder.h"
 #include "tests/editor/managers/aps/ApsTestSupport.h"
@@ -57,11 +58,11 @@ void BM_ComponentReloadsFolder(benchmark::State& state)
     SetDocumentBytes(state, FolderBytes(SetFolder()));
 }
 // A reload takes a fraction of a second: several rounds keep the first, cold one from deciding the figure.
-BENCHMARK(BM_ComponentReloadsFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ComponentReloadsFolder)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 
 void BM_Libxml2ParsesAndChecksFolder(benchmark::State& state)
 {
     ReadVerifyAndParseFolder(state, SetFolder());
 }
-BENCHMARK(BM_Libxml2ParsesAndChecksFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Libxml2ParsesAndChecksFolder)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "bench/support/BenchCounters.h"
 #include "bench/support/BenchDefinitionModel.h"
+#include "bench/support/BenchRun.h"
 #include "bench/support/SignedFolderBaseline.h"
 #include "bench/support/SignedSetFolder.h"
 #include "tests/editor/managers/aps/ApsTestSupport.h"
@@ -66,11 +67,11 @@ void BM_EditingManagerSetsFolder(benchmark::State& state)
 }
 // A folder takes a fraction of a second: several rounds keep the first, cold one from deciding
 // the figure.
-BENCHMARK(BM_EditingManagerSetsFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_EditingManagerSetsFolder)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 
 void BM_Libxml2ParsesAndChecksFolder(benchmark::State& state)
 {
     ReadVerifyAndParseFolder(state, SetFolder());
 }
-BENCHMARK(BM_Libxml2ParsesAndChecksFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Libxml2ParsesAndChecksFolder)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 } // namespace

@@ -3,6 +3,8 @@
 // same files into its own trees. Target: within 3 times libxml2.
 
 #include "bench/support/BenchCounters.h"
+#include "bench/support/BenchRun.h"
+#include "bench/support/Libxml2Baseline.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"
@@ -107,7 +109,7 @@ void BM_CatalogLoadsFolder(benchmark::State& state)
     SetDocumentBytes(state, FolderBytes(LabwareFolder()));
 }
 // A load takes a fraction of a second: several rounds keep the first, cold one from deciding the figure.
-BENCHMARK(BM_CatalogLoadsFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CatalogLoadsFolder)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 
 void BM_Libxml2ParsesFolder(benchmark::State& state)
 {
@@ -117,7 +119,7 @@ void BM_Libxml2ParsesFolder(benchmark::State& state)
         paths << QFile::encodeName(file.absoluteFilePath());
     for (auto _ : state) {
         for (const QByteArray& path : paths) {
-            xmlDocPtr doc = xmlReadFile(path.constData(), nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+            xmlDocPtr doc = xmlReadFile(path.constData(), nullptr, kReaderParseOptions);
             if (!doc)
                 state.SkipWithError("parsing failed");
             benchmark::DoNotOptimize(doc);
@@ -126,5 +128,5 @@ void BM_Libxml2ParsesFolder(benchmark::State& state)
     }
     SetDocumentBytes(state, FolderBytes(LabwareFolder()));
 }
-BENCHMARK(BM_Libxml2ParsesFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Libxml2ParsesFolder)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 } // namespace

@@ -7,6 +7,7 @@
 // baseline at 10,000 files stays within 1.2 times the ratio at 1,000 (linear growth).
 
 #include "bench/support/BenchCounters.h"
+#include "bench/support/BenchRun.h"
 #include "bench/support/SignedFolderBaseline.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
@@ -121,24 +122,32 @@ void BM_GenericManagerReloadsFolder(benchmark::State& state)
     ReloadThroughManager(state, FILES);
 }
 // A reload takes a fraction of a second: several rounds keep the first, cold one from deciding.
-BENCHMARK(BM_GenericManagerReloadsFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GenericManagerReloadsFolder)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 
 void BM_Libxml2ReadsAndVerifiesFolder(benchmark::State& state)
 {
     ReadVerifyAndParseFolder(state, SetFolder(FILES));
 }
-BENCHMARK(BM_Libxml2ReadsAndVerifiesFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Libxml2ReadsAndVerifiesFolder)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 
 // The growth with the folder: the manager and the baseline at 1,000 and at 10,000 files.
 void BM_GenericManagerReloadGrowth(benchmark::State& state)
 {
     ReloadThroughManager(state, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_GenericManagerReloadGrowth)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GenericManagerReloadGrowth)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(BenchMinTime(2.0));
 
 void BM_Libxml2ReadsAndVerifiesGrowth(benchmark::State& state)
 {
     ReadVerifyAndParseFolder(state, SetFolder(static_cast<int>(state.range(0))));
 }
-BENCHMARK(BM_Libxml2ReadsAndVerifiesGrowth)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Libxml2ReadsAndVerifiesGrowth)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(BenchMinTime(2.0));
 } // namespace

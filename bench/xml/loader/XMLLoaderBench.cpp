@@ -1,8 +1,10 @@
 // Reading a 10 MB definition-style document into objects through the reader
 // library (bound at run time, as the programs do), against libxml2 parsing the
-// same file into its own tree. Target: within 3 times libxml2.
+// same file into its own tree. Target: within 1.0 times libxml2 (both warm, parsing with the
+// reader's options).
 
 #include "bench/support/BenchCounters.h"
+#include "bench/support/BenchRun.h"
 #include "bench/support/Libxml2Baseline.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
@@ -157,6 +159,13 @@ void BM_LoaderReadsObjects(benchmark::State& state)
         return;
     }
     CFileLoader loader(binder.GetLoader());
+    // One untimed read first, as the baseline does: the figure is that of a reader at work, not of
+    // the process's first touch of the memory it needs.
+    {
+        CDefinition definition;
+        CProcEvent event;
+        loader.LoadFileWithEvent(path.constData(), "AssayDefinition", &definition, event);
+    }
     for (auto _ : state) {
         CDefinition definition;
         CProcEvent event;
@@ -168,11 +177,11 @@ void BM_LoaderReadsObjects(benchmark::State& state)
     const qint64 size = QFileInfo(QFile::decodeName(path)).size();
     SetDocumentBytes(state, size);
 }
-BENCHMARK(BM_LoaderReadsObjects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoaderReadsObjects)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 
 void BM_Libxml2ParsesTree(benchmark::State& state)
 {
     ParseFileWithLibxml2(state, QFile::encodeName(DocumentPath()));
 }
-BENCHMARK(BM_Libxml2ParsesTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Libxml2ParsesTree)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 }

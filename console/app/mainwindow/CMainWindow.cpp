@@ -157,6 +157,12 @@ CMainWindow::CMainWindow(CPluginManager* manager, std::unique_ptr<ITrayIcon> tra
     GetTracer().Debug("[###][ID: 1][###][%d ms] Overall startup time.", static_cast<int>(StartupTimer().elapsed()));
 }
 
+void CMainWindow::TraceShownStartup() const
+{
+    GetTracer().Debug("[###][ID: 2][###][%d ms] Startup time until the window is shown.",
+                      static_cast<int>(StartupTimer().elapsed()));
+}
+
 CMainWindow::~CMainWindow()
 {
     if (m_pPluginManager && m_pPluginManager->GetObserver() == this)

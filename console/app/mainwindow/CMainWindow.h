@@ -76,6 +76,9 @@ public:
     void NotifyOptionChanged();
     // Emits SessionChanged and posts the session-changed event.
     void NotifySessionChanged();
+    // Traces the start-up time once the shown window has had its first turn of the event loop,
+    // the moment a user sees it.
+    void TraceShownStartup() const;
     void NotifyPluginActivated(const QUuid& id, const QString& text);
     void NotifyPluginAccepted(const QUuid& id);
 

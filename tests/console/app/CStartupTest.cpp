@@ -251,6 +251,10 @@ TEST(ConsoleProcess, ASecondStartHandsOverAndEnds)
                && output.contains(text);
     };
     ASSERT_TRUE(firstSays(CConsoleInstallation::StartupTraceText())) << output.constData();
+    // the built window is shown, and after its first turn of the event loop the start says so
+    ASSERT_TRUE(firstSays(CConsoleInstallation::ShownTraceText())) << output.constData();
+    EXPECT_LT(output.indexOf(CConsoleInstallation::StartupTraceText()),
+              output.indexOf(CConsoleInstallation::ShownTraceText()));
     EXPECT_FALSE(QFile::exists(logFile)); // no message log asked for
     // the archive layer is loaded when the first archive is unpacked, not to show the window
     const QString maps = ReadAll(QStringLiteral("/proc/%1/maps").arg(first.processId()));

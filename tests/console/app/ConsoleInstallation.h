@@ -31,6 +31,8 @@ public:
 
     // The trace line the console writes once its main window is built.
     static const char* StartupTraceText() { return "Overall startup time."; }
+    // The trace line it writes once the shown window has had its first turn of the event loop.
+    static const char* ShownTraceText() { return "Startup time until the window is shown."; }
 
 private:
     bool Place(const QString& source, const QString& target, QString& error) const;

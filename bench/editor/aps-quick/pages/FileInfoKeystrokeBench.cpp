@@ -7,6 +7,7 @@
 
 #include "bench/support/BenchDefinitionModel.h"
 #include "bench/support/BenchPageHost.h"
+#include "bench/support/BenchRun.h"
 #include "bench/support/SignedSetFolder.h"
 
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup1.h"
@@ -97,7 +98,7 @@ void BM_ManagerChecksNameFileUidAndPanels(benchmark::State& state)
             state.SkipWithError("the set was found invalid");
     }
 }
-BENCHMARK(BM_ManagerChecksNameFileUidAndPanels)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_ManagerChecksNameFileUidAndPanels)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(1.0));
 
 void BM_FileInfoPageKeystrokeInName(benchmark::State& state)
 {
@@ -122,5 +123,5 @@ void BM_FileInfoPageKeystrokeInName(benchmark::State& state)
             state.SkipWithError("the page was found invalid");
     }
 }
-BENCHMARK(BM_FileInfoPageKeystrokeInName)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_FileInfoPageKeystrokeInName)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(1.0));
 } // namespace

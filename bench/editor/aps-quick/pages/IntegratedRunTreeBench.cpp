@@ -4,6 +4,7 @@
 // Target: within 1.3 times the baseline.
 
 #include "bench/support/BenchPageHost.h"
+#include "bench/support/BenchRun.h"
 #include "bench/support/SignedFile.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
@@ -80,7 +81,7 @@ void BM_ManagerListsExistingSets(benchmark::State& state)
         benchmark::DoNotOptimize(sets.constData());
     }
 }
-BENCHMARK(BM_ManagerListsExistingSets)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ManagerListsExistingSets)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 
 void BM_IntegratedRunFillsTree(benchmark::State& state)
 {
@@ -98,5 +99,5 @@ void BM_IntegratedRunFillsTree(benchmark::State& state)
             state.SkipWithError("the tree was not filled");
     }
 }
-BENCHMARK(BM_IntegratedRunFillsTree)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_IntegratedRunFillsTree)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2.0));
 } // namespace

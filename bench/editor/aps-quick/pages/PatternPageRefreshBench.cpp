@@ -6,6 +6,7 @@
 // drawing the rack anew.
 
 #include "bench/support/BenchPageHost.h"
+#include "bench/support/BenchRun.h"
 #include "tests/editor/aps-guided/shared/PatternEditorHost.h"
 #include "tests/editor/managers/batch/PlanningFixture.h"
 
@@ -20,6 +21,8 @@
 #include "services/registry/CComponentService.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 
 namespace
 {
@@ -142,7 +145,15 @@ void BM_OutputPlateCalculationOfTheBatch(benchmark::State& state)
         benchmark::DoNotOptimize(result.data());
     }
 }
-BENCHMARK(BM_OutputPlateCalculationOfTheBatch)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_OutputPlateCalculationOfTheBatch)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(1.0));
+
+// What the event loop does after a refresh before the user's next change: the work the refresh
+// posted (the scene polishing its new items among it). Without it the scene's lists of items
+// still to polish grow with every round and make each later refresh slower than a user's.
+void FinishTurn()
+{
+    QCoreApplication::sendPostedEvents();
+}
 
 // The page shown on the prepared set in a quiet frame.
 struct SShownPage
@@ -168,11 +179,12 @@ void BM_PatternPageRefreshAtTheLargestCount(benchmark::State& state)
     auto* rack = shown.page.findChild<AcsEditor::CRackVisualizationCtrl*>(QStringLiteral("RackVisualizationCtrl"));
     for (auto _ : state) {
         shown.page.Populate(AcsEditor::IPage::PopulateRefresh);
+        FinishTurn();
         if (!rack || rack->GetScene()->GetPositionMap().size() != POINTS)
             state.SkipWithError("the preview was not drawn");
     }
 }
-BENCHMARK(BM_PatternPageRefreshAtTheLargestCount)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_PatternPageRefreshAtTheLargestCount)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(1.0));
 
 void BM_PatternPageRefreshDrawingANewPreview(benchmark::State& state)
 {
@@ -187,8 +199,9 @@ void BM_PatternPageRefreshDrawingANewPreview(benchmark::State& state)
         count = count == LARGEST ? LARGEST - 1 : LARGEST;
         manager->SetNumberOfEluatesForPreview(count);
         shown.page.Populate(AcsEditor::IPage::PopulateRefresh);
+        FinishTurn();
     }
     manager->SetNumberOfEluatesForPreview(LARGEST);
 }
-BENCHMARK(BM_PatternPageRefreshDrawingANewPreview)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_PatternPageRefreshDrawingANewPreview)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(1.0));
 } // namespace

@@ -163,7 +163,7 @@ CNormalizationDefinition Normalization(const QString& name, const QString& appli
     return definition;
 }
 
-// A set of "HBV Quant" on the sample protocol's assay control set, written to PCR racks for the
+// A set of "HBV Quant" on the sample protocol's assay control set, written to the PCR rack "Rack96" for the
 // cycler format "Cycler A".
 CAssayParameterSet HbvSet()
 {
@@ -171,12 +171,12 @@ CAssayParameterSet HbvSet()
     set.SetAssayParameterSetName(QStringLiteral("HBV_Routine"));
     set.SetAssayDefinitionName(QStringLiteral("HBV Quant"));
     set.SetGUICategory(QStringLiteral("Viral Load"));
-    set.SetUID(QStringLiteral("{5b0e6c1a-6f0d-4a51-9a83-6d8c2c2f0b11}"));
+    set.SetUID(QStringLiteral("HBV-R1"));
     set.SetAuthor(kAuthor);
     set.SetVersion(QStringLiteral("1"));
     set.SetChangeDate(QDateTime(QDate(2024, 3, 4), QTime(9, 0)));
     set.SetAssayControlSetName(QStringLiteral("Influenza"));
-    set.SetOutputFormat(QStringLiteral("PCR"));
+    set.SetOutputFormat(QStringLiteral("Rack96"));
     set.SetCyclerFileFormat(QStringLiteral("Cycler A"));
     set.SetSampleReplicateCount(1);
     set.SetStandardReplicateCount(2);

@@ -120,6 +120,20 @@ function(ds_hide_static_symbols target)
 endfunction()
 
 # A static library of shared subsystem code, compiled with hidden visibility.
+# Ships a data file of the source tree into the build's data folder: the file is copied to
+# <build>/data/<destination> at build time, before the target that reads it is built.
+function(ds_ship_data target source destination)
+  get_filename_component(source_path ${source} ABSOLUTE)
+  set(copy ${CMAKE_BINARY_DIR}/data/${destination})
+  string(MAKE_C_IDENTIFIER "${destination}" copy_name)
+  add_custom_command(OUTPUT ${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source_path} ${copy}
+    DEPENDS ${source_path}
+    COMMENT "Shipping data/${destination}")
+  add_custom_target(ship_${copy_name} DEPENDS ${copy})
+  add_dependencies(${target} ship_${copy_name})
+endfunction()
+
 function(ds_add_static_library target)
   add_library(${target} STATIC ${ARGN})
   ds_own_headers(${target})

@@ -65,7 +65,7 @@ set(DS_TIER_subsystem
   iccalculation_objects iccalculation icreport
   transferagent
   # tools/standin-instrument/
-  standin_servants standin_filemanager standin_resourcesmonitor)
+  standin_servants standin_filemanager standin_resourcesmonitor standin_sampledocs)
 set(DS_TIER_editor-managers definitionfiles normalizationmanager batchplanner editortextinput apsmanager
   sessionrights apseditmanager apsreport
   # tools/standin-instrument/: the stand-in's assay parameter set service runs the editor's component

@@ -25,8 +25,6 @@ namespace AssayDefinitionBench
 {
 constexpr int FILES = 300;
 
-using DefinitionFixtures::kSchema;
-
 // A definition with something in most parts: reagents, controls, standards, dyes and coolings.
 inline CAssayDefinition MakeDefinition(int index)
 {
@@ -80,21 +78,17 @@ struct SFolders
     QString schemas;
 };
 
-// The folders, written once: the definitions through the writer library, signed, a copy of them,
-// and the schema.
+// The folders, written once: the definitions through the writer library, signed, a copy of them;
+// the schema is the one the build ships.
 inline const SFolders& Folders()
 {
     static QTemporaryDir dir;
     static const SFolders folders = []() -> SFolders {
         CStoragePlugIn storage;
         const QString definitions = dir.filePath(QStringLiteral("AssayDefinitions"));
-        const QString schemas = dir.filePath(QStringLiteral("schema"));
-        if (!dir.isValid() || !QDir().mkpath(definitions) || !QDir().mkpath(schemas) || !storage.CreateWriter(false))
+        const QString schemas = DefinitionFixtures::ShippedSchemaDirectory();
+        if (!dir.isValid() || !QDir().mkpath(definitions) || !storage.CreateWriter(false))
             return {};
-        QFile schema(QDir(schemas).filePath(QStringLiteral("AssayDefinition.xsd")));
-        if (!schema.open(QIODevice::WriteOnly) || schema.write(kSchema) <= 0)
-            return {};
-        schema.close();
         CXMLChecksumSignature signature;
         storage.GetStorage()->SetSignatureTool(&signature);
         CFileStorage writer(storage.GetStorage(), false);

@@ -3,8 +3,6 @@
 // file transfer page on the quick page with the sample protocols, and is changed and saved at once.
 #include "AcsWalkRig.h"
 
-#include <QProcess>
-
 #include <gtest/gtest.h>
 
 using namespace AcsWalkRig;
@@ -18,14 +16,7 @@ protected:
     {
         QString error;
         ASSERT_TRUE(m_console.Start(
-            [this](const QDir&) {
-                QProcess samples;
-                samples.start(CConsole::Bin() + QStringLiteral("/standin-samples"),
-                              {m_console.Folder() + QStringLiteral("/samples")});
-                return samples.waitForFinished(60000) && samples.exitStatus() == QProcess::NormalExit
-                       && samples.exitCode() == 0;
-            },
-            error))
+            [this](const QDir&) { return MakeRunData(m_console.Folder() + QStringLiteral("/samples")); }, error))
             << qPrintable(error);
         Bind(&m_console);
     }

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStackedWidget>
@@ -73,8 +74,13 @@ inline void Deliver(int rounds = 5)
 class CConsole
 {
 public:
-    // The console's local root: that folder below the test's temporary folder.
-    explicit CConsole(const QString& root = QStringLiteral("root")) : m_root(root) {}
+    // The console's local root: that folder below the test's temporary folder; further plug-ins
+    // (library file names of bin/) are loaded beside the file transfer plug-in and the editor.
+    explicit CConsole(const QString& root = QStringLiteral("root"), const QStringList& morePlugins = {})
+        : m_root(root)
+        , m_plugins(QStringList{QStringLiteral("libkPluginFileTransfer.so"), QStringLiteral("libkPluginAcsEditor.so")}
+                    + morePlugins)
+    {}
 
     // Prepare writes the root's files before the console starts.
     bool Start(const std::function<bool(const QDir& root)>& prepare, QString& error)
@@ -107,26 +113,26 @@ public:
         }
         CCommandLine::Instance()->Parse({QStringLiteral("kClient"), QStringLiteral("-RootDir=") + Root()});
 
-        // The plug-in folder holds copies of the two plug-ins only, and links to the libraries
+        // The plug-in folder holds copies of the chosen plug-ins only, and links to the libraries
         // beside them in bin/ that they find through their run path.
         const QString plugins = m_dir.filePath(QStringLiteral("plugins"));
         QDir().mkpath(plugins);
         const QDir bin(Bin());
         for (const QString& library : bin.entryList({QStringLiteral("lib*.so")}, QDir::Files)) {
-            if (!library.startsWith(QLatin1String("libkPlugin"))
+            if (!library.startsWith(QLatin1String("libkPlugin"), Qt::CaseInsensitive)
                 && !QFile::link(bin.filePath(library), plugins + QLatin1Char('/') + library)) {
                 error = QStringLiteral("%1 could not be linked").arg(library);
                 return false;
             }
         }
-        for (const char* name : {"libkPluginFileTransfer.so", "libkPluginAcsEditor.so"}) {
-            const QString target = plugins + QLatin1Char('/') + QLatin1String(name);
-            if (!QFile::copy(Bin() + QLatin1Char('/') + QLatin1String(name), target)
+        for (const QString& name : std::as_const(m_plugins)) {
+            const QString target = plugins + QLatin1Char('/') + name;
+            if (!QFile::copy(Bin() + QLatin1Char('/') + name, target)
                 || !QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                       | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                                       | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                                       | QFileDevice::ExeOther)) {
-                error = QStringLiteral("%1 could not be copied").arg(QLatin1String(name));
+                error = QStringLiteral("%1 could not be copied").arg(name);
                 return false;
             }
         }
@@ -149,10 +155,12 @@ public:
         config.insert(QStringLiteral("users"), users);
         const QJsonArray all{QStringLiteral("upload"), QStringLiteral("download"), QStringLiteral("remove"),
                              QStringLiteral("update")};
-        config.insert(QStringLiteral("fileManager"),
-                      QJsonObject{{QStringLiteral("root"), QStringLiteral("instrument")},
-                                  {QStringLiteral("types"),
-                                   QJsonObject{{QStringLiteral("SCRIPT"), all}, {QStringLiteral("ASSAYSET"), all}}}});
+        config.insert(
+            QStringLiteral("fileManager"),
+            QJsonObject{{QStringLiteral("root"), QStringLiteral("instrument")},
+                        {QStringLiteral("types"), QJsonObject{{QStringLiteral("SCRIPT"), all},
+                                                              {QStringLiteral("ASSAYSET"), all},
+                                                              {QStringLiteral("ASSAYPARAMETERSET_AS"), all}}}});
         const QString configPath = m_dir.filePath(QStringLiteral("standin/standin.json"));
         if (!config.contains(QStringLiteral("users"))
             || !QDir().mkpath(m_dir.filePath(QStringLiteral("standin/instrument")))
@@ -170,7 +178,7 @@ public:
         m_window->resize(1280, 860);
         m_window->show();
         Deliver();
-        if (!Page(kFileTransferId) || !Page(kEditorId)) {
+        if (!Page(kFileTransferId) || !Page(kEditorId) || m_manager->GetPlugins().size() != m_plugins.size()) {
             error = QStringLiteral("the plug-ins were not loaded");
             return false;
         }
@@ -190,6 +198,7 @@ public:
     QString Folder() const { return m_dir.path(); }
     static QString Bin() { return TestPaths::BuildDir() + QStringLiteral("/bin"); }
     CMainWindow& Window() { return *m_window; }
+    CPluginManager& Manager() { return *m_manager; }
     CMessageBoxRecorder& Boxes() { return m_boxes; }
 
     // The page of the plug-in in the window's page stack.
@@ -244,12 +253,21 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_root;
+    QStringList m_plugins;
     CMessageBoxRecorder m_boxes{QMessageBox::Ok};
     CStandinProcess m_standin;
     int m_port = 0;
     std::unique_ptr<CPluginManager> m_manager;
     std::unique_ptr<CMainWindow> m_window;
 };
+// The run command's sample folder, made by standin-samples of the build in the folder.
+inline bool MakeRunData(const QString& folder)
+{
+    QProcess samples;
+    samples.start(CConsole::Bin() + QStringLiteral("/standin-samples"), {folder});
+    return samples.waitForFinished(60000) && samples.exitStatus() == QProcess::NormalExit && samples.exitCode() == 0;
+}
+
 // What the user sees of the editor and the transfer page, and what the user does there.
 class CEditorView
 {
@@ -352,8 +370,8 @@ public:
         return rows;
     }
 
-    // Edit of the file transfer page on the local file of the set.
-    bool EditFromFileTransfer(const QString& fileName)
+    // Edit of the file transfer page on the local file of the set, listed under the file type.
+    bool EditFromFileTransfer(const QString& fileName, const QString& type = QStringLiteral("Assay Control Set"))
     {
         if (!m_pConsole->Activate(kFileTransferId))
             return false;
@@ -362,7 +380,7 @@ public:
         auto* pLocal = m_pTransfer->findChild<QTableWidget*>(QStringLiteral("m_pListLocal"));
         if (!pTypes || !pEdit || !pLocal)
             return false;
-        pTypes->setCurrentIndex(pTypes->findText(QStringLiteral("Assay Control Set")));
+        pTypes->setCurrentIndex(pTypes->findText(type));
         QMetaObject::invokeMethod(m_pTransfer, "OnRefreshAll");
         Deliver(20);
         pLocal->clearSelection();

@@ -9,6 +9,7 @@
 
 #include "EditorPluginRig.h"
 
+#include "tests/editor/admodel/definitions/FolderManager.h"
 #include "tests/editor/labware/support/CatalogFixture.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
@@ -46,6 +47,23 @@ inline bool WriteApsFolders(CConsoleRig& console, const QString& catalogName)
     const QString parent = QFileInfo(console.Option("ASSAYPARAMETERSET_AS")).absoluteDir().absolutePath();
     return CopyFolder(catalog.labware, parent + QStringLiteral("/Labware/AS"))
            && CopyFolder(catalog.versionTable, parent + QStringLiteral("/ReagentDefinitions"));
+}
+
+// The schemas the build ships, copied into the console's installation where the editor looks
+// for them (replacing those an earlier suite of the process put there).
+inline bool InstallShippedSchemas(CConsoleRig& console)
+{
+    const QDir shipped(DefinitionFixtures::ShippedSchemaDirectory());
+    const QString target = console.InstallDir() + QStringLiteral("/data/schema/AS/");
+    const QStringList schemas = shipped.entryList({QStringLiteral("*.xsd")}, QDir::Files);
+    if (schemas.isEmpty() || !QDir().mkpath(target))
+        return false;
+    for (const QString& schema : schemas) {
+        QFile::remove(target + schema);
+        if (!QFile::copy(shipped.filePath(schema), target + schema))
+            return false;
+    }
+    return true;
 }
 
 // The installation's signed output rack format list: the category "PCR" with these cycler file

@@ -8,6 +8,7 @@
 // Link: as ApsPluginFolders.h, and Qt6::Test.
 
 #include "ApsPluginFolders.h"
+#include "PageHand.h"
 
 #include "editor/model/aps/CAssayParameterSet.h"
 
@@ -91,10 +92,7 @@ protected:
     {
         auto* edit = OnPage<QLineEdit>(name);
         ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        Deliver(1);
+        PageHand::TypeInto(edit, text);
     }
     // A footer button, enabled, clicked.
     void Footer(const char* name)
@@ -139,21 +137,13 @@ protected:
     {
         auto* pTree = OnPage<QTreeWidget>(tree);
         ASSERT_NE(pTree, nullptr);
-        const QList<QTreeWidgetItem*> found = pTree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
-        ASSERT_EQ(found.size(), 1) << qPrintable(text);
-        pTree->setCurrentItem(found.front());
-        Deliver(1);
+        ASSERT_TRUE(PageHand::ChooseInTree(pTree, text)) << qPrintable(text);
     }
     void ChooseInCombo(const char* combo, const QString& text)
     {
         auto* pCombo = OnPage<QComboBox>(combo);
         ASSERT_NE(pCombo, nullptr);
-        const int index = pCombo->findText(text);
-        ASSERT_GE(index, 0) << qPrintable(text);
-        pCombo->setCurrentIndex(index);
-        emit pCombo->activated(index);
-        emit pCombo->textActivated(text);
-        Deliver(1);
+        ASSERT_TRUE(PageHand::ChooseInCombo(pCombo, text)) << qPrintable(text);
     }
     // On the pattern page: every liquid of the set added to the initial pattern, in the order of
     // the liquid list; the liquids are handed back.
@@ -163,16 +153,10 @@ protected:
         auto* patternTree = OnPage<QTreeView>("treePatternParamView");
         ASSERT_NE(liquids, nullptr);
         ASSERT_NE(patternTree, nullptr);
-        for (int i = 0; i < liquids->count(); ++i) {
-            if (!liquids->itemText(i).isEmpty() && liquids->itemText(i) != QLatin1String("empty"))
-                patternLiquids << liquids->itemText(i);
-        }
+        patternLiquids << PageHand::PatternLiquids(liquids);
         ASSERT_FALSE(patternLiquids.isEmpty());
         for (const QString& liquid : std::as_const(patternLiquids)) {
-            const QModelIndex initialPattern = patternTree->model()->index(0, 0);
-            patternTree->setCurrentIndex(initialPattern);
-            emit patternTree->clicked(initialPattern);
-            liquids->setCurrentIndex(liquids->findText(liquid));
+            PageHand::SelectForInitialPattern(patternTree, liquids, liquid);
             ASSERT_NO_FATAL_FAILURE(Click("btnAdd"));
         }
     }

@@ -6,7 +6,6 @@
 // screenshot in the console's style and font.
 #include "ApsPluginWalker.h"
 
-#include "tests/editor/admodel/definitions/FolderManager.h"
 #include "tests/support/ApsTestDefinitions.h"
 #include "tests/support/CDesktopRequests.h"
 
@@ -55,7 +54,7 @@ protected:
     ApsQuickWalkInPlugin() : CApsPluginWalk("aps_quick_refused.png") {}
 
     // Before the editor starts: the folders, the definition and the normalization definition
-    // (signed, with schemas that take them) and the output rack formats.
+    // (signed, with the shipped schemas) and the output rack formats.
     static void SetUpTestSuite()
     {
         RegisterConsoleResources();
@@ -66,17 +65,12 @@ protected:
             CNormalizationDefinition normalization = WalkNormalization();
             const QString definition = SignedText(&walk, "AssayDefinition");
             const QString normalizationText = SignedText(&normalization, "NormalizationDefinition");
-            const QString schemas = console.InstallDir() + QStringLiteral("/data/schema/AS/");
-            const QByteArray schema(DefinitionFixtures::kSchema);
             return WriteApsFolders(console, QStringLiteral("aps-quick-walk")) && !definition.isEmpty()
                    && !normalizationText.isEmpty()
                    && WriteAll(console.Option("ASSAYDEFINITION_AS") + QStringLiteral("/hbv.xml"), definition.toUtf8())
                    && WriteAll(console.Option("NORMALIZATIONDEFINITION_AS") + QStringLiteral("/norm.xml"),
                                normalizationText.toUtf8())
-                   && WriteAll(schemas + QLatin1String(AcsEditor::CAssayDefinitionManager::kSchemaFileName), schema)
-                   && WriteAll(schemas + QLatin1String(AcsEditor::CNormalizationDefinitionManager::kSchemaFileName),
-                               QByteArray(schema).replace("\"AssayDefinition\"", "\"NormalizationDefinition\""))
-                   && WriteOutputRackFormats(console, {QStringLiteral("Cycler A")});
+                   && InstallShippedSchemas(console) && WriteOutputRackFormats(console, {QStringLiteral("Cycler A")});
         });
     }
 

@@ -5,7 +5,6 @@
 // page on the way is saved as a screenshot in the console's style and font.
 #include "ApsPluginWalker.h"
 
-#include "tests/editor/admodel/definitions/FolderManager.h"
 #include "tests/support/ApsTestDefinitions.h"
 #include "tests/support/CDesktopRequests.h"
 
@@ -52,8 +51,8 @@ CAssayDefinition TourDefinition()
 class ApsTourInPlugin : public CApsPluginWalk<ApsTourInPlugin>
 {
 protected:
-    // Before the editor starts: the folders, the definition (signed, with a schema that takes
-    // it), an assay control set for the integrated run and the output rack formats.
+    // Before the editor starts: the folders, the definition (signed, with the shipped schema),
+    // an assay control set for the integrated run and the output rack formats.
     static void SetUpTestSuite()
     {
         RegisterConsoleResources();
@@ -73,9 +72,7 @@ protected:
             const QString set = SignedText(&acs, "AssayControlSet");
             return WriteApsFolders(console, QStringLiteral("aps-tour")) && !definition.isEmpty() && !set.isEmpty()
                    && WriteAll(console.Option("ASSAYDEFINITION_AS") + QStringLiteral("/hbv.xml"), definition.toUtf8())
-                   && WriteAll(console.InstallDir() + QStringLiteral("/data/schema/AS/")
-                                   + QLatin1String(AcsEditor::CAssayDefinitionManager::kSchemaFileName),
-                               QByteArray(DefinitionFixtures::kSchema))
+                   && InstallShippedSchemas(console)
                    && WriteAll(console.Option("ASSAYSET") + QStringLiteral("/ACS_Viral.xml"), set.toUtf8())
                    && WriteOutputRackFormats(console, {QStringLiteral("Cycler A"), QStringLiteral("Cycler B")});
         });

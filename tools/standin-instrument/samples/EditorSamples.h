@@ -4,16 +4,10 @@
 #include <QList>
 #include <QString>
 
-// The protocols and assay control sets of the sample folder, as the process definition editor
-// reads and writes them: a protocol names its script version in its second "ScriptVersion"
-// element, its elution volumes and whether it pipettes an internal control ("AddIC"); a set is
-// written by the suite's XML writer library and signed.
+// The assay control sets of the sample folder, as the process definition editor and the internal
+// control calculator read them: written by the suite's XML writer library and signed.
 namespace StandinSamples
 {
-// A protocol: its elution volumes shown as the eluate volumes themselves (minimums false) or
-// as the minimum elution volumes (a minimum of 0 standing for the eluate volume beside it).
-QByteArray ProtocolXml(int scriptVersion, const QList<int>& volumes, bool minimums, bool internalControl);
-
 struct SSetSample
 {
     QString name;

@@ -1,18 +1,22 @@
 // standin-samples FOLDER [--users FILE]
 //
-// Makes the sample folder of the run command, once (an existing folder is left as it is):
+// Makes the sample folder of the run command, once (an existing folder is kept; only assay-setup
+// run data it misses is added):
 //   FOLDER/standin-instrument.json  the users of FILE (default: standin-instrument.json next to
 //                                   this program) and a "fileManager" section over FOLDER/instrument
 //   FOLDER/instrument/<TYPE>/...    the instrument's files, a few of the common types
 //   FOLDER/local/...                a local transfer root (every file type's folder) holding some
 //                                   of the same files, older, newer or equal, and some of its own
-// XML definition files are signed with the suite's signature; a few are left unsigned. The
-// protocols and assay control sets are those the process definition editor reads, so that a set
-// can be opened from the file transfer page, changed and saved at once.
+//   <program folder>/../data/AssayParameterSupport/OutPutRackFormatList.xml
+//                                   the installation's output rack formats, made when missing
+// XML definition files are signed with the suite's signature; a few are left unsigned. The local
+// root holds the run data of every work flow: the protocols and assay control sets that the
+// process definition editor and the internal control calculator read, and the labware, assay and
+// normalization definitions and an assay parameter set of the assay-setup work flows.
 
 #include "EditorSamples.h"
-#include "checksum/signature/CXMLChecksumSignature.h"
-#include "core/procevent/CProcEvent.h"
+#include "RunData.h"
+#include "SampleDocuments.h"
 #include "filetransfer/shared/filetypes/FileTypes.h"
 #include "filetransfer/shared/filetypes/SubDir.h"
 
@@ -55,13 +59,6 @@ QString XmlDefinition(const QString& root, const QString& name, int version)
                           "</%1>\n")
         .arg(root, name)
         .arg(version);
-}
-
-QString Signed(CChecksumSignature& tool, QString text)
-{
-    CProcEvent event;
-    tool.Sign(event, text);
-    return text;
 }
 
 bool Write(const QString& path, const QByteArray& content, const QDateTime& modified, QString& error)
@@ -129,9 +126,19 @@ int main(int argc, char** argv)
     if (users > 0 && users + 1 < arguments.size())
         usersPath = arguments.at(users + 1);
 
+    // The installation's own files (the output rack format list) are made when they are missing,
+    // also for a sample folder of an earlier run.
+    QString installError;
+    const QString applicationRoot = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
+    if (!StandinSamples::WriteInstallationData(applicationRoot, installError))
+        return Fail(installError);
+
+    // A complete folder is kept; the assay-setup run data missing in one of an earlier run is added.
     const QString configPath = folder.filePath(QStringLiteral("standin-instrument.json"));
     if (QFileInfo::exists(configPath))
-        return 0;
+        return StandinSamples::WriteAssaySetupData(folder.filePath(QStringLiteral("local")), installError)
+                   ? 0
+                   : Fail(installError);
 
     QFile usersFile(usersPath);
     if (!usersFile.open(QIODevice::ReadOnly))
@@ -153,12 +160,19 @@ int main(int argc, char** argv)
     fileManager.insert(QStringLiteral("types"), types);
     config.insert(QStringLiteral("fileManager"), fileManager);
 
-    CXMLChecksumSignature xml;
     const QByteArray report = XmlDefinition(QStringLiteral("RunReport"), QStringLiteral("Run 0042"), 1).toUtf8();
+    // The protocols, read by the editor and by the internal control calculator; the viral one
+    // pipettes an internal control.
+    QString error;
     using StandinSamples::ProtocolXml;
-    const QByteArray viral = Signed(xml, QString::fromUtf8(ProtocolXml(2, {60, 100}, false, true))).toUtf8();
-    const QByteArray dna = Signed(xml, QString::fromUtf8(ProtocolXml(3, {50, 100, 200}, true, false))).toUtf8();
-    const QByteArray cleanup = ProtocolXml(1, {50}, false, false);
+    using StandinSamples::SignedText;
+    const QByteArray viral = SignedText(
+        QString::fromUtf8(ProtocolXml(QStringLiteral("Viral_Protocol"), 2, {60, 100}, false, true, error)));
+    const QByteArray dna = SignedText(
+        QString::fromUtf8(ProtocolXml(QStringLiteral("DNA_Protocol"), 3, {50, 100, 200}, true, false, error)));
+    const QByteArray cleanup = ProtocolXml(QStringLiteral("Cleanup_Protocol"), 1, {50}, false, false, error);
+    if (!error.isEmpty())
+        return Fail(error);
     // A maker-standard set of two versions by the administrator, and one of the operator's own.
     const StandinSamples::SSetSample influenzaSet{QStringLiteral("Influenza"),
                                                   QStringLiteral("Viral"),
@@ -182,7 +196,6 @@ int main(int argc, char** argv)
                                                   QStringLiteral("operator"),
                                                   QStringLiteral("11.03.2024"),
                                                   false};
-    QString error;
     const QByteArray influenza = StandinSamples::SignedSetXml(influenzaSet, error);
     const QByteArray hepatitis = influenza.isEmpty() ? QByteArray() : StandinSamples::SignedSetXml(hepatitisSet, error);
     if (hepatitis.isEmpty())
@@ -193,13 +206,22 @@ int main(int argc, char** argv)
         {"SCRIPT", "Cleanup_Protocol.xml", cleanup, -1, 1},
         {"ASSAYSET", "ACS_Influenza.xml", influenza, 1, 9},
         {"ASSAYSET", "ACS_Hepatitis.xml", hepatitis, 6, 2},
-        {"ASSAYPARAMETERSET_AS", "APS_HIV_Quant.xml",
-         Signed(xml, XmlDefinition(QStringLiteral("AssayParameterSet"), QStringLiteral("HIV quant"), 3)).toUtf8(), 4,
-         -1},
         {"CONFIG", "sysconfig.xml",
          XmlDefinition(QStringLiteral("SystemConfiguration"), QStringLiteral("SP-07"), 1).toUtf8(), 5, 5},
-        {"WORKLIST", "Worklist_Morning.csv", QByteArray("Position;SampleId;Assay\n1;S-1001;HIV\n2;S-1002;HBV\n"), -1,
-         1},
+        // The CSV files of the converter: a work list of the run data's sets and an eluate rack.
+        {"WORKLIST", "Worklist_Morning.csv",
+         QByteArray("FileType;Worklist;1\nTable;Worklist\n"
+                    "SampleID;AssayControlSetName;RequiredSPSampleTubeType;RequiredSPElutionRackID;"
+                    "AssayParameterSetName\n"
+                    "S-1001;Influenza;Tube1;E-0042;HBV_Routine\nS-1002;Influenza;Tube1;E-0042;HBV_Routine\n"),
+         -1, 1},
+        {"PLATEFILE", "Rack_E-0042.csv",
+         QByteArray("FileType;RackFile;1\n\nTable;RackInfo\nRackId;RackLabware;DateTime;Usage\n"
+                    "E-0042;SampleRack24;20240304 09:30:00.000;Eluate\n\nTable;RackPosition\n"
+                    "SampleID;PositionName;PositionIndex;Labware;TotalVolume;InternalControlName;State;SampleType;"
+                    "Concentration\n"
+                    "S-1001;A1;1;Tube1;60;IC-Flu;valid;Sample;\nS-1002;A2;2;Tube1;60;IC-Flu;valid;Sample;\n"),
+         -1, 1},
         {"LOG", "instrument_2024-05-02.log", QByteArray("2024-05-02 08:00:01 INFO  Instrument started\n"), 2, -1},
         {"SAMPLETRACK", "Run_0042.zip", Archive("Run_0042.xml", report), 1, -1},
     };
@@ -217,9 +239,18 @@ int main(int argc, char** argv)
                       sample.content, now.addDays(-sample.localAge), error))
             return Fail(error);
     }
-    // The whole local tree, so that the plug-in finds it complete.
+    // The whole local tree, so that the plug-in finds it complete, with the assay-setup run data.
     for (const SubDir& subDir : SubDirTable())
         folder.mkpath(QStringLiteral("local/") + subDir.GetPath());
+    if (!StandinSamples::WriteAssaySetupData(folder.filePath(QStringLiteral("local")), error))
+        return Fail(error);
+    // The set of the run data is on the instrument too.
+    const QString set = QStringLiteral("local/%1/APS_HBV_Routine.xml").arg(LocalFolder("ASSAYPARAMETERSET_AS"));
+    QFile setFile(folder.filePath(set));
+    if (!setFile.open(QIODevice::ReadOnly)
+        || !Write(folder.filePath(QStringLiteral("instrument/ASSAYPARAMETERSET_AS/APS_HBV_Routine.xml")),
+                  setFile.readAll(), now.addDays(-4), error))
+        return Fail(error.isEmpty() ? set + QStringLiteral(": ") + setFile.errorString() : error);
     // The configuration last: its presence says the folder is complete.
     if (!Write(configPath, QJsonDocument(config).toJson(), now, error))
         return Fail(error);

@@ -8,13 +8,13 @@
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// Folders of assay definitions written by the real writer and signed, a schema of the tests'
-// own, and a manager that reads them.
+// Folders of assay definitions written by the real writer and signed, validated against the
+// shipped schema, and a manager that reads them.
 namespace DefinitionFixtures
 {
 // A definition that passes every check: master mix of schema 1 without internal control or
@@ -40,22 +40,23 @@ inline CAssayDefinition WithInternalControl(CAssayDefinition definition)
     return definition;
 }
 
-// A folder of definition files and one of the schema, with the writer and reader libraries.
+// A folder of definition files, the shipped schema, the writer and reader libraries.
 class CDefinitionFiles
 {
 public:
     CDefinitionFiles()
     {
-        m_ready = m_files.IsReady() && m_schemas.isValid() && QDir().mkpath(Directory());
-        QFile schema(
-            QDir(m_schemas.path()).filePath(QLatin1String(AcsEditor::CAssayDefinitionManager::kSchemaFileName)));
-        m_ready = m_ready && schema.open(QIODevice::WriteOnly) && schema.write(kSchema) > 0;
+        m_ready =
+            m_files.IsReady() && QDir().mkpath(Directory())
+            && QFileInfo::exists(
+                QDir(SchemaDirectory()).filePath(QLatin1String(AcsEditor::CAssayDefinitionManager::kSchemaFileName)));
     }
 
     bool IsReady() const { return m_ready; }
     // The folder of the definitions (made inside the document folder).
     QString Directory() const { return m_files.Path(QStringLiteral("AssayDefinitions")); }
-    QString SchemaDirectory() const { return m_schemas.path(); }
+    // The shipped schema folder.
+    QString SchemaDirectory() const { return ShippedSchemaDirectory(); }
     CDocumentFiles& Documents() { return m_files; }
 
     // Writes the definition through the real writer and signs it. dropSplitVolume takes the
@@ -91,7 +92,6 @@ public:
 
 private:
     CDocumentFiles m_files;
-    QTemporaryDir m_schemas;
     bool m_ready = false;
 };
 

@@ -1,28 +1,23 @@
 #pragma once
 
+#include "tests/support/TestPaths.h"
+
 #include "editor/admodel/definitions/CAssayDefinitionManager.h"
 
 #include <QString>
 
 #include <utility>
 
-// The assay definition manager on folders of a test's or a benchmark's choice, and a schema that
-// takes any definition.
+// The assay definition manager on folders of a test's or a benchmark's choice, and the folder of
+// the schemas the build ships.
 namespace DefinitionFixtures
 {
-// A schema that takes any content below an "AssayDefinition" root and nothing else.
-constexpr const char* kSchema = R"(<?xml version="1.0" encoding="UTF-8"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
-  <xs:element name="AssayDefinition">
-    <xs:complexType>
-      <xs:sequence>
-        <xs:any processContents="skip" minOccurs="0" maxOccurs="unbounded"/>
-      </xs:sequence>
-      <xs:anyAttribute processContents="skip"/>
-    </xs:complexType>
-  </xs:element>
-</xs:schema>
-)";
+// The folder of the schemas the build ships, which the editor reads at run time
+// (<build>/data/schema/AS): tests and benchmarks validate against the product's own schemas.
+inline QString ShippedSchemaDirectory()
+{
+    return TestPaths::BuildDir() + QStringLiteral("/data/schema/AS");
+}
 
 // The manager on a definition folder and a schema folder of the test's choice.
 class CFolderManager : public AcsEditor::CAssayDefinitionManager

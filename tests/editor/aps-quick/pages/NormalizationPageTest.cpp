@@ -56,12 +56,6 @@ const QStringList kDilutionRacks = {QStringLiteral("Rack96"), QStringLiteral("Ra
 const char* const kErrorButtons[] = {"btnWarnCoolingParam", "btnWarnNormalizationRack", "btnWarnMinConc",
                                      "btnWarnTargetConc", "btnWarnMaxConc"};
 
-// The tests' schema that takes any content, below a "NormalizationDefinition" root.
-QByteArray NormalizationSchema()
-{
-    return QByteArray(DefinitionFixtures::kSchema).replace("\"AssayDefinition\"", "\"NormalizationDefinition\"");
-}
-
 CNormalizationDefinition MakeNormalization(const SNormalization& row)
 {
     CNormalizationDefinition definition;
@@ -118,9 +112,6 @@ protected:
     {
         CQuickPageTest::SetUpTestSuite();
         UseDilutionRacks(kDilutionRacks);
-        s_schemas = new QTemporaryDir;
-        QFile schema(QDir(s_schemas->path()).filePath(QLatin1String(CNormalizationDefinitionManager::kSchemaFileName)));
-        ASSERT_TRUE(schema.open(QIODevice::WriteOnly) && schema.write(NormalizationSchema()) > 0);
         CDocumentFiles& files = s_files->Documents();
         ASSERT_TRUE(QDir().mkpath(files.Path(QStringLiteral("Normalization"))));
         int index = 0;
@@ -139,8 +130,6 @@ protected:
     {
         // The other pages' tests know the fixture catalog's own list.
         UseDilutionRacks({QStringLiteral("Rack96")});
-        delete s_schemas;
-        s_schemas = nullptr;
         CQuickPageTest::TearDownTestSuite();
     }
     // The catalog read again from the fixture folder with these dilution racks.
@@ -164,7 +153,9 @@ protected:
         ASSERT_TRUE(m_manager->SelectAssayDefinition(QStringLiteral("Plain Made")));
         CNormalizationDefinitionManager* definitions = CNormalizationDefinitionManager::Instance();
         std::list<CProcEvent> events;
-        ASSERT_TRUE(definitions->SetSchemaDirectory(s_schemas->path(), events));
+        // The process's manager keeps the shipped schema folder from an earlier suite.
+        if (definitions->GetSchemaDirectory() != DefinitionFixtures::ShippedSchemaDirectory())
+            ASSERT_TRUE(definitions->SetSchemaDirectory(DefinitionFixtures::ShippedSchemaDirectory(), events));
         definitions->SetDirectory(s_files->Documents().Path(QStringLiteral("Normalization")), events);
         ASSERT_TRUE(definitions->Init());
         ASSERT_EQ(definitions->GetNormalizationDefinitions().size(), std::size(kNormalizations));
@@ -277,7 +268,6 @@ protected:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(index).center());
     }
 
-    static inline QTemporaryDir* s_schemas = nullptr;
     CMessageBoxRecorder m_boxes;
     CMarkingHost m_host;
     QWidget m_frame;

@@ -1,9 +1,14 @@
 #include "tests/support/DefinitionFolder.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/TraceCapture.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"
 #include "services/registry/CComponentService.h"
 #include "services/registry/CEmergencyException.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -12,33 +17,24 @@ namespace NormalizationDefinitionManagerTests
 using AcsEditor::CNormalizationDefinitionManager;
 using namespace DefinitionFileCodes;
 
-// A schema that asks for a header with a script name and a dilution buffer name.
-constexpr const char* kSchema = R"(<?xml version="1.0" encoding="UTF-8"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
-  <xs:element name="NormalizationDefinition">
-    <xs:complexType>
-      <xs:sequence>
-        <xs:element name="Header">
-          <xs:complexType>
-            <xs:sequence><xs:element name="ScriptName" type="xs:string"/></xs:sequence>
-            <xs:attribute name="Type" type="xs:string"/>
-          </xs:complexType>
-        </xs:element>
-        <xs:element name="DilutionBufferName" type="xs:string"/>
-      </xs:sequence>
-      <xs:attribute name="Type" type="xs:string"/>
-    </xs:complexType>
-  </xs:element>
-</xs:schema>
-)";
+// The schemas the build ships, where the editor reads them.
+QString ShippedSchemas()
+{
+    return TestPaths::BuildDir() + QStringLiteral("/data/schema/AS");
+}
 
+// A definition written by the writer library; without its dilution buffer name (taken out of the
+// text) it does not follow the shipped schema.
 QString DefinitionText(const QString& name, bool withBuffer = true)
 {
-    QString children = CDefinitionFolder::Object(QStringLiteral("Header"),
-                                                 CDefinitionFolder::Item(QStringLiteral("ScriptName"), name));
-    if (withBuffer)
-        children += CDefinitionFolder::Item(QStringLiteral("DilutionBufferName"), QStringLiteral("Buffer"));
-    return CDefinitionFolder::Document(QStringLiteral("NormalizationDefinition"), children);
+    CNormalizationDefinition definition;
+    definition.GetHeader().SetScriptName(name);
+    definition.SetDilutionBufferName(QStringLiteral("Buffer"));
+    CPersistenceLibraries libraries;
+    QString text = libraries.Write(&definition, "NormalizationDefinition");
+    if (!withBuffer)
+        text.remove(QRegularExpression(QStringLiteral("<DilutionBufferName\\b[^>]*>[^<]*</DilutionBufferName>\\s*")));
+    return text;
 }
 
 QStringList Names(const std::list<CNormalizationDefinition>& definitions)
@@ -55,9 +51,9 @@ protected:
     void SetUp() override
     {
         CNormalizationDefinitionManager::Shutdown();
-        ASSERT_TRUE(m_definitions.IsValid() && m_schemas.IsValid());
-        ASSERT_TRUE(m_schemas.WriteText(QLatin1String(CNormalizationDefinitionManager::kSchemaFileName),
-                                        QLatin1String(kSchema)));
+        ASSERT_TRUE(m_definitions.IsValid());
+        ASSERT_TRUE(QFileInfo::exists(ShippedSchemas() + QLatin1Char('/')
+                                      + QLatin1String(CNormalizationDefinitionManager::kSchemaFileName)));
     }
     void TearDown() override { CNormalizationDefinitionManager::Shutdown(); }
 
@@ -66,14 +62,13 @@ protected:
     {
         CNormalizationDefinitionManager* manager = CNormalizationDefinitionManager::Instance();
         std::list<CProcEvent> events;
-        EXPECT_TRUE(manager->SetSchemaDirectory(m_schemas.Path(), events));
+        EXPECT_TRUE(manager->SetSchemaDirectory(ShippedSchemas(), events));
         manager->SetDirectory(m_definitions.Path(), events);
         EXPECT_TRUE(manager->Init());
         return manager;
     }
 
     CDefinitionFolder m_definitions;
-    CDefinitionFolder m_schemas;
 };
 
 TEST_F(NormalizationDefinitionManager, TakesOnlySignedDefinitionsThatFollowTheSchema)
@@ -120,7 +115,7 @@ TEST_F(NormalizationDefinitionManager, DirectorySettersRefuseEmptyAndUnchangedFo
     EXPECT_EQ(events.back().GetType(), ERROR);
     EXPECT_FALSE(manager->SetSchemaDirectory(QString(), events));
     EXPECT_EQ(events.back().GetCode(), DirectoryEmpty);
-    EXPECT_FALSE(manager->SetSchemaDirectory(m_schemas.Path(), events));
+    EXPECT_FALSE(manager->SetSchemaDirectory(ShippedSchemas(), events));
     EXPECT_EQ(events.back().GetCode(), DirectoryUnchanged);
     EXPECT_EQ(events.size(), 4u);
     EXPECT_EQ(manager->GetDirectory(), m_definitions.Path());

@@ -1,0 +1,355 @@
+// One walk per work flow on the run command's data, in the console as a new user meets it after
+// the README: a new assay control set to Finish; a new assay parameter set through the guided pages
+// and one through the quick pages to Finish; the sample set opened with Edit from the file transfer
+// page and saved as its next version; a calculation of the internal control calculator, printed;
+// the sample rack file converted by the CSV converter. Each written file passes its signature check,
+// the reader and xmllint (against the shipped schema where the editor validates one).
+#include "RunDataWalkRig.h"
+
+#include "tests/support/CDesktopRequests.h"
+
+#include "editor/model/acs/CAssayControlSet.h"
+#include "editor/model/aps/CAssayParameterSet.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+
+namespace
+{
+using namespace RunDataWalk;
+
+const QString kApsFolder = QStringLiteral("data/AssayParameterSets");
+
+class RunDataWalkInConsole : public CRunDataWalk
+{
+protected:
+    void TearDown() override
+    {
+        // Every walk leaves the editor where a new one starts.
+        if (s_ready && m_pEditor && Find<QStackedWidget>("stackedWidgetProcessWizard") && IsOffered("CancelButton")) {
+            s_console->Boxes().AnswerNext({QMessageBox::Yes});
+            Click("CancelButton");
+        }
+    }
+
+    // The editor on its process selection page, the guided tour on or off.
+    void StartEditor(bool guidedTour)
+    {
+        IPlugin* editor = Plugin(kEditorId);
+        ASSERT_NE(editor, nullptr);
+        editor->SetOption(QStringLiteral("GuidedTour"), guidedTour);
+        ASSERT_TRUE(Console().Activate(kEditorId));
+        ASSERT_EQ(Now(), "AcsEditor::CProcessSelectionDlg");
+    }
+    // The sets of the folder that are not the run data's own.
+    static QStringList WrittenSets()
+    {
+        QStringList sets = QDir(Local(kApsFolder)).entryList({QStringLiteral("*.xml")}, QDir::Files);
+        sets.removeAll(QStringLiteral("APS_HBV_Routine.xml"));
+        sets.sort();
+        return sets;
+    }
+    // On the file information page: author and name, Finish; the new set file is signed and read.
+    void FinishSet(const QString& name, const QStringList& before, CAssayParameterSet& set)
+    {
+        ASSERT_NO_FATAL_FAILURE(Enter("txtAuthor", QStringLiteral("admin")));
+        ASSERT_NO_FATAL_FAILURE(Enter("txtAPSName", name));
+        const QString fileName = OnPage<QLineEdit>("txtFileName")->text();
+        ASSERT_NO_FATAL_FAILURE(Footer("FinishButton"));
+        EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+        EXPECT_EQ(Now(), "AcsEditor::CProcessSelectionDlg");
+        QStringList expected = before;
+        expected << fileName;
+        expected.sort();
+        EXPECT_EQ(WrittenSets(), expected);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectSignedAndReadable(Local(kApsFolder + QLatin1Char('/') + fileName), "AssayParameterSet", &set));
+    }
+};
+
+TEST_F(RunDataWalkInConsole, ANewAssayControlSetOnTheSampleProtocolIsFinished)
+{
+    ASSERT_NO_FATAL_FAILURE(StartEditor(true));
+    ASSERT_NO_FATAL_FAILURE(Press("btnACSProcess"));
+    ASSERT_NO_FATAL_FAILURE(Press("NewPackageRadio"));
+    ASSERT_NO_FATAL_FAILURE(Enter("NewPackageLineEdit", QStringLiteral("Routine")));
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+    // Every sample protocol is offered; the viral one with its two elution volumes.
+    auto* protocols = OnPage<QAbstractItemView>("ProtocolTableView");
+    ASSERT_NE(protocols, nullptr);
+    EXPECT_EQ(protocols->model()->rowCount(), 3);
+    ASSERT_TRUE(ClickRow(protocols, QStringLiteral("Viral_Protocol")));
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+    auto* volumes = OnPage<QAbstractItemView>("ElutionVolumeTableView");
+    ASSERT_NE(volumes, nullptr);
+    EXPECT_EQ(volumes->model()->rowCount(), 2);
+    ASSERT_TRUE(ClickRow(volumes, QStringLiteral("100")));
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+    ASSERT_NO_FATAL_FAILURE(Enter("m_dfICName", QStringLiteral("IC-Routine")));
+    ASSERT_NO_FATAL_FAILURE(Enter("m_dfICID", QStringLiteral("IC0200")));
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+    const QString fileName = OnPage<QLineEdit>("FileNameEdit")->text();
+    ASSERT_FALSE(fileName.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(Footer("FinishButton"));
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+    EXPECT_EQ(Now(), "AcsEditor::CProcessSelectionDlg");
+
+    CAssayControlSet set;
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectSignedAndReadable(Local(QStringLiteral("data/AssayControlSets/") + fileName), "AssayControlSet", &set));
+    EXPECT_EQ(set.GetScriptName(), QStringLiteral("Viral_Protocol"));
+    EXPECT_EQ(set.GetCategory(), QStringLiteral("Routine"));
+    EXPECT_EQ(set.GetEluateVolume(), 100.0);
+    EXPECT_EQ(set.GetInternalControl().GetName(), QStringLiteral("IC-Routine"));
+}
+
+TEST_F(RunDataWalkInConsole, ANewAssayParameterSetThroughTheGuidedPagesIsFinished)
+{
+    CDesktopRequests desktop;
+    const QStringList before = WrittenSets();
+    ASSERT_NO_FATAL_FAILURE(StartEditor(true));
+    ASSERT_NO_FATAL_FAILURE(Press("btnAPSProcess"));
+    ASSERT_EQ(Now(), "AcsEditor::CFirstDialog") << Boxes();
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+    ASSERT_NO_FATAL_FAILURE(Press("NoPackageRadio"));
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+
+    // The definitions of the run data in their packages; the one with a mandatory series.
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAssayDefinition");
+    for (const char* definition : {"HBV Quant", "CMV Quant", "Disc Screen"})
+        EXPECT_EQ(OnPage<QTreeWidget>("treeAssayDefName")
+                      ->findItems(QLatin1String(definition), Qt::MatchExactly | Qt::MatchRecursive, 0)
+                      .size(),
+                  1)
+            << definition;
+    ASSERT_NO_FATAL_FAILURE(ChooseInTree("treeAssayDefName", QStringLiteral("HBV Quant")));
+    ASSERT_NO_FATAL_FAILURE(Press("rdbtnUseMasterMixNo"));
+    ASSERT_NO_FATAL_FAILURE(Press("rbtnStandardDilutionSeriesYes"));
+    ASSERT_NO_FATAL_FAILURE(Press("rdbtnDefineCustomPatternYes"));
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+
+    ASSERT_EQ(Now(), "AcsEditor::CAPSSampleInput");
+    ASSERT_NO_FATAL_FAILURE(Enter("txtNbrReplicates", QStringLiteral("2")));
+    ASSERT_NO_FATAL_FAILURE(Press("rdbtnDoesNotUseInternalControl"));
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+
+    ASSERT_EQ(Now(), "AcsEditor::CAPSQuantificationStd");
+    OnPage<QTabWidget>("AssayStandardDetailsTabWidget")->setCurrentIndex(1);
+    ASSERT_NO_FATAL_FAILURE(Enter("txtInitialConcentration", QStringLiteral("10000")));
+    ASSERT_NO_FATAL_FAILURE(Enter("txtNumberofStandards", QStringLiteral("3")));
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAssayControls");
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+
+    // The output rack and cycler file format of the installation's list, a custom pattern.
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput");
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbOutRackFormat", QStringLiteral("Plate96")));
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbCyclerFileFormat", QStringLiteral("Cycler B")));
+    ASSERT_NO_FATAL_FAILURE(Press("btnModify"));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSPatternParametersEdit");
+    ASSERT_NO_FATAL_FAILURE(DrawInitialPattern());
+    ASSERT_NO_FATAL_FAILURE(Enter("txtLengthOfEluateBlock", QStringLiteral("8")));
+    ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput");
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+
+    // The integrated run with the sample assay control set.
+    ASSERT_EQ(Now(), "AcsEditor::CAPSIntegratedRun");
+    ASSERT_NO_FATAL_FAILURE(Press("rdbtnUseAssayInIntegratedRunYes"));
+    ASSERT_NO_FATAL_FAILURE(ChooseInTree("treeWidgetAssayControlSet", QStringLiteral("Influenza")));
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAdditionalInfo");
+    CAssayParameterSet set;
+    ASSERT_NO_FATAL_FAILURE(FinishSet(QStringLiteral("HBV Guided"), before, set));
+    EXPECT_EQ(set.GetAssayParameterSetName(), QStringLiteral("HBV Guided"));
+    EXPECT_EQ(set.GetAssayDefinitionName(), QStringLiteral("HBV Quant"));
+    EXPECT_EQ(set.GetAssayControlSetName(), QStringLiteral("Influenza"));
+    EXPECT_EQ(set.GetOutputFormat(), QStringLiteral("Plate96"));
+    EXPECT_EQ(set.GetCyclerFileFormat(), QStringLiteral("Cycler B"));
+    EXPECT_EQ(set.GetStandardsSeriesInfo().GetNumberOfStandards(), 3u);
+    // The summary, written as PDF beside the sets and handed to the desktop.
+    ASSERT_EQ(desktop.m_opened.size(), 1);
+    EXPECT_GT(QFileInfo(desktop.m_opened[0]).size(), 0);
+}
+
+TEST_F(RunDataWalkInConsole, ANewAssayParameterSetThroughTheQuickPagesIsFinished)
+{
+    CDesktopRequests desktop;
+    const QStringList before = WrittenSets();
+    ASSERT_NO_FATAL_FAILURE(StartEditor(false));
+    ASSERT_NO_FATAL_FAILURE(Press("btnAPSProcess"));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup2") << Boxes();
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbAssayDef", QStringLiteral("HBV Quant")));
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbMasterMixQues_2", QStringLiteral("No")));
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbDoesSampleContainIC", QStringLiteral("Yes")));
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbStandardDilutionSeries", QStringLiteral("No")));
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbNormalization", QStringLiteral("Yes")));
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbAssayRack", QStringLiteral("Yes")));
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbPackage", QStringLiteral("New")));
+    ASSERT_NO_FATAL_FAILURE(Enter("txtPackageName", QStringLiteral("Quick Kit")));
+    ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("Normalization")));
+
+    // A normalization definition of the run data, a rack of its dilution labware list.
+    ASSERT_EQ(Now(), "AcsEditor::CDlgApsNormalization") << Boxes();
+    auto* tree = OnPage<QTreeView>("pNormalizationDefinitionView");
+    ASSERT_NE(tree, nullptr);
+    const QAbstractItemModel* model = tree->model();
+    const QModelIndexList groups = model->match(model->index(0, 0), Qt::DisplayRole, QStringLiteral("DNA"), 1,
+                                                Qt::MatchExactly);
+    ASSERT_EQ(groups.size(), 1);
+    tree->expand(groups.front());
+    const QModelIndexList found = model->match(model->index(0, 0, groups.front()), Qt::DisplayRole,
+                                               QStringLiteral("Norm DNA"), 1, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    tree->scrollTo(found.front());
+    Deliver(1);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(found.front()).center());
+    Deliver(1);
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbNormalizationRacks", QStringLiteral("Rack96")));
+    for (const auto& [field, value] :
+         {std::pair{"txtMinConc", "0.1"}, {"txtTargetConc", "0.25"}, {"txtMaxConc", "0.5"}}) {
+        ASSERT_NO_FATAL_FAILURE(Enter(field, QLatin1String(value)));
+        QTest::keyClick(OnPage<QLineEdit>(field), Qt::Key_Return);
+        Deliver(1);
+    }
+    ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("Output/Dyes")));
+
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput") << Boxes();
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbOutRackFormat", QStringLiteral("Rack96")));
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbCyclerFileFormat", QStringLiteral("Cycler A")));
+    ASSERT_NO_FATAL_FAILURE(Press("btnModify"));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSPatternParametersEdit");
+    ASSERT_NO_FATAL_FAILURE(DrawInitialPattern());
+    ASSERT_NO_FATAL_FAILURE(Enter("txtLengthOfEluateBlock", QStringLiteral("8")));
+    ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
+    ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));
+
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAdditionalInfo") << Boxes();
+    CAssayParameterSet set;
+    ASSERT_NO_FATAL_FAILURE(FinishSet(QStringLiteral("HBV Quick"), before, set));
+    EXPECT_EQ(set.GetAssayParameterSetName(), QStringLiteral("HBV Quick"));
+    EXPECT_EQ(set.GetGUICategory(), QStringLiteral("Quick Kit"));
+    EXPECT_EQ(set.GetNormalizationParameters().GetNormalizationDefinitionName(), QStringLiteral("Norm DNA"));
+    EXPECT_EQ(set.GetNormalizationParameters().GetNormalizationRackType(), QStringLiteral("Rack96"));
+    EXPECT_EQ(set.GetOutputFormat(), QStringLiteral("Rack96"));
+    ASSERT_EQ(desktop.m_opened.size(), 1);
+}
+
+TEST_F(RunDataWalkInConsole, TheSampleSetOpenedWithEditIsSavedAsItsNextVersion)
+{
+    CDesktopRequests desktop;
+    const QString path = Local(kApsFolder + QStringLiteral("/APS_HBV_Routine.xml"));
+    ASSERT_TRUE(EditFromFileTransfer(QStringLiteral("APS_HBV_Routine.xml"), QStringLiteral("Assay Parameter Set")))
+        << Boxes();
+    ASSERT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup2") << Boxes();
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+    ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAdditionalInfo") << Boxes();
+    auto* comment = OnPage<QTextEdit>("txtComment");
+    ASSERT_NE(comment, nullptr);
+    comment->setFocus();
+    QTest::keyClicks(comment, QStringLiteral("Checked on the run data."));
+    Deliver(1);
+    ASSERT_NO_FATAL_FAILURE(Enter("txtAuthor", QStringLiteral("admin")));
+    ASSERT_NO_FATAL_FAILURE(Footer("SaveButton"));
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+
+    CAssayParameterSet saved;
+    ASSERT_NO_FATAL_FAILURE(ExpectSignedAndReadable(path, "AssayParameterSet", &saved));
+    EXPECT_EQ(saved.GetVersion(), QStringLiteral("2"));
+    EXPECT_EQ(saved.GetHistoryItems().size(), 2);
+    EXPECT_EQ(saved.GetComment(), QStringLiteral("Checked on the run data."));
+    EXPECT_EQ(saved.GetAssayDefinitionName(), QStringLiteral("HBV Quant"));
+}
+
+TEST_F(RunDataWalkInConsole, TheCalculatorComputesTheSampleSetAndPrintsItsReport)
+{
+    CDesktopRequests desktop;
+    ASSERT_TRUE(Console().Activate(kCalculatorId));
+    QWidget* page = Console().Page(kCalculatorId);
+    ASSERT_NE(page, nullptr);
+    auto* sets = page->findChild<QComboBox*>(QStringLiteral("m_cmbACS"));
+    ASSERT_NE(sets, nullptr);
+    ASSERT_GE(sets->findText(QStringLiteral("Influenza")), 0) << Boxes();
+    sets->setCurrentIndex(sets->findText(QStringLiteral("Influenza")));
+    Deliver();
+    auto* labware = page->findChild<QComboBox*>(QStringLiteral("m_cmbLabware"));
+    auto* samples = page->findChild<QLineEdit*>(QStringLiteral("m_txtNumberOFSamples"));
+    auto* perSample = page->findChild<QAbstractButton*>(QStringLiteral("m_rbtnInternalControlPerSample"));
+    auto* icPerSample = page->findChild<QLineEdit*>(QStringLiteral("m_txtInternalControlPerSample"));
+    ASSERT_TRUE(labware && samples && perSample && icPerSample);
+    labware->setCurrentIndex(labware->findText(QStringLiteral("Tube1")));
+    samples->setText(QStringLiteral("24"));
+    perSample->click();
+    icPerSample->setText(QStringLiteral("10"));
+    Deliver();
+    auto* calculate = page->findChild<QAbstractButton*>(QStringLiteral("m_btnCalculate"));
+    auto* print = page->findChild<QAbstractButton*>(QStringLiteral("btnPrint"));
+    ASSERT_TRUE(calculate && print);
+    ASSERT_TRUE(calculate->isEnabled()) << Boxes();
+    calculate->click();
+    Deliver();
+    ASSERT_TRUE(print->isEnabled()) << Boxes();
+    print->click();
+    Deliver();
+    ASSERT_EQ(desktop.m_opened.size(), 1) << Boxes();
+    const QString report = desktop.m_opened[0];
+    EXPECT_TRUE(report.startsWith(Local(QStringLiteral("data/ICCalculatorReports/")))) << qPrintable(report);
+    EXPECT_TRUE(ReadAll(report).startsWith("%PDF")) << qPrintable(report);
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+}
+
+TEST_F(RunDataWalkInConsole, TheSampleRackFileIsConvertedToASignedRack)
+{
+    ASSERT_TRUE(Console().Activate(kCsvConverterId));
+    QWidget* page = Console().Page(kCsvConverterId);
+    ASSERT_NE(page, nullptr);
+    const QString folder = Local(QStringLiteral("data/RackFiles"));
+    const QStringList before = QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files);
+    // The folder of the run data's rack files, as Browse sets it.
+    page->findChild<QLineEdit*>(QStringLiteral("m_pDir"))->setText(QDir::toNativeSeparators(folder));
+    auto* format = page->findChild<QComboBox*>(QStringLiteral("m_pFileFormat"));
+    auto* types = page->findChild<QComboBox*>(QStringLiteral("m_pFileTypes"));
+    ASSERT_TRUE(format && types);
+    const int csv = format->findText(QStringLiteral("CSV format (*.csv)"));
+    ASSERT_GE(csv, 0);
+    format->setCurrentIndex(csv);
+    emit format->activated(csv);
+    types->setCurrentIndex(types->findText(QStringLiteral("Rack files")));
+    emit types->activated(types->currentIndex());
+    Deliver();
+    auto* list = page->findChild<QTableWidget*>(QStringLiteral("m_pList"));
+    ASSERT_NE(list, nullptr);
+    int row = -1;
+    for (int i = 0; i < list->rowCount(); ++i) {
+        for (int column = 0; column < list->columnCount(); ++column) {
+            if (list->item(i, column) && list->item(i, column)->text() == QLatin1String("Rack_E-0042.csv"))
+                row = i;
+        }
+    }
+    ASSERT_GE(row, 0) << "the sample rack file is not listed";
+    list->selectRow(row);
+    page->findChild<QPushButton*>(QStringLiteral("m_pConvertFromCsv"))->click();
+    Deliver();
+    // Only the summary of the conversion is shown.
+    EXPECT_EQ(Console().Boxes().Texts().size(), 1) << Boxes();
+    EXPECT_TRUE(Console().Boxes().Texts().value(0).endsWith(QStringLiteral("(540003)"))) << Boxes();
+    QStringList written = QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files);
+    for (const QString& old : before)
+        written.removeAll(old);
+    ASSERT_EQ(written.size(), 1) << qPrintable(written.join(QLatin1Char(',')));
+    const QString text = QString::fromUtf8(ReadAll(folder + QLatin1Char('/') + written.front()));
+    CXMLChecksumSignature signature;
+    CProcEvent verified;
+    EXPECT_TRUE(signature.Verify(verified, text)) << verified.GetCode();
+    EXPECT_EQ(XmlLintComplaints(folder + QLatin1Char('/') + written.front()), QString());
+    EXPECT_TRUE(text.contains(QStringLiteral("E-0042")));
+    EXPECT_TRUE(text.contains(QStringLiteral("S-1002")));
+}
+} // namespace

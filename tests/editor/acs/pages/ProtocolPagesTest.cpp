@@ -8,6 +8,7 @@
 #include "ZELGUIControls/CErrorButton.h"
 #include "ZELGUIControls/CZELCheckBox.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -89,6 +90,42 @@ TEST_F(ProtocolPage, AnEmptyFolderShowsTheWarningAndKeepsNextDisabled)
     EXPECT_EQ(m_boxes.Boxes()[0].text, CAssayControlSetEDT::GetNoProtocolsMessage());
     EXPECT_EQ(m_boxes.Boxes()[0].pParent, &m_frame);
     EXPECT_EQ(m_boxes.Boxes()[0].buttons.size(), 1);
+}
+
+// The table's last column reaches its right edge.
+bool FillsItsWidth(const QTableView& table)
+{
+    const QHeaderView* header = table.horizontalHeader();
+    const int last = header->logicalIndex(header->count() - 1);
+    return header->sectionViewportPosition(last) + header->sectionSize(last) >= table.viewport()->width();
+}
+
+TEST_F(ProtocolPage, TheProtocolAndVolumeTablesFillTheirWidthAtEveryFill)
+{
+    Open({{QStringLiteral("A_rather_long_protocol_name"), {QStringLiteral("60"), QStringLiteral("100")}, true},
+          {QStringLiteral("P"), {QStringLiteral("60")}, false}});
+    m_frame.resize(700, 500);
+    m_frame.show();
+    auto* protocols = new CSecondDialog(&m_host, &m_frame);
+    auto* volumes = new CThirdDialog(&m_host, &m_frame);
+    const struct
+    {
+        IPage* page;
+        QTableView* table;
+    } pages[] = {{protocols, Child<QTableView>(*protocols, "ProtocolTableView")},
+                 {volumes, Child<QTableView>(*volumes, "ElutionVolumeTableView")}};
+    for (const auto& shown : pages) {
+        auto* widget = dynamic_cast<QWidget*>(shown.page);
+        widget->resize(600, 400);
+        widget->show();
+        for (const char* protocol : {"A_rather_long_protocol_name", "P", "A_rather_long_protocol_name"}) {
+            SCOPED_TRACE(protocol);
+            m_manager->SetProtocol(QLatin1String(protocol));
+            shown.page->Populate(IPage::PopulateShow);
+            QApplication::processEvents();
+            EXPECT_TRUE(FillsItsWidth(*shown.table)) << qPrintable(widget->objectName());
+        }
+    }
 }
 
 // The volume page over a protocol, with the set's volume before the page is shown.

@@ -3,12 +3,16 @@
 #include "DefaultState.h"
 #include "PressedState.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
 #include <memory>
 
-CErrorButton::CErrorButton(QWidget* pParent) : QPushButton(pParent) {}
+CErrorButton::CErrorButton(QWidget* pParent) : QPushButton(pParent)
+{
+    KeepRoomWhenHidden();
+}
 
 CErrorButton::~CErrorButton() = default;
 
@@ -27,6 +31,24 @@ void CErrorButton::paintEvent(QPaintEvent*)
 
     SwitchToState(pState.get(), &painter, rect());
     painter.end();
+}
+
+bool CErrorButton::event(QEvent* pEvent)
+{
+    // A form may give the button a size policy of its own after construction: before the button
+    // is first laid out, its policy keeps the room again.
+    if (pEvent->type() == QEvent::Polish)
+        KeepRoomWhenHidden();
+    return QPushButton::event(pEvent);
+}
+
+void CErrorButton::KeepRoomWhenHidden()
+{
+    QSizePolicy policy = sizePolicy();
+    if (policy.retainSizeWhenHidden())
+        return;
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
 }
 
 void CErrorButton::SwitchToState(IState* pState, QPainter* pPainter, QRect rect)

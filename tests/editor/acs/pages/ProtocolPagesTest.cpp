@@ -108,22 +108,20 @@ TEST_F(ProtocolPage, TheProtocolAndVolumeTablesFillTheirWidthAtEveryFill)
     m_frame.show();
     auto* protocols = new CSecondDialog(&m_host, &m_frame);
     auto* volumes = new CThirdDialog(&m_host, &m_frame);
-    const struct
-    {
-        IPage* page;
-        QTableView* table;
-    } pages[] = {{protocols, Child<QTableView>(*protocols, "ProtocolTableView")},
-                 {volumes, Child<QTableView>(*volumes, "ElutionVolumeTableView")}};
-    for (const auto& shown : pages) {
-        auto* widget = dynamic_cast<QWidget*>(shown.page);
+    const std::pair<QWidget*, const char*> pages[] = {{protocols, "ProtocolTableView"},
+                                                      {volumes, "ElutionVolumeTableView"}};
+    for (const auto& [widget, tableName] : pages) {
         widget->resize(600, 400);
         widget->show();
         for (const char* protocol : {"A_rather_long_protocol_name", "P", "A_rather_long_protocol_name"}) {
             SCOPED_TRACE(protocol);
             m_manager->SetProtocol(QLatin1String(protocol));
-            shown.page->Populate(IPage::PopulateShow);
+            dynamic_cast<IPage*>(widget)->Populate(IPage::PopulateShow);
             QApplication::processEvents();
-            EXPECT_TRUE(FillsItsWidth(*shown.table)) << qPrintable(widget->objectName());
+            // The form is built at the first fill.
+            auto* table = Child<QTableView>(*widget, tableName);
+            ASSERT_NE(table, nullptr);
+            EXPECT_TRUE(FillsItsWidth(*table)) << tableName;
         }
     }
 }

@@ -3,10 +3,12 @@
 #include "StandardsPageRig.h"
 
 #include "tests/support/TestPaths.h"
+#include "tests/support/WidgetOverlaps.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 
 namespace
 {
@@ -55,5 +57,38 @@ TEST_F(StandardsPageScreenshots, BothTabsOfASetWithStandardsAndASeries)
         EXPECT_TRUE(console.Grab().save(folder + QLatin1Char('/') + QLatin1String(shot.file)));
     }
     EXPECT_EQ(Column("tblStandards", 1).value(4), QStringLiteral("HBV Std-5"));
+}
+TEST_F(StandardsPageScreenshots, TheSeriesFieldsStayInPlaceWhenTheInitialConcentrationIsRefused)
+{
+    const QString folder = TestPaths::Screenshots() + QStringLiteral("/editor");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    NewSetOf(ApsTestDefinitions::kInstrumentMix, true);
+    m_rig->SetFlow(MainWidgetRig::GuidedNew);
+    m_rig->widget->SetProcessWizardOption(IControllerFrame::ProcessWizardAPS);
+    m_rig->widget->InitStepMarker();
+    CConsoleHost console;
+    console.Show(m_rig->widget.get());
+    ShowPage();
+    Tabs()->setCurrentWidget(Child("pageStandardWithDilutionParameter"));
+    Type("txtInitialConcentration", QStringLiteral("5"));
+    QApplication::processEvents();
+    ASSERT_FALSE(Child("btnWarnInitialConcentration")->isVisibleTo(m_page));
+    const auto places = [this] {
+        QStringList shown;
+        for (const char* field : {"txtDilutionFactor", "txtInitialConcentration", "txtNumberofStandards"})
+            shown << QLatin1String(field) + QLatin1Char(' ') + QString::number(Child(field)->x()) + QLatin1Char(',')
+                         + QString::number(Child(field)->y()) + QLatin1Char(' ')
+                         + QString::number(Child(field)->width());
+        return shown;
+    };
+    const QStringList before = places();
+    EXPECT_TRUE(console.Grab().save(folder + QStringLiteral("/aps_standards_series_valid.png")));
+    // A refused concentration: its warning comes, the fields stay where they were.
+    Type("txtInitialConcentration", QStringLiteral("0"));
+    QApplication::processEvents();
+    ASSERT_TRUE(Child("btnWarnInitialConcentration")->isVisibleTo(m_page));
+    EXPECT_EQ(places(), before);
+    EXPECT_TRUE(WidgetOverlaps::Find(m_page).isEmpty()) << qPrintable(WidgetOverlaps::Find(m_page).join(", "));
+    EXPECT_TRUE(console.Grab().save(folder + QStringLiteral("/aps_standards_series_warning.png")));
 }
 } // namespace

@@ -428,7 +428,11 @@ void CAPSAssayOutput::PopulateOutputPattern()
     Ui::DlgAPSAssayOutput& ui = *m_pUi;
     QString empty;
     int position = 0;
-    if (!m_pManager->IsCustomPatternUsed()) {
+    // Without a custom pattern the output formats take the pattern's column as well.
+    const bool customPattern = m_pManager->IsCustomPatternUsed();
+    ui.gridLayoutLeft->removeWidget(ui.OutputGroupBox);
+    ui.gridLayoutLeft->addWidget(ui.OutputGroupBox, 1, 0, 1, customPattern ? 1 : 2);
+    if (!customPattern) {
         ui.OutputPatternGroupBox->hide();
         m_pPatternCheck->SetValidator(nullptr);
         m_pPatternCheck->validate(empty, position);

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableView>
 #include <QTreeView>
 
@@ -140,8 +141,9 @@ TEST_F(AssayOutputScreenshots, AnAddedDyeTakesTheRowHeightAndTheCheckColumnOfThe
     const int rows = pTable->model()->rowCount();
     ASSERT_GE(rows, 2);
     EXPECT_EQ(pTable->rowHeight(rows - 1), rowHeight);
-    // The columns keep the widths of the first fill: the check boxes stay whole.
-    EXPECT_EQ(columns(), before);
+    // The check column keeps the width of the first fill: the check boxes stay whole.
+    EXPECT_EQ(columns().value(0), before.value(0));
+    EXPECT_GE(columns().value(0), pTable->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4);
     EXPECT_TRUE(WidgetOverlaps::Find(m_pPage).isEmpty()) << qPrintable(WidgetOverlaps::Find(m_pPage).join(", "));
     EXPECT_TRUE(console.Grab().save(m_folder + QStringLiteral("/aps_assay_output_abi_added.png")));
 }

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QVariant>
 
 #include <memory>
 
@@ -44,10 +45,13 @@ bool CErrorButton::event(QEvent* pEvent)
 
 void CErrorButton::KeepRoomWhenHidden()
 {
+    // A button that stands alone in its row or column (below transfer buttons, say) may give its
+    // room up: a form sets the property "keepsRoomWhenHidden" to false for it.
+    const bool keep = property("keepsRoomWhenHidden") != QVariant(false);
     QSizePolicy policy = sizePolicy();
-    if (policy.retainSizeWhenHidden())
+    if (policy.retainSizeWhenHidden() == keep)
         return;
-    policy.setRetainSizeWhenHidden(true);
+    policy.setRetainSizeWhenHidden(keep);
     setSizePolicy(policy);
 }
 

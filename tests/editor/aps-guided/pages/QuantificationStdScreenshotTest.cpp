@@ -15,12 +15,27 @@ namespace
 using namespace StandardsPageRig;
 
 class StandardsPageScreenshots : public CStandardsPageTest
-{};
+{
+protected:
+    // The screenshots' folder, made when missing.
+    static QString Folder()
+    {
+        const QString folder = TestPaths::Screenshots() + QStringLiteral("/editor");
+        EXPECT_TRUE(QDir().mkpath(folder));
+        return folder;
+    }
+    // The guided tour of a new set, its step markers as the controller sets them up.
+    void StartGuidedTour()
+    {
+        m_rig->SetFlow(MainWidgetRig::GuidedNew);
+        m_rig->widget->SetProcessWizardOption(IControllerFrame::ProcessWizardAPS);
+        m_rig->widget->InitStepMarker();
+    }
+};
 
 TEST_F(StandardsPageScreenshots, BothTabsOfASetWithStandardsAndASeries)
 {
-    const QString folder = TestPaths::Screenshots() + QStringLiteral("/editor");
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString folder = Folder();
     NewSetOf(ApsTestDefinitions::kInstrumentMix, true);
     CStandard old;
     old.SetName(QStringLiteral("Old Std"));
@@ -28,9 +43,7 @@ TEST_F(StandardsPageScreenshots, BothTabsOfASetWithStandardsAndASeries)
     Manager()->AddSelectedQuantificationStandard(old);
     Manager()->SetStandardsSeriesInitialConcentration(1000);
     Manager()->SetStandardsSeriesNumberOfStandards(5);
-    m_rig->SetFlow(MainWidgetRig::GuidedNew);
-    m_rig->widget->SetProcessWizardOption(IControllerFrame::ProcessWizardAPS);
-    m_rig->widget->InitStepMarker();
+    StartGuidedTour();
 
     CConsoleHost console;
     console.Show(m_rig->widget.get());
@@ -60,12 +73,9 @@ TEST_F(StandardsPageScreenshots, BothTabsOfASetWithStandardsAndASeries)
 }
 TEST_F(StandardsPageScreenshots, TheSeriesFieldsStayInPlaceWhenTheInitialConcentrationIsRefused)
 {
-    const QString folder = TestPaths::Screenshots() + QStringLiteral("/editor");
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString folder = Folder();
     NewSetOf(ApsTestDefinitions::kInstrumentMix, true);
-    m_rig->SetFlow(MainWidgetRig::GuidedNew);
-    m_rig->widget->SetProcessWizardOption(IControllerFrame::ProcessWizardAPS);
-    m_rig->widget->InitStepMarker();
+    StartGuidedTour();
     CConsoleHost console;
     console.Show(m_rig->widget.get());
     ShowPage();

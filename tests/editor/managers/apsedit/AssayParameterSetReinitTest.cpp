@@ -76,20 +76,34 @@ TEST_F(ApsEditReinit, ADefinitionWithoutInternalControlClearsTheSamplesFlag)
     EXPECT_EQ(set.GetNTCReplicateCountWithIC(), 0u);
 }
 
+// Patterns over the definition "Def" with its default standard "S1", the control "PC" and the NTC
+// "NC": one complete, one without the NTC, one with a liquid the definition does not know.
+struct STestPatterns
+{
+    STestPatterns()
+    {
+        complete.SetEluatePatternSize(2);
+        complete.InitialPattern().AppendPosition(CAssayPosition(QStringLiteral("S1"), CAssayPosition::TYPE_STANDARD));
+        complete.InitialPattern().AppendPosition(
+            CAssayPosition(QStringLiteral("PC"), CAssayPosition::TYPE_ASSAY_CONTROL));
+        complete.FinalPattern().AppendPosition(
+            CAssayPosition(QStringLiteral("NC"), CAssayPosition::TYPE_NTC_WITHOUT_IC));
+        missing = complete;
+        missing.FinalPattern() = CAssayPositionPattern();
+        unknown = complete;
+        unknown.FinalPattern().AppendPosition(CAssayPosition(QStringLiteral("XX"), CAssayPosition::TYPE_STANDARD));
+    }
+    CPatternParameters complete;
+    CPatternParameters missing;
+    CPatternParameters unknown;
+};
+
 TEST_F(ApsEditReinit, APatternIsCheckedAsTheSetsAndTheSetKeepsItsOwn)
 {
-    const auto position = [](const char* liquid, CAssayPosition::EAssayPositionType type) {
-        return CAssayPosition(QLatin1String(liquid), type);
-    };
-    CPatternParameters complete;
-    complete.SetEluatePatternSize(2);
-    complete.InitialPattern().AppendPosition(position("S1", CAssayPosition::TYPE_STANDARD));
-    complete.InitialPattern().AppendPosition(position("PC", CAssayPosition::TYPE_ASSAY_CONTROL));
-    complete.FinalPattern().AppendPosition(position("NC", CAssayPosition::TYPE_NTC_WITHOUT_IC));
-    CPatternParameters missing = complete;
-    missing.FinalPattern() = CAssayPositionPattern();
-    CPatternParameters unknown = complete;
-    unknown.FinalPattern().AppendPosition(position("XX", CAssayPosition::TYPE_STANDARD));
+    const STestPatterns patterns;
+    const CPatternParameters& complete = patterns.complete;
+    const CPatternParameters& missing = patterns.missing;
+    const CPatternParameters& unknown = patterns.unknown;
     CPatternParameters noBlock = complete;
     noBlock.SetEluatePatternSize(0);
     struct SCase
@@ -109,7 +123,7 @@ TEST_F(ApsEditReinit, APatternIsCheckedAsTheSetsAndTheSetKeepsItsOwn)
     m_manager.SelectAssayControl(m_manager.GetDefinitionControls().at(0), true);
     CPatternParameters own;
     own.SetEluatePatternSize(1);
-    own.InitialPattern().AppendPosition(position("Own", CAssayPosition::TYPE_RESERVED));
+    own.InitialPattern().AppendPosition(CAssayPosition(QStringLiteral("Own"), CAssayPosition::TYPE_RESERVED));
     set.SetPatternParameters(own);
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -122,18 +136,10 @@ TEST_F(ApsEditReinit, APatternIsCheckedAsTheSetsAndTheSetKeepsItsOwn)
 
 TEST_F(ApsEditReinit, ARefusedPatternIsTracedOnceWithTheParametersOfEachFinding)
 {
-    const auto position = [](const char* liquid, CAssayPosition::EAssayPositionType type) {
-        return CAssayPosition(QLatin1String(liquid), type);
-    };
-    CPatternParameters complete;
-    complete.SetEluatePatternSize(2);
-    complete.InitialPattern().AppendPosition(position("S1", CAssayPosition::TYPE_STANDARD));
-    complete.InitialPattern().AppendPosition(position("PC", CAssayPosition::TYPE_ASSAY_CONTROL));
-    complete.FinalPattern().AppendPosition(position("NC", CAssayPosition::TYPE_NTC_WITHOUT_IC));
-    CPatternParameters missing = complete;
-    missing.FinalPattern() = CAssayPositionPattern();
-    CPatternParameters unknown = complete;
-    unknown.FinalPattern().AppendPosition(position("XX", CAssayPosition::TYPE_STANDARD));
+    const STestPatterns patterns;
+    const CPatternParameters& complete = patterns.complete;
+    const CPatternParameters& missing = patterns.missing;
+    const CPatternParameters& unknown = patterns.unknown;
     NewSetOf(QStringLiteral("Def"));
     m_manager.AddDefaultStandards();
     m_manager.SelectAssayControl(m_manager.GetDefinitionControls().at(0), true);

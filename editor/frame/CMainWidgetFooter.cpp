@@ -62,10 +62,16 @@ void CMainWidget::PopulateHeaderLabel()
                                                               : tr("Creation of Assay Control Set");
 
     const IPage* pPage = CurrentPage();
+    const QString title = pPage ? pPage->GetTitle() : QString();
     m_pUi->ContainerHeadLine->setText(headline);
-    m_pUi->ContainerSubHeadLine->setText(pPage ? pPage->GetTitle() : QString());
+    m_pUi->ContainerSubHeadLine->setText(title);
+    // A page without a title shows the headline alone, without a separator.
+    m_pUi->ContainerHeadSeperator->setVisible(!title.isEmpty());
+    m_pUi->ContainerSubHeadLine->setVisible(!title.isEmpty());
+    // The labels are as wide as their texts now: the header is laid out afresh for each page.
     m_pUi->ContainerHeadLine->setMinimumWidth(m_pUi->ContainerHeadLine->sizeHint().width());
     m_pUi->ContainerSubHeadLine->setMinimumWidth(m_pUi->ContainerSubHeadLine->sizeHint().width());
+    m_pUi->HeaderFrame->layout()->invalidate();
 }
 
 void CMainWidget::UpdateButtonsVisible()

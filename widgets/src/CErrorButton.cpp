@@ -3,12 +3,17 @@
 #include "DefaultState.h"
 #include "PressedState.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QVariant>
 
 #include <memory>
 
-CErrorButton::CErrorButton(QWidget* pParent) : QPushButton(pParent) {}
+CErrorButton::CErrorButton(QWidget* pParent) : QPushButton(pParent)
+{
+    KeepRoomWhenHidden();
+}
 
 CErrorButton::~CErrorButton() = default;
 
@@ -27,6 +32,27 @@ void CErrorButton::paintEvent(QPaintEvent*)
 
     SwitchToState(pState.get(), &painter, rect());
     painter.end();
+}
+
+bool CErrorButton::event(QEvent* pEvent)
+{
+    // A form may give the button a size policy of its own after construction: before the button
+    // is first laid out, its policy keeps the room again.
+    if (pEvent->type() == QEvent::Polish)
+        KeepRoomWhenHidden();
+    return QPushButton::event(pEvent);
+}
+
+void CErrorButton::KeepRoomWhenHidden()
+{
+    // A button that stands alone in its row or column (below transfer buttons, say) may give its
+    // room up: a form sets the property "keepsRoomWhenHidden" to false for it.
+    const bool keep = property("keepsRoomWhenHidden") != QVariant(false);
+    QSizePolicy policy = sizePolicy();
+    if (policy.retainSizeWhenHidden() == keep)
+        return;
+    policy.setRetainSizeWhenHidden(keep);
+    setSizePolicy(policy);
 }
 
 void CErrorButton::SwitchToState(IState* pState, QPainter* pPainter, QRect rect)

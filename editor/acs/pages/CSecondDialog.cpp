@@ -9,6 +9,7 @@
 #include "editor/frame/contract/IPageHost.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
+#include "editor/frame/contract/TableColumns.h"
 
 #include <QHeaderView>
 
@@ -53,10 +54,9 @@ void CSecondDialog::Populate(int mode)
         if (row >= 0 && row < m_pTableModel->rowCount())
             table->selectRow(row);
         table->resizeRowsToContents();
-        table->resizeColumnsToContents();
+        FitColumnsAndStretchLast(table);
         for (int i = 0; i < m_pTableModel->rowCount(); ++i)
             table->setRowHeight(i, kTableRowHeight);
-        table->horizontalHeader()->setStretchLastSection(true);
     }
     UpdateWarningLabel();
 }

@@ -95,9 +95,23 @@ void CSixthDialogHelper::Populate(int mode)
             m_pACSNameEdit->setText(edited->GetAssayControlSet().GetAssayControlSetName());
         } else {
             m_pVersionEdit->setText(VersionText());
+            ShowChangedElsewhere(m_pACSNameEdit, edited->GetAssayControlSet().GetAssayControlSetName(), m_strSeenName);
+            ShowChangedElsewhere(m_pFileNameEdit, edited->GetFileName(), m_strSeenFileName);
         }
+        m_strSeenName = edited->GetAssayControlSet().GetAssayControlSetName();
+        m_strSeenFileName = edited->GetFileName();
     }
     UpdateWarningLabels();
+}
+
+void CSixthDialogHelper::ShowChangedElsewhere(CZELLineEdit* field, const QString& value, const QString& seen)
+{
+    // A value the field did not write (it differs from what the field last showed) is shown, so
+    // that the next keystroke does not write the field's old text back.
+    if (value == seen || field->text() == value)
+        return;
+    const QSignalBlocker blocker(field);
+    field->setText(value);
 }
 
 void CSixthDialogHelper::UpdateWarningLabels()

@@ -66,6 +66,7 @@ public:
 private:
     CAssayControlSetEDT* Edited();
     QString VersionText();
+    static void ShowChangedElsewhere(CZELLineEdit* field, const QString& value, const QString& seen);
 
     CZELLineEdit* m_pDateEdit;
     CZELLineEdit* m_pVersionEdit;
@@ -84,5 +85,9 @@ private:
     QString m_strFileNameMessage;
     QString m_strAuthorMessage;
     bool m_bReady = true;
+    // The set's name and file name when the fields last showed them: a refresh shows what another
+    // field changed (a protocol names a new set) and leaves what is being typed alone.
+    QString m_strSeenName;
+    QString m_strSeenFileName;
 };
 } // namespace AcsEditor

@@ -9,6 +9,7 @@
 #include "editor/frame/contract/IPageHost.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
+#include "editor/frame/contract/TableColumns.h"
 
 #include <QHeaderView>
 
@@ -67,11 +68,10 @@ void CThirdDialog::PopulateEluateVolumeList()
     m_pTableModel = std::move(model);
     if (row >= 0)
         table->selectRow(row);
-    table->resizeColumnsToContents();
+    FitColumnsAndStretchLast(table);
     table->resizeRowsToContents();
     for (int i = 0; i < m_pTableModel->rowCount(); ++i)
         table->setRowHeight(i, kTableRowHeight);
-    table->horizontalHeader()->setStretchLastSection(true);
 }
 
 bool CThirdDialog::SaveDataToModel()

@@ -10,6 +10,7 @@
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/aps-guided/validators/CZELValidator.h"
 #include "editor/frame/contract/IPageHost.h"
+#include "editor/frame/contract/TableColumns.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/textinput/TextInputChecks.h"
 #include "platform/klog/CMethodTrace.h"
@@ -119,8 +120,7 @@ void CAPSAdditionalInfo::InitializeTableView(QTableView* view)
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->resizeColumnsToContents();
-    view->horizontalHeader()->setStretchLastSection(true);
+    FitColumnsAndStretchLast(view);
     view->verticalHeader()->hide();
     SetRowHeights(view);
 }

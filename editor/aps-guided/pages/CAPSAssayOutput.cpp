@@ -146,6 +146,13 @@ void CAPSAssayOutput::Initialize()
     m_pABIDyeModel = new CABIDyeListModel(this, &m_pManager->GetDyeTable());
     ui.tblDyes->setModel(m_pDyeModel);
     ui.tblABIDyes->setModel(m_pABIDyeModel);
+    // Every change of a list (an added, modified or removed dye resets its model) lays its table
+    // out as the first fill did: columns fitted, rows of one height.
+    for (QAbstractItemModel* pModel :
+         {static_cast<QAbstractItemModel*>(m_pDyeModel), static_cast<QAbstractItemModel*>(m_pABIDyeModel)}) {
+        connect(pModel, &QAbstractItemModel::modelReset, this, &CAPSAssayOutput::SetDyeTableRowHeights);
+        connect(pModel, &QAbstractItemModel::rowsInserted, this, &CAPSAssayOutput::SetDyeTableRowHeights);
+    }
 
     SetInitialized(true);
     m_pPreviewCalculator = std::make_unique<CRackPositionCalculator>();
@@ -443,7 +450,11 @@ void CAPSAssayOutput::PopulateOutputPattern()
     Ui::DlgAPSAssayOutput& ui = *m_pUi;
     QString empty;
     int position = 0;
-    if (!m_pManager->IsCustomPatternUsed()) {
+    // Without a custom pattern the output formats take the pattern's column as well.
+    const bool customPattern = m_pManager->IsCustomPatternUsed();
+    ui.gridLayoutLeft->removeWidget(ui.OutputGroupBox);
+    ui.gridLayoutLeft->addWidget(ui.OutputGroupBox, 1, 0, 1, customPattern ? 1 : 2);
+    if (!customPattern) {
         ui.OutputPatternGroupBox->hide();
         m_pPatternCheck->SetValidator(nullptr);
         m_pPatternCheck->validate(empty, position);

@@ -12,6 +12,7 @@
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
+#include "editor/frame/contract/TableColumns.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -30,8 +31,7 @@ void ShowTableLikeAList(QTableView* table, bool horizontalHeader)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
+    FitColumnsAndStretchLast(table);
 }
 } // namespace
 
@@ -69,8 +69,7 @@ void CAPSAssayOutput::LockDyeEditors()
     ui.tblDyes->verticalHeader()->hide();
     ui.tblABIDyes->verticalHeader()->hide();
     for (QTableView* pTable : {static_cast<QTableView*>(ui.tblDyes), static_cast<QTableView*>(ui.tblABIDyes)}) {
-        pTable->resizeColumnsToContents();
-        pTable->horizontalHeader()->setStretchLastSection(true);
+        FitColumnsAndStretchLast(pTable);
     }
 }
 
@@ -88,6 +87,7 @@ void CAPSAssayOutput::ClearABIDyeInputs()
 void CAPSAssayOutput::SetDyeTableRowHeights()
 {
     for (QTableView* pTable : {static_cast<QTableView*>(m_pUi->tblDyes), static_cast<QTableView*>(m_pUi->tblABIDyes)}) {
+        FitColumnsAndStretchLast(pTable);
         for (int row = 0; row < pTable->model()->rowCount(); ++row)
             pTable->setRowHeight(row, kDyeRowHeight);
     }

@@ -9,6 +9,7 @@
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
+#include "editor/frame/contract/TableColumns.h"
 
 #include <QDoubleValidator>
 #include <QHeaderView>
@@ -110,9 +111,8 @@ void CAPSQuantificationStd::Initialize()
     m_pSelectedPainter->SetCustomeForegroundRoleRequired(false);
     m_pUi->tblStandards->verticalHeader()->hide();
     m_pUi->tblStandards->setItemDelegate(m_pSeriesPainter);
-    m_pUi->tblStandards->resizeColumnsToContents();
+    FitColumnsAndStretchLast(m_pUi->tblStandards);
     m_pUi->tblStandards->setSelectionMode(QAbstractItemView::NoSelection);
-    m_pUi->tblStandards->horizontalHeader()->setStretchLastSection(true);
 
     ConnectPopulatedSignals();
 

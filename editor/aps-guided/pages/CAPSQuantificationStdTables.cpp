@@ -11,6 +11,7 @@
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
+#include "editor/frame/contract/TableColumns.h"
 
 #include <QHeaderView>
 #include <QIcon>
@@ -121,8 +122,7 @@ void CAPSQuantificationStd::PopulatetblStandards()
         standards.GetDilutionParameters().m_strNameOfStandardSeries, m_pManager->GetConcentrationUnit());
     SetTableModel(table, model.get());
     m_pSeriesModel = std::move(model);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->resizeColumnsToContents();
+    FitColumnsAndStretchLast(table);
     table->setColumnWidth(CStandardsListModel::ColumnLegend, 14);
     SetRowHeights(table, m_pSeriesModel->rowCount());
 }

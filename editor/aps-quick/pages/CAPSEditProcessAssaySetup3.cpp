@@ -18,6 +18,7 @@
 #include "ZELGUIControls/CZELGDPllusTableView.h"
 #include "ZELGUIControls/CZELLineEdit.h"
 #include "ZELGUIControls/CZELTabWidget.h"
+#include "editor/frame/contract/TableColumns.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -390,9 +391,8 @@ void CAPSEditProcessAssaySetup3::PopulatetblStandards()
                                  m_pManager->GetStandardsSeriesDilutionFactor(),
                                  m_pManager->GetStandardList().GetDilutionParameters().m_strNameOfStandardSeries,
                                  m_pManager->GetConcentrationUnit());
-    tblStandards->resizeColumnsToContents();
+    FitColumnsAndStretchLast(tblStandards);
     tblStandards->setColumnWidth(CStandardsListModel::ColumnLegend, kLegendColumnWidth);
-    tblStandards->horizontalHeader()->setStretchLastSection(true);
 }
 
 void CAPSEditProcessAssaySetup3::SetSelectedQuantificationStandardList(

@@ -10,6 +10,7 @@
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/CStoragePlugIn.h"
 #include "core/xmlbinding/IStorageInterface.h"
+#include "editor/frame/contract/TableColumns.h"
 #include "editor/model/dyes/CABIInfo.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KSoftCheck.h"
@@ -57,7 +58,7 @@ void AppendRow(QTableWidget* pTable, const QStringList& cells)
 // Columns and rows fitted to their contents, no row lower than the table's row height.
 void FitTable(QTableWidget* pTable)
 {
-    pTable->resizeColumnsToContents();
+    FitColumnsAndStretchLast(pTable);
     pTable->resizeRowsToContents();
     for (int row = 0; row < pTable->rowCount(); ++row)
         pTable->setRowHeight(row, std::max(pTable->rowHeight(row), kRowHeight));

@@ -450,9 +450,21 @@ CAssayParameterSetChecks::FindNormalizationDefinition(const QString& /*name*/, C
     return ENormalizationLookup::NoManager;
 }
 
+QString CAssayParameterSetChecks::FindingTraceLine(const CProcEvent& finding)
+{
+    QStringList parameters;
+    for (int i = 0; i < finding.GetParameterCount(); ++i)
+        parameters << finding.GetParameter(i).toString();
+    const QString text = finding.GetLogText(false, 0);
+    return parameters.isEmpty()
+               ? text
+               : text + QStringLiteral(" [") + parameters.join(QStringLiteral("; ")) + QLatin1Char(']');
+}
+
 void CAssayParameterSetChecks::AddTracedFinding(FindingsList& findings, const CProcEvent& finding) const
 {
     findings.push_back(finding);
-    GetTracer().Error("%s", qUtf8Printable(finding.GetLogText(false, 0)));
+    if (m_bTraceFindings)
+        GetTracer().Error("%s", qUtf8Printable(FindingTraceLine(finding)));
 }
 } // namespace AcsEditor

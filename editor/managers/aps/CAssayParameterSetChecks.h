@@ -126,6 +126,12 @@ protected:
     // A set of that name is loaded, valid or not.
     virtual bool IsSetLoaded(const QString& name) = 0;
 
+    // The finding as one trace line: its log text and, after it, its parameters.
+    static QString FindingTraceLine(const CProcEvent& finding);
+
+    // Off while a caller traces the findings itself (the pattern editor's checks of each step).
+    bool m_bTraceFindings = true;
+
 private:
     // Appends the finding and traces it as an error.
     void AddTracedFinding(FindingsList& findings, const CProcEvent& finding) const;

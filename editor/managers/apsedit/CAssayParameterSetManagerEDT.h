@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class CAssayDefinition;
 class CDyeList;
@@ -643,6 +644,8 @@ private:
     // ---- The assay definition, defaults, selections, output formats, dyes, panels and
     // re-initialisation ----
     SDyeTable m_dyeTable;
+    // The last pattern the pattern check refused: traced once, however often it is asked again.
+    std::optional<CPatternParameters> m_lastRefusedPattern;
     // The findings' texts as the pages show them, joined by ", ".
     static QString FindingsText(const FindingsList& findings);
     // ---- End of the assay definition, defaults, selections, output formats, dyes, panels and

@@ -8,6 +8,8 @@
 
 #include "platform/klog/CMethodTrace.h"
 
+#include <QScopedValueRollback>
+
 namespace AcsEditor
 {
 void CAssayParameterSetManagerEDT::OverWriteAssayParameterSet()
@@ -60,12 +62,23 @@ bool CAssayParameterSetManagerEDT::ValidatePatternParameters(const CPatternParam
         const CAssayDefinition none;
         const CAssayDefinition& definition = m_assayDefinition ? *m_assayDefinition : none;
         PatternPositions allowed;
-        // The findings have been traced by the checks.
         FindingsList findings;
-        if (CollectPatternPositions(*pSet, definition, allowed))
+        if (CollectPatternPositions(*pSet, definition, allowed)) {
+            // The editor asks again for the same pattern whenever it draws it: a refused pattern
+            // is traced once, each finding with its parameters.
+            const QScopedValueRollback<bool> quiet(m_bTraceFindings, false);
             valid = CheckPatternPositions(pSet->GetVersion(), CollectRequiredPositions(allowed), allowed, candidate,
                                           findings);
+        }
+        if (!valid && !(m_lastRefusedPattern && *m_lastRefusedPattern == candidate)) {
+            for (const CProcEvent& finding : findings)
+                GetTracer().Error("%s", qUtf8Printable(FindingTraceLine(finding)));
+        }
     }
+    if (valid)
+        m_lastRefusedPattern.reset();
+    else
+        m_lastRefusedPattern = candidate;
     pSet->SetPatternParameters(kept);
     return valid;
 }

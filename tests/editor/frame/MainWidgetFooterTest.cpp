@@ -1,7 +1,9 @@
 // The main widget's footer, header and update mode over the placeholder pages.
 #include "MainWidgetRig.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -225,6 +227,39 @@ TEST(MainWidgetHeader, NamesTheWorkFlowAndThePage)
     // Names from files are shown as they are, never as markup.
     EXPECT_EQ(rig.Form().ContainerHeadLine->textFormat(), Qt::PlainText);
     EXPECT_EQ(rig.Form().ContainerSubHeadLine->textFormat(), Qt::PlainText);
+}
+
+TEST(MainWidgetHeader, IsLaidOutAfreshForEachPage)
+{
+    SFrameRig rig;
+    rig.widget->apsName = QStringLiteral("A rather long name of an assay parameter set");
+    rig.widget->resize(1024, 589);
+    rig.widget->show();
+    const auto& form = rig.Form();
+    // A long headline first, then shorter ones, then the process selection without a page title.
+    const struct
+    {
+        int option;
+        EFlow flow;
+        EDialogId step;
+    } steps[] = {{1, Editing, DialogAPSEditProcessAssaySetup2},
+                 {1, QuickNew, DialogAPSEditProcessAssaySetup2},
+                 {0, GuidedNew, DialogACSProtocolSelection},
+                 {3, GuidedNew, DialogProcessSelection}};
+    for (const auto& step : steps) {
+        rig.Show(step.option, step.flow, step.step);
+        QApplication::processEvents();
+        const QString headline = form.ContainerHeadLine->text();
+        const QString title = dynamic_cast<IPage*>(rig.widget->GetStepPage(step.step))->GetTitle();
+        // Each label is as wide as its text; the separator follows the headline at the layout's spacing.
+        EXPECT_EQ(form.ContainerHeadLine->width(), form.ContainerHeadLine->sizeHint().width()) << qPrintable(headline);
+        EXPECT_EQ(form.ContainerHeadSeperator->isVisible(), !title.isEmpty()) << qPrintable(headline);
+        EXPECT_EQ(form.ContainerSubHeadLine->isVisible(), !title.isEmpty()) << qPrintable(headline);
+        if (!title.isEmpty())
+            EXPECT_EQ(form.ContainerHeadSeperator->x(),
+                      form.ContainerHeadLine->geometry().right() + 1 + form.HeaderFrame->layout()->spacing())
+                << qPrintable(headline);
+    }
 }
 
 struct SUpdateCase

@@ -61,6 +61,46 @@ protected:
     QString m_folder;
 };
 
+TEST_F(AcsPageScreenshots, TheBasicInformationFieldsStayInPlaceWhenAWarningComesAndGoes)
+{
+    CAssayControlSetEDT* set = NewSet(QStringLiteral("Viral"), QStringLiteral("Viral_Protocol"), 50.0);
+    set->SetComment(QStringLiteral("First version for the viral kit"));
+    CSixthDialog* basic = Make<CSixthDialog>();
+    CConsoleHost console;
+    console.Show(basic);
+    basic->Populate(AcsEditor::IPage::PopulateShow);
+    QApplication::processEvents();
+    const char* const fields[] = {"ACSNameEdit", "FileNameEdit", "AuthorEdit",
+                                  "CommentEdit", "VersionEdit",  "DateEdit"};
+    const auto places = [basic, &fields] {
+        QStringList shown;
+        for (const char* field : fields) {
+            const QWidget* pField = basic->findChild<QWidget*>(QLatin1String(field));
+            shown << QStringLiteral("%1 %2,%3 %4")
+                         .arg(QLatin1String(field))
+                         .arg(pField->x())
+                         .arg(pField->y())
+                         .arg(pField->width());
+        }
+        return shown;
+    };
+    Type(Child<CZELLineEdit>(basic, "ACSNameEdit"), QStringLiteral("Viral Kit"));
+    QApplication::processEvents();
+    ASSERT_FALSE(IsShown(Child<QWidget>(basic, "WarningButtonACSName")));
+    const QStringList before = places();
+    // The name emptied: its warning comes.
+    Type(Child<CZELLineEdit>(basic, "ACSNameEdit"), QString());
+    QApplication::processEvents();
+    ASSERT_TRUE(IsShown(Child<QWidget>(basic, "WarningButtonACSName")));
+    EXPECT_EQ(places(), before);
+    EXPECT_TRUE(console.Grab().save(m_folder + QStringLiteral("/acs_basic_info_warning.png")));
+    // And goes again.
+    Type(Child<CZELLineEdit>(basic, "ACSNameEdit"), QStringLiteral("Viral Kit"));
+    QApplication::processEvents();
+    EXPECT_FALSE(IsShown(Child<QWidget>(basic, "WarningButtonACSName")));
+    EXPECT_EQ(places(), before);
+}
+
 TEST_F(AcsPageScreenshots, TheGuidedPagesOfANewSet)
 {
     CAssayControlSetEDT* set = NewSet(QStringLiteral("Viral"), QStringLiteral("Viral_Protocol"), 50.0);

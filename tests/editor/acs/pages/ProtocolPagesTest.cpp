@@ -8,6 +8,7 @@
 #include "ZELGUIControls/CErrorButton.h"
 #include "ZELGUIControls/CZELCheckBox.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -89,6 +90,40 @@ TEST_F(ProtocolPage, AnEmptyFolderShowsTheWarningAndKeepsNextDisabled)
     EXPECT_EQ(m_boxes.Boxes()[0].text, CAssayControlSetEDT::GetNoProtocolsMessage());
     EXPECT_EQ(m_boxes.Boxes()[0].pParent, &m_frame);
     EXPECT_EQ(m_boxes.Boxes()[0].buttons.size(), 1);
+}
+
+// The table's last column reaches its right edge.
+bool FillsItsWidth(const QTableView& table)
+{
+    const QHeaderView* header = table.horizontalHeader();
+    const int last = header->logicalIndex(header->count() - 1);
+    return header->sectionViewportPosition(last) + header->sectionSize(last) >= table.viewport()->width();
+}
+
+TEST_F(ProtocolPage, TheProtocolAndVolumeTablesFillTheirWidthAtEveryFill)
+{
+    Open({{QStringLiteral("A_rather_long_protocol_name"), {QStringLiteral("60"), QStringLiteral("100")}, true},
+          {QStringLiteral("P"), {QStringLiteral("60")}, false}});
+    m_frame.resize(700, 500);
+    m_frame.show();
+    auto* protocols = new CSecondDialog(&m_host, &m_frame);
+    auto* volumes = new CThirdDialog(&m_host, &m_frame);
+    const std::pair<QWidget*, const char*> pages[] = {{protocols, "ProtocolTableView"},
+                                                      {volumes, "ElutionVolumeTableView"}};
+    for (const auto& [widget, tableName] : pages) {
+        widget->resize(600, 400);
+        widget->show();
+        for (const char* protocol : {"A_rather_long_protocol_name", "P", "A_rather_long_protocol_name"}) {
+            SCOPED_TRACE(protocol);
+            m_manager->SetProtocol(QLatin1String(protocol));
+            dynamic_cast<IPage*>(widget)->Populate(IPage::PopulateShow);
+            QApplication::processEvents();
+            // The form is built at the first fill.
+            auto* table = Child<QTableView>(*widget, tableName);
+            ASSERT_NE(table, nullptr);
+            EXPECT_TRUE(FillsItsWidth(*table)) << tableName;
+        }
+    }
 }
 
 // The volume page over a protocol, with the set's volume before the page is shown.

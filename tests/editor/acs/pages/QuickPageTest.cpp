@@ -51,6 +51,33 @@ TEST_F(QuickPage, ANewSetHasNoTitleNoHistoryAndNoSave)
     EXPECT_TRUE(IsShown(W("m_warnBtnProtocol")));
 }
 
+TEST_F(QuickPage, AProtocolChosenForANewSetNamesItOnThePageAndTheNextKeystrokeKeepsTheName)
+{
+    ASSERT_NO_FATAL_FAILURE(UseProtocols({{QStringLiteral("Viral_Kit"), {QStringLiteral("60")}, false}}));
+    m_manager->NewAssayControlSet();
+    Show();
+    auto* name = W<CZELLineEdit>("ACSNameEdit");
+    auto* fileName = W<CZELLineEdit>("FileNameEdit");
+    auto* protocols = W<CZELComboBox>("m_cmProtocol");
+    Choose(protocols, protocols->findText(QStringLiteral("Viral_Kit")));
+    const CAssayControlSetEDT* set = m_manager->GetAssayControlSetEDT();
+    EXPECT_EQ(set->GetAssayControlSet().GetAssayControlSetName(), QStringLiteral("Viral Kit"));
+    EXPECT_EQ(m_pPage->GetTitle(), QStringLiteral("Viral Kit"));
+    // The page shows what the set holds.
+    EXPECT_EQ(name->text(), QStringLiteral("Viral Kit"));
+    EXPECT_EQ(fileName->text(), QStringLiteral("ACS_Viral_Kit.xml"));
+
+    // A keystroke in another field writes the shown name and file name, not empty ones.
+    Type(W<CZELLineEdit>("AuthorEdit"), QStringLiteral("Lab"));
+    EXPECT_EQ(set->GetAssayControlSet().GetAssayControlSetName(), QStringLiteral("Viral Kit"));
+    EXPECT_EQ(set->GetFileName(), QStringLiteral("ACS_Viral_Kit.xml"));
+    // Typing the name is left alone by the refresh it sets off.
+    Type(name, QStringLiteral("Viral Kit B"));
+    EXPECT_EQ(name->text(), QStringLiteral("Viral Kit B"));
+    EXPECT_EQ(set->GetAssayControlSet().GetAssayControlSetName(), QStringLiteral("Viral Kit B"));
+    EXPECT_EQ(fileName->text(), QStringLiteral("ACS_Viral_Kit_B.xml"));
+}
+
 TEST_F(QuickPage, ALoadedSetSavedAgainUnchangedNeedsACommentUnderItsOwnFileName)
 {
     LoadForEditing(QStringLiteral("ACS_Kit_One.xml"));

@@ -3,6 +3,7 @@
 #include "AssayControlsPageRig.h"
 
 #include "tests/support/TestPaths.h"
+#include "tests/support/WidgetOverlaps.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
 #include <QDir>
@@ -33,6 +34,8 @@ TEST_F(AssayControlsPageScreenshots, NTCRowsSelectedDeselectedAndUserControls)
     QApplication::processEvents();
 
     EXPECT_TRUE(console.ClippedWidgets().isEmpty()) << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+    // The transfer buttons beside the tables, the tables and the fields lie side by side.
+    EXPECT_TRUE(WidgetOverlaps::Find(m_page).isEmpty()) << qPrintable(WidgetOverlaps::Find(m_page).join(", "));
     EXPECT_EQ(SelectedRows(),
               QStringList({"Full NTC with IC", "Full NTC without IC", "Full PC", "Full PC3", "User A"}));
     EXPECT_EQ(AvailableRows(), QStringList({"Full PC2"}));

@@ -5,10 +5,14 @@
 
 #include "tests/editor/aps-guided/shared/PatternEditorHost.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WidgetOverlaps.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
+#include <QStyle>
+#include <QTableView>
 #include <QTreeView>
 
 namespace
@@ -34,6 +38,7 @@ protected:
         QApplication::processEvents();
         EXPECT_TRUE(console.ClippedWidgets().isEmpty())
             << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+        EXPECT_TRUE(WidgetOverlaps::Find(m_pPage).isEmpty()) << qPrintable(WidgetOverlaps::Find(m_pPage).join(", "));
         // The panes of the output page: the frame's other pages may use the same names.
         for (const QString& pane : panes) {
             auto* pPane = m_pPage->findChild<QWidget*>(pane);
@@ -48,7 +53,7 @@ protected:
     // A set of the dye definition with a custom pattern and a dye of the user's, its output rack a
     // 96-well plate of the standard 9 mm pitch (the catalog fixture's "Rack96" packs its wells far
     // closer than any real plate, too close for a preview users could read).
-    void NewShownSet(const QString& cycler)
+    void NewShownSet(const QString& cycler, bool customPattern = true)
     {
         WriteRackFormats({QStringLiteral("ABI"), QStringLiteral("Cyclix Q"), QStringLiteral("X")});
         static const CatalogFixture::SFolders catalog = [] {
@@ -59,7 +64,8 @@ protected:
         }();
         ASSERT_TRUE(m_pManager->InitLabwareCatalog(catalog.labware, catalog.versionTable));
         NewSet(kDyeMix, QStringLiteral("Plate96"), cycler);
-        SetCompletePattern(8);
+        if (customPattern)
+            SetCompletePattern(8);
         m_pManager->GetDyeTable().dyes.AddDye(CDye(QStringLiteral("ROX")));
         m_pManager->GetDyeTable().checked << true;
         m_pManager->GetDyeTable().initial << true;
@@ -88,6 +94,60 @@ TEST_F(AssayOutputScreenshots, ThePageWithTheABIDyeEditor)
           {"OutputGroupBox", "OutputPatternGroupBox", "tblABIDyes", "txtSequence"});
 }
 
+TEST_F(AssayOutputScreenshots, WithoutACustomPatternTheOutputFillsTheWidth)
+{
+    NewShownSet(QStringLiteral("X"), false);
+    Shoot(m_pRig->widget.get(), "aps_assay_output_no_pattern.png", {"OutputGroupBox", "DyesGroupBox", "tblDyes"});
+    EXPECT_FALSE(m_pPage->findChild<QWidget*>(QStringLiteral("OutputPatternGroupBox"))->isVisible());
+    // No empty half beside the output formats: they reach as far right as the dyes below them.
+    const QWidget* pOutput = m_pPage->findChild<QWidget*>(QStringLiteral("OutputGroupBox"));
+    const QWidget* pDyes = m_pPage->findChild<QWidget*>(QStringLiteral("DyesGroupBox"));
+    EXPECT_EQ(pOutput->geometry().right(), pDyes->geometry().right());
+
+    // An added plain dye's row is as high as the others.
+    auto* pTable = m_pPage->findChild<QTableView*>(QStringLiteral("tblDyes"));
+    const int rowHeight = pTable->rowHeight(0);
+    m_pPage->findChild<QLineEdit*>(QStringLiteral("txtDyes"))->setText(QStringLiteral("HEX"));
+    auto* pAdd = m_pPage->findChild<QAbstractButton*>(QStringLiteral("btnAddDye"));
+    ASSERT_TRUE(pAdd->isEnabled());
+    pAdd->click();
+    QApplication::processEvents();
+    for (int row = 0; row < pTable->model()->rowCount(); ++row)
+        EXPECT_EQ(pTable->rowHeight(row), rowHeight) << row;
+}
+
+TEST_F(AssayOutputScreenshots, AnAddedDyeTakesTheRowHeightAndTheCheckColumnOfTheOthers)
+{
+    NewShownSet(QStringLiteral("ABI"));
+    CConsoleHost console;
+    console.Show(m_pRig->widget.get());
+    QApplication::processEvents();
+    auto* pTable = m_pPage->findChild<QTableView*>(QStringLiteral("tblABIDyes"));
+    ASSERT_NE(pTable, nullptr);
+    const auto columns = [pTable] {
+        QList<int> widths;
+        for (int column = 0; column < pTable->model()->columnCount() - 1; ++column)
+            widths << pTable->columnWidth(column);
+        return widths;
+    };
+    const QList<int> before = columns();
+    const int rowHeight = pTable->rowHeight(0);
+    for (const auto& [field, text] : {std::pair{"txtDetector", "CY5"}, std::pair{"txtReporter", "R-CY5"}})
+        m_pPage->findChild<QLineEdit*>(QLatin1String(field))->setText(QLatin1String(text));
+    auto* pAdd = m_pPage->findChild<QAbstractButton*>(QStringLiteral("btnAddABIDye"));
+    ASSERT_TRUE(pAdd->isEnabled());
+    pAdd->click();
+    QApplication::processEvents();
+    const int rows = pTable->model()->rowCount();
+    ASSERT_GE(rows, 2);
+    EXPECT_EQ(pTable->rowHeight(rows - 1), rowHeight);
+    // The check column keeps the width of the first fill: the check boxes stay whole.
+    EXPECT_EQ(columns().value(0), before.value(0));
+    EXPECT_GE(columns().value(0), pTable->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4);
+    EXPECT_TRUE(WidgetOverlaps::Find(m_pPage).isEmpty()) << qPrintable(WidgetOverlaps::Find(m_pPage).join(", "));
+    EXPECT_TRUE(console.Grab().save(m_folder + QStringLiteral("/aps_assay_output_abi_added.png")));
+}
+
 // The output pattern editor over an edited set of its own.
 TEST(PatternEditorScreenshots, ThePatternEditorInItsHost)
 {
@@ -112,6 +172,8 @@ TEST(PatternEditorScreenshots, ThePatternEditorInItsHost)
         QApplication::processEvents();
         EXPECT_TRUE(console.ClippedWidgets().isEmpty())
             << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+        // The tree and the legend lie inside their group boxes.
+        EXPECT_TRUE(WidgetOverlaps::Find(&host).isEmpty()) << qPrintable(WidgetOverlaps::Find(&host).join(", "));
         auto* pTree = host.findChild<QTreeView*>(QStringLiteral("treePatternParamView"));
         ASSERT_NE(pTree, nullptr);
         EXPECT_TRUE(pTree->isVisible());

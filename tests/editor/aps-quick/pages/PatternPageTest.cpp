@@ -4,6 +4,7 @@
 #include "PatternPageRig.h"
 
 #include "tests/support/TestPaths.h"
+#include "tests/support/WidgetOverlaps.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
 #include "editor/aps-guided/pages/CAPSAssayOutput.h"
@@ -254,6 +255,8 @@ TEST_F(PatternPageTest, Screenshot)
     ClickPosition(QStringLiteral("B:1"));
     QApplication::processEvents();
     EXPECT_TRUE(console.ClippedWidgets().isEmpty()) << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+    // The tree and the legend lie inside their group boxes, nothing on top of another.
+    EXPECT_TRUE(WidgetOverlaps::Find(m_page).isEmpty()) << qPrintable(WidgetOverlaps::Find(m_page).join(", "));
     EXPECT_EQ(Text("txtName"), QStringLiteral("NC-IC"));
     EXPECT_EQ(Previewed(QStringLiteral("S")), 20);
     for (const char* name : {"PatternParamWidget", "PatternParameterLegendClass", "RackVisualizationCtrl",

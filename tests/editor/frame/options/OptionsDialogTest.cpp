@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -193,6 +194,26 @@ QStringList Clipped(const QWidget* pPage)
     return clipped;
 }
 
+// The ABI fields that cannot show the whole value of a row of the list (a click on a row puts
+// its six values into them), as "<field>: <value>".
+QStringList CutABIValues(const COptionsPageDriver& page)
+{
+    QStringList cut;
+    QTableWidget* pTable = page.ABITable();
+    for (int row = 0; row < pTable->rowCount(); ++row) {
+        if (!page.ClickRow(true, pTable->item(row, 0)->text()))
+            return {QStringLiteral("row %1 not clicked").arg(row)};
+        for (const char* name :
+             {"txtDetector", "txtReporter", "txtQuencher", "txtDescription", "txtComments", "txtSequence"}) {
+            const auto* pField = page.Child<QLineEdit>(QLatin1String(name));
+            // The text, its frame and the edit's inner margins.
+            if (pField->fontMetrics().horizontalAdvance(pField->text()) + 8 > pField->width())
+                cut << QLatin1String(name) + QStringLiteral(": ") + pField->text();
+        }
+    }
+    return cut;
+}
+
 class OptionsScreenshots : public OptionsDialogTest
 {};
 
@@ -230,6 +251,8 @@ TEST_F(OptionsScreenshots, BothTabsWithFullTables)
                 EXPECT_EQ(shot.pTable->rowHeight(row), 18) << shot.file << " row " << row;
             EXPECT_TRUE(Clipped(pPage).isEmpty()) << shot.file << ": " << qPrintable(Clipped(pPage).join(", "));
             EXPECT_TRUE(pPage->parentWidget()->rect().contains(pPage->geometry())) << shot.file;
+            if (shot.pTable == page.ABITable())
+                EXPECT_TRUE(CutABIValues(page).isEmpty()) << qPrintable(CutABIValues(page).join(", "));
             const QPixmap grabbed = dialog->grab();
             EXPECT_EQ(grabbed.size(), QSize(650, 479));
             EXPECT_TRUE(grabbed.save(folder + QLatin1Char('/') + QLatin1String(shot.file))) << shot.file;

@@ -9,6 +9,7 @@
 #include "editor/frame/options/COptionsPage.h"
 #include "editor/managers/log/TextChecks.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
@@ -41,6 +42,30 @@ protected:
     std::unique_ptr<COptionsPageDriver> m_driver;
 };
 
+TEST_F(OptionsPageTest, BothDyeTablesFillTheirWidthAtEveryFill)
+{
+    Open();
+    const COptionsPageDriver& page = *m_driver;
+    const auto fills = [](const QTableWidget* pTable) {
+        const QHeaderView* pHeader = pTable->horizontalHeader();
+        const int last = pHeader->logicalIndex(pHeader->count() - 1);
+        return pHeader->sectionViewportPosition(last) + pHeader->sectionSize(last) >= pTable->viewport()->width();
+    };
+    // Each Add fills the table again; short and long texts by turns.
+    for (const char* name : {"FAM", "A dye with a rather long name", "VIC"}) {
+        page.AddDye(QLatin1String(name));
+        QApplication::processEvents();
+        EXPECT_TRUE(fills(page.PredefinedTable())) << name;
+    }
+    for (const char* row : {"HIV|FAM-1", "A long detector name|A long reporter name|Q|D|C|S", "IC|TED"}) {
+        page.AddABIDye(QLatin1String(row));
+        QApplication::processEvents();
+        EXPECT_TRUE(fills(page.ABITable())) << row;
+    }
+    EXPECT_EQ(page.PredefinedTable()->rowCount(), 3);
+    EXPECT_EQ(page.ABITable()->rowCount(), 3);
+}
+
 TEST_F(OptionsPageTest, TheFormAsDesigned)
 {
     Open();
@@ -66,18 +91,18 @@ TEST_F(OptionsPageTest, TheFormAsDesigned)
         {"lstPreDefinedDyes", "QTableWidget", "", {247, 180}, {247, 194}},
         {"btnRemoveDye", "CAdjustButton", "Remove", {72, 21}, {72, 21}},
         {"btnChangeDye", "CAdjustButton", "Modify", {72, 21}, {72, 21}},
-        {"lblDetector", "QLabel", "Detector", {85, 20}, {85, 20}},
-        {"lblDescription", "QLabel", "Description", {85, 20}, {85, 20}},
-        {"lblQuencher", "QLabel", "Quencher", {85, 20}, {85, 20}},
-        {"lblReporter", "QLabel", "Reporter", {85, 20}, {85, 20}},
-        {"lblComments", "QLabel", "Comments", {85, 20}, {85, 20}},
-        {"lblSequence", "QLabel", "Sequence", {85, 20}, {85, 20}},
-        {"txtDetector", "CZELLineEdit", "", {55, 20}, {55, 20}},
-        {"txtDescription", "CZELLineEdit", "", {55, 20}, {55, 20}},
-        {"txtQuencher", "CZELLineEdit", "", {55, 20}, {55, 20}},
-        {"txtReporter", "CZELLineEdit", "", {55, 20}, {55, 20}},
-        {"txtComments", "CZELLineEdit", "", {55, 20}, {55, 20}},
-        {"txtSequence", "CZELLineEdit", "", {55, 20}, {55, 20}},
+        {"lblDetector", "QLabel", "Detector", {0, 20}, {QWIDGETSIZE_MAX, 20}},
+        {"lblDescription", "QLabel", "Description", {0, 20}, {QWIDGETSIZE_MAX, 20}},
+        {"lblQuencher", "QLabel", "Quencher", {0, 20}, {QWIDGETSIZE_MAX, 20}},
+        {"lblReporter", "QLabel", "Reporter", {0, 20}, {QWIDGETSIZE_MAX, 20}},
+        {"lblComments", "QLabel", "Comments", {0, 20}, {QWIDGETSIZE_MAX, 20}},
+        {"lblSequence", "QLabel", "Sequence", {0, 20}, {QWIDGETSIZE_MAX, 20}},
+        {"txtDetector", "CZELLineEdit", "", {55, 20}, {QWIDGETSIZE_MAX, 20}},
+        {"txtDescription", "CZELLineEdit", "", {55, 20}, {QWIDGETSIZE_MAX, 20}},
+        {"txtQuencher", "CZELLineEdit", "", {55, 20}, {QWIDGETSIZE_MAX, 20}},
+        {"txtReporter", "CZELLineEdit", "", {55, 20}, {QWIDGETSIZE_MAX, 20}},
+        {"txtComments", "CZELLineEdit", "", {55, 20}, {QWIDGETSIZE_MAX, 20}},
+        {"txtSequence", "CZELLineEdit", "", {55, 20}, {QWIDGETSIZE_MAX, 20}},
         {"btnWarnDetector", "CErrorButton", "", {22, 19}, {22, 19}},
         {"btnWarnDescription", "CErrorButton", "", {22, 19}, {22, 19}},
         {"btnWarnQuencher", "CErrorButton", "", {22, 19}, {22, 19}},

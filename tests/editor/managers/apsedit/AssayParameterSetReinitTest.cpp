@@ -4,6 +4,8 @@
 
 #include "ApsDefaultsTestSupport.h"
 
+#include "tests/support/TraceCapture.h"
+
 #include "editor/managers/aps/ApsManagerCodes.h"
 
 using namespace ApsDefaults;
@@ -74,20 +76,34 @@ TEST_F(ApsEditReinit, ADefinitionWithoutInternalControlClearsTheSamplesFlag)
     EXPECT_EQ(set.GetNTCReplicateCountWithIC(), 0u);
 }
 
+// Patterns over the definition "Def" with its default standard "S1", the control "PC" and the NTC
+// "NC": one complete, one without the NTC, one with a liquid the definition does not know.
+struct STestPatterns
+{
+    STestPatterns()
+    {
+        complete.SetEluatePatternSize(2);
+        complete.InitialPattern().AppendPosition(CAssayPosition(QStringLiteral("S1"), CAssayPosition::TYPE_STANDARD));
+        complete.InitialPattern().AppendPosition(
+            CAssayPosition(QStringLiteral("PC"), CAssayPosition::TYPE_ASSAY_CONTROL));
+        complete.FinalPattern().AppendPosition(
+            CAssayPosition(QStringLiteral("NC"), CAssayPosition::TYPE_NTC_WITHOUT_IC));
+        missing = complete;
+        missing.FinalPattern() = CAssayPositionPattern();
+        unknown = complete;
+        unknown.FinalPattern().AppendPosition(CAssayPosition(QStringLiteral("XX"), CAssayPosition::TYPE_STANDARD));
+    }
+    CPatternParameters complete;
+    CPatternParameters missing;
+    CPatternParameters unknown;
+};
+
 TEST_F(ApsEditReinit, APatternIsCheckedAsTheSetsAndTheSetKeepsItsOwn)
 {
-    const auto position = [](const char* liquid, CAssayPosition::EAssayPositionType type) {
-        return CAssayPosition(QLatin1String(liquid), type);
-    };
-    CPatternParameters complete;
-    complete.SetEluatePatternSize(2);
-    complete.InitialPattern().AppendPosition(position("S1", CAssayPosition::TYPE_STANDARD));
-    complete.InitialPattern().AppendPosition(position("PC", CAssayPosition::TYPE_ASSAY_CONTROL));
-    complete.FinalPattern().AppendPosition(position("NC", CAssayPosition::TYPE_NTC_WITHOUT_IC));
-    CPatternParameters missing = complete;
-    missing.FinalPattern() = CAssayPositionPattern();
-    CPatternParameters unknown = complete;
-    unknown.FinalPattern().AppendPosition(position("XX", CAssayPosition::TYPE_STANDARD));
+    const STestPatterns patterns;
+    const CPatternParameters& complete = patterns.complete;
+    const CPatternParameters& missing = patterns.missing;
+    const CPatternParameters& unknown = patterns.unknown;
     CPatternParameters noBlock = complete;
     noBlock.SetEluatePatternSize(0);
     struct SCase
@@ -107,7 +123,7 @@ TEST_F(ApsEditReinit, APatternIsCheckedAsTheSetsAndTheSetKeepsItsOwn)
     m_manager.SelectAssayControl(m_manager.GetDefinitionControls().at(0), true);
     CPatternParameters own;
     own.SetEluatePatternSize(1);
-    own.InitialPattern().AppendPosition(position("Own", CAssayPosition::TYPE_RESERVED));
+    own.InitialPattern().AppendPosition(CAssayPosition(QStringLiteral("Own"), CAssayPosition::TYPE_RESERVED));
     set.SetPatternParameters(own);
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -116,6 +132,42 @@ TEST_F(ApsEditReinit, APatternIsCheckedAsTheSetsAndTheSetKeepsItsOwn)
         EXPECT_EQ(m_manager.ValidatePatternParameters(*c.pCandidate), c.valid);
         EXPECT_TRUE(set.GetPatternParameters() == own);
     }
+}
+
+TEST_F(ApsEditReinit, ARefusedPatternIsTracedOnceWithTheParametersOfEachFinding)
+{
+    const STestPatterns patterns;
+    const CPatternParameters& complete = patterns.complete;
+    const CPatternParameters& missing = patterns.missing;
+    const CPatternParameters& unknown = patterns.unknown;
+    NewSetOf(QStringLiteral("Def"));
+    m_manager.AddDefaultStandards();
+    m_manager.SelectAssayControl(m_manager.GetDefinitionControls().at(0), true);
+
+    const CTraceCapture traces;
+    ASSERT_TRUE(traces.IsReady());
+    const QString missingCode = QString::number(ApsManagerCodes::PatternPositionsMissing);
+    const QString unknownCode = QString::number(ApsManagerCodes::PatternLiquidUnknown);
+    // The editor asks again and again while it draws one refused pattern: one line.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(m_manager.ValidatePatternParameters(missing));
+    const QStringList missingLines = traces.Find(QStringLiteral("ERROR"), missingCode);
+    ASSERT_EQ(missingLines.size(), 1) << qPrintable(traces.Lines().join(QLatin1Char('\n')));
+    // The count of missing positions and the missing liquid.
+    EXPECT_TRUE(missingLines[0].contains(QStringLiteral("[1; 'NC("))) << qPrintable(missingLines[0]);
+
+    // The next refused step has a line of its own, with its liquid.
+    EXPECT_FALSE(m_manager.ValidatePatternParameters(unknown));
+    EXPECT_FALSE(m_manager.ValidatePatternParameters(unknown));
+    const QStringList unknownLines = traces.Find(QStringLiteral("ERROR"), unknownCode);
+    ASSERT_EQ(unknownLines.size(), 1) << qPrintable(traces.Lines().join(QLatin1Char('\n')));
+    EXPECT_TRUE(unknownLines[0].contains(QStringLiteral("XX"))) << qPrintable(unknownLines[0]);
+
+    // An accepted pattern traces nothing; the refused one drawn again afterwards is a new step.
+    EXPECT_TRUE(m_manager.ValidatePatternParameters(complete));
+    EXPECT_FALSE(m_manager.ValidatePatternParameters(missing));
+    EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), missingCode), 2);
+    EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), unknownCode), 1);
 }
 
 TEST_F(ApsEditReinit, AControlIsLookedUpInTheSetsDefinition)

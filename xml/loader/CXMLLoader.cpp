@@ -181,8 +181,11 @@ bool CXMLLoader::ParseDocument(IProcEvent& event)
         const QString errorText = QString::fromUtf8(m_xml.GetErrorText());
         // The parser's message may quote a value: only its line number is traced.
         const QByteArray line = errorText.section(QLatin1Char(':'), 0, 0).trimmed().toUtf8();
-        GetTracer().Error("Schema validation problem, line %s, validated against xml schema %s", line.constData(),
-                          schema.constData());
+        if (m_bValidate)
+            GetTracer().Error("Schema validation problem, line %s, validated against xml schema %s", line.constData(),
+                              schema.constData());
+        else
+            GetTracer().Error("XML parse problem, line %s (not validated against a schema)", line.constData());
         event.Set(XmlCode::NotValid, ERROR, errorText);
         m_xml.ClearErrorText();
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializedClass.h"
+#include "platform/klog/CKTracer.h"
 #include "xml/common/XmlNamespaces.h"
 
 #include <QDateTime>
@@ -11,6 +12,12 @@ namespace
 {
 const QLatin1StringView CDATA_START("<![CDATA[");
 const QLatin1StringView CDATA_END("]]>");
+
+const CKTracer& WriterTracer()
+{
+    static const CKTracer tracer("CXMLStorage");
+    return tracer;
+}
 
 bool NeedsEscaping(const QString& text)
 {
@@ -171,7 +178,38 @@ bool CXMLStorage::WriteDateTime(const char* name, const QDateTime& value)
 
 bool CXMLStorage::WriteString(const char* name, const QString& value)
 {
+    // A document holding such a character could never be read back: the write fails, so the
+    // caller keeps the file it had.
+    const qsizetype bad = FirstCharacterNotAllowed(value);
+    if (bad >= 0) {
+        WriterTracer().Error("Cannot write element %s: its text holds the character U+%04X at position %lld, which XML "
+                             "cannot carry",
+                             name ? name : "", unsigned(value.at(bad).unicode()), static_cast<long long>(bad));
+        return false;
+    }
     return WriteValueElement(name, "String", Escape(value));
+}
+
+qsizetype CXMLStorage::FirstCharacterNotAllowed(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == 0x9 || c == 0xA || c == 0xD)
+            continue;
+        if (c < 0x20 || c == 0xFFFE || c == 0xFFFF)
+            return i;
+        if (QChar::isHighSurrogate(c)) {
+            // Only a complete pair stands for a character.
+            if (i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+                ++i;
+                continue;
+            }
+            return i;
+        }
+        if (QChar::isLowSurrogate(c))
+            return i;
+    }
+    return -1;
 }
 
 QString CXMLStorage::Escape(const QString& text)

@@ -3,6 +3,7 @@
 #include "CStorage.h"
 
 #include <QString>
+#include <QStringView>
 
 // The XML writer: one declaration line, one element per item, one blank of
 // indentation per nesting level, LF line ends, String values escaped outside
@@ -29,6 +30,10 @@ public:
     // "&", "<", ">", "'" and '"' replaced by their entities, CDATA sections
     // kept byte for byte. A section start without end is escaped as text.
     static QString Escape(const QString& text);
+    // Where the text holds a character that an XML 1.0 document cannot carry (a control
+    // character other than tab, line feed and carriage return, U+FFFE, U+FFFF or half a
+    // surrogate pair); -1 when it holds none. A string with such a character is not written.
+    static qsizetype FirstCharacterNotAllowed(QStringView text);
     // The Double text: %.15g in the C locale.
     static QString DoubleText(double value);
 

@@ -307,6 +307,8 @@ void CAPSAssayOutput::HandleOutPutRackFormatChanged(const QString& text)
 void CAPSAssayOutput::HandleCyclerFileFormatChanged(const QString&)
 {
     CMethodTrace trace(*this, "CAPSAssayOutput::HandleCyclerFileFormatChanged");
+    if (m_pManager)
+        m_pManager->ConfirmCyclerFileFormat();
     emit DataChanged();
 }
 

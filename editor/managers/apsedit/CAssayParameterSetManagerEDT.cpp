@@ -76,6 +76,7 @@ CAssayParameterSetEDT* CAssayParameterSetManagerEDT::CreateNewAssayParameterSet(
     m_useNormalization = false;
     m_useCustomPattern = false;
     m_useStandardDilutionSeries = false;
+    m_cyclerFileFormatToChoose = false;
     TakeSnapshot();
     return m_editedSet.get();
 }

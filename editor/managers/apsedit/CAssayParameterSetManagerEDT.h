@@ -481,6 +481,12 @@ public:
     // "None" empties the edited set's format and passes.
     bool ValidateCyclerFileFormat(const CAssayParameterSet& set, QString& message);
     bool ValidateCyclerFileFormatOfEditedSet(QString& message);
+    // A new set whose definition offers two or more cycler file formats starts without one; the
+    // output page offers the default once an output rack format is picked. Until the user has
+    // chosen (a format, or "None" from the list) the set is not valid for saving.
+    bool IsCyclerFileFormatToChoose() const { return m_cyclerFileFormatToChoose; }
+    void ConfirmCyclerFileFormat() { m_cyclerFileFormatToChoose = false; }
+    bool ValidateCyclerFileFormatChosen(QString& message) const;
     // The same decisions as findings (320019); "None" is not special here.
     bool CheckCyclerFileFormat(const CAssayParameterSet& set, FindingsList& findings) override;
     static QString GetCyclixQDyeNote(const QString& cyclerFileFormat);
@@ -637,6 +643,7 @@ private:
     bool m_useNormalization = false;
     bool m_useCustomPattern = false;
     bool m_useStandardDilutionSeries = false;
+    bool m_cyclerFileFormatToChoose = false;
     QMultiMap<QString, QString> m_outputFormatsByCategory;
     QStringList m_selectablePanels;
     bool m_outputRackFormatListLoaded = true;

@@ -186,6 +186,10 @@ QString CAssayParameterSetManagerEDT::GetCyclerFileFormat()
 
 void CAssayParameterSetManagerEDT::SetCyclerFileFormat(const QString& format)
 {
+    // "Select" or a real format shows that the choice has been offered; an empty value or "None"
+    // is what the page shows before that.
+    if (!format.isEmpty() && format != QLatin1String("None"))
+        m_cyclerFileFormatToChoose = false;
     WriteIfEdited(EditedSetOrNull(), &CAssayParameterSet::SetCyclerFileFormat, format);
 }
 

@@ -256,6 +256,7 @@ bool CAssayParameterSetManagerEDT::LoadAssayParameterSet(const QString& path, IP
     if (valid) {
         TakeSnapshot();
         m_editedSet->MarkStored();
+        m_cyclerFileFormatToChoose = false;
         if (m_editedSet->IsAuthentic()) {
             m_editedSet->SetAuthentic(false);
             m_editedSet->SetAuthor(QString());

@@ -232,6 +232,14 @@ bool CAssayParameterSetManagerEDT::ValidateCyclerFileFormatOfEditedSet(QString& 
     return ValidateCyclerFileFormat(*GetEditedAssayParameterSet(), message);
 }
 
+bool CAssayParameterSetManagerEDT::ValidateCyclerFileFormatChosen(QString& message) const
+{
+    if (!m_cyclerFileFormatToChoose)
+        return true;
+    message = Translated("Select a Cycler File Format");
+    return false;
+}
+
 bool CAssayParameterSetManagerEDT::CheckCyclerFileFormat(const CAssayParameterSet& set, FindingsList& findings)
 {
     const QString format = set.GetCyclerFileFormat();

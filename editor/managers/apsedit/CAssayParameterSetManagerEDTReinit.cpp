@@ -47,7 +47,11 @@ void CAssayParameterSetManagerEDT::OverWriteAssayParameterSet()
     ApplyDefinitionOutputFormat();
     LoadOutputFormatsForAssayDefinition();
     SetDyes(definition.GetMasterMix().m_strDyes);
-    ApplyDefaultCyclerFileFormat();
+    // The cycler file format stays empty until the user picks an output rack format on the
+    // output page, which then offers "Select" or the single format; with a choice to make the
+    // set cannot be saved before it is made.
+    pSet->SetCyclerFileFormat(QString());
+    m_cyclerFileFormatToChoose = GetCyclerFileFormats().size() > 2;
 }
 
 bool CAssayParameterSetManagerEDT::ValidatePatternParameters(const CPatternParameters& candidate)

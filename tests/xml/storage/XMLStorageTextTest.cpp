@@ -162,4 +162,43 @@ TEST(XMLStorageTextTest, PlainTextDoublesHaveSixDigits)
     stream.flush();
     EXPECT_EQ(text, QStringLiteral("[N={[T=0.333333][B=1.23457e+06][F=0][U=3][W='20010203 04:05:06.007']}]"));
 }
+TEST(XMLStorageTextTest, ATextXMLCannotCarryIsRefusedAndTheDocumentIsNotWritten)
+{
+    const struct
+    {
+        const char* label;
+        QString text;
+        qsizetype refusedAt; // -1: written
+    } cases[] = {
+        {"plain", QStringLiteral("Dr. Smith"), -1},
+        {"tab, line feed, carriage return", QStringLiteral("a\tb\nc\rd"), -1},
+        {"a character beyond the basic plane", QString::fromUtf8("x\xF0\x9F\x98\x80y"), -1},
+        {"umlaut and entities", QString::fromUtf8("M\xC3\xBCller & <Co>"), -1},
+        {"escape", QStringLiteral("Dr.\x1B[31mSmith"), 3},
+        {"NUL", QString(QChar(0)) + QStringLiteral("a"), 0},
+        {"vertical tab", QStringLiteral("a\vb"), 1},
+        {"U+FFFF", QStringLiteral("ab") + QChar(0xFFFF), 2},
+        {"a lone high surrogate", QStringLiteral("a") + QChar(0xD83D), 1},
+        {"a lone low surrogate", QChar(0xDE00) + QStringLiteral("a"), 0},
+        {"inside a CDATA section", QStringLiteral("<![CDATA[\x01]]>"), 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(CXMLStorage::FirstCharacterNotAllowed(c.text), c.refusedAt);
+        CLeaf leaf;
+        leaf.Note = c.text;
+        CXMLStorage storage;
+        QString text;
+        QTextStream stream(&text);
+        const bool stored = storage.Store(&stream, "Leaf", &leaf, nullptr);
+        stream.flush();
+        EXPECT_EQ(stored, c.refusedAt < 0);
+        // What is written is read back; what is refused would not have been.
+        if (stored) {
+            EXPECT_TRUE(ParsesBack(text.toUtf8())) << qPrintable(text);
+        } else if (c.text.at(c.refusedAt).unicode() < 0x20) {
+            EXPECT_FALSE(ParsesBack(("<S>" + c.text + "</S>").toUtf8()));
+        }
+    }
+}
 }

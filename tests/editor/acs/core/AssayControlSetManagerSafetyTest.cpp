@@ -57,6 +57,28 @@ TEST_F(AssayControlSetManagerSafetyTest, EverySaveInOneEditingWritesTheNextVersi
               (QStringList{"ACS_Kit_01.02.2024_V1.xml", QStringLiteral("ACS_Kit_%1_V2.xml").arg(TodayAsStored())}));
 }
 
+// A text the file cannot carry (an escape character in the comment) makes the save fail before
+// anything is moved or replaced; the same set with an ordinary text is saved.
+TEST_F(AssayControlSetManagerSafetyTest, TextXMLCannotCarryIsRefusedAndTheFileStays)
+{
+    OpenVersion1();
+    const QString path = AcsPath(QStringLiteral("ACS_Kit.xml"));
+    const QByteArray first = ReadAll(path);
+    const QStringList files = QDir(AcsDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    m_manager->GetAssayControlSetEDT()->SetComment(QStringLiteral("warm \x1B[1mup"));
+
+    EXPECT_FALSE(m_manager->SaveAssayControlSet(false));
+
+    EXPECT_EQ(ReadAll(path), first);
+    EXPECT_EQ(QDir(AcsDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+    EXPECT_EQ(QDir(BackupDir()).entryList(QDir::Files), QStringList());
+
+    m_manager->GetAssayControlSetEDT()->SetComment(QStringLiteral("warm up"));
+    ASSERT_TRUE(m_manager->SaveAssayControlSet(false));
+    EXPECT_EQ(ReadSet(path).GetLastHistoryItem().GetVersion(), 2);
+    EXPECT_EQ(ReadSet(path).GetLastHistoryItem().GetComment(), QStringLiteral("warm up"));
+}
+
 TEST_F(AssayControlSetManagerSafetyTest, SetCopiedIntoTheFolderIsOpenedAndSavedAsItsNextVersion)
 {
     OpenFolder();

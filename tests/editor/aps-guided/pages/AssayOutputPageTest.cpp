@@ -439,3 +439,58 @@ TEST_F(PatternPreviewTest, TheSavedSetHoldsTheFormatsTheCheckedDyesAndThePattern
     EXPECT_TRUE(HasElement(second, "CyclerFileFormat", "")) << qPrintable(second);
 }
 } // namespace
+
+// A new set whose definition offers two cycler file formats: the first display shows "None" and
+// stores nothing; picking an output rack format offers "Select", which holds the page and the
+// save until a format is chosen.
+TEST_F(CAssayOutputTest, ANewSetIsOfferedTheCyclerFileFormatChoiceOnceAnOutputRackFormatIsPicked)
+{
+    NewSet(kInstrumentMix, QString(), QStringLiteral("Y"));
+    m_pManager->OverWriteAssayParameterSet();
+    EXPECT_EQ(m_pManager->GetCyclerFileFormat(), QString());
+    const QString cyclerMessage = QStringLiteral("Select a Cycler File Format");
+    QString reason;
+    EXPECT_FALSE(m_pManager->IsAssayParameterSetValid(reason));
+    EXPECT_TRUE(reason.contains(cyclerMessage)) << qPrintable(reason);
+
+    Show(GuidedNew);
+    EXPECT_EQ(Items(CyclerCombo()), QStringList({"Select", "None", "X", "Y"}));
+    EXPECT_EQ(CyclerCombo()->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(m_pManager->GetCyclerFileFormat(), QString());
+    EXPECT_FALSE(Shown("btnWarnCyclerFileFormat"));
+
+    const QString other = m_pManager->GetOutputFormat() == QLatin1String("Rack96") ? QStringLiteral("RackTubes")
+                                                                                   : QStringLiteral("Rack96");
+    Choose(OutputCombo(), other);
+    EXPECT_EQ(m_pManager->GetCyclerFileFormat(), QStringLiteral("Select"));
+    EXPECT_EQ(CyclerCombo()->currentText(), QStringLiteral("Select"));
+    EXPECT_FALSE(m_pPage->IsValid());
+    EXPECT_TRUE(Shown("btnWarnCyclerFileFormat"));
+    EXPECT_EQ(BoxOf("btnWarnCyclerFileFormat"), QStringLiteral("Invalid input|") + cyclerMessage);
+
+    Choose(CyclerCombo(), QStringLiteral("X"));
+    EXPECT_EQ(m_pManager->GetCyclerFileFormat(), QStringLiteral("X"));
+    EXPECT_FALSE(Shown("btnWarnCyclerFileFormat"));
+    EXPECT_TRUE(CyclerCombo()->IsComboValid());
+    reason.clear();
+    m_pManager->IsAssayParameterSetValid(reason);
+    EXPECT_FALSE(reason.contains(cyclerMessage)) << qPrintable(reason);
+}
+
+// "None" picked from the list is a choice; "None" shown before any choice is not.
+TEST_F(CAssayOutputTest, NoneChosenFromTheListLetsANewSetBeSaved)
+{
+    NewSet(kInstrumentMix, QString());
+    m_pManager->OverWriteAssayParameterSet();
+    Show(GuidedNew);
+    const QString cyclerMessage = QStringLiteral("Select a Cycler File Format");
+    QString reason;
+    m_pManager->IsAssayParameterSetValid(reason);
+    EXPECT_TRUE(reason.contains(cyclerMessage)) << qPrintable(reason);
+
+    Choose(CyclerCombo(), QStringLiteral("None"));
+    EXPECT_EQ(CyclerCombo()->currentText(), QStringLiteral("None"));
+    reason.clear();
+    m_pManager->IsAssayParameterSetValid(reason);
+    EXPECT_FALSE(reason.contains(cyclerMessage)) << qPrintable(reason);
+}

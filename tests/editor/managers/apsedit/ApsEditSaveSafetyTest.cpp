@@ -272,4 +272,32 @@ TEST_F(ApsEditSaveSafetyTest, AuthorWithControlCharactersIsLoggedPrintable)
         << qPrintable(lines[1]);
     ExpectPrintableLines(lines);
 }
+// A text of the set that a document cannot carry (an escape character typed or pasted into
+// the author) makes the save fail before anything is replaced; the file saved before stays.
+TEST_F(ApsEditSaveSafetyTest, TextXMLCannotCarryIsRefusedAndTheSavedFileStays)
+{
+    OpenFolder();
+    NewEditedSet(QStringLiteral("My Set"));
+    ASSERT_TRUE(m_manager->SaveAssayParameterSet(false));
+    const QString path = SetPath(QStringLiteral("APS_My_Set.xml"));
+    const QByteArray saved = ReadAll(path);
+    const QStringList files = QDir(SetDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QString nextVersion = m_manager->GetNewVersionText();
+
+    const QString authors[] = {QStringLiteral("Te\x1Bster"), QStringLiteral("Tester") + QChar(0xFFFF)};
+    for (const QString& author : authors) {
+        m_manager->GetEditedAssayParameterSet()->SetAuthor(author);
+        m_manager->SetComment(QStringLiteral("second"));
+        EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
+        EXPECT_EQ(ReadAll(path), saved);
+        EXPECT_EQ(QDir(SetDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+        EXPECT_EQ(m_manager->GetNewVersionText(), nextVersion);
+        EXPECT_EQ(NewLogLines().last(), "ERROR APSEditor: Cannot save AssayParameterSet " + path + "\n");
+    }
+
+    // The same set with an ordinary author is saved as its next version.
+    m_manager->GetEditedAssayParameterSet()->SetAuthor(QStringLiteral("Tester"));
+    ASSERT_TRUE(m_manager->SaveAssayParameterSet(false));
+    EXPECT_EQ(ReadSet(path).GetVersion(), QStringLiteral("2"));
+}
 } // namespace

@@ -22,8 +22,9 @@ TEST_F(ApsEditReinit, ANewAndALoadedSetAreFilledFromTheDefinition)
     const SCase cases[] = {
         {true, QStringLiteral("Mine"), QStringLiteral("APS_Mine.xml"), QStringLiteral("RackTubes"),
          QStringLiteral("Old"), QStringLiteral("Y")},
+        // A new set's cycler file format waits for the output page.
         {false, QStringLiteral("DefIC"), QStringLiteral("APS_DefIC.xml"), QStringLiteral("Rack96"),
-         QStringLiteral("FAM, VIC"), QStringLiteral("X")},
+         QStringLiteral("FAM, VIC"), QString()},
     };
     m_manager.GetOutputRackFormatList().Append(RackFormat(QStringLiteral("PCR"), {"X"}));
     for (const SCase& c : cases) {

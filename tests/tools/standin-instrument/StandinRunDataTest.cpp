@@ -1,6 +1,7 @@
 // The run data of the run command as the editor meets it: every schema the editor validates against
 // is shipped in the build's data folder, every definition of the run data passes it with xmllint,
-// and the schemas refuse what the readers refuse. The definitions, sets and lists are signed and
+// and the schemas refuse what the readers refuse. So do the schemas the build ships for the other
+// documents of the run data (sets, labware and lists), each named after its documents' root. The definitions, sets and lists are signed and
 // read by the suite's reader, the labware by the labware catalog.
 #include "RunSamples.h"
 
@@ -63,6 +64,7 @@ const SDocumentCase kDocumentCases[] = {
     {"AssayDefinition", 3},     {"NormalizationDefinition", 2}, {"AssayControlSet", 4},
     {"AssayParameterSet", 2},   {"OutputRackFormatList", 1},    {"LabwareType", 6},
     {"DilutionLabwareList", 1}, {"ReagentLabwareList", 1},      {"LabwareVersionTable", 1},
+    {"ProtocolLabwareMap", 1},
 };
 
 QString SchemaOf(const QString& root)
@@ -210,10 +212,7 @@ TEST_F(StandinRunData, TheSchemasRefuseWhatTheReadersRefuse)
             const QString text = change.change(good, QLatin1String(item.root));
             ASSERT_NE(text, good);
             const QString path = scratch.filePath(QStringLiteral("changed.xml"));
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(text.toUtf8());
-            file.close();
+            ASSERT_NO_FATAL_FAILURE(WriteText(path, text));
             EXPECT_NE(XmlLintComplaints(path, Schema(item.schema)), QString());
         }
     }
@@ -271,6 +270,7 @@ TEST_F(StandinRunData, TheSchemasRefuseValuesTheReadersRefuse)
         {"LabwareType", "LabwareVersion", "three"},
         {"LabwareVersionTable", "VersionNumber", "0"},
         {"LabwareVersionTable", "Identification", ""},
+        {"ProtocolLabwareMap", "LabwareVersion", "1.5"},
     };
     const QMap<QString, QStringList> documents = DocumentsByRoot();
     QTemporaryDir scratch;

@@ -3,7 +3,7 @@
 // and one through the quick pages to Finish; the sample set opened with Edit from the file transfer
 // page and saved as its next version; a calculation of the internal control calculator, printed;
 // the sample rack file converted by the CSV converter. Each written file passes its signature check,
-// the reader and xmllint (against the shipped schema where the editor validates one).
+// the reader and xmllint against the schema the build ships for it.
 #include "RunDataWalkRig.h"
 
 #include "tests/support/CDesktopRequests.h"
@@ -21,6 +21,12 @@ namespace
 using namespace RunDataWalk;
 
 const QString kApsFolder = QStringLiteral("data/AssayParameterSets");
+
+// The schema of the build's data folder that the documents under the root pass.
+QString ShippedSchema(const char* root)
+{
+    return TestPaths::BuildDir() + QStringLiteral("/data/schema/AS/") + QLatin1String(root) + QStringLiteral(".xsd");
+}
 
 class RunDataWalkInConsole : public CRunDataWalk
 {
@@ -64,8 +70,8 @@ protected:
         expected << fileName;
         expected.sort();
         EXPECT_EQ(WrittenSets(), expected);
-        ASSERT_NO_FATAL_FAILURE(
-            ExpectSignedAndReadable(Local(kApsFolder + QLatin1Char('/') + fileName), "AssayParameterSet", &set));
+        ASSERT_NO_FATAL_FAILURE(ExpectSignedAndReadable(Local(kApsFolder + QLatin1Char('/') + fileName),
+                                                        "AssayParameterSet", &set, ShippedSchema("AssayParameterSet")));
     }
 };
 
@@ -98,8 +104,8 @@ TEST_F(RunDataWalkInConsole, ANewAssayControlSetOnTheSampleProtocolIsFinished)
     EXPECT_EQ(Now(), "AcsEditor::CProcessSelectionDlg");
 
     CAssayControlSet set;
-    ASSERT_NO_FATAL_FAILURE(
-        ExpectSignedAndReadable(Local(QStringLiteral("data/AssayControlSets/") + fileName), "AssayControlSet", &set));
+    ASSERT_NO_FATAL_FAILURE(ExpectSignedAndReadable(Local(QStringLiteral("data/AssayControlSets/") + fileName),
+                                                    "AssayControlSet", &set, ShippedSchema("AssayControlSet")));
     EXPECT_EQ(set.GetScriptName(), QStringLiteral("Viral_Protocol"));
     EXPECT_EQ(set.GetCategory(), QStringLiteral("Routine"));
     EXPECT_EQ(set.GetEluateVolume(), 100.0);
@@ -261,7 +267,8 @@ TEST_F(RunDataWalkInConsole, TheSampleSetOpenedWithEditIsSavedAsItsNextVersion)
     EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
 
     CAssayParameterSet saved;
-    ASSERT_NO_FATAL_FAILURE(ExpectSignedAndReadable(path, "AssayParameterSet", &saved));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectSignedAndReadable(path, "AssayParameterSet", &saved, ShippedSchema("AssayParameterSet")));
     EXPECT_EQ(saved.GetVersion(), QStringLiteral("2"));
     EXPECT_EQ(saved.GetHistoryItems().size(), 2);
     EXPECT_EQ(saved.GetComment(), QStringLiteral("Checked on the run data."));

@@ -1,6 +1,7 @@
 // The run data of the run command as the editor meets it: every schema the editor validates against
 // is shipped in the build's data folder, every definition of the run data passes it with xmllint,
-// and the schemas refuse what the readers refuse. The definitions, sets and lists are signed and
+// and the schemas refuse what the readers refuse. So do the schemas the build ships for the other
+// documents of the run data (sets, labware and lists), each named after its documents' root. The definitions, sets and lists are signed and
 // read by the suite's reader, the labware by the labware catalog.
 #include "RunSamples.h"
 
@@ -19,13 +20,17 @@
 #include "editor/model/normalization/CNormalizationDefinition.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -46,6 +51,57 @@ const SSchemaCase kSchemaCases[] = {
     {AcsEditor::CNormalizationDefinitionManager::kSchemaFileName, "data/NormalizationDefinitions",
      "NormalizationDefinition"},
 };
+
+// The schemas of the other documents of the run data: each is named after the root element of its
+// documents. "count" is the number of documents of the run data under that root (sample folder and
+// installation).
+struct SDocumentCase
+{
+    const char* root;
+    int count;
+};
+const SDocumentCase kDocumentCases[] = {
+    {"AssayDefinition", 3},     {"NormalizationDefinition", 2}, {"AssayControlSet", 4},
+    {"AssayParameterSet", 2},   {"OutputRackFormatList", 1},    {"LabwareType", 6},
+    {"DilutionLabwareList", 1}, {"ReagentLabwareList", 1},      {"LabwareVersionTable", 1},
+    {"ProtocolLabwareMap", 1},
+};
+
+QString SchemaOf(const QString& root)
+{
+    return TestPaths::BuildDir() + QStringLiteral("/data/schema/AS/") + root + QStringLiteral(".xsd");
+}
+
+// The name of the document's root element, "" when it is no XML document.
+QString RootName(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            return reader.name().toString();
+    return QString();
+}
+
+// The text with the root element renamed, or with an unknown member before its first one.
+QString RenamedRoot(QString text, const QString& root)
+{
+    return text.replace(QRegularExpression(QStringLiteral("(</?)%1(?=[\\s>])").arg(root)), QStringLiteral("\\1Other"));
+}
+QString UnknownFirstMember(QString text, const QString& root)
+{
+    const qsizetype start = text.indexOf(QLatin1Char('<') + root);
+    const qsizetype end = start < 0 ? -1 : text.indexOf(QLatin1Char('>'), start);
+    return end < 0 ? text : text.insert(end + 1, QStringLiteral("\n <Unknown Type=\"Int\">1</Unknown>"));
+}
+// The text with every value of the element replaced.
+QString WrongValue(QString text, const char* element, const char* value)
+{
+    return text.replace(QRegularExpression(QStringLiteral("(<%1(?: [^>]*)?>)[^<]*").arg(QLatin1String(element))),
+                        QStringLiteral("\\1") + QLatin1String(value));
+}
 
 class StandinRunData : public ::testing::Test
 {
@@ -79,6 +135,29 @@ protected:
         CPersistenceLibraries libraries;
         ASSERT_TRUE(libraries.IsReady());
         EXPECT_TRUE(libraries.Read(text, root, object));
+    }
+
+    // Every XML document of the run data below the sample folder and of the installation, by the name
+    // of its root element.
+    static QMap<QString, QStringList> DocumentsByRoot()
+    {
+        QMap<QString, QStringList> documents;
+        QDirIterator files(s_dir->filePath(QStringLiteral("samples")), {QStringLiteral("*.xml")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            documents[RootName(path)] << path;
+        }
+        const QString formats = TestPaths::BuildDir() + QStringLiteral("/data/AssayParameterSupport/")
+                                + QLatin1String(COutPutRackFormatList::FILE_NAME);
+        documents[RootName(formats)] << formats;
+        return documents;
+    }
+    static void WriteText(const QString& path, const QString& text)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
     }
 
     static inline std::unique_ptr<QTemporaryDir> s_dir;
@@ -133,12 +212,79 @@ TEST_F(StandinRunData, TheSchemasRefuseWhatTheReadersRefuse)
             const QString text = change.change(good, QLatin1String(item.root));
             ASSERT_NE(text, good);
             const QString path = scratch.filePath(QStringLiteral("changed.xml"));
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(text.toUtf8());
-            file.close();
+            ASSERT_NO_FATAL_FAILURE(WriteText(path, text));
             EXPECT_NE(XmlLintComplaints(path, Schema(item.schema)), QString());
         }
+    }
+}
+
+TEST_F(StandinRunData, EveryDocumentOfTheRunDataPassesTheShippedSchemaOfItsRoot)
+{
+    const QMap<QString, QStringList> documents = DocumentsByRoot();
+    for (const SDocumentCase& item : kDocumentCases) {
+        const QString root = QLatin1String(item.root);
+        SCOPED_TRACE(item.root);
+        ASSERT_TRUE(QFileInfo::exists(SchemaOf(root)));
+        EXPECT_EQ(documents.value(root).size(), item.count);
+        for (const QString& path : documents.value(root))
+            EXPECT_EQ(XmlLintComplaints(path, SchemaOf(root)), QString()) << qPrintable(path);
+    }
+}
+
+TEST_F(StandinRunData, EveryShippedSchemaRefusesAnotherRootAndAnUnknownMember)
+{
+    const QMap<QString, QStringList> documents = DocumentsByRoot();
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString path = scratch.filePath(QStringLiteral("changed.xml"));
+    for (const SDocumentCase& item : kDocumentCases) {
+        const QString root = QLatin1String(item.root);
+        ASSERT_FALSE(documents.value(root).isEmpty()) << item.root;
+        const QString good = QString::fromUtf8(RunSamples::Read(documents.value(root).front()));
+        for (const auto& [label, text] : {std::pair{"another root", RenamedRoot(good, root)},
+                                          std::pair{"an unknown member", UnknownFirstMember(good, root)}}) {
+            SCOPED_TRACE(std::string(item.root) + ": " + label);
+            ASSERT_NE(text, good);
+            ASSERT_NO_FATAL_FAILURE(WriteText(path, text));
+            EXPECT_NE(XmlLintComplaints(path, SchemaOf(root)), QString());
+        }
+    }
+}
+
+TEST_F(StandinRunData, TheSchemasRefuseValuesTheReadersRefuse)
+{
+    // A value of the run data's document changed to one its reader refuses.
+    struct SValueCase
+    {
+        const char* root;
+        const char* element;
+        const char* value;
+    };
+    const SValueCase cases[] = {
+        {"AssayControlSet", "EluateVolume", "-5"},
+        {"AssayControlSet", "Version", "0"},
+        {"AssayControlSet", "Authentic", "yes"},
+        {"AssayParameterSet", "ChangeDate", "yesterday"},
+        {"AssayParameterSet", "SampleReplicateCount", "-1"},
+        {"OutputRackFormatList", "OutputRackFormatVersion", "one"},
+        {"LabwareType", "LabwareVersion", "three"},
+        {"LabwareVersionTable", "VersionNumber", "0"},
+        {"LabwareVersionTable", "Identification", ""},
+        {"ProtocolLabwareMap", "LabwareVersion", "1.5"},
+    };
+    const QMap<QString, QStringList> documents = DocumentsByRoot();
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString path = scratch.filePath(QStringLiteral("changed.xml"));
+    for (const SValueCase& item : cases) {
+        SCOPED_TRACE(std::string(item.root) + ": " + item.element + " " + item.value);
+        const QString root = QLatin1String(item.root);
+        ASSERT_FALSE(documents.value(root).isEmpty());
+        const QString good = QString::fromUtf8(RunSamples::Read(documents.value(root).front()));
+        const QString text = WrongValue(good, item.element, item.value);
+        ASSERT_NE(text, good);
+        ASSERT_NO_FATAL_FAILURE(WriteText(path, text));
+        EXPECT_NE(XmlLintComplaints(path, SchemaOf(root)), QString());
     }
 }
 

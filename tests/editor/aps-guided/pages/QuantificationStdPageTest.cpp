@@ -170,8 +170,7 @@ TEST_F(CStandardsPageTest, EnablesTheTransfersByTheChosenStandards)
         for (const SChoiceCase& row : cases) {
             SCOPED_TRACE(row.name);
             ClickRows("tblSelectedQuantStds", row.rows, 2);
-            EXPECT_EQ(Child<QTableView>("tblSelectedQuantStds")->selectionModel()->selectedRows().size(),
-                      row.chosen);
+            EXPECT_EQ(Child<QTableView>("tblSelectedQuantStds")->selectionModel()->selectedRows().size(), row.chosen);
             EXPECT_EQ(Child("btnToRight")->isEnabled(), row.toRight);
             EXPECT_EQ(Child("btnRemoveQuantStd")->isEnabled(), row.remove);
             EXPECT_FALSE(Child("btnToLeft")->isEnabled());

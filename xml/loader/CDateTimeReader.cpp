@@ -8,6 +8,9 @@ constexpr size_t kSecondsForm = 17;      // "yyyyMMdd HH:mm:ss"
 constexpr size_t kMillisecondsForm = 21; // "yyyyMMdd HH:mm:ss.zzz"
 constexpr qint64 kUnixEpochJulianDay = 2440588;
 constexpr qint64 kDay = 24 * CLocalTimeCache::Hour;
+// The years whose local times are made from their instant (see Read).
+constexpr int kFirstInstantYear = 1971;
+constexpr int kLastInstantYear = 2037;
 
 // The digits at [at, at + count) as a number; false if any is not a digit.
 bool ReadDigits(std::string_view text, size_t at, size_t count, int* value)
@@ -47,7 +50,14 @@ bool CDateTimeReader::Read(std::string_view text, QDateTime* value)
     int offset = 0;
     if (!m_localTimes.SteadyOffset(local, offset))
         return false;
-    const QDateTime dateTime(date, time);
+    // Made from its instant, the local time asks the C library once (to turn the instant into
+    // local time) instead of twice and a search for the instant (QDateTime(date, time)); every
+    // such question reads the time-zone file's state anew when TZ is unset. Outside the years
+    // the C library's clock covers both ways QDateTime falls back to rules of its own, so
+    // there the value is made as the general parser makes it.
+    const QDateTime dateTime = year >= kFirstInstantYear && year <= kLastInstantYear ? QDateTime::fromMSecsSinceEpoch(
+                                   (local - offset) * 1000 + millisecond, Qt::LocalTime)
+                                                                                     : QDateTime(date, time);
     if (!dateTime.isValid() || dateTime.date() != date || dateTime.time() != time)
         return false;
     *value = dateTime;

@@ -109,4 +109,18 @@ TEST_F(CDateTimeReaderLocalZone, AgreesWithTheGeneralParserAroundClockChanges)
     // The days away from the changes are read here.
     EXPECT_GT(read, 2 * 2 * 24 * 6);
 }
+TEST_F(CDateTimeReaderLocalZone, AgreesWithTheGeneralParserAcrossTheYears)
+{
+    // Winter and summer times in and outside the years whose local times are made from their
+    // instant, at the edges of those years too.
+    CDateTimeReader reader;
+    for (const std::string text :
+         {"19700101 12:00:00", "19700701 12:00:00.250", "19701231 23:59:59.999", "19710101 00:00:00.000",
+          "19850115 08:30:00", "19850715 08:30:00.001", "20240615 12:00:00.000", "20371231 23:59:59.999",
+          "20380101 00:00:00", "20380715 12:00:00.000", "21000101 06:00:00", "19500701 12:00:00"}) {
+        QDateTime value = kUntouched;
+        ASSERT_TRUE(reader.Read(text, &value)) << text;
+        ExpectSameLocalTime(value, ParsedByQt(text), text);
+    }
+}
 } // namespace CDateTimeReaderTests

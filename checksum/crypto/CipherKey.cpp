@@ -27,21 +27,41 @@ bool IsHexText(const QByteArray& text)
     }
     return true;
 }
+
+// The innermost key scope of the thread, or null.
+thread_local CipherKey::CKeyScope* t_pScope = nullptr;
+
+QString ReadKeyFilePath()
+{
+    const QString fromEnvironment = qEnvironmentVariable(CipherKey::ENV_KEY_FILE);
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    platform::ApplySystemSettingsDirectory();
+    const QSettings settings(QSettings::SystemScope, QString::fromLatin1(CipherKey::SETTINGS_ORGANISATION),
+                             QString::fromLatin1(CipherKey::SETTINGS_APPLICATION));
+    return settings.value(QString::fromLatin1(CipherKey::SETTING_KEY_FILE)).toString();
+}
+
+std::optional<QByteArray> ReadKey(const QString& path)
+{
+    if (path.isEmpty())
+        return QByteArray(reinterpret_cast<const char*>(BUILT_IN_KEY), CipherKey::KEY_SIZE);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Tracer().Error("Cipher key file %s cannot be opened", qUtf8Printable(path));
+        return std::nullopt;
+    }
+    // A key file is tiny; anything much larger is not one.
+    std::optional<QByteArray> key = CipherKey::ParseKeyFile(file.read(4 * CipherKey::KEY_SIZE + 16));
+    if (!key)
+        Tracer().Error("Cipher key file %s holds no valid key", qUtf8Printable(path));
+    return key;
+}
 }
 
 namespace CipherKey
 {
-QString KeyFilePath()
-{
-    const QString fromEnvironment = qEnvironmentVariable(ENV_KEY_FILE);
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    platform::ApplySystemSettingsDirectory();
-    const QSettings settings(QSettings::SystemScope, QString::fromLatin1(SETTINGS_ORGANISATION),
-                             QString::fromLatin1(SETTINGS_APPLICATION));
-    return settings.value(QString::fromLatin1(SETTING_KEY_FILE)).toString();
-}
-
 std::optional<QByteArray> ParseKeyFile(const QByteArray& content)
 {
     const QByteArray trimmed = content.trimmed();
@@ -52,21 +72,28 @@ std::optional<QByteArray> ParseKeyFile(const QByteArray& content)
     return std::nullopt;
 }
 
+QString KeyFilePath()
+{
+    return t_pScope ? t_pScope->m_strPath : ReadKeyFilePath();
+}
+
 std::optional<QByteArray> Key()
 {
-    const QString path = KeyFilePath();
-    if (path.isEmpty())
-        return QByteArray(reinterpret_cast<const char*>(BUILT_IN_KEY), KEY_SIZE);
+    return t_pScope ? t_pScope->m_key : ReadKey(ReadKeyFilePath());
+}
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Tracer().Error("Cipher key file %s cannot be opened", qUtf8Printable(path));
-        return std::nullopt;
-    }
-    // A key file is tiny; anything much larger is not one.
-    std::optional<QByteArray> key = ParseKeyFile(file.read(4 * KEY_SIZE + 16));
-    if (!key)
-        Tracer().Error("Cipher key file %s holds no valid key", qUtf8Printable(path));
-    return key;
+CKeyScope::CKeyScope() : m_pOuter(t_pScope), m_strPath(ReadKeyFilePath()), m_key(ReadKey(m_strPath))
+{
+    t_pScope = this;
+}
+
+CKeyScope::~CKeyScope()
+{
+    // Usually the innermost; a scope that ends before one made inside it is unlinked all the same.
+    CKeyScope** link = &t_pScope;
+    while (*link && *link != this)
+        link = &(*link)->m_pOuter;
+    if (*link)
+        *link = m_pOuter;
 }
 }

@@ -36,4 +36,26 @@ std::optional<QByteArray> Key();
 
 // Parses a key file's content; nothing when it holds no valid key.
 std::optional<QByteArray> ParseKeyFile(const QByteArray& content);
+
+// One operation over many signed files (a folder load): while a scope lives, KeyFilePath() and
+// Key() on the thread that made it answer what the environment, the setting and the key file
+// gave when it was made, instead of reading them again for every signature. Outside a scope,
+// and in the next one, they are read afresh, so a changed setting shows at the next operation.
+// Scopes nest; the innermost answers.
+class CKeyScope
+{
+public:
+    CKeyScope();
+    ~CKeyScope();
+    CKeyScope(const CKeyScope&) = delete;
+    CKeyScope& operator=(const CKeyScope&) = delete;
+
+private:
+    friend QString KeyFilePath();
+    friend std::optional<QByteArray> Key();
+
+    CKeyScope* m_pOuter;
+    QString m_strPath;
+    std::optional<QByteArray> m_key;
+};
 }

@@ -5,12 +5,10 @@
 #include "core/procevent/CProcEvent.h"
 #include "platform/klog/CKTracer.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QStringConverter>
 #include <QTextStream>
-
-namespace
-{}
 
 CFileLoader::CFileLoader(ILoader* loader) : m_pLoader(loader) {}
 
@@ -28,14 +26,31 @@ bool CFileLoader::LoadFileWithEvent(const char* path, const char* rootName, ISer
         return false;
     }
 
-    QTextStream stream(&file);
+    return LoadDevice(file, path, rootName, object, event, nsPrefix);
+}
+
+bool CFileLoader::LoadFileBytes(const QByteArray& bytes, const char* path, const char* rootName,
+                                ISerializedClass* object, const char* nsPrefix)
+{
+    if (!path || !rootName)
+        return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CProcEvent event;
+    return LoadDevice(buffer, path, rootName, object, event, nsPrefix);
+}
+
+bool CFileLoader::LoadDevice(QIODevice& device, const char* path, const char* rootName, ISerializedClass* object,
+                             IProcEvent& event, const char* nsPrefix)
+{
+    QTextStream stream(&device);
     stream.setEncoding(QStringConverter::Utf8);
     const bool result = m_pLoader && m_pLoader->Load(&stream, rootName, object, event, nsPrefix);
     if (result)
         GetTracer().Info("Reading file %s -> %s", path, "ok");
     else
         GetTracer().Warn("Reading file %s -> %s", path, "failed");
-    file.close();
     return result;
 }
 

@@ -225,4 +225,37 @@ TEST(CipherTest, KeyFileComesFromTheSystemScopeSettingAndDefaultsToTheBuiltInKey
     else
         qputenv(CipherKey::ENV_KEY_FILE, previous);
 }
+
+TEST(CipherTest, KeyScopeReadsTheKeyOnceAndTheNextOperationSeesAChange)
+{
+    const QByteArray previous = qgetenv(CipherKey::ENV_KEY_FILE);
+    qunsetenv(CipherKey::ENV_KEY_FILE);
+    const QByteArray withoutKeyFile = EncryptToBase64("1B2M2Y8AsgTpgAmY7PhCfg==");
+    {
+        CTestKey testKey;
+        const QByteArray underTestKey("TN1xBZsyKmWKsChYZZwQvMDTus+qfYPVd2SL85Nr/A0=");
+        ASSERT_EQ(EncryptToBase64("1B2M2Y8AsgTpgAmY7PhCfg=="), underTestKey);
+        {
+            const CipherKey::CKeyScope scope;
+            // A key file named after the scope began is not looked at within it.
+            qputenv(CipherKey::ENV_KEY_FILE, "/nonexistent/cipher.key");
+            EXPECT_EQ(CipherKey::KeyFilePath(), testKey.Path());
+            EXPECT_EQ(EncryptToBase64("1B2M2Y8AsgTpgAmY7PhCfg=="), underTestKey);
+            {
+                // An inner scope reads afresh; the outer one answers again when it ends.
+                const CipherKey::CKeyScope inner;
+                EXPECT_FALSE(CipherKey::Key().has_value());
+            }
+            EXPECT_EQ(CipherKey::Key().value_or(QByteArray()).toHex(), QByteArray(CTestKey::HEX));
+        }
+        // Outside every scope the change shows at once, and the next scope sees it.
+        EXPECT_FALSE(CipherKey::Key().has_value());
+        qunsetenv(CipherKey::ENV_KEY_FILE);
+        const CipherKey::CKeyScope next;
+        EXPECT_NE(CipherKey::KeyFilePath(), testKey.Path());
+        EXPECT_EQ(EncryptToBase64("1B2M2Y8AsgTpgAmY7PhCfg=="), withoutKeyFile);
+    }
+    if (!previous.isEmpty())
+        qputenv(CipherKey::ENV_KEY_FILE, previous);
+}
 }

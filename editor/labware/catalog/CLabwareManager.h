@@ -111,7 +111,7 @@ public:
     bool ReadReagentLabwareList() { return ReadLabwareIdList(m_reagentLabwareList); }
     bool ReadDilutionLabwareList() { return ReadLabwareIdList(m_dilutionLabwareList); }
     void AddLabwareVersion(const QString& identification, int labwareVersion);
-    static bool IsCustomRackToSlotAssignmentFile(const QString& path);
+    static bool IsCustomRackToSlotAssignmentText(const QByteArray& bytes);
     bool RegisterCustomRackToSlotAssignments(const QStringList& files, CFileLoader& loader);
 
     // Consistency checks run at the end of a load.
@@ -138,7 +138,9 @@ private:
     bool IsTipRack(const CRackType& rackType) const;
     bool ReadLabwareIdList(CLabwareIdList& list);
     // Takes one labware type file of the scan over; false when it is refused.
-    bool LoadLabwareTypeFile(const QString& path, CFileLoader& loader, std::list<CProcEvent>& events);
+    // Loads a labware type file; bytes are its content when read before, null when it could not be read.
+    bool LoadLabwareTypeFile(const QString& path, const QByteArray* bytes, CFileLoader& loader,
+                             std::list<CProcEvent>& events);
     // Records a finding as an event: traced at the level of its type and appended.
     void Report(std::list<CProcEvent>& events, const CProcEvent& event) const;
     void ReportInconsistency(std::list<CProcEvent>& events, const QString& message) const;

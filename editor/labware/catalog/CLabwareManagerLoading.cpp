@@ -12,6 +12,7 @@
 #include "editor/labware/types/CTubeInsertType.h"
 #include "platform/klog/CKTracer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -113,11 +114,16 @@ bool CLabwareManager::Initialize(const QString& labwareFolder, const QString& ve
             GetTracer().Debug("The file %s is not an xml file and therefore ignored.", qPrintable(path));
             continue;
         }
-        if (IsCustomRackToSlotAssignmentFile(path)) {
+        // Each file is read once: what it holds decides how it is loaded.
+        QFile content(path);
+        const bool readable = content.open(QIODevice::ReadOnly);
+        const QByteArray bytes = readable ? content.readAll() : QByteArray();
+        content.close();
+        if (readable && IsCustomRackToSlotAssignmentText(bytes)) {
             assignmentFiles << path;
             continue;
         }
-        result = LoadLabwareTypeFile(path, reader.GetFileLoader(), events) && result;
+        result = LoadLabwareTypeFile(path, readable ? &bytes : nullptr, reader.GetFileLoader(), events) && result;
     }
 
     result = RegisterCustomRackToSlotAssignments(assignmentFiles, reader.GetFileLoader()) && result;
@@ -143,7 +149,8 @@ bool CLabwareManager::Initialize(const QString& labwareFolder, const QString& ve
     return result;
 }
 
-bool CLabwareManager::LoadLabwareTypeFile(const QString& path, CFileLoader& loader, std::list<CProcEvent>& events)
+bool CLabwareManager::LoadLabwareTypeFile(const QString& path, const QByteArray* bytes, CFileLoader& loader,
+                                          std::list<CProcEvent>& events)
 {
     const auto refuse = [&](const QString& message, ETrace level) {
         const CProcEvent event = MakeEvent(LabwareCodes::LabwareFileRefused, WARNING, path, message);
@@ -156,7 +163,10 @@ bool CLabwareManager::LoadLabwareTypeFile(const QString& path, CFileLoader& load
     };
 
     CLabwareType labwareType;
-    if (!loader.LoadFile(LocalPath(path).constData(), "LabwareType", &labwareType))
+    const QByteArray localPath = LocalPath(path);
+    const bool loaded = bytes ? loader.LoadFileBytes(*bytes, localPath.constData(), "LabwareType", &labwareType)
+                              : loader.LoadFile(localPath.constData(), "LabwareType", &labwareType);
+    if (!loaded)
         return refuse(QStringLiteral("Failed reading LabwareType file"), ETrace::Warning);
 
     QString identification;
@@ -370,15 +380,23 @@ bool CLabwareManager::ReadLabwareIdList(CLabwareIdList& list)
     return list.Check(errors);
 }
 
-bool CLabwareManager::IsCustomRackToSlotAssignmentFile(const QString& path)
+bool CLabwareManager::IsCustomRackToSlotAssignmentText(const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    static const QByteArray marker("<CustomRackToSlotAssignments");
+    if (bytes.contains(marker))
+        return true;
+    // Text in another Unicode form (its byte order mark says so) is looked at decoded.
+    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF")
+        && !bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4)))
         return false;
-    QTextStream stream(&file);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream stream(&buffer);
     QString line;
     while (stream.readLineInto(&line))
-        if (line.contains(QLatin1String("<CustomRackToSlotAssignments")))
+        if (line.contains(QLatin1String(marker)))
             return true;
     return false;
 }

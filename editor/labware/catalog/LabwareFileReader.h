@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checksum/crypto/CipherKey.h"
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
@@ -8,11 +9,13 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class ISerializedClass;
 
 // The reader of the labware files of one load: the bound reader library, with
-// the checksum signature tool when signatures are to be verified.
+// the checksum signature tool when signatures are to be verified. The key the
+// signatures are checked with is read once per reader (one load), not per file.
 class CLabwareFileReader
 {
 public:
@@ -22,6 +25,7 @@ public:
         if (!m_plugIn.CreateLoader(false))
             return false;
         if (verifySignatures) {
+            m_keyScope.emplace();
             m_pSignature = std::make_unique<CXMLChecksumSignature>();
             m_plugIn.SetSignatureTool(m_pSignature.get());
         }
@@ -36,6 +40,8 @@ public:
     CFileLoader& GetFileLoader() { return *m_pLoader; }
 
 private:
+    // Made on the thread that loads; the reader does not move between threads.
+    std::optional<CipherKey::CKeyScope> m_keyScope;
     CLoaderPlugIn m_plugIn;
     std::unique_ptr<CXMLChecksumSignature> m_pSignature;
     std::unique_ptr<CFileLoader> m_pLoader;

@@ -39,14 +39,29 @@ ISerializeItemMetaData* CLoader::FindOwnerItem(ISerializedClass* owner, const ch
     return owner->GetItemMetaDataList().Find(QLatin1String(name));
 }
 
+bool CLoader::IsNodeFor(const char* name)
+{
+    return m_nNodeState == NODE_UNCLAIMED && name && std::strcmp(OrEmpty(GetNodeName()), name) == 0;
+}
+
+void CLoader::KeepItemValue(ISerializeItemMetaData* item, bool claims)
+{
+    // After a read every item keeps its member's value as it stood at the item's last visit, the
+    // one of the element's last child; a visit of an earlier node that the item does not read is
+    // followed by that one. Keeping a large member (a list of thousands of commands) at every
+    // child node would copy it as many times.
+    if (item && (claims || m_bLastNode))
+        item->SaveValue();
+}
+
 // Item values are never traced: a value may hold an enciphered password.
 template<typename T, typename Read>
 bool CLoader::ReadItem(const char* name, T* value, ISerializedClass* owner, Read read)
 {
     ISerializeItemMetaData* item = FindOwnerItem(owner, name);
-    if (item)
-        item->SaveValue();
-    if (m_nNodeState != NODE_UNCLAIMED || !name || std::strcmp(OrEmpty(GetNodeName()), name) != 0)
+    const bool claims = IsNodeFor(name);
+    KeepItemValue(item, claims);
+    if (!claims)
         return false;
 
     if (!value || !read(value)) {
@@ -101,9 +116,9 @@ bool CLoader::SerializeObject(const char* name, ISerializedClass* object, ISeria
 {
     if (!object) {
         // Only asks whether the node is an object element; the node stays unclaimed.
-        if (ISerializeItemMetaData* item = FindOwnerItem(owner, name))
-            item->SaveValue();
-        if (m_nNodeState != NODE_UNCLAIMED || !name || std::strcmp(OrEmpty(GetNodeName()), name) != 0)
+        const bool claims = IsNodeFor(name);
+        KeepItemValue(FindOwnerItem(owner, name), claims);
+        if (!claims)
             return false;
         return ReadObject(name, nullptr);
     }

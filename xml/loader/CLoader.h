@@ -97,6 +97,9 @@ protected:
     QTextStream* m_pStream = nullptr;
     ISignatureTool* m_pSignatureTool = nullptr;
     int m_nNodeState = NODE_UNCLAIMED;
+    // The node processed is the last child of its element (a reader that does not tell keeps
+    // this true).
+    bool m_bLastNode = true;
     bool m_bNested = false;
     ILoaderErrorHandler* m_pErrorHandler = nullptr;
 
@@ -106,4 +109,8 @@ private:
     bool ReadItem(const char* name, T* value, ISerializedClass* owner, Read read);
     // The item meta data of the owner named like the item, or null.
     static ISerializeItemMetaData* FindOwnerItem(ISerializedClass* owner, const char* name);
+    // True when the current node is unclaimed and carries the name.
+    bool IsNodeFor(const char* name);
+    // Keeps the member's value in the item meta data where a later visit would not.
+    void KeepItemValue(ISerializeItemMetaData* item, bool claims);
 };

@@ -235,14 +235,19 @@ bool CXMLLoader::LoadChildren(ISerializedClass* object, HKXMLNODE firstChild)
 
     const HKXMLNODE enclosingNode = m_pCurrentNode;
     const char* const enclosingName = m_pszCurrentNodeName;
+    const bool enclosingLast = m_bLastNode;
     bool result = true;
-    for (HKXMLNODE node = firstChild; node; node = m_xml.GetNextNode(node)) {
+    for (HKXMLNODE node = firstChild; node;) {
+        const HKXMLNODE next = m_xml.GetNextNode(node);
         SetCurrentNode(node);
+        m_bLastNode = next == nullptr;
         if (!ProcessNode(object))
             result = false;
+        node = next;
     }
     m_pCurrentNode = enclosingNode;
     m_pszCurrentNodeName = enclosingName;
+    m_bLastNode = enclosingLast;
 
     if (handler && !handler->OnEndReading()) {
         GetTracer().Error("Event Handler OnEndReading returned false");

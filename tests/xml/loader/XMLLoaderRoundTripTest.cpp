@@ -60,7 +60,11 @@ TEST_F(XMLLoaderRoundTrip, ItemsPresentInTheDocumentAreMarkedDefinedAndUnchanged
     text.remove(start, text.indexOf(QLatin1Char('\n'), start) - start + 1);
 
     CSampleRecord read;
+    // A member the document leaves out keeps the value it had when the object was read.
+    read.m_factor = 7.25;
     ASSERT_TRUE(m_libraries.Read(text, "SampleRecord", &read));
+    EXPECT_EQ(read.m_factor, 7.25);
+    EXPECT_FALSE(read.FindItem(QStringLiteral("Factor"))->IsChanged());
     for (const char* name : {"Version", "Count", "Enabled", "Volume", "Name"}) {
         ISerializeItemMetaData* item = read.FindItem(QLatin1String(name));
         ASSERT_NE(item, nullptr) << name;

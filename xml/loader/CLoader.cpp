@@ -48,9 +48,10 @@ void CLoader::KeepItemValue(ISerializeItemMetaData* item, bool claims)
 {
     // After a read every item keeps its member's value as it stood at the item's last visit, the
     // one of the element's last child; a visit of an earlier node that the item does not read is
-    // followed by that one. Keeping a large member (a list of thousands of commands) at every
-    // child node would copy it as many times.
-    if (item && (claims || m_bLastNode))
+    // followed by that one, and a value that still compares equal to the kept one need not be
+    // kept again. Keeping a large member (a list of thousands of commands) at every child node
+    // would copy it as many times.
+    if (item && (claims || (m_bLastNode && item->IsChanged())))
         item->SaveValue();
 }
 

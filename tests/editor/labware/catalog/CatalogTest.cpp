@@ -12,6 +12,8 @@
 #include "editor/labware/types/CTubeInsertType.h"
 #include "services/registry/CComponentService.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 using namespace CatalogFixture;
@@ -578,6 +580,33 @@ TEST_F(CatalogTest, OneTipTypeForTwoVolumes)
     EXPECT_EQ(EventTexts(events),
               QStringList{QStringLiteral(
                   "80504/0: Multiple tip racks defined with the tip type id 'Tip' for different volumes |  |  | ")});
+}
+
+TEST(CatalogFileKinds, AnAssignmentFileIsToldByItsRootInEveryUnicodeForm)
+{
+    const QString assignment = CatalogFixture::AssignmentFile(QStringLiteral("R"), {QStringLiteral("Extractor$#1")});
+    const QString labware = QStringLiteral(
+        "<LabwareType Type=\"Object\"><LabwareVersion>3</LabwareVersion></LabwareType>");
+    const auto utf16 = [](const QString& text, QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder(text));
+    };
+    const struct
+    {
+        QByteArray bytes;
+        bool assignment;
+    } cases[] = {
+        {assignment.toUtf8(), true},
+        {QByteArray("\xEF\xBB\xBF") + assignment.toUtf8(), true},
+        {utf16(assignment, QStringConverter::Utf16LE), true},
+        {utf16(assignment, QStringConverter::Utf16BE), true},
+        {labware.toUtf8(), false},
+        {utf16(labware, QStringConverter::Utf16LE), false},
+        {QByteArray(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CLabwareManager::IsCustomRackToSlotAssignmentText(c.bytes), c.assignment)
+            << c.bytes.toHex().constData();
 }
 
 TEST_F(CatalogTest, CustomAssignmentFiles)

@@ -66,7 +66,7 @@ set(DS_TIER_subsystem
   transferagent
   # tools/standin-instrument/
   standin_servants standin_filemanager standin_resourcesmonitor standin_sampledocs)
-set(DS_TIER_editor-managers definitionfiles normalizationmanager batchplanner editortextinput apsmanager
+set(DS_TIER_editor-managers definitionfiles normalizationmanager batchplanner apsmanager
   sessionrights apseditmanager apsreport
   # tools/standin-instrument/: the stand-in's assay parameter set service runs the editor's component
   standin_apsmanager)
@@ -77,7 +77,7 @@ set(DS_TIER_editor-admodel
   admodeleditor)
 set(DS_TIER_editor-acs acscore)
 set(DS_TIER_widgets
-  kZELGUIControls eventdisplay kGUIControls filetransferwidgets kPluginContract editorpagecontract)
+  kZELGUIControls eventdisplay editortextinput kGUIControls filetransferwidgets kPluginContract editorpagecontract)
 set(DS_TIER_editor-aps-shared validators_calc validators_editor apsguidedshared)
 set(DS_TIER_pages
   consoleinstaller kClientLib transferconfigpage filetransferplugin iccalculatorpage
@@ -98,13 +98,15 @@ set(DS_TIER_deliverables
 # sized delete of platform/klog is built for sanitizer builds only).
 set(DS_TIER_OPTIONAL kZELGUIControlsDesigner kGUIControlsDesigner kLog_sanitizer_delete)
 
-# Links that break the rules today, each waiting for the change that mends it. The check accepts
-# them, and fails once one no longer happens, so that it leaves this list with its change.
+# Links that break the rules, each with the reason it stays. The check accepts them, and fails
+# once one no longer happens, so that it leaves this list with its change.
 set(DS_TIER_EXCEPTIONS
-  # Printing HTML needs Qt Print Support, which links Qt Widgets; the service's agent prints.
+  # The transfer service prints the HTML files it receives through the HTML printer, which prints
+  # on a QPrinter (a footer-adding printer over the real one, and the printer the configuration
+  # page chooses with the print dialog): Qt Print Support, which links Qt Widgets. The service's
+  # application object is a QApplication too. A widget-free path (QPdfWriter and the printing
+  # system's own spooler) would replace the printer's face that the configuration page and the
+  # service share, so the printing library and the agent that links it stay here. The printing
+  # itself runs in a child process of the service (CHtmlPrintProcess), never in the daemon's own.
   "widgets: htmlprinting"
-  "widgets: transferagent"
-  # The check of Latin-only input works on the widget library's line edits and error buttons:
-  # widget code among the managers.
-  "widgets: editortextinput"
-  "up: editortextinput -> kZELGUIControls")
+  "widgets: transferagent")

@@ -152,12 +152,12 @@ void BM_WindowDownload(benchmark::State& state)
     window.Console().SetOption(QStringLiteral("Port"), standin.Address().GetPort());
     window.Console().SetOption(QStringLiteral("SessionId"), standin.SessionId());
     const ItemInfo item(standin.Info(), FT_LOG, SITE_REMOTE);
-    const QString local = TransferPaths::LocalFilePath(&window.Plugin(), item);
+    const QString local = FileTransfer::TransferPaths::LocalFilePath(&window.Plugin(), item);
     for (auto _ : state) {
         // The local file is there from the run before: the user agreed to replace it.
         bool overwrite = true;
         bool transferred = false;
-        if (!window.Window().Download(item, CARRIER_REMOTE, overwrite, &transferred) || !transferred
+        if (!window.Window().Download(item, FileTransfer::CARRIER_REMOTE, overwrite, &transferred) || !transferred
             || QFileInfo(local).size() != kFileSize)
             state.SkipWithError("the download failed");
     }

@@ -2,10 +2,10 @@
 
 #include "console/contract/IPlugin.h"
 
-// The plug-in's classes live in namespace ChecksumValidator. These stay in the global namespace:
-// - this interface: callers ask the plug-in object for it by its Qt name and id (the object
-//   answers qt_metacast with the name its Q_INTERFACES spells), as for IPlugin itself;
-// - CPluginImpl, the plug-in object, for now (cmake/GlobalNames.cmake lists its name).
+// The plug-in's classes live in namespace ChecksumValidator. This interface stays in the global
+// namespace, as IPlugin does: callers ask the plug-in object for it by its Qt name and id (the
+// object answers qt_metacast with the name its Q_INTERFACES spells), so its name is part of the
+// plug-in's published face.
 
 // The checksum validator plug-in's own interface: a console plug-in that lists
 // a folder's XML, HTML and Lua files as signed or unsigned.

@@ -6,11 +6,9 @@
 #include "ZELGUIControls/CFooterButton.h"
 #include "ZELGUIControls/CInfoBox.h"
 #include "ZELGUIControls/CZELComboBox.h"
-#include "ZELGUIControls/CZELGDPllusTableViewQItemDelegate.h"
 #include "ZELGUIControls/CZELLineEdit.h"
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "ZELGUIControls/CZELTableCtrl.h"
-#include "console/contract/ConsoleEvents.h"
 #include "console/contract/IOption.h"
 #include "console/contract/IPluginManager.h"
 #include "core/procevent/CProcEvent.h"
@@ -35,7 +33,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QShortcut>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -45,10 +42,6 @@ FileListSorting::SSortState CMainWindow::s_sort;
 
 namespace
 {
-const QColor EvenRow(243, 247, 252);
-const QColor OddRow(230, 239, 249);
-constexpr int RowHeight = 18;
-
 QFont ArialFont(int pointSize = -1, bool bold = false)
 {
     QFont font(QStringLiteral("Arial"));
@@ -76,30 +69,20 @@ QTableWidgetItem* TimeItem(const QDateTime& time)
 
 CMainWindow::CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWidget* pParent,
                          IPluginManager* pPluginManager)
-    : CPluginBaseWidget(pParent)
+    : CFileListWindow(pPluginOptions, s_sort, pParent)
     , m_pConsoleOptions(pConsoleOptions)
-    , m_pPluginOptions(pPluginOptions)
     , m_pPluginManager(pPluginManager)
-    , m_pDelegate(std::make_unique<CZELGDPllusTableViewQItemDelegate>())
 {
     BuildForm();
-    m_pList->setItemDelegate(m_pDelegate.get());
     m_pInfoBox->SetVerticalTextSpacingDepth(37);
     InitInfoText();
-    connect(m_pList->horizontalHeader(), &QHeaderView::sectionClicked, this, &CMainWindow::headerClicked);
     m_pDir->setText(QDir::toNativeSeparators(QDir::currentPath()));
     UpdateFileFormatsAccordingToOptions();
     UpdateFileTypesAccordingToFormat();
-    auto* pRefresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    connect(pRefresh, &QShortcut::activated, this, &CMainWindow::RefreshAll);
     QMetaObject::connectSlotsByName(this);
 }
 
-CMainWindow::~CMainWindow()
-{
-    // The table goes before the delegate it uses.
-    delete m_pList;
-}
+CMainWindow::~CMainWindow() = default;
 
 QString CMainWindow::TranslateForm(const char* text) const
 {
@@ -233,27 +216,28 @@ void CMainWindow::BuildForm()
     pGroupLayout->setSpacing(0);
     pGroupLayout->setContentsMargins(3, 5, 0, 3);
     pGroupLayout->addItem(new QSpacerItem(20, 6, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    m_pList = new CZELTableCtrl(pGroup);
-    m_pList->setObjectName(QStringLiteral("m_pList"));
-    m_pList->setFixedWidth(743);
-    QPalette listPalette = m_pList->palette();
+    auto* pList = new CZELTableCtrl(pGroup);
+    pList->setObjectName(QStringLiteral("m_pList"));
+    pList->setFixedWidth(743);
+    QPalette listPalette = pList->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         listPalette.setColor(group, QPalette::Base, QColor(222, 222, 222));
     listPalette.setColor(QPalette::Disabled, QPalette::Base, QColor(236, 233, 216));
-    m_pList->setPalette(listPalette);
-    m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_pList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_pList->setAutoScroll(true);
-    m_pList->setAlternatingRowColors(true);
-    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    m_pList->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
-    m_pList->setGridStyle(Qt::SolidLine);
-    FileListSorting::SetSorting(m_pList, true);
+    pList->setPalette(listPalette);
+    pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pList->setAutoScroll(true);
+    pList->setAlternatingRowColors(true);
+    pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    pList->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    pList->setGridStyle(Qt::SolidLine);
+    FileListSorting::SetSorting(pList, true);
     // The list starts in ascending order (a header's own default is descending).
-    m_pList->horizontalHeader()->setSortIndicator(1, s_sort.order);
-    pGroupLayout->addWidget(m_pList);
+    pList->horizontalHeader()->setSortIndicator(1, s_sort.order);
+    AttachList(pList);
+    pGroupLayout->addWidget(pList);
     pListColumn->addWidget(pGroup);
     pListRow->addLayout(pListColumn);
     m_pInfoBox = new CInfoBox(pContent);
@@ -318,12 +302,7 @@ void CMainWindow::InitInfoText()
 
 QString CMainWindow::Option(const char* name) const
 {
-    return m_pPluginOptions ? m_pPluginOptions->GetOption(QLatin1String(name)).toString() : QString();
-}
-
-bool CMainWindow::IsOptionSet(const char* name) const
-{
-    return m_pPluginOptions && m_pPluginOptions->GetOption(QLatin1String(name)).toBool();
+    return PluginOptions() ? PluginOptions()->GetOption(QLatin1String(name)).toString() : QString();
 }
 
 QString CMainWindow::FormatEntry(int format) const
@@ -383,10 +362,8 @@ void CMainWindow::UpdateFileTypesAccordingToFormat()
     UpdateComboBox(m_pFileTypes, FileTypeEntries(GetCurrentFormat()));
 }
 
-void CMainWindow::customEvent(QEvent* pEvent)
+void CMainWindow::OptionsChanged()
 {
-    if (pEvent->type() != kConsoleEventOptionChanged)
-        return;
     // The extension may have changed: the format list is made anew (CSV first);
     // the file type chosen stays where the CSV format offers it.
     const QString fileType = m_pFileTypes->currentText();
@@ -398,63 +375,32 @@ void CMainWindow::customEvent(QEvent* pEvent)
     RefreshAll();
 }
 
-void CMainWindow::showEvent(QShowEvent* pEvent)
+void CMainWindow::AfterRefresh()
 {
-    CPluginBaseWidget::showEvent(pEvent);
-    RefreshAll();
-}
-
-void CMainWindow::RefreshAll()
-{
-    TraceMethodBegin("CMainWindow::RefreshAll");
-    InitListHeader();
-    UpdateList();
     UpdateButtonStates();
-    TraceMethodEnd("CMainWindow::RefreshAll");
 }
 
-void CMainWindow::InitListHeader()
+CFileListWindow::SHeader CMainWindow::Header() const
 {
-    QStringList labels{tr("#"), tr("File Name"), tr("Size")};
-    QList<int> widths{25, 200, 80};
-    const auto addOptional = [&](const char* option, const QString& label, int width) {
-        if (!IsOptionSet(option))
-            return;
-        labels.append(label);
-        widths.append(width);
-    };
-    addOptional(CsvConverterOptions::ShowCreated, tr("Created"), 150);
-    addOptional(CsvConverterOptions::ShowModified, tr("Modified"), 150);
-    addOptional(CsvConverterOptions::ShowRead, tr("Read"), 150);
-    addOptional(CsvConverterOptions::ShowStatus, tr("Status"), 80);
-    labels.append(QString());
-
-    m_pList->clear();
-    m_pList->setColumnCount(int(labels.size()));
-    m_pList->setHorizontalHeaderLabels(labels);
-    QHeaderView* pHeader = m_pList->horizontalHeader();
-    pHeader->setSortIndicatorShown(false);
-    pHeader->setSectionResizeMode(0, QHeaderView::Interactive);
-    pHeader->setMinimumSectionSize(10);
-    pHeader->setSectionsClickable(true);
-    m_pList->verticalHeader()->hide();
-    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    headerClicked(1);
-    m_pList->resizeColumnsToContents();
-    for (int column = 1; column < widths.size(); ++column)
-        m_pList->setColumnWidth(column, widths.at(column));
-}
-
-void CMainWindow::headerClicked(int column)
-{
-    FileListSorting::ApplyHeaderClick(m_pList, column, s_sort);
+    SHeader header;
+    header.fixedLabels = QStringList{tr("#"), tr("File Name"), tr("Size")};
+    header.optional = {{CsvConverterOptions::ShowCreated, tr("Created"), 150},
+                       {CsvConverterOptions::ShowModified, tr("Modified"), 150},
+                       {CsvConverterOptions::ShowRead, tr("Read"), 150},
+                       {CsvConverterOptions::ShowStatus, tr("Status"), 80}};
+    header.layout.numberWidth = 25;
+    header.layout.allInteractive = false;
+    header.layout.fitBeforeWidths = true;
+    header.layout.stretchLast = false;
+    return header;
 }
 
 void CMainWindow::UpdateList()
 {
     TraceMethodBegin("CMainWindow::UpdateList");
-    m_pList->clearSelection();
-    m_pList->setRowCount(0);
+    CZELTableCtrl* pList = List();
+    pList->clearSelection();
+    pList->setRowCount(0);
 
     const int format = GetCurrentFormat();
     const int fileType = GetCurrentFileType();
@@ -466,21 +412,13 @@ void CMainWindow::UpdateList()
                                     : dir.entryInfoList({QStringLiteral("*.") + extension},
                                                         QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
 
-    const QStringList labels = [this] {
-        QStringList texts;
-        for (int column = 0; column < m_pList->columnCount(); ++column)
-            texts.append(m_pList->horizontalHeaderItem(column)->text());
-        return texts;
-    }();
-    const int createdColumn = IsOptionSet(CsvConverterOptions::ShowCreated) ? int(labels.indexOf(tr("Created"))) : -1;
-    const int modifiedColumn = IsOptionSet(CsvConverterOptions::ShowModified) ? int(labels.indexOf(tr("Modified")))
-                                                                              : -1;
-    const int readColumn = IsOptionSet(CsvConverterOptions::ShowRead) ? int(labels.indexOf(tr("Read"))) : -1;
-    const int statusColumn = IsOptionSet(CsvConverterOptions::ShowStatus) ? int(labels.indexOf(tr("Status"))) : -1;
-    const int lastColumn = m_pList->columnCount() - 1;
+    const int createdColumn = ColumnOf(CsvConverterOptions::ShowCreated);
+    const int modifiedColumn = ColumnOf(CsvConverterOptions::ShowModified);
+    const int readColumn = ColumnOf(CsvConverterOptions::ShowRead);
+    const int statusColumn = ColumnOf(CsvConverterOptions::ShowStatus);
 
-    const bool sorting = m_pList->isSortingEnabled();
-    FileListSorting::SetSorting(m_pList, false);
+    const bool sorting = pList->isSortingEnabled();
+    FileListSorting::SetSorting(pList, false);
     CProgressDlg progress(this, tr("Updating filelist."), 0, int(files.size()));
     int ignored = 0;
     for (int i = 0; i < files.size(); ++i) {
@@ -493,39 +431,21 @@ void CMainWindow::UpdateList()
             ++ignored;
             continue;
         }
-        const int row = m_pList->rowCount();
-        m_pList->insertRow(row);
-        m_pList->setRowHeight(row, RowHeight);
-        const QColor background = row % 2 == 0 ? EvenRow : OddRow;
-        const auto place = [&](int column, QTableWidgetItem* pItem, Qt::Alignment alignment) {
-            pItem->setTextAlignment(alignment | Qt::AlignVCenter);
-            pItem->setBackground(background);
-            pItem->setFlags(pItem->flags() & ~Qt::ItemIsEditable);
-            m_pList->setItem(row, column, pItem);
-        };
-        place(0, new QTableWidgetItem(QString::number(row + 1)), Qt::AlignRight);
-        place(1, new QTableWidgetItem(file.fileName()), Qt::AlignLeft);
-        const qint64 kilobytes = (file.size() + 1023) / 1024;
-        place(2, new CSizeWidgetItem(QStringLiteral("%1 KB").arg(kilobytes), kilobytes), Qt::AlignHCenter);
+        const int row = AppendRow();
+        PlaceFileCells(row, file, QStringLiteral("%1 KB"), true);
         if (createdColumn > 0)
-            place(createdColumn, TimeItem(file.birthTime()), Qt::AlignHCenter);
+            PlaceCell(row, createdColumn, TimeItem(file.birthTime()), Qt::AlignHCenter, true);
         if (modifiedColumn > 0)
-            place(modifiedColumn, TimeItem(file.lastModified()), Qt::AlignHCenter);
+            PlaceCell(row, modifiedColumn, TimeItem(file.lastModified()), Qt::AlignHCenter, true);
         if (readColumn > 0)
-            place(readColumn, TimeItem(file.lastRead()), Qt::AlignHCenter);
+            PlaceCell(row, readColumn, TimeItem(file.lastRead()), Qt::AlignHCenter, true);
         if (statusColumn > 0)
-            place(statusColumn, new QTableWidgetItem(tr("unknown")), Qt::AlignHCenter);
-        place(lastColumn, new QTableWidgetItem(), Qt::AlignLeft);
+            PlaceCell(row, statusColumn, new QTableWidgetItem(tr("unknown")), Qt::AlignHCenter, true);
     }
     progress.setValue(int(files.size()));
 
-    FileListSorting::SetSorting(m_pList, sorting);
-    m_pList->resizeColumnsToContents();
     m_pInfo->setText(tr("%1 file(s) found, %2 file(s) ignored.").arg(files.size() - ignored).arg(ignored));
-    for (int column = 1; column < lastColumn; ++column)
-        m_pList->setColumnWidth(column, m_pList->columnWidth(column) + 30);
-    m_pList->horizontalHeader()->setStretchLastSection(true);
-    FileListSorting::Renumber(m_pList);
+    FinishList(sorting);
     GetTracer().Debug("%d file(s) listed in %s, %d ignored", int(files.size()) - ignored, qUtf8Printable(dir.path()),
                       ignored);
     TraceMethodEnd("CMainWindow::UpdateList");
@@ -533,7 +453,7 @@ void CMainWindow::UpdateList()
 
 void CMainWindow::UpdateButtonStates()
 {
-    const bool selected = m_pList->selectionModel() && !m_pList->selectionModel()->selectedRows().isEmpty();
+    const bool selected = List()->selectionModel() && !List()->selectionModel()->selectedRows().isEmpty();
     const int format = GetCurrentFormat();
     m_pConvertToCsv->setEnabled(format == CCsvConverter::FormatOndrivo && selected);
     m_pConvertFromCsv->setEnabled(format == CCsvConverter::FormatCsv && selected);
@@ -600,7 +520,7 @@ void CMainWindow::on_m_pConvertFromCsv_clicked()
 QStringList CMainWindow::GetSelectedFiles() const
 {
     QStringList names;
-    for (const QModelIndex& index : m_pList->selectionModel()->selectedRows(1))
+    for (const QModelIndex& index : List()->selectionModel()->selectedRows(1))
         names.append(index.data().toString());
     return names;
 }
@@ -633,7 +553,7 @@ void CMainWindow::SetupCsvConverter(CCsvConverter& converter) const
 {
     converter.SetCsvFileExtension(Option(CsvConverterOptions::FileExtension));
     converter.SetFieldDelimiter(CsvConverterOptions::DelimiterOf(
-        m_pPluginOptions->GetOption(QLatin1String(CsvConverterOptions::FieldDelimiter))));
+        PluginOptions()->GetOption(QLatin1String(CsvConverterOptions::FieldDelimiter))));
 }
 
 bool CMainWindow::IsFileOfType(const QString& path, int fileType, IProcEvent& event)

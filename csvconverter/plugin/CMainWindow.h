@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ZELGUIControls/CPluginBaseWidget.h"
-#include "filetransfer/widgets/FileListSorting.h"
-#include "platform/klog/CKTracerSupport.h"
+#include "filetransfer/widgets/CFileListWindow.h"
 
 #include <QStringList>
 
@@ -13,9 +11,7 @@ class CCsvConverter;
 class CFooterButton;
 class CInfoBox;
 class CZELComboBox;
-class CZELGDPllusTableViewQItemDelegate;
 class CZELLineEdit;
-class CZELTableCtrl;
 class IOption;
 class IPluginManager;
 class IProcEvent;
@@ -28,7 +24,7 @@ namespace CsvConverter
 // convert (CSV or the instrument's XML) and, for CSV, what they hold; the
 // window lists the files the matching converter accepts and converts the
 // selected ones into the other format next to them.
-class CMainWindow : public CPluginBaseWidget, public CKTracerSupport
+class CMainWindow : public CFileListWindow
 {
     Q_OBJECT
 
@@ -57,20 +53,18 @@ public slots:
     void on_m_pList_itemSelectionChanged();
     void on_m_pFileFormat_activated(int index);
     void on_m_pFileTypes_activated(int index);
-    // Sorts by the clicked column; "#" and the empty last column re-apply the sort chosen before.
-    void headerClicked(int column);
-    // Rebuilds the header (the columns follow the options), the list and the buttons.
-    void RefreshAll();
 
 protected:
-    void customEvent(QEvent* pEvent) override;
-    void showEvent(QShowEvent* pEvent) override;
+    SHeader Header() const override;
+    void UpdateList() override;
+    // The buttons follow the list.
+    void AfterRefresh() override;
+    // The extension may have changed: the format and file type lists are made anew.
+    void OptionsChanged() override;
 
 private:
     void BuildForm();
     void InitInfoText();
-    void InitListHeader();
-    void UpdateList();
     void UpdateButtonStates();
     void UpdateFileFormatsAccordingToOptions();
     void UpdateFileTypesAccordingToFormat();
@@ -87,21 +81,17 @@ private:
     void ConvertSelectedFiles();
     QString Option(const char* name) const;
     QString WorkListFolder() const;
-    bool IsOptionSet(const char* name) const;
     QString TranslateForm(const char* text) const;
 
     IOption* m_pConsoleOptions;
-    IOption* m_pPluginOptions;
     IPluginManager* m_pPluginManager;
     // Whether the user chose a folder with the dialog.
     bool m_bFolderChosen = false;
-    std::unique_ptr<CZELGDPllusTableViewQItemDelegate> m_pDelegate;
     QLabel* m_pContainerHeadLine = nullptr;
     CZELLineEdit* m_pDir = nullptr;
     CAdjustButton* m_pBrowse = nullptr;
     CZELComboBox* m_pFileFormat = nullptr;
     CZELComboBox* m_pFileTypes = nullptr;
-    CZELTableCtrl* m_pList = nullptr;
     CInfoBox* m_pInfoBox = nullptr;
     QLabel* m_pInfo = nullptr;
     QLabel* m_pConvertTo = nullptr;

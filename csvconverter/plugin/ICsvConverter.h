@@ -2,10 +2,10 @@
 
 #include "console/contract/IPlugin.h"
 
-// The plug-in's classes live in namespace CsvConverter. These stay in the global namespace:
-// - this interface: callers ask the plug-in object for it by its Qt name and id (the object
-//   answers qt_metacast with the name its Q_INTERFACES spells), as for IPlugin itself;
-// - CPluginImpl, the plug-in object, for now (cmake/GlobalNames.cmake lists its name).
+// The plug-in's classes live in namespace CsvConverter. This interface stays in the global
+// namespace, as IPlugin does: callers ask the plug-in object for it by its Qt name and id (the
+// object answers qt_metacast with the name its Q_INTERFACES spells), so its name is part of the
+// plug-in's published face.
 
 // The CSV converter plug-in's own interface: a console plug-in that converts
 // CSV rack files, work lists and concentration data into the instrument's XML.

@@ -5,11 +5,8 @@
 // The plug-in's classes live in namespace FileTransfer. These stay in the global namespace:
 // - this interface: callers ask the plug-in object for it by its Qt name and id (the object
 //   answers qt_metacast with the name its Q_INTERFACES spells), as for IPlugin itself;
-// - for now, the plug-in object (CPluginImpl), the window (window/) and the transfer work
-//   (transfer/), which are being reworked, and the types they declare ahead: the window's bases
-//   ICarrier and IContextMenuHandler, and the list entry ItemInfo (lists/ItemInfo.h, registered
-//   as the meta type "ItemInfo") with its states and sites. cmake/GlobalNames.cmake lists the
-//   names among them that clash.
+// - the list entry ItemInfo (lists/ItemInfo.h) with its states and sites: it travels in QVariant
+//   under the meta type name "ItemInfo", which a namespace would change.
 
 // The file transfer plug-in's own interface: the console plug-in that moves files between the
 // local data directories, USB drives and the instrument, and answers every party's question for

@@ -11,7 +11,6 @@
 //   link them by their names (a namespace would rename every exported symbol); the types their
 //   members name (SIcCalcValues, CIcCalcInfoData, SIcTube, SIcEluateVolume) and the data model
 //   over the record (CIcCalcDataModel) stay with them;
-// - the page's form (Ui::DlgICCalculator), named as forms are;
-// - for now, the plug-in object (CIcCalPlugin), which is being reworked.
+// - the page's form (Ui::DlgICCalculator), named as forms are.
 #define IC_CALCULATION_EXPORT __attribute__((visibility("default")))
 #define IC_CALCULATION_HIDDEN __attribute__((visibility("hidden")))

@@ -33,12 +33,12 @@ void CComponentService::SetSystemConfigurationManager(ISystemConfigurationManage
     Set(m_pSystemConfigurationManager, pComponent, "SystemConfigurationManager");
 }
 
-IProcessConfigurationManager* CComponentService::GetProcessConfigurationManager() const
+AcsEditor::IProcessConfigurationManager* CComponentService::GetProcessConfigurationManager() const
 {
     return Get(m_pProcessConfigurationManager, "IProcessConfigurationManager");
 }
 
-void CComponentService::SetProcessConfigurationManager(IProcessConfigurationManager* pComponent)
+void CComponentService::SetProcessConfigurationManager(AcsEditor::IProcessConfigurationManager* pComponent)
 {
     Set(m_pProcessConfigurationManager, pComponent, "ProcessConfigurationManager");
 }

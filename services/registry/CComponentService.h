@@ -21,8 +21,8 @@ public:
 
     ISystemConfigurationManager* GetSystemConfigurationManager() const;
     void SetSystemConfigurationManager(ISystemConfigurationManager* pComponent);
-    IProcessConfigurationManager* GetProcessConfigurationManager() const;
-    void SetProcessConfigurationManager(IProcessConfigurationManager* pComponent);
+    AcsEditor::IProcessConfigurationManager* GetProcessConfigurationManager() const;
+    void SetProcessConfigurationManager(AcsEditor::IProcessConfigurationManager* pComponent);
     AcsEditor::IAssayParameterSetManager* GetAssayParameterSetManager() const;
     void SetAssayParameterSetManager(AcsEditor::IAssayParameterSetManager* pComponent);
     AcsEditor::IAssayDefinitionManager* GetAssayDefinitionManager() const;
@@ -80,7 +80,7 @@ private:
     }
 
     std::atomic<ISystemConfigurationManager*> m_pSystemConfigurationManager{nullptr};
-    std::atomic<IProcessConfigurationManager*> m_pProcessConfigurationManager{nullptr};
+    std::atomic<AcsEditor::IProcessConfigurationManager*> m_pProcessConfigurationManager{nullptr};
     std::atomic<AcsEditor::IAssayParameterSetManager*> m_pAssayParameterSetManager{nullptr};
     std::atomic<AcsEditor::IAssayDefinitionManager*> m_pAssayDefinitionManager{nullptr};
     std::atomic<AcsEditor::INormalizationDefinitionManager*> m_pNormalizationDefinitionManager{nullptr};

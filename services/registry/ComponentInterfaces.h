@@ -3,7 +3,6 @@
 // The component interfaces that the registry holds. The registry only stores
 // pointers to them; each is defined by the part that implements it.
 class ISystemConfigurationManager;
-class IProcessConfigurationManager;
 class ICatalogManager;
 class IResourcesMonitor;
 class ISessionManager;
@@ -14,6 +13,7 @@ class ICompressDecompressFilesFolders;
 // The editor's components, in the editor's namespace.
 namespace AcsEditor
 {
+class IProcessConfigurationManager;
 class IAssayDefinitionManager;
 class IAssayParameterSetManager;
 class INormalizationDefinitionManager;

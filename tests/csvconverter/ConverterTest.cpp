@@ -438,10 +438,12 @@ TEST_P(OutputLinks, AreRefusedAndNothingIsWrittenThroughThem)
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     const QString target = outside.filePath(kind == ELink::Folder ? QStringLiteral("folder") : QStringLiteral("a.xml"));
-    if (kind == ELink::FileOutside)
+    if (kind == ELink::FileOutside) {
         ASSERT_TRUE(WriteBytes(target, "outside"));
-    if (kind == ELink::Folder)
+    }
+    if (kind == ELink::Folder) {
         ASSERT_TRUE(QDir().mkpath(target));
+    }
     const QString source = Copy("worklist.csv");
     const QString output = Path(QStringLiteral("worklist.xml"));
     ASSERT_TRUE(QFile::link(target, output));
@@ -454,10 +456,12 @@ TEST_P(OutputLinks, AreRefusedAndNothingIsWrittenThroughThem)
     EXPECT_EQ(QFileInfo(output).symLinkTarget(), target) << "the link stays";
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               kind == ELink::Dangling ? QStringList() : QStringList{QFileInfo(target).fileName()});
-    if (kind == ELink::FileOutside)
+    if (kind == ELink::FileOutside) {
         EXPECT_EQ(ReadBytes(target), QByteArray("outside"));
-    if (kind == ELink::Folder)
+    }
+    if (kind == ELink::Folder) {
         EXPECT_TRUE(QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
     EXPECT_EQ(
         QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
         (QStringList{"worklist.csv", "worklist.xml"}));

@@ -212,7 +212,35 @@ TEST(CZELGDPllusTableViewStyleTest, TreeViewShowsTheBranchImages)
     tree.expandAll();
     tree.resize(200, 120);
     ShowAndSettle(tree);
-    SaveScreenshot(Snapshot(tree), QStringLiteral("CZELGDPllusTableViewStyle-tree"));
+    const QImage image = Snapshot(tree);
+    SaveScreenshot(image, QStringLiteral("CZELGDPllusTableViewStyle-tree"));
+    ASSERT_EQ(image.size(), tree.size() * tree.devicePixelRatio());
+
+    // Every row shows whole inside the view, with its name inked in its cell.
+    const QPoint offset = tree.viewport()->pos();
+    const QRect viewport(offset, tree.viewport()->size());
+    const QModelIndex root = model.index(0, 0);
+    const QModelIndex sequence = model.index(1, 0);
+    for (const QModelIndex& index : {root, model.index(0, 0, root), model.index(1, 0, root), sequence}) {
+        const QRect cell = tree.visualRect(index).translated(offset);
+        const QString name = index.data().toString();
+        ASSERT_FALSE(cell.isEmpty()) << qPrintable(name);
+        EXPECT_TRUE(viewport.contains(cell)) << qPrintable(name) << " is clipped";
+        const QRect ink = InkBounds(image, cell);
+        EXPECT_FALSE(ink.isEmpty()) << qPrintable(name) << " shows no text";
+        EXPECT_LT(ink.right(), cell.right()) << qPrintable(name) << " runs out of its cell";
+    }
+    // The expanded row shows the open image on white in its branch; a row without children only white.
+    const auto branchOf = [&](const QModelIndex& index) {
+        const QRect cell = tree.visualRect(index).translated(offset);
+        return QRect(cell.left() - tree.indentation(), cell.top(), tree.indentation(), cell.height());
+    };
+    const QRect openBranch = branchOf(root);
+    EXPECT_TRUE(
+        ShowsImageAt(image, QStringLiteral(":/TreeViewIndicatorOpen.png"), openBranch.topLeft() + QPoint(8, 5)));
+    EXPECT_TRUE(PixelIs(image, openBranch.left(), openBranch.top(), Qt::white));
+    const QRect leafBranch = branchOf(sequence);
+    EXPECT_EQ(PixelsOtherThan(image, leafBranch, Qt::white, 0), 0);
 }
 
 TEST(CZELGDPlusReadOnlyTableWidgetTest, UsesTheReadOnlyPainterStyleAndGround)

@@ -6,8 +6,8 @@
 #include "CoreModuleType.h"
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "core/procevent/CProcEvent.h"
-#include "editor/managers/textinput/TextInputChecks.h"
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
+#include "widgets/textinput/TextInputChecks.h"
 
 #include <algorithm>
 

@@ -1,10 +1,8 @@
 #pragma once
 
-// The plug-in's classes live in namespace TransferConfig. These stay in the global namespace:
-// - the forms that uic makes (Ui::CMainWidgetClass, Ui::COptionPageClass): their names are the
-//   class names in the .ui files, which Qt Designer reads back;
-// - for now, the plug-in object (CFileTransferConfigurationPlugin) and the page (CMainWidget),
-//   which are being reworked.
+// The plug-in's classes live in namespace TransferConfig. The forms that uic makes
+// (Ui::CMainWidgetClass, Ui::COptionPageClass) stay in the global namespace: their names are the
+// class names in the .ui files, which Qt Designer reads back.
 
 // Text constants of the transfer configuration plug-in.
 namespace ConfigPluginNames

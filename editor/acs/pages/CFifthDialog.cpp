@@ -6,8 +6,8 @@
 
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/frame/contract/IPageHost.h"
-#include "editor/managers/textinput/TextInputChecks.h"
 #include "platform/klog/CMethodTrace.h"
+#include "widgets/textinput/TextInputChecks.h"
 
 namespace AcsEditor
 {

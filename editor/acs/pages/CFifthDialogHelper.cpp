@@ -7,9 +7,9 @@
 #include "editor/frame/contract/IPage.h"
 #include "editor/frame/contract/IPageHost.h"
 #include "editor/managers/log/TextChecks.h"
-#include "editor/managers/textinput/TextInputChecks.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
+#include "widgets/textinput/TextInputChecks.h"
 
 #include "ZELGUIControls/CErrorButton.h"
 #include "ZELGUIControls/CZELCheckBox.h"

@@ -3,10 +3,10 @@
 
 #include "editor/frame/contract/IPageHost.h"
 #include "editor/managers/log/TextChecks.h"
-#include "editor/managers/textinput/TextInputChecks.h"
 #include "editor/model/aps/CProcess.h"
 #include "editor/model/aps/CProcessManager.h"
 #include "platform/klog/CKTracer.h"
+#include "widgets/textinput/TextInputChecks.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 

@@ -5,9 +5,9 @@
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/frame/contract/IPage.h"
-#include "editor/managers/textinput/TextInputChecks.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
+#include "widgets/textinput/TextInputChecks.h"
 
 #include "ZELGUIControls/CErrorButton.h"
 #include "ZELGUIControls/CZELLineEdit.h"

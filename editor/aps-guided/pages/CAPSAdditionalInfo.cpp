@@ -12,8 +12,8 @@
 #include "editor/frame/contract/IPageHost.h"
 #include "editor/frame/contract/TableColumns.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
-#include "editor/managers/textinput/TextInputChecks.h"
 #include "platform/klog/CMethodTrace.h"
+#include "widgets/textinput/TextInputChecks.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>

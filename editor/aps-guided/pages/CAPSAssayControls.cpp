@@ -11,8 +11,8 @@
 #include "editor/aps-guided/validators/CIntRangeValidator.h"
 #include "editor/frame/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
-#include "editor/managers/textinput/TextInputChecks.h"
 #include "platform/klog/CMethodTrace.h"
+#include "widgets/textinput/TextInputChecks.h"
 
 #include "ZELGUIControls/CErrorButton.h"
 #include "ZELGUIControls/CZELGDPllusTableView.h"

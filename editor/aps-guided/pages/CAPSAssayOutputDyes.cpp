@@ -6,10 +6,10 @@
 
 #include "editor/frame/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
-#include "editor/managers/textinput/TextInputChecks.h"
 #include "editor/model/dyes/CABIInfo.h"
 #include "editor/model/dyes/CDye.h"
 #include "platform/klog/CMethodTrace.h"
+#include "widgets/textinput/TextInputChecks.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "editor/frame/contract/TableColumns.h"

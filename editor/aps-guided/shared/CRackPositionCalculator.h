@@ -7,11 +7,12 @@
 
 #include <functional>
 
-class CAssayPointDescriptor;
 class CProcEvent;
 
 namespace AcsEditor
 {
+class CAssayPointDescriptor;
+
 // The output rack preview of the assay parameter set being edited: plans a made-up batch of
 // eluates of that set with the batch planner and turns the first planned output rack into the
 // positions a rack view draws (content: the sample type's short text; state 15 for reserved

@@ -4,10 +4,10 @@
 #include "editor/frame/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/log/TextChecks.h"
-#include "editor/managers/textinput/TextInputChecks.h"
 #include "editor/model/aps/CProcess.h"
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "platform/klog/CMethodTrace.h"
+#include "widgets/textinput/TextInputChecks.h"
 
 #include "ZELGUIControls/CDheaderWhite.h"
 #include "ZELGUIControls/CErrorButton.h"

@@ -6,9 +6,9 @@
 #include "editor/frame/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/log/TextChecks.h"
-#include "editor/managers/textinput/TextInputChecks.h"
 #include "editor/model/aps/CProcess.h"
 #include "platform/klog/CMethodTrace.h"
+#include "widgets/textinput/TextInputChecks.h"
 
 #include "ZELGUIControls/CDheaderWhite.h"
 #include "ZELGUIControls/CErrorButton.h"

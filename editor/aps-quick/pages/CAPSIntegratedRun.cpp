@@ -1,4 +1,5 @@
 #include "CAPSIntegratedRun.h"
+#include "ui_CAPSIntegratedRun.h"
 
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/aps-guided/validators/CZELValidator.h"
@@ -6,22 +7,15 @@
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"
 
-#include "ZELGUIControls/CDheaderWhite.h"
 #include "ZELGUIControls/CErrorButton.h"
-#include "ZELGUIControls/CGBToplevel.h"
 #include "ZELGUIControls/CRadioButton.h"
 #include "ZELGUIControls/CZELGDPllusTableViewStyle.h"
 #include "ZELGUIControls/CZELMessageBox.h"
 
-#include <QCoreApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 using validators_editor::CZELValidator;
 
@@ -29,20 +23,6 @@ namespace AcsEditor
 {
 namespace
 {
-// Texts of the page's form, translated in the form's context.
-QString IntegratedRunFormText(const char* text)
-{
-    return QCoreApplication::translate("APSIntegratedRun", text);
-}
-
-CErrorButton* MakeWarningButton(const char* name, QWidget* parent)
-{
-    auto* button = new CErrorButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(22, 19);
-    return button;
-}
-
 // Category items in bold, set items in normal weight.
 void SetItemWeight(QTreeWidgetItem* item, bool bold)
 {
@@ -78,82 +58,13 @@ CAPSIntegratedRun::~CAPSIntegratedRun()
 void CAPSIntegratedRun::Initialize()
 {
     CMethodTrace trace(*this, "CAPSIntegratedRun::Initialize");
-    setObjectName(QStringLiteral("APSIntegratedRun"));
-    setWindowTitle(IntegratedRunFormText("Form"));
-    resize(430, 433);
-
-    auto* outer = new QGridLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(1, 3, 1, 1);
-    auto* grpMain = new CDheaderWhite(this);
-    grpMain->setObjectName(QStringLiteral("grpMain"));
-    grpMain->setTitle(
-        IntegratedRunFormText("Select an assay control set that defines the sample preparation process for the assay"));
-    outer->addWidget(grpMain, 0, 0);
-
-    auto* mainGrid = new QGridLayout(grpMain);
-    mainGrid->setSpacing(0);
-    mainGrid->setContentsMargins(4, 11, 5, 5);
-    auto* grpIntegratedRun = new CGBToplevel(grpMain);
-    grpIntegratedRun->setObjectName(QStringLiteral("grpIntegratedRun"));
-    grpIntegratedRun->setTitle(IntegratedRunFormText("Integrated run"));
-    mainGrid->addWidget(grpIntegratedRun, 0, 0);
-    mainGrid->addItem(new QSpacerItem(81, 401, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
-
-    auto* box = new QVBoxLayout(grpIntegratedRun);
-    box->setContentsMargins(9, 13, 10, 10);
-
-    auto* questionRow = new QHBoxLayout;
-    questionRow->setSpacing(5);
-    auto* question = new QLabel(IntegratedRunFormText("Shall assay be used in integrated run?"), grpIntegratedRun);
-    question->setObjectName(QStringLiteral("lbShallAssayBeUsedInIntegratedRun"));
-    question->setFont(QFont(QStringLiteral("Arial")));
-    questionRow->addWidget(question);
-    m_pBtnWarningUse = MakeWarningButton("btnWarningUseAssayinIntegratedRun", grpIntegratedRun);
-    questionRow->addWidget(m_pBtnWarningUse);
-    questionRow->addStretch(1);
-    box->addLayout(questionRow);
-
-    auto* answers = new QVBoxLayout;
-    m_pYes = new CRadioButton(grpIntegratedRun);
-    m_pYes->setObjectName(QStringLiteral("rdbtnUseAssayInIntegratedRunYes"));
-    m_pYes->setText(IntegratedRunFormText("Yes"));
-    m_pYes->setFont(QFont(QStringLiteral("Arial")));
-    m_pNo = new CRadioButton(grpIntegratedRun);
-    m_pNo->setObjectName(QStringLiteral("rdbtnUseAssayInIntegratedRunNo"));
-    m_pNo->setText(IntegratedRunFormText("No"));
-    m_pNo->setFont(QFont(QStringLiteral("Arial")));
-    answers->addWidget(m_pYes);
-    answers->addWidget(m_pNo);
-    box->addLayout(answers);
-    box->addItem(new QSpacerItem(381, 30, QSizePolicy::Minimum, QSizePolicy::Fixed));
-
-    auto* treeGrid = new QGridLayout;
-    treeGrid->setSpacing(0);
-    auto* treeLabel = new QLabel(IntegratedRunFormText("Assay control set"), grpIntegratedRun);
-    treeLabel->setObjectName(QStringLiteral("lblAssayControlSet"));
-    QFont bold(QStringLiteral("Arial"));
-    bold.setBold(true);
-    treeLabel->setFont(bold);
-    treeLabel->setFixedHeight(19);
-    treeGrid->addWidget(treeLabel, 0, 0, 1, 2);
-    m_pTree = new QTreeWidget(grpIntegratedRun);
-    m_pTree->setObjectName(QStringLiteral("treeWidgetAssayControlSet"));
-    m_pTree->setFixedSize(320, 285);
-    m_pTree->setLineWidth(1);
-    m_pTree->setColumnCount(1);
-    m_pTree->headerItem()->setText(0, QStringLiteral("1"));
-    treeGrid->addWidget(m_pTree, 1, 0);
-    auto* warningColumn = new QVBoxLayout;
-    warningColumn->setContentsMargins(5, 0, 0, 0);
-    warningColumn->addStretch(1);
-    warningColumn->addStretch(1);
-    m_pBtnWarningName = MakeWarningButton("btnWarningACSNameinIntegratedRun", grpIntegratedRun);
-    warningColumn->addWidget(m_pBtnWarningName);
-    treeGrid->addLayout(warningColumn, 1, 1);
-    treeGrid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
-    box->addLayout(treeGrid);
-    box->addStretch(1);
+    Ui::APSIntegratedRun ui;
+    ui.setupUi(this);
+    m_pBtnWarningUse = ui.btnWarningUseAssayinIntegratedRun;
+    m_pYes = ui.rdbtnUseAssayInIntegratedRunYes;
+    m_pNo = ui.rdbtnUseAssayInIntegratedRunNo;
+    m_pTree = ui.treeWidgetAssayControlSet;
+    m_pBtnWarningName = ui.btnWarningACSNameinIntegratedRun;
 
     m_pTreeStyle = std::make_unique<CZELGDPllusTableViewStyle>();
     m_pTree->setStyle(m_pTreeStyle.get());

@@ -1,5 +1,5 @@
 #include "CDlgApsNormalization.h"
-#include "QuickPageForm.h"
+#include "ui_CDlgApsNormalization.h"
 
 #include "editor/aps-guided/shared/CNormalizationDefinitionModel.h"
 #include "editor/aps-guided/validators/CZELValidator.h"
@@ -11,24 +11,17 @@
 #include "editor/model/normalization/CNormalizationDefinition.h"
 #include "platform/klog/CMethodTrace.h"
 
-#include "ZELGUIControls/CDheaderWhite.h"
 #include "ZELGUIControls/CErrorButton.h"
-#include "ZELGUIControls/CGBToplevel.h"
 #include "ZELGUIControls/CZELComboBox.h"
 #include "ZELGUIControls/CZELGDPllusTableViewStyle.h"
 #include "ZELGUIControls/CZELLineEdit.h"
 
-#include <QCoreApplication>
 #include <QDoubleValidator>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QPixmap>
 #include <QRegularExpressionValidator>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <limits>
@@ -43,26 +36,6 @@ namespace
 constexpr double kMinConcBottom = 0.0;
 constexpr double kPositiveBottom = 1e-15;
 constexpr int kConcDecimals = 15;
-
-// Texts of the page's form, translated in the form's context.
-QString NormalizationFormText(const char* text)
-{
-    return QCoreApplication::translate("DlgApsNormalization", text);
-}
-
-QLabel* NormHeading(const char* name, const char* text, QWidget* parent)
-{
-    return QuickPageForm::ArialLabel(name, NormalizationFormText(text), parent, true);
-}
-
-// The "less than or equal" sign before the target and the maximum heading.
-QLabel* NormRelationSign(const char* name, QWidget* parent)
-{
-    auto* label = QuickPageForm::Named(new QLabel(parent), name);
-    label->setPixmap(QPixmap(QStringLiteral(":/ic_less-than-or-equal.png")));
-    label->setFixedSize(16, 12);
-    return label;
-}
 
 // Concentrations are read and checked with "." as decimal point and no group separators, whatever
 // the desktop's language.
@@ -171,119 +144,17 @@ CDlgApsNormalization::~CDlgApsNormalization()
 
 void CDlgApsNormalization::BuildForm()
 {
-    setObjectName(QStringLiteral("DlgApsNormalization"));
-    setWindowTitle(NormalizationFormText("Form"));
-    resize(653, 431);
-    setMinimumSize(600, 400);
-    auto* outer = new QGridLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    grpMain = QuickPageForm::Named(new CDheaderWhite(this), "grpMain");
-    grpMain->setTitle(NormalizationFormText("Define normalization step"));
-    outer->addWidget(grpMain, 0, 0);
-    auto* page = new QVBoxLayout(grpMain);
-    page->setContentsMargins(6, 24, 6, 6);
-    page->setSpacing(6);
-
-    // The definitions, grouped by application.
-    auto* definitions = QuickPageForm::Named(new CGBToplevel(grpMain), "grpNormalizationDefinition");
-    definitions->setTitle(NormalizationFormText("Normalization definition"));
-    {
-        auto* grid = new QGridLayout(definitions);
-        grid->setContentsMargins(9, 20, 9, 9);
-        grid->setHorizontalSpacing(5);
-        grid->setVerticalSpacing(0);
-        pNormalizationDefinitionView = QuickPageForm::Named(new QTreeView(definitions), "pNormalizationDefinitionView");
-        pNormalizationDefinitionView->setFixedWidth(583);
-        pNormalizationDefinitionView->setLineWidth(0);
-        pNormalizationDefinitionView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->addWidget(pNormalizationDefinitionView, 0, 0, 2, 1);
-        grid->setRowStretch(0, 1);
-        btnWarnCoolingParam = QuickPageForm::WarningButton("btnWarnCoolingParam", definitions);
-        grid->addWidget(btnWarnCoolingParam, 1, 1, Qt::AlignBottom);
-        grid->setColumnStretch(2, 1);
-        grid->setColumnMinimumWidth(1, 22);
-    }
-    page->addWidget(definitions, 1);
-
-    // The rack and the three concentrations.
-    auto* parameters = QuickPageForm::Named(new CGBToplevel(grpMain), "grpNormalizationParameters");
-    parameters->setTitle(NormalizationFormText("Normalization parameters"));
-    parameters->setMinimumHeight(110);
-    {
-        auto* box = new QVBoxLayout(parameters);
-        box->setContentsMargins(9, 20, 9, 6);
-        box->setSpacing(3);
-        box->addWidget(NormHeading("lblNormalizationRack", "Normalization rack", parameters));
-        auto* rackRow = new QHBoxLayout;
-        rackRow->setSpacing(5);
-        cmbNormalizationRacks = QuickPageForm::Named(new CZELComboBox(parameters), "cmbNormalizationRacks");
-        cmbNormalizationRacks->setFixedWidth(210);
-        rackRow->addWidget(cmbNormalizationRacks);
-        btnWarnNormalizationRack = QuickPageForm::WarningButton("btnWarnNormalizationRack", parameters);
-        rackRow->addWidget(btnWarnNormalizationRack);
-        rackRow->addStretch(1);
-        box->addLayout(rackRow);
-        box->addSpacing(6);
-
-        struct SBlock
-        {
-            const char* relation;
-            const char* heading;
-            const char* headingText;
-            const char* edit;
-            const char* unit;
-            const char* range;
-            const char* rangeText;
-            const char* button;
-        };
-        const SBlock blocks[] = {
-            {nullptr, "lblMinConc", "Min concentration", "txtMinConc", "m_MinConcentrationLabel", "lblMinConcRange",
-             "(>=0)", "btnWarnMinConc"},
-            {"lblrelation1", "lblTargetConc", "Target concentration", "txtTargetConc", "m_TargetConcentrationLabel",
-             "lblTargetConcRange", "(>0)", "btnWarnTargetConc"},
-            {"lblrelation2", "lblMaxConc", "Max concentration", "txtMaxConc", "m_MaxConcentrationLabel",
-             "lblMaxConcRange", "(>0)", "btnWarnMaxConc"},
-        };
-        auto* columns = new QHBoxLayout;
-        columns->setSpacing(0);
-        for (std::size_t i = 0; i < m_conc.size(); ++i) {
-            const SBlock& block = blocks[i];
-            SConcentrationField& field = m_conc[i];
-            if (block.relation) {
-                auto* sign = new QVBoxLayout;
-                sign->setContentsMargins(0, 2, 4, 0);
-                sign->addWidget(NormRelationSign(block.relation, parameters));
-                sign->addStretch(1);
-                columns->addLayout(sign);
-            }
-
-            auto* column = new QVBoxLayout;
-            column->setSpacing(3);
-            QLabel* heading = NormHeading(block.heading, block.headingText, parameters);
-            heading->setFixedSize(180, 16);
-            column->addWidget(heading);
-            auto* row = new QHBoxLayout;
-            row->setSpacing(4);
-            field.edit = QuickPageForm::Named(new CZELLineEdit(parameters), block.edit);
-            field.edit->setMinimumSize(60, 19);
-            field.edit->setMaximumWidth(80);
-            field.edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            row->addWidget(field.edit);
-            field.unit = QuickPageForm::Named(new QLabel(parameters), block.unit);
-            row->addWidget(field.unit);
-            row->addWidget(
-                QuickPageForm::Named(new QLabel(NormalizationFormText(block.rangeText), parameters), block.range));
-            field.button = QuickPageForm::WarningButton(block.button, parameters);
-            row->addWidget(field.button);
-            row->addStretch(1);
-            column->addLayout(row);
-            columns->addLayout(column);
-        }
-        columns->addStretch(1);
-        box->addLayout(columns);
-        box->addStretch(1);
-    }
-    page->addWidget(parameters);
+    // The page keeps the widgets it works with; the form object itself is not needed afterwards.
+    Ui::DlgApsNormalization ui;
+    ui.setupUi(this);
+    grpMain = ui.grpMain;
+    pNormalizationDefinitionView = ui.pNormalizationDefinitionView;
+    btnWarnCoolingParam = ui.btnWarnCoolingParam;
+    cmbNormalizationRacks = ui.cmbNormalizationRacks;
+    btnWarnNormalizationRack = ui.btnWarnNormalizationRack;
+    m_conc[0] = {ui.txtMinConc, ui.m_MinConcentrationLabel, ui.btnWarnMinConc};
+    m_conc[1] = {ui.txtTargetConc, ui.m_TargetConcentrationLabel, ui.btnWarnTargetConc};
+    m_conc[2] = {ui.txtMaxConc, ui.m_MaxConcentrationLabel, ui.btnWarnMaxConc};
 }
 
 void CDlgApsNormalization::InitNormalizationDefinitionView()

@@ -6,9 +6,9 @@
 #include "ui_OptionWidget.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
-#include "editor/managers/textinput/TextInputChecks.h"
 #include "editor/model/dyes/CABIInfo.h"
 #include "platform/klog/CMethodTrace.h"
+#include "widgets/textinput/TextInputChecks.h"
 
 namespace AcsEditor
 {

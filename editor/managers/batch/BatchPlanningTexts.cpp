@@ -5,6 +5,8 @@
 #include "editor/labware/types/CRackType.h"
 #include "editor/managers/batch/CAssayPointDescriptor.h"
 
+namespace AcsEditor
+{
 QString SampleTypeText(int sampleType)
 {
     static const SampleInformation::CSampleTypeConverter converter;
@@ -37,4 +39,5 @@ QString GetLiquidNameAtPosition(const QList<CAssayPointDescriptor>& assayPoints,
             liquidName += point.GetNeedsIC() ? QStringLiteral("+IC") : QStringLiteral("-IC");
     }
     return liquidName;
+}
 }

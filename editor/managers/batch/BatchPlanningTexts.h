@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+namespace AcsEditor
+{
 class CAssayPointDescriptor;
 
 // The sample type's short text ("S", "NTC", "RES"; "?" for an unknown type).
@@ -20,3 +22,4 @@ QString GetSampleTypeAbbreviation(SampleInformation::ESampleType sampleType);
 // know the rack type.
 QString GetLiquidNameAtPosition(const QList<CAssayPointDescriptor>& assayPoints, const QString& rackTypeName,
                                 const QString& positionName);
+}

@@ -1,5 +1,7 @@
 #include "editor/managers/batch/CAssayDefinitionOutputPlateAssignment.h"
 
+namespace AcsEditor
+{
 CAssayDefinitionOutputPlateAssignment::CAssayDefinitionOutputPlateAssignment(const QString& assayInfoId,
                                                                              const QString& labwareCategory,
                                                                              const QString& outputLabware,
@@ -18,4 +20,5 @@ const CAssayPointDescriptor& CAssayDefinitionOutputPlateAssignment::AddAssayPoin
     m_assayPoints.append(CAssayPointDescriptor(reagentName, needsIC, sourceAddr, destAddr, sourceType,
                                                originalSourceType, outputVolume));
     return m_assayPoints.last();
+}
 }

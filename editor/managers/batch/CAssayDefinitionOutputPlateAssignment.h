@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace AcsEditor
+{
 // The assay points of one assay on one output rack, in the order they were placed.
 class CAssayDefinitionOutputPlateAssignment
 {
@@ -43,3 +45,4 @@ class CAssayDefinitionOutputPlateAssignmentList : public std::vector<CAssayDefin
 public:
     virtual ~CAssayDefinitionOutputPlateAssignmentList() = default;
 };
+}

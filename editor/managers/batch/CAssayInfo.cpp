@@ -7,6 +7,8 @@
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "platform/klog/CKTracer.h"
 
+namespace AcsEditor
+{
 namespace
 {
 // A replicate count that the set leaves "not set" plans no replicate.
@@ -208,4 +210,5 @@ CAssayInfo& CAssayInfoList::SetAssayInfo(const CAssayInfo& info)
     CAssayInfo& entry = m_infos[static_cast<std::size_t>(index)];
     entry = info;
     return entry;
+}
 }

@@ -16,6 +16,8 @@ class CAssayDefinition;
 class CAssayParameterSet;
 class CProcEvent;
 
+namespace AcsEditor
+{
 // The reagent kit an assay info travels with. Carried, copied and compared;
 // nothing in the suite fills it.
 class CReagentKitInfo : public CKTracerSupport
@@ -134,3 +136,4 @@ public:
 private:
     std::vector<CAssayInfo> m_infos;
 };
+}

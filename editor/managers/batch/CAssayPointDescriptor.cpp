@@ -3,6 +3,8 @@
 #include "core/xmlbinding/CVolume.h"
 #include "editor/managers/batch/BatchPlanningTexts.h"
 
+namespace AcsEditor
+{
 CAssayPointDescriptor::CAssayPointDescriptor(const QString& reagentName, bool needsIC, const CContainerAddr& sourceAddr,
                                              const CContainerAddr& destAddr, ESampleType sourceType,
                                              ESampleType originalSourceType, double outputVolume)
@@ -22,4 +24,5 @@ QString CAssayPointDescriptor::ToString() const
         .arg(SampleTypeText(m_eSourceType), SampleTypeText(m_eOriginalSourceType), m_strReagentName,
              m_bNeedsIC ? QStringLiteral("true") : QStringLiteral("false"), m_sourceAddr.ToString(),
              m_destAddr.ToString(), CVolume(m_dOutputVolume).ToString());
+}
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace AcsEditor
+{
 // One planned assay point: what goes from which source position (none for
 // standards, controls and reserved positions) to which output position, and
 // the volume to be set up there.
@@ -42,3 +44,4 @@ private:
     bool m_bNeedsIC = false;
     double m_dOutputVolume = 0.0;
 };
+}

@@ -10,6 +10,8 @@
 #include "services/registry/CComponentService.h"
 #include "services/registry/CEmergencyException.h"
 
+namespace AcsEditor
+{
 namespace
 {
 constexpr const char* CLASS_PREFIX = "CMasterMixCalculatorInventoryAdapter::";
@@ -160,4 +162,5 @@ int CMasterMixCalculatorInventoryAdapter::GetNoPositionsForLabwareCategory(const
     GetTracer().Debug("%s: Number of positions for labware category %s: %i", operation.constData(),
                       qUtf8Printable(category), positions);
     return positions;
+}
 }

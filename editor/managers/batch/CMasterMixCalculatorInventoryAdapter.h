@@ -13,6 +13,8 @@ class CProcEvent;
 class CRackType;
 class ICatalogManager;
 
+namespace AcsEditor
+{
 // What the batch planner's calculators ask of the labware: rack and container
 // types, positions counts, container volumes, and the rack types and adapters
 // of a labware category.
@@ -71,3 +73,4 @@ private:
     CLabwareManager* m_pCatalog = nullptr;
     ICatalogManager* m_pCatalogInterface = nullptr;
 };
+}

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace AcsEditor
+{
 // A normalization rack of a batch as batch planning sees it: the slot it takes.
 class CNormalizationRackDescription
 {
@@ -22,3 +24,4 @@ class CNormalizationRackDescriptionList : public QList<CNormalizationRackDescrip
 public:
     const char* GetTracerCategory() const override { return "ProcessData.NormalizationRackDescriptionList"; }
 };
+}

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace AcsEditor
+{
 namespace
 {
 const char* const DISTRIBUTE = "COutputPlateCalculator::DistributeAssaysToOutputPlates";
@@ -489,4 +491,5 @@ bool COutputPlateCalculator::PlaceAssayPoint(const QString& reagentName, bool ne
     ++m_iNextPosition;
     --m_nRemaining;
     return true;
+}
 }

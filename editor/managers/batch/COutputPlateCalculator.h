@@ -17,8 +17,11 @@
 #include <vector>
 
 class CAssayDefinition;
-class CAssayInfo;
 class CProcEvent;
+
+namespace AcsEditor
+{
+class CAssayInfo;
 class CSampleDetail;
 class IMasterMixCalculatorInventoryAdapter;
 
@@ -109,3 +112,4 @@ private:
     bool m_bBlockOpen = false;
     unsigned int m_nBlockCount = 0;
 };
+}

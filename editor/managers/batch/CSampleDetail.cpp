@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace AcsEditor
+{
 namespace
 {
 constexpr double SECOND_VOLUME_TOLERANCE = 0.0001;
@@ -42,4 +44,5 @@ bool CSampleDetail::IsEqual(const CSampleIdForContainerPos& other) const
         return CSampleIdForContainerPos::IsEqual(other);
     return HasEqualCommonFields(*detail) && m_strSecondText == detail->m_strSecondText
            && m_firstVolume == detail->m_firstVolume;
+}
 }

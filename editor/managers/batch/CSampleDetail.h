@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace AcsEditor
+{
 // One input sample of a plan: an eluate at a position of an input rack in the
 // left reaction drawer. Slot number and position are its key; the sample id
 // names it in traces and becomes the reagent name of its assay points. The
@@ -76,3 +78,4 @@ private:
     QString m_strSecondText;
     double m_dSecondVolume = 0.0;
 };
+}

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace AcsEditor
+{
 // A fixed position that a pattern generator asks for on an output rack: the
 // liquid placed there and its kind (1 standard, 2 assay control, 3 non
 // template control with internal control, 4 without, 5 reserved; 0 a kind
@@ -56,3 +58,4 @@ public:
     // Sample replicates per block; set by the generator.
     unsigned int EluatePatternSize = 0;
 };
+}

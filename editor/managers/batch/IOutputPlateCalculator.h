@@ -6,12 +6,15 @@
 #include <list>
 #include <map>
 
-class CAssayDefinitionOutputPlateAssignmentList;
 class CAssayDefinition;
-class CAssayInfoList;
-class CNormalizationRackDescriptionList;
 class CPatternParameters;
 class CProcEvent;
+
+namespace AcsEditor
+{
+class CAssayDefinitionOutputPlateAssignmentList;
+class CAssayInfoList;
+class CNormalizationRackDescriptionList;
 class CSampleDetail;
 
 // Lays the assay points of a batch out over output racks.
@@ -35,3 +38,4 @@ public:
         CAssayDefinitionOutputPlateAssignmentList& result,
         std::list<CProcEvent>& errors) = 0; // slot 1
 };
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace AcsEditor
+{
 // The process configuration as batch planning asks it, reached through the
 // component registry. Nothing in the suite provides one: without it,
 // consecutive assays never share an output rack.
@@ -10,3 +12,4 @@ public:
     // Whether consecutive compatible assays may share one output rack.
     virtual bool IsOutputRackSharingAllowed() const = 0;
 };
+}

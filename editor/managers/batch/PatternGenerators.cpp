@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace AcsEditor
+{
 namespace
 {
 void Append(CCalcAssayPositionPattern& pattern, const QString& name, int type, unsigned int count)
@@ -149,4 +151,5 @@ bool CReplicateCountBasedPatternGenerator::Generate(CCalcAssayPositionPatternSet
         }
     }
     return true;
+}
 }

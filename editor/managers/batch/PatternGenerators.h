@@ -6,8 +6,11 @@
 
 #include <QtGlobal>
 
-class CAssayInfo;
 class CProcEvent;
+
+namespace AcsEditor
+{
+class CAssayInfo;
 
 // Tells which fixed positions an assay needs on its output racks and how many
 // sample replicates form one eluate block.
@@ -65,3 +68,4 @@ private:
     const CAssayInfo& m_assayInfo;
     unsigned int m_nCapacity;
 };
+}

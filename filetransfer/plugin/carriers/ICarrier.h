@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace FileTransfer
+{
 // Carrier types: what the right-hand list of the transfer window shows.
 enum ECarrierType
 {
@@ -23,3 +25,4 @@ public:
 protected:
     ~ICarrier() = default;
 };
+}

@@ -6,11 +6,11 @@
 #include <QList>
 
 class CProcEvent;
-class ICarrier;
 class IOption;
 
 namespace FileTransfer
 {
+class ICarrier;
 // The entries of both transfer lists for one file type, gathered for one list update: the
 // local directory of the type (site 0) and the same type on the carrier (site 1: the
 // instrument's file manager or the drive), ordered by name without regard to case. In

@@ -6,12 +6,12 @@
 
 #include <QPointer>
 
-class IContextMenuHandler;
 class IOption;
 class ItemInfo;
 
 namespace FileTransfer
 {
+class IContextMenuHandler;
 // One list of the transfer window. Each row keeps its entry (ItemInfo) under Qt::UserRole in
 // its first column. In comparison mode the list follows its sibling's scroll bars; a right
 // click on an entry that is not an empty counterpart goes to the context-menu handler.

@@ -11,11 +11,11 @@
 #include <optional>
 
 class FileInfo;
-class ICarrier;
 class IOption;
 
 namespace FileTransfer
 {
+class ICarrier;
 class ITransferPort;
 
 // The file transfer plug-in's work on files: uploads, downloads and removals of list entries,

@@ -22,7 +22,7 @@ const CKTracer& FileCopyTracer()
 }
 }
 
-namespace FileCopy
+namespace FileTransfer::FileCopy
 {
 bool CopyToPlace(const QString& source, const QString& destination, const FileInfo& times, QString& error)
 {

@@ -6,7 +6,7 @@ class FileInfo;
 
 // The plug-in's work on local files: copies that keep the time stamps, the time stamps
 // themselves, reading a text file and checking its signature. No widget, no question.
-namespace FileCopy
+namespace FileTransfer::FileCopy
 {
 // Copies source to destination with the times of info. Written under a temporary name next to
 // the destination and renamed into place: a failed copy leaves the old file as it was, and a

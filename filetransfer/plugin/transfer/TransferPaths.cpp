@@ -8,7 +8,7 @@
 
 #include <QDir>
 
-namespace TransferPaths
+namespace FileTransfer::TransferPaths
 {
 QString TypeSubDir(int fileType)
 {

@@ -2,13 +2,17 @@
 
 #include <QString>
 
-class ICarrier;
 class IOption;
 class ItemInfo;
 
 // Where a file type and a list entry live on each side: the type's sub directory below the
 // local transfer root (the plug-in option "Dir") and below the current carrier's root.
-namespace TransferPaths
+namespace FileTransfer
+{
+class ICarrier;
+}
+
+namespace FileTransfer::TransferPaths
 {
 // The type's directory relative to a root; empty for a type without one (BACKUP).
 QString TypeSubDir(int fileType);

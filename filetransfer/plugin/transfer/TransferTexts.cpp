@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-namespace TransferTexts
+namespace FileTransfer::TransferTexts
 {
 QString Translate(const char* text)
 {

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The texts of the file transfer plug-in's window and its transfer part.
-namespace TransferTexts
+namespace FileTransfer::TransferTexts
 {
 // A text of the window, translated in the window's context ("CMainWindowClass").
 QString Translate(const char* text);

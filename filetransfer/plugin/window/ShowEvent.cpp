@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+namespace FileTransfer
+{
 bool ShowEvent(bool ok, IProcEvent& event, const QString& context, bool translated)
 {
     if (!event.IsSet())
@@ -28,4 +30,5 @@ bool ShowEvent(bool ok, IProcEvent& event, const QString& context, bool translat
     }
     ShowEventMessage(text, event.GetType(), QApplication::activeWindow(), QCoreApplication::applicationName());
     return event.GetType() != ERROR;
+}
 }

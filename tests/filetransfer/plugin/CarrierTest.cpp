@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using FileTransfer::CARRIER_DRIVE;
+using FileTransfer::CARRIER_NONE;
 using FileTransfer::CCarrierComboBox;
 using FileTransfer::CCarrierModel;
 using FileTransfer::CUsbMonitor;

@@ -23,6 +23,7 @@ using FileTransfer::CItemDelegate;
 using FileTransfer::CSqueezedLabel;
 using FileTransfer::CTableWidget;
 using FileTransfer::CTempFile;
+using FileTransfer::IContextMenuHandler;
 
 using namespace FileTransferTest;
 

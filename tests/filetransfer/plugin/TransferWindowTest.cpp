@@ -20,6 +20,7 @@
 #include <csignal>
 
 using namespace FileTransferTest;
+using FileTransfer::CARRIER_NONE;
 using platform::EDriveKind;
 
 namespace TransferWindowTests

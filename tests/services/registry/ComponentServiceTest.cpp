@@ -17,6 +17,7 @@ namespace
 using AcsEditor::IAssayDefinitionManager;
 using AcsEditor::IAssayParameterSetManager;
 using AcsEditor::INormalizationDefinitionManager;
+using AcsEditor::IProcessConfigurationManager;
 using AcsEditor::ISampleTrackerManager;
 
 CComponentService& Registry()

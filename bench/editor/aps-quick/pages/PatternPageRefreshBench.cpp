@@ -26,6 +26,7 @@
 
 namespace
 {
+using AcsEditor::CAssayInfoList;
 using AcsEditor::CAssayParameterSetManagerEDT;
 
 const QString RACK = QStringLiteral("Plate96");

@@ -23,10 +23,15 @@
 
 namespace
 {
+using AcsEditor::CAssayInfo;
+using AcsEditor::CAssayInfoList;
 using AcsEditor::CAssayParameterSetManagerEDT;
+using AcsEditor::CAssayPointDescriptor;
+using AcsEditor::COutputPlateCalculator;
 using AcsEditor::CRackPositionCalculator;
 using AcsEditor::CRackPositionData;
 using AcsEditor::CRackPositionMap;
+using AcsEditor::CSampleDetail;
 
 class CDefinitionModel : public AcsEditor::IAssayDefinitionModel
 {

@@ -126,8 +126,9 @@ TEST_F(CFileInfoPageTest, EachCheckShowsItsWarningButtonAndBox)
         EXPECT_EQ(m_boxes.Boxes().front().buttons.size(), 1);
         // A name brings its file name along; UID and comment are found wrong only by themselves.
         for (const char* other : {"btnWarnUID", "btnWarnComment"}) {
-            if (qstrcmp(other, row.button) != 0)
+            if (qstrcmp(other, row.button) != 0) {
                 EXPECT_FALSE(Visible(other)) << other;
+            }
         }
         QFile::remove(SetPath(QStringLiteral("Notes.xml")));
     }

@@ -20,6 +20,7 @@
 // and planned.
 namespace AssayFromDefinitionFileTests
 {
+using namespace AcsEditor;
 using PlanningFixture::Eluate;
 using PlanningFixture::Line;
 

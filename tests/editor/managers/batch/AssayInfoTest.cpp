@@ -10,6 +10,7 @@
 
 namespace AssayInfoTests
 {
+using namespace AcsEditor;
 using PlanningFixture::Control;
 using PlanningFixture::Standard;
 

@@ -11,6 +11,7 @@
 
 namespace InventoryAdapterTests
 {
+using namespace AcsEditor;
 class InventoryAdapterTest : public ::testing::Test
 {
 protected:

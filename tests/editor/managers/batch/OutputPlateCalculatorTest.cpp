@@ -15,6 +15,7 @@
 
 namespace OutputPlateCalculatorTests
 {
+using namespace AcsEditor;
 using namespace SampleInformation;
 using PlanningFixture::Eluate;
 using PlanningFixture::Eluates;

@@ -9,6 +9,7 @@
 
 namespace PatternGeneratorsTests
 {
+using namespace AcsEditor;
 CControlsAndStandardsInfo Entry(const QString& name, bool used, bool distribute)
 {
     CControlsAndStandardsInfo entry;

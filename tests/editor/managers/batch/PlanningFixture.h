@@ -28,6 +28,7 @@
 //   Small     residual volume 0.05, MaxImmersionZ 100, where the curve holds 700
 namespace PlanningFixture
 {
+using namespace AcsEditor;
 using namespace LabwareTestFiles;
 
 inline QString Rack(const QString& id, int rows, int columns, const QString& category, const QString& adapter)

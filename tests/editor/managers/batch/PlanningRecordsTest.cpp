@@ -9,6 +9,7 @@
 
 namespace PlanningRecordsTests
 {
+using namespace AcsEditor;
 using namespace SampleInformation;
 
 CSampleDetail Sample()

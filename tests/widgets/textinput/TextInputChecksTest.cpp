@@ -1,7 +1,7 @@
 // The Latin-only check of input fields: the line edit's validity mark, the text edit's face, the
 // error indicator and the message, for passing and failing texts.
 
-#include "editor/managers/textinput/TextInputChecks.h"
+#include "widgets/textinput/TextInputChecks.h"
 
 #include "ZELGUIControls/CErrorButton.h"
 #include "ZELGUIControls/CZELLineEdit.h"

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "ZELGUIControls/CPluginBaseWidget.h"
+#include "filetransfer/widgets/FileListSorting.h"
+#include "platform/klog/CKTracerSupport.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class CZELGDPllusTableViewQItemDelegate;
+class CZELTableCtrl;
+class IOption;
+class QFileInfo;
+class QTableWidgetItem;
+
+// The window of a small plug-in that lists the files of one folder: a sortable list whose header
+// holds "#", the file name, the size, the optional columns the plug-in's options switch on and an
+// empty filler. The window builds the header anew and fills the list on every show, on F5 and
+// when the console reports changed options; a header click sorts (FileListSorting).
+//
+// The derived window builds its form, hands its list to AttachList, describes its header in
+// Header and fills the rows in UpdateList with AppendRow, PlaceFileCells and PlaceCell, ending
+// with FinishList.
+class CFileListWindow : public CPluginBaseWidget, public CKTracerSupport
+{
+    Q_OBJECT
+
+public:
+    ~CFileListWindow() override;
+
+public slots:
+    // Rebuilds the header (the columns follow the options) and the list.
+    void RefreshAll();
+    // Sorts by the clicked column; "#" and the empty last column re-apply the sort chosen before.
+    void headerClicked(int column);
+
+protected:
+    // An optional column: shown while the plug-in option of that name is set.
+    struct SOptionalColumn
+    {
+        const char* option;
+        QString label;
+        int width;
+    };
+    // How the header is laid out: the widths of "#" (0: as wide as its text), the file name and
+    // the size; whether every section (or only "#") can be resized by hand; whether the columns
+    // are sized to their texts before the widths apply; whether the last column stretches.
+    struct SHeaderLayout
+    {
+        int numberWidth = 0;
+        int nameWidth = 200;
+        int sizeWidth = 80;
+        bool allInteractive = true;
+        bool fitBeforeWidths = false;
+        bool stretchLast = true;
+    };
+    // The header: the labels of "#", the file name and the size, the optional columns in their
+    // order, and the layout.
+    struct SHeader
+    {
+        QStringList fixedLabels;
+        QList<SOptionalColumn> optional;
+        SHeaderLayout layout;
+    };
+
+    // sortState: the column and order shared by all windows of the derived kind.
+    CFileListWindow(IOption* pPluginOptions, FileListSorting::SSortState& sortState, QWidget* pParent);
+
+    // The form's list: gets the painting delegate, the header clicks and the F5 shortcut.
+    void AttachList(CZELTableCtrl* pList);
+    CZELTableCtrl* List() const { return m_pList; }
+    IOption* PluginOptions() const { return m_pPluginOptions; }
+    bool IsOptionSet(const char* name) const;
+
+    // The header of Header(): "#", name and size, then each optional column whose option is set,
+    // then the empty filler; the columns' places are kept for ColumnOf.
+    void RebuildHeader();
+    // The column of the optional column with that option; -1 while it is hidden.
+    int ColumnOf(const char* option) const;
+
+    // A new last row of the list, in the alternating row colour.
+    int AppendRow();
+    // Puts the item into the row's cell, aligned and in the row's colour; editable unless
+    // readOnly.
+    void PlaceCell(int row, int column, QTableWidgetItem* pItem, Qt::Alignment alignment, bool readOnly = false);
+    // The row's "#", name and size cells and its empty filler.
+    void PlaceFileCells(int row, const QFileInfo& file, const QString& sizeText, bool readOnly = false);
+    // After the rows: sorting as before, the columns sized to their texts (plus a margin), the last
+    // one stretched, the rows numbered.
+    void FinishList(bool sorting);
+
+    virtual SHeader Header() const = 0;
+    // Fills the list for the current header.
+    virtual void UpdateList() = 0;
+    // What the window updates after the list (buttons); nothing by default.
+    virtual void AfterRefresh() {}
+    // The console changed the options; refreshes by default.
+    virtual void OptionsChanged();
+
+    void customEvent(QEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
+
+private:
+    IOption* m_pPluginOptions;
+    FileListSorting::SSortState& m_sortState;
+    std::unique_ptr<CZELGDPllusTableViewQItemDelegate> m_pDelegate;
+    CZELTableCtrl* m_pList = nullptr;
+    QList<const char*> m_optionalShown;
+    int m_nFirstOptionalColumn = 3;
+};

@@ -8,7 +8,10 @@
 
 #include "core/procevent/IProcEvent.h"
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -20,6 +23,22 @@ constexpr char KEYWORD_MARK = '$';
 QStringView WithoutByteOrderMark(QStringView text)
 {
     return text.startsWith(BYTE_ORDER_MARK) ? text.mid(1) : text;
+}
+
+// Where the last occurrence of the needle starts in the text; -1 when there is none. The search
+// runs from the end and skips ahead by the needle's length where it can: the signature line ends
+// texts of many megabytes.
+qsizetype LastIndexOf(QStringView text, QStringView needle)
+{
+    if (needle.isEmpty() || needle.size() > text.size())
+        return text.lastIndexOf(needle);
+    const std::u16string_view haystack(text.utf16(), std::size_t(text.size()));
+    const std::u16string_view wanted(needle.utf16(), std::size_t(needle.size()));
+    const auto found = std::search(haystack.rbegin(), haystack.rend(),
+                                   std::boyer_moore_horspool_searcher(wanted.rbegin(), wanted.rend()));
+    if (found == haystack.rend())
+        return -1;
+    return text.size() - qsizetype(found - haystack.rbegin()) - needle.size();
 }
 
 // A text as a row of views into the texts it is made of: the body of a signed
@@ -244,7 +263,7 @@ bool CChecksumSignature::SplitSignature(QStringView text, Parts* parts) const
 {
     const QString prefix = GetPrefix();
     const QString suffix = GetSuffix();
-    const qsizetype prefixAt = text.lastIndexOf(prefix);
+    const qsizetype prefixAt = LastIndexOf(text, prefix);
     if (prefixAt < 0)
         return false;
     const qsizetype valueAt = prefixAt + prefix.size();

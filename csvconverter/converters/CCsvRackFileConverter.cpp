@@ -436,7 +436,8 @@ bool CCsvRackFileConverter::convertTableSetToObject(const CCsvTableSet& tableSet
     QList<CPlatePosition> positions;
     positions.reserve(positionTable.Records().size());
     for (const CCsvRecord& record : positionTable.Records()) {
-        CPlatePosition position;
+        // Filled in place: a position is too large to be copied into the list.
+        CPlatePosition& position = positions.emplaceBack();
         for (const CCsvElement& element : record.GetElements()) {
             if (SetRackPositionValue(element.GetName(), element.GetValue(), position, cell))
                 continue;
@@ -446,7 +447,6 @@ bool CCsvRackFileConverter::convertTableSetToObject(const CCsvTableSet& tableSet
             }
             cell.Reset();
         }
-        positions.append(position);
     }
     rack.SetPositions(positions);
 

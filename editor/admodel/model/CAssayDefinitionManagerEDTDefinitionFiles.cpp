@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutexLocker>
 #include <QSet>
 
@@ -84,8 +85,24 @@ void CAssayDefinitionManagerEDT::RebuildDefinitionFileList()
     const QFileInfoList entries = m_assayDefinitionDirectory.entryInfoList(
         GetFileFilters(), m_assayDefinitionDirectory.filter() | QDir::CaseSensitive,
         m_assayDefinitionDirectory.sorting());
-    for (const QFileInfo& entry : entries)
-        AddDefinitionFileInfo(entry.absoluteFilePath());
+    // The files the manager has just read give their records from its objects; only the others
+    // (refused, unreadable) are read here.
+    QHash<QString, const CAssayDefinition*> loaded;
+    loaded.reserve(qsizetype(m_objects.size()));
+    for (const auto& entry : m_objects) {
+        if (!entry->m_fileName.isEmpty())
+            loaded.insert(entry->m_fileName, entry.get());
+    }
+    for (const QFileInfo& entry : entries) {
+        const QString path = entry.absoluteFilePath();
+        const CAssayDefinition* definition = loaded.value(entry.fileName());
+        if (!definition) {
+            AddDefinitionFileInfo(path);
+            continue;
+        }
+        m_unreadableLogged.Forget(path);
+        m_existingInfos.append(MakeDefinitionFileInfo(path, *definition));
+    }
     UpdatePackageNames();
 }
 

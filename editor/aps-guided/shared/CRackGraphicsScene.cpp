@@ -75,15 +75,50 @@ CRackGraphicsScene::~CRackGraphicsScene()
 
 void CRackGraphicsScene::SetRack(const QString& rackTypeName, const CRackPositionMap& positions)
 {
+    // The same rack drawn again keeps its items: only what the map says of each position changes.
+    const bool sameRack = rackTypeName == m_strRackTypeName && IsDrawnRackCurrent();
     m_strRackTypeName = rackTypeName;
     m_positions = positions;
-    UpdateScene();
+    if (sameRack)
+        UpdatePositions();
+    else
+        UpdateScene();
+}
+
+bool CRackGraphicsScene::IsDrawnRackCurrent() const
+{
+    if (!m_pDrawnRackType || m_positionItems.empty())
+        return false;
+    const ICatalogManager* catalog = CComponentService::Instance().FindCatalogManager();
+    const CRackType* rackType = catalog ? catalog->FindRackType(m_strRackTypeName) : nullptr;
+    return rackType == m_pDrawnRackType && rackType->GetPositionCount() == m_nDrawnPositionCount;
+}
+
+void CRackGraphicsScene::UpdatePositions()
+{
+    const CMethodTrace trace(KLOG_FILE_TRACER(), "CRackGraphicsScene::UpdatePositions");
+    // As a new drawing would, the redraw ends without a selection.
+    clearSelection();
+    for (CContainerPositionGraphicsItem* item : m_positionItems)
+        ShowPositionEntry(*item);
+    emit ContainerPositionSelected(QString());
+}
+
+void CRackGraphicsScene::ShowPositionEntry(CContainerPositionGraphicsItem& item) const
+{
+    const auto entry = m_positions.find(item.GetPositionName());
+    const bool listed = entry != m_positions.end();
+    item.SetSelectable(listed);
+    item.SetState(listed ? entry->second.GetState() : 0);
+    item.SetContentName(listed ? entry->second.GetContent() : QString());
 }
 
 void CRackGraphicsScene::UpdateScene()
 {
     const CMethodTrace trace(KLOG_FILE_TRACER(), "CRackGraphicsScene::UpdateScene");
     m_pOutline = nullptr;
+    m_pDrawnRackType = nullptr;
+    m_positionItems.clear();
     clear();
 
     if (m_strRackTypeName.isEmpty()) {
@@ -103,6 +138,8 @@ void CRackGraphicsScene::UpdateScene()
     m_bRectangular = rackType->IsRectangular();
     KLOG_FILE_TRACER().Debug("adding items");
     const QRectF positionsRect = AddPositions(*rackType);
+    m_pDrawnRackType = rackType;
+    m_nDrawnPositionCount = rackType->GetPositionCount();
     KLOG_FILE_TRACER().Debug("adding borders");
     AddOutline(*rackType, positionsRect);
     if (m_bRectangular)
@@ -149,14 +186,7 @@ QRectF CRackGraphicsScene::AddPositions(const CRackType& rackType)
         item->SetShowPositionName(m_bShowPositionNames);
         item->SetShowContentName(m_bShowContentNames);
         item->SetPositionName(position.GetPositionName());
-        const auto entry = m_positions.find(position.GetPositionName());
-        if (entry != m_positions.end()) {
-            item->SetSelectable(true);
-            item->SetContentName(entry->second.GetContent());
-            item->SetState(entry->second.GetState());
-        } else {
-            item->SetSelectable(false);
-        }
+        ShowPositionEntry(*item);
         item->setPos(SceneOffset(position));
 
         double diameter = baseDiameter;
@@ -172,6 +202,7 @@ QRectF CRackGraphicsScene::AddPositions(const CRackType& rackType)
         }
         item->SetDiameter(diameter / kCatalogUnitsPerSceneUnit);
         addItem(item);
+        m_positionItems.push_back(item);
         covered = covered.united(item->sceneBoundingRect());
     }
     return covered;

@@ -5,6 +5,8 @@
 #include <QGraphicsScene>
 #include <QString>
 
+#include <vector>
+
 class CContainerPosOnRackType;
 class CContainerType;
 class CRackType;
@@ -12,6 +14,7 @@ class CRackType;
 namespace AcsEditor
 {
 class CColorPicker;
+class CContainerPositionGraphicsItem;
 
 // The picture of one rack type of the labware catalog: a circle per container position at its
 // place on the rack (catalog units divided by 3), the rack's outline behind them and, around
@@ -26,6 +29,8 @@ public:
     explicit CRackGraphicsScene(const CColorPicker* picker, QObject* parent = nullptr);
     ~CRackGraphicsScene() override;
 
+    // Draws the rack type with the positions of the map. The rack drawn already is kept and only
+    // its positions' contents, states and selectability change; the selection is cleared either way.
     void SetRack(const QString& rackTypeName, const CRackPositionMap& positions);
     const QString& GetRackTypeName() const { return m_strRackTypeName; }
     const CRackPositionMap& GetPositionMap() const { return m_positions; }
@@ -63,6 +68,12 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    // Whether the catalog's rack type of the name is the one drawn, with as many positions.
+    bool IsDrawnRackCurrent() const;
+    // Shows the map's entries on the drawn position items.
+    void UpdatePositions();
+    // The map's content and state of the item's position, selectable when the map lists it.
+    void ShowPositionEntry(CContainerPositionGraphicsItem& item) const;
     void ShowMessage(const QString& html);
     void FinishScene();
     // Adds the position items; answers the rectangle they cover.
@@ -80,5 +91,9 @@ private:
     QString m_strNoRackText;
     // Set while the outline of the drawn rack exists (the labels are placed beside it).
     QGraphicsItem* m_pOutline = nullptr;
+    // The drawn rack type and its position items, in the rack's order; empty while none is drawn.
+    const CRackType* m_pDrawnRackType = nullptr;
+    int m_nDrawnPositionCount = 0;
+    std::vector<CContainerPositionGraphicsItem*> m_positionItems;
 };
 } // namespace AcsEditor

@@ -12,6 +12,7 @@
 #include "ZELGUIControls/CZELGDPllusTableViewStyle.h"
 #include "ZELGUIControls/CZELMessageBox.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
@@ -130,8 +131,26 @@ void CAPSIntegratedRun::PopulateAssayControlBasedOnCategory()
 
 void CAPSIntegratedRun::PopulateAssayControlBasedOnCategory(const QList<ExistingACSInfo>& sets)
 {
-    for (const ExistingACSInfo& set : sets)
-        AddAssayControlSetCategory(set);
+    // The same tree as AddAssayControlSetCategory for each set gives, put together before the tree
+    // takes it: one insertion of all packages instead of one search and insertion per set.
+    QList<QTreeWidgetItem*> categories;
+    QHash<QString, QTreeWidgetItem*> categoryOfText;
+    QHash<QString, QString> textOfCategory;
+    for (const ExistingACSInfo& set : sets) {
+        const QString category = set.category.isEmpty() ? QStringLiteral("Other") : set.category;
+        auto text = textOfCategory.constFind(category);
+        if (text == textOfCategory.cend())
+            text = textOfCategory.insert(category, tr(category.toLatin1().constData()));
+        QTreeWidgetItem*& parent = categoryOfText[*text];
+        if (!parent) {
+            parent = new QTreeWidgetItem(QStringList(*text));
+            SetItemWeight(parent, true);
+            categories << parent;
+        }
+        auto* item = new QTreeWidgetItem(parent, QStringList(set.acsName));
+        SetItemWeight(item, false);
+    }
+    m_pTree->addTopLevelItems(categories);
 }
 
 void CAPSIntegratedRun::AddAssayControlSetCategory(const ExistingACSInfo& set)

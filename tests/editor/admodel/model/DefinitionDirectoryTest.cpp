@@ -137,6 +137,34 @@ TEST_F(DefinitionDirectory, RecordsUnreadableDefinitionFilesButReadsNoOtherFiles
         << lines.first().toStdString();
 }
 
+TEST_F(DefinitionDirectory, RecordsAFileTheManagerRefusedFromTheFileItself)
+{
+    // The second file holds a definition of a name loaded already: the manager refuses it, and its
+    // record still tells what the file holds.
+    ASSERT_TRUE(Write(QStringLiteral("a.xml"), Packaged(QStringLiteral("Alpha"), QStringLiteral("P1"))));
+    ASSERT_TRUE(Write(QStringLiteral("b.xml"), Packaged(QStringLiteral("Alpha"), QStringLiteral("P2"))));
+    ASSERT_TRUE(Write(QStringLiteral("c.xml"), Packaged(QStringLiteral("Gamma"), QStringLiteral("P3"))));
+    std::list<CProcEvent> events;
+    ASSERT_TRUE(m_model.SetAssayDefinitionDirectory(m_folder.Directory(), events));
+    EXPECT_EQ(m_model.GetNames(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Gamma")}));
+
+    const QList<CAssayDefinitionFileInfo> infos = m_model.GetDefinitionFileInfos();
+    ASSERT_EQ(infos.size(), 3);
+    const struct
+    {
+        const char* file;
+        const char* name;
+        const char* package;
+    } expected[] = {{"a.xml", "Alpha", "P1"}, {"b.xml", "Alpha", "P2"}, {"c.xml", "Gamma", "P3"}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].file);
+        EXPECT_EQ(infos.at(i).m_strFilePath, QDir(m_folder.Directory()).absoluteFilePath(expected[i].file));
+        EXPECT_EQ(infos.at(i).m_strName, QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(infos.at(i).m_strPackage, QString::fromLatin1(expected[i].package));
+    }
+    EXPECT_TRUE(m_folder.LogLines().isEmpty());
+}
+
 TEST_F(DefinitionDirectory, AnnouncesThePackageListOnEverySuccess)
 {
     ASSERT_TRUE(Write(QStringLiteral("a.xml"), Packaged(QStringLiteral("Alpha"), QStringLiteral("P1"))));

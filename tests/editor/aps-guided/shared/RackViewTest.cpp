@@ -395,6 +395,45 @@ TEST_F(RackSelectionTest, ARedrawReportsTheEmptySelectionInTextFormOnly)
     EXPECT_FALSE(PositionItem(Scene(), QStringLiteral("A:1"))->IsShowPositionName());
 }
 
+TEST_F(RackSelectionTest, ANewMapOnTheDrawnRackChangesItsPositionsInPlace)
+{
+    m_view.SetRack(QStringLiteral("Grid90"), Positions({"A:1", "B:2"}, QStringLiteral("NTC"), 15));
+    m_view.OnContainerPositionSelectedFromExternal(QStringLiteral("A:1"));
+    const QList<QGraphicsItem*> before = Scene().items();
+    const QRectF sceneRect = Scene().sceneRect();
+    QSignalSpy names(&m_view, qOverload<const QString&>(&CRackVisualizationCtrl::ContainerPositionSelected));
+
+    m_view.SetRack(QStringLiteral("Grid90"), Positions({"B:2", "C:3"}, QStringLiteral("Std"), 2));
+    // The same items, outline and labels; only the map's entries differ, as a new drawing shows them.
+    EXPECT_EQ(Scene().items(), before);
+    EXPECT_EQ(Scene().sceneRect(), sceneRect);
+    EXPECT_TRUE(m_view.GetSelectedPosition().isEmpty());
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.last().at(0).toString(), QString());
+    const struct
+    {
+        const char* name;
+        bool selectable;
+        const char* content;
+        int state;
+    } cases[] = {{"A:1", false, "", 0}, {"B:2", true, "Std", 2}, {"C:3", true, "Std", 2}, {"A:2", false, "", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CContainerPositionGraphicsItem* item = PositionItem(Scene(), QString::fromLatin1(c.name));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->IsSelectable(), c.selectable);
+        EXPECT_EQ(item->GetContentName(), QString::fromLatin1(c.content));
+        EXPECT_EQ(item->GetState(), c.state);
+    }
+    m_view.OnContainerPositionSelectedFromExternal(QStringLiteral("C:3"));
+    EXPECT_EQ(m_view.GetSelectedPosition(), QStringLiteral("C:3"));
+
+    // Another rack is drawn anew.
+    m_view.SetRack(QStringLiteral("Free"), Positions({"P1"}));
+    EXPECT_EQ(PositionItems(Scene()).size(), 4);
+    EXPECT_TRUE(PositionItem(Scene(), QStringLiteral("P1"))->IsSelectable());
+}
+
 TEST_F(RackSelectionTest, SelectFirstPositionReportsInBothForms)
 {
     m_view.SetRack(QStringLiteral("Grid90"), Positions({"B:10", "B:2", "A:3"}));

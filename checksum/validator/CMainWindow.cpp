@@ -14,6 +14,7 @@
 #include "filetransfer/widgets/CSizeWidgetItem.h"
 #include "filetransfer/widgets/FileListSorting.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/CMethodTrace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -192,10 +193,9 @@ void CMainWindow::showEvent(QShowEvent* pEvent)
 
 void CMainWindow::RefreshAll()
 {
-    TraceMethodBegin("CMainWindow::RefreshAll");
+    CMethodTrace trace(*this, "CMainWindow::RefreshAll");
     RebuildHeader();
     UpdateList();
-    TraceMethodEnd("CMainWindow::RefreshAll");
 }
 
 void CMainWindow::RebuildHeader()
@@ -237,7 +237,7 @@ void CMainWindow::RebuildHeader()
 
 void CMainWindow::UpdateList()
 {
-    TraceMethodBegin("CMainWindow::UpdateList");
+    CMethodTrace trace(*this, "CMainWindow::UpdateList");
     m_pList->clearSelection();
     m_pList->setRowCount(0);
 
@@ -288,7 +288,6 @@ void CMainWindow::UpdateList()
     FileListSorting::Renumber(m_pList);
     m_pInfo->setText(Translate("%1 file(s) found.").arg(files.size()));
     GetTracer().Debug("%d file(s) listed in %s", int(files.size()), qUtf8Printable(dir.path()));
-    TraceMethodEnd("CMainWindow::UpdateList");
 }
 
 void CMainWindow::headerClicked(int column)

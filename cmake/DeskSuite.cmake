@@ -168,6 +168,12 @@ function(ds_add_console_plugin target)
   ds_use_qtwidgets_pch(${P_OBJECTS})
   ds_add_plugin(${target})
   target_link_libraries(${target} PRIVATE ${P_OBJECTS})
+  # The version the plug-in reports, for its tests to compare: the property DS_PLUGIN_VERSION.
+  if(P_VERSION)
+    set_target_properties(${target} PROPERTIES DS_PLUGIN_VERSION ${P_VERSION})
+  else()
+    set_target_properties(${target} PROPERTIES DS_PLUGIN_VERSION ${PROJECT_VERSION})
+  endif()
 endfunction()
 
 # A GoogleTest executable registered with CTest: ds_add_test(name [GUI] [PREFIX p] SOURCES ... LIBS ...).

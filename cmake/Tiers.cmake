@@ -60,7 +60,7 @@ set(DS_TIER_subsystem
   sampleinfo reportdocument reportimages editorlog
   # transferconfig/, filetransfer/, csvconverter/, iccalculator/, transferservice/
   transferconfigmodel htmlprinting transferconfigplugincore
-  filetransfershared
+  filetransfershared filetransferoptions
   csvconvertermodel
   iccalculation_objects iccalculation icreport
   transferagent

@@ -10,6 +10,7 @@
 #include "filetransfer/widgets/CProgressDlg.h"
 #include "filetransfer/widgets/FileListSorting.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/CMethodTrace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -164,7 +165,7 @@ CFileListWindow::SHeader CMainWindow::Header() const
 
 void CMainWindow::UpdateList()
 {
-    TraceMethodBegin("CMainWindow::UpdateList");
+    CMethodTrace trace(*this, "CMainWindow::UpdateList");
     CZELTableCtrl* pList = List();
     pList->clearSelection();
     pList->setRowCount(0);
@@ -204,7 +205,6 @@ void CMainWindow::UpdateList()
     FinishList(sorting);
     m_pInfo->setText(Translate("%1 file(s) found.").arg(files.size()));
     GetTracer().Debug("%d file(s) listed in %s", int(files.size()), qUtf8Printable(dir.path()));
-    TraceMethodEnd("CMainWindow::UpdateList");
 }
 
 void CMainWindow::on_m_pBrowse_clicked()

@@ -4,6 +4,7 @@
 #include "ZELGUIControls/CGBToplevel.h"
 #include "ZELGUIControls/CZELCheckBox.h"
 #include "console/contract/IOption.h"
+#include "platform/klog/CMethodTrace.h"
 
 #include <QVBoxLayout>
 
@@ -44,12 +45,11 @@ COptionsPage::~COptionsPage() = default;
 
 void COptionsPage::OnApply()
 {
-    TraceMethodBegin("COptionsPage::OnApply");
+    CMethodTrace trace(*this, "COptionsPage::OnApply");
     m_pOptions->SetOption(QLatin1String(ValidatorOptions::ShowCreated), m_pCreated->isChecked());
     m_pOptions->SetOption(QLatin1String(ValidatorOptions::ShowModified), m_pModified->isChecked());
     m_pOptions->SetOption(QLatin1String(ValidatorOptions::ShowRead), m_pRead->isChecked());
     m_pOptions->SetOption(QLatin1String(ValidatorOptions::ShowStatus), m_pStatus->isChecked());
-    TraceMethodEnd("COptionsPage::OnApply");
 }
 
 } // namespace ChecksumValidator

@@ -3,6 +3,7 @@
 #include "CMainWindow.h"
 #include "COptionsPage.h"
 #include "ValidatorOptions.h"
+#include "console/contract/PluginIds.h"
 
 namespace ChecksumValidator
 {
@@ -28,7 +29,7 @@ const char* CPluginImpl::GetName() const
 
 QUuid CPluginImpl::GetId() const
 {
-    return QUuid(QStringLiteral("{f1e14979-72ba-4540-beae-ddd8f52d584f}"));
+    return QUuid(PluginIds::kChecksumValidator);
 }
 
 QString CPluginImpl::GetCaption() const

@@ -14,11 +14,19 @@
 #include <vector>
 
 // An option a plug-in keeps in its settings group, with the value it takes when the settings hold
-// none. The value read is given the type of the default.
+// none. The value read is given the type of the default, or, for an option whose default is of
+// another kind than the values written (a text whose default is a list), kept as stored.
 struct SStoredOption
 {
+    enum EType
+    {
+        TypeOfDefault,
+        TypeAsStored
+    };
+
     const char* name;
     QVariant defaultValue;
+    EType type = TypeOfDefault;
 };
 
 // The image files of a plug-in's icon: the current plug-in's (QIcon::Selected), the usual one
@@ -111,7 +119,8 @@ protected:
     {
         for (const SStoredOption& option : m_storedOptions) {
             const QVariant stored = settings.value(QLatin1String(option.name), option.defaultValue);
-            SetOption(QLatin1String(option.name), ConvertedLike(stored, option.defaultValue));
+            SetOption(QLatin1String(option.name),
+                      option.type == SStoredOption::TypeAsStored ? stored : ConvertedLike(stored, option.defaultValue));
         }
     }
     // An option not set is written with its default.

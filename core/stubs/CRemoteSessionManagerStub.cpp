@@ -2,26 +2,7 @@
 
 #include "core/cdr/CCdrBuffer.h"
 #include "core/cdr/CNetStream.h"
-
-namespace
-{
-// Writes the method's closing trace line on every way out.
-class CMethodTrace
-{
-public:
-    CMethodTrace(const CKTracerSupport& tracer, const char* method, bool begin = true)
-        : m_tracer(tracer), m_method(method)
-    {
-        if (begin)
-            m_tracer.TraceMethodBegin(m_method);
-    }
-    ~CMethodTrace() { m_tracer.TraceMethodEnd(m_method); }
-
-private:
-    const CKTracerSupport& m_tracer;
-    const char* m_method;
-};
-} // namespace
+#include "platform/klog/CMethodTrace.h"
 
 CRemoteSessionManagerStub::CRemoteSessionManagerStub(const IAddress& address)
     : CRemoteComponentStub<IRemoteSessionManager>(address)
@@ -117,7 +98,7 @@ bool CRemoteSessionManagerStub::GetAllSessions(std::vector<SessionInfo>& session
 bool CRemoteSessionManagerStub::IsAllowed(const QString& sessionId, const QString& right, bool& allowed,
                                           IProcEvent& event)
 {
-    CMethodTrace trace(*this, "CRemoteSessionManagerStub::IsAllowed", false);
+    CMethodTrace trace(*this, "CRemoteSessionManagerStub::IsAllowed", CMethodTrace::EndOnly);
     if (!CheckType(event))
         return false;
     CRequestPtr request = NewRequest("IsAllowed");

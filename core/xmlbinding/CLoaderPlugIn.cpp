@@ -2,6 +2,7 @@
 
 #include "core/procevent/CProcEvent.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/CMethodTrace.h"
 
 #include <QString>
 
@@ -27,16 +28,16 @@ void CLoaderPlugIn::ForgetFunctions()
 
 bool CLoaderPlugIn::Load()
 {
-    TraceMethodBegin("CLoaderPlugIn::Load");
+    CMethodTrace trace(*this, "CLoaderPlugIn::Load");
     // A reader object of an earlier binding keeps the library it came from.
     if (m_pLoader)
-        return TraceMethodEndWithBool("CLoaderPlugIn::Load", true);
+        return trace.Result(true);
 
     ForgetFunctions();
     if (!LoadLibrary(kLoaderLibraryName)) {
         GetTracer().Error("Error: Cannot find XML Loader PlugIn");
         GetTracer().Debug("%s", qPrintable(GetErrorString()));
-        return TraceMethodEndWithBool("CLoaderPlugIn::Load", false);
+        return trace.Result(false);
     }
 
     PFN_LoaderGetDLLVersion getVersion = nullptr;
@@ -47,9 +48,9 @@ bool CLoaderPlugIn::Load()
     if (!bound) {
         ForgetFunctions();
         GetTracer().Error("Error opening XML Loader PlugIn");
-        return TraceMethodEndWithBool("CLoaderPlugIn::Load", false);
+        return trace.Result(false);
     }
-    return TraceMethodEndWithBool("CLoaderPlugIn::Load", true);
+    return trace.Result(true);
 }
 
 bool CLoaderPlugIn::CreateLoader(bool validate)

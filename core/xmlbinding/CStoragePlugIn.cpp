@@ -1,6 +1,7 @@
 #include "CStoragePlugIn.h"
 
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/CMethodTrace.h"
 
 #include <QString>
 
@@ -28,16 +29,16 @@ void CStoragePlugIn::ForgetFunctions()
 
 bool CStoragePlugIn::Load()
 {
-    TraceMethodBegin("CStoragePlugIn::Load");
+    CMethodTrace trace(*this, "CStoragePlugIn::Load");
     // A writer of an earlier binding keeps the library it came from.
     if (m_pStorage)
-        return TraceMethodEndWithBool("CStoragePlugIn::Load", true);
+        return trace.Result(true);
 
     ForgetFunctions();
     if (!LoadLibrary(kStorageLibraryName)) {
         GetTracer().Error("Error: Cannot find XML Storage PlugIn");
         GetTracer().Debug("%s", qPrintable(GetErrorString()));
-        return TraceMethodEndWithBool("CStoragePlugIn::Load", false);
+        return trace.Result(false);
     }
 
     PFN_StorageGetDLLVersion getVersion = nullptr;
@@ -50,9 +51,9 @@ bool CStoragePlugIn::Load()
     if (!bound) {
         ForgetFunctions();
         GetTracer().Error("Error opening Storage PlugIn");
-        return TraceMethodEndWithBool("CStoragePlugIn::Load", false);
+        return trace.Result(false);
     }
-    return TraceMethodEndWithBool("CStoragePlugIn::Load", true);
+    return trace.Result(true);
 }
 
 bool CStoragePlugIn::CreateWriter(bool skipEmptyStrings)

@@ -9,6 +9,7 @@
 #include "csvconverter/CsvConverterCodes.h"
 #include "csvconverter/csv/CCsvReader.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/CMethodTrace.h"
 #include "platform/sys/CSafeSaveFile.h"
 
 #include <QDir>
@@ -126,7 +127,7 @@ bool CCsvConverter::Convert(const QString& sourceText, const QString& sourcePath
 
 bool CCsvConverter::ConvertFile(const QString& path, int format, bool overwrite, IProcEvent& event)
 {
-    TraceMethodBegin("CCsvConverter::ConvertFile");
+    CMethodTrace trace(*this, "CCsvConverter::ConvertFile");
     m_strSourcePath = path;
     int fileType = FileTypeNone;
     QString sourceText;
@@ -151,7 +152,7 @@ bool CCsvConverter::ConvertFile(const QString& path, int format, bool overwrite,
     m_strSourcePath.clear();
     m_strSourceText.clear();
     m_bSourceTextRead = false;
-    return TraceMethodEndWithBool("CCsvConverter::ConvertFile", converted);
+    return trace.Result(converted);
 }
 
 bool CCsvConverter::WriteOutput(const QString& path, const QString& text, int outputFormat, bool overwrite,

@@ -4,6 +4,7 @@
 #include "core/procevent/IProcEvent.h"
 #include "csvconverter/CsvConverterCodes.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/CMethodTrace.h"
 
 #include <QTextStream>
 
@@ -21,21 +22,21 @@ CCsvReader::~CCsvReader() = default;
 
 bool CCsvReader::ReadFileType(QString& fileType, QString& version, IProcEvent& event)
 {
-    TraceMethodBegin("CCsvReader::ReadFileType");
+    CMethodTrace trace(*this, "CCsvReader::ReadFileType");
     if (!ReadCsvImpl(true, event))
-        return TraceMethodEndWithBool("CCsvReader::ReadFileType", false);
+        return trace.Result(false);
     fileType = m_tableSet.GetFileType();
     version = m_tableSet.GetVersion();
     GetTracer().Info("Successfully read CSV file with %s FileType and %s Version:", qUtf8Printable(fileType),
                      qUtf8Printable(version));
-    return TraceMethodEndWithBool("CCsvReader::ReadFileType", true);
+    return trace.Result(true);
 }
 
 bool CCsvReader::ReadData(CCsvTableSet& tableSet, IProcEvent& event)
 {
-    TraceMethodBegin("CCsvReader::ReadData");
+    CMethodTrace trace(*this, "CCsvReader::ReadData");
     if (!ReadCsvImpl(false, event))
-        return TraceMethodEndWithBool("CCsvReader::ReadData", false);
+        return trace.Result(false);
     const CKTracer& tracer = GetTracer();
     tracer.Info("Successfully parsed a '%s' CSV file with %d tables:", qUtf8Printable(m_tableSet.GetFileType()),
                 int(m_tableSet.Tables().size()));
@@ -45,12 +46,12 @@ bool CCsvReader::ReadData(CCsvTableSet& tableSet, IProcEvent& event)
     }
     tableSet = std::move(m_tableSet);
     m_tableSet.Clear();
-    return TraceMethodEndWithBool("CCsvReader::ReadData", true);
+    return trace.Result(true);
 }
 
 bool CCsvReader::ReadCsvImpl(bool stopAfterFileType, IProcEvent& event)
 {
-    TraceMethodBegin("CCsvReader::ReadCsvImpl");
+    CMethodTrace trace(*this, "CCsvReader::ReadCsvImpl");
     m_nLineNumber = 0;
     m_tableSet.Clear();
     m_pTable.reset();
@@ -102,7 +103,7 @@ bool CCsvReader::ReadCsvImpl(bool stopAfterFileType, IProcEvent& event)
             break;
     }
     FinilizeTableSet();
-    return TraceMethodEndWithBool("CCsvReader::ReadCsvImpl", result);
+    return trace.Result(result);
 }
 
 bool CCsvReader::HandleFileInfo(const QStringList& fields, IProcEvent& event)

@@ -2,12 +2,13 @@
 
 #include "core/procevent/IProcEvent.h"
 #include "csvconverter/CsvConverterCodes.h"
+#include "platform/klog/CMethodTrace.h"
 
 CCsvTable::CCsvTable(const QString& name) : m_strName(name) {}
 
 bool CCsvTable::SetHeader(const QStringList& names, IProcEvent& event)
 {
-    TraceMethodBegin("CCsvTable::SetHeader");
+    CMethodTrace trace(*this, "CCsvTable::SetHeader");
     bool emptySeen = false;
     for (const QString& name : names) {
         if (name.isEmpty()) {
@@ -16,29 +17,29 @@ bool CCsvTable::SetHeader(const QStringList& names, IProcEvent& event)
         }
         if (emptySeen) {
             event.Set(CsvConverterCodes::HEADER_NAME_AFTER_EMPTY, ERROR, m_strName);
-            return TraceMethodEndWithBool("CCsvTable::SetHeader", false);
+            return trace.Result(false);
         }
         if (m_header.contains(name)) {
             event.Set(CsvConverterCodes::HEADER_NAME_REPEATED, ERROR, m_strName);
-            return TraceMethodEndWithBool("CCsvTable::SetHeader", false);
+            return trace.Result(false);
         }
         m_header.append(name);
     }
     if (m_header.isEmpty()) {
         event.Set(CsvConverterCodes::HEADER_EMPTY, ERROR, m_strName);
-        return TraceMethodEndWithBool("CCsvTable::SetHeader", false);
+        return trace.Result(false);
     }
-    return TraceMethodEndWithBool("CCsvTable::SetHeader", true);
+    return trace.Result(true);
 }
 
 bool CCsvTable::AddRecord(const QStringList& fields, IProcEvent& event)
 {
-    TraceMethodBegin("CCsvTable::AddRecord");
+    CMethodTrace trace(*this, "CCsvTable::AddRecord");
     const qsizetype named = m_header.size();
     for (qsizetype i = named; i < fields.size(); ++i) {
         if (!fields.at(i).isEmpty()) {
             event.Set(CsvConverterCodes::RECORD_TOO_MANY_FIELDS, ERROR, m_strName);
-            return TraceMethodEndWithBool("CCsvTable::AddRecord", false);
+            return trace.Result(false);
         }
     }
     CCsvRecord record;
@@ -47,12 +48,12 @@ bool CCsvTable::AddRecord(const QStringList& fields, IProcEvent& event)
         const QString value = i < fields.size() ? fields.at(i) : QString();
         if (FindUnwritableCharacter(value) >= 0) {
             event.Set(CsvConverterCodes::FIELD_HOLDS_CONTROL, ERROR, m_strName, 0, m_header.at(i));
-            return TraceMethodEndWithBool("CCsvTable::AddRecord", false);
+            return trace.Result(false);
         }
         record.AddElement(m_header.at(i), value);
     }
     m_records.append(record);
-    return TraceMethodEndWithBool("CCsvTable::AddRecord", true);
+    return trace.Result(true);
 }
 
 bool CCsvTable::GetRecords(QList<CCsvRecord>& records) const

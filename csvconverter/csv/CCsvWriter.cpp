@@ -3,6 +3,7 @@
 #include "CCsvTableSet.h"
 #include "core/procevent/IProcEvent.h"
 #include "csvconverter/CsvConverterCodes.h"
+#include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KSoftCheck.h"
 
 #include <QTextStream>
@@ -12,15 +13,15 @@ CCsvWriter::CCsvWriter(QTextStream* stream, char delimiter) : m_pStream(stream),
 
 bool CCsvWriter::WriteFile(const CCsvTableSet& tableSet, IProcEvent& event)
 {
-    TraceMethodBegin("CCsvWriter::WriteFile");
+    CMethodTrace trace(*this, "CCsvWriter::WriteFile");
     if (!WriteFileType(tableSet.GetFileType(), tableSet.GetVersion(), event))
-        return TraceMethodEndWithBool("CCsvWriter::WriteFile", false);
+        return trace.Result(false);
     // Every table in order; two tables of one name are both written.
     for (const CCsvTable& table : tableSet.Tables()) {
         if (!WriteTable(table, event))
-            return TraceMethodEndWithBool("CCsvWriter::WriteFile", false);
+            return trace.Result(false);
     }
-    return TraceMethodEndWithBool("CCsvWriter::WriteFile", true);
+    return trace.Result(true);
 }
 
 bool CCsvWriter::WriteTable(const CCsvTable& table, IProcEvent& event)

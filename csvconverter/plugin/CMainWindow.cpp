@@ -11,16 +11,19 @@
 #include "ZELGUIControls/CZELTableCtrl.h"
 #include "console/contract/IOption.h"
 #include "console/contract/IPluginManager.h"
+#include "console/contract/PluginIds.h"
 #include "core/procevent/CProcEvent.h"
 #include "csvconverter/CsvConverterCodes.h"
 #include "csvconverter/converters/CCsvConcentrationDataConverter.h"
 #include "csvconverter/converters/CCsvRackFileConverter.h"
 #include "csvconverter/converters/CCsvWorklistConverter.h"
 #include "csvconverter/objects/CPlate.h"
+#include "filetransfer/plugin/PluginOptions.h"
 #include "filetransfer/widgets/CProgressDlg.h"
 #include "filetransfer/widgets/CSizeWidgetItem.h"
 #include "filetransfer/widgets/FileListSorting.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/CMethodTrace.h"
 #include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <QCoreApplication>
@@ -55,9 +58,6 @@ QSpacerItem* FixedSpacer(int width, int height = 21)
 {
     return new QSpacerItem(width, height, QSizePolicy::Fixed, QSizePolicy::Minimum);
 }
-
-// The file transfer plug-in, which answers the local folder of a file type.
-constexpr const char kFileTransferPluginId[] = "{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}";
 
 // A date column's cell: the system locale's text, ordered by the time itself.
 QTableWidgetItem* TimeItem(const QDateTime& time)
@@ -397,7 +397,7 @@ CFileListWindow::SHeader CMainWindow::Header() const
 
 void CMainWindow::UpdateList()
 {
-    TraceMethodBegin("CMainWindow::UpdateList");
+    CMethodTrace trace(*this, "CMainWindow::UpdateList");
     CZELTableCtrl* pList = List();
     pList->clearSelection();
     pList->setRowCount(0);
@@ -448,7 +448,6 @@ void CMainWindow::UpdateList()
     FinishList(sorting);
     GetTracer().Debug("%d file(s) listed in %s, %d ignored", int(files.size()) - ignored, qUtf8Printable(dir.path()),
                       ignored);
-    TraceMethodEnd("CMainWindow::UpdateList");
 }
 
 void CMainWindow::UpdateButtonStates()
@@ -480,7 +479,7 @@ QString CMainWindow::WorkListFolder() const
     if (!m_pPluginManager)
         return QString();
     const QString folder =
-        m_pPluginManager->GetPluginOption(QUuid(QLatin1String(kFileTransferPluginId)), QStringLiteral("WORKLIST"))
+        m_pPluginManager->GetPluginOption(QUuid(PluginIds::kFileTransfer), QLatin1String(PluginOptions::WORKLIST))
             .toString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? QDir::toNativeSeparators(QDir::cleanPath(folder))
                                                           : QString();
@@ -604,7 +603,7 @@ bool CMainWindow::ConvertFile(const QString& fileName, IProcEvent& event)
 
 void CMainWindow::ConvertSelectedFiles()
 {
-    TraceMethodBegin("CMainWindow::ConvertSelectedFiles");
+    CMethodTrace trace(*this, "CMainWindow::ConvertSelectedFiles");
     int converted = 0;
     int failed = 0;
     const QString formatText = CCsvConverter::FormatText(GetCurrentFormat());
@@ -628,7 +627,6 @@ void CMainWindow::ConvertSelectedFiles()
         const CProcEvent summary(CsvConverterCodes::CONVERSION_SUMMARY, INFO, converted, failed);
         ShowProcEventMessage(this, summary, QString());
     }
-    TraceMethodEnd("CMainWindow::ConvertSelectedFiles");
 }
 
 } // namespace CsvConverter

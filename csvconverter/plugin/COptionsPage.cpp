@@ -8,6 +8,7 @@
 #include "core/procevent/CProcEvent.h"
 #include "csvconverter/CsvConverterCodes.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/CMethodTrace.h"
 #include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <QGridLayout>
@@ -91,7 +92,7 @@ void COptionsPage::CreateCheckBox(const QString& text, CZELCheckBox*& pCheckBox,
 
 void COptionsPage::OnApply()
 {
-    TraceMethodBegin("COptionsPage::OnApply");
+    CMethodTrace trace(*this, "COptionsPage::OnApply");
     m_pOptions->SetOption(QLatin1String(CsvConverterOptions::FileExtension), m_pExtension->text());
     const QChar delimiter = CsvConverterOptions::DelimiterOf(m_pDelimiter->text());
     if (CsvConverterOptions::IsUsableDelimiter(delimiter)) {
@@ -108,7 +109,6 @@ void COptionsPage::OnApply()
     m_pOptions->SetOption(QLatin1String(CsvConverterOptions::ShowModified), m_pModified->isChecked());
     m_pOptions->SetOption(QLatin1String(CsvConverterOptions::ShowRead), m_pRead->isChecked());
     m_pOptions->SetOption(QLatin1String(CsvConverterOptions::ShowStatus), m_pStatus->isChecked());
-    TraceMethodEnd("COptionsPage::OnApply");
 }
 
 } // namespace CsvConverter

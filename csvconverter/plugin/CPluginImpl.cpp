@@ -3,6 +3,7 @@
 #include "CMainWindow.h"
 #include "COptionsPage.h"
 #include "CsvConverterOptions.h"
+#include "console/contract/PluginIds.h"
 #include "platform/klog/CKTracer.h"
 
 namespace CsvConverter
@@ -43,7 +44,7 @@ const char* CPluginImpl::GetName() const
 
 QUuid CPluginImpl::GetId() const
 {
-    return QUuid(QStringLiteral("{951354db-c443-4b30-a05e-fbfc8fdbf2dd}"));
+    return QUuid(PluginIds::kCsvConverter);
 }
 
 QString CPluginImpl::GetCaption() const

@@ -6,18 +6,13 @@
 #include "editor/frame/contract/IPage.h"
 
 #include "console/contract/IOption.h"
+#include "editor/frame/options/EditorOptions.h"
 #include "platform/klog/KSoftCheck.h"
 
 #include <QVariant>
 
 namespace AcsEditor
 {
-namespace
-{
-// The plug-in option that chooses between the guided tour and quick mode.
-const QString kGuidedTourOption = QStringLiteral("GuidedTour");
-} // namespace
-
 CController::CController(IOption* pPlugin, std::unique_ptr<IApsStepQueries> pApsQueries,
                          std::unique_ptr<IAcsStepQueries> pAcsQueries)
     : m_pPlugin(pPlugin), m_pApsQueries(std::move(pApsQueries)), m_pAcsQueries(std::move(pAcsQueries))
@@ -208,7 +203,7 @@ bool CController::IsGuidedTour() const
 {
     if (!KSOFT_CHECK(m_pPlugin))
         return true;
-    const QVariant value = m_pPlugin->GetOption(kGuidedTourOption);
+    const QVariant value = m_pPlugin->GetOption(QLatin1String(EditorOptions::kGuidedTour));
     return !value.isValid() || value.toBool();
 }
 } // namespace AcsEditor

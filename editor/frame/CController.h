@@ -167,8 +167,8 @@ protected:
 
 private:
     // ---- The controller's life ----
-    // An option of the file transfer plug-in, as text.
-    QString GetFileTransferOption(const QString& name) const;
+    // An option of the file transfer plug-in (a name of filetransfer/plugin/PluginOptions.h), as text.
+    QString GetFileTransferOption(const char* name) const;
     // The editor plug-in's option "GuidedTour" as the plug-in manager gives it.
     bool ReadGuidedTourFromManager() const;
     // The boxes of the controller, over the frame.

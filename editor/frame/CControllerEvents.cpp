@@ -15,6 +15,7 @@
 #include "editor/acs/core/DirectoryPath.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/sampleinfo/NumericHelpers.h"
+#include "filetransfer/plugin/PluginOptions.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KSoftCheck.h"
 
@@ -79,7 +80,7 @@ void CController::HandleOptionChanged()
 {
     // The set directory option names the same directory with blanks around it, in its letter case.
     const QString current = AcsManager().GetAssayControlSetDirectory().trimmed();
-    const QString option = GetFileTransferOption(QStringLiteral("ASSAYSET")).trimmed();
+    const QString option = GetFileTransferOption(PluginOptions::ASSAYSET).trimmed();
     if (!IsSameDirectoryPath(current, option))
         ReturnToCaller();
     const bool guidedTour = ReadGuidedTourFromManager();

@@ -10,18 +10,21 @@
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManager.h"
+#include "console/contract/PluginIds.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/admodel/model/CAssayDefinitionManagerEDT.h"
+#include "editor/frame/options/EditorOptions.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"
 #include "editor/managers/report/ReportCodes.h"
 #include "editor/model/aps/COutputRackFormat.h"
 #include "editor/model/dyes/CDyeList.h"
+#include "filetransfer/plugin/PluginOptions.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KSoftCheck.h"
 #include "services/dispatcher/CEventDispatcher.h"
@@ -33,6 +36,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QUuid>
 
 #include <list>
 
@@ -109,18 +113,18 @@ void CController::SetFrameOption(int option)
         m_pFrame->SetProcessWizardOption(option);
 }
 
-QString CController::GetFileTransferOption(const QString& name) const
+QString CController::GetFileTransferOption(const char* name) const
 {
     if (!m_pPluginManager)
         return QString();
-    return m_pPluginManager->GetPluginOption(FileTransferPluginId(), name).toString();
+    return m_pPluginManager->GetPluginOption(QUuid(PluginIds::kFileTransfer), QLatin1String(name)).toString();
 }
 
 bool CController::ReadGuidedTourFromManager() const
 {
     if (!m_pPluginManager)
         return IsGuidedTour();
-    const QVariant value = m_pPluginManager->GetPluginOption(m_ownId, kGuidedTour);
+    const QVariant value = m_pPluginManager->GetPluginOption(m_ownId, QLatin1String(EditorOptions::kGuidedTour));
     return !value.isValid() || value.toBool();
 }
 
@@ -147,10 +151,9 @@ bool CController::Ask(const QString& title, const QString& text, bool defaultNo)
 bool CController::SetDirectories()
 {
     CMethodTrace trace(*this, "CController::SetDirectories");
-    CEditorLog::Instance().SetLogDirectory(GetFileTransferOption(QStringLiteral("LOG")));
-    const bool setsChanged = AcsManager().SetAssayControlSetDirectory(
-        GetFileTransferOption(QStringLiteral("ASSAYSET")));
-    const bool protocolsChanged = AcsManager().SetScriptDirectory(GetFileTransferOption(QStringLiteral("SCRIPT")));
+    CEditorLog::Instance().SetLogDirectory(GetFileTransferOption(PluginOptions::LOG));
+    const bool setsChanged = AcsManager().SetAssayControlSetDirectory(GetFileTransferOption(PluginOptions::ASSAYSET));
+    const bool protocolsChanged = AcsManager().SetScriptDirectory(GetFileTransferOption(PluginOptions::SCRIPT));
     m_bCachedGuidedTour = ReadGuidedTourFromManager();
     return setsChanged || protocolsChanged;
 }
@@ -159,9 +162,9 @@ bool CController::SetAPSDirectories(bool readListsAgain)
 {
     CMethodTrace trace(*this, "CController::SetAPSDirectories");
     SetDirectories();
-    CEditorLog::Instance().SetLogDirectory(GetFileTransferOption(QStringLiteral("LOG")));
-    const QString definitionDir = GetFileTransferOption(QStringLiteral("ASSAYDEFINITION_AS"));
-    const QString apsDir = GetFileTransferOption(QStringLiteral("ASSAYPARAMETERSET_AS"));
+    CEditorLog::Instance().SetLogDirectory(GetFileTransferOption(PluginOptions::LOG));
+    const QString definitionDir = GetFileTransferOption(PluginOptions::ASSAYDEFINITION_AS);
+    const QString apsDir = GetFileTransferOption(PluginOptions::ASSAYPARAMETERSET_AS);
     const QString installDir =
         m_pConsoleOptions ? QDir(m_pConsoleOptions->GetOption(QStringLiteral("InstallDir")).toString()).absolutePath()
                           : QString();
@@ -227,7 +230,7 @@ bool CController::SetAPSDirectories(bool readListsAgain)
     aps.SetReportDirectory(reportDir);
     aps.SetAssayDefinitionCategories(pDefinitionModel->GetAssayDefinitionCategoryList());
 
-    const QString normalizationDir = GetFileTransferOption(QStringLiteral("NORMALIZATIONDEFINITION_AS"));
+    const QString normalizationDir = GetFileTransferOption(PluginOptions::NORMALIZATIONDEFINITION_AS);
     if (CNormalizationDefinitionManager* pNormalization = CNormalizationDefinitionManager::Instance()) {
         if (pNormalization->GetSchemaDirectory() != schemaDir) {
             events.clear();
@@ -258,13 +261,13 @@ void CController::PopulateDyeList()
 {
     CMethodTrace trace(*this, "CController::PopulateDyeList");
     CDyeList dyes;
-    QString text = m_pPlugin ? m_pPlugin->GetOption(kDyesList).toString() : QString();
+    QString text = m_pPlugin ? m_pPlugin->GetOption(QLatin1String(EditorOptions::kDyesList)).toString() : QString();
     CLoaderPlugIn loader;
     if (!text.isEmpty() && loader.Load() && loader.CreateLoader(false)) {
         QTextStream stream(&text, QIODevice::ReadOnly);
         stream.setEncoding(QStringConverter::Utf8);
         // A text that cannot be read gives the dyes read so far.
-        loader.Load(&stream, "DyesList", &dyes);
+        loader.Load(&stream, EditorOptions::kDyesListRoot, &dyes);
     }
     ApsManager().SetDyeList(dyes);
 }

@@ -4,7 +4,6 @@
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 
 #include <QString>
-#include <QUuid>
 
 namespace AcsEditor
 {
@@ -21,13 +20,6 @@ inline CAssayParameterSetManagerEDT& ApsManager()
     return *CAssayParameterSetManagerEDT::Instance();
 }
 
-// The file transfer plug-in, whose options give the editor's directories.
-inline QUuid FileTransferPluginId()
-{
-    return QUuid(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
-}
-inline const QString kGuidedTour = QStringLiteral("GuidedTour");
-inline const QString kDyesList = QStringLiteral("DyesList");
 // The call methods and their file types.
 inline const QString kOpen = QStringLiteral("Open");
 inline const QString kOpenAPS = QStringLiteral("OpenAPS");

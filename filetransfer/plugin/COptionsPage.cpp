@@ -9,6 +9,7 @@
 #include "ZELGUIControls/CGBToplevel.h"
 #include "ZELGUIControls/CZELCheckBox.h"
 #include "ZELGUIControls/CZELComboBox.h"
+#include "platform/klog/CMethodTrace.h"
 
 #include <QCompleter>
 #include <QCoreApplication>
@@ -144,7 +145,7 @@ void COptionsPage::OnBrowse()
 
 void COptionsPage::OnApply()
 {
-    TraceMethodBegin("COptionsPage::OnApply");
+    CMethodTrace trace(*this, "COptionsPage::OnApply");
     QElapsedTimer timer;
     timer.start();
     m_pOptions->SetOption(QLatin1String(PluginOptions::Dir),
@@ -154,7 +155,6 @@ void COptionsPage::OnApply()
     m_pOptions->SetOption(QLatin1String(PluginOptions::ShowRead), m_pReadCheckBox->isChecked());
     m_pOptions->SetOption(QLatin1String(PluginOptions::ShowStatus), m_pStatusCheckBox->isChecked());
     GetTracer().Debug("[###][ID: 2,3,6,7,13][###][%d ms] FileType changed handling.", int(timer.elapsed()));
-    TraceMethodEnd("COptionsPage::OnApply");
 }
 
 } // namespace FileTransfer

@@ -2,6 +2,7 @@
 
 #include "COptionsPage.h"
 #include "PluginOptions.h"
+#include "console/contract/PluginIds.h"
 #include "filetransfer/plugin/carriers/CUsbMonitor.h"
 #include "filetransfer/plugin/window/CMainWindow.h"
 #include "filetransfer/shared/filetypes/FileTypes.h"
@@ -97,7 +98,7 @@ const char* CPluginImpl::GetName() const
 
 QUuid CPluginImpl::GetId() const
 {
-    return QUuid(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
+    return QUuid(PluginIds::kFileTransfer);
 }
 
 QStringList CPluginImpl::GetFeatures() const

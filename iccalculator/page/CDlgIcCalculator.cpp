@@ -339,7 +339,8 @@ bool CDlgIcCalculator::IsDataValid() const
 
 void CDlgIcCalculator::ClearResultSection()
 {
-    TraceMethodBegin("CDlgIcCalculator::ClearResultSection");
+    // Traced on entry only.
+    GetTracer().ApiDebug("CDlgIcCalculator::ClearResultSection");
     CalculationDataStackedWidget->setCurrentIndex(1);
     ResultsStackedWidget->setCurrentIndex(1);
 }

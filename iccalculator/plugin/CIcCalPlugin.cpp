@@ -2,6 +2,7 @@
 
 #include "CIcCalcController.h"
 #include "CIcCalcMainWidget.h"
+#include "console/contract/PluginIds.h"
 
 namespace IcCalculator
 {
@@ -21,7 +22,7 @@ const char* CIcCalPlugin::GetName() const
 
 QUuid CIcCalPlugin::GetId() const
 {
-    return QUuid(QStringLiteral("{fd4c9991-ebb1-4293-9719-3faec9030d7f}"));
+    return QUuid(PluginIds::kIcCalculator);
 }
 
 QString CIcCalPlugin::GetCaption() const

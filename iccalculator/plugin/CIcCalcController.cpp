@@ -4,8 +4,10 @@
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManager.h"
+#include "console/contract/PluginIds.h"
 #include "editor/managers/report/CReportTable.h"
 #include "editor/managers/report/ReportFile.h"
+#include "filetransfer/plugin/PluginOptions.h"
 #include "iccalculator/calculation/CIcCalcData.h"
 #include "iccalculator/calculation/CIcCalcDataModel.h"
 #include "iccalculator/calculation/CIcCalculator.h"
@@ -27,7 +29,7 @@ namespace IcCalculator
 namespace
 {
 // The file transfer plug-in names the local data folders.
-const QUuid kFileTransferPlugin(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
+const QUuid kFileTransferPlugin(PluginIds::kFileTransfer);
 constexpr int kCalculatorPage = 1;
 
 bool IsNoChoice(const QString& text)
@@ -99,8 +101,8 @@ bool CIcCalcController::SetDirectories()
     QString protocols;
     QString acs;
     if (m_pManager) {
-        protocols = m_pManager->GetPluginOption(kFileTransferPlugin, QStringLiteral("SCRIPT")).toString();
-        acs = m_pManager->GetPluginOption(kFileTransferPlugin, QStringLiteral("ASSAYSET")).toString();
+        protocols = m_pManager->GetPluginOption(kFileTransferPlugin, QLatin1String(PluginOptions::SCRIPT)).toString();
+        acs = m_pManager->GetPluginOption(kFileTransferPlugin, QLatin1String(PluginOptions::ASSAYSET)).toString();
     }
     QString reports;
     if (!acs.isEmpty()) {

@@ -5,6 +5,7 @@
 
 #include "ZELGUIControls/CFooterButton.h"
 #include "ZELGUIControls/CInfoBox.h"
+#include "platform/klog/CMethodTrace.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ const char* const kDefaultInfoText =
 CIcCalcMainWidget::CIcCalcMainWidget(CIcCalcController* pController, QWidget* pParent)
     : CPluginBaseWidget(pParent), m_pController(pController)
 {
-    TraceMethodBegin("CIcCalcMainWidget::CIcCalcMainWidget");
+    CMethodTrace trace(*this, "CIcCalcMainWidget::CIcCalcMainWidget");
     SetupForm();
     SetEditorMode(true);
     connect(m_pPrint, &QAbstractButton::clicked, this, &CIcCalcMainWidget::Printclicked);
@@ -39,7 +40,6 @@ CIcCalcMainWidget::CIcCalcMainWidget(CIcCalcController* pController, QWidget* pP
     m_pPrint->setEnabled(false);
     m_pInfoBox->SetVerticalTextSpacingDepth(37);
     InitInfoText();
-    TraceMethodEnd("CIcCalcMainWidget::CIcCalcMainWidget");
 }
 
 CIcCalcMainWidget::~CIcCalcMainWidget()
@@ -137,14 +137,14 @@ void CIcCalcMainWidget::SetupForm()
 
 bool CIcCalcMainWidget::AddPage(int pageId, IPage* pPage)
 {
-    TraceMethodBegin("CIcCalcMainWidget::AddPage");
+    CMethodTrace trace(*this, "CIcCalcMainWidget::AddPage");
     auto* pWidget = dynamic_cast<QWidget*>(pPage);
     if (!m_pStack || !pWidget)
-        return TraceMethodEndWithBool("CIcCalcMainWidget::AddPage", false);
+        return trace.Result(false);
     const int index = m_pStack->addWidget(pWidget);
     m_pStack->setCurrentIndex(index);
     m_pages[pageId] = SPageEntry{pPage, index};
-    return TraceMethodEndWithBool("CIcCalcMainWidget::AddPage", true);
+    return trace.Result(true);
 }
 
 bool CIcCalcMainWidget::GetPageInfo(int pageId, SPageEntry& entry) const
@@ -158,14 +158,13 @@ bool CIcCalcMainWidget::GetPageInfo(int pageId, SPageEntry& entry) const
 
 void CIcCalcMainWidget::ShowPage(int pageId)
 {
-    TraceMethodBegin("CIcCalcMainWidget::ShowPage");
+    CMethodTrace trace(*this, "CIcCalcMainWidget::ShowPage");
     SPageEntry entry;
     if (GetPageInfo(pageId, entry)) {
         m_pStack->setCurrentIndex(entry.nStackIndex);
         const QString help = entry.pPage->GetHelpText();
         SetInfoBoxText(help.isEmpty() ? m_defaultInfoText : help);
     }
-    TraceMethodEnd("CIcCalcMainWidget::ShowPage");
 }
 
 void CIcCalcMainWidget::SetInfoBoxText(const QString& html)

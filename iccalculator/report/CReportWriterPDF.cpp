@@ -4,6 +4,7 @@
 #include "editor/managers/report/CReportTable.h"
 #include "iccalculator/calculation/CIcCalcData.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/CMethodTrace.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -85,7 +86,7 @@ QString CReportWriterPDF::GetReportFileName(const QString& directory)
 
 CReportTable& CReportWriterPDF::CreateReport(CReportTable& table, const CIcCalcData* pData)
 {
-    GetTracer().ApiDebug("CReportWriterPDF::CreateReport");
+    CMethodTrace trace(*this, "CReportWriterPDF::CreateReport");
     table = CReportTable(true);
     table.title = Tr("IC Calculator");
     m_pData = pData;
@@ -94,7 +95,6 @@ CReportTable& CReportWriterPDF::CreateReport(CReportTable& table, const CIcCalcD
         AddCalculationDataSection(table);
         AddResultSection(table);
     }
-    GetTracer().ApiDebug("CReportWriterPDF::CreateReport ends");
     return table;
 }
 

@@ -18,9 +18,9 @@
 //     }
 //
 // The tracer is made on first use and lives until the process ends. A class that derives from
-// CKTracerSupport keeps the category it names and passes *this to CMethodTrace instead. New code
-// does not pair TraceMethodBegin and TraceMethodEnd by hand, and does not write a Tracer() helper
-// of its own. Only in a .cpp file: the category belongs to the file (its path picks it, so the
+// CKTracerSupport keeps the category it names and passes *this to CMethodTrace instead. Product
+// code does not pair TraceMethodBegin and TraceMethodEnd by hand (the build test
+// build.MethodTracesAreScoped fails on one), and does not write a Tracer() helper of its own. Only in a .cpp file: the category belongs to the file (its path picks it, so the
 // files of one unity batch keep theirs apart; KLOG_FILE_TRACER() in a header does not link).
 namespace klog
 {

@@ -3,6 +3,7 @@
 #include "CMainWidget.h"
 #include "COptionPage.h"
 #include "ConfigPluginNames.h"
+#include "console/contract/PluginIds.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include <QSettings>
@@ -53,7 +54,7 @@ const char* CFileTransferConfigurationPlugin::GetName() const
 
 QUuid CFileTransferConfigurationPlugin::GetId() const
 {
-    return QUuid(QString::fromLatin1(ConfigPluginNames::PLUGIN_ID));
+    return QUuid(PluginIds::kFileTransferConfiguration);
 }
 
 QString CFileTransferConfigurationPlugin::GetCaption() const

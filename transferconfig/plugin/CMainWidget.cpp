@@ -13,12 +13,15 @@
 #include "console/contract/ConsoleSession.h"
 #include "console/contract/IOption.h"
 #include "console/contract/IPluginManager.h"
+#include "console/contract/PluginIds.h"
 #include "core/broker/CMiddlewareSettings.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/CProcEvent.h"
 #include "editor/managers/log/CEditorLog.h"
+#include "filetransfer/plugin/PluginOptions.h"
 #include "filetransfer/shared/mru/IMruDirManager.h"
 #include "platform/klog/CKLog.h"
+#include "platform/klog/CMethodTrace.h"
 #include "transferconfig/model/TransferConfigCodes.h"
 #include "transferconfig/model/TransferServiceNames.h"
 #include "widgets/eventdisplay/ProcEventDisplay.h"
@@ -64,7 +67,7 @@ CMainWidget::CMainWidget(IOption* consoleOptions, IOption* pluginOptions, IMruDi
     , m_serviceController(ServiceName())
     , m_pListDelegate(std::make_unique<CZELGDPllusTableViewQItemDelegate>())
 {
-    TraceMethodBegin("CMainWidget::CMainWidget");
+    CMethodTrace trace(*this, "CMainWidget::CMainWidget");
     CMiddlewareSettings::GetInstance().SetReadTimeout(ConsoleReadTimeout(m_pConsoleOptions));
     setupUi(this);
     for (CGBToplevel* group : {grpPollingInterval, grpPrinterSetup, grpInstruments})
@@ -80,7 +83,6 @@ CMainWidget::CMainWidget(IOption* consoleOptions, IOption* pluginOptions, IMruDi
     pBtnWarnInstrument->hide();
     pBtnWarnPort->hide();
     ShowDeletionOfRecords();
-    TraceMethodEnd("CMainWidget::CMainWidget");
 }
 
 CMainWidget::~CMainWidget()
@@ -136,8 +138,8 @@ QString CMainWidget::PluginLogDirectory() const
 {
     QString base;
     if (m_pPluginManager) {
-        const QVariant option = m_pPluginManager->GetPluginOption(
-            QUuid(QString::fromLatin1(ConfigPluginNames::FILE_TRANSFER_PLUGIN_ID)), QStringLiteral("LOG"));
+        const QVariant option = m_pPluginManager->GetPluginOption(QUuid(PluginIds::kFileTransfer),
+                                                                  QLatin1String(PluginOptions::LOG));
         if (option.isValid())
             base = QDir::fromNativeSeparators(option.toString());
     }
@@ -169,12 +171,14 @@ bool CMainWidget::SetDirectories()
                       properties.absolutePath().toLocal8Bit().constData(),
                       GetApplicationPath(PATH_LOG).toLocal8Bit().constData());
 
-    TraceMethodBegin("CMainWidget::SetDirectories");
-    m_files.SetSchemaFilePath(GetSchemaFilePath());
-    if (!QFileInfo::exists(GetSchemaFilePath()))
-        ShowAndLogEvent(CProcEvent(SCHEMA_NOT_FOUND, ERROR, QDir::toNativeSeparators(GetSchemaFilePath())),
-                        "File not found");
-    TraceMethodEnd("CMainWidget::SetDirectories");
+    {
+        CMethodTrace trace(*this, "CMainWidget::SetDirectories");
+        m_files.SetSchemaFilePath(GetSchemaFilePath());
+        if (!QFileInfo::exists(GetSchemaFilePath()))
+            ShowAndLogEvent(CProcEvent(SCHEMA_NOT_FOUND, ERROR, QDir::toNativeSeparators(GetSchemaFilePath())),
+                            "File not found");
+    }
+    // The home directory is set after the trace's end.
     return SetHomeDirectory();
 }
 
@@ -190,9 +194,8 @@ bool CMainWidget::SetHomeDirectory()
 
 void CMainWidget::SetReadTimeoutFromNetConfig()
 {
-    TraceMethodBegin("CMainWidget::SetReadTimeoutFromNetConfig");
+    CMethodTrace trace(*this, "CMainWidget::SetReadTimeoutFromNetConfig");
     m_edited.SetReadTimeoutMs(unsigned(std::max(0, CMiddlewareSettings::GetInstance().GetReadTimeout())));
-    TraceMethodEnd("CMainWidget::SetReadTimeoutFromNetConfig");
 }
 
 bool CMainWidget::SaveRootDirectory()
@@ -209,29 +212,26 @@ void CMainWidget::customEvent(QEvent* event)
 {
     if (event->type() == kConsoleEventPluginActivated) {
         const auto* activated = static_cast<CPluginActivatedEvent*>(event);
-        if (activated->GetId() != QUuid(QString::fromLatin1(ConfigPluginNames::PLUGIN_ID)))
+        if (activated->GetId() != QUuid(PluginIds::kFileTransferConfiguration))
             return;
-        TraceMethodBegin("CMainWidget::customEvent");
+        CMethodTrace trace(*this, "CMainWidget::customEvent");
         Initialize();
         ShowConfiguration();
-        TraceMethodEnd("CMainWidget::customEvent");
     } else if (event->type() == kConsoleEventOptionChanged) {
-        TraceMethodBegin("CMainWidget::customEvent");
+        CMethodTrace trace(*this, "CMainWidget::customEvent");
         OnOptionChanged();
-        TraceMethodEnd("CMainWidget::customEvent");
     }
 }
 
 void CMainWidget::closeEvent(QCloseEvent* event)
 {
-    TraceMethodBegin("CMainWidget::closeEvent");
+    CMethodTrace trace(*this, "CMainWidget::closeEvent");
     event->accept();
-    TraceMethodEnd("CMainWidget::closeEvent");
 }
 
 bool CMainWidget::Initialize()
 {
-    TraceMethodBegin("CMainWidget::Initialize");
+    CMethodTrace trace(*this, "CMainWidget::Initialize");
     const bool changed = SetDirectories();
     UpdateAddButton();
     if (!m_bInitialized) {
@@ -244,13 +244,12 @@ bool CMainWidget::Initialize()
     }
     pBtnWarnInstrument->hide();
     pBtnWarnPort->hide();
-    TraceMethodEnd("CMainWidget::Initialize");
     return changed;
 }
 
 void CMainWidget::OnOptionChanged()
 {
-    TraceMethodBegin("CMainWidget::OnOptionChanged");
+    CMethodTrace trace(*this, "CMainWidget::OnOptionChanged");
     if (m_pMruDirs)
         m_pMruDirs->AddDir(m_pPluginOptions->GetOption(QLatin1String(ConfigPluginNames::OPTION_DIR)).toString());
     if (SetHomeDirectory())
@@ -269,12 +268,11 @@ void CMainWidget::OnOptionChanged()
                     .arg(ServiceName()),
                 QMessageBox::Ok, QMessageBox::NoButton);
     }
-    TraceMethodEnd("CMainWidget::OnOptionChanged");
 }
 
 void CMainWidget::OnRootDirectoryChanged()
 {
-    TraceMethodBegin("CMainWidget::OnRootDirectoryChanged");
+    CMethodTrace trace(*this, "CMainWidget::OnRootDirectoryChanged");
     if (IsServiceRunning())
         CZELMessageBox::warning(
             this, tr("Changed root directory not yet in effect"),
@@ -297,7 +295,6 @@ void CMainWidget::OnRootDirectoryChanged()
         m_saved = CFileTransferAgentConfiguration();
         UpdateButtons();
     }
-    TraceMethodEnd("CMainWidget::OnRootDirectoryChanged");
 }
 
 // ---- Events and hints ------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "core/procevent/CProcEvent.h"
 #include "editor/managers/log/CEditorLog.h"
+#include "platform/klog/CMethodTrace.h"
 #include "platform/service/ServiceRecord.h"
 #include "transferconfig/model/TransferConfigCodes.h"
 
@@ -110,7 +111,7 @@ void CMainWidget::ShowDeletionOfRecords()
 
 void CMainWidget::InitInstrumentList()
 {
-    TraceMethodBegin("CMainWidget::InitInstrumentList");
+    CMethodTrace trace(*this, "CMainWidget::InitInstrumentList");
     m_lbInstruments->setColumnCount(1);
     m_lbInstruments->setHorizontalHeaderLabels({tr("List of instruments")});
     m_lbInstruments->verticalHeader()->hide();
@@ -120,7 +121,6 @@ void CMainWidget::InitInstrumentList()
     m_lbInstruments->resizeColumnsToContents();
     m_lbInstruments->resizeRowsToContents();
     m_lbInstruments->horizontalHeader()->setStretchLastSection(true);
-    TraceMethodEnd("CMainWidget::InitInstrumentList");
 }
 
 void CMainWidget::FillInstrumentList()
@@ -231,10 +231,9 @@ bool CMainWidget::ReloadConfiguration()
 
 void CMainWidget::FixConfiguration()
 {
-    TraceMethodBegin("CMainWidget::FixConfiguration");
+    CMethodTrace trace(*this, "CMainWidget::FixConfiguration");
     SetReadTimeoutFromNetConfig();
     CoreModuleType::FixConfiguration(m_edited, m_edited.GetReadTimeoutMs(), m_strDataDirectory);
-    TraceMethodEnd("CMainWidget::FixConfiguration");
 }
 
 bool CMainWidget::StoreConfiguration()

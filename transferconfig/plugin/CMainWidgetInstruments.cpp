@@ -8,6 +8,7 @@
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
 #include "widgets/textinput/TextInputChecks.h"
+#include "platform/klog/CMethodTrace.h"
 
 #include <algorithm>
 
@@ -18,20 +19,18 @@ namespace TransferConfig
 
 void CMainWidget::on_m_dfInstrument_textChanged()
 {
-    TraceMethodBegin("CMainWidget::on_m_dfInstrument_textChanged");
+    CMethodTrace trace(*this, "CMainWidget::on_m_dfInstrument_textChanged");
     if (CheckLatinTextInput(pBtnWarnInstrument, m_dfInstrument, m_strWarningText))
         pBtnWarnInstrument->hide();
     UpdateAddButton();
-    TraceMethodEnd("CMainWidget::on_m_dfInstrument_textChanged");
 }
 
 void CMainWidget::on_m_dfPort_textChanged()
 {
-    TraceMethodBegin("CMainWidget::on_m_dfPort_textChanged");
+    CMethodTrace trace(*this, "CMainWidget::on_m_dfPort_textChanged");
     if (CheckLatinTextInput(pBtnWarnPort, m_dfPort, m_strWarningText))
         pBtnWarnPort->hide();
     UpdateAddButton();
-    TraceMethodEnd("CMainWidget::on_m_dfPort_textChanged");
 }
 
 void CMainWidget::UpdateAddButton()
@@ -41,18 +40,16 @@ void CMainWidget::UpdateAddButton()
 
 void CMainWidget::on_pBtnWarnInstrument_clicked()
 {
-    TraceMethodBegin("CMainWidget::on_pBtnWarnInstrument_clicked");
+    CMethodTrace trace(*this, "CMainWidget::on_pBtnWarnInstrument_clicked");
     CZELMessageBox::warning(this, tr("Invalid Instrument Name"), CProcEvent::TranslateText(m_strWarningText, 1),
                             QMessageBox::Ok, QMessageBox::NoButton);
-    TraceMethodEnd("CMainWidget::on_pBtnWarnInstrument_clicked");
 }
 
 void CMainWidget::on_pBtnWarnPort_clicked()
 {
-    TraceMethodBegin("CMainWidget::on_pBtnWarnPort_clicked");
+    CMethodTrace trace(*this, "CMainWidget::on_pBtnWarnPort_clicked");
     CZELMessageBox::warning(this, tr("Invalid Port No."), CProcEvent::TranslateText(m_strWarningText, 1),
                             QMessageBox::Ok, QMessageBox::NoButton);
-    TraceMethodEnd("CMainWidget::on_pBtnWarnPort_clicked");
 }
 
 void CMainWidget::on_m_dfInstrument_returnPressed()

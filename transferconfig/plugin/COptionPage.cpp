@@ -3,6 +3,7 @@
 #include "ConfigPluginNames.h"
 #include "console/contract/IOption.h"
 #include "filetransfer/shared/mru/IMruDirManager.h"
+#include "platform/klog/CMethodTrace.h"
 
 #include <QCompleter>
 #include <QDir>
@@ -15,7 +16,7 @@ namespace TransferConfig
 COptionPage::COptionPage(IOption* options, IMruDirManager* mruDirs, QWidget* parent)
     : QWidget(parent), m_pOptions(options), m_pMruDirs(mruDirs)
 {
-    TraceMethodBegin("COptionPage::COptionPage");
+    CMethodTrace trace(*this, "COptionPage::COptionPage");
     setupUi(this);
     groupBox->SetFillBoxColor(QColor(217, 217, 217));
     InitDirCB(m_pDir, m_pMruDirs);
@@ -30,7 +31,6 @@ COptionPage::COptionPage(IOption* options, IMruDirManager* mruDirs, QWidget* par
 
     connect(m_pBrowse, &QPushButton::clicked, this, &COptionPage::OnBrowse);
     m_pBrowse->setFixedWidth(2 * m_pBrowse->fontMetrics().horizontalAdvance(QStringLiteral("...")));
-    TraceMethodEnd("COptionPage::COptionPage");
 }
 
 COptionPage::~COptionPage() = default;
@@ -42,12 +42,11 @@ const char* COptionPage::GetTracerCategory() const
 
 void COptionPage::InitDirCB(QComboBox* combo, const IMruDirManager* mruDirs)
 {
-    TraceMethodBegin("COptionPage::InitDirCB");
+    CMethodTrace trace(*this, "COptionPage::InitDirCB");
     combo->clear();
     if (mruDirs)
         combo->addItems(mruDirs->GetDirs());
     combo->setCurrentIndex(0);
-    TraceMethodEnd("COptionPage::InitDirCB");
 }
 
 void COptionPage::OnBrowse()

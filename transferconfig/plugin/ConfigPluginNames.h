@@ -7,10 +7,8 @@
 // Text constants of the transfer configuration plug-in.
 namespace ConfigPluginNames
 {
-// The plug-in's identifier; its text form names the plug-in's settings group.
-inline constexpr const char* PLUGIN_ID = "{8a5de1b0-3ea4-11dd-ae16-0800200c9a66}";
-// The file transfer plug-in, which answers the local directory of a file type ("LOG").
-inline constexpr const char* FILE_TRANSFER_PLUGIN_ID = "{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}";
+// The plug-in's identifier and the file transfer plug-in's, whose options give the local directory
+// of each file type, are published in console/contract/PluginIds.h.
 inline constexpr const char* TRACER_CATEGORY = "AutoTransfer";
 
 // The plug-in log: <log folder>/PluginFileTransferConfiguration/FileTransferConfiguration.log.

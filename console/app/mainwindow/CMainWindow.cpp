@@ -5,6 +5,8 @@
 #include "console/app/pluginhost/CPluginManager.h"
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPlugin.h"
+#include "console/contract/PluginIds.h"
+#include "filetransfer/plugin/PluginOptions.h"
 #include "filetransfer/widgets/CInfoDlg.h"
 #include "platform/klog/CMethodTrace.h"
 #include "ui_CMainWindow.h"
@@ -51,31 +53,31 @@ QUuid IdOf(const QListWidgetItem* item)
 }
 }
 
-const QUuid CMainWindow::kFileTransferPluginId{QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}")};
+const QUuid CMainWindow::kFileTransferPluginId{PluginIds::kFileTransfer};
 
 const QStringList CMainWindow::kWatchedFileTypes = {
-    QStringLiteral("LOG"),
-    QStringLiteral("LABWARE"),
-    QStringLiteral("SCRIPT"),
-    QStringLiteral("ASSAYSET"),
-    QStringLiteral("WORKTABLE"),
-    QStringLiteral("CONFIG"),
-    QStringLiteral("SERVICESCRIPT_SERVICE"),
-    QStringLiteral("SERVICESCRIPT_OPERATOR"),
-    QStringLiteral("SERVICESCRIPT_DEVELOP"),
-    QStringLiteral("SERVICESCRIPT_MAINTENANCE"),
-    QStringLiteral("REAGENTDEFINITION"),
-    QStringLiteral("ASSAYDEFINITION_AS"),
-    QStringLiteral("ASSAYPARAMETERSET_AS"),
-    QStringLiteral("LABWARE_AS"),
-    QStringLiteral("SERVICESCRIPT_DEVELOP_AS"),
-    QStringLiteral("SERVICESCRIPT_OPERATOR_AS"),
-    QStringLiteral("SERVICESCRIPT_SERVICE_AS"),
-    QStringLiteral("WORKLIST"),
-    QStringLiteral("PLATEFILE"),
-    QStringLiteral("CYCLER_AS"),
-    QStringLiteral("LOADING_INFORMATION_AS"),
-    QStringLiteral("USERMANAGEMENT"),
+    QLatin1String(PluginOptions::LOG),
+    QLatin1String(PluginOptions::LABWARE),
+    QLatin1String(PluginOptions::SCRIPT),
+    QLatin1String(PluginOptions::ASSAYSET),
+    QLatin1String(PluginOptions::WORKTABLE),
+    QLatin1String(PluginOptions::CONFIG),
+    QLatin1String(PluginOptions::SERVICESCRIPT_SERVICE),
+    QLatin1String(PluginOptions::SERVICESCRIPT_OPERATOR),
+    QLatin1String(PluginOptions::SERVICESCRIPT_DEVELOP),
+    QLatin1String(PluginOptions::SERVICESCRIPT_MAINTENANCE),
+    QLatin1String(PluginOptions::REAGENTDEFINITION),
+    QLatin1String(PluginOptions::ASSAYDEFINITION_AS),
+    QLatin1String(PluginOptions::ASSAYPARAMETERSET_AS),
+    QLatin1String(PluginOptions::LABWARE_AS),
+    QLatin1String(PluginOptions::SERVICESCRIPT_DEVELOP_AS),
+    QLatin1String(PluginOptions::SERVICESCRIPT_OPERATOR_AS),
+    QLatin1String(PluginOptions::SERVICESCRIPT_SERVICE_AS),
+    QLatin1String(PluginOptions::WORKLIST),
+    QLatin1String(PluginOptions::PLATEFILE),
+    QLatin1String(PluginOptions::CYCLER_AS),
+    QLatin1String(PluginOptions::LOADING_INFORMATION_AS),
+    QLatin1String(PluginOptions::USERMANAGEMENT),
 };
 
 CMainWindow::CMainWindow(QWidget* parent, Qt::WindowFlags flags)

@@ -1,4 +1,5 @@
 #include "CMruConnectionManager.h"
+#include "platform/klog/CMethodTrace.h"
 
 #include <QSettings>
 
@@ -27,12 +28,11 @@ int CMruConnectionManager::OfferedCount() const
 
 QStringList CMruConnectionManager::GetIds()
 {
-    TraceMethodBegin("CMruConnectionManager::GetIds");
+    CMethodTrace trace(*this, "CMruConnectionManager::GetIds");
     QStringList ids;
     const int count = OfferedCount();
     for (int i = 0; i < count; ++i)
         ids.append(m_entries.at(i).GetId());
-    TraceMethodEnd("CMruConnectionManager::GetIds");
     return ids;
 }
 
@@ -59,7 +59,7 @@ void CMruConnectionManager::AddInfo(const QString& host, int port, const QString
 
 void CMruConnectionManager::ReadSettings(QSettings& settings, const QString& key)
 {
-    TraceMethodBegin("CMruConnectionManager::ReadSettings");
+    CMethodTrace trace(*this, "CMruConnectionManager::ReadSettings");
     m_entries.clear();
     const int count = settings.beginReadArray(GetMruKey(key));
     if (count == 0) {
@@ -69,20 +69,18 @@ void CMruConnectionManager::ReadSettings(QSettings& settings, const QString& key
             settings.setArrayIndex(i);
             CConnectionInfo entry;
             if (entry.FromByteArray(settings.value(key).toByteArray())) {
-                TraceMethodBegin("CMruConnectionManager::AddInfo");
+                const CMethodTrace addTrace(*this, "CMruConnectionManager::AddInfo");
                 AddInfo(entry.GetHost(), entry.GetPort(), entry.GetUser());
-                TraceMethodEnd("CMruConnectionManager::AddInfo");
             }
         }
     }
     settings.endArray();
     m_maximum = settings.value(GetMaxMruKey(key), m_maximum).toInt();
-    TraceMethodEnd("CMruConnectionManager::ReadSettings");
 }
 
 void CMruConnectionManager::WriteSettings(QSettings& settings, const QString& key)
 {
-    TraceMethodBegin("CMruConnectionManager::WriteSettings");
+    CMethodTrace trace(*this, "CMruConnectionManager::WriteSettings");
     settings.remove(GetMruKey(key)); // no records of a longer list stay behind
     settings.beginWriteArray(GetMruKey(key));
     const int count = OfferedCount();
@@ -92,5 +90,4 @@ void CMruConnectionManager::WriteSettings(QSettings& settings, const QString& ke
     }
     settings.endArray();
     settings.setValue(GetMaxMruKey(key), m_maximum);
-    TraceMethodEnd("CMruConnectionManager::WriteSettings");
 }

@@ -8,6 +8,7 @@
 #include "core/paths/CApplicationPath.h"
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/CMethodTrace.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -33,11 +34,10 @@ CPluginManager::CPluginManager(const QString& directory, QObject* parent)
     : QObject(parent)
     , m_directory(directory.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(directory).absolutePath())
 {
-    TraceMethodBegin("CPluginManager::CPluginManager");
+    CMethodTrace trace(*this, "CPluginManager::CPluginManager");
     m_pWatcher = new QFileSystemWatcher(this);
     m_pWatcher->addPath(m_directory);
     connect(m_pWatcher, &QFileSystemWatcher::directoryChanged, this, &CPluginManager::OnDirChanged);
-    TraceMethodEnd("CPluginManager::CPluginManager");
 }
 
 CPluginManager::~CPluginManager() = default;
@@ -68,7 +68,7 @@ QStringList CPluginManager::GetPluginFilter()
 
 void CPluginManager::Scan()
 {
-    TraceMethodBegin("CPluginManager::Scan");
+    CMethodTrace trace(*this, "CPluginManager::Scan");
     m_scanTimer.start();
     qDebug() << Q_FUNC_INFO;
 
@@ -88,7 +88,6 @@ void CPluginManager::Scan()
     }
 
     GetTracer().Debug("[###][ID: 1][###][%d ms] Overall plugin startup time.", static_cast<int>(m_scanTimer.elapsed()));
-    TraceMethodEnd("CPluginManager::Scan");
 }
 
 QString CPluginManager::CheckLibrary(const QString& path) const
@@ -109,12 +108,11 @@ QString CPluginManager::CheckLibrary(const QString& path) const
 
 bool CPluginManager::AddPlugin(const QString& path)
 {
-    TraceMethodBegin("CPluginManager::AddPlugin");
+    CMethodTrace trace(*this, "CPluginManager::AddPlugin");
 
     const QString refusal = CheckLibrary(path);
     if (!refusal.isEmpty()) {
         qWarning("Plugin library %s refused: %s.", path.toUtf8().constData(), refusal.toUtf8().constData());
-        TraceMethodEnd("CPluginManager::AddPlugin");
         return false;
     }
 
@@ -122,7 +120,6 @@ bool CPluginManager::AddPlugin(const QString& path)
     QObject* root = loader.instance();
     if (!root) {
         qWarning("%s", loader.errorString().toUtf8().constData());
-        TraceMethodEnd("CPluginManager::AddPlugin");
         return false;
     }
 
@@ -142,7 +139,6 @@ bool CPluginManager::AddPlugin(const QString& path)
             info.m_pPage = page;
         }
         AddPluginInfo(info);
-        TraceMethodEnd("CPluginManager::AddPlugin");
         return true;
     }
 
@@ -152,13 +148,12 @@ bool CPluginManager::AddPlugin(const QString& path)
         delete root;
         loader.unload();
     }
-    TraceMethodEnd("CPluginManager::AddPlugin");
     return false;
 }
 
 void CPluginManager::AddPluginInfo(const SPluginInfo& info)
 {
-    TraceMethodBegin("CPluginManager::AddPluginInfo");
+    CMethodTrace trace(*this, "CPluginManager::AddPluginInfo");
     if (info.m_pPlugin->IsStartPlugin()) {
         m_plugins.prepend(info);
         if (m_pObserver)
@@ -168,7 +163,6 @@ void CPluginManager::AddPluginInfo(const SPluginInfo& info)
     }
     if (m_pObserver)
         m_pObserver->OnPluginAccepted(info.m_pPlugin);
-    TraceMethodEnd("CPluginManager::AddPluginInfo");
 }
 
 QList<IPlugin*> CPluginManager::GetPlugins() const
@@ -259,8 +253,7 @@ QVariant CPluginManager::GetPluginOption(const QUuid& id, const QString& name)
 
 void CPluginManager::OnDirChanged(const QString& path)
 {
-    TraceMethodBegin("CPluginManager::OnDirChanged");
+    CMethodTrace trace(*this, "CPluginManager::OnDirChanged");
     qDebug() << Q_FUNC_INFO << path;
     Scan();
-    TraceMethodEnd("CPluginManager::OnDirChanged");
 }

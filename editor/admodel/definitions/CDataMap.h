@@ -5,6 +5,7 @@
 #include "core/xmlbinding/ISerializer.h"
 #include "core/xmlbinding/ISerializerFactory.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/CKTracerSupport.h"
 #include "scriptmodel/VersionCheck.h"
 
 #include <QString>
@@ -48,9 +49,10 @@ public:
 // A data map: entries of TEntry ordered by liquid group name (ordinal, case-sensitive), entries
 // of one name all kept in the order they were read; the root element TNames::kElement is signed.
 // The version element TNames::kVersionElement comes first, then one TNames::kEntryElement per
-// entry. Versions 1 and 2 are read, 2 is written. The entries change only by reading.
+// entry. Versions 1 and 2 are read, 2 is written. The entries change only by reading. The map
+// traces under its element name.
 template<typename TEntry, typename TNames>
-class CDataMap : public ISerializedClass, public ISerializerFactory, public ILoaderErrorHandler
+class CDataMap : public ISerializedClass, public ISerializerFactory, public ILoaderErrorHandler, public CKTracerSupport
 {
 public:
     using CEntries = std::multimap<QString, TEntry>;
@@ -60,7 +62,7 @@ public:
     bool Serialize(ISerializer* serializer) override
     {
         serializer->SetErrorHandler(this);
-        if (!DataMaps::SerializeVersion(serializer, Tracer(), TNames::kVersionElement, TNames::kElement, m_nVersion))
+        if (!DataMaps::SerializeVersion(serializer, GetTracer(), TNames::kVersionElement, TNames::kElement, m_nVersion))
             return false;
         serializer->SerializeList(TNames::kEntryElement, this);
         return true;
@@ -88,17 +90,13 @@ public:
     // ILoaderErrorHandler: a node that cannot be read fails, without a trace.
     bool HandleNode(const char* /*name*/, const char* /*value*/) override { return false; }
 
+    // CKTracerSupport
+    const char* GetTracerCategory() const override { return TNames::kElement; }
+
     int GetVersion() const { return m_nVersion; }
     const CEntries& GetEntries() const { return m_entries; }
 
 private:
-    // The map's own tracer, of the category of its element name, made on first use.
-    static const CKTracer& Tracer()
-    {
-        static const CKTracer tracer(TNames::kElement);
-        return tracer;
-    }
-
     int m_nVersion = DataMaps::kVersion;
     CEntries m_entries;
 };

@@ -1,22 +1,18 @@
 #include "CMixOptionsDataMap.h"
 
+#include "platform/klog/KFileTrace.h"
+
 #include <cmath>
+
+KLOG_FILE_CATEGORY("MixOptionsDataMapEntry")
 
 namespace AcsEditor
 {
-namespace
-{
-const CKTracer& MixEntryTracer()
-{
-    static const CKTracer tracer("MixOptionsDataMapEntry");
-    return tracer;
-}
-} // namespace
 
 bool CMixOptionsDataMapEntry::Serialize(ISerializer* serializer)
 {
     serializer->SetErrorHandler(this);
-    if (!DataMaps::SerializeVersion(serializer, MixEntryTracer(), "MixOptionsDataMapEntryVersion", GetClassName(),
+    if (!DataMaps::SerializeVersion(serializer, KLOG_FILE_TRACER(), "MixOptionsDataMapEntryVersion", GetClassName(),
                                     m_nVersion))
         return false;
     serializer->SerializeString("LiquidGroupName", &m_strLiquidGroupName);
@@ -38,7 +34,7 @@ bool CMixOptionsDataMapEntry::AddMixingParameters(const SCRIPTMODEL_NS::CBioMixi
     const double volume = parameters.m_dMaxContainerVolume;
     for (const SCRIPTMODEL_NS::CBioMixingParameters& known : std::as_const(m_mixingParameters)) {
         if (std::abs(known.m_dMaxContainerVolume - volume) <= kVolumeTolerance) {
-            MixEntryTracer().Error("Duplicate volume %f in MixingParameters found", volume);
+            KLOG_FILE_TRACER().Error("Duplicate volume %f in MixingParameters found", volume);
             return false;
         }
     }

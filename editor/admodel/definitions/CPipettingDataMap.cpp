@@ -1,12 +1,16 @@
 #include "CPipettingDataMap.h"
 
+#include "platform/klog/KFileTrace.h"
+
+KLOG_FILE_CATEGORY("PipettingDataMapEntry")
+
 namespace AcsEditor
 {
 bool CPipettingDataMapEntry::Serialize(ISerializer* serializer)
 {
-    static const CKTracer tracer("PipettingDataMapEntry");
     serializer->SetErrorHandler(this);
-    if (!DataMaps::SerializeVersion(serializer, tracer, "PipettingDataMapEntryVersion", GetClassName(), m_nVersion))
+    if (!DataMaps::SerializeVersion(serializer, KLOG_FILE_TRACER(), "PipettingDataMapEntryVersion", GetClassName(),
+                                    m_nVersion))
         return false;
     serializer->SerializeString("LiquidGroupName", &m_strLiquidGroupName);
     serializer->SerializeString("PipettingContext", &m_strPipettingContext);

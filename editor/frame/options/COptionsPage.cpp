@@ -11,6 +11,7 @@
 #include "core/xmlbinding/CStoragePlugIn.h"
 #include "core/xmlbinding/IStorageInterface.h"
 #include "editor/frame/contract/TableColumns.h"
+#include "editor/frame/options/EditorOptions.h"
 #include "editor/model/dyes/CABIInfo.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KSoftCheck.h"
@@ -24,10 +25,6 @@ namespace AcsEditor
 {
 namespace
 {
-const QString kGuidedTour = QStringLiteral("GuidedTour");
-const QString kDyesList = QStringLiteral("DyesList");
-const char* const kDyesListRoot = "DyesList";
-
 const QColor kGroupFill(217, 217, 217);
 const QColor kTableBase(222, 222, 222);
 const QColor kTableBaseDisabled(224, 223, 227);
@@ -90,20 +87,21 @@ COptionsPage::COptionsPage(IOption* pOptions, QWidget* pParent)
     InitPreDefinedDyesList();
     InitABIDyesList();
 
-    const bool guidedTour = KSOFT_CHECK(m_pOptions) && m_pOptions->GetOption(kGuidedTour).toBool();
+    const bool guidedTour = KSOFT_CHECK(m_pOptions)
+                            && m_pOptions->GetOption(QLatin1String(EditorOptions::kGuidedTour)).toBool();
     m_pUi->m_rbGuidedTour->setChecked(guidedTour);
     m_pUi->m_rbQuickTour->setChecked(!guidedTour);
 
     // A text that is no dye list document (such as the default, a list holding "Other") leaves
     // the list empty.
-    QString text = m_pOptions ? m_pOptions->GetOption(kDyesList).toString() : QString();
+    QString text = m_pOptions ? m_pOptions->GetOption(QLatin1String(EditorOptions::kDyesList)).toString() : QString();
     PrepareTable(m_pUi->lstPreDefinedDyes);
     PrepareTable(m_pUi->lstABIDyes);
     CLoaderPlugIn loader;
     if (!text.isEmpty() && loader.CreateLoader(false)) {
         QTextStream stream(&text, QIODevice::ReadOnly);
         stream.setEncoding(QStringConverter::Utf8);
-        loader.Load(&stream, kDyesListRoot, &m_dyeList);
+        loader.Load(&stream, EditorOptions::kDyesListRoot, &m_dyeList);
     }
     PopulateTables();
 
@@ -212,7 +210,7 @@ void COptionsPage::OnApply()
     CMethodTrace trace(*this, "COptionsPage::OnApply");
     if (!KSOFT_CHECK(m_pOptions))
         return;
-    m_pOptions->SetOption(kGuidedTour, m_pUi->m_rbGuidedTour->isChecked());
+    m_pOptions->SetOption(QLatin1String(EditorOptions::kGuidedTour), m_pUi->m_rbGuidedTour->isChecked());
 
     // Without the writer library there is no text to store: the dye lists stay as they were.
     CStoragePlugIn storage;
@@ -223,12 +221,12 @@ void COptionsPage::OnApply()
     QString text;
     QTextStream stream(&text, QIODevice::WriteOnly);
     stream.setEncoding(QStringConverter::Utf8);
-    const bool written = storage.GetStorage()->Store(&stream, kDyesListRoot, &m_dyeList, nullptr);
+    const bool written = storage.GetStorage()->Store(&stream, EditorOptions::kDyesListRoot, &m_dyeList, nullptr);
     stream.flush();
     if (!written) {
         GetTracer().Error("The dye lists could not be written: the option DyesList is left unchanged");
         return;
     }
-    m_pOptions->SetOption(kDyesList, text);
+    m_pOptions->SetOption(QLatin1String(EditorOptions::kDyesList), text);
 }
 } // namespace AcsEditor

@@ -1,33 +1,22 @@
 #include "CACSPlugin.h"
 
 #include "console/contract/ConsoleEvents.h"
+#include "console/contract/PluginIds.h"
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/frame/CController.h"
 #include "editor/frame/CMainWidget.h"
 #include "editor/frame/options/COptionsPage.h"
+#include "editor/frame/options/EditorOptions.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"
 
-#include <QSettings>
-
 namespace AcsEditor
 {
-namespace
-{
-const QString kGuidedTour = QStringLiteral("GuidedTour");
-const QString kDyesList = QStringLiteral("DyesList");
-
-QStringList DefaultDyesList()
-{
-    return {QStringLiteral("Other")};
-}
-} // namespace
-
 CACSPlugin::CACSPlugin()
     : CPluginBase({QStringLiteral(":/ProcessWizard_active.png"), QStringLiteral(":/ProcessWizard_enabled.png"),
                    QStringLiteral(":/ProcessWizard_disabled.png"), QSize(30, 30)},
-                  {}, QStringLiteral("1.13.1.0"))
+                  StoredOptions())
 {
     CMethodTrace trace(*this, "CACSPlugin::CACSPlugin");
     ReadSettings();
@@ -35,16 +24,10 @@ CACSPlugin::CACSPlugin()
 
 CACSPlugin::~CACSPlugin() = default;
 
-void CACSPlugin::ReadFromSettings(QSettings& settings)
+std::vector<SStoredOption> CACSPlugin::StoredOptions()
 {
-    SetOption(kGuidedTour, settings.value(kGuidedTour, true).toBool());
-    SetOption(kDyesList, settings.value(kDyesList, DefaultDyesList()));
-}
-
-void CACSPlugin::WriteToSettings(QSettings& settings)
-{
-    settings.setValue(kGuidedTour, GetOption(kGuidedTour));
-    settings.setValue(kDyesList, GetOption(kDyesList));
+    return {{EditorOptions::kGuidedTour, true},
+            {EditorOptions::kDyesList, QStringList{QStringLiteral("Other")}, SStoredOption::TypeAsStored}};
 }
 
 const char* CACSPlugin::GetName() const
@@ -54,7 +37,7 @@ const char* CACSPlugin::GetName() const
 
 QUuid CACSPlugin::GetId() const
 {
-    return QUuid(QStringLiteral("{03326f74-ea55-41cc-89f9-7aef7881b039}"));
+    return QUuid(PluginIds::kAcsEditor);
 }
 
 QString CACSPlugin::GetCaption() const

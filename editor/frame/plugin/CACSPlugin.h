@@ -12,9 +12,10 @@ class CController;
 class CMainWidget;
 
 // The process definition editor plug-in "Process Definition": its two options ("GuidedTour" and
-// "DyesList") in memory and in its settings group, the controller and the main widget made by the
-// first GetMainWindow, whether the editor may be left, and the call events it takes ("Open" of an
-// assay control set, "OpenAPS" of an assay parameter set).
+// "DyesList", editor/frame/options/EditorOptions.h) in memory and in its settings group, the
+// controller and the main widget made by the first GetMainWindow, whether the editor may be left,
+// and the call events it takes ("Open" of an assay control set, "OpenAPS" of an assay parameter
+// set). Its version is the build's.
 class CACSPlugin : public QObject, public CPluginBase<>, public CKTracerSupport
 {
     Q_OBJECT
@@ -41,10 +42,9 @@ public:
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
 
-protected:
-    // "GuidedTour" (default true) and "DyesList" (default a list holding "Other"), each as stored.
-    void ReadFromSettings(QSettings& settings) override;
-    void WriteToSettings(QSettings& settings) override;
+    // The options kept in the settings group, with their defaults: "GuidedTour" true, and
+    // "DyesList" a list holding "Other" (read as stored: the options page writes a text).
+    static std::vector<SStoredOption> StoredOptions();
 
 private:
     CController* m_pController = nullptr; // made once, lives to the end of the process

@@ -64,8 +64,7 @@ void CAssayParameterSetManagerEDT::SetSignatureTool(std::unique_ptr<CXMLChecksum
 bool CAssayParameterSetManagerEDT::SetAssayParameterSetDir(const QString& directory, std::list<CProcEvent>& events)
 {
     // The end is traced only when the directory was read completely.
-    static constexpr char kTraceName[] = "CAssayParameterSetManagerEDT::SetAssayParameterSetDir";
-    TraceMethodBegin(kTraceName);
+    CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::SetAssayParameterSetDir", CMethodTrace::EndOnSuccess);
     if (directory.isEmpty())
         return true;
     // Another spelling is another directory: names are compared exactly.
@@ -73,7 +72,7 @@ bool CAssayParameterSetManagerEDT::SetAssayParameterSetDir(const QString& direct
         return true;
     if (!ReadDirectory(directory, events))
         return false;
-    TraceMethodEnd(kTraceName);
+    trace.Succeeded();
     return true;
 }
 

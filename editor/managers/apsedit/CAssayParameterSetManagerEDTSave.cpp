@@ -147,11 +147,10 @@ void CAssayParameterSetManagerEDT::SetReportDirectory(const QString& path)
 bool CAssayParameterSetManagerEDT::signFile(const QString& path)
 {
     // The end is traced only when the file was signed.
-    static constexpr char kTraceName[] = "CAssayParameterSetManagerEDT::signFile";
-    TraceMethodBegin(kTraceName);
+    CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::signFile", CMethodTrace::EndOnSuccess);
     if (!m_pSignatureTool || !SignFileInPlace(path, *m_pSignatureTool))
         return false;
-    TraceMethodEnd(kTraceName);
+    trace.Succeeded();
     return true;
 }
 
@@ -166,8 +165,7 @@ QString CAssayParameterSetManagerEDT::WriteSignedTemporary(const QString& path)
 bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
 {
     // The end is traced only after a complete save.
-    static constexpr char kTraceName[] = "CAssayParameterSetManagerEDT::SaveAssayParameterSet";
-    TraceMethodBegin(kTraceName);
+    CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::SaveAssayParameterSet", CMethodTrace::EndOnSuccess);
     m_saveFailureText.clear();
     // The folder as it is now: a set that arrived meanwhile counts for versions and backups.
     ReloadFolder();
@@ -271,7 +269,7 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     set->MarkStored();
     SetFileNameFromPath(path);
     LoadExistingAPSInfo();
-    TraceMethodEnd(kTraceName);
+    trace.Succeeded();
     return true;
 }
 } // namespace AcsEditor

@@ -12,6 +12,7 @@
 #include "editor/managers/batch/PatternGenerators.h"
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/CMethodTrace.h"
 #include "services/registry/CComponentService.h"
 #include "services/registry/CEmergencyException.h"
 
@@ -50,7 +51,7 @@ bool COutputPlateCalculator::DistributeAssaysToOutputPlates(
     const CNormalizationRackDescriptionList& normalizationRacks, const QString& adapterType,
     CAssayDefinitionOutputPlateAssignmentList& result, std::list<CProcEvent>& errors)
 {
-    TraceMethodBegin(DISTRIBUTE);
+    CMethodTrace trace(*this, DISTRIBUTE);
     GetTracer().Info("%s: called during %s calculation.", DISTRIBUTE, online ? "online" : "full");
 
     m_pResult = &result;
@@ -66,7 +67,7 @@ bool COutputPlateCalculator::DistributeAssaysToOutputPlates(
     m_pCurrentDefinition = nullptr;
 
     if (!ValidateSampleDetails(samples, errors))
-        return TraceMethodEndWithBool(DISTRIBUTE, false);
+        return trace.Result(false);
 
     m_outputSlots = adapterType == QLatin1String("CyclixDiscAdapter") ? QList<int>{12, 11} : QList<int>{2, 3, 1};
     for (const CNormalizationRackDescription& rack : normalizationRacks)
@@ -79,26 +80,26 @@ bool COutputPlateCalculator::DistributeAssaysToOutputPlates(
         m_pCurrentRecord = nullptr;
         m_pCurrentDefinition = nullptr;
         if (!placed)
-            return TraceMethodEndWithBool(DISTRIBUTE, false);
+            return trace.Result(false);
         previous = &record;
     }
     GetTracer().Info("Output racks: Number of calculated output racks: %i", m_iRacksStarted);
-    return TraceMethodEndWithBool(DISTRIBUTE, true);
+    return trace.Result(true);
 }
 
 bool COutputPlateCalculator::ValidateSampleDetails(const QList<CSampleDetail>& samples,
                                                    std::list<CProcEvent>& errors) const
 {
-    TraceMethodBegin(VALIDATE);
+    CMethodTrace trace(*this, VALIDATE);
     // A sample is known by its input slot and position.
     std::set<std::pair<int, int>> seen;
     for (const CSampleDetail& sample : samples) {
         if (!seen.insert({sample.GetSlotNumber(), sample.GetPosition()}).second) {
             Report(errors, CProcEvent(BatchPlanningCodes::SAMPLE_LISTED_TWICE, ERROR));
-            return TraceMethodEndWithBool(VALIDATE, false);
+            return trace.Result(false);
         }
     }
-    return TraceMethodEndWithBool(VALIDATE, true);
+    return trace.Result(true);
 }
 
 std::vector<CAssayDefinitionPlateRecord>
@@ -273,7 +274,7 @@ bool COutputPlateCalculator::PlaceAssay(const CAssayDefinitionPlateRecord& recor
 
 bool COutputPlateCalculator::StartNewPlate(bool online, std::list<CProcEvent>& errors)
 {
-    TraceMethodBegin(START_PLATE);
+    CMethodTrace trace(*this, START_PLATE);
     const QString category = m_pCurrentDefinition->GetLabwareCategoryOutput();
     if (m_iRacksStarted >= m_outputSlots.size()) {
         GetTracer().Error("Output racks: No ouput rack slot available.");
@@ -282,12 +283,16 @@ bool COutputPlateCalculator::StartNewPlate(bool online, std::list<CProcEvent>& e
             m_bNoSlotReported = true;
         }
         if (!online)
-            return TraceMethodEndWithBool(START_PLATE, false);
+            return trace.Result(false);
     }
 
-    TraceMethodBegin(SOLUTIONS);
-    AdapterSolutions next = CalculateNewPossibleSolutionSet(m_usableAdapters, m_adapterSolutions);
-    TraceMethodEndWithBool(SOLUTIONS, true);
+    AdapterSolutions next;
+    {
+        // The calculation is static: its trace goes to the calculator's tracer.
+        CMethodTrace solutionsTrace(*this, SOLUTIONS);
+        next = CalculateNewPossibleSolutionSet(m_usableAdapters, m_adapterSolutions);
+        solutionsTrace.Result(true);
+    }
     if (next.empty()) {
         GetTracer().Error("Output racks: No more adapters for current labware category available.");
         if (!(online && m_categoriesReported.value(category))) {
@@ -297,7 +302,7 @@ bool COutputPlateCalculator::StartNewPlate(bool online, std::list<CProcEvent>& e
             m_categoriesReported.insert(category, true);
         }
         if (!online)
-            return TraceMethodEndWithBool(START_PLATE, false);
+            return trace.Result(false);
     }
     m_adapterSolutions = std::move(next);
 
@@ -306,7 +311,7 @@ bool COutputPlateCalculator::StartNewPlate(bool online, std::list<CProcEvent>& e
     m_iCurrentAssignment = -1;
     m_iNextPosition = 0;
     GetTracer().Info("Output racks: Switched to next output rack: %i.", m_iRacksStarted);
-    return TraceMethodEndWithBool(START_PLATE, true);
+    return trace.Result(true);
 }
 
 COutputPlateCalculator::AdapterSolutions

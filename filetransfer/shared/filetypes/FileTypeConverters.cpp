@@ -1,52 +1,54 @@
 #include "FileTypes.h"
 
 #include "core/serialize/CEnumConverter.h"
+#include "filetransfer/plugin/PluginOptions.h"
 
 #include <QCoreApplication>
 
 namespace
 {
+// The texts are the names of the file transfer plug-in's directory options.
 class CFileTypeConverter : public CEnumConverter<EFileType>
 {
 public:
     CFileTypeConverter()
-        : CEnumConverter<EFileType>({{FT_LABWARE, "LABWARE"},
-                                     {FT_WORKTABLE, "WORKTABLE"},
-                                     {FT_SCRIPT, "SCRIPT"},
-                                     {FT_ASSAYSET, "ASSAYSET"},
-                                     {FT_WORKLIST, "WORKLIST"},
-                                     {FT_LOG, "LOG"},
-                                     {FT_CONFIG, "CONFIG"},
-                                     {FT_SAMPLETRACK, "SAMPLETRACK"},
-                                     {FT_STARTBATCHCONFIRMATION, "STARTBATCHCONFIRMATION"},
-                                     {FT_SERVICESCRIPT_OPERATOR, "SERVICESCRIPT_OPERATOR"},
-                                     {FT_SERVICESCRIPT_DEVELOP, "SERVICESCRIPT_DEVELOP"},
-                                     {FT_SERVICESCRIPT_SERVICE, "SERVICESCRIPT_SERVICE"},
-                                     {FT_SERVICESCRIPT_MAINTENANCE, "SERVICESCRIPT_MAINTENANCE"},
-                                     {FT_ASSAYDEFINITION_AS, "ASSAYDEFINITION_AS"},
-                                     {FT_PLATEFILE, "PLATEFILE"},
-                                     {FT_BACKUP, "BACKUP"},
-                                     {FT_REAGENTDEFINITION, "REAGENTDEFINITION"},
-                                     {FT_NORMALIZATIONDEFINITION_AS, "NORMALIZATIONDEFINITION_AS"},
-                                     {FT_LABWARE_AS, "LABWARE_AS"},
-                                     {FT_RESULT_AS, "RESULT_AS"},
-                                     {FT_LOADING_INFORMATION_AS, "LOADING_INFORMATION_AS"},
-                                     {FT_CYCLER_AS, "CYCLER_AS"},
-                                     {FT_SERVICESCRIPT_OPERATOR_AS, "SERVICESCRIPT_OPERATOR_AS"},
-                                     {FT_SERVICESCRIPT_DEVELOP_AS, "SERVICESCRIPT_DEVELOP_AS"},
-                                     {FT_SERVICESCRIPT_SERVICE_AS, "SERVICESCRIPT_SERVICE_AS"},
-                                     {FT_SERVICESCRIPT_MAINTENANCE_AS, "SERVICESCRIPT_MAINTENANCE_AS"},
-                                     {FT_USERMANAGEMENT, "USERMANAGEMENT"},
-                                     {FT_PROTOCOL_NOT_FINISHED, "PROTOCOL_NOT_FINISHED"},
-                                     {FT_DIAGNOSISFILE, "DIAGNOSISFILE"},
-                                     {FT_PROCESSCONFIGURATIONPROFILE, "PROCESSCONFIGURATIONPROFILE"},
-                                     {FT_DATARECORDINGFILE, "DATARECORDINGFILE"},
-                                     {FT_DATARECORDINGFILE_AS, "DATARECORDINGFILE_AS"},
-                                     {FT_DURATIONFILE, "DURATIONFILE"},
-                                     {FT_DURATIONFILE_AS, "DURATIONFILE_AS"},
-                                     {FT_ASSAYPARAMETERSET_AS, "ASSAYPARAMETERSET_AS"},
-                                     {FT_CONCENTRATIONIMPORTFILE_AS, "CONCENTRATIONIMPORTFILE_AS"},
-                                     {FT_LANGUAGEPACKAGE, "LANGUAGEPACKAGE"}},
+        : CEnumConverter<EFileType>({{FT_LABWARE, PluginOptions::LABWARE},
+                                     {FT_WORKTABLE, PluginOptions::WORKTABLE},
+                                     {FT_SCRIPT, PluginOptions::SCRIPT},
+                                     {FT_ASSAYSET, PluginOptions::ASSAYSET},
+                                     {FT_WORKLIST, PluginOptions::WORKLIST},
+                                     {FT_LOG, PluginOptions::LOG},
+                                     {FT_CONFIG, PluginOptions::CONFIG},
+                                     {FT_SAMPLETRACK, PluginOptions::SAMPLETRACK},
+                                     {FT_STARTBATCHCONFIRMATION, PluginOptions::STARTBATCHCONFIRMATION},
+                                     {FT_SERVICESCRIPT_OPERATOR, PluginOptions::SERVICESCRIPT_OPERATOR},
+                                     {FT_SERVICESCRIPT_DEVELOP, PluginOptions::SERVICESCRIPT_DEVELOP},
+                                     {FT_SERVICESCRIPT_SERVICE, PluginOptions::SERVICESCRIPT_SERVICE},
+                                     {FT_SERVICESCRIPT_MAINTENANCE, PluginOptions::SERVICESCRIPT_MAINTENANCE},
+                                     {FT_ASSAYDEFINITION_AS, PluginOptions::ASSAYDEFINITION_AS},
+                                     {FT_PLATEFILE, PluginOptions::PLATEFILE},
+                                     {FT_BACKUP, PluginOptions::BACKUP},
+                                     {FT_REAGENTDEFINITION, PluginOptions::REAGENTDEFINITION},
+                                     {FT_NORMALIZATIONDEFINITION_AS, PluginOptions::NORMALIZATIONDEFINITION_AS},
+                                     {FT_LABWARE_AS, PluginOptions::LABWARE_AS},
+                                     {FT_RESULT_AS, PluginOptions::RESULT_AS},
+                                     {FT_LOADING_INFORMATION_AS, PluginOptions::LOADING_INFORMATION_AS},
+                                     {FT_CYCLER_AS, PluginOptions::CYCLER_AS},
+                                     {FT_SERVICESCRIPT_OPERATOR_AS, PluginOptions::SERVICESCRIPT_OPERATOR_AS},
+                                     {FT_SERVICESCRIPT_DEVELOP_AS, PluginOptions::SERVICESCRIPT_DEVELOP_AS},
+                                     {FT_SERVICESCRIPT_SERVICE_AS, PluginOptions::SERVICESCRIPT_SERVICE_AS},
+                                     {FT_SERVICESCRIPT_MAINTENANCE_AS, PluginOptions::SERVICESCRIPT_MAINTENANCE_AS},
+                                     {FT_USERMANAGEMENT, PluginOptions::USERMANAGEMENT},
+                                     {FT_PROTOCOL_NOT_FINISHED, PluginOptions::PROTOCOL_NOT_FINISHED},
+                                     {FT_DIAGNOSISFILE, PluginOptions::DIAGNOSISFILE},
+                                     {FT_PROCESSCONFIGURATIONPROFILE, PluginOptions::PROCESSCONFIGURATIONPROFILE},
+                                     {FT_DATARECORDINGFILE, PluginOptions::DATARECORDINGFILE},
+                                     {FT_DATARECORDINGFILE_AS, PluginOptions::DATARECORDINGFILE_AS},
+                                     {FT_DURATIONFILE, PluginOptions::DURATIONFILE},
+                                     {FT_DURATIONFILE_AS, PluginOptions::DURATIONFILE_AS},
+                                     {FT_ASSAYPARAMETERSET_AS, PluginOptions::ASSAYPARAMETERSET_AS},
+                                     {FT_CONCENTRATIONIMPORTFILE_AS, PluginOptions::CONCENTRATIONIMPORTFILE_AS},
+                                     {FT_LANGUAGEPACKAGE, PluginOptions::LANGUAGEPACKAGE}},
                                     "<unknown file type>")
     {}
 };

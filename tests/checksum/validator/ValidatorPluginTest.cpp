@@ -7,6 +7,7 @@
 
 #include "checksum/signature/CLUAChecksumSignature.h"
 #include "checksum/signature/CXMLChecksumSignature.h"
+#include "console/contract/PluginIds.h"
 #include "core/procevent/CProcEvent.h"
 
 #include <QAbstractButton>
@@ -182,7 +183,7 @@ TEST_F(ValidatorPlugin, AnswersTheConsoleAsTheChecksumValidator)
     QObject* pRoot = s_loader->instance();
     EXPECT_NE(qobject_cast<IChecksumValidator*>(pRoot), nullptr);
     EXPECT_STREQ(s_pPlugin->GetName(), "ChecksumValidatorPlugin");
-    EXPECT_EQ(s_pPlugin->GetId(), QUuid(QStringLiteral("{f1e14979-72ba-4540-beae-ddd8f52d584f}")));
+    EXPECT_EQ(s_pPlugin->GetId(), QUuid(PluginIds::kChecksumValidator));
     EXPECT_EQ(s_pPlugin->GetCaption(), QStringLiteral("Checksum Validator"));
     EXPECT_EQ(s_pPlugin->GetToolTip(), QStringLiteral("Opens Checksum Validator Plugin"));
     EXPECT_EQ(s_pPlugin->GetShortcut(), QStringLiteral("Ctrl+V"));

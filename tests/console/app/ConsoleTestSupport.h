@@ -3,6 +3,7 @@
 #include "console/contract/IOption.h"
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManagerObserver.h"
+#include "console/contract/PluginIds.h"
 
 #include <QEvent>
 #include <QMap>
@@ -72,7 +73,7 @@ QString BuiltPlugin(const QString& target);
 QStringList Calls(IPlugin* plugin);
 QStringList ReceivedEvents(const QObject* page);
 
-inline const QUuid kStartId{QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}")};
+inline const QUuid kStartId{PluginIds::kFileTransfer};
 inline const QUuid kPageId{QStringLiteral("{6A0F2C55-3E1B-4D8A-9B77-1C2D3E4F5A6B}")};
 
 // An in-process plug-in for the manager's own rules.

@@ -2,6 +2,7 @@
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManager.h"
 #include "console/contract/IPluginManagerObserver.h"
+#include "console/contract/PluginIds.h"
 #include "tests/support/VtableIndex.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST(PluginContract, InterfaceIdentifierIsDeclared)
 
 TEST(ConsoleEvents, CloneCopiesClassTypeAndFields)
 {
-    const QUuid id(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
+    const QUuid id(PluginIds::kFileTransfer);
     const QUuid sender = QUuid::createUuid();
 
     std::unique_ptr<CEvent> events[] = {

@@ -16,11 +16,12 @@ namespace PluginBaseTests
 class CSamplePlugin : public CPluginBase<>
 {
 public:
-    explicit CSamplePlugin(const QString& version = QStringLiteral("2.7.11.65535"),
-                           SPluginIcon icon = SPluginIcon(QStringLiteral(":/none/active.png"),
-                                                          QStringLiteral(":/none/enabled.png"),
-                                                          QStringLiteral(":/none/disabled.png")))
-        : CPluginBase(std::move(icon), {{"Flag", true}, {"Text", QStringLiteral("csv")}, {"Number", 5}}, version)
+    explicit CSamplePlugin(
+        const QString& version = QStringLiteral("2.7.11.65535"),
+        SPluginIcon icon = SPluginIcon(QStringLiteral(":/none/active.png"), QStringLiteral(":/none/enabled.png"),
+                                       QStringLiteral(":/none/disabled.png")),
+        std::vector<SStoredOption> options = {{"Flag", true}, {"Text", QStringLiteral("csv")}, {"Number", 5}})
+        : CPluginBase(std::move(icon), std::move(options), version)
     {}
 
     const char* GetName() const override { return "SamplePlugin"; }
@@ -89,6 +90,30 @@ TEST_F(PluginBase, WrittenOptionsAreReadBackAndUnsetOnesAreWrittenWithTheirDefau
     EXPECT_EQ(reader.GetOption(QStringLiteral("Flag")), QVariant(true));
     EXPECT_EQ(reader.GetOption(QStringLiteral("Text")), QVariant(QStringLiteral("txt")));
     EXPECT_EQ(reader.GetOption(QStringLiteral("Number")), QVariant(5));
+}
+
+// An option whose values are of another kind than its default (a text whose default is a list)
+// is read as stored: the default when nothing is stored, the stored text otherwise.
+TEST_F(PluginBase, AnOptionKeptAsStoredKeepsTheTypeOfTheStoredValue)
+{
+    const auto sample = [] {
+        return CSamplePlugin(
+            QStringLiteral("1.0.0.0"),
+            SPluginIcon(QStringLiteral(":/none/active.png"), QStringLiteral(":/none/enabled.png"),
+                        QStringLiteral(":/none/disabled.png")),
+            {{"Dyes", QStringList{QStringLiteral("Other")}, SStoredOption::TypeAsStored}, {"Flag", true}});
+    };
+    CSamplePlugin fresh = sample();
+    fresh.ReadSettings();
+    EXPECT_EQ(fresh.GetOption(QStringLiteral("Dyes")), QVariant(QStringList{QStringLiteral("Other")}));
+
+    const QString text = QStringLiteral("<DyesList>a, b</DyesList>");
+    fresh.SetOption(QStringLiteral("Dyes"), text);
+    fresh.WriteSettings();
+    CSamplePlugin reader = sample();
+    reader.ReadSettings();
+    EXPECT_EQ(reader.GetOption(QStringLiteral("Dyes")), QVariant(text));
+    EXPECT_EQ(reader.GetOption(QStringLiteral("Flag")), QVariant(true));
 }
 
 TEST(PluginBaseSlots, VersionIconAndTheCommonAnswers)

@@ -7,7 +7,9 @@
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "console/contract/ConsoleEvents.h"
+#include "console/contract/PluginIds.h"
 #include "core/procevent/CProcEvent.h"
+#include "filetransfer/plugin/PluginOptions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -205,7 +207,7 @@ TEST_F(CsvConverterPlugin, AnswersTheConsoleAsTheCsvConverter)
     QObject* pRoot = s_loader->instance();
     EXPECT_NE(qobject_cast<ICsvConverter*>(pRoot), nullptr);
     EXPECT_STREQ(s_pPlugin->GetName(), "CsvConverterPlugin");
-    EXPECT_EQ(s_pPlugin->GetId(), QUuid(QStringLiteral("{951354db-c443-4b30-a05e-fbfc8fdbf2dd}")));
+    EXPECT_EQ(s_pPlugin->GetId(), QUuid(PluginIds::kCsvConverter));
     EXPECT_EQ(s_pPlugin->GetCaption(), QStringLiteral("CSV Conversion"));
     EXPECT_EQ(s_pPlugin->GetToolTip(), QStringLiteral("Opens CSV Conversion Plugin"));
     EXPECT_EQ(s_pPlugin->GetShortcut(), QStringLiteral("Ctrl+C"));
@@ -487,7 +489,7 @@ QString BrowseFolder(QAbstractButton* pBrowse)
 
 TEST_F(CsvConverterPlugin, TheFolderDialogOpensInTheWorkListFolderOfTheFileTransferPlugin)
 {
-    const QUuid fileTransfer(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
+    const QUuid fileTransfer(PluginIds::kFileTransfer);
     Show();
     auto* pBrowse = Child<QAbstractButton>("m_pBrowse");
     ASSERT_NE(pBrowse, nullptr);
@@ -495,15 +497,15 @@ TEST_F(CsvConverterPlugin, TheFolderDialogOpensInTheWorkListFolderOfTheFileTrans
     ASSERT_TRUE(QDir().mkpath(workLists));
 
     // The local work list folder, where the CSV files are kept, not the process's working folder.
-    s_manager.SetPluginOption(fileTransfer, QStringLiteral("WORKLIST"), workLists);
+    s_manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::WORKLIST), workLists);
     EXPECT_EQ(BrowseFolder(pBrowse), QDir::cleanPath(workLists));
     // A closed dialog chooses nothing: the window still lists its folder.
     EXPECT_EQ(Child<QLineEdit>("m_pDir")->text(), m_folder.path());
 
     // Without that folder (no file transfer plug-in, or the folder is not there): the folder listed.
-    s_manager.SetPluginOption(fileTransfer, QStringLiteral("WORKLIST"), File(QStringLiteral("missing")));
+    s_manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::WORKLIST), File(QStringLiteral("missing")));
     EXPECT_EQ(BrowseFolder(pBrowse), QDir::cleanPath(m_folder.path()));
-    s_manager.SetPluginOption(fileTransfer, QStringLiteral("WORKLIST"), QVariant());
+    s_manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::WORKLIST), QVariant());
     EXPECT_EQ(BrowseFolder(pBrowse), QDir::cleanPath(m_folder.path()));
 }
 }

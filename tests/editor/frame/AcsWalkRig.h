@@ -15,6 +15,7 @@
 #include "console/app/mainwindow/ConsoleResources.h"
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"
+#include "console/contract/PluginIds.h"
 #include "core/broker/CMiddlewareSettings.h"
 #include "filetransfer/shared/filetypes/SubDir.h"
 
@@ -46,8 +47,8 @@
 
 namespace AcsWalkRig
 {
-inline const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
-inline const QUuid kEditorId(QStringLiteral("{03326f74-ea55-41cc-89f9-7aef7881b039}"));
+inline const QUuid kFileTransferId(PluginIds::kFileTransfer);
+inline const QUuid kEditorId(PluginIds::kAcsEditor);
 
 inline bool WriteAll(const QString& path, const QByteArray& bytes)
 {

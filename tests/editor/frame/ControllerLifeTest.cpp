@@ -11,9 +11,13 @@
 #include "console/contract/CPluginBase.h"
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/ConsoleOptions.h"
+#include "console/contract/PluginIds.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "editor/frame/CController.h"
+#include "editor/frame/options/EditorOptions.h"
+#include "editor/managers/log/CEditorLog.h"
+#include "filetransfer/plugin/PluginOptions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,8 +37,8 @@ using namespace AcsEditor;
 using namespace AcsManagerTesting;
 using FrameTestDoubles::CFakeFrame;
 
-const QUuid kEditorId(QStringLiteral("{03326f74-ea55-41cc-89f9-7aef7881b039}"));
-const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
+const QUuid kEditorId(PluginIds::kAcsEditor);
+const QUuid kFileTransferId(PluginIds::kFileTransfer);
 
 // The editor plug-in as the controller sees it: its identifier and its options.
 class CEditorPluginDouble : public CPluginBase<>
@@ -78,10 +82,10 @@ protected:
         if (HasFatalFailure())
             return;
         m_manager->UpdateSessionInfo(nullptr);
-        SetFileTransferOption(QStringLiteral("ASSAYSET"), AcsDir());
-        SetFileTransferOption(QStringLiteral("SCRIPT"), m_root.filePath(QStringLiteral("scripts")));
-        SetFileTransferOption(QStringLiteral("LOG"), m_logDir.path());
-        SetFileTransferOption(QStringLiteral("ASSAYPARAMETERSET_AS"), m_root.filePath(QStringLiteral("aps/sets")));
+        SetFileTransferOption(PluginOptions::ASSAYSET, AcsDir());
+        SetFileTransferOption(PluginOptions::SCRIPT, m_root.filePath(QStringLiteral("scripts")));
+        SetFileTransferOption(PluginOptions::LOG, m_logDir.path());
+        SetFileTransferOption(PluginOptions::ASSAYPARAMETERSET_AS, m_root.filePath(QStringLiteral("aps/sets")));
         SetGuidedTour(true);
         m_options.SetOption(QStringLiteral("InstallDir"), m_root.path());
         m_controller = std::make_unique<CController>(&m_options, &m_plugin, &m_pluginManager);
@@ -94,14 +98,14 @@ protected:
         CAcsManagerTest::TearDown();
     }
 
-    void SetFileTransferOption(const QString& name, const QVariant& value)
+    void SetFileTransferOption(const char* name, const QVariant& value)
     {
-        m_pluginManager.SetPluginOption(kFileTransferId, name, value);
+        m_pluginManager.SetPluginOption(kFileTransferId, QLatin1String(name), value);
     }
     void SetGuidedTour(bool on)
     {
-        m_plugin.SetOption(QStringLiteral("GuidedTour"), on);
-        m_pluginManager.SetPluginOption(kEditorId, QStringLiteral("GuidedTour"), on);
+        m_plugin.SetOption(QLatin1String(EditorOptions::kGuidedTour), on);
+        m_pluginManager.SetPluginOption(kEditorId, QLatin1String(EditorOptions::kGuidedTour), on);
     }
     void Send(QEvent&& event) { m_controller->customEvent(&event); }
     void Call(const QString& method, const QVariant& argument) { Send(CCallEvent(m_caller, method, argument)); }
@@ -304,19 +308,34 @@ TEST_F(ControllerLifeTest, SessionChangeReachesNewSets)
     EXPECT_TRUE(edited->GetAssayControlSet().IsAuthentic());
 }
 
+// The editor's folders are the file transfer plug-in's options under the names it publishes.
+TEST_F(ControllerLifeTest, TheFoldersAreTheFileTransferOptionsOfThePublishedNames)
+{
+    m_controller->StartACSProcess();
+    const QString sets = m_root.filePath(QStringLiteral("moved/sets"));
+    const QString logs = m_root.filePath(QStringLiteral("moved/logs"));
+    ASSERT_TRUE(QDir().mkpath(sets));
+    ASSERT_TRUE(QDir().mkpath(logs));
+    SetFileTransferOption(PluginOptions::ASSAYSET, sets);
+    SetFileTransferOption(PluginOptions::LOG, logs);
+    Send(CPluginActivatedEvent(kEditorId));
+    EXPECT_EQ(QDir::cleanPath(m_manager->GetAssayControlSetDirectory()), sets);
+    EXPECT_EQ(QDir::cleanPath(CEditorLog::Instance().GetLogDirectory()), logs);
+}
+
 TEST_F(ControllerLifeTest, OptionsChangedWithTheSameDirectoryKeepsTheWorkFlow)
 {
     m_controller->StartACSProcess();
     m_log.clear();
     for (const QString& option : {AcsDir(), QStringLiteral("  ") + AcsDir() + QStringLiteral("\t")}) {
-        SetFileTransferOption(QStringLiteral("ASSAYSET"), option);
+        SetFileTransferOption(PluginOptions::ASSAYSET, option);
         Send(COptionChangedEvent());
         EXPECT_EQ(m_controller->GetCurrentStep(), DialogApplicationPackage);
         EXPECT_EQ(m_frame.option, int(IControllerFrame::ProcessWizardACS));
     }
     EXPECT_TRUE(m_log.isEmpty()) << qPrintable(m_log.join(QLatin1Char('|')));
     // Another letter case is another directory: the work flow ends.
-    SetFileTransferOption(QStringLiteral("ASSAYSET"), AcsDir().toUpper());
+    SetFileTransferOption(PluginOptions::ASSAYSET, AcsDir().toUpper());
     Send(COptionChangedEvent());
     EXPECT_EQ(m_controller->GetCurrentStep(), DialogProcessSelection);
     EXPECT_EQ(m_frame.option, int(IControllerFrame::ProcessWizardNone));

@@ -13,6 +13,7 @@
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"
 #include "console/contract/IPlugin.h"
+#include "console/contract/PluginIds.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,8 +32,8 @@
 
 namespace EditorPluginRig
 {
-inline const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
-inline const QUuid kEditorId(QStringLiteral("{03326f74-ea55-41cc-89f9-7aef7881b039}"));
+inline const QUuid kFileTransferId(PluginIds::kFileTransfer);
+inline const QUuid kEditorId(PluginIds::kAcsEditor);
 
 // The posted events (the console's calls among them) reach every plug-in's page.
 inline void Deliver(int rounds = 5)

@@ -49,6 +49,9 @@ TEST_F(EditorPluginLoad, IdentityOptionsAndSettings)
         {"shortcut", m_pEditor->GetShortcut(), QStringLiteral("Ctrl+A")},
         {"version", QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(patch).arg(build),
          QStringLiteral("1.13.1.0")},
+        // The version is the one the build gives the plug-in, not one of its own.
+        {"version of the build", QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(patch).arg(build),
+         QStringLiteral(DS_EDITOR_PLUGIN_VERSION)},
         {"features", m_pEditor->GetFeatures().join(QLatin1Char(',')), QString()},
         {"command-line options", m_pEditor->GetCommandLineOptions(), QString()},
         {"starts first", m_pEditor->IsStartPlugin() ? QStringLiteral("yes") : QStringLiteral("no"),

@@ -14,6 +14,7 @@
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "console/contract/IPlugin.h"
+#include "console/contract/PluginIds.h"
 
 #include <QTest>
 #include <QTreeView>
@@ -25,8 +26,8 @@ namespace RunDataWalk
 {
 using namespace AcsWalkRig;
 
-inline const QUuid kCalculatorId(QStringLiteral("{fd4c9991-ebb1-4293-9719-3faec9030d7f}"));
-inline const QUuid kCsvConverterId(QStringLiteral("{951354db-c443-4b30-a05e-fbfc8fdbf2dd}"));
+inline const QUuid kCalculatorId(PluginIds::kIcCalculator);
+inline const QUuid kCsvConverterId(PluginIds::kCsvConverter);
 
 // The hand on the editor's pages, the console and its run data.
 class CRunDataWalk : public ::testing::Test, protected CEditorView

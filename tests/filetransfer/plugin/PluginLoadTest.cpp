@@ -4,6 +4,7 @@
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"
 #include "console/contract/IPluginManagerObserver.h"
+#include "console/contract/PluginIds.h"
 #include "filetransfer/plugin/IFileTransfer.h"
 #include "tests/support/CFakeConsoleWindow.h"
 #include "tests/support/CFakeOptionMap.h"
@@ -25,7 +26,7 @@
 
 namespace PluginLoadTests
 {
-const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
+const QUuid kFileTransferId(PluginIds::kFileTransfer);
 
 QString BinDir()
 {

@@ -21,6 +21,8 @@
 #include "iccalculator/plugin/CIcCalcMainWidget.h"
 
 #include "ZELGUIControls/CFooterButton.h"
+#include "console/contract/PluginIds.h"
+#include "filetransfer/plugin/PluginOptions.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -42,7 +44,7 @@ using IcCalculator::CIcCalcController;
 using IcCalculator::CIcCalcMainWidget;
 using IcCalculator::CIcCalPlugin;
 
-const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
+const QUuid kFileTransferId(PluginIds::kFileTransfer);
 
 class CalculatorPage : public ::testing::Test
 {
@@ -54,8 +56,10 @@ protected:
         // A data root whose name holds "&" and blanks, as a user may choose one.
         m_root = m_dir.filePath(QStringLiteral("Lab data & results (2)"));
         ASSERT_TRUE(WriteCalculatorFolders(m_root + QStringLiteral("/Scripts"), m_root + QStringLiteral("/ACS")));
-        m_manager.SetPluginOption(kFileTransferId, QStringLiteral("SCRIPT"), m_root + QStringLiteral("/Scripts"));
-        m_manager.SetPluginOption(kFileTransferId, QStringLiteral("ASSAYSET"), m_root + QStringLiteral("/ACS"));
+        m_manager.SetPluginOption(kFileTransferId, QLatin1String(PluginOptions::SCRIPT),
+                                  m_root + QStringLiteral("/Scripts"));
+        m_manager.SetPluginOption(kFileTransferId, QLatin1String(PluginOptions::ASSAYSET),
+                                  m_root + QStringLiteral("/ACS"));
         m_pController = new CIcCalcController(&m_plugin, &m_manager, &m_parent);
         m_pWidget = m_pController->GetMainWidget();
         m_pWidget->resize(1180, 560);

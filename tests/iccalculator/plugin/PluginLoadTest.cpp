@@ -17,6 +17,8 @@
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManagerObserver.h"
+#include "console/contract/PluginIds.h"
+#include "filetransfer/plugin/PluginOptions.h"
 #include "tests/support/CMessageBoxRecorder.h"
 
 #include <QAbstractButton>
@@ -34,8 +36,8 @@
 
 namespace PluginLoadTests
 {
-const QUuid kFileTransferId(QStringLiteral("{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}"));
-const QUuid kCalculatorId(QStringLiteral("{fd4c9991-ebb1-4293-9719-3faec9030d7f}"));
+const QUuid kFileTransferId(PluginIds::kFileTransfer);
+const QUuid kCalculatorId(PluginIds::kIcCalculator);
 
 template<class TWidget>
 TWidget* Child(QWidget* pWindow, const char* name)
@@ -79,8 +81,8 @@ TEST(CalculatorPlugin, LoadsBesideTheOthersAndCalculatesOverTheFoldersOfTheFileT
     EXPECT_EQ(QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(patch).arg(build), QStringLiteral("1.13.1.0"));
     EXPECT_FALSE(pCalculator->GetIcon().isNull());
 
-    const QString scripts = manager.GetPluginOption(kFileTransferId, QStringLiteral("SCRIPT")).toString();
-    const QString acs = manager.GetPluginOption(kFileTransferId, QStringLiteral("ASSAYSET")).toString();
+    const QString scripts = manager.GetPluginOption(kFileTransferId, QLatin1String(PluginOptions::SCRIPT)).toString();
+    const QString acs = manager.GetPluginOption(kFileTransferId, QLatin1String(PluginOptions::ASSAYSET)).toString();
     ASSERT_TRUE(scripts.startsWith(root)) << qPrintable(scripts);
     ASSERT_TRUE(WriteCalculatorFolders(scripts, acs));
 

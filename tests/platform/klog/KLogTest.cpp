@@ -292,4 +292,50 @@ TEST_F(KLogTest, EachFileTracesThroughItsOwnCategory)
                                               QStringLiteral("TRACE|Test.FileTrace|KLogTests::Scoped ends")}));
     EXPECT_EQ(Lines("other.log"), QStringList{QStringLiteral("INFO|Test.FileTraceOther|elsewhere")});
 }
+
+// The end line of the scoped method trace: on every way out, with the method's result, only once
+// the method succeeded, or alone.
+TEST_F(KLogTest, AMethodTraceEndsAsItsKindAndResultSay)
+{
+    ASSERT_EQ(Configure(Route("Test.Kinds", "kinds", "kinds.log") + QStringLiteral("log4j.rootLogger=OFF\n")), 0);
+    const CKTracer tracer("Test.Kinds");
+    enum EAction
+    {
+        Nothing,
+        Succeed,
+        ResultTrue,
+        ResultFalse
+    };
+    const QString begin = QStringLiteral("TRACE|Test.Kinds|KLogTests::Kind");
+    const QString end = begin + QStringLiteral(" ends");
+    const struct
+    {
+        CMethodTrace::EKind kind;
+        EAction action;
+        QStringList expected;
+    } cases[] = {
+        {CMethodTrace::BeginAndEnd, Nothing, {begin, end}},
+        {CMethodTrace::BeginAndEnd, Succeed, {begin, end}},
+        {CMethodTrace::BeginAndEnd, ResultTrue, {begin, end + QStringLiteral(", result true")}},
+        {CMethodTrace::BeginAndEnd, ResultFalse, {begin, end + QStringLiteral(", result false")}},
+        {CMethodTrace::EndOnSuccess, Nothing, {begin}},
+        {CMethodTrace::EndOnSuccess, Succeed, {begin, end}},
+        {CMethodTrace::EndOnSuccess, ResultTrue, {begin, end + QStringLiteral(", result true")}},
+        {CMethodTrace::EndOnSuccess, ResultFalse, {begin}},
+        {CMethodTrace::EndOnly, Nothing, {end}},
+        {CMethodTrace::EndOnly, ResultFalse, {end + QStringLiteral(", result false")}},
+    };
+    for (const auto& c : cases) {
+        const qsizetype before = Lines("kinds.log").size();
+        {
+            CMethodTrace trace(tracer, "KLogTests::Kind", c.kind);
+            if (c.action == Succeed) {
+                trace.Succeeded();
+            } else if (c.action != Nothing) {
+                EXPECT_EQ(trace.Result(c.action == ResultTrue), c.action == ResultTrue);
+            }
+        }
+        EXPECT_EQ(Lines("kinds.log").mid(before), c.expected) << int(c.kind) << " " << int(c.action);
+    }
+}
 }

@@ -4,6 +4,8 @@
 #include "tests/checksum/TestKey.h"
 
 #include "console/contract/ConsoleEvents.h"
+#include "console/contract/PluginIds.h"
+#include "filetransfer/plugin/PluginOptions.h"
 #include "filetransfer/shared/mru/CMruDirManagerImpl.h"
 #include "transferconfig/model/TransferServiceNames.h"
 #include "transferconfig/plugin/CConfigurationFiles.h"
@@ -34,8 +36,8 @@ protected:
         qputenv("DS_SERVICE_DIR", QFile::encodeName(Path(QStringLiteral("services"))));
         QDir().mkpath(Home());
         m_pluginOptions.SetOption(QStringLiteral("Dir"), Home());
-        m_manager.SetPluginOption(QUuid(QString::fromLatin1(ConfigPluginNames::FILE_TRANSFER_PLUGIN_ID)),
-                                  QStringLiteral("LOG"), Path(QStringLiteral("log")));
+        m_manager.SetPluginOption(QUuid(PluginIds::kFileTransfer), QLatin1String(PluginOptions::LOG),
+                                  Path(QStringLiteral("log")));
         // The build's service program is there: the first activation offers to install it.
         m_boxes.AnswerTitled(QStringLiteral("Service not installed"), QMessageBox::No);
     }
@@ -63,7 +65,7 @@ protected:
     // The console's plug-in activated event for this plug-in.
     void Activate()
     {
-        CPluginActivatedEvent event{QUuid(QString::fromLatin1(ConfigPluginNames::PLUGIN_ID))};
+        CPluginActivatedEvent event{QUuid(PluginIds::kFileTransferConfiguration)};
         QCoreApplication::sendEvent(&Page(), &event);
     }
     void ChangeOptions()

@@ -6,6 +6,7 @@
 
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPlugin.h"
+#include "console/contract/PluginIds.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,7 +19,7 @@
 
 namespace PluginObjectTests
 {
-const QString kGroup = QStringLiteral("{8a5de1b0-3ea4-11dd-ae16-0800200c9a66}");
+const QString kGroup = QUuid(PluginIds::kFileTransferConfiguration).toString();
 
 class PluginObject : public ::testing::Test
 {

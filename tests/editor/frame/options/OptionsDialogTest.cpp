@@ -12,8 +12,10 @@
 
 #include "console/app/options/COptionsDlg.h"
 #include "console/app/style/ZELStyle.h"
+#include "console/contract/PluginIds.h"
 #include "editor/frame/CController.h"
 #include "editor/frame/options/COptionsPage.h"
+#include "editor/frame/options/EditorOptions.h"
 #include "editor/frame/plugin/CACSPlugin.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/model/dyes/CABIInfo.h"
@@ -38,7 +40,7 @@ using AcsEditor::CAssayParameterSetManagerEDT;
 using AcsEditor::COptionsPage;
 using OptionsPageTesting::COptionsPageDriver;
 
-const QString kEditorGroup = QStringLiteral("{03326f74-ea55-41cc-89f9-7aef7881b039}");
+const QString kEditorGroup = QUuid(PluginIds::kAcsEditor).toString();
 
 // The console's settings in a folder of the test's own.
 class OptionsDialogTest : public ::testing::Test
@@ -71,6 +73,31 @@ protected:
     CFakeOptionMap m_console;
     CMessageBoxRecorder m_boxes;
 };
+
+// The plug-in's stored options come from one table: each name once, with its default, and each
+// written once into the plug-in's settings group.
+TEST_F(OptionsDialogTest, TheStoredOptionsHoldEachNameOnceWithItsDefault)
+{
+    const QString guidedTour = QLatin1String(AcsEditor::EditorOptions::kGuidedTour);
+    const QString dyesList = QLatin1String(AcsEditor::EditorOptions::kDyesList);
+    const std::vector<SStoredOption> table = CACSPlugin::StoredOptions();
+    QStringList names;
+    for (const SStoredOption& option : table)
+        names.append(QLatin1String(option.name));
+    ASSERT_EQ(names, (QStringList{guidedTour, dyesList}));
+    EXPECT_EQ(table[0].defaultValue, QVariant(true));
+    EXPECT_EQ(table[0].type, SStoredOption::TypeOfDefault);
+    EXPECT_EQ(table[1].defaultValue, QVariant(QStringList{QStringLiteral("Other")}));
+    EXPECT_EQ(table[1].type, SStoredOption::TypeAsStored);
+
+    CACSPlugin plugin;
+    EXPECT_EQ(plugin.GetOption(guidedTour), QVariant(true));
+    plugin.WriteSettings();
+    QSettings settings;
+    settings.beginGroup(kEditorGroup);
+    EXPECT_EQ(settings.childKeys(), (QStringList{dyesList, guidedTour}));
+    EXPECT_EQ(settings.value(guidedTour).toBool(), true);
+}
 
 TEST_F(OptionsDialogTest, DyeNamesGoThroughTheDialogTheSettingsAndTheControllerUnchanged)
 {

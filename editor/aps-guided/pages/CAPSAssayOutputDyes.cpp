@@ -4,7 +4,7 @@
 #include "ShownOnPage.h"
 #include "ui_CAPSAssayOutput.h"
 
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/textinput/TextInputChecks.h"
 #include "editor/model/dyes/CABIInfo.h"
@@ -12,7 +12,7 @@
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
-#include "editor/frame/contract/TableColumns.h"
+#include "editor/contract/TableColumns.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

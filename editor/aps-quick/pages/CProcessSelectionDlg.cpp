@@ -1,6 +1,7 @@
 #include "CProcessSelectionDlg.h"
 
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "platform/klog/CKTracer.h"
 
 #include "ZELGUIControls/CAdjustButton.h"
@@ -42,7 +43,8 @@ CAdjustButton* MakeChoiceButton(const char* objectName, const char* text, QWidge
 }
 } // namespace
 
-CProcessSelectionDlg::CProcessSelectionDlg(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host)
+CProcessSelectionDlg::CProcessSelectionDlg(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pHost(&context.host)
 {
     setObjectName(QStringLiteral("DlgProcessSelection"));
     setWindowTitle(FormText("Form"));

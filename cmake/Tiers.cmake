@@ -16,7 +16,7 @@
 #   editor-admodel    the assay definition model (editor/admodel/)
 #   editor-acs        the assay control set core (editor/acs/, without its pages)
 #   widgets           widget libraries and the console's plug-in contract, and the editor's page
-#                     contract
+#                     contract (editor/contract/, the floor of the editor's widget folders)
 #   editor-aps-shared the widgets and models that the editor's pages share (editor/aps-guided/,
 #                     in a library of its own)
 #   pages             the pages and windows of the console and its plug-ins outside the editor

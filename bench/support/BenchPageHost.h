@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/IPage.h"
+#include "editor/contract/IPageHost.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "IAcsStepQueries.h"
 #include "IApsStepQueries.h"
 #include "IControllerFrame.h"
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 
 #include "console/contract/IOption.h"
 #include "editor/frame/options/EditorOptions.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DialogInfo.h"
-#include "editor/frame/contract/WorkflowSteps.h"
+#include "editor/contract/WorkflowSteps.h"
 
 #include "platform/klog/CKTracerSupport.h"
 

@@ -3,7 +3,7 @@
 #include "CController.h"
 #include "ControllerNames.h"
 #include "IControllerFrame.h"
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPluginManager.h"

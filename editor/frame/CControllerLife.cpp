@@ -5,7 +5,7 @@
 #include "CController.h"
 #include "ControllerNames.h"
 #include "IControllerFrame.h"
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "console/contract/IPlugin.h"

@@ -1,7 +1,8 @@
 #include "CMainWidget.h"
 
 #include "CController.h"
-#include "editor/frame/contract/IPage.h"
+#include "ProcessPageContext.h"
+#include "editor/contract/IPage.h"
 #include "ui_CMainWidget.h"
 
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
@@ -20,7 +21,10 @@ CMainWidget::CMainWidget(CController* pController, QWidget* pParent) : CMainWidg
 {}
 
 CMainWidget::CMainWidget(CController* pController, QWidget* pParent, const PageFactory& factory)
-    : CPluginBaseWidget(pParent), m_pUi(new Ui_CMainWindowClass), m_pController(pController)
+    : CPluginBaseWidget(pParent)
+    , m_pUi(new Ui_CMainWindowClass)
+    , m_pController(pController)
+    , m_context(ProcessPageContext(*this))
 {
     m_pUi->setupUi(this);
     // Header and page titles come from the edited files as well: never read as markup.
@@ -48,8 +52,7 @@ CMainWidget::CMainWidget(CController* pController, QWidget* pParent, const PageF
 
     SetMode(ModeNormal);
 
-    CreateACSDialogs(factory);
-    AddAPSDialogs(factory);
+    CreatePages(factory);
 
     m_progressSegments = {m_pUi->m_frmProg1, m_pUi->m_frmProg2, m_pUi->m_frmProg3, m_pUi->m_frmProg4, m_pUi->m_frmProg5,
                           m_pUi->m_frmProg6, m_pUi->m_frmProg7, m_pUi->m_frmProg8, m_pUi->m_frmProg9};
@@ -129,14 +132,12 @@ bool CMainWidget::IsGuidedNew() const
 
 bool CMainWidget::HasAPSChanges() const
 {
-    CAssayParameterSetManagerEDT* pManager = CAssayParameterSetManagerEDT::Instance();
-    return pManager && pManager->HasChanges();
+    return m_context.apsManager.HasChanges();
 }
 
 QString CMainWidget::GetEditedAPSName() const
 {
-    CAssayParameterSetManagerEDT* pManager = CAssayParameterSetManagerEDT::Instance();
-    return pManager ? pManager->GetAssayParameterSetName() : QString();
+    return m_context.apsManager.GetAssayParameterSetName();
 }
 
 IPage* CMainWidget::CurrentPage() const

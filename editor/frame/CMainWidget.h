@@ -3,9 +3,11 @@
 #include "DialogInfo.h"
 #include "IControllerFrame.h"
 
-#include "editor/frame/contract/IPageHost.h"
-#include "editor/frame/contract/StyleSheets.h"
-#include "editor/frame/contract/WorkflowSteps.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
+#include "editor/contract/PageTable.h"
+#include "editor/contract/StyleSheets.h"
+#include "editor/contract/WorkflowSteps.h"
 
 #include "ZELGUIControls/CPluginBaseWidget.h"
 #include "platform/klog/CKTracerSupport.h"
@@ -40,10 +42,10 @@ class CMainWidget : public CPluginBaseWidget, public IControllerFrame, public IP
     Q_OBJECT
 
 public:
-    // Makes the page of a step (kPatternEditorStep for the output pattern editor) in place of the
-    // editor's own, or answers null for the editor's own page.
-    using PageFactory = std::function<QWidget*(int step, IPageHost* pHost, QWidget* pParent)>;
-    static constexpr int kPatternEditorStep = -1;
+    // Makes the page of a step (kPatternEditorStep for the output pattern editor) with the page's
+    // context in place of the page table's own, or answers null for the table's own page.
+    using PageFactory = std::function<QWidget*(int step, const CPageContext& context, QWidget* pParent)>;
+    static constexpr int kPatternEditorStep = AcsEditor::kPatternEditorStep;
 
     // pController: the work-flow controller (not owned; it outlives the widget).
     explicit CMainWidget(CController* pController, QWidget* pParent = nullptr);
@@ -184,8 +186,9 @@ private:
     // One page of the stack with its step (none for the pattern editor).
     void AddPage(QWidget* pPage, EDialogId step);
     void RegisterPage(EPageSet pageSet, EDialogId step);
-    void CreateACSDialogs(const PageFactory& factory);
-    void AddAPSDialogs(const PageFactory& factory);
+    // Makes every page of the page table (each with the factory's page where it makes one), adds
+    // it to the stack and registers it under its page sets.
+    void CreatePages(const PageFactory& factory);
     // The step's page as its own class; null when it is of another class.
     template<class TPage>
     TPage* Page(EDialogId step) const;
@@ -213,6 +216,8 @@ private:
 
     Ui_CMainWindowClass* m_pUi;
     CController* m_pController;
+    // What every page is given: this frame and the process's managers.
+    CPageContext m_context;
     int m_nProcessWizardOption = ProcessWizardNone;
     int m_nMode = ModeNormal;
     // Pages and markers by step id; the pattern editor has no step.

@@ -2,7 +2,7 @@
 // normal footer buttons' clicks.
 #include "CController.h"
 #include "CMainWidget.h"
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "ui_CMainWidget.h"
 
 #include "platform/klog/CMethodTrace.h"

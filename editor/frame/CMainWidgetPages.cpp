@@ -25,29 +25,60 @@
 #include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
 #include "editor/aps-quick/pages/CDlgApsNormalization.h"
 #include "editor/aps-quick/pages/CProcessSelectionDlg.h"
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "platform/klog/KSoftCheck.h"
 
 #include "ZELGUIControls/CStepMarkerButton.h"
 
 #include <QElapsedTimer>
+#include <QStackedWidget>
+
+#include <map>
 
 namespace AcsEditor
 {
 namespace
 {
+// The page table's factory of one page class: the page over its context.
 template<class TPage>
-QWidget* MakePage(const CMainWidget::PageFactory& factory, int step, IPageHost* pHost, QWidget* pParent)
+QWidget* MakePage(const CPageContext& context, QWidget* pParent)
 {
-    QWidget* pPage = factory ? factory(step, pHost, pParent) : nullptr;
-    if (pPage)
-        return pPage;
-    // The package page serves both work flows: it starts with the ACS manager.
-    if constexpr (std::is_same_v<TPage, CFirstDialog>)
-        return new TPage(pHost, CAssayControlSetManager::GetInstance(), pParent);
-    else
-        return new TPage(pHost, pParent);
+    return new TPage(context, pParent);
 }
+
+struct SPageFactory
+{
+    int step;
+    QWidget* (*make)(const CPageContext& context, QWidget* pParent);
+};
+
+// The factories of the page table's rows (editor/contract/PageTable.h), in the order the frame
+// makes the pages: the assay control set pages, then the assay parameter set pages in an order of
+// their own.
+const SPageFactory kPageFactories[] = {
+    {DialogApplicationPackage, &MakePage<CFirstDialog>},
+    {DialogACSProtocolSelection, &MakePage<CSecondDialog>},
+    {DialogACSElutionVolume, &MakePage<CThirdDialog>},
+    {DialogACSInternalControl, &MakePage<CFourthDialog>},
+    {DialogACSOverview, &MakePage<CFifthDialog>},
+    {DialogACSBasicInfo, &MakePage<CSixthDialog>},
+    {DialogACSQuick, &MakePage<CQuickDialog>},
+    {DialogAPSAssayDefinition, &MakePage<CAPSAssayDefinition>},
+    {DialogAPSSampleInput, &MakePage<CAPSSampleInput>},
+    {DialogAPSQuantificationStd, &MakePage<CAPSQuantificationStd>},
+    {DialogAPSAssayControls, &MakePage<CAPSAssayControls>},
+    {DialogAPSAssayOutput, &MakePage<CAPSAssayOutput>},
+    {DialogAPSAdditionalInfo, &MakePage<CAPSAdditionalInfo>},
+    {DialogAPSEditProcessAssaySetup1, &MakePage<CAPSEditProcessAssaySetup1>},
+    {DialogAPSEditProcessAssaySetup2, &MakePage<CAPSEditProcessAssaySetup2>},
+    {DialogAPSEditProcessAssaySetup3, &MakePage<CAPSEditProcessAssaySetup3>},
+    {DialogProcessSelection, &MakePage<CProcessSelectionDlg>},
+    {DialogAPSNormalization, &MakePage<CDlgApsNormalization>},
+    {kPatternEditorStep, &MakePage<CAPSPatternParametersEdit>},
+    {DialogAPSIntegratedRun, &MakePage<CAPSIntegratedRun>},
+};
+static_assert(std::size(kPageFactories) == std::size(kPageTable), "one factory per row of the page table");
 } // namespace
 
 template<class TPage>
@@ -56,73 +87,30 @@ TPage* CMainWidget::Page(EDialogId step) const
     return qobject_cast<TPage*>(GetStepPage(step));
 }
 
-void CMainWidget::CreateACSDialogs(const PageFactory& factory)
+void CMainWidget::CreatePages(const PageFactory& factory)
 {
-    const auto make = [&](auto* tag, EDialogId step) {
-        using TPage = std::remove_pointer_t<decltype(tag)>;
-        AddPage(MakePage<TPage>(factory, step, this, this), step);
-    };
-    make(static_cast<CFirstDialog*>(nullptr), DialogApplicationPackage);
-    make(static_cast<CSecondDialog*>(nullptr), DialogACSProtocolSelection);
-    make(static_cast<CThirdDialog*>(nullptr), DialogACSElutionVolume);
-    make(static_cast<CFourthDialog*>(nullptr), DialogACSInternalControl);
-    make(static_cast<CFifthDialog*>(nullptr), DialogACSOverview);
-    make(static_cast<CSixthDialog*>(nullptr), DialogACSBasicInfo);
-    make(static_cast<CQuickDialog*>(nullptr), DialogACSQuick);
-    m_pUi->stackedWidgetProcessWizard->setCurrentWidget(m_pages[DialogApplicationPackage]);
-    for (int step = DialogApplicationPackage; step <= DialogACSBasicInfo; ++step)
-        RegisterPage(PageSetACSGuidedTour, EDialogId(step));
-    RegisterPage(PageSetACSQuickMode, DialogACSQuick);
-}
-
-void CMainWidget::AddAPSDialogs(const PageFactory& factory)
-{
-    const auto make = [&](auto* tag, int step) {
-        using TPage = std::remove_pointer_t<decltype(tag)>;
-        return MakePage<TPage>(factory, step, this, this);
-    };
-    // Created in one order, added to the stack in another.
-    QWidget* pAssayDefinition = make(static_cast<CAPSAssayDefinition*>(nullptr), DialogAPSAssayDefinition);
-    QWidget* pSampleInput = make(static_cast<CAPSSampleInput*>(nullptr), DialogAPSSampleInput);
-    QWidget* pStandards = make(static_cast<CAPSQuantificationStd*>(nullptr), DialogAPSQuantificationStd);
-    QWidget* pControls = make(static_cast<CAPSAssayControls*>(nullptr), DialogAPSAssayControls);
-    QWidget* pOutput = make(static_cast<CAPSAssayOutput*>(nullptr), DialogAPSAssayOutput);
-    QWidget* pAdditional = make(static_cast<CAPSAdditionalInfo*>(nullptr), DialogAPSAdditionalInfo);
-    QWidget* pSetup1 = make(static_cast<CAPSEditProcessAssaySetup1*>(nullptr), DialogAPSEditProcessAssaySetup1);
-    QWidget* pSetup2 = make(static_cast<CAPSEditProcessAssaySetup2*>(nullptr), DialogAPSEditProcessAssaySetup2);
-    QWidget* pSetup3 = make(static_cast<CAPSEditProcessAssaySetup3*>(nullptr), DialogAPSEditProcessAssaySetup3);
-    QWidget* pSelection = make(static_cast<CProcessSelectionDlg*>(nullptr), DialogProcessSelection);
-    QWidget* pNormalization = make(static_cast<CDlgApsNormalization*>(nullptr), DialogAPSNormalization);
-    QWidget* pPatternEditor = make(static_cast<CAPSPatternParametersEdit*>(nullptr), kPatternEditorStep);
-    QWidget* pIntegratedRun = make(static_cast<CAPSIntegratedRun*>(nullptr), DialogAPSIntegratedRun);
-
-    AddPage(pAssayDefinition, DialogAPSAssayDefinition);
-    RegisterPage(PageSetAPSGuidedTour, DialogAPSAssayDefinition);
-    AddPage(pNormalization, DialogAPSNormalization);
-    RegisterPage(PageSetAPSGuidedTour, DialogAPSNormalization);
-    RegisterPage(PageSetAPSQuickMode, DialogAPSNormalization);
-    AddPage(pSampleInput, DialogAPSSampleInput);
-    RegisterPage(PageSetAPSGuidedTour, DialogAPSSampleInput);
-    AddPage(pStandards, DialogAPSQuantificationStd);
-    RegisterPage(PageSetAPSGuidedTour, DialogAPSQuantificationStd);
-    AddPage(pControls, DialogAPSAssayControls);
-    RegisterPage(PageSetAPSGuidedTour, DialogAPSAssayControls);
-    AddPage(pOutput, DialogAPSAssayOutput);
-    RegisterPage(PageSetAPSGuidedTour, DialogAPSAssayOutput);
-    RegisterPage(PageSetAPSQuickMode, DialogAPSAssayOutput);
-    AddPage(pIntegratedRun, DialogAPSIntegratedRun);
-    RegisterPage(PageSetAPSGuidedTour, DialogAPSIntegratedRun);
-    AddPage(pAdditional, DialogAPSAdditionalInfo);
-    RegisterPage(PageSetAPSGuidedTour, DialogAPSAdditionalInfo);
-    RegisterPage(PageSetAPSQuickMode, DialogAPSAdditionalInfo);
-    AddPage(pSetup2, DialogAPSEditProcessAssaySetup2);
-    RegisterPage(PageSetAPSQuickMode, DialogAPSEditProcessAssaySetup2);
-    AddPage(pSetup3, DialogAPSEditProcessAssaySetup3);
-    RegisterPage(PageSetAPSQuickMode, DialogAPSEditProcessAssaySetup3);
-    AddPage(pSetup1, DialogAPSEditProcessAssaySetup1);
-    AddPage(pSelection, DialogProcessSelection);
-    m_pUi->stackedWidgetProcessWizard->addWidget(pPatternEditor);
-    m_pPatternEditor = pPatternEditor;
+    std::map<int, QWidget*> made;
+    for (const SPageFactory& entry : kPageFactories) {
+        QWidget* pPage = factory ? factory(entry.step, m_context, this) : nullptr;
+        made[entry.step] = pPage ? pPage : entry.make(m_context, this);
+    }
+    QStackedWidget* pStack = m_pUi->stackedWidgetProcessWizard;
+    for (const SPageRow& row : kPageTable) {
+        QWidget* pPage = made[row.step];
+        if (!KSOFT_CHECK(pPage))
+            continue;
+        if (row.step == kPatternEditorStep) {
+            pStack->addWidget(pPage);
+            m_pPatternEditor = pPage;
+            continue;
+        }
+        AddPage(pPage, EDialogId(row.step));
+        for (const EPageSet pageSet :
+             {PageSetACSGuidedTour, PageSetACSQuickMode, PageSetAPSGuidedTour, PageSetAPSQuickMode})
+            if (row.pageSets & PageSetBit(pageSet))
+                RegisterPage(pageSet, EDialogId(row.step));
+    }
+    pStack->setCurrentWidget(m_pages[DialogApplicationPackage]);
 }
 
 void CMainWidget::SetProcessWizardOption(const int& option)
@@ -131,9 +119,9 @@ void CMainWidget::SetProcessWizardOption(const int& option)
     // The package page lists the packages of the running work flow's manager.
     if (auto* pPage = Page<CFirstDialog>(DialogApplicationPackage)) {
         if (option == ProcessWizardACS)
-            pPage->SetProcessManager(CAssayControlSetManager::GetInstance());
+            pPage->SetProcessManager(&m_context.acsManager);
         else
-            pPage->SetProcessManager(CAssayParameterSetManagerEDT::Instance());
+            pPage->SetProcessManager(&m_context.apsManager);
     }
     SetMode(ModeNormal);
 }

@@ -1,7 +1,7 @@
 // The main widget's step markers, marker sets, page switching, validity marks and progress bar.
 #include "CController.h"
 #include "CMainWidget.h"
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "ui_CMainWidget.h"
 
 #include "ZELGUIControls/CBackGroundWidget.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/IPage.h"
+#include "editor/contract/IPageHost.h"
+#include "editor/frame/ProcessPageContext.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,10 +62,11 @@ struct SPageCase
     bool initialisedAtConstruction;
 };
 
+// The page over the test's frame and the process's managers.
 template<class TPage>
 QWidget* MakePage(AcsEditor::IPageHost* host, QWidget* parent)
 {
-    return new TPage(host, parent);
+    return new TPage(AcsEditor::ProcessPageContext(*host), parent);
 }
 
 // The page's footer answers as "NBFS" with '-' for a button it does not offer.

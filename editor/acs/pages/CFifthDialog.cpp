@@ -5,27 +5,29 @@
 #include "ui_CFifthDialog.h"
 
 #include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 
 namespace AcsEditor
 {
-CFifthDialog::CFifthDialog(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host), m_pMainWidget(parent) {}
+CFifthDialog::CFifthDialog(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pHost(&context.host), m_pMainWidget(parent), m_pManager(&context.acsManager)
+{}
 
 CFifthDialog::~CFifthDialog() = default;
 
 void CFifthDialog::Initialize()
 {
     CMethodTrace trace(*this, "CFifthDialog::Initialize");
-    m_pManager = CAssayControlSetManager::GetInstance();
     m_pUi = std::make_unique<Ui::FifthWidget>();
     m_pUi->setupUi(this);
     // A form built into a page already on show would show with the next turn of the event loop;
     // the checks below ask which fields are on show, so it shows now.
     m_pUi->LeftGroupBox->show();
     Ui::FifthWidget& ui = *m_pUi;
-    m_pFieldChecker = MakeOverviewChecks(ui, m_pHost, m_pMainWidget);
+    m_pFieldChecker = MakeOverviewChecks(ui, m_pHost, m_pMainWidget, m_pManager);
     ConnectOverviewChanges(ui, this, &CFifthDialog::on_DataChanged);
     SetInitialized(true);
     m_strPackageMessage.clear();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
@@ -18,6 +18,7 @@ namespace AcsEditor
 class CAssayControlSetManager;
 class CFifthDialogHelper;
 class IPageHost;
+struct CPageContext;
 
 // The overview page of the assay control set guided tour (step 4): every setting of the earlier
 // steps on one page, each editable in place. The checks belong to its CFifthDialogHelper; the
@@ -30,7 +31,8 @@ class CFifthDialog : public QWidget, public IPage, public CKTracerSupport
 public:
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent,
     // the frame's main widget, which also parents the page's message boxes.
-    CFifthDialog(IPageHost* host, QWidget* parent);
+    // The page over its context (the frame and the assay control set manager).
+    CFifthDialog(const CPageContext& context, QWidget* parent);
     ~CFifthDialog() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
@@ -57,7 +59,7 @@ private:
 
     IPageHost* m_pHost;
     QWidget* m_pMainWidget;
-    CAssayControlSetManager* m_pManager = nullptr;
+    CAssayControlSetManager* m_pManager; // never null
     std::unique_ptr<Ui::FifthWidget> m_pUi;
     std::unique_ptr<CFifthDialogHelper> m_pFieldChecker;
     QString m_strPackageMessage;

@@ -4,8 +4,8 @@
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/frame/contract/IPage.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/IPage.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/log/TextChecks.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
@@ -47,7 +47,7 @@ CFifthDialogHelper::CFifthDialogHelper(
     CZELCheckBox* cbIsAllowedInIndependentRun, QStackedWidget* stackedWidgetEluateVolume,
     CErrorButton* warnBtnEluateVolume, QLabel* lblICName, QLabel* lblICID, QLabel* lblIC,
     ZELTransferButton* lblArrowICName, ZELTransferButton* lblArrowICID, ZELTransferButton* lblArrowApplication,
-    IPageHost* host, QWidget* mainWidget)
+    IPageHost* host, QWidget* mainWidget, CAssayControlSetManager* manager)
     : m_cmApplication(cmApplication)
     , m_dfApplicationName(dfApplicationName)
     , m_cmProtocol(cmProtocol)
@@ -71,7 +71,7 @@ CFifthDialogHelper::CFifthDialogHelper(
     , m_lblArrowApplication(lblArrowApplication)
     , m_pHost(host)
     , m_pMainWidget(mainWidget)
-    , m_pManager(CAssayControlSetManager::GetInstance())
+    , m_pManager(manager)
 {
     PutOnStack(stackedWidgetICName, m_warnBtnICName);
     PutOnStack(stackedWidgetICID, m_warnBtnICID);

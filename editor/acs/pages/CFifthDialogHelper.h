@@ -31,7 +31,8 @@ class CFifthDialogHelper : public QObject, public CKTracerSupport
 
 public:
     // host: the frame that refreshes the page and marks combo boxes; mainWidget: the parent of the
-    // message boxes. Neither is owned; both outlive the helper. The controls belong to the page.
+    // message boxes; manager: the page's assay control set manager. None is owned; all outlive the
+    // helper. The controls belong to the page.
     CFifthDialogHelper(CZELComboBox* cmApplication, CZELLineEdit* dfApplicationName, CZELComboBox* cmProtocol,
                        CZELComboBox* cmEluate, CZELCheckBox* cbOvrEluate, CZELComboBox* cmInternalCtrl,
                        CZELLineEdit* dfICName, CZELLineEdit* dfICID, QStackedWidget* stackedWidgetICName,
@@ -42,7 +43,8 @@ public:
                        CZELCheckBox* cbIsAllowedInIndependentRun, QStackedWidget* stackedWidgetEluateVolume,
                        CErrorButton* warnBtnEluateVolume, QLabel* lblICName, QLabel* lblICID, QLabel* lblIC,
                        ZELTransferButton* lblArrowICName, ZELTransferButton* lblArrowICID,
-                       ZELTransferButton* lblArrowApplication, IPageHost* host, QWidget* mainWidget);
+                       ZELTransferButton* lblArrowApplication, IPageHost* host, QWidget* mainWidget,
+                       CAssayControlSetManager* manager);
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
 

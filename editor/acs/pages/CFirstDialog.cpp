@@ -1,7 +1,9 @@
 #include "CFirstDialog.h"
 #include "ui_CFirstDialog.h"
 
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/log/TextChecks.h"
 #include "editor/model/aps/CProcess.h"
 #include "editor/model/aps/CProcessManager.h"
@@ -29,8 +31,8 @@ bool IsKeyword(const QString& text)
 }
 } // namespace
 
-CFirstDialog::CFirstDialog(IPageHost* host, CProcessManager* processManager, QWidget* parent)
-    : QWidget(parent), m_pHost(host), m_pProcessManager(processManager)
+CFirstDialog::CFirstDialog(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pHost(&context.host), m_pProcessManager(&context.acsManager)
 {}
 
 CFirstDialog::~CFirstDialog() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
@@ -20,6 +20,7 @@ class FirstWidget;
 namespace AcsEditor
 {
 class IPageHost;
+struct CPageContext;
 
 // The application package page (step 0 of both work flows): the package under which the
 // instrument's touchscreen lists the edited definition, chosen from the known packages, typed as a
@@ -31,9 +32,10 @@ class CFirstDialog : public QWidget, public IPage, public CKTracerSupport
     Q_OBJECT
 
 public:
-    // host: the frame that shows the page (not owned; it outlives the page); processManager: the
-    // manager of the edited definition and its known packages (not owned); parent: its Qt parent.
-    CFirstDialog(IPageHost* host, CProcessManager* processManager, QWidget* parent);
+    // The page over its context; it starts with the assay control set manager as the manager of
+    // the edited definition and its known packages (SetProcessManager changes it). parent: its Qt
+    // parent.
+    CFirstDialog(const CPageContext& context, QWidget* parent);
     ~CFirstDialog() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }

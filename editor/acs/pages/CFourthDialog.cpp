@@ -5,7 +5,8 @@
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 
 #include "ZELGUIControls/CZELGDPllusTableViewQItemDelegate.h"
 #include "ZELGUIControls/CZELGDPllusTableViewStyle.h"
@@ -22,7 +23,9 @@ const QColor kValidLineEditColor(206, 224, 243);
 constexpr int kNameColumnWidth = 300;
 } // namespace
 
-CFourthDialog::CFourthDialog(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host) {}
+CFourthDialog::CFourthDialog(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pHost(&context.host), m_pManager(&context.acsManager)
+{}
 
 CFourthDialog::~CFourthDialog()
 {
@@ -39,7 +42,6 @@ void CFourthDialog::Initialize()
     m_pUi->setupUi(this);
     m_pUi->m_dfICName->SetValidBaseColor(kValidLineEditColor);
     m_pUi->m_dfICID->SetValidBaseColor(kValidLineEditColor);
-    m_pManager = CAssayControlSetManager::GetInstance();
 
     QTableWidget* table = m_pUi->ICtableWidget;
     table->setColumnCount(2);
@@ -219,8 +221,7 @@ void CFourthDialog::UpdateWarningLabelForICFromTable()
 
 bool CFourthDialog::IsValid()
 {
-    CAssayControlSetManager* manager = CAssayControlSetManager::GetInstance();
-    if (!manager->GetAssayControlSetEDT()->IsInternalControlValid())
+    if (!m_pManager->GetAssayControlSetEDT()->IsInternalControlValid())
         return false;
     if (!m_pUi)
         return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
@@ -20,6 +20,7 @@ namespace AcsEditor
 {
 class CAssayControlSetManager;
 class IPageHost;
+struct CPageContext;
 
 // The internal control page of the assay control set guided tour (step 3): one of the internal
 // controls the sets of the set directory already use (a row of the table), or a new name and an
@@ -32,7 +33,8 @@ class CFourthDialog : public QWidget, public IPage, public CKTracerSupport
 
 public:
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent.
-    CFourthDialog(IPageHost* host, QWidget* parent);
+    // The page over its context (the frame and the assay control set manager).
+    CFourthDialog(const CPageContext& context, QWidget* parent);
     ~CFourthDialog() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
@@ -76,6 +78,6 @@ private:
     std::unique_ptr<CZELGDPllusTableViewStyle> m_pTableStyle;
     std::unique_ptr<CZELGDPllusTableViewQItemDelegate> m_pTableDelegate;
     IPageHost* m_pHost;
-    CAssayControlSetManager* m_pManager = nullptr;
+    CAssayControlSetManager* m_pManager; // never null
 };
 } // namespace AcsEditor

@@ -8,23 +8,27 @@
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 
 namespace AcsEditor
 {
-CQuickDialog::CQuickDialog(IPageHost* host, QWidget* parent)
-    : QWidget(parent), m_pHost(host), m_pMainWidget(parent), m_pUi(std::make_unique<Ui::QuickWidget>())
+CQuickDialog::CQuickDialog(const CPageContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_pHost(&context.host)
+    , m_pMainWidget(parent)
+    , m_pUi(std::make_unique<Ui::QuickWidget>())
+    , m_pManager(&context.acsManager)
 {
     m_pUi->setupUi(this);
     Ui::QuickWidget& ui = *m_pUi;
-    m_pFifthHelper = MakeOverviewChecks(ui, m_pHost, m_pMainWidget);
+    m_pFifthHelper = MakeOverviewChecks(ui, m_pHost, m_pMainWidget, m_pManager);
     m_pSixthHelper = std::make_unique<CSixthDialogHelper>(ui.DateEdit, ui.VersionEdit, ui.CommentEdit, ui.ACSNameEdit,
                                                           ui.FileNameEdit, ui.AuthorEdit, ui.WarningButtonComment,
                                                           ui.WarningButtonFileName, ui.WarningButtonACSName,
-                                                          ui.WarningButtonAuthor, m_pMainWidget);
-    m_pManager = CAssayControlSetManager::GetInstance();
+                                                          ui.WarningButtonAuthor, m_pMainWidget, m_pManager);
 
     ConnectOverviewChanges(ui, this, &CQuickDialog::on_FifthDataChanged);
     connect(ui.CommentEdit, &QTextEdit::textChanged, this, &CQuickDialog::on_SixthDataChanged);

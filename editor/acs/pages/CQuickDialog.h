@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
@@ -19,6 +19,7 @@ class CAssayControlSetManager;
 class CFifthDialogHelper;
 class CSixthDialogHelper;
 class IPageHost;
+struct CPageContext;
 
 // The quick page of the assay control set editor (step 6, where quick mode starts): the overview
 // and the basic information on one page, checked by the two pages' helpers over this page's own
@@ -31,7 +32,8 @@ class CQuickDialog : public QWidget, public IPage, public CKTracerSupport
 public:
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent,
     // the frame's main widget, which also parents the page's message boxes.
-    CQuickDialog(IPageHost* host, QWidget* parent);
+    // The page over its context (the frame and the assay control set manager).
+    CQuickDialog(const CPageContext& context, QWidget* parent);
     ~CQuickDialog() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
@@ -70,7 +72,7 @@ private:
     std::unique_ptr<Ui::QuickWidget> m_pUi;
     std::unique_ptr<CFifthDialogHelper> m_pFifthHelper;
     std::unique_ptr<CSixthDialogHelper> m_pSixthHelper;
-    CAssayControlSetManager* m_pManager = nullptr;
+    CAssayControlSetManager* m_pManager; // never null
     QString m_strCommentMessage;
     QString m_strACSNameMessage;
     QString m_strFileNameMessage;

@@ -6,16 +6,19 @@
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
-#include "editor/frame/contract/TableColumns.h"
+#include "editor/contract/TableColumns.h"
 
 #include <QHeaderView>
 
 namespace AcsEditor
 {
-CSecondDialog::CSecondDialog(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host) {}
+CSecondDialog::CSecondDialog(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pHost(&context.host), m_pManager(&context.acsManager)
+{}
 
 CSecondDialog::~CSecondDialog()
 {
@@ -26,7 +29,6 @@ CSecondDialog::~CSecondDialog()
 
 void CSecondDialog::Initialize()
 {
-    m_pManager = CAssayControlSetManager::GetInstance();
     m_pUi = std::make_unique<Ui::SecondWidget>();
     m_pUi->setupUi(this);
     QTableView* table = m_pUi->ProtocolTableView;
@@ -107,7 +109,7 @@ QString CSecondDialog::GetHelpText() const
 
 bool CSecondDialog::IsValid()
 {
-    return CAssayControlSetManager::GetInstance()->GetAssayControlSetEDT()->IsProtocolSelected();
+    return m_pManager->GetAssayControlSetEDT()->IsProtocolSelected();
 }
 
 bool CSecondDialog::IsButtonShown(int button) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QModelIndex>
@@ -17,6 +17,7 @@ namespace AcsEditor
 {
 class CAssayControlSetManager;
 class IPageHost;
+struct CPageContext;
 
 // The protocol page of the assay control set guided tour (step 1): every protocol of the local
 // script directory by name, with a symbol where the protocol pipettes an internal control. A click
@@ -30,7 +31,8 @@ public:
     class ProtocolTableModel;
 
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent.
-    CSecondDialog(IPageHost* host, QWidget* parent);
+    // The page over its context (the frame and the assay control set manager).
+    CSecondDialog(const CPageContext& context, QWidget* parent);
     ~CSecondDialog() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
@@ -54,7 +56,7 @@ private:
 
     std::unique_ptr<Ui::SecondWidget> m_pUi;
     IPageHost* m_pHost;
-    CAssayControlSetManager* m_pManager = nullptr;
+    CAssayControlSetManager* m_pManager; // never null
     std::unique_ptr<ProtocolTableModel> m_pTableModel;
 };
 } // namespace AcsEditor

@@ -5,21 +5,23 @@
 #include "ui_CSixthDialog.h"
 
 #include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 
 namespace AcsEditor
 {
-CSixthDialog::CSixthDialog(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host), m_pMainWidget(parent) {}
+CSixthDialog::CSixthDialog(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pHost(&context.host), m_pMainWidget(parent), m_pManager(&context.acsManager)
+{}
 
 CSixthDialog::~CSixthDialog() = default;
 
 void CSixthDialog::Initialize()
 {
     CMethodTrace trace(*this, "CSixthDialog::Initialize");
-    m_pManager = CAssayControlSetManager::GetInstance();
     m_pUi = std::make_unique<Ui::SixthWidget>();
     m_pUi->setupUi(this);
     // A form built into a page already on show would show with the next turn of the event loop;
@@ -29,7 +31,7 @@ void CSixthDialog::Initialize()
     m_pHelper = std::make_unique<CSixthDialogHelper>(ui.DateEdit, ui.VersionEdit, ui.CommentEdit, ui.ACSNameEdit,
                                                      ui.FileNameEdit, ui.AuthorEdit, ui.WarningButtonComment,
                                                      ui.WarningButtonFileName, ui.WarningButtonACSName,
-                                                     ui.WarningButtonAuthor, m_pMainWidget);
+                                                     ui.WarningButtonAuthor, m_pMainWidget, m_pManager);
     connect(ui.CommentEdit, &QTextEdit::textChanged, this, &CSixthDialog::on_CommentDataChanged);
     connect(ui.ACSNameEdit, &QLineEdit::textChanged, this, &CSixthDialog::on_ACSNameDataChanged);
     connect(ui.FileNameEdit, &QLineEdit::textChanged, this, &CSixthDialog::on_FileNameDataChanged);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
@@ -18,6 +18,7 @@ namespace AcsEditor
 class CAssayControlSetManager;
 class CSixthDialogHelper;
 class IPageHost;
+struct CPageContext;
 
 // The basic information page of the assay control set guided tour (step 5, the last): the set's
 // name, file name, author and comment, with the date and version the save gives. The checks
@@ -30,7 +31,8 @@ class CSixthDialog : public QWidget, public IPage, public CKTracerSupport
 public:
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent,
     // the frame's main widget, which also parents the page's message boxes.
-    CSixthDialog(IPageHost* host, QWidget* parent);
+    // The page over its context (the frame and the assay control set manager).
+    CSixthDialog(const CPageContext& context, QWidget* parent);
     ~CSixthDialog() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
@@ -57,7 +59,7 @@ private slots:
 private:
     IPageHost* m_pHost;
     QWidget* m_pMainWidget;
-    CAssayControlSetManager* m_pManager = nullptr;
+    CAssayControlSetManager* m_pManager; // never null
     std::unique_ptr<Ui::SixthWidget> m_pUi;
     std::unique_ptr<CSixthDialogHelper> m_pHelper;
     QString m_strCommentMessage;

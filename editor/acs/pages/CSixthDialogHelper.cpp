@@ -4,7 +4,7 @@
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
@@ -37,7 +37,7 @@ CSixthDialogHelper::CSixthDialogHelper(CZELLineEdit* dateEdit, CZELLineEdit* ver
                                        CZELLineEdit* acsNameEdit, CZELLineEdit* fileNameEdit, CZELLineEdit* authorEdit,
                                        CErrorButton* warningButtonComment, CErrorButton* warningButtonFileName,
                                        CErrorButton* warningButtonACSName, CErrorButton* warningButtonAuthor,
-                                       QWidget* mainWidget)
+                                       QWidget* mainWidget, CAssayControlSetManager* manager)
     : m_pDateEdit(dateEdit)
     , m_pVersionEdit(versionEdit)
     , m_pCommentEdit(commentEdit)
@@ -49,7 +49,7 @@ CSixthDialogHelper::CSixthDialogHelper(CZELLineEdit* dateEdit, CZELLineEdit* ver
     , m_pWarningButtonACSName(warningButtonACSName)
     , m_pWarningButtonAuthor(warningButtonAuthor)
     , m_pMainWidget(mainWidget)
-    , m_pManager(CAssayControlSetManager::GetInstance())
+    , m_pManager(manager)
 {
     for (QWidget* field : std::initializer_list<QWidget*>{m_pVersionEdit, m_pDateEdit, m_pAuthorEdit})
         field->setEnabled(true);

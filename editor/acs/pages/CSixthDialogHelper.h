@@ -23,12 +23,14 @@ class CSixthDialogHelper : public QObject, public CKTracerSupport
     Q_OBJECT
 
 public:
-    // mainWidget: its palette is the fields' base (not owned; it outlives the helper). The fields
+    // mainWidget: its palette is the fields' base; manager: the page's assay control set manager
+    // (neither owned; both outlive the helper). The fields
     // belong to the page.
     CSixthDialogHelper(CZELLineEdit* dateEdit, CZELLineEdit* versionEdit, QTextEdit* commentEdit,
                        CZELLineEdit* acsNameEdit, CZELLineEdit* fileNameEdit, CZELLineEdit* authorEdit,
                        CErrorButton* warningButtonComment, CErrorButton* warningButtonFileName,
-                       CErrorButton* warningButtonACSName, CErrorButton* warningButtonAuthor, QWidget* mainWidget);
+                       CErrorButton* warningButtonACSName, CErrorButton* warningButtonAuthor, QWidget* mainWidget,
+                       CAssayControlSetManager* manager);
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
 

@@ -6,16 +6,19 @@
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
-#include "editor/frame/contract/TableColumns.h"
+#include "editor/contract/TableColumns.h"
 
 #include <QHeaderView>
 
 namespace AcsEditor
 {
-CThirdDialog::CThirdDialog(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host) {}
+CThirdDialog::CThirdDialog(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pHost(&context.host), m_pManager(&context.acsManager)
+{}
 
 CThirdDialog::~CThirdDialog()
 {
@@ -31,7 +34,6 @@ QString CThirdDialog::VolumeDisplayText(const QString& volume)
 
 void CThirdDialog::Initialize()
 {
-    m_pManager = CAssayControlSetManager::GetInstance();
     m_pUi = std::make_unique<Ui::ThirdWidget>();
     m_pUi->setupUi(this);
     QTableView* table = m_pUi->ElutionVolumeTableView;
@@ -125,7 +127,7 @@ QString CThirdDialog::GetHelpText() const
 
 bool CThirdDialog::IsValid()
 {
-    return CAssayControlSetManager::GetInstance()->GetAssayControlSetEDT()->IsElutionVolumeValid();
+    return m_pManager->GetAssayControlSetEDT()->IsElutionVolumeValid();
 }
 
 bool CThirdDialog::IsButtonShown(int button) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QWidget>
@@ -16,6 +16,7 @@ namespace AcsEditor
 {
 class CAssayControlSetManager;
 class IPageHost;
+struct CPageContext;
 
 // The elution volume page of the assay control set guided tour (step 2): the default elution
 // volume among those the chosen protocol offers, and whether it may be changed when a batch is
@@ -29,7 +30,8 @@ public:
     class ElutionVolumeTableModel;
 
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent.
-    CThirdDialog(IPageHost* host, QWidget* parent);
+    // The page over its context (the frame and the assay control set manager).
+    CThirdDialog(const CPageContext& context, QWidget* parent);
     ~CThirdDialog() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
@@ -58,7 +60,7 @@ private:
 
     std::unique_ptr<Ui::ThirdWidget> m_pUi;
     IPageHost* m_pHost;
-    CAssayControlSetManager* m_pManager = nullptr;
+    CAssayControlSetManager* m_pManager; // never null
     std::unique_ptr<ElutionVolumeTableModel> m_pTableModel;
 };
 } // namespace AcsEditor

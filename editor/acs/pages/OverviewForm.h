@@ -17,7 +17,8 @@ class IPageHost;
 
 // The checks over the form's overview controls.
 template<class TForm>
-std::unique_ptr<CFifthDialogHelper> MakeOverviewChecks(TForm& ui, IPageHost* host, QWidget* mainWidget)
+std::unique_ptr<CFifthDialogHelper> MakeOverviewChecks(TForm& ui, IPageHost* host, QWidget* mainWidget,
+                                                       CAssayControlSetManager* manager)
 {
     return std::make_unique<CFifthDialogHelper>(
         ui.m_cmApplication, ui.m_dfApplicationName, ui.m_cmProtocol, ui.m_cmEluate, ui.m_cbOvrEluate,
@@ -26,7 +27,7 @@ std::unique_ptr<CFifthDialogHelper> MakeOverviewChecks(TForm& ui, IPageHost* hos
         ui.StackedWidgetICinProtocol, ui.m_indicatorBtnICinProtocol, ui.StackedWidgetProtocolWarning,
         ui.m_warnBtnProtocol, ui.m_cbIsAllowedInIndependentRun, ui.StackedWidgetEluateVolume, ui.m_warnBtnEluateVolume,
         ui.m_lblICName, ui.m_lblICID, ui.m_lblIC, ui.m_lblArrowICName, ui.m_lblArrowICID, ui.m_lblArrowApplication,
-        host, mainWidget);
+        host, mainWidget, manager);
 }
 
 // Every change a user makes to the overview controls reaches the page's slot: a choice in a list,

@@ -9,8 +9,9 @@
 
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/aps-guided/validators/CZELValidator.h"
-#include "editor/frame/contract/IPageHost.h"
-#include "editor/frame/contract/TableColumns.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
+#include "editor/contract/TableColumns.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
@@ -27,9 +28,11 @@ namespace
 constexpr int kRowHeight = 18;
 } // namespace
 
-CAPSAdditionalInfo::CAPSAdditionalInfo(IPageHost* host, QWidget* parent)
-    : QWidget(parent), m_pHost(host), m_pMainWidget(parent)
+CAPSAdditionalInfo::CAPSAdditionalInfo(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pHost(&context.host), m_pMainWidget(parent)
 {
+    m_pManager = &context.apsManager;
+    m_pACSManager = &context.acsManager;
     // The word that marks the placeholder entry of the assay control set list is never part of an
     // accepted name, in whichever language the page shows it.
     m_strACSPattern = QStringLiteral("^((?!Select).)+$");
@@ -54,7 +57,6 @@ void CAPSAdditionalInfo::Initialize()
     // A form built into a page already on show would show with the next turn of the event loop;
     // the checks below ask which buttons are on show, so it shows now.
     m_pUi->LeftGroupBox->show();
-    m_pManager = CAssayParameterSetManagerEDT::Instance();
     Ui::DlgAdditionalInfoWidget& ui = *m_pUi;
 
     for (QWidget* button : {static_cast<QWidget*>(ui.btnWarnInvalidPanel), static_cast<QWidget*>(ui.btnWarnUID),
@@ -102,7 +104,6 @@ void CAPSAdditionalInfo::Initialize()
             &CAPSAdditionalInfo::DisplayWarningAssayUsedinIntegratedRunQuickTour);
 
     SetInitialized(true);
-    m_pACSManager = CAssayControlSetManager::GetInstance();
 
     m_pACSPatternValidator = std::make_unique<CAcsNameValidator>(m_strACSPattern);
     m_pACSValidator = std::make_unique<validators_editor::CZELValidator>(this, m_pACSPatternValidator.get(),
@@ -179,37 +180,33 @@ void CAPSAdditionalInfo::Populate(int mode)
         Initialize();
     Ui::DlgAdditionalInfoWidget& ui = *m_pUi;
     DisconnectSignals();
-    if (m_pManager) {
-        if (mode == PopulateShow || m_bFieldsFromModel) {
-            m_bFieldsFromModel = false;
-            ui.txtUniqueID->setText(m_pManager->GetUID());
-            ui.txtAPSName->setText(m_pManager->GetAssayParameterSetName());
-            ui.txtFileName->setText(m_pManager->GetFileName());
-            ui.txtNewPanel->setText(m_pManager->GetNewPanelName());
-        }
-        ui.chkReadOnly->setChecked(m_pManager->IsReadOnly());
-        ui.txtDate->setText(m_pManager->GetChangeDate().toString(CAssayParameterSetManagerEDT::GetDisplayDateFormat()));
-        ui.txtVersion->setText(QStringLiteral("Version_") + m_pManager->GetNewVersionText());
-        ui.txtAuthor->setText(m_pManager->GetAuthor());
-        ui.txtComment->setPlainText(m_pManager->GetComment());
-        ui.txtComment->moveCursor(QTextCursor::End);
+    if (mode == PopulateShow || m_bFieldsFromModel) {
+        m_bFieldsFromModel = false;
+        ui.txtUniqueID->setText(m_pManager->GetUID());
+        ui.txtAPSName->setText(m_pManager->GetAssayParameterSetName());
+        ui.txtFileName->setText(m_pManager->GetFileName());
+        ui.txtNewPanel->setText(m_pManager->GetNewPanelName());
     }
+    ui.chkReadOnly->setChecked(m_pManager->IsReadOnly());
+    ui.txtDate->setText(m_pManager->GetChangeDate().toString(CAssayParameterSetManagerEDT::GetDisplayDateFormat()));
+    ui.txtVersion->setText(QStringLiteral("Version_") + m_pManager->GetNewVersionText());
+    ui.txtAuthor->setText(m_pManager->GetAuthor());
+    ui.txtComment->setPlainText(m_pManager->GetComment());
+    ui.txtComment->moveCursor(QTextCursor::End);
     ui.btnToRight->setEnabled(false);
     ui.btnToLeft->setEnabled(false);
-    if (m_pManager) {
-        validatePanels();
-        m_selectedPanels = m_pManager->GetPanels();
-        m_newPanels = m_pManager->GetNewPanels();
-        BuildAvailablePanels();
-        ShowPanelLists();
-        m_pManager->SetNameWarning(QString());
-        m_pManager->SetFileNameWarning(QString());
-        m_pManager->SetUIDWarning(QString());
-        m_pManager->GetEditedAssayParameterSet()->SetNewPanelMessage(QString());
-    }
+    validatePanels();
+    m_selectedPanels = m_pManager->GetPanels();
+    m_newPanels = m_pManager->GetNewPanels();
+    BuildAvailablePanels();
+    ShowPanelLists();
+    m_pManager->SetNameWarning(QString());
+    m_pManager->SetFileNameWarning(QString());
+    m_pManager->SetUIDWarning(QString());
+    m_pManager->GetEditedAssayParameterSet()->SetNewPanelMessage(QString());
     ValidateInputs();
     UpdateAddPanelButton();
-    ui.btnHistory->setVisible(m_pManager && m_pManager->GetEditedAssayParameterSet()->IsStored());
+    ui.btnHistory->setVisible(m_pManager->GetEditedAssayParameterSet()->IsStored());
     ConnectSignals();
     ui.IntegratedRunGroupBox->setVisible(IsQuestionOffered());
     const bool answeredOnPage = ui.rdbtnUseAssayInIntegratedRunInQuickTourYes->isChecked()
@@ -254,7 +251,7 @@ QString CAPSAdditionalInfo::GetHelpText() const
 
 bool CAPSAdditionalInfo::IsQuestionOffered() const
 {
-    return !m_pHost->IsGuidedNew() && !(m_pManager && m_pManager->IsNormalizationUsed());
+    return !m_pHost->IsGuidedNew() && !(m_pManager->IsNormalizationUsed());
 }
 
 bool CAPSAdditionalInfo::IsValid()
@@ -303,8 +300,6 @@ void CAPSAdditionalInfo::MarkField(QWidget* field, QWidget* button, bool valid)
 
 void CAPSAdditionalInfo::ValidateInputs()
 {
-    if (!m_pManager)
-        return;
     CMethodTrace trace(*this, "CAPSAdditionalInfo::ValidateInputs");
     Ui::DlgAdditionalInfoWidget& ui = *m_pUi;
 
@@ -355,7 +350,7 @@ void CAPSAdditionalInfo::ValidateInputs()
 
 void CAPSAdditionalInfo::SaveDataToModel()
 {
-    if (!m_pManager || !m_pUi)
+    if (!m_pUi)
         return;
     CMethodTrace trace(*this, "CAPSAdditionalInfo::SaveDataToModel");
     Ui::DlgAdditionalInfoWidget& ui = *m_pUi;
@@ -405,10 +400,8 @@ void CAPSAdditionalInfo::on_APSNameChanged()
     const bool latin = CheckLatinTextInput(ui.btnWarnAPSName, ui.txtAPSName, m_strAPSNameMessage);
     // The name is stored before the page is checked again, so that the checks see the new name;
     // a new name brings its default file name.
-    if (m_pManager) {
-        m_pManager->SetNameAndFileName(ui.txtAPSName->text(), ui.txtFileName->text());
-        ui.txtFileName->setText(m_pManager->GetFileName());
-    }
+    m_pManager->SetNameAndFileName(ui.txtAPSName->text(), ui.txtFileName->text());
+    ui.txtFileName->setText(m_pManager->GetFileName());
     if (latin)
         on_DataChanged();
 }
@@ -417,8 +410,7 @@ void CAPSAdditionalInfo::on_FileNameChanged()
 {
     Ui::DlgAdditionalInfoWidget& ui = *m_pUi;
     // The file name is stored before the page is checked again, so that the checks see it.
-    if (m_pManager)
-        m_pManager->SetNameAndFileName(ui.txtAPSName->text(), ui.txtFileName->text());
+    m_pManager->SetNameAndFileName(ui.txtAPSName->text(), ui.txtFileName->text());
     if (!CheckLatinTextInput(ui.btnWarnFileName, ui.txtFileName, m_strFileNameMessage))
         return;
     if (!ui.txtFileName->text().isEmpty()) {

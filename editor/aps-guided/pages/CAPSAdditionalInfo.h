@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QByteArray>
@@ -31,6 +31,7 @@ class CAssayControlSetManager;
 class CAssayParameterSetManagerEDT;
 class CustomTableModel;
 class IPageHost;
+struct CPageContext;
 class CAcsNameValidator;
 
 // The additional information page of the assay parameter set (step 12 in both work flows, and the
@@ -46,7 +47,7 @@ class CAPSAdditionalInfo : public QWidget, public IPage, public CKTracerSupport
 public:
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent,
     // the frame's main widget, which also parents the page's message boxes.
-    CAPSAdditionalInfo(IPageHost* host, QWidget* parent);
+    CAPSAdditionalInfo(const CPageContext& context, QWidget* parent);
     ~CAPSAdditionalInfo() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.APS"; }
@@ -127,8 +128,8 @@ private:
     IPageHost* m_pHost;
     QWidget* m_pMainWidget;
     std::unique_ptr<Ui::DlgAdditionalInfoWidget> m_pUi;
-    CAssayParameterSetManagerEDT* m_pManager = nullptr;
-    CAssayControlSetManager* m_pACSManager = nullptr;
+    CAssayParameterSetManagerEDT* m_pManager; // never null
+    CAssayControlSetManager* m_pACSManager;   // never null
 
     QStringList m_availablePanels;
     QStringList m_selectedPanels;

@@ -9,7 +9,7 @@
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/aps-guided/shared/CAPSHistoryDialog.h"
 #include "editor/aps-guided/validators/CZELValidator.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
@@ -64,7 +64,7 @@ void CAPSAdditionalInfo::ShowPanelLists()
 
 void CAPSAdditionalInfo::UpdateAddPanelButton()
 {
-    m_pUi->btnAddPanel->setEnabled(m_pManager && !m_pManager->GetNewPanelName().isEmpty() && m_bNewPanelNameValid);
+    m_pUi->btnAddPanel->setEnabled(!m_pManager->GetNewPanelName().isEmpty() && m_bNewPanelNameValid);
 }
 
 void CAPSAdditionalInfo::HandleSignalAvailablePanelclicked(const QModelIndex& /*index*/)
@@ -83,10 +83,8 @@ void CAPSAdditionalInfo::HandleSignalSelectedPanelclicked(const QModelIndex& /*i
     m_pickedSelected = PickedTexts(ui.lstSelectedPanels);
     ui.btnToLeft->setEnabled(false);
     ui.btnToRight->setEnabled(!m_pickedSelected.isEmpty());
-    if (m_pManager) {
-        validatePanels();
-        ValidateInputs();
-    }
+    validatePanels();
+    ValidateInputs();
 }
 
 void CAPSAdditionalInfo::on_btnToLeft_clicked()
@@ -101,10 +99,8 @@ void CAPSAdditionalInfo::on_btnToLeft_clicked()
     m_pickedAvailable.clear();
     ShowPanelLists();
     m_pUi->btnToLeft->setEnabled(false);
-    if (m_pManager) {
-        m_pManager->SetPanels(m_selectedPanels);
-        m_pManager->SetNewPanels(m_newPanels);
-    }
+    m_pManager->SetPanels(m_selectedPanels);
+    m_pManager->SetNewPanels(m_newPanels);
     on_DataChanged();
 }
 
@@ -120,16 +116,14 @@ void CAPSAdditionalInfo::on_btnToRight_clicked()
     m_pickedSelected.clear();
     ShowPanelLists();
     m_pUi->btnToRight->setEnabled(false);
-    if (m_pManager) {
-        m_pManager->SetPanels(m_selectedPanels);
-        m_pManager->SetNewPanels(m_newPanels);
-    }
+    m_pManager->SetPanels(m_selectedPanels);
+    m_pManager->SetNewPanels(m_newPanels);
     on_DataChanged();
 }
 
 void CAPSAdditionalInfo::on_txtNewPanel_textChanged(const QString& text)
 {
-    if (!m_pUi || !m_pManager)
+    if (!m_pUi)
         return;
     if (!CheckLatinTextInput(m_pUi->btnWarnPanelName, m_pUi->txtNewPanel, m_strNewPanelNameMessage)) {
         // The set keeps the last accepted name: Add must not take it for the text on show.
@@ -145,8 +139,6 @@ void CAPSAdditionalInfo::on_txtNewPanel_textChanged(const QString& text)
 
 void CAPSAdditionalInfo::on_btnAddPanel_clicked()
 {
-    if (!m_pManager)
-        return;
     CMethodTrace trace(*this, "CAPSAdditionalInfo::on_btnAddPanel_clicked");
     const QString name = m_pManager->GetNewPanelName();
     if (!name.isEmpty()) {
@@ -166,8 +158,6 @@ void CAPSAdditionalInfo::on_btnAddPanel_clicked()
 
 void CAPSAdditionalInfo::on_btnHistory_clicked()
 {
-    if (!m_pManager)
-        return;
     CAPSHistoryDialog dialog(m_pManager->GetEditedAssayParameterSet(), this);
     dialog.exec();
 }
@@ -219,8 +209,7 @@ void CAPSAdditionalInfo::UseAssayInIntegratedRunNoQuickTourClicked(bool checked)
         const QSignalBlocker blocker(ui.cmbAssayControlSetQuickTour);
         ui.cmbAssayControlSetQuickTour->setCurrentIndex(0);
     }
-    if (m_pManager)
-        m_pManager->SetAssayControlSetName(QString());
+    m_pManager->SetAssayControlSetName(QString());
     m_pACSValidator->SetValidator(nullptr);
     QString empty;
     int pos = 0;
@@ -231,8 +220,6 @@ void CAPSAdditionalInfo::UseAssayInIntegratedRunNoQuickTourClicked(bool checked)
 
 void CAPSAdditionalInfo::OnAssayControlSetSelected()
 {
-    if (!m_pManager)
-        return;
     const QString current = m_pUi->cmbAssayControlSetQuickTour->currentText();
     if (ValidateAcsCombo())
         m_pManager->SetAssayControlSetName(current);
@@ -251,10 +238,8 @@ void CAPSAdditionalInfo::PopulateAssayControlSets()
     combo->clear();
     m_pACSPatternValidator->SetRefusedName(QString());
     combo->addItem(tr("Select"));
-    if (m_pACSManager) {
-        for (const ExistingACSInfo& info : m_pACSManager->GetExistingACSInfo())
-            combo->addItem(info.acsName);
-    }
+    for (const ExistingACSInfo& info : m_pACSManager->GetExistingACSInfo())
+        combo->addItem(info.acsName);
     m_bACSListFilled = true;
 }
 
@@ -268,8 +253,6 @@ void CAPSAdditionalInfo::PopulateUseAssayControlOption()
 
 void CAPSAdditionalInfo::PopulateAssayControlSetName()
 {
-    if (!m_pManager)
-        return;
     PopulateUseAssayControlOption();
     const QString name = m_pManager->GetAssayControlSetName();
     CZELComboBox* combo = m_pUi->cmbAssayControlSetQuickTour;
@@ -316,10 +299,8 @@ void CAPSAdditionalInfo::ClearSelection()
     Ui::DlgAdditionalInfoWidget& ui = *m_pUi;
     m_availablePanels.clear();
     m_selectedPanels.clear();
-    if (m_pManager) {
-        m_pManager->GetEditedAssayParameterSet()->SetNewPanelName(QString());
-        m_pManager->ClearNewPanels();
-    }
+    m_pManager->GetEditedAssayParameterSet()->SetNewPanelName(QString());
+    m_pManager->ClearNewPanels();
     // Both answers unchecked without their handlers.
     QRadioButton* yes = ui.rdbtnUseAssayInIntegratedRunInQuickTourYes;
     QRadioButton* no = ui.rdbtnUseAssayInIntegratedRunInQuickTourNo;
@@ -344,8 +325,6 @@ void CAPSAdditionalInfo::ClearSelection()
 
 void CAPSAdditionalInfo::btnUpdateOkClicked()
 {
-    if (!m_pManager)
-        return;
     CMethodTrace trace(*this, "CAPSAdditionalInfo::btnUpdateOkClicked");
     SaveDataToModel();
     m_pManager->CommitNewPanels();
@@ -364,41 +343,38 @@ void CAPSAdditionalInfo::ShowFieldWarning(const QString& title, QString& message
 
 void CAPSAdditionalInfo::HandleSignalbtnWarnUIDClicked()
 {
-    ShowFieldWarning(tr("Invalid UID"), m_strUIDMessage, m_pManager ? m_pManager->GetUIDWarning() : QString());
+    ShowFieldWarning(tr("Invalid UID"), m_strUIDMessage, m_pManager->GetUIDWarning());
 }
 
 void CAPSAdditionalInfo::HandleSignalbtnWarnAPSNameClicked()
 {
-    ShowFieldWarning(tr("APS name"), m_strAPSNameMessage, m_pManager ? m_pManager->GetNameWarning() : QString());
+    ShowFieldWarning(tr("APS name"), m_strAPSNameMessage, m_pManager->GetNameWarning());
 }
 
 void CAPSAdditionalInfo::HandleSignalbtnWarnFileNameClicked()
 {
-    ShowFieldWarning(tr("File name"), m_strFileNameMessage, m_pManager ? m_pManager->GetFileNameWarning() : QString());
+    ShowFieldWarning(tr("File name"), m_strFileNameMessage, m_pManager->GetFileNameWarning());
 }
 
 void CAPSAdditionalInfo::HandleSignalbtnWarnPanelNameClicked()
 {
     ShowFieldWarning(tr("Invalid Panel Name"), m_strNewPanelNameMessage,
-                     m_pManager ? m_pManager->GetEditedAssayParameterSet()->GetNewPanelMessage() : QString());
+                     m_pManager->GetEditedAssayParameterSet()->GetNewPanelMessage());
 }
 
 void CAPSAdditionalInfo::HandleSignalbtnWarnCommentClicked()
 {
-    ShowFieldWarning(tr("Invalid Comment"), m_strCommentMessage,
-                     m_pManager ? m_pManager->GetCommentRuleText() : QString());
+    ShowFieldWarning(tr("Invalid Comment"), m_strCommentMessage, m_pManager->GetCommentRuleText());
 }
 
 void CAPSAdditionalInfo::HandleSignalbtnWarnInvalidAuthorClicked()
 {
-    ShowFieldWarning(tr("Invalid Author"), m_strAuthorMessage,
-                     m_pManager ? QStringLiteral("Enter a valid author.") : QString());
+    ShowFieldWarning(tr("Invalid Author"), m_strAuthorMessage, QStringLiteral("Enter a valid author."));
 }
 
 void CAPSAdditionalInfo::HandleSignalbtnWarnInvalidPanelsClicked()
 {
-    CZELMessageBox::warning(m_pMainWidget, tr("Invalid Panel List"),
-                            m_pManager ? m_pManager->GetPanelWarning() : QString(), QMessageBox::Ok,
+    CZELMessageBox::warning(m_pMainWidget, tr("Invalid Panel List"), m_pManager->GetPanelWarning(), QMessageBox::Ok,
                             QMessageBox::NoButton);
 }
 } // namespace AcsEditor

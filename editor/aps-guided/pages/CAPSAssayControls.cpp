@@ -9,7 +9,8 @@
 #include "editor/aps-guided/shared/CSelectedAssayControlSet.h"
 #include "editor/aps-guided/shared/CTableLegendPainter.h"
 #include "editor/aps-guided/validators/CIntRangeValidator.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
@@ -60,9 +61,10 @@ void SetTableModel(QTableView* table, QAbstractItemModel* model)
 }
 } // namespace
 
-CAPSAssayControls::CAPSAssayControls(IPageHost* host, QWidget* parent)
-    : QWidget(parent), m_pMainWidget(parent), m_pHost(host)
+CAPSAssayControls::CAPSAssayControls(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pMainWidget(parent), m_pHost(&context.host)
 {
+    m_pManager = &context.apsManager;
     m_pSelectedDelegate = std::make_unique<CAssayContolSetTableLegendPainter>(nullptr, 0);
     m_pAvailableDelegate = new CTableLegendPainter(this, 0);
     Initialize();
@@ -94,7 +96,6 @@ void CAPSAssayControls::Initialize()
     m_pUi->lblNbrCntrlReplicatesMMXIC->setTextFormat(Qt::PlainText);
     m_pUi->lblNbrCntrlReplicatesMMXWOIC->setTextFormat(Qt::PlainText);
 
-    m_pManager = CAssayParameterSetManagerEDT::Instance();
     m_bInfoFrameDirty = true;
     m_bListsDirty = true;
 
@@ -212,7 +213,7 @@ QString CAPSAssayControls::GetHelpText() const
         "only be pipetted to the first assay rack.<br>If the selected assay does not allow this parameter to be "
         "changed, the check box will be disabled.<p></p>To add an assay control to the list of \"Selected assay "
         "controls\", enter the required information in the entry fields, and then click \"Add\".</html>");
-    if (m_pManager && m_pManager->IsCustomPatternUsed())
+    if (m_pManager->IsCustomPatternUsed())
         return text;
     const QString start = QStringLiteral("<html>");
     return start + replicates + text.mid(start.size());
@@ -285,7 +286,7 @@ void CAPSAssayControls::Populate(int /*mode*/)
 void CAPSAssayControls::PopulateInfoFrame()
 {
     CMethodTrace trace(*this, "CAPSAssayControls::PopulateInfoFrame");
-    if (!m_pManager || !m_pSelectedModel)
+    if (!m_pSelectedModel)
         return;
     Ui::DlgAPSAssayControls& ui = *m_pUi;
     for (QWidget* widget : std::initializer_list<QWidget*>{
@@ -326,7 +327,7 @@ void CAPSAssayControls::PopulateInfoFrame()
 
 unsigned int CAPSAssayControls::NTCWithoutICBottom() const
 {
-    return m_pManager && m_pManager->AssayDefinitionHasInternalControlReagent() ? 0u : 1u;
+    return m_pManager->AssayDefinitionHasInternalControlReagent() ? 0u : 1u;
 }
 
 void CAPSAssayControls::SetReplicateBottom(QIntValidator* validator, CZELLineEdit* field, unsigned int bottom)
@@ -358,8 +359,6 @@ unsigned int CAPSAssayControls::ReplicateCount(const QString& text)
 void CAPSAssayControls::PopulateSelectedAssayControlSet()
 {
     CMethodTrace trace(*this, "CAPSAssayControls::PopulateSelectedAssayControlSet");
-    if (!m_pManager)
-        return;
     m_currentControl.reset();
     m_currentAdditionalControl.reset();
     m_pUi->btnDeselectAssayControl->setEnabled(false);
@@ -376,8 +375,6 @@ void CAPSAssayControls::PopulateSelectedAssayControlSet()
 void CAPSAssayControls::PopulateAvailableAssayControlSet()
 {
     CMethodTrace trace(*this, "CAPSAssayControls::PopulateAvailableAssayControlSet");
-    if (!m_pManager)
-        return;
     m_pendingControls.clear();
     if (m_pManager->GetDefinitionControls().isEmpty())
         m_pManager->SetNTCReplicateCountWithIC(0);
@@ -460,7 +457,7 @@ void CAPSAssayControls::ApplyTableGeometry()
 
 bool CAPSAssayControls::IsNTCWithoutICPresentInSelectedList() const
 {
-    if (!m_pSelectedModel || !m_pManager)
+    if (!m_pSelectedModel)
         return false;
     const QString name = m_pManager->GetNTCWithoutICName();
     for (int row = 0; row < m_pSelectedModel->GetNTCRowCount(); ++row) {
@@ -473,7 +470,7 @@ bool CAPSAssayControls::IsNTCWithoutICPresentInSelectedList() const
 
 bool CAPSAssayControls::IsNTCWithoutIC(const CAssayControl& control) const
 {
-    return m_pManager && control.GetName().compare(m_pManager->GetNTCWithoutICName(), Qt::CaseInsensitive) == 0;
+    return control.GetName().compare(m_pManager->GetNTCWithoutICName(), Qt::CaseInsensitive) == 0;
 }
 
 void CAPSAssayControls::MoveNTCWithoutICToAvailable()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "editor/model/aps/AssayControls.h"
 #include "platform/klog/CKTracerSupport.h"
 
@@ -32,6 +32,7 @@ class CAvailableAssayControlSet;
 class CSelectedAssayControlSet;
 class CTableLegendPainter;
 class IPageHost;
+struct CPageContext;
 
 // The assay controls page of the assay parameter set guided tour (step 10), also opened in update
 // mode from the quick mode's standards and controls page. The user sets the replicate counts of
@@ -54,7 +55,7 @@ public:
 
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt
     // parent, the main widget, which also parents the page's message boxes.
-    CAPSAssayControls(IPageHost* host, QWidget* parent);
+    CAPSAssayControls(const CPageContext& context, QWidget* parent);
     ~CAPSAssayControls() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.APS"; }
@@ -135,7 +136,7 @@ private:
     std::unique_ptr<Ui::DlgAPSAssayControls> m_pUi;
     QPointer<QWidget> m_pMainWidget;
     IPageHost* m_pHost;
-    CAssayParameterSetManagerEDT* m_pManager = nullptr;
+    CAssayParameterSetManagerEDT* m_pManager; // never null
     std::unique_ptr<CSelectedAssayControlSet> m_pSelectedModel;
     std::unique_ptr<CAvailableAssayControlSet> m_pAvailableModel;
     std::unique_ptr<CAssayContolSetTableLegendPainter> m_pSelectedDelegate;

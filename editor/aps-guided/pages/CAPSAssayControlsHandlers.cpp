@@ -5,7 +5,7 @@
 #include "editor/aps-guided/shared/CAssayContolSetTableLegendPainter.h"
 #include "editor/aps-guided/shared/CAvailableAssayControlSet.h"
 #include "editor/aps-guided/shared/CSelectedAssayControlSet.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
@@ -104,7 +104,7 @@ void CAPSAssayControls::OntblSelectedAssayControlClicked(const QModelIndex& inde
 {
     CMethodTrace trace(*this, "CAPSAssayControls::OntblSelectedAssayControlClicked");
     Ui::DlgAPSAssayControls& ui = *m_pUi;
-    const QString unit = m_pManager ? m_pManager->GetConcentrationUnit() : QString();
+    const QString unit = m_pManager->GetConcentrationUnit();
     if (m_pSelectedModel && index.isValid() && !m_pSelectedModel->IsEmpty()) {
         const int row = index.row();
         // Rows that can be selected but are not enabled do not become current by the click itself.
@@ -244,7 +244,7 @@ void CAPSAssayControls::OntxtUnitTextEdited(const QString& /*text*/)
 
 void CAPSAssayControls::SetbtnAddRemoveAssayControl()
 {
-    if (!m_pSelectedModel || !m_pManager)
+    if (!m_pSelectedModel)
         return;
     Ui::DlgAPSAssayControls& ui = *m_pUi;
     const QString name = ui.txtName->text().trimmed();

@@ -4,7 +4,8 @@
 #include "RadioAnswers.h"
 #include "ShownOnPage.h"
 
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/model/assay/CStandardList.h"
 #include "editor/model/assaydefinition/CAssayDefinition.h"
@@ -27,9 +28,10 @@ constexpr int kNameColumnWidth = 250;
 const QColor kHighlight(171, 202, 241);
 } // namespace
 
-CAPSAssayDefinition::CAPSAssayDefinition(IPageHost* host, QWidget* parent)
-    : QWidget(parent), m_pHost(host), m_pParent(parent)
+CAPSAssayDefinition::CAPSAssayDefinition(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pHost(&context.host), m_pParent(parent)
 {
+    m_pManager = &context.apsManager;
     Initialize();
 }
 
@@ -38,11 +40,6 @@ CAPSAssayDefinition::~CAPSAssayDefinition()
     // The tree lets go of its style before the style goes.
     if (m_pUi)
         m_pUi->treeAssayDefName->setStyle(nullptr);
-}
-
-CAssayParameterSetManagerEDT* CAPSAssayDefinition::Manager()
-{
-    return CAssayParameterSetManagerEDT::Instance();
 }
 
 void CAPSAssayDefinition::Initialize()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
@@ -20,6 +20,7 @@ namespace AcsEditor
 {
 class CAssayParameterSetManagerEDT;
 class IPageHost;
+struct CPageContext;
 
 // The assay definition page of the assay parameter set guided tour (step 7): the assay definition
 // the set is built on, picked from a tree grouped by category, and four yes/no questions (ready-
@@ -34,7 +35,7 @@ class CAPSAssayDefinition : public QWidget, public IPage, public CKTracerSupport
 public:
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent
     // and the parent of the page's message boxes.
-    CAPSAssayDefinition(IPageHost* host, QWidget* parent);
+    CAPSAssayDefinition(const CPageContext& context, QWidget* parent);
     ~CAPSAssayDefinition() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.APS"; }
@@ -75,8 +76,8 @@ private:
     void Initialize();
     // Connected to DataChanged: saves the page and has the frame show it again.
     void on_DataChanged();
-    // The process's editing manager (asked each time: the process may end and make it anew).
-    static CAssayParameterSetManagerEDT* Manager();
+    // The editing manager of the page's context.
+    CAssayParameterSetManagerEDT* Manager() const { return m_pManager; }
 
     // The connections the page cuts while it sets its own controls.
     void ConnectMasterMix(bool connected);
@@ -120,6 +121,7 @@ private:
     std::unique_ptr<Ui::DlgAPSAssayDefinition> m_pUi;
     std::unique_ptr<CZELGDPllusTableViewStyle> m_pTreeStyle;
     IPageHost* m_pHost;
+    CAssayParameterSetManagerEDT* m_pManager; // never null
     // The widget given at construction: the frame's main widget, parent of the message boxes.
     QWidget* m_pParent;
 };

@@ -5,7 +5,7 @@
 
 #include "RadioAnswers.h"
 
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/model/assay/CStandardList.h"
 

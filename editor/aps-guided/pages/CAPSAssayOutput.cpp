@@ -9,7 +9,8 @@
 #include "editor/aps-guided/shared/CRackPositionCalculator.h"
 #include "editor/aps-guided/validators/CPatternParamValidator.h"
 #include "editor/aps-guided/validators/CZELValidator.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/model/aps/COutputRackFormat.h"
 #include "platform/klog/CMethodTrace.h"
@@ -47,8 +48,6 @@ public:
 
     State validate(QString&, int&) const override
     {
-        if (!m_pManager)
-            return Invalid;
         QString message;
         const bool valid = (m_pManager->*m_check)(message);
         m_message = message;
@@ -81,13 +80,14 @@ public:
     {}
 };
 
-CAPSAssayOutput::CAPSAssayOutput(IPageHost* host, QWidget* parent)
+CAPSAssayOutput::CAPSAssayOutput(const CPageContext& context, QWidget* parent)
     : QWidget(parent)
-    , m_pHost(host)
+    , m_pHost(&context.host)
     , m_pMainWidget(parent)
     , m_strEluateRangeText(QStringLiteral("Enter value between (%1, %2)."))
     , m_strPatternHint(QStringLiteral("Press modify to define the output pattern."))
 {
+    m_pManager = &context.apsManager;
     Initialize();
 }
 
@@ -112,7 +112,6 @@ CAPSAssayOutput::~CAPSAssayOutput()
 void CAPSAssayOutput::Initialize()
 {
     CMethodTrace trace(*this, "CAPSAssayOutput::Initialize");
-    m_pManager = CAssayParameterSetManagerEDT::Instance();
     m_pUi = std::make_unique<Ui::DlgAPSAssayOutput>();
     m_pUi->setupUi(this);
     Ui::DlgAPSAssayOutput& ui = *m_pUi;
@@ -236,7 +235,7 @@ QString CAPSAssayOutput::GetTitle() const
 
 QString CAPSAssayOutput::GetHelpText() const
 {
-    if (m_pManager && m_pManager->IsCustomPatternUsed())
+    if (m_pManager->IsCustomPatternUsed())
         return tr("<html>The \"Output Pattern\" displays the default pipetting pattern on the assay rack. If required, "
                   "press \"Modify\" to adjust the pipetting pattern.<br><br>Configured dyes and dyes listed in the "
                   "corresponding Assay Definition are listed. If required and if allowed by the Assay Definition, you "
@@ -268,7 +267,7 @@ void CAPSAssayOutput::ClearSelection()
 
 QString CAPSAssayOutput::GetDyeNote() const
 {
-    if (!m_pManager || (m_pManager->GetDyeList().IsEmpty() && !m_pManager->CanOverrideDyes()))
+    if (m_pManager->GetDyeList().IsEmpty() && !m_pManager->CanOverrideDyes())
         return QString();
     return CAssayParameterSetManagerEDT::GetCyclixQDyeNote(m_pUi->cmbCyclerFileFormat->currentText());
 }
@@ -285,8 +284,6 @@ void CAPSAssayOutput::On_DataChanged()
 void CAPSAssayOutput::SaveDataToModel()
 {
     CMethodTrace trace(*this, "CAPSAssayOutput::SaveDataToModel");
-    if (!m_pManager)
-        return;
     m_pManager->SetOutputFormat(m_pUi->cmbOutRackFormat->currentText());
     // "Select" and "None" reach the manager as the words it knows, whatever the language shows.
     const QVariant fixed = m_pUi->cmbCyclerFileFormat->currentData();
@@ -307,8 +304,7 @@ void CAPSAssayOutput::HandleOutPutRackFormatChanged(const QString& text)
 void CAPSAssayOutput::HandleCyclerFileFormatChanged(const QString&)
 {
     CMethodTrace trace(*this, "CAPSAssayOutput::HandleCyclerFileFormatChanged");
-    if (m_pManager)
-        m_pManager->ConfirmCyclerFileFormat();
+    m_pManager->ConfirmCyclerFileFormat();
     emit DataChanged();
 }
 
@@ -349,8 +345,6 @@ void CAPSAssayOutput::SelectOutputRackFormat(const QString& format)
 void CAPSAssayOutput::PopulateCyclerFileFormat()
 {
     m_pUi->cmbCyclerFileFormat->clear();
-    if (!m_pManager)
-        return;
     if (const COutputRackFormat* pFormat = m_pManager->GetOutputRackFormatForAssayDefinition())
         FillCyclerFileFormatCombo(pFormat->GetCyclerFileFormatList().GetStrings());
 }
@@ -506,8 +500,6 @@ void CAPSAssayOutput::OntxtEluatesForPreviewTextChanged(const QString& text)
 void CAPSAssayOutput::OnbtnModifyClicked(bool)
 {
     CMethodTrace trace(*this, "CAPSAssayOutput::OnbtnModifyClicked");
-    if (!m_pManager)
-        return;
     m_patternBackup = m_pManager->GetEditedAssayParameterSet()->GetPatternParameters();
     m_nEluateCountBackup = m_pManager->GetNumberOfEluatesForPreview();
     m_pHost->SetMode(1);
@@ -517,8 +509,6 @@ void CAPSAssayOutput::OnbtnModifyClicked(bool)
 void CAPSAssayOutput::RestoreDataFromBackup()
 {
     CMethodTrace trace(*this, "CAPSAssayOutput::RestoreDataFromBackup");
-    if (!m_pManager)
-        return;
     m_pManager->GetEditedAssayParameterSet()->SetPatternParameters(m_patternBackup);
     m_pManager->SetNumberOfEluatesForPreview(m_nEluateCountBackup);
 }

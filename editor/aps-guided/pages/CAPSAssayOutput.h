@@ -4,7 +4,7 @@
 #include "editor/aps-guided/shared/CDyeListModel.h"
 #include "editor/aps-guided/shared/CRackPositionData.h"
 #include "editor/aps-guided/validators/ValidatorsBuild.h"
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "editor/model/aps/CPatternParameters.h"
 #include "platform/klog/CKTracerSupport.h"
 
@@ -35,6 +35,7 @@ namespace AcsEditor
 class CAssayParameterSetManagerEDT;
 class CRackPositionCalculator;
 class IPageHost;
+struct CPageContext;
 
 // The assay output page of the assay parameter set (step 11 of both work flows): the output rack
 // format and the cycler file format of the set, its dyes (a plain list, or for the cycler file
@@ -59,7 +60,7 @@ public:
 
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt
     // parent, the main widget, which also parents the dye fields' warning boxes.
-    CAPSAssayOutput(IPageHost* host, QWidget* parent);
+    CAPSAssayOutput(const CPageContext& context, QWidget* parent);
     ~CAPSAssayOutput() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.APS"; }
@@ -156,7 +157,7 @@ private:
     IPageHost* m_pHost;
     QPointer<QWidget> m_pMainWidget;
     std::unique_ptr<Ui::DlgAPSAssayOutput> m_pUi;
-    CAssayParameterSetManagerEDT* m_pManager = nullptr;
+    CAssayParameterSetManagerEDT* m_pManager; // never null
     QString m_strEluateRangeText;
     QString m_strLastTextMessage;
     CDyeListModel* m_pDyeModel = nullptr;

@@ -4,7 +4,7 @@
 #include "ShownOnPage.h"
 #include "ui_CAPSAssayOutput.h"
 
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/model/dyes/CABIInfo.h"
 #include "editor/model/dyes/CDye.h"
@@ -12,7 +12,7 @@
 #include "widgets/textinput/TextInputChecks.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
-#include "editor/frame/contract/TableColumns.h"
+#include "editor/contract/TableColumns.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

@@ -4,12 +4,13 @@
 #include "ui_DlgAPSQuantificationStd.h"
 
 #include "editor/aps-guided/shared/CTableLegendPainter.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
-#include "editor/frame/contract/TableColumns.h"
+#include "editor/contract/TableColumns.h"
 
 #include <QDoubleValidator>
 #include <QHeaderView>
@@ -50,14 +51,15 @@ QDoubleValidator* MakeDoubleValidator(double bottom, double top, QObject* parent
 }
 } // namespace
 
-CAPSQuantificationStd::CAPSQuantificationStd(IPageHost* host, QWidget* parent)
+CAPSQuantificationStd::CAPSQuantificationStd(const CPageContext& context, QWidget* parent)
     : QWidget(parent)
-    , m_pHost(host)
+    , m_pHost(&context.host)
     , m_pMainWidget(parent)
     , m_pSelectedPainter(new CTableLegendPainter(this, kLegendColumn))
     , m_pAvailablePainter(new CTableLegendPainter(this, kLegendColumn))
     , m_pSeriesPainter(new CTableLegendPainter(this, kLegendColumn))
 {
+    m_pManager = &context.apsManager;
     Initialize();
 }
 
@@ -84,7 +86,6 @@ void CAPSQuantificationStd::Initialize()
     m_chosenAvailableStandards.clear();
     m_chosenListedStandards.clear();
     m_chosenUnlistedStandards.clear();
-    m_pManager = CAssayParameterSetManagerEDT::Instance();
     m_pUi->lblInitialConcentrationRange->setText(m_pManager->GetConcentrationUnit() + QStringLiteral(" (> 0.0)"));
 
     m_pUi->txtNbrReplicates->setValidator(
@@ -173,7 +174,7 @@ void CAPSQuantificationStd::Populate(int mode)
     m_chosenUnlistedStandards.clear();
     AdjustQuantificationStandardTabs();
 
-    if ((mode == PopulateShow || mode == PopulateRefresh) && m_pManager) {
+    if ((mode == PopulateShow || mode == PopulateRefresh)) {
         const bool standardsUsed = m_pManager->IsStandardDilutionSeriesUsed()
                                    || m_pManager->AssayDefinitionHasStandards();
         const bool replicatesShown = !m_pManager->IsCustomPatternUsed() && standardsUsed;
@@ -212,8 +213,8 @@ void CAPSQuantificationStd::AdjustQuantificationStandardTabs()
     QTabWidget* tabs = m_pUi->AssayStandardDetailsTabWidget;
     QWidget* predefined = m_pUi->pagePreDefinedStandards;
     QWidget* series = m_pUi->pageStandardWithDilutionParameter;
-    const bool hasStandards = m_pManager && m_pManager->AssayDefinitionHasStandards();
-    const bool seriesUsed = m_pManager && m_pManager->IsStandardDilutionSeriesUsed();
+    const bool hasStandards = m_pManager->AssayDefinitionHasStandards();
+    const bool seriesUsed = m_pManager->IsStandardDilutionSeriesUsed();
     m_pUi->AssayStandardDetailsGroupBox->show();
     if (hasStandards) {
         if (tabs->widget(0) != predefined) {
@@ -279,8 +280,6 @@ bool CAPSQuantificationStd::IsButtonShown(int button) const
 bool CAPSQuantificationStd::SaveDataToModel()
 {
     CMethodTrace trace(*this, "CAPSQuantificationStd::SaveDataToModel");
-    if (!m_pManager)
-        return true;
     m_pManager->SetStandardReplicateCount(m_nStandardReplicateCount);
     m_pManager->SetStandardsSeriesDilutionFactor(m_dDilutionFactor);
     m_pManager->SetStandardsSeriesInitialConcentration(m_dInitialConcentration);
@@ -348,7 +347,7 @@ void CAPSQuantificationStd::ShowWarning(const QString& title, const QString& tex
 
 void CAPSQuantificationStd::HandleSignalNbrReplicatesClicked()
 {
-    ShowWarning(QObject::tr("Number of replicates"), m_pManager ? m_pManager->GetReplicateRangeText() : QString());
+    ShowWarning(QObject::tr("Number of replicates"), m_pManager->GetReplicateRangeText());
 }
 
 void CAPSQuantificationStd::HandleSignalbtnWarnOutPutRackClicked()

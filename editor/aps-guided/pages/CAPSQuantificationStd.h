@@ -3,7 +3,7 @@
 #include "editor/aps-guided/shared/CAvailableQuantificationStandardListModel.h"
 #include "editor/aps-guided/shared/CSelectedQuantificationStandardListModel.h"
 #include "editor/aps-guided/shared/CStandardsListModel.h"
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "editor/model/aps/SelectionLists.h"
 #include "editor/model/assay/CStandard.h"
 #include "platform/klog/CKTracerSupport.h"
@@ -27,6 +27,7 @@ namespace AcsEditor
 class CAssayParameterSetManagerEDT;
 class CTableLegendPainter;
 class IPageHost;
+struct CPageContext;
 
 // The assay standards page of the assay parameter set guided tour (step 9), also opened in update
 // mode from the quick-mode pages: the number of standard replicates, which of the assay
@@ -43,7 +44,7 @@ public:
     using CAvailableQuantificationStandardListModel = ::AcsEditor::CAvailableQuantificationStandardListModel;
 
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent.
-    CAPSQuantificationStd(IPageHost* host, QWidget* parent);
+    CAPSQuantificationStd(const CPageContext& context, QWidget* parent);
     ~CAPSQuantificationStd() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.APS"; }
@@ -123,7 +124,7 @@ private:
     IPageHost* m_pHost;
     // The main widget, as given at construction: the parent of the warning boxes.
     QWidget* m_pMainWidget;
-    CAssayParameterSetManagerEDT* m_pManager = nullptr;
+    CAssayParameterSetManagerEDT* m_pManager; // never null
     QString m_strStandardsFindings;
     CTableLegendPainter* m_pSelectedPainter;
     CTableLegendPainter* m_pAvailablePainter;

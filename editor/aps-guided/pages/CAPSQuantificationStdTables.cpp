@@ -6,12 +6,12 @@
 #include "ui_DlgAPSQuantificationStd.h"
 
 #include "editor/aps-guided/shared/ApsTableLook.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
-#include "editor/frame/contract/TableColumns.h"
+#include "editor/contract/TableColumns.h"
 
 #include <QHeaderView>
 #include <QIcon>
@@ -133,7 +133,7 @@ void CAPSQuantificationStd::SetWarningButton()
     QWidget* warning = m_pUi->btnWarnOutPutRack;
     const bool wasShown = IsShownOnPage(warning, this);
     QString findings;
-    const bool ok = !m_pManager || m_pManager->ValidateSelectedStandards(findings);
+    const bool ok = m_pManager->ValidateSelectedStandards(findings);
     warning->setVisible(!ok);
     m_pUi->btnRemoveQuantStd->setVisible(!ok);
     m_strStandardsFindings = ok ? QString() : findings;
@@ -206,7 +206,7 @@ void CAPSQuantificationStd::SetSelectedSelectedQuantificationStandards()
     m_chosenListedStandards.clear();
     m_chosenUnlistedStandards.clear();
     m_bMandatoryChosen = false;
-    if (!m_pSelectedModel || !m_pManager)
+    if (!m_pSelectedModel)
         return;
     for (const int row : SelectedRows(m_pUi->tblSelectedQuantStds)) {
         const CQuantificationStandard* standard = m_pSelectedModel->GetStandardAt(row);
@@ -234,7 +234,7 @@ void CAPSQuantificationStd::SetOnAllOutPutRackStatus()
 void CAPSQuantificationStd::AddQuantificationStandard()
 {
     CMethodTrace trace(*this, "CAPSQuantificationStd::AddQuantificationStandard");
-    if (m_chosenAvailableStandards.isEmpty() || !m_pManager)
+    if (m_chosenAvailableStandards.isEmpty())
         return;
     for (const CStandard& standard : std::as_const(m_chosenAvailableStandards))
         m_pManager->AddSelectedQuantificationStandard(standard);
@@ -245,8 +245,6 @@ void CAPSQuantificationStd::AddQuantificationStandard()
 void CAPSQuantificationStd::RemoveQuantificationStandard()
 {
     CMethodTrace trace(*this, "CAPSQuantificationStd::RemoveQuantificationStandard");
-    if (!m_pManager)
-        return;
     for (const CSelectedQuantificationStandardList* chosen : {&m_chosenListedStandards, &m_chosenUnlistedStandards})
         for (const CQuantificationStandard& standard : *chosen)
             m_pManager->RemoveSelectedQuantificationStandard(standard);

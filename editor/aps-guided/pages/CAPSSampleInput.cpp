@@ -3,7 +3,8 @@
 
 #include "RadioAnswers.h"
 
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 
 #include "platform/klog/CMethodTrace.h"
@@ -35,17 +36,14 @@ bool IsCountValid(unsigned int value)
 }
 } // namespace
 
-CAPSSampleInput::CAPSSampleInput(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host), m_pParent(parent)
+CAPSSampleInput::CAPSSampleInput(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pHost(&context.host), m_pParent(parent)
 {
+    m_pManager = &context.apsManager;
     Initialize();
 }
 
 CAPSSampleInput::~CAPSSampleInput() = default;
-
-CAssayParameterSetManagerEDT* CAPSSampleInput::Manager()
-{
-    return CAssayParameterSetManagerEDT::Instance();
-}
 
 void CAPSSampleInput::Initialize()
 {

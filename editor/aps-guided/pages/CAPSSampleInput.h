@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
@@ -20,6 +20,7 @@ namespace AcsEditor
 {
 class CAssayParameterSetManagerEDT;
 class IPageHost;
+struct CPageContext;
 
 // The sample input page of the assay parameter set guided tour (step 8): the replicate counts of
 // the samples and of the positive and negative extraction controls (1 to 50 each), and, when the
@@ -34,7 +35,7 @@ class CAPSSampleInput : public QWidget, public IPage, public CKTracerSupport
 public:
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent
     // and the parent of the page's message boxes.
-    CAPSSampleInput(IPageHost* host, QWidget* parent);
+    CAPSSampleInput(const CPageContext& context, QWidget* parent);
     ~CAPSSampleInput() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.APS"; }
@@ -77,7 +78,7 @@ private:
     };
 
     void Initialize();
-    static CAssayParameterSetManagerEDT* Manager();
+    CAssayParameterSetManagerEDT* Manager() const { return m_pManager; }
     void ConnectLineEdits(bool connected);
     void ConnectRadioButtons(bool connected);
 
@@ -96,6 +97,7 @@ private:
 
     std::unique_ptr<Ui::DlgAPSSampleInput> m_pUi;
     IPageHost* m_pHost;
+    CAssayParameterSetManagerEDT* m_pManager; // never null
     // The widget given at construction: the frame's main widget, parent of the message boxes.
     QWidget* m_pParent;
     SCount m_samples;

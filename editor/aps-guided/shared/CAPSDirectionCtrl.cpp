@@ -3,7 +3,7 @@
 #include "CDirectionCntrlImpl.h"
 #include "ui_CAPSDirectionCtrl.h"
 
-#include "editor/frame/contract/StyleSheets.h"
+#include "editor/contract/StyleSheets.h"
 
 #include <QIcon>
 

@@ -5,7 +5,8 @@
 #include "ui_CAPSEditProcessAssaySetup1.h"
 
 #include "editor/aps-guided/shared/CAPSHistoryDialog.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
@@ -15,12 +16,15 @@
 
 namespace AcsEditor
 {
-CAPSEditProcessAssaySetup1::CAPSEditProcessAssaySetup1(IPageHost* host, QWidget* parent)
-    : QWidget(parent), m_pUi(std::make_unique<Ui::DlgAPSEditProcessAssaySetup1>()), m_pHost(host), m_pMainWidget(parent)
+CAPSEditProcessAssaySetup1::CAPSEditProcessAssaySetup1(const CPageContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_pUi(std::make_unique<Ui::DlgAPSEditProcessAssaySetup1>())
+    , m_pHost(&context.host)
+    , m_pMainWidget(parent)
 {
+    m_pManager = &context.apsManager;
     Ui::DlgAPSEditProcessAssaySetup1& ui = *m_pUi;
     ui.setupUi(this);
-    m_pManager = CAssayParameterSetManagerEDT::Instance();
     for (QWidget* button : {static_cast<QWidget*>(ui.btnWarnUID), static_cast<QWidget*>(ui.btnWarnAPSName),
                             static_cast<QWidget*>(ui.btnWarnFileName), static_cast<QWidget*>(ui.btnWarnInvalidPanels),
                             static_cast<QWidget*>(ui.btnWarnComment)})

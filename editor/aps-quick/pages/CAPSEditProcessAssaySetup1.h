@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 
 #include <QDateTime>
 #include <QString>
@@ -20,6 +20,7 @@ namespace AcsEditor
 {
 class CAssayParameterSetManagerEDT;
 class IPageHost;
+struct CPageContext;
 
 // The file information page, last of both assay parameter set work flows (step 14): the edited
 // set's optional unique ID, its name and file name, its panels (changed on the additional
@@ -34,7 +35,7 @@ class CAPSEditProcessAssaySetup1 : public QWidget, public IPage
 public:
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt
     // parent, the frame's main widget, which also parents the page's message boxes.
-    CAPSEditProcessAssaySetup1(IPageHost* host, QWidget* parent);
+    CAPSEditProcessAssaySetup1(const CPageContext& context, QWidget* parent);
     ~CAPSEditProcessAssaySetup1() override;
 
     // Writes the page's inputs into the edited set; true.
@@ -99,7 +100,7 @@ private:
     IPageHost* m_pHost;
     // The frame's main widget, the page's parent at construction (the page stack takes it later).
     QWidget* m_pMainWidget;
-    CAssayParameterSetManagerEDT* m_pManager = nullptr;
+    CAssayParameterSetManagerEDT* m_pManager; // never null
 
     bool m_bCommentValid = false;
     bool m_bNameValid = false;

@@ -1,7 +1,8 @@
 #include "CAPSEditProcessAssaySetup2.h"
 
 #include "editor/aps-guided/validators/CZELValidator.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/log/TextChecks.h"
 #include "editor/model/aps/CProcess.h"
@@ -45,9 +46,10 @@ bool IsPackageKeyword(const QString& text)
 }
 } // namespace
 
-CAPSEditProcessAssaySetup2::CAPSEditProcessAssaySetup2(IPageHost* host, QWidget* parent)
-    : QWidget(parent), m_pHost(host)
+CAPSEditProcessAssaySetup2::CAPSEditProcessAssaySetup2(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pHost(&context.host)
 {
+    m_pManager = &context.apsManager;
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::CAPSEditProcessAssaySetup2");
     BuildForm();
     Initialize();
@@ -69,7 +71,6 @@ void CAPSEditProcessAssaySetup2::Initialize()
 {
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::Initialize");
     SetUpDefinitionTable();
-    m_pManager = CAssayParameterSetManagerEDT::Instance();
     btnWarnADName->hide();
 
     const struct

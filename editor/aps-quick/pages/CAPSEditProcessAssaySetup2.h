@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "editor/model/aps/SelectionLists.h"
 #include "platform/klog/CKTracerSupport.h"
 
@@ -32,6 +32,7 @@ namespace AcsEditor
 {
 class CAssayParameterSetManagerEDT;
 class IPageHost;
+struct CPageContext;
 
 // The assay, sample and master mix page of the assay parameter set quick mode (step 15): on one
 // screen the package, the assay definition, the replicates of samples and extraction controls and
@@ -45,7 +46,7 @@ class CAPSEditProcessAssaySetup2 : public QWidget, public IPage, public CKTracer
 
 public:
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent.
-    CAPSEditProcessAssaySetup2(IPageHost* host, QWidget* parent);
+    CAPSEditProcessAssaySetup2(const CPageContext& context, QWidget* parent);
     ~CAPSEditProcessAssaySetup2() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.APS"; }
@@ -150,7 +151,7 @@ private:
     bool m_bDefinitionChosen = false;
     bool m_bMasterMixAnswered = false;
     bool m_bInternalControlAnswered = false;
-    CAssayParameterSetManagerEDT* m_pManager = nullptr;
+    CAssayParameterSetManagerEDT* m_pManager; // never null
     SReplicateInput m_samples;
     SReplicateInput m_posControls;
     SReplicateInput m_negControls;

@@ -6,7 +6,8 @@
 #include "editor/aps-guided/shared/CAssayContolSetTableLegendPainter.h"
 #include "editor/aps-guided/shared/CTableLegendPainter.h"
 #include "editor/aps-guided/validators/CZELValidator.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/model/assay/CStandardList.h"
 #include "platform/klog/CMethodTrace.h"
@@ -18,7 +19,7 @@
 #include "ZELGUIControls/CZELGDPllusTableView.h"
 #include "ZELGUIControls/CZELLineEdit.h"
 #include "ZELGUIControls/CZELTabWidget.h"
-#include "editor/frame/contract/TableColumns.h"
+#include "editor/contract/TableColumns.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -82,9 +83,10 @@ void ShowRow(std::initializer_list<QWidget*> widgets, bool shown)
 }
 } // namespace
 
-CAPSEditProcessAssaySetup3::CAPSEditProcessAssaySetup3(IPageHost* host, QWidget* parent)
-    : QWidget(parent), m_pHost(host), m_strSeriesErrorText(tr("Invalid standard series."))
+CAPSEditProcessAssaySetup3::CAPSEditProcessAssaySetup3(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pHost(&context.host), m_strSeriesErrorText(tr("Invalid standard series."))
 {
+    m_pManager = &context.apsManager;
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::CAPSEditProcessAssaySetup3");
     BuildForm();
     m_pSelectedStandardsPainter = new CTableLegendPainter(this, 0);
@@ -111,7 +113,6 @@ CAPSEditProcessAssaySetup3::~CAPSEditProcessAssaySetup3()
 void CAPSEditProcessAssaySetup3::Initialize()
 {
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::Initialize");
-    m_pManager = CAssayParameterSetManagerEDT::Instance();
 
     tblSelectedAssayControl->verticalHeader()->hide();
     tblSelectedAssayControl->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -214,17 +215,13 @@ void CAPSEditProcessAssaySetup3::Populate(int mode)
         m_bBackupTaken = false;
     DisconnectSignals();
     PopulateSelectedAssayControlSet();
-    if (m_pManager) {
-        groupBox->setVisible(m_pManager->HasAssayControls());
-        m_bDefinitionHasStandards = m_pManager->AssayDefinitionHasStandards();
-    }
+    groupBox->setVisible(m_pManager->HasAssayControls());
+    m_bDefinitionHasStandards = m_pManager->AssayDefinitionHasStandards();
     AdjustQuantificationStandardTabs();
     UpdateStandardsArea();
-    if (m_pManager)
-        SetSelectedQuantificationStandardList(m_pManager->GetSelectedQuantificationStandardList());
+    SetSelectedQuantificationStandardList(m_pManager->GetSelectedQuantificationStandardList());
     PopulateReplicateCounts();
-    if (m_pManager)
-        checkBoxNegC->setChecked(m_pManager->GetDistributeNTCWithoutIC());
+    checkBoxNegC->setChecked(m_pManager->GetDistributeNTCWithoutIC());
     ConnectSignals();
     ValidateStandardTabs();
 
@@ -271,8 +268,6 @@ void CAPSEditProcessAssaySetup3::ValidateStandardTabs()
 
 void CAPSEditProcessAssaySetup3::PopulateSelectedAssayControlSet()
 {
-    if (!m_pManager)
-        return;
     const CSelectedAssayControlList selected = m_pManager->GetSelectedAssayControlList();
     const CAdditionalAssayControlList additional = m_pManager->GetAdditionalAssayControlList();
     const QList<CExternalControl> definitionControls = m_pManager->GetDefinitionControls();
@@ -327,14 +322,12 @@ void CAPSEditProcessAssaySetup3::MarkDefinitionRows()
 
 bool CAPSEditProcessAssaySetup3::DefinitionHasDilutionParameters() const
 {
-    return m_pManager && m_pManager->GetAssayDefinition() && m_pManager->GetStandardList().HasDilutionParameters();
+    return m_pManager->GetAssayDefinition() && m_pManager->GetStandardList().HasDilutionParameters();
 }
 
 void CAPSEditProcessAssaySetup3::AdjustQuantificationStandardTabs()
 {
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::AdjustQuantificationStandardTabs");
-    if (!m_pManager)
-        return;
     CZELTabWidget* tabs = AssayStandardDetailsTabWidget;
     const bool series = m_pManager->IsStandardDilutionSeriesUsed();
     if (m_pManager->AssayDefinitionHasStandards()) {
@@ -369,8 +362,6 @@ void CAPSEditProcessAssaySetup3::AdjustQuantificationStandardTabs()
 
 void CAPSEditProcessAssaySetup3::UpdateStandardsArea()
 {
-    if (!m_pManager)
-        return;
     const bool editable = !m_pManager->IsAssayDefinitionIvD();
     btnModifyAssayStandards->setEnabled(editable);
     btnModifyAssayControls->setEnabled(editable);
@@ -384,8 +375,6 @@ void CAPSEditProcessAssaySetup3::UpdateStandardsArea()
 
 void CAPSEditProcessAssaySetup3::PopulatetblStandards()
 {
-    if (!m_pManager)
-        return;
     m_pStandardsModel->SetSeries(int(m_pManager->GetStandardsSeriesNumberOfStandards()),
                                  m_pManager->GetStandardsSeriesInitialConcentration(),
                                  m_pManager->GetStandardsSeriesDilutionFactor(),
@@ -398,8 +387,6 @@ void CAPSEditProcessAssaySetup3::PopulatetblStandards()
 void CAPSEditProcessAssaySetup3::SetSelectedQuantificationStandardList(
     const CSelectedQuantificationStandardList& standards)
 {
-    if (!m_pManager)
-        return;
     tblSelectedQStd->setModel(nullptr);
     m_pSelectedStandardsModel = std::make_unique<CSelectedQuantificationStandardListModel>(
         standards, m_pManager->GetStandardList(), m_pManager->GetConcentrationUnit());
@@ -417,8 +404,6 @@ void CAPSEditProcessAssaySetup3::ShowCount(CZELLineEdit* edit, unsigned int coun
 
 void CAPSEditProcessAssaySetup3::PopulateReplicateCounts()
 {
-    if (!m_pManager)
-        return;
     if (m_pManager->IsCustomPatternUsed()) {
         AssayControlsFrame->hide();
         for (SReplicateInput* input : {&m_positiveReplicates, &m_ntcWithICReplicates, &m_ntcWithoutICReplicates})
@@ -498,8 +483,6 @@ bool CAPSEditProcessAssaySetup3::IsButtonShown(int button) const
 
 void CAPSEditProcessAssaySetup3::SaveDataToModel()
 {
-    if (!m_pManager)
-        return;
     m_pManager->SetACReplicateCount(CountOf(txtNbrPositiveReplicates->text()));
     m_pManager->SetNTCReplicateCountWithIC(CountOf(txtNbrNegativeReplicates->text()));
     m_pManager->SetNTCReplicateCountWithoutIC(CountOf(txtNonTemplCtrlReplicateCountWOIC->text()));
@@ -542,15 +525,13 @@ void CAPSEditProcessAssaySetup3::On_DataChanged()
 
 void CAPSEditProcessAssaySetup3::HandleSignalcheckBoxNegC(int /*state*/)
 {
-    if (!m_pManager)
-        return;
     m_pManager->SetDistributeNTCWithoutIC(checkBoxNegC->isChecked());
     emit DataChanged();
 }
 
 void CAPSEditProcessAssaySetup3::HandleOutPutRackFormatChanged(const QString& format)
 {
-    if (m_pManager && !format.isEmpty() && format != m_pManager->GetOutputFormat())
+    if (!format.isEmpty() && format != m_pManager->GetOutputFormat())
         emit DataChanged();
 }
 
@@ -568,8 +549,7 @@ void CAPSEditProcessAssaySetup3::AssayOrDilutionStandardsModifyButtonClicked()
 void CAPSEditProcessAssaySetup3::AssayControlsModifyButtonClicked()
 {
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::AssayControlsModifyButtonClicked");
-    if (m_pManager)
-        OpenForModify(DialogAPSAssayControls);
+    OpenForModify(DialogAPSAssayControls);
 }
 
 void CAPSEditProcessAssaySetup3::OpenForModify(EDialogId step)
@@ -581,8 +561,6 @@ void CAPSEditProcessAssaySetup3::OpenForModify(EDialogId step)
 
 void CAPSEditProcessAssaySetup3::BackupDataForModify()
 {
-    if (!m_pManager)
-        return;
     m_backup.standards = m_pManager->GetSelectedQuantificationStandardList();
     m_backup.standardReplicates = m_pManager->GetStandardReplicateCount();
     m_backup.positiveReplicates = m_pManager->GetACReplicateCount();
@@ -602,7 +580,7 @@ void CAPSEditProcessAssaySetup3::RestoreDataFromBackup()
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::RestoreDataFromBackup");
     // The frame calls this on every Cancel of the guided standards and controls pages, also when
     // another page opened them: only a backup this page took is written back, and only once.
-    if (!m_pManager || !m_bBackupTaken)
+    if (!m_bBackupTaken)
         return;
     m_bBackupTaken = false;
     m_pManager->SetSelectedQuantificationStandardList(m_backup.standards);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
-#include "editor/frame/contract/WorkflowSteps.h"
+#include "editor/contract/IPage.h"
+#include "editor/contract/WorkflowSteps.h"
 #include "editor/model/aps/SelectionLists.h"
 #include "editor/model/assay/CExternalControl.h"
 #include "platform/klog/CKTracerSupport.h"
@@ -33,6 +33,7 @@ class CAssayContolSetTableLegendPainter;
 class CAssayParameterSetManagerEDT;
 class CTableLegendPainter;
 class IPageHost;
+struct CPageContext;
 
 // The standards and controls page of the assay parameter set quick mode (step 16). It shows the
 // selected quantification standards, the automatic standard dilution series and the assay
@@ -55,7 +56,7 @@ public:
     class CAssayStdSeriesValidator;
 
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent.
-    CAPSEditProcessAssaySetup3(IPageHost* host, QWidget* parent);
+    CAPSEditProcessAssaySetup3(const CPageContext& context, QWidget* parent);
     ~CAPSEditProcessAssaySetup3() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.APS"; }
@@ -146,7 +147,7 @@ private:
     void OpenForModify(EDialogId step);
 
     IPageHost* m_pHost;
-    CAssayParameterSetManagerEDT* m_pManager = nullptr;
+    CAssayParameterSetManagerEDT* m_pManager; // never null
     SReplicateInput m_standardReplicates;
     SReplicateInput m_positiveReplicates;
     SReplicateInput m_ntcWithICReplicates;

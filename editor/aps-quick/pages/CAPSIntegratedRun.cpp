@@ -3,7 +3,8 @@
 
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/aps-guided/validators/CZELValidator.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"
 
@@ -33,7 +34,8 @@ void SetItemWeight(QTreeWidgetItem* item, bool bold)
 }
 } // namespace
 
-CAPSIntegratedRun::CAPSIntegratedRun(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host)
+CAPSIntegratedRun::CAPSIntegratedRun(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pHost(&context.host), m_pAcsManager(&context.acsManager), m_pApsManager(&context.apsManager)
 {
     CMethodTrace trace(*this, "CAPSIntegratedRun::CAPSIntegratedRun");
     m_strPattern = QStringLiteral("^([^\\s]+\\s*)+$");
@@ -76,8 +78,6 @@ void CAPSIntegratedRun::Initialize()
     }
     m_pTree->setPalette(palette);
 
-    m_pAcsManager = CAssayControlSetManager::GetInstance();
-    m_pApsManager = CAssayParameterSetManagerEDT::Instance();
     ConnectAnswers(true);
     connect(m_pBtnWarningUse, &QAbstractButton::clicked, this, &CAPSIntegratedRun::DisplayWarningMessage);
     connect(this, &CAPSIntegratedRun::DataChanged, this, &CAPSIntegratedRun::on_DataChanged);

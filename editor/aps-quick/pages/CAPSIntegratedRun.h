@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
@@ -26,6 +26,7 @@ namespace AcsEditor
 class CAssayControlSetManager;
 class CAssayParameterSetManagerEDT;
 class IPageHost;
+struct CPageContext;
 struct ExistingACSInfo;
 
 // The integrated run page of the assay parameter set guided tour (step 13): whether the set runs
@@ -38,7 +39,7 @@ class CAPSIntegratedRun : public QWidget, public IPage, public CKTracerSupport
 
 public:
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent.
-    CAPSIntegratedRun(IPageHost* host, QWidget* parent);
+    CAPSIntegratedRun(const CPageContext& context, QWidget* parent);
     ~CAPSIntegratedRun() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.APS"; }
@@ -78,9 +79,9 @@ private:
     QString FirstSelectedName() const;
 
     IPageHost* m_pHost;
-    CAssayControlSetManager* m_pAcsManager = nullptr;
+    CAssayControlSetManager* m_pAcsManager; // never null
     bool m_bTreeFilled = false;
-    CAssayParameterSetManagerEDT* m_pApsManager = nullptr;
+    CAssayParameterSetManagerEDT* m_pApsManager; // never null
     QRegularExpressionValidator* m_pNameValidator = nullptr;
     validators_editor::CZELValidator* m_pValidator = nullptr;
     QString m_strPattern;

@@ -5,7 +5,8 @@
 #include "editor/aps-guided/shared/CRackGraphicsScene.h"
 #include "editor/aps-guided/shared/CRackPositionCalculator.h"
 #include "editor/aps-guided/validators/CZELValidator.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/labware/types/CRackType.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
@@ -18,9 +19,11 @@
 
 namespace AcsEditor
 {
-CAPSPatternParametersEdit::CAPSPatternParametersEdit(IPageHost* host, QWidget* parent)
-    : QWidget(parent), m_pHost(host), m_strEluateRangeText(QStringLiteral("Enter value between (%1, %2)."))
+CAPSPatternParametersEdit::CAPSPatternParametersEdit(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pHost(&context.host), m_strEluateRangeText(QStringLiteral("Enter value between (%1, %2)."))
 {
+    m_pManager = &context.apsManager;
+    m_pLabware = &context.labware;
     Initialize();
 }
 
@@ -33,7 +36,6 @@ CAPSPatternParametersEdit::~CAPSPatternParametersEdit()
 void CAPSPatternParametersEdit::Initialize()
 {
     CMethodTrace trace(*this, "CAPSPatternParametersEdit::Initialize");
-    m_pManager = CAssayParameterSetManagerEDT::Instance();
     m_pUi = std::make_unique<Ui::APSPatternParametersEdit>();
     m_pUi->setupUi(this);
     Ui::APSPatternParametersEdit& ui = *m_pUi;
@@ -87,30 +89,28 @@ void CAPSPatternParametersEdit::Populate(int /*mode*/)
     ui.txtName->clear();
     CPatternParameterEditorWidget* pPatternWidget = ui.PatternParamWidget;
 
-    if (m_pManager) {
-        m_patternParameters = m_pManager->GetEditedAssayParameterSet()->GetPatternParameters();
-        pPatternWidget->SetPatternParameters(&m_patternParameters);
-        CPatternParameterEditorWidget::LiquidList positions;
-        m_pManager->GetAssayPositions(positions);
-        if (positions != m_assayPositions)
-            m_assayPositions = positions;
-        pPatternWidget->SetLiquidNames(m_assayPositions);
+    m_patternParameters = m_pManager->GetEditedAssayParameterSet()->GetPatternParameters();
+    pPatternWidget->SetPatternParameters(&m_patternParameters);
+    CPatternParameterEditorWidget::LiquidList positions;
+    m_pManager->GetAssayPositions(positions);
+    if (positions != m_assayPositions)
+        m_assayPositions = positions;
+    pPatternWidget->SetLiquidNames(m_assayPositions);
 
-        m_strOutputRackType = m_pManager->GetOutputFormat();
-        if (const CRackType* pRackType = CLabwareManager::GetInstance().FindRackType(m_strOutputRackType))
-            pPatternWidget->SetNumberOfPositions(int(pRackType->GetPositionCount()));
+    m_strOutputRackType = m_pManager->GetOutputFormat();
+    if (const CRackType* pRackType = m_pLabware->FindRackType(m_strOutputRackType))
+        pPatternWidget->SetNumberOfPositions(int(pRackType->GetPositionCount()));
 
-        const int largest = m_pManager->GetMaxSamplesPerOutputRack();
-        // Compared unsigned, so that a negative count is never previewed.
-        if (m_patternParameters.GetEluatePatternSize() > 0
-            && unsigned(m_pManager->GetNumberOfEluatesForPreview()) <= unsigned(largest))
-            ShowPreview(GetRackPositionListFromPattern(m_strOutputRackType));
+    const int largest = m_pManager->GetMaxSamplesPerOutputRack();
+    // Compared unsigned, so that a negative count is never previewed.
+    if (m_patternParameters.GetEluatePatternSize() > 0
+        && unsigned(m_pManager->GetNumberOfEluatesForPreview()) <= unsigned(largest))
+        ShowPreview(GetRackPositionListFromPattern(m_strOutputRackType));
 
-        m_pEluateCountValidator->setTop(largest);
-        UpdateEluateRange();
-        m_nEluatesForPreview = m_pManager->GetNumberOfEluatesForPreview();
-        UpdateEluatesForPreview();
-    }
+    m_pEluateCountValidator->setTop(largest);
+    UpdateEluateRange();
+    m_nEluatesForPreview = m_pManager->GetNumberOfEluatesForPreview();
+    UpdateEluatesForPreview();
     ui.PatternParameterLegendClass->PopulateLegend(GetLegendLiquidTypes());
 }
 
@@ -217,8 +217,6 @@ void CAPSPatternParametersEdit::UpdateEluatesForPreview()
 void CAPSPatternParametersEdit::OnPatternParamEditWidgetDataChanged()
 {
     CMethodTrace trace(*this, "CAPSPatternParametersEdit::OnPatternParamEditWidgetDataChanged");
-    if (!m_pManager)
-        return;
     m_pManager->GetEditedAssayParameterSet()->SetPatternParameters(m_patternParameters);
     emit DataChanged();
 }
@@ -237,8 +235,7 @@ void CAPSPatternParametersEdit::OntxtEluatesForPreviewTextChanged(const QString&
 void CAPSPatternParametersEdit::On_DataChanged()
 {
     CMethodTrace trace(*this, "CAPSPatternParametersEdit::On_DataChanged");
-    if (m_pManager)
-        m_pManager->SetNumberOfEluatesForPreview(m_nEluatesForPreview);
+    m_pManager->SetNumberOfEluatesForPreview(m_nEluatesForPreview);
     m_pHost->Populate(PopulateRefresh);
 }
 

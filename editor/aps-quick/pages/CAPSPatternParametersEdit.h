@@ -3,7 +3,7 @@
 #include "editor/aps-guided/shared/CPatternParameterEditorWidget.h"
 #include "editor/aps-guided/shared/CRackPositionData.h"
 #include "editor/aps-guided/validators/ValidatorsBuild.h"
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "editor/model/aps/CPatternParameters.h"
 #include "platform/klog/CKTracerSupport.h"
 
@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class CLabwareManager;
 class QIntValidator;
 
 namespace Ui
@@ -30,6 +31,7 @@ namespace AcsEditor
 class CAssayParameterSetManagerEDT;
 class CRackPositionCalculator;
 class IPageHost;
+struct CPageContext;
 
 // The output pattern editor: a page of the frame without a step of its own, opened in update mode
 // by the output page's Modify. The pattern editor widget edits a working copy of the edited set's
@@ -43,7 +45,7 @@ class CAPSPatternParametersEdit : public QWidget, public IPage, public CKTracerS
 
 public:
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent.
-    CAPSPatternParametersEdit(IPageHost* host, QWidget* parent);
+    CAPSPatternParametersEdit(const CPageContext& context, QWidget* parent);
     ~CAPSPatternParametersEdit() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.APS"; }
@@ -91,7 +93,8 @@ private:
 
     IPageHost* m_pHost;
     std::unique_ptr<Ui::APSPatternParametersEdit> m_pUi;
-    CAssayParameterSetManagerEDT* m_pManager = nullptr;
+    CAssayParameterSetManagerEDT* m_pManager; // never null
+    CLabwareManager* m_pLabware;              // never null
     CPatternParameters m_patternParameters;
     std::unique_ptr<CRackPositionCalculator> m_pPositionCalculator;
     QString m_strSelectedPosition;

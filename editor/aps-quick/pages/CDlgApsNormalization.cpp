@@ -3,7 +3,8 @@
 
 #include "editor/aps-guided/shared/CNormalizationDefinitionModel.h"
 #include "editor/aps-guided/validators/CZELValidator.h"
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"
@@ -99,13 +100,13 @@ QValidator::State CDlgApsNormalization::CCoolingParamValidator::validate(QString
 
 // ---- Construction ----
 
-CDlgApsNormalization::CDlgApsNormalization(IPageHost* host, QWidget* parent,
-                                           INormalizationDefinitionManager* definitions)
+CDlgApsNormalization::CDlgApsNormalization(const CPageContext& context, QWidget* parent)
     : QWidget(parent)
-    , m_pHost(host)
-    , m_pNormalizationManager(definitions ? definitions : CNormalizationDefinitionManager::Instance())
+    , m_pHost(&context.host)
+    , m_pNormalizationManager(&context.normalizations)
     , m_strRackPattern(QStringLiteral("^([^\\s]+\\s*)+$"))
-    , m_pApsManager(CAssayParameterSetManagerEDT::Instance())
+    , m_pApsManager(&context.apsManager)
+    , m_pLabware(&context.labware)
 {
     CMethodTrace trace(*this, "CDlgApsNormalization::CDlgApsNormalization");
     BuildForm();
@@ -286,7 +287,7 @@ void CDlgApsNormalization::ClearSelection()
 void CDlgApsNormalization::LoadNormalizationDefinitionData()
 {
     CMethodTrace trace(*this, "CDlgApsNormalization::LoadNormalizationDefinitionData");
-    if (!m_pNormalizationManager || !m_pModel || !pNormalizationDefinitionView)
+    if (!m_pModel || !pNormalizationDefinitionView)
         return;
     const std::list<CNormalizationDefinition> loaded = m_pNormalizationManager->GetNormalizationDefinitions();
     m_pModel->Populate(QList<CNormalizationDefinition>(loaded.begin(), loaded.end()));
@@ -297,7 +298,7 @@ void CDlgApsNormalization::LoadRackTypeData()
 {
     CMethodTrace trace(*this, "CDlgApsNormalization::LoadRackTypeData");
     cmbNormalizationRacks->clear();
-    cmbNormalizationRacks->addItems(CLabwareManager::GetInstance().GetDilutionLabwareList());
+    cmbNormalizationRacks->addItems(m_pLabware->GetDilutionLabwareList());
     cmbNormalizationRacks->setCurrentIndex(-1);
 }
 

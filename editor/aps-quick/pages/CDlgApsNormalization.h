@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "editor/model/aps/CNormalizationParameters.h"
 #include "platform/klog/CKTracerSupport.h"
 
@@ -14,6 +14,7 @@
 
 class CDheaderWhite;
 class CErrorButton;
+class CLabwareManager;
 class CNormalizationDefinition;
 class CZELComboBox;
 class CZELLineEdit;
@@ -35,6 +36,7 @@ class CAssayParameterSetManagerEDT;
 class CNormalizationDefinitionModel;
 class INormalizationDefinitionManager;
 class IPageHost;
+struct CPageContext;
 
 // The normalization page of the assay parameter set (step 18 of both work flows): which
 // normalization definition dilutes the eluates (picked from a tree of the loaded definitions
@@ -69,7 +71,7 @@ public:
     // host: the frame that shows the page (not owned; it outlives the page); parent: its Qt parent;
     // definitions: the source of the definition tree (not owned; null: the process's normalization
     // definition manager).
-    CDlgApsNormalization(IPageHost* host, QWidget* parent, INormalizationDefinitionManager* definitions = nullptr);
+    CDlgApsNormalization(const CPageContext& context, QWidget* parent);
     ~CDlgApsNormalization() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.APS"; }
@@ -146,7 +148,7 @@ private:
     double FieldValue(EConcentration which) const;
 
     IPageHost* m_pHost;
-    INormalizationDefinitionManager* m_pNormalizationManager = nullptr;
+    INormalizationDefinitionManager* m_pNormalizationManager; // never null
     CNormalizationDefinitionModel* m_pModel = nullptr;
     CNormalizationParameters m_normalizationParameters;
     CCoolingParamValidator* m_pCoolingParamValidator = nullptr;
@@ -155,7 +157,8 @@ private:
     QRegularExpressionValidator* m_pRackRegExpValidator = nullptr;
     std::array<SConcentrationField, 3> m_conc;
     QString m_strRackPattern;
-    CAssayParameterSetManagerEDT* m_pApsManager = nullptr;
+    CAssayParameterSetManagerEDT* m_pApsManager; // never null
+    CLabwareManager* m_pLabware;                 // never null
     std::unique_ptr<QStyle> m_pTreeStyle;
 
     // The form.

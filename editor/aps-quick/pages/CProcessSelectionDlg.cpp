@@ -1,7 +1,8 @@
 #include "CProcessSelectionDlg.h"
 #include "ui_CProcessSelectionDlg.h"
 
-#include "editor/frame/contract/IPageHost.h"
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
 #include "platform/klog/CKTracer.h"
 
 #include "ZELGUIControls/CAdjustButton.h"
@@ -10,7 +11,8 @@
 
 namespace AcsEditor
 {
-CProcessSelectionDlg::CProcessSelectionDlg(IPageHost* host, QWidget* parent) : QWidget(parent), m_pHost(host)
+CProcessSelectionDlg::CProcessSelectionDlg(const CPageContext& context, QWidget* parent)
+    : QWidget(parent), m_pHost(&context.host)
 {
     Ui::DlgProcessSelection ui;
     ui.setupUi(this);

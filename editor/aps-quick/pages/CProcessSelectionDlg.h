@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/IPage.h"
+#include "editor/contract/IPage.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QWidget>
@@ -10,6 +10,7 @@ class CAdjustButton;
 namespace AcsEditor
 {
 class IPageHost;
+struct CPageContext;
 
 // The editor's starting point (step 17): the user chooses the assay control set or the assay
 // parameter set work flow, and the frame starts it at once. The page holds no data and offers no
@@ -21,7 +22,7 @@ class CProcessSelectionDlg : public QWidget, public IPage, public CKTracerSuppor
 public:
     // host: the frame that shows the page and starts the work flows (not owned; it outlives the
     // page); parent: its Qt parent.
-    CProcessSelectionDlg(IPageHost* host, QWidget* parent);
+    CProcessSelectionDlg(const CPageContext& context, QWidget* parent);
 
     void Populate(int mode) override;
     QString GetTitle() const override;

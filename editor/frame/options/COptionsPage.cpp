@@ -10,7 +10,7 @@
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/CStoragePlugIn.h"
 #include "core/xmlbinding/IStorageInterface.h"
-#include "editor/frame/contract/TableColumns.h"
+#include "editor/contract/TableColumns.h"
 #include "editor/frame/options/EditorOptions.h"
 #include "editor/model/dyes/CABIInfo.h"
 #include "platform/klog/CMethodTrace.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "editor/contract/IPage.h"
 #include "editor/frame/CController.h"
 #include "editor/frame/IAcsStepQueries.h"
 #include "editor/frame/IApsStepQueries.h"
 #include "editor/frame/IControllerFrame.h"
-#include "editor/frame/contract/IPage.h"
 
 #include "tests/support/CFakeOptionMap.h"
 

@@ -54,8 +54,7 @@ template<class TPage>
 class CProbedPage : public TPage, public SPageProbe
 {
 public:
-    CProbedPage(IPageHost* pHost, QWidget* pParent) : TPage(pHost, pParent) {}
-    CProbedPage(IPageHost* pHost, CProcessManager* pManager, QWidget* pParent) : TPage(pHost, pManager, pParent) {}
+    CProbedPage(const CPageContext& context, QWidget* pParent) : TPage(context, pParent) {}
     void Populate(int mode) override
     {
         populateModes.append(mode);
@@ -126,7 +125,9 @@ struct SFrameRig
         controller = std::make_unique<CTestController>(&plugin, std::move(aps), std::move(acs));
         CMainWidget::PageFactory factory;
         if (probed)
-            factory = [this](int step, IPageHost* pHost, QWidget* pParent) { return Make(step, pHost, pParent); };
+            factory = [this](int step, const CPageContext& context, QWidget* pParent) {
+                return Make(step, context, pParent);
+            };
         widget = std::make_unique<CTestMainWidget>(controller.get(), factory);
         controller->SetFrame(widget.get());
         widget->resize(1225, 539);
@@ -139,40 +140,36 @@ struct SFrameRig
     }
 
     template<class TPage>
-    QWidget* Probe(int step, IPageHost* pHost, QWidget* pParent)
+    QWidget* Probe(int step, const CPageContext& context, QWidget* pParent)
     {
-        CProbedPage<TPage>* pPage = nullptr;
-        if constexpr (std::is_same_v<TPage, CFirstDialog>)
-            pPage = new CProbedPage<TPage>(pHost, CAssayControlSetManager::GetInstance(), pParent);
-        else
-            pPage = new CProbedPage<TPage>(pHost, pParent);
+        auto* pPage = new CProbedPage<TPage>(context, pParent);
         probes[step] = pPage;
         return pPage;
     }
 
-    QWidget* Make(int step, IPageHost* pHost, QWidget* pParent)
+    QWidget* Make(int step, const CPageContext& context, QWidget* pParent)
     {
         switch (step) {
-        case DialogApplicationPackage: return Probe<CFirstDialog>(step, pHost, pParent);
-        case DialogACSProtocolSelection: return Probe<CSecondDialog>(step, pHost, pParent);
-        case DialogACSElutionVolume: return Probe<CThirdDialog>(step, pHost, pParent);
-        case DialogACSInternalControl: return Probe<CFourthDialog>(step, pHost, pParent);
-        case DialogACSOverview: return Probe<CFifthDialog>(step, pHost, pParent);
-        case DialogACSBasicInfo: return Probe<CSixthDialog>(step, pHost, pParent);
-        case DialogACSQuick: return Probe<CQuickDialog>(step, pHost, pParent);
-        case DialogAPSAssayDefinition: return Probe<CAPSAssayDefinition>(step, pHost, pParent);
-        case DialogAPSSampleInput: return Probe<CAPSSampleInput>(step, pHost, pParent);
-        case DialogAPSQuantificationStd: return Probe<CAPSQuantificationStd>(step, pHost, pParent);
-        case DialogAPSAssayControls: return Probe<CAPSAssayControls>(step, pHost, pParent);
-        case DialogAPSAssayOutput: return Probe<CAPSAssayOutput>(step, pHost, pParent);
-        case DialogAPSAdditionalInfo: return Probe<CAPSAdditionalInfo>(step, pHost, pParent);
-        case DialogAPSIntegratedRun: return Probe<CAPSIntegratedRun>(step, pHost, pParent);
-        case DialogAPSEditProcessAssaySetup1: return Probe<CAPSEditProcessAssaySetup1>(step, pHost, pParent);
-        case DialogAPSEditProcessAssaySetup2: return Probe<CAPSEditProcessAssaySetup2>(step, pHost, pParent);
-        case DialogAPSEditProcessAssaySetup3: return Probe<CAPSEditProcessAssaySetup3>(step, pHost, pParent);
-        case DialogProcessSelection: return Probe<CProcessSelectionDlg>(step, pHost, pParent);
-        case DialogAPSNormalization: return Probe<CDlgApsNormalization>(step, pHost, pParent);
-        default: return Probe<CAPSPatternParametersEdit>(step, pHost, pParent);
+        case DialogApplicationPackage: return Probe<CFirstDialog>(step, context, pParent);
+        case DialogACSProtocolSelection: return Probe<CSecondDialog>(step, context, pParent);
+        case DialogACSElutionVolume: return Probe<CThirdDialog>(step, context, pParent);
+        case DialogACSInternalControl: return Probe<CFourthDialog>(step, context, pParent);
+        case DialogACSOverview: return Probe<CFifthDialog>(step, context, pParent);
+        case DialogACSBasicInfo: return Probe<CSixthDialog>(step, context, pParent);
+        case DialogACSQuick: return Probe<CQuickDialog>(step, context, pParent);
+        case DialogAPSAssayDefinition: return Probe<CAPSAssayDefinition>(step, context, pParent);
+        case DialogAPSSampleInput: return Probe<CAPSSampleInput>(step, context, pParent);
+        case DialogAPSQuantificationStd: return Probe<CAPSQuantificationStd>(step, context, pParent);
+        case DialogAPSAssayControls: return Probe<CAPSAssayControls>(step, context, pParent);
+        case DialogAPSAssayOutput: return Probe<CAPSAssayOutput>(step, context, pParent);
+        case DialogAPSAdditionalInfo: return Probe<CAPSAdditionalInfo>(step, context, pParent);
+        case DialogAPSIntegratedRun: return Probe<CAPSIntegratedRun>(step, context, pParent);
+        case DialogAPSEditProcessAssaySetup1: return Probe<CAPSEditProcessAssaySetup1>(step, context, pParent);
+        case DialogAPSEditProcessAssaySetup2: return Probe<CAPSEditProcessAssaySetup2>(step, context, pParent);
+        case DialogAPSEditProcessAssaySetup3: return Probe<CAPSEditProcessAssaySetup3>(step, context, pParent);
+        case DialogProcessSelection: return Probe<CProcessSelectionDlg>(step, context, pParent);
+        case DialogAPSNormalization: return Probe<CDlgApsNormalization>(step, context, pParent);
+        default: return Probe<CAPSPatternParametersEdit>(step, context, pParent);
         }
     }
 

@@ -1,7 +1,7 @@
 #include "FrameTestDoubles.h"
 
+#include "editor/contract/WorkflowSteps.h"
 #include "editor/frame/DialogInfo.h"
-#include "editor/frame/contract/WorkflowSteps.h"
 
 #include "tests/support/VtableIndex.h"
 

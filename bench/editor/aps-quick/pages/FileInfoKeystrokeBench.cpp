@@ -11,6 +11,7 @@
 #include "bench/support/SignedSetFolder.h"
 
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup1.h"
+#include "editor/frame/ProcessPageContext.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/log/CEditorLog.h"
 
@@ -108,7 +109,7 @@ void BM_FileInfoPageKeystrokeInName(benchmark::State& state)
     CBenchPageHost host;
     host.m_bGuidedTour = false;
     QWidget frame;
-    AcsEditor::CAPSEditProcessAssaySetup1 page(&host, &frame);
+    AcsEditor::CAPSEditProcessAssaySetup1 page(AcsEditor::ProcessPageContext(host), &frame);
     host.m_pPage = &page;
     page.Populate(AcsEditor::IPage::PopulateShow);
     auto* name = page.findChild<QLineEdit*>(QStringLiteral("txtAPSName"));

@@ -10,6 +10,7 @@
 
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/aps-quick/pages/CAPSIntegratedRun.h"
+#include "editor/frame/ProcessPageContext.h"
 #include "editor/model/acs/CAssayControlSet.h"
 
 #include <QDir>
@@ -89,7 +90,7 @@ void BM_IntegratedRunFillsTree(benchmark::State& state)
         return;
     CBenchPageHost host;
     QWidget frame;
-    AcsEditor::CAPSIntegratedRun page(&host, &frame);
+    AcsEditor::CAPSIntegratedRun page(AcsEditor::ProcessPageContext(host), &frame);
     auto* tree = page.findChild<QTreeWidget*>(QStringLiteral("treeWidgetAssayControlSet"));
     for (auto _ : state) {
         // The reset empties the tree; the next refresh reads the folder and fills it again.

@@ -55,7 +55,7 @@ protected:
     template<class TPage>
     TPage* MakeShownPage()
     {
-        auto* page = new TPage(&m_host, &m_frame);
+        auto* page = new TPage(AcsEditor::ProcessPageContext(m_host), &m_frame);
         page->resize(m_frame.size());
         m_host.m_pPage = page;
         m_pShown = page;

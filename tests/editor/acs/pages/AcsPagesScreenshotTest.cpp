@@ -6,6 +6,7 @@
 #include "editor/acs/pages/CHistoryDialog.h"
 #include "editor/acs/pages/CQuickDialog.h"
 #include "editor/acs/pages/CSixthDialog.h"
+#include "editor/frame/ProcessPageContext.h"
 
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
@@ -53,7 +54,7 @@ protected:
     template<class TPage>
     TPage* Make()
     {
-        auto* page = new TPage(&m_host, &m_frame);
+        auto* page = new TPage(AcsEditor::ProcessPageContext(m_host), &m_frame);
         m_host.m_pPage = page;
         return page;
     }

@@ -3,6 +3,7 @@
 #include "AcsPageFixture.h"
 
 #include "editor/acs/pages/CSixthDialog.h"
+#include "editor/frame/ProcessPageContext.h"
 #include "editor/managers/log/TextChecks.h"
 
 #include <functional>
@@ -30,7 +31,7 @@ protected:
 TEST_F(BasicInfoPage, AnswersTheFrameAndShowsANewSet)
 {
     OpenFolder();
-    m_pPage = new CSixthDialog(&m_host, &m_frame);
+    m_pPage = new CSixthDialog(AcsEditor::ProcessPageContext(m_host), &m_frame);
     EXPECT_FALSE(m_pPage->IsInitialized());
     EXPECT_EQ(m_pPage->GetTitle(), QStringLiteral("Basic Info"));
     EXPECT_EQ(m_pPage->GetHelpText(),

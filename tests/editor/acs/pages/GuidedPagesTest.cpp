@@ -24,11 +24,7 @@ TEST_F(GuidedPages, AnswerTheFrameAsTheirStepsRequire)
         const char* help; // the help text's start
         bool valid;       // in a new set without a protocol
     } const cases[] = {
-        {"CFirstDialog",
-         [](IPageHost* host, QWidget* parent) -> QWidget* {
-             return new CFirstDialog(host, CAssayControlSetManager::GetInstance(), parent);
-         },
-         "Application", "N---", "<html>The ACS will be displayed", false},
+        {"CFirstDialog", &MakePage<CFirstDialog>, "Application", "N---", "<html>The ACS will be displayed", false},
         {"CSecondDialog", &MakePage<CSecondDialog>, "Protocol", "NB--", "Select the protocol that should be used",
          false},
         {"CThirdDialog", &MakePage<CThirdDialog>, "Elution Volume", "NB--",

@@ -2,6 +2,7 @@
 #include "AcsPagesFolder.h"
 
 #include "editor/acs/pages/CFourthDialog.h"
+#include "editor/frame/ProcessPageContext.h"
 
 #include "ZELGUIControls/CErrorButton.h"
 #include "ZELGUIControls/CZELLineEdit.h"
@@ -25,7 +26,7 @@ protected:
               {QStringLiteral("Beta"), QString(), QStringLiteral("IC Beta"), QString()},
               {QStringLiteral("Bad"), QString(), QStringLiteral("IC/Bad"), QStringLiteral("ID0002")}});
         m_manager->SetProtocol(QStringLiteral("Viral_Protocol"));
-        m_page = new CFourthDialog(&m_host, &m_frame);
+        m_page = new CFourthDialog(AcsEditor::ProcessPageContext(m_host), &m_frame);
     }
 
     void SetIC(const QString& name, const QString& id)

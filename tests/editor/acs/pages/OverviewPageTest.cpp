@@ -4,6 +4,7 @@
 
 #include "editor/acs/pages/CFifthDialog.h"
 #include "editor/acs/pages/CFifthDialogHelper.h"
+#include "editor/frame/ProcessPageContext.h"
 #include "editor/managers/log/TextChecks.h"
 
 #include <QLabel>
@@ -48,7 +49,7 @@ protected:
 
 TEST_F(OverviewPage, AnswersTheFrameOfTheGuidedTour)
 {
-    m_pPage = new CFifthDialog(&m_host, &m_frame);
+    m_pPage = new CFifthDialog(AcsEditor::ProcessPageContext(m_host), &m_frame);
     EXPECT_FALSE(m_pPage->IsInitialized());
     EXPECT_EQ(m_pPage->GetTitle(), QStringLiteral("Overview"));
     EXPECT_TRUE(m_pPage->GetHelpText().startsWith(QStringLiteral("An overview of your ACS is displayed.")));

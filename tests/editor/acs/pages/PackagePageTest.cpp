@@ -3,6 +3,7 @@
 #include "AcsPagesFolder.h"
 
 #include "editor/acs/pages/CFirstDialog.h"
+#include "editor/frame/ProcessPageContext.h"
 #include "editor/managers/log/TextChecks.h"
 #include "editor/model/aps/CProcess.h"
 #include "editor/model/aps/CProcessManager.h"
@@ -28,7 +29,7 @@ protected:
                                    {QStringLiteral("Two"), QStringLiteral("New"), {}, {}},
                                    {QStringLiteral("Three"), QStringLiteral("others"), {}, {}},
                                    {QStringLiteral("Four"), QStringLiteral("A/B"), {}, {}}});
-        m_page = new CFirstDialog(&m_host, m_manager, &m_frame);
+        m_page = new CFirstDialog(AcsEditor::ProcessPageContext(m_host), &m_frame);
         m_page->Populate(IPage::PopulateShow);
     }
     // The page's data change cycle as the frame runs it.

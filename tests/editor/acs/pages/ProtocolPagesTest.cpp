@@ -4,6 +4,7 @@
 #include "editor/acs/pages/CSecondDialog.h"
 #include "editor/acs/pages/CThirdDialog.h"
 #include "editor/acs/pages/ProtocolTableModel.h"
+#include "editor/frame/ProcessPageContext.h"
 
 #include "ZELGUIControls/CErrorButton.h"
 #include "ZELGUIControls/CZELCheckBox.h"
@@ -26,7 +27,7 @@ TEST_F(ProtocolPage, ListsTheProtocolsWithTheSymbolAndStoresTheClickedOne)
 {
     Open({{QStringLiteral("Viral_Protocol"), {QStringLiteral("60")}, true},
           {QStringLiteral("Plain_Protocol"), {QStringLiteral("60")}, false}});
-    auto* page = new CSecondDialog(&m_host, &m_frame);
+    auto* page = new CSecondDialog(AcsEditor::ProcessPageContext(m_host), &m_frame);
     page->Populate(IPage::PopulateShow);
     auto* table = Child<QTableView>(*page, "ProtocolTableView");
     ASSERT_NE(table, nullptr);
@@ -76,7 +77,7 @@ TEST_F(ProtocolPage, ListsTheProtocolsWithTheSymbolAndStoresTheClickedOne)
 TEST_F(ProtocolPage, AnEmptyFolderShowsTheWarningAndKeepsNextDisabled)
 {
     Open({});
-    auto* page = new CSecondDialog(&m_host, &m_frame);
+    auto* page = new CSecondDialog(AcsEditor::ProcessPageContext(m_host), &m_frame);
     page->Populate(IPage::PopulateShow);
     EXPECT_EQ(Child<QTableView>(*page, "ProtocolTableView")->model()->rowCount(), 0);
     auto* warning = Child<CErrorButton>(*page, "WarningButton");
@@ -106,8 +107,8 @@ TEST_F(ProtocolPage, TheProtocolAndVolumeTablesFillTheirWidthAtEveryFill)
           {QStringLiteral("P"), {QStringLiteral("60")}, false}});
     m_frame.resize(700, 500);
     m_frame.show();
-    auto* protocols = new CSecondDialog(&m_host, &m_frame);
-    auto* volumes = new CThirdDialog(&m_host, &m_frame);
+    auto* protocols = new CSecondDialog(AcsEditor::ProcessPageContext(m_host), &m_frame);
+    auto* volumes = new CThirdDialog(AcsEditor::ProcessPageContext(m_host), &m_frame);
     const std::pair<QWidget*, const char*> pages[] = {{protocols, "ProtocolTableView"},
                                                       {volumes, "ElutionVolumeTableView"}};
     for (const auto& [widget, tableName] : pages) {
@@ -146,7 +147,7 @@ TEST_F(ElutionVolumePage, ShowsTheProtocolsVolumesWithTheSetsOneSelected)
         {"no volumes", {}, 0.0, "", -1, false, true},
     };
     Open({{QStringLiteral("Three"), {"60", "100", "200"}}, {QStringLiteral("None"), {}}});
-    auto* page = new CThirdDialog(&m_host, &m_frame);
+    auto* page = new CThirdDialog(AcsEditor::ProcessPageContext(m_host), &m_frame);
     for (const SVolumeCase& c : cases) {
         SCOPED_TRACE(c.name);
         m_manager->SetProtocol(c.volumes.isEmpty() ? QStringLiteral("None") : QStringLiteral("Three"));
@@ -174,7 +175,7 @@ TEST_F(ElutionVolumePage, StoresTheClickedVolumeAndTheCheckBox)
     Open({{QStringLiteral("Three"), {"60", "100", "200"}}, {QStringLiteral("Odd"), {"60", "abc"}}});
     m_manager->SetProtocol(QStringLiteral("Three"));
     Edited().SetCanOverwriteElutionVolume(false);
-    auto* page = new CThirdDialog(&m_host, &m_frame);
+    auto* page = new CThirdDialog(AcsEditor::ProcessPageContext(m_host), &m_frame);
     page->Populate(IPage::PopulateShow);
     auto* table = Child<QTableView>(*page, "ElutionVolumeTableView");
     auto* check = Child<CZELCheckBox>(*page, "CanOverwriteElutionVolumeCheckBox");

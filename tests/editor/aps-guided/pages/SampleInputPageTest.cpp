@@ -3,6 +3,8 @@
 // control question; ClearSelection.
 #include "ApsPageRig.h"
 
+#include "tests/support/EditorPageTable.h"
+
 #include "editor/aps-guided/pages/CAPSSampleInput.h"
 
 #include "ZELGUIControls/CZELLineEdit.h"
@@ -159,7 +161,8 @@ TEST_F(SampleInputPage, ClearSelectionActsOnlyOnceInitialised)
     ASSERT_TRUE(m_page->IsValid());
 
     // A page not initialised: nothing changes.
-    CUninitialisedSampleInput other(nullptr, nullptr);
+    CFakePageHost host;
+    CUninitialisedSampleInput other(AcsEditor::ProcessPageContext(host), nullptr);
     other.SetInitialized(false);
     W<QAbstractButton>(&other, "rdbtnUseInternalControl")->setChecked(true);
     other.ClearSelection();

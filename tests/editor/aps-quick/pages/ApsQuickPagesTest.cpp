@@ -42,7 +42,7 @@ TEST(ProcessSelectionDlg, EachChoiceStartsItsWorkFlowOnceWithOneTimingTrace)
         ASSERT_TRUE(traces.IsReady());
         CFakePageHost host;
         QWidget frame;
-        CProcessSelectionDlg page(&host, &frame);
+        CProcessSelectionDlg page(AcsEditor::ProcessPageContext(host), &frame);
         auto* button = page.findChild<QAbstractButton*>(QLatin1String(choice.button));
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isVisibleTo(&page));
@@ -60,7 +60,7 @@ TEST(ProcessSelectionDlg, ShowsItsTwoChoicesAndTheirHelp)
 {
     CFakePageHost host;
     QWidget frame;
-    CProcessSelectionDlg page(&host, &frame);
+    CProcessSelectionDlg page(AcsEditor::ProcessPageContext(host), &frame);
     const struct
     {
         const char* button;
@@ -81,7 +81,7 @@ TEST(APSEditProcessAssaySetup2, KeepsTheChosenPackageUntilTheFrameEmptiesIt)
 {
     CFakePageHost host;
     QWidget frame;
-    CAPSEditProcessAssaySetup2 page(&host, &frame);
+    CAPSEditProcessAssaySetup2 page(AcsEditor::ProcessPageContext(host), &frame);
     EXPECT_FALSE(page.HasSelectedPackage());
     page.SetSelectedPackage(QStringLiteral("Virology"));
     EXPECT_TRUE(page.HasSelectedPackage());

@@ -53,7 +53,7 @@ public:
         m_manager = CAssayParameterSetManagerEDT::Instance();
         m_manager->CreateNewAssayParameterSet();
         m_manager->SetAssayControlSetName(QStringLiteral("Before"));
-        m_page = std::make_unique<CAPSIntegratedRun>(&m_host, &m_frame);
+        m_page = std::make_unique<CAPSIntegratedRun>(AcsEditor::ProcessPageContext(m_host), &m_frame);
         m_tree = m_page->findChild<QTreeWidget*>(QStringLiteral("treeWidgetAssayControlSet"));
         m_yes = m_page->findChild<QAbstractButton*>(QStringLiteral("rdbtnUseAssayInIntegratedRunYes"));
         m_no = m_page->findChild<QAbstractButton*>(QStringLiteral("rdbtnUseAssayInIntegratedRunNo"));

@@ -169,11 +169,15 @@ protected:
         CQuickPageTest::TearDown();
     }
 
-    // A new page (over the definitions given, or the manager's).
+    // A new page (over the definitions given, or the manager's). A double of the definitions
+    // reaches the page through its context, in place of the process's manager.
     void MakePage(INormalizationDefinitionManager* definitions = nullptr)
     {
         m_host.m_pPage = nullptr;
-        m_page = std::make_unique<CDlgApsNormalization>(&m_host, &m_frame, definitions);
+        const CPageContext process = ProcessPageContext(m_host);
+        const CPageContext context{process.host, process.acsManager, process.apsManager,
+                                   definitions ? *definitions : process.normalizations, process.labware};
+        m_page = std::make_unique<CDlgApsNormalization>(context, &m_frame);
         m_host.m_pPage = m_page.get();
         m_host.m_bGuidedTour = false;
     }

@@ -9,6 +9,7 @@
 #include "editor/aps-guided/shared/CRackGraphicsScene.h"
 #include "editor/aps-guided/shared/CRackVisualizationCtrl.h"
 #include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
+#include "editor/frame/ProcessPageContext.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/aps/CPatternParameters.h"
 
@@ -101,7 +102,7 @@ protected:
         ASSERT_TRUE(m_manager->SelectAssayDefinitionOfEditedSet());
         m_manager->SetOutputFormat(kRack);
         m_manager->SetNumberOfEluatesForPreview(1);
-        m_page = new AcsEditor::CAPSPatternParametersEdit(&m_host, &m_frame);
+        m_page = new AcsEditor::CAPSPatternParametersEdit(AcsEditor::ProcessPageContext(m_host), &m_frame);
         m_host.m_pPage = m_page;
         m_frame.resize(700, 620);
         m_page->resize(653, 586);

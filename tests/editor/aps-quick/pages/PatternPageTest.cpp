@@ -9,6 +9,7 @@
 
 #include "editor/aps-guided/pages/CAPSAssayOutput.h"
 #include "editor/aps-guided/shared/CPatternParameterLegend.h"
+#include "editor/frame/ProcessPageContext.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -213,7 +214,7 @@ TEST_F(PatternPageTest, OkKeepsTheEditsAndCancelRestoresPatternAndEluateCount)
         SetPattern(TwoZeroOneTwo(8));
         m_manager->SetNumberOfEluatesForPreview(5);
         const CPatternParameters before = m_manager->GetEditedAssayParameterSet()->GetPatternParameters();
-        auto* output = new CAPSAssayOutput(&m_host, &m_frame);
+        auto* output = new CAPSAssayOutput(AcsEditor::ProcessPageContext(m_host), &m_frame);
         m_host.m_calls.clear();
         output->findChild<QAbstractButton*>(QStringLiteral("btnModify"))->click();
         EXPECT_EQ(m_host.m_calls, (QStringList{"SetMode 1", "ShowAPSPatternParametersEditDlg"}));

@@ -5,6 +5,7 @@
 
 #include "core/translation/CClassContextTranslator.h"
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup2.h"
+#include "editor/frame/ProcessPageContext.h"
 #include "editor/managers/log/TextChecks.h"
 
 #include <QAbstractButton>
@@ -37,7 +38,7 @@ protected:
         CQuickPageTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_page = std::make_unique<CAPSEditProcessAssaySetup2>(&m_host, &m_frame);
+        m_page = std::make_unique<CAPSEditProcessAssaySetup2>(AcsEditor::ProcessPageContext(m_host), &m_frame);
         m_host.m_pPage = m_page.get();
         m_host.m_bGuidedTour = false;
     }
@@ -416,7 +417,7 @@ TEST_F(QuickAssayPage, ClearSelectionResetsTheQuestionsOnly)
     // A page never shown: the reset changes nothing and tells nobody.
     CFakePageHost host;
     QWidget frame;
-    CAPSEditProcessAssaySetup2 fresh(&host, &frame);
+    CAPSEditProcessAssaySetup2 fresh(AcsEditor::ProcessPageContext(host), &frame);
     QSignalSpy freshChanges(&fresh, &CAPSEditProcessAssaySetup2::DataChanged);
     fresh.ClearSelection();
     EXPECT_EQ(freshChanges.count(), 0);
@@ -486,7 +487,7 @@ TEST_F(QuickAssayPage, TranslatedAnswersAreRecognised)
     {
         CRefreshingHost host;
         QWidget frame;
-        CAPSEditProcessAssaySetup2 page(&host, &frame);
+        CAPSEditProcessAssaySetup2 page(AcsEditor::ProcessPageContext(host), &frame);
         host.m_pPage = &page;
         page.Populate(IPage::PopulateShow);
         const auto combo = [&page](const char* name) { return page.findChild<QComboBox*>(QLatin1String(name)); };
@@ -518,7 +519,7 @@ TEST_F(QuickAssayPage, AnswersHoldWhenFormAndClassTranslateThemDifferently)
     {
         CRefreshingHost host;
         QWidget frame;
-        CAPSEditProcessAssaySetup2 page(&host, &frame);
+        CAPSEditProcessAssaySetup2 page(AcsEditor::ProcessPageContext(host), &frame);
         host.m_pPage = &page;
         EXPECT_EQ(page.GetTitle(), QStringLiteral("Assay/Probe/MM"));
         page.Populate(IPage::PopulateShow);

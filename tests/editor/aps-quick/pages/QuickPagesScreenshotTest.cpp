@@ -12,6 +12,7 @@
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup2.h"
 #include "editor/aps-quick/pages/CAPSIntegratedRun.h"
 #include "editor/aps-quick/pages/CProcessSelectionDlg.h"
+#include "editor/frame/ProcessPageContext.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -60,7 +61,7 @@ protected:
 
 TEST_F(QuickPageScreenshots, TheProcessSelection)
 {
-    auto* page = new CProcessSelectionDlg(&m_host, &m_frame);
+    auto* page = new CProcessSelectionDlg(AcsEditor::ProcessPageContext(m_host), &m_frame);
     CConsoleHost console;
     Save(Shoot(page, console, [page] { page->Populate(IPage::PopulateShow); }), "process_selection.png");
     for (const char* name : {"btnACSProcess", "btnAPSProcess"}) {
@@ -73,7 +74,7 @@ TEST_F(QuickPageScreenshots, TheProcessSelection)
 
 TEST_F(QuickPageScreenshots, TheQuickAssayPageWithItsDefinitionsOpen)
 {
-    auto* page = new CAPSEditProcessAssaySetup2(&m_host, &m_frame);
+    auto* page = new CAPSEditProcessAssaySetup2(AcsEditor::ProcessPageContext(m_host), &m_frame);
     m_host.m_pPage = page;
     m_host.m_bGuidedTour = false;
     auto* definitions = page->findChild<QComboBox*>(QStringLiteral("cmbAssayDef"));
@@ -121,7 +122,7 @@ TEST_F(QuickPageScreenshots, TheIntegratedRunPageWithItsTree)
         ASSERT_TRUE(out.commit());
     }
     ASSERT_TRUE(CAssayControlSetManager::GetInstance()->SetAssayControlSetDirectory(sets.path()));
-    auto* page = new CAPSIntegratedRun(&m_host, &m_frame);
+    auto* page = new CAPSIntegratedRun(AcsEditor::ProcessPageContext(m_host), &m_frame);
     auto* tree = page->findChild<QTreeWidget*>(QStringLiteral("treeWidgetAssayControlSet"));
     CConsoleHost console;
     Save(Shoot(page, console,

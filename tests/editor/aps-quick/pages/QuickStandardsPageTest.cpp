@@ -8,6 +8,7 @@
 #include "tests/support/consolehost/CConsoleHost.h"
 
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup3.h"
+#include "editor/frame/ProcessPageContext.h"
 
 #include "ZELGUIControls/CErrorButton.h"
 #include "ZELGUIControls/CZELCheckBox.h"
@@ -38,7 +39,7 @@ protected:
         EXPECT_TRUE(Select(QLatin1String(definition))) << definition;
         if (prepare)
             prepare();
-        m_page = std::make_unique<CAPSEditProcessAssaySetup3>(&m_host, &m_frame);
+        m_page = std::make_unique<CAPSEditProcessAssaySetup3>(AcsEditor::ProcessPageContext(m_host), &m_frame);
         m_host.m_pPage = m_page.get();
         m_page->Populate(IPage::PopulateShow);
         return m_page.get();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frame/contract/WorkflowSteps.h"
+#include "editor/contract/WorkflowSteps.h"
 
 class QWidget;
 

@@ -1,0 +1,23 @@
+#pragma once
+
+class CLabwareManager;
+
+namespace AcsEditor
+{
+class CAssayControlSetManager;
+class CAssayParameterSetManagerEDT;
+class INormalizationDefinitionManager;
+class IPageHost;
+
+// What a page is given when the frame's page table makes it: the frame that holds it and the
+// managers it works on. Each refers to an object that outlives the page; a page keeps what it
+// uses and never reaches for a manager on its own. Tests give a page doubles the same way.
+struct CPageContext
+{
+    IPageHost& host;
+    CAssayControlSetManager& acsManager;
+    CAssayParameterSetManagerEDT& apsManager;
+    INormalizationDefinitionManager& normalizations;
+    CLabwareManager& labware;
+};
+} // namespace AcsEditor

@@ -1,0 +1,180 @@
+// The editor's page table: it covers every step of both work flows, the frame makes, stacks and
+// registers its pages by it, and the README's page table names the same pages, each of which
+// exists where the README says.
+#include "MainWidgetRig.h"
+
+#include "tests/support/TestPaths.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace
+{
+using namespace MainWidgetRig;
+
+// The steps of each work flow's page set.
+struct SFlowSteps
+{
+    EPageSet pageSet;
+    std::set<int> steps;
+};
+
+const SFlowSteps kFlows[] = {
+    {PageSetACSGuidedTour, {0, 1, 2, 3, 4, 5}},
+    {PageSetACSQuickMode, {6}},
+    {PageSetAPSGuidedTour, {7, 8, 9, 10, 11, 12, 13, 18}},
+    {PageSetAPSQuickMode, {11, 12, 15, 16, 18}},
+};
+
+// The step ids by the names the README uses.
+const std::pair<const char*, int> kStepNames[] = {
+    {"DialogApplicationPackage", DialogApplicationPackage},
+    {"DialogACSProtocolSelection", DialogACSProtocolSelection},
+    {"DialogACSElutionVolume", DialogACSElutionVolume},
+    {"DialogACSInternalControl", DialogACSInternalControl},
+    {"DialogACSOverview", DialogACSOverview},
+    {"DialogACSBasicInfo", DialogACSBasicInfo},
+    {"DialogACSQuick", DialogACSQuick},
+    {"DialogAPSAssayDefinition", DialogAPSAssayDefinition},
+    {"DialogAPSSampleInput", DialogAPSSampleInput},
+    {"DialogAPSQuantificationStd", DialogAPSQuantificationStd},
+    {"DialogAPSAssayControls", DialogAPSAssayControls},
+    {"DialogAPSAssayOutput", DialogAPSAssayOutput},
+    {"DialogAPSAdditionalInfo", DialogAPSAdditionalInfo},
+    {"DialogAPSIntegratedRun", DialogAPSIntegratedRun},
+    {"DialogAPSEditProcessAssaySetup1", DialogAPSEditProcessAssaySetup1},
+    {"DialogAPSEditProcessAssaySetup2", DialogAPSEditProcessAssaySetup2},
+    {"DialogAPSEditProcessAssaySetup3", DialogAPSEditProcessAssaySetup3},
+    {"DialogProcessSelection", DialogProcessSelection},
+    {"DialogAPSNormalization", DialogAPSNormalization},
+    {"kPatternEditorStep", kPatternEditorStep},
+};
+
+// One row of the README's page table.
+struct SReadmeRow
+{
+    QString step;
+    QString title;
+    QString pageClass;
+    QString folder;
+    QStringList tests;
+};
+
+// The rows of the table under the README's heading "The editor's pages".
+std::vector<SReadmeRow> ReadmePageTable()
+{
+    QFile readme(TestPaths::SourceDir() + QStringLiteral("/README.md"));
+    EXPECT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
+    const qsizetype heading = lines.indexOf(QStringLiteral("### The editor's pages"));
+    EXPECT_GE(heading, 0);
+    std::vector<SReadmeRow> rows;
+    bool inTable = false;
+    for (qsizetype i = heading + 1; heading >= 0 && i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (!line.startsWith(QLatin1Char('|'))) {
+            if (inTable)
+                break;
+            continue;
+        }
+        inTable = true;
+        QStringList cells = line.split(QLatin1Char('|'));
+        if (cells.size() != 7 || !cells[1].trimmed().startsWith(QLatin1Char('`')))
+            continue; // the head and its rule
+        for (QString& cell : cells)
+            cell = cell.trimmed().remove(QLatin1Char('`'));
+        rows.push_back({cells[1], cells[2], cells[3], cells[4], cells[5].split(QStringLiteral(", "))});
+    }
+    return rows;
+}
+
+const SPageRow* TableRow(int step)
+{
+    for (const SPageRow& row : kPageTable)
+        if (row.step == step)
+            return &row;
+    return nullptr;
+}
+
+TEST(PageTable, CoversEveryStepOfBothWorkFlowsOnce)
+{
+    std::map<int, int> seen;
+    for (const SPageRow& row : kPageTable)
+        ++seen[row.step];
+    EXPECT_EQ(seen[kPatternEditorStep], 1);
+    for (int step = DialogApplicationPackage; step <= DialogAPSNormalization; ++step)
+        EXPECT_EQ(seen[step], 1) << step;
+    EXPECT_EQ(seen.size(), std::size(kPageTable));
+
+    for (const SFlowSteps& flow : kFlows) {
+        SCOPED_TRACE(int(flow.pageSet));
+        std::set<int> steps;
+        for (const SPageRow& row : kPageTable)
+            if (row.pageSets & PageSetBit(flow.pageSet))
+                steps.insert(row.step);
+        EXPECT_EQ(steps, flow.steps);
+    }
+}
+
+TEST(PageTable, TheFrameStacksAndRegistersEveryRowsPage)
+{
+    SFrameRig rig(false);
+    QStackedWidget* pStack = rig.Form().stackedWidgetProcessWizard;
+    ASSERT_EQ(pStack->count(), int(std::size(kPageTable)) + 1);
+    for (int i = 0; i < int(std::size(kPageTable)); ++i) {
+        const SPageRow& row = kPageTable[i];
+        SCOPED_TRACE(row.title);
+        QWidget* pPage = row.step == kPatternEditorStep ? rig.widget->GetPatternEditorPage()
+                                                        : rig.widget->GetStepPage(EDialogId(row.step));
+        ASSERT_NE(pPage, nullptr);
+        EXPECT_EQ(pStack->widget(i + 1), pPage);
+        EXPECT_EQ(pPage->parentWidget(), pStack);
+        if (row.step == kPatternEditorStep)
+            continue;
+        EXPECT_NE(dynamic_cast<IPage*>(pPage), nullptr);
+        EXPECT_EQ(rig.controller->IsDialogAvailable(row.step), row.pageSets != 0);
+    }
+}
+
+TEST(PageTable, TheReadmeNamesEveryPageAndEachExists)
+{
+    const std::vector<SReadmeRow> readme = ReadmePageTable();
+    ASSERT_EQ(readme.size(), std::size(kPageTable));
+    const QString source = TestPaths::SourceDir() + QLatin1Char('/');
+    for (const SReadmeRow& row : readme) {
+        SCOPED_TRACE(row.pageClass.toStdString());
+        const auto named = std::find_if(std::begin(kStepNames), std::end(kStepNames),
+                                        [&](const auto& name) { return row.step == QLatin1String(name.first); });
+        ASSERT_NE(named, std::end(kStepNames)) << row.step.toStdString();
+        const SPageRow* pTableRow = TableRow(named->second);
+        ASSERT_NE(pTableRow, nullptr);
+        EXPECT_EQ(row.title, QLatin1String(pTableRow->title));
+        EXPECT_TRUE(QFileInfo::exists(source + row.folder + row.pageClass + QStringLiteral(".h")));
+        for (const QString& test : row.tests)
+            EXPECT_TRUE(QFileInfo::exists(source + test)) << test.toStdString();
+    }
+
+    // Every page the frame registers, under its own class, is the README's page of its step.
+    SFrameRig rig(false);
+    for (const SPageRow& tableRow : kPageTable) {
+        SCOPED_TRACE(tableRow.title);
+        const QWidget* pPage = tableRow.step == kPatternEditorStep ? rig.widget->GetPatternEditorPage()
+                                                                   : rig.widget->GetStepPage(EDialogId(tableRow.step));
+        ASSERT_NE(pPage, nullptr);
+        const QString pageClass =
+            QString::fromLatin1(pPage->metaObject()->className()).section(QStringLiteral("::"), -1);
+        const auto inReadme = std::find_if(readme.begin(), readme.end(), [&](const SReadmeRow& row) {
+            return row.title == QLatin1String(tableRow.title);
+        });
+        ASSERT_NE(inReadme, readme.end());
+        EXPECT_EQ(inReadme->pageClass, pageClass);
+    }
+}
+} // namespace

@@ -1,24 +1,18 @@
 #pragma once
 
-#include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
-
 #include <QString>
 
 namespace AcsEditor
 {
+class CAssayControlSetManager;
+class CAssayParameterSetManagerEDT;
+
 // The names and managers the controller's life shares between its files.
 namespace ControllerNames
 {
-inline CAssayControlSetManager& AcsManager()
-{
-    return *CAssayControlSetManager::GetInstance();
-}
-
-inline CAssayParameterSetManagerEDT& ApsManager()
-{
-    return *CAssayParameterSetManagerEDT::Instance();
-}
+// The process's managers (a caller that uses them includes their headers).
+CAssayControlSetManager& AcsManager();
+CAssayParameterSetManagerEDT& ApsManager();
 
 // The call methods and their file types.
 inline const QString kOpen = QStringLiteral("Open");

@@ -13,6 +13,7 @@
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "editor/contract/TableColumns.h"
+#include "editor/managers/apsedit/SDyeTable.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

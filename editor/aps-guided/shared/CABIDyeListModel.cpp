@@ -1,5 +1,6 @@
 #include "CABIDyeListModel.h"
 
+#include "editor/managers/apsedit/SDyeTable.h"
 #include "editor/model/dyes/CABIInfo.h"
 #include "editor/model/dyes/CDye.h"
 

@@ -1,5 +1,6 @@
 #include "CDyeListModel.h"
 
+#include "editor/managers/apsedit/SDyeTable.h"
 #include "editor/model/dyes/CDye.h"
 
 #include <QBrush>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
-
 #include <QAbstractTableModel>
 
 class CDye;
 
 namespace AcsEditor
 {
+struct SDyeTable;
+
 // The plain dyes of the output page's dye list: the dyes without details, in list order, with
 // their check box in column 0 and their name in column 1. The list (the editing manager's page
 // dye table) holds plain and ABI dyes side by side with a check flag and an editable flag each;
@@ -20,7 +20,7 @@ class CDyeListModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    using DyeTable = CAssayParameterSetManagerEDT::SDyeTable;
+    using DyeTable = SDyeTable;
 
     // The two kinds of dye a table shows.
     enum EDyeKind

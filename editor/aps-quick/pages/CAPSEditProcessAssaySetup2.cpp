@@ -7,6 +7,7 @@
 #include "editor/managers/log/TextChecks.h"
 #include "editor/model/aps/CProcess.h"
 #include "editor/model/assaydefinition/CAssayDefinition.h"
+#include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 

@@ -1,10 +1,14 @@
 #include "CAssayParameterSetManagerEDT.h"
 
+#include "CApsEditFormats.h"
+#include "CApsEditedSet.h"
 #include "IAssayDefinitionModel.h"
 
 #include "editor/managers/aps/ApsManagerCodes.h"
 #include "editor/model/aps/COutputRackFormat.h"
+#include "editor/model/assay/CExternalControl.h"
 #include "editor/model/assaydefinition/CAssayDefinition.h"
+#include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 #include "editor/model/dyes/CDyeList.h"
 
 #include <QMutex>
@@ -35,7 +39,11 @@ void CAssayParameterSetManagerEDT::Shutdown()
     s_pInstance = nullptr;
 }
 
-CAssayParameterSetManagerEDT::CAssayParameterSetManagerEDT() : CProcessManager(kProcessKind) {}
+CAssayParameterSetManagerEDT::CAssayParameterSetManagerEDT()
+    : CProcessManager(kProcessKind)
+    , m_pEditedSet(std::make_unique<CApsEditedSet>())
+    , m_pFormats(std::make_unique<CApsEditFormats>())
+{}
 
 CAssayParameterSetManagerEDT::~CAssayParameterSetManagerEDT() = default;
 
@@ -69,36 +77,59 @@ CAssayParameterSetEDT* CAssayParameterSetManagerEDT::CreateNewAssayParameterSet(
 {
     // The folder as it is now: the names and versions a new set is checked against.
     ReloadFolder();
-    m_editedSet = std::make_unique<CAssayParameterSetEDT>();
-    m_editedSet->SetAuthor(m_sessionRights.GetUserName());
-    m_editedSet->SetAuthentic(m_sessionRights.IsAllowed());
-    m_editedSet->SetVersion(GetNewVersionText());
+    CAssayParameterSetEDT& set = m_pEditedSet->Replace(std::make_unique<CAssayParameterSetEDT>());
+    set.SetAuthor(m_sessionRights.GetUserName());
+    set.SetAuthentic(m_sessionRights.IsAllowed());
+    set.SetVersion(GetNewVersionText());
     m_useNormalization = false;
     m_useCustomPattern = false;
     m_useStandardDilutionSeries = false;
     m_cyclerFileFormatToChoose = false;
     TakeSnapshot();
-    return m_editedSet.get();
+    return &set;
 }
 
 CAssayParameterSetEDT* CAssayParameterSetManagerEDT::GetEditedAssayParameterSet()
 {
-    if (!m_editedSet)
+    if (!m_pEditedSet->Has())
         return CreateNewAssayParameterSet();
-    return m_editedSet.get();
+    return m_pEditedSet->Get();
+}
+
+bool CAssayParameterSetManagerEDT::HasEditedAssayParameterSet() const
+{
+    return m_pEditedSet->Has();
+}
+
+CAssayParameterSetEDT* CAssayParameterSetManagerEDT::EditedSetOrNull() const
+{
+    return m_pEditedSet->Get();
+}
+
+const CAssayParameterSetEDT& CAssayParameterSetManagerEDT::GetSnapshot() const
+{
+    return m_pEditedSet->GetSnapshot();
+}
+
+QString CAssayParameterSetManagerEDT::GetCurrentFileName() const
+{
+    return m_pEditedSet->GetCurrentFileName();
+}
+
+void CAssayParameterSetManagerEDT::SetCurrentFileName(const QString& fileName)
+{
+    m_pEditedSet->SetCurrentFileName(fileName);
 }
 
 void CAssayParameterSetManagerEDT::TakeSnapshot()
 {
-    const CAssayParameterSetEDT* pSet = GetEditedAssayParameterSet();
-    m_snapshot = *pSet;
-    // An assignment keeps the target's own history; the snapshot holds the set's.
-    m_snapshot.SetHistoryItems(pSet->GetHistoryItems());
+    GetEditedAssayParameterSet();
+    m_pEditedSet->TakeSnapshot();
 }
 
 void CAssayParameterSetManagerEDT::ResetSelections()
 {
-    m_definitionControls.clear();
+    m_pFormats->DefinitionControls().clear();
     CAssayParameterSetEDT* pSet = GetEditedAssayParameterSet();
     pSet->ClearQuantificationStandards();
     pSet->ClearAssayControls();
@@ -124,7 +155,7 @@ bool CAssayParameterSetManagerEDT::IsChangeAllowed() const
     const CAssayParameterSetEDT* pSet = EditedSetOrNull();
     if (!pSet)
         return false;
-    const bool lockedMakerStandard = pSet->IsStored() && m_snapshot.IsAuthentic() && !m_sessionRights.IsAllowed()
+    const bool lockedMakerStandard = pSet->IsStored() && GetSnapshot().IsAuthentic() && !m_sessionRights.IsAllowed()
                                      && pSet->HasStoredName();
     return !lockedMakerStandard;
 }

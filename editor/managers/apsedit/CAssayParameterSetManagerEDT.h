@@ -4,9 +4,6 @@
 #include "editor/managers/session/CSessionRights.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/aps/CProcessManager.h"
-#include "editor/model/assay/CExternalControl.h"
-#include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
-#include "editor/model/dyes/CDyeList.h"
 
 #include "core/xmlbinding/CStoragePlugIn.h"
 
@@ -15,7 +12,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
-#include <QMultiMap>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +19,9 @@
 #include <optional>
 
 class CAssayDefinition;
+class CAssayDefinitionCategoryList;
 class CDyeList;
+class CExternalControl;
 class COutPutRackFormatList;
 class CNormalizationDefinition;
 class COutputRackFormat;
@@ -34,6 +32,10 @@ class IOption;
 
 namespace AcsEditor
 {
+class CApsEditedSet;
+class CApsEditFormats;
+struct SDyeTable;
+
 // The object behind every page of the assay parameter set editor and behind the editor's work
 // flow: it holds the one set being edited, a snapshot of that set as it was when editing began
 // (created, loaded or saved), the assay definition selected for it and the flags and caches the
@@ -47,6 +49,10 @@ namespace AcsEditor
 //
 // One per process (Instance), ended explicitly by Shutdown before the program ends. GUI thread
 // only; the editing operations take no lock.
+//
+// Its state is kept in parts of their own: the edited set with its snapshot and change tracking
+// (CApsEditedSet) and the defaults and formats behind it (CApsEditFormats); the operations
+// below forward to them.
 class CAssayParameterSetManagerEDT : public CProcessManager, public CAssayParameterSetManager
 {
 public:
@@ -92,9 +98,9 @@ public:
     CAssayParameterSetEDT* CreateNewAssayParameterSet();
     // Never null: makes a new set when there is none.
     CAssayParameterSetEDT* GetEditedAssayParameterSet();
-    bool HasEditedAssayParameterSet() const { return m_editedSet != nullptr; }
+    bool HasEditedAssayParameterSet() const;
     // The reference of change tracking.
-    const CAssayParameterSetEDT& GetSnapshot() const { return m_snapshot; }
+    const CAssayParameterSetEDT& GetSnapshot() const;
     // The snapshot becomes a full copy of the edited set, history included (the set is made
     // when there is none). Taken on create, load and save.
     void TakeSnapshot();
@@ -301,7 +307,7 @@ public:
 
     // The file-name part of the path becomes the current file name.
     void SetFileNameFromPath(const QString& path);
-    QString GetCurrentFileName() const { return m_currentFileName; }
+    QString GetCurrentFileName() const;
     QString GetAssayParameterSetDir() const { return GetDirectory(); }
     // A relative file name joined to the set directory; an absolute one unchanged.
     QString GetAbsolutePath(const QString& fileName) const;
@@ -454,7 +460,7 @@ public:
     // true only when the model takes both.
     bool InitAssayDefinitionManager(const QString& supportDirectory, const QString& schemaDirectory,
                                     const QString& assayDefinitionDirectory, FindingsList& findings);
-    bool IsOutputRackFormatListLoaded() const { return m_outputRackFormatListLoaded; }
+    bool IsOutputRackFormatListLoaded() const;
     // Reads the output rack format list of the support folder.
     void LoadAssayParameterSupportFiles();
     bool LoadOutPutRackFormatListFromSupportDirectory();
@@ -468,7 +474,7 @@ public:
     const COutputRackFormat* GetOutputRackFormatForAssayDefinition();
     // The rack types of the selected definition's output category, the last registered first.
     void LoadOutputFormatsForAssayDefinition();
-    const QStringList& GetDefinitionOutputFormats() const { return m_definitionOutputFormats; }
+    const QStringList& GetDefinitionOutputFormats() const;
     // A set not loaded from a file (made when there is none) takes the definition's output plate.
     void ApplyDefinitionOutputFormat();
     bool ValidateOutputFormat(QString& message);
@@ -492,18 +498,12 @@ public:
     static QString GetCyclixQDyeNote(const QString& cyclerFileFormat);
     bool IsCyclixDiscAssayDefinition() const;
 
-    // The dyes the output page offers: one flag per dye that the page shows and changes, and a
-    // second list of the same flags that stays as it was filled.
-    struct SDyeTable
-    {
-        CDyeList dyes;
-        QList<bool> checked;
-        QList<bool> initial;
-    };
+    // The dyes the output page offers (a table of its own, see SDyeTable.h).
+    using SDyeTable = ::AcsEditor::SDyeTable;
     // The plug-in's dyes (its option "DyesList").
     CDyeList& GetDyeList();
     void SetDyeList(const CDyeList& dyes);
-    SDyeTable& GetDyeTable() { return m_dyeTable; }
+    SDyeTable& GetDyeTable();
     void ClearDyeTable();
     // Each dye whose name the table does not hold yet is added with the flag.
     void AddDyesToDyeTable(const CDyeList& dyes, bool flag);
@@ -556,7 +556,7 @@ public:
     bool HasUIDConflict();
     // A valid loaded set carries the edited set's UID (the UID warning names it).
     bool IsUIDInUse();
-    CAssayDefinitionCategoryList GetAssayDefinitionCategories() const { return m_definitionCategories; }
+    CAssayDefinitionCategoryList GetAssayDefinitionCategories() const;
     void SetAssayDefinitionCategories(const CAssayDefinitionCategoryList& categories);
     // ---- End of the assay definition, defaults, selections, output formats, dyes, panels and
     // re-initialisation ----
@@ -571,17 +571,24 @@ public:
     bool WritePdfReport(QString* pNotShownFile = nullptr);
     // ---- End of summary report ----
 
+    // The parts that hold the manager's state.
+    CApsEditedSet& EditedSet() { return *m_pEditedSet; }
+    CApsEditFormats& Formats() { return *m_pFormats; }
+
 protected:
     CAssayParameterSetManagerEDT();
     ~CAssayParameterSetManagerEDT() override;
 
     FileEntryList& FileEntries() { return m_fileEntries; }
-    void SetCurrentFileName(const QString& fileName) { m_currentFileName = fileName; }
+    void SetCurrentFileName(const QString& fileName);
 
 private:
     // The edited set, or null; never makes one.
-    CAssayParameterSetEDT* EditedSetOrNull() const { return m_editedSet.get(); }
+    CAssayParameterSetEDT* EditedSetOrNull() const;
 
+    // Made first: the file side below reads the directory into them.
+    std::unique_ptr<CApsEditedSet> m_pEditedSet;
+    std::unique_ptr<CApsEditFormats> m_pFormats;
     QString m_assayParameterSetDirText;
     QDir m_assayParameterSetDir;
     // ---- File side ----
@@ -622,35 +629,24 @@ private:
     // Made last of the file side, once the members above exist.
     bool m_fileSideMade = MakeFileSide();
     // ---- End of the file side ----
-    QString m_currentFileName;
     QString m_saveFailureText;
     QString m_labwareDirectory;
     QString m_reagentDefinitionDirectory;
     QString m_reportDirectory;
     QDir m_backupDirectory;
-    std::unique_ptr<CAssayParameterSetEDT> m_editedSet;
-    CAssayParameterSetEDT m_snapshot;
-    CAssayDefinitionCategoryList m_definitionCategories;
     std::unique_ptr<CAssayDefinition> m_assayDefinition;
-    QStringList m_definitionOutputFormats;
-    QList<CExternalControl> m_definitionControls;
     QString m_nonTemplateControlName;
     FileEntryList m_fileEntries;
-    std::unique_ptr<COutPutRackFormatList> m_outputRackFormatList;
-    std::unique_ptr<CDyeList> m_pluginDyeList;
     CSessionRights m_sessionRights;
     QString m_supportDirectory;
     bool m_useNormalization = false;
     bool m_useCustomPattern = false;
     bool m_useStandardDilutionSeries = false;
     bool m_cyclerFileFormatToChoose = false;
-    QMultiMap<QString, QString> m_outputFormatsByCategory;
     QStringList m_selectablePanels;
-    bool m_outputRackFormatListLoaded = true;
     QString m_normalizationConcentrationUnit;
     // ---- The assay definition, defaults, selections, output formats, dyes, panels and
     // re-initialisation ----
-    SDyeTable m_dyeTable;
     // The last pattern the pattern check refused: traced once, however often it is asked again.
     std::optional<CPatternParameters> m_lastRefusedPattern;
     // The findings' texts as the pages show them, joined by ", ".

@@ -1,7 +1,9 @@
-// Change tracking against the snapshot, the history text, the name rules and the versions of
-// the edited set.
+// Change tracking (kept by the edited set), the history text, the name rules and the versions
+// of the edited set.
 
 #include "CAssayParameterSetManagerEDT.h"
+
+#include "CApsEditedSet.h"
 
 #include "editor/model/common/CommentRule.h"
 
@@ -14,118 +16,15 @@
 
 namespace AcsEditor
 {
-namespace
-{
-using SetEDT = CAssayParameterSetEDT;
-
-// Two entry lists differ in size, or an entry of the edited list has no entry of its name in the
-// snapshot's list, or that entry is distributed otherwise or has another concentration. The
-// order of the entries does not count.
-template<typename Entry>
-bool EntryListsDiffer(const QList<Entry>& edited, const QList<Entry>& snapshot)
-{
-    if (edited.size() != snapshot.size())
-        return true;
-    return std::any_of(edited.cbegin(), edited.cend(), [&snapshot](const Entry& entry) {
-        const auto same = std::find_if(snapshot.cbegin(), snapshot.cend(),
-                                       [&entry](const Entry& other) { return other.GetName() == entry.GetName(); });
-        return same == snapshot.cend()
-               || same->GetDistributeToAllOutputPlates() != entry.GetDistributeToAllOutputPlates()
-               || same->GetConcentration() != entry.GetConcentration();
-    });
-}
-
-bool PanelsDiffer(const SetEDT& edited, const SetEDT& snapshot)
-{
-    QStringList a = edited.GetPanels();
-    QStringList b = snapshot.GetPanels();
-    if (a.size() != b.size())
-        return true;
-    a.sort();
-    b.sort();
-    return a != b;
-}
-
-// A value of the set that differs from the snapshot's.
-template<auto Getter>
-bool Differs(const SetEDT& edited, const SetEDT& snapshot)
-{
-    return std::invoke(Getter, edited) != std::invoke(Getter, snapshot);
-}
-
-template<auto Getter>
-bool ListDiffers(const SetEDT& edited, const SetEDT& snapshot)
-{
-    return EntryListsDiffer(std::invoke(Getter, edited), std::invoke(Getter, snapshot));
-}
-
-// One item of change tracking: its label, its comparison, and whether it counts as a change
-// of the content (the quick-mode save page offers a save only for those).
-struct SItem
-{
-    const char* label;
-    bool (*differs)(const SetEDT&, const SetEDT&);
-    bool content;
-};
-
-// The items in the order of the change description; the file name comes last and is compared
-// with the manager's current file name, not with the snapshot.
-const std::array<SItem, 27> kItems = {{
-    {"GUI Category", &Differs<&SetEDT::GetProcessCategory>, false},
-    {"UID", &Differs<&SetEDT::GetUID>, true},
-    {"Selected Panels", &PanelsDiffer, true},
-    {"Read Only Flag", &Differs<&SetEDT::IsReadOnly>, true},
-    {"Assay Definition Selected", &Differs<&SetEDT::GetAssayDefinitionName>, true},
-    {"Sample Replicate Count", &Differs<&SetEDT::GetSampleReplicateCount>, true},
-    {"Sample Contain IC Flag", &Differs<&SetEDT::GetSamplesContainIC>, true},
-    {"Use Ready To Use Mastermix Flag", &Differs<&SetEDT::GetUseReadyToUseMasterMix>, true},
-    {"Negative External Control Replicate Count", &Differs<&SetEDT::GetNegECReplicateCount>, true},
-    {"Pos Ext Ctrl Replicate Count", &Differs<&SetEDT::GetPosECReplicateCount>, true},
-    {"Standard Replicate Count", &Differs<&SetEDT::GetStandardReplicateCount>, true},
-    {"Selected Assay Standard List", &ListDiffers<&SetEDT::GetSelectedQuantificationStandards>, true},
-    {"Assay Control Replicate Count", &Differs<&SetEDT::GetACReplicateCount>, true},
-    {"Non-Template Replicate Count With IC", &Differs<&SetEDT::GetNTCReplicateCountWithIC>, true},
-    {"Non-Template Replicate Count Without IC", &Differs<&SetEDT::GetNTCReplicateCountWithoutIC>, true},
-    {"Selected Assay Control List", &ListDiffers<&SetEDT::GetSelectedAssayControls>, true},
-    {"Additional Assay Control List", &ListDiffers<&SetEDT::GetAdditionalAssayControls>, true},
-    {"Normalization Parameters", &Differs<&SetEDT::GetNormalizationParameters>, false},
-    {"Pattern Parameters", &Differs<&SetEDT::GetPatternParameters>, false},
-    {"Output rack format", &Differs<&SetEDT::GetOutputFormat>, true},
-    {"Cycler File format", &Differs<&SetEDT::GetCyclerFileFormat>, true},
-    {"Dyes", &Differs<&SetEDT::GetLegacyDyes>, true},
-    {"DistributeNTCWithoutICToAllOutputPlates Flag", &Differs<&SetEDT::GetDistributeNTCWithoutICToAllOutputPlates>,
-     false},
-    {"ACS Name", &Differs<&SetEDT::GetAssayControlSetName>, false},
-    {"Comment", &Differs<&SetEDT::GetComment>, false},
-    {"Dilution Parameters", &Differs<&SetEDT::GetStandardsSeriesInfo>, false},
-    {"Author", &Differs<&SetEDT::GetAuthor>, false},
-}};
-constexpr const char* kFileNameLabel = "FileName";
-} // namespace
-
 QString CAssayParameterSetManagerEDT::AppendChangedItem(bool& first, const QString& item)
 {
-    if (!first)
-        return QLatin1Char('\n') + item;
-    first = false;
-    return QStringLiteral("Changed items:\n") + item;
+    return CApsEditedSet::AppendChangedItem(first, item);
 }
 
 QString CAssayParameterSetManagerEDT::GetChangeDescription(bool stopAtFirst)
 {
-    const CAssayParameterSetEDT& set = *GetEditedAssayParameterSet();
-    QString text;
-    bool first = true;
-    for (const SItem& item : kItems) {
-        if (!item.differs(set, m_snapshot))
-            continue;
-        text += AppendChangedItem(first, QLatin1String(item.label));
-        if (stopAtFirst)
-            return text;
-    }
-    if (set.GetFileName() != m_currentFileName)
-        text += AppendChangedItem(first, QLatin1String(kFileNameLabel));
-    return text;
+    GetEditedAssayParameterSet();
+    return m_pEditedSet->GetChangeDescription(stopAtFirst);
 }
 
 bool CAssayParameterSetManagerEDT::HasChanges()
@@ -135,44 +34,32 @@ bool CAssayParameterSetManagerEDT::HasChanges()
 
 bool CAssayParameterSetManagerEDT::HasContentChanges()
 {
-    const CAssayParameterSetEDT& set = *GetEditedAssayParameterSet();
-    if (!set.IsStored())
-        return true;
-    if (set.GetAssayParameterSetName() != m_snapshot.GetAssayParameterSetName())
-        return true;
-    return std::any_of(kItems.cbegin(), kItems.cend(),
-                       [&](const SItem& item) { return item.content && item.differs(set, m_snapshot); });
+    GetEditedAssayParameterSet();
+    return m_pEditedSet->HasContentChanges();
 }
 
 bool CAssayParameterSetManagerEDT::IsUIDChanged()
 {
-    return GetEditedAssayParameterSet()->GetUID() != m_snapshot.GetUID();
+    GetEditedAssayParameterSet();
+    return m_pEditedSet->IsUIDChanged();
 }
 
 bool CAssayParameterSetManagerEDT::ArePanelsChanged()
 {
-    return PanelsDiffer(*GetEditedAssayParameterSet(), m_snapshot);
+    GetEditedAssayParameterSet();
+    return m_pEditedSet->ArePanelsChanged();
 }
 
 QString CAssayParameterSetManagerEDT::GetHistoryText(bool shortForm)
 {
-    const CAssayParameterSetEDT& set = *GetEditedAssayParameterSet();
-    if (!set.IsStored())
-        return QStringLiteral("Created APS: ") + set.GetAssayParameterSetName();
-    if (!set.IsNameChanged())
-        return GetChangeDescription(shortForm);
-    // A copy under a new name starts a history of its own; its first entry tells where it came
-    // from, and in the stored (full) form also what was changed on the way.
-    const QString copiedFrom = QStringLiteral("Copied from: %1 Version: %2\n")
-                                   .arg(m_snapshot.GetAssayParameterSetName())
-                                   .arg(m_snapshot.GetLastHistoryVersion());
-    return shortForm ? copiedFrom : copiedFrom + GetChangeDescription(false);
+    GetEditedAssayParameterSet();
+    return m_pEditedSet->GetHistoryText(shortForm);
 }
 
 void CAssayParameterSetManagerEDT::AddHistoryEntry()
 {
-    const QString text = GetHistoryText(false);
-    GetEditedAssayParameterSet()->AddHistoryItem(text);
+    GetEditedAssayParameterSet();
+    m_pEditedSet->AddHistoryEntry();
 }
 
 // ---- Names and texts ----

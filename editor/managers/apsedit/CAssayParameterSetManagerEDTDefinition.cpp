@@ -4,6 +4,8 @@
 
 #include "CAssayParameterSetManagerEDT.h"
 
+#include "CApsEditFormats.h"
+
 #include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/labware/types/CRackType.h"
 #include "editor/managers/aps/IAssayDefinitionManager.h"
@@ -161,16 +163,17 @@ bool CAssayParameterSetManagerEDT::GetAssayDefinitionStandard(const QString& nam
 
 QList<CExternalControl> CAssayParameterSetManagerEDT::GetDefinitionControls()
 {
-    if (!m_definitionControls.isEmpty() || !m_assayDefinition)
-        return m_definitionControls;
-    m_definitionControls = m_assayDefinition->GetExternalControlList().m_controls;
-    for (const CExternalControl& control : std::as_const(m_definitionControls)) {
+    QList<CExternalControl>& controls = m_pFormats->DefinitionControls();
+    if (!controls.isEmpty() || !m_assayDefinition)
+        return controls;
+    controls = m_assayDefinition->GetExternalControlList().m_controls;
+    for (const CExternalControl& control : std::as_const(controls)) {
         if (!control.m_bIsPositive) {
             m_nonTemplateControlName = control.m_strName;
             break;
         }
     }
-    return m_definitionControls;
+    return controls;
 }
 
 QString CAssayParameterSetManagerEDT::GetNTCWithICName() const

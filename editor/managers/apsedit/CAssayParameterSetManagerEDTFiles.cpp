@@ -4,6 +4,8 @@
 
 #include "CAssayParameterSetManagerEDT.h"
 
+#include "CApsEditedSet.h"
+
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
@@ -86,9 +88,10 @@ bool CAssayParameterSetManagerEDT::ReloadFolder()
     if (!ReadDirectory(directory, events))
         return false;
     // As after its load, the edited set's own file is no set of the component.
-    if (m_editedSet && m_editedSet->IsStored() && !m_currentFileName.isEmpty()) {
+    const CAssayParameterSetEDT* pEdited = m_pEditedSet->Get();
+    if (pEdited && pEdited->IsStored() && !GetCurrentFileName().isEmpty()) {
         CProcEvent removed;
-        RemoveFile(m_currentFileName, removed);
+        RemoveFile(GetCurrentFileName(), removed);
     }
     return true;
 }
@@ -241,32 +244,31 @@ bool CAssayParameterSetManagerEDT::LoadAssayParameterSet(const QString& path, IP
     CProcEvent removeEvent;
     RemoveFile(fileName, removeEvent);
 
-    if (!m_editedSet)
-        CreateNewAssayParameterSet();
+    CAssayParameterSetEDT& edited = *GetEditedAssayParameterSet();
     // Read into a fresh set, so that nothing of the set edited before remains; the edited set
     // stays the same object for those who hold it.
     CAssayParameterSetEDT read;
     const bool loaded = LoadObject(path, read, event);
     // An assignment leaves the history behind; the file's history comes along by itself.
-    *m_editedSet = read;
-    m_editedSet->SetHistoryItems(read.GetHistoryItems());
-    const bool valid = loaded && ValidateObject(*m_editedSet, event);
+    edited = read;
+    edited.SetHistoryItems(read.GetHistoryItems());
+    const bool valid = loaded && ValidateObject(edited, event);
 
     if (valid) {
         TakeSnapshot();
-        m_editedSet->MarkStored();
+        edited.MarkStored();
         m_cyclerFileFormatToChoose = false;
-        if (m_editedSet->IsAuthentic()) {
-            m_editedSet->SetAuthentic(false);
-            m_editedSet->SetAuthor(QString());
+        if (edited.IsAuthentic()) {
+            edited.SetAuthentic(false);
+            edited.SetAuthor(QString());
         }
         SetAuthenticFromRights();
         SetFileNameFromPath(path);
-        SelectAssayDefinition(m_editedSet->GetAssayDefinitionName());
+        SelectAssayDefinition(edited.GetAssayDefinitionName());
         // The dye table shows the loaded set's dyes, also when its definition was selected
         // already, so that a save keeps them.
         ClearDyeTable();
-        RefreshDyeTable(m_editedSet.get(), m_assayDefinition.get());
+        RefreshDyeTable(&edited, m_assayDefinition.get());
         RefreshKnownPanels();
         ApplyDefinitionOutputFormat();
         LoadOutputFormatsForAssayDefinition();
@@ -282,9 +284,9 @@ bool CAssayParameterSetManagerEDT::LoadAssayParameterSet(const QString& path, IP
         }
     }
 
-    m_useNormalization = !m_editedSet->GetNormalizationParameters().GetNormalizationRackType().isEmpty();
-    m_useCustomPattern = m_editedSet->GetPatternParameters().GetEluatePatternSize() != 0;
-    m_useStandardDilutionSeries = m_editedSet->GetStandardsSeriesInfo().GetNumberOfStandards() != 0;
+    m_useNormalization = !edited.GetNormalizationParameters().GetNormalizationRackType().isEmpty();
+    m_useCustomPattern = edited.GetPatternParameters().GetEluatePatternSize() != 0;
+    m_useStandardDilutionSeries = edited.GetStandardsSeriesInfo().GetNumberOfStandards() != 0;
     return valid;
 }
 } // namespace AcsEditor

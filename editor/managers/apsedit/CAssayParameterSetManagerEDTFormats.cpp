@@ -4,6 +4,8 @@
 
 #include "CAssayParameterSetManagerEDT.h"
 
+#include "CApsEditFormats.h"
+
 #include "IAssayDefinitionModel.h"
 
 #include "editor/labware/catalog/CLabwareManager.h"
@@ -21,8 +23,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-
-#include <algorithm>
 
 namespace AcsEditor
 {
@@ -70,10 +70,10 @@ bool CAssayParameterSetManagerEDT::InitLabwareCatalog(const QString& labwareDire
     const QStringList rackTypeIds = catalog.GetRackTypeIds();
     if (rackTypeIds.isEmpty())
         return false;
-    m_outputFormatsByCategory.clear();
+    m_pFormats->ClearOutputFormats();
     for (const QString& id : rackTypeIds) {
         if (const CRackType* pRackType = catalog.FindRackType(id))
-            m_outputFormatsByCategory.insert(pRackType->GetLabwareCategoryOutput(), id);
+            m_pFormats->AddOutputFormat(pRackType->GetLabwareCategoryOutput(), id);
     }
     return true;
 }
@@ -114,28 +114,32 @@ bool CAssayParameterSetManagerEDT::LoadOutPutRackFormatList(const QString& path)
     CFileLoader loader(pReader);
     CProcEvent event;
     // A relative path (no support folder set) is not looked for in the working directory.
-    m_outputRackFormatListLoaded = pReader && QDir::isAbsolutePath(path)
-                                   && loader.LoadFileWithEvent(QFile::encodeName(path).constData(),
-                                                               "OutputRackFormatList", &list, event);
-    if (!m_outputRackFormatListLoaded) {
+    const bool loaded = pReader && QDir::isAbsolutePath(path)
+                        && loader.LoadFileWithEvent(QFile::encodeName(path).constData(), "OutputRackFormatList", &list,
+                                                    event);
+    m_pFormats->SetOutputRackFormatListLoaded(loaded);
+    if (!loaded) {
         list.Clear();
         CEditorLog::Instance().WriteApsError(QStringLiteral("Could not load file ") + CEditorLog::Printable(path));
     }
-    return m_outputRackFormatListLoaded;
+    return loaded;
+}
+
+bool CAssayParameterSetManagerEDT::IsOutputRackFormatListLoaded() const
+{
+    return m_pFormats->IsOutputRackFormatListLoaded();
 }
 
 // ---- Output rack formats and output formats ----
 
 COutPutRackFormatList& CAssayParameterSetManagerEDT::GetOutputRackFormatList()
 {
-    if (!m_outputRackFormatList)
-        m_outputRackFormatList = std::make_unique<COutPutRackFormatList>();
-    return *m_outputRackFormatList;
+    return m_pFormats->GetOutputRackFormatList();
 }
 
 const COutputRackFormat* CAssayParameterSetManagerEDT::GetOutputRackFormatByName(const QString& name)
 {
-    return GetOutputRackFormatList().FindOutputRackFormat(name);
+    return m_pFormats->GetOutputRackFormatByName(name);
 }
 
 const COutputRackFormat* CAssayParameterSetManagerEDT::GetOutputRackFormatForAssayDefinition()
@@ -149,8 +153,13 @@ void CAssayParameterSetManagerEDT::LoadOutputFormatsForAssayDefinition()
 {
     if (!m_assayDefinition)
         return;
-    // The values of a key come the last inserted first.
-    m_definitionOutputFormats = m_outputFormatsByCategory.values(m_assayDefinition->GetLabwareCategoryOutput());
+    m_pFormats->SetDefinitionOutputFormats(
+        m_pFormats->GetOutputFormatsOfCategory(m_assayDefinition->GetLabwareCategoryOutput()));
+}
+
+const QStringList& CAssayParameterSetManagerEDT::GetDefinitionOutputFormats() const
+{
+    return m_pFormats->GetDefinitionOutputFormats();
 }
 
 void CAssayParameterSetManagerEDT::ApplyDefinitionOutputFormat()
@@ -169,9 +178,9 @@ bool CAssayParameterSetManagerEDT::ValidateOutputFormat(QString& message)
         message = Translated("No output format defined.");
         return false;
     }
-    if (m_definitionOutputFormats.isEmpty())
+    if (GetDefinitionOutputFormats().isEmpty())
         LoadOutputFormatsForAssayDefinition();
-    if (m_definitionOutputFormats.contains(format))
+    if (GetDefinitionOutputFormats().contains(format))
         return true;
     message = Translated("Unknown output format %1").arg(format);
     return false;
@@ -277,9 +286,7 @@ bool CAssayParameterSetManagerEDT::IsCyclixDiscAssayDefinition() const
 
 CDyeList& CAssayParameterSetManagerEDT::GetDyeList()
 {
-    if (!m_pluginDyeList)
-        m_pluginDyeList = std::make_unique<CDyeList>();
-    return *m_pluginDyeList;
+    return m_pFormats->GetDyeList();
 }
 
 void CAssayParameterSetManagerEDT::SetDyeList(const CDyeList& dyes)
@@ -289,24 +296,17 @@ void CAssayParameterSetManagerEDT::SetDyeList(const CDyeList& dyes)
 
 void CAssayParameterSetManagerEDT::ClearDyeTable()
 {
-    m_dyeTable.dyes.SetDyes({});
-    m_dyeTable.checked.clear();
-    m_dyeTable.initial.clear();
+    m_pFormats->ClearDyeTable();
+}
+
+CAssayParameterSetManagerEDT::SDyeTable& CAssayParameterSetManagerEDT::GetDyeTable()
+{
+    return m_pFormats->GetDyeTable();
 }
 
 void CAssayParameterSetManagerEDT::AddDyesToDyeTable(const CDyeList& dyes, bool flag)
 {
-    QList<CDye> table = m_dyeTable.dyes.GetDyes();
-    for (const CDye& dye : dyes.GetDyes()) {
-        const bool listed = std::any_of(table.cbegin(), table.cend(),
-                                        [&dye](const CDye& entry) { return entry.GetName() == dye.GetName(); });
-        if (listed)
-            continue;
-        table.append(dye);
-        m_dyeTable.checked.append(flag);
-        m_dyeTable.initial.append(flag);
-    }
-    m_dyeTable.dyes.SetDyes(table);
+    m_pFormats->AddDyesToDyeTable(dyes, flag);
 }
 
 void CAssayParameterSetManagerEDT::RefreshDyeTable(const CAssayParameterSet* pSet, const CAssayDefinition* pDefinition)
@@ -321,14 +321,7 @@ void CAssayParameterSetManagerEDT::RefreshDyeTable(const CAssayParameterSet* pSe
 
 void CAssayParameterSetManagerEDT::TakeDyesFromDyeTable()
 {
-    CDyeList dyes;
-    if (CanOverrideDyes() && !IsAssayDefinitionIvD()) {
-        const QList<CDye>& table = m_dyeTable.dyes.GetDyes();
-        for (qsizetype i = 0; i < table.size(); ++i) {
-            if (m_dyeTable.checked.value(i))
-                dyes.AddDye(table.at(i));
-        }
-    }
+    const CDyeList dyes = CanOverrideDyes() && !IsAssayDefinitionIvD() ? m_pFormats->GetCheckedDyes() : CDyeList();
     GetEditedAssayParameterSet()->SetDyeList(dyes);
 }
 } // namespace AcsEditor

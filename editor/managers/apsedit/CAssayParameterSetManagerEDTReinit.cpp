@@ -4,7 +4,10 @@
 
 #include "CAssayParameterSetManagerEDT.h"
 
+#include "CApsEditFormats.h"
+
 #include "editor/model/assaydefinition/CAssayDefinition.h"
+#include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 
 #include "platform/klog/CMethodTrace.h"
 
@@ -150,7 +153,11 @@ bool CAssayParameterSetManagerEDT::IsUIDValid()
 
 void CAssayParameterSetManagerEDT::SetAssayDefinitionCategories(const CAssayDefinitionCategoryList& categories)
 {
-    if (&categories != &m_definitionCategories)
-        m_definitionCategories = categories;
+    m_pFormats->SetAssayDefinitionCategories(categories);
+}
+
+CAssayDefinitionCategoryList CAssayParameterSetManagerEDT::GetAssayDefinitionCategories() const
+{
+    return m_pFormats->GetAssayDefinitionCategories();
 }
 } // namespace AcsEditor

@@ -35,7 +35,7 @@ QString Tr(const char* text)
 
 void CAssayParameterSetManagerEDT::SetFileNameFromPath(const QString& path)
 {
-    m_currentFileName = QFileInfo(path).fileName();
+    SetCurrentFileName(QFileInfo(path).fileName());
 }
 
 QString CAssayParameterSetManagerEDT::GetAbsolutePath(const QString& fileName) const

@@ -6,6 +6,7 @@
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/apsedit/IAssayDefinitionModel.h"
 #include "editor/managers/files/DefinitionFileCodes.h"
+#include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 #include "editor/model/common/DefinitionCodes.h"
 
 #include <gtest/gtest.h>

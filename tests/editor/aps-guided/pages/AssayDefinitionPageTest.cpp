@@ -7,6 +7,7 @@
 #include "editor/aps-guided/pages/CAPSSampleInput.h"
 #include "editor/model/aps/SelectionLists.h"
 #include "editor/model/assay/CStandard.h"
+#include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 #include "tests/support/EditorPageTable.h"
 
 #include <QHeaderView>

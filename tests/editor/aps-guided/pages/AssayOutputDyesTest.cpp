@@ -2,6 +2,8 @@
 // dyes of the page dye list, the locked dyes of the definition, and the Latin-only fields.
 #include "AssayOutputRig.h"
 
+#include "editor/managers/apsedit/SDyeTable.h"
+
 #include <QItemSelectionModel>
 
 namespace

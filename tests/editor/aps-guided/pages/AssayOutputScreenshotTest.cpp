@@ -3,6 +3,8 @@
 // ABI dye editor; and the output pattern editor in a host page of its own.
 #include "AssayOutputRig.h"
 
+#include "editor/managers/apsedit/SDyeTable.h"
+
 #include "tests/editor/aps-guided/shared/PatternEditorHost.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/WidgetOverlaps.h"

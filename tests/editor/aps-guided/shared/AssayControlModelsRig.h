@@ -6,6 +6,7 @@
 #include "editor/aps-guided/shared/CSelectedAssayControlSet.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/apsedit/IAssayDefinitionModel.h"
+#include "editor/model/assay/CExternalControl.h"
 
 #include <memory>
 

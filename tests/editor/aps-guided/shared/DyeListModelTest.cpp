@@ -1,5 +1,6 @@
 #include "editor/aps-guided/shared/CABIDyeListModel.h"
 #include "editor/aps-guided/shared/CDyeListModel.h"
+#include "editor/managers/apsedit/SDyeTable.h"
 #include "editor/model/dyes/CABIInfo.h"
 #include "editor/model/dyes/CDye.h"
 

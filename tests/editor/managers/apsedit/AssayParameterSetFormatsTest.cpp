@@ -3,6 +3,7 @@
 
 #include "ApsDefaultsTestSupport.h"
 
+#include "editor/managers/apsedit/SDyeTable.h"
 #include "editor/model/common/DefinitionCodes.h"
 
 #include <QTemporaryDir>

@@ -4,6 +4,8 @@
 
 #include "ApsEditFilesFixture.h"
 
+#include "editor/managers/apsedit/SDyeTable.h"
+
 #include <QFile>
 
 namespace

@@ -7,6 +7,7 @@
 #include "tests/support/TraceCapture.h"
 
 #include "editor/managers/aps/ApsManagerCodes.h"
+#include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 
 using namespace ApsDefaults;
 

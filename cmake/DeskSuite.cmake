@@ -18,15 +18,20 @@ endfunction()
 
 # Adds each listed folder. A folder without a CMakeLists.txt stops the configuration (a typo
 # would otherwise drop a module without a word), unless it is one of the folders still to come
-# (DS_FOLDERS_TO_COME, paths from the repository root) and does not exist yet or is empty.
+# (DS_FOLDERS_TO_COME, paths from the repository root) and does not exist yet or is empty. A
+# folder still listed as to come that has its CMakeLists.txt stops it too: its entry is stale.
 function(ds_add_subdirectories)
   foreach(dir IN LISTS ARGN)
     set(path ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${path})
     if(EXISTS ${path}/CMakeLists.txt)
+      if(name IN_LIST DS_FOLDERS_TO_COME)
+        message(FATAL_ERROR "The folder ${name} is listed as still to come but has its CMakeLists.txt: "
+                            "take it out of DS_FOLDERS_TO_COME (top CMakeLists.txt).")
+      endif()
       add_subdirectory(${dir})
       continue()
     endif()
-    file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${path})
     if(NOT name IN_LIST DS_FOLDERS_TO_COME)
       message(FATAL_ERROR "The folder ${name} has no CMakeLists.txt. A folder that is still to come "
                           "belongs in DS_FOLDERS_TO_COME (top CMakeLists.txt).")
@@ -95,19 +100,44 @@ function(ds_public_headers target)
   target_include_directories(${target} INTERFACE ${tree})
 endfunction()
 
-# Precompiled Qt headers: the bulk of every translation unit.
-function(ds_use_qt_pch target)
-  target_precompile_headers(${target} PRIVATE
+# Precompiled headers: the bulk of every translation unit. Each kind is made once, by a small host
+# target, and reused by every target of its kind (one per target cost a tenth of a clean build).
+# A precompiled header serves only compiles with the options it was made with: every target of
+# the tree gets the same ones from the top CMakeLists.txt, and the definitions that differ
+# between targets (their own, Qt's QT_<MODULE>_LIB) are not read by the headers it holds. A
+# compile that does not match still works, but reads the headers anew and warns
+# (-Winvalid-pch).
+#   ds_add_pch_host(<host> LIBS <library>... HEADERS <header>...)
+function(ds_add_pch_host host)
+  cmake_parse_arguments(H "" "" "LIBS;HEADERS" ${ARGN})
+  set(stub ${CMAKE_CURRENT_BINARY_DIR}/${host}.cpp)
+  if(NOT EXISTS ${stub})
+    file(WRITE ${stub} "// Makes the precompiled header of ${host}.\n")
+  endif()
+  add_library(${host} OBJECT ${stub})
+  target_link_libraries(${host} PRIVATE ${H_LIBS})
+  target_precompile_headers(${host} PRIVATE ${H_HEADERS})
+endfunction()
+
+# The hosts of the product's precompiled headers (the top CMakeLists.txt adds them once Qt is
+# found): Qt Core's, and Qt Widgets' for the targets that link Qt Widgets.
+function(ds_add_product_pch_hosts)
+  ds_add_pch_host(ds_pch_qt LIBS Qt6::Core HEADERS
     <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDateTime>
     <QtCore/QObject> <QtCore/QList> <QtCore/QMap> <QtCore/QByteArray>
     <memory> <vector> <string>)
-endfunction()
-
-function(ds_use_qtwidgets_pch target)
-  target_precompile_headers(${target} PRIVATE
+  ds_add_pch_host(ds_pch_qtwidgets LIBS Qt6::Widgets HEADERS
     <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QObject>
     <QtGui/QPainter> <QtWidgets/QWidget> <QtWidgets/QStyle> <QtWidgets/QStyleOption>
     <memory> <vector>)
+endfunction()
+
+function(ds_use_qt_pch target)
+  target_precompile_headers(${target} REUSE_FROM ds_pch_qt)
+endfunction()
+
+function(ds_use_qtwidgets_pch target)
+  target_precompile_headers(${target} REUSE_FROM ds_pch_qtwidgets)
 endfunction()
 
 # Shared objects never re-export the static code they contain.
@@ -119,7 +149,6 @@ function(ds_hide_static_symbols target)
   endif()
 endfunction()
 
-# A static library of shared subsystem code, compiled with hidden visibility.
 # Ships a data file of the source tree into the build's data folder: the file is copied to
 # <build>/data/<destination> at build time, before the target that reads it is built.
 function(ds_ship_data target source destination)
@@ -134,9 +163,35 @@ function(ds_ship_data target source destination)
   add_dependencies(${target} ship_${copy_name})
 endfunction()
 
+# A static library, compiled with hidden visibility: every static library of the tree is made
+# here (tests/build checks it with the list ds_write_static_libraries_at_end writes).
 function(ds_add_static_library target)
   add_library(${target} STATIC ${ARGN})
+  set_property(TARGET ${target} PROPERTY DS_STATIC_LIBRARY_HELPER ON)
   ds_own_headers(${target})
+endfunction()
+
+# Writes, once every folder has added its targets, the static libraries of the tree to a CMake
+# script: DS_STATIC_LIBRARIES (all of them) and DS_STATIC_LIBRARIES_BARE ("<target> (<folder>)"
+# of those not made by ds_add_static_library).
+function(ds_write_static_libraries file)
+  ds_tree_targets(STATIC_LIBRARY all)
+  set(bare "")
+  foreach(target IN LISTS all)
+    get_target_property(helper ${target} DS_STATIC_LIBRARY_HELPER)
+    if(NOT helper)
+      get_target_property(folder ${target} SOURCE_DIR)
+      file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR} ${folder})
+      list(APPEND bare "${target} (${name})")
+    endif()
+  endforeach()
+  file(CONFIGURE OUTPUT ${file} CONTENT
+    "set(DS_STATIC_LIBRARIES \"${all}\")\nset(DS_STATIC_LIBRARIES_BARE \"${bare}\")\n" @ONLY)
+endfunction()
+
+function(ds_write_static_libraries_at_end file)
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL ds_write_static_libraries [[${file}]])")
 endfunction()
 
 # A console plug-in: a Qt plug-in module named lib<target>.so in bin/.
@@ -176,12 +231,24 @@ function(ds_add_console_plugin target)
   endif()
 endfunction()
 
+# The tests' own code is compiled for checking behaviour, not for speed: in an optimised build
+# it gets -O1 (the libraries under test keep the build's optimisation; speed is measured in
+# bench/). At -O2/-O3 the large test bodies cost half of a clean build. The host of the tests'
+# precompiled header gets the same options.
+function(ds_use_test_build_options target)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+endfunction()
+
 # A GoogleTest executable registered with CTest: ds_add_test(name [GUI] [PREFIX p] SOURCES ... LIBS ...).
 # GUI tests get a QApplication and run on the offscreen platform. PREFIX goes before every test
 # name in CTest (for one test source set compiled into several executables).
 function(ds_add_test target)
   cmake_parse_arguments(T "GUI" "PREFIX" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
+  ds_use_test_build_options(${target})
+  if(TARGET ds_pch_tests)
+    target_precompile_headers(${target} REUSE_FROM ds_pch_tests)
+  endif()
   if(T_GUI)
     target_link_libraries(${target} PRIVATE ds_gui_test_main)
   else()
@@ -207,8 +274,12 @@ function(ds_add_composite_library target kind)
   if(NOT EXISTS ${stub})
     file(WRITE ${stub} "// Parts of ${target} are added by its sub-folders.\n")
   endif()
-  add_library(${target} ${kind} ${stub})
-  ds_own_headers(${target})
+  if(kind STREQUAL "STATIC")
+    ds_add_static_library(${target} ${stub})
+  else()
+    add_library(${target} ${kind} ${stub})
+    ds_own_headers(${target})
+  endif()
 endfunction()
 
 # The same for a test executable collecting the tests of several parts.
@@ -259,8 +330,9 @@ function(ds_add_xvfb_test)
     RESOURCE_LOCK xvfb_screenshots)
 endfunction()
 
-# Links LIBRARY into every executable target of the tree configured so far.
-function(ds_link_into_programs library)
+# The targets of a type (EXECUTABLE, STATIC_LIBRARY, ...) in the tree configured so far.
+function(ds_tree_targets type out)
+  set(found "")
   set(folders ${CMAKE_SOURCE_DIR})
   while(folders)
     list(POP_FRONT folders folder)
@@ -268,11 +340,19 @@ function(ds_link_into_programs library)
     list(APPEND folders ${children})
     get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
-      get_target_property(type ${target} TYPE)
-      if(type STREQUAL "EXECUTABLE")
-        target_link_libraries(${target} PRIVATE ${library})
+      get_target_property(target_type ${target} TYPE)
+      if(target_type STREQUAL type)
+        list(APPEND found ${target})
       endif()
     endforeach()
   endwhile()
+  set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+# Links LIBRARY into every executable target of the tree configured so far.
+function(ds_link_into_programs library)
+  ds_tree_targets(EXECUTABLE programs)
+  foreach(target IN LISTS programs)
+    target_link_libraries(${target} PRIVATE ${library})
+  endforeach()
+endfunction()

@@ -44,7 +44,9 @@ set(DS_TIER_EDITOR_FOLDER editor)
 set(DS_TIER_OUTSIDE_FOLDERS tests bench fuzz)
 
 set(DS_TIER_platform
-  ds_platform ds_desktop ds_service kLog kLog_sanitizer_delete kZip kZipLibrary klibxml klibxml_headers)
+  ds_platform ds_desktop ds_service kLog kLog_sanitizer_delete kZip kZipLibrary klibxml klibxml_headers
+  # the host of Qt Core's precompiled headers (cmake/DeskSuite.cmake)
+  ds_pch_qt)
 set(DS_TIER_core core)
 set(DS_TIER_services services)
 set(DS_TIER_subsystem
@@ -77,7 +79,9 @@ set(DS_TIER_editor-admodel
   admodeleditor)
 set(DS_TIER_editor-acs acscore)
 set(DS_TIER_widgets
-  kZELGUIControls eventdisplay editortextinput kGUIControls filetransferwidgets kPluginContract editorpagecontract)
+  kZELGUIControls eventdisplay editortextinput kGUIControls filetransferwidgets kPluginContract editorpagecontract
+  # the host of Qt Widgets' precompiled headers (cmake/DeskSuite.cmake)
+  ds_pch_qtwidgets)
 set(DS_TIER_editor-aps-shared validators_calc validators_editor apsguidedshared)
 set(DS_TIER_pages
   consoleinstaller kClientLib transferconfigpage filetransferplugin iccalculatorpage

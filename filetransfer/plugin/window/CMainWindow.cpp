@@ -1,4 +1,5 @@
 #include "CMainWindow.h"
+#include "ui_CMainWindow.h"
 
 #include "ShowEvent.h"
 #include "console/contract/ConsoleEvents.h"
@@ -29,15 +30,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 #include <QShortcut>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -47,15 +44,6 @@ namespace FileTransfer
 namespace
 {
 const QColor kListBackground(222, 222, 222);
-const QColor kHeadLineColor(0, 77, 159);
-const QColor kHeadLineDisabledColor(118, 116, 108);
-
-QFont ArialFont(int pointSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"), pointSize);
-    font.setBold(bold);
-    return font;
-}
 }
 
 CMainWindow::CMainWindow(IOption* pConsoleOptions, IPlugin* pPlugin, IMruDirManager* pMruDirs,
@@ -76,7 +64,30 @@ CMainWindow::CMainWindow(IOption* pConsoleOptions, IPlugin* pPlugin, IMruDirMana
             CUsbMonitor::GetInstance().SetTarget(pTarget);
     }
 
-    BuildForm();
+    Ui::CMainWindowClass ui;
+    ui.setupUi(this);
+    m_pHeadLine = ui.ContainerHeadLine;
+    m_pFileType = ui.m_pFileType;
+    m_pEdit = ui.m_pEdit;
+    m_pNew = ui.m_pNew;
+    m_pRefreshList = ui.m_pRefreshList;
+    m_pLocalSite = ui.groupBoxLocalSite;
+    m_pRemoteSite = ui.groupBoxRemoteSite;
+    m_pListLocal = ui.m_pListLocal;
+    m_pListRemote = ui.m_pListRemote;
+    m_pLocalDir = ui.m_pLocalDir;
+    m_pCarrierType = ui.m_pCarrierType;
+    m_pUpload = ui.m_pUpload;
+    m_pDownload = ui.m_pDownload;
+    m_pRemove = ui.m_pRemove;
+    // The lists' grey ground goes over the table's own palette (its alternate row colour), which
+    // a palette in the form would replace as a whole.
+    for (CTableWidget* pList : {m_pListLocal, m_pListRemote}) {
+        QPalette palette = pList->palette();
+        palette.setColor(QPalette::Base, kListBackground);
+        palette.setColor(QPalette::Window, kListBackground);
+        pList->setPalette(palette);
+    }
     m_pWaitDialog = std::make_unique<CWaitDialogHelper>(this, Translate("Refreshing, please wait..."), 500);
 
     const auto swatch = [this](const char* option, const char* label) {
@@ -134,205 +145,6 @@ CMainWindow::~CMainWindow() = default;
 QString CMainWindow::Translate(const char* text) const
 {
     return TransferTexts::Translate(text);
-}
-
-void CMainWindow::BuildForm()
-{
-    setObjectName(QStringLiteral("CMainWindowClass"));
-    resize(1024, 584);
-    setFixedWidth(1024);
-
-    auto* pRoot = new QVBoxLayout(this);
-    pRoot->setContentsMargins(6, 6, 6, 6);
-    pRoot->setSpacing(0);
-
-    auto* pHeader = new QFrame(this);
-    pHeader->setObjectName(QStringLiteral("HeaderFrame"));
-    pHeader->setFixedHeight(40);
-    auto* pHeaderLayout = new QHBoxLayout(pHeader);
-    pHeaderLayout->setContentsMargins(14, 0, 14, 0);
-    m_pHeadLine = new QLabel(Translate("File Transfer"), pHeader);
-    m_pHeadLine->setObjectName(QStringLiteral("ContainerHeadLine"));
-    m_pHeadLine->setFont(ArialFont(10, true));
-    m_pHeadLine->setMinimumWidth(100);
-    QPalette headPalette = m_pHeadLine->palette();
-    headPalette.setColor(QPalette::Active, QPalette::WindowText, kHeadLineColor);
-    headPalette.setColor(QPalette::Inactive, QPalette::WindowText, kHeadLineColor);
-    headPalette.setColor(QPalette::Disabled, QPalette::WindowText, kHeadLineDisabledColor);
-    m_pHeadLine->setPalette(headPalette);
-    pHeaderLayout->addWidget(m_pHeadLine);
-    pHeaderLayout->addSpacerItem(new QSpacerItem(400, 8, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    pRoot->addWidget(pHeader);
-
-    auto* pContent = new QFrame(this);
-    pContent->setObjectName(QStringLiteral("ContentFrame"));
-    auto* pGrid = new QGridLayout(pContent);
-    pGrid->setContentsMargins(14, 8, 14, 0);
-    pGrid->setHorizontalSpacing(6);
-    pGrid->setVerticalSpacing(8);
-
-    auto* pTools = new QHBoxLayout();
-    pTools->setSpacing(6);
-    auto* pFileTypeLabel = new QLabel(Translate("File Format"), pContent);
-    pFileTypeLabel->setObjectName(QStringLiteral("lblFileType"));
-    pFileTypeLabel->setFont(ArialFont(8, true));
-    m_pFileType = new CZELComboBox(pContent);
-    m_pFileType->setObjectName(QStringLiteral("m_pFileType"));
-    m_pFileType->setFixedWidth(191);
-    m_pFileType->setMinimumHeight(19);
-    m_pFileType->setMaximumHeight(21);
-    m_pFileType->setFont(ArialFont(8));
-    m_pFileType->setEditable(false);
-    pFileTypeLabel->setBuddy(m_pFileType);
-    const auto makeButton = [pContent, this](const char* name, const char* text, int minWidth, int maxWidth) {
-        auto* pButton = new CAdjustButton(pContent);
-        pButton->setObjectName(QLatin1String(name));
-        pButton->setText(Translate(text));
-        pButton->setMinimumSize(minWidth, 19);
-        pButton->setMaximumSize(maxWidth, 21);
-        return pButton;
-    };
-    m_pEdit = makeButton("m_pEdit", "&Edit", 70, 70);
-    m_pNew = makeButton("m_pNew", "&New ...", 70, 70);
-    m_pRefreshList = makeButton("m_pRefreshList", "&Refresh lists", 82, 120);
-    pTools->addWidget(pFileTypeLabel);
-    pTools->addWidget(m_pFileType);
-    pTools->addWidget(m_pEdit);
-    pTools->addWidget(m_pNew);
-    pTools->addStretch();
-    pTools->addWidget(m_pRefreshList);
-    pGrid->addLayout(pTools, 0, 0, 1, 3);
-
-    pGrid->addWidget(BuildSite(pContent, false), 1, 0);
-
-    auto* pButtons = new QVBoxLayout();
-    pButtons->setSpacing(6);
-    pButtons->addSpacerItem(new QSpacerItem(5, 48, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    const auto makeTransferButton = [pContent](const char* name) {
-        auto* pButton = new ZELTransferButton(pContent);
-        pButton->setObjectName(QLatin1String(name));
-        pButton->setMaximumSize(25, 25);
-        pButton->setMinimumSize(25, 25);
-        pButton->setEnabled(false);
-        return pButton;
-    };
-    m_pUpload = makeTransferButton("m_pUpload");
-    m_pDownload = makeTransferButton("m_pDownload");
-    m_pRemove = makeTransferButton("m_pRemove");
-    m_pUpload->setToolTip(Translate("Upload"));
-    m_pDownload->setToolTip(Translate("Download"));
-    m_pRemove->setToolTip(Translate("Remove"));
-    pButtons->addWidget(m_pUpload);
-    pButtons->addWidget(m_pDownload);
-    pButtons->addSpacerItem(new QSpacerItem(5, 91, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    pButtons->addWidget(m_pRemove);
-    pButtons->addStretch();
-    pGrid->addLayout(pButtons, 1, 1);
-
-    pGrid->addWidget(BuildSite(pContent, true), 1, 2);
-    pGrid->addItem(new QSpacerItem(691, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 2, 0, 1, 3);
-    pRoot->addWidget(pContent, 1);
-
-    auto* pFooter = new QFrame(this);
-    pFooter->setObjectName(QStringLiteral("FooterFrame"));
-    pFooter->setFixedHeight(31);
-    BuildLegend(pFooter);
-    pRoot->addWidget(pFooter);
-}
-
-QWidget* CMainWindow::BuildSite(QWidget* pParent, bool remote)
-{
-    auto* pSite = new CDheaderWhite(pParent);
-    pSite->setObjectName(QLatin1String(remote ? "groupBoxRemoteSite" : "groupBoxLocalSite"));
-    pSite->setTitle(Translate(remote ? "Remote Site" : "Local Site"));
-    pSite->setMinimumSize(472, 455);
-    // The group box's own title band takes the first 18 pixels of the header; the location row
-    // sits in the footer band below the list.
-    auto* pLayout = new QVBoxLayout(pSite);
-    pLayout->setContentsMargins(5, 9, 5, 4);
-    pLayout->setSpacing(10);
-
-    auto* pList = new CTableWidget(pSite);
-    pList->setObjectName(QLatin1String(remote ? "m_pListRemote" : "m_pListLocal"));
-    pList->setFixedSize(462, 393);
-    pList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    pList->setAutoScroll(true);
-    pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pList->setAlternatingRowColors(true);
-    pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    pList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pList->setShowGrid(true);
-    pList->setGridStyle(Qt::SolidLine);
-    pList->setWordWrap(false);
-    QPalette palette = pList->palette();
-    palette.setColor(QPalette::Base, kListBackground);
-    palette.setColor(QPalette::Window, kListBackground);
-    pList->setPalette(palette);
-    pLayout->addWidget(pList);
-
-    auto* pLocation = new QHBoxLayout();
-    pLocation->setSpacing(0);
-    auto* pLabel = new QLabel(Translate(" Location"), pSite);
-    pLabel->setObjectName(QLatin1String(remote ? "lblLocationRemoteSite" : "lblLocationLocalSite"));
-    pLabel->setFont(ArialFont(8, true));
-    pLocation->addWidget(pLabel);
-    if (remote) {
-        m_pListRemote = pList;
-        m_pCarrierType = new CCarrierComboBox(pSite);
-        m_pCarrierType->setObjectName(QStringLiteral("m_pCarrierType"));
-        m_pCarrierType->setMaximumWidth(412);
-        m_pCarrierType->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        m_pCarrierType->setMinimumHeight(19);
-        m_pCarrierType->setMaximumHeight(21);
-        m_pCarrierType->setProperty("StyleID", QStringLiteral("DDH19blue"));
-        pLocation->addWidget(m_pCarrierType);
-    } else {
-        m_pListLocal = pList;
-        m_pLocalDir = new CSqueezedLabel(pSite);
-        m_pLocalDir->setObjectName(QStringLiteral("m_pLocalDir"));
-        m_pLocalDir->setMaximumWidth(411);
-        m_pLocalDir->setMinimumHeight(19);
-        m_pLocalDir->setMaximumHeight(20);
-        m_pLocalDir->setFont(ArialFont(8));
-        pLocation->addWidget(m_pLocalDir);
-    }
-    pLayout->addLayout(pLocation);
-    if (remote)
-        m_pRemoteSite = pSite;
-    else
-        m_pLocalSite = pSite;
-    return pSite;
-}
-
-void CMainWindow::BuildLegend(QWidget* pFooter)
-{
-    auto* pLayout = new QHBoxLayout(pFooter);
-    pLayout->setContentsMargins(20, 0, 8, 0);
-    pLayout->setSpacing(6);
-    const struct
-    {
-        const char* swatch;
-        const char* label;
-        const char* text;
-    } entries[] = {
-        {"lblLegendIdenticalFile", "lblIdenticalFile", "Identical File"},
-        {"lblLegendOlderFile", "lblOlderFile", "Older File"},
-        {"lblLegendSingleFile", "lblSingleFile", "Single File"},
-        {"lblLegendNewerFile", "lblNewerFile", "Newer File"},
-    };
-    for (const auto& entry : entries) {
-        auto* pSwatch = new QLabel(pFooter);
-        pSwatch->setObjectName(QLatin1String(entry.swatch));
-        pSwatch->setFixedSize(8, 8);
-        auto* pLabel = new QLabel(Translate(entry.text), pFooter);
-        pLabel->setObjectName(QLatin1String(entry.label));
-        pLabel->setFont(ArialFont(8));
-        pLayout->addWidget(pSwatch);
-        pLayout->addWidget(pLabel);
-        pLayout->addSpacing(16);
-    }
-    pLayout->addStretch();
 }
 
 void CMainWindow::SetLegendColors(const QColor& color, QLabel* pLabel)

@@ -194,9 +194,6 @@ protected:
     void customEvent(QEvent* pEvent) override;
 
 private:
-    void BuildForm();
-    QWidget* BuildSite(QWidget* pParent, bool remote);
-    void BuildLegend(QWidget* pFooter);
     QString Translate(const char* text) const;
     bool PluginOption(const char* name) const;
     // The instrument as the console's options name it now ("Host", "Port").

@@ -1,8 +1,11 @@
 // Converting a rack file of 50,000 positions from CSV into signed XML, against reading
-// the same CSV lines and writing the same XML text with libxml2 directly. Target:
-// within 3 times the baseline.
+// the same CSV lines and writing the same XML text with libxml2 directly, both measured over
+// the same count of runs. Target: within 3 times the baseline. The converter writes its
+// output through a temporary file that is flushed to the disk and renamed; the baseline
+// stores its text the same way, so that the ratio measures the conversion, not the disk.
 
 #include "bench/support/BenchCounters.h"
+#include "bench/support/BenchRun.h"
 
 #include "core/procevent/CProcEvent.h"
 #include "csvconverter/converters/CCsvRackFileConverter.h"
@@ -14,6 +17,9 @@
 #include <QTextStream>
 
 #include <libxml/xmlwriter.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -72,7 +78,7 @@ void BM_ConvertRackCsvToXml(benchmark::State& state)
     }
     SetDocumentBytes(state, OutputSize(output));
 }
-BENCHMARK(BM_ConvertRackCsvToXml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertRackCsvToXml)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 // The baseline: the lines split at the delimiter, the same elements written by libxml2.
 void BM_Libxml2WritesTheCsvLines(benchmark::State& state)
@@ -122,12 +128,19 @@ void BM_Libxml2WritesTheCsvLines(benchmark::State& state)
         }
         xmlTextWriterEndDocument(writer);
         xmlFreeTextWriter(writer);
-        QFile out(output);
-        if (out.open(QIODevice::WriteOnly))
-            out.write(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
+        const QString temporary = output + QStringLiteral(".part");
+        QFile out(temporary);
+        const qint64 length = xmlBufferLength(buffer);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || out.write(reinterpret_cast<const char*>(xmlBufferContent(buffer)), length) != length || !out.flush()
+            || ::fsync(out.handle()) != 0)
+            state.SkipWithError("the baseline's output cannot be written");
+        out.close();
         xmlBufferFree(buffer);
+        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(output).constData()) != 0)
+            state.SkipWithError("the baseline's output cannot be renamed");
     }
     SetDocumentBytes(state, OutputSize(output));
 }
-BENCHMARK(BM_Libxml2WritesTheCsvLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Libxml2WritesTheCsvLines)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 }

@@ -14,6 +14,7 @@
 #include "editor/aps-guided/shared/CRackPositionCalculator.h"
 #include "editor/aps-guided/shared/CRackVisualizationCtrl.h"
 #include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
+#include "editor/frame/ProcessPageContext.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/batch/CNormalizationRackDescriptionList.h"
 #include "editor/managers/batch/COutputPlateCalculator.h"
@@ -26,8 +27,13 @@
 
 namespace
 {
+using AcsEditor::CAssayDefinitionOutputPlateAssignmentList;
+using AcsEditor::CAssayInfo;
 using AcsEditor::CAssayInfoList;
 using AcsEditor::CAssayParameterSetManagerEDT;
+using AcsEditor::CNormalizationRackDescriptionList;
+using AcsEditor::COutputPlateCalculator;
+using AcsEditor::CSampleDetail;
 
 const QString RACK = QStringLiteral("Plate96");
 const QString DEFINITION = QStringLiteral("Bench");
@@ -161,7 +167,7 @@ struct SShownPage
 {
     CBenchPageHost host;
     QWidget frame;
-    AcsEditor::CAPSPatternParametersEdit page{&host, &frame};
+    AcsEditor::CAPSPatternParametersEdit page{AcsEditor::ProcessPageContext(host), &frame};
 
     SShownPage()
     {

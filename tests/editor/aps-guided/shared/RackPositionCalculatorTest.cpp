@@ -23,15 +23,18 @@
 
 namespace
 {
+using AcsEditor::CAssayDefinitionOutputPlateAssignmentList;
 using AcsEditor::CAssayInfo;
 using AcsEditor::CAssayInfoList;
 using AcsEditor::CAssayParameterSetManagerEDT;
 using AcsEditor::CAssayPointDescriptor;
+using AcsEditor::CNormalizationRackDescriptionList;
 using AcsEditor::COutputPlateCalculator;
 using AcsEditor::CRackPositionCalculator;
 using AcsEditor::CRackPositionData;
 using AcsEditor::CRackPositionMap;
 using AcsEditor::CSampleDetail;
+using AcsEditor::GetSampleTypeAbbreviation;
 
 class CDefinitionModel : public AcsEditor::IAssayDefinitionModel
 {

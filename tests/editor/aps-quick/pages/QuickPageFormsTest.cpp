@@ -33,7 +33,7 @@ struct SFormCase
 template<class TPage>
 std::unique_ptr<QWidget> Make(IPageHost* host, QWidget* parent)
 {
-    return std::make_unique<TPage>(host, parent);
+    return std::make_unique<TPage>(ProcessPageContext(*host), parent);
 }
 
 const SFormCase kForms[] = {

@@ -4,6 +4,7 @@
 
 #include "CAssayControlSetManager.h"
 
+#include "AcsXmlPlugIns.h"
 #include "CAssayControlSetEDT.h"
 #include "DirectoryPath.h"
 
@@ -30,11 +31,12 @@ CAssayControlSetManager* CAssayControlSetManager::GetInstance()
     return s_pInstance;
 }
 
-CAssayControlSetManager::CAssayControlSetManager() : CProcessManager(kProcessKind)
+CAssayControlSetManager::CAssayControlSetManager()
+    : CProcessManager(kProcessKind), m_pXml(std::make_unique<SXmlPlugIns>())
 {
-    if (!m_loaderPlugIn.CreateLoader(false))
+    if (!m_pXml->loader.CreateLoader(false))
         CEditorLog::Instance().WriteAcsError(QStringLiteral("LoaderPlugIn can not create XMLReader"));
-    if (!m_storagePlugIn.CreateWriter(false))
+    if (!m_pXml->storage.CreateWriter(false))
         CEditorLog::Instance().WriteAcsError(QStringLiteral("StoragePlugIn can not create XMLWriter"));
 }
 

@@ -3,8 +3,6 @@
 #include "CBioInternalControlObjectList.h"
 #include "CBioScriptManager.h"
 
-#include "core/xmlbinding/CLoaderPlugIn.h"
-#include "core/xmlbinding/CStoragePlugIn.h"
 #include "editor/managers/files/CUnreadableFiles.h"
 #include "editor/managers/session/CSessionRights.h"
 #include "editor/model/aps/CProcessManager.h"
@@ -15,6 +13,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class CFileLoader;
 class IOption;
@@ -172,8 +172,9 @@ private:
     QDir m_backupDir;
     CBioScriptManager m_bioScriptManager;
     CSessionRights m_sessionRights;
-    CLoaderPlugIn m_loaderPlugIn;
-    CStoragePlugIn m_storagePlugIn;
+    // The reader and the writer (see AcsXmlPlugIns.h).
+    struct SXmlPlugIns;
+    std::unique_ptr<SXmlPlugIns> m_pXml;
     QString m_strLoadedFileName;
     QString m_strSaveFailureText;
     // The console's options of the last UpdateSessionInfo (owned by the console).

@@ -1,6 +1,7 @@
 // The file side of the assay control set manager: the summary of the set directory, loading a
 // set for editing, saving it with a new version and backups, and signing.
 
+#include "AcsXmlPlugIns.h"
 #include "CAssayControlSetEDT.h"
 #include "CAssayControlSetManager.h"
 
@@ -86,7 +87,7 @@ void CAssayControlSetManager::LoadExistingACSInfo()
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     // A set directory holds a few thousand files at most; the listing is read once.
     const QFileInfoList entries = dir.entryInfoList();
-    CFileLoader loader(m_loaderPlugIn.GetLoader());
+    CFileLoader loader(m_pXml->loader.GetLoader());
     for (const QFileInfo& entry : entries)
         ReadExistingACSFile(entry.absoluteFilePath(), loader);
 
@@ -101,7 +102,7 @@ void CAssayControlSetManager::LoadExistingACSInfo()
 void CAssayControlSetManager::ReadExistingACSFile(const QString& path, CFileLoader& loader)
 {
     CAssayControlSet set;
-    if (!m_loaderPlugIn.GetLoader() || !loader.LoadFile(QFile::encodeName(path).constData(), kRootElement, &set)) {
+    if (!m_pXml->loader.GetLoader() || !loader.LoadFile(QFile::encodeName(path).constData(), kRootElement, &set)) {
         if (m_unreadableFiles.Report(path))
             CEditorLog::Instance().WriteAcsError(
                 QStringLiteral("Could not load assay control set from file %1").arg(CEditorLog::Printable(path)));
@@ -136,11 +137,11 @@ bool CAssayControlSetManager::LoadAssayControlSet(const QString& path)
     CAssayControlSet& document = edited->GetAssayControlSet();
 
     bool loaded = false;
-    if (m_loaderPlugIn.GetLoader()) {
+    if (m_pXml->loader.GetLoader()) {
         // Only a set whose signature holds is opened for editing.
         CXMLChecksumSignature signature;
-        CSignatureCheckScope check(m_loaderPlugIn, signature);
-        CFileLoader loader(m_loaderPlugIn.GetLoader());
+        CSignatureCheckScope check(m_pXml->loader, signature);
+        CFileLoader loader(m_pXml->loader.GetLoader());
         loaded = loader.LoadFile(QFile::encodeName(path).constData(), kRootElement, &document);
     }
     if (!loaded) {
@@ -168,8 +169,8 @@ void CAssayControlSetManager::LogSaveFailure(const QString& path) const
 int CAssayControlSetManager::ReadVersionOnDisk(const QString& path, const QString& name)
 {
     CAssayControlSet set;
-    CFileLoader loader(m_loaderPlugIn.GetLoader());
-    if (!m_loaderPlugIn.GetLoader() || KindOfName(path) != ENameKind::PlainFile
+    CFileLoader loader(m_pXml->loader.GetLoader());
+    if (!m_pXml->loader.GetLoader() || KindOfName(path) != ENameKind::PlainFile
         || !loader.LoadFile(QFile::encodeName(path).constData(), kRootElement, &set)
         || set.GetAssayControlSetName() != name || !set.HasHistory())
         return 0;
@@ -247,7 +248,7 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
 
     CAssayControlSet copy = document;
     CXMLChecksumSignature signature;
-    const QString temporary = WriteSignedTemporary(m_storagePlugIn.GetStorage(), path, kRootElement, &copy, signature);
+    const QString temporary = WriteSignedTemporary(m_pXml->storage.GetStorage(), path, kRootElement, &copy, signature);
     // Just before the file is replaced: another program may have put a newer version of the set
     // there since the folder was read.
     if (!temporary.isEmpty() && ReadVersionOnDisk(path, setName) >= edited->GetVersion()) {

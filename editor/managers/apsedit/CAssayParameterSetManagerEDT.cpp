@@ -1,5 +1,6 @@
 #include "CAssayParameterSetManagerEDT.h"
 
+#include "CApsEditFiles.h"
 #include "CApsEditFormats.h"
 #include "CApsEditedSet.h"
 #include "IAssayDefinitionModel.h"
@@ -43,6 +44,7 @@ CAssayParameterSetManagerEDT::CAssayParameterSetManagerEDT()
     : CProcessManager(kProcessKind)
     , m_pEditedSet(std::make_unique<CApsEditedSet>())
     , m_pFormats(std::make_unique<CApsEditFormats>())
+    , m_pFiles(std::make_unique<CApsEditFiles>())
 {}
 
 CAssayParameterSetManagerEDT::~CAssayParameterSetManagerEDT() = default;
@@ -70,7 +72,7 @@ QString CAssayParameterSetManagerEDT::GetDirectory() const
     // The generic file manager reads the directory under its lock; the file side stores it
     // under the same lock.
     const QMutexLocker lock(&m_mutex);
-    return m_assayParameterSetDirText;
+    return m_pFiles->DirectoryText();
 }
 
 CAssayParameterSetEDT* CAssayParameterSetManagerEDT::CreateNewAssayParameterSet()

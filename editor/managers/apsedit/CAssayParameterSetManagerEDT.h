@@ -5,13 +5,11 @@
 #include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/aps/CProcessManager.h"
 
-#include "core/xmlbinding/CStoragePlugIn.h"
+#include "SApsFileEntry.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
-#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -28,11 +26,13 @@ class COutputRackFormat;
 class CPatternParameters;
 class CStandard;
 class CStandardList;
+class CXMLChecksumSignature;
 class IOption;
 
 namespace AcsEditor
 {
 class CApsEditedSet;
+class CApsEditFiles;
 class CApsEditFormats;
 struct SDyeTable;
 
@@ -60,16 +60,8 @@ public:
     static constexpr int kProcessKind = 1;
 
     // One set file of the directory, as the last read of the directory found it.
-    struct SFileEntry
-    {
-        QString path;     // absolute path of the file
-        QString name;     // AssayParameterSetName
-        QString category; // GUICategory
-        int version = 0;  // Version of the last history item
-        bool authentic = false;
-        QString date; // "dd.MM.yyyy" of the last history item; empty when it reads as no date
-    };
-    using FileEntryList = QList<SFileEntry>;
+    using SFileEntry = SApsFileEntry;
+    using FileEntryList = ApsFileEntryList;
 
     // The process's manager, made on the first call.
     static CAssayParameterSetManagerEDT* Instance();
@@ -261,7 +253,7 @@ public:
     bool IsOutdatedVersion();
     void SetNextVersion();
 
-    const FileEntryList& GetFileEntries() const { return m_fileEntries; }
+    const FileEntryList& GetFileEntries() const;
 
     // ---- File side ----
     // (the directory, the file entries, load, save, versions on disk, backups and signing)
@@ -303,7 +295,7 @@ public:
     // backup directory, a failed write or signature leave every file as it was.
     bool SaveAssayParameterSet(bool overwrite);
     // Why the last save was refused, for the user; empty when it gave no reason of its own.
-    QString GetSaveFailureText() const { return m_saveFailureText; }
+    QString GetSaveFailureText() const;
 
     // The file-name part of the path becomes the current file name.
     void SetFileNameFromPath(const QString& path);
@@ -327,7 +319,7 @@ public:
     void SetBackupDirectory();
     // Creates the backup directory (one level) when it does not exist.
     void EnsureBackupDirectory();
-    QString GetBackupDirectory() const { return m_backupDirectory.path(); }
+    QString GetBackupDirectory() const;
     // <backup directory>/<base>_<date>_V<version>.xml
     QString GetBackupFileName(const SFileEntry& entry) const;
     // Renames the entry's file to its backup name (an older backup of that name is replaced).
@@ -338,7 +330,7 @@ public:
     bool MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved);
     // Empty when the directory does not exist and cannot be made.
     void SetReportDirectory(const QString& path);
-    QString GetReportDirectory() const { return m_reportDirectory; }
+    QString GetReportDirectory() const;
     // Signs the file in place: read as UTF-8, signed, written back as UTF-8 without byte-order
     // mark through a temporary file. False when it cannot be read, signed or written.
     bool signFile(const QString& path);
@@ -574,12 +566,13 @@ public:
     // The parts that hold the manager's state.
     CApsEditedSet& EditedSet() { return *m_pEditedSet; }
     CApsEditFormats& Formats() { return *m_pFormats; }
+    CApsEditFiles& Files() { return *m_pFiles; }
 
 protected:
     CAssayParameterSetManagerEDT();
     ~CAssayParameterSetManagerEDT() override;
 
-    FileEntryList& FileEntries() { return m_fileEntries; }
+    FileEntryList& FileEntries();
     void SetCurrentFileName(const QString& fileName);
 
 private:
@@ -589,20 +582,11 @@ private:
     // Made first: the file side below reads the directory into them.
     std::unique_ptr<CApsEditedSet> m_pEditedSet;
     std::unique_ptr<CApsEditFormats> m_pFormats;
-    QString m_assayParameterSetDirText;
-    QDir m_assayParameterSetDir;
     // ---- File side ----
-    // (the XML reader and writer with the signature tool, and the directory check's state)
+    // (the directory, the file entries, the readers, the writer and the signature tool are
+    // kept in their own part)
 
-    // A file of the directory as the directory check saw it.
-    struct SListedFile
-    {
-        qint64 size = 0;
-        qint64 modified = 0; // milliseconds since the epoch
-        qint64 changed = 0;  // status change (a rename or replacement), milliseconds
-        bool operator==(const SListedFile& other) const = default;
-    };
-    // Makes the readers, the signature tool and the writer; failures go to the editor log.
+    // Makes the component's reader; the part makes the rest. Failures go to the editor log.
     bool MakeFileSide();
     // Writes the edited set to a new file beside path; the temporary file's path, or empty.
     QString WriteSignedTemporary(const QString& path);
@@ -611,32 +595,17 @@ private:
     // The last history version of the set file at path when it reads as a set of that name;
     // otherwise 0.
     int ReadVersionOnDisk(const QString& path, const QString& name);
-    static SListedFile ListedFile(const QFileInfo& info);
     // Appends the entry, and its GUI category to the known ones when it is new.
     void AppendFileEntry(const SFileEntry& entry);
 
-    std::unique_ptr<CXMLChecksumSignature> m_pSignatureTool;
-    // The manager's own reader (support files); set files go through the component's reader.
-    CLoaderPlugIn m_supportLoaderPlugIn;
-    CStoragePlugIn m_storagePlugIn;
-    // The directory check: the directory listed last and its files by name.
-    QString m_listedDirectory;
-    QHash<QString, SListedFile> m_listedFiles;
-    // The entries of the files the running reload of the directory read, by path, with the file
-    // as it was then; used once by the next LoadExistingAPSInfo.
-    bool m_keepEntriesOfReload = false;
-    QHash<QString, QPair<SListedFile, SFileEntry>> m_entriesOfReload;
-    // Made last of the file side, once the members above exist.
+    std::unique_ptr<CApsEditFiles> m_pFiles;
+    // Made last of the file side, once the part exists.
     bool m_fileSideMade = MakeFileSide();
     // ---- End of the file side ----
-    QString m_saveFailureText;
     QString m_labwareDirectory;
     QString m_reagentDefinitionDirectory;
-    QString m_reportDirectory;
-    QDir m_backupDirectory;
     std::unique_ptr<CAssayDefinition> m_assayDefinition;
     QString m_nonTemplateControlName;
-    FileEntryList m_fileEntries;
     CSessionRights m_sessionRights;
     QString m_supportDirectory;
     bool m_useNormalization = false;

@@ -3,6 +3,7 @@
 
 #include "CAssayParameterSetManagerEDT.h"
 
+#include "CApsEditFiles.h"
 #include "CApsEditedSet.h"
 
 #include "editor/model/common/CommentRule.h"
@@ -83,7 +84,7 @@ bool CAssayParameterSetManagerEDT::IsAssayParameterSetNameInUse()
 {
     CAssayParameterSetEDT& set = *GetEditedAssayParameterSet();
     const QString name = set.GetAssayParameterSetName();
-    const bool inUse = std::any_of(m_fileEntries.cbegin(), m_fileEntries.cend(),
+    const bool inUse = std::any_of(m_pFiles->FileEntries().cbegin(), m_pFiles->FileEntries().cend(),
                                    [&name](const SFileEntry& entry) { return entry.name == name; });
     if (inUse)
         set.SetNameMessage(QCoreApplication::translate("CAssayParameterSetManagerEDT", " APS name already exists "));
@@ -128,7 +129,7 @@ int CAssayParameterSetManagerEDT::GetHighestKnownVersion() const
         return 0;
     const QString name = pSet->GetAssayParameterSetName();
     int highest = 0;
-    for (const SFileEntry& entry : m_fileEntries)
+    for (const SFileEntry& entry : m_pFiles->FileEntries())
         if (entry.name == name)
             highest = std::max(highest, entry.version);
     return highest;

@@ -4,6 +4,7 @@
 
 #include "CAssayParameterSetManagerEDT.h"
 
+#include "CApsEditFiles.h"
 #include "CApsEditedSet.h"
 
 #include "editor/managers/log/CEditorLog.h"
@@ -42,25 +43,22 @@ bool CAssayParameterSetManagerEDT::MakeFileSide()
     // The component's reader; its events tell nothing the editor shows.
     std::list<CProcEvent> events;
     CreateReader(events);
-
-    if (!m_supportLoaderPlugIn.CreateLoader(false))
-        CEditorLog::Instance().WriteApsError(QStringLiteral("LoaderPlugIn can not create XMLReader"));
-    if (!m_pSignatureTool)
-        m_pSignatureTool = std::make_unique<CXMLChecksumSignature>();
-    m_supportLoaderPlugIn.SetSignatureTool(m_pSignatureTool.get());
-    if (!m_storagePlugIn.CreateWriter(false)) {
-        CEditorLog::Instance().WriteApsError(QStringLiteral("StoragePlugIn can not create XMLWriter"));
-        return false;
-    }
-    return true;
+    return m_pFiles->IsMade();
 }
 
 void CAssayParameterSetManagerEDT::SetSignatureTool(std::unique_ptr<CXMLChecksumSignature> tool)
 {
-    if (!tool)
-        return;
-    m_supportLoaderPlugIn.SetSignatureTool(tool.get());
-    m_pSignatureTool = std::move(tool);
+    m_pFiles->SetSignatureTool(std::move(tool));
+}
+
+const CAssayParameterSetManagerEDT::FileEntryList& CAssayParameterSetManagerEDT::GetFileEntries() const
+{
+    return m_pFiles->FileEntries();
+}
+
+CAssayParameterSetManagerEDT::FileEntryList& CAssayParameterSetManagerEDT::FileEntries()
+{
+    return m_pFiles->FileEntries();
 }
 
 bool CAssayParameterSetManagerEDT::SetAssayParameterSetDir(const QString& directory, std::list<CProcEvent>& events)
@@ -100,18 +98,13 @@ bool CAssayParameterSetManagerEDT::ReadDirectory(const QString& directory, std::
 {
     {
         QMutexLocker lock(&m_mutex);
-        m_assayParameterSetDirText = directory;
-        m_assayParameterSetDir = QDir(directory);
-        m_assayParameterSetDir.setFilter(kSetFileFilter);
+        m_pFiles->SetDirectory(directory, kSetFileFilter);
     }
-    m_entriesOfReload.clear();
-    m_keepEntriesOfReload = true;
+    m_pFiles->BeginReload();
     const bool reloaded = Reload(events);
-    m_keepEntriesOfReload = false;
-    if (!reloaded) {
-        m_entriesOfReload.clear();
+    m_pFiles->EndReload(reloaded);
+    if (!reloaded)
         return false;
-    }
     AddInvalidSetsAsValid();
     KeepDiscardedPanelNames();
     SetBackupDirectory();
@@ -122,33 +115,13 @@ bool CAssayParameterSetManagerEDT::ReadDirectory(const QString& directory, std::
 
 bool CAssayParameterSetManagerEDT::IsDirectoryChanged(const QString& directory)
 {
-    QHash<QString, SListedFile> listing;
-    const QDir dir(directory);
-    // A directory of set files holds a few thousand at most; the listing is read once.
-    const QFileInfoList entries = dir.entryInfoList(kSetFileFilter, QDir::Name);
-    listing.reserve(entries.size());
-    for (const QFileInfo& info : entries) {
-        listing.insert(info.fileName(), ListedFile(info));
-    }
-
-    const bool known = m_listedDirectory == directory;
-    const bool changed = directory != GetDirectory() || (known && listing != m_listedFiles);
-    m_listedDirectory = directory;
-    m_listedFiles = std::move(listing);
-    return changed;
-}
-
-CAssayParameterSetManagerEDT::SListedFile CAssayParameterSetManagerEDT::ListedFile(const QFileInfo& info)
-{
-    return SListedFile{info.size(), info.lastModified().toMSecsSinceEpoch(),
-                       info.metadataChangeTime().toMSecsSinceEpoch()};
+    return m_pFiles->IsDirectoryChanged(directory, GetDirectory(), kSetFileFilter);
 }
 
 void CAssayParameterSetManagerEDT::OnObjectLoaded(const QString& absolutePath, CAssayParameterSet& set)
 {
     CAssayParameterSetManager::OnObjectLoaded(absolutePath, set);
-    if (m_keepEntriesOfReload)
-        m_entriesOfReload.insert(absolutePath, {ListedFile(QFileInfo(absolutePath)), MakeFileEntry(absolutePath, set)});
+    m_pFiles->KeepEntryOfReload(absolutePath, MakeFileEntry(absolutePath, set));
 }
 
 void CAssayParameterSetManagerEDT::AddInvalidSetsAsValid()
@@ -167,12 +140,12 @@ void CAssayParameterSetManagerEDT::AddInvalidSetsAsValid()
 void CAssayParameterSetManagerEDT::LoadExistingAPSInfo()
 {
     CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::LoadExistingAPSInfo");
-    m_fileEntries.clear();
+    m_pFiles->FileEntries().clear();
     GetCategoryList().clear();
     QDir dir;
     {
         QMutexLocker lock(&m_mutex);
-        dir = m_assayParameterSetDir;
+        dir = m_pFiles->Directory();
     }
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     dir.setNameFilters({});
@@ -180,15 +153,13 @@ void CAssayParameterSetManagerEDT::LoadExistingAPSInfo()
         const QFileInfoList entries = dir.entryInfoList();
         for (const QFileInfo& info : entries) {
             // A file that the reload before read and that has not changed since is not read again.
-            const QString path = info.absoluteFilePath();
-            const auto read = m_entriesOfReload.constFind(path);
-            if (read != m_entriesOfReload.cend() && read->first == ListedFile(info))
-                AppendFileEntry(read->second);
+            if (const SFileEntry* pRead = m_pFiles->EntryOfReload(info))
+                AppendFileEntry(*pRead);
             else
-                ParseAssaySetFileForInfo(path);
+                ParseAssaySetFileForInfo(info.absoluteFilePath());
         }
     }
-    m_entriesOfReload.clear();
+    m_pFiles->ClearEntriesOfReload();
     GetCategoryList().sort();
 }
 
@@ -221,7 +192,7 @@ void CAssayParameterSetManagerEDT::AppendFileEntry(const SFileEntry& entry)
     QStringList& categories = GetCategoryList();
     if (!entry.category.isEmpty() && !categories.contains(entry.category))
         categories.append(entry.category);
-    m_fileEntries.append(entry);
+    m_pFiles->FileEntries().append(entry);
 }
 
 bool CAssayParameterSetManagerEDT::LoadAssayParameterSet(const QString& path, IProcEvent& event)

@@ -4,6 +4,7 @@
 
 #include "CAssayParameterSetManagerEDT.h"
 
+#include "CApsEditFiles.h"
 #include "CApsEditFormats.h"
 
 #include "IAssayDefinitionModel.h"
@@ -110,7 +111,7 @@ bool CAssayParameterSetManagerEDT::LoadOutPutRackFormatList(const QString& path)
     CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::LoadOutPutRackFormatList");
     COutPutRackFormatList& list = GetOutputRackFormatList();
     list.Clear();
-    ILoader* pReader = m_supportLoaderPlugIn.GetLoader();
+    ILoader* pReader = m_pFiles->SupportLoader().GetLoader();
     CFileLoader loader(pReader);
     CProcEvent event;
     // A relative path (no support folder set) is not looked for in the working directory.

@@ -3,6 +3,8 @@
 
 #include "CAssayParameterSetManagerEDT.h"
 
+#include "CApsEditFiles.h"
+
 #include "editor/managers/files/DefinitionFilePath.h"
 #include "editor/managers/files/SignedDefinitionFile.h"
 #include "editor/managers/log/CEditorLog.h"
@@ -43,7 +45,7 @@ QString CAssayParameterSetManagerEDT::GetAbsolutePath(const QString& fileName) c
     if (QFileInfo(fileName).isAbsolute())
         return fileName;
     QMutexLocker lock(&m_mutex);
-    return m_assayParameterSetDir.absolutePath() + QLatin1Char('/') + fileName;
+    return m_pFiles->Directory().absolutePath() + QLatin1Char('/') + fileName;
 }
 
 QString CAssayParameterSetManagerEDT::GetAbsoluteFileName()
@@ -71,7 +73,7 @@ bool CAssayParameterSetManagerEDT::ValidateFileName()
 
 bool CAssayParameterSetManagerEDT::CheckFileVersion(const QString& path)
 {
-    for (const SFileEntry& entry : std::as_const(m_fileEntries)) {
+    for (const SFileEntry& entry : std::as_const(m_pFiles->FileEntries())) {
         if (entry.path != path)
             continue;
         if (entry.name == GetAssayParameterSetName() && entry.version < GetNewVersionText().toInt())
@@ -85,41 +87,43 @@ bool CAssayParameterSetManagerEDT::CheckFileVersion(const QString& path)
 void CAssayParameterSetManagerEDT::SetBackupDirectory()
 {
     QMutexLocker lock(&m_mutex);
-    m_backupDirectory = QDir(m_assayParameterSetDir.path() + QStringLiteral("_backup"));
+    m_pFiles->SetBackupDirectory(m_pFiles->Directory().path());
 }
 
 void CAssayParameterSetManagerEDT::EnsureBackupDirectory()
 {
-    const QString path = m_backupDirectory.absolutePath();
-    if (AcsEditor::EnsureBackupDirectory(path))
-        m_backupDirectory = QDir(path);
+    m_pFiles->EnsureBackupDirectory();
+}
+
+QString CAssayParameterSetManagerEDT::GetBackupDirectory() const
+{
+    return m_pFiles->GetBackupDirectory();
 }
 
 QString CAssayParameterSetManagerEDT::GetBackupFileName(const SFileEntry& entry) const
 {
-    return BackupFilePath(m_backupDirectory.absolutePath(), entry.path, entry.date, entry.version);
+    return m_pFiles->GetBackupFileName(entry);
 }
 
 bool CAssayParameterSetManagerEDT::MoveToBackup(const SFileEntry& entry)
 {
     // Nothing is moved into a backup folder that is a link or cannot be made.
-    if (!AcsEditor::EnsureBackupDirectory(m_backupDirectory.absolutePath()))
-        return false;
     QMutexLocker lock(&m_mutex);
-    return MoveFileOver(entry.path, GetBackupFileName(entry));
+    return m_pFiles->MoveToBackup(entry);
 }
 
 bool CAssayParameterSetManagerEDT::MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved)
 {
     const QString name = GetAssayParameterSetName();
     const int newVersion = GetNewVersionText().toInt();
-    for (const SFileEntry& entry : std::as_const(m_fileEntries)) {
+    for (const SFileEntry& entry : std::as_const(m_pFiles->FileEntries())) {
         if (entry.name != name || entry.version >= newVersion)
             continue;
         // An older version that cannot be kept stops the save: nothing is replaced.
         if (!MoveToBackup(entry)) {
-            m_saveFailureText = Tr("The older version %1 could not be moved to the backup folder %2.")
-                                    .arg(QFileInfo(entry.path).fileName(), m_backupDirectory.absolutePath());
+            m_pFiles->SetSaveFailureText(
+                Tr("The older version %1 could not be moved to the backup folder %2.")
+                    .arg(QFileInfo(entry.path).fileName(), QDir(m_pFiles->GetBackupDirectory()).absolutePath()));
             return false;
         }
         moved.append({GetBackupFileName(entry), entry.path});
@@ -139,16 +143,19 @@ int CAssayParameterSetManagerEDT::ReadVersionOnDisk(const QString& path, const Q
 
 void CAssayParameterSetManagerEDT::SetReportDirectory(const QString& path)
 {
-    m_reportDirectory = path;
-    if (!QDir(path).exists() && !QDir().mkpath(path))
-        m_reportDirectory.clear();
+    m_pFiles->SetReportDirectory(path);
+}
+
+QString CAssayParameterSetManagerEDT::GetReportDirectory() const
+{
+    return m_pFiles->GetReportDirectory();
 }
 
 bool CAssayParameterSetManagerEDT::signFile(const QString& path)
 {
     // The end is traced only when the file was signed.
     CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::signFile", CMethodTrace::EndOnSuccess);
-    if (!m_pSignatureTool || !SignFileInPlace(path, *m_pSignatureTool))
+    if (!m_pFiles->SignFile(path))
         return false;
     trace.Succeeded();
     return true;
@@ -156,17 +163,19 @@ bool CAssayParameterSetManagerEDT::signFile(const QString& path)
 
 QString CAssayParameterSetManagerEDT::WriteSignedTemporary(const QString& path)
 {
-    if (!m_pSignatureTool)
-        return QString();
-    return AcsEditor::WriteSignedTemporary(m_storagePlugIn.GetStorage(), path, "AssayParameterSet", EditedSetOrNull(),
-                                           *m_pSignatureTool);
+    return m_pFiles->WriteSignedTemporary(path, EditedSetOrNull());
+}
+
+QString CAssayParameterSetManagerEDT::GetSaveFailureText() const
+{
+    return m_pFiles->GetSaveFailureText();
 }
 
 bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
 {
     // The end is traced only after a complete save.
     CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::SaveAssayParameterSet", CMethodTrace::EndOnSuccess);
-    m_saveFailureText.clear();
+    m_pFiles->SetSaveFailureText(QString());
     // The folder as it is now: a set that arrived meanwhile counts for versions and backups.
     ReloadFolder();
 
@@ -188,7 +197,7 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     // A name that the set's own name rules refuse (a line break, say) is never written.
     const QString setName = set->GetAssayParameterSetName();
     if (setName.trimmed().isEmpty() || set->CheckName(setName) != 0) {
-        m_saveFailureText = Tr("The name of the Assay Parameter Set is not valid.");
+        m_pFiles->SetSaveFailureText(Tr("The name of the Assay Parameter Set is not valid."));
         LogSaveFailure(path);
         return false;
     }
@@ -200,13 +209,13 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         return false;
     }
     if (exists && !overwrite && !CheckFileVersion(path)) {
-        m_saveFailureText = kHigherVersion;
+        m_pFiles->SetSaveFailureText(kHigherVersion);
         return false;
     }
     const int newVersion = GetNewVersionText().toInt();
     if (newVersion > CHistoryItem::MAX_VERSION) {
-        m_saveFailureText =
-            Tr("The Assay Parameter Set has reached its highest version %1.").arg(CHistoryItem::MAX_VERSION);
+        m_pFiles->SetSaveFailureText(
+            Tr("The Assay Parameter Set has reached its highest version %1.").arg(CHistoryItem::MAX_VERSION));
         LogSaveFailure(path);
         return false;
     }
@@ -239,7 +248,7 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         QFile::remove(temporary);
         restore();
         SetFileNameWarning(kHigherVersion);
-        m_saveFailureText = kHigherVersion;
+        m_pFiles->SetSaveFailureText(kHigherVersion);
         return false;
     }
     QList<QPair<QString, QString>> moved;

@@ -1,0 +1,137 @@
+#include "CApsEditFiles.h"
+
+#include "editor/managers/files/SignedDefinitionFile.h"
+#include "editor/managers/log/CEditorLog.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
+
+#include "checksum/signature/CXMLChecksumSignature.h"
+
+#include <QDateTime>
+
+namespace AcsEditor
+{
+CApsEditFiles::CApsEditFiles()
+{
+    if (!m_supportLoaderPlugIn.CreateLoader(false))
+        CEditorLog::Instance().WriteApsError(QStringLiteral("LoaderPlugIn can not create XMLReader"));
+    m_pSignatureTool = std::make_unique<CXMLChecksumSignature>();
+    m_supportLoaderPlugIn.SetSignatureTool(m_pSignatureTool.get());
+    if (!m_storagePlugIn.CreateWriter(false)) {
+        CEditorLog::Instance().WriteApsError(QStringLiteral("StoragePlugIn can not create XMLWriter"));
+        return;
+    }
+    m_made = true;
+}
+
+CApsEditFiles::~CApsEditFiles() = default;
+
+void CApsEditFiles::SetDirectory(const QString& directory, QDir::Filters filter)
+{
+    m_directoryText = directory;
+    m_directory = QDir(directory);
+    m_directory.setFilter(filter);
+}
+
+CApsEditFiles::SListedFile CApsEditFiles::ListedFile(const QFileInfo& info)
+{
+    return SListedFile{info.size(), info.lastModified().toMSecsSinceEpoch(),
+                       info.metadataChangeTime().toMSecsSinceEpoch()};
+}
+
+bool CApsEditFiles::IsDirectoryChanged(const QString& directory, const QString& currentDirectory, QDir::Filters filter)
+{
+    QHash<QString, SListedFile> listing;
+    const QDir dir(directory);
+    // A directory of set files holds a few thousand at most; the listing is read once.
+    const QFileInfoList entries = dir.entryInfoList(filter, QDir::Name);
+    listing.reserve(entries.size());
+    for (const QFileInfo& info : entries) {
+        listing.insert(info.fileName(), ListedFile(info));
+    }
+
+    const bool known = m_listedDirectory == directory;
+    const bool changed = directory != currentDirectory || (known && listing != m_listedFiles);
+    m_listedDirectory = directory;
+    m_listedFiles = std::move(listing);
+    return changed;
+}
+
+void CApsEditFiles::BeginReload()
+{
+    m_entriesOfReload.clear();
+    m_keepEntriesOfReload = true;
+}
+
+void CApsEditFiles::EndReload(bool reloaded)
+{
+    m_keepEntriesOfReload = false;
+    if (!reloaded)
+        m_entriesOfReload.clear();
+}
+
+void CApsEditFiles::KeepEntryOfReload(const QString& absolutePath, const SApsFileEntry& entry)
+{
+    if (m_keepEntriesOfReload)
+        m_entriesOfReload.insert(absolutePath, {ListedFile(QFileInfo(absolutePath)), entry});
+}
+
+const SApsFileEntry* CApsEditFiles::EntryOfReload(const QFileInfo& info) const
+{
+    const auto read = m_entriesOfReload.constFind(info.absoluteFilePath());
+    if (read != m_entriesOfReload.cend() && read->first == ListedFile(info))
+        return &read->second;
+    return nullptr;
+}
+
+void CApsEditFiles::SetBackupDirectory(const QString& setDirectoryPath)
+{
+    m_backupDirectory = QDir(setDirectoryPath + QStringLiteral("_backup"));
+}
+
+void CApsEditFiles::EnsureBackupDirectory()
+{
+    const QString path = m_backupDirectory.absolutePath();
+    if (AcsEditor::EnsureBackupDirectory(path))
+        m_backupDirectory = QDir(path);
+}
+
+QString CApsEditFiles::GetBackupFileName(const SApsFileEntry& entry) const
+{
+    return BackupFilePath(m_backupDirectory.absolutePath(), entry.path, entry.date, entry.version);
+}
+
+bool CApsEditFiles::MoveToBackup(const SApsFileEntry& entry) const
+{
+    if (!AcsEditor::EnsureBackupDirectory(m_backupDirectory.absolutePath()))
+        return false;
+    return MoveFileOver(entry.path, GetBackupFileName(entry));
+}
+
+void CApsEditFiles::SetReportDirectory(const QString& path)
+{
+    m_reportDirectory = path;
+    if (!QDir(path).exists() && !QDir().mkpath(path))
+        m_reportDirectory.clear();
+}
+
+bool CApsEditFiles::SignFile(const QString& path)
+{
+    return m_pSignatureTool && SignFileInPlace(path, *m_pSignatureTool);
+}
+
+QString CApsEditFiles::WriteSignedTemporary(const QString& path, CAssayParameterSetEDT* pSet)
+{
+    if (!m_pSignatureTool)
+        return QString();
+    return AcsEditor::WriteSignedTemporary(m_storagePlugIn.GetStorage(), path, "AssayParameterSet", pSet,
+                                           *m_pSignatureTool);
+}
+
+void CApsEditFiles::SetSignatureTool(std::unique_ptr<CXMLChecksumSignature> tool)
+{
+    if (!tool)
+        return;
+    m_supportLoaderPlugIn.SetSignatureTool(tool.get());
+    m_pSignatureTool = std::move(tool);
+}
+} // namespace AcsEditor

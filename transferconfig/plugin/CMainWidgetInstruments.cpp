@@ -7,8 +7,8 @@
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
-#include "widgets/textinput/TextInputChecks.h"
 #include "platform/klog/CMethodTrace.h"
+#include "widgets/textinput/TextInputChecks.h"
 
 #include <algorithm>
 

@@ -189,9 +189,11 @@ TEST_F(ApsEditLoadTest, FailedLoadOfAFileThatTurnedUnreadableLeavesTheListAsTheF
     WriteSet(QStringLiteral("APS_A.xml"), StoredSet(QStringLiteral("A")));
     WriteSet(QStringLiteral("APS_B.xml"), StoredSet(QStringLiteral("B")));
     OpenFolder();
-    // The file changes after the folder was read: its signature no longer fits.
+    // The file changes after the folder was read: its signature no longer fits. Its size changes
+    // too, so that the folder check sees the change even within one tick of the file system's
+    // clock.
     QByteArray bytes = ReadAll(SetPath(QStringLiteral("APS_A.xml")));
-    bytes.replace("Maker", "Other");
+    bytes.replace("Maker", "Others");
     ASSERT_TRUE(WriteAll(SetPath(QStringLiteral("APS_A.xml")), bytes));
     CProcEvent event;
 

@@ -6,7 +6,11 @@
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QFile>
+
+#include <algorithm>
 
 namespace AcsEditor
 {
@@ -32,24 +36,49 @@ void CApsEditFiles::SetDirectory(const QString& directory, QDir::Filters filter)
     m_directory.setFilter(filter);
 }
 
-CApsEditFiles::SListedFile CApsEditFiles::ListedFile(const QFileInfo& info)
+namespace
 {
-    return SListedFile{info.size(), info.lastModified().toMSecsSinceEpoch(),
-                       info.metadataChangeTime().toMSecsSinceEpoch()};
+// The digest of the file's content; a file that cannot be read gets a mark no digest equals.
+QByteArray ContentDigest(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return QByteArrayLiteral("unreadable");
+    return hash.result();
+}
+}
+
+CApsEditFiles::SListedFile CApsEditFiles::ListedFile(const QFileInfo& info, qint64 now, const SListedFile* previous)
+{
+    SListedFile listed{info.size(),
+                       info.lastModified().toMSecsSinceEpoch(),
+                       info.metadataChangeTime().toMSecsSinceEpoch(),
+                       {}};
+    const bool unsure = std::max(listed.modified, listed.changed) > now - kUnsureTimesMs;
+    const bool digestBefore = previous && !previous->digest.isEmpty() && previous->size == listed.size
+                              && previous->modified == listed.modified && previous->changed == listed.changed;
+    if (unsure || digestBefore)
+        listed.digest = ContentDigest(info.absoluteFilePath());
+    return listed;
 }
 
 bool CApsEditFiles::IsDirectoryChanged(const QString& directory, const QString& currentDirectory, QDir::Filters filter)
 {
     QHash<QString, SListedFile> listing;
     const QDir dir(directory);
+    const bool known = m_listedDirectory == directory;
+    // Taken before the listing: a file changed while it is listed counts as changed close to it.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     // A directory of set files holds a few thousand at most; the listing is read once.
     const QFileInfoList entries = dir.entryInfoList(filter, QDir::Name);
     listing.reserve(entries.size());
     for (const QFileInfo& info : entries) {
-        listing.insert(info.fileName(), ListedFile(info));
+        const auto before = known ? m_listedFiles.constFind(info.fileName()) : m_listedFiles.cend();
+        listing.insert(info.fileName(),
+                       ListedFile(info, now, before != m_listedFiles.cend() ? &before.value() : nullptr));
     }
 
-    const bool known = m_listedDirectory == directory;
     const bool changed = directory != currentDirectory || (known && listing != m_listedFiles);
     m_listedDirectory = directory;
     m_listedFiles = std::move(listing);
@@ -72,13 +101,15 @@ void CApsEditFiles::EndReload(bool reloaded)
 void CApsEditFiles::KeepEntryOfReload(const QString& absolutePath, const SApsFileEntry& entry)
 {
     if (m_keepEntriesOfReload)
-        m_entriesOfReload.insert(absolutePath, {ListedFile(QFileInfo(absolutePath)), entry});
+        m_entriesOfReload.insert(absolutePath,
+                                 {ListedFile(QFileInfo(absolutePath), QDateTime::currentMSecsSinceEpoch()), entry});
 }
 
 const SApsFileEntry* CApsEditFiles::EntryOfReload(const QFileInfo& info) const
 {
     const auto read = m_entriesOfReload.constFind(info.absoluteFilePath());
-    if (read != m_entriesOfReload.cend() && read->first == ListedFile(info))
+    if (read != m_entriesOfReload.cend()
+        && read->first == ListedFile(info, QDateTime::currentMSecsSinceEpoch(), &read->first))
         return &read->second;
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/CStoragePlugIn.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -34,8 +35,14 @@ public:
         qint64 size = 0;
         qint64 modified = 0; // milliseconds since the epoch
         qint64 changed = 0;  // status change (a rename or replacement), milliseconds
+        // The content's digest, taken when the times cannot tell a later rewrite: the file
+        // changed within the file system clock's resolution of the listing. Empty otherwise.
+        QByteArray digest;
         bool operator==(const SListedFile& other) const = default;
     };
+    // How close to a listing (milliseconds) a change may be for the file's times to miss a
+    // rewrite of the same size: file times are only as fine as the file system's clock.
+    static constexpr qint64 kUnsureTimesMs = 2000;
 
     // Makes the manager's own reader, the signature tool and the writer; failures go to the
     // editor log.
@@ -58,7 +65,10 @@ public:
     const ApsFileEntryList& FileEntries() const { return m_fileEntries; }
 
     // ---- The directory check ----
-    static SListedFile ListedFile(const QFileInfo& info);
+    // The file as listed at 'now' (milliseconds since the epoch). 'previous' is the record of
+    // the same file from an earlier listing: when it holds a digest and the times and size are
+    // unchanged, the digest is taken again so that the two tell whether the content changed.
+    static SListedFile ListedFile(const QFileInfo& info, qint64 now, const SListedFile* previous = nullptr);
     // Lists the directory with the filter; whether it is not currentDirectory, or its files
     // differ from those listed at the last check of the same directory. The listing becomes the
     // one remembered.

@@ -189,11 +189,10 @@ TEST_F(ApsEditLoadTest, FailedLoadOfAFileThatTurnedUnreadableLeavesTheListAsTheF
     WriteSet(QStringLiteral("APS_A.xml"), StoredSet(QStringLiteral("A")));
     WriteSet(QStringLiteral("APS_B.xml"), StoredSet(QStringLiteral("B")));
     OpenFolder();
-    // The file changes after the folder was read: its signature no longer fits. Its size changes
-    // too, so that the folder check sees the change even within one tick of the file system's
-    // clock.
+    // The file changes after the folder was read, within moments and with the same size: its
+    // signature no longer fits.
     QByteArray bytes = ReadAll(SetPath(QStringLiteral("APS_A.xml")));
-    bytes.replace("Maker", "Others");
+    bytes.replace("Maker", "Other");
     ASSERT_TRUE(WriteAll(SetPath(QStringLiteral("APS_A.xml")), bytes));
     CProcEvent event;
 

@@ -30,9 +30,10 @@ constexpr int POSITIONS = 50000;
 // The rack file, written once into a folder of the process.
 const QString& RackFile()
 {
-    static QTemporaryDir* dir = new QTemporaryDir;
+    // Removed with the process's static objects at its end.
+    static QTemporaryDir dir;
     static const QString path = [] {
-        const QString file = dir->filePath(QStringLiteral("rack.csv"));
+        const QString file = dir.filePath(QStringLiteral("rack.csv"));
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly))
             return QString();

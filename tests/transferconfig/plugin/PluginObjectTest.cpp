@@ -37,6 +37,13 @@ protected:
         s_pPlugin = qobject_cast<IPlugin*>(s_pRoot);
     }
 
+    // The settings folder of the suite goes with it (each suite makes its own).
+    static void TearDownTestSuite()
+    {
+        delete s_settingsDir;
+        s_settingsDir = nullptr;
+    }
+
     void SetUp() override
     {
         ASSERT_NE(s_pPlugin, nullptr) << qPrintable(s_loader->errorString());

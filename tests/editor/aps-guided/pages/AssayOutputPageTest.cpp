@@ -381,10 +381,13 @@ QString Section(const QString& xml, const char* name)
 
 TEST_F(PatternPreviewTest, TheSavedSetHoldsTheFormatsTheCheckedDyesAndThePattern)
 {
-    QTemporaryDir sets;
-    ASSERT_TRUE(sets.isValid());
+    // The set folder inside a folder of the test's own, so that its backup folder beside it goes too.
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString sets = root.filePath(QStringLiteral("sets"));
+    ASSERT_TRUE(QDir().mkpath(sets));
     std::list<CProcEvent> events;
-    ASSERT_TRUE(m_pManager->SetAssayParameterSetDir(sets.path(), events));
+    ASSERT_TRUE(m_pManager->SetAssayParameterSetDir(sets, events));
     WriteRackFormats({QStringLiteral("ABI"), QStringLiteral("X")});
     NewSet(kDyeMix, QStringLiteral("Rack96"), QStringLiteral("ABI"));
     m_pManager->SetUseCustomPattern(true);
@@ -409,7 +412,7 @@ TEST_F(PatternPreviewTest, TheSavedSetHoldsTheFormatsTheCheckedDyesAndThePattern
     Child<QPushButton>("btnAddABIDye")->click();
     ASSERT_TRUE(m_pManager->SaveAssayParameterSet(true));
 
-    QFile file(QDir(sets.path()).filePath(m_pManager->GetFileName()));
+    QFile file(QDir(sets).filePath(m_pManager->GetFileName()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
     const QString xml = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(HasElement(xml, "OutputFormat", "Rack96")) << qPrintable(xml);

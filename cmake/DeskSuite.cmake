@@ -132,12 +132,24 @@ function(ds_add_product_pch_hosts)
     <memory> <vector>)
 endfunction()
 
+# ds_reuse_pch(<target> <host>): the target's sources reuse the host's precompiled header. The
+# meta-object code that AUTOMOC gathers into <target>_autogen/mocs_compilation.cpp does not: it
+# reads only the headers of its classes, far less than the precompiled header it would load
+# (100 MB and more). Headers whose source of the same name includes "moc_<Name>.cpp" at its end
+# are compiled there instead, with the header.
+function(ds_reuse_pch target host)
+  target_precompile_headers(${target} REUSE_FROM ${host})
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 function(ds_use_qt_pch target)
-  target_precompile_headers(${target} REUSE_FROM ds_pch_qt)
+  ds_reuse_pch(${target} ds_pch_qt)
 endfunction()
 
 function(ds_use_qtwidgets_pch target)
-  target_precompile_headers(${target} REUSE_FROM ds_pch_qtwidgets)
+  ds_reuse_pch(${target} ds_pch_qtwidgets)
 endfunction()
 
 # Shared objects never re-export the static code they contain.
@@ -247,7 +259,7 @@ function(ds_add_test target)
   add_executable(${target} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   ds_use_test_build_options(${target})
   if(TARGET ds_pch_tests)
-    target_precompile_headers(${target} REUSE_FROM ds_pch_tests)
+    ds_reuse_pch(${target} ds_pch_tests)
   endif()
   if(T_GUI)
     target_link_libraries(${target} PRIVATE ds_gui_test_main)

@@ -244,11 +244,12 @@ function(ds_add_console_plugin target)
 endfunction()
 
 # The tests' own code is compiled for checking behaviour, not for speed: in an optimised build
-# it gets -O1 (the libraries under test keep the build's optimisation; speed is measured in
-# bench/). At -O2/-O3 the large test bodies cost half of a clean build. The host of the tests'
-# precompiled header gets the same options.
+# it gets -O0, as in a Debug build (the libraries under test keep the build's optimisation;
+# speed is measured in bench/). At -O2/-O3 the large test bodies cost half of a clean build, and
+# -O1 still a third more than -O0. The host of the tests' precompiled header gets the same
+# options (GCC uses a precompiled header only with the optimisation it was made with).
 function(ds_use_test_build_options target)
-  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
 endfunction()
 
 # A GoogleTest executable registered with CTest: ds_add_test(name [GUI] [PREFIX p] SOURCES ... LIBS ...).
@@ -380,33 +381,30 @@ endfunction()
 #   - AUTORCC when it lists a .qrc file,
 # and all three when it lists a source that does not exist yet (made at build time) or a
 # generator expression other than $<TARGET_OBJECTS:...>: those cannot be read here. A target
-# without a C++ source of its own keeps AUTOMOC, whose (empty) file is then its one source.
+# without a C++ source of its own keeps AUTOMOC, whose (empty) file is then its one source; the
+# object libraries of qt_add_resources get none of them.
 function(ds_autogen_needs target out_moc out_uic out_rcc)
-  # The object libraries of qt_add_resources hold the code rcc writes, nothing to generate from.
-  get_target_property(resource ${target} _qt_resource_name)
-  if(resource)
-    set(${out_moc} OFF PARENT_SCOPE)
-    set(${out_uic} OFF PARENT_SCOPE)
-    set(${out_rcc} OFF PARENT_SCOPE)
-    return()
-  endif()
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(dir ${target} SOURCE_DIR)
-  get_target_property(binary_dir ${target} BINARY_DIR)
   set(moc OFF)
   set(uic OFF)
   set(rcc OFF)
+  set(unreadable OFF)
   set(files "")
+  # The object libraries of qt_add_resources hold the code rcc writes, nothing to generate from.
+  get_target_property(resource ${target} _qt_resource_name)
+  if(NOT resource)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+  else()
+    set(sources "")
+  endif()
   foreach(source IN LISTS sources)
     if(source MATCHES "^\\$<TARGET_OBJECTS:[^>]*>$")
       continue()
     elseif(source MATCHES "\\$<")
-      set(${out_moc} ON PARENT_SCOPE)
-      set(${out_uic} ON PARENT_SCOPE)
-      set(${out_rcc} ON PARENT_SCOPE)
-      return()
-    endif()
-    if(source MATCHES "\\.ui$")
+      set(unreadable ON)
+      break()
+    elseif(source MATCHES "\\.ui$")
       set(uic ON)
     elseif(source MATCHES "\\.qrc$")
       set(rcc ON)
@@ -423,10 +421,8 @@ function(ds_autogen_needs target out_moc out_uic out_rcc)
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${binary_dir} NORMALIZE OUTPUT_VARIABLE path)
     endif()
     if(NOT EXISTS "${path}")
-      set(${out_moc} ON PARENT_SCOPE)
-      set(${out_uic} ON PARENT_SCOPE)
-      set(${out_rcc} ON PARENT_SCOPE)
-      return()
+      set(unreadable ON)
+      break()
     endif()
     list(APPEND files "${path}")
     if(path MATCHES "^(.*)\\.(cpp|cc|cxx)$")
@@ -437,12 +433,14 @@ function(ds_autogen_needs target out_moc out_uic out_rcc)
       endforeach()
     endif()
   endforeach()
-  if(NOT files)
-    # No C++ source of its own (a library of Qt resources): AUTOMOC's file is its one source.
-    set(${out_moc} ON PARENT_SCOPE)
-    set(${out_uic} ${uic} PARENT_SCOPE)
-    set(${out_rcc} ${rcc} PARENT_SCOPE)
-    return()
+  if(unreadable)
+    set(moc ON)
+    set(uic ON)
+    set(rcc ON)
+  elseif(NOT files AND NOT resource)
+    # No C++ source of its own (a module made of an object library): AUTOMOC's file is its one
+    # source.
+    set(moc ON)
   endif()
   list(REMOVE_DUPLICATES files)
   foreach(file IN LISTS files)

@@ -132,16 +132,10 @@ function(ds_add_product_pch_hosts)
     <memory> <vector>)
 endfunction()
 
-# ds_reuse_pch(<target> <host>): the target's sources reuse the host's precompiled header. The
-# meta-object code that AUTOMOC gathers into <target>_autogen/mocs_compilation.cpp does not: it
-# reads only the headers of its classes, far less than the precompiled header it would load
-# (100 MB and more). Headers whose source of the same name includes "moc_<Name>.cpp" at its end
-# are compiled there instead, with the header.
+# ds_reuse_pch(<target> <host>): the target's sources reuse the host's precompiled header
+# (ds_trim_autogen leaves out the target's mocs_compilation.cpp when it is left empty).
 function(ds_reuse_pch target host)
   target_precompile_headers(${target} REUSE_FROM ${host})
-  get_target_property(binary_dir ${target} BINARY_DIR)
-  set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
-    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 function(ds_use_qt_pch target)
@@ -383,7 +377,7 @@ endfunction()
 # generator expression other than $<TARGET_OBJECTS:...>: those cannot be read here. A target
 # without a C++ source of its own keeps AUTOMOC, whose (empty) file is then its one source; the
 # object libraries of qt_add_resources get none of them.
-function(ds_autogen_needs target out_moc out_uic out_rcc)
+function(ds_autogen_needs target out_moc out_uic out_rcc out_mocs_file)
   set(moc OFF)
   set(uic OFF)
   set(rcc OFF)
@@ -442,11 +436,12 @@ function(ds_autogen_needs target out_moc out_uic out_rcc)
     # source.
     set(moc ON)
   endif()
+  # Headers with meta-objects, and the moc files the sources include: a header whose moc file
+  # no source includes lands in mocs_compilation.cpp.
+  set(moc_headers "")
+  set(moc_included "")
   list(REMOVE_DUPLICATES files)
   foreach(file IN LISTS files)
-    if(moc AND uic)
-      break()
-    endif()
     file(STRINGS "${file}" lines REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|moc_|\\.moc|include.*ui_")
     foreach(line IN LISTS lines)
       if(line MATCHES "include.*ui_")
@@ -455,8 +450,20 @@ function(ds_autogen_needs target out_moc out_uic out_rcc)
       if(line MATCHES "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|moc_|\\.moc")
         set(moc ON)
       endif()
+      if(line MATCHES "include[ \t]*\"moc_([^\"]*)\\.cpp\"")
+        list(APPEND moc_included ${CMAKE_MATCH_1})
+      elseif(line MATCHES "Q_OBJECT|Q_GADGET|Q_NAMESPACE" AND file MATCHES "\\.(h|hpp|hh)$")
+        get_filename_component(name "${file}" NAME_WE)
+        list(APPEND moc_headers ${name})
+      endif()
     endforeach()
   endforeach()
+  list(REMOVE_ITEM moc_headers ${moc_included})
+  if(moc_headers OR unreadable)
+    set(${out_mocs_file} ON PARENT_SCOPE)
+  else()
+    set(${out_mocs_file} OFF PARENT_SCOPE)
+  endif()
   set(${out_moc} ${moc} PARENT_SCOPE)
   set(${out_uic} ${uic} PARENT_SCOPE)
   set(${out_rcc} ${rcc} PARENT_SCOPE)
@@ -466,13 +473,26 @@ function(ds_trim_autogen)
   foreach(type EXECUTABLE STATIC_LIBRARY SHARED_LIBRARY MODULE_LIBRARY OBJECT_LIBRARY)
     ds_tree_targets(${type} targets)
     foreach(target IN LISTS targets)
-      ds_autogen_needs(${target} moc uic rcc)
+      ds_autogen_needs(${target} moc uic rcc mocs_file)
       foreach(tool moc uic rcc)
         string(TOUPPER ${tool} TOOL)
         if(NOT ${tool})
           set_property(TARGET ${target} PROPERTY AUTO${TOOL} OFF)
         endif()
       endforeach()
+      # The file AUTOMOC gathers into <target>_autogen/mocs_compilation.cpp is compiled
+      # without the precompiled header when it is left empty (loading the header, 100 MB and
+      # more, would be all its cost): the meta-object code of a header whose source of the same
+      # name includes "moc_<Name>.cpp" at its end is compiled there, in the source's unity batch.
+      # Meta-object code left in the file reads Qt's headers as well: the precompiled header
+      # halves its cost. (The property must stay unset there: CMake skips the header for a file
+      # that has it at all, even OFF.)
+      get_target_property(pch_host ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+      if(moc AND NOT mocs_file AND pch_host)
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+          TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
     endforeach()
   endforeach()
 endfunction()

@@ -132,12 +132,18 @@ function(ds_add_product_pch_hosts)
     <memory> <vector>)
 endfunction()
 
+# ds_reuse_pch(<target> <host>): the target's sources reuse the host's precompiled header
+# (ds_trim_autogen leaves out the target's mocs_compilation.cpp when it is left empty).
+function(ds_reuse_pch target host)
+  target_precompile_headers(${target} REUSE_FROM ${host})
+endfunction()
+
 function(ds_use_qt_pch target)
-  target_precompile_headers(${target} REUSE_FROM ds_pch_qt)
+  ds_reuse_pch(${target} ds_pch_qt)
 endfunction()
 
 function(ds_use_qtwidgets_pch target)
-  target_precompile_headers(${target} REUSE_FROM ds_pch_qtwidgets)
+  ds_reuse_pch(${target} ds_pch_qtwidgets)
 endfunction()
 
 # Shared objects never re-export the static code they contain.
@@ -232,11 +238,12 @@ function(ds_add_console_plugin target)
 endfunction()
 
 # The tests' own code is compiled for checking behaviour, not for speed: in an optimised build
-# it gets -O1 (the libraries under test keep the build's optimisation; speed is measured in
-# bench/). At -O2/-O3 the large test bodies cost half of a clean build. The host of the tests'
-# precompiled header gets the same options.
+# it gets -O0, as in a Debug build (the libraries under test keep the build's optimisation;
+# speed is measured in bench/). At -O2/-O3 the large test bodies cost half of a clean build, and
+# -O1 still a third more than -O0. The host of the tests' precompiled header gets the same
+# options (GCC uses a precompiled header only with the optimisation it was made with).
 function(ds_use_test_build_options target)
-  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
 endfunction()
 
 # A GoogleTest executable registered with CTest: ds_add_test(name [GUI] [PREFIX p] SOURCES ... LIBS ...).
@@ -247,7 +254,7 @@ function(ds_add_test target)
   add_executable(${target} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   ds_use_test_build_options(${target})
   if(TARGET ds_pch_tests)
-    target_precompile_headers(${target} REUSE_FROM ds_pch_tests)
+    ds_reuse_pch(${target} ds_pch_tests)
   endif()
   if(T_GUI)
     target_link_libraries(${target} PRIVATE ds_gui_test_main)
@@ -355,4 +362,141 @@ function(ds_link_into_programs library)
   foreach(target IN LISTS programs)
     target_link_libraries(${target} PRIVATE ${library})
   endforeach()
+endfunction()
+
+# Qt's code generators run only for targets that need them: AUTOMOC, AUTOUIC and AUTORCC are on
+# for the whole tree (top CMakeLists.txt), but each costs a step per target at every build, and
+# most targets have nothing to generate. Once every folder has added its targets, each target
+# keeps
+#   - AUTOMOC when one of its sources, or a header of the same name beside a source, mentions a
+#     macro moc reads (Q_OBJECT, Q_GADGET, Q_NAMESPACE..., Q_PLUGIN_METADATA) or includes moc
+#     output ("moc_<Name>.cpp", "<name>.moc"),
+#   - AUTOUIC when it lists a .ui file or one of those files includes a "ui_" header,
+#   - AUTORCC when it lists a .qrc file,
+# and all three when it lists a source that does not exist yet (made at build time) or a
+# generator expression other than $<TARGET_OBJECTS:...>: those cannot be read here. A target
+# without a C++ source of its own keeps AUTOMOC, whose (empty) file is then its one source; the
+# object libraries of qt_add_resources get none of them.
+function(ds_autogen_needs target out_moc out_uic out_rcc out_mocs_file)
+  set(moc OFF)
+  set(uic OFF)
+  set(rcc OFF)
+  set(unreadable OFF)
+  set(files "")
+  # The object libraries of qt_add_resources hold the code rcc writes, nothing to generate from.
+  get_target_property(resource ${target} _qt_resource_name)
+  if(NOT resource)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+  else()
+    set(sources "")
+  endif()
+  foreach(source IN LISTS sources)
+    if(source MATCHES "^\\$<TARGET_OBJECTS:[^>]*>$")
+      continue()
+    elseif(source MATCHES "\\$<")
+      set(unreadable ON)
+      break()
+    elseif(source MATCHES "\\.ui$")
+      set(uic ON)
+    elseif(source MATCHES "\\.qrc$")
+      set(rcc ON)
+    endif()
+    if(NOT source MATCHES "\\.(h|hpp|hh|cpp|cc|cxx)$")
+      continue()
+    endif()
+    get_source_file_property(skip ${source} TARGET_DIRECTORY ${target} SKIP_AUTOGEN)
+    if(skip)
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE path)
+    if(NOT EXISTS "${path}")
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${binary_dir} NORMALIZE OUTPUT_VARIABLE path)
+    endif()
+    if(NOT EXISTS "${path}")
+      set(unreadable ON)
+      break()
+    endif()
+    list(APPEND files "${path}")
+    if(path MATCHES "^(.*)\\.(cpp|cc|cxx)$")
+      foreach(header ${CMAKE_MATCH_1}.h ${CMAKE_MATCH_1}.hpp ${CMAKE_MATCH_1}.hh ${CMAKE_MATCH_1}_p.h)
+        if(EXISTS "${header}")
+          list(APPEND files "${header}")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  if(unreadable)
+    set(moc ON)
+    set(uic ON)
+    set(rcc ON)
+  elseif(NOT files AND NOT resource)
+    # No C++ source of its own (a module made of an object library): AUTOMOC's file is its one
+    # source.
+    set(moc ON)
+  endif()
+  # Headers with meta-objects, and the moc files the sources include: a header whose moc file
+  # no source includes lands in mocs_compilation.cpp.
+  set(moc_headers "")
+  set(moc_included "")
+  list(REMOVE_DUPLICATES files)
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|moc_|\\.moc|include.*ui_")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "include.*ui_")
+        set(uic ON)
+      endif()
+      if(line MATCHES "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|moc_|\\.moc")
+        set(moc ON)
+      endif()
+      if(line MATCHES "include[ \t]*\"moc_([^\"]*)\\.cpp\"")
+        list(APPEND moc_included ${CMAKE_MATCH_1})
+      elseif(line MATCHES "Q_OBJECT|Q_GADGET|Q_NAMESPACE" AND file MATCHES "\\.(h|hpp|hh)$")
+        get_filename_component(name "${file}" NAME_WE)
+        list(APPEND moc_headers ${name})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_ITEM moc_headers ${moc_included})
+  if(moc_headers OR unreadable)
+    set(${out_mocs_file} ON PARENT_SCOPE)
+  else()
+    set(${out_mocs_file} OFF PARENT_SCOPE)
+  endif()
+  set(${out_moc} ${moc} PARENT_SCOPE)
+  set(${out_uic} ${uic} PARENT_SCOPE)
+  set(${out_rcc} ${rcc} PARENT_SCOPE)
+endfunction()
+
+function(ds_trim_autogen)
+  foreach(type EXECUTABLE STATIC_LIBRARY SHARED_LIBRARY MODULE_LIBRARY OBJECT_LIBRARY)
+    ds_tree_targets(${type} targets)
+    foreach(target IN LISTS targets)
+      ds_autogen_needs(${target} moc uic rcc mocs_file)
+      foreach(tool moc uic rcc)
+        string(TOUPPER ${tool} TOOL)
+        if(NOT ${tool})
+          set_property(TARGET ${target} PROPERTY AUTO${TOOL} OFF)
+        endif()
+      endforeach()
+      # The file AUTOMOC gathers into <target>_autogen/mocs_compilation.cpp is compiled
+      # without the precompiled header when it is left empty (loading the header, 100 MB and
+      # more, would be all its cost): the meta-object code of a header whose source of the same
+      # name includes "moc_<Name>.cpp" at its end is compiled there, in the source's unity batch.
+      # Meta-object code left in the file reads Qt's headers as well: the precompiled header
+      # halves its cost. (The property must stay unset there: CMake skips the header for a file
+      # that has it at all, even OFF.)
+      get_target_property(pch_host ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+      if(moc AND NOT mocs_file AND pch_host)
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+          TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+function(ds_trim_autogen_at_end)
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL ds_trim_autogen)")
 endfunction()

@@ -217,3 +217,5 @@ void CMainWindow::on_m_pBrowse_clicked()
 }
 
 } // namespace ChecksumValidator
+
+#include "moc_CMainWindow.cpp"

@@ -53,3 +53,5 @@ void COptionsPage::OnApply()
 }
 
 } // namespace ChecksumValidator
+
+#include "moc_COptionsPage.cpp"

@@ -68,3 +68,5 @@ QString CPluginImpl::GetInfoText() const
 }
 
 } // namespace ChecksumValidator
+
+#include "moc_CPluginImpl.cpp"

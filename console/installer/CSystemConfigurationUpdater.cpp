@@ -463,3 +463,5 @@ bool CSystemConfigurationUpdater::OnNotifyAfterUpload(int fileType, const QStrin
 {
     return OnNotifyAfterUpdate(fileType, fileName, event);
 }
+
+#include "moc_CSystemConfigurationUpdater.cpp"

@@ -630,3 +630,5 @@ void CMainWindow::ConvertSelectedFiles()
 }
 
 } // namespace CsvConverter
+
+#include "moc_CMainWindow.cpp"

@@ -112,3 +112,5 @@ void COptionsPage::OnApply()
 }
 
 } // namespace CsvConverter
+
+#include "moc_COptionsPage.cpp"

@@ -85,3 +85,5 @@ QString CPluginImpl::GetInfoText() const
 }
 
 } // namespace CsvConverter
+
+#include "moc_CPluginImpl.cpp"

@@ -207,3 +207,5 @@ bool CController::IsGuidedTour() const
     return !value.isValid() || value.toBool();
 }
 } // namespace AcsEditor
+
+#include "moc_CController.cpp"

@@ -208,3 +208,5 @@ void CMainWidget::StartAPSProcess()
         m_pController->StartAPSProcess();
 }
 } // namespace AcsEditor
+
+#include "moc_CMainWidget.cpp"

@@ -158,3 +158,5 @@ void COptionsPage::OnApply()
 }
 
 } // namespace FileTransfer
+
+#include "moc_COptionsPage.cpp"

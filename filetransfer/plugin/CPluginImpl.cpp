@@ -184,3 +184,5 @@ void CPluginImpl::SetCommandLineArguments(const QStringList& items)
 }
 
 } // namespace FileTransfer
+
+#include "moc_CPluginImpl.cpp"

@@ -172,3 +172,5 @@ void CFileListWindow::showEvent(QShowEvent* pEvent)
     CPluginBaseWidget::showEvent(pEvent);
     RefreshAll();
 }
+
+#include "moc_CFileListWindow.cpp"

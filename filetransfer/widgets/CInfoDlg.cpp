@@ -20,3 +20,5 @@ CInfoDlg::CInfoDlg(QWidget* parent, const QString& text) : QDialog(parent, Qt::T
     layout->addWidget(m_pLabel);
     setLayout(layout);
 }
+
+#include "moc_CInfoDlg.cpp"

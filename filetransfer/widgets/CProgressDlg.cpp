@@ -12,3 +12,5 @@ CProgressDlg::CProgressDlg(QWidget* pParent, const QString& label, int minimum, 
 }
 
 CProgressDlg::~CProgressDlg() = default;
+
+#include "moc_CProgressDlg.cpp"

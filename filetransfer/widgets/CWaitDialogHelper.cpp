@@ -41,3 +41,5 @@ void CWaitDialogHelper::OnTimeOut()
         m_pDialog->hide();
     m_pTimer->stop();
 }
+
+#include "moc_CWaitDialogHelper.cpp"

@@ -116,3 +116,5 @@ bool CIcCalcData::IsDataReadyForCalculation() const
     return inputsPresent && !IsUnset(m_uTotalVolumeCapacity) && !IsUnset(m_uAddIcVolume)
            && !IsUnset(m_uAdditionalTubeDependingVolume);
 }
+
+#include "moc_CIcCalcData.cpp"

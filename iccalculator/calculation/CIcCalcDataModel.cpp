@@ -371,3 +371,5 @@ double CIcCalcDataModel::GetAdditionalDispenseVolumePerTube(const QString& acsNa
     const CIcCalcInfoData* info = GetIcCalcInfoData(acsName);
     return info ? info->m_dAdditionalDispenseVolumePerTube : 0.0;
 }
+
+#include "moc_CIcCalcDataModel.cpp"

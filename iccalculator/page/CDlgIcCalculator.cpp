@@ -772,3 +772,5 @@ void CDlgIcCalculator::OnReportNotShown(const QString& path)
 }
 
 } // namespace IcCalculator
+
+#include "moc_CDlgIcCalculator.cpp"

@@ -60,3 +60,5 @@ QString CIcCalPlugin::GetInfoText() const
 }
 
 } // namespace IcCalculator
+
+#include "moc_CIcCalPlugin.cpp"

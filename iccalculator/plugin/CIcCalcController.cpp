@@ -337,3 +337,5 @@ void CIcCalcController::OnPrintclicked()
 }
 
 } // namespace IcCalculator
+
+#include "moc_CIcCalcController.cpp"

@@ -196,3 +196,5 @@ void CIcCalcMainWidget::closeEvent(QCloseEvent* pEvent)
 }
 
 } // namespace IcCalculator
+
+#include "moc_CIcCalcMainWidget.cpp"

@@ -139,3 +139,5 @@ TPaintInfo CListButton::AlternateBlinkPaintInfo(bool) const
 {
     return TPaintInfo();
 }
+
+#include "moc_CListButton.cpp"

@@ -64,3 +64,5 @@ void CBitmappedButtonProxy::OnButtonDestroyed(QObject* object)
     disconnect(object, &QObject::destroyed, this, &CBitmappedButtonProxy::OnButtonDestroyed);
     m_pButton = nullptr;
 }
+
+#include "moc_CBitmappedButtonProxy.cpp"

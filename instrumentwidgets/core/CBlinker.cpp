@@ -97,3 +97,5 @@ void CBlinker::OnTimer()
     for (IButtonBitmapProvider* provider : autoBlinking)
         give(provider);
 }
+
+#include "moc_CBlinker.cpp"

@@ -77,3 +77,5 @@ QString GUIControls::GetDialogName(const QObject* object)
     }
     return QString();
 }
+
+#include "moc_CJovButton.cpp"

@@ -167,3 +167,5 @@ QList<QDesignerCustomWidgetInterface*> CJOVControls::customWidgets() const
 {
     return m_Widgets;
 }
+
+#include "moc_CJOVControls.cpp"

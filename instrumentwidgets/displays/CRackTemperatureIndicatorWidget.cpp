@@ -63,3 +63,5 @@ void CRackTemperatureIndicatorWidget::UpdateTemperatureIndicatorState()
                                         : CBitmappedButton::BitmapRootPath + QStringLiteral("23-cooling/") + file;
     m_pUi->lblTemperatureIndicator->setPixmap(QPixmap(path));
 }
+
+#include "moc_CRackTemperatureIndicatorWidget.cpp"

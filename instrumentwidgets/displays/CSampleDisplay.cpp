@@ -164,3 +164,5 @@ void CSampleDisplay::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawImage(0, 0, m_pCurrent->m_Image);
 }
+
+#include "moc_CSampleDisplay.cpp"

@@ -194,3 +194,5 @@ void CSlotVisualizationCtrl::SetSlotVSpacing(int spacing)
     if (m_Layout.verticalSpacing() != spacing)
         m_Layout.setVerticalSpacing(spacing);
 }
+
+#include "moc_CSlotVisualizationCtrl.cpp"

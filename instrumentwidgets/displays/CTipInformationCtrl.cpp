@@ -194,3 +194,5 @@ QLabel* CTipInformationCtrl::GetTipImageLabel() const
 {
     return m_pUi->m_pLabelTipImage;
 }
+
+#include "moc_CTipInformationCtrl.cpp"

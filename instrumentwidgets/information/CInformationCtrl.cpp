@@ -390,3 +390,5 @@ void CInformationCtrl::resizeEvent(QResizeEvent* event)
     UpdateBackgroundImage();
     QFrame::resizeEvent(event);
 }
+
+#include "moc_CInformationCtrl.cpp"

@@ -431,3 +431,5 @@ void CSampleInformationCtrl::SetVolumeOut(const QString& volume)
     ReplaceName(QStringLiteral("Volume In"), QStringLiteral("Volume Out"));
     SetValue(QStringLiteral("Volume Out"), Translated(volume));
 }
+
+#include "moc_InformationPanels.cpp"

@@ -111,3 +111,5 @@ void CBaseLabel::paintEvent(QPaintEvent*)
         break;
     }
 }
+
+#include "moc_CBaseLabel.cpp"

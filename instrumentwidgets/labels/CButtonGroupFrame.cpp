@@ -35,3 +35,5 @@ void CButtonGroupFrame::paintEvent(QPaintEvent* pEvent)
     painter.drawLine(left + 9, bottom, right - 9, bottom);
     painter.drawLine(right - 1, top + 9, right - 1, bottom - 9);
 }
+
+#include "moc_CButtonGroupFrame.cpp"

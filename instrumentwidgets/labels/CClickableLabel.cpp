@@ -56,3 +56,5 @@ void CClickableLabel::mouseReleaseEvent(QMouseEvent*)
     if (!GetText().isEmpty())
         setFrameStyle(QFrame::Panel | QFrame::Raised);
 }
+
+#include "moc_CClickableLabel.cpp"

@@ -96,3 +96,5 @@ void CLabelValueBatch::PaintPlaceholder(QPainter& painter, int& x)
     painter.drawImage(x, (height() - image.height()) / 2, image);
     x += image.width() + 5;
 }
+
+#include "moc_CLabelValueBatch.cpp"

@@ -73,3 +73,5 @@ const QPixmap* CCoolingButton::GetPixmap() const
 {
     return IsChecked() ? Images.m_pActive : Images.m_pInactive;
 }
+
+#include "moc_CToggleButton.cpp"

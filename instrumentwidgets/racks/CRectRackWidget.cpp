@@ -445,3 +445,5 @@ void CRectRackWidget::OnCurrentSelectionChanged(const QItemSelection&, const QIt
 {
     emit CurrentSelectionChanged();
 }
+
+#include "moc_CRectRackWidget.cpp"

@@ -365,3 +365,5 @@ void CRectRackWidgetCheckable::EmitSelectionChanged()
     if (m_bSelectionSignal)
         emit CurrentSelectionChanged();
 }
+
+#include "moc_CRectRackWidgetCheckable.cpp"

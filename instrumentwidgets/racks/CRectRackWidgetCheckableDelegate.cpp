@@ -102,3 +102,5 @@ QSize CRectRackWidgetCheckableDelegate::sizeHint(const QStyleOptionViewItem&, co
     const tModelTransfer cell = tModelTransfer::FromVariant(index.data(Qt::DisplayRole));
     return m_FontMetrics.size(0, cell.Type) + QSize(140, 280);
 }
+
+#include "moc_CRectRackWidgetCheckableDelegate.cpp"

@@ -228,3 +228,5 @@ QString CRectRackWidgetCheckableModel::GetAssayInfoId() const
 {
     return m_AssayInfoId;
 }
+
+#include "moc_CRectRackWidgetCheckableModel.cpp"

@@ -108,3 +108,5 @@ QSize CRectRackWidgetDelegate::sizeHint(const QStyleOptionViewItem& option, cons
 {
     return option.rect.size();
 }
+
+#include "moc_CRectRackWidgetDelegate.cpp"

@@ -143,3 +143,5 @@ void CRectRackWidgetHeader::paintSection(QPainter* pPainter, const QRect& rect, 
     pPainter->drawText(face, Qt::AlignCenter, option.text);
     pPainter->setBrushOrigin(origin);
 }
+
+#include "moc_CRectRackWidgetHeader.cpp"

@@ -245,3 +245,5 @@ bool CRectRackWidgetModel::HasFilledPositions() const
             return true;
     return false;
 }
+
+#include "moc_CRectRackWidgetModel.cpp"

@@ -69,3 +69,5 @@ CCoolingButton* CJovCoolableEluateSlotCtrl::GetCoolingButton() const
 {
     return m_pCoolingButton;
 }
+
+#include "moc_CJovEluateSlotCtrl.cpp"

@@ -89,3 +89,5 @@ const CJovSlotCtrl* CJovRackDrawerCtrl::GetSlotCtrl(unsigned int slot) const
 {
     return const_cast<CJovRackDrawerCtrl*>(this)->GetSlotCtrl(slot);
 }
+
+#include "moc_CJovRackDrawerCtrl.cpp"

@@ -244,3 +244,5 @@ void CJovSlotCtrl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawImage(ImageOffset, look.m_Image);
 }
+
+#include "moc_CJovSlotCtrl.cpp"

@@ -210,3 +210,5 @@ void CJovSampleSlotCtrlOrderAll::SetNoOfSamples(int count)
     SetPassive(count <= 0);
     SetSelected(count > 0);
 }
+
+#include "moc_CJovSlotCtrlRack.cpp"

@@ -254,3 +254,5 @@ void CWuvSlotCtrl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawImage(43, 0, look.m_Image);
 }
+
+#include "moc_CWuvSlotCtrl.cpp"

@@ -338,3 +338,5 @@ void CWuvSlotCtrlLoadingInformation::UpdateView()
         m_pLabelSegmentationInformation->setPalette(GetPalette());
     CWuvSlotCtrl::UpdateView();
 }
+
+#include "moc_CWuvSlotCtrlSwitch.cpp"

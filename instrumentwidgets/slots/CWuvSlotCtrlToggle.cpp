@@ -227,3 +227,5 @@ void CWuvSlotCtrlCooling::UpdateView()
         pLabel->setVisible(IsCooling());
     CWuvSlotCtrlToggle::UpdateView();
 }
+
+#include "moc_CWuvSlotCtrlToggle.cpp"

@@ -529,3 +529,5 @@ QImage CBatchIcon::getImage(int index, EPlateSize size) const
         return QImage();
     return size == PlateSize24Well ? m_bitmapHolder.m_Images24[index - 1] : m_bitmapHolder.m_Images96[index - 1];
 }
+
+#include "moc_CBatchState.cpp"

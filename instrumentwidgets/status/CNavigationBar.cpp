@@ -106,3 +106,5 @@ void CNavigationBar::StepBack()
     if (m_DoneSteps > 0)
         m_Steps[m_DoneSteps - 1]->setPixmap(Picture("progress_done.png"));
 }
+
+#include "moc_CNavigationBar.cpp"

@@ -152,3 +152,5 @@ void COptionBox::UpdateLayout()
             m_pGroup->addButton(m_Buttons[i]);
     }
 }
+
+#include "moc_COptionBox.cpp"

@@ -77,3 +77,5 @@ void CProgressbar::paintEvent(QPaintEvent*)
     painter.setPen(QColor(237, 241, 244));
     painter.drawLine(0, h - 1, w, h - 1);
 }
+
+#include "moc_CProgressbar.cpp"

@@ -459,3 +459,5 @@ void CJovTable::on_pBtnDown_clicked()
     updateButtons();
     showTable();
 }
+
+#include "moc_CJovTable.cpp"

@@ -580,3 +580,5 @@ void CJovUpDownControl::paintEvent(QPaintEvent* /*event*/)
     const int bottom = h - 1 - m_BtnSeparator - m_BtnHeight;
     painter.drawLine(0, bottom, w - 1, bottom);
 }
+
+#include "moc_CJovUpDownControl.cpp"

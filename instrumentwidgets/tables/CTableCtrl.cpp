@@ -264,3 +264,5 @@ void CTableCtrl::SortTableBy(int iColumn)
     m_pTable->sortItems(iColumn, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_SortAscending[static_cast<size_t>(iColumn)] = !ascending;
 }
+
+#include "moc_CTableCtrl.cpp"

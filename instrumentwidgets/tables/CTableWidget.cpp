@@ -78,3 +78,5 @@ void CTableWidget::resizeEvent(QResizeEvent* event)
     if (m_AutoRowHeight)
         resizeRowsToContents();
 }
+
+#include "moc_CTableWidget.cpp"

@@ -86,3 +86,5 @@ void CLocalConnection::OnReadable()
         Close();
 }
 }
+
+#include "moc_CLocalConnection.cpp"

@@ -166,3 +166,5 @@ ELocalExchange LocalExchange(const QString& path, const QByteArray& request, qsi
     return ELocalExchange::Answered;
 }
 }
+
+#include "moc_CLocalServer.cpp"

@@ -149,3 +149,5 @@ void CMountTableWatcher::Check()
     emit Changed();
 }
 }
+
+#include "moc_Volumes.cpp"

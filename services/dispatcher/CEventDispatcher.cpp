@@ -240,3 +240,5 @@ void CEventDispatcher::CleanUp(QObject* pObject)
         }
     }
 }
+
+#include "moc_CEventDispatcher.cpp"

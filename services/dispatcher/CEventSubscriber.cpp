@@ -70,3 +70,5 @@ void CEventSubscriber::customEvent(QEvent* pEvent)
         Tracer().Error("Handler for event %d was interrupted by an unknown exception", eventId);
     }
 }
+
+#include "moc_CEventSubscriber.cpp"

@@ -13,3 +13,5 @@ bool CBaseComponent::IsRemoteComponent() const
 {
     return false;
 }
+
+#include "moc_CBaseComponent.cpp"

@@ -110,3 +110,5 @@ int CDiskSpaceInfo::CheckDiskSpace(IProcEvent& event)
     }
     return m_nLastState;
 }
+
+#include "moc_CDiskSpaceInfo.cpp"

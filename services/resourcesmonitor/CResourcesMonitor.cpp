@@ -167,3 +167,5 @@ bool CResourcesMonitor::GetMemoryInfo(double& total, double& used, double& free,
     GetTracer().Debug("%s", qUtf8Printable(summary));
     return true;
 }
+
+#include "moc_CResourcesMonitor.cpp"

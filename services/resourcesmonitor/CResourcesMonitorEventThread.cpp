@@ -84,3 +84,5 @@ ELimitExceeded CResourcesMonitorEventThread::CheckDisk()
     LogEvent(m_systemLog, event);
     return state;
 }
+
+#include "moc_CResourcesMonitorEventThread.cpp"

@@ -103,3 +103,5 @@ QString CFileTransferConfigurationPlugin::GetInfoText() const
 }
 
 } // namespace TransferConfig
+
+#include "moc_CFileTransferConfigurationPlugin.cpp"

@@ -332,3 +332,5 @@ void CMainWidget::InitInfoText()
 }
 
 } // namespace TransferConfig
+
+#include "moc_CMainWidget.cpp"

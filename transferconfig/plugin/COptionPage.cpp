@@ -67,3 +67,5 @@ void COptionPage::OnApply()
 }
 
 } // namespace TransferConfig
+
+#include "moc_COptionPage.cpp"

@@ -39,3 +39,5 @@ bool CZELServiceController::StopService()
 }
 
 } // namespace TransferConfig
+
+#include "moc_CZELServiceController.cpp"

@@ -73,3 +73,5 @@ QVariant COfflineTextDocument::loadResource(int type, const QUrl& name)
         return QString::fromUtf8(data);
     return data;
 }
+
+#include "moc_COfflineTextDocument.cpp"

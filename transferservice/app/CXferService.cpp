@@ -136,3 +136,5 @@ void CXferService::stop()
     m_pAgent.reset();
     LogMessage(QStringLiteral("service stopped (%1)").arg(ThreadText()));
 }
+
+#include "moc_CXferService.cpp"

@@ -75,3 +75,5 @@ QString CFooterButtonPlugin::codeTemplate() const
 {
     return QString();
 }
+
+#include "moc_CFooterButtonPlugin.cpp"

@@ -160,3 +160,5 @@ void CAboutDlg::FillTree(const QList<IPlugin*>& plugins)
     m_pComponentTree->setMinimumWidth(
         qMin(m_pComponentTree->columnWidth(0) + 2 * m_pComponentTree->frameWidth() + 8, 800));
 }
+
+#include "moc_CAboutDlg.cpp"

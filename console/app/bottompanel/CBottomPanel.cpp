@@ -154,3 +154,5 @@ void CBottomPanel::ShowSession(quint64 query, const QString& host, int port, boo
     }
     emit SessionShown(recordRead);
 }
+
+#include "moc_CBottomPanel.cpp"

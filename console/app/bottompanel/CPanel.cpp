@@ -15,3 +15,5 @@ bool CPanel::event(QEvent* event)
     }
     return QWidget::event(event);
 }
+
+#include "moc_CPanel.cpp"

@@ -161,3 +161,5 @@ void CLoginDlg::UpdateOkButton()
     m_pUi->m_pPort->SetValidity(m_pUi->m_pPort->text().isEmpty() || IsAcceptable(m_pUi->m_pPort));
     m_pUi->okButton->setEnabled(IsInputValid());
 }
+
+#include "moc_CLoginDlg.cpp"

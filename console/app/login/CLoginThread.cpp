@@ -70,3 +70,5 @@ bool CLoginThread::CheckVersion(const CInetAddress& address, CProcEvent& event)
         event.Set(LoginCode::VersionUnknown, ERROR, GetSupportedSoftwareVersionText());
     return false;
 }
+
+#include "moc_CLoginThread.cpp"

@@ -649,3 +649,5 @@ QString CMainWindow::GetInstallationDirectory(const QString& programDirectory)
     directory.remove(binFolder);
     return directory;
 }
+
+#include "moc_CMainWindow.cpp"

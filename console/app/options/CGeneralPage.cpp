@@ -206,3 +206,5 @@ QString CGeneralPage::GetFileVersionText()
         .arg(version.GetPart(2))
         .arg(version.GetPart(3));
 }
+
+#include "moc_CGeneralPage.cpp"

@@ -187,3 +187,5 @@ QString COptionsDlg::GeneralHelpText() const
         parts << QStringLiteral("<b>%1</b><br>%2").arg(heading, text);
     return QStringLiteral("<html>") + parts.join(QStringLiteral("<br><br>")) + QStringLiteral("</html>");
 }
+
+#include "moc_COptionsDlg.cpp"

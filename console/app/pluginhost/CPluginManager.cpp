@@ -257,3 +257,5 @@ void CPluginManager::OnDirChanged(const QString& path)
     qDebug() << Q_FUNC_INFO << path;
     Scan();
 }
+
+#include "moc_CPluginManager.cpp"

@@ -167,3 +167,5 @@ void CSingleInstance::ActivateWindow()
     m_pWindow->raise();
     m_pWindow->activateWindow();
 }
+
+#include "moc_CSingleInstance.cpp"

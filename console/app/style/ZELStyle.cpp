@@ -461,3 +461,5 @@ QRect ZELStyle::subControlRect(ComplexControl control, const QStyleOptionComplex
     return ZELScrollBarStyling::SubControlRect(this, option, subControl,
                                                pixelMetric(PM_ScrollBarExtent, option, widget), widget);
 }
+
+#include "moc_ZELStyle.cpp"

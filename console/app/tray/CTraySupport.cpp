@@ -58,3 +58,5 @@ void CTraySupport::OnActivated(QSystemTrayIcon::ActivationReason reason)
     case QSystemTrayIcon::MiddleClick: break;
     }
 }
+
+#include "moc_CTraySupport.cpp"

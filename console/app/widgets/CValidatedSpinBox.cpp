@@ -45,3 +45,5 @@ void CValidatedSpinBox::mousePressEvent(QMouseEvent* event)
     QAbstractSpinBox::mousePressEvent(event);
     emit textChanged(IsTextValid());
 }
+
+#include "moc_CValidatedSpinBox.cpp"

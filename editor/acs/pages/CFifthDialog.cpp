@@ -97,3 +97,5 @@ void CFifthDialog::on_m_warnBtnAppName_clicked()
     m_pFieldChecker->ExplainPackage(m_strPackageMessage);
 }
 } // namespace AcsEditor
+
+#include "moc_CFifthDialog.cpp"

@@ -408,3 +408,5 @@ void CFifthDialogHelper::on_m_warnBtnICID_clicked()
         ShowWarning(title, m_strICIDMessage, false);
 }
 } // namespace AcsEditor
+
+#include "moc_CFifthDialogHelper.cpp"

@@ -335,3 +335,5 @@ CProcessManager* CFirstDialog::GetProcessManager() const
     return m_pProcessManager;
 }
 } // namespace AcsEditor
+
+#include "moc_CFirstDialog.cpp"

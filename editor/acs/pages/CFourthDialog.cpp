@@ -283,3 +283,5 @@ bool CFourthDialog::IsButtonShown(int button) const
     return button == ButtonNext || button == ButtonBack;
 }
 } // namespace AcsEditor
+
+#include "moc_CFourthDialog.cpp"

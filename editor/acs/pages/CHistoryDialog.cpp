@@ -39,3 +39,5 @@ CHistoryDialog::~CHistoryDialog()
     m_pUi->HistoryTableView->setModel(nullptr);
 }
 } // namespace AcsEditor
+
+#include "moc_CHistoryDialog.cpp"

@@ -31,3 +31,5 @@ void CHistoryTableView::resizeEvent(QResizeEvent* event)
     setColumnWidth(3, width() - kFixedColumnsWidth);
 }
 } // namespace AcsEditor
+
+#include "moc_CHistoryTableView.cpp"

@@ -173,3 +173,5 @@ void CQuickDialog::on_WarningButtonAuthor_clicked()
     m_pSixthHelper->ExplainField(CSixthDialogHelper::FieldAuthor, m_strAuthorMessage, false);
 }
 } // namespace AcsEditor
+
+#include "moc_CQuickDialog.cpp"

@@ -117,3 +117,5 @@ bool CSecondDialog::IsButtonShown(int button) const
     return button == ButtonNext || button == ButtonBack;
 }
 } // namespace AcsEditor
+
+#include "moc_CSecondDialog.cpp"

@@ -128,3 +128,5 @@ void CSixthDialog::on_WarningButtonACSName_clicked()
     m_pHelper->ExplainField(CSixthDialogHelper::FieldACSName, m_strACSNameMessage, true);
 }
 } // namespace AcsEditor
+
+#include "moc_CSixthDialog.cpp"

@@ -261,3 +261,5 @@ QString CSixthDialogHelper::on_WarningButtonACSName_clicked()
     return text;
 }
 } // namespace AcsEditor
+
+#include "moc_CSixthDialogHelper.cpp"

@@ -135,3 +135,5 @@ bool CThirdDialog::IsButtonShown(int button) const
     return button == ButtonNext || button == ButtonBack;
 }
 } // namespace AcsEditor
+
+#include "moc_CThirdDialog.cpp"

@@ -211,3 +211,5 @@ int CAssayDefinitionManager::GetFileType() const
     return FT_ASSAYDEFINITION_AS;
 }
 } // namespace AcsEditor
+
+#include "moc_CAssayDefinitionManager.cpp"

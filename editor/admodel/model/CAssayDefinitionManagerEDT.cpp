@@ -86,3 +86,5 @@ CAssayDefinition* CAssayDefinitionManagerEDT::GetAssayDefinition()
     return m_pAssayDefinition.get();
 }
 } // namespace AcsEditor
+
+#include "moc_CAssayDefinitionManagerEDT.cpp"

@@ -46,3 +46,5 @@ void IPropertyChangedNotification::StoreValidationResults(const QList<AcsEditor:
     m_validationResults = results;
     SetStatus(m_validationResults.isEmpty() ? AcsEditor::PROPERTY_STATUS_VALID : AcsEditor::PROPERTY_STATUS_INVALID);
 }
+
+#include "moc_IPropertyChangedNotification.cpp"

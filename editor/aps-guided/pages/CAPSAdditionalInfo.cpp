@@ -432,3 +432,5 @@ void CAPSAdditionalInfo::OnResolutionChanged()
     update();
 }
 } // namespace AcsEditor
+
+#include "moc_CAPSAdditionalInfo.cpp"

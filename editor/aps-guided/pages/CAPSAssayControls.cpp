@@ -507,3 +507,5 @@ void CAPSAssayControls::ShuffuleNTCWithoutICAmongstLists(unsigned int count)
 }
 
 } // namespace AcsEditor
+
+#include "moc_CAPSAssayControls.cpp"

@@ -326,3 +326,5 @@ void CAPSAssayDefinition::ClearSelection()
     ConnectStandardSeries(true);
 }
 } // namespace AcsEditor
+
+#include "moc_CAPSAssayDefinition.cpp"

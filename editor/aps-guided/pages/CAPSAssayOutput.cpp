@@ -513,3 +513,5 @@ void CAPSAssayOutput::RestoreDataFromBackup()
     m_pManager->SetNumberOfEluatesForPreview(m_nEluateCountBackup);
 }
 } // namespace AcsEditor
+
+#include "moc_CAPSAssayOutput.cpp"

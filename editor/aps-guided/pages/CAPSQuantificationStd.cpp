@@ -370,3 +370,5 @@ void CAPSQuantificationStd::HandleSignalbtnWarnnumberOfStandardsClicked()
     ShowWarning(QObject::tr("Number of standards"), tr("Enter a value greater than or equal to 2."));
 }
 } // namespace AcsEditor
+
+#include "moc_CAPSQuantificationStd.cpp"

@@ -327,3 +327,5 @@ void CAPSSampleInput::HandleSignalSampleContainsICClicked()
                             QMessageBox::Ok, QMessageBox::NoButton);
 }
 } // namespace AcsEditor
+
+#include "moc_CAPSSampleInput.cpp"

@@ -87,3 +87,5 @@ bool CABIDyeListModel::ChangeDye(const CDye& dye)
     return true;
 }
 } // namespace AcsEditor
+
+#include "moc_CABIDyeListModel.cpp"

@@ -72,3 +72,5 @@ void CAPSDirectionCtrl::SetButtonMode(bool enabled, bool rectangular)
     }
 }
 } // namespace AcsEditor
+
+#include "moc_CAPSDirectionCtrl.cpp"

@@ -33,3 +33,5 @@ CAPSHistoryDialog::~CAPSHistoryDialog()
     m_pUi->APSHistoryTableView->setModel(nullptr);
 }
 } // namespace AcsEditor
+
+#include "moc_CAPSHistoryDialog.cpp"

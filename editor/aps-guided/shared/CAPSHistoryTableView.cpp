@@ -28,3 +28,5 @@ void CAPSHistoryTableView::resizeEvent(QResizeEvent* event)
     resizeRowsToContents();
 }
 } // namespace AcsEditor
+
+#include "moc_CAPSHistoryTableView.cpp"

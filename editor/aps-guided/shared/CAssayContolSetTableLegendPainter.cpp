@@ -41,3 +41,5 @@ void CAssayContolSetTableLegendPainter::paint(QPainter* painter, const QStyleOpt
     painter->restore();
 }
 } // namespace AcsEditor
+
+#include "moc_CAssayContolSetTableLegendPainter.cpp"

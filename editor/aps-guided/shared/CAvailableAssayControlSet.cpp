@@ -112,3 +112,5 @@ std::optional<CExternalControl> CAvailableAssayControlSet::GetControlAt(int row)
     return m_controls.at(position);
 }
 } // namespace AcsEditor
+
+#include "moc_CAvailableAssayControlSet.cpp"

@@ -70,3 +70,5 @@ const CStandard* CAvailableQuantificationStandardListModel::GetStandardAt(int ro
     return row >= 0 && row < m_standards.size() ? &m_standards.at(row) : nullptr;
 }
 } // namespace AcsEditor
+
+#include "moc_CAvailableQuantificationStandardListModel.cpp"

@@ -122,3 +122,5 @@ void CDirectionCntrlImpl::Select(const QString& name)
         emit ContainerPositionSelected(name);
 }
 } // namespace AcsEditor
+
+#include "moc_CDirectionCntrlImpl.cpp"

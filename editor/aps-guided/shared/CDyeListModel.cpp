@@ -159,3 +159,5 @@ QVariant CDyeListModel::CellLook(int row, int role)
     return QVariant();
 }
 } // namespace AcsEditor
+
+#include "moc_CDyeListModel.cpp"

@@ -52,3 +52,5 @@ void CNormalizationDefinitionModel::AddDefinitionItem(QStandardItem* group, cons
     group->appendRow(item);
 }
 } // namespace AcsEditor
+
+#include "moc_CNormalizationDefinitionModel.cpp"

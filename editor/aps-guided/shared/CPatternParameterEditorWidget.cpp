@@ -306,3 +306,5 @@ void CPatternParameterEditorWidget::MoveCurrent(const QModelIndex& from, const Q
     AfterEdit();
 }
 } // namespace AcsEditor
+
+#include "moc_CPatternParameterEditorWidget.cpp"

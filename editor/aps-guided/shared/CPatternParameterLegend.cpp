@@ -100,3 +100,5 @@ QString CPatternParameterLegend::GetLegendToolTip(const QString& liquid)
     return QString::fromLatin1(kEmpty);
 }
 } // namespace AcsEditor
+
+#include "moc_CPatternParameterLegend.cpp"

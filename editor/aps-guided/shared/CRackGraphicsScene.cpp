@@ -343,3 +343,5 @@ void CRackGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsScene::mousePressEvent(event);
 }
 } // namespace AcsEditor
+
+#include "moc_CRackGraphicsScene.cpp"

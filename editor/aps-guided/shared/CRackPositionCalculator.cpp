@@ -176,3 +176,5 @@ bool CRackPositionCalculator::PlanFirstRack(int eluateCount, const QString& rack
     return true;
 }
 } // namespace AcsEditor
+
+#include "moc_CRackPositionCalculator.cpp"

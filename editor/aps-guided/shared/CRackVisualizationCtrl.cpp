@@ -190,3 +190,5 @@ void CRackVisualizationCtrl::resizeEvent(QResizeEvent* event)
     ResetTransformation();
 }
 } // namespace AcsEditor
+
+#include "moc_CRackVisualizationCtrl.cpp"

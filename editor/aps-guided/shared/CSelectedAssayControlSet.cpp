@@ -339,3 +339,5 @@ void CSelectedAssayControlSet::AppendNTCRow(const CAssayControl& control)
     m_ntcRows.append(control);
 }
 } // namespace AcsEditor
+
+#include "moc_CSelectedAssayControlSet.cpp"

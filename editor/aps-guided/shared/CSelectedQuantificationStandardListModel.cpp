@@ -121,3 +121,5 @@ const CQuantificationStandard* CSelectedQuantificationStandardListModel::GetStan
     return row >= 0 && row < m_standards.size() ? &m_standards.at(row) : nullptr;
 }
 } // namespace AcsEditor
+
+#include "moc_CSelectedQuantificationStandardListModel.cpp"

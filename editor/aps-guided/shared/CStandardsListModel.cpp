@@ -84,3 +84,5 @@ QVariant CStandardsListModel::headerData(int section, Qt::Orientation orientatio
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 } // namespace AcsEditor
+
+#include "moc_CStandardsListModel.cpp"

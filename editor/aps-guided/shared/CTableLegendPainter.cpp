@@ -31,3 +31,5 @@ void CTableLegendPainter::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->restore();
 }
 } // namespace AcsEditor
+
+#include "moc_CTableLegendPainter.cpp"

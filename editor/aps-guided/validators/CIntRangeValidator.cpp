@@ -39,3 +39,5 @@ void CIntRangeValidator::OnbtnErrorButtonClicked(bool)
     CZELMessageBox::warning(nullptr, title, m_errorText, QMessageBox::Ok, QMessageBox::NoButton);
 }
 } // namespace VALIDATORS_NS
+
+#include "moc_CIntRangeValidator.cpp"

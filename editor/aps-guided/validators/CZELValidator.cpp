@@ -125,3 +125,5 @@ void CZELValidator::OnbtnErrorButtonClicked(bool)
 
 #endif
 } // namespace VALIDATORS_NS
+
+#include "moc_CZELValidator.cpp"

@@ -308,3 +308,5 @@ bool CAPSEditProcessAssaySetup1::IsButtonShown(int button) const
     }
 }
 } // namespace AcsEditor
+
+#include "moc_CAPSEditProcessAssaySetup1.cpp"

@@ -510,3 +510,5 @@ void CAPSEditProcessAssaySetup2::UpdateDilutionSeriesForAssayDefinition(bool wit
     m_bDilutionSeries = true;
 }
 } // namespace AcsEditor
+
+#include "moc_CAPSEditProcessAssaySetup2.cpp"

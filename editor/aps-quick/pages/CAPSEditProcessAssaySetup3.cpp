@@ -596,3 +596,5 @@ void CAPSEditProcessAssaySetup3::RestoreDataFromBackup()
     m_pManager->SetStandardsSeriesNumberOfStandards(m_backup.numberOfStandards);
 }
 } // namespace AcsEditor
+
+#include "moc_CAPSEditProcessAssaySetup3.cpp"

@@ -297,3 +297,5 @@ bool CAPSIntegratedRun::IsButtonShown(int button) const
     return button == ButtonNext;
 }
 } // namespace AcsEditor
+
+#include "moc_CAPSIntegratedRun.cpp"

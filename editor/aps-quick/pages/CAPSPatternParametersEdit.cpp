@@ -262,3 +262,5 @@ void CAPSPatternParametersEdit::OnZoomOutClicked()
     m_pUi->RackVisualizationCtrl->ZoomOut();
 }
 } // namespace AcsEditor
+
+#include "moc_CAPSPatternParametersEdit.cpp"

@@ -533,3 +533,5 @@ void CDlgApsNormalization::OnMaxConcEditingFinishied()
     FinishConcentration(MaxConc);
 }
 } // namespace AcsEditor
+
+#include "moc_CDlgApsNormalization.cpp"

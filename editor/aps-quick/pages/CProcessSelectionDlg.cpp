@@ -66,3 +66,5 @@ void CProcessSelectionDlg::OnAPSProcessSelected()
     GetTracer().Debug("[###][ID: 21][###][%d ms] APS selected.", static_cast<int>(timer.elapsed()));
 }
 } // namespace AcsEditor
+
+#include "moc_CProcessSelectionDlg.cpp"

@@ -230,3 +230,5 @@ void COptionsPage::OnApply()
     m_pOptions->SetOption(QLatin1String(EditorOptions::kDyesList), text);
 }
 } // namespace AcsEditor
+
+#include "moc_COptionsPage.cpp"

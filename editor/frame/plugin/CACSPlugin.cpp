@@ -126,3 +126,5 @@ void CACSPlugin::Deactivate()
         m_pMainWidget->ResetProcessWizardOption();
 }
 } // namespace AcsEditor
+
+#include "moc_CACSPlugin.cpp"

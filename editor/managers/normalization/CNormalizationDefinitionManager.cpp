@@ -147,3 +147,5 @@ int CNormalizationDefinitionManager::GetFileType() const
     return FT_NORMALIZATIONDEFINITION_AS;
 }
 } // namespace AcsEditor
+
+#include "moc_CNormalizationDefinitionManager.cpp"

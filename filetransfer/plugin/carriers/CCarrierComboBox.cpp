@@ -47,3 +47,5 @@ void CCarrierComboBox::OnDeviceChanged(bool arrived, const QString& root)
 }
 
 } // namespace FileTransfer
+
+#include "moc_CCarrierComboBox.cpp"

@@ -238,3 +238,5 @@ void CCarrierModel::OnDeviceChanged(bool arrived, const QString& root)
 }
 
 } // namespace FileTransfer
+
+#include "moc_CCarrierModel.cpp"

@@ -89,3 +89,5 @@ bool CUsbMonitor::OnDeviceChange(bool arrived, const SVolume& volume)
 }
 
 } // namespace FileTransfer
+
+#include "moc_CUsbMonitor.cpp"

@@ -16,3 +16,5 @@ QList<platform::SVolume> CSystemVolumeSource::GetVolumes() const
 }
 
 } // namespace FileTransfer
+
+#include "moc_IVolumeSource.cpp"

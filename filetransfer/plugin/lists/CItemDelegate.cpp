@@ -62,3 +62,5 @@ void CItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option
 }
 
 } // namespace FileTransfer
+
+#include "moc_CItemDelegate.cpp"

@@ -44,3 +44,5 @@ QSize CSqueezedLabel::sizeHint() const
 }
 
 } // namespace FileTransfer
+
+#include "moc_CSqueezedLabel.cpp"

@@ -86,3 +86,5 @@ void CTableWidget::focusInEvent(QFocusEvent* pEvent)
 }
 
 } // namespace FileTransfer
+
+#include "moc_CTableWidget.cpp"

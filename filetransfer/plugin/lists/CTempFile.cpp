@@ -28,3 +28,5 @@ void CTempFile::Cleanup()
 }
 
 } // namespace FileTransfer
+
+#include "moc_CTempFile.cpp"

@@ -479,3 +479,5 @@ void CMainWindow::Warn(const QString& text)
 }
 
 } // namespace FileTransfer
+
+#include "moc_CMainWindow.cpp"

@@ -1,7 +1,7 @@
-// Built as a module of its own version (DS_MODULE_VERSION is set for this file only).
+// Built as a module of its own version (DS_MODULE_VERSION is set for this library only).
 #include "platform/sys/CFileVersion.h"
 
-CFileVersion ModuleOwnVersion()
+Q_DECL_EXPORT CFileVersion ModuleOwnVersion()
 {
     return CFileVersion();
 }

@@ -20,3 +20,5 @@ void CTestPage::customEvent(QEvent* event)
         text += QStringLiteral(":") + QLatin1Char(static_cast<CDeviceChangedEvent*>(event)->GetDrive());
     setProperty("receivedEvents", property("receivedEvents").toStringList() << text);
 }
+
+#include "moc_CTestPage.cpp"

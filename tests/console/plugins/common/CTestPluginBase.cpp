@@ -167,3 +167,5 @@ void CTestPluginBase::Deactivate()
 {
     Log(QStringLiteral("Deactivate"));
 }
+
+#include "moc_CTestPluginBase.cpp"

@@ -1,1 +1,3 @@
 #include "COldInterfacePlugin.h"
+
+#include "moc_COldInterfacePlugin.cpp"

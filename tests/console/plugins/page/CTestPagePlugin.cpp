@@ -28,3 +28,5 @@ QString CTestPagePlugin::GetInfoText() const
     Log(QStringLiteral("GetInfoText"));
     return QStringLiteral("<p>Options of the test page plug-in.</p>");
 }
+
+#include "moc_CTestPagePlugin.cpp"

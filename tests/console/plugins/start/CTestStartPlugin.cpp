@@ -60,3 +60,5 @@ void CTestStartPlugin::SetCommandLineArguments(const QStringList& items)
             m_rootDirectory = item.mid(8);
     }
 }
+
+#include "moc_CTestStartPlugin.cpp"

@@ -222,7 +222,7 @@ void KXmlSaxReader::OnEndElement()
 void KXmlSaxReader::OnCharacters(const xmlChar* text, int length)
 {
     KXmlBuilder::Open* open = m_builder.Current();
-    if (!open || length <= 0)
+    if (!open || length < 0)
         return;
     const xmlChar* cur = m_ctxt->input->cur;
     bool decided = true;
@@ -242,7 +242,7 @@ void KXmlSaxReader::OnCharacters(const xmlChar* text, int length)
 
 void KXmlSaxReader::OnUnparsedText(const xmlChar* text, int length)
 {
-    if (length > 0)
+    if (length >= 0)
         m_builder.AddText(std::string_view(SaxChars(text), static_cast<std::size_t>(length)), true);
 }
 

@@ -1,0 +1,458 @@
+// klibxml against libxml2's own tree: every answer of the handles equals what a
+// walk over the tree libxml2 builds for the same text and parse options gives
+// (the tree is read here the way klibxml read documents before it built its own).
+
+#include "platform/klibxml/klibxml.h"
+#include "platform/sys/SharedLibrary.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+constexpr int kReferenceOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_NOERROR
+                                  | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
+
+struct Pieces
+{
+    const char* at;
+    const char* end;
+};
+
+int ReadPiece(void* context, char* buffer, int length)
+{
+    auto* pieces = static_cast<Pieces*>(context);
+    const auto size = static_cast<int>(std::min<std::ptrdiff_t>(length, pieces->end - pieces->at));
+    std::memcpy(buffer, pieces->at, static_cast<size_t>(size));
+    pieces->at += size;
+    return size;
+}
+
+std::string ErrorText(const xmlError* error)
+{
+    if (!error || !error->message)
+        return "0: unknown error";
+    std::string message = error->message;
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
+        message.pop_back();
+    return std::to_string(error->line) + ": " + message;
+}
+
+const char* Chars(const xmlChar* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+// The reference: libxml2's tree and the answers a walk over it gives.
+struct Reference
+{
+    xmlDocPtr doc = nullptr;
+    xmlNodePtr root = nullptr;
+    std::string error;
+
+    explicit Reference(const std::string& text)
+    {
+        xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+        const bool mark = text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+        Pieces pieces{text.data() + (mark ? 3 : 0), text.data() + text.size()};
+        doc = xmlCtxtReadIO(ctxt, ReadPiece, nullptr, &pieces, nullptr, "UTF-8", kReferenceOptions);
+        root = doc ? xmlDocGetRootElement(doc) : nullptr;
+        if (!root)
+            error = ErrorText(xmlCtxtGetLastError(ctxt));
+        xmlFreeParserCtxt(ctxt);
+    }
+    ~Reference()
+    {
+        if (doc)
+            xmlFreeDoc(doc);
+    }
+
+    static bool IsText(const xmlNode* node)
+    {
+        return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE;
+    }
+
+    static std::string Name(const xmlNode* node) { return IsText(node) ? "text" : node->name ? Chars(node->name) : ""; }
+
+    static void AppendText(const xmlNode* node, std::string& out)
+    {
+        // Recursion bounded by the parser's nesting limit.
+        for (const xmlNode* child = node->children; child; child = child->next) {
+            if (IsText(child))
+                out += child->content ? Chars(child->content) : "";
+            else if (child->type == XML_ELEMENT_NODE)
+                AppendText(child, out);
+        }
+    }
+
+    static std::string Value(const xmlNode* node)
+    {
+        if (IsText(node) || node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE)
+            return node->content ? Chars(node->content) : "";
+        if (node->type != XML_ELEMENT_NODE || !node->children)
+            return "";
+        if (!node->children->next && IsText(node->children))
+            return node->children->content ? Chars(node->children->content) : "";
+        std::string text;
+        AppendText(node, text);
+        return text;
+    }
+
+    // Found or not, and the value.
+    std::pair<bool, std::string> Attribute(const xmlNode* node, const char* name) const
+    {
+        if (node->type != XML_ELEMENT_NODE)
+            return {false, ""};
+        xmlAttrPtr attribute = xmlHasProp(node, BAD_CAST name);
+        if (!attribute || attribute->type != XML_ATTRIBUTE_NODE)
+            return {false, ""};
+        xmlChar* value = attribute->children ? xmlNodeListGetString(doc, attribute->children, 1) : nullptr;
+        std::string text = value ? Chars(value) : "";
+        xmlFree(value);
+        return {true, text};
+    }
+
+    // A reference to an entity points at the entity's declaration in the
+    // DTD; the walk does not go there (klibxml gives it no children).
+    static const xmlNode* FirstChild(const xmlNode* node)
+    {
+        return node->type == XML_ENTITY_REF_NODE ? nullptr : node->children;
+    }
+
+    std::string DtdName() const
+    {
+        const xmlDtd* dtd = doc ? xmlGetIntSubset(doc) : nullptr;
+        return dtd && dtd->name ? Chars(dtd->name) : "<none>";
+    }
+};
+
+struct Api
+{
+    PFN_ReadXMLMemory ReadXMLMemory = nullptr;
+    PFN_FreeXMLDocument FreeXMLDocument = nullptr;
+    PFN_GetXMLNextNode GetXMLNextNode = nullptr;
+    PFN_GetXMLChildNode GetXMLChildNode = nullptr;
+    PFN_GetXMLNodeName GetXMLNodeName = nullptr;
+    PFN_GetXMLNodeValue GetXMLNodeValue = nullptr;
+    PFN_GetXMLActualDTDName GetXMLActualDTDName = nullptr;
+    PFN_GetXMLAttribute GetXMLAttribute = nullptr;
+    PFN_SelectXMLSection SelectXMLSection = nullptr;
+};
+
+class KlibxmlTreeDifferenceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_library.Load(QStringLiteral("klibxml.dll"))) << qPrintable(m_library.ErrorString());
+        Bind(m_api.ReadXMLMemory, "ReadXMLMemory");
+        Bind(m_api.FreeXMLDocument, "FreeXMLDocument");
+        Bind(m_api.GetXMLNextNode, "GetXMLNextNode");
+        Bind(m_api.GetXMLChildNode, "GetXMLChildNode");
+        Bind(m_api.GetXMLNodeName, "GetXMLNodeName");
+        Bind(m_api.GetXMLNodeValue, "GetXMLNodeValue");
+        Bind(m_api.GetXMLActualDTDName, "GetXMLActualDTDName");
+        Bind(m_api.GetXMLAttribute, "GetXMLAttribute");
+        Bind(m_api.SelectXMLSection, "SelectXMLSection");
+    }
+
+    template<typename F>
+    void Bind(F& function, const char* name)
+    {
+        function = m_library.ResolveFunction<F>(name);
+        ASSERT_NE(function, nullptr) << name;
+    }
+
+    std::string Attribute(HKXMLNODE node, const char* name, int capacity, bool& found)
+    {
+        std::vector<char> buffer(static_cast<size_t>(capacity) + 1, '\x7f');
+        found = m_api.GetXMLAttribute(name, buffer.data(), capacity, node) != 0;
+        return found ? std::string(buffer.data()) : std::string();
+    }
+
+    void CompareAttributes(const Reference& reference, const xmlNode* expected, HKXMLNODE node,
+                           const std::string& where)
+    {
+        std::vector<std::string> names{"Type", "Class", "Missing"};
+        if (expected->type == XML_ELEMENT_NODE) {
+            for (const xmlAttr* attribute = expected->properties; attribute; attribute = attribute->next)
+                names.emplace_back(Chars(attribute->name));
+        }
+        for (const std::string& name : names) {
+            const auto [found, value] = reference.Attribute(expected, name.c_str());
+            bool actualFound = false;
+            EXPECT_EQ(Attribute(node, name.c_str(), 4096, actualFound), value) << where << " @" << name;
+            EXPECT_EQ(actualFound, found) << where << " @" << name;
+            // Cut to the buffer, always terminated.
+            EXPECT_EQ(Attribute(node, name.c_str(), 3, actualFound), value.substr(0, std::min<size_t>(2, value.size())))
+                << where << " @" << name;
+        }
+    }
+
+    // Walks both in document order, node by node; gives the nodes in the
+    // order seen (for the sections).
+    void CompareWalk(const Reference& reference, HKXMLNODE root, const std::string& name,
+                     std::map<const xmlNode*, HKXMLNODE>& pairs)
+    {
+        std::vector<std::pair<const xmlNode*, HKXMLNODE>> pending{{reference.root, root}};
+        size_t visited = 0;
+        while (!pending.empty()) {
+            auto [expected, node] = pending.back();
+            pending.pop_back();
+            for (; expected || node; ++visited) {
+                const std::string where = name + " node " + std::to_string(visited);
+                ASSERT_TRUE(expected && node) << where << (expected ? " missing" : " extra");
+                pairs[expected] = node;
+                EXPECT_EQ(m_api.GetXMLNodeName(node), Reference::Name(expected)) << where;
+                EXPECT_EQ(m_api.GetXMLNodeValue(node), Reference::Value(expected)) << where;
+                CompareAttributes(reference, expected, node, where);
+                if (expected->type == XML_ENTITY_REF_NODE && expected->children)
+                    EXPECT_EQ(expected->children->type, XML_ENTITY_DECL) << where;
+                pending.emplace_back(Reference::FirstChild(expected), m_api.GetXMLChildNode(node));
+                expected = expected->next;
+                node = m_api.GetXMLNextNode(node);
+            }
+        }
+    }
+
+    // Sections by every path of element names down the first elements.
+    void CompareSections(const Reference& reference, HKXMLDOC doc, const std::string& name,
+                         const std::map<const xmlNode*, HKXMLNODE>& pairs)
+    {
+        EXPECT_EQ(m_api.SelectXMLSection(doc, "", 0), pairs.at(reference.root)) << name;
+        std::string path;
+        for (const xmlNode* element = reference.root; element;) {
+            path += (path.empty() ? "" : "|") + std::string(Chars(element->name));
+            const xmlNode* first = Reference::FirstChild(element);
+            const HKXMLNODE expected = first ? pairs.at(first) : nullptr;
+            EXPECT_EQ(m_api.SelectXMLSection(doc, path.c_str(), 0), expected) << name << " " << path;
+            element = first;
+            while (element && element->type != XML_ELEMENT_NODE)
+                element = element->next;
+        }
+        EXPECT_EQ(m_api.SelectXMLSection(doc, (path + "|Missing").c_str(), 0), nullptr) << name;
+    }
+
+    void Compare(const std::string& name, const std::string& text)
+    {
+        SCOPED_TRACE(name);
+        const Reference reference(text);
+        HKXMLDOC doc = nullptr;
+        char error[257] = {};
+        HKXMLNODE root = m_api.ReadXMLMemory(text.data(), static_cast<int>(text.size()), &doc, nullptr, 0, error,
+                                             static_cast<int>(sizeof(error)));
+        ASSERT_EQ(root != nullptr, reference.root != nullptr) << name << ": " << error << reference.error;
+        ++m_compared;
+        if (!root) {
+            EXPECT_EQ(doc, nullptr) << name;
+            EXPECT_EQ(error, reference.error.substr(0, sizeof(error) - 1)) << name;
+            return;
+        }
+        ++m_parsed;
+        const char* dtd = m_api.GetXMLActualDTDName(doc);
+        EXPECT_EQ(dtd ? dtd : "<none>", reference.DtdName()) << name;
+        std::map<const xmlNode*, HKXMLNODE> pairs;
+        CompareWalk(reference, root, name, pairs);
+        if (!HasFailure())
+            CompareSections(reference, doc, name, pairs);
+        m_api.FreeXMLDocument(doc);
+    }
+
+    platform::CSharedLibrary m_library;
+    Api m_api;
+    int m_compared = 0;
+    int m_parsed = 0;
+};
+
+std::string Repeat(const std::string& text, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += text;
+    return out;
+}
+
+std::string Nested(int depth, const std::string& gap)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "<e" + std::to_string(i % 7) + " Type=\"Object\">" + gap;
+    text += "x";
+    for (int i = depth - 1; i >= 0; --i)
+        text += gap + "</e" + std::to_string(i % 7) + ">";
+    return text;
+}
+
+// A document as the suite writes them, with every kind of line ending.
+std::string Generated(const std::string& newline, int objects)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + newline + "<List Type=\"Object\" Class=\"L\">";
+    for (int i = 0; i < objects; ++i) {
+        const std::string n = std::to_string(i);
+        text += newline + "  <Item" + n + " Type=\"Object\" Class=\"C" + n + "\">" + newline
+                + "    <Name Type=\"String\">name " + n + " &amp; more</Name>" + newline + "    <Value Type=\"Int\">"
+                + n + "</Value>" + newline + "    <Note Type=\"String\">" + (i % 3 ? "  " : "é ") + "</Note>" + newline
+                + "  </Item" + n + ">";
+    }
+    return text + newline + "</List>" + newline + "<!-- CHECKSUM abc-->" + newline;
+}
+
+const std::vector<std::pair<std::string, std::string>>& CraftedDocuments()
+{
+    static const std::string dtdOnly = "<!DOCTYPE a [<!ELEMENT a (b*)><!ELEMENT b EMPTY>]>";
+    static const std::string dtdMixed = "<!DOCTYPE a [<!ELEMENT a (#PCDATA|b)*><!ELEMENT b EMPTY>]>";
+    static const std::string entities = "<!DOCTYPE a [<!ENTITY e 'val'><!ENTITY m '<b>in</b> text'>"
+                                        "<!ENTITY f 'f&e;'><!ENTITY amp2 '&#38;#38;'><!ENTITY blank ' '>"
+                                        "<!ENTITY x SYSTEM 'missing.xml'>]>";
+    static const std::vector<std::pair<std::string, std::string>> documents = {
+        {"blank only", "<a>  </a>"},
+        {"blank around child", "<a> <b/> </a>"},
+        {"blank after child", "<a><b/> </a>"},
+        {"blank before child", "<a> <b/></a>"},
+        {"text then blanks", "<a>text <b/> </a>"},
+        {"text first then blanks", "<a>text\n  <b/>\n  <c/>\n</a>"},
+        {"text between blanks", "<a><b/>text<c/> <d/></a>"},
+        {"tabs and line ends", "<a><b/>\n<c/>\t\n<d/>\r\n</a>"},
+        {"crlf", "<a>\r\n  <b/>\r\n  <c>\r\n  </c>\r\n</a>"},
+        {"lone cr", "<a>\r<b/>\r<c/>\r</a>"},
+        {"lone cr in blanks", "<a><b/>  \r  <c/></a>"},
+        {"non-ascii then blanks", "<a>\xC3\xA9 <b/>   <c/></a>"},
+        {"non-ascii between", "<a><b/>\xC3\xA9<c/> <d/></a>"},
+        {"char ref between", "<a><b/>&#233;<c/> <d/></a>"},
+        {"blank char ref between", "<a><b/>&#32;<c/> <d/></a>"},
+        {"blank char ref in blanks", "<a><b/> &#32; <c/></a>"},
+        {"blank char refs only", "<a>&#32;</a><!-- x -->"},
+        {"hex char refs", "<a>&#x20;&#10;<b/>&#x9;</a>"},
+        {"char refs merged", "<a>&#65;&#x42;C</a>"},
+        {"predefined between", "<a><b/>&amp;<c/> <d/></a>"},
+        {"predefined only", "<a>&lt;&gt;&quot;&apos;&amp;</a>"},
+        {"long blanks", "<a><b/>" + std::string(400, ' ') + "<c/></a>"},
+        {"long blanks alone", "<a>" + std::string(700, ' ') + "</a>"},
+        {"long tabs", "<a>" + std::string(350, '\t') + "<b/></a>"},
+        {"long blanks after non-ascii", "<a><b/>\xC3\xA9" + std::string(400, ' ') + "<c/> <d/></a>"},
+        {"long blanks after lone cr", "<a><b/>\r" + std::string(650, ' ') + "<c/> <d/></a>"},
+        {"buffer boundary before semicolon", "<a><b/>" + Repeat("\xC3\xA9", 150) + "; <c/> <d/></a>"},
+        {"preserve", "<a xml:space='preserve'> <b/> </a>"},
+        {"preserve inherited", "<a xml:space='preserve'><b> <c/> </b></a>"},
+        {"default", "<a xml:space='default'> <b/> </a>"},
+        {"default inside preserve", "<a xml:space='preserve'><b xml:space='default'> <c/> </b> <d/> </a>"},
+        {"bad space value", "<a xml:space='bogus'> <b/> </a>"},
+        {"element content", dtdOnly + "<a> <b/> <b/> </a>"},
+        {"mixed content", dtdMixed + "<a> <b/> </a>"},
+        {"any content", "<!DOCTYPE a [<!ELEMENT a ANY><!ELEMENT b EMPTY>]><a> <b/> </a>"},
+        {"empty content", "<!DOCTYPE a [<!ELEMENT a EMPTY>]><a> </a>"},
+        {"undeclared in dtd", "<!DOCTYPE a [<!ELEMENT b EMPTY>]><a> <b> </b> <c/> </a>"},
+        {"attribute defaults",
+         "<!DOCTYPE a [<!ATTLIST a Type CDATA 'Object' Class CDATA #FIXED 'X' xml:space (default|preserve) "
+         "'preserve'>]><a Other='1'> <b/> </a>"},
+        {"entity in text", entities + "<a>x&e;y</a>"},
+        {"entity then blanks", entities + "<a>&e; </a>"},
+        {"entity between", entities + "<a><b/>&e; <c/> &e;</a>"},
+        {"entity with markup", entities + "<a>&m; <c/> &m;</a>"},
+        {"nested entity", entities + "<a>&f;<b Type='&f;'/>&f;</a>"},
+        {"entity attribute first", entities + "<a Type='&e;' Class='&m2;'><b>&e;</b></a>"},
+        {"entity in attributes", entities + "<a Type='&e;' Class='x&amp;y&#38;z&lt;' Other='&amp2;-&blank;'/>"},
+        {"blank entity", entities + "<a><b/>&blank;<c/> <d/></a>"},
+        {"external entity", entities + "<a>&x; <b/></a>"},
+        {"undeclared entity", "<a>&nope;</a>"},
+        {"undeclared entity with dtd", "<!DOCTYPE a [<!ENTITY % p 'x'>%p;]><a>&nope;</a>"},
+        {"cdata between texts", "<a>one<![CDATA[ two ]]>three</a>"},
+        {"blank cdata", "<a><b/><![CDATA[ ]]><c/> <d/></a>"},
+        {"empty cdata", "<a><![CDATA[]]></a>"},
+        {"cdata with markup", "<a><![CDATA[<x>&amp;]]></a>"},
+        {"comment and pi between texts", "<a>one<!--c-->two<?pi data?>three</a>"},
+        {"comment in blanks", "<a> <!--c--> </a>"},
+        {"comment between blanks", "<a><b/> <!--c--> <c/></a>"},
+        {"pi without data", "<a><?pi?> <b/></a>"},
+        {"top level", "<!--before--><?pi x?><a/><!--after--><?pi y?>"},
+        {"declaration and pi", "<?xml version='1.0'?><?pi?><a> </a>"},
+        {"namespaces",
+         "<r xmlns='urn:x' xmlns:p='urn:p'><p:b p:Type='Object' Class='c'> <p:c/> </p:b><d p:Class='q'/></r>"},
+        {"undefined prefix", "<a><q:b q:Type='x' Type='y'/> <q:c/> </a>"},
+        {"same local name", "<r xmlns:p='urn:p'><b p:Type='1' Type='2'/><c Type='3' p:Type='4'/></r>"},
+        {"byte order mark", "\xEF\xBB\xBF<a Type='x'>text</a>"},
+        {"latin-1 declared", "<?xml version='1.0' encoding='ISO-8859-1'?><a>caf\xC3\xA9</a>"},
+        {"normalized attribute",
+         "<!DOCTYPE a [<!ATTLIST a Type NMTOKENS #IMPLIED>]><a Type='  x   y ' Class=' a\tb\n'/>"},
+        {"empty", ""},
+        {"unclosed", "<a>"},
+        {"mismatched", "<a></b>"},
+        {"two roots", "<a/><b/>"},
+        {"text only", "text"},
+        {"duplicate attribute", "<a b='1' b='2'/>"},
+        {"cdata end in text", "<a>]]></a>"},
+        {"mark only", "\xEF\xBB\xBF"},
+        {"control character", "<a>\x01</a>"},
+        {"bad utf-8", "<a>\xFF</a>"},
+        {"entity loop", "<!DOCTYPE a [<!ENTITY l1 '&l2;'><!ENTITY l2 '&l1;'>]><a>&l1;</a>"},
+        {"deep", Nested(250, " ")},
+        {"deep with lines", Nested(255, "\n\t")},
+        {"too deep", Nested(300, "")},
+        {"generated lf", Generated("\n", 400)},
+        {"generated crlf", Generated("\r\n", 400)},
+        {"generated cr", Generated("\r", 200)},
+    };
+    return documents;
+}
+
+std::string ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    return std::string(data.constData(), static_cast<size_t>(data.size()));
+}
+} // namespace
+
+TEST_F(KlibxmlTreeDifferenceTest, CraftedDocumentsGiveWhatTheTreeGives)
+{
+    for (const auto& [name, text] : CraftedDocuments())
+        Compare(name, text);
+    EXPECT_EQ(m_compared, static_cast<int>(CraftedDocuments().size()));
+    EXPECT_GT(m_parsed, 60);
+}
+
+TEST_F(KlibxmlTreeDifferenceTest, TheRepositorysDocumentsGiveWhatTheTreeGives)
+{
+    const QString source = qEnvironmentVariable("DS_SOURCE_DIR", QStringLiteral(DS_TEST_SOURCE_DIR));
+    ASSERT_TRUE(QDir(source).exists()) << qPrintable(source);
+    QStringList files;
+    for (const char* folder :
+         {"tests/fixtures", "fuzz/corpus/xml", "fuzz/corpus/langpackage", "editor", "transferconfig", "xml", "core",
+          "console", "filetransfer", "transferservice", "scriptmodel"}) {
+        QDirIterator it(source + "/" + folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains(QStringLiteral("/fuzz/corpus/")) || path.endsWith(QStringLiteral(".xml"))
+                || path.endsWith(QStringLiteral(".xsd")) || path.endsWith(QStringLiteral(".xsl")))
+                files << path;
+        }
+    }
+    files.sort();
+    ASSERT_GT(files.size(), 25);
+    for (const QString& path : files) {
+        const std::string text = ReadFile(path);
+        Compare(QDir(source).relativeFilePath(path).toStdString(), text);
+        // The same text with other line ends.
+        std::string crlf;
+        for (char c : text)
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        Compare(QDir(source).relativeFilePath(path).toStdString() + " (crlf)", crlf);
+    }
+    EXPECT_EQ(m_compared, static_cast<int>(2 * files.size()));
+}

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -64,12 +65,14 @@ struct Reference
     xmlNodePtr root = nullptr;
     std::string error;
 
-    explicit Reference(const std::string& text)
+    // The text in memory, or with 'path' set the file.
+    explicit Reference(const std::string& text, const std::string& path = {})
     {
         xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
         const bool mark = text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0;
         Pieces pieces{text.data() + (mark ? 3 : 0), text.data() + text.size()};
-        doc = xmlCtxtReadIO(ctxt, ReadPiece, nullptr, &pieces, nullptr, "UTF-8", kReferenceOptions);
+        doc = path.empty() ? xmlCtxtReadIO(ctxt, ReadPiece, nullptr, &pieces, nullptr, "UTF-8", kReferenceOptions)
+                           : xmlCtxtReadFile(ctxt, path.c_str(), nullptr, kReferenceOptions);
         root = doc ? xmlDocGetRootElement(doc) : nullptr;
         if (!root)
             error = ErrorText(xmlCtxtGetLastError(ctxt));
@@ -151,6 +154,7 @@ struct Api
     PFN_GetXMLActualDTDName GetXMLActualDTDName = nullptr;
     PFN_GetXMLAttribute GetXMLAttribute = nullptr;
     PFN_SelectXMLSection SelectXMLSection = nullptr;
+    PFN_ParseXMLFile ParseXMLFile = nullptr;
 };
 
 class KlibxmlTreeDifferenceTest : public ::testing::Test
@@ -168,6 +172,21 @@ protected:
         Bind(m_api.GetXMLActualDTDName, "GetXMLActualDTDName");
         Bind(m_api.GetXMLAttribute, "GetXMLAttribute");
         Bind(m_api.SelectXMLSection, "SelectXMLSection");
+        Bind(m_api.ParseXMLFile, "ParseXMLFile");
+        ASSERT_TRUE(m_dir.isValid());
+        m_schema = m_dir.filePath(QStringLiteral("any.xsd")).toStdString();
+        // Any content below an element "a".
+        WriteFile(m_schema, "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:element name='a'>"
+                            "<xs:complexType mixed='true'><xs:sequence>"
+                            "<xs:any processContents='skip' minOccurs='0' maxOccurs='unbounded'/></xs:sequence>"
+                            "<xs:anyAttribute processContents='skip'/></xs:complexType></xs:element></xs:schema>");
+    }
+
+    static void WriteFile(const std::string& path, const std::string& text)
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
     }
 
     template<typename F>
@@ -247,14 +266,34 @@ protected:
         EXPECT_EQ(m_api.SelectXMLSection(doc, (path + "|Missing").c_str(), 0), nullptr) << name;
     }
 
-    void Compare(const std::string& name, const std::string& text)
+    // How the document is read.
+    enum class Route
+    {
+        Memory,
+        Validated, // in memory, checked against a schema that takes any content below "a"
+        File
+    };
+
+    void Compare(const std::string& name, const std::string& text, Route route = Route::Memory)
     {
         SCOPED_TRACE(name);
-        const Reference reference(text);
+        const std::string path = m_dir.filePath(QStringLiteral("doc.xml")).toStdString();
+        if (route == Route::File)
+            WriteFile(path, text);
+        const Reference reference(text, route == Route::File ? path : std::string());
+        if (route == Route::Validated && !(reference.root && Chars(reference.root->name) == std::string("a")))
+            return;
         HKXMLDOC doc = nullptr;
         char error[257] = {};
-        HKXMLNODE root = m_api.ReadXMLMemory(text.data(), static_cast<int>(text.size()), &doc, nullptr, 0, error,
-                                             static_cast<int>(sizeof(error)));
+        HKXMLNODE root =
+            route == Route::File
+                ? m_api.ParseXMLFile(path.c_str(), &doc, nullptr, 0, error, static_cast<int>(sizeof(error)))
+                : m_api.ReadXMLMemory(text.data(), static_cast<int>(text.size()), &doc,
+                                      route == Route::Validated ? m_schema.c_str() : nullptr,
+                                      route == Route::Validated ? 1 : 0, error, static_cast<int>(sizeof(error)));
+        // A document the schema refuses is refused by the same tree and check as before.
+        if (route == Route::Validated && !root)
+            return;
         ASSERT_EQ(root != nullptr, reference.root != nullptr) << name << ": " << error << reference.error;
         ++m_compared;
         if (!root) {
@@ -274,6 +313,8 @@ protected:
 
     platform::CSharedLibrary m_library;
     Api m_api;
+    QTemporaryDir m_dir;
+    std::string m_schema;
     int m_compared = 0;
     int m_parsed = 0;
 };
@@ -423,6 +464,19 @@ TEST_F(KlibxmlTreeDifferenceTest, CraftedDocumentsGiveWhatTheTreeGives)
 {
     for (const auto& [name, text] : CraftedDocuments())
         Compare(name, text);
+    EXPECT_EQ(m_compared, static_cast<int>(CraftedDocuments().size()));
+    EXPECT_GT(m_parsed, 60);
+}
+
+// Validated documents and files are read into libxml2's tree and converted.
+TEST_F(KlibxmlTreeDifferenceTest, ValidatedDocumentsAndFilesGiveWhatTheTreeGives)
+{
+    for (const auto& [name, text] : CraftedDocuments())
+        Compare(name + " (validated)", text, Route::Validated);
+    EXPECT_GT(m_parsed, 50);
+    m_compared = m_parsed = 0;
+    for (const auto& [name, text] : CraftedDocuments())
+        Compare(name + " (file)", text, Route::File);
     EXPECT_EQ(m_compared, static_cast<int>(CraftedDocuments().size()));
     EXPECT_GT(m_parsed, 60);
 }

@@ -15,10 +15,43 @@ const char* AsChars(const xmlChar* text)
 {
     return reinterpret_cast<const char*>(text);
 }
+// The arrays of the document freed last, kept for the next one: a large
+// document then neither grows its arrays step by step nor has the system
+// map fresh memory for them each time it is read.
+constexpr std::size_t kSpareLimit = 64u << 20;
+
+struct SpareArrays
+{
+    std::vector<KXmlNode> nodes;
+    std::vector<KXmlAttribute> attributes;
+    std::string texts;
+    std::string source;
+
+    std::size_t Bytes() const
+    {
+        return nodes.capacity() * sizeof(KXmlNode) + attributes.capacity() * sizeof(KXmlAttribute) + texts.capacity()
+               + source.capacity();
+    }
+};
+
+std::mutex g_spareMutex;
+SpareArrays g_spare;
 } // namespace
 
 KXmlDocument::KXmlDocument()
 {
+    {
+        std::lock_guard<std::mutex> lock(g_spareMutex);
+        nodes.swap(g_spare.nodes);
+        attributes.swap(g_spare.attributes);
+        texts.swap(g_spare.texts);
+        source.swap(g_spare.source);
+    }
+    nodes.clear();
+    attributes.clear();
+    texts.clear();
+    source.clear();
+
     KXmlNode header;
     header.kind = KXmlKind::Header;
     header.value = reinterpret_cast<std::uintptr_t>(this);
@@ -32,6 +65,12 @@ KXmlDocument::~KXmlDocument()
         xmlFreeDoc(xml);
     if (dict)
         xmlDictFree(dict);
+    SpareArrays arrays{std::move(nodes), std::move(attributes), std::move(texts), std::move(source)};
+    if (arrays.Bytes() > kSpareLimit)
+        return;
+    std::lock_guard<std::mutex> lock(g_spareMutex);
+    if (arrays.Bytes() > g_spare.Bytes())
+        std::swap(arrays, g_spare);
 }
 
 KXmlDocument* KXmlDocument::Of(const KXmlNode* node)

@@ -4,158 +4,24 @@
 
 #include "platform/klibxml/klibxml.h"
 #include "platform/sys/SharedLibrary.h"
+#include "tests/support/KlibxmlTreeReference.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <libxml/xmlerror.h>
-
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace
 {
-constexpr int kReferenceOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_NOERROR
-                                  | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
-
-struct Pieces
-{
-    const char* at;
-    const char* end;
-};
-
-int ReadPiece(void* context, char* buffer, int length)
-{
-    auto* pieces = static_cast<Pieces*>(context);
-    const auto size = static_cast<int>(std::min<std::ptrdiff_t>(length, pieces->end - pieces->at));
-    std::memcpy(buffer, pieces->at, static_cast<size_t>(size));
-    pieces->at += size;
-    return size;
-}
-
-std::string ErrorText(const xmlError* error)
-{
-    if (!error || !error->message)
-        return "0: unknown error";
-    std::string message = error->message;
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
-        message.pop_back();
-    return std::to_string(error->line) + ": " + message;
-}
-
-const char* Chars(const xmlChar* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
-
-// The reference: libxml2's tree and the answers a walk over it gives.
-struct Reference
-{
-    xmlDocPtr doc = nullptr;
-    xmlNodePtr root = nullptr;
-    std::string error;
-
-    // The text in memory, or with 'path' set the file.
-    explicit Reference(const std::string& text, const std::string& path = {})
-    {
-        xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-        const bool mark = text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0;
-        Pieces pieces{text.data() + (mark ? 3 : 0), text.data() + text.size()};
-        doc = path.empty() ? xmlCtxtReadIO(ctxt, ReadPiece, nullptr, &pieces, nullptr, "UTF-8", kReferenceOptions)
-                           : xmlCtxtReadFile(ctxt, path.c_str(), nullptr, kReferenceOptions);
-        root = doc ? xmlDocGetRootElement(doc) : nullptr;
-        if (!root)
-            error = ErrorText(xmlCtxtGetLastError(ctxt));
-        xmlFreeParserCtxt(ctxt);
-    }
-    ~Reference()
-    {
-        if (doc)
-            xmlFreeDoc(doc);
-    }
-
-    static bool IsText(const xmlNode* node)
-    {
-        return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE;
-    }
-
-    static std::string Name(const xmlNode* node) { return IsText(node) ? "text" : node->name ? Chars(node->name) : ""; }
-
-    static void AppendText(const xmlNode* node, std::string& out)
-    {
-        // Recursion bounded by the parser's nesting limit.
-        for (const xmlNode* child = node->children; child; child = child->next) {
-            if (IsText(child))
-                out += child->content ? Chars(child->content) : "";
-            else if (child->type == XML_ELEMENT_NODE)
-                AppendText(child, out);
-        }
-    }
-
-    static std::string Value(const xmlNode* node)
-    {
-        if (IsText(node) || node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE)
-            return node->content ? Chars(node->content) : "";
-        if (node->type != XML_ELEMENT_NODE || !node->children)
-            return "";
-        if (!node->children->next && IsText(node->children))
-            return node->children->content ? Chars(node->children->content) : "";
-        std::string text;
-        AppendText(node, text);
-        return text;
-    }
-
-    // Found or not, and the value.
-    std::pair<bool, std::string> Attribute(const xmlNode* node, const char* name) const
-    {
-        if (node->type != XML_ELEMENT_NODE)
-            return {false, ""};
-        xmlAttrPtr attribute = xmlHasProp(node, BAD_CAST name);
-        if (!attribute || attribute->type != XML_ATTRIBUTE_NODE)
-            return {false, ""};
-        xmlChar* value = attribute->children ? xmlNodeListGetString(doc, attribute->children, 1) : nullptr;
-        std::string text = value ? Chars(value) : "";
-        xmlFree(value);
-        return {true, text};
-    }
-
-    // A reference to an entity points at the entity's declaration in the
-    // DTD; the walk does not go there (klibxml gives it no children).
-    static const xmlNode* FirstChild(const xmlNode* node)
-    {
-        return node->type == XML_ENTITY_REF_NODE ? nullptr : node->children;
-    }
-
-    std::string DtdName() const
-    {
-        const xmlDtd* dtd = doc ? xmlGetIntSubset(doc) : nullptr;
-        return dtd && dtd->name ? Chars(dtd->name) : "<none>";
-    }
-};
-
-struct Api
-{
-    PFN_ReadXMLMemory ReadXMLMemory = nullptr;
-    PFN_FreeXMLDocument FreeXMLDocument = nullptr;
-    PFN_GetXMLNextNode GetXMLNextNode = nullptr;
-    PFN_GetXMLChildNode GetXMLChildNode = nullptr;
-    PFN_GetXMLNodeName GetXMLNodeName = nullptr;
-    PFN_GetXMLNodeValue GetXMLNodeValue = nullptr;
-    PFN_GetXMLActualDTDName GetXMLActualDTDName = nullptr;
-    PFN_GetXMLAttribute GetXMLAttribute = nullptr;
-    PFN_SelectXMLSection SelectXMLSection = nullptr;
-    PFN_ParseXMLFile ParseXMLFile = nullptr;
-};
+using KlibxmlTreeReference::Chars;
+using KlibxmlTreeReference::Reference;
 
 class KlibxmlTreeDifferenceTest : public ::testing::Test
 {
@@ -163,8 +29,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_library.Load(QStringLiteral("klibxml.dll"))) << qPrintable(m_library.ErrorString());
-        Bind(m_api.ReadXMLMemory, "ReadXMLMemory");
-        Bind(m_api.FreeXMLDocument, "FreeXMLDocument");
+        Bind(m_readXMLMemory, "ReadXMLMemory");
+        Bind(m_freeXMLDocument, "FreeXMLDocument");
+        Bind(m_parseXMLFile, "ParseXMLFile");
         Bind(m_api.GetXMLNextNode, "GetXMLNextNode");
         Bind(m_api.GetXMLChildNode, "GetXMLChildNode");
         Bind(m_api.GetXMLNodeName, "GetXMLNodeName");
@@ -172,7 +39,6 @@ protected:
         Bind(m_api.GetXMLActualDTDName, "GetXMLActualDTDName");
         Bind(m_api.GetXMLAttribute, "GetXMLAttribute");
         Bind(m_api.SelectXMLSection, "SelectXMLSection");
-        Bind(m_api.ParseXMLFile, "ParseXMLFile");
         ASSERT_TRUE(m_dir.isValid());
         m_schema = m_dir.filePath(QStringLiteral("any.xsd")).toStdString();
         // Any content below an element "a".
@@ -196,76 +62,6 @@ protected:
         ASSERT_NE(function, nullptr) << name;
     }
 
-    std::string Attribute(HKXMLNODE node, const char* name, int capacity, bool& found)
-    {
-        std::vector<char> buffer(static_cast<size_t>(capacity) + 1, '\x7f');
-        found = m_api.GetXMLAttribute(name, buffer.data(), capacity, node) != 0;
-        return found ? std::string(buffer.data()) : std::string();
-    }
-
-    void CompareAttributes(const Reference& reference, const xmlNode* expected, HKXMLNODE node,
-                           const std::string& where)
-    {
-        std::vector<std::string> names{"Type", "Class", "Missing"};
-        if (expected->type == XML_ELEMENT_NODE) {
-            for (const xmlAttr* attribute = expected->properties; attribute; attribute = attribute->next)
-                names.emplace_back(Chars(attribute->name));
-        }
-        for (const std::string& name : names) {
-            const auto [found, value] = reference.Attribute(expected, name.c_str());
-            bool actualFound = false;
-            EXPECT_EQ(Attribute(node, name.c_str(), 4096, actualFound), value) << where << " @" << name;
-            EXPECT_EQ(actualFound, found) << where << " @" << name;
-            // Cut to the buffer, always terminated.
-            EXPECT_EQ(Attribute(node, name.c_str(), 3, actualFound), value.substr(0, std::min<size_t>(2, value.size())))
-                << where << " @" << name;
-        }
-    }
-
-    // Walks both in document order, node by node; gives the nodes in the
-    // order seen (for the sections).
-    void CompareWalk(const Reference& reference, HKXMLNODE root, const std::string& name,
-                     std::map<const xmlNode*, HKXMLNODE>& pairs)
-    {
-        std::vector<std::pair<const xmlNode*, HKXMLNODE>> pending{{reference.root, root}};
-        size_t visited = 0;
-        while (!pending.empty()) {
-            auto [expected, node] = pending.back();
-            pending.pop_back();
-            for (; expected || node; ++visited) {
-                const std::string where = name + " node " + std::to_string(visited);
-                ASSERT_TRUE(expected && node) << where << (expected ? " missing" : " extra");
-                pairs[expected] = node;
-                EXPECT_EQ(m_api.GetXMLNodeName(node), Reference::Name(expected)) << where;
-                EXPECT_EQ(m_api.GetXMLNodeValue(node), Reference::Value(expected)) << where;
-                CompareAttributes(reference, expected, node, where);
-                if (expected->type == XML_ENTITY_REF_NODE && expected->children)
-                    EXPECT_EQ(expected->children->type, XML_ENTITY_DECL) << where;
-                pending.emplace_back(Reference::FirstChild(expected), m_api.GetXMLChildNode(node));
-                expected = expected->next;
-                node = m_api.GetXMLNextNode(node);
-            }
-        }
-    }
-
-    // Sections by every path of element names down the first elements.
-    void CompareSections(const Reference& reference, HKXMLDOC doc, const std::string& name,
-                         const std::map<const xmlNode*, HKXMLNODE>& pairs)
-    {
-        EXPECT_EQ(m_api.SelectXMLSection(doc, "", 0), pairs.at(reference.root)) << name;
-        std::string path;
-        for (const xmlNode* element = reference.root; element;) {
-            path += (path.empty() ? "" : "|") + std::string(Chars(element->name));
-            const xmlNode* first = Reference::FirstChild(element);
-            const HKXMLNODE expected = first ? pairs.at(first) : nullptr;
-            EXPECT_EQ(m_api.SelectXMLSection(doc, path.c_str(), 0), expected) << name << " " << path;
-            element = first;
-            while (element && element->type != XML_ELEMENT_NODE)
-                element = element->next;
-        }
-        EXPECT_EQ(m_api.SelectXMLSection(doc, (path + "|Missing").c_str(), 0), nullptr) << name;
-    }
-
     // How the document is read.
     enum class Route
     {
@@ -281,38 +77,32 @@ protected:
         if (route == Route::File)
             WriteFile(path, text);
         const Reference reference(text, route == Route::File ? path : std::string());
-        if (route == Route::Validated && !(reference.root && Chars(reference.root->name) == std::string("a")))
+        if (route == Route::Validated && !(reference.Root() && std::strcmp(Chars(reference.Root()->name), "a") == 0))
             return;
         HKXMLDOC doc = nullptr;
         char error[257] = {};
-        HKXMLNODE root =
-            route == Route::File
-                ? m_api.ParseXMLFile(path.c_str(), &doc, nullptr, 0, error, static_cast<int>(sizeof(error)))
-                : m_api.ReadXMLMemory(text.data(), static_cast<int>(text.size()), &doc,
-                                      route == Route::Validated ? m_schema.c_str() : nullptr,
-                                      route == Route::Validated ? 1 : 0, error, static_cast<int>(sizeof(error)));
+        HKXMLNODE root = route == Route::File
+                             ? m_parseXMLFile(path.c_str(), &doc, nullptr, 0, error, static_cast<int>(sizeof(error)))
+                             : m_readXMLMemory(text.data(), static_cast<int>(text.size()), &doc,
+                                               route == Route::Validated ? m_schema.c_str() : nullptr,
+                                               route == Route::Validated ? 1 : 0, error,
+                                               static_cast<int>(sizeof(error)));
         // A document the schema refuses is refused by the same tree and check as before.
         if (route == Route::Validated && !root)
             return;
-        ASSERT_EQ(root != nullptr, reference.root != nullptr) << name << ": " << error << reference.error;
         ++m_compared;
-        if (!root) {
-            EXPECT_EQ(doc, nullptr) << name;
-            EXPECT_EQ(error, reference.error.substr(0, sizeof(error) - 1)) << name;
-            return;
-        }
-        ++m_parsed;
-        const char* dtd = m_api.GetXMLActualDTDName(doc);
-        EXPECT_EQ(dtd ? dtd : "<none>", reference.DtdName()) << name;
-        std::map<const xmlNode*, HKXMLNODE> pairs;
-        CompareWalk(reference, root, name, pairs);
-        if (!HasFailure())
-            CompareSections(reference, doc, name, pairs);
-        m_api.FreeXMLDocument(doc);
+        EXPECT_EQ(reference.FirstDifference(m_api, doc, root, error), "") << name;
+        EXPECT_EQ(doc != nullptr, root != nullptr) << name;
+        if (root)
+            ++m_parsed;
+        m_freeXMLDocument(doc);
     }
 
     platform::CSharedLibrary m_library;
-    Api m_api;
+    PFN_ReadXMLMemory m_readXMLMemory = nullptr;
+    PFN_FreeXMLDocument m_freeXMLDocument = nullptr;
+    PFN_ParseXMLFile m_parseXMLFile = nullptr;
+    KlibxmlTreeReference::Handles m_api;
     QTemporaryDir m_dir;
     std::string m_schema;
     int m_compared = 0;

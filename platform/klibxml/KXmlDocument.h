@@ -129,6 +129,6 @@ private:
     bool m_full = false;
 };
 
-// The compact document of a libxml2 tree (whose root element is 'root'); the
-// tree is kept in the document.
+// The document of a libxml2 tree, walked from its root element. The result
+// owns the tree; when the conversion fails (null), the tree is freed.
 std::unique_ptr<KXmlDocument> ConvertTree(xmlDocPtr tree);

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,21 @@ struct Handles
     PFN_GetXMLAttribute GetXMLAttribute = nullptr;
     PFN_SelectXMLSection SelectXMLSection = nullptr;
 };
+
+// Looks the functions up by their names (lookup: const char* -> void*);
+// false when one is missing.
+template<typename Lookup>
+bool BindHandles(Handles& handles, Lookup lookup)
+{
+    const auto bind = [&](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(lookup(name));
+        return function != nullptr;
+    };
+    return bind(handles.GetXMLNextNode, "GetXMLNextNode") && bind(handles.GetXMLChildNode, "GetXMLChildNode")
+           && bind(handles.GetXMLNodeName, "GetXMLNodeName") && bind(handles.GetXMLNodeValue, "GetXMLNodeValue")
+           && bind(handles.GetXMLActualDTDName, "GetXMLActualDTDName")
+           && bind(handles.GetXMLAttribute, "GetXMLAttribute") && bind(handles.SelectXMLSection, "SelectXMLSection");
+}
 
 inline const char* Chars(const xmlChar* text)
 {

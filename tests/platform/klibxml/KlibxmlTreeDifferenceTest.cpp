@@ -32,13 +32,8 @@ protected:
         Bind(m_readXMLMemory, "ReadXMLMemory");
         Bind(m_freeXMLDocument, "FreeXMLDocument");
         Bind(m_parseXMLFile, "ParseXMLFile");
-        Bind(m_api.GetXMLNextNode, "GetXMLNextNode");
-        Bind(m_api.GetXMLChildNode, "GetXMLChildNode");
-        Bind(m_api.GetXMLNodeName, "GetXMLNodeName");
-        Bind(m_api.GetXMLNodeValue, "GetXMLNodeValue");
-        Bind(m_api.GetXMLActualDTDName, "GetXMLActualDTDName");
-        Bind(m_api.GetXMLAttribute, "GetXMLAttribute");
-        Bind(m_api.SelectXMLSection, "SelectXMLSection");
+        ASSERT_TRUE(
+            KlibxmlTreeReference::BindHandles(m_api, [&](const char* name) { return m_library.Resolve(name); }));
         ASSERT_TRUE(m_dir.isValid());
         m_schema = m_dir.filePath(QStringLiteral("any.xsd")).toStdString();
         // Any content below an element "a".

@@ -1,5 +1,6 @@
 #include "KXmlDocument.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -18,7 +19,7 @@ const char* AsChars(const xmlChar* text)
 // The arrays of the document freed last, kept for the next one: a large
 // document then neither grows its arrays step by step nor has the system
 // map fresh memory for them each time it is read.
-constexpr std::size_t kSpareLimit = 64u << 20;
+constexpr std::size_t kSpareLimit = 256u << 20;
 
 struct SpareArrays
 {
@@ -111,6 +112,15 @@ const char* KXmlDocument::Attribute(const KXmlNode* node, const char* name) cons
 }
 
 KXmlBuilder::KXmlBuilder(KXmlDocument& document) : m_document(document) {}
+
+void KXmlBuilder::Expect(std::size_t textLength)
+{
+    // Room for what a text of this length usually holds, so that the arrays
+    // are not copied as they grow (room never used costs no memory).
+    m_document.nodes.reserve(std::max(m_document.nodes.capacity(), textLength / 12 + 2));
+    m_document.attributes.reserve(std::max(m_document.attributes.capacity(), textLength / 24));
+    m_document.texts.reserve(std::max(m_document.texts.capacity(), textLength));
+}
 
 KXmlNode* KXmlBuilder::Append(KXmlKind kind, const char* name)
 {

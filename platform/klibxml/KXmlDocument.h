@@ -101,6 +101,9 @@ public:
 
     explicit KXmlBuilder(KXmlDocument& document);
 
+    // Makes room for the document of a text of this many bytes.
+    void Expect(std::size_t textLength);
+
     // False when the document has more nodes than the array can address.
     bool OpenElement(const char* name);
     void AddAttribute(const char* name, std::string_view value);

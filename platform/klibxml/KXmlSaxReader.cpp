@@ -131,9 +131,10 @@ void SaxReference(void* ctx, const xmlChar* name)
 }
 } // namespace
 
-KXmlSaxReader::KXmlSaxReader(xmlParserCtxtPtr ctxt)
+KXmlSaxReader::KXmlSaxReader(xmlParserCtxtPtr ctxt, std::size_t textLength)
     : m_ctxt(ctxt), m_document(std::make_unique<KXmlDocument>()), m_builder(*m_document)
 {
+    m_builder.Expect(textLength);
     ctxt->_private = this;
     xmlSAXHandlerPtr sax = ctxt->sax;
     sax->startDocument = SaxStartDocument;

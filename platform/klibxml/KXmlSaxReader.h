@@ -14,8 +14,9 @@
 class KXmlSaxReader
 {
 public:
-    // Installs the handlers on the parser, which is then used for one parse.
-    explicit KXmlSaxReader(xmlParserCtxtPtr ctxt);
+    // Installs the handlers on the parser, which is then used for one parse
+    // of a text of about 'textLength' bytes.
+    KXmlSaxReader(xmlParserCtxtPtr ctxt, std::size_t textLength);
     KXmlSaxReader(const KXmlSaxReader&) = delete;
     KXmlSaxReader& operator=(const KXmlSaxReader&) = delete;
 

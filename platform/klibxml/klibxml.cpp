@@ -235,7 +235,7 @@ HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char*
         return FinishTree(ctxt.get(), ReadTree(ctxt.get(), text, length), doc, schemaPath, validate, errorText,
                           errorCapacity);
     }
-    KXmlSaxReader reader(ctxt.get());
+    KXmlSaxReader reader(ctxt.get(), static_cast<std::size_t>(length));
     bool full = false;
     std::unique_ptr<KXmlDocument> document = reader.Take(ReadTree(ctxt.get(), text, length), full);
     if (!document) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 
 namespace
 {
@@ -116,10 +117,13 @@ KXmlBuilder::KXmlBuilder(KXmlDocument& document) : m_document(document) {}
 void KXmlBuilder::Expect(std::size_t textLength)
 {
     // Room for what a text of this length usually holds, so that the arrays
-    // are not copied as they grow (room never used costs no memory).
-    m_document.nodes.reserve(std::max(m_document.nodes.capacity(), textLength / 12 + 2));
-    m_document.attributes.reserve(std::max(m_document.attributes.capacity(), textLength / 24));
-    m_document.texts.reserve(std::max(m_document.texts.capacity(), textLength));
+    // are not copied as they grow (room never used costs no memory). Only a
+    // help: without the room the arrays grow as they need.
+    try {
+        m_document.nodes.reserve(std::max(m_document.nodes.capacity(), textLength / 12 + 2));
+        m_document.attributes.reserve(std::max(m_document.attributes.capacity(), textLength / 24));
+        m_document.texts.reserve(std::max(m_document.texts.capacity(), textLength));
+    } catch (const std::bad_alloc&) {}
 }
 
 KXmlNode* KXmlBuilder::Append(KXmlKind kind, const char* name)

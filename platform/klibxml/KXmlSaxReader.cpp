@@ -71,7 +71,7 @@ void SaxStartDocument(void* ctx)
         // from the parser's own text chunks.
         static_cast<xmlParserCtxtPtr>(ctx)->sax->cdataBlock = [](void* c, const xmlChar* text, int length) {
             if (KXmlSaxReader* reader = ReaderOf(c))
-                reader->OnUnparsedText(text, length);
+                reader->Guard([&] { reader->OnUnparsedText(text, length); });
             else
                 xmlSAX2Characters(c, text, length);
         };
@@ -82,7 +82,8 @@ void SaxStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix,
                      const xmlChar** namespaces, int attributeCount, int defaultedCount, const xmlChar** attributes)
 {
     if (KXmlSaxReader* reader = ReaderOf(ctx))
-        reader->OnStartElement(localname, prefix, uri, attributeCount, defaultedCount, attributes);
+        reader->Guard(
+            [&] { reader->OnStartElement(localname, prefix, uri, attributeCount, defaultedCount, attributes); });
     else
         xmlSAX2StartElementNs(ctx, localname, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount,
                               attributes);
@@ -99,7 +100,7 @@ void SaxEndElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, c
 void SaxCharacters(void* ctx, const xmlChar* text, int length)
 {
     if (KXmlSaxReader* reader = ReaderOf(ctx))
-        reader->OnCharacters(text, length);
+        reader->Guard([&] { reader->OnCharacters(text, length); });
     else
         xmlSAX2Characters(ctx, text, length);
 }
@@ -108,7 +109,7 @@ void SaxComment(void* ctx, const xmlChar* value)
 {
     KXmlSaxReader* reader = ReaderOf(ctx);
     if (reader && !static_cast<xmlParserCtxtPtr>(ctx)->inSubset)
-        reader->OnLeaf(KXmlKind::Comment, BAD_CAST "comment", value);
+        reader->Guard([&] { reader->OnLeaf(KXmlKind::Comment, BAD_CAST "comment", value); });
     else
         xmlSAX2Comment(ctx, value);
 }
@@ -117,7 +118,7 @@ void SaxInstruction(void* ctx, const xmlChar* target, const xmlChar* data)
 {
     KXmlSaxReader* reader = ReaderOf(ctx);
     if (reader && !static_cast<xmlParserCtxtPtr>(ctx)->inSubset)
-        reader->OnLeaf(KXmlKind::Instruction, target, data);
+        reader->Guard([&] { reader->OnLeaf(KXmlKind::Instruction, target, data); });
     else
         xmlSAX2ProcessingInstruction(ctx, target, data);
 }
@@ -125,7 +126,7 @@ void SaxInstruction(void* ctx, const xmlChar* target, const xmlChar* data)
 void SaxReference(void* ctx, const xmlChar* name)
 {
     if (KXmlSaxReader* reader = ReaderOf(ctx))
-        reader->OnLeaf(KXmlKind::Other, name, nullptr);
+        reader->Guard([&] { reader->OnLeaf(KXmlKind::Other, name, nullptr); });
     else
         xmlSAX2Reference(ctx, name);
 }
@@ -154,8 +155,8 @@ std::unique_ptr<KXmlDocument> KXmlSaxReader::Take(xmlDocPtr parsed, bool& full)
     m_document->xml = parsed;
     m_document->dict = m_ctxt->dict;
     xmlDictReference(m_document->dict);
-    if (m_builder.Full() || !m_builder.Finish()) {
-        full = m_builder.Full();
+    if (m_outOfMemory || m_builder.Full() || !m_builder.Finish()) {
+        full = m_outOfMemory || m_builder.Full();
         return nullptr;
     }
     return std::move(m_document);

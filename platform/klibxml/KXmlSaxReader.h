@@ -10,6 +10,7 @@
 #include <libxml/parser.h>
 
 #include <memory>
+#include <new>
 
 class KXmlSaxReader
 {
@@ -22,7 +23,8 @@ public:
 
     // After the parse: the document, given libxml2's answer (its document
     // node when the text was well-formed, which the result then owns). Null
-    // when there is none; 'full' is then set when the document was too large.
+    // when there is none; 'full' is then set when the document did not fit in
+    // memory.
     std::unique_ptr<KXmlDocument> Take(xmlDocPtr parsed, bool& full);
 
     // Event handlers (see KXmlSaxReader.cpp).
@@ -34,10 +36,24 @@ public:
     void OnLeaf(KXmlKind kind, const xmlChar* name, const xmlChar* value);
     xmlParserCtxtPtr Parser() const { return m_ctxt; }
 
+    // Runs a handler; running out of memory stops the parse (nothing may be
+    // thrown through libxml2).
+    template<typename Handler>
+    void Guard(Handler handler)
+    {
+        try {
+            handler();
+        } catch (const std::bad_alloc&) {
+            m_outOfMemory = true;
+            xmlStopParser(m_ctxt);
+        }
+    }
+
 private:
     bool DroppedAsBlank(const KXmlBuilder::Open& open, const xmlChar* text, int length) const;
 
     xmlParserCtxtPtr m_ctxt;
     std::unique_ptr<KXmlDocument> m_document;
     KXmlBuilder m_builder;
+    bool m_outOfMemory = false;
 };

@@ -22,6 +22,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 
 namespace
@@ -211,6 +212,20 @@ Parser NewParser(HKXMLDOC* doc, bool hasInput, char* errorText, int errorCapacit
     return ctxt;
 }
 
+// Runs a parse; running out of memory makes it fail with that error.
+template<typename Parse>
+HKXMLNODE OutOfMemoryAsError(HKXMLDOC* doc, char* errorText, int errorCapacity, Parse parse)
+{
+    try {
+        return parse();
+    } catch (const std::bad_alloc&) {
+        if (doc)
+            *doc = nullptr;
+        SetErrorText(errorText, errorCapacity, "0: out of memory");
+        return nullptr;
+    }
+}
+
 struct ResultBuffer
 {
     xmlChar* text = nullptr;
@@ -228,36 +243,40 @@ int GetDLLVersion(void)
 HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char* schemaPath, int validate,
                         char* errorText, int errorCapacity)
 {
-    Parser ctxt = NewParser(doc, text && length >= 0, errorText, errorCapacity);
-    if (!ctxt)
-        return nullptr;
-    if (validate && schemaPath && *schemaPath) {
-        return FinishTree(ctxt.get(), ReadTree(ctxt.get(), text, length), doc, schemaPath, validate, errorText,
-                          errorCapacity);
-    }
-    KXmlSaxReader reader(ctxt.get(), static_cast<std::size_t>(length));
-    bool full = false;
-    std::unique_ptr<KXmlDocument> document = reader.Take(ReadTree(ctxt.get(), text, length), full);
-    if (!document) {
-        SetErrorText(errorText, errorCapacity,
-                     full ? std::string("0: out of memory") : FormatError(xmlCtxtGetLastError(ctxt.get())));
-        return nullptr;
-    }
-    // Kept for style sheets, which work on libxml2's tree.
-    document->source.assign(text, static_cast<std::size_t>(length));
-    KXmlNode* root = document->Root();
-    *doc = document.release();
-    return root;
+    return OutOfMemoryAsError(doc, errorText, errorCapacity, [&]() -> HKXMLNODE {
+        Parser ctxt = NewParser(doc, text && length >= 0, errorText, errorCapacity);
+        if (!ctxt)
+            return nullptr;
+        if (validate && schemaPath && *schemaPath) {
+            return FinishTree(ctxt.get(), ReadTree(ctxt.get(), text, length), doc, schemaPath, validate, errorText,
+                              errorCapacity);
+        }
+        KXmlSaxReader reader(ctxt.get(), static_cast<std::size_t>(length));
+        bool full = false;
+        std::unique_ptr<KXmlDocument> document = reader.Take(ReadTree(ctxt.get(), text, length), full);
+        if (!document) {
+            SetErrorText(errorText, errorCapacity,
+                         full ? std::string("0: out of memory") : FormatError(xmlCtxtGetLastError(ctxt.get())));
+            return nullptr;
+        }
+        // Kept for style sheets, which work on libxml2's tree.
+        document->source.assign(text, static_cast<std::size_t>(length));
+        KXmlNode* root = document->Root();
+        *doc = document.release();
+        return root;
+    });
 }
 
 HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, int validate, char* errorText,
                        int errorCapacity)
 {
-    Parser ctxt = NewParser(doc, path != nullptr, errorText, errorCapacity);
-    if (!ctxt)
-        return nullptr;
-    return FinishTree(ctxt.get(), xmlCtxtReadFile(ctxt.get(), path, nullptr, kDocumentParseOptions), doc, schemaPath,
-                      validate, errorText, errorCapacity);
+    return OutOfMemoryAsError(doc, errorText, errorCapacity, [&]() -> HKXMLNODE {
+        Parser ctxt = NewParser(doc, path != nullptr, errorText, errorCapacity);
+        if (!ctxt)
+            return nullptr;
+        return FinishTree(ctxt.get(), xmlCtxtReadFile(ctxt.get(), path, nullptr, kDocumentParseOptions), doc,
+                          schemaPath, validate, errorText, errorCapacity);
+    });
 }
 
 void FreeXMLDocument(HKXMLDOC doc)
@@ -282,7 +301,13 @@ const char* GetXMLNodeName(HKXMLNODE node)
 
 const char* GetXMLNodeValue(HKXMLNODE node)
 {
-    return node ? KXmlDocument::Of(node)->ValueOf(node) : nullptr;
+    if (!node)
+        return nullptr;
+    try {
+        return KXmlDocument::Of(node)->ValueOf(node);
+    } catch (const std::bad_alloc&) {
+        return "";
+    }
 }
 
 const char* GetXMLActualDTDName(HKXMLDOC doc)

@@ -243,7 +243,6 @@ std::string ReadFile(const QString& path)
     const QByteArray data = file.readAll();
     return std::string(data.constData(), static_cast<size_t>(data.size()));
 }
-} // namespace
 
 TEST_F(KlibxmlTreeDifferenceTest, CraftedDocumentsGiveWhatTheTreeGives)
 {
@@ -295,3 +294,4 @@ TEST_F(KlibxmlTreeDifferenceTest, TheRepositorysDocumentsGiveWhatTheTreeGives)
     }
     EXPECT_EQ(m_compared, static_cast<int>(2 * files.size()));
 }
+} // namespace

@@ -36,18 +36,28 @@ struct SpareArrays
     }
 };
 
-std::mutex g_spareMutex;
-SpareArrays g_spare;
+// Never destroyed: documents may still be freed while the process ends.
+std::mutex& SpareMutex()
+{
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+
+SpareArrays& Spare()
+{
+    static auto* spare = new SpareArrays;
+    return *spare;
+}
 } // namespace
 
 KXmlDocument::KXmlDocument()
 {
     {
-        std::lock_guard<std::mutex> lock(g_spareMutex);
-        nodes.swap(g_spare.nodes);
-        attributes.swap(g_spare.attributes);
-        texts.swap(g_spare.texts);
-        source.swap(g_spare.source);
+        std::lock_guard<std::mutex> lock(SpareMutex());
+        nodes.swap(Spare().nodes);
+        attributes.swap(Spare().attributes);
+        texts.swap(Spare().texts);
+        source.swap(Spare().source);
     }
     nodes.clear();
     attributes.clear();
@@ -70,9 +80,9 @@ KXmlDocument::~KXmlDocument()
     SpareArrays arrays{std::move(nodes), std::move(attributes), std::move(texts), std::move(source)};
     if (arrays.Bytes() > kSpareLimit)
         return;
-    std::lock_guard<std::mutex> lock(g_spareMutex);
-    if (arrays.Bytes() > g_spare.Bytes())
-        std::swap(arrays, g_spare);
+    std::lock_guard<std::mutex> lock(SpareMutex());
+    if (arrays.Bytes() > Spare().Bytes())
+        std::swap(arrays, Spare());
 }
 
 KXmlDocument* KXmlDocument::Of(const KXmlNode* node)

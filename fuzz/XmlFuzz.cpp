@@ -1,7 +1,7 @@
-// XML from outside: parsed by klibxml (well-formed or not, entities, deep nesting) and walked
-// as its callers walk it, read by the reader library kXMLloader into an object (the meta
-// information of a language package), and checked for its checksum signature both by the
-// signature tool and by the reader's verified reading.
+// XML from outside: parsed by klibxml (well-formed or not, entities, deep nesting), compared
+// with libxml2's own tree, walked as its callers walk it, read by the reader library kXMLloader
+// into an object (the meta information of a language package), and checked for its checksum
+// signature both by the signature tool and by the reader's verified reading.
 
 #include "FuzzSupport.h"
 
@@ -11,6 +11,7 @@
 #include "core/translation/CLanguageMetaInformation.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "platform/klibxml/klibxml.h"
+#include "tests/support/KlibxmlTreeReference.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -20,6 +21,8 @@
 namespace
 {
 CLoaderPlugIn* g_pLoader = nullptr;
+const KlibxmlTreeReference::Handles g_handles{GetXMLNextNode,      GetXMLChildNode, GetXMLNodeName,  GetXMLNodeValue,
+                                              GetXMLActualDTDName, GetXMLAttribute, SelectXMLSection};
 
 // Every element and attribute once, without recursion: nesting depth is the input's choice.
 void Walk(HKXMLNODE root)
@@ -65,6 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     char errorText[512];
     HKXMLNODE root = ReadXMLMemory(octets.constData(), int(octets.size()), &doc, nullptr, 0, errorText,
                                    int(sizeof(errorText)));
+    // Every answer is the one libxml2's own tree gives for the same text.
+    const KlibxmlTreeReference::Reference reference(std::string(octets.constData(), size_t(octets.size())));
+    if (!reference.FirstDifference(g_handles, doc, root, root ? std::string() : std::string(errorText)).empty())
+        __builtin_trap();
     if (doc) {
         Walk(root);
         (void)GetXMLActualDTDName(doc);

@@ -2,6 +2,9 @@
 
 #include "klibxml.h"
 
+#include "KXmlDocument.h"
+#include "KXmlSaxReader.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlIO.h>
@@ -19,8 +22,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
-#include <unordered_map>
 
 namespace
 {
@@ -34,16 +37,6 @@ constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_N
 constexpr int kDocumentParseOptions = kParseOptions | XML_PARSE_COMPACT;
 constexpr int kForbiddenOptions = XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_DTDVALID
                                   | XML_PARSE_XINCLUDE | XML_PARSE_HUGE;
-
-// Texts computed for nodes whose value is not a single text node; they live
-// as long as their document.
-struct DocumentTexts
-{
-    std::unordered_map<const xmlNode*, std::string> values;
-};
-
-std::mutex g_textsMutex;
-std::unordered_map<const xmlDoc*, std::unique_ptr<DocumentTexts>> g_texts;
 
 xsltDocLoaderFunc g_libxsltLoader = nullptr;
 xsltSecurityPrefsPtr g_securityPrefs = nullptr;
@@ -143,73 +136,6 @@ bool ValidateAgainstSchema(xmlDocPtr doc, const char* schemaPath, std::string& e
     return valid;
 }
 
-HKXMLNODE FinishParse(xmlParserCtxtPtr ctxt, xmlDocPtr doc, HKXMLDOC* docOut, const char* schemaPath, int validate,
-                      char* errorText, int errorCapacity)
-{
-    std::string error;
-    if (!doc || !xmlDocGetRootElement(doc)) {
-        error = FormatError(xmlCtxtGetLastError(ctxt));
-    } else if (validate && schemaPath && *schemaPath && !ValidateAgainstSchema(doc, schemaPath, error)) {
-        // error filled
-    } else {
-        *docOut = reinterpret_cast<HKXMLDOC>(doc);
-        return reinterpret_cast<HKXMLNODE>(xmlDocGetRootElement(doc));
-    }
-    if (doc)
-        xmlFreeDoc(doc);
-    SetErrorText(errorText, errorCapacity, error);
-    return nullptr;
-}
-
-xmlNodePtr AsNode(HKXMLNODE node)
-{
-    return reinterpret_cast<xmlNodePtr>(node);
-}
-xmlDocPtr AsDoc(HKXMLDOC doc)
-{
-    return reinterpret_cast<xmlDocPtr>(doc);
-}
-
-bool IsTextNode(const xmlNode* node)
-{
-    return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE;
-}
-
-void AppendText(const xmlNode* node, std::string& out)
-{
-    for (const xmlNode* child = node->children; child; child = child->next) {
-        if (IsTextNode(child)) {
-            if (child->content)
-                out += reinterpret_cast<const char*>(child->content);
-        } else if (child->type == XML_ELEMENT_NODE) {
-            AppendText(child, out);
-        }
-    }
-}
-
-// Parses with a fresh parser context; read() makes the document.
-template<typename Read>
-HKXMLNODE Parse(HKXMLDOC* doc, bool hasInput, const char* schemaPath, int validate, char* errorText, int errorCapacity,
-                Read read)
-{
-    if (!doc)
-        return nullptr;
-    *doc = nullptr;
-    if (!hasInput) {
-        SetErrorText(errorText, errorCapacity, "0: no input");
-        return nullptr;
-    }
-    InitializeOnce();
-    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-    if (!ctxt) {
-        SetErrorText(errorText, errorCapacity, "0: out of memory");
-        return nullptr;
-    }
-    HKXMLNODE root = FinishParse(ctxt, read(ctxt), doc, schemaPath, validate, errorText, errorCapacity);
-    xmlFreeParserCtxt(ctxt);
-    return root;
-}
-
 // Hands the parser the text in memory a piece at a time, as a file would be,
 // so that it neither copies the whole text nor keeps more than a window of it.
 struct MemoryReader
@@ -225,6 +151,79 @@ int ReadMemoryPiece(void* context, char* buffer, int length)
     std::memcpy(buffer, reader->at, static_cast<size_t>(size));
     reader->at += size;
     return size;
+}
+
+// Reads text in memory into libxml2's own tree, as a style sheet needs it.
+xmlDocPtr ReadTree(xmlParserCtxtPtr ctxt, const char* text, int length)
+{
+    // A UTF-8 byte order mark is dropped, as for a text handed over whole.
+    const bool mark = length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0;
+    MemoryReader reader{mark ? text + 3 : text, text + length};
+    return xmlCtxtReadIO(ctxt, ReadMemoryPiece, nullptr, &reader, nullptr, "UTF-8", kDocumentParseOptions);
+}
+
+struct ParserDeleter
+{
+    void operator()(xmlParserCtxtPtr ctxt) const { xmlFreeParserCtxt(ctxt); }
+};
+using Parser = std::unique_ptr<xmlParserCtxt, ParserDeleter>;
+
+// The document of libxml2's tree: checked against the schema first when
+// asked (validated documents are small configuration files).
+HKXMLNODE FinishTree(xmlParserCtxtPtr ctxt, xmlDocPtr tree, HKXMLDOC* doc, const char* schemaPath, int validate,
+                     char* errorText, int errorCapacity)
+{
+    if (!tree || !xmlDocGetRootElement(tree)) {
+        SetErrorText(errorText, errorCapacity, FormatError(xmlCtxtGetLastError(ctxt)));
+        if (tree)
+            xmlFreeDoc(tree);
+        return nullptr;
+    }
+    std::string error;
+    if (validate && schemaPath && *schemaPath && !ValidateAgainstSchema(tree, schemaPath, error)) {
+        xmlFreeDoc(tree);
+        SetErrorText(errorText, errorCapacity, error);
+        return nullptr;
+    }
+    std::unique_ptr<KXmlDocument> document = ConvertTree(tree); // owns the tree from here
+    if (!document) {
+        SetErrorText(errorText, errorCapacity, "0: out of memory");
+        return nullptr;
+    }
+    KXmlNode* root = document->Root();
+    *doc = document.release();
+    return root;
+}
+
+// A fresh parser after the common checks; null with the error given.
+Parser NewParser(HKXMLDOC* doc, bool hasInput, char* errorText, int errorCapacity)
+{
+    if (!doc)
+        return nullptr;
+    *doc = nullptr;
+    if (!hasInput) {
+        SetErrorText(errorText, errorCapacity, "0: no input");
+        return nullptr;
+    }
+    InitializeOnce();
+    Parser ctxt(xmlNewParserCtxt());
+    if (!ctxt)
+        SetErrorText(errorText, errorCapacity, "0: out of memory");
+    return ctxt;
+}
+
+// Runs a parse; running out of memory makes it fail with that error.
+template<typename Parse>
+HKXMLNODE OutOfMemoryAsError(HKXMLDOC* doc, char* errorText, int errorCapacity, Parse parse)
+{
+    try {
+        return parse();
+    } catch (const std::bad_alloc&) {
+        if (doc)
+            *doc = nullptr;
+        SetErrorText(errorText, errorCapacity, "0: out of memory");
+        return nullptr;
+    }
 }
 
 struct ResultBuffer
@@ -244,107 +243,89 @@ int GetDLLVersion(void)
 HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char* schemaPath, int validate,
                         char* errorText, int errorCapacity)
 {
-    const bool hasText = text && length >= 0;
-    return Parse(doc, hasText, schemaPath, validate, errorText, errorCapacity, [&](xmlParserCtxtPtr ctxt) {
-        // A UTF-8 byte order mark is dropped, as for a text handed over whole.
-        const bool mark = length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0;
-        MemoryReader reader{mark ? text + 3 : text, text + length};
-        return xmlCtxtReadIO(ctxt, ReadMemoryPiece, nullptr, &reader, nullptr, "UTF-8", kDocumentParseOptions);
+    return OutOfMemoryAsError(doc, errorText, errorCapacity, [&]() -> HKXMLNODE {
+        Parser ctxt = NewParser(doc, text && length >= 0, errorText, errorCapacity);
+        if (!ctxt)
+            return nullptr;
+        if (validate && schemaPath && *schemaPath) {
+            return FinishTree(ctxt.get(), ReadTree(ctxt.get(), text, length), doc, schemaPath, validate, errorText,
+                              errorCapacity);
+        }
+        KXmlSaxReader reader(ctxt.get(), static_cast<std::size_t>(length));
+        bool full = false;
+        std::unique_ptr<KXmlDocument> document = reader.Take(ReadTree(ctxt.get(), text, length), full);
+        if (!document) {
+            SetErrorText(errorText, errorCapacity,
+                         full ? std::string("0: out of memory") : FormatError(xmlCtxtGetLastError(ctxt.get())));
+            return nullptr;
+        }
+        // Kept for style sheets, which work on libxml2's tree.
+        document->source.assign(text, static_cast<std::size_t>(length));
+        KXmlNode* root = document->Root();
+        *doc = document.release();
+        return root;
     });
 }
 
 HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, int validate, char* errorText,
                        int errorCapacity)
 {
-    return Parse(doc, path != nullptr, schemaPath, validate, errorText, errorCapacity,
-                 [&](xmlParserCtxtPtr ctxt) { return xmlCtxtReadFile(ctxt, path, nullptr, kDocumentParseOptions); });
+    return OutOfMemoryAsError(doc, errorText, errorCapacity, [&]() -> HKXMLNODE {
+        Parser ctxt = NewParser(doc, path != nullptr, errorText, errorCapacity);
+        if (!ctxt)
+            return nullptr;
+        return FinishTree(ctxt.get(), xmlCtxtReadFile(ctxt.get(), path, nullptr, kDocumentParseOptions), doc,
+                          schemaPath, validate, errorText, errorCapacity);
+    });
 }
 
 void FreeXMLDocument(HKXMLDOC doc)
 {
-    if (!doc)
-        return;
-    {
-        std::lock_guard<std::mutex> lock(g_textsMutex);
-        g_texts.erase(AsDoc(doc));
-    }
-    xmlFreeDoc(AsDoc(doc));
+    delete doc;
 }
 
 HKXMLNODE GetXMLNextNode(HKXMLNODE node)
 {
-    return node ? reinterpret_cast<HKXMLNODE>(AsNode(node)->next) : nullptr;
+    return node ? node->Next() : nullptr;
 }
 
 HKXMLNODE GetXMLChildNode(HKXMLNODE node)
 {
-    return node ? reinterpret_cast<HKXMLNODE>(AsNode(node)->children) : nullptr;
+    return node ? node->FirstChild() : nullptr;
 }
 
 const char* GetXMLNodeName(HKXMLNODE node)
 {
-    if (!node)
-        return nullptr;
-    const xmlNode* n = AsNode(node);
-    if (IsTextNode(n))
-        return "text";
-    return n->name ? reinterpret_cast<const char*>(n->name) : "";
+    return node ? node->name : nullptr;
 }
 
 const char* GetXMLNodeValue(HKXMLNODE node)
 {
     if (!node)
         return nullptr;
-    const xmlNode* n = AsNode(node);
-    if (IsTextNode(n) || n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE)
-        return n->content ? reinterpret_cast<const char*>(n->content) : "";
-    if (n->type != XML_ELEMENT_NODE && n->type != XML_ATTRIBUTE_NODE)
+    try {
+        return KXmlDocument::Of(node)->ValueOf(node);
+    } catch (const std::bad_alloc&) {
         return "";
-    if (!n->children)
-        return "";
-    // The common case: one text child, handed out as it is.
-    if (!n->children->next && IsTextNode(n->children))
-        return n->children->content ? reinterpret_cast<const char*>(n->children->content) : "";
-
-    std::string text;
-    AppendText(n, text);
-    std::lock_guard<std::mutex> lock(g_textsMutex);
-    std::unique_ptr<DocumentTexts>& texts = g_texts[n->doc];
-    if (!texts)
-        texts = std::make_unique<DocumentTexts>();
-    std::string& stored = texts->values[n];
-    stored = std::move(text);
-    return stored.c_str();
+    }
 }
 
 const char* GetXMLActualDTDName(HKXMLDOC doc)
 {
-    if (!doc)
+    if (!doc || !doc->xml)
         return nullptr;
-    const xmlDtd* dtd = xmlGetIntSubset(AsDoc(doc));
+    const xmlDtd* dtd = xmlGetIntSubset(doc->xml);
     return dtd && dtd->name ? reinterpret_cast<const char*>(dtd->name) : nullptr;
 }
 
 int GetXMLAttribute(const char* name, char* buffer, int capacity, HKXMLNODE node)
 {
-    if (!name || !node || AsNode(node)->type != XML_ELEMENT_NODE)
+    if (!name || !node)
         return 0;
-    xmlAttrPtr attribute = xmlHasProp(AsNode(node), reinterpret_cast<const xmlChar*>(name));
-    if (!attribute || attribute->type != XML_ATTRIBUTE_NODE)
+    const char* value = KXmlDocument::Of(node)->Attribute(node, name);
+    if (!value)
         return 0;
-    const xmlNode* only = attribute->children;
-    if (!only) {
-        CopyText(buffer, capacity, "");
-        return 1;
-    }
-    // The common case: the value is one text, handed over as it is.
-    if (!only->next && only->type == XML_TEXT_NODE) {
-        CopyText(buffer, capacity, only->content ? reinterpret_cast<const char*>(only->content) : "");
-        return 1;
-    }
-    xmlChar* value = xmlNodeListGetString(AsNode(node)->doc, attribute->children, 1);
-    CopyText(buffer, capacity, value ? reinterpret_cast<const char*>(value) : "");
-    xmlFree(value);
+    CopyText(buffer, capacity, value);
     return 1;
 }
 
@@ -352,30 +333,30 @@ HKXMLNODE SelectXMLSection(HKXMLDOC doc, const char* path, int /*flags*/)
 {
     if (!doc)
         return nullptr;
-    xmlNodePtr root = xmlDocGetRootElement(AsDoc(doc));
+    KXmlNode* root = doc->Root();
     if (!path || !*path)
-        return reinterpret_cast<HKXMLNODE>(root);
-    xmlNodePtr level = root;
-    xmlNodePtr found = nullptr;
-    std::string rest(path);
+        return root;
+    KXmlNode* level = root;
+    KXmlNode* found = nullptr;
+    std::string_view rest(path);
     while (true) {
         const size_t bar = rest.find('|');
-        const std::string name = rest.substr(0, bar);
+        const std::string_view name = rest.substr(0, bar);
         found = nullptr;
-        for (xmlNodePtr candidate = level; candidate; candidate = candidate->next) {
-            if (candidate->type == XML_ELEMENT_NODE && name == reinterpret_cast<const char*>(candidate->name)) {
+        for (KXmlNode* candidate = level; candidate; candidate = candidate->Next()) {
+            if (candidate->kind == KXmlKind::Element && name == candidate->name) {
                 found = candidate;
                 break;
             }
         }
         if (!found)
             return nullptr;
-        if (bar == std::string::npos)
+        if (bar == std::string_view::npos)
             break;
-        rest.erase(0, bar + 1);
-        level = found->children;
+        rest.remove_prefix(bar + 1);
+        level = found->FirstChild();
     }
-    return reinterpret_cast<HKXMLNODE>(found->children);
+    return found->FirstChild();
 }
 
 HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*flags*/)
@@ -391,10 +372,20 @@ HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*
         xmlFreeDoc(styleDoc);
         return nullptr;
     }
+    // A document read without libxml2's tree is read again into one.
+    xmlDocPtr source = doc->tree ? doc->xml : nullptr;
+    if (!source) {
+        Parser parser(xmlNewParserCtxt());
+        source = parser ? ReadTree(parser.get(), doc->source.data(), static_cast<int>(doc->source.size())) : nullptr;
+    }
+    if (!source) {
+        xsltFreeStylesheet(style);
+        return nullptr;
+    }
     ResultBuffer* buffer = nullptr;
-    xsltTransformContextPtr ctxt = xsltNewTransformContext(style, AsDoc(doc));
+    xsltTransformContextPtr ctxt = xsltNewTransformContext(style, source);
     if (ctxt && xsltSetCtxtSecurityPrefs(g_securityPrefs, ctxt) == 0) {
-        xmlDocPtr result = xsltApplyStylesheetUser(style, AsDoc(doc), nullptr, nullptr, nullptr, ctxt);
+        xmlDocPtr result = xsltApplyStylesheetUser(style, source, nullptr, nullptr, nullptr, ctxt);
         if (result && ctxt->state == XSLT_STATE_OK) {
             auto output = std::make_unique<ResultBuffer>();
             if (xsltSaveResultToString(&output->text, &output->size, result, style) == 0) {
@@ -414,6 +405,8 @@ HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*
     if (ctxt)
         xsltFreeTransformContext(ctxt);
     xsltFreeStylesheet(style);
+    if (source != doc->xml)
+        xmlFreeDoc(source);
     return reinterpret_cast<HKXMLBUFFER>(buffer);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/klibxml/klibxml.h"
 #include "platform/sys/SharedLibrary.h"
 #include "tests/support/CConnectionCounter.h"
+#include "tests/support/KlibxmlTreeReference.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,18 +18,12 @@
 
 namespace KlibxmlTests
 {
-struct Api
+// The handle functions, and the others.
+struct Api : KlibxmlTreeReference::Handles
 {
     PFN_GetDLLVersion GetDLLVersion = nullptr;
     PFN_ReadXMLMemory ReadXMLMemory = nullptr;
     PFN_FreeXMLDocument FreeXMLDocument = nullptr;
-    PFN_GetXMLNextNode GetXMLNextNode = nullptr;
-    PFN_GetXMLChildNode GetXMLChildNode = nullptr;
-    PFN_GetXMLNodeName GetXMLNodeName = nullptr;
-    PFN_GetXMLNodeValue GetXMLNodeValue = nullptr;
-    PFN_GetXMLActualDTDName GetXMLActualDTDName = nullptr;
-    PFN_GetXMLAttribute GetXMLAttribute = nullptr;
-    PFN_SelectXMLSection SelectXMLSection = nullptr;
     PFN_ApplyXSLTStylesheet ApplyXSLTStylesheet = nullptr;
     PFN_ParseXMLFile ParseXMLFile = nullptr;
     PFN_FreeXMLBuffer FreeXMLBuffer = nullptr;
@@ -43,15 +38,10 @@ protected:
     {
         ASSERT_TRUE(m_library.Load(QStringLiteral("klibxml.dll"))) << qPrintable(m_library.ErrorString());
         Bind(m_api.GetDLLVersion, "GetDLLVersion");
+        ASSERT_TRUE(
+            KlibxmlTreeReference::BindHandles(m_api, [&](const char* name) { return m_library.Resolve(name); }));
         Bind(m_api.ReadXMLMemory, "ReadXMLMemory");
         Bind(m_api.FreeXMLDocument, "FreeXMLDocument");
-        Bind(m_api.GetXMLNextNode, "GetXMLNextNode");
-        Bind(m_api.GetXMLChildNode, "GetXMLChildNode");
-        Bind(m_api.GetXMLNodeName, "GetXMLNodeName");
-        Bind(m_api.GetXMLNodeValue, "GetXMLNodeValue");
-        Bind(m_api.GetXMLActualDTDName, "GetXMLActualDTDName");
-        Bind(m_api.GetXMLAttribute, "GetXMLAttribute");
-        Bind(m_api.SelectXMLSection, "SelectXMLSection");
         Bind(m_api.ApplyXSLTStylesheet, "ApplyXSLTStylesheet");
         Bind(m_api.ParseXMLFile, "ParseXMLFile");
         Bind(m_api.FreeXMLBuffer, "FreeXMLBuffer");

@@ -1,0 +1,297 @@
+// klibxml against libxml2's own tree: every answer of the handles equals what a
+// walk over the tree libxml2 builds for the same text and parse options gives
+// (the tree is read here the way klibxml read documents before it built its own).
+
+#include "platform/klibxml/klibxml.h"
+#include "platform/sys/SharedLibrary.h"
+#include "tests/support/KlibxmlTreeReference.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using KlibxmlTreeReference::Chars;
+using KlibxmlTreeReference::Reference;
+
+class KlibxmlTreeDifferenceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_library.Load(QStringLiteral("klibxml.dll"))) << qPrintable(m_library.ErrorString());
+        Bind(m_readXMLMemory, "ReadXMLMemory");
+        Bind(m_freeXMLDocument, "FreeXMLDocument");
+        Bind(m_parseXMLFile, "ParseXMLFile");
+        ASSERT_TRUE(
+            KlibxmlTreeReference::BindHandles(m_api, [&](const char* name) { return m_library.Resolve(name); }));
+        ASSERT_TRUE(m_dir.isValid());
+        m_schema = m_dir.filePath(QStringLiteral("any.xsd")).toStdString();
+        // Any content below an element "a".
+        WriteFile(m_schema, "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:element name='a'>"
+                            "<xs:complexType mixed='true'><xs:sequence>"
+                            "<xs:any processContents='skip' minOccurs='0' maxOccurs='unbounded'/></xs:sequence>"
+                            "<xs:anyAttribute processContents='skip'/></xs:complexType></xs:element></xs:schema>");
+    }
+
+    static void WriteFile(const std::string& path, const std::string& text)
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+
+    template<typename F>
+    void Bind(F& function, const char* name)
+    {
+        function = m_library.ResolveFunction<F>(name);
+        ASSERT_NE(function, nullptr) << name;
+    }
+
+    // How the document is read.
+    enum class Route
+    {
+        Memory,
+        Validated, // in memory, checked against a schema that takes any content below "a"
+        File
+    };
+
+    void Compare(const std::string& name, const std::string& text, Route route = Route::Memory)
+    {
+        SCOPED_TRACE(name);
+        const std::string path = m_dir.filePath(QStringLiteral("doc.xml")).toStdString();
+        if (route == Route::File)
+            WriteFile(path, text);
+        const Reference reference(text, route == Route::File ? path : std::string());
+        if (route == Route::Validated && !(reference.Root() && std::strcmp(Chars(reference.Root()->name), "a") == 0))
+            return;
+        HKXMLDOC doc = nullptr;
+        char error[257] = {};
+        HKXMLNODE root = route == Route::File
+                             ? m_parseXMLFile(path.c_str(), &doc, nullptr, 0, error, static_cast<int>(sizeof(error)))
+                             : m_readXMLMemory(text.data(), static_cast<int>(text.size()), &doc,
+                                               route == Route::Validated ? m_schema.c_str() : nullptr,
+                                               route == Route::Validated ? 1 : 0, error,
+                                               static_cast<int>(sizeof(error)));
+        // A document the schema refuses is refused by the same tree and check as before.
+        if (route == Route::Validated && !root)
+            return;
+        ++m_compared;
+        EXPECT_EQ(reference.FirstDifference(m_api, doc, root, error), "") << name;
+        EXPECT_EQ(doc != nullptr, root != nullptr) << name;
+        if (root)
+            ++m_parsed;
+        m_freeXMLDocument(doc);
+    }
+
+    platform::CSharedLibrary m_library;
+    PFN_ReadXMLMemory m_readXMLMemory = nullptr;
+    PFN_FreeXMLDocument m_freeXMLDocument = nullptr;
+    PFN_ParseXMLFile m_parseXMLFile = nullptr;
+    KlibxmlTreeReference::Handles m_api;
+    QTemporaryDir m_dir;
+    std::string m_schema;
+    int m_compared = 0;
+    int m_parsed = 0;
+};
+
+std::string Repeat(const std::string& text, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += text;
+    return out;
+}
+
+std::string Nested(int depth, const std::string& gap)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "<e" + std::to_string(i % 7) + " Type=\"Object\">" + gap;
+    text += "x";
+    for (int i = depth - 1; i >= 0; --i)
+        text += gap + "</e" + std::to_string(i % 7) + ">";
+    return text;
+}
+
+// A document as the suite writes them, with every kind of line ending.
+std::string Generated(const std::string& newline, int objects)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + newline + "<List Type=\"Object\" Class=\"L\">";
+    for (int i = 0; i < objects; ++i) {
+        const std::string n = std::to_string(i);
+        text += newline + "  <Item" + n + " Type=\"Object\" Class=\"C" + n + "\">" + newline
+                + "    <Name Type=\"String\">name " + n + " &amp; more</Name>" + newline + "    <Value Type=\"Int\">"
+                + n + "</Value>" + newline + "    <Note Type=\"String\">" + (i % 3 ? "  " : "é ") + "</Note>" + newline
+                + "  </Item" + n + ">";
+    }
+    return text + newline + "</List>" + newline + "<!-- CHECKSUM abc-->" + newline;
+}
+
+const std::vector<std::pair<std::string, std::string>>& CraftedDocuments()
+{
+    static const std::string dtdOnly = "<!DOCTYPE a [<!ELEMENT a (b*)><!ELEMENT b EMPTY>]>";
+    static const std::string dtdMixed = "<!DOCTYPE a [<!ELEMENT a (#PCDATA|b)*><!ELEMENT b EMPTY>]>";
+    static const std::string entities = "<!DOCTYPE a [<!ENTITY e 'val'><!ENTITY m '<b>in</b> text'>"
+                                        "<!ENTITY f 'f&e;'><!ENTITY amp2 '&#38;#38;'><!ENTITY blank ' '>"
+                                        "<!ENTITY x SYSTEM 'missing.xml'>]>";
+    static const std::vector<std::pair<std::string, std::string>> documents = {
+        {"blank only", "<a>  </a>"},
+        {"blank around child", "<a> <b/> </a>"},
+        {"blank after child", "<a><b/> </a>"},
+        {"blank before child", "<a> <b/></a>"},
+        {"text then blanks", "<a>text <b/> </a>"},
+        {"text first then blanks", "<a>text\n  <b/>\n  <c/>\n</a>"},
+        {"text between blanks", "<a><b/>text<c/> <d/></a>"},
+        {"tabs and line ends", "<a><b/>\n<c/>\t\n<d/>\r\n</a>"},
+        {"crlf", "<a>\r\n  <b/>\r\n  <c>\r\n  </c>\r\n</a>"},
+        {"lone cr", "<a>\r<b/>\r<c/>\r</a>"},
+        {"lone cr in blanks", "<a><b/>  \r  <c/></a>"},
+        {"non-ascii then blanks", "<a>\xC3\xA9 <b/>   <c/></a>"},
+        {"non-ascii between", "<a><b/>\xC3\xA9<c/> <d/></a>"},
+        {"char ref between", "<a><b/>&#233;<c/> <d/></a>"},
+        {"blank char ref between", "<a><b/>&#32;<c/> <d/></a>"},
+        {"blank char ref in blanks", "<a><b/> &#32; <c/></a>"},
+        {"blank char refs only", "<a>&#32;</a><!-- x -->"},
+        {"hex char refs", "<a>&#x20;&#10;<b/>&#x9;</a>"},
+        {"char refs merged", "<a>&#65;&#x42;C</a>"},
+        {"predefined between", "<a><b/>&amp;<c/> <d/></a>"},
+        {"predefined only", "<a>&lt;&gt;&quot;&apos;&amp;</a>"},
+        {"long blanks", "<a><b/>" + std::string(400, ' ') + "<c/></a>"},
+        {"long blanks alone", "<a>" + std::string(700, ' ') + "</a>"},
+        {"long tabs", "<a>" + std::string(350, '\t') + "<b/></a>"},
+        {"long blanks after non-ascii", "<a><b/>\xC3\xA9" + std::string(400, ' ') + "<c/> <d/></a>"},
+        {"long blanks after lone cr", "<a><b/>\r" + std::string(650, ' ') + "<c/> <d/></a>"},
+        {"buffer boundary before semicolon", "<a><b/>" + Repeat("\xC3\xA9", 150) + "; <c/> <d/></a>"},
+        {"preserve", "<a xml:space='preserve'> <b/> </a>"},
+        {"preserve inherited", "<a xml:space='preserve'><b> <c/> </b></a>"},
+        {"default", "<a xml:space='default'> <b/> </a>"},
+        {"default inside preserve", "<a xml:space='preserve'><b xml:space='default'> <c/> </b> <d/> </a>"},
+        {"bad space value", "<a xml:space='bogus'> <b/> </a>"},
+        {"element content", dtdOnly + "<a> <b/> <b/> </a>"},
+        {"mixed content", dtdMixed + "<a> <b/> </a>"},
+        {"any content", "<!DOCTYPE a [<!ELEMENT a ANY><!ELEMENT b EMPTY>]><a> <b/> </a>"},
+        {"empty content", "<!DOCTYPE a [<!ELEMENT a EMPTY>]><a> </a>"},
+        {"undeclared in dtd", "<!DOCTYPE a [<!ELEMENT b EMPTY>]><a> <b> </b> <c/> </a>"},
+        {"attribute defaults",
+         "<!DOCTYPE a [<!ATTLIST a Type CDATA 'Object' Class CDATA #FIXED 'X' xml:space (default|preserve) "
+         "'preserve'>]><a Other='1'> <b/> </a>"},
+        {"entity in text", entities + "<a>x&e;y</a>"},
+        {"entity then blanks", entities + "<a>&e; </a>"},
+        {"entity between", entities + "<a><b/>&e; <c/> &e;</a>"},
+        {"entity with markup", entities + "<a>&m; <c/> &m;</a>"},
+        {"nested entity", entities + "<a>&f;<b Type='&f;'/>&f;</a>"},
+        {"entity attribute first", entities + "<a Type='&e;' Class='&m2;'><b>&e;</b></a>"},
+        {"entity in attributes", entities + "<a Type='&e;' Class='x&amp;y&#38;z&lt;' Other='&amp2;-&blank;'/>"},
+        {"blank entity", entities + "<a><b/>&blank;<c/> <d/></a>"},
+        {"external entity", entities + "<a>&x; <b/></a>"},
+        {"undeclared entity", "<a>&nope;</a>"},
+        {"undeclared entity with dtd", "<!DOCTYPE a [<!ENTITY % p 'x'>%p;]><a>&nope;</a>"},
+        {"cdata between texts", "<a>one<![CDATA[ two ]]>three</a>"},
+        {"blank cdata", "<a><b/><![CDATA[ ]]><c/> <d/></a>"},
+        {"empty cdata", "<a><![CDATA[]]></a>"},
+        {"cdata with markup", "<a><![CDATA[<x>&amp;]]></a>"},
+        {"comment and pi between texts", "<a>one<!--c-->two<?pi data?>three</a>"},
+        {"comment in blanks", "<a> <!--c--> </a>"},
+        {"comment between blanks", "<a><b/> <!--c--> <c/></a>"},
+        {"pi without data", "<a><?pi?> <b/></a>"},
+        {"top level", "<!--before--><?pi x?><a/><!--after--><?pi y?>"},
+        {"declaration and pi", "<?xml version='1.0'?><?pi?><a> </a>"},
+        {"namespaces",
+         "<r xmlns='urn:x' xmlns:p='urn:p'><p:b p:Type='Object' Class='c'> <p:c/> </p:b><d p:Class='q'/></r>"},
+        {"undefined prefix", "<a><q:b q:Type='x' Type='y'/> <q:c/> </a>"},
+        {"same local name", "<r xmlns:p='urn:p'><b p:Type='1' Type='2'/><c Type='3' p:Type='4'/></r>"},
+        {"byte order mark", "\xEF\xBB\xBF<a Type='x'>text</a>"},
+        {"latin-1 declared", "<?xml version='1.0' encoding='ISO-8859-1'?><a>caf\xC3\xA9</a>"},
+        {"normalized attribute",
+         "<!DOCTYPE a [<!ATTLIST a Type NMTOKENS #IMPLIED>]><a Type='  x   y ' Class=' a\tb\n'/>"},
+        {"empty", ""},
+        {"unclosed", "<a>"},
+        {"mismatched", "<a></b>"},
+        {"two roots", "<a/><b/>"},
+        {"text only", "text"},
+        {"duplicate attribute", "<a b='1' b='2'/>"},
+        {"cdata end in text", "<a>]]></a>"},
+        {"mark only", "\xEF\xBB\xBF"},
+        {"control character", "<a>\x01</a>"},
+        {"bad utf-8", "<a>\xFF</a>"},
+        {"entity loop", "<!DOCTYPE a [<!ENTITY l1 '&l2;'><!ENTITY l2 '&l1;'>]><a>&l1;</a>"},
+        {"deep", Nested(250, " ")},
+        {"deep with lines", Nested(255, "\n\t")},
+        {"too deep", Nested(300, "")},
+        {"generated lf", Generated("\n", 400)},
+        {"generated crlf", Generated("\r\n", 400)},
+        {"generated cr", Generated("\r", 200)},
+    };
+    return documents;
+}
+
+std::string ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    return std::string(data.constData(), static_cast<size_t>(data.size()));
+}
+
+TEST_F(KlibxmlTreeDifferenceTest, CraftedDocumentsGiveWhatTheTreeGives)
+{
+    for (const auto& [name, text] : CraftedDocuments())
+        Compare(name, text);
+    EXPECT_EQ(m_compared, static_cast<int>(CraftedDocuments().size()));
+    EXPECT_GT(m_parsed, 60);
+}
+
+// Validated documents and files are read into libxml2's tree and converted.
+TEST_F(KlibxmlTreeDifferenceTest, ValidatedDocumentsAndFilesGiveWhatTheTreeGives)
+{
+    for (const auto& [name, text] : CraftedDocuments())
+        Compare(name + " (validated)", text, Route::Validated);
+    EXPECT_GT(m_parsed, 50);
+    m_compared = m_parsed = 0;
+    for (const auto& [name, text] : CraftedDocuments())
+        Compare(name + " (file)", text, Route::File);
+    EXPECT_EQ(m_compared, static_cast<int>(CraftedDocuments().size()));
+    EXPECT_GT(m_parsed, 60);
+}
+
+TEST_F(KlibxmlTreeDifferenceTest, TheRepositorysDocumentsGiveWhatTheTreeGives)
+{
+    const QString source = qEnvironmentVariable("DS_SOURCE_DIR", QStringLiteral(DS_TEST_SOURCE_DIR));
+    ASSERT_TRUE(QDir(source).exists()) << qPrintable(source);
+    QStringList files;
+    for (const char* folder :
+         {"tests/fixtures", "fuzz/corpus/xml", "fuzz/corpus/langpackage", "editor", "transferconfig", "xml", "core",
+          "console", "filetransfer", "transferservice", "scriptmodel"}) {
+        QDirIterator it(source + "/" + folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains(QStringLiteral("/fuzz/corpus/")) || path.endsWith(QStringLiteral(".xml"))
+                || path.endsWith(QStringLiteral(".xsd")) || path.endsWith(QStringLiteral(".xsl")))
+                files << path;
+        }
+    }
+    files.sort();
+    ASSERT_GT(files.size(), 25);
+    for (const QString& path : files) {
+        const std::string text = ReadFile(path);
+        Compare(QDir(source).relativeFilePath(path).toStdString(), text);
+        // The same text with other line ends.
+        std::string crlf;
+        for (char c : text)
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        Compare(QDir(source).relativeFilePath(path).toStdString() + " (crlf)", crlf);
+    }
+    EXPECT_EQ(m_compared, static_cast<int>(2 * files.size()));
+}
+} // namespace

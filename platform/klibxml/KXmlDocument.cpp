@@ -19,8 +19,9 @@ const char* AsChars(const xmlChar* text)
 }
 // The arrays of the document freed last, kept for the next one: a large
 // document then neither grows its arrays step by step nor has the system
-// map fresh memory for them each time it is read.
-constexpr std::size_t kSpareLimit = 256u << 20;
+// map fresh memory for them each time it is read. Arrays of more than the
+// limit (documents of about 15 MB and more) are given back to the system.
+constexpr std::size_t kSpareLimit = 64u << 20;
 
 struct SpareArrays
 {

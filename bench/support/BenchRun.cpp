@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace
 {
 // The display reporter that also notes whether a run reported an error.
@@ -33,6 +37,22 @@ private:
     bool m_bFailed = false;
 };
 
+// The allocator keeps the memory programs free and hands out large blocks from the same heap,
+// with fixed limits. By default glibc moves its limits with the sizes freed so far and gives
+// freed memory back to the system above them, so that one side's allocations could make the other
+// side fault in fresh memory on every run (a 10 MB parse measured up to 7 times slower after
+// another reader than before it). With fixed limits both sides of a ratio run with the same
+// warm heap, whatever ran before them.
+void FixAllocatorLimits()
+{
+#if defined(__GLIBC__)
+    constexpr int kLargestHeapBlock = 32 << 20;
+    constexpr int kKeptFreeMemory = 1 << 30;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
+#endif
+}
+
 bool IsSmokeRun()
 {
     const char* value = std::getenv("DS_BENCH_SMOKE");
@@ -42,6 +62,7 @@ bool IsSmokeRun()
 
 int RunBenchmarks(int argc, char** argv)
 {
+    FixAllocatorLimits();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

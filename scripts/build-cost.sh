@@ -8,7 +8,9 @@
 # file it made; the folder of a step is the source folder of its target (a link counts where
 # its first object file was compiled). Steps that run no compiler (moc, uic, rcc, catalogues,
 # archives, CMake) count in the total and in "(other steps)".
-# DS_BUILD_JOBS sets the parallel jobs (default: all cores); the figures do not depend on it.
+# DS_BUILD_JOBS sets the parallel jobs (default: all cores). Compare figures of the same job count
+# on an equally loaded machine: a busy machine (or 8 jobs on 8 cores) makes a compile cost up to
+# twice the processor time it takes alone.
 # DS_COST_DEPTH sets how many levels of folders the table keeps (default: 2).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 

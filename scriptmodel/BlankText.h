@@ -2,13 +2,9 @@
 
 #include "ScriptModelBuild.h"
 
-class ISerializer;
+#include "core/serialize/BlankText.h"
 
 namespace SCRIPTMODEL_NS
 {
-// An object element written without children holds a blank text node, which
-// the reader hands to the object like a child. Lists that may be written empty
-// take it here, so that it is neither refused nor warned about. Answers whether
-// the current node was that text node (always false while writing).
-bool ClaimBlankText(ISerializer* serializer);
+using ::ClaimBlankText;
 } // namespace SCRIPTMODEL_NS

@@ -1,6 +1,7 @@
 #include "CStringList.h"
 
 #include "NodeTrace.h"
+#include "core/serialize/BlankText.h"
 #include "core/xmlbinding/ISerializer.h"
 
 #include <cstring>
@@ -27,6 +28,10 @@ CStringList& CStringList::operator=(const CStringList& other)
 
 bool CStringList::Serialize(ISerializer* serializer)
 {
+    // An empty list is written as its element with a line break and the
+    // indentation inside; that text is no entry and no unknown node.
+    if (ClaimBlankText(serializer))
+        return true;
     return serializer->SerializeList(m_itemName.constData(), this, nullptr);
 }
 

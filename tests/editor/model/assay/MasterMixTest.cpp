@@ -253,6 +253,25 @@ TEST_F(MasterMix, AnEntryThatCannotBeReadFailsTheLoad)
     }
 }
 
+// Empty labware lists are written with only a line break and indentation inside.
+TEST_F(MasterMix, EmptyLabwareListsAreReadBackWithoutWarnings)
+{
+    CMasterMix mix;
+    mix.m_reagentList.m_reagents = {Reagent(QStringLiteral("Enzyme"), false), Reagent(QStringLiteral("IC"), true)};
+    for (CReagent& reagent : mix.m_reagentList.m_reagents)
+        reagent.m_labwareList = CStringList(QStringLiteral("Labware"));
+    const QString text = Write(mix, "MasterMix");
+    ASSERT_EQ(text.count(QStringLiteral("Class =\"StringList\">\n")), 2) << qPrintable(text);
+
+    CTraceCapture traces;
+    CMasterMix read;
+    ASSERT_TRUE(Read(text, "MasterMix", read));
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("Unknown node")));
+    ASSERT_EQ(read.m_reagentList.m_reagents.size(), 2);
+    EXPECT_TRUE(read.m_reagentList.m_reagents[0].m_labwareList.IsEmpty());
+    EXPECT_TRUE(read.m_reagentList.m_reagents[1].m_bIsInternalControl);
+}
+
 TEST_F(MasterMix, AFullMasterMixRoundTripsAsWellFormedXml)
 {
     CMasterMix mix;

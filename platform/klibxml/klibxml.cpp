@@ -20,10 +20,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -107,22 +109,118 @@ void CollectError(void* userData, xmlErrorPtr error)
         collector->first = FormatError(error);
 }
 
-// Validates against an XML Schema file; false with the first error in 'error'.
-bool ValidateAgainstSchema(xmlDocPtr doc, const char* schemaPath, std::string& error)
+struct SchemaDeleter
+{
+    void operator()(xmlSchemaPtr schema) const { xmlSchemaFree(schema); }
+};
+using Schema = std::unique_ptr<xmlSchema, SchemaDeleter>;
+
+// Compiles the schema file; null with the first error in 'error'.
+Schema CompileSchema(const char* schemaPath, std::string& error)
 {
     ErrorCollector collector;
     xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(schemaPath);
     if (!parser) {
         error = "0: cannot read schema";
-        return false;
+        return nullptr;
     }
     xmlSchemaSetParserStructuredErrors(parser, CollectError, &collector);
-    xmlSchemaPtr schema = xmlSchemaParse(parser);
+    Schema schema(xmlSchemaParse(parser));
     xmlSchemaFreeParserCtxt(parser);
-    if (!schema) {
+    if (!schema)
         error = collector.first.empty() ? std::string("0: invalid schema") : collector.first;
-        return false;
+    return schema;
+}
+
+// Compiled schemas kept for the next document: a definition folder checks
+// every file against the same schema, and compiling it costs more than
+// checking a file. A schema is kept under its path and its whole text and is
+// taken again only when the file still holds that text. A schema that refers
+// to other files (include, import, redefine) is compiled afresh every time,
+// since those files can change while its own text stays the same.
+class SchemaCache
+{
+public:
+    // The schema compiled from the file at the path, kept or compiled now;
+    // null with the first error in 'error'. The caller holds Mutex().
+    xmlSchemaPtr Get(const char* schemaPath, std::string& error)
+    {
+        std::string text;
+        const bool keepable = ReadSmallFile(schemaPath, text) && text.find("schemaLocation") == std::string::npos;
+        if (keepable) {
+            const auto kept = std::find_if(m_kept.begin(), m_kept.end(), [&](const Kept& entry) {
+                return entry.path == schemaPath && entry.text == text;
+            });
+            if (kept != m_kept.end()) {
+                std::rotate(m_kept.begin(), kept, kept + 1); // most recent first
+                return m_kept.front().schema.get();
+            }
+        }
+        Schema schema = CompileSchema(schemaPath, error);
+        if (!schema)
+            return nullptr;
+        if (!keepable) {
+            m_unkept = std::move(schema);
+            return m_unkept.get();
+        }
+        std::erase_if(m_kept, [&](const Kept& entry) { return entry.path == schemaPath; });
+        if (m_kept.size() >= kKeptSchemas)
+            m_kept.pop_back();
+        m_kept.insert(m_kept.begin(), Kept{schemaPath, std::move(text), std::move(schema)});
+        return m_kept.front().schema.get();
     }
+
+    // Frees a schema that was not kept once its document is checked.
+    void ReleaseUnkept() { m_unkept.reset(); }
+
+    std::mutex& Mutex() { return m_mutex; }
+
+private:
+    static constexpr std::size_t kKeptSchemas = 16;
+    static constexpr std::streamsize kMaxKeptBytes = 4 * 1024 * 1024;
+
+    struct Kept
+    {
+        std::string path;
+        std::string text;
+        Schema schema;
+    };
+
+    // The whole file when it can be read and is at most kMaxKeptBytes long.
+    static bool ReadSmallFile(const char* path, std::string& text)
+    {
+        std::ifstream file(path, std::ios::binary);
+        if (!file)
+            return false;
+        text.resize(static_cast<std::size_t>(kMaxKeptBytes) + 1);
+        file.read(text.data(), kMaxKeptBytes + 1);
+        const std::streamsize size = file.gcount();
+        if (file.bad() || size > kMaxKeptBytes)
+            return false;
+        text.resize(static_cast<std::size_t>(size));
+        return true;
+    }
+
+    std::mutex m_mutex;
+    std::vector<Kept> m_kept;
+    Schema m_unkept;
+};
+
+SchemaCache& Schemas()
+{
+    static SchemaCache cache;
+    return cache;
+}
+
+// Validates against an XML Schema file; false with the first error in 'error'.
+bool ValidateAgainstSchema(xmlDocPtr doc, const char* schemaPath, std::string& error)
+{
+    SchemaCache& schemas = Schemas();
+    const std::lock_guard lock(schemas.Mutex());
+    xmlSchemaPtr schema = schemas.Get(schemaPath, error);
+    if (!schema)
+        return false;
+    ErrorCollector collector;
     xmlSchemaValidCtxtPtr validator = xmlSchemaNewValidCtxt(schema);
     bool valid = false;
     if (validator) {
@@ -130,7 +228,7 @@ bool ValidateAgainstSchema(xmlDocPtr doc, const char* schemaPath, std::string& e
         valid = xmlSchemaValidateDoc(validator, doc) == 0;
         xmlSchemaFreeValidCtxt(validator);
     }
-    xmlSchemaFree(schema);
+    schemas.ReleaseUnkept();
     if (!valid)
         error = collector.first.empty() ? std::string("0: document not valid") : collector.first;
     return valid;

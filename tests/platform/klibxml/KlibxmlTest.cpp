@@ -355,6 +355,43 @@ TEST_F(KlibxmlTest, ValidatesAgainstASchemaOnlyWhenAsked)
     EXPECT_GT(std::strlen(m_error), 0u);
 }
 
+// Compiled schemas are kept between documents; a changed schema file, or a
+// changed file it includes, is what the next document is checked against.
+TEST_F(KlibxmlTest, ChecksAgainstTheSchemaFileAsItIsNow)
+{
+    const auto write = [this](const char* name, const QByteArray& text) {
+        QFile file(m_dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    const auto schemaOf = [](const char* type) {
+        return QByteArray("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"V\" type=\"")
+               + type + "\"/></xs:schema>";
+    };
+    const std::string own = m_dir.filePath(QStringLiteral("own.xsd")).toStdString();
+    const std::string including = m_dir.filePath(QStringLiteral("including.xsd")).toStdString();
+    write("own.xsd", schemaOf("xs:long"));
+    write("part.xsd", schemaOf("xs:long"));
+    write("including.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                           "<xs:include schemaLocation=\"part.xsd\"/></xs:schema>");
+    for (const std::string& schema : {own, including}) {
+        SCOPED_TRACE(schema);
+        EXPECT_NE(Parse("<V>5</V>", schema.c_str(), 1), nullptr) << m_error;
+        EXPECT_EQ(Parse("<V>2020-01-01</V>", schema.c_str(), 1), nullptr);
+    }
+    // The same length, written within the file system's clock tick: only the text tells.
+    write("own.xsd", schemaOf("xs:date"));
+    write("part.xsd", schemaOf("xs:date"));
+    for (const std::string& schema : {own, including}) {
+        SCOPED_TRACE(schema);
+        EXPECT_NE(Parse("<V>2020-01-01</V>", schema.c_str(), 1), nullptr) << m_error;
+        EXPECT_EQ(Parse("<V>5</V>", schema.c_str(), 1), nullptr);
+    }
+    write("own.xsd", "<xs:schema");
+    EXPECT_EQ(Parse("<V>2020-01-01</V>", own.c_str(), 1), nullptr);
+    EXPECT_GT(std::strlen(m_error), 0u);
+}
+
 TEST_F(KlibxmlTest, TransformsWithAStylesheet)
 {
     HKXMLNODE root = Parse("<R><V>5</V><V>6</V></R>");

@@ -65,10 +65,12 @@ bool EndsWithCharacterReference(const xmlChar* base, const xmlChar* cur)
 void SaxStartDocument(void* ctx)
 {
     xmlSAX2StartDocument(ctx);
-    if (ReaderOf(ctx)) {
+    KXmlSaxReader* reader = ReaderOf(ctx);
+    if (reader && reader->Handlers() == static_cast<xmlParserCtxtPtr>(ctx)->sax) {
         // CDATA sections come as text; set here, after the parser applied
         // its options (which drop this handler), so that they can be told
-        // from the parser's own text chunks.
+        // from the parser's own text chunks. (Not when a validator wraps the
+        // handlers: its own handler passes the text on to the validator.)
         static_cast<xmlParserCtxtPtr>(ctx)->sax->cdataBlock = [](void* c, const xmlChar* text, int length) {
             if (KXmlSaxReader* reader = ReaderOf(c))
                 reader->Guard([&] { reader->OnUnparsedText(text, length); });
@@ -133,7 +135,7 @@ void SaxReference(void* ctx, const xmlChar* name)
 } // namespace
 
 KXmlSaxReader::KXmlSaxReader(xmlParserCtxtPtr ctxt, std::size_t textLength)
-    : m_ctxt(ctxt), m_document(std::make_unique<KXmlDocument>()), m_builder(*m_document)
+    : m_ctxt(ctxt), m_handlers(ctxt->sax), m_document(std::make_unique<KXmlDocument>()), m_builder(*m_document)
 {
     m_builder.Expect(textLength);
     ctxt->_private = this;

@@ -35,6 +35,8 @@ public:
     void OnUnparsedText(const xmlChar* text, int length);
     void OnLeaf(KXmlKind kind, const xmlChar* name, const xmlChar* value);
     xmlParserCtxtPtr Parser() const { return m_ctxt; }
+    // The handlers installed on the parser (a validator may wrap them).
+    xmlSAXHandlerPtr Handlers() const { return m_handlers; }
 
     // Runs a handler; running out of memory stops the parse (nothing may be
     // thrown through libxml2).
@@ -53,6 +55,7 @@ private:
     bool DroppedAsBlank(const KXmlBuilder::Open& open, const xmlChar* text, int length) const;
 
     xmlParserCtxtPtr m_ctxt;
+    xmlSAXHandlerPtr m_handlers;
     std::unique_ptr<KXmlDocument> m_document;
     KXmlBuilder m_builder;
     bool m_outOfMemory = false;

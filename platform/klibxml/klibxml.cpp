@@ -25,6 +25,7 @@
 #include <mutex>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -293,6 +294,63 @@ HKXMLNODE FinishTree(xmlParserCtxtPtr ctxt, xmlDocPtr tree, HKXMLDOC* doc, const
     return root;
 }
 
+// Hands a document read from text to the caller.
+HKXMLNODE Hand(std::unique_ptr<KXmlDocument> document, const char* text, int length, HKXMLDOC* doc)
+{
+    // Kept for style sheets, which work on libxml2's tree.
+    document->source.assign(text, static_cast<std::size_t>(length));
+    KXmlNode* root = document->Root();
+    *doc = document.release();
+    return root;
+}
+
+// Whether the text holds the markup anywhere (also inside a comment or a value).
+bool Holds(const char* text, int length, std::string_view markup)
+{
+    return std::string_view(text, static_cast<std::size_t>(length)).find(markup) != std::string_view::npos;
+}
+
+// Reads the text without a tree while the schema checks it on the way: the
+// document when it is well-formed and valid, otherwise null. Whatever this
+// cannot answer exactly as the tree's check would is left to the tree: a
+// document type (its entities are not expanded, which the tree's check
+// refuses), CDATA sections, and every refusal, whose message names the
+// line of the element the tree's check names.
+std::unique_ptr<KXmlDocument> ReadValidStream(xmlParserCtxtPtr ctxt, const char* text, int length,
+                                              const char* schemaPath)
+{
+    if (Holds(text, length, "<!DOCTYPE") || Holds(text, length, "<![CDATA["))
+        return nullptr;
+    SchemaCache& schemas = Schemas();
+    const std::lock_guard lock(schemas.Mutex());
+    std::string error;
+    xmlSchemaPtr schema = schemas.Get(schemaPath, error);
+    xmlSchemaValidCtxtPtr validator = schema ? xmlSchemaNewValidCtxt(schema) : nullptr;
+    if (!validator) {
+        schemas.ReleaseUnkept();
+        return nullptr;
+    }
+    ErrorCollector collector;
+    xmlSchemaSetValidStructuredErrors(validator, CollectError, &collector);
+    std::unique_ptr<KXmlDocument> document;
+    {
+        KXmlSaxReader reader(ctxt, static_cast<std::size_t>(length));
+        xmlSchemaSAXPlugPtr plug = xmlSchemaSAXPlug(validator, &ctxt->sax, &ctxt->userData);
+        if (plug) {
+            xmlDocPtr parsed = ReadTree(ctxt, text, length);
+            // The parser's own handlers and context again, before anything frees them.
+            xmlSchemaSAXUnplug(plug);
+            bool full = false;
+            document = reader.Take(parsed, full);
+            if (document && (xmlSchemaIsValid(validator) != 1 || !collector.first.empty()))
+                document.reset();
+        }
+    }
+    xmlSchemaFreeValidCtxt(validator);
+    schemas.ReleaseUnkept();
+    return document;
+}
+
 // A fresh parser after the common checks; null with the error given.
 Parser NewParser(HKXMLDOC* doc, bool hasInput, char* errorText, int errorCapacity)
 {
@@ -346,6 +404,14 @@ HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char*
         if (!ctxt)
             return nullptr;
         if (validate && schemaPath && *schemaPath) {
+            if (std::unique_ptr<KXmlDocument> document = ReadValidStream(ctxt.get(), text, length, schemaPath))
+                return Hand(std::move(document), text, length, doc);
+            // Refused, or not for the stream: the tree and its check say why.
+            ctxt.reset(xmlNewParserCtxt());
+            if (!ctxt) {
+                SetErrorText(errorText, errorCapacity, "0: out of memory");
+                return nullptr;
+            }
             return FinishTree(ctxt.get(), ReadTree(ctxt.get(), text, length), doc, schemaPath, validate, errorText,
                               errorCapacity);
         }
@@ -357,11 +423,7 @@ HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char*
                          full ? std::string("0: out of memory") : FormatError(xmlCtxtGetLastError(ctxt.get())));
             return nullptr;
         }
-        // Kept for style sheets, which work on libxml2's tree.
-        document->source.assign(text, static_cast<std::size_t>(length));
-        KXmlNode* root = document->Root();
-        *doc = document.release();
-        return root;
+        return Hand(std::move(document), text, length, doc);
     });
 }
 

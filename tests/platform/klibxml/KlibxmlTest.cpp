@@ -355,6 +355,34 @@ TEST_F(KlibxmlTest, ValidatesAgainstASchemaOnlyWhenAsked)
     EXPECT_GT(std::strlen(m_error), 0u);
 }
 
+// Valid documents are checked while they are read; a refusal names the line
+// of the element at fault, as the check of a whole tree does, and a document
+// with entity references is refused as the tree's check refuses it.
+TEST_F(KlibxmlTest, SchemaRefusalsNameTheElementsLine)
+{
+    const QString xsd = m_dir.filePath(QStringLiteral("pair.xsd"));
+    QFile file(xsd);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+               "<xs:element name=\"R\"><xs:complexType><xs:sequence>"
+               "<xs:element name=\"A\" type=\"xs:string\"/><xs:element name=\"B\" type=\"xs:int\"/>"
+               "</xs:sequence></xs:complexType></xs:element></xs:schema>");
+    file.close();
+    const std::string schema = xsd.toStdString();
+    HKXMLNODE root = Parse("<R>\n <A> x </A>\n <B>7</B>\n</R>", schema.c_str(), 1);
+    ASSERT_NE(root, nullptr) << m_error;
+    EXPECT_STREQ(m_api.GetXMLNodeValue(m_api.GetXMLChildNode(root)), " x ");
+
+    EXPECT_EQ(Parse("<R>\n <A>x</A>\n\n</R>", schema.c_str(), 1), nullptr);
+    EXPECT_EQ(std::string(m_error).rfind("1: Element 'R': Missing child element(s).", 0), 0u) << m_error;
+    EXPECT_EQ(Parse("<R>\n <A>x</A>\n <B\n>seven</B>\n</R>", schema.c_str(), 1), nullptr);
+    EXPECT_EQ(std::string(m_error).rfind("4: Element 'B': 'seven' is not a valid value", 0), 0u) << m_error;
+    EXPECT_EQ(Parse("<!DOCTYPE R [<!ENTITY n \"7\">]><R><A>x</A><B>&n;</B></R>", schema.c_str(), 1), nullptr);
+    EXPECT_GT(std::strlen(m_error), 0u);
+    EXPECT_EQ(Parse("<R><A>x</A><B>7</R>", schema.c_str(), 1), nullptr);
+    EXPECT_EQ(std::string(m_error).rfind("1: Premature end of data in tag R", 0), 0u) << m_error;
+}
+
 // Compiled schemas are kept between documents; a changed schema file, or a
 // changed file it includes, is what the next document is checked against.
 TEST_F(KlibxmlTest, ChecksAgainstTheSchemaFileAsItIsNow)

@@ -109,6 +109,7 @@ public:
     Reference& operator=(const Reference&) = delete;
 
     const xmlNode* Root() const { return m_root; }
+    xmlDocPtr Document() const { return m_doc; }
     const std::string& Error() const { return m_error; }
 
     // The first answer of the handles that differs, or "".

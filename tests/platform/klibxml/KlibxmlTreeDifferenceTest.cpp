@@ -5,15 +5,22 @@
 #include "platform/klibxml/klibxml.h"
 #include "platform/sys/SharedLibrary.h"
 #include "tests/support/KlibxmlTreeReference.h"
+#include "tests/tools/standin-instrument/RunSamples.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <libxml/xmlschemas.h>
+
+#include <algorithm>
 #include <cstring>
+#include <map>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -293,5 +300,89 @@ TEST_F(KlibxmlTreeDifferenceTest, TheRepositorysDocumentsGiveWhatTheTreeGives)
         Compare(QDir(source).relativeFilePath(path).toStdString() + " (crlf)", crlf);
     }
     EXPECT_EQ(m_compared, static_cast<int>(2 * files.size()));
+}
+// Documents of the repository checked against the repository's schemas, also
+// with a wrong value, without an element and with an unknown one: klibxml
+// accepts what the tree and its check accept, with the tree's nodes, and
+// refuses the rest with the same message.
+TEST_F(KlibxmlTreeDifferenceTest, SchemaCheckedDocumentsGiveWhatTheTreeAndItsCheckGive)
+{
+    const QString source = qEnvironmentVariable("DS_SOURCE_DIR", QStringLiteral(DS_TEST_SOURCE_DIR));
+    const QString samples = m_dir.filePath(QStringLiteral("samples"));
+    ASSERT_EQ(RunSamples::Make(samples), QString());
+    std::map<std::string, std::string> schemas; // by the name of the root element
+    std::vector<QString> documents;
+    for (const QString& folder :
+         {source + "/tests/fixtures", source + "/editor", source + "/transferconfig", samples}) {
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith(QStringLiteral(".xsd")))
+                schemas[QFileInfo(path).completeBaseName().toStdString()] = path.toStdString();
+            else if (path.endsWith(QStringLiteral(".xml")))
+                documents.push_back(path);
+        }
+    }
+    std::sort(documents.begin(), documents.end());
+    const auto treeCheck = [](const std::string& schemaPath, const std::string& text) -> std::string {
+        const Reference tree(text);
+        if (!tree.Root())
+            return tree.Error();
+        std::string first;
+        xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(schemaPath.c_str());
+        xmlSchemaPtr schema = xmlSchemaParse(parser);
+        xmlSchemaFreeParserCtxt(parser);
+        xmlSchemaValidCtxtPtr validator = xmlSchemaNewValidCtxt(schema);
+        xmlSchemaSetValidStructuredErrors(
+            validator,
+            [](void* out, xmlErrorPtr error) {
+                if (static_cast<std::string*>(out)->empty())
+                    *static_cast<std::string*>(out) = KlibxmlTreeReference::ErrorText(error);
+            },
+            &first);
+        if (xmlSchemaValidateDoc(validator, tree.Document()) != 0 && first.empty())
+            first = "0: document not valid";
+        xmlSchemaFreeValidCtxt(validator);
+        xmlSchemaFree(schema);
+        return first;
+    };
+    int accepted = 0;
+    int refused = 0;
+    for (const QString& path : documents) {
+        const std::string text = ReadFile(path);
+        const Reference tree(text);
+        if (!tree.Root() || !schemas.contains(Chars(tree.Root()->name)))
+            continue;
+        const std::string& schemaPath = schemas[Chars(tree.Root()->name)];
+        const std::string name = QDir(m_dir.path()).relativeFilePath(path).toStdString();
+        const std::vector<std::pair<std::string, std::string>> variants = {
+            {"", text},
+            {" (wrong value)", std::regex_replace(text, std::regex(R"(Type="Int">-?\d+<)"), R"(Type="Int">x<)",
+                                                  std::regex_constants::format_first_only)},
+            {" (element missing)", std::regex_replace(text, std::regex(R"(\n[ \t]*<(\w+) Type="\w+">[^<]*</\1>)"), "",
+                                                      std::regex_constants::format_first_only)},
+            {" (unknown element)", std::regex_replace(text, std::regex(R"((<\w+ Type="Object"[^>]*>))"), "$1<Unknown/>",
+                                                      std::regex_constants::format_first_only)}};
+        for (const auto& [suffix, variant] : variants) {
+            SCOPED_TRACE(name + suffix);
+            const std::string expected = treeCheck(schemaPath, variant);
+            HKXMLDOC doc = nullptr;
+            char error[257] = {};
+            HKXMLNODE root = m_readXMLMemory(variant.data(), static_cast<int>(variant.size()), &doc, schemaPath.c_str(),
+                                             1, error, static_cast<int>(sizeof(error)));
+            if (expected.empty()) {
+                ++accepted;
+                ASSERT_NE(root, nullptr) << error;
+                EXPECT_EQ(Reference(variant).FirstDifference(m_api, doc, root, error), "");
+            } else {
+                ++refused;
+                EXPECT_EQ(root, nullptr);
+                EXPECT_EQ(std::string(error), expected.substr(0, sizeof(error) - 1));
+            }
+            m_freeXMLDocument(doc);
+        }
+    }
+    EXPECT_GT(accepted, 10);
+    EXPECT_GT(refused, 10);
 }
 } // namespace

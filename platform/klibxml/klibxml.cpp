@@ -268,7 +268,7 @@ struct ParserDeleter
 using Parser = std::unique_ptr<xmlParserCtxt, ParserDeleter>;
 
 // The document of libxml2's tree: checked against the schema first when
-// asked (validated documents are small configuration files).
+// asked (files, and documents the check while reading refused or left out).
 HKXMLNODE FinishTree(xmlParserCtxtPtr ctxt, xmlDocPtr tree, HKXMLDOC* doc, const char* schemaPath, int validate,
                      char* errorText, int errorCapacity)
 {

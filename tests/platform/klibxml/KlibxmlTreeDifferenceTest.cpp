@@ -259,7 +259,8 @@ TEST_F(KlibxmlTreeDifferenceTest, CraftedDocumentsGiveWhatTheTreeGives)
     EXPECT_GT(m_parsed, 60);
 }
 
-// Validated documents and files are read into libxml2's tree and converted.
+// Validated documents (checked while read, or through the tree) and files (read into libxml2's
+// tree and converted).
 TEST_F(KlibxmlTreeDifferenceTest, ValidatedDocumentsAndFilesGiveWhatTheTreeGives)
 {
     for (const auto& [name, text] : CraftedDocuments())

@@ -3,10 +3,13 @@
 #include "editor/model/assay/EntryLists.h"
 #include "editor/model/common/NodeTrace.h"
 
+#include "core/serialize/BlankText.h"
 #include "core/xmlbinding/ISerializer.h"
 
 bool CVolumeRangePropertyList::Serialize(ISerializer* serializer)
 {
+    // A list without entries is written as an empty element.
+    ClaimBlankText(serializer);
     serializer->SerializeList(kEntryName, this, nullptr);
     return true;
 }

@@ -166,6 +166,21 @@ TEST_F(NormalizationDefinitionFile, OnlyCoolingListVersionTwoIsRead)
     }
 }
 
+// A definition without volume ranges holds two empty lists, written with only a line break and
+// indentation inside.
+TEST_F(NormalizationDefinitionFile, EmptyVolumeRangeListsAreReadBackWithoutWarnings)
+{
+    CNormalizationDefinition written;
+    ASSERT_TRUE(m_files.Write(QStringLiteral("empty.xml"), "NormalizationDefinition", &written));
+    ASSERT_EQ(QString::fromUtf8(m_files.Content(QStringLiteral("empty.xml")))
+                  .count(QStringLiteral("Class =\"VolumeRangePropertyList\">\n")),
+              2);
+    CTraceCapture traces;
+    CNormalizationDefinition read;
+    ASSERT_TRUE(m_files.Read(QStringLiteral("empty.xml"), "NormalizationDefinition", &read));
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("Unknown node")));
+}
+
 TEST_F(NormalizationDefinitionFile, AnyDefinitionVersionLoadsAndIsWrittenBack)
 {
     WriteDocument(QStringLiteral("v7.xml"), Element("Int", "NormalizationDefinitionVersion", "7")

@@ -10,7 +10,8 @@
 # archives, CMake) count in the total and in "(other steps)".
 # DS_BUILD_JOBS sets the parallel jobs (default: all cores). Compare figures of the same job count
 # on an equally loaded machine: a busy machine (or 8 jobs on 8 cores) makes a compile cost up to
-# twice the processor time it takes alone.
+# twice the processor time it takes alone. CI's machines have two cores: DS_BUILD_JOBS=2 (with
+# "taskset -c 0,1" on a larger machine) measures the build as they run it.
 # DS_COST_DEPTH sets how many levels of folders the table keeps (default: 2).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -20,8 +21,9 @@ record="$build/cpu-steps.txt"
 # The table of a measured build: by folder of the steps' targets, the largest steps after it.
 ds_cost_report() {
   local total wall
+  local jobs="?"
   if [ -f "$build/cpu-total.txt" ]; then
-    read -r total wall <"$build/cpu-total.txt"
+    read -r total wall jobs <"$build/cpu-total.txt"
   else # a build cut short: its steps so far
     total=$(awk '{ s += $1 } END { print s + 0 }' "$record")
     wall=0
@@ -48,7 +50,8 @@ ds_cost_report() {
       printf "SUM\t%.1f\nPCH\t%.1f\t%d\n", sum / 60, pch / 60, npch
     }' "$record" >"$build/by-folder.txt"
 
-  printf "Clean build: %.1f CPU-minutes in all, %d s wall\n" "$(awk -v t="$total" 'BEGIN { print t / 60 }')" "$wall"
+  printf "Clean build: %.1f CPU-minutes in all, %d s wall, %s parallel jobs\n" \
+    "$(awk -v t="$total" 'BEGIN { print t / 60 }')" "$wall" "${jobs:-?}"
   awk -F'\t' '$1 == "SUM" { printf "compilers and linkers: %s CPU-minutes\n", $2 }
               $1 == "PCH" { printf "  of which %s for %d precompiled headers\n\n", $2, $3 }' "$build/by-folder.txt"
   printf "%-44s %8s\n" "folder" "CPU-min"
@@ -105,14 +108,15 @@ cmake -S "$DS_ROOT" -B "$build" -G Ninja -DCCACHE_PROGRAM="$launcher" \
   -DCMAKE_CXX_LINKER_LAUNCHER="$launcher" -DCMAKE_C_LINKER_LAUNCHER="$launcher" \
   "${opts[@]}" >/dev/null
 
+jobs="${DS_BUILD_JOBS:-$(nproc)}"
 start=$(date +%s)
 # The build's own CPU time: every process it started, ninja's children included.
-total=$( { cmake --build "$build" --parallel "${DS_BUILD_JOBS:-$(nproc)}" >"$build/build.log" 2>&1 ||
+total=$( { cmake --build "$build" --parallel "$jobs" >"$build/build.log" 2>&1 ||
   { tail -n 30 "$build/build.log" >&2; exit 1; }; times; } | awk 'NR == 2 {
   n = split($0, f, " "); s = 0
   for (i = 1; i <= n; i++) { split(f[i], p, "m"); sub("s", "", p[2]); s += p[1] * 60 + p[2] }
   print s }')
 wall=$(( $(date +%s) - start ))
 
-echo "$total $wall" >"$build/cpu-total.txt"
+echo "$total $wall $jobs" >"$build/cpu-total.txt"
 ds_cost_report

@@ -61,6 +61,16 @@ protected:
         ASSERT_NE(function, nullptr) << name;
     }
 
+    // Writes a file into the test's folder (anew when it exists); its path.
+    std::string WriteFile(const char* name, const QByteArray& text)
+    {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        return path.toStdString();
+    }
+
     HKXMLNODE Parse(const std::string& text, const char* schema = nullptr, int validate = 0)
     {
         HKXMLDOC doc = nullptr;
@@ -339,14 +349,10 @@ TEST_F(KlibxmlTest, NeverTouchesTheNetwork)
 
 TEST_F(KlibxmlTest, ValidatesAgainstASchemaOnlyWhenAsked)
 {
-    const QString xsd = m_dir.filePath(QStringLiteral("r.xsd"));
-    QFile file(xsd);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
-               "<xs:element name=\"R\"><xs:complexType><xs:sequence>"
-               "<xs:element name=\"V\" type=\"xs:int\"/></xs:sequence></xs:complexType></xs:element></xs:schema>");
-    file.close();
-    const std::string schema = xsd.toStdString();
+    const std::string schema = WriteFile(
+        "r.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                 "<xs:element name=\"R\"><xs:complexType><xs:sequence>"
+                 "<xs:element name=\"V\" type=\"xs:int\"/></xs:sequence></xs:complexType></xs:element></xs:schema>");
     EXPECT_NE(Parse("<R><V>5</V></R>", schema.c_str(), 1), nullptr) << m_error;
     EXPECT_EQ(Parse("<R><V>five</V></R>", schema.c_str(), 1), nullptr);
     EXPECT_NE(std::string(m_error).find("five"), std::string::npos) << m_error;
@@ -360,15 +366,11 @@ TEST_F(KlibxmlTest, ValidatesAgainstASchemaOnlyWhenAsked)
 // with entity references is refused as the tree's check refuses it.
 TEST_F(KlibxmlTest, SchemaRefusalsNameTheElementsLine)
 {
-    const QString xsd = m_dir.filePath(QStringLiteral("pair.xsd"));
-    QFile file(xsd);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
-               "<xs:element name=\"R\"><xs:complexType><xs:sequence>"
-               "<xs:element name=\"A\" type=\"xs:string\"/><xs:element name=\"B\" type=\"xs:int\"/>"
-               "</xs:sequence></xs:complexType></xs:element></xs:schema>");
-    file.close();
-    const std::string schema = xsd.toStdString();
+    const std::string schema = WriteFile(
+        "pair.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                    "<xs:element name=\"R\"><xs:complexType><xs:sequence>"
+                    "<xs:element name=\"A\" type=\"xs:string\"/><xs:element name=\"B\" type=\"xs:int\"/>"
+                    "</xs:sequence></xs:complexType></xs:element></xs:schema>");
     HKXMLNODE root = Parse("<R>\n <A> x </A>\n <B>7</B>\n</R>", schema.c_str(), 1);
     ASSERT_NE(root, nullptr) << m_error;
     EXPECT_STREQ(m_api.GetXMLNodeValue(m_api.GetXMLChildNode(root)), " x ");
@@ -387,35 +389,28 @@ TEST_F(KlibxmlTest, SchemaRefusalsNameTheElementsLine)
 // changed file it includes, is what the next document is checked against.
 TEST_F(KlibxmlTest, ChecksAgainstTheSchemaFileAsItIsNow)
 {
-    const auto write = [this](const char* name, const QByteArray& text) {
-        QFile file(m_dir.filePath(QLatin1String(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-    };
     const auto schemaOf = [](const char* type) {
         return QByteArray("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"V\" type=\"")
                + type + "\"/></xs:schema>";
     };
-    const std::string own = m_dir.filePath(QStringLiteral("own.xsd")).toStdString();
-    const std::string including = m_dir.filePath(QStringLiteral("including.xsd")).toStdString();
-    write("own.xsd", schemaOf("xs:long"));
-    write("part.xsd", schemaOf("xs:long"));
-    write("including.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
-                           "<xs:include schemaLocation=\"part.xsd\"/></xs:schema>");
+    const std::string own = WriteFile("own.xsd", schemaOf("xs:long"));
+    WriteFile("part.xsd", schemaOf("xs:long"));
+    const std::string including = WriteFile("including.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                                                             "<xs:include schemaLocation=\"part.xsd\"/></xs:schema>");
     for (const std::string& schema : {own, including}) {
         SCOPED_TRACE(schema);
         EXPECT_NE(Parse("<V>5</V>", schema.c_str(), 1), nullptr) << m_error;
         EXPECT_EQ(Parse("<V>2020-01-01</V>", schema.c_str(), 1), nullptr);
     }
     // The same length, written within the file system's clock tick: only the text tells.
-    write("own.xsd", schemaOf("xs:date"));
-    write("part.xsd", schemaOf("xs:date"));
+    WriteFile("own.xsd", schemaOf("xs:date"));
+    WriteFile("part.xsd", schemaOf("xs:date"));
     for (const std::string& schema : {own, including}) {
         SCOPED_TRACE(schema);
         EXPECT_NE(Parse("<V>2020-01-01</V>", schema.c_str(), 1), nullptr) << m_error;
         EXPECT_EQ(Parse("<V>5</V>", schema.c_str(), 1), nullptr);
     }
-    write("own.xsd", "<xs:schema");
+    WriteFile("own.xsd", "<xs:schema");
     EXPECT_EQ(Parse("<V>2020-01-01</V>", own.c_str(), 1), nullptr);
     EXPECT_GT(std::strlen(m_error), 0u);
 }

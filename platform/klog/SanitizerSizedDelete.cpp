@@ -64,6 +64,8 @@ bool CalledFromLog4cxx(const void* caller)
 
 } // namespace
 
+// Only the sized form is replaced: the unsized one stays the sanitizer's own.
+#pragma GCC diagnostic ignored "-Wsized-deallocation"
 void operator delete(void* block, std::size_t size) noexcept
 {
     if (!g_next || CalledFromLog4cxx(__builtin_return_address(0))) {

@@ -12,7 +12,7 @@
 // The console's main window as far as its plug-in manager needs it, for tests: each plug-in
 // gets its page (over the console options here and the manager the test names), kept by the
 // plug-in's identifier; activations are recorded.
-class CFakeConsoleWindow : public IPluginManagerObserver
+class CFakeConsoleWindow final : public IPluginManagerObserver
 {
 public:
     void OnAddPlugin(IPlugin* plugin, QWidget** page) override

@@ -33,11 +33,9 @@ QString PlainToolTip(const QString& value)
 }
 } // namespace
 
-namespace
-{
 // A format check of the editing manager as a validator: it asks the manager about the edited
 // set's value and keeps the manager's message on the page; the text given is not looked at.
-class CManagerFormatCheck : public QValidator
+class CAPSAssayOutput::CManagerFormatCheck : public QValidator
 {
 public:
     using Check = bool (CAssayParameterSetManagerEDT::*)(QString&);
@@ -59,7 +57,6 @@ private:
     Check m_check;
     QString& m_message;
 };
-} // namespace
 
 class CAPSAssayOutput::COutputFormatValidator : public CManagerFormatCheck
 {

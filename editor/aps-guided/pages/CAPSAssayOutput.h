@@ -55,6 +55,7 @@ public:
     using CDyeListModel = AcsEditor::CDyeListModel;
     using CABIDyeListModel = AcsEditor::CABIDyeListModel;
     // The checks of the two formats by the editing manager, as validators of the error buttons.
+    class CManagerFormatCheck;
     class COutputFormatValidator;
     class CCyclerFileFormatValidator;
 

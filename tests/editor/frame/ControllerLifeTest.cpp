@@ -218,8 +218,9 @@ TEST_P(ControllerOpenTest, ShowsAsksAndActivates)
         EXPECT_TRUE(m_manager->GetLoadedFileName().isEmpty());
     }
     EXPECT_EQ(Count(QStringLiteral("populate 1")), c.answer == QMessageBox::Yes ? 1 : 0);
-    if (c.answer == QMessageBox::Yes)
+    if (c.answer == QMessageBox::Yes) {
         EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetNextVersion(), 3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControllerOpenTest, ::testing::ValuesIn(kOpenCases));

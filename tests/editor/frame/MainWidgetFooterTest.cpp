@@ -255,10 +255,11 @@ TEST(MainWidgetHeader, IsLaidOutAfreshForEachPage)
         EXPECT_EQ(form.ContainerHeadLine->width(), form.ContainerHeadLine->sizeHint().width()) << qPrintable(headline);
         EXPECT_EQ(form.ContainerHeadSeperator->isVisible(), !title.isEmpty()) << qPrintable(headline);
         EXPECT_EQ(form.ContainerSubHeadLine->isVisible(), !title.isEmpty()) << qPrintable(headline);
-        if (!title.isEmpty())
+        if (!title.isEmpty()) {
             EXPECT_EQ(form.ContainerHeadSeperator->x(),
                       form.ContainerHeadLine->geometry().right() + 1 + form.HeaderFrame->layout()->spacing())
                 << qPrintable(headline);
+        }
     }
 }
 

@@ -359,8 +359,9 @@ protected:
                                                                               : QStringLiteral("victim.lua"));
         if (GetParam() == ELink::FileOutside)
             WriteFile(target, "outside");
-        if (GetParam() == ELink::Folder)
+        if (GetParam() == ELink::Folder) {
             EXPECT_TRUE(QDir().mkpath(target));
+        }
         EXPECT_TRUE(QFile::link(target, name));
         return target;
     }
@@ -370,10 +371,12 @@ protected:
         EXPECT_EQ(QFileInfo(name).symLinkTarget(), target);
         EXPECT_EQ(QDir(m_outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   GetParam() == ELink::Dangling ? QStringList() : QStringList{QFileInfo(target).fileName()});
-        if (GetParam() == ELink::FileOutside)
+        if (GetParam() == ELink::FileOutside) {
             EXPECT_EQ(ReadFile(target), QByteArray("outside"));
-        if (GetParam() == ELink::Folder)
+        }
+        if (GetParam() == ELink::Folder) {
             EXPECT_TRUE(QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        }
         EXPECT_EQ(QDir(QFileInfo(name).absolutePath())
                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
                       .filter(QStringLiteral(".a.lua")),
@@ -768,8 +771,9 @@ TEST_F(TransferWindow, TheListsShowPairsSideBySide)
     ASSERT_TRUE(names.contains(QStringLiteral("early.lua")) && names.contains(QStringLiteral("late.lua")));
     EXPECT_EQ(LocalList()->item(names.indexOf(QStringLiteral("early.lua")), 4)->text(), shown(minuteStart));
     EXPECT_EQ(LocalList()->item(names.indexOf(QStringLiteral("late.lua")), 4)->text(), shown(minuteStart.addSecs(59)));
-    if (QLocale::system().dateTimeFormat(QLocale::ShortFormat).contains(QLatin1Char('s')))
+    if (QLocale::system().dateTimeFormat(QLocale::ShortFormat).contains(QLatin1Char('s'))) {
         EXPECT_NE(shown(minuteStart), shown(minuteStart.addSecs(59)));
+    }
     ASSERT_TRUE(QFile::remove(Local("data/BioScripts", "early.lua"))
                 && QFile::remove(Local("data/BioScripts", "late.lua")));
     LogIn();

@@ -72,12 +72,14 @@ TEST(StoreWithoutReplacing, WhatHasTheNameStaysAndTheNewOctetsAreKeptOrFoundTher
         const QString target = folder + QStringLiteral("/existing.bin");
         const QString outside = dir.filePath(QStringLiteral("outside.bin"));
         ASSERT_TRUE(Write(outside, "outside"));
-        if (c.existing && QByteArray(c.existing) == "->")
+        if (c.existing && QByteArray(c.existing) == "->") {
             ASSERT_TRUE(QFile::link(outside, target));
-        else if (c.existing)
+        } else if (c.existing) {
             ASSERT_TRUE(Write(target, c.existing));
-        if (c.copy)
+        }
+        if (c.copy) {
             ASSERT_TRUE(Write(folder + QStringLiteral("/existing_20250101000000.bin"), c.copy));
+        }
         const QString incoming = folder + QStringLiteral("/.incoming");
         ASSERT_TRUE(Write(incoming, "new data"));
 
@@ -87,12 +89,14 @@ TEST(StoreWithoutReplacing, WhatHasTheNameStaysAndTheNewOctetsAreKeptOrFoundTher
         EXPECT_EQ(Read(stored.path), QByteArray("new data"));
         EXPECT_FALSE(QFileInfo::exists(incoming));
         EXPECT_EQ(Read(outside), QByteArray("outside"));
-        if (c.existing && QByteArray(c.existing) == "->")
+        if (c.existing && QByteArray(c.existing) == "->") {
             EXPECT_TRUE(QFileInfo(target).isSymLink());
-        else if (c.existing)
+        } else if (c.existing) {
             EXPECT_EQ(Read(target), QByteArray(c.existing));
-        if (c.copy)
+        }
+        if (c.copy) {
             EXPECT_EQ(Read(folder + QStringLiteral("/existing_20250101000000.bin")), QByteArray(c.copy));
+        }
     }
 }
 }

@@ -149,7 +149,7 @@ TEST_F(BioScriptManager, ElutionVolumesByDisplayMode)
         {QStringLiteral("other_mode"),
          {.display = QStringLiteral("Eluate"), .minimums = minimums, .eluates = eluates},
          {}},
-        {QStringLiteral("no_mode"), {.minimums = minimums, .eluates = eluates}, {}},
+        {QStringLiteral("no_mode"), {.display = QString(), .minimums = minimums, .eluates = eluates}, {}},
     };
     for (const SCase& c : cases)
         Write(c.name + QStringLiteral(".xml"), c.protocol);

@@ -151,10 +151,12 @@ TEST_F(InternalControlPage, TypedNamesAndIDsAreCheckedAgainstTheKnownOnes)
         EXPECT_EQ(Warnings(), QLatin1String(c.warnings));
         EXPECT_EQ(Name().GetValidity(), *c.nameBox == 0);
         EXPECT_EQ(ID().GetValidity(), *c.idBox == 0);
-        if (*c.nameBox)
+        if (*c.nameBox) {
             EXPECT_TRUE(Click("m_warnBtnICName").startsWith(QLatin1String(c.nameBox) + QLatin1Char('|')));
-        if (*c.idBox)
+        }
+        if (*c.idBox) {
             EXPECT_TRUE(Click("m_warnBtnICID").startsWith(QLatin1String(c.idBox) + QLatin1Char('|')));
+        }
     }
     // The same pair chosen from the table is valid.
     Table().selectRow(0);

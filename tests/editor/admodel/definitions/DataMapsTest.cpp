@@ -295,7 +295,7 @@ TEST_F(DataMaps, SignOnlyTheRoot)
     m_files.UseSignatures(true);
     ASSERT_TRUE(Write(QStringLiteral("p-signed.xml"), source));
     ASSERT_TRUE(Write(QStringLiteral("m-signed.xml"), mixSource));
-    for (const QString file : {QStringLiteral("p-signed.xml"), QStringLiteral("m-signed.xml")}) {
+    for (const QString& file : {QStringLiteral("p-signed.xml"), QStringLiteral("m-signed.xml")}) {
         const QByteArray content = m_files.Content(file);
         EXPECT_EQ(content.count("CHECKSUM"), 1) << file.toStdString();
         const qsizetype rootEnd = content.lastIndexOf("</");

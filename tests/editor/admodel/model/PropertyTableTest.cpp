@@ -182,8 +182,9 @@ TEST(ModelPropertyTable, RegistersTheTableInOrder)
         for (const SGoldenValidator& validator : golden.m_validators)
             expected.append({QString::fromUtf8(validator.m_pName), QString::fromUtf8(validator.m_pCaption), true});
         EXPECT_EQ(properties.GetValidators(i), expected);
-        if (property->GetName() != QLatin1String("ExtraVolumeReagent"))
+        if (property->GetName() != QLatin1String("ExtraVolumeReagent")) {
             EXPECT_EQ(property->GetStatus(), int(AcsEditor::PROPERTY_STATUS_INITIAL));
+        }
     }
 }
 

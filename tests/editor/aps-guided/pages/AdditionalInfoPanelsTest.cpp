@@ -238,8 +238,9 @@ TEST_F(CAdditionalInfoTest, YesTakesAnAcceptedAssayControlSetNoEmptiesIt)
         EXPECT_EQ(page.IsValid(), !choice.stored.isEmpty());
         EXPECT_EQ(Shown("btnWarningACSComboinIntegratedRunQuickTour"), choice.stored.isEmpty());
         // Finish also waits for the other pages; an entry that is not accepted holds it back.
-        if (choice.stored.isEmpty())
+        if (choice.stored.isEmpty()) {
             EXPECT_FALSE(Footer("FinishButton")->isEnabled());
+        }
     }
 
     Click("rdbtnUseAssayInIntegratedRunInQuickTourNo");

@@ -127,10 +127,12 @@ TEST_P(FormatCheckTest, TheWarningButtonsShowTheMessageOfTheLastCheck)
     EXPECT_EQ(OutputCombo()->IsComboValid(), outputValid);
     EXPECT_EQ(CyclerCombo()->IsComboValid(), cyclerValid);
     EXPECT_EQ(m_pPage->IsValid(), outputValid && cyclerValid);
-    if (!outputValid)
+    if (!outputValid) {
         EXPECT_EQ(BoxOf("btnWarnOutputRackFormat"), QStringLiteral("Invalid input|") + QLatin1String(param.outputBox));
-    if (!cyclerValid)
+    }
+    if (!cyclerValid) {
         EXPECT_EQ(BoxOf("btnWarnCyclerFileFormat"), QStringLiteral("Invalid input|") + QLatin1String(param.cyclerBox));
+    }
     // A stored output format is always listed, and shown as plain text in the tooltip.
     if (!QByteArray(param.output).isEmpty()) {
         EXPECT_EQ(OutputCombo()->currentText(), QLatin1String(param.output));

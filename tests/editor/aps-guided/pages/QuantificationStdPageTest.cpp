@@ -231,8 +231,9 @@ TEST_F(CStandardsPageTest, RemovesUnlistedStandardsOnlyWhenTheUserAgrees)
         ClickRows("tblSelectedQuantStds", {1}, 2);
         ASSERT_TRUE(Child("btnRemoveQuantStd")->isEnabled());
         QTest::mouseClick(Child<QAbstractButton>("btnRemoveQuantStd"), Qt::LeftButton);
-        if (answer == QMessageBox::No)
+        if (answer == QMessageBox::No) {
             EXPECT_EQ(SelectedNames(), QStringList({QStringLiteral("HBV High"), QStringLiteral("Old Std")}));
+        }
     }
     ASSERT_EQ(boxes.Boxes().size(), 2U);
     const CMessageBoxRecorder::SBox& box = boxes.Boxes().front();

@@ -154,8 +154,9 @@ protected:
         CNormalizationDefinitionManager* definitions = CNormalizationDefinitionManager::Instance();
         std::list<CProcEvent> events;
         // The process's manager keeps the shipped schema folder from an earlier suite.
-        if (definitions->GetSchemaDirectory() != DefinitionFixtures::ShippedSchemaDirectory())
+        if (definitions->GetSchemaDirectory() != DefinitionFixtures::ShippedSchemaDirectory()) {
             ASSERT_TRUE(definitions->SetSchemaDirectory(DefinitionFixtures::ShippedSchemaDirectory(), events));
+        }
         definitions->SetDirectory(s_files->Documents().Path(QStringLiteral("Normalization")), events);
         ASSERT_TRUE(definitions->Init());
         ASSERT_EQ(definitions->GetNormalizationDefinitions().size(), std::size(kNormalizations));

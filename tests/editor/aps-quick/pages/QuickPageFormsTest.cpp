@@ -127,8 +127,9 @@ TEST_P(QuickPageFormsTest, FindsItsWidgetsInsideThePageAndShowsThem)
         const QRect placed(widget->mapTo(page.get(), QPoint()), widget->size());
         EXPECT_FALSE(placed.isEmpty()) << name;
         EXPECT_TRUE(area.contains(placed)) << name << " lies outside the page";
-        if (QByteArray(name).startsWith("btnWarn"))
+        if (QByteArray(name).startsWith("btnWarn")) {
             EXPECT_EQ(widget->size(), QSize(22, 19)) << name;
+        }
     }
 
     const QImage image = page->grab().toImage();

@@ -278,8 +278,9 @@ TEST_F(OptionsScreenshots, BothTabsWithFullTables)
                 EXPECT_EQ(shot.pTable->rowHeight(row), 18) << shot.file << " row " << row;
             EXPECT_TRUE(Clipped(pPage).isEmpty()) << shot.file << ": " << qPrintable(Clipped(pPage).join(", "));
             EXPECT_TRUE(pPage->parentWidget()->rect().contains(pPage->geometry())) << shot.file;
-            if (shot.pTable == page.ABITable())
+            if (shot.pTable == page.ABITable()) {
                 EXPECT_TRUE(CutABIValues(page).isEmpty()) << qPrintable(CutABIValues(page).join(", "));
+            }
             const QPixmap grabbed = dialog->grab();
             EXPECT_EQ(grabbed.size(), QSize(650, 479));
             EXPECT_TRUE(grabbed.save(folder + QLatin1Char('/') + QLatin1String(shot.file))) << shot.file;

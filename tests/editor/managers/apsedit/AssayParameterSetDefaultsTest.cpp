@@ -85,8 +85,9 @@ TEST_F(ApsEditDefinition, DefaultsOfTheSeriesStandardsAndControls)
         set.SetACReplicateCount(7);
         set.SetNTCReplicateCountWithIC(7);
         set.SetNTCReplicateCountWithoutIC(7);
-        if (!c.definition.isEmpty())
+        if (!c.definition.isEmpty()) {
             ASSERT_TRUE(m_manager.SelectAssayDefinition(c.definition));
+        }
 
         m_manager.ApplyDefaultStandardsSeries();
         m_manager.InitStandardReplicateCount();

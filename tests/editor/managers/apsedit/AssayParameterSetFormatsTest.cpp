@@ -123,8 +123,9 @@ TEST_F(ApsEditFormats, CyclerFileFormatChecksAsMessagesAndAsFindings)
     for (const SCase& c : cases) {
         SCOPED_TRACE(qPrintable(c.format + QLatin1Char('/') + c.definition));
         m_manager.ReleaseAssayDefinition();
-        if (!c.definition.isEmpty())
+        if (!c.definition.isEmpty()) {
             ASSERT_TRUE(m_manager.SelectAssayDefinition(c.definition));
+        }
         CAssayParameterSetEDT& set = *m_manager.CreateNewAssayParameterSet();
         set.SetCyclerFileFormat(c.format);
 

@@ -75,8 +75,9 @@ TEST_F(ApsEditDefinitionOnLoad, AListThatCannotBeReadLeavesItEmptyNotLoadedAndLo
         SCOPED_TRACE(c.label);
         const QString path = c.relative ? QLatin1String(COutPutRackFormatList::FILE_NAME) : ListPath(SupportDir());
         QFile::remove(ListPath(SupportDir()));
-        if (!c.content.isEmpty())
+        if (!c.content.isEmpty()) {
             ASSERT_TRUE(WriteAll(path, c.content));
+        }
         m_manager->GetOutputRackFormatList().Append(COutputRackFormat());
         m_logStart = QFileInfo(CEditorLog::Instance().GetFilePath()).size();
 

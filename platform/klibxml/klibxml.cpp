@@ -190,16 +190,13 @@ private:
     // The whole file when it can be read and is at most kMaxKeptBytes long.
     static bool ReadSmallFile(const char* path, std::string& text)
     {
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
-            return false;
-        text.resize(static_cast<std::size_t>(kMaxKeptBytes) + 1);
-        file.read(text.data(), kMaxKeptBytes + 1);
-        const std::streamsize size = file.gcount();
-        if (file.bad() || size > kMaxKeptBytes)
+        std::ifstream file(path, std::ios::binary | std::ios::ate);
+        const std::streamsize size = file ? static_cast<std::streamsize>(file.tellg()) : -1;
+        if (size < 0 || size > kMaxKeptBytes || !file.seekg(0))
             return false;
         text.resize(static_cast<std::size_t>(size));
-        return true;
+        // A file that changes meanwhile is read as it is now; a shorter one fails here.
+        return static_cast<bool>(file.read(text.data(), size));
     }
 
     std::mutex m_mutex;
@@ -325,29 +322,27 @@ std::unique_ptr<KXmlDocument> ReadValidStream(xmlParserCtxtPtr ctxt, const char*
     const std::lock_guard lock(schemas.Mutex());
     std::string error;
     xmlSchemaPtr schema = schemas.Get(schemaPath, error);
-    xmlSchemaValidCtxtPtr validator = schema ? xmlSchemaNewValidCtxt(schema) : nullptr;
-    if (!validator) {
-        schemas.ReleaseUnkept();
+    // Released whichever way this ends (running out of memory throws).
+    const std::unique_ptr<SchemaCache, void (*)(SchemaCache*)> unkept(&schemas,
+                                                                      [](SchemaCache* c) { c->ReleaseUnkept(); });
+    const std::unique_ptr<xmlSchemaValidCtxt, void (*)(xmlSchemaValidCtxtPtr)> validator(
+        schema ? xmlSchemaNewValidCtxt(schema) : nullptr, xmlSchemaFreeValidCtxt);
+    if (!validator)
         return nullptr;
-    }
     ErrorCollector collector;
-    xmlSchemaSetValidStructuredErrors(validator, CollectError, &collector);
-    std::unique_ptr<KXmlDocument> document;
-    {
-        KXmlSaxReader reader(ctxt, static_cast<std::size_t>(length));
-        xmlSchemaSAXPlugPtr plug = xmlSchemaSAXPlug(validator, &ctxt->sax, &ctxt->userData);
-        if (plug) {
-            xmlDocPtr parsed = ReadTree(ctxt, text, length);
-            // The parser's own handlers and context again, before anything frees them.
-            xmlSchemaSAXUnplug(plug);
-            bool full = false;
-            document = reader.Take(parsed, full);
-            if (document && (xmlSchemaIsValid(validator) != 1 || !collector.first.empty()))
-                document.reset();
-        }
-    }
-    xmlSchemaFreeValidCtxt(validator);
-    schemas.ReleaseUnkept();
+    xmlSchemaSetValidStructuredErrors(validator.get(), CollectError, &collector);
+    KXmlSaxReader reader(ctxt, static_cast<std::size_t>(length));
+    xmlSchemaSAXPlugPtr plug = xmlSchemaSAXPlug(validator.get(), &ctxt->sax, &ctxt->userData);
+    if (!plug)
+        return nullptr;
+    // Nothing throws until the plug is out: the handlers catch what they run into.
+    xmlDocPtr parsed = ReadTree(ctxt, text, length);
+    // The parser's own handlers and context again, before anything frees them.
+    xmlSchemaSAXUnplug(plug);
+    bool full = false;
+    std::unique_ptr<KXmlDocument> document = reader.Take(parsed, full);
+    if (document && (xmlSchemaIsValid(validator.get()) != 1 || !collector.first.empty()))
+        document.reset();
     return document;
 }
 

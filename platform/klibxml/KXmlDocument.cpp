@@ -1,5 +1,7 @@
 #include "KXmlDocument.h"
 
+#include <libxml/parserInternals.h>
+
 #include <algorithm>
 #include <limits>
 #include <new>
@@ -210,9 +212,15 @@ void KXmlBuilder::CloseElement()
 
 bool KXmlBuilder::AddText(std::string_view text, bool merge)
 {
-    if (m_open.empty())
+    if (m_open.empty() || m_huge)
         return false;
-    if (merge && m_open.back().lastChildText) {
+    const bool joined = merge && m_open.back().lastChildText;
+    const std::size_t before = joined ? m_document.texts.size() - 1 - m_document.nodes[m_open.back().lastChild].value : 0;
+    if (before + text.size() > XML_MAX_TEXT_LENGTH) {
+        m_huge = true;
+        return false;
+    }
+    if (joined) {
         std::string& texts = m_document.texts;
         texts.pop_back();
         texts.append(text);
@@ -238,7 +246,7 @@ bool KXmlBuilder::AddLeaf(KXmlKind kind, const char* name, const char* value)
 
 bool KXmlBuilder::Finish()
 {
-    if (m_full || !m_document.root)
+    if (m_full || m_huge || !m_document.root)
         return false;
     while (!m_open.empty())
         CloseElement();

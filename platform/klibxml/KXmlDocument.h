@@ -109,12 +109,17 @@ public:
     void AddAttribute(const char* name, std::string_view value);
     void CloseElement();
     // Text; with merge set it joins a text just before it in the same element.
+    // False when the element has no place for it, or when the joined text
+    // would be longer than libxml2's tree takes (see Huge()).
     bool AddText(std::string_view text, bool merge);
     bool AddLeaf(KXmlKind kind, const char* name, const char* value);
     // The innermost open element, or null.
     Open* Current() { return m_open.empty() ? nullptr : &m_open.back(); }
     // Set once the document outgrew the array.
     bool Full() const { return m_full; }
+    // Set once a text grew longer than libxml2's parser lets a text node of
+    // its tree grow (XML_MAX_TEXT_LENGTH); the document is then not built.
+    bool Huge() const { return m_huge; }
     // Turns offsets into pointers and settles the elements' texts; false
     // when there is no root element.
     bool Finish();
@@ -130,6 +135,7 @@ private:
     std::uint32_t m_lastTop = 0;
     bool m_rootClosed = false;
     bool m_full = false;
+    bool m_huge = false;
 };
 
 // The document of a libxml2 tree, walked from its root element. The result

@@ -84,8 +84,10 @@ void SaxStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix,
                      const xmlChar** namespaces, int attributeCount, int defaultedCount, const xmlChar** attributes)
 {
     if (KXmlSaxReader* reader = ReaderOf(ctx))
-        reader->Guard(
-            [&] { reader->OnStartElement(localname, prefix, uri, attributeCount, defaultedCount, attributes); });
+        reader->Guard([&] {
+            reader->OnStartElement(localname, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount,
+                                   attributes);
+        });
     else
         xmlSAX2StartElementNs(ctx, localname, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount,
                               attributes);
@@ -94,7 +96,7 @@ void SaxStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix,
 void SaxEndElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri)
 {
     if (KXmlSaxReader* reader = ReaderOf(ctx))
-        reader->OnEndElement();
+        reader->OnEndElement(localname, prefix, uri);
     else
         xmlSAX2EndElementNs(ctx, localname, prefix, uri);
 }
@@ -128,7 +130,7 @@ void SaxInstruction(void* ctx, const xmlChar* target, const xmlChar* data)
 void SaxReference(void* ctx, const xmlChar* name)
 {
     if (KXmlSaxReader* reader = ReaderOf(ctx))
-        reader->Guard([&] { reader->OnLeaf(KXmlKind::Other, name, nullptr); });
+        reader->Guard([&] { reader->OnReference(name); });
     else
         xmlSAX2Reference(ctx, name);
 }
@@ -165,8 +167,12 @@ std::unique_ptr<KXmlDocument> KXmlSaxReader::Take(xmlDocPtr parsed, bool& full)
 }
 
 void KXmlSaxReader::OnStartElement(const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri,
-                                   int attributeCount, int defaultedCount, const xmlChar** attributes)
+                                   int namespaceCount, const xmlChar** namespaces, int attributeCount,
+                                   int defaultedCount, const xmlChar** attributes)
 {
+    if (m_forward && m_forward->startElementNs)
+        m_forward->startElementNs(m_forwardData, localname, prefix, uri, namespaceCount, namespaces, attributeCount,
+                                  defaultedCount, attributes);
     // A prefix without a namespace stays part of the name, as in a tree.
     const xmlChar* name = localname;
     if (prefix && !uri) {
@@ -214,9 +220,23 @@ void KXmlSaxReader::OnStartElement(const xmlChar* localname, const xmlChar* pref
     }
 }
 
-void KXmlSaxReader::OnEndElement()
+void KXmlSaxReader::OnEndElement(const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri)
 {
     m_builder.CloseElement();
+    if (m_forward && m_forward->endElementNs)
+        m_forward->endElementNs(m_forwardData, localname, prefix, uri);
+}
+
+void KXmlSaxReader::AddText(const xmlChar* text, int length)
+{
+    if (!m_builder.AddText(std::string_view(SaxChars(text), static_cast<std::size_t>(length)), true)) {
+        if (m_builder.Huge() || m_builder.Full())
+            xmlStopParser(m_ctxt);
+        return;
+    }
+    // The texts of the tree are its nodes' texts, CDATA sections included.
+    if (m_forward && m_forward->characters)
+        m_forward->characters(m_forwardData, text, length);
 }
 
 // libxml2 decides for every chunk of the parser's own text (not for
@@ -241,13 +261,13 @@ void KXmlSaxReader::OnCharacters(const xmlChar* text, int length)
         if (open->space == -1)
             open->space = -2; // text kept: later blanks of the element are kept too
     }
-    m_builder.AddText(std::string_view(SaxChars(text), static_cast<std::size_t>(length)), true);
+    AddText(text, length);
 }
 
 void KXmlSaxReader::OnUnparsedText(const xmlChar* text, int length)
 {
     if (length >= 0)
-        m_builder.AddText(std::string_view(SaxChars(text), static_cast<std::size_t>(length)), true);
+        AddText(text, length);
 }
 
 bool KXmlSaxReader::DroppedAsBlank(const KXmlBuilder::Open& open, const xmlChar* text, int length) const
@@ -272,6 +292,13 @@ bool KXmlSaxReader::DroppedAsBlank(const KXmlBuilder::Open& open, const xmlChar*
     if (!open.lastChild)
         return !(cur[0] == '<' && cur[1] == '/');
     return !open.lastChildText && !open.firstChildText;
+}
+
+void KXmlSaxReader::OnReference(const xmlChar* name)
+{
+    OnLeaf(KXmlKind::Other, name, nullptr);
+    if (m_forward && m_forward->reference)
+        m_forward->reference(m_forwardData, name);
 }
 
 void KXmlSaxReader::OnLeaf(KXmlKind kind, const xmlChar* name, const xmlChar* value)

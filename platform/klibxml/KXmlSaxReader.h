@@ -27,12 +27,26 @@ public:
     // memory.
     std::unique_ptr<KXmlDocument> Take(xmlDocPtr parsed, bool& full);
 
+    // Hands the events of exactly the nodes the document gets, as the tree
+    // holds them, to these handlers as well (libxml2's schema check, plugged
+    // in without handlers of its own); null: to none.
+    void ForwardTo(xmlSAXHandlerPtr handlers, void* data)
+    {
+        m_forward = handlers;
+        m_forwardData = data;
+    }
+    // Set when the text is to be read with libxml2's tree, which answers
+    // for it (a text over the parser's limit); Take then gives null.
+    bool TreeNeeded() const { return m_builder.Huge(); }
+
     // Event handlers (see KXmlSaxReader.cpp).
-    void OnStartElement(const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int attributeCount,
-                        int defaultedCount, const xmlChar** attributes);
-    void OnEndElement();
+    void OnStartElement(const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int namespaceCount,
+                        const xmlChar** namespaces, int attributeCount, int defaultedCount,
+                        const xmlChar** attributes);
+    void OnEndElement(const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri);
     void OnCharacters(const xmlChar* text, int length);
     void OnUnparsedText(const xmlChar* text, int length);
+    void OnReference(const xmlChar* name);
     void OnLeaf(KXmlKind kind, const xmlChar* name, const xmlChar* value);
     xmlParserCtxtPtr Parser() const { return m_ctxt; }
     // The handlers installed on the parser (a validator may wrap them).
@@ -53,10 +67,13 @@ public:
 
 private:
     bool DroppedAsBlank(const KXmlBuilder::Open& open, const xmlChar* text, int length) const;
+    void AddText(const xmlChar* text, int length);
 
     xmlParserCtxtPtr m_ctxt;
     xmlSAXHandlerPtr m_handlers;
     std::unique_ptr<KXmlDocument> m_document;
     KXmlBuilder m_builder;
+    xmlSAXHandlerPtr m_forward = nullptr;
+    void* m_forwardData = nullptr;
     bool m_outOfMemory = false;
 };

@@ -21,9 +21,12 @@
 #include <cstddef>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +43,17 @@ constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_N
 constexpr int kDocumentParseOptions = kParseOptions | XML_PARSE_COMPACT;
 constexpr int kForbiddenOptions = XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_DTDVALID
                                   | XML_PARSE_XINCLUDE | XML_PARSE_HUGE;
+
+// Counts the outside resources (files, entities) that a schema compile on
+// this thread loads; -1 while no compile counts.
+thread_local int t_schemaLoads = -1;
+
+xmlParserInputPtr CountingLoader(const char* url, const char* id, xmlParserCtxtPtr ctxt)
+{
+    if (t_schemaLoads >= 0)
+        ++t_schemaLoads;
+    return xmlNoNetExternalEntityLoader(url, id, ctxt);
+}
 
 xsltDocLoaderFunc g_libxsltLoader = nullptr;
 xsltSecurityPrefsPtr g_securityPrefs = nullptr;
@@ -58,8 +72,9 @@ void InitializeOnce()
     std::call_once(once, [] {
         xmlInitParser();
         // Nothing the parser is asked to fetch (schema includes and imports,
-        // DTDs, entities) may come over the network.
-        xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+        // DTDs, entities) may come over the network; what a schema compile
+        // fetches is counted.
+        xmlSetExternalEntityLoader(CountingLoader);
         xsltInit();
         g_libxsltLoader = xsltDocDefaultLoader;
         xsltSetLoaderFunc(RestrictedLoader);
@@ -110,98 +125,198 @@ void CollectError(void* userData, xmlErrorPtr error)
         collector->first = FormatError(error);
 }
 
+// Counts the loads of one compile on this thread.
+class LoadCount
+{
+public:
+    LoadCount() { t_schemaLoads = 0; }
+    ~LoadCount() { t_schemaLoads = -1; }
+    LoadCount(const LoadCount&) = delete;
+    LoadCount& operator=(const LoadCount&) = delete;
+    int Loads() const { return t_schemaLoads; }
+};
+
+struct DocDeleter
+{
+    void operator()(xmlDocPtr doc) const { xmlFreeDoc(doc); }
+};
+using Doc = std::unique_ptr<xmlDoc, DocDeleter>;
+
 struct SchemaDeleter
 {
     void operator()(xmlSchemaPtr schema) const { xmlSchemaFree(schema); }
 };
 using Schema = std::unique_ptr<xmlSchema, SchemaDeleter>;
 
-// Compiles the schema file; null with the first error in 'error'.
-Schema CompileSchema(const char* schemaPath, std::string& error)
+struct ParserDeleter
 {
-    ErrorCollector collector;
-    xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(schemaPath);
-    if (!parser) {
-        error = "0: cannot read schema";
+    void operator()(xmlParserCtxtPtr ctxt) const { xmlFreeParserCtxt(ctxt); }
+};
+using Parser = std::unique_ptr<xmlParserCtxt, ParserDeleter>;
+
+// A compiled schema and the document it was compiled from, which the schema
+// refers to for as long as it lives (freed after the schema).
+struct CompiledSchema
+{
+    Doc document;
+    Schema schema;
+    // The main file was the only resource the compile loaded.
+    bool selfContained = false;
+    // Declares ID types: libxml2 finds duplicate IDs only on a tree.
+    bool identities = false;
+
+    // Whether a document may be checked while it is read: what the schema
+    // says of it then is what its check of the tree says.
+    bool Streamable() const { return selfContained && !identities; }
+};
+
+// Whether the schema document names one of the ID types anywhere a type is
+// named (by its local name, whatever the prefix).
+bool NamesIdentityTypes(xmlDocPtr document)
+{
+    static constexpr std::string_view kTypeAttributes[] = {"type", "base", "itemType", "memberTypes"};
+    static constexpr std::string_view kIdentityTypes[] = {"ID", "IDREF", "IDREFS"};
+    // Document order without recursion.
+    for (xmlNodePtr node = xmlDocGetRootElement(document); node;) {
+        if (node->type == XML_ELEMENT_NODE) {
+            for (xmlAttrPtr attribute = node->properties; attribute; attribute = attribute->next) {
+                const std::string_view name(reinterpret_cast<const char*>(attribute->name));
+                if (attribute->ns || std::find(std::begin(kTypeAttributes), std::end(kTypeAttributes), name)
+                                         == std::end(kTypeAttributes))
+                    continue;
+                xmlChar* value = xmlNodeListGetString(document, attribute->children, 1);
+                const std::string names = value ? reinterpret_cast<const char*>(value) : "";
+                xmlFree(value);
+                std::size_t at = 0;
+                while (at < names.size()) {
+                    const std::size_t end = std::min(names.find_first_of(" \t\r\n", at), names.size());
+                    std::string_view qname = std::string_view(names).substr(at, end - at);
+                    qname.remove_prefix(qname.find(':') == std::string_view::npos ? 0 : qname.find(':') + 1);
+                    if (std::find(std::begin(kIdentityTypes), std::end(kIdentityTypes), qname)
+                        != std::end(kIdentityTypes))
+                        return true;
+                    at = end + 1;
+                }
+            }
+            if (node->children) {
+                node = node->children;
+                continue;
+            }
+        }
+        while (node && !node->next) {
+            node = node->parent;
+            if (node && node->type != XML_ELEMENT_NODE)
+                node = nullptr;
+        }
+        node = node ? node->next : nullptr;
+    }
+    return false;
+}
+
+// Compiles the schema from its text as read from the file at the path (the
+// path is its base for relative references); null with the first error in
+// 'error', with the line where libxml2 names one.
+std::shared_ptr<const CompiledSchema> CompileSchema(const char* schemaPath, const std::string& text,
+                                                    std::string& error)
+{
+    auto compiled = std::make_shared<CompiledSchema>();
+    const LoadCount loads;
+    Parser parser(xmlNewParserCtxt());
+    if (!parser || text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = parser ? "0: schema too large" : "0: out of memory";
         return nullptr;
     }
-    xmlSchemaSetParserStructuredErrors(parser, CollectError, &collector);
-    Schema schema(xmlSchemaParse(parser));
-    xmlSchemaFreeParserCtxt(parser);
-    if (!schema)
+    // Read as libxml2's schema parser reads a schema file.
+    compiled->document.reset(xmlCtxtReadMemory(parser.get(), text.data(), static_cast<int>(text.size()), schemaPath,
+                                               nullptr, XML_PARSE_NOENT | XML_PARSE_NONET));
+    if (!compiled->document || !xmlDocGetRootElement(compiled->document.get())) {
+        error = FormatError(xmlCtxtGetLastError(parser.get()));
+        return nullptr;
+    }
+    ErrorCollector collector;
+    xmlSchemaParserCtxtPtr schemaParser = xmlSchemaNewDocParserCtxt(compiled->document.get());
+    if (!schemaParser) {
+        error = "0: out of memory";
+        return nullptr;
+    }
+    xmlSchemaSetParserStructuredErrors(schemaParser, CollectError, &collector);
+    compiled->schema.reset(xmlSchemaParse(schemaParser));
+    xmlSchemaFreeParserCtxt(schemaParser);
+    if (!compiled->schema) {
         error = collector.first.empty() ? std::string("0: invalid schema") : collector.first;
-    return schema;
+        return nullptr;
+    }
+    compiled->selfContained = loads.Loads() == 0;
+    compiled->identities = NamesIdentityTypes(compiled->document.get());
+    return compiled;
 }
 
 // Compiled schemas kept for the next document: a definition folder checks
 // every file against the same schema, and compiling it costs more than
-// checking a file. A schema is kept under its path and its whole text and is
-// taken again only when the file still holds that text. A schema that refers
-// to other files (include, import, redefine) is compiled afresh every time,
-// since those files can change while its own text stays the same.
+// checking a file. A schema is compiled from the very text it is kept with,
+// under its path, and taken again only when the file still holds that text.
+// A schema whose compile loaded anything besides its own file (includes,
+// imports, redefinitions, entities) is compiled afresh every time, since
+// those can change while its own text stays the same.
 class SchemaCache
 {
 public:
-    // The schema compiled from the file at the path, kept or compiled now;
-    // null with the first error in 'error'. The caller holds Mutex().
-    xmlSchemaPtr Get(const char* schemaPath, std::string& error)
+    // The schema compiled from the file at the path as it is now, kept or
+    // compiled now; null with the first error in 'error'. The caller holds
+    // Mutex().
+    std::shared_ptr<const CompiledSchema> Get(const char* schemaPath, std::string& error)
     {
         std::string text;
-        const bool keepable = ReadSmallFile(schemaPath, text) && text.find("schemaLocation") == std::string::npos;
-        if (keepable) {
-            const auto kept = std::find_if(m_kept.begin(), m_kept.end(), [&](const Kept& entry) {
-                return entry.path == schemaPath && entry.text == text;
-            });
-            if (kept != m_kept.end()) {
-                std::rotate(m_kept.begin(), kept, kept + 1); // most recent first
-                return m_kept.front().schema.get();
-            }
-        }
-        Schema schema = CompileSchema(schemaPath, error);
-        if (!schema)
+        if (!ReadFile(schemaPath, text)) {
+            error = std::string("0: failed to load external entity \"") + schemaPath + "\"";
             return nullptr;
-        if (!keepable) {
-            m_unkept = std::move(schema);
-            return m_unkept.get();
         }
+        const auto kept = std::find_if(m_kept.begin(), m_kept.end(), [&](const Kept& entry) {
+            return entry.path == schemaPath && entry.text == text;
+        });
+        if (kept != m_kept.end()) {
+            std::rotate(m_kept.begin(), kept, kept + 1); // most recent first
+            return m_kept.front().compiled;
+        }
+        std::shared_ptr<const CompiledSchema> compiled = CompileSchema(schemaPath, text, error);
+        if (!compiled || !compiled->selfContained || text.size() > kMaxKeptBytes)
+            return compiled;
         std::erase_if(m_kept, [&](const Kept& entry) { return entry.path == schemaPath; });
         if (m_kept.size() >= kKeptSchemas)
             m_kept.pop_back();
-        m_kept.insert(m_kept.begin(), Kept{schemaPath, std::move(text), std::move(schema)});
-        return m_kept.front().schema.get();
+        m_kept.insert(m_kept.begin(), Kept{schemaPath, std::move(text), compiled});
+        return compiled;
     }
-
-    // Frees a schema that was not kept once its document is checked.
-    void ReleaseUnkept() { m_unkept.reset(); }
 
     std::mutex& Mutex() { return m_mutex; }
 
 private:
     static constexpr std::size_t kKeptSchemas = 16;
-    static constexpr std::streamsize kMaxKeptBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t kMaxKeptBytes = 4 * 1024 * 1024;
 
     struct Kept
     {
         std::string path;
         std::string text;
-        Schema schema;
+        std::shared_ptr<const CompiledSchema> compiled;
     };
 
-    // The whole file when it can be read and is at most kMaxKeptBytes long.
-    static bool ReadSmallFile(const char* path, std::string& text)
+    // The whole file as it is now.
+    static bool ReadFile(const char* path, std::string& text)
     {
-        std::ifstream file(path, std::ios::binary | std::ios::ate);
-        const std::streamsize size = file ? static_cast<std::streamsize>(file.tellg()) : -1;
-        if (size < 0 || size > kMaxKeptBytes || !file.seekg(0))
+        std::ifstream file(path, std::ios::binary);
+        if (!file)
             return false;
-        text.resize(static_cast<std::size_t>(size));
-        // A file that changes meanwhile is read as it is now; a shorter one fails here.
-        return static_cast<bool>(file.read(text.data(), size));
+        std::ostringstream content;
+        content << file.rdbuf();
+        if (file.bad())
+            return false;
+        text = std::move(content).str();
+        return true;
     }
 
     std::mutex m_mutex;
     std::vector<Kept> m_kept;
-    Schema m_unkept;
 };
 
 SchemaCache& Schemas()
@@ -210,23 +325,29 @@ SchemaCache& Schemas()
     return cache;
 }
 
-// Validates against an XML Schema file; false with the first error in 'error'.
-bool ValidateAgainstSchema(xmlDocPtr doc, const char* schemaPath, std::string& error)
+// The schema a document is checked against: compiled once per document,
+// for the check while reading and the check of the tree alike.
+struct DocumentSchema
 {
-    SchemaCache& schemas = Schemas();
-    const std::lock_guard lock(schemas.Mutex());
-    xmlSchemaPtr schema = schemas.Get(schemaPath, error);
-    if (!schema)
+    std::shared_ptr<const CompiledSchema> compiled;
+    std::string error; // why there is none
+};
+
+// Validates the tree against the schema; false with the first error in 'error'.
+bool ValidateTree(xmlDocPtr doc, const DocumentSchema& schema, std::string& error)
+{
+    if (!schema.compiled) {
+        error = schema.error;
         return false;
+    }
     ErrorCollector collector;
-    xmlSchemaValidCtxtPtr validator = xmlSchemaNewValidCtxt(schema);
+    const std::unique_ptr<xmlSchemaValidCtxt, void (*)(xmlSchemaValidCtxtPtr)> validator(
+        xmlSchemaNewValidCtxt(schema.compiled->schema.get()), xmlSchemaFreeValidCtxt);
     bool valid = false;
     if (validator) {
-        xmlSchemaSetValidStructuredErrors(validator, CollectError, &collector);
-        valid = xmlSchemaValidateDoc(validator, doc) == 0;
-        xmlSchemaFreeValidCtxt(validator);
+        xmlSchemaSetValidStructuredErrors(validator.get(), CollectError, &collector);
+        valid = xmlSchemaValidateDoc(validator.get(), doc) == 0;
     }
-    schemas.ReleaseUnkept();
     if (!valid)
         error = collector.first.empty() ? std::string("0: document not valid") : collector.first;
     return valid;
@@ -258,15 +379,9 @@ xmlDocPtr ReadTree(xmlParserCtxtPtr ctxt, const char* text, int length)
     return xmlCtxtReadIO(ctxt, ReadMemoryPiece, nullptr, &reader, nullptr, "UTF-8", kDocumentParseOptions);
 }
 
-struct ParserDeleter
-{
-    void operator()(xmlParserCtxtPtr ctxt) const { xmlFreeParserCtxt(ctxt); }
-};
-using Parser = std::unique_ptr<xmlParserCtxt, ParserDeleter>;
-
-// The document of libxml2's tree: checked against the schema first when
-// asked (files, and documents the check while reading refused or left out).
-HKXMLNODE FinishTree(xmlParserCtxtPtr ctxt, xmlDocPtr tree, HKXMLDOC* doc, const char* schemaPath, int validate,
+// The document of libxml2's tree: checked against the schema first when one
+// is given (files, and documents the check while reading refused or left out).
+HKXMLNODE FinishTree(xmlParserCtxtPtr ctxt, xmlDocPtr tree, HKXMLDOC* doc, const DocumentSchema* schema,
                      char* errorText, int errorCapacity)
 {
     if (!tree || !xmlDocGetRootElement(tree)) {
@@ -276,7 +391,7 @@ HKXMLNODE FinishTree(xmlParserCtxtPtr ctxt, xmlDocPtr tree, HKXMLDOC* doc, const
         return nullptr;
     }
     std::string error;
-    if (validate && schemaPath && *schemaPath && !ValidateAgainstSchema(tree, schemaPath, error)) {
+    if (schema && !ValidateTree(tree, *schema, error)) {
         xmlFreeDoc(tree);
         SetErrorText(errorText, errorCapacity, error);
         return nullptr;
@@ -289,6 +404,19 @@ HKXMLNODE FinishTree(xmlParserCtxtPtr ctxt, xmlDocPtr tree, HKXMLDOC* doc, const
     KXmlNode* root = document->Root();
     *doc = document.release();
     return root;
+}
+
+// Reads the text into libxml2's tree on a fresh parser and hands out its
+// document, checked against the schema when one is given.
+HKXMLNODE ReadWithTree(const char* text, int length, HKXMLDOC* doc, const DocumentSchema* schema, char* errorText,
+                       int errorCapacity)
+{
+    Parser ctxt(xmlNewParserCtxt());
+    if (!ctxt) {
+        SetErrorText(errorText, errorCapacity, "0: out of memory");
+        return nullptr;
+    }
+    return FinishTree(ctxt.get(), ReadTree(ctxt.get(), text, length), doc, schema, errorText, errorCapacity);
 }
 
 // Hands a document read from text to the caller.
@@ -308,40 +436,41 @@ bool Holds(const char* text, int length, std::string_view markup)
 }
 
 // Reads the text without a tree while the schema checks it on the way: the
-// document when it is well-formed and valid, otherwise null. Whatever this
+// document when it is well-formed and valid, otherwise null. The schema is
+// handed exactly the names and texts the tree would hold. Whatever this
 // cannot answer exactly as the tree's check would is left to the tree: a
 // document type (its entities are not expanded, which the tree's check
-// refuses), CDATA sections, and every refusal, whose message names the
-// line of the element the tree's check names.
+// refuses), CDATA sections, a namespace error (the tree keeps the prefix of
+// an unbound name in the name the schema sees), a text over the parser's
+// limit, and every refusal, whose message names the line of the element the
+// tree's check names.
 std::unique_ptr<KXmlDocument> ReadValidStream(xmlParserCtxtPtr ctxt, const char* text, int length,
-                                              const char* schemaPath)
+                                              const CompiledSchema& schema)
 {
-    if (Holds(text, length, "<!DOCTYPE") || Holds(text, length, "<![CDATA["))
+    if (!schema.Streamable() || Holds(text, length, "<!DOCTYPE") || Holds(text, length, "<![CDATA["))
         return nullptr;
-    SchemaCache& schemas = Schemas();
-    const std::lock_guard lock(schemas.Mutex());
-    std::string error;
-    xmlSchemaPtr schema = schemas.Get(schemaPath, error);
-    // Released whichever way this ends (running out of memory throws).
-    const std::unique_ptr<SchemaCache, void (*)(SchemaCache*)> unkept(&schemas,
-                                                                      [](SchemaCache* c) { c->ReleaseUnkept(); });
     const std::unique_ptr<xmlSchemaValidCtxt, void (*)(xmlSchemaValidCtxtPtr)> validator(
-        schema ? xmlSchemaNewValidCtxt(schema) : nullptr, xmlSchemaFreeValidCtxt);
+        xmlSchemaNewValidCtxt(schema.schema.get()), xmlSchemaFreeValidCtxt);
     if (!validator)
         return nullptr;
     ErrorCollector collector;
     xmlSchemaSetValidStructuredErrors(validator.get(), CollectError, &collector);
     KXmlSaxReader reader(ctxt, static_cast<std::size_t>(length));
-    xmlSchemaSAXPlugPtr plug = xmlSchemaSAXPlug(validator.get(), &ctxt->sax, &ctxt->userData);
+    // The validator's own handlers, which the reader calls for what it keeps.
+    xmlSAXHandlerPtr checks = nullptr;
+    void* checksData = nullptr;
+    xmlSchemaSAXPlugPtr plug = xmlSchemaSAXPlug(validator.get(), &checks, &checksData);
     if (!plug)
         return nullptr;
+    reader.ForwardTo(checks, checksData);
     // Nothing throws until the plug is out: the handlers catch what they run into.
     xmlDocPtr parsed = ReadTree(ctxt, text, length);
-    // The parser's own handlers and context again, before anything frees them.
+    reader.ForwardTo(nullptr, nullptr);
     xmlSchemaSAXUnplug(plug);
+    const bool namespacesSound = ctxt->nsWellFormed != 0;
     bool full = false;
     std::unique_ptr<KXmlDocument> document = reader.Take(parsed, full);
-    if (document && (xmlSchemaIsValid(validator.get()) != 1 || !collector.first.empty()))
+    if (document && (!namespacesSound || xmlSchemaIsValid(validator.get()) != 1 || !collector.first.empty()))
         document.reset();
     return document;
 }
@@ -399,20 +528,23 @@ HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char*
         if (!ctxt)
             return nullptr;
         if (validate && schemaPath && *schemaPath) {
-            if (std::unique_ptr<KXmlDocument> document = ReadValidStream(ctxt.get(), text, length, schemaPath))
-                return Hand(std::move(document), text, length, doc);
-            // Refused, or not for the stream: the tree and its check say why.
-            ctxt.reset(xmlNewParserCtxt());
-            if (!ctxt) {
-                SetErrorText(errorText, errorCapacity, "0: out of memory");
-                return nullptr;
+            SchemaCache& schemas = Schemas();
+            const std::lock_guard lock(schemas.Mutex());
+            DocumentSchema schema;
+            schema.compiled = schemas.Get(schemaPath, schema.error);
+            if (schema.compiled) {
+                if (std::unique_ptr<KXmlDocument> document =
+                        ReadValidStream(ctxt.get(), text, length, *schema.compiled))
+                    return Hand(std::move(document), text, length, doc);
             }
-            return FinishTree(ctxt.get(), ReadTree(ctxt.get(), text, length), doc, schemaPath, validate, errorText,
-                              errorCapacity);
+            // Refused, or not for the stream: the tree and its check say why.
+            return ReadWithTree(text, length, doc, &schema, errorText, errorCapacity);
         }
         KXmlSaxReader reader(ctxt.get(), static_cast<std::size_t>(length));
         bool full = false;
         std::unique_ptr<KXmlDocument> document = reader.Take(ReadTree(ctxt.get(), text, length), full);
+        if (reader.TreeNeeded())
+            return ReadWithTree(text, length, doc, nullptr, errorText, errorCapacity);
         if (!document) {
             SetErrorText(errorText, errorCapacity,
                          full ? std::string("0: out of memory") : FormatError(xmlCtxtGetLastError(ctxt.get())));
@@ -429,8 +561,15 @@ HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, 
         Parser ctxt = NewParser(doc, path != nullptr, errorText, errorCapacity);
         if (!ctxt)
             return nullptr;
-        return FinishTree(ctxt.get(), xmlCtxtReadFile(ctxt.get(), path, nullptr, kDocumentParseOptions), doc,
-                          schemaPath, validate, errorText, errorCapacity);
+        xmlDocPtr tree = xmlCtxtReadFile(ctxt.get(), path, nullptr, kDocumentParseOptions);
+        if (!validate || !schemaPath || !*schemaPath)
+            return FinishTree(ctxt.get(), tree, doc, nullptr, errorText, errorCapacity);
+        SchemaCache& schemas = Schemas();
+        const std::lock_guard lock(schemas.Mutex());
+        DocumentSchema schema;
+        if (tree && xmlDocGetRootElement(tree))
+            schema.compiled = schemas.Get(schemaPath, schema.error);
+        return FinishTree(ctxt.get(), tree, doc, &schema, errorText, errorCapacity);
     });
 }
 

@@ -169,6 +169,52 @@ TEST_F(ConfigurationFile, SchemaRefusesWhatIsNotAConfiguration)
     EXPECT_EQ(event.GetCode(), 20304);
 }
 
+// An entry whose class cannot be told (not an object) is an error of the reading, never an entry
+// left out: the schema refuses an unbound prefix on its kind (the name the schema sees keeps the
+// prefix), and without a schema the model refuses the entry. The configuration read into stays
+// as it was.
+TEST_F(ConfigurationFile, AnEntryWhoseClassCannotBeToldFailsTheReading)
+{
+    const QByteArray instrument = "<InstrumentConfiguration Type=\"Object\"";
+    const QByteArray type = "<InstrumentTypeConfiguration Type=\"Object\" Class =\"CInstrumentTypeConfiguration\"";
+    const QByteArray directory = "<DirectoryConfiguration Type=\"Object\" Class =\"CDirectoryConfiguration\"";
+    struct Case
+    {
+        const char* name;
+        QByteArray from;
+        QByteArray to;
+    };
+    const std::vector<Case> cases = {
+        {"prefixed kind on the first instrument", instrument, "<InstrumentConfiguration p:Type=\"Object\""},
+        {"no kind on an instrument type", type, "<InstrumentTypeConfiguration Class =\"CInstrumentTypeConfiguration\""},
+        {"another kind of directory", directory, "<DirectoryConfiguration Type=\"String\" Class =\"CDirectoryConfiguration\""},
+    };
+    CLoaderPlugIn unchecked;
+    ASSERT_TRUE(unchecked.CreateLoader(false));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray content = SmallConfiguration::ExpectedFile();
+        ASSERT_TRUE(content.contains(c.from));
+        content.replace(content.indexOf(c.from), c.from.size(), c.to);
+        Write(Path(), content);
+        const CFileTransferAgentConfiguration before = SmallConfiguration::Make();
+        if (c.from == instrument) {
+            CFileTransferAgentConfiguration read = before;
+            CProcEvent event;
+            EXPECT_FALSE(Load(read, Path(), event));
+            EXPECT_EQ(event.GetCode(), 240002);
+            EXPECT_TRUE(read == before);
+        }
+        CFileTransferAgentConfiguration read;
+        CProcEvent event;
+        CFileLoader loader(unchecked.GetLoader());
+        EXPECT_FALSE(loader.LoadFileWithEvent(QFile::encodeName(Path()).constData(),
+                                              TransferConfigurationFile::ROOT_ELEMENT, &read, event));
+        EXPECT_EQ(event.GetCode(), 20304);
+        EXPECT_EQ(Content(Path()), content);
+    }
+}
+
 TEST_F(ConfigurationFile, SchemaAcceptsEveryFileTheReaderReads)
 {
     struct Case

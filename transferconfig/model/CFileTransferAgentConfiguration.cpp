@@ -163,10 +163,14 @@ bool CFileTransferAgentConfiguration::LoadElement(ISerializer* serializer, const
         CInstrumentTypeConfiguration type;
         if (serializer->SerializeObject(TYPE_ELEMENT, &type))
             m_instrumentTypes.emplace(type.GetInstrumentTypeName(), type); // the first of a name stays
+        else if (type.EntryRefused())
+            return RefuseEntry();
     } else if (Is(className, "CInstrumentConfiguration")) {
         CInstrumentConfiguration instrument;
         if (serializer->SerializeObject(INSTRUMENT_ELEMENT, &instrument))
             m_instruments.push_back(instrument);
+    } else if (!className || !*className) {
+        return RefuseEntry();
     }
     return true;
 }

@@ -46,7 +46,9 @@ bool CInstrumentTypeConfiguration::Serialize(ISerializer* serializer)
 
 bool CInstrumentTypeConfiguration::LoadElement(ISerializer* serializer, const char* className)
 {
-    if (!className || std::strcmp(className, "CDirectoryConfiguration") != 0)
+    if (!className || !*className)
+        return RefuseEntry();
+    if (std::strcmp(className, "CDirectoryConfiguration") != 0)
         return true;
     CDirectoryConfiguration directory;
     if (serializer->SerializeObject(DIRECTORY_ELEMENT, &directory))

@@ -17,5 +17,15 @@ bool CTransferConfigurationObject::StoreElements(ISerializer* /*serializer*/, co
 bool CTransferConfigurationObject::HandleNode(const char* name, const char* value)
 {
     GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", value ? value : "");
-    return true;
+    const bool refused = m_entryRefused;
+    m_entryRefused = false;
+    m_readingFailed = m_readingFailed || refused;
+    return !refused;
+}
+
+bool CTransferConfigurationObject::RefuseEntry()
+{
+    GetTracer().Error("List entry whose class cannot be told");
+    m_entryRefused = true;
+    return false;
 }

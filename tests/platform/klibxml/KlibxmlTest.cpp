@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <libxml/parser.h>
+
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -385,16 +388,18 @@ TEST_F(KlibxmlTest, SchemaRefusalsNameTheElementsLine)
     EXPECT_EQ(std::string(m_error).rfind("1: Premature end of data in tag R", 0), 0u) << m_error;
 }
 
+QByteArray SchemaOf(const char* type)
+{
+    return QByteArray("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"V\" type=\"") + type
+           + "\"/></xs:schema>";
+}
+
 // Compiled schemas are kept between documents; a changed schema file, or a
 // changed file it includes, is what the next document is checked against.
 TEST_F(KlibxmlTest, ChecksAgainstTheSchemaFileAsItIsNow)
 {
-    const auto schemaOf = [](const char* type) {
-        return QByteArray("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"V\" type=\"")
-               + type + "\"/></xs:schema>";
-    };
-    const std::string own = WriteFile("own.xsd", schemaOf("xs:long"));
-    WriteFile("part.xsd", schemaOf("xs:long"));
+    const std::string own = WriteFile("own.xsd", SchemaOf("xs:long"));
+    WriteFile("part.xsd", SchemaOf("xs:long"));
     const std::string including = WriteFile("including.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
                                                              "<xs:include schemaLocation=\"part.xsd\"/></xs:schema>");
     for (const std::string& schema : {own, including}) {
@@ -403,8 +408,8 @@ TEST_F(KlibxmlTest, ChecksAgainstTheSchemaFileAsItIsNow)
         EXPECT_EQ(Parse("<V>2020-01-01</V>", schema.c_str(), 1), nullptr);
     }
     // The same length, written within the file system's clock tick: only the text tells.
-    WriteFile("own.xsd", schemaOf("xs:date"));
-    WriteFile("part.xsd", schemaOf("xs:date"));
+    WriteFile("own.xsd", SchemaOf("xs:date"));
+    WriteFile("part.xsd", SchemaOf("xs:date"));
     for (const std::string& schema : {own, including}) {
         SCOPED_TRACE(schema);
         EXPECT_NE(Parse("<V>2020-01-01</V>", schema.c_str(), 1), nullptr) << m_error;
@@ -413,6 +418,122 @@ TEST_F(KlibxmlTest, ChecksAgainstTheSchemaFileAsItIsNow)
     WriteFile("own.xsd", "<xs:schema");
     EXPECT_EQ(Parse("<V>2020-01-01</V>", own.c_str(), 1), nullptr);
     EXPECT_GT(std::strlen(m_error), 0u);
+}
+
+// libxml2's loader of outside resources (schema files, includes, entities), wrapped for a test:
+// the hook sees every load first and may change files on the way.
+class LoaderHook
+{
+public:
+    explicit LoaderHook(std::function<void(const std::string&)> hook)
+    {
+        s_hook = std::move(hook);
+        s_wrapped = xmlGetExternalEntityLoader();
+        xmlSetExternalEntityLoader(Load);
+    }
+    ~LoaderHook()
+    {
+        xmlSetExternalEntityLoader(s_wrapped);
+        s_hook = nullptr;
+    }
+    LoaderHook(const LoaderHook&) = delete;
+    LoaderHook& operator=(const LoaderHook&) = delete;
+
+private:
+    static xmlParserInputPtr Load(const char* url, const char* id, xmlParserCtxtPtr ctxt)
+    {
+        s_hook(url ? url : "");
+        return s_wrapped(url, id, ctxt);
+    }
+
+    static inline std::function<void(const std::string&)> s_hook;
+    static inline xmlExternalEntityLoader s_wrapped = nullptr;
+};
+
+// A schema file replaced while it is compiled: what is kept is the text compiled, so a document
+// read once the file holds its first text again is checked against that text.
+TEST_F(KlibxmlTest, AKeptSchemaIsTheOneCompiledFromTheTextKept)
+{
+    ASSERT_NE(Parse("<V>5</V>"), nullptr); // libxml2 set up by the library first
+    const std::string schema = WriteFile("raced.xsd", SchemaOf("xs:long"));
+    {
+        const LoaderHook hook([&](const std::string& url) {
+            if (url.ends_with("raced.xsd"))
+                WriteFile("raced.xsd", SchemaOf("xs:date"));
+        });
+        Parse("<V>5</V>", schema.c_str(), 1); // checked against one text or the other
+    }
+    WriteFile("raced.xsd", SchemaOf("xs:long"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NE(Parse("<V>5</V>", schema.c_str(), 1), nullptr) << m_error;
+        EXPECT_EQ(Parse("<V>2020-01-01</V>", schema.c_str(), 1), nullptr);
+    }
+}
+
+// A schema that pulls in another file, however its own text is written, is checked with that
+// file as it is now.
+TEST_F(KlibxmlTest, ASchemaThatLoadsOtherFilesIsCheckedWithThemAsTheyAreNow)
+{
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const char c : QByteArray("<?xml version=\"1.0\" encoding=\"UTF-16\"?>"
+                                   "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                                   "<xs:include schemaLocation=\"part16.xsd\"/></xs:schema>"))
+        utf16.append(c).append('\0');
+    const auto declaration = [](const char* type) {
+        return QByteArray("<xs:element xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" name=\"V\" type=\"") + type
+               + "\"/>";
+    };
+    struct Case
+    {
+        const char* schema;
+        QByteArray text;
+        const char* part;
+        std::function<QByteArray(const char*)> partOf;
+    };
+    const std::vector<Case> cases = {
+        {"including16.xsd", utf16, "part16.xsd", SchemaOf},
+        {"entity.xsd",
+         "<!DOCTYPE xs:schema [<!ENTITY declaration SYSTEM \"declaration.ent\">]>"
+         "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">&declaration;</xs:schema>",
+         "declaration.ent", declaration},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.schema);
+        WriteFile(c.part, c.partOf("xs:long"));
+        const std::string schema = WriteFile(c.schema, c.text);
+        EXPECT_NE(Parse("<V>5</V>", schema.c_str(), 1), nullptr) << m_error;
+        EXPECT_EQ(Parse("<V>2020-01-01</V>", schema.c_str(), 1), nullptr);
+        WriteFile(c.part, c.partOf("xs:date"));
+        EXPECT_NE(Parse("<V>2020-01-01</V>", schema.c_str(), 1), nullptr) << m_error;
+        EXPECT_EQ(Parse("<V>5</V>", schema.c_str(), 1), nullptr);
+    }
+}
+
+// A schema that cannot be compiled is tried once per document, and its message names the line
+// where libxml2 names one.
+TEST_F(KlibxmlTest, ABrokenSchemaIsCompiledOncePerDocument)
+{
+    ASSERT_NE(Parse("<V>5</V>"), nullptr); // libxml2 set up by the library first
+    WriteFile("fine-part.xsd", SchemaOf("xs:long"));
+    const std::string broken = WriteFile("broken.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
+                                                       "<xs:include schemaLocation=\"fine-part.xsd\"/>\n"
+                                                       "<xs:element type=\"xs:long\"/>\n</xs:schema>\n");
+    const std::string malformed = WriteFile("malformed.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
+                                                             "<xs:element name=\"V\" type=\"xs:long\"/>\n"
+                                                             "<xs:element name=V/>\n</xs:schema>\n");
+    int loads = 0;
+    const LoaderHook hook([&](const std::string& url) { loads += url.ends_with("fine-part.xsd") ? 1 : 0; });
+    for (const char* document : {"<V>5</V>", "<V>x</V>", "<V>5</W>"}) {
+        SCOPED_TRACE(document);
+        // A document that is not well-formed is refused for that, first.
+        const std::string line = std::string(document).ends_with("</W>") ? "1: " : "3: ";
+        loads = 0;
+        EXPECT_EQ(Parse(document, broken.c_str(), 1), nullptr);
+        EXPECT_EQ(loads, 1);
+        EXPECT_EQ(std::string(m_error).rfind(line, 0), 0u) << m_error;
+        EXPECT_EQ(Parse(document, malformed.c_str(), 1), nullptr);
+        EXPECT_EQ(std::string(m_error).rfind(line, 0), 0u) << m_error;
+    }
 }
 
 TEST_F(KlibxmlTest, TransformsWithAStylesheet)

@@ -5,6 +5,7 @@
 #include "platform/klibxml/klibxml.h"
 #include "platform/sys/SharedLibrary.h"
 #include "tests/support/KlibxmlTreeReference.h"
+#include "tests/transferconfig/SmallConfiguration.h"
 #include "tests/tools/standin-instrument/RunSamples.h"
 
 #include <QDir>
@@ -100,6 +101,50 @@ protected:
         m_freeXMLDocument(doc);
     }
 
+    // A document of the repository or of the run command's sample folder, and the schema that
+    // checks it (found by the name of its root element).
+    struct CheckedDocument
+    {
+        std::string name;
+        std::string text;
+        std::string schema;
+    };
+    std::vector<CheckedDocument> CheckedDocuments();
+
+    // What libxml2's tree and its check (the schema compiled from its file) say: "" when both
+    // accept, else the first message.
+    static std::string TreeCheck(const std::string& schemaPath, const std::string& text);
+
+    // klibxml, checking the text against the schema, accepts exactly what the tree and its check
+    // accept, with the tree's nodes, and refuses the rest with the same message.
+    void CompareChecked(const std::string& name, const std::string& schemaPath, const std::string& text)
+    {
+        SCOPED_TRACE(name);
+        const std::string expected = TreeCheck(schemaPath, text);
+        HKXMLDOC doc = nullptr;
+        char error[257] = {};
+        HKXMLNODE root = m_readXMLMemory(text.data(), static_cast<int>(text.size()), &doc, schemaPath.c_str(), 1,
+                                         error, static_cast<int>(sizeof(error)));
+        if (expected.empty()) {
+            ++m_accepted;
+            ASSERT_NE(root, nullptr) << error;
+            EXPECT_EQ(Reference(text).FirstDifference(m_api, doc, root, error), "");
+        } else {
+            ++m_refused;
+            EXPECT_EQ(root, nullptr);
+            EXPECT_EQ(std::string(error), expected.substr(0, sizeof(error) - 1));
+        }
+        m_freeXMLDocument(doc);
+    }
+
+    // Writes a schema into the test's folder; its path.
+    std::string WriteSchema(const std::string& name, const std::string& body)
+    {
+        const std::string path = m_dir.filePath(QString::fromStdString(name)).toStdString();
+        WriteFile(path, "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'>" + body + "</xs:schema>");
+        return path;
+    }
+
     platform::CSharedLibrary m_library;
     PFN_ReadXMLMemory m_readXMLMemory = nullptr;
     PFN_FreeXMLDocument m_freeXMLDocument = nullptr;
@@ -109,6 +154,8 @@ protected:
     std::string m_schema;
     int m_compared = 0;
     int m_parsed = 0;
+    int m_accepted = 0;
+    int m_refused = 0;
 };
 
 std::string Repeat(const std::string& text, int count)
@@ -302,17 +349,16 @@ TEST_F(KlibxmlTreeDifferenceTest, TheRepositorysDocumentsGiveWhatTheTreeGives)
     }
     EXPECT_EQ(m_compared, static_cast<int>(2 * files.size()));
 }
-// Documents of the repository checked against the repository's schemas, also
-// with a wrong value, without an element and with an unknown one: klibxml
-// accepts what the tree and its check accept, with the tree's nodes, and
-// refuses the rest with the same message.
-TEST_F(KlibxmlTreeDifferenceTest, SchemaCheckedDocumentsGiveWhatTheTreeAndItsCheckGive)
+
+std::vector<KlibxmlTreeDifferenceTest::CheckedDocument> KlibxmlTreeDifferenceTest::CheckedDocuments()
 {
     const QString source = qEnvironmentVariable("DS_SOURCE_DIR", QStringLiteral(DS_TEST_SOURCE_DIR));
     const QString samples = m_dir.filePath(QStringLiteral("samples"));
-    ASSERT_EQ(RunSamples::Make(samples), QString());
+    if (!QDir(samples).exists()) {
+        EXPECT_EQ(RunSamples::Make(samples), QString());
+    }
     std::map<std::string, std::string> schemas; // by the name of the root element
-    std::vector<QString> documents;
+    std::vector<QString> paths;
     for (const QString& folder :
          {source + "/tests/fixtures", source + "/editor", source + "/transferconfig", samples}) {
         QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
@@ -321,41 +367,56 @@ TEST_F(KlibxmlTreeDifferenceTest, SchemaCheckedDocumentsGiveWhatTheTreeAndItsChe
             if (path.endsWith(QStringLiteral(".xsd")))
                 schemas[QFileInfo(path).completeBaseName().toStdString()] = path.toStdString();
             else if (path.endsWith(QStringLiteral(".xml")))
-                documents.push_back(path);
+                paths.push_back(path);
         }
     }
-    std::sort(documents.begin(), documents.end());
-    const auto treeCheck = [](const std::string& schemaPath, const std::string& text) -> std::string {
-        const Reference tree(text);
-        if (!tree.Root())
-            return tree.Error();
-        std::string first;
-        xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(schemaPath.c_str());
-        xmlSchemaPtr schema = xmlSchemaParse(parser);
-        xmlSchemaFreeParserCtxt(parser);
-        xmlSchemaValidCtxtPtr validator = xmlSchemaNewValidCtxt(schema);
-        xmlSchemaSetValidStructuredErrors(
-            validator,
-            [](void* out, xmlErrorPtr error) {
-                if (static_cast<std::string*>(out)->empty())
-                    *static_cast<std::string*>(out) = KlibxmlTreeReference::ErrorText(error);
-            },
-            &first);
-        if (xmlSchemaValidateDoc(validator, tree.Document()) != 0 && first.empty())
-            first = "0: document not valid";
-        xmlSchemaFreeValidCtxt(validator);
-        xmlSchemaFree(schema);
-        return first;
-    };
-    int accepted = 0;
-    int refused = 0;
-    for (const QString& path : documents) {
-        const std::string text = ReadFile(path);
+    std::sort(paths.begin(), paths.end());
+    // The transfer configuration as the suite writes it.
+    std::vector<CheckedDocument> documents = {{"transfer configuration", SmallConfiguration::ExpectedFile().toStdString(),
+                                               schemas["FileTransferAgentConfiguration"]}};
+    for (const QString& path : paths) {
+        std::string text = ReadFile(path);
         const Reference tree(text);
         if (!tree.Root() || !schemas.contains(Chars(tree.Root()->name)))
             continue;
-        const std::string& schemaPath = schemas[Chars(tree.Root()->name)];
-        const std::string name = QDir(m_dir.path()).relativeFilePath(path).toStdString();
+        documents.push_back({QDir(m_dir.path()).relativeFilePath(path).toStdString(), std::move(text),
+                             schemas[Chars(tree.Root()->name)]});
+    }
+    return documents;
+}
+
+std::string KlibxmlTreeDifferenceTest::TreeCheck(const std::string& schemaPath, const std::string& text)
+{
+    const Reference tree(text);
+    if (!tree.Root())
+        return tree.Error();
+    std::string first;
+    xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(schemaPath.c_str());
+    xmlSchemaPtr schema = xmlSchemaParse(parser);
+    xmlSchemaFreeParserCtxt(parser);
+    xmlSchemaValidCtxtPtr validator = xmlSchemaNewValidCtxt(schema);
+    xmlSchemaSetValidStructuredErrors(
+        validator,
+        [](void* out, xmlErrorPtr error) {
+            if (static_cast<std::string*>(out)->empty())
+                *static_cast<std::string*>(out) = KlibxmlTreeReference::ErrorText(error);
+        },
+        &first);
+    if (xmlSchemaValidateDoc(validator, tree.Document()) != 0 && first.empty())
+        first = "0: document not valid";
+    xmlSchemaFreeValidCtxt(validator);
+    xmlSchemaFree(schema);
+    return first;
+}
+
+// Documents of the repository checked against the repository's schemas, also
+// with a wrong value, without an element and with an unknown one: klibxml
+// accepts what the tree and its check accept, with the tree's nodes, and
+// refuses the rest with the same message.
+TEST_F(KlibxmlTreeDifferenceTest, SchemaCheckedDocumentsGiveWhatTheTreeAndItsCheckGive)
+{
+    for (const CheckedDocument& document : CheckedDocuments()) {
+        const std::string& text = document.text;
         const std::vector<std::pair<std::string, std::string>> variants = {
             {"", text},
             {" (wrong value)", std::regex_replace(text, std::regex(R"(Type="Int">-?\d+<)"), R"(Type="Int">x<)",
@@ -364,26 +425,133 @@ TEST_F(KlibxmlTreeDifferenceTest, SchemaCheckedDocumentsGiveWhatTheTreeAndItsChe
                                                       std::regex_constants::format_first_only)},
             {" (unknown element)", std::regex_replace(text, std::regex(R"((<\w+ Type="Object"[^>]*>))"), "$1<Unknown/>",
                                                       std::regex_constants::format_first_only)}};
+        for (const auto& [suffix, variant] : variants)
+            CompareChecked(document.name + suffix, document.schema, variant);
+    }
+    EXPECT_GT(m_accepted, 10);
+    EXPECT_GT(m_refused, 10);
+}
+
+// The same documents with names whose prefix is bound to no namespace, and with blank text
+// beside a comment or a processing instruction in their values (a blank the tree drops).
+TEST_F(KlibxmlTreeDifferenceTest, PrefixesWithoutNamespaceAndBlanksBesideCommentsGiveWhatTheTreeGives)
+{
+    const auto first = std::regex_constants::format_first_only;
+    const std::regex value(R"((Type="String">)[^<]*(</))");
+    int documents = 0;
+    bool configuration = false;
+    for (const CheckedDocument& document : CheckedDocuments()) {
+        ++documents;
+        const std::string& text = document.text;
+        const std::string root = Chars(Reference(text).Root()->name);
+        configuration = configuration || (root == "FileTransferAgentConfiguration" && !document.schema.empty());
+        std::string prefixedRoot = text;
+        prefixedRoot.replace(prefixedRoot.find("<" + root), root.size() + 1, "<p:" + root);
+        prefixedRoot.replace(prefixedRoot.rfind("</" + root + ">"), root.size() + 2, "</p:" + root);
+        const std::vector<std::pair<std::string, std::string>> variants = {
+            {"prefix on the root", prefixedRoot},
+            {"prefix on an element",
+             std::regex_replace(text, std::regex(R"(<(\w+)( Type="\w+">[^<]*)</\1>)"), "<p:$1$2</p:$1>", first)},
+            {"prefix on the root's attribute", std::regex_replace(text, std::regex(R"( Type=")"), " p:Type=\"", first)},
+            {"prefix on an inner attribute",
+             std::regex_replace(text, std::regex(R"((\n[ \t]+<\w+) Type=("Object"))"), "$1 p:Type=$2", first)},
+            {"prefix on every attribute", std::regex_replace(text, std::regex(R"( (Type|Class) ?=)"), " p:$1=")},
+            {"comment then blank in a value", std::regex_replace(text, value, "$1<!--c--> $2", first)},
+            {"blank then comment in a value", std::regex_replace(text, value, "$1 <!--c-->$2", first)},
+            {"instruction then line end in a value", std::regex_replace(text, value, "$1<?pi?>\n$2", first)},
+            {"comment on its own line in every value", std::regex_replace(text, value, "$1\n  <!--c-->\n  $2")},
+            {"blank beside an instruction in every value", std::regex_replace(text, value, "$1 <?pi x?>$2")},
+        };
         for (const auto& [suffix, variant] : variants) {
-            SCOPED_TRACE(name + suffix);
-            const std::string expected = treeCheck(schemaPath, variant);
-            HKXMLDOC doc = nullptr;
-            char error[257] = {};
-            HKXMLNODE root = m_readXMLMemory(variant.data(), static_cast<int>(variant.size()), &doc, schemaPath.c_str(),
-                                             1, error, static_cast<int>(sizeof(error)));
-            if (expected.empty()) {
-                ++accepted;
-                ASSERT_NE(root, nullptr) << error;
-                EXPECT_EQ(Reference(variant).FirstDifference(m_api, doc, root, error), "");
-            } else {
-                ++refused;
-                EXPECT_EQ(root, nullptr);
-                EXPECT_EQ(std::string(error), expected.substr(0, sizeof(error) - 1));
-            }
-            m_freeXMLDocument(doc);
+            if (variant != text)
+                CompareChecked(document.name + " (" + suffix + ")", document.schema, variant);
         }
     }
-    EXPECT_GT(accepted, 10);
-    EXPECT_GT(refused, 10);
+    EXPECT_GT(documents, 10);
+    EXPECT_TRUE(configuration);
+    EXPECT_GT(m_accepted, 10);
+    EXPECT_GT(m_refused, 10);
+}
+
+// Small schemas whose answers hang on a value's exact text, on IDs and on names, against
+// documents with blank text beside comments and instructions, duplicate IDs and prefixes bound
+// to no namespace.
+TEST_F(KlibxmlTreeDifferenceTest, SmallSchemasGiveWhatTheTreeAndItsCheckGive)
+{
+    const auto restricted = [](const std::string& facets) {
+        return "<xs:element name='s'><xs:simpleType><xs:restriction base='xs:string'>" + facets
+               + "</xs:restriction></xs:simpleType></xs:element>";
+    };
+    const std::string listOf = "<xs:element name='r'><xs:complexType><xs:sequence>"
+                               "<xs:element name='k' maxOccurs='unbounded'><xs:complexType><xs:simpleContent>"
+                               "<xs:extension base='xs:string'><xs:attribute name='i' type='";
+    const std::string listEnd = "'/></xs:extension></xs:simpleContent></xs:complexType></xs:element>"
+                                "</xs:sequence></xs:complexType></xs:element>";
+    const std::vector<std::pair<std::string, std::string>> schemas = {
+        {"min-length.xsd", restricted("<xs:minLength value='1'/>")},
+        {"pattern.xsd", restricted("<xs:pattern value='\\s+'/>")},
+        {"enumeration.xsd", restricted("<xs:enumeration value=' '/><xs:enumeration value='&#10;'/>")},
+        {"fixed.xsd", "<xs:element name='s' type='xs:string' fixed=' '/>"},
+        {"unique.xsd", "<xs:element name='r'><xs:complexType><xs:sequence>"
+                       "<xs:element name='k' type='xs:string' maxOccurs='unbounded'/></xs:sequence></xs:complexType>"
+                       "<xs:unique name='u'><xs:selector xpath='k'/><xs:field xpath='.'/></xs:unique></xs:element>"},
+        {"id.xsd", listOf + "xs:ID" + listEnd},
+        {"id-prefixed.xsd", listOf + "xsd:ID' xmlns:xsd='http://www.w3.org/2001/XMLSchema" + listEnd},
+        {"id-derived.xsd", listOf + "code" + listEnd
+                               + "<xs:simpleType name='code'><xs:restriction base='xs:ID'><xs:maxLength value='9'/>"
+                                 "</xs:restriction></xs:simpleType>"},
+        {"idrefs.xsd", listOf + "xs:IDREFS" + listEnd},
+        {"names.xsd", "<xs:element name='r'><xs:complexType><xs:sequence>"
+                      "<xs:element name='a' type='xs:int' minOccurs='0'/></xs:sequence>"
+                      "<xs:attribute name='n' type='xs:int'/></xs:complexType></xs:element>"},
+    };
+    const std::vector<std::string> documents = {
+        "<s><!--c--> </s>", "<s> <!--c--></s>", "<s><?pi?>\n</s>", "<s>\n  <!--c-->\n</s>", "<s><?pi x?> <!--c--></s>",
+        "<s> </s>", "<s/>", "<s>x<!--c--> </s>", "<s><!--c-->x </s>", "<s> <!--c--> </s>",
+        "<r><k><!--c--> </k><k/></r>", "<r><k> <?pi?></k><k> </k></r>", "<r><k>\n<!--c-->\n</k><k>\n</k></r>",
+        "<r><k i='a'/><k i='a'/></r>", "<r><k i='a'/><k i=' a '/></r>", "<r><k i='a'/><k i='b'/></r>",
+        "<r><k i='a b'/><k i='a'/></r>", "<r><k i='a'>x</k><k i='b'>x</k></r>",
+        "<r><p:a>5</p:a></r>", "<p:r/>", "<r p:n='5'/>", "<r><a>5</a></r>", "<r n='5'/>", "<r xmlns:p='urn:p' p:n='5'/>",
+        "<r><a p:n='5'>5</a></r>"};
+    for (const auto& [file, body] : schemas) {
+        const std::string schema = WriteSchema(file, body);
+        for (const std::string& document : documents)
+            CompareChecked(file + ": " + document, schema, document);
+    }
+    EXPECT_GT(m_accepted, 20);
+    EXPECT_GT(m_refused, 100);
+}
+
+// A text longer than libxml2's tree takes is refused as the tree refuses it, read with a schema
+// or without; a text just within the limit, and two texts apart, are read.
+TEST_F(KlibxmlTreeDifferenceTest, TextsOverTheParsersLimitGiveWhatTheTreeGives)
+{
+    constexpr std::size_t limit = 10000000;
+    const std::vector<std::pair<std::string, std::string>> documents = {
+        {"at the limit", "<a>" + std::string(limit, 'x') + "</a>"},
+        {"one over", "<a>" + std::string(limit + 1, 'x') + "</a>"},
+        {"blanks over", "<a>\n" + std::string(limit, ' ') + "</a>"},
+        {"joined by a reference", "<a>" + std::string(limit - 1, 'x') + "&#65;&amp;</a>"},
+        {"apart by a comment", "<a>" + std::string(limit / 2, 'x') + "<!--c-->" + std::string(limit / 2 + 1, 'x') + "</a>"},
+        {"over in a child", "<a><b>" + std::string(limit + 7, 'x') + "</b></a>"},
+    };
+    for (const auto& [name, text] : documents) {
+        Compare(name, text);
+        CompareChecked(name + " (checked)", m_schema, text);
+    }
+    EXPECT_EQ(m_parsed, 2);
+    EXPECT_EQ(m_accepted, 2);
+    // The transfer configuration with a value over the limit.
+    for (const CheckedDocument& document : CheckedDocuments()) {
+        if (document.name != "transfer configuration")
+            continue;
+        for (const std::size_t length : {limit, limit + 1}) {
+            const std::string text = std::regex_replace(document.text, std::regex(R"((Type="String">)[^<]*(</))"),
+                                                        "$1" + std::string(length, 'p') + "$2",
+                                                        std::regex_constants::format_first_only);
+            CompareChecked(document.name + " (value of " + std::to_string(length) + " bytes)", document.schema, text);
+        }
+    }
+    EXPECT_GT(m_refused, 4);
 }
 } // namespace

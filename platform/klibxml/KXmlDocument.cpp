@@ -215,7 +215,8 @@ bool KXmlBuilder::AddText(std::string_view text, bool merge)
     if (m_open.empty() || m_huge)
         return false;
     const bool joined = merge && m_open.back().lastChildText;
-    const std::size_t before = joined ? m_document.texts.size() - 1 - m_document.nodes[m_open.back().lastChild].value : 0;
+    const std::size_t before = joined ? m_document.texts.size() - 1 - m_document.nodes[m_open.back().lastChild].value
+                                      : 0;
     if (before + text.size() > XML_MAX_TEXT_LENGTH) {
         m_huge = true;
         return false;

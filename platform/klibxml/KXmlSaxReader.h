@@ -41,8 +41,7 @@ public:
 
     // Event handlers (see KXmlSaxReader.cpp).
     void OnStartElement(const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int namespaceCount,
-                        const xmlChar** namespaces, int attributeCount, int defaultedCount,
-                        const xmlChar** attributes);
+                        const xmlChar** namespaces, int attributeCount, int defaultedCount, const xmlChar** attributes);
     void OnEndElement(const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri);
     void OnCharacters(const xmlChar* text, int length);
     void OnUnparsedText(const xmlChar* text, int length);

@@ -181,8 +181,9 @@ bool NamesIdentityTypes(xmlDocPtr document)
         if (node->type == XML_ELEMENT_NODE) {
             for (xmlAttrPtr attribute = node->properties; attribute; attribute = attribute->next) {
                 const std::string_view name(reinterpret_cast<const char*>(attribute->name));
-                if (attribute->ns || std::find(std::begin(kTypeAttributes), std::end(kTypeAttributes), name)
-                                         == std::end(kTypeAttributes))
+                if (attribute->ns
+                    || std::find(std::begin(kTypeAttributes), std::end(kTypeAttributes), name)
+                           == std::end(kTypeAttributes))
                     continue;
                 xmlChar* value = xmlNodeListGetString(document, attribute->children, 1);
                 const std::string names = value ? reinterpret_cast<const char*>(value) : "";
@@ -216,8 +217,7 @@ bool NamesIdentityTypes(xmlDocPtr document)
 // Compiles the schema from its text as read from the file at the path (the
 // path is its base for relative references); null with the first error in
 // 'error', with the line where libxml2 names one.
-std::shared_ptr<const CompiledSchema> CompileSchema(const char* schemaPath, const std::string& text,
-                                                    std::string& error)
+std::shared_ptr<const CompiledSchema> CompileSchema(const char* schemaPath, const std::string& text, std::string& error)
 {
     auto compiled = std::make_shared<CompiledSchema>();
     const LoadCount loads;
@@ -533,8 +533,8 @@ HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char*
             DocumentSchema schema;
             schema.compiled = schemas.Get(schemaPath, schema.error);
             if (schema.compiled) {
-                if (std::unique_ptr<KXmlDocument> document =
-                        ReadValidStream(ctxt.get(), text, length, *schema.compiled))
+                if (std::unique_ptr<KXmlDocument> document = ReadValidStream(ctxt.get(), text, length,
+                                                                             *schema.compiled))
                     return Hand(std::move(document), text, length, doc);
             }
             // Refused, or not for the stream: the tree and its check say why.

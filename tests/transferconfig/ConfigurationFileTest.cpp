@@ -187,7 +187,8 @@ TEST_F(ConfigurationFile, AnEntryWhoseClassCannotBeToldFailsTheReading)
     const std::vector<Case> cases = {
         {"prefixed kind on the first instrument", instrument, "<InstrumentConfiguration p:Type=\"Object\""},
         {"no kind on an instrument type", type, "<InstrumentTypeConfiguration Class =\"CInstrumentTypeConfiguration\""},
-        {"another kind of directory", directory, "<DirectoryConfiguration Type=\"String\" Class =\"CDirectoryConfiguration\""},
+        {"another kind of directory", directory,
+         "<DirectoryConfiguration Type=\"String\" Class =\"CDirectoryConfiguration\""},
     };
     CLoaderPlugIn unchecked;
     ASSERT_TRUE(unchecked.CreateLoader(false));

@@ -461,7 +461,7 @@ TEST_F(KlibxmlTest, AKeptSchemaIsTheOneCompiledFromTheTextKept)
             if (url.ends_with("raced.xsd"))
                 WriteFile("raced.xsd", SchemaOf("xs:date"));
         });
-        Parse("<V>5</V>", schema.c_str(), 1); // checked against one text or the other
+        Parse("<V>2020-01-01</V>", schema.c_str(), 1); // checked against one text or the other
     }
     WriteFile("raced.xsd", SchemaOf("xs:long"));
     for (int i = 0; i < 2; ++i) {
@@ -518,9 +518,10 @@ TEST_F(KlibxmlTest, ABrokenSchemaIsCompiledOncePerDocument)
     const std::string broken = WriteFile("broken.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
                                                        "<xs:include schemaLocation=\"fine-part.xsd\"/>\n"
                                                        "<xs:element type=\"xs:long\"/>\n</xs:schema>\n");
-    const std::string malformed = WriteFile("malformed.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
-                                                             "<xs:element name=\"V\" type=\"xs:long\"/>\n"
-                                                             "<xs:element name=V/>\n</xs:schema>\n");
+    const std::string malformed = WriteFile("malformed.xsd",
+                                            "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
+                                            "<xs:element name=\"V\" type=\"xs:long\"/>\n"
+                                            "<xs:element name=V/>\n</xs:schema>\n");
     int loads = 0;
     const LoaderHook hook([&](const std::string& url) { loads += url.ends_with("fine-part.xsd") ? 1 : 0; });
     for (const char* document : {"<V>5</V>", "<V>x</V>", "<V>5</W>"}) {

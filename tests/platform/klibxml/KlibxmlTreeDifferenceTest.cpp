@@ -5,8 +5,8 @@
 #include "platform/klibxml/klibxml.h"
 #include "platform/sys/SharedLibrary.h"
 #include "tests/support/KlibxmlTreeReference.h"
-#include "tests/transferconfig/SmallConfiguration.h"
 #include "tests/tools/standin-instrument/RunSamples.h"
+#include "tests/transferconfig/SmallConfiguration.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -123,8 +123,8 @@ protected:
         const std::string expected = TreeCheck(schemaPath, text);
         HKXMLDOC doc = nullptr;
         char error[257] = {};
-        HKXMLNODE root = m_readXMLMemory(text.data(), static_cast<int>(text.size()), &doc, schemaPath.c_str(), 1,
-                                         error, static_cast<int>(sizeof(error)));
+        HKXMLNODE root = m_readXMLMemory(text.data(), static_cast<int>(text.size()), &doc, schemaPath.c_str(), 1, error,
+                                         static_cast<int>(sizeof(error)));
         if (expected.empty()) {
             ++m_accepted;
             ASSERT_NE(root, nullptr) << error;
@@ -372,7 +372,8 @@ std::vector<KlibxmlTreeDifferenceTest::CheckedDocument> KlibxmlTreeDifferenceTes
     }
     std::sort(paths.begin(), paths.end());
     // The transfer configuration as the suite writes it.
-    std::vector<CheckedDocument> documents = {{"transfer configuration", SmallConfiguration::ExpectedFile().toStdString(),
+    std::vector<CheckedDocument> documents = {{"transfer configuration",
+                                               SmallConfiguration::ExpectedFile().toStdString(),
                                                schemas["FileTransferAgentConfiguration"]}};
     for (const QString& path : paths) {
         std::string text = ReadFile(path);
@@ -505,14 +506,31 @@ TEST_F(KlibxmlTreeDifferenceTest, SmallSchemasGiveWhatTheTreeAndItsCheckGive)
                       "<xs:element name='a' type='xs:int' minOccurs='0'/></xs:sequence>"
                       "<xs:attribute name='n' type='xs:int'/></xs:complexType></xs:element>"},
     };
-    const std::vector<std::string> documents = {
-        "<s><!--c--> </s>", "<s> <!--c--></s>", "<s><?pi?>\n</s>", "<s>\n  <!--c-->\n</s>", "<s><?pi x?> <!--c--></s>",
-        "<s> </s>", "<s/>", "<s>x<!--c--> </s>", "<s><!--c-->x </s>", "<s> <!--c--> </s>",
-        "<r><k><!--c--> </k><k/></r>", "<r><k> <?pi?></k><k> </k></r>", "<r><k>\n<!--c-->\n</k><k>\n</k></r>",
-        "<r><k i='a'/><k i='a'/></r>", "<r><k i='a'/><k i=' a '/></r>", "<r><k i='a'/><k i='b'/></r>",
-        "<r><k i='a b'/><k i='a'/></r>", "<r><k i='a'>x</k><k i='b'>x</k></r>",
-        "<r><p:a>5</p:a></r>", "<p:r/>", "<r p:n='5'/>", "<r><a>5</a></r>", "<r n='5'/>", "<r xmlns:p='urn:p' p:n='5'/>",
-        "<r><a p:n='5'>5</a></r>"};
+    const std::vector<std::string> documents = {"<s><!--c--> </s>",
+                                                "<s> <!--c--></s>",
+                                                "<s><?pi?>\n</s>",
+                                                "<s>\n  <!--c-->\n</s>",
+                                                "<s><?pi x?> <!--c--></s>",
+                                                "<s> </s>",
+                                                "<s/>",
+                                                "<s>x<!--c--> </s>",
+                                                "<s><!--c-->x </s>",
+                                                "<s> <!--c--> </s>",
+                                                "<r><k><!--c--> </k><k/></r>",
+                                                "<r><k> <?pi?></k><k> </k></r>",
+                                                "<r><k>\n<!--c-->\n</k><k>\n</k></r>",
+                                                "<r><k i='a'/><k i='a'/></r>",
+                                                "<r><k i='a'/><k i=' a '/></r>",
+                                                "<r><k i='a'/><k i='b'/></r>",
+                                                "<r><k i='a b'/><k i='a'/></r>",
+                                                "<r><k i='a'>x</k><k i='b'>x</k></r>",
+                                                "<r><p:a>5</p:a></r>",
+                                                "<p:r/>",
+                                                "<r p:n='5'/>",
+                                                "<r><a>5</a></r>",
+                                                "<r n='5'/>",
+                                                "<r xmlns:p='urn:p' p:n='5'/>",
+                                                "<r><a p:n='5'>5</a></r>"};
     for (const auto& [file, body] : schemas) {
         const std::string schema = WriteSchema(file, body);
         for (const std::string& document : documents)
@@ -532,7 +550,8 @@ TEST_F(KlibxmlTreeDifferenceTest, TextsOverTheParsersLimitGiveWhatTheTreeGives)
         {"one over", "<a>" + std::string(limit + 1, 'x') + "</a>"},
         {"blanks over", "<a>\n" + std::string(limit, ' ') + "</a>"},
         {"joined by a reference", "<a>" + std::string(limit - 1, 'x') + "&#65;&amp;</a>"},
-        {"apart by a comment", "<a>" + std::string(limit / 2, 'x') + "<!--c-->" + std::string(limit / 2 + 1, 'x') + "</a>"},
+        {"apart by a comment",
+         "<a>" + std::string(limit / 2, 'x') + "<!--c-->" + std::string(limit / 2 + 1, 'x') + "</a>"},
         {"over in a child", "<a><b>" + std::string(limit + 7, 'x') + "</b></a>"},
     };
     for (const auto& [name, text] : documents) {

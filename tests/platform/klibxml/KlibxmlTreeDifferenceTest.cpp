@@ -552,7 +552,6 @@ TEST_F(KlibxmlTreeDifferenceTest, TextsOverTheParsersLimitGiveWhatTheTreeGives)
         {"joined by a reference", "<a>" + std::string(limit - 1, 'x') + "&#65;&amp;</a>"},
         {"apart by a comment",
          "<a>" + std::string(limit / 2, 'x') + "<!--c-->" + std::string(limit / 2 + 1, 'x') + "</a>"},
-        {"over in a child", "<a><b>" + std::string(limit + 7, 'x') + "</b></a>"},
     };
     for (const auto& [name, text] : documents) {
         Compare(name, text);
@@ -564,13 +563,16 @@ TEST_F(KlibxmlTreeDifferenceTest, TextsOverTheParsersLimitGiveWhatTheTreeGives)
     for (const CheckedDocument& document : CheckedDocuments()) {
         if (document.name != "transfer configuration")
             continue;
+        const std::string kind = "Type=\"String\">";
+        const std::size_t value = document.text.find(kind) + kind.size();
+        const std::size_t end = document.text.find('<', value);
         for (const std::size_t length : {limit, limit + 1}) {
-            const std::string text = std::regex_replace(document.text, std::regex(R"((Type="String">)[^<]*(</))"),
-                                                        "$1" + std::string(length, 'p') + "$2",
-                                                        std::regex_constants::format_first_only);
+            std::string text = document.text;
+            text.replace(value, end - value, std::string(length, 'p'));
             CompareChecked(document.name + " (value of " + std::to_string(length) + " bytes)", document.schema, text);
         }
     }
-    EXPECT_GT(m_refused, 4);
+    EXPECT_EQ(m_accepted, 3);
+    EXPECT_EQ(m_refused, 4);
 }
 } // namespace

@@ -437,7 +437,7 @@ bool Holds(const char* text, int length, std::string_view markup)
 
 // Reads the text without a tree while the schema checks it on the way: the
 // document when it is well-formed and valid, otherwise null. The schema is
-// handed exactly the names and texts the tree would hold. Whatever this
+// handed the texts the tree holds (never a blank the tree drops). Whatever this
 // cannot answer exactly as the tree's check would is left to the tree: a
 // document type (its entities are not expanded, which the tree's check
 // refuses), CDATA sections, a namespace error (the tree keeps the prefix of

@@ -33,6 +33,12 @@ bool PrintingChildRuns(const QString& marker)
     return false;
 }
 
+// Writes a shell script that stands in for the printing child.
+bool WriteChildScript(const QString& path, const QByteArray& body)
+{
+    return WriteFile(path, "#!/bin/sh\n" + body) && QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+}
+
 // Tables nested to the depth, one cell each (3,000 make 99 KB that crash Qt's layout).
 QByteArray NestedTables(int depth)
 {
@@ -175,12 +181,12 @@ TEST_F(TransferAgent, ARefusedPageIsTriedOnceUntilItChangesAlsoAfterARestart)
         QTemporaryDir tools;
         const QString child = tools.filePath(QStringLiteral("crashing-child"));
         const QString limits = tools.filePath(QStringLiteral("limits"));
-        ASSERT_TRUE(WriteFile(child, "#!/bin/sh\nulimit -c >> '" + QFile::encodeName(limits)
-                                         + "'\ntext=$(cat)\ncase \"$text\" in *'crash on purpose'*)\n"
-                                           "  echo 'laying out'; kill -s SEGV $$ ;;\nesac\n"
-                                           "printf '%s' \"$text\" | exec '"
-                                         + QFile::encodeName(TestPaths::BuildDir()) + "/bin/XferService' \"$@\"\n"));
-        ASSERT_TRUE(QFile::setPermissions(child, QFile::ReadOwner | QFile::ExeOwner));
+        ASSERT_TRUE(WriteChildScript(child, "ulimit -c >> '" + QFile::encodeName(limits)
+                                                + "'\ntext=$(cat)\ncase \"$text\" in *'crash on purpose'*)\n"
+                                                  "  echo 'laying out'; kill -s SEGV $$ ;;\nesac\n"
+                                                  "printf '%s' \"$text\" | exec '"
+                                                + QFile::encodeName(TestPaths::BuildDir())
+                                                + "/bin/XferService' \"$@\"\n"));
         QTemporaryDir pdf;
         const auto attempts = [&] {
             return Traced(QStringLiteral("Printing '") + page + QStringLiteral("' within")).size();
@@ -222,6 +228,30 @@ TEST_F(TransferAgent, ARefusedPageIsTriedOnceUntilItChangesAlsoAfterARestart)
     }
 }
 
+TEST_F(TransferAgent, APrintingChildThatEndsBeforeItHasThePageIsNoRefusalOfThePage)
+{
+    // Not the page's doing (the child cannot start its display, say): it is tried again, as after
+    // a printer that fails.
+    Install(Configuration(
+        {Directory(QStringLiteral("reports"), FT_RESULT_AS, false, QStringLiteral("*.zip"), false, false, true)}));
+    const QString reports = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("reports"));
+    ASSERT_TRUE(WriteFile(reports + QStringLiteral("/report.html"), PagedHtml(1)));
+    QTemporaryDir tools;
+    const QString child = tools.filePath(QStringLiteral("failing-child"));
+    ASSERT_TRUE(WriteChildScript(child, "kill -s SEGV $$\n"));
+    QTemporaryDir pdf;
+    CFileTransferAgent agent(ConfigurationPath());
+    agent.SetPdfOutputDirectory(pdf.path());
+    agent.SetPrintProgram(child);
+    for (int cycle = 1; cycle <= 2; ++cycle) {
+        ASSERT_TRUE(agent.Execute());
+        ASSERT_TRUE(agent.WaitForPrinting(kPrintingWaitMs));
+    }
+    EXPECT_EQ(Traced(QStringLiteral("Printing '") + reports + QStringLiteral("/report.html' within")).size(), 2);
+    EXPECT_EQ(Logged(TransferServiceEvents::PRINT_FAILED), 2);
+    EXPECT_EQ(Files(reports), QStringList{QStringLiteral("report.html")});
+}
+
 TEST_F(TransferAgent, PagesBeingLaidOutHoldNoTransferAndEndWithTheAgent)
 {
     Install(Configuration(
@@ -243,11 +273,11 @@ TEST_F(TransferAgent, PagesBeingLaidOutHoldNoTransferAndEndWithTheAgent)
             EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/") + log)), "log");
             EXPECT_TRUE(agent.IsPrinting());
         }
-        // One page is being laid out, none has been given up yet.
+        // One page is being laid out by its child, none has been given up yet.
         const auto begun = [&] { return Traced(QStringLiteral("Printing '") + reports + QStringLiteral("/deep-")); };
         QElapsedTimer waited;
         waited.start();
-        while (begun().isEmpty() && waited.elapsed() < 30000)
+        while ((begun().isEmpty() || !PrintingChildRuns(reports)) && waited.elapsed() < 30000)
             QThread::msleep(50);
         EXPECT_EQ(begun().size(), 1);
         EXPECT_TRUE(PrintingChildRuns(reports));

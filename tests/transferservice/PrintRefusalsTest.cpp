@@ -25,7 +25,8 @@ TEST(PrintRefusals, AreReadBackByANewMemoryUntilTheFileChanges)
     QTemporaryDir folder;
     ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("state"))));
     const QStringList names{QStringLiteral("plain.html"), QStringLiteral("two words.html"),
-                            QStringLiteral("line\nbreak 100% done.html"), QString::fromUtf8("\xc3\xa4rger\xc2\x9b.htm")};
+                            QStringLiteral("line\nbreak 100% done.html"),
+                            QString::fromUtf8("\xc3\xa4rger\xc2\x9b.htm")};
     QStringList paths;
     {
         CPrintRefusals refusals(StateFile(folder));
@@ -106,12 +107,12 @@ TEST(PrintRefusals, AStateFileThatCannotBeTrustedIsNeitherBelievedNorWrittenThro
         bool readable;
         bool refused;
     };
-    for (const Case& c : {Case{"no header", line, false, false},
-                          Case{"larger than its bound", "# refused HTML files 1\n" + line
-                                                            + QByteArray(CPrintRefusals::MaxFileSize, '#'),
-                           false, false},
-                          Case{"malformed lines among good ones",
-                               "# refused HTML files 1\nx y z\n-1 0 a.html\n12\n\n" + line + "1 2 3 4\n", true, true}}) {
+    for (const Case& c :
+         {Case{"no header", line, false, false},
+          Case{"larger than its bound",
+               "# refused HTML files 1\n" + line + QByteArray(CPrintRefusals::MaxFileSize, '#'), false, false},
+          Case{"malformed lines among good ones",
+               "# refused HTML files 1\nx y z\n-1 0 a.html\n12\n\n" + line + "1 2 3 4\n", true, true}}) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(WriteFile(StateFile(folder), c.content));
         CPrintRefusals refusals(StateFile(folder));

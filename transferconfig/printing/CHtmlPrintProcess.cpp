@@ -90,7 +90,7 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
     // writes no core file.
     child.setChildProcessModifier([] {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        const struct rlimit noCore{0, 0};
+        const rlimit noCore = {0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
     });
     child.start(m_strProgram, Arguments(request));
@@ -139,8 +139,9 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
             m_strLastError = QStringLiteral("The printing program ended with code %1.").arg(child.exitCode());
         return FAILED;
     }
-    m_strLastError = normal ? QStringLiteral("The printing program ended abnormally with code %1.").arg(child.exitCode())
-                            : QStringLiteral("The printing program ended abnormally (signal %1).").arg(child.exitCode());
+    m_strLastError = normal
+                         ? QStringLiteral("The printing program ended abnormally with code %1.").arg(child.exitCode())
+                         : QStringLiteral("The printing program ended abnormally (signal %1).").arg(child.exitCode());
     // Only an end after the text was read is the text's doing; an earlier one (the program
     // cannot start its display, say) is a failure like any other.
     return HasLine(output, kLayingOutMarker) ? CRASHED : FAILED;

@@ -117,8 +117,8 @@ public:
         qint64 sizeLimit = 0;
         int pageLimit = DefaultPrintPageLimit;
     };
-    // The printing of the directory configuration of the instrument, as the cycle hands it over
-    // (nothing when the directory prints no HTML files).
+    // Adds the instrument's transfer directory to the printing the cycle hands over, when the
+    // directory prints its HTML files.
     void PrintHTMLInDirectory(const CInstrumentConfiguration& instrument, const CDirectoryConfiguration& directory,
                               SPrintRequest& request) const;
     enum EPrintResult
@@ -130,8 +130,8 @@ public:
         PRINT_STOPPED
     };
     // On the printing thread: prints the file as the request says; cancel ends the child.
-    bool PrintFile(const SPrintRequest& request, const QString& path, int orientation,
-                   const std::atomic<bool>& cancel, EPrintResult* pResult = nullptr);
+    bool PrintFile(const SPrintRequest& request, const QString& path, int orientation, const std::atomic<bool>& cancel,
+                   EPrintResult* pResult = nullptr);
     static bool ReadUtf8TextFile(const QString& path, QString& text);
 
 private:

@@ -22,17 +22,6 @@ namespace
 // Long enough for any printing the tests hand over, short of the test's own time-out.
 constexpr int kPrintingWaitMs = 90000;
 
-// Whether a printing child whose command line names the text still runs.
-bool PrintingChildRuns(const QString& marker)
-{
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        const QByteArray commandLine = ReadFile(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (commandLine.contains("--print-html-child") && commandLine.contains(QFile::encodeName(marker)))
-            return true;
-    }
-    return false;
-}
-
 // Writes a shell script that stands in for the printing child.
 bool WriteChildScript(const QString& path, const QByteArray& body)
 {

@@ -405,13 +405,7 @@ TEST(XferServiceProgram, SigtermEndsACycleHeldByAHostileInstrumentWithinSeconds)
 // Whether a printing child of the installation still runs (its title names the installation).
 bool PrintingChildRuns(const CServiceInstallation& installation)
 {
-    const QByteArray marker = QFile::encodeName(installation.Path(QString()));
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        const QByteArray commandLine = ReadFile(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (commandLine.contains("--print-html-child") && commandLine.contains(marker))
-            return true;
-    }
-    return false;
+    return ServiceTestSupport::PrintingChildRuns(installation.Path(QString()));
 }
 
 TEST(XferServiceProgram, DeepPagesNeitherHoldTheServiceNorKeepItFromStopping)

@@ -1,6 +1,8 @@
-// Printing runs under a budget: pages whose layout would take Qt hours (deeply nested block or
-// inline elements) are refused with their event and kept, the cycle's other work is done, a
-// refused page is not laid out again until it changes, and a stop request ends the layout.
+// Printing runs under a budget, on a thread of its own: pages whose layout would take Qt hours
+// (deeply nested block or inline elements) are refused with their event and kept, pages on which
+// the printing child crashes likewise, the cycle's other work is done without waiting for any
+// layout, a refused page is not laid out again until it changes (also after a restart), and a
+// stop request or the end of the agent ends the layout.
 
 #include "TransferAgentFixture.h"
 
@@ -15,6 +17,30 @@
 
 namespace TransferAgentTests
 {
+namespace
+{
+// Long enough for any printing the tests hand over, short of the test's own time-out.
+constexpr int kPrintingWaitMs = 90000;
+
+// Writes a shell script that stands in for the printing child.
+bool WriteChildScript(const QString& path, const QByteArray& body)
+{
+    return WriteFile(path, "#!/bin/sh\n" + body) && QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+}
+
+// Tables nested to the depth, one cell each (3,000 make 99 KB that crash Qt's layout).
+QByteArray NestedTables(int depth)
+{
+    QByteArray html = "<html><body>";
+    for (int level = 0; level < depth; ++level)
+        html += "<table><tr><td>";
+    html += "deep";
+    for (int level = 0; level < depth; ++level)
+        html += "</td></tr></table>";
+    return html + "</body></html>";
+}
+}
+
 TEST_F(TransferAgent, DeepPagesAreRefusedAtTheBudgetAndTheOthersArePrinted)
 {
     Install(Configuration(
@@ -30,6 +56,7 @@ TEST_F(TransferAgent, DeepPagesAreRefusedAtTheBudgetAndTheOthersArePrinted)
     agent.SetPdfOutputDirectory(pdf.path());
     agent.SetPrintLimits(6000, 0);
     ASSERT_TRUE(agent.Execute());
+    ASSERT_TRUE(agent.WaitForPrinting(kPrintingWaitMs));
 
     EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/run.log"))), QByteArray("log"));
     EXPECT_TRUE(QFileInfo::exists(reports + QStringLiteral("/printed/report.html")));
@@ -40,9 +67,11 @@ TEST_F(TransferAgent, DeepPagesAreRefusedAtTheBudgetAndTheOthersArePrinted)
 
     // Unchanged, they are left alone; a changed one is tried again.
     ASSERT_TRUE(agent.Execute());
+    ASSERT_TRUE(agent.WaitForPrinting(kPrintingWaitMs));
     EXPECT_EQ(Logged(TransferServiceEvents::PRINT_REFUSED), 2);
     ASSERT_TRUE(WriteFile(reports + QStringLiteral("/deep.html"), NestedHtml(50001, "div")));
     ASSERT_TRUE(agent.Execute());
+    ASSERT_TRUE(agent.WaitForPrinting(kPrintingWaitMs));
     EXPECT_EQ(Logged(TransferServiceEvents::PRINT_REFUSED), 3);
     EXPECT_EQ(Files(reports), (QStringList{QStringLiteral("deep.html"), QStringLiteral("inline.html")}));
 }
@@ -60,6 +89,7 @@ TEST_F(TransferAgent, APageLargerThanTheBudgetIsRefusedUnread)
     agent.SetPdfOutputDirectory(pdf.path());
     agent.SetPrintLimits(0, 10000);
     ASSERT_TRUE(agent.Execute());
+    ASSERT_TRUE(agent.WaitForPrinting(kPrintingWaitMs));
     EXPECT_EQ(Files(reports), QStringList{QStringLiteral("large.html")});
     EXPECT_EQ(Files(pdf.path()), QStringList());
     const QStringList refused = QString::fromUtf8(ReadFile(EventLog()).mid(m_logOffset))
@@ -88,6 +118,7 @@ TEST_F(TransferAgent, AStopRequestEndsTheLayoutOfADeepPageAtOnce)
     CFileTransferAgent agent(ConfigurationPath());
     agent.SetPdfOutputDirectory(pdf.path());
     agent.Execute();
+    EXPECT_TRUE(agent.WaitForPrinting(kPrintingWaitMs));
     const qint64 endedAt = timer.elapsed();
     stopper.join();
     EXPECT_GT(raisedAt.load(), 0);
@@ -96,5 +127,155 @@ TEST_F(TransferAgent, AStopRequestEndsTheLayoutOfADeepPageAtOnce)
     EXPECT_EQ(Files(pdf.path()), QStringList());
     EXPECT_EQ(Logged(TransferServiceEvents::PRINT_REFUSED), 0);
     EXPECT_EQ(Logged(TransferServiceEvents::PRINT_FAILED), 0);
+}
+}
+
+namespace TransferAgentTests
+{
+TEST_F(TransferAgent, ARefusedPageIsTriedOnceUntilItChangesAlsoAfterARestart)
+{
+    struct Case
+    {
+        const char* what;
+        const char* name;
+        QByteArray page;
+        bool crashOnPurpose; // printed through a child that crashes on the page
+        int timeLimitMs;     // 0: the default budget
+        int event;
+    };
+    const Case cases[] = {
+        {"nested tables crash the printing child", "tables.html", NestedTables(3000), false, 0,
+         TransferServiceEvents::PRINT_FAILED},
+        {"a child that crashes on purpose", "crash.html", "<p>crash on purpose</p>", true, 0,
+         TransferServiceEvents::PRINT_FAILED},
+        {"a page beyond the budget", "deep.html", NestedHtml(50000, "div"), false, 6000,
+         TransferServiceEvents::PRINT_REFUSED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const QString reports = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("reports"));
+        QDir(reports).removeRecursively();
+        Install(Configuration(
+            {Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*.log")),
+             Directory(QStringLiteral("reports"), FT_RESULT_AS, false, QStringLiteral("*.zip"), false, false, true)}));
+        const QString page = reports + QLatin1Char('/') + QLatin1String(c.name);
+        ASSERT_TRUE(WriteFile(page, c.page));
+        ASSERT_TRUE(WriteFile(reports + QStringLiteral("/report.html"), PagedHtml(1)));
+        const QString log = QLatin1String(c.name) + QStringLiteral(".log");
+        ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), log), "log"));
+
+        // The stand-in child notes the core file limit it runs under and hands every other page
+        // to the real child.
+        QTemporaryDir tools;
+        const QString child = tools.filePath(QStringLiteral("crashing-child"));
+        const QString limits = tools.filePath(QStringLiteral("limits"));
+        ASSERT_TRUE(WriteChildScript(child, "ulimit -c >> '" + QFile::encodeName(limits)
+                                                + "'\ntext=$(cat)\ncase \"$text\" in *'crash on purpose'*)\n"
+                                                  "  echo 'laying out'; kill -s SEGV $$ ;;\nesac\n"
+                                                  "printf '%s' \"$text\" | exec '"
+                                                + QFile::encodeName(TestPaths::BuildDir())
+                                                + "/bin/XferService' \"$@\"\n"));
+        QTemporaryDir pdf;
+        const auto attempts = [&] {
+            return Traced(QStringLiteral("Printing '") + page + QStringLiteral("' within")).size();
+        };
+        const auto cycle = [&](CFileTransferAgent& agent) {
+            agent.SetPdfOutputDirectory(pdf.path());
+            agent.SetPrintLimits(c.timeLimitMs, 0);
+            if (c.crashOnPurpose)
+                agent.SetPrintProgram(child);
+            ASSERT_TRUE(agent.Execute());
+            ASSERT_TRUE(agent.WaitForPrinting(kPrintingWaitMs));
+        };
+        {
+            CFileTransferAgent agent(ConfigurationPath());
+            cycle(agent);
+            EXPECT_EQ(attempts(), 1);
+            EXPECT_EQ(Logged(c.event), 1);
+            EXPECT_TRUE(QFileInfo::exists(reports + QStringLiteral("/printed/report.html")));
+            EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/") + log)), "log");
+            cycle(agent);
+            EXPECT_EQ(attempts(), 1);
+        }
+        {
+            CFileTransferAgent restarted(ConfigurationPath());
+            cycle(restarted);
+            EXPECT_EQ(attempts(), 1);
+            ASSERT_TRUE(WriteFile(page, c.page + '\n'));
+            cycle(restarted);
+            EXPECT_EQ(attempts(), 2);
+            EXPECT_EQ(Logged(c.event), 2);
+        }
+        EXPECT_EQ(Files(reports), QStringList{QLatin1String(c.name)});
+        if (c.crashOnPurpose) {
+            const QList<QByteArray> noted = ReadFile(limits).trimmed().split('\n');
+            EXPECT_EQ(noted.size(), 3); // the report and the page twice
+            for (const QByteArray& limit : noted)
+                EXPECT_EQ(limit, "0");
+        }
+    }
+}
+
+TEST_F(TransferAgent, APrintingChildThatEndsBeforeItHasThePageIsNoRefusalOfThePage)
+{
+    // Not the page's doing (the child cannot start its display, say): it is tried again, as after
+    // a printer that fails.
+    Install(Configuration(
+        {Directory(QStringLiteral("reports"), FT_RESULT_AS, false, QStringLiteral("*.zip"), false, false, true)}));
+    const QString reports = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("reports"));
+    ASSERT_TRUE(WriteFile(reports + QStringLiteral("/report.html"), PagedHtml(1)));
+    QTemporaryDir tools;
+    const QString child = tools.filePath(QStringLiteral("failing-child"));
+    ASSERT_TRUE(WriteChildScript(child, "kill -s SEGV $$\n"));
+    QTemporaryDir pdf;
+    CFileTransferAgent agent(ConfigurationPath());
+    agent.SetPdfOutputDirectory(pdf.path());
+    agent.SetPrintProgram(child);
+    for (int cycle = 1; cycle <= 2; ++cycle) {
+        ASSERT_TRUE(agent.Execute());
+        ASSERT_TRUE(agent.WaitForPrinting(kPrintingWaitMs));
+    }
+    EXPECT_EQ(Traced(QStringLiteral("Printing '") + reports + QStringLiteral("/report.html' within")).size(), 2);
+    EXPECT_EQ(Logged(TransferServiceEvents::PRINT_FAILED), 2);
+    EXPECT_EQ(Files(reports), QStringList{QStringLiteral("report.html")});
+}
+
+TEST_F(TransferAgent, PagesBeingLaidOutHoldNoTransferAndEndWithTheAgent)
+{
+    Install(Configuration(
+        {Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*.log")),
+         Directory(QStringLiteral("reports"), FT_RESULT_AS, false, QStringLiteral("*.zip"), false, false, true)}));
+    const QString reports = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("reports"));
+    const int pages = 3;
+    for (int index = 1; index <= pages; ++index)
+        ASSERT_TRUE(WriteFile(reports + QStringLiteral("/deep-%1.html").arg(index), NestedHtml(50000, "div")));
+    QTemporaryDir pdf;
+    {
+        // Each layout may take the whole default budget, longer than this test.
+        CFileTransferAgent agent(ConfigurationPath());
+        agent.SetPdfOutputDirectory(pdf.path());
+        for (int cycle = 1; cycle <= 3; ++cycle) {
+            const QString log = QStringLiteral("run-%1.log").arg(cycle);
+            ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), log), "log"));
+            ASSERT_TRUE(agent.Execute());
+            EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/") + log)), "log");
+            EXPECT_TRUE(agent.IsPrinting());
+        }
+        // One page is being laid out by its child, none has been given up yet.
+        const auto begun = [&] { return Traced(QStringLiteral("Printing '") + reports + QStringLiteral("/deep-")); };
+        QElapsedTimer waited;
+        waited.start();
+        while ((begun().isEmpty() || !PrintingChildRuns(reports)) && waited.elapsed() < 30000)
+            QThread::msleep(50);
+        EXPECT_EQ(begun().size(), 1);
+        EXPECT_TRUE(PrintingChildRuns(reports));
+        EXPECT_EQ(Logged(TransferServiceEvents::PRINT_REFUSED), 0);
+        EXPECT_TRUE(agent.IsPrinting());
+    }
+    // The end of the agent ended the layout and its child.
+    EXPECT_FALSE(PrintingChildRuns(reports));
+    EXPECT_EQ(Files(reports).size(), pages);
+    EXPECT_EQ(Files(pdf.path()), QStringList());
 }
 }

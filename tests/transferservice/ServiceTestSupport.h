@@ -170,6 +170,18 @@ inline QByteArray NestedHtml(int depth, const QByteArray& tag)
     return html + "</body></html>";
 }
 
+// Whether a printing child whose command line names the text (in its title, the printed file's
+// path) still runs.
+inline bool PrintingChildRuns(const QString& marker)
+{
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        const QByteArray commandLine = ReadFile(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (commandLine.contains("--print-html-child") && commandLine.contains(QFile::encodeName(marker)))
+            return true;
+    }
+    return false;
+}
+
 // The text of a PDF file as pdftotext reads it, with typographic ligatures undone (a path such
 // as ".../filetransfer/..." is printed with the ligature "fi"); empty when it cannot be read.
 inline QString PdfText(const QString& path)

@@ -514,6 +514,7 @@ TEST_F(TransferAgent, HtmlIsPrintedAfterTheTransfersOfTheCycleAndStopsAtThePageL
     agent.SetPdfOutputDirectory(pdf.path());
     agent.SetPrintPageLimit(3);
     ASSERT_TRUE(agent.Execute());
+    ASSERT_TRUE(agent.WaitForPrinting(60000));
 
     EXPECT_TRUE(QFileInfo::exists(reports + QStringLiteral("/printed/long.html")));
     const QString text = PdfText(pdf.filePath(QStringLiteral("long.pdf")));

@@ -405,13 +405,7 @@ TEST(XferServiceProgram, SigtermEndsACycleHeldByAHostileInstrumentWithinSeconds)
 // Whether a printing child of the installation still runs (its title names the installation).
 bool PrintingChildRuns(const CServiceInstallation& installation)
 {
-    const QByteArray marker = QFile::encodeName(installation.Path(QString()));
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        const QByteArray commandLine = ReadFile(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (commandLine.contains("--print-html-child") && commandLine.contains(marker))
-            return true;
-    }
-    return false;
+    return ServiceTestSupport::PrintingChildRuns(installation.Path(QString()));
 }
 
 TEST(XferServiceProgram, DeepPagesNeitherHoldTheServiceNorKeepItFromStopping)
@@ -484,6 +478,18 @@ TEST(XferServiceProgram, DeepPagesNeitherHoldTheServiceNorKeepItFromStopping)
     EXPECT_TRUE(WaitFor([&] { return !PrintingChildRuns(installation); }, 5000));
     EXPECT_TRUE(QFileInfo::exists(results + QStringLiteral("/deeper.html")));
     EXPECT_FALSE(LinesWith(trace, QStringLiteral("service stopped (")).isEmpty());
+
+    // Started again, the service lays out the page it was stopped in, but neither refused one.
+    QProcess again;
+    EndWithTest(again);
+    ASSERT_TRUE(StartService(installation, again));
+    const bool deeperRefused = WaitFor(
+        [&] { return LinesWith(installation.EventLog(), QStringLiteral("310020")).size() >= 3; }, 60000);
+    Terminate(again, ended);
+    EXPECT_TRUE(deeperRefused) << ReadFile(trace).right(4000).constData();
+    EXPECT_EQ(LinesWith(trace, QStringLiteral("deeper.html' within")).size(), 2);
+    EXPECT_EQ(LinesWith(trace, QStringLiteral("/deep.html' within")).size(), 1);
+    EXPECT_EQ(LinesWith(trace, QStringLiteral("/inline.html' within")).size(), 1);
 }
 
 TEST(XferServiceProgram, TheDaemonLayerInstallsStartsPausesResumesStopsAndUninstalls)

@@ -13,15 +13,27 @@
 #include <cstring>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 
 namespace
 {
 // How often the parent looks at the clock and the stop request while the child works.
 constexpr int kPollMs = 50;
-// What the child writes: the page count on standard output, the reason of a failure on
-// standard error, each on a line of its own that starts with the marker.
+// What the child writes: that it has read the text and lays it out, and the page count, on
+// standard output; the reason of a failure on standard error; each on a line of its own that
+// starts with the marker.
+const char* const kLayingOutMarker = "laying out";
 const char* const kPagesMarker = "pages ";
 const char* const kErrorMarker = "print error: ";
+// The exit codes of ChildMain; any other, or a signal, is an abnormal end.
+constexpr int kExitPrinted = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitBadArguments = 2;
+
+bool HasLine(const QByteArray& output, const char* line)
+{
+    return output.split('\n').contains(QByteArray(line));
+}
 
 QString MarkedLine(const QByteArray& output, const char* marker)
 {
@@ -35,6 +47,11 @@ QString MarkedLine(const QByteArray& output, const char* marker)
 } // namespace
 
 CHtmlPrintProcess::CHtmlPrintProcess(const QString& program) : m_strProgram(program) {}
+
+bool CHtmlPrintProcess::IsCancelled() const
+{
+    return platform::CStopRequest::IsRaised() || (m_pCancel && m_pCancel->load());
+}
 
 QStringList CHtmlPrintProcess::Arguments(const SRequest& request)
 {
@@ -63,14 +80,19 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
                              .arg(m_nSizeLimit);
         return TOO_LARGE;
     }
-    if (platform::CStopRequest::IsRaised()) {
+    if (IsCancelled()) {
         m_strLastError = QStringLiteral("Printing was stopped: the program is ending.");
         return STOPPED;
     }
 
     QProcess child;
-    // The child never outlives this process, even when it is killed outright.
-    child.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    // The child never outlives this process, even when it is killed outright, and a crash of it
+    // writes no core file.
+    child.setChildProcessModifier([] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const rlimit noCore = {0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+    });
     child.start(m_strProgram, Arguments(request));
     if (!child.waitForStarted(10000)) {
         m_strLastError =
@@ -86,7 +108,7 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
     while (!child.waitForFinished(kPollMs)) {
         if (child.state() == QProcess::NotRunning)
             break;
-        if (platform::CStopRequest::IsRaised())
+        if (IsCancelled())
             outcome = STOPPED;
         else if (clock.elapsed() > m_nTimeLimitMs)
             outcome = OVER_TIME;
@@ -108,14 +130,21 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
     const QByteArray output = child.readAllStandardOutput();
     const QByteArray errors = child.readAllStandardError();
     m_nPageCount = MarkedLine(output, kPagesMarker).toInt();
-    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+    const bool normal = child.exitStatus() == QProcess::NormalExit;
+    if (normal && child.exitCode() == kExitPrinted)
         return PRINTED;
     m_strLastError = MarkedLine(errors, kErrorMarker);
-    if (m_strLastError.isEmpty())
-        m_strLastError = child.exitStatus() == QProcess::NormalExit
-                             ? QStringLiteral("The printing program ended with code %1.").arg(child.exitCode())
-                             : QStringLiteral("The printing program ended abnormally.");
-    return FAILED;
+    if (normal && (child.exitCode() == kExitFailed || child.exitCode() == kExitBadArguments)) {
+        if (m_strLastError.isEmpty())
+            m_strLastError = QStringLiteral("The printing program ended with code %1.").arg(child.exitCode());
+        return FAILED;
+    }
+    m_strLastError = normal
+                         ? QStringLiteral("The printing program ended abnormally with code %1.").arg(child.exitCode())
+                         : QStringLiteral("The printing program ended abnormally (signal %1).").arg(child.exitCode());
+    // Only an end after the text was read is the text's doing; an earlier one (the program
+    // cannot start its display, say) is a failure like any other.
+    return HasLine(output, kLayingOutMarker) ? CRASHED : FAILED;
 }
 
 int CHtmlPrintProcess::ChildMain(int argc, char** argv)
@@ -145,14 +174,16 @@ int CHtmlPrintProcess::ChildMain(int argc, char** argv)
     }
     if (arguments.size() < 2 || arguments.at(1) != QLatin1String(ChildOption) || (pdf.isEmpty() && !onPrinter)) {
         std::fprintf(stderr, "%sbad arguments\n", kErrorMarker);
-        return 2;
+        return kExitBadArguments;
     }
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly)) {
         std::fprintf(stderr, "%sthe text cannot be read\n", kErrorMarker);
-        return 1;
+        return kExitFailed;
     }
     const QString html = QString::fromUtf8(input.readAll());
+    std::fprintf(stdout, "%s\n", kLayingOutMarker);
+    std::fflush(stdout);
     bool printed = false;
     if (!pdf.isEmpty())
         printed = printer.PrintToPdfFile(pdf, html, title);
@@ -166,7 +197,7 @@ int CHtmlPrintProcess::ChildMain(int argc, char** argv)
         QString reason = printer.GetLastError();
         reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
         std::fprintf(stderr, "%s%s\n", kErrorMarker, reason.toUtf8().constData());
-        return 1;
+        return kExitFailed;
     }
-    return 0;
+    return kExitPrinted;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // Prints one HTML text in a child process under a budget of time and size. Qt's rich-text
 // layout cannot be interrupted, and some documents (deeply nested elements) take it hours; the
 // child that lays the text out is killed when the budget is spent or when the process is asked
@@ -10,7 +12,8 @@
 //
 // The child is a program that hands its command line to ChildMain when its first argument is
 // ChildOption (the transfer service's own program does); it reads the text from its standard
-// input and prints it with CHtmlPrinter.
+// input and prints it with CHtmlPrinter. A child that ends abnormally once it has the text (a
+// crash in the layout) is told apart from one that fails to print, and leaves no core file.
 class CHtmlPrintProcess
 {
 public:
@@ -20,7 +23,9 @@ public:
         FAILED,    // printing failed: GetLastError tells why
         TOO_LARGE, // the text is larger than the size budget; nothing was started
         OVER_TIME, // laying out or printing took longer than the time budget
-        STOPPED    // the process was asked to stop
+        STOPPED,   // the process was asked to stop, or the caller's cancel flag was set
+        CRASHED    // the child ended abnormally once it had the text: killed by a signal, or
+                   // with an exit code it never gives
     };
 
     struct SRequest
@@ -47,6 +52,9 @@ public:
     // The size budget counts the text's UTF-8 octets.
     void SetSizeLimit(qint64 octets) { m_nSizeLimit = octets > 0 ? octets : DefaultSizeLimit; }
     qint64 GetSizeLimit() const { return m_nSizeLimit; }
+    // A flag of the caller (another thread sets it) that ends the child as a stop request does;
+    // null: none. It must outlive Print.
+    void SetCancelFlag(const std::atomic<bool>* pCancel) { m_pCancel = pCancel; }
 
     EOutcome Print(const SRequest& request);
     QString GetLastError() const { return m_strLastError; }
@@ -58,10 +66,12 @@ public:
 
 private:
     static QStringList Arguments(const SRequest& request);
+    bool IsCancelled() const;
 
     QString m_strProgram;
     int m_nTimeLimitMs = DefaultTimeLimitMs;
     qint64 m_nSizeLimit = DefaultSizeLimit;
+    const std::atomic<bool>* m_pCancel = nullptr;
     QString m_strLastError;
     int m_nPageCount = 0;
 };

@@ -1,5 +1,7 @@
 #include "CFileTransferAgent.h"
 
+#include "CHtmlPrintWorker.h"
+
 #include "core/CoreCodes.h"
 #include "core/stubs/IRemoteSessionManager.h"
 #include "transferservice/TransferServiceCodes.h"
@@ -44,6 +46,9 @@ CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
     , m_pStorage(std::make_unique<CStoragePlugIn>())
     , m_strPrintProgram(QCoreApplication::applicationDirPath() + QLatin1Char('/')
                         + QLatin1String(TransferServiceNames::PROGRAM_NAME))
+    , m_refusedPrints(QFileInfo(configurationPath).absolutePath() + QLatin1Char('/')
+                      + QLatin1String(PrintRefusalsFileName))
+    , m_pPrintWorker(std::make_unique<CHtmlPrintWorker>())
 {
     GetTracer().Debug("Set m_ConfiguartionLastModified to %s[CFileTransferAgent()]",
                       qPrintable(m_ConfiguartionLastModified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))));
@@ -71,6 +76,12 @@ CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
 
     m_pLocalFactory = std::make_unique<CLocalDirectoryJobFactory>(GetTracer(), m_pendingMoves);
     m_pRemoteFactory = std::make_unique<CRemoteDirectoryJobFactory>(GetTracer(), m_log);
+
+    QString error;
+    if (!m_refusedPrints.Load(&error))
+        GetTracer().Warn("The refused HTML files kept in '%s' cannot be read, all are tried again: %s",
+                         CKTracer::Printable(m_refusedPrints.GetStateFile()).constData(),
+                         CKTracer::Printable(error).constData());
 }
 
 CFileTransferAgent::~CFileTransferAgent() = default;
@@ -95,18 +106,35 @@ bool CFileTransferAgent::Execute()
     ProcessJobs();
     m_nCurrentQueue = 1 - m_nCurrentQueue;
     GetTracer().Debug("Switch to job queue %i", m_nCurrentQueue);
-    // The files to print come after every transfer of the cycle.
+    // The files to print come after every transfer of the cycle, on the printing thread.
+    SPrintRequest request;
+    request.printerName = m_configuration.GetPrinterName();
+    request.pdfOutputDirectory = m_strPdfOutputDirectory;
+    request.program = m_strPrintProgram;
+    request.timeLimitMs = m_nPrintTimeLimitMs;
+    request.sizeLimit = m_nPrintSizeLimit;
+    request.pageLimit = m_nPrintPageLimit;
     for (const CInstrumentConfiguration& instrument : m_configuration.GetInstruments()) {
-        if (IsStopping())
-            break;
         if (m_skippedInstruments.contains(instrument.GetInstrumentName()))
             continue;
         if (const CInstrumentTypeConfiguration* type = TypeOf(instrument)) {
             for (const CDirectoryConfiguration& directory : type->GetDirectoryConfigurations())
-                PrintHTMLInDirectory(instrument, directory);
+                PrintHTMLInDirectory(instrument, directory, request);
         }
     }
+    if (!request.directories.empty() && !IsStopping())
+        m_pPrintWorker->Offer([this, request](const std::atomic<bool>& cancel) { Print(request, cancel); });
     return true;
+}
+
+bool CFileTransferAgent::IsPrinting() const
+{
+    return m_pPrintWorker->IsBusy();
+}
+
+bool CFileTransferAgent::WaitForPrinting(int timeoutMs) const
+{
+    return m_pPrintWorker->WaitUntilIdle(timeoutMs);
 }
 
 const CInstrumentTypeConfiguration* CFileTransferAgent::TypeOf(const CInstrumentConfiguration& instrument) const
@@ -381,26 +409,43 @@ void CFileTransferAgent::ProcessJobs()
 }
 
 void CFileTransferAgent::PrintHTMLInDirectory(const CInstrumentConfiguration& instrument,
-                                              const CDirectoryConfiguration& directory)
+                                              const CDirectoryConfiguration& directory, SPrintRequest& request) const
 {
     if (!directory.GetPrintHtmlFiles())
         return;
     const QString path = JobPaths::TransferDirectory(m_configuration.GetBaseDirectory(), instrument.GetInstrumentName(),
                                                      directory.GetDirectoryName());
+    request.directories.push_back(SPrintDirectory{path, JobPaths::Join(path, directory.GetPrintedSubDirectoryName()),
+                                                  int(directory.GetPrinterOrientation())});
+}
+
+void CFileTransferAgent::Print(const SPrintRequest& request, const std::atomic<bool>& cancel)
+{
+    for (const SPrintDirectory& directory : request.directories) {
+        if (IsStopping() || cancel)
+            return;
+        PrintDirectory(request, directory, cancel);
+    }
+}
+
+void CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPrintDirectory& directory,
+                                        const std::atomic<bool>& cancel)
+{
+    const QString& path = directory.path;
     GetTracer().Debug("%s",
                       CKTracer::Printable(QString(QStringLiteral("Scanning for unprinted HTML files in directory '")
                                                   + path + QLatin1Char('\'')))
                           .constData());
-    const QString printed = JobPaths::Join(path, directory.GetPrintedSubDirectoryName());
+    const QString& printed = directory.printedPath;
     QDir dir(path, QStringLiteral("*.html *.htm"), QDir::NoSort, QDir::Files);
     for (const QString& name : dir.entryList()) {
-        if (IsStopping())
+        if (IsStopping() || cancel)
             return;
         const QString file = path + QLatin1Char('/') + name;
-        if (IsRefusedUnchanged(file))
+        if (m_refusedPrints.IsRefusedUnchanged(file))
             continue;
         EPrintResult result = PRINT_FAILED;
-        if (PrintFile(file, int(directory.GetPrinterOrientation()), &result)) {
+        if (PrintFile(request, file, directory.orientation, cancel, &result)) {
             if (QFile::rename(file, printed + QLatin1Char('/') + name)) {
                 GetTracer().Info("%s", CKTracer::Printable(QString(QStringLiteral("File ") + file
                                                                    + QStringLiteral(" successfully printed.")))
@@ -423,6 +468,11 @@ void CFileTransferAgent::PrintHTMLInDirectory(const CInstrumentConfiguration& in
                 "%s", CKTracer::Printable(QString(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: printing ")
                                                   + file + QStringLiteral(" failed")))
                           .constData());
+            // The child ended abnormally on this text: it would again, in every cycle.
+            if (result == PRINT_CRASHED) {
+                GetTracer().Warn("%s is not tried again until it changes.", CKTracer::Printable(file).constData());
+                RememberRefused(file);
+            }
         }
     }
 }
@@ -433,39 +483,27 @@ void CFileTransferAgent::SetPrintLimits(int milliseconds, qint64 octets)
     m_nPrintSizeLimit = octets;
 }
 
-bool CFileTransferAgent::IsRefusedUnchanged(const QString& path) const
-{
-    const auto refused = m_refusedPrints.constFind(path);
-    if (refused == m_refusedPrints.constEnd())
-        return false;
-    const QFileInfo info(path);
-    return info.size() == refused->first && info.lastModified() == refused->second;
-}
-
 void CFileTransferAgent::RememberRefused(const QString& path)
 {
-    if (!m_refusedPrints.contains(path)) {
-        if (int(m_refusedOrder.size()) >= PrintedCacheCapacity) {
-            m_refusedPrints.remove(m_refusedOrder.front());
-            m_refusedOrder.pop_front();
-        }
-        m_refusedOrder.push_back(path);
-    }
-    const QFileInfo info(path);
-    m_refusedPrints.insert(path, qMakePair(info.size(), info.lastModified()));
+    QString error;
+    if (!m_refusedPrints.Remember(path, &error))
+        GetTracer().Warn("The refused HTML files cannot be kept in '%s', they are tried again after a restart: %s",
+                         CKTracer::Printable(m_refusedPrints.GetStateFile()).constData(),
+                         CKTracer::Printable(error).constData());
 }
 
-QString CFileTransferAgent::PdfFileFor(const QString& path) const
+QString CFileTransferAgent::PdfFileFor(const QString& directory, const QString& path)
 {
     const QString base = QFileInfo(path).completeBaseName();
-    QString file = m_strPdfOutputDirectory + QLatin1Char('/') + base + QStringLiteral(".pdf");
+    QString file = directory + QLatin1Char('/') + base + QStringLiteral(".pdf");
     for (int number = 2; QFileInfo::exists(file); ++number)
-        file = m_strPdfOutputDirectory + QLatin1Char('/') + base + QLatin1Char('_') + QString::number(number)
+        file = directory + QLatin1Char('/') + base + QLatin1Char('_') + QString::number(number)
                + QStringLiteral(".pdf");
     return file;
 }
 
-bool CFileTransferAgent::PrintFile(const QString& path, int orientation, EPrintResult* pResult)
+bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const QString& path, int orientation,
+                                   const std::atomic<bool>& cancel, EPrintResult* pResult)
 {
     EPrintResult ignored = PRINT_FAILED;
     EPrintResult& result = pResult ? *pResult : ignored;
@@ -473,24 +511,25 @@ bool CFileTransferAgent::PrintFile(const QString& path, int orientation, EPrintR
     if (m_printedFiles.contains(path))
         return true;
     result = PRINT_FAILED;
-    CHtmlPrintProcess printer(m_strPrintProgram);
-    printer.SetTimeLimitMs(m_nPrintTimeLimitMs);
-    printer.SetSizeLimit(m_nPrintSizeLimit);
+    CHtmlPrintProcess printer(request.program);
+    printer.SetTimeLimitMs(request.timeLimitMs);
+    printer.SetSizeLimit(request.sizeLimit);
+    printer.SetCancelFlag(&cancel);
     CHtmlPrintProcess::EOutcome outcome = CHtmlPrintProcess::TOO_LARGE;
-    CHtmlPrintProcess::SRequest request;
+    CHtmlPrintProcess::SRequest print;
     // A file far beyond the budget is not even read.
     if (QFileInfo(path).size() <= printer.GetSizeLimit()) {
-        if (!ReadUtf8TextFile(path, request.html))
+        if (!ReadUtf8TextFile(path, print.html))
             return false;
-        request.title = path;
-        request.orientation = orientation;
-        request.maxPages = m_nPrintPageLimit;
-        if (!m_strPdfOutputDirectory.isEmpty())
-            request.pdfFile = PdfFileFor(path);
+        print.title = path;
+        print.orientation = orientation;
+        print.maxPages = request.pageLimit;
+        if (!request.pdfOutputDirectory.isEmpty())
+            print.pdfFile = PdfFileFor(request.pdfOutputDirectory, path);
         else
-            request.printerName = m_configuration.GetPrinterName();
+            print.printerName = request.printerName;
         GetTracer().Info("Printing '%s' within %i ms", CKTracer::Printable(path).constData(), printer.GetTimeLimitMs());
-        outcome = printer.Print(request);
+        outcome = printer.Print(print);
     }
     if (outcome == CHtmlPrintProcess::STOPPED) {
         result = PRINT_STOPPED;
@@ -507,12 +546,14 @@ bool CFileTransferAgent::PrintFile(const QString& path, int orientation, EPrintR
         return false;
     }
     if (outcome != CHtmlPrintProcess::PRINTED) {
+        if (outcome == CHtmlPrintProcess::CRASHED)
+            result = PRINT_CRASHED;
         GetTracer().Warn("%s", CKTracer::Printable(printer.GetLastError()).constData());
         return false;
     }
     result = PRINT_DONE;
-    if (printer.GetPageCount() > m_nPrintPageLimit) {
-        const CProcEvent truncated(TransferServiceEvents::PRINT_TRUNCATED, WARNING, path, m_nPrintPageLimit);
+    if (printer.GetPageCount() > request.pageLimit) {
+        const CProcEvent truncated(TransferServiceEvents::PRINT_TRUNCATED, WARNING, path, request.pageLimit);
         TraceEvent(GetTracer(), truncated);
         LogEvent(m_log, truncated);
     }

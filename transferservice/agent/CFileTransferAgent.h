@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CPrintRefusals.h"
 #include "IServiceTask.h"
 #include "transferservice/jobs/CJobQueue.h"
 #include "transferservice/jobs/CPendingMoves.h"
@@ -9,18 +10,19 @@
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 
 #include <QDateTime>
-#include <QHash>
-#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <memory>
+#include <vector>
 
 class CDirectoryConfiguration;
+class CHtmlPrintWorker;
 class CInstrumentConfiguration;
 class CJobWorker;
 class CLoaderPlugIn;
@@ -41,17 +43,23 @@ class CStoragePlugIn;
 // No instrument holds the cycle: every remote call has the broker's call time-out as its
 // deadline (CJobWorker::SetCallTimeout), a download ends at the file's announced size, and once
 // the process is asked to stop (platform::CStopRequest) the cycle ends between two calls and
-// during a wait. HTML files are printed after the transfers of the cycle, at most
-// GetPrintPageLimit pages of each; a longer file is reported with its event (310019). Each file
-// is laid out and printed in a child process under a budget of time and size
-// (CHtmlPrintProcess): a file beyond it is reported (310020), stays where it is and is not tried
-// again until it changes, and a stop request ends the child at once.
+// during a wait. Nor does printing hold it: after the transfers of a cycle the HTML files of its
+// directories are handed to a printing thread of their own (CHtmlPrintWorker), which the cycle
+// does not wait for, at most GetPrintPageLimit pages of each; a longer file is reported with its
+// event (310019). Each file is laid out and printed in a child process under a budget of time and
+// size (CHtmlPrintProcess): a file beyond it is reported (310020), one on which the child ends
+// abnormally (a crash in the layout) is reported as not printed (310014); either stays where it
+// is and is not tried again until it changes, also after a restart of the service (the refusals
+// are kept beside the configuration file, CPrintRefusals). A stop request, or the end of the
+// agent, ends the child at once.
 class CFileTransferAgent : public IServiceTask, public CKTracerSupport
 {
 public:
     static constexpr int DefaultSleepMs = 60000;
     static constexpr int PrintedCacheCapacity = 1024;
     static constexpr int DefaultPrintPageLimit = 200;
+    // The file beside the configuration file that keeps the refused HTML files.
+    static constexpr const char* PrintRefusalsFileName = "FileTransferAgentPrintRefusals.txt";
 
     explicit CFileTransferAgent(const QString& configurationPath);
     ~CFileTransferAgent() override;
@@ -71,6 +79,11 @@ public:
     // Pages printed of one HTML file at most.
     void SetPrintPageLimit(int pages) { m_nPrintPageLimit = std::max(1, pages); }
     int GetPrintPageLimit() const { return m_nPrintPageLimit; }
+    // Whether printing handed over by a cycle still runs or waits.
+    bool IsPrinting() const;
+    // Waits until the printing handed over by the cycles is done; false when it still runs after
+    // the milliseconds.
+    bool WaitForPrinting(int timeoutMs) const;
 
     const CFileTransferAgentConfiguration& GetConfiguration() const { return m_configuration; }
     // The queue the next cycle starts with (jobs waiting from this one).
@@ -85,15 +98,40 @@ public:
     void ScanDirectories();
     void DropJobsOfInstrument(const CInstrumentConfiguration& instrument, int& counter);
     void ProcessJobs();
-    void PrintHTMLInDirectory(const CInstrumentConfiguration& instrument, const CDirectoryConfiguration& directory);
+
+    // What one cycle hands to the printing thread: the folders to print from and the settings
+    // then in force.
+    struct SPrintDirectory
+    {
+        QString path;
+        QString printedPath;
+        int orientation = 0;
+    };
+    struct SPrintRequest
+    {
+        std::vector<SPrintDirectory> directories;
+        QString printerName;
+        QString pdfOutputDirectory;
+        QString program;
+        int timeLimitMs = 0;
+        qint64 sizeLimit = 0;
+        int pageLimit = DefaultPrintPageLimit;
+    };
+    // Adds the instrument's transfer directory to the printing the cycle hands over, when the
+    // directory prints its HTML files.
+    void PrintHTMLInDirectory(const CInstrumentConfiguration& instrument, const CDirectoryConfiguration& directory,
+                              SPrintRequest& request) const;
     enum EPrintResult
     {
         PRINT_DONE,
         PRINT_FAILED,
         PRINT_BEYOND_LIMIT, // over the budget of time or size
+        PRINT_CRASHED,      // the printing child ended abnormally on the file
         PRINT_STOPPED
     };
-    bool PrintFile(const QString& path, int orientation, EPrintResult* pResult = nullptr);
+    // On the printing thread: prints the file as the request says; cancel ends the child.
+    bool PrintFile(const SPrintRequest& request, const QString& path, int orientation, const std::atomic<bool>& cancel,
+                   EPrintResult* pResult = nullptr);
     static bool ReadUtf8TextFile(const QString& path, QString& text);
 
 private:
@@ -104,9 +142,11 @@ private:
     // wait for the next cycle.
     void SortOutJobs();
     const CInstrumentTypeConfiguration* TypeOf(const CInstrumentConfiguration& instrument) const;
-    QString PdfFileFor(const QString& path) const;
-    // Whether the file was refused for the printing budget and has not changed since.
-    bool IsRefusedUnchanged(const QString& path) const;
+    // On the printing thread: the files of the request's directories, one after the other.
+    void Print(const SPrintRequest& request, const std::atomic<bool>& cancel);
+    void PrintDirectory(const SPrintRequest& request, const SPrintDirectory& directory,
+                        const std::atomic<bool>& cancel);
+    static QString PdfFileFor(const QString& directory, const QString& path);
     void RememberRefused(const QString& path);
     // The process has been asked to stop: the cycle ends without starting more work.
     bool IsStopping() const;
@@ -131,14 +171,16 @@ private:
     QStringList m_offlineInstruments;
     // Instruments left out of this cycle (missing folder, unreadable password).
     QStringList m_skippedInstruments;
-    QSet<QString> m_printedFiles;
-    std::deque<QString> m_printedOrder;
+    // The printing settings, read when a cycle hands its printing over.
     QString m_strPdfOutputDirectory;
     QString m_strPrintProgram;
     int m_nPrintTimeLimitMs = 0;
     qint64 m_nPrintSizeLimit = 0;
-    // Files refused for the printing budget: size and modification time when refused.
-    QHash<QString, QPair<qint64, QDateTime>> m_refusedPrints;
-    std::deque<QString> m_refusedOrder;
     int m_nPrintPageLimit = DefaultPrintPageLimit;
+    // Once printing has begun, only the printing thread reads and changes these.
+    QSet<QString> m_printedFiles;
+    std::deque<QString> m_printedOrder;
+    CPrintRefusals m_refusedPrints;
+    // Last, so that it ends (and with it the printing) before the members it uses.
+    std::unique_ptr<CHtmlPrintWorker> m_pPrintWorker;
 };

@@ -1,0 +1,106 @@
+#include "CPrintRefusals.h"
+
+#include "platform/sys/CSafeSaveFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+// The first line of the state file; then one line per file, oldest first: size, modification
+// time (milliseconds since the epoch) and the path's octets percent-encoded, blank-separated.
+const QByteArray kHeader = "# refused HTML files 1";
+
+QByteArray Line(const QString& path, qint64 size, qint64 modifiedMs)
+{
+    return QByteArray::number(size) + ' ' + QByteArray::number(modifiedMs) + ' '
+           + QFile::encodeName(path).toPercentEncoding() + '\n';
+}
+}
+
+CPrintRefusals::CPrintRefusals(const QString& stateFile) : m_strStateFile(stateFile) {}
+
+CPrintRefusals::SIdentity CPrintRefusals::IdentityOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return SIdentity{};
+    return SIdentity{info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+bool CPrintRefusals::IsRefusedUnchanged(const QString& path) const
+{
+    const auto refused = m_refused.constFind(path);
+    return refused != m_refused.constEnd() && refused->size >= 0 && *refused == IdentityOf(path);
+}
+
+void CPrintRefusals::Insert(const QString& path, const SIdentity& identity)
+{
+    if (!m_refused.contains(path)) {
+        if (int(m_order.size()) >= Capacity) {
+            m_refused.remove(m_order.front());
+            m_order.pop_front();
+        }
+        m_order.push_back(path);
+    }
+    m_refused.insert(path, identity);
+}
+
+bool CPrintRefusals::Remember(const QString& path, QString* pError)
+{
+    Insert(path, IdentityOf(path));
+    return Save(pError);
+}
+
+bool CPrintRefusals::Load(QString* pError)
+{
+    m_refused.clear();
+    m_order.clear();
+    if (m_strStateFile.isEmpty() || !QFileInfo::exists(m_strStateFile))
+        return true;
+    QFile file(m_strStateFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (pError)
+            *pError = file.errorString();
+        return false;
+    }
+    if (file.size() > MaxFileSize) {
+        if (pError)
+            *pError = QStringLiteral("The file is larger than %1 octets.").arg(MaxFileSize);
+        return false;
+    }
+    const QList<QByteArray> lines = file.read(MaxFileSize).split('\n');
+    if (lines.isEmpty() || lines.front() != kHeader) {
+        if (pError)
+            *pError = QStringLiteral("The file does not begin with its header.");
+        return false;
+    }
+    for (qsizetype index = 1; index < lines.size(); ++index) {
+        const QList<QByteArray> fields = lines.at(index).split(' ');
+        if (fields.size() != 3 || fields.at(2).isEmpty())
+            continue;
+        bool sizeRead = false;
+        bool timeRead = false;
+        const SIdentity identity{fields.at(0).toLongLong(&sizeRead), fields.at(1).toLongLong(&timeRead)};
+        if (sizeRead && timeRead && identity.size >= 0)
+            Insert(QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(2))), identity);
+    }
+    return true;
+}
+
+bool CPrintRefusals::Save(QString* pError) const
+{
+    if (m_strStateFile.isEmpty())
+        return true;
+    QByteArray text = kHeader + '\n';
+    for (const QString& path : m_order) {
+        const SIdentity& identity = m_refused[path];
+        text += Line(path, identity.size, identity.modifiedMs);
+    }
+    platform::CSafeSaveFile file(m_strStateFile);
+    if (file.Open() && platform::CSafeSaveFile::WriteAll(file.Device(), text) && file.Commit())
+        return true;
+    if (pError)
+        *pError = file.ErrorString();
+    return false;
+}

@@ -7,6 +7,7 @@
 #include "ZELGUIControls/CInfoBox.h"
 #include "ZELGUIControls/CZELLineEdit.h"
 #include "ZELGUIControls/CZELTableCtrl.h"
+#include "filetransfer/plugin/PluginOptions.h"
 #include "filetransfer/widgets/CProgressDlg.h"
 #include "filetransfer/widgets/FileListSorting.h"
 #include "platform/klog/CKTracer.h"
@@ -46,11 +47,13 @@ QString StatusText(EChecksumStatus status)
 }
 }
 
-CMainWindow::CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWidget* pParent)
+CMainWindow::CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWidget* pParent,
+                         IPluginManager* pPluginManager)
     : CFileListWindow(pPluginOptions, s_sort, pParent), m_pConsoleOptions(pConsoleOptions)
 {
     setObjectName(QStringLiteral("CMainWindow"));
     BuildForm();
+    SetFolderField(m_pDir, pPluginManager, PluginOptions::ASSAYSET);
     m_pInfoBox->setHtml(Translate(
         "<html><b>\"Checksum Validator\" Tool</b><br>Check validity of files by browsing to the folder where files are "
         "saved.<br>Checksum status is either:<br>- signed: Checksum is valid. File has not been manipulated and is in "
@@ -170,8 +173,10 @@ void CMainWindow::UpdateList()
     pList->clearSelection();
     pList->setRowCount(0);
 
-    const QString folder = m_pDir->text();
-    const QDir dir(folder.isEmpty() ? QDir::currentPath() : folder);
+    // An emptied field lists the process's current folder, and then names it.
+    if (m_pDir->text().isEmpty())
+        m_pDir->setText(QDir::toNativeSeparators(QDir::currentPath()));
+    const QDir dir(m_pDir->text());
     const QFileInfoList files = dir.entryInfoList(
         {QStringLiteral("*.xml"), QStringLiteral("*.htm"), QStringLiteral("*.lua")}, QDir::Files | QDir::NoSymLinks,
         QDir::Unsorted);

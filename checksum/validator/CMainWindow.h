@@ -6,19 +6,22 @@ class CAdjustButton;
 class CInfoBox;
 class CZELLineEdit;
 class IOption;
+class IPluginManager;
 class QLabel;
 
 namespace ChecksumValidator
 {
 // The validator's page: a folder field with a browse button, the sortable
 // list of the folder's XML, HTML and Lua files with their signature status,
-// and an information box.
+// and an information box. The field starts on the local assay control set
+// folder of the file transfer plug-in.
 class CMainWindow : public CFileListWindow
 {
     Q_OBJECT
 
 public:
-    CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWidget* pParent);
+    CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWidget* pParent,
+                IPluginManager* pPluginManager = nullptr);
     ~CMainWindow() override;
 
     const char* GetTracerCategory() const override { return "ChecksumValidator"; }

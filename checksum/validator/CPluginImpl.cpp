@@ -47,10 +47,10 @@ QString CPluginImpl::GetToolTip() const
     return tr("Opens Checksum Validator Plugin");
 }
 
-QWidget* CPluginImpl::GetMainWindow(IOption* consoleOptions, IPluginManager*, QWidget* parent)
+QWidget* CPluginImpl::GetMainWindow(IOption* consoleOptions, IPluginManager* manager, QWidget* parent)
 {
     if (!m_pMainWindow)
-        m_pMainWindow = new CMainWindow(consoleOptions, this, parent);
+        m_pMainWindow = new CMainWindow(consoleOptions, this, parent, manager);
     return m_pMainWindow;
 }
 

@@ -51,7 +51,7 @@ public:
     // Set when the configured package could not be loaded and the default was tried.
     bool HasFailed() const { return m_bFailed; }
 
-    const char* GetTracerCategory() const override { return "LangaugePackageLoader"; }
+    const char* GetTracerCategory() const override { return "LanguagePackageLoader"; }
 
 private:
     static bool IsConsole();

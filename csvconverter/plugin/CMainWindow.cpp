@@ -10,8 +10,6 @@
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "ZELGUIControls/CZELTableCtrl.h"
 #include "console/contract/IOption.h"
-#include "console/contract/IPluginManager.h"
-#include "console/contract/PluginIds.h"
 #include "core/procevent/CProcEvent.h"
 #include "csvconverter/CsvConverterCodes.h"
 #include "csvconverter/converters/CCsvConcentrationDataConverter.h"
@@ -76,7 +74,8 @@ CMainWindow::CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWid
     BuildForm();
     m_pInfoBox->SetVerticalTextSpacingDepth(37);
     InitInfoText();
-    m_pDir->setText(QDir::toNativeSeparators(QDir::currentPath()));
+    // The local work list folder, where the CSV files are kept, until the user browses elsewhere.
+    SetFolderField(m_pDir, m_pPluginManager, PluginOptions::WORKLIST);
     UpdateFileFormatsAccordingToOptions();
     UpdateFileTypesAccordingToFormat();
     QMetaObject::connectSlotsByName(this);
@@ -476,13 +475,7 @@ void CMainWindow::on_m_pFileTypes_activated(int)
 
 QString CMainWindow::WorkListFolder() const
 {
-    if (!m_pPluginManager)
-        return QString();
-    const QString folder =
-        m_pPluginManager->GetPluginOption(QUuid(PluginIds::kFileTransfer), QLatin1String(PluginOptions::WORKLIST))
-            .toString();
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? QDir::toNativeSeparators(QDir::cleanPath(folder))
-                                                          : QString();
+    return TransferFolder(m_pPluginManager, PluginOptions::WORKLIST);
 }
 
 QString CMainWindow::BrowseStartFolder() const

@@ -171,10 +171,16 @@ void CController::OpenAssayControlSet(const QString& path)
 {
     CMethodTrace trace(*this, "CController::OpenAssayControlSet");
     AcsManager().GetBioScriptManager().UpdateIfModified();
-    if (!IsOpenableFile(path) || !AcsManager().LoadAssayControlSet(path)) {
-        GetTracer().Error("Could not load Assay Control Set from file %s", qPrintable(path));
+    CProcEvent event;
+    if (!IsOpenableFile(path) || !AcsManager().LoadAssayControlSet(path, event)) {
+        // The box says why, as it does for a parameter set.
+        const QString problem = LoadProblemText(path, event);
+        GetTracer().Error("Could not load Assay Control Set from file %s.\nThe following problem occurred: %s",
+                          qPrintable(path), qPrintable(problem));
         EndRefusedOpen(false);
-        ShowWarning(tr("Assay Control Set not loaded"), tr("Could not load Assay Control Set from file %1").arg(path));
+        ShowWarning(tr("Assay Control Set not loaded"),
+                    tr("Could not load Assay Control Set from file %1.\nThe following problem occurred: %2")
+                        .arg(path, problem));
         ReturnToCaller();
         return;
     }

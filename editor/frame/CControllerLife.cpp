@@ -175,7 +175,7 @@ bool CController::SetAPSDirectories(bool readListsAgain)
     QString reagentDir;
     if (!apsDir.isEmpty()) {
         const QString parent = QFileInfo(apsDir).absoluteDir().absolutePath();
-        reportDir = parent + QStringLiteral("/AssayParameterSetReports/");
+        reportDir = parent + QLatin1Char('/') + QLatin1String(kApsReportFolderName) + QLatin1Char('/');
         labwareDir = parent + QStringLiteral("/Labware/AS/");
         reagentDir = parent + QStringLiteral("/ReagentDefinitions/");
     }

@@ -4,11 +4,15 @@
 #include "ZELGUIControls/CZELTableCtrl.h"
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IOption.h"
+#include "console/contract/IPluginManager.h"
+#include "console/contract/PluginIds.h"
 #include "filetransfer/widgets/CSizeWidgetItem.h"
 #include "platform/klog/CMethodTrace.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QShortcut>
 
 #include <cstring>
@@ -47,9 +51,42 @@ bool CFileListWindow::IsOptionSet(const char* name) const
     return m_pPluginOptions && m_pPluginOptions->GetOption(QLatin1String(name)).toBool();
 }
 
+void CFileListWindow::SetFolderField(QLineEdit* pField, IPluginManager* pPluginManager, const char* startOption)
+{
+    m_pFolderField = pField;
+    m_pPluginManager = pPluginManager;
+    m_startOption = startOption;
+    m_shownStart.clear();
+    if (m_pFolderField)
+        m_pFolderField->clear();
+    FollowStartFolder();
+}
+
+QString CFileListWindow::TransferFolder(IPluginManager* pPluginManager, const char* option)
+{
+    if (!pPluginManager || !option)
+        return QString();
+    const QString folder =
+        pPluginManager->GetPluginOption(QUuid(PluginIds::kFileTransfer), QLatin1String(option)).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? QDir::toNativeSeparators(QDir::cleanPath(folder))
+                                                          : QString();
+}
+
+void CFileListWindow::FollowStartFolder()
+{
+    if (!m_pFolderField || m_pFolderField->text() != m_shownStart)
+        return;
+    QString start = TransferFolder(m_pPluginManager, m_startOption);
+    if (start.isEmpty())
+        start = QDir::toNativeSeparators(QDir::currentPath());
+    m_shownStart = start;
+    m_pFolderField->setText(start);
+}
+
 void CFileListWindow::RefreshAll()
 {
     CMethodTrace trace(*this, "CFileListWindow::RefreshAll");
+    FollowStartFolder();
     RebuildHeader();
     UpdateList();
     AfterRefresh();

@@ -14,7 +14,9 @@
 class CZELGDPllusTableViewQItemDelegate;
 class CZELTableCtrl;
 class IOption;
+class IPluginManager;
 class QFileInfo;
+class QLineEdit;
 class QTableWidgetItem;
 
 // The window of a small plug-in that lists the files of one folder: a sortable list whose header
@@ -73,6 +75,14 @@ protected:
     // The form's list: gets the painting delegate, the header clicks and the F5 shortcut.
     void AttachList(CZELTableCtrl* pList);
     CZELTableCtrl* List() const { return m_pList; }
+    // The field that names the listed folder. Until a folder is put into it otherwise (the Browse
+    // dialog, the user's typing, a caller), it shows the start folder and follows it on every
+    // refresh: the local folder that the file transfer plug-in's option startOption names while
+    // that is a folder, else the process's current folder.
+    void SetFolderField(QLineEdit* pField, IPluginManager* pPluginManager, const char* startOption);
+    // The local folder that the file transfer plug-in's option names, with native separators;
+    // empty when the option is not set or names no folder.
+    static QString TransferFolder(IPluginManager* pPluginManager, const char* option);
     IOption* PluginOptions() const { return m_pPluginOptions; }
     bool IsOptionSet(const char* name) const;
 
@@ -105,7 +115,14 @@ protected:
     void showEvent(QShowEvent* pEvent) override;
 
 private:
+    void FollowStartFolder();
+
     IOption* m_pPluginOptions;
+    QLineEdit* m_pFolderField = nullptr;
+    IPluginManager* m_pPluginManager = nullptr;
+    const char* m_startOption = nullptr;
+    // The start folder the field was given last; a field that holds another folder keeps it.
+    QString m_shownStart;
     FileListSorting::SSortState& m_sortState;
     std::unique_ptr<CZELGDPllusTableViewQItemDelegate> m_pDelegate;
     CZELTableCtrl* m_pList = nullptr;

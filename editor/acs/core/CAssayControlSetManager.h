@@ -18,6 +18,7 @@
 
 class CFileLoader;
 class IOption;
+class IProcEvent;
 
 namespace AcsEditor
 {
@@ -84,6 +85,9 @@ public:
     // Loads a signed set file into a new edited set; false (logged) when the file cannot be read
     // or its signature is missing or broken.
     bool LoadAssayControlSet(const QString& path);
+    // The same; a refusal says why in the event (the reader's or the signature's code, or 200300
+    // without a reader).
+    bool LoadAssayControlSet(const QString& path, IProcEvent& event);
     // Reads the folder's summary again, then saves the edited set with a new version (see the
     // class comment). Without force an existing file that is not an older version of the same
     // set is not overwritten (false, nothing written or logged). A file name with a folder part,

@@ -6,7 +6,9 @@
 #include "CAssayControlSetManager.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
+#include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
+#include "editor/managers/files/DefinitionFileCodes.h"
 #include "editor/managers/files/DefinitionFilePath.h"
 #include "editor/managers/files/SignedDefinitionFile.h"
 #include "editor/managers/log/CEditorLog.h"
@@ -132,6 +134,12 @@ void CAssayControlSetManager::ReadExistingACSFile(const QString& path, CFileLoad
 
 bool CAssayControlSetManager::LoadAssayControlSet(const QString& path)
 {
+    CProcEvent event;
+    return LoadAssayControlSet(path, event);
+}
+
+bool CAssayControlSetManager::LoadAssayControlSet(const QString& path, IProcEvent& event)
+{
     CMethodTrace trace(*this, "CAssayControlSetManager::LoadAssayControlSet");
     CAssayControlSetEDT* edited = NewAssayControlSet();
     CAssayControlSet& document = edited->GetAssayControlSet();
@@ -142,7 +150,9 @@ bool CAssayControlSetManager::LoadAssayControlSet(const QString& path)
         CXMLChecksumSignature signature;
         CSignatureCheckScope check(m_pXml->loader, signature);
         CFileLoader loader(m_pXml->loader.GetLoader());
-        loaded = loader.LoadFile(QFile::encodeName(path).constData(), kRootElement, &document);
+        loaded = loader.LoadFileWithEvent(QFile::encodeName(path).constData(), kRootElement, &document, event);
+    } else {
+        event.Set(DefinitionFileCodes::ReaderNotCreated, ERROR, QString::fromLatin1(kRootElement));
     }
     if (!loaded) {
         CEditorLog::Instance().WriteAcsError(

@@ -121,7 +121,7 @@ QString CThirdDialog::GetTitle() const
 QString CThirdDialog::GetHelpText() const
 {
     return tr("If the protocol allows selection of more than one elution volume, the default elution volume will be "
-              "assigned to the ACS. If the box Can overwrite elution volume\" is checked, the default elution volume "
+              "assigned to the ACS. If the box \"Can overwrite elution volume\" is checked, the default elution volume "
               "can be changed when a batch is queued.");
 }
 

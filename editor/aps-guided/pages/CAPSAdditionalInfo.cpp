@@ -245,8 +245,8 @@ QString CAPSAdditionalInfo::GetHelpText() const
               "\"Assay panels\". When an assay panel is selected, all Assay Parameter Sets that are members of this "
               "panel are selected.<p></p>To save the Assay Parameter Set, click \"Finish\".<br>An overview screen "
               "will appear summarizing the contents of the Assay Parameter Set file.<br>An overview %1 is "
-              "automatically saved in this folder:<br><b>root/data/Assay Parameter Set Reports</b></html>")
-        .arg(QStringLiteral("pdf"));
+              "automatically saved in this folder:<br><b>root/data/%2</b></html>")
+        .arg(QStringLiteral("pdf"), QLatin1String(kApsReportFolderName));
 }
 
 bool CAPSAdditionalInfo::IsQuestionOffered() const

@@ -36,6 +36,9 @@ class CApsEditFiles;
 class CApsEditFormats;
 struct SDyeTable;
 
+// The folder beside the set folder into which the summary reports of saved sets are written.
+inline constexpr char kApsReportFolderName[] = "AssayParameterSetReports";
+
 // The object behind every page of the assay parameter set editor and behind the editor's work
 // flow: it holds the one set being edited, a snapshot of that set as it was when editing began
 // (created, loaded or saved), the assay definition selected for it and the flags and caches the

@@ -27,7 +27,11 @@ QString MakeReportFileName(const QString& name, const QString& directory)
     if (dot >= 0)
         base.truncate(dot);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
-    return directory + QLatin1Char('/') + base + QLatin1Char('_') + stamp + QStringLiteral(".pdf");
+    // A folder given with its closing separator gets no second one.
+    QString folder = QDir::cleanPath(directory);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + base + QLatin1Char('_') + stamp + QStringLiteral(".pdf");
 }
 
 QString WriteReportFile(const QString& name, const QString& directory, const CReportTable& table)

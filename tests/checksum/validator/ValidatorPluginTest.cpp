@@ -2,6 +2,7 @@
 #include "checksum/validator/IChecksumValidator.h"
 #include "console/contract/ConsoleEvents.h"
 #include "tests/support/CFakeOptionMap.h"
+#include "tests/support/CFakePluginManager.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
@@ -9,6 +10,7 @@
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "console/contract/PluginIds.h"
 #include "core/procevent/CProcEvent.h"
+#include "filetransfer/plugin/PluginOptions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -388,5 +390,78 @@ TEST_F(ValidatorPlugin, TheOptionsPageChoosesTheColumns)
     const QString modified = Cell(pTable, 0, QStringLiteral("Modified"));
     EXPECT_TRUE(QDateTime::fromString(modified, QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid())
         << modified.toStdString();
+}
+// A window made while the file transfer plug-in names its local assay control set folder: the
+// field starts on that folder and lists it, follows the option until a folder is put into it
+// otherwise, and without the option names the process's current folder, which it lists.
+TEST_F(ValidatorPlugin, TheFolderFieldStartsOnTheLocalSetFolderAndNamesWhatIsListed)
+{
+    const QUuid fileTransfer(PluginIds::kFileTransfer);
+    const QString sets = File("local/AssayControlSets");
+    const QString others = File("local/Others");
+    ASSERT_TRUE(QDir().mkpath(sets));
+    ASSERT_TRUE(QDir().mkpath(others));
+    CXMLChecksumSignature xml;
+    ASSERT_TRUE(Write(sets + QStringLiteral("/ACS_Probe.xml"), Signed(xml, XmlBody).toUtf8()));
+    ASSERT_TRUE(Write(others + QStringLiteral("/other.xml"), XmlBody.toUtf8()));
+    CFakePluginManager manager;
+    manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::ASSAYSET), sets);
+
+    // The suite's window goes; this test's window is made with its own plug-in manager.
+    delete s_pWindow;
+    s_pWindow = nullptr;
+    QWidget parent;
+    QWidget* pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, &manager, &parent);
+    ASSERT_NE(pWindow, nullptr);
+    auto* pDir = pWindow->findChild<QLineEdit*>(QStringLiteral("m_pDir"));
+    auto* pList = pWindow->findChild<QTableWidget*>(QStringLiteral("m_pList"));
+    ASSERT_TRUE(pDir && pList);
+    EXPECT_EQ(pDir->text(), QDir::toNativeSeparators(sets));
+    parent.resize(1010, 640);
+    parent.show();
+    pWindow->setGeometry(0, 0, 1010, 640);
+    pWindow->show();
+    EXPECT_EQ(ByName(pList, QStringLiteral("Status")), (std::map<QString, QString>{{"ACS_Probe.xml", "signed"}}));
+    {
+        // As users see it: in the console's main window, the field naming the folder listed.
+        CConsoleHost console;
+        console.Show(pWindow);
+        EXPECT_TRUE(console.SaveScreenshot(QStringLiteral("checksum_validator_start_folder.png")));
+        EXPECT_TRUE(console.ClippedWidgets().isEmpty())
+            << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+    }
+
+    const auto optionsChanged = [pWindow] {
+        QCoreApplication::postEvent(pWindow, new COptionChangedEvent);
+        QCoreApplication::sendPostedEvents(pWindow);
+    };
+    manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::ASSAYSET), others);
+    optionsChanged();
+    EXPECT_EQ(pDir->text(), QDir::toNativeSeparators(others));
+    EXPECT_EQ(ByName(pList, QStringLiteral("Status")), (std::map<QString, QString>{{"other.xml", "unsigned"}}));
+
+    // A folder put into the field stays there.
+    pDir->setText(sets);
+    manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::ASSAYSET), others);
+    optionsChanged();
+    EXPECT_EQ(pDir->text(), sets);
+    EXPECT_EQ(pList->rowCount(), 1);
+
+    // Emptied, the field names the folder listed.
+    pDir->clear();
+    optionsChanged();
+    EXPECT_EQ(pDir->text(), QDir::toNativeSeparators(QDir::currentPath()));
+
+    // Without the option (no file transfer plug-in, or a folder that is not there): the process's
+    // current folder, named in the field.
+    for (const QVariant& option : {QVariant(), QVariant(File("missing"))}) {
+        delete pWindow;
+        manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::ASSAYSET), option);
+        pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, &manager, &parent);
+        pDir = pWindow->findChild<QLineEdit*>(QStringLiteral("m_pDir"));
+        ASSERT_NE(pDir, nullptr);
+        EXPECT_EQ(pDir->text(), QDir::toNativeSeparators(QDir::currentPath()));
+    }
+    delete pWindow;
 }
 }

@@ -145,6 +145,9 @@ TEST_F(CLanguagePackageLoaderTest, AMissingConfiguredPackageFallsBackToEnglishWi
     EXPECT_EQ(Translate("JOV_ZEL"), QStringLiteral("JOV_ZEL:en"));
     EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QStringLiteral("Unable to load the selected language package 'fr'")),
               2);
+    // Under the loader's own category, spelt as its class is.
+    EXPECT_EQ(
+        traces.Count(QStringLiteral("WARN"), QStringLiteral("|LanguagePackageLoader|Unable to load the selected")), 2);
     EXPECT_FALSE(traces.Mentions(QStringLiteral("Unable to load the default language package")));
 }
 

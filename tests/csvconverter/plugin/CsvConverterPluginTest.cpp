@@ -515,4 +515,67 @@ TEST_F(CsvConverterPlugin, TheFolderDialogOpensInTheWorkListFolderOfTheFileTrans
     s_manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::WORKLIST), QVariant());
     EXPECT_EQ(BrowseFolder(pBrowse), QDir::cleanPath(m_folder.path()));
 }
+// A window made while the file transfer plug-in names its local work list folder: the field starts
+// on that folder and lists it, and follows the option until a folder is chosen; without the
+// option it names the process's current folder.
+TEST_F(CsvConverterPlugin, TheFolderFieldStartsOnTheWorkListFolderAndNamesWhatIsListed)
+{
+    const QUuid fileTransfer(PluginIds::kFileTransfer);
+    const QString workLists = File(QStringLiteral("local/Worklists"));
+    const QString racks = File(QStringLiteral("local/RackFiles"));
+    ASSERT_TRUE(QDir().mkpath(workLists));
+    ASSERT_TRUE(QDir().mkpath(racks));
+    ASSERT_TRUE(Write(workLists + QStringLiteral("/rack.csv"), Fixture("rack.csv")));
+    ASSERT_TRUE(Write(racks + QStringLiteral("/other.csv"), Fixture("rack.csv")));
+    CFakePluginManager manager;
+    manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::WORKLIST), workLists);
+
+    // The suite's window goes; this test's window is made with its own plug-in manager.
+    delete s_pWindow;
+    s_pWindow = nullptr;
+    QWidget parent;
+    QWidget* pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, &manager, &parent);
+    ASSERT_NE(pWindow, nullptr);
+    auto* pDir = pWindow->findChild<QLineEdit*>(QStringLiteral("m_pDir"));
+    auto* pList = pWindow->findChild<QTableWidget*>(QStringLiteral("m_pList"));
+    ASSERT_TRUE(pDir && pList);
+    EXPECT_EQ(pDir->text(), QDir::toNativeSeparators(workLists));
+    parent.resize(1040, 560);
+    parent.show();
+    pWindow->setGeometry(0, 0, 1040, 560);
+    pWindow->show();
+    EXPECT_EQ(Column(pList, QStringLiteral("File Name")), QStringList{"rack.csv"});
+    {
+        // As users see it: in the console's main window, the field naming the folder listed.
+        CConsoleHost console;
+        console.Show(pWindow);
+        EXPECT_TRUE(console.SaveScreenshot(QStringLiteral("csv_converter_start_folder.png")));
+        EXPECT_TRUE(console.ClippedWidgets().isEmpty())
+            << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+    }
+
+    const auto optionsChanged = [pWindow] {
+        QCoreApplication::postEvent(pWindow, new COptionChangedEvent);
+        QCoreApplication::sendPostedEvents(pWindow);
+    };
+    manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::WORKLIST), racks);
+    optionsChanged();
+    EXPECT_EQ(pDir->text(), QDir::toNativeSeparators(racks));
+    EXPECT_EQ(Column(pList, QStringLiteral("File Name")), QStringList{"other.csv"});
+
+    // A chosen folder stays.
+    pDir->setText(workLists);
+    manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::WORKLIST), racks);
+    optionsChanged();
+    EXPECT_EQ(pDir->text(), workLists);
+
+    // Without the option: the process's current folder, named in the field.
+    delete pWindow;
+    manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::WORKLIST), QVariant());
+    pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, &manager, &parent);
+    pDir = pWindow->findChild<QLineEdit*>(QStringLiteral("m_pDir"));
+    ASSERT_NE(pDir, nullptr);
+    EXPECT_EQ(pDir->text(), QDir::toNativeSeparators(QDir::currentPath()));
+    delete pWindow;
+}
 }

@@ -128,7 +128,9 @@ TEST_F(ControllerLifeTest, AttachedFrameStandsOnTheSelectionStep)
 
 // "Open" of a file: what the editor shows, asks and whom it activates.
 const QString kLoadFailed = QStringLiteral("Assay Control Set not loaded");
-const QString kCouldNotLoad = QStringLiteral("Could not load Assay Control Set from file %1");
+// Followed by the problem in the catalogue's words and its number.
+const QString kCouldNotLoad = QStringLiteral(
+    "Could not load Assay Control Set from file %1.\nThe following problem occurred: ");
 const QString kHigher = QStringLiteral("Higher version of Assay Control Set available");
 const QString kHigherText = QStringLiteral("A higher version of this Assay Control Set is available. Continue editing "
                                            "this outdated version and save your changes as latest version?");
@@ -143,6 +145,7 @@ struct SOpenCase
     EDialogId step;
     bool editing;
     bool callerActivated;
+    int problem = 0; // the code of the problem the box ends with; 0: the text is all
 };
 
 QString TwoVersionsOfDelta(ControllerLifeTest& t)
@@ -160,15 +163,23 @@ const SOpenCase kOpenCases[] = {
      },
      QMessageBox::Ok, QString(), QString(), DialogACSQuick, true, false},
     {"missing file", [](ControllerLifeTest& t) { return t.AcsPath(QStringLiteral("ACS_None.xml")); }, QMessageBox::Ok,
-     kLoadFailed, kCouldNotLoad, DialogProcessSelection, false, true},
+     kLoadFailed, kCouldNotLoad, DialogProcessSelection, false, true, 240000},
     {"folder, not a file", [](ControllerLifeTest& t) { return t.AcsDir(); }, QMessageBox::Ok, kLoadFailed,
-     kCouldNotLoad, DialogProcessSelection, false, true},
-    {"tampered set",
+     kCouldNotLoad, DialogProcessSelection, false, true, 240000},
+    {"unsigned set",
      [](ControllerLifeTest& t) {
          t.WriteSet(QStringLiteral("ACS_Beta.xml"), SSetFile(QStringLiteral("Beta")), false);
          return t.AcsPath(QStringLiteral("ACS_Beta.xml"));
      },
-     QMessageBox::Ok, kLoadFailed, kCouldNotLoad, DialogProcessSelection, false, true},
+     QMessageBox::Ok, kLoadFailed, kCouldNotLoad, DialogProcessSelection, false, true, 250000},
+    {"tampered set",
+     [](ControllerLifeTest& t) {
+         t.WriteSet(QStringLiteral("ACS_Epsilon.xml"), SSetFile(QStringLiteral("Epsilon")));
+         const QString path = t.AcsPath(QStringLiteral("ACS_Epsilon.xml"));
+         WriteAll(path, ReadAll(path).replace("Epsilon", "Epsilom"));
+         return path;
+     },
+     QMessageBox::Ok, kLoadFailed, kCouldNotLoad, DialogProcessSelection, false, true, 250001},
     {"internal control inconsistent",
      [](ControllerLifeTest& t) {
          t.WriteSet(QStringLiteral("ACS_Known.xml"),
@@ -194,14 +205,29 @@ TEST_P(ControllerOpenTest, ShowsAsksAndActivates)
     const QString path = c.prepare(*this);
     // The folder summary as the manager reads it when the folder is set.
     m_manager->LoadExistingACSInfo();
+    // The English texts of the codes, as the console installs them.
+    QTranslator codes;
+    ASSERT_TRUE(codes.load(TestPaths::BuildDir() + QStringLiteral("/data/translation/en/JOV_en.qm")));
+    QCoreApplication::installTranslator(&codes);
     CMessageBoxRecorder boxes(c.answer);
     Call(QStringLiteral("Open"), path);
+    QCoreApplication::removeTranslator(&codes);
     if (c.boxTitle.isEmpty()) {
         EXPECT_TRUE(boxes.IsEmpty()) << qPrintable(boxes.Texts().join(QLatin1Char('|')));
     } else {
         ASSERT_EQ(boxes.Boxes().size(), 1u) << qPrintable(boxes.Texts().join(QLatin1Char('|')));
         EXPECT_EQ(boxes.Boxes()[0].title, c.boxTitle);
-        EXPECT_EQ(boxes.Boxes()[0].text, c.boxText.contains(QStringLiteral("%1")) ? c.boxText.arg(path) : c.boxText);
+        const QString text = c.boxText.contains(QStringLiteral("%1")) ? c.boxText.arg(path) : c.boxText;
+        if (c.problem == 0) {
+            EXPECT_EQ(boxes.Boxes()[0].text, text);
+        } else {
+            // The reason in the catalogue's words, never the bare number.
+            ASSERT_TRUE(boxes.Boxes()[0].text.startsWith(text)) << qPrintable(boxes.Boxes()[0].text);
+            const QString problem = boxes.Boxes()[0].text.mid(text.size());
+            EXPECT_TRUE(problem.endsWith(QStringLiteral(" (%1)").arg(c.problem))) << qPrintable(problem);
+            EXPECT_GT(problem.size(), QStringLiteral(" (%1)").arg(c.problem).size() + 10) << qPrintable(problem);
+            EXPECT_FALSE(problem.startsWith(QString::number(c.problem))) << qPrintable(problem);
+        }
     }
     EXPECT_EQ(m_controller->GetCurrentStep(), c.step);
     EXPECT_EQ(m_controller->IsEditingExisting(), c.editing);

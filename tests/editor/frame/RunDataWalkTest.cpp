@@ -11,6 +11,7 @@
 #include "editor/model/acs/CAssayControlSet.h"
 #include "editor/model/aps/CAssayParameterSet.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -273,6 +274,75 @@ TEST_F(RunDataWalkInConsole, TheSampleSetOpenedWithEditIsSavedAsItsNextVersion)
     EXPECT_EQ(saved.GetHistoryItems().size(), 2);
     EXPECT_EQ(saved.GetComment(), QStringLiteral("Checked on the run data."));
     EXPECT_EQ(saved.GetAssayDefinitionName(), QStringLiteral("HBV Quant"));
+}
+
+TEST_F(RunDataWalkInConsole, TheSampleControlSetOpenedWithEditIsSavedOnceAnAuthorIsTypedAndAValueChanged)
+{
+    const QString path = Local(QStringLiteral("data/AssayControlSets/ACS_Influenza.xml"));
+    ASSERT_TRUE(EditFromFileTransfer(QStringLiteral("ACS_Influenza.xml"))) << Boxes();
+    ASSERT_EQ(Now(), "AcsEditor::CQuickDialog") << Boxes();
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+    // A set saved with the administrator's rights opens without its author; nothing changed yet.
+    auto* author = OnPage<QLineEdit>("AuthorEdit");
+    ASSERT_NE(author, nullptr);
+    EXPECT_TRUE(author->text().isEmpty());
+    EXPECT_FALSE(IsOffered("SaveButton"));
+    ASSERT_NO_FATAL_FAILURE(Enter("AuthorEdit", QStringLiteral("admin")));
+    EXPECT_FALSE(IsOffered("SaveButton")) << "an author alone is no change";
+    ASSERT_TRUE(Choose(OnPage<QComboBox>("m_cmEluate"), QStringLiteral("100")));
+    ASSERT_NO_FATAL_FAILURE(Footer("SaveButton"));
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+
+    CAssayControlSet saved;
+    ASSERT_NO_FATAL_FAILURE(ExpectSignedAndReadable(path, "AssayControlSet", &saved, ShippedSchema("AssayControlSet")));
+    EXPECT_EQ(saved.GetLastHistoryItem().GetVersion(), 3);
+    EXPECT_EQ(saved.GetEluateVolume(), 100.0);
+    // The version before lies in the backup folder beside the set folder.
+    EXPECT_FALSE(QDir(Local(QStringLiteral("data/AssayControlSets_backup")))
+                     .entryList({QStringLiteral("ACS_Influenza_*_V2.xml")}, QDir::Files)
+                     .isEmpty());
+}
+
+TEST_F(RunDataWalkInConsole, TheCalculatorsDefaultModeOpensTheInternalControlFieldOnceAnElutionVolumeIsChosen)
+{
+    ASSERT_TRUE(Console().Activate(kCalculatorId));
+    QWidget* page = Console().Page(kCalculatorId);
+    ASSERT_NE(page, nullptr);
+    auto* sets = page->findChild<QComboBox*>(QStringLiteral("m_cmbACS"));
+    auto* labware = page->findChild<QComboBox*>(QStringLiteral("m_cmbLabware"));
+    auto* samples = page->findChild<QLineEdit*>(QStringLiteral("m_txtNumberOFSamples"));
+    auto* volumes = page->findChild<QComboBox*>(QStringLiteral("m_cmbEluateVolume"));
+    auto* perEluate = page->findChild<QAbstractButton*>(QStringLiteral("m_rbtnInternalControlPerEluate"));
+    auto* icPerEluate = page->findChild<QLineEdit*>(QStringLiteral("m_txtInternalControl"));
+    auto* calculate = page->findChild<QAbstractButton*>(QStringLiteral("m_btnCalculate"));
+    ASSERT_TRUE(sets && labware && samples && volumes && perEluate && icPerEluate && calculate);
+    perEluate->click();
+    sets->setCurrentIndex(sets->findText(QStringLiteral("Influenza")));
+    Deliver();
+    labware->setCurrentIndex(labware->findText(QStringLiteral("Tube1")));
+    samples->setText(QStringLiteral("24"));
+    Deliver();
+    EXPECT_TRUE(perEluate->isChecked()) << "the default mode";
+    EXPECT_FALSE(icPerEluate->isEnabled()) << "no field before an elution volume";
+    EXPECT_FALSE(calculate->isEnabled());
+
+    int volume = -1;
+    for (int i = 0; i < volumes->count() && volume < 0; ++i) {
+        if (volumes->itemText(i).toDouble() > 0)
+            volume = i;
+    }
+    ASSERT_GE(volume, 0) << "no elution volume offered";
+    volumes->setCurrentIndex(volume);
+    Deliver();
+    EXPECT_TRUE(icPerEluate->isEnabled());
+    // A volume within the range shown beside the field.
+    auto* range = page->findChild<QLabel*>(QStringLiteral("m_lblIcPerEluateRange"));
+    ASSERT_NE(range, nullptr);
+    const QString top = range->text().section(QStringLiteral(".."), 1).chopped(1);
+    ASSERT_GT(top.toDouble(), 0.0) << qPrintable(range->text());
+    icPerEluate->setText(top);
+    Deliver();
+    EXPECT_TRUE(calculate->isEnabled()) << qPrintable(range->text()) << Boxes();
 }
 
 TEST_F(RunDataWalkInConsole, TheCalculatorComputesTheSampleSetAndPrintsItsReport)

@@ -1,5 +1,6 @@
 // The sample folder of the run command: the protocols of its local root are those the editor's
 // catalogue reads, and its assay control sets are signed sets that the editor's reader takes.
+#include "RunSamples.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestPaths.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
@@ -10,11 +11,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -101,4 +106,58 @@ TEST_F(StandinSamples, TheAssayControlSetsAreSignedAndReadable)
                   text);
     }
 }
+// Every file below the folder, by its path relative to it, with its content.
+QMap<QString, QByteArray> FilesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), RunSamples::Read(path));
+    }
+    return files;
+}
+
+// A folder made by an earlier run, with files of every kind gone since (protocols, sets, CSV
+// files, definitions, labware, the instrument's files) and one changed by the user: a new run puts
+// each missing file back as a fresh folder has it and keeps the changed one.
+TEST(StandinSamplesFolder, AnOlderFolderRegainsEveryMissingFileAndKeepsTheChangedOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("samples"));
+    ASSERT_EQ(RunSamples::Make(folder), QString());
+    const QMap<QString, QByteArray> made = FilesBelow(folder);
+    const QString changed = QStringLiteral("local/data/AssayControlSets/ACS_Influenza.xml");
+    const QString config = QStringLiteral("standin-instrument.json");
+    ASSERT_TRUE(made.contains(changed) && made.contains(config));
+    for (const char* kind : {"local/data/BioScripts/", "local/data/Worklists/", "local/data/RackFiles/",
+                             "local/data/AssayDefinitions/", "local/data/Labware/AS/", "instrument/LOG/"})
+        EXPECT_TRUE(std::any_of(made.keyBegin(), made.keyEnd(), [kind](const QString& path) {
+            return path.startsWith(QLatin1String(kind));
+        })) << kind;
+
+    {
+        QFile edited(QDir(folder).filePath(changed));
+        ASSERT_TRUE(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_GT(edited.write("changed by the user"), 0);
+    }
+    for (const QString& path : made.keys()) {
+        if (path != changed && path != config) {
+            ASSERT_TRUE(QFile::remove(QDir(folder).filePath(path))) << qPrintable(path);
+        }
+    }
+
+    ASSERT_EQ(RunSamples::Make(folder), QString());
+    const QMap<QString, QByteArray> again = FilesBelow(folder);
+    EXPECT_EQ(again.keys(), made.keys());
+    EXPECT_EQ(again.value(changed), QByteArray("changed by the user"));
+    for (const QString& path : made.keys()) {
+        // An archive carries the time it was made; every other file is as a fresh folder has it.
+        if (path != changed && !path.endsWith(QLatin1String(".zip"))) {
+            EXPECT_EQ(again.value(path), made.value(path)) << qPrintable(path);
+        }
+    }
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // standin-samples FOLDER [--users FILE]
 //
-// Makes the sample folder of the run command, once (an existing folder is kept; only assay-setup
-// run data it misses is added):
+// Makes the sample folder of the run command. A folder made before keeps every file it has (also
+// those the user changed) and gains each file of the set that it misses:
 //   FOLDER/standin-instrument.json  the users of FILE (default: standin-instrument.json next to
 //                                   this program) and a "fileManager" section over FOLDER/instrument
 //   FOLDER/instrument/<TYPE>/...    the instrument's files, a few of the common types
@@ -61,8 +61,11 @@ QString XmlDefinition(const QString& root, const QString& name, int version)
         .arg(version);
 }
 
-bool Write(const QString& path, const QByteArray& content, const QDateTime& modified, QString& error)
+// Writes the file with the given age unless something lies at the path already.
+bool WriteMissing(const QString& path, const QByteArray& content, const QDateTime& modified, QString& error)
 {
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
@@ -133,19 +136,18 @@ int main(int argc, char** argv)
     if (!StandinSamples::WriteInstallationData(applicationRoot, installError))
         return Fail(installError);
 
-    // A complete folder is kept; the assay-setup run data missing in one of an earlier run is added.
+    // The configuration is read only when it is to be written: a folder made before keeps its own.
     const QString configPath = folder.filePath(QStringLiteral("standin-instrument.json"));
-    if (QFileInfo::exists(configPath))
-        return StandinSamples::WriteAssaySetupData(folder.filePath(QStringLiteral("local")), installError)
-                   ? 0
-                   : Fail(installError);
-
-    QFile usersFile(usersPath);
-    if (!usersFile.open(QIODevice::ReadOnly))
-        return Fail(QStringLiteral("cannot read %1: %2").arg(usersPath, usersFile.errorString()));
-    QJsonObject config = QJsonDocument::fromJson(usersFile.readAll()).object();
-    if (!config.contains(QStringLiteral("users")))
-        return Fail(QStringLiteral("%1 holds no users").arg(usersPath));
+    QJsonObject config;
+    const bool configMissing = !QFileInfo::exists(configPath);
+    if (configMissing) {
+        QFile usersFile(usersPath);
+        if (!usersFile.open(QIODevice::ReadOnly))
+            return Fail(QStringLiteral("cannot read %1: %2").arg(usersPath, usersFile.errorString()));
+        config = QJsonDocument::fromJson(usersFile.readAll()).object();
+        if (!config.contains(QStringLiteral("users")))
+            return Fail(QStringLiteral("%1 holds no users").arg(usersPath));
+    }
 
     const QStringList all{QStringLiteral("upload"), QStringLiteral("download"), QStringLiteral("remove"),
                           QStringLiteral("update")};
@@ -228,15 +230,16 @@ int main(int argc, char** argv)
     const QDateTime now = QDateTime::currentDateTime();
     for (const SSample& sample : samples) {
         if (sample.instrumentAge >= 0
-            && !Write(
+            && !WriteMissing(
                 folder.filePath(
                     QStringLiteral("instrument/%1/%2").arg(QLatin1String(sample.type), QLatin1String(sample.name))),
                 sample.content, now.addDays(-sample.instrumentAge), error))
             return Fail(error);
         if (sample.localAge >= 0
-            && !Write(folder.filePath(
-                          QStringLiteral("local/%1/%2").arg(LocalFolder(sample.type), QLatin1String(sample.name))),
-                      sample.content, now.addDays(-sample.localAge), error))
+            && !WriteMissing(
+                folder.filePath(
+                    QStringLiteral("local/%1/%2").arg(LocalFolder(sample.type), QLatin1String(sample.name))),
+                sample.content, now.addDays(-sample.localAge), error))
             return Fail(error);
     }
     // The whole local tree, so that the plug-in finds it complete, with the assay-setup run data.
@@ -246,13 +249,16 @@ int main(int argc, char** argv)
         return Fail(error);
     // The set of the run data is on the instrument too.
     const QString set = QStringLiteral("local/%1/APS_HBV_Routine.xml").arg(LocalFolder("ASSAYPARAMETERSET_AS"));
-    QFile setFile(folder.filePath(set));
-    if (!setFile.open(QIODevice::ReadOnly)
-        || !Write(folder.filePath(QStringLiteral("instrument/ASSAYPARAMETERSET_AS/APS_HBV_Routine.xml")),
-                  setFile.readAll(), now.addDays(-4), error))
-        return Fail(error.isEmpty() ? set + QStringLiteral(": ") + setFile.errorString() : error);
-    // The configuration last: its presence says the folder is complete.
-    if (!Write(configPath, QJsonDocument(config).toJson(), now, error))
+    const QString instrumentSet = folder.filePath(
+        QStringLiteral("instrument/ASSAYPARAMETERSET_AS/APS_HBV_Routine.xml"));
+    if (!QFileInfo::exists(instrumentSet)) {
+        QFile setFile(folder.filePath(set));
+        if (!setFile.open(QIODevice::ReadOnly)
+            || !WriteMissing(instrumentSet, setFile.readAll(), now.addDays(-4), error))
+            return Fail(error.isEmpty() ? set + QStringLiteral(": ") + setFile.errorString() : error);
+    }
+    // The configuration last.
+    if (configMissing && !WriteMissing(configPath, QJsonDocument(config).toJson(), now, error))
         return Fail(error);
     return 0;
 }

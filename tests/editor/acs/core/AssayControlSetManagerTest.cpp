@@ -5,6 +5,10 @@
 
 #include "AcsManagerFixture.h"
 
+#include "core/procevent/CProcEvent.h"
+
+#include <utility>
+
 namespace
 {
 using namespace AcsManagerTesting;
@@ -164,10 +168,16 @@ TEST_F(AssayControlSetManagerTest, OnlyFilesWithAValidSignatureAreOpened)
     EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetVersion(), 3);
     EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetFileName(), QStringLiteral("good.xml"));
 
-    for (const char* name : {"unsigned.xml", "tampered.xml", "missing.xml"}) {
+    // Each refusal says why: no signature, a signature that does not hold, no file.
+    const std::pair<const char*, int> refused[] = {{"unsigned.xml", 250000},
+                                                   {"tampered.xml", 250001},
+                                                   {"missing.xml", 240000}};
+    for (const auto& [name, code] : refused) {
         MarkLog();
         const QString path = AcsPath(QLatin1String(name));
-        EXPECT_FALSE(m_manager->LoadAssayControlSet(path)) << name;
+        CProcEvent event;
+        EXPECT_FALSE(m_manager->LoadAssayControlSet(path, event)) << name;
+        EXPECT_EQ(event.GetCode(), code) << name;
         // Nothing of the file was taken: the edited set is the new one of the load.
         EXPECT_FALSE(m_manager->GetAssayControlSetEDT()->IsLoaded()) << name;
         EXPECT_TRUE(m_manager->GetAssayControlSetEDT()->GetAssayControlSet().GetAssayControlSetName().isEmpty());

@@ -181,6 +181,9 @@ TEST_F(ElutionVolumePage, StoresTheClickedVolumeAndTheCheckBox)
     auto* check = Child<CZELCheckBox>(*page, "CanOverwriteElutionVolumeCheckBox");
     table->resize(300, 200);
     EXPECT_FALSE(check->isChecked());
+    // The help names the check box as it reads, between a pair of quotes.
+    EXPECT_TRUE(page->GetHelpText().contains(QLatin1Char('"') + check->text().trimmed() + QLatin1Char('"')));
+    EXPECT_EQ(page->GetHelpText().count(QLatin1Char('"')), 2);
 
     // The check box alone: no row, so the volume is 0 and the page stays invalid.
     check->click();

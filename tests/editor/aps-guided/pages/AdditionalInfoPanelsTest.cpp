@@ -179,6 +179,8 @@ TEST_F(CAdditionalInfoTest, TheQuestionIsHiddenForANewSetInTheGuidedTourOrWithNo
     EXPECT_TRUE(page.GetExtraText().isEmpty());
     EXPECT_TRUE(page.IsValid());
     EXPECT_TRUE(page.GetHelpText().contains(QStringLiteral("To save the Assay Parameter Set, click")));
+    // The folder named is the one the summary report is written to.
+    EXPECT_TRUE(page.GetHelpText().contains(QStringLiteral("<b>root/data/AssayParameterSetReports</b>")));
 
     Show(QuickNew);
     EXPECT_EQ(ShownButtons(page), QStringLiteral("--F-"));

@@ -156,12 +156,15 @@ TEST(ReportFileName, BaseBetweenLastSlashAndLastDotThenTheTimeStamp)
                            {"/data/aps/My set.v2.xml", "My set.v2"},
                            {"folder/NoDot", "NoDot"},
                            {"plain", "plain"}};
-    for (const SCase& c : cases) {
-        const QString name = MakeReportFileName(QString::fromUtf8(c.name), QStringLiteral("/tmp/reports"));
-        const QRegularExpression pattern(
-            QStringLiteral("^/tmp/reports/%1_\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.pdf$")
-                .arg(QRegularExpression::escape(QString::fromUtf8(c.base))));
-        EXPECT_TRUE(pattern.match(name).hasMatch()) << qPrintable(name);
+    // The folder with or without its closing separator: one separator before the name.
+    for (const QString& folder : {QStringLiteral("/tmp/reports"), QStringLiteral("/tmp/reports/")}) {
+        for (const SCase& c : cases) {
+            const QString name = MakeReportFileName(QString::fromUtf8(c.name), folder);
+            const QRegularExpression pattern(
+                QStringLiteral("^/tmp/reports/%1_\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.pdf$")
+                    .arg(QRegularExpression::escape(QString::fromUtf8(c.base))));
+            EXPECT_TRUE(pattern.match(name).hasMatch()) << qPrintable(name);
+        }
     }
 }
 

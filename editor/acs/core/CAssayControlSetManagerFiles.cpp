@@ -172,12 +172,10 @@ bool CAssayControlSetManager::MoveToBackup(const ExistingACSInfo& info, QList<QP
     // Nothing goes into a backup directory that is a link or cannot be made, only plain files
     // are moved (a rename, never a copy), and no earlier backup is replaced.
     const QString backupDir = m_backupDir.absolutePath();
-    const QString backup =
-        EnsureBackupDirectory(backupDir)
-            ? MoveToFreeBackupPath(info.filePath, BackupFilePath(backupDir, info.filePath, info.date, info.version))
-            : QString();
+    const QString nominal = BackupFilePath(backupDir, info.filePath, info.date, info.version);
+    const QString backup = EnsureBackupDirectory(backupDir) ? MoveToFreeBackupPath(info.filePath, nominal) : QString();
     if (backup.isEmpty()) {
-        m_strSaveFailureText = Tr("The older version %1 could not be moved to the backup folder %2.")
+        m_strSaveFailureText = Tr("The file %1 could not be moved to the backup folder %2.")
                                    .arg(QFileInfo(info.filePath).fileName(), backupDir);
         return false;
     }

@@ -122,7 +122,7 @@ bool CAssayParameterSetManagerEDT::MoveEntryToBackup(const SFileEntry& entry, QL
     }
     if (backup.isEmpty()) {
         m_pFiles->SetSaveFailureText(
-            Tr("The older version %1 could not be moved to the backup folder %2.")
+            Tr("The file %1 could not be moved to the backup folder %2.")
                 .arg(QFileInfo(entry.path).fileName(), QDir(m_pFiles->GetBackupDirectory()).absolutePath()));
         return false;
     }

@@ -67,8 +67,7 @@ TEST_F(AcsKeepsFilesTest, LinkInTheSetFolderIsNeitherLoadedNorSavedThrough)
     const auto before = FolderState(Root());
 
     EXPECT_FALSE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
-    EXPECT_NE(m_manager->GetAssayControlSetEDT()->GetAssayControlSet().GetAssayControlSetName(),
-              QStringLiteral("Kit"));
+    EXPECT_NE(m_manager->GetAssayControlSetEDT()->GetAssayControlSet().GetAssayControlSetName(), QStringLiteral("Kit"));
 
     // A set saved under the link's name leaves the link and the file outside alone, and says why.
     NewKit();
@@ -92,7 +91,9 @@ TEST_P(AcsFileAtNameTest, IsKeptAsABackupOrTheSaveIsRefusedWithItsReason)
     const QString path = AcsPath(QStringLiteral("ACS_Kit.xml"));
     switch (c.file) {
     case EFile::OtherSet: WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Other"))); break;
-    case EFile::UnsignedOtherSet: WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Other")), false); break;
+    case EFile::UnsignedOtherSet:
+        WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Other")), false);
+        break;
     case EFile::UnsignedJunk:
     case EFile::SignedJunk: ASSERT_TRUE(WriteAll(path, FilesAtSaveName::Junk(c.file == EFile::SignedJunk))); break;
     }

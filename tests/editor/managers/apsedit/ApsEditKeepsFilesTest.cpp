@@ -15,15 +15,7 @@ namespace
 using namespace ApsEditFiles;
 
 class ApsEditKeepsFilesTest : public CApsEditFilesTest
-{
-protected:
-    CAssayParameterSet ReadSet(const QString& path)
-    {
-        CAssayParameterSet set;
-        EXPECT_TRUE(m_libraries.Read(QString::fromUtf8(ReadAll(path)), "AssayParameterSet", &set)) << qPrintable(path);
-        return set;
-    }
-};
+{};
 
 // ---- An earlier backup of the same name ----
 
@@ -56,8 +48,9 @@ TEST_P(ApsEditTakenBackupTest, TheOlderVersionTakesTheNextFreeName)
     // The next save keeps version 2 the same way.
     m_manager->SetComment(QStringLiteral("again"));
     ASSERT_TRUE(m_manager->SaveAssayParameterSet(false));
-    EXPECT_TRUE(QFileInfo::exists(BackupDir() + QStringLiteral("/APS_My_Set_%1_V2.xml")
-                                                       .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")))));
+    EXPECT_TRUE(QFileInfo::exists(
+        BackupDir()
+        + QStringLiteral("/APS_My_Set_%1_V2.xml").arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")))));
     EXPECT_EQ(QDir(BackupDir()).entryList(QDir::Files).size(), taken + 2);
 }
 
@@ -94,8 +87,7 @@ TEST_F(ApsEditKeepsFilesTest, LinkInTheSetFolderIsNeitherLoadedNorSavedThrough)
 
 // ---- Another program's file at the save's name ----
 
-class ApsEditFileAtNameTest : public ApsEditKeepsFilesTest,
-                              public ::testing::WithParamInterface<FilesAtSaveName::SCase>
+class ApsEditFileAtNameTest : public ApsEditKeepsFilesTest, public ::testing::WithParamInterface<FilesAtSaveName::SCase>
 {};
 
 TEST_P(ApsEditFileAtNameTest, IsKeptAsABackupOrTheSaveIsRefusedWithItsReason)

@@ -58,8 +58,8 @@ TEST_P(SaveTargetCases, NameWhatHasTheName)
     EXPECT_EQ(AcsEditor::IsReplaceable(target, false), c.replaceable);
     EXPECT_EQ(AcsEditor::IsReplaceable(target, true), c.replaceableOnOverwrite);
     EXPECT_EQ(folder.Content(QStringLiteral("ACS_Kit.xml")), before);
-    const QString reason =
-        AcsEditor::SaveTargetRefusal(target, path, QStringLiteral("Assay Control Set"), QLatin1String(c.listedName));
+    const QString reason = AcsEditor::SaveTargetRefusal(target, path, QStringLiteral("Assay Control Set"),
+                                                        QLatin1String(c.listedName));
     // Every file that is not an older version of the set has a reason of its own; the caller
     // words a higher version.
     if (target != ESaveTarget::Free && target != ESaveTarget::OlderVersion && target != ESaveTarget::HigherVersion) {
@@ -115,9 +115,9 @@ TEST_P(FreeBackupPath, AnEarlierBackupOfTheNameIsNeverReplaced)
 
     const QString moved = AcsEditor::MoveToFreeBackupPath(folder.FilePath(QStringLiteral("sets/APS_X.xml")), backup);
 
-    const QString expected = taken == 0 ? backup
-                                        : folder.FilePath(QStringLiteral("backup/APS_X_01.02.2024_V3_%1.xml")
-                                                              .arg(taken + 1));
+    const QString expected = taken == 0
+                                 ? backup
+                                 : folder.FilePath(QStringLiteral("backup/APS_X_01.02.2024_V3_%1.xml").arg(taken + 1));
     EXPECT_EQ(moved, expected);
     EXPECT_EQ(folder.Content(QDir(folder.Path()).relativeFilePath(expected)), QByteArray("version 3"));
     EXPECT_FALSE(QFileInfo::exists(folder.FilePath(QStringLiteral("sets/APS_X.xml"))));

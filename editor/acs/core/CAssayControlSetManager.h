@@ -82,21 +82,24 @@ public:
     QString GetLoadedFileName() const { return m_strLoadedFileName; }
 
     // ---- Files ----
-    // Loads a signed set file into a new edited set; false (logged) when the file cannot be read
-    // or its signature is missing or broken.
+    // Loads a signed set file into a new edited set; false (logged) when the file cannot be read,
+    // is a link, or its signature is missing or broken.
     bool LoadAssayControlSet(const QString& path);
     // The same; a refusal says why in the event (the reader's or the signature's code, or 200300
     // without a reader).
     bool LoadAssayControlSet(const QString& path, IProcEvent& event);
     // Reads the folder's summary again, then saves the edited set with a new version (see the
-    // class comment). Without force an existing file that is not an older version of the same
-    // set is not overwritten (false, nothing written or logged). A file name with a folder part,
-    // "..", or an absolute one is refused, so are a name the set's own name check refuses, a
-    // version beyond CHistoryItem::MAX_VERSION, a file of the set's name that holds the new
-    // version or a higher one when it is about to be replaced, and an older version that cannot
-    // be moved to the backup directory; every file then stays as it was.
+    // class comment). A file at the name is replaced only when it can be kept in the backup
+    // directory: an older version of the same set, or, when forced, another set (moved to the
+    // backup directory like an older version). Another set without force, an unsigned or
+    // unreadable file, and a file of the set's name that holds the new version or a higher one
+    // refuse the save (false, nothing written or logged); so do, with a log line, a link or
+    // anything but a plain file at the name, a file name with a folder part, "..", or an
+    // absolute one, a name the set's own name check refuses, a version beyond
+    // CHistoryItem::MAX_VERSION, and an older version that cannot be moved to the backup
+    // directory. Every file then stays as it was, and every refusal gives its reason.
     bool SaveAssayControlSet(bool force);
-    // Why the last save was refused, for the user; empty when it gave no reason of its own.
+    // Why the last save was refused, for the user.
     QString GetSaveFailureText() const { return m_strSaveFailureText; }
     // Signs the file in place; false when it cannot be read, signed or written (it is then as it
     // was).
@@ -160,6 +163,12 @@ private:
     // Moves the older versions of the edited set into the backup directory; the moves made, as
     // (backup, original) pairs. False when one of them could not be moved.
     bool MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved);
+    // Moves the record's file into the backup directory under its backup name, or the first free
+    // name after it (no earlier backup is replaced), and appends the move to moved; false, with
+    // the save failure text set, when it cannot be moved.
+    bool MoveToBackup(const ExistingACSInfo& info, QList<QPair<QString, QString>>& moved);
+    // The record of exactly that path, or null.
+    const ExistingACSInfo* FindExistingACSInfo(const QString& path) const;
     void LogSaveFailure(const QString& path) const;
     // The last history version of the set file at path when it reads as a set of that name;
     // otherwise 0.

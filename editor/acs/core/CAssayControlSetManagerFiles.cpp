@@ -10,8 +10,10 @@
 #include "core/xmlbinding/CFileLoader.h"
 #include "editor/managers/files/DefinitionFileCodes.h"
 #include "editor/managers/files/DefinitionFilePath.h"
+#include "editor/managers/files/SaveTarget.h"
 #include "editor/managers/files/SignedDefinitionFile.h"
 #include "editor/managers/log/CEditorLog.h"
+#include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include <QCoreApplication>
@@ -19,8 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-
-#include <sys/stat.h>
 
 namespace AcsEditor
 {
@@ -46,23 +46,6 @@ private:
     CLoaderPlugIn& m_loader;
 };
 
-// What lies at the name: nothing, a plain file, or anything else (a link, a folder ...).
-enum class ENameKind
-{
-    Nothing,
-    PlainFile,
-    Other
-};
-
-ENameKind KindOfName(const QString& path)
-{
-    struct stat status
-    {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return ENameKind::Nothing;
-    return S_ISREG(status.st_mode) ? ENameKind::PlainFile : ENameKind::Other;
-}
-
 // A file name the save writes: a bare name of the set directory, nothing that climbs out of it.
 bool IsWritableFileName(const QString& fileName)
 {
@@ -72,6 +55,11 @@ bool IsWritableFileName(const QString& fileName)
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("CAssayControlSetManager", text);
+}
+
+QString HigherVersionText()
+{
+    return Tr("A higher version of this Assay Control Set is available.");
 }
 } // namespace
 
@@ -145,7 +133,9 @@ bool CAssayControlSetManager::LoadAssayControlSet(const QString& path, IProcEven
     CAssayControlSet& document = edited->GetAssayControlSet();
 
     bool loaded = false;
-    if (m_pXml->loader.GetLoader()) {
+    // A named file is taken as the folder's listing takes it: a link, which may lead out of the
+    // folder, is not read.
+    if (m_pXml->loader.GetLoader() && IsFolderFile(QFileInfo(path))) {
         // Only a set whose signature holds is opened for editing.
         CXMLChecksumSignature signature;
         CSignatureCheckScope check(m_pXml->loader, signature);
@@ -180,11 +170,27 @@ int CAssayControlSetManager::ReadVersionOnDisk(const QString& path, const QStrin
 {
     CAssayControlSet set;
     CFileLoader loader(m_pXml->loader.GetLoader());
-    if (!m_pXml->loader.GetLoader() || KindOfName(path) != ENameKind::PlainFile
+    if (!m_pXml->loader.GetLoader() || !IsFolderFile(QFileInfo(path))
         || !loader.LoadFile(QFile::encodeName(path).constData(), kRootElement, &set)
         || set.GetAssayControlSetName() != name || !set.HasHistory())
         return 0;
     return set.GetLastHistoryItem().GetVersion();
+}
+
+bool CAssayControlSetManager::MoveToBackup(const ExistingACSInfo& info, QList<QPair<QString, QString>>& moved)
+{
+    // Nothing goes into a backup directory that is a link or cannot be made, only plain files
+    // are moved (a rename, never a copy), and no earlier backup is replaced.
+    const QString backupDir = m_backupDir.absolutePath();
+    const QString nominal = BackupFilePath(backupDir, info.filePath, info.date, info.version);
+    const QString backup = EnsureBackupDirectory(backupDir) ? MoveToFreeBackupPath(info.filePath, nominal) : QString();
+    if (backup.isEmpty()) {
+        m_strSaveFailureText = Tr("The file %1 could not be moved to the backup folder %2.")
+                                   .arg(QFileInfo(info.filePath).fileName(), backupDir);
+        return false;
+    }
+    moved.append({backup, info.filePath});
+    return true;
 }
 
 bool CAssayControlSetManager::MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved)
@@ -195,17 +201,19 @@ bool CAssayControlSetManager::MoveOlderVersionsToBackup(QList<QPair<QString, QSt
     for (const ExistingACSInfo& info : std::as_const(m_existingACSInfo)) {
         if (info.acsName != name || info.version >= newVersion)
             continue;
-        // Nothing goes into a backup directory that is a link or cannot be made, and only plain
-        // files are moved (a rename, never a copy).
-        const QString backup = BackupFilePath(m_backupDir.absolutePath(), info.filePath, info.date, info.version);
-        if (!EnsureBackupDirectory(m_backupDir.absolutePath()) || !MoveFileOver(info.filePath, backup)) {
-            m_strSaveFailureText = Tr("The older version %1 could not be moved to the backup folder %2.")
-                                       .arg(QFileInfo(info.filePath).fileName(), m_backupDir.absolutePath());
+        if (!MoveToBackup(info, moved))
             return false;
-        }
-        moved.append({backup, info.filePath});
     }
     return true;
+}
+
+const ExistingACSInfo* CAssayControlSetManager::FindExistingACSInfo(const QString& path) const
+{
+    for (const ExistingACSInfo& info : m_existingACSInfo) {
+        if (info.filePath == path)
+            return &info;
+    }
+    return nullptr;
 }
 
 bool CAssayControlSetManager::SaveAssayControlSet(bool force)
@@ -219,13 +227,13 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
     const QString path = GetFilePath();
 
     // Only a bare name of the set directory is written; without a directory nothing is.
-    if (!IsWritableFileName(edited->GetFileName()) || m_strAssayControlSetDir.isEmpty()) {
+    if (!IsWritableFileName(edited->GetFileName())) {
+        m_strSaveFailureText = Tr("The file name of the Assay Control Set is not valid.");
         LogSaveFailure(path);
         return false;
     }
-    const ENameKind kind = KindOfName(path);
-    if (kind == ENameKind::Other) {
-        // A link, a folder or anything but a plain file at the name is left alone.
+    if (m_strAssayControlSetDir.isEmpty()) {
+        m_strSaveFailureText = Tr("No folder for Assay Control Sets is set.");
         LogSaveFailure(path);
         return false;
     }
@@ -236,8 +244,21 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
         LogSaveFailure(path);
         return false;
     }
-    if (kind == ENameKind::PlainFile && !force && !IsOlderVersionOfSameACS(path)) {
-        m_strSaveFailureText = Tr("A higher version of this Assay Control Set is available.");
+    // Only what can be kept in the backup directory is replaced: an older version of the set,
+    // or another set when forced. A link or anything but a plain file at the name is left alone.
+    const ExistingACSInfo* pListed = FindExistingACSInfo(path);
+    const ExistingACSInfo listedInfo = pListed ? *pListed : ExistingACSInfo{};
+    CXMLChecksumSignature signature;
+    const ESaveTarget target = FindSaveTarget(path, SListedSet{listedInfo.acsName, listedInfo.version}, setName,
+                                              edited->GetNewVersion(), signature);
+    if (!IsReplaceable(target, force)) {
+        if (target == ESaveTarget::HigherVersion) {
+            m_strSaveFailureText = HigherVersionText();
+        } else {
+            m_strSaveFailureText = SaveTargetRefusal(target, path, Tr("Assay Control Set"), listedInfo.acsName);
+            if (target == ESaveTarget::NotAFile)
+                LogSaveFailure(path);
+        }
         return false;
     }
     if (edited->GetNewVersion() > CHistoryItem::MAX_VERSION) {
@@ -257,24 +278,37 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
         document.SetAuthentic(false);
 
     CAssayControlSet copy = document;
-    CXMLChecksumSignature signature;
     const QString temporary = WriteSignedTemporary(m_pXml->storage.GetStorage(), path, kRootElement, &copy, signature);
+    if (temporary.isEmpty()) {
+        document = before;
+        m_strSaveFailureText =
+            Tr("The Assay Control Set could not be written and signed as %1.").arg(QFileInfo(path).fileName());
+        LogSaveFailure(path);
+        return false;
+    }
     // Just before the file is replaced: another program may have put a newer version of the set
     // there since the folder was read.
-    if (!temporary.isEmpty() && ReadVersionOnDisk(path, setName) >= edited->GetVersion()) {
+    if (ReadVersionOnDisk(path, setName) >= edited->GetVersion()) {
         QFile::remove(temporary);
         document = before;
-        m_strSaveFailureText = Tr("A higher version of this Assay Control Set is available.");
+        m_strSaveFailureText = HigherVersionText();
         return false;
     }
     QList<QPair<QString, QString>> moved;
-    const bool backedUp = !temporary.isEmpty() && MoveOlderVersionsToBackup(moved);
-    if (!backedUp || !MoveFileOver(temporary, path)) {
-        // Everything goes back to where it was.
+    // Another set at the name (forced) goes to the backup directory like an older version.
+    bool backedUp = target != ESaveTarget::OtherSet || MoveToBackup(listedInfo, moved);
+    backedUp = backedUp && MoveOlderVersionsToBackup(moved);
+    QString error;
+    const bool placed = backedUp && MoveWithoutReplacing(temporary, path, &error);
+    if (backedUp && !placed)
+        m_strSaveFailureText =
+            Tr("The Assay Control Set could not be put in place as %1: %2").arg(QFileInfo(path).fileName(), error);
+    if (!placed) {
+        // Everything goes back to where it was; a name taken meanwhile leaves the file in the
+        // backup directory.
         for (auto it = moved.crbegin(); it != moved.crend(); ++it)
-            MoveFileOver(it->first, it->second);
-        if (!temporary.isEmpty())
-            QFile::remove(temporary);
+            MoveWithoutReplacing(it->first, it->second);
+        QFile::remove(temporary);
         document = before;
         LogSaveFailure(path);
         return false;

@@ -131,11 +131,11 @@ QString CApsEditFiles::GetBackupFileName(const SApsFileEntry& entry) const
     return BackupFilePath(m_backupDirectory.absolutePath(), entry.path, entry.date, entry.version);
 }
 
-bool CApsEditFiles::MoveToBackup(const SApsFileEntry& entry) const
+QString CApsEditFiles::MoveToBackup(const SApsFileEntry& entry) const
 {
     if (!AcsEditor::EnsureBackupDirectory(m_backupDirectory.absolutePath()))
-        return false;
-    return MoveFileOver(entry.path, GetBackupFileName(entry));
+        return QString();
+    return MoveToFreeBackupPath(entry.path, GetBackupFileName(entry));
 }
 
 void CApsEditFiles::SetReportDirectory(const QString& path)
@@ -148,6 +148,12 @@ void CApsEditFiles::SetReportDirectory(const QString& path)
 bool CApsEditFiles::SignFile(const QString& path)
 {
     return m_pSignatureTool && SignFileInPlace(path, *m_pSignatureTool);
+}
+
+ISignatureTool& CApsEditFiles::SignatureTool() const
+{
+    // Made with the part; a null tool never replaces it.
+    return *m_pSignatureTool;
 }
 
 QString CApsEditFiles::WriteSignedTemporary(const QString& path, CAssayParameterSetEDT* pSet)

@@ -16,6 +16,7 @@
 
 class CAssayParameterSetEDT;
 class CXMLChecksumSignature;
+class ISignatureTool;
 
 namespace AcsEditor
 {
@@ -89,9 +90,10 @@ public:
     void EnsureBackupDirectory();
     QString GetBackupDirectory() const { return m_backupDirectory.path(); }
     QString GetBackupFileName(const SApsFileEntry& entry) const;
-    // Renames the entry's file to its backup name; nothing is moved into a backup folder that is
-    // a link or cannot be made.
-    bool MoveToBackup(const SApsFileEntry& entry) const;
+    // Renames the entry's file to its backup name, or, where that name is taken, to the first
+    // free one after it (MoveToFreeBackupPath); nothing is moved into a backup folder that is a
+    // link or cannot be made. The path the file was given, or empty when it was not moved.
+    QString MoveToBackup(const SApsFileEntry& entry) const;
     // Empty when the directory does not exist and cannot be made.
     void SetReportDirectory(const QString& path);
     QString GetReportDirectory() const { return m_reportDirectory; }
@@ -100,6 +102,8 @@ public:
     CLoaderPlugIn& SupportLoader() { return m_supportLoaderPlugIn; }
     // Signs the file in place; false without a signature tool or when it cannot be signed.
     bool SignFile(const QString& path);
+    // The tool the writer signs and the own reader verifies with.
+    ISignatureTool& SignatureTool() const;
     // Writes the set to a new file beside path; the temporary file's path, or empty.
     QString WriteSignedTemporary(const QString& path, CAssayParameterSetEDT* pSet);
     // Replaces the signature tool of the writer and of the own reader (a null tool is ignored).

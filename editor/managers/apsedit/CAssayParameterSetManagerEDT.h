@@ -279,8 +279,8 @@ public:
     // Appends the entry of one file; a file that cannot be read gives an entry with empty values
     // and an error line in the editor log.
     void ParseAssaySetFileForInfo(const QString& path);
-    // Reads the file into the edited set and checks it; on success the snapshot is taken and the
-    // set counts as stored. A failure answers false with the reasons in event and two lines in
+    // Reads the file into the edited set and checks it (a link is not read, as the directory's
+    // listing leaves links out); on success the snapshot is taken and the set counts as stored. A failure answers false with the reasons in event and two lines in
     // the editor log; the edited set keeps what was read and the component keeps the file's set.
     bool LoadAssayParameterSet(const QString& path, IProcEvent& event);
     // Reads the set directory again when its files changed since it was read (see
@@ -290,14 +290,18 @@ public:
     // Reads the folder first (ReloadFolder), then writes and signs the edited set under a
     // temporary name in the set directory, moves the older versions of the set to the backup
     // directory and puts the file in place. Every save gives the file the version and date of
-    // the history entry it adds. Without overwrite, an existing file must pass CheckFileVersion;
-    // a file of the set's name that holds the new version or a higher one when the file is about
-    // to be replaced refuses the save ("File with higher version is available"). A file name with
-    // a folder part is refused ("Invalid file name"), so are a name the set's name rules refuse and
-    // a version beyond CHistoryItem::MAX_VERSION. An older version that cannot be moved to the
-    // backup directory, a failed write or signature leave every file as it was.
+    // the history entry it adds. A file at the name is replaced only when it can be kept in the
+    // backup directory: an older version of the set, or, with overwrite, another set (moved to
+    // the backup directory like an older version). A file of the set's name that holds the new
+    // version or a higher one refuses the save ("File with higher version is available"), so do,
+    // with their reasons, another set without overwrite, an unsigned or unreadable file, and a
+    // link or anything but a plain file; without overwrite CheckFileVersion sets the file-name
+    // warning. A file name with a folder part is refused ("Invalid file name"), so are a name the
+    // set's name rules refuse and a version beyond CHistoryItem::MAX_VERSION. An older version
+    // that cannot be moved to the backup directory, a failed write or signature leave every file
+    // as it was. Every refusal gives its reason (GetSaveFailureText).
     bool SaveAssayParameterSet(bool overwrite);
-    // Why the last save was refused, for the user; empty when it gave no reason of its own.
+    // Why the last save was refused, for the user.
     QString GetSaveFailureText() const;
 
     // The file-name part of the path becomes the current file name.
@@ -325,7 +329,9 @@ public:
     QString GetBackupDirectory() const;
     // <backup directory>/<base>_<date>_V<version>.xml
     QString GetBackupFileName(const SFileEntry& entry) const;
-    // Renames the entry's file to its backup name (an older backup of that name is replaced).
+    // Renames the entry's file to its backup name; where an earlier backup has that name, the
+    // file takes the first free name after it ("_2", "_3" ... before ".xml"): no backup is
+    // ever replaced.
     bool MoveToBackup(const SFileEntry& entry);
     // Moves every file of the edited set's name with a version below the new one, in list order,
     // and appends each move made to moved as a (backup, original) pair. Stops with false at the
@@ -598,6 +604,11 @@ private:
     // The last history version of the set file at path when it reads as a set of that name;
     // otherwise 0.
     int ReadVersionOnDisk(const QString& path, const QString& name);
+    // Moves the entry's file to the backup folder (MoveToBackup) and appends the move to moved as
+    // a (backup, original) pair; false, with the save failure text set, when it cannot be moved.
+    bool MoveEntryToBackup(const SFileEntry& entry, QList<QPair<QString, QString>>& moved);
+    // The file entry of exactly that path, or null.
+    const SFileEntry* FindFileEntry(const QString& path) const;
     // Appends the entry, and its GUI category to the known ones when it is new.
     void AppendFileEntry(const SFileEntry& entry);
 

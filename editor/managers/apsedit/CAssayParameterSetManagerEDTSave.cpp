@@ -6,6 +6,7 @@
 #include "CApsEditFiles.h"
 
 #include "editor/managers/files/DefinitionFilePath.h"
+#include "editor/managers/files/SaveTarget.h"
 #include "editor/managers/files/SignedDefinitionFile.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "platform/klog/CMethodTrace.h"
@@ -109,7 +110,24 @@ bool CAssayParameterSetManagerEDT::MoveToBackup(const SFileEntry& entry)
 {
     // Nothing is moved into a backup folder that is a link or cannot be made.
     QMutexLocker lock(&m_mutex);
-    return m_pFiles->MoveToBackup(entry);
+    return !m_pFiles->MoveToBackup(entry).isEmpty();
+}
+
+bool CAssayParameterSetManagerEDT::MoveEntryToBackup(const SFileEntry& entry, QList<QPair<QString, QString>>& moved)
+{
+    QString backup;
+    {
+        QMutexLocker lock(&m_mutex);
+        backup = m_pFiles->MoveToBackup(entry);
+    }
+    if (backup.isEmpty()) {
+        m_pFiles->SetSaveFailureText(
+            Tr("The file %1 could not be moved to the backup folder %2.")
+                .arg(QFileInfo(entry.path).fileName(), QDir(m_pFiles->GetBackupDirectory()).absolutePath()));
+        return false;
+    }
+    moved.append({backup, entry.path});
+    return true;
 }
 
 bool CAssayParameterSetManagerEDT::MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved)
@@ -120,15 +138,19 @@ bool CAssayParameterSetManagerEDT::MoveOlderVersionsToBackup(QList<QPair<QString
         if (entry.name != name || entry.version >= newVersion)
             continue;
         // An older version that cannot be kept stops the save: nothing is replaced.
-        if (!MoveToBackup(entry)) {
-            m_pFiles->SetSaveFailureText(
-                Tr("The older version %1 could not be moved to the backup folder %2.")
-                    .arg(QFileInfo(entry.path).fileName(), QDir(m_pFiles->GetBackupDirectory()).absolutePath()));
+        if (!MoveEntryToBackup(entry, moved))
             return false;
-        }
-        moved.append({GetBackupFileName(entry), entry.path});
     }
     return true;
+}
+
+const CAssayParameterSetManagerEDT::SFileEntry* CAssayParameterSetManagerEDT::FindFileEntry(const QString& path) const
+{
+    for (const SFileEntry& entry : std::as_const(m_pFiles->FileEntries())) {
+        if (entry.path == path)
+            return &entry;
+    }
+    return nullptr;
 }
 
 int CAssayParameterSetManagerEDT::ReadVersionOnDisk(const QString& path, const QString& name)
@@ -187,10 +209,12 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     if (!IsBareFileName(set->GetFileName())) {
         LogSaveFailure(path);
         SetFileNameWarning(kInvalidFileName);
+        m_pFiles->SetSaveFailureText(kInvalidFileName);
         return false;
     }
     // Without a set directory nothing is written (the working directory is no place for sets).
     if (GetDirectory().isEmpty()) {
+        m_pFiles->SetSaveFailureText(Tr("No folder for Assay Parameter Sets is set."));
         LogSaveFailure(path);
         return false;
     }
@@ -201,15 +225,25 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         LogSaveFailure(path);
         return false;
     }
-    // A link or anything but a plain file at the name is left alone.
-    const QFileInfo target(path);
-    const bool exists = target.exists() || target.isSymLink();
-    if (exists && (target.isSymLink() || !target.isFile())) {
-        LogSaveFailure(path);
-        return false;
-    }
-    if (exists && !overwrite && !CheckFileVersion(path)) {
-        m_pFiles->SetSaveFailureText(kHigherVersion);
+    // Only what can be kept in the backup folder is replaced: an older version of the set, or
+    // another set when overwriting is asked for. A link or anything but a plain file at the name
+    // is left alone.
+    const SFileEntry* pListed = FindFileEntry(path);
+    const SFileEntry listedEntry = pListed ? *pListed : SFileEntry{};
+    const SListedSet listed{listedEntry.name, listedEntry.version};
+    const ESaveTarget target = FindSaveTarget(path, listed, setName, GetNewVersionText().toInt(),
+                                              m_pFiles->SignatureTool());
+    if (!IsReplaceable(target, overwrite)) {
+        // The file-name warning tells the pages what the version check finds.
+        if (target == ESaveTarget::HigherVersion || (!overwrite && target != ESaveTarget::NotAFile))
+            CheckFileVersion(path);
+        if (target == ESaveTarget::HigherVersion) {
+            m_pFiles->SetSaveFailureText(kHigherVersion);
+        } else {
+            m_pFiles->SetSaveFailureText(SaveTargetRefusal(target, path, Tr("Assay Parameter Set"), listed.name));
+            if (target == ESaveTarget::NotAFile)
+                LogSaveFailure(path);
+        }
         return false;
     }
     const int newVersion = GetNewVersionText().toInt();
@@ -239,6 +273,8 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     const QString temporary = WriteSignedTemporary(path);
     if (temporary.isEmpty()) {
         restore();
+        m_pFiles->SetSaveFailureText(
+            Tr("The Assay Parameter Set could not be written and signed as %1.").arg(QFileInfo(path).fileName()));
         LogSaveFailure(path);
         return false;
     }
@@ -252,11 +288,19 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         return false;
     }
     QList<QPair<QString, QString>> moved;
-    const bool backedUp = MoveOlderVersionsToBackup(moved);
-    if (!backedUp || !MoveFileOver(temporary, path)) {
-        // Everything goes back to where it was.
+    // Another set at the name (overwrite) goes to the backup folder like an older version.
+    bool backedUp = target != ESaveTarget::OtherSet || MoveEntryToBackup(listedEntry, moved);
+    backedUp = backedUp && MoveOlderVersionsToBackup(moved);
+    QString error;
+    const bool placed = backedUp && MoveWithoutReplacing(temporary, path, &error);
+    if (backedUp && !placed)
+        m_pFiles->SetSaveFailureText(
+            Tr("The Assay Parameter Set could not be put in place as %1: %2").arg(QFileInfo(path).fileName(), error));
+    if (!placed) {
+        // Everything goes back to where it was; a name taken meanwhile leaves the file in the
+        // backup folder.
         for (auto it = moved.crbegin(); it != moved.crend(); ++it)
-            MoveFileOver(it->first, it->second);
+            MoveWithoutReplacing(it->first, it->second);
         QFile::remove(temporary);
         restore();
         LogSaveFailure(path);

@@ -5,14 +5,17 @@
 #include "DefinitionFilePath.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
+#include "core/CoreCodes.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
+#include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <list>
@@ -78,13 +81,20 @@ public:
     }
 
     // Reads one file of the folder into the object. An unreadable file sets 200303 with the
-    // reader's event, an object the owner refuses 200308 with the owner's reason.
+    // reader's event, an object the owner refuses 200308 with the owner's reason. A named file is
+    // taken as the folder's listing takes it: a link is not read (200303, as a file that cannot
+    // be opened), it may lead out of the folder.
     bool LoadObject(const QString& fileName, T& out, IProcEvent& event)
     {
         m_loaderPlugIn.SetSchema(GetSchemaFile());
         const QString path = GetAbsoluteFileName(fileName);
-        CFileLoader loader(m_loaderPlugIn.GetLoader());
         CProcEvent inner;
+        if (!IsFolderFile(QFileInfo(path))) {
+            inner.Set(XmlBindingCode::CannotOpenFile, ERROR, path);
+            event.Set(DefinitionFileCodes::FileUnreadable, WARNING, GetTypeName(), fileName, ProcEventToVariant(inner));
+            return false;
+        }
+        CFileLoader loader(m_loaderPlugIn.GetLoader());
         if (!loader.LoadFileWithEvent(QFile::encodeName(path).constData(), GetRootElementName(), &out, inner)) {
             // Without a reader (the manager was never initialised) the reader says nothing: its
             // absence is the reason the file stays unread.

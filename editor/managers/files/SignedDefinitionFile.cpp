@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <cstdio>
 #include <sys/stat.h>
 
 namespace AcsEditor
@@ -18,20 +17,29 @@ namespace AcsEditor
 namespace
 {
 constexpr QChar kByteOrderMark(0xFEFF);
+// The backups of one version and date of a file that a backup folder is searched through for a
+// free name.
+constexpr int kMaxBackupNumbers = 10000;
 
 // The status of the name itself (a link is not followed); false when nothing has the name.
 bool StatName(const QString& path, struct stat& status)
 {
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
+
+// Whether the name itself is a plain file (a link is not followed).
+bool IsPlainFile(const QString& path)
+{
+    struct stat status
+    {};
+    return StatName(path, status) && S_ISREG(status.st_mode);
+}
 } // namespace
 
 bool SignFileInPlace(const QString& path, ISignatureTool& tool)
 {
-    struct stat status
-    {};
     // Only a plain file is signed; a link is neither read through nor replaced.
-    if (!StatName(path, status) || !S_ISREG(status.st_mode))
+    if (!IsPlainFile(path))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -89,17 +97,31 @@ bool EnsureBackupDirectory(const QString& directory)
     return parent.mkdir(QFileInfo(path).fileName());
 }
 
-bool MoveFileOver(const QString& from, const QString& to)
+bool MoveWithoutReplacing(const QString& from, const QString& to, QString* error)
 {
-    struct stat source
-    {};
-    if (!StatName(from, source) || !S_ISREG(source.st_mode))
+    if (!IsPlainFile(from)) {
+        if (error)
+            *error = QStringLiteral("not a plain file");
         return false;
-    struct stat target
-    {};
-    if (StatName(to, target) && S_ISDIR(target.st_mode))
-        return false;
-    // rename replaces the name to itself, whatever it is (a link included), and moves no content.
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    }
+    return platform::CSafeSaveFile::RenameWithoutReplacing(from, to, error);
+}
+
+QString MoveToFreeBackupPath(const QString& from, const QString& backupPath)
+{
+    if (!IsPlainFile(from))
+        return QString();
+    const QFileInfo backup(backupPath);
+    const QString stem = backup.absolutePath() + QLatin1Char('/') + backup.completeBaseName();
+    const QString suffix = backup.suffix().isEmpty() ? QString() : QLatin1Char('.') + backup.suffix();
+    for (int number = 1; number <= kMaxBackupNumbers; ++number) {
+        const QString path = number == 1 ? backupPath : stem + QLatin1Char('_') + QString::number(number) + suffix;
+        if (platform::CSafeSaveFile::RenameWithoutReplacing(from, path))
+            return path;
+        // Only a taken name sends the file on to the next number.
+        if (!platform::CSafeSaveFile::NameTaken(path))
+            return QString();
+    }
+    return QString();
 }
 } // namespace AcsEditor

@@ -9,7 +9,8 @@ class IStorageInterface;
 // The steps by which the definition editors save a signed definition file without ever leaving a
 // half-written or unsigned file under its name: the document is written and signed under a fresh
 // hidden name beside its target, older versions are moved to a backup folder, and the signed file
-// is renamed into place. None of them writes through a symbolic link or moves one.
+// is renamed into place. None of them writes through a symbolic link or moves one, and no file
+// is ever moved over another.
 namespace AcsEditor
 {
 // Signs the file in place: its text is read as UTF-8 (a byte-order mark dropped), signed by the
@@ -32,8 +33,15 @@ QString BackupFilePath(const QString& backupDirectory, const QString& filePath, 
 // be made or when its name is anything but a folder; a symbolic link there counts as neither.
 bool EnsureBackupDirectory(const QString& directory);
 
-// Renames a plain file over the name to, replacing a plain file or a link there (a link is
-// replaced, never followed). False, with nothing changed, when from is a link or not a plain
-// file, when to is a folder, or when the rename fails; the content is never copied.
-bool MoveFileOver(const QString& from, const QString& to);
+// Renames the plain file from to the backup path without replacing anything: when something
+// has that name already (an earlier backup of the same version and date), the file takes the
+// first free name with "_2", "_3" ... before the last suffix ("X_01.02.2024_V3_2.xml"). The path
+// the file was given, or an empty text, with nothing moved, when from is a link or not a plain
+// file, when no free name is found or when the rename fails; the content is never copied.
+QString MoveToFreeBackupPath(const QString& from, const QString& backupPath);
+
+// Renames the plain file from to the name to only while nothing has that name; a file, a link
+// or a folder there stays as it is. False, with nothing changed, when from is a link or not a
+// plain file or when the rename fails (error then says why).
+bool MoveWithoutReplacing(const QString& from, const QString& to, QString* error = nullptr);
 } // namespace AcsEditor

@@ -267,6 +267,8 @@ TEST_P(AssayControlSetManagerSaveFaultTest, LeavesEveryFileAndTheEditedSetAsThey
     // The path as the log shows outside texts (a backslash doubled).
     EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not save AssayControlSet to file "
                                          + CEditorLog::Printable(path) + "\n"});
+    // Every refusal says why.
+    EXPECT_FALSE(m_manager->GetSaveFailureText().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, AssayControlSetManagerSaveFaultTest,

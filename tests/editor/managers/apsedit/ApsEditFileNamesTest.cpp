@@ -101,7 +101,7 @@ TEST_F(ApsEditFileNamesTest, PathsAndBackupNames)
         BackupDir() + QStringLiteral("/notes.txt__V0.xml"));
 }
 
-TEST_F(ApsEditFileNamesTest, MoveToBackupReplacesAnEarlierBackupOfTheSameName)
+TEST_F(ApsEditFileNamesTest, MoveToBackupKeepsAnEarlierBackupOfTheSameName)
 {
     WriteSet(QStringLiteral("APS_X.xml"), StoredSet(QStringLiteral("X")), 3);
     OpenFolder();
@@ -113,7 +113,8 @@ TEST_F(ApsEditFileNamesTest, MoveToBackupReplacesAnEarlierBackupOfTheSameName)
     EXPECT_TRUE(m_manager->MoveToBackup(m_manager->GetFileEntries().front()));
 
     EXPECT_FALSE(QFileInfo::exists(SetPath(QStringLiteral("APS_X.xml"))));
-    EXPECT_EQ(ReadAll(BackupDir() + QStringLiteral("/APS_X_01.02.2024_V3.xml")), content);
+    EXPECT_EQ(ReadAll(BackupDir() + QStringLiteral("/APS_X_01.02.2024_V3.xml")), "earlier");
+    EXPECT_EQ(ReadAll(BackupDir() + QStringLiteral("/APS_X_01.02.2024_V3_2.xml")), content);
 }
 
 TEST_F(ApsEditFileNamesTest, ReportDirectoryIsMadeOrLeftEmpty)

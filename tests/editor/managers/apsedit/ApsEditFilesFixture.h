@@ -114,6 +114,14 @@ protected:
         return set;
     }
 
+    // The set as the reader takes it from the file.
+    CAssayParameterSet ReadSet(const QString& path)
+    {
+        CAssayParameterSet set;
+        EXPECT_TRUE(m_libraries.Read(QString::fromUtf8(ReadAll(path)), "AssayParameterSet", &set)) << qPrintable(path);
+        return set;
+    }
+
     // Opens the folder in the manager; the events must be empty.
     void OpenFolder()
     {

@@ -24,13 +24,6 @@ QString TodayAsStored()
 class ApsEditSaveSafetyTest : public CApsEditFilesTest
 {
 protected:
-    // The set as the reader takes it from the file.
-    CAssayParameterSet ReadSet(const QString& path)
-    {
-        CAssayParameterSet set;
-        EXPECT_TRUE(m_libraries.Read(QString::fromUtf8(ReadAll(path)), "AssayParameterSet", &set)) << qPrintable(path);
-        return set;
-    }
     // The folder with version 1 of "My Set" as the instrument writes it, opened and changed.
     void OpenVersion1()
     {

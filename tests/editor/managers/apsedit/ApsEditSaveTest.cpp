@@ -142,6 +142,7 @@ TEST_F(ApsEditSaveTest, WithoutSetFolderNothingIsWritten)
 
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Cannot save AssayParameterSet " + path + "\n"});
+    EXPECT_FALSE(m_manager->GetSaveFailureText().isEmpty());
 }
 
 // The faults of a save: each leaves every file (backups included) and the edited set as they
@@ -208,6 +209,8 @@ TEST_P(ApsEditSaveFaultTest, LeavesEveryFileAsItWas)
                                : SetDir() + QLatin1Char('/') + fault.loggedPath;
     EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Cannot save AssayParameterSet " + logged + "\n"});
     EXPECT_EQ(m_manager->GetFileNameWarning(), fault.invalidName ? QStringLiteral("Invalid file name") : QString());
+    // Every refusal says why.
+    EXPECT_FALSE(m_manager->GetSaveFailureText().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ApsEditSaveFaultTest,

@@ -245,6 +245,19 @@ TEST_F(GenericFileManager, LeavesLinksOut)
     CProcEvent event;
     EXPECT_FALSE(m_manager.AddFile(QStringLiteral("link.xml"), event));
     EXPECT_FALSE(m_manager.HasObject(QStringLiteral("Far")));
+
+    // Read by its name, bare or absolute, the link is a file that cannot be opened.
+    for (const QString& name : {QStringLiteral("link.xml"), m_folder.FilePath(QStringLiteral("link.xml"))}) {
+        CTestDefinition read;
+        CProcEvent refused;
+        EXPECT_FALSE(m_manager.LoadObject(name, read, refused)) << qPrintable(name);
+        EXPECT_EQ(refused.GetCode(), FileUnreadable) << qPrintable(name);
+        EXPECT_NE(read.m_name, QStringLiteral("Far"));
+    }
+    CTestDefinition near;
+    CProcEvent read;
+    EXPECT_TRUE(m_manager.LoadObject(QStringLiteral("near.xml"), near, read)) << read.GetCode();
+    EXPECT_EQ(near.m_name, QStringLiteral("Near"));
 }
 
 // A folder full of junk traces each unreadable file once until it changes, while every read

@@ -1,0 +1,72 @@
+#include "SaveTarget.h"
+
+#include "checksum/signature/ISignatureTool.h"
+#include "core/procevent/CProcEvent.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace AcsEditor
+{
+namespace
+{
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("AcsEditor::SaveTarget", text);
+}
+
+// Whether the file's text carries a valid signature (a leading byte-order mark is no part of it).
+bool IsSigned(const QString& path, ISignatureTool& tool)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    CProcEvent event;
+    return tool.Verify(event, text, -1);
+}
+} // namespace
+
+ESaveTarget FindSaveTarget(const QString& path, const SListedSet& listed, const QString& setName, int newVersion,
+                           ISignatureTool& tool)
+{
+    struct stat status
+    {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return ESaveTarget::Free;
+    if (!S_ISREG(status.st_mode))
+        return ESaveTarget::NotAFile;
+    if (listed.name.isEmpty())
+        return IsSigned(path, tool) ? ESaveTarget::Unreadable : ESaveTarget::Unsigned;
+    if (listed.name != setName)
+        return ESaveTarget::OtherSet;
+    return listed.version < newVersion ? ESaveTarget::OlderVersion : ESaveTarget::HigherVersion;
+}
+
+bool IsReplaceable(ESaveTarget target, bool overwrite)
+{
+    return target == ESaveTarget::Free || target == ESaveTarget::OlderVersion
+           || (target == ESaveTarget::OtherSet && overwrite);
+}
+
+QString SaveTargetRefusal(ESaveTarget target, const QString& path, const QString& setKind, const QString& otherName)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    switch (target) {
+    case ESaveTarget::OtherSet: return Tr("The file %1 holds another %2 (%3).").arg(fileName, setKind, otherName);
+    case ESaveTarget::Unsigned: return Tr("The file %1 is not a signed %2; it is not replaced.").arg(fileName, setKind);
+    case ESaveTarget::Unreadable:
+        return Tr("The file %1 cannot be read as an %2; it is not replaced.").arg(fileName, setKind);
+    case ESaveTarget::NotAFile: return Tr("%1 is a link or not a plain file; it is left as it is.").arg(fileName);
+    case ESaveTarget::Free:
+    case ESaveTarget::OlderVersion:
+    case ESaveTarget::HigherVersion: break;
+    }
+    return QString();
+}
+} // namespace AcsEditor

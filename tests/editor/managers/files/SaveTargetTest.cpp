@@ -1,0 +1,168 @@
+// What has the name a definition set is saved under, and backups that never replace a file.
+
+#include "tests/support/DefinitionFolder.h"
+
+#include "editor/managers/files/SaveTarget.h"
+#include "editor/managers/files/SignedDefinitionFile.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using AcsEditor::ESaveTarget;
+
+struct STargetCase
+{
+    const char* what;
+    // "signed", "unsigned", "link", "folder" or "" (nothing) at the name
+    const char* file;
+    // The set the listing read from it ("" for none) and its version.
+    const char* listedName;
+    int listedVersion;
+    ESaveTarget target;
+    bool replaceable;
+    bool replaceableOnOverwrite;
+};
+
+class SaveTargetCases : public ::testing::TestWithParam<STargetCase>
+{};
+
+// The save is of the set "Kit" as version 3.
+TEST_P(SaveTargetCases, NameWhatHasTheName)
+{
+    const STargetCase& c = GetParam();
+    CDefinitionFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    const QString path = folder.FilePath(QStringLiteral("ACS_Kit.xml"));
+    const QString file = QLatin1String(c.file);
+    const QString text = CDefinitionFolder::Document(QStringLiteral("Set"), QString());
+    if (file == QLatin1String("signed")) {
+        ASSERT_TRUE(folder.WriteSigned(QStringLiteral("ACS_Kit.xml"), text));
+    } else if (file == QLatin1String("unsigned")) {
+        ASSERT_TRUE(folder.WriteText(QStringLiteral("ACS_Kit.xml"), text));
+    } else if (file == QLatin1String("link")) {
+        ASSERT_TRUE(folder.WriteSigned(QStringLiteral("far.xml"), text));
+        ASSERT_TRUE(QFile::link(folder.FilePath(QStringLiteral("far.xml")), path));
+    } else if (file == QLatin1String("folder")) {
+        ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("ACS_Kit.xml")));
+    }
+    const QByteArray before = folder.Content(QStringLiteral("ACS_Kit.xml"));
+
+    CXMLChecksumSignature tool;
+    const ESaveTarget target = AcsEditor::FindSaveTarget(
+        path, AcsEditor::SListedSet{QLatin1String(c.listedName), c.listedVersion}, QStringLiteral("Kit"), 3, tool);
+
+    EXPECT_EQ(target, c.target);
+    EXPECT_EQ(AcsEditor::IsReplaceable(target, false), c.replaceable);
+    EXPECT_EQ(AcsEditor::IsReplaceable(target, true), c.replaceableOnOverwrite);
+    EXPECT_EQ(folder.Content(QStringLiteral("ACS_Kit.xml")), before);
+    const QString reason = AcsEditor::SaveTargetRefusal(target, path, QStringLiteral("Assay Control Set"),
+                                                        QLatin1String(c.listedName));
+    // Every file that is not an older version of the set has a reason of its own; the caller
+    // words a higher version.
+    if (target != ESaveTarget::Free && target != ESaveTarget::OlderVersion && target != ESaveTarget::HigherVersion) {
+        EXPECT_TRUE(reason.contains(QStringLiteral("ACS_Kit.xml"))) << qPrintable(reason);
+        if (target == ESaveTarget::OtherSet) {
+            EXPECT_TRUE(reason.contains(QLatin1String(c.listedName))) << qPrintable(reason);
+        }
+    } else {
+        EXPECT_EQ(reason, QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveTargetCases,
+    ::testing::Values(STargetCase{"nothing", "", "", 0, ESaveTarget::Free, true, true},
+                      STargetCase{"older version", "signed", "Kit", 2, ESaveTarget::OlderVersion, true, true},
+                      STargetCase{"same version", "signed", "Kit", 3, ESaveTarget::HigherVersion, false, false},
+                      STargetCase{"higher version", "signed", "Kit", 7, ESaveTarget::HigherVersion, false, false},
+                      STargetCase{"another set", "signed", "Other", 1, ESaveTarget::OtherSet, false, true},
+                      STargetCase{"unsigned file", "unsigned", "", 0, ESaveTarget::Unsigned, false, false},
+                      STargetCase{"signed file of no set", "signed", "", 0, ESaveTarget::Unreadable, false, false},
+                      STargetCase{"link", "link", "Kit", 2, ESaveTarget::NotAFile, false, false},
+                      STargetCase{"folder", "folder", "", 0, ESaveTarget::NotAFile, false, false}),
+    [](const ::testing::TestParamInfo<STargetCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (c == ' ')
+                c = '_';
+        return name;
+    });
+
+// ---- Backups ----
+
+class FreeBackupPath : public ::testing::TestWithParam<int>
+{};
+
+// However many backups of the same version and date are there already, each stays as it was and
+// the file takes the next free number.
+TEST_P(FreeBackupPath, AnEarlierBackupOfTheNameIsNeverReplaced)
+{
+    const int taken = GetParam();
+    CDefinitionFolder folder;
+    ASSERT_TRUE(folder.WriteBytes(QStringLiteral("sets/APS_X.xml"), "version 3"));
+    ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("backup")));
+    const QString backup = folder.FilePath(QStringLiteral("backup/APS_X_01.02.2024_V3.xml"));
+    QStringList earlier;
+    for (int number = 1; number <= taken; ++number) {
+        const QString name = number == 1 ? QStringLiteral("backup/APS_X_01.02.2024_V3.xml")
+                                         : QStringLiteral("backup/APS_X_01.02.2024_V3_%1.xml").arg(number);
+        ASSERT_TRUE(folder.WriteBytes(name, "earlier " + QByteArray::number(number)));
+        earlier << name;
+    }
+
+    const QString moved = AcsEditor::MoveToFreeBackupPath(folder.FilePath(QStringLiteral("sets/APS_X.xml")), backup);
+
+    const QString expected = taken == 0
+                                 ? backup
+                                 : folder.FilePath(QStringLiteral("backup/APS_X_01.02.2024_V3_%1.xml").arg(taken + 1));
+    EXPECT_EQ(moved, expected);
+    EXPECT_EQ(folder.Content(QDir(folder.Path()).relativeFilePath(expected)), QByteArray("version 3"));
+    EXPECT_FALSE(QFileInfo::exists(folder.FilePath(QStringLiteral("sets/APS_X.xml"))));
+    for (int number = 1; number <= taken; ++number)
+        EXPECT_EQ(folder.Content(earlier[number - 1]), "earlier " + QByteArray::number(number));
+}
+
+INSTANTIATE_TEST_SUITE_P(Taken, FreeBackupPath, ::testing::Values(0, 1, 2, 5));
+
+TEST(FreeBackupPathRefusals, ALinkOrAMissingFileIsNotMovedAndALinkInTheWayStays)
+{
+    CDefinitionFolder folder;
+    ASSERT_TRUE(folder.WriteBytes(QStringLiteral("far.xml"), "far"));
+    ASSERT_TRUE(QFile::link(folder.FilePath(QStringLiteral("far.xml")), folder.FilePath(QStringLiteral("link.xml"))));
+    const QString backup = folder.FilePath(QStringLiteral("b_V1.xml"));
+
+    EXPECT_EQ(AcsEditor::MoveToFreeBackupPath(folder.FilePath(QStringLiteral("link.xml")), backup), QString());
+    EXPECT_EQ(AcsEditor::MoveToFreeBackupPath(folder.FilePath(QStringLiteral("none.xml")), backup), QString());
+    EXPECT_TRUE(QFileInfo(folder.FilePath(QStringLiteral("link.xml"))).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(backup));
+
+    // A dangling link at the backup name takes the name like a file.
+    ASSERT_TRUE(folder.WriteBytes(QStringLiteral("set.xml"), "set"));
+    ASSERT_TRUE(QFile::link(folder.FilePath(QStringLiteral("gone.xml")), backup));
+    EXPECT_EQ(AcsEditor::MoveToFreeBackupPath(folder.FilePath(QStringLiteral("set.xml")), backup),
+              folder.FilePath(QStringLiteral("b_V1_2.xml")));
+    EXPECT_TRUE(QFileInfo(backup).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(folder.FilePath(QStringLiteral("gone.xml"))));
+}
+
+TEST(MoveWithoutReplacing, WhatHasTheNameStays)
+{
+    CDefinitionFolder folder;
+    ASSERT_TRUE(folder.WriteBytes(QStringLiteral("new.xml"), "new"));
+    ASSERT_TRUE(folder.WriteBytes(QStringLiteral("old.xml"), "old"));
+
+    QString error;
+    EXPECT_FALSE(AcsEditor::MoveWithoutReplacing(folder.FilePath(QStringLiteral("new.xml")),
+                                                 folder.FilePath(QStringLiteral("old.xml")), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(folder.Content(QStringLiteral("old.xml")), "old");
+    EXPECT_EQ(folder.Content(QStringLiteral("new.xml")), "new");
+
+    EXPECT_TRUE(AcsEditor::MoveWithoutReplacing(folder.FilePath(QStringLiteral("new.xml")),
+                                                folder.FilePath(QStringLiteral("free.xml"))));
+    EXPECT_EQ(folder.Content(QStringLiteral("free.xml")), "new");
+}
+} // namespace

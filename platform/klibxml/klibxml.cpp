@@ -5,6 +5,8 @@
 #include "KXmlDocument.h"
 #include "KXmlSaxReader.h"
 
+#include "platform/xmlbounds/XmlBounds.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlIO.h>
@@ -21,6 +23,7 @@
 #include <cstddef>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -377,6 +380,19 @@ HKXMLNODE OutOfMemoryAsError(HKXMLDOC* doc, char* errorText, int errorCapacity, 
     }
 }
 
+// The bounds of the documents read. libxml2 refuses a document nested deeper than it allows (as
+// deep as the bounds do) itself, where it meets the element too deep and with its own message.
+const SXmlBounds kBounds{.maxDepth = std::numeric_limits<int>::max()};
+
+// False, with the bound the document passes as its error, when it is not within the bounds
+// that keep its reading linear in its size.
+bool WithinBounds(const SXmlBoundsCheck& check, char* errorText, int errorCapacity)
+{
+    if (!check.within)
+        SetErrorText(errorText, errorCapacity, std::to_string(check.line) + ": " + check.Message());
+    return check.within;
+}
+
 struct ResultBuffer
 {
     xmlChar* text = nullptr;
@@ -396,7 +412,7 @@ HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char*
 {
     return OutOfMemoryAsError(doc, errorText, errorCapacity, [&]() -> HKXMLNODE {
         Parser ctxt = NewParser(doc, text && length >= 0, errorText, errorCapacity);
-        if (!ctxt)
+        if (!ctxt || !WithinBounds(CheckXmlBounds({text, std::size_t(length)}, kBounds), errorText, errorCapacity))
             return nullptr;
         if (validate && schemaPath && *schemaPath) {
             if (std::unique_ptr<KXmlDocument> document = ReadValidStream(ctxt.get(), text, length, schemaPath))
@@ -427,7 +443,7 @@ HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, 
 {
     return OutOfMemoryAsError(doc, errorText, errorCapacity, [&]() -> HKXMLNODE {
         Parser ctxt = NewParser(doc, path != nullptr, errorText, errorCapacity);
-        if (!ctxt)
+        if (!ctxt || !WithinBounds(CheckXmlFileBounds(path, kBounds), errorText, errorCapacity))
             return nullptr;
         return FinishTree(ctxt.get(), xmlCtxtReadFile(ctxt.get(), path, nullptr, kDocumentParseOptions), doc,
                           schemaPath, validate, errorText, errorCapacity);
@@ -516,7 +532,7 @@ HKXMLNODE SelectXMLSection(HKXMLDOC doc, const char* path, int /*flags*/)
 
 HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*flags*/)
 {
-    if (!stylesheetPath || !doc)
+    if (!stylesheetPath || !doc || !CheckXmlFileBounds(stylesheetPath, kBounds).within)
         return nullptr;
     InitializeOnce();
     xmlDocPtr styleDoc = xmlReadFile(stylesheetPath, nullptr, kParseOptions);

@@ -5,6 +5,7 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "xml/common/XmlCodes.h"
 
 #include <QFile>
 #include <QStringConverter>
@@ -170,5 +171,28 @@ TEST(XMLLoaderFileStreamValues, ThePlainFileIsReadWithItsCharacters)
     ASSERT_TRUE(libraries.Loader().Load(&stream, "Probe", &probe, event, nullptr));
     EXPECT_EQ(probe.m_text, QStringLiteral("a & b \u00B5l"));
     EXPECT_EQ(probe.m_number, 7);
+}
+
+// A file larger than an outside document may be is refused before any of it is read: a sparse
+// file of more than the bound, whose reading would take its whole size into memory.
+TEST(XMLLoaderFileStreamValues, AFileOverTheSizeBoundIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    CPersistenceLibraries libraries;
+    ASSERT_TRUE(libraries.IsReady());
+    QFile file(dir.filePath(QStringLiteral("large.xml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Document("large"));
+    ASSERT_TRUE(file.resize(65 * 1024 * 1024));
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QTextStream stream(&file);
+    CTextProbe probe;
+    CProcEvent event;
+    EXPECT_FALSE(libraries.Loader().Load(&stream, "Probe", &probe, event, nullptr));
+    EXPECT_EQ(event.GetCode(), XmlCode::NotValid);
+    EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("0: document out of bounds: larger than 67108864 bytes"));
+    EXPECT_EQ(file.pos(), 0) << "nothing read";
+    EXPECT_EQ(probe.m_text, QStringLiteral("untouched"));
 }
 }

@@ -132,7 +132,12 @@ struct SGeneralEntity
     SCounts own;
     std::vector<std::string> references;
     SCounts total;
-    enum class EState { Open, Resolving, Resolved } state = EState::Open;
+    enum class EState
+    {
+        Open,
+        Resolving,
+        Resolved
+    } state = EState::Open;
 };
 
 // A parameter entity of the internal subset: the literals of its replacement text (each may be a
@@ -371,8 +376,8 @@ private:
 
     bool RefuseAttributesPerElement(std::size_t at)
     {
-        return Refuse(at, "an element with more than " + std::to_string(m_bounds.maxAttributesPerElement)
-                              + " attributes");
+        return Refuse(at,
+                      "an element with more than " + std::to_string(m_bounds.maxAttributesPerElement) + " attributes");
     }
 
     bool CheckTotals(std::size_t at)
@@ -515,7 +520,7 @@ private:
                 std::size_t digit = i + (hex ? 3 : 2);
                 for (; digit < end && m_units[digit] != ';'; ++digit) {
                     const char32_t d = m_units[digit];
-                    const int v = d >= '0' && d <= '9'   ? int(d - '0')
+                    const int v = d >= '0' && d <= '9'          ? int(d - '0')
                                   : hex && d >= 'a' && d <= 'f' ? int(d - 'a' + 10)
                                   : hex && d >= 'A' && d <= 'F' ? int(d - 'A' + 10)
                                                                 : -1;

@@ -69,8 +69,7 @@ public:
                 if (openCollected > 0 && (reader.isCDATA() || !reader.isWhitespace()))
                     m_text += reader.text();
                 break;
-            default:
-                break;
+            default: break;
             }
         }
         return !reader.hasError();

@@ -41,8 +41,8 @@ protected:
             char error[256] = {};
             const HKXMLNODE root = way == 0 ? m_read(text.constData(), int(text.size()), &doc, nullptr, 0, error,
                                                      int(sizeof(error)))
-                                            : m_parseFile(QFile::encodeName(path).constData(), &doc, nullptr, 0,
-                                                          error, int(sizeof(error)));
+                                            : m_parseFile(QFile::encodeName(path).constData(), &doc, nullptr, 0, error,
+                                                          int(sizeof(error)));
             read = read && root != nullptr;
             EXPECT_EQ(root != nullptr, doc != nullptr);
             m_free(doc);

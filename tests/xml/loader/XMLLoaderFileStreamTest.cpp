@@ -191,7 +191,8 @@ TEST(XMLLoaderFileStreamValues, AFileOverTheSizeBoundIsRefusedUnread)
     CProcEvent event;
     EXPECT_FALSE(libraries.Loader().Load(&stream, "Probe", &probe, event, nullptr));
     EXPECT_EQ(event.GetCode(), XmlCode::NotValid);
-    EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("0: document out of bounds: larger than 67108864 bytes"));
+    EXPECT_EQ(event.GetParameter(0).toString(),
+              QStringLiteral("0: document out of bounds: larger than 67108864 bytes"));
     EXPECT_EQ(file.pos(), 0) << "nothing read";
     EXPECT_EQ(probe.m_text, QStringLiteral("untouched"));
 }

@@ -84,8 +84,7 @@ TEST_F(AssayControlSetManagerTest, FilesOfTooManyAttributesOrElementsAreLeftOutQ
     } hostile[] = {
         {"long.xml", HostileXml::Siblings("AssayControlSet", 3000000), HostileXml::Siblings("BioScript", 3000000)},
         {"wide.xml", HostileXml::WideElement("AssayControlSet", 40000), HostileXml::WideElement("BioScript", 40000)},
-        {"wider.xml", HostileXml::WideElement("AssayControlSet", 200000),
-         HostileXml::WideElement("BioScript", 200000)},
+        {"wider.xml", HostileXml::WideElement("AssayControlSet", 200000), HostileXml::WideElement("BioScript", 200000)},
     };
     QStringList expected;
     for (const auto& file : hostile) {

@@ -5,6 +5,8 @@
 #include "KXmlDocument.h"
 #include "KXmlSaxReader.h"
 
+#include "platform/xmlbounds/XmlBounds.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlIO.h>
@@ -506,6 +508,19 @@ HKXMLNODE OutOfMemoryAsError(HKXMLDOC* doc, char* errorText, int errorCapacity, 
     }
 }
 
+// The bounds of the documents read. libxml2 refuses a document nested deeper than it allows (as
+// deep as the bounds do) itself, where it meets the element too deep and with its own message.
+const SXmlBounds kBounds{.maxDepth = std::numeric_limits<int>::max()};
+
+// False, with the bound the document passes as its error, when it is not within the bounds
+// that keep its reading linear in its size.
+bool WithinBounds(const SXmlBoundsCheck& check, char* errorText, int errorCapacity)
+{
+    if (!check.within)
+        SetErrorText(errorText, errorCapacity, std::to_string(check.line) + ": " + check.Message());
+    return check.within;
+}
+
 struct ResultBuffer
 {
     xmlChar* text = nullptr;
@@ -525,7 +540,7 @@ HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char*
 {
     return OutOfMemoryAsError(doc, errorText, errorCapacity, [&]() -> HKXMLNODE {
         Parser ctxt = NewParser(doc, text && length >= 0, errorText, errorCapacity);
-        if (!ctxt)
+        if (!ctxt || !WithinBounds(CheckXmlBounds({text, std::size_t(length)}, kBounds), errorText, errorCapacity))
             return nullptr;
         if (validate && schemaPath && *schemaPath) {
             SchemaCache& schemas = Schemas();
@@ -559,7 +574,7 @@ HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, 
 {
     return OutOfMemoryAsError(doc, errorText, errorCapacity, [&]() -> HKXMLNODE {
         Parser ctxt = NewParser(doc, path != nullptr, errorText, errorCapacity);
-        if (!ctxt)
+        if (!ctxt || !WithinBounds(CheckXmlFileBounds(path, kBounds), errorText, errorCapacity))
             return nullptr;
         xmlDocPtr tree = xmlCtxtReadFile(ctxt.get(), path, nullptr, kDocumentParseOptions);
         if (!validate || !schemaPath || !*schemaPath)
@@ -655,7 +670,7 @@ HKXMLNODE SelectXMLSection(HKXMLDOC doc, const char* path, int /*flags*/)
 
 HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*flags*/)
 {
-    if (!stylesheetPath || !doc)
+    if (!stylesheetPath || !doc || !CheckXmlFileBounds(stylesheetPath, kBounds).within)
         return nullptr;
     InitializeOnce();
     xmlDocPtr styleDoc = xmlReadFile(stylesheetPath, nullptr, kParseOptions);

@@ -9,12 +9,14 @@
 #include "core/xmlbinding/ISerializedDecorator.h"
 #include "core/xmlbinding/ISerializerFactory.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/xmlbounds/XmlBounds.h"
 #include "xml/common/XmlCodes.h"
 
 #include <QIODevice>
 #include <QString>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -24,6 +26,19 @@ namespace
 const char* OrEmpty(const char* text)
 {
     return text ? text : "";
+}
+
+// Refuses a file larger than an outside document may be before any of it is read (the parser
+// refuses a larger text too, but only once it is in memory); false, with the event set.
+bool WithinSizeBound(QTextStream* stream, IProcEvent& event)
+{
+    QIODevice* device = stream ? stream->device() : nullptr;
+    if (!device || device->isSequential())
+        return true;
+    const SXmlBoundsCheck check = CheckXmlSize(std::size_t(std::max<qint64>(0, device->size() - device->pos())));
+    if (!check.within)
+        event.Set(XmlCode::NotValid, ERROR, QString::fromStdString("0: " + check.Message()));
+    return check.within;
 }
 }
 
@@ -192,6 +207,10 @@ bool CLoader::ReadVerified(QTextStream* stream, QString* text)
 bool CLoader::Load(QTextStream* stream, const char* rootName, ISerializedClass* object, IProcEvent& event,
                    const char* nsPrefix)
 {
+    if (!WithinSizeBound(stream, event)) {
+        TraceEvent(GetTracer(), EKLogLevel::Error, event);
+        return false;
+    }
     QString verifiedText;
     std::optional<QTextStream> verifiedStream;
     if (m_pSignatureTool && object && object->IsSigned()) {
@@ -219,6 +238,10 @@ bool CLoader::Load(QTextStream* stream, const char* rootName, ISerializedClass* 
 
 bool CLoader::LoadWithFactory(QTextStream* stream, IObjectCreator* creator, const char* nsPrefix)
 {
+    if (CProcEvent sizeEvent; !WithinSizeBound(stream, sizeEvent)) {
+        TraceEvent(GetTracer(), EKLogLevel::Error, sizeEvent);
+        return false;
+    }
     QString verifiedText;
     std::optional<QTextStream> verifiedStream;
     if (m_pSignatureTool) {

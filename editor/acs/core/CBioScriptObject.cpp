@@ -2,59 +2,131 @@
 
 #include "editor/model/common/BoundedXmlFile.h"
 
-#include <QDomDocument>
-#include <QDomElement>
-#include <QDomNodeList>
 #include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <array>
+#include <vector>
 
 namespace AcsEditor
 {
 
 namespace
 {
-QString TextAt(const QDomNodeList& elements, int position)
+// The elements whose texts the summary takes, by name.
+enum ECollected
 {
-    return position < elements.size() ? elements.at(position).toElement().text() : QString();
-}
+    ScriptVersion,
+    DisplayEluateVolumeOnScreen,
+    EluateVolume,
+    MinElutionVol,
+    CollectedNames
+};
+constexpr std::array<QLatin1StringView, CollectedNames> kCollected = {
+    QLatin1StringView("ScriptVersion"), QLatin1StringView("DisplayEluateVolumeOnScreen"),
+    QLatin1StringView("EluateVolume"), QLatin1StringView("MinElutionVol")};
+
+// The texts of the collected elements of a document, as a DOM reader's lists of the elements of a
+// name (in document order) and their texts (every text inside the element, without the texts of
+// blanks only) would give them. The texts inside collected elements are kept once, in document
+// order, so that each element's text is a range of them: nested elements cost no copies.
+class CCollectedTexts
+{
+public:
+    // Reads the document; false when it is not well-formed.
+    bool Read(const QByteArray& bytes)
+    {
+        QXmlStreamReader reader(bytes);
+        // For every open element, the index of its range, or -1 when it is not collected.
+        std::vector<qsizetype> open;
+        qsizetype openCollected = 0;
+        while (!reader.atEnd()) {
+            switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement: {
+                const QStringView name = reader.qualifiedName();
+                m_bHasAddIC = m_bHasAddIC || name == QLatin1StringView("AddIC");
+                qsizetype range = -1;
+                for (int kind = 0; kind < CollectedNames; ++kind) {
+                    if (name == kCollected[kind]) {
+                        range = qsizetype(m_ranges.size());
+                        m_ranges.push_back({m_text.size(), m_text.size()});
+                        m_byName[kind].push_back(range);
+                        ++openCollected;
+                    }
+                }
+                open.push_back(range);
+                break;
+            }
+            case QXmlStreamReader::EndElement:
+                if (!open.empty() && open.back() >= 0) {
+                    m_ranges[std::size_t(open.back())].second = m_text.size();
+                    --openCollected;
+                }
+                if (!open.empty())
+                    open.pop_back();
+                break;
+            case QXmlStreamReader::Characters:
+                if (openCollected > 0 && (reader.isCDATA() || !reader.isWhitespace()))
+                    m_text += reader.text();
+                break;
+            default: break;
+            }
+        }
+        return !reader.hasError();
+    }
+
+    bool HasAddIC() const { return m_bHasAddIC; }
+    qsizetype Count(ECollected kind) const { return qsizetype(m_byName[kind].size()); }
+    // The text of the element of the name at the position; empty when there is none.
+    QString Text(ECollected kind, qsizetype position) const
+    {
+        if (position >= Count(kind))
+            return {};
+        const auto& [from, to] = m_ranges[std::size_t(m_byName[kind][std::size_t(position)])];
+        return m_text.mid(from, to - from);
+    }
+
+private:
+    QString m_text;
+    std::vector<std::pair<qsizetype, qsizetype>> m_ranges;
+    std::array<std::vector<qsizetype>, CollectedNames> m_byName;
+    bool m_bHasAddIC = false;
+};
 }
 
 bool CBioScriptObject::LoadFromFile(const QFileInfo& file)
 {
-    // A protocol is read within the bounds of size and nesting every outside document has, so a
-    // deeply nested file is refused before the DOM reader, whose time grows with the square of
-    // the depth, sees it. Qt's stream reader, under the DOM reader, refuses documents whose entity
-    // expansions exceed its limit.
+    // A protocol is read within the bounds every outside document has, so a file whose reading
+    // would cost more than its size suggests (deep nesting, an element of very many attributes,
+    // very many elements) is refused before the reader sees it. The reader refuses documents whose
+    // entity expansions exceed its limit. One pass of the stream reader takes what the summary
+    // needs; no tree of the document is built.
     QByteArray bytes;
-    if (!ReadBoundedXmlFile(file.absoluteFilePath(), bytes))
-        return false;
-    QDomDocument document;
-    if (!document.setContent(bytes, true))
+    CCollectedTexts texts;
+    if (!ReadBoundedXmlFile(file.absoluteFilePath(), bytes) || !texts.Read(bytes))
         return false;
 
     m_strName = file.completeBaseName();
 
-    const QDomNodeList versions = document.elementsByTagName(QStringLiteral("ScriptVersion"));
-    if (versions.size() < 2)
+    if (texts.Count(ScriptVersion) < 2)
         return false;
     // Not a number reads as 0; the version is the number truncated toward zero.
-    m_nScriptVersion = static_cast<int>(versions.at(1).toElement().text().toDouble());
+    m_nScriptVersion = static_cast<int>(texts.Text(ScriptVersion, 1).toDouble());
 
     m_elutionVolumes.clear();
-    const QString display = TextAt(document.elementsByTagName(QStringLiteral("DisplayEluateVolumeOnScreen")), 0);
-    const QDomNodeList eluateVolumes = document.elementsByTagName(QStringLiteral("EluateVolume"));
+    const QString display = texts.Text(DisplayEluateVolumeOnScreen, 0);
     if (display == QLatin1String("MinElutionVol")) {
         // A minimum of 0 stands for the eluate volume at the same position.
-        const QDomNodeList minimums = document.elementsByTagName(QStringLiteral("MinElutionVol"));
-        for (int i = 0; i < minimums.size(); ++i) {
-            const QString minimum = minimums.at(i).toElement().text();
-            m_elutionVolumes << (minimum.trimmed() == QLatin1String("0") ? TextAt(eluateVolumes, i) : minimum);
+        for (qsizetype i = 0; i < texts.Count(MinElutionVol); ++i) {
+            const QString minimum = texts.Text(MinElutionVol, i);
+            m_elutionVolumes << (minimum.trimmed() == QLatin1String("0") ? texts.Text(EluateVolume, i) : minimum);
         }
     } else if (display == QLatin1String("EluateVolume")) {
-        for (int i = 0; i < eluateVolumes.size(); ++i)
-            m_elutionVolumes << eluateVolumes.at(i).toElement().text();
+        for (qsizetype i = 0; i < texts.Count(EluateVolume); ++i)
+            m_elutionVolumes << texts.Text(EluateVolume, i);
     }
 
-    m_bHasInternalControl = !document.elementsByTagName(QStringLiteral("AddIC")).isEmpty();
+    m_bHasInternalControl = texts.HasAddIC();
     return true;
 }
 

@@ -1,7 +1,8 @@
 #include "BoundedXmlFile.h"
 
 #include <QFile>
-#include <QXmlStreamReader>
+
+#include <string_view>
 
 namespace
 {
@@ -15,23 +16,11 @@ bool Refuse(QString* why, const QString& reason)
 
 bool IsXmlWithinBounds(const QByteArray& bytes, const SXmlBounds& bounds, QString* why)
 {
-    if (bytes.size() > bounds.maxBytes)
-        return Refuse(why, QStringLiteral("larger than %1 bytes").arg(bounds.maxBytes));
-    QXmlStreamReader reader(bytes);
-    int depth = 0;
-    // Each turn consumes input, so the loop ends with the document.
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            if (++depth > bounds.maxDepth)
-                return Refuse(why, QStringLiteral("elements nested deeper than %1").arg(bounds.maxDepth));
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        }
-    }
-    if (reader.hasError())
-        return Refuse(why, reader.errorString());
-    return true;
+    const SXmlBoundsCheck check = CheckXmlBounds(std::string_view(bytes.constData(), bytes.size()), bounds);
+    if (check.within)
+        return true;
+    const QString reason = QString::fromStdString(check.reason);
+    return Refuse(why, check.line > 0 ? QStringLiteral("line %1: %2").arg(check.line).arg(reason) : reason);
 }
 
 bool ReadBoundedXmlFile(const QString& path, QByteArray& bytes, const SXmlBounds& bounds, QString* why)
@@ -41,7 +30,7 @@ bool ReadBoundedXmlFile(const QString& path, QByteArray& bytes, const SXmlBounds
     if (!input.open(QIODevice::ReadOnly))
         return Refuse(why, input.errorString());
     // One byte more than allowed tells a file that is too large without reading all of it.
-    QByteArray read = input.read(bounds.maxBytes + 1);
+    QByteArray read = input.read(qint64(bounds.maxBytes) + 1);
     if (!IsXmlWithinBounds(read, bounds, why))
         return false;
     bytes = std::move(read);

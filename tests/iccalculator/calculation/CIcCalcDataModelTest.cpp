@@ -4,6 +4,7 @@
 // set's protocol, the first file of a name winning, hidden files and links
 // left alone, and the validity following a new protocol folder.
 
+#include "tests/support/HostileXml.h"
 #include "tests/support/TraceCapture.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
@@ -14,6 +15,7 @@
 #include "scriptmodel/commands/CScriptItem.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -455,5 +457,35 @@ TEST_F(IcCalcFolders, AFolderThatDoesNotExistOrIsTheSameChangesNothing)
     model->RefreshData();
     EXPECT_EQ(model->GetAcsNames(), (QStringList{QStringLiteral("ACS"), QStringLiteral("Later")}));
     EXPECT_EQ(changes, 1);
+}
+// Protocols that cost a parser far more than their size suggests (one element with tens or hundreds
+// of thousands of attributes, millions of sibling elements under the size bound) are refused by the
+// reader after one look at their text, each read once; the set of the folder's usable protocol is
+// offered as before.
+TEST_F(IcCalcFolders, ProtocolsOfTooManyAttributesOrElementsAreRefusedQuickly)
+{
+    const QString protocols = Folder(QStringLiteral("protocols"));
+    WriteFile(QDir(protocols).filePath(QStringLiteral("long.xml")),
+              QString::fromUtf8(HostileXml::Siblings("BioScript", 3000000)));
+    WriteFile(QDir(protocols).filePath(QStringLiteral("wide.xml")),
+              QString::fromUtf8(HostileXml::WideElement("BioScript", 40000)));
+    WriteFile(QDir(protocols).filePath(QStringLiteral("wider.xml")),
+              QString::fromUtf8(HostileXml::WideElement("BioScript", 200000)));
+    WriteProtocol(QStringLiteral("protocol.xml"), SProtocol{});
+    WriteAcs(QStringLiteral("acs.xml"), SAcs{QStringLiteral("ACS")});
+    CTraceCapture traces;
+    ASSERT_TRUE(traces.IsReady());
+    QElapsedTimer timer;
+    timer.start();
+    auto model = Model();
+    // Before, the first wide file alone held the reader for seconds and the second for minutes.
+    EXPECT_LT(timer.elapsed(), 20000);
+
+    EXPECT_EQ(model->GetAcsNames(), QStringList{QStringLiteral("ACS")});
+    EXPECT_FALSE(model->IsAcsMarkedInvalid(QStringLiteral("ACS")));
+    EXPECT_EQ(model->GetAddIcVolume(QStringLiteral("ACS")), 60u);
+    for (const char* name : {"long.xml", "wide.xml", "wider.xml"})
+        EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QLatin1String(name) + QStringLiteral(" -> failed")), 1) << name;
+    EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2);
 }
 } // namespace CIcCalcDataModelTests

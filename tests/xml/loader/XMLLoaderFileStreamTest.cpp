@@ -5,6 +5,7 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "xml/common/XmlCodes.h"
 
 #include <QFile>
 #include <QStringConverter>
@@ -153,22 +154,51 @@ INSTANTIATE_TEST_SUITE_P(
                                              Document("wide").size() * 2)},
                       SFile{"not a document", "plain text\n"}, SFile{"empty", ""}));
 
-TEST(XMLLoaderFileStreamValues, ThePlainFileIsReadWithItsCharacters)
+// A file of the test's folder, written and opened for reading, and the real libraries.
+class XMLLoaderFileStreamValues : public ::testing::Test
 {
-    QTemporaryDir dir;
-    CPersistenceLibraries libraries;
-    ASSERT_TRUE(libraries.IsReady());
-    QFile file(dir.filePath(QStringLiteral("probe.xml")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\xEF\xBB\xBF" + Document("a &amp; b \xC2\xB5l"));
-    file.close();
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QTextStream stream(&file);
+protected:
+    // Writes the bytes, then makes the file as large as asked (a sparse end) and opens it.
+    void WriteAndOpen(const QByteArray& bytes, qint64 size = 0)
+    {
+        ASSERT_TRUE(m_libraries.IsReady());
+        ASSERT_TRUE(m_file.open(QIODevice::WriteOnly));
+        m_file.write(bytes);
+        ASSERT_TRUE(size == 0 || m_file.resize(size));
+        m_file.close();
+        ASSERT_TRUE(m_file.open(QIODevice::ReadOnly));
+    }
+
+    QTemporaryDir m_dir;
+    CPersistenceLibraries m_libraries;
+    QFile m_file{m_dir.filePath(QStringLiteral("probe.xml"))};
+};
+
+TEST_F(XMLLoaderFileStreamValues, ThePlainFileIsReadWithItsCharacters)
+{
+    WriteAndOpen("\xEF\xBB\xBF" + Document("a &amp; b \xC2\xB5l"));
+    QTextStream stream(&m_file);
     stream.setEncoding(QStringConverter::Utf8);
     CTextProbe probe;
     CProcEvent event;
-    ASSERT_TRUE(libraries.Loader().Load(&stream, "Probe", &probe, event, nullptr));
+    ASSERT_TRUE(m_libraries.Loader().Load(&stream, "Probe", &probe, event, nullptr));
     EXPECT_EQ(probe.m_text, QStringLiteral("a & b \u00B5l"));
     EXPECT_EQ(probe.m_number, 7);
+}
+
+// A file larger than an outside document may be is refused before any of it is read: a sparse
+// file of more than the bound, whose reading would take its whole size into memory.
+TEST_F(XMLLoaderFileStreamValues, AFileOverTheSizeBoundIsRefusedUnread)
+{
+    WriteAndOpen(Document("large"), 65 * 1024 * 1024);
+    QTextStream stream(&m_file);
+    CTextProbe probe;
+    CProcEvent event;
+    EXPECT_FALSE(m_libraries.Loader().Load(&stream, "Probe", &probe, event, nullptr));
+    EXPECT_EQ(event.GetCode(), XmlCode::NotValid);
+    EXPECT_EQ(event.GetParameter(0).toString(),
+              QStringLiteral("0: document out of bounds: larger than 67108864 bytes"));
+    EXPECT_EQ(m_file.pos(), 0) << "nothing read";
+    EXPECT_EQ(probe.m_text, QStringLiteral("untouched"));
 }
 }

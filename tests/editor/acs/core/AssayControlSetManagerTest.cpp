@@ -6,6 +6,9 @@
 #include "AcsManagerFixture.h"
 
 #include "core/procevent/CProcEvent.h"
+#include "tests/support/HostileXml.h"
+
+#include <QElapsedTimer>
 
 #include <utility>
 
@@ -68,6 +71,47 @@ TEST_F(AssayControlSetManagerTest, TenThousandJunkFilesAreLoggedOncePerChange)
     m_manager->LoadExistingACSInfo();
     EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not load assay control set from file "
                                          + AcsPath(QStringLiteral("junk00007.xml")) + "\n"});
+}
+
+// The work flow's folders with documents that cost a parser far more than their size suggests (one
+// element with tens or hundreds of thousands of attributes, millions of sibling elements): each is
+// refused after one look at its text and logged once; the readable sets and protocols are listed.
+TEST_F(AssayControlSetManagerTest, FilesOfTooManyAttributesOrElementsAreLeftOutQuickly)
+{
+    const QString scripts = m_root.filePath(QStringLiteral("scripts/"));
+    const struct
+    {
+        const char* name;
+        QByteArray set;
+        QByteArray protocol;
+    } hostile[] = {
+        {"long.xml", HostileXml::Siblings("AssayControlSet", 3000000), HostileXml::Siblings("BioScript", 3000000)},
+        {"wide.xml", HostileXml::WideElement("AssayControlSet", 40000), HostileXml::WideElement("BioScript", 40000)},
+        {"wider.xml", HostileXml::WideElement("AssayControlSet", 200000), HostileXml::WideElement("BioScript", 200000)},
+    };
+    QStringList expected;
+    for (const auto& file : hostile) {
+        ASSERT_TRUE(WriteAll(AcsPath(QLatin1String(file.name)), file.set));
+        ASSERT_TRUE(WriteAll(scripts + QLatin1String(file.name), file.protocol));
+        expected << "ERROR ACSEditor: Could not load assay control set from file " + AcsPath(QLatin1String(file.name))
+                        + "\n";
+    }
+    for (const auto& file : hostile)
+        expected << "ERROR ACSEditor: Could not load script set from file " + QLatin1String(file.name) + "\n";
+    WriteSet(QStringLiteral("ACS_A.xml"), SSetFile(QStringLiteral("A")));
+    MarkLog();
+
+    QElapsedTimer timer;
+    timer.start();
+    OpenFolder();
+    m_manager->GetBioScriptManager().Rescan();
+    // Before, one wide file held the reading for half a minute, the wider one for more than ten.
+    EXPECT_LT(timer.elapsed(), 20000);
+
+    ASSERT_EQ(m_manager->GetExistingACSInfo().size(), 1);
+    EXPECT_EQ(m_manager->GetExistingACSInfo()[0].acsName, QStringLiteral("A"));
+    EXPECT_EQ(m_manager->GetScriptNames(), (QStringList{"Plain_Protocol", "Viral_Protocol"}));
+    EXPECT_EQ(NewLogLines(), expected);
 }
 
 TEST_F(AssayControlSetManagerTest, PackagesThatDifferInCaseLeaveTheOneReadLast)

@@ -1,7 +1,9 @@
 #include "editor/acs/core/CBioScriptManager.h"
 #include "editor/managers/log/CEditorLog.h"
+#include "tests/support/HostileXml.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -353,5 +355,34 @@ TEST_F(BioScriptManager, AProtocolNestedBeyondTheBoundIsLeftOut)
     EXPECT_EQ(LogLines(),
               (QStringList{QStringLiteral(" ERROR ACSEditor: Could not load script set from file deep.xml"),
                            QStringLiteral(" ERROR ACSEditor: Could not load script set from file deeper.xml")}));
+}
+
+// Protocols that cost a parser far more than their size suggests: one element with tens or hundreds
+// of thousands of attributes (the DOM reader's time grows with their square), millions of sibling
+// elements under the size bound. Each is refused after one look at its text and logged like any
+// unreadable file; a protocol with an element at the bound of attributes is read.
+TEST_F(BioScriptManager, ProtocolsOfTooManyAttributesOrElementsAreLeftOutQuickly)
+{
+    Write(QDir(Scripts()).filePath(QStringLiteral("wide.xml")), HostileXml::WideElement("BioScript", 40000));
+    Write(QDir(Scripts()).filePath(QStringLiteral("wider.xml")), HostileXml::WideElement("BioScript", 200000));
+    Write(QDir(Scripts()).filePath(QStringLiteral("long.xml")), HostileXml::Siblings("BioScript", 3000000));
+    QByteArray attributes;
+    for (int i = 0; i < 128; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"1\"";
+    Write(QDir(Scripts()).filePath(QStringLiteral("edge.xml")),
+          SProtocol().Xml().replace("<Header>", "<Header" + attributes + ">"));
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    // Before, the first file alone held the reader for about half a minute and the second for more
+    // than ten; the look at all of them takes a fraction of a second.
+    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_EQ(m_catalogue.GetFilesRead(), 4);
+    EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("edge")});
+    EXPECT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("edge")), 2);
+    EXPECT_EQ(LogLines(),
+              (QStringList{QStringLiteral(" ERROR ACSEditor: Could not load script set from file long.xml"),
+                           QStringLiteral(" ERROR ACSEditor: Could not load script set from file wide.xml"),
+                           QStringLiteral(" ERROR ACSEditor: Could not load script set from file wider.xml")}));
 }
 }

@@ -41,8 +41,8 @@ std::unique_ptr<CConsoleInstallation> Install(const char* pluginDir, const QStri
 // The console installed once for the run, with the two test plug-ins.
 CConsoleInstallation* Installation()
 {
-    static const std::unique_ptr<CConsoleInstallation> s_pInstallation =
-        Install(DS_BENCH_PLUGIN_DIR, {QStringLiteral("kPluginTestStart"), QStringLiteral("kPluginTestPage")}, false);
+    static const std::unique_ptr<CConsoleInstallation> s_pInstallation = Install(
+        DS_BENCH_PLUGIN_DIR, {QStringLiteral("kPluginTestStart"), QStringLiteral("kPluginTestPage")}, false);
     return s_pInstallation.get();
 }
 
@@ -50,12 +50,12 @@ CConsoleInstallation* Installation()
 // they link.
 CConsoleInstallation* ProductInstallation()
 {
-    static const std::unique_ptr<CConsoleInstallation> s_pInstallation =
-        Install(DS_BENCH_BIN_DIR,
-                {QStringLiteral("kPluginAcsEditor"), QStringLiteral("kPluginChecksumValidator"),
-                 QStringLiteral("kPluginCsvConverter"), QStringLiteral("kPluginFileTransfer"),
-                 QStringLiteral("kPluginFileTransferConfiguration"), QStringLiteral("kPlugInICCalculator")},
-                true);
+    static const std::unique_ptr<CConsoleInstallation> s_pInstallation = Install(
+        DS_BENCH_BIN_DIR,
+        {QStringLiteral("kPluginAcsEditor"), QStringLiteral("kPluginChecksumValidator"),
+         QStringLiteral("kPluginCsvConverter"), QStringLiteral("kPluginFileTransfer"),
+         QStringLiteral("kPluginFileTransferConfiguration"), QStringLiteral("kPlugInICCalculator")},
+        true);
     return s_pInstallation.get();
 }
 

@@ -28,21 +28,28 @@ using platform::EDriveKind;
 
 namespace WindowPageTests
 {
+// The plug-in with settings of the test's own, the fake volumes, and as its root a folder without
+// the tree, so that the window offers to make it.
+void PreparePlugin(CPluginImpl& plugin, CFakeVolumes& volumes, const QString& settings, const QString& root)
+{
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
+    QCoreApplication::setOrganizationName(QStringLiteral("KELMORA"));
+    QCoreApplication::setApplicationName(QStringLiteral("FileTransferWindowTest"));
+    CUsbMonitor::GetInstance().SetVolumeSource(&volumes);
+    plugin.ReadSettings();
+    QDir().mkpath(root);
+    plugin.SetOption(QStringLiteral("Dir"), root);
+}
+
 class WindowPage : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         UseSuiteFont();
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
-        QCoreApplication::setOrganizationName(QStringLiteral("KELMORA"));
-        QCoreApplication::setApplicationName(QStringLiteral("FileTransferWindowTest"));
-        CUsbMonitor::GetInstance().SetVolumeSource(&m_volumes);
-        m_plugin.ReadSettings();
-        // A root without the tree: the window offers to make it.
-        QDir().mkpath(m_dir.filePath(QStringLiteral("root")));
-        m_plugin.SetOption(QStringLiteral("Dir"), m_dir.filePath(QStringLiteral("root")));
+        PreparePlugin(m_plugin, m_volumes, m_dir.filePath(QStringLiteral("settings")),
+                      m_dir.filePath(QStringLiteral("root")));
         m_pWindow = m_plugin.GetMainWindow(&m_console, nullptr, &m_parent);
         m_parent.resize(1040, 600);
         m_pWindow->setGeometry(0, 0, 1024, 584);
@@ -173,14 +180,7 @@ class WindowPageBuiltHidden : public ::testing::TestWithParam<QMessageBox::Stand
 protected:
     void SetUp() override
     {
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
-        QCoreApplication::setOrganizationName(QStringLiteral("KELMORA"));
-        QCoreApplication::setApplicationName(QStringLiteral("FileTransferWindowTest"));
-        CUsbMonitor::GetInstance().SetVolumeSource(&m_volumes);
-        m_plugin.ReadSettings();
-        QDir().mkpath(Root());
-        m_plugin.SetOption(QStringLiteral("Dir"), Root());
+        PreparePlugin(m_plugin, m_volumes, m_dir.filePath(QStringLiteral("settings")), Root());
         m_boxes.OnEveryBox([this](CZELMessageBox& box) {
             m_shownWhenAsked.push_back(box.parentWidget() && box.parentWidget()->window()->isVisible());
         });

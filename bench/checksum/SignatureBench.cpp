@@ -1,5 +1,5 @@
 // Signing and verifying a 10 MB XML text, against bare MD5 of the same bytes.
-// Target: Verify within 1.5 times the bare MD5.
+// The target ratios are stated in bench/README.md.
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"

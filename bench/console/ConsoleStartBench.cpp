@@ -1,7 +1,9 @@
-// The console's cold start with the two test plug-ins until its main window is shown and has had
-// one turn of the event loop (its trace "Startup time until the window is shown."), against the
-// start of a bare Qt 6 main-window program until the same moment (window shown, one turn of the
-// event loop), each measured from the process start to its line on standard output. The console's
+// The console's cold start until its main window is shown and has had one turn of the event loop
+// (its trace "Startup time until the window is shown."), against the start of a bare Qt 6
+// main-window program until the same moment (window shown, one turn of the event loop), each
+// measured from the process start to its line on standard output. The console starts once with
+// the two test plug-ins, and once as a user gets it: with the product's six plug-ins from the
+// build, on a new account (no settings, empty home, no connection) every round. The console's
 // own traced milliseconds (from its window's construction on) until the window is built and until
 // it is shown are reported as the counters built_ms and shown_ms; cpu_ms is the processor time
 // each program took, the steadier figure on a busy machine.
@@ -23,20 +25,37 @@
 
 namespace
 {
-// The console installed once for the run, with the two test plug-ins; null when that failed.
+// An installation of the console with the plug-ins from the folder; null when that failed.
+std::unique_ptr<CConsoleInstallation> Install(const char* pluginDir, const QStringList& plugins, bool allLibraries)
+{
+    auto installation = std::make_unique<CConsoleInstallation>(
+        QStringLiteral(DS_BENCH_BIN_DIR), QString::fromUtf8(pluginDir), QStringLiteral(DS_BENCH_CATALOGUE_DIR));
+    QString error;
+    if (!installation->Create(plugins, error, allLibraries)) {
+        std::fprintf(stderr, "bench_console_start: %s\n", qPrintable(error));
+        installation.reset();
+    }
+    return installation;
+}
+
+// The console installed once for the run, with the two test plug-ins.
 CConsoleInstallation* Installation()
 {
-    static const std::unique_ptr<CConsoleInstallation> s_pInstallation = [] {
-        auto installation = std::make_unique<CConsoleInstallation>(QStringLiteral(DS_BENCH_BIN_DIR),
-                                                                   QStringLiteral(DS_BENCH_PLUGIN_DIR),
-                                                                   QStringLiteral(DS_BENCH_CATALOGUE_DIR));
-        QString error;
-        if (!installation->Create({QStringLiteral("kPluginTestStart"), QStringLiteral("kPluginTestPage")}, error)) {
-            std::fprintf(stderr, "bench_console_start: %s\n", qPrintable(error));
-            installation.reset();
-        }
-        return installation;
-    }();
+    static const std::unique_ptr<CConsoleInstallation> s_pInstallation = Install(
+        DS_BENCH_PLUGIN_DIR, {QStringLiteral("kPluginTestStart"), QStringLiteral("kPluginTestPage")}, false);
+    return s_pInstallation.get();
+}
+
+// The console installed once for the run as the product: its six plug-ins and the libraries
+// they link.
+CConsoleInstallation* ProductInstallation()
+{
+    static const std::unique_ptr<CConsoleInstallation> s_pInstallation = Install(
+        DS_BENCH_BIN_DIR,
+        {QStringLiteral("kPluginAcsEditor"), QStringLiteral("kPluginChecksumValidator"),
+         QStringLiteral("kPluginCsvConverter"), QStringLiteral("kPluginFileTransfer"),
+         QStringLiteral("kPluginFileTransferConfiguration"), QStringLiteral("kPlugInICCalculator")},
+        true);
     return s_pInstallation.get();
 }
 
@@ -80,11 +99,13 @@ double TimeUntil(const QString& program, const QProcessEnvironment& environment,
     return elapsed;
 }
 
-void BM_ConsoleColdStart(benchmark::State& state)
+// The console's starts of one installation. Before each round the runtime directory is emptied
+// (a console that ends normally takes its socket and lock along; the one stopped here cannot, so
+// they are cleared as its ending would have), or with newAccount all of the user's folders.
+void TimeConsoleStarts(benchmark::State& state, CConsoleInstallation* installation, bool newAccount)
 {
     static const QRegularExpression built(QStringLiteral("\\[(\\d+) ms\\] Overall startup time\\."));
     static const QRegularExpression shown(QStringLiteral("\\[(\\d+) ms\\] Startup time until the window is shown\\."));
-    CConsoleInstallation* installation = Installation();
     if (!installation) {
         state.SkipWithError("the console could not be installed");
         return;
@@ -93,12 +114,14 @@ void BM_ConsoleColdStart(benchmark::State& state)
     double shownTotal = 0;
     double cpuTotal = 0;
     for (auto _ : state) {
-        // A console that ends normally takes its socket and lock along; the one stopped here
-        // cannot, so they are cleared as its ending would have.
         state.PauseTiming();
-        QDir runtime(installation->RuntimeDirectory());
-        for (const QString& name : runtime.entryList(QDir::Files | QDir::System | QDir::Hidden))
-            runtime.remove(name);
+        if (newAccount) {
+            installation->ClearUserFolders();
+        } else {
+            QDir runtime(installation->RuntimeDirectory());
+            for (const QString& name : runtime.entryList(QDir::Files | QDir::System | QDir::Hidden))
+                runtime.remove(name);
+        }
         state.ResumeTiming();
         QByteArray output;
         double cpuMs = 0;
@@ -118,6 +141,16 @@ void BM_ConsoleColdStart(benchmark::State& state)
     state.counters["built_ms"] = benchmark::Counter(builtTotal, benchmark::Counter::kAvgIterations);
     state.counters["shown_ms"] = benchmark::Counter(shownTotal, benchmark::Counter::kAvgIterations);
     state.counters["cpu_ms"] = benchmark::Counter(cpuTotal, benchmark::Counter::kAvgIterations);
+}
+
+void BM_ConsoleColdStart(benchmark::State& state)
+{
+    TimeConsoleStarts(state, Installation(), false);
+}
+
+void BM_ConsoleProductStart(benchmark::State& state)
+{
+    TimeConsoleStarts(state, ProductInstallation(), true);
 }
 
 void BM_BareQtMainWindowStart(benchmark::State& state)
@@ -141,5 +174,6 @@ void BM_BareQtMainWindowStart(benchmark::State& state)
 }
 
 BENCHMARK(BM_ConsoleColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
+BENCHMARK(BM_ConsoleProductStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 BENCHMARK(BM_BareQtMainWindowStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 }

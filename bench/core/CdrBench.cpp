@@ -1,6 +1,5 @@
 // CDR coding of a process event and of a 1 MiB octet sequence. The plain
-// memcpy of 1 MiB is the baseline: decoding the sequence should stay within
-// twice its time.
+// memcpy of 1 MiB is the baseline; the target ratio is stated in bench/README.md.
 
 #include "core/cdr/CCdrBuffer.h"
 #include "core/cdr/CCdrDecoder.h"

@@ -1,6 +1,6 @@
 // Converting a rack file of 50,000 positions from CSV into signed XML, against reading
 // the same CSV lines and writing the same XML text with libxml2 directly, both measured over
-// the same count of runs. Target: within 3 times the baseline. The converter writes its
+// the same count of runs (the target ratio is stated in bench/README.md). The converter writes its
 // output through a temporary file that is flushed to the disk and renamed; the baseline
 // stores its text the same way, so that the ratio measures the conversion, not the disk.
 

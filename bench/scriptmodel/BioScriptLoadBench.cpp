@@ -1,6 +1,7 @@
 // Loading a protocol of 5000 commands into the calculator's protocol model
 // through the reader library (bound at run time, as the plug-ins do), against
-// libxml2 parsing the same file into its own tree. Target: within 3 times libxml2.
+// libxml2 parsing the same file into its own tree. The target ratio is stated in
+// bench/README.md.
 
 #include "bench/support/BenchCounters.h"
 #include "bench/support/Libxml2Baseline.h"

@@ -10,6 +10,8 @@ namespace
 // Characters encoded per block: the text and its bytes stay within the
 // second-level cache while they are hashed.
 constexpr qsizetype BLOCK_CHARACTERS = 16 * 1024;
+// The octets MD5 hashes at a time.
+constexpr qsizetype HASH_BLOCK = 64;
 }
 
 class CUtf8Md5::CDigest : public CryptoPP::Weak::MD5
@@ -17,36 +19,45 @@ class CUtf8Md5::CDigest : public CryptoPP::Weak::MD5
 
 CUtf8Md5::CUtf8Md5()
     : m_encoder(QStringEncoder::Utf8)
-    , m_block(m_encoder.requiredSpace(BLOCK_CHARACTERS), Qt::Uninitialized)
+    , m_block(HASH_BLOCK + m_encoder.requiredSpace(BLOCK_CHARACTERS), Qt::Uninitialized)
     , m_pDigest(std::make_unique<CDigest>())
 {}
 
 CUtf8Md5::~CUtf8Md5() = default;
 
+void CUtf8Md5::Feed(const char* end)
+{
+    char* const begin = m_block.data();
+    const qsizetype octets = end - begin;
+    const qsizetype whole = octets - octets % HASH_BLOCK;
+    if (whole > 0)
+        m_pDigest->Update(reinterpret_cast<const CryptoPP::byte*>(begin), size_t(whole));
+    m_carried = octets - whole;
+    if (m_carried > 0 && whole > 0)
+        std::memmove(begin, begin + whole, size_t(m_carried));
+}
+
 void CUtf8Md5::Add(QStringView text)
 {
-    for (qsizetype at = 0; at < text.size(); at += BLOCK_CHARACTERS) {
-        char* const begin = m_block.data();
-        const char* const end = m_encoder.appendToBuffer(begin, text.mid(at, BLOCK_CHARACTERS));
-        m_pDigest->Update(reinterpret_cast<const CryptoPP::byte*>(begin), size_t(end - begin));
-    }
+    for (qsizetype at = 0; at < text.size(); at += BLOCK_CHARACTERS)
+        Feed(m_encoder.appendToBuffer(m_block.data() + m_carried, text.mid(at, BLOCK_CHARACTERS)));
 }
 
 qsizetype CUtf8Md5::AddUntil(QStringView text, char stop)
 {
     for (qsizetype at = 0; at < text.size(); at += BLOCK_CHARACTERS) {
         const QStringView block = text.mid(at, BLOCK_CHARACTERS);
-        char* const begin = m_block.data();
+        char* const begin = m_block.data() + m_carried;
         const char* const end = m_encoder.appendToBuffer(begin, block);
         // An ASCII character is one byte of its own in UTF-8, never part of
         // another character's bytes: the bytes before it are the encoded text
         // before it.
         const auto* found = static_cast<const char*>(std::memchr(begin, stop, size_t(end - begin)));
         if (!found) {
-            m_pDigest->Update(reinterpret_cast<const CryptoPP::byte*>(begin), size_t(end - begin));
+            Feed(end);
             continue;
         }
-        m_pDigest->Update(reinterpret_cast<const CryptoPP::byte*>(begin), size_t(found - begin));
+        Feed(found);
         // What the encoder kept of the block's end belongs behind the stop.
         m_encoder.resetState();
         return at + block.indexOf(QLatin1Char(stop));
@@ -58,10 +69,14 @@ void CUtf8Md5::Restart()
 {
     m_pDigest->Restart();
     m_encoder.resetState();
+    m_carried = 0;
 }
 
 QByteArray CUtf8Md5::Base64()
 {
+    if (m_carried > 0)
+        m_pDigest->Update(reinterpret_cast<const CryptoPP::byte*>(m_block.constData()), size_t(m_carried));
+    m_carried = 0;
     QByteArray digest(CDigest::DIGESTSIZE, Qt::Uninitialized);
     m_pDigest->Final(reinterpret_cast<CryptoPP::byte*>(digest.data()));
     m_encoder.resetState();

@@ -35,7 +35,14 @@ public:
 private:
     class CDigest;
 
+    // Hashes the whole 64-octet blocks of the encoded octets from the block's start to end and
+    // keeps the rest at the block's start, so that the hash always reads whole blocks at the
+    // aligned start of the buffer and never copies them into its own.
+    void Feed(const char* end);
+
     QStringEncoder m_encoder;
     QByteArray m_block;
+    // Octets at the block's start that wait for the rest of their 64-octet block.
+    qsizetype m_carried = 0;
     std::unique_ptr<CDigest> m_pDigest;
 };

@@ -85,6 +85,28 @@ TEST(CipherTest, Utf8Md5OfPiecesEqualsTheMd5OfTheWholeText)
     EXPECT_EQ(hash.Base64(), QByteArray("HaTRv7i5gEsjm0GU4iZjAA=="));
 }
 
+TEST(CipherTest, Utf8Md5OfPiecesOfEverySizeAroundTheHashBlock)
+{
+    // Pieces whose octets end anywhere within a 64-octet block of the hash, with characters of
+    // one to four octets, and a stop behind such a piece.
+    QString text;
+    for (int i = 0; text.size() < 3000; ++i)
+        text += i % 3 ? QStringLiteral("ab µ\U0001F600 Ω%1 ").arg(i) : QStringLiteral("x");
+    const QByteArray expected = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toBase64();
+    for (const qsizetype size : {1, 2, 5, 31, 63, 64, 65, 127, 129, 1000}) {
+        CUtf8Md5 hash;
+        for (qsizetype at = 0; at < text.size(); at += size)
+            hash.Add(QStringView(text).mid(at, size));
+        EXPECT_EQ(hash.Base64(), expected) << size;
+
+        const QString withStop = text + QStringLiteral("$Id: 1 $");
+        CUtf8Md5 untilStop;
+        untilStop.Add(QStringView(withStop).left(size));
+        EXPECT_EQ(untilStop.AddUntil(QStringView(withStop).mid(size), '$'), text.size() - size) << size;
+        EXPECT_EQ(untilStop.Base64(), expected) << size;
+    }
+}
+
 TEST(CipherTest, PasswordsEncipherToOpensslVectorsAndBack)
 {
     CTestKey key;

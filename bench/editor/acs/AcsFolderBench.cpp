@@ -1,7 +1,7 @@
 // Reading the summary of a folder of 1,000 signed assay control sets in the set manager (every
 // file read into a set, the packages, the known internal controls and the records), against
 // libxml2 parsing the same files.
-// Target: within 3 times the baseline.
+// The target ratio is stated in bench/README.md.
 
 #include "bench/support/BenchCounters.h"
 #include "bench/support/BenchRun.h"

@@ -2,7 +2,7 @@
 // (listing, name check, schema validation, reading with signature check, duplicate check and the
 // definition check), against reading the same files in the same order with the bare reader and
 // its signature check into assay definitions.
-// Target: within 2 times the baseline.
+// The target ratio is stated in bench/README.md.
 
 #include "SignedDefinitionFolder.h"
 #include "bench/support/BenchRun.h"

@@ -2,7 +2,7 @@
 // reload of the folder, then the records of its files, each file read a second time, and the
 // package names. The folder alternates with a copy of it, so every round reads. The baseline
 // (BM_BareReaderReadsFolder, same program) reads the same files once with the bare reader.
-// Target: within 3 times the baseline.
+// The target ratio is stated in bench/README.md.
 
 #include "SignedDefinitionFolder.h"
 #include "bench/support/BenchRun.h"

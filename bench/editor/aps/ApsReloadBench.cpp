@@ -1,7 +1,7 @@
 // Reloading a folder of 2,000 signed assay parameter sets through the assay parameter set
 // component (reading, signature check, the checks against a definition and the catalog, the
 // panels), against libxml2 parsing the same files after the same signature check.
-// Target: within 3 times the baseline.
+// The target ratio is stated in bench/README.md.
 
 #include "bench/support/BenchCounters.h"
 #include "bench/support/BenchRun.h"

@@ -1,7 +1,7 @@
 // Setting a folder of 2,000 signed assay parameter sets in the editing manager (the directory
 // check, the component's reload with its checks, the file entries of every file), against
 // libxml2 parsing the same files after the same signature check.
-// Target: within 4 times the baseline.
+// The target ratio is stated in bench/README.md.
 
 #include "bench/support/BenchCounters.h"
 #include "bench/support/BenchDefinitionModel.h"

@@ -1,6 +1,6 @@
 // Loading a labware folder of 2,000 signed labware files into the catalog
 // (reading, signature check, checks, tables), against libxml2 parsing the
-// same files into its own trees. Target: within 3 times libxml2.
+// same files into its own trees. The target ratio is stated in bench/README.md.
 
 #include "bench/support/BenchCounters.h"
 #include "bench/support/BenchRun.h"

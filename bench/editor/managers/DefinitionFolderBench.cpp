@@ -1,10 +1,10 @@
 // Reloading a folder of 2,000 signed assay parameter sets through the generic definition file
 // manager (listing, memory rule, reading with signature check, duplicate check), against
 // reading the same files, checking their signatures and parsing them with libxml2 alone.
-// Target: within 3 times the baseline.
+// The target ratios are stated in bench/README.md.
 //
 // The same at 1,000 and 10,000 files shows how a reload grows with the folder: the ratio to the
-// baseline at 10,000 files stays within 1.2 times the ratio at 1,000 (linear growth).
+// baseline at 10,000 files against the ratio at 1,000 (linear growth keeps them alike).
 
 #include "bench/support/BenchCounters.h"
 #include "bench/support/BenchRun.h"

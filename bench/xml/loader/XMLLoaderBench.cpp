@@ -1,7 +1,7 @@
 // Reading a 10 MB definition-style document into objects through the reader
 // library (bound at run time, as the programs do), against libxml2 parsing the
-// same file into its own tree. Target: within 1.0 times libxml2 (both warm, parsing with the
-// reader's options).
+// same file into its own tree (both warm, parsing with the reader's options). The target
+// ratio is stated in bench/README.md.
 
 #include "bench/support/BenchCounters.h"
 #include "bench/support/BenchRun.h"

@@ -1,5 +1,5 @@
 // Writing a 10 MB object tree with the XML writer, against libxml2 serialising
-// an equivalent document tree. Target: within 3 times libxml2.
+// an equivalent document tree. The target ratio is stated in bench/README.md.
 
 #include "bench/support/BenchCounters.h"
 #include "core/xmlbinding/CVolume.h"

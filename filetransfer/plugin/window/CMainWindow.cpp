@@ -37,6 +37,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <utility>
 
 namespace FileTransfer
 {
@@ -429,27 +430,78 @@ void CMainWindow::UpdateActionButtons()
 
 // ------------------------------------------------------------------ directory trees
 
-bool CMainWindow::EnsureDirectoryTree(const QDir& root)
+QStringList CMainWindow::MissingSubDirs(const QDir& root)
 {
-    GetTracer().Debug("Directory is %s", qUtf8Printable(root.absolutePath()));
-    const QString question = m_folderQuestion.arg(QDir::toNativeSeparators(root.absolutePath()));
-    if (!root.exists())
-        return false;
     QStringList missing;
     for (const SubDir& subDir : SubDirTable()) {
         const QString path = subDir.GetPath();
         if (!path.isEmpty() && !root.exists(path))
             missing << path;
     }
+    return missing;
+}
+
+bool CMainWindow::EnsureDirectoryTree(const QDir& root)
+{
+    GetTracer().Debug("Directory is %s", qUtf8Printable(root.absolutePath()));
+    if (!root.exists())
+        return false;
+    const QStringList missing = MissingSubDirs(root);
     if (missing.isEmpty())
         return true;
-    const QMessageBox::StandardButton answer = CZELMessageBox::question(
-        this, Translate("ZEL"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes) {
-        for (const QString& path : missing)
-            root.mkpath(path);
+    QWidget* pTop = window();
+    if (pTop->isVisible()) {
+        OfferDirectoryTree(root, missing);
+        return true;
+    }
+    // Asked once the window is shown (the Show event comes before the window is on the screen,
+    // so the offer is posted from there).
+    if (!m_deferredRoots.contains(root.absolutePath()))
+        m_deferredRoots << root.absolutePath();
+    if (m_pShowWatched != pTop) {
+        if (m_pShowWatched)
+            m_pShowWatched->removeEventFilter(this);
+        m_pShowWatched = pTop;
+        pTop->installEventFilter(this);
     }
     return true;
+}
+
+bool CMainWindow::OfferDirectoryTree(const QDir& root, const QStringList& missing)
+{
+    const QString question = m_folderQuestion.arg(QDir::toNativeSeparators(root.absolutePath()));
+    const QMessageBox::StandardButton answer = CZELMessageBox::question(
+        this, Translate("ZEL"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes)
+        return false;
+    for (const QString& path : missing)
+        root.mkpath(path);
+    return true;
+}
+
+bool CMainWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pShowWatched && pEvent->type() == QEvent::Show) {
+        m_pShowWatched->removeEventFilter(this);
+        m_pShowWatched = nullptr;
+        QMetaObject::invokeMethod(this, &CMainWindow::OfferDeferredDirectoryTrees, Qt::QueuedConnection);
+    }
+    return CPluginBaseWidget::eventFilter(pWatched, pEvent);
+}
+
+void CMainWindow::OfferDeferredDirectoryTrees()
+{
+    bool made = false;
+    const QStringList roots = std::exchange(m_deferredRoots, {});
+    for (const QString& path : roots) {
+        const QDir root(path);
+        // What is still missing now: the folders may have been made meanwhile.
+        const QStringList missing = root.exists() ? MissingSubDirs(root) : QStringList();
+        if (!missing.isEmpty() && OfferDirectoryTree(root, missing))
+            made = true;
+    }
+    if (made)
+        OnRefreshAll();
 }
 
 bool CMainWindow::EnsureLocalDirectoryTree()

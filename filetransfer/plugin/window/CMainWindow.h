@@ -14,6 +14,7 @@
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
+#include <QPointer>
 #include <QString>
 #include <QUuid>
 
@@ -106,7 +107,11 @@ public:
     bool VerifyRemoteConnection(const QString& host, int port, const QString& actionText);
     void UpdateActionButtons();
     // Offers to create the directories of every file type that are missing below the root;
-    // false only when the root itself does not exist.
+    // false only when the root itself does not exist. While the window that holds the page is
+    // not shown yet (the console builds its pages before it shows its main window) the offer
+    // waits until that window is shown, so that nothing waits for an answer before the user
+    // sees the program; the lists are then built with what there is, and built again when the
+    // user lets the directories be made.
     bool EnsureDirectoryTree(const QDir& root);
     bool EnsureLocalDirectoryTree();
     bool EnsureCarrierDirectoryTree();
@@ -192,12 +197,19 @@ public slots:
 
 protected:
     void customEvent(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     QString Translate(const char* text) const;
     bool PluginOption(const char* name) const;
     // The instrument as the console's options name it now ("Host", "Port").
     CInetAddress InstrumentAddress() const;
+    // The sub directories of the file types that are missing below the root, in table order.
+    static QStringList MissingSubDirs(const QDir& root);
+    // Asks whether the missing directories are to be made and makes them; true when it did.
+    bool OfferDirectoryTree(const QDir& root, const QStringList& missing);
+    // Asks the offers that waited for the window to be shown.
+    void OfferDeferredDirectoryTrees();
     // The carrier type as far as it can be used now: no carrier for the instrument while the
     // console has no session.
     int CarrierInEffect(int carrierType) const;
@@ -225,6 +237,9 @@ private:
     QMap<int, SFileTypeEntry> m_fileTypes;
     CFileTransfers m_transfers;
     QString m_folderQuestion;
+    // Roots whose offer waits for the shown window, and the window watched for it.
+    QStringList m_deferredRoots;
+    QPointer<QWidget> m_pShowWatched;
     std::unique_ptr<CWaitDialogHelper> m_pWaitDialog;
     bool m_bTransferInProgress = false;
 

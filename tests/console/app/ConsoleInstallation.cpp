@@ -40,7 +40,7 @@ bool CConsoleInstallation::Place(const QString& source, const QString& target, Q
     return false;
 }
 
-bool CConsoleInstallation::Create(const QStringList& plugins, QString& error)
+bool CConsoleInstallation::Create(const QStringList& plugins, QString& error, bool allLibraries)
 {
     // Beside the build's programs, so that they can be hard-linked; the runtime directory in the
     // temporary folder, whose short path suits a local socket.
@@ -66,8 +66,17 @@ bool CConsoleInstallation::Create(const QStringList& plugins, QString& error)
         if (!Place(m_buildBinDir + QLatin1Char('/') + library, bin + QLatin1Char('/') + library, error))
             return false;
     }
-    // Libraries of the suite that the console links in some builds only.
-    for (const QString& library : {QStringLiteral("libkZip.so")}) {
+    // Libraries of the suite that the console links in some builds only, or all of them.
+    QStringList extra = {QStringLiteral("libkZip.so")};
+    if (allLibraries) {
+        const QStringList found = QDir(m_buildBinDir).entryList({QStringLiteral("lib*.so")}, QDir::Files);
+        for (const QString& library : found) {
+            if (!library.startsWith(QLatin1String("libkPlugin"), Qt::CaseInsensitive) && !kLibraries.contains(library)
+                && !extra.contains(library))
+                extra << library;
+        }
+    }
+    for (const QString& library : extra) {
         const QString source = m_buildBinDir + QLatin1Char('/') + library;
         if (QFile::exists(source) && !Place(source, bin + QLatin1Char('/') + library, error))
             return false;
@@ -100,6 +109,22 @@ bool CConsoleInstallation::Create(const QStringList& plugins, QString& error)
                                   "log4j.appender.out.layout=org.apache.log4j.PatternLayout\n"
                                   "log4j.appender.out.layout.ConversionPattern=%m%n\n";
     return WriteText(root.filePath(QStringLiteral("data/config/klog.properties")), properties, error);
+}
+
+void CConsoleInstallation::ClearUserFolders() const
+{
+    if (!m_pPrivate)
+        return;
+    for (const char* folder : {"home", "config", "run"}) {
+        QDir directory(m_pPrivate->filePath(QString::fromLatin1(folder)));
+        for (const QFileInfo& entry :
+             directory.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (entry.isDir() && !entry.isSymLink())
+                QDir(entry.filePath()).removeRecursively();
+            else
+                directory.remove(entry.fileName());
+        }
+    }
 }
 
 QString CConsoleInstallation::Root() const

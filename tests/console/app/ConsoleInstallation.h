@@ -21,7 +21,12 @@ public:
     ~CConsoleInstallation();
 
     // Lays the installation out with the plug-ins (target names such as "kPluginTestStart").
-    bool Create(const QStringList& plugins, QString& error);
+    // With every library of the build's program folder besides, as the product's plug-ins link
+    // them, when allLibraries is set (console plug-ins other than the chosen ones excepted).
+    bool Create(const QStringList& plugins, QString& error, bool allLibraries = false);
+    // Empties the home, settings and runtime directories: the next console starts as on a new
+    // account.
+    void ClearUserFolders() const;
 
     QString Root() const;
     QString Program() const;

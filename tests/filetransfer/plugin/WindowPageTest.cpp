@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using FileTransfer::CTableWidget;
 using FileTransfer::CUsbMonitor;
 
@@ -26,25 +28,34 @@ using platform::EDriveKind;
 
 namespace WindowPageTests
 {
+// The plug-in with settings of the test's own, the fake volumes, and as its root a folder without
+// the tree, so that the window offers to make it.
+void PreparePlugin(CPluginImpl& plugin, CFakeVolumes& volumes, const QString& settings, const QString& root)
+{
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
+    QCoreApplication::setOrganizationName(QStringLiteral("KELMORA"));
+    QCoreApplication::setApplicationName(QStringLiteral("FileTransferWindowTest"));
+    CUsbMonitor::GetInstance().SetVolumeSource(&volumes);
+    plugin.ReadSettings();
+    QDir().mkpath(root);
+    plugin.SetOption(QStringLiteral("Dir"), root);
+}
+
 class WindowPage : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         UseSuiteFont();
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
-        QCoreApplication::setOrganizationName(QStringLiteral("KELMORA"));
-        QCoreApplication::setApplicationName(QStringLiteral("FileTransferWindowTest"));
-        CUsbMonitor::GetInstance().SetVolumeSource(&m_volumes);
-        m_plugin.ReadSettings();
-        // A root without the tree: the window offers to make it.
-        QDir().mkpath(m_dir.filePath(QStringLiteral("root")));
-        m_plugin.SetOption(QStringLiteral("Dir"), m_dir.filePath(QStringLiteral("root")));
+        PreparePlugin(m_plugin, m_volumes, m_dir.filePath(QStringLiteral("settings")),
+                      m_dir.filePath(QStringLiteral("root")));
         m_pWindow = m_plugin.GetMainWindow(&m_console, nullptr, &m_parent);
         m_parent.resize(1040, 600);
         m_pWindow->setGeometry(0, 0, 1024, 584);
         m_parent.show();
+        // The offer to make the tree comes once the window is shown.
+        QCoreApplication::processEvents();
     }
     void TearDown() override { CUsbMonitor::GetInstance().SetVolumeSource(nullptr); }
 
@@ -158,3 +169,64 @@ TEST_F(WindowPage, TheSessionAndTheDrivesReachTheCarrierSelector)
     EXPECT_EQ(pCarrier->currentText(), QStringLiteral("[No Carrier]"));
 }
 }
+
+namespace WindowPageTests
+{
+// The page is built while the console's window is still hidden: the offer to make the folder
+// tree waits until that window is shown, so that the console's start does not wait for an
+// answer, and the answer still counts.
+class WindowPageBuiltHidden : public ::testing::TestWithParam<QMessageBox::StandardButton>
+{
+protected:
+    void SetUp() override
+    {
+        PreparePlugin(m_plugin, m_volumes, m_dir.filePath(QStringLiteral("settings")), Root());
+        m_boxes.OnEveryBox([this](CZELMessageBox& box) {
+            m_shownWhenAsked.push_back(box.parentWidget() && box.parentWidget()->window()->isVisible());
+        });
+    }
+    void TearDown() override { CUsbMonitor::GetInstance().SetVolumeSource(nullptr); }
+
+    QString Root() const { return m_dir.filePath(QStringLiteral("root")); }
+    bool TreeMade() const { return QFileInfo(Root() + QStringLiteral("/data/Labware/SP")).isDir(); }
+
+    QTemporaryDir m_dir;
+    CMessageBoxRecorder m_boxes{GetParam()};
+    std::vector<bool> m_shownWhenAsked;
+    CFakeVolumes m_volumes;
+    COptions m_console;
+    CPluginImpl m_plugin;
+    QWidget m_parent;
+};
+
+TEST_P(WindowPageBuiltHidden, TheFolderQuestionWaitsForTheShownWindow)
+{
+    QWidget* pWindow = m_plugin.GetMainWindow(&m_console, nullptr, &m_parent);
+    ASSERT_NE(pWindow, nullptr);
+    // Built and filled without a question.
+    EXPECT_TRUE(m_boxes.IsEmpty());
+    EXPECT_GT(pWindow->findChild<QComboBox*>(QStringLiteral("m_pFileType"))->count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_boxes.IsEmpty());
+    EXPECT_FALSE(TreeMade());
+
+    // Shown: asked once, over the shown window, and the answer counts.
+    m_parent.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes().front().text,
+              QStringLiteral("Do you want to create the Ondrivo folder structure in %1 ?").arg(Root()));
+    EXPECT_EQ(m_shownWhenAsked, std::vector<bool>{true});
+    EXPECT_EQ(TreeMade(), GetParam() == QMessageBox::Yes);
+
+    // Asked no more until the next refresh; a made tree is not offered again.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_boxes.Boxes().size(), 1u);
+    m_parent.hide();
+    m_parent.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_boxes.Boxes().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, WindowPageBuiltHidden, ::testing::Values(QMessageBox::Yes, QMessageBox::No));
+} // namespace WindowPageTests

@@ -1,7 +1,7 @@
 // Drawing a 384-position rack (16 x 24) in the rack view and fitting it into the view, painted
 // once, against a bare graphics scene of 384 circles with their texts, fitted into a view of the
 // same size and painted once.
-// Target: within 3 times the baseline.
+// The target ratio is stated in bench/README.md.
 
 #include "tests/editor/labware/support/LabwareTestFiles.h"
 

@@ -3,7 +3,7 @@
 // (the five checks, the panel lists) and asks whether it is valid. Against the editing manager's
 // four checks of name, file name, UID and panels run alone on the same set (the panel check with
 // the update of the panel lists whose findings it reads).
-// Target: within 2 times the baseline.
+// The target ratio is stated in bench/README.md.
 
 #include "bench/support/BenchDefinitionModel.h"
 #include "bench/support/BenchPageHost.h"

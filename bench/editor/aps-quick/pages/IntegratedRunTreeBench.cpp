@@ -1,7 +1,7 @@
 // Filling the integrated run page's tree of assay control sets by package from a folder of 500
 // signed sets (the page asks the set manager for the list, which reads every file, and files each
 // set under its package), against the set manager's list of the same folder alone.
-// Target: within 1.3 times the baseline.
+// The target ratio is stated in bench/README.md.
 
 #include "bench/support/BenchPageHost.h"
 #include "bench/support/BenchRun.h"

@@ -1,7 +1,7 @@
 // One refresh of the output pattern page on a 96-position output rack at its largest eluate count
 // (the pattern, the plan of the rack preview, the limits and the legend; the drawing is kept, as
 // the preview did not change), against a bare output plate calculation of the same batch by the
-// batch planner. Target: within 2 times the baseline.
+// batch planner (the target ratio is stated in bench/README.md).
 // For comparison, no target: refreshes that change the preview (63 and 64 eluates in turn), each
 // drawing the rack anew.
 

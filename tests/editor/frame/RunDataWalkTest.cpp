@@ -11,6 +11,8 @@
 #include "editor/model/acs/CAssayControlSet.h"
 #include "editor/model/aps/CAssayParameterSet.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include "ZELGUIControls/CErrorButton.h"
 #include <QTabWidget>
@@ -447,6 +449,40 @@ TEST_F(RunDataWalkInConsole, TheSampleSetOpenedWithEditIsSavedAsItsNextVersion)
     EXPECT_EQ(saved.GetHistoryItems().size(), 2);
     EXPECT_EQ(saved.GetComment(), QStringLiteral("Checked on the run data."));
     EXPECT_EQ(saved.GetAssayDefinitionName(), QStringLiteral("HBV Quant"));
+}
+
+// The header after a long title and then a short one: each label as wide as its text, the
+// separator right after the headline, as in a fresh console.
+TEST_F(RunDataWalkInConsole, TheHeaderIsAsTightAfterALongTitleAsInAFreshConsole)
+{
+    const QString folder = TestPaths::Screenshots() + QStringLiteral("/editor");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto expectTight = [this](const char* shot) {
+        auto* headline = Find<QLabel>("ContainerHeadLine");
+        auto* separator = Find<QLabel>("ContainerHeadSeperator");
+        auto* title = Find<QLabel>("ContainerSubHeadLine");
+        ASSERT_TRUE(headline && separator && title);
+        // Each label as wide as its text (a label's size hint grows to its minimum size: the text's
+        // own advance is the measure).
+        for (const QLabel* label : {headline, title})
+            EXPECT_LE(label->width(), label->fontMetrics().horizontalAdvance(label->text()) + 4) << qPrintable(label->text());
+        if (separator->isVisible()) {
+            EXPECT_EQ(separator->x(), headline->geometry().right() + 1 + Find<QWidget>("HeaderFrame")->layout()->spacing())
+                << qPrintable(headline->text());
+        }
+        EXPECT_TRUE(Console().Window().grab().save(TestPaths::Screenshots() + QStringLiteral("/editor/") + QLatin1String(shot)));
+    };
+    ASSERT_TRUE(EditFromFileTransfer(QStringLiteral("APS_HBV_Routine.xml"), QStringLiteral("Assay Parameter Set")))
+        << Boxes();
+    Deliver();
+    EXPECT_EQ(Header(), QStringLiteral("Edit of Assay Parameter Set HBV_Routine"));
+    ASSERT_NO_FATAL_FAILURE(expectTight("header_long_title.png"));
+    Console().Boxes().AnswerNext({QMessageBox::Yes});
+    ASSERT_NO_FATAL_FAILURE(Footer("CancelButton"));
+    ASSERT_TRUE(EditFromFileTransfer(QStringLiteral("ACS_Influenza.xml"))) << Boxes();
+    Deliver();
+    EXPECT_EQ(Header(), QStringLiteral("Edit of Assay Control Set"));
+    ASSERT_NO_FATAL_FAILURE(expectTight("header_short_title_after_long.png"));
 }
 
 // The console starts on the run data, and the assay-setup work flow starts on it, without an error

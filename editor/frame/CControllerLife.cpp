@@ -211,9 +211,9 @@ bool CController::SetAPSDirectories(bool readListsAgain)
         const bool known = problems == m_definitionProblems;
         m_definitionProblems = problems;
         if (readListsAgain || !known)
-            ShowWarning(tr("Warnings while updating files"),
-                        tr("While updating the Assay Definitions, the following problems were detected: %1\n")
-                            .arg(problems));
+            ShowWarning(
+                tr("Warnings while updating files"),
+                tr("While updating the Assay Definitions, the following problems were detected: %1\n").arg(problems));
     } else if (readListsAgain || definitionsRead) {
         m_definitionProblems.clear();
     }
@@ -271,8 +271,9 @@ void CController::PopulateDyeList()
 {
     CMethodTrace trace(*this, "CController::PopulateDyeList");
     CDyeList dyes;
-    QString text =
-        m_pPlugin ? EditorOptions::DyesListText(m_pPlugin->GetOption(QLatin1String(EditorOptions::kDyesList))) : QString();
+    QString text = m_pPlugin
+                       ? EditorOptions::DyesListText(m_pPlugin->GetOption(QLatin1String(EditorOptions::kDyesList)))
+                       : QString();
     CLoaderPlugIn loader;
     if (!text.isEmpty() && loader.Load() && loader.CreateLoader(false)) {
         QTextStream stream(&text, QIODevice::ReadOnly);

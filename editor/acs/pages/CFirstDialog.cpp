@@ -6,8 +6,8 @@
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/log/TextChecks.h"
 #include "editor/model/aps/CProcess.h"
-#include "editor/model/common/PackageKeyword.h"
 #include "editor/model/aps/CProcessManager.h"
+#include "editor/model/common/PackageKeyword.h"
 #include "platform/klog/CKTracer.h"
 #include "widgets/textinput/TextInputChecks.h"
 

@@ -154,7 +154,8 @@ void CAPSAssayOutput::Initialize()
         connect(pModel, &QAbstractItemModel::modelReset, this, &CAPSAssayOutput::SetDyeTableRowHeights);
         connect(pModel, &QAbstractItemModel::rowsInserted, this, &CAPSAssayOutput::SetDyeTableRowHeights);
     }
-    for (CDyeListModel* pModel : {static_cast<CDyeListModel*>(m_pDyeModel), static_cast<CDyeListModel*>(m_pABIDyeModel)})
+    for (CDyeListModel* pModel :
+         {static_cast<CDyeListModel*>(m_pDyeModel), static_cast<CDyeListModel*>(m_pABIDyeModel)})
         connect(pModel, &CDyeListModel::DyesEdited, this, &CAPSAssayOutput::OnDyesEdited);
 
     SetInitialized(true);
@@ -213,7 +214,7 @@ void CAPSAssayOutput::Populate(int /*mode*/)
     // A choice still owed shows as "Select", with the warning of the check below.
     const QString cyclerFileFormat = m_pManager->GetCyclerFileFormat();
     SetCyclerFileFormat(cyclerFileFormat.isEmpty() && m_pManager->IsCyclerFileFormatToChoose() ? kCyclerSelect
-                                                                                                : cyclerFileFormat);
+                                                                                               : cyclerFileFormat);
     connect(ui.cmbOutRackFormat, &QComboBox::currentTextChanged, this, &CAPSAssayOutput::HandleOutPutRackFormatChanged,
             Qt::UniqueConnection);
 

@@ -11,10 +11,10 @@
 #include "editor/model/acs/CAssayControlSet.h"
 #include "editor/model/aps/CAssayParameterSet.h"
 
+#include "ZELGUIControls/CErrorButton.h"
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include "ZELGUIControls/CErrorButton.h"
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -341,7 +341,8 @@ TEST_P(RunDataDefinitionWalk, TheDefinitionBecomesASetOnTheRunData)
     }
     ASSERT_EQ(Now(), "AcsEditor::CAPSAdditionalInfo") << Boxes();
     ASSERT_NO_FATAL_FAILURE(PressIfOffered("rdbtnUseAssayInIntegratedRunInQuickTourNo"));
-    const QString name = Definition() + (GetParam().guided ? QStringLiteral(" Guided Walk") : QStringLiteral(" Quick Walk"));
+    const QString name = Definition()
+                         + (GetParam().guided ? QStringLiteral(" Guided Walk") : QStringLiteral(" Quick Walk"));
     CAssayParameterSet set;
     ASSERT_NO_FATAL_FAILURE(FinishSet(name, before, set));
     EXPECT_EQ(set.GetAssayDefinitionName(), Definition());
@@ -354,7 +355,8 @@ INSTANTIATE_TEST_SUITE_P(EveryShippedDefinition, RunDataDefinitionWalk,
                                            SDefinitionWalk{"Disc Screen", true}, SDefinitionWalk{"HBV Quant", false},
                                            SDefinitionWalk{"CMV Quant", false}, SDefinitionWalk{"Disc Screen", false}),
                          [](const ::testing::TestParamInfo<SDefinitionWalk>& info) {
-                             QString name = QLatin1String(info.param.definition) + (info.param.guided ? "Guided" : "Quick");
+                             QString name = QLatin1String(info.param.definition)
+                                            + (info.param.guided ? "Guided" : "Quick");
                              name.remove(QLatin1Char(' '));
                              return name.toStdString();
                          });
@@ -465,12 +467,15 @@ TEST_F(RunDataWalkInConsole, TheHeaderIsAsTightAfterALongTitleAsInAFreshConsole)
         // Each label as wide as its text (a label's size hint grows to its minimum size: the text's
         // own advance is the measure).
         for (const QLabel* label : {headline, title})
-            EXPECT_LE(label->width(), label->fontMetrics().horizontalAdvance(label->text()) + 4) << qPrintable(label->text());
+            EXPECT_LE(label->width(), label->fontMetrics().horizontalAdvance(label->text()) + 4)
+                << qPrintable(label->text());
         if (separator->isVisible()) {
-            EXPECT_EQ(separator->x(), headline->geometry().right() + 1 + Find<QWidget>("HeaderFrame")->layout()->spacing())
+            EXPECT_EQ(separator->x(),
+                      headline->geometry().right() + 1 + Find<QWidget>("HeaderFrame")->layout()->spacing())
                 << qPrintable(headline->text());
         }
-        EXPECT_TRUE(Console().Window().grab().save(TestPaths::Screenshots() + QStringLiteral("/editor/") + QLatin1String(shot)));
+        EXPECT_TRUE(Console().Window().grab().save(TestPaths::Screenshots() + QStringLiteral("/editor/")
+                                                   + QLatin1String(shot)));
     };
     ASSERT_TRUE(EditFromFileTransfer(QStringLiteral("APS_HBV_Routine.xml"), QStringLiteral("Assay Parameter Set")))
         << Boxes();

@@ -134,9 +134,7 @@ QString RackFile(const SRack& rack, bool fixedWell)
                             {"LabwareCategoryOutput", rack.outputCategory},
                             {"LabwareCategoryInput", QStringLiteral("Input")},
                             {"ContainerBaseHeight", QStringLiteral("15")}});
-            document.Object("StructureInformation", [&] {
-                document.Items({{"AdapterName", rack.adapter}});
-            });
+            document.Object("StructureInformation", [&] { document.Items({{"AdapterName", rack.adapter}}); });
             if (fixedWell) {
                 LiquidContainer(document, QStringLiteral("Well"), QStringLiteral("Well"));
             } else {
@@ -204,13 +202,21 @@ QList<SLabwareFile> LabwareFolderFiles()
     // The output racks are told apart by their barcodes, not by their shape; the sample rack is
     // the instrument's tube cartridge.
     const QString byBarcode = QStringLiteral("NotShapeIdentifiable");
-    const SRack rack96{QStringLiteral("Rack96"), QStringLiteral("PCR rack 96"), 8, 12, 90, QStringLiteral("PCR"),
-                       byBarcode, QStringLiteral("Adapter Rack96")};
-    const SRack plate96{QStringLiteral("Plate96"), QStringLiteral("PCR plate 96"), 8, 12, 90, QStringLiteral("PCR"),
-                        byBarcode, QStringLiteral("Adapter Plate96")};
-    const SRack disc{QStringLiteral("Disc72"), QStringLiteral("Cycler disc 72"), 6, 12, 90,
-                     QStringLiteral("CyclixDisc"), byBarcode, QStringLiteral("CyclixDiscAdapter")};
-    const SRack samples{QStringLiteral("SampleRack24"), QStringLiteral("Sample rack 24"), 4, 6, 180, QString(),
+    const SRack rack96{
+        QStringLiteral("Rack96"),        QStringLiteral("PCR rack 96"), 8, 12, 90, QStringLiteral("PCR"), byBarcode,
+        QStringLiteral("Adapter Rack96")};
+    const SRack plate96{
+        QStringLiteral("Plate96"),        QStringLiteral("PCR plate 96"), 8, 12, 90, QStringLiteral("PCR"), byBarcode,
+        QStringLiteral("Adapter Plate96")};
+    const SRack disc{QStringLiteral("Disc72"),
+                     QStringLiteral("Cycler disc 72"),
+                     6,
+                     12,
+                     90,
+                     QStringLiteral("CyclixDisc"),
+                     byBarcode,
+                     QStringLiteral("CyclixDiscAdapter")};
+    const SRack samples{QStringLiteral("SampleRack24"),  QStringLiteral("Sample rack 24"),      4, 6, 180, QString(),
                         QStringLiteral("TubeCartridge"), QStringLiteral("Adapter SampleRack24")};
     return {
         {"Rack96.xml", RackFile(rack96, true)},

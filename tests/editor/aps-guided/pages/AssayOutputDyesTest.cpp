@@ -246,12 +246,8 @@ namespace
 // changes of the set at once (the frame offers Save), and the history names them.
 TEST_F(AssayOutputDyesTest, ADyeTickedOrAddedInAnOpenedSetIsAChangeNamedInTheHistory)
 {
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    const QString sets = root.filePath(QStringLiteral("sets"));
-    ASSERT_TRUE(QDir().mkpath(sets));
-    std::list<CProcEvent> events;
-    ASSERT_TRUE(m_pManager->SetAssayParameterSetDir(sets, events));
+    const QTemporaryDir root;
+    const QString sets = UseSetFolder(root);
     WriteRackFormats({QStringLiteral("X")});
     NewSet(kDyeMix, QStringLiteral("Rack96"), QStringLiteral("X"));
     m_pManager->SetAuthor(QStringLiteral("Tester"));

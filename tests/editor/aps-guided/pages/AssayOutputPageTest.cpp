@@ -383,13 +383,8 @@ QString Section(const QString& xml, const char* name)
 
 TEST_F(PatternPreviewTest, TheSavedSetHoldsTheFormatsTheCheckedDyesAndThePattern)
 {
-    // The set folder inside a folder of the test's own, so that its backup folder beside it goes too.
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    const QString sets = root.filePath(QStringLiteral("sets"));
-    ASSERT_TRUE(QDir().mkpath(sets));
-    std::list<CProcEvent> events;
-    ASSERT_TRUE(m_pManager->SetAssayParameterSetDir(sets, events));
+    const QTemporaryDir root;
+    const QString sets = UseSetFolder(root);
     WriteRackFormats({QStringLiteral("ABI"), QStringLiteral("X")});
     NewSet(kDyeMix, QStringLiteral("Rack96"), QStringLiteral("ABI"));
     m_pManager->SetUseCustomPattern(true);

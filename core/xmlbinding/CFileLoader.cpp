@@ -35,6 +35,8 @@ bool CFileLoader::LoadFileBytes(const QByteArray& bytes, const char* path, const
     if (!path || !rootName)
         return false;
     QBuffer buffer;
+    // The reader names the file in what it traces.
+    buffer.setObjectName(QString::fromLocal8Bit(path));
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     CProcEvent event;

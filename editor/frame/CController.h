@@ -210,6 +210,11 @@ private:
     IControllerFrame* m_pFrame = nullptr;
     EDialogId m_currentStep = DialogProcessSelection;
     bool m_bEditingExisting = false;
+    // The assay-setup folders are being read (a box of that may be open): an activation of the
+    // plug-in meanwhile does not read them, and warn, a second time.
+    bool m_bSettingUpAps = false;
+    // The problems of the assay definitions the user was last warned of.
+    QString m_definitionProblems;
     // One record per registered step, and each page set's steps in registration order.
     QMap<int, DialogInfo> m_dialogs;
     QMap<int, QList<int>> m_pageSets;

@@ -110,7 +110,7 @@ void CController::HandlePluginActivated(const QUuid& id)
     if (option == IControllerFrame::ProcessWizardACS) {
         if (SetDirectories())
             StartNewAssayControlSet();
-    } else if (option == IControllerFrame::ProcessWizardAPS) {
+    } else if (option == IControllerFrame::ProcessWizardAPS && !m_bSettingUpAps) {
         SetAPSDirectories();
     }
 }

@@ -35,6 +35,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QTextStream>
 #include <QUuid>
 
@@ -161,6 +162,7 @@ bool CController::SetDirectories()
 bool CController::SetAPSDirectories(bool readListsAgain)
 {
     CMethodTrace trace(*this, "CController::SetAPSDirectories");
+    const QScopedValueRollback<bool> settingUp(m_bSettingUpAps, true);
     SetDirectories();
     CEditorLog::Instance().SetLogDirectory(GetFileTransferOption(PluginOptions::LOG));
     const QString definitionDir = GetFileTransferOption(PluginOptions::ASSAYDEFINITION_AS);
@@ -200,12 +202,20 @@ bool CController::SetAPSDirectories(bool readListsAgain)
     // An unchanged folder is not read by itself: a schema or definition put back takes effect here.
     if (readListsAgain && !definitionsRead && events.empty() && !definitionDir.trimmed().isEmpty())
         pDefinitionModel->ReloadAssayDefinitions(events);
+    // The user is warned once per cause: at each start of the work flow, and when the folder
+    // is read again for the plug-in's activation only when it shows other problems.
+    const QString problems = JoinedEvents(events, 1);
     if (!events.empty()) {
         GetTracer().Warn("While updating the Assay Definitions, the following problems were detected: %s\n",
                          qPrintable(JoinedEvents(events, 0)));
-        ShowWarning(tr("Warnings while updating files"),
-                    tr("While updating the Assay Definitions, the following problems were detected: %1\n")
-                        .arg(JoinedEvents(events, 1)));
+        const bool known = problems == m_definitionProblems;
+        m_definitionProblems = problems;
+        if (readListsAgain || !known)
+            ShowWarning(
+                tr("Warnings while updating files"),
+                tr("While updating the Assay Definitions, the following problems were detected: %1\n").arg(problems));
+    } else if (readListsAgain || definitionsRead) {
+        m_definitionProblems.clear();
     }
     events.clear();
     if (!aps.SetAssayParameterSetDir(apsDir, events)) {
@@ -261,7 +271,9 @@ void CController::PopulateDyeList()
 {
     CMethodTrace trace(*this, "CController::PopulateDyeList");
     CDyeList dyes;
-    QString text = m_pPlugin ? m_pPlugin->GetOption(QLatin1String(EditorOptions::kDyesList)).toString() : QString();
+    QString text = m_pPlugin
+                       ? EditorOptions::DyesListText(m_pPlugin->GetOption(QLatin1String(EditorOptions::kDyesList)))
+                       : QString();
     CLoaderPlugIn loader;
     if (!text.isEmpty() && loader.Load() && loader.CreateLoader(false)) {
         QTextStream stream(&text, QIODevice::ReadOnly);

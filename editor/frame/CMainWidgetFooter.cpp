@@ -68,9 +68,13 @@ void CMainWidget::PopulateHeaderLabel()
     // A page without a title shows the headline alone, without a separator.
     m_pUi->ContainerHeadSeperator->setVisible(!title.isEmpty());
     m_pUi->ContainerSubHeadLine->setVisible(!title.isEmpty());
-    // The labels are as wide as their texts now: the header is laid out afresh for each page.
-    m_pUi->ContainerHeadLine->setMinimumWidth(m_pUi->ContainerHeadLine->sizeHint().width());
-    m_pUi->ContainerSubHeadLine->setMinimumWidth(m_pUi->ContainerSubHeadLine->sizeHint().width());
+    // The labels are as wide as their texts now: the header is laid out afresh for each page. A
+    // label's size hint grows to its minimum size, so the minimum of an earlier, longer text goes
+    // first.
+    for (QLabel* pLabel : {m_pUi->ContainerHeadLine, m_pUi->ContainerSubHeadLine}) {
+        pLabel->setMinimumWidth(0);
+        pLabel->setMinimumWidth(pLabel->sizeHint().width());
+    }
     m_pUi->HeaderFrame->layout()->invalidate();
 }
 

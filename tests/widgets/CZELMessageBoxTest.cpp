@@ -331,3 +331,23 @@ TEST(CZELMessageBoxTest, Screenshot)
     SaveScreenshot(image, QStringLiteral("CZELMessageBox"));
     EXPECT_TRUE(PixelIs(image.convertToFormat(QImage::Format_RGB32), 2, 2, QColor(230, 230, 230), 0));
 }
+
+TEST(CZELMessageBoxTest, AShortTextLeavesTheWholeTitleRoomInATitleBar)
+{
+    // A title bar shows the title in bold beside the window icon and three buttons (about 100
+    // pixels); the box's own sizing looks only at a plain title.
+    for (const char* title : {"Invalid Author", "Print failed", "Warnings while updating files"}) {
+        int width = 0;
+        QFont bold;
+        CHookScope hook([&](CZELMessageBox& box) {
+            box.layout()->activate();
+            width = box.width();
+            bold = box.font();
+            bold.setBold(true);
+            return QMessageBox::Ok;
+        });
+        CZELMessageBox::warning(nullptr, QLatin1String(title), QStringLiteral("Enter a valid author."), QMessageBox::Ok,
+                                QMessageBox::NoButton);
+        EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QLatin1String(title)) + 100) << title;
+    }
+}

@@ -116,6 +116,18 @@ void CZELGDPllusTableViewQItemDelegate::DrawCheckBox(QPainter* pPainter, const Q
         pPainter->drawLine(x + 3 + i, y + TickTops[i], x + 3 + i, y + TickTops[i] + 2);
 }
 
+namespace
+{
+// A text of one line that does not fit its cell ends in an ellipsis instead of being cut.
+void DrawCellText(QPainter* pPainter, const QRect& cell, int nAlignment, const QString& text)
+{
+    const QRect rect = ZELCellText::TextRect(cell, nAlignment);
+    const bool oneLine = !text.contains(QLatin1Char('\n'));
+    pPainter->drawText(rect, nAlignment,
+                       oneLine ? pPainter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width()) : text);
+}
+} // namespace
+
 void CZELGDPllusTableViewQItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
                                               const QModelIndex& index) const
 {
@@ -130,7 +142,7 @@ void CZELGDPllusTableViewQItemDelegate::paint(QPainter* pPainter, const QStyleOp
         pPainter->fillRect(cell, m_selectedCellBackGroundBrush);
         const QPen kept = pPainter->pen();
         pPainter->setPen(m_selectedCellForeGroundColor);
-        pPainter->drawText(ZELCellText::TextRect(cell, nAlignment), nAlignment, index.data(Qt::DisplayRole).toString());
+        DrawCellText(pPainter, cell, nAlignment, index.data(Qt::DisplayRole).toString());
         if (bCheckBox)
             DrawCheckBox(pPainter, cell, bChecked, CheckBoxLook::Selected);
         pPainter->setPen(kept);
@@ -160,6 +172,6 @@ void CZELGDPllusTableViewQItemDelegate::paint(QPainter* pPainter, const QStyleOp
     if (m_bCustomForegroundRole)
         textColor = CellForeground(index).value_or(m_selectedCellForeGroundColor);
     pPainter->setPen(textColor);
-    pPainter->drawText(ZELCellText::TextRect(cell, nAlignment), nAlignment, strText);
+    DrawCellText(pPainter, cell, nAlignment, strText);
     pPainter->setPen(kept);
 }

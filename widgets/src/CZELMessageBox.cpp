@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QRegularExpression>
 
@@ -14,6 +15,8 @@ const QColor kWindowColour(230, 230, 230);
 constexpr int kButtonWidth = 82;
 constexpr int kButtonHeight = 27;
 constexpr int kButtonSpacing = 6;
+// Beside the title in a window title bar: the window icon and the title bar's buttons.
+constexpr int kTitleBarRoom = 120;
 
 CZELMessageBox::AnswerHook& InstalledHook()
 {
@@ -117,6 +120,14 @@ QMessageBox::StandardButton CZELMessageBox::Show(QMessageBox::Icon icon, QWidget
     CZELMessageBox box(parent, title, text, QMessageBox::NoButton, defaultButton);
     box.setIcon(icon);
     box.AddButtons(buttons, defaultButton);
+    // Window managers draw titles in a bold font beside the window icon and their buttons: the
+    // text label keeps the box that wide, so the title is never cut however short the text (the
+    // box's own sizing counts the label, not a bold title).
+    if (auto* pLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        pLabel->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarRoom);
+    }
     // A copy: the hook may install another hook while it runs.
     const AnswerHook hook = InstalledHook();
     if (hook)

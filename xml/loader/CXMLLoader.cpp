@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QStringConverter>
 #include <QTextStream>
@@ -181,11 +182,20 @@ bool CXMLLoader::ParseDocument(IProcEvent& event)
         const QString errorText = QString::fromUtf8(m_xml.GetErrorText());
         // The parser's message may quote a value: only its line number is traced.
         const QByteArray line = errorText.section(QLatin1Char(':'), 0, 0).trimmed().toUtf8();
+        // A document read from a file names it (a file read into memory first is named by the
+        // device's object name).
+        const QIODevice* pDevice = m_pStream ? m_pStream->device() : nullptr;
+        const auto* pFile = qobject_cast<const QFileDevice*>(pDevice);
+        const QString fileName = pFile ? pFile->fileName() : pDevice ? pDevice->objectName() : QString();
+        const QByteArray source = fileName.isEmpty() ? QByteArray()
+                                                     : QByteArrayLiteral(", file '") + CKTracer::Printable(fileName)
+                                                           + QByteArrayLiteral("'");
         if (m_bValidate)
-            GetTracer().Error("Schema validation problem, line %s, validated against xml schema %s", line.constData(),
-                              schema.constData());
+            GetTracer().Error("Schema validation problem, line %s, validated against xml schema %s%s", line.constData(),
+                              schema.constData(), source.constData());
         else
-            GetTracer().Error("XML parse problem, line %s (not validated against a schema)", line.constData());
+            GetTracer().Error("XML parse problem, line %s (not validated against a schema)%s", line.constData(),
+                              source.constData());
         event.Set(XmlCode::NotValid, ERROR, errorText);
         m_xml.ClearErrorText();
         return false;

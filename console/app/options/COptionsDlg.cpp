@@ -14,12 +14,23 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
+#include <QTabBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
 const QColor kHeaderTextColour(0, 77, 159);
 const QColor kWindowColour(217, 217, 217);
+constexpr int kWidth = 650;
+constexpr int kHeight = 479;
+// Beside the tabs: the tab widget's frame on both sides.
+constexpr int kTabBarRoom = 4;
+// The room on either side of a tab's title, and the least it may shrink to.
+constexpr int kTabPadding = 19;
+constexpr int kMinTabPadding = 6;
 }
 
 COptionsDlg::COptionsDlg(IOption* option, const QList<IPlugin*>& plugins, QWidget* parent) : QDialog(parent)
@@ -29,7 +40,7 @@ COptionsDlg::COptionsDlg(IOption* option, const QList<IPlugin*>& plugins, QWidge
     CMethodTrace trace(*this, "COptionsDlg::COptionsDlg");
 
     setWindowTitle(tr("Ondrivo Desk Suite"));
-    setFixedSize(650, 479);
+    setFixedSize(kWidth, kHeight);
     QPalette windowPalette = palette();
     windowPalette.setBrush(QPalette::All, QPalette::Window, kWindowColour);
     setPalette(windowPalette);
@@ -40,7 +51,7 @@ COptionsDlg::COptionsDlg(IOption* option, const QList<IPlugin*>& plugins, QWidge
     BuildHeader();
     m_pTabWidget = new CZELTabWidget(this);
     m_pTabWidget->setObjectName(QStringLiteral("TabWidget"));
-    m_pTabWidget->SetTabPadding(19);
+    m_pTabWidget->SetTabPadding(kTabPadding);
     mainLayout->addWidget(m_pTabWidget);
     BuildButtonRow();
 
@@ -63,6 +74,7 @@ COptionsDlg::COptionsDlg(IOption* option, const QList<IPlugin*>& plugins, QWidge
         connect(m_pOk, SIGNAL(clicked()), page, SLOT(OnApply()));
     }
 
+    FitTabs();
     TabPageChanged(m_pTabWidget->currentIndex());
     GetTracer().Debug("[###][ID: 8,14][###][%d ms] Options page constructed", static_cast<int>(timer.elapsed()));
 }
@@ -70,6 +82,20 @@ COptionsDlg::COptionsDlg(IOption* option, const QList<IPlugin*>& plugins, QWidge
 COptionsDlg::~COptionsDlg()
 {
     delete m_pGeneralPage.data();
+}
+
+void COptionsDlg::FitTabs()
+{
+    // Every tab shows whole, without the tab bar's scroll arrows: more tabs than the dialog's
+    // width holds widen it within the screen, and beyond that the tabs give up padding.
+    const auto needed = [this] { return m_pTabWidget->tabBar()->sizeHint().width() + kTabBarRoom; };
+    int width = std::max(kWidth, needed());
+    if (const QScreen* pScreen = screen())
+        width = std::min(width, std::max(kWidth, pScreen->availableGeometry().width()));
+    for (int padding = m_pTabWidget->GetTabPadding(); needed() > width && padding > kMinTabPadding;)
+        m_pTabWidget->SetTabPadding(--padding);
+    if (width != this->width())
+        setFixedSize(width, kHeight);
 }
 
 void COptionsDlg::BuildHeader()

@@ -46,6 +46,7 @@ public slots:
 
 private:
     void BuildHeader();
+    void FitTabs();
     void BuildButtonRow();
     QString GeneralHelpText() const;
 

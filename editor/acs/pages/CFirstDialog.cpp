@@ -7,6 +7,7 @@
 #include "editor/managers/log/TextChecks.h"
 #include "editor/model/aps/CProcess.h"
 #include "editor/model/aps/CProcessManager.h"
+#include "editor/model/common/PackageKeyword.h"
 #include "platform/klog/CKTracer.h"
 #include "widgets/textinput/TextInputChecks.h"
 
@@ -18,17 +19,8 @@ namespace AcsEditor
 {
 namespace
 {
-// The two words the instrument keeps for itself; no package may be called so.
-const QLatin1String kKeywordOthers("others");
-const QLatin1String kKeywordNew("new");
 // The package of the third choice (stored as it is, never translated).
 const QLatin1String kOthersPackage("Others");
-
-bool IsKeyword(const QString& text)
-{
-    const QString lower = text.toLower();
-    return lower == kKeywordOthers || lower == kKeywordNew;
-}
 } // namespace
 
 CFirstDialog::CFirstDialog(const CPageContext& context, QWidget* parent)
@@ -94,7 +86,7 @@ void CFirstDialog::PopulateCategoryCombo(int mode)
     const int index = manager ? manager->GetCategoryIndex() : -1;
     QStringList empty;
     QStringList& packages = manager ? manager->GetCategoryList() : empty;
-    packages.removeIf([](const QString& package) { return IsKeyword(package); });
+    packages.removeIf([](const QString& package) { return IsPackageKeyword(package); });
 
     if (mode == PopulateShow) {
         m_pUi->SelectPackageCombo->clear();
@@ -145,12 +137,12 @@ bool CFirstDialog::IsPackageBroken() const
 bool CFirstDialog::IsTypedPackageRefused() const
 {
     const QString typed = m_pUi->NewPackageLineEdit->text();
-    return IsKeyword(typed) || !IsLatinText(m_pUi->NewPackageLineEdit);
+    return IsPackageKeyword(typed) || !IsLatinText(m_pUi->NewPackageLineEdit);
 }
 
 bool CFirstDialog::IsChosenPackageRefused() const
 {
-    return IsKeyword(m_pUi->SelectPackageCombo->currentText());
+    return IsPackageKeyword(m_pUi->SelectPackageCombo->currentText());
 }
 
 void CFirstDialog::UpdateWarningLabels()
@@ -195,8 +187,9 @@ QString CFirstDialog::GetSelectedPackage() const
 {
     if (m_pUi->SelectPackageRadio->isChecked())
         return m_pUi->SelectPackageCombo->currentText();
+    // The field keeps what is typed; the package is its name without blanks around.
     if (m_pUi->NewPackageRadio->isChecked())
-        return m_pUi->NewPackageLineEdit->text();
+        return m_pUi->NewPackageLineEdit->text().trimmed();
     if (m_pUi->NoPackageRadio->isChecked())
         return kOthersPackage;
     return QString();
@@ -217,7 +210,7 @@ void CFirstDialog::on_NewPackageLineEdit_textChanged()
         TellFrameOfRefusal();
         return;
     }
-    const QString lower = lineEdit->text().toLower();
+    const EPackageKeyword keyword = PackageKeyword(lineEdit->text());
     const auto refuse = [&](const QString& message) {
         button->setEnabled(true);
         button->setVisible(true);
@@ -225,12 +218,12 @@ void CFirstDialog::on_NewPackageLineEdit_textChanged()
         m_strNewPackageMessage = message;
         TellFrameOfRefusal();
     };
-    if (lower == kKeywordOthers) {
+    if (keyword == EPackageKeyword::Others) {
         refuse(tr("Others is a keyword, it cannot be used as a name of package."));
         return;
     }
     lineEdit->SetValidity(true);
-    if (lower == kKeywordNew) {
+    if (keyword == EPackageKeyword::New) {
         refuse(tr("New is a keyword, it cannot be used as a name of package."));
         return;
     }
@@ -240,18 +233,18 @@ void CFirstDialog::on_NewPackageLineEdit_textChanged()
 
 void CFirstDialog::on_SelectPackageCombo_currentIndexChanged(int /*index*/)
 {
-    const QString lower = m_pUi->SelectPackageCombo->currentText().toLower();
+    const EPackageKeyword keyword = PackageKeyword(m_pUi->SelectPackageCombo->currentText());
     const auto refuse = [&](const QString& message) {
         m_pUi->WarningButtonSelectPackage->setEnabled(true);
         m_pUi->WarningButtonSelectPackage->setVisible(true);
         m_strSelectPackageMessage = message;
         TellFrameOfRefusal();
     };
-    if (lower == kKeywordOthers) {
+    if (keyword == EPackageKeyword::Others) {
         refuse(tr("Others is a keyword, it cannot be used as a name of package."));
         return;
     }
-    if (lower == kKeywordNew) {
+    if (keyword == EPackageKeyword::New) {
         refuse(tr("New is a keyword, it cannot be used as a name of package."));
         return;
     }

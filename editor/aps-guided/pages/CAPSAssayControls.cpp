@@ -433,6 +433,13 @@ void CAPSAssayControls::ApplyTableGeometry()
         table->setColumnWidth(nameColumn, table->width() - fixedWidth);
         table->setColumnWidth(nameColumn + 1, kConcentrationWidth - shrink);
         table->setColumnWidth(nameColumn + 2, kUnitWidth - shrink);
+        // The concentration and the unit as wide as their texts, the name takes the rest of
+        // whatever width the table gets (its final size in the window).
+        QHeaderView* header = table->horizontalHeader();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
+        header->setSectionResizeMode(nameColumn + 1, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(nameColumn + 2, QHeaderView::ResizeToContents);
         for (int row = 0; row < rows; ++row)
             table->setRowHeight(row, kRowHeight);
     };

@@ -26,6 +26,11 @@ namespace
 {
 constexpr int kEluateCountBottom = 1;
 
+// The two fixed entries of the cycler file format combo carry the untranslated word the editing
+// manager knows as their item data; they are found and stored by it, never by the shown text.
+const QString kCyclerNone = QStringLiteral("None");
+const QString kCyclerSelect = QStringLiteral("Select");
+
 // A value from a file shown as a tooltip: always plain text, whatever marks it holds.
 QString PlainToolTip(const QString& value)
 {
@@ -72,7 +77,7 @@ class CAPSAssayOutput::CCyclerFileFormatValidator : public CManagerFormatCheck
 public:
     explicit CCyclerFileFormatValidator(CAPSAssayOutput* pPage)
         : CManagerFormatCheck(pPage, pPage->m_pManager,
-                              &CAssayParameterSetManagerEDT::ValidateCyclerFileFormatOfEditedSet,
+                              &CAssayParameterSetManagerEDT::ValidateCyclerFileFormatOfEditedSetAndChoice,
                               pPage->m_strCyclerFileFormatMessage)
     {}
 };
@@ -149,6 +154,9 @@ void CAPSAssayOutput::Initialize()
         connect(pModel, &QAbstractItemModel::modelReset, this, &CAPSAssayOutput::SetDyeTableRowHeights);
         connect(pModel, &QAbstractItemModel::rowsInserted, this, &CAPSAssayOutput::SetDyeTableRowHeights);
     }
+    for (CDyeListModel* pModel :
+         {static_cast<CDyeListModel*>(m_pDyeModel), static_cast<CDyeListModel*>(m_pABIDyeModel)})
+        connect(pModel, &CDyeListModel::DyesEdited, this, &CAPSAssayOutput::OnDyesEdited);
 
     SetInitialized(true);
     m_pPreviewCalculator = std::make_unique<CRackPositionCalculator>();
@@ -203,7 +211,10 @@ void CAPSAssayOutput::Populate(int /*mode*/)
     PopulateOutPutRackFormatListCombo();
     SelectOutputRackFormat(m_pManager->GetOutputFormat());
     PopulateCyclerFileFormat();
-    SetCyclerFileFormat(m_pManager->GetCyclerFileFormat());
+    // A choice still owed shows as "Select", with the warning of the check below.
+    const QString cyclerFileFormat = m_pManager->GetCyclerFileFormat();
+    SetCyclerFileFormat(cyclerFileFormat.isEmpty() && m_pManager->IsCyclerFileFormatToChoose() ? kCyclerSelect
+                                                                                               : cyclerFileFormat);
     connect(ui.cmbOutRackFormat, &QComboBox::currentTextChanged, this, &CAPSAssayOutput::HandleOutPutRackFormatChanged,
             Qt::UniqueConnection);
 
@@ -278,6 +289,16 @@ void CAPSAssayOutput::On_DataChanged()
     m_pHost->Populate(PopulateRefresh);
 }
 
+void CAPSAssayOutput::OnDyesEdited()
+{
+    CMethodTrace trace(*this, "CAPSAssayOutput::OnDyesEdited");
+    m_pManager->TakeDyesFromDyeTable();
+    // The footer and the step markers are judged again once the edit's own handling is over
+    // (a tick is still inside the table's click then).
+    QMetaObject::invokeMethod(
+        this, [this] { m_pHost->Populate(PopulateRefresh); }, Qt::QueuedConnection);
+}
+
 void CAPSAssayOutput::SaveDataToModel()
 {
     CMethodTrace trace(*this, "CAPSAssayOutput::SaveDataToModel");
@@ -348,11 +369,6 @@ void CAPSAssayOutput::PopulateCyclerFileFormat()
 
 namespace
 {
-// The two fixed entries of the cycler file format combo carry the untranslated word the editing
-// manager knows as their item data; they are found and stored by it, never by the shown text.
-const QString kCyclerNone = QStringLiteral("None");
-const QString kCyclerSelect = QStringLiteral("Select");
-
 int FindFixedEntry(const QComboBox* pCombo, const QString& word)
 {
     return pCombo->findData(word);

@@ -94,6 +94,8 @@ private slots:
     void HandleOutPutRackFormatChanged(const QString& text);
     void HandleCyclerFileFormatChanged(const QString& text);
     void On_DataChanged();
+    // A dye edit reaches the edited set at once, so that the frame sees the change.
+    void OnDyesEdited();
     void OntblDyesClicked(const QModelIndex& index);
     void OntblABIDyesClicked(const QModelIndex& index);
     void OntxtDyesTextChanged(const QString& text);

@@ -63,6 +63,9 @@ QVariant CAvailableAssayControlSet::data(const QModelIndex& index, int role) con
             return QVariant();
         return control->m_bIsOptional ? QColor(Qt::blue) : kAssayControlMandatoryColor;
     }
+    // A name too long for its column shows whole in its tooltip.
+    if (role == Qt::ToolTipRole && column == ColumnName)
+        return control->GetName();
     if (role != Qt::DisplayRole)
         return QVariant();
     switch (column) {

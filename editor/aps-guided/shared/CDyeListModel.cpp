@@ -47,6 +47,7 @@ bool CDyeListModel::setData(const QModelIndex& index, const QVariant& value, int
         return false;
     SetDyeChecked(index.row(), Kind(), value.toBool());
     emit dataChanged(index, index, {Qt::CheckStateRole});
+    emit DyesEdited();
     return true;
 }
 
@@ -105,6 +106,7 @@ bool CDyeListModel::AddDye(const CDye& dye)
     m_pTable->checked.append(true);
     m_pTable->initial.append(true);
     Reset();
+    emit DyesEdited();
     return true;
 }
 
@@ -133,6 +135,7 @@ bool CDyeListModel::RemoveSelectedDye()
     m_pTable->initial.removeAt(position);
     m_nSelectedRow = -1;
     Reset();
+    emit DyesEdited();
     return true;
 }
 
@@ -148,6 +151,7 @@ void CDyeListModel::ReplaceDyeAt(int position, const CDye& dye)
     dyes[position] = dye;
     m_pTable->dyes.SetDyes(dyes);
     Reset();
+    emit DyesEdited();
 }
 
 QVariant CDyeListModel::CellLook(int row, int role)

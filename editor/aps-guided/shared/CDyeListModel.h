@@ -63,6 +63,10 @@ public:
     // Shows the list again after it changed outside the model.
     void Reset();
 
+signals:
+    // A dye was ticked or unticked, added, changed or removed through the model.
+    void DyesEdited();
+
 protected:
     virtual EDyeKind Kind() const { return PlainDye; }
     static bool IsOfKind(const CDye& dye, EDyeKind kind);

@@ -154,6 +154,8 @@ QVariant CSelectedAssayControlSet::data(const QModelIndex& index, int role) cons
             return distribution;
     }
     switch (role) {
+    // A name too long for its column shows whole in its tooltip.
+    case Qt::ToolTipRole: return column == ColumnName && !values.name.isEmpty() ? QVariant(values.name) : QVariant();
     case Qt::ForegroundRole: return Foreground(row, values.name);
     case Qt::DecorationRole:
         if (column == ColumnLegend && !values.name.isEmpty())

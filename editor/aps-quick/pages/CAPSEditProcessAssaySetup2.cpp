@@ -8,6 +8,7 @@
 #include "editor/model/aps/CProcess.h"
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
+#include "editor/model/common/PackageKeyword.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 
@@ -38,13 +39,6 @@ namespace
 constexpr int kNewPackageIndex = 0;
 constexpr int kOthersPackageIndex = 1;
 constexpr int kFirstKnownPackageIndex = 2;
-
-// No package may be called like the two fixed entries, whatever the letter case.
-bool IsPackageKeyword(const QString& text)
-{
-    const QString lower = text.toLower();
-    return lower == QLatin1String("new") || lower == QLatin1String("others");
-}
 } // namespace
 
 CAPSEditProcessAssaySetup2::CAPSEditProcessAssaySetup2(const CPageContext& context, QWidget* parent)
@@ -343,15 +337,15 @@ void CAPSEditProcessAssaySetup2::OnPackageNameChanged(const QString& text)
         TellFrameOfRefusal();
         return;
     }
-    const QString lower = txtPackageName->text().toLower();
-    if (lower == QLatin1String("new")) {
+    const EPackageKeyword keyword = PackageKeyword(txtPackageName->text());
+    if (keyword == EPackageKeyword::New) {
         ShowPackageWarning(true);
         m_strPackageMessage = tr("New is a keyword, it cannot be used as a name of package.");
         TellFrameOfRefusal();
         return;
     }
     ShowPackageWarning(false);
-    if (lower == QLatin1String("others")) {
+    if (keyword == EPackageKeyword::Others) {
         ShowPackageWarning(true);
         m_strPackageMessage = tr("Others is a keyword, it cannot be used as a name of package..");
         TellFrameOfRefusal();
@@ -381,7 +375,7 @@ bool CAPSEditProcessAssaySetup2::IsPackageChoiceComplete() const
     if (index == kOthersPackageIndex && !text.isEmpty())
         return false;
     // A keyword in the field was refused: the manager still holds a name the user no longer sees.
-    return !IsPackageKeyword(text.trimmed());
+    return !IsPackageKeyword(text);
 }
 
 // ---- The assay definition ----

@@ -7,6 +7,7 @@
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/log/TextChecks.h"
 #include "editor/model/aps/CProcess.h"
+#include "editor/model/common/PackageKeyword.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 
@@ -274,7 +275,7 @@ void CAPSEditProcessAssaySetup2::RefreshValidity()
     else if (cmbPackage->currentIndex() == 0 && typed.isEmpty())
         packageMissing = true;
     // A refused name (a keyword or other than Latin characters) keeps its warning.
-    if (IsPackageKeyword(typed.trimmed()) || !IsLatinText(txtPackageName))
+    if (IsPackageKeyword(typed) || !IsLatinText(txtPackageName))
         packageMissing = true;
     ShowWarning(btnWarnPackageName, txtPackageName, packageMissing);
 

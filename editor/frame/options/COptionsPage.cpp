@@ -94,7 +94,9 @@ COptionsPage::COptionsPage(IOption* pOptions, QWidget* pParent)
 
     // A text that is no dye list document (such as the default, a list holding "Other") leaves
     // the list empty.
-    QString text = m_pOptions ? m_pOptions->GetOption(QLatin1String(EditorOptions::kDyesList)).toString() : QString();
+    QString text = m_pOptions
+                       ? EditorOptions::DyesListText(m_pOptions->GetOption(QLatin1String(EditorOptions::kDyesList)))
+                       : QString();
     PrepareTable(m_pUi->lstPreDefinedDyes);
     PrepareTable(m_pUi->lstABIDyes);
     CLoaderPlugIn loader;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QVariant>
+
 namespace AcsEditor
 {
 // The names of the editor plug-in's two options, in its option map and its settings group. The
@@ -12,5 +15,13 @@ inline constexpr char kGuidedTour[] = "GuidedTour";
 // Text: the user's dye lists, an XML document whose root element is kDyesListRoot.
 inline constexpr char kDyesList[] = "DyesList";
 inline constexpr char kDyesListRoot[] = "DyesList";
+
+// The option's text when it can be a dye list document; empty for any other value (such as the
+// default, a list holding "Other"), which is then not read at all and gives no dyes.
+inline QString DyesListText(const QVariant& value)
+{
+    const QString text = value.toString();
+    return text.trimmed().startsWith(QLatin1Char('<')) ? text : QString();
+}
 } // namespace EditorOptions
 } // namespace AcsEditor

@@ -2,6 +2,9 @@
 
 #include "CApsEditedSet.h"
 
+#include "editor/model/dyes/CABIInfo.h"
+#include "editor/model/dyes/CDye.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -38,6 +41,32 @@ bool PanelsDiffer(const SetEDT& edited, const SetEDT& snapshot)
     a.sort();
     b.sort();
     return a != b;
+}
+
+// What tells a dye apart from any other: its name and, for an ABI dye, each of its details.
+QStringList DyeFacts(const CDye& dye)
+{
+    QStringList facts{dye.GetName()};
+    const IDyeInfo* pInfo = dye.GetDyeInfo();
+    if (pInfo && pInfo->GetKind() == IDyeInfo::KIND_ABI) {
+        const auto* pABI = static_cast<const CABIInfo*>(pInfo);
+        facts << pABI->GetDetector() << pABI->GetReporter() << pABI->GetQuencher() << pABI->GetDescription()
+              << pABI->GetComments() << pABI->GetSequence();
+    } else if (pInfo) {
+        facts << QString::number(pInfo->GetKind());
+    }
+    return facts;
+}
+
+// The dye text or the dye list (its dyes, their details and their order).
+bool DyesDiffer(const SetEDT& edited, const SetEDT& snapshot)
+{
+    if (edited.GetLegacyDyes() != snapshot.GetLegacyDyes())
+        return true;
+    const QList<CDye>& a = edited.GetDyeList().GetDyes();
+    const QList<CDye>& b = snapshot.GetDyeList().GetDyes();
+    return !std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                       [](const CDye& x, const CDye& y) { return DyeFacts(x) == DyeFacts(y); });
 }
 
 // A value of the set that differs from the snapshot's.
@@ -86,7 +115,7 @@ const std::array<SItem, 27> kItems = {{
     {"Pattern Parameters", &Differs<&SetEDT::GetPatternParameters>, false},
     {"Output rack format", &Differs<&SetEDT::GetOutputFormat>, true},
     {"Cycler File format", &Differs<&SetEDT::GetCyclerFileFormat>, true},
-    {"Dyes", &Differs<&SetEDT::GetLegacyDyes>, true},
+    {"Dyes", &DyesDiffer, true},
     {"DistributeNTCWithoutICToAllOutputPlates Flag", &Differs<&SetEDT::GetDistributeNTCWithoutICToAllOutputPlates>,
      false},
     {"ACS Name", &Differs<&SetEDT::GetAssayControlSetName>, false},

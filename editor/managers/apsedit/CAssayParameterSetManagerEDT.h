@@ -494,6 +494,8 @@ public:
     bool IsCyclerFileFormatToChoose() const { return m_cyclerFileFormatToChoose; }
     void ConfirmCyclerFileFormat() { m_cyclerFileFormatToChoose = false; }
     bool ValidateCyclerFileFormatChosen(QString& message) const;
+    // The edited set's format and the choice still owed: what the output page and the save judge.
+    bool ValidateCyclerFileFormatOfEditedSetAndChoice(QString& message);
     // The same decisions as findings (320019); "None" is not special here.
     bool CheckCyclerFileFormat(const CAssayParameterSet& set, FindingsList& findings) override;
     static QString GetCyclixQDyeNote(const QString& cyclerFileFormat);

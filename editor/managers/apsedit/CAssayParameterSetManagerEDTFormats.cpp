@@ -250,6 +250,11 @@ bool CAssayParameterSetManagerEDT::ValidateCyclerFileFormatChosen(QString& messa
     return false;
 }
 
+bool CAssayParameterSetManagerEDT::ValidateCyclerFileFormatOfEditedSetAndChoice(QString& message)
+{
+    return ValidateCyclerFileFormatOfEditedSet(message) && ValidateCyclerFileFormatChosen(message);
+}
+
 bool CAssayParameterSetManagerEDT::CheckCyclerFileFormat(const CAssayParameterSet& set, FindingsList& findings)
 {
     const QString format = set.GetCyclerFileFormat();

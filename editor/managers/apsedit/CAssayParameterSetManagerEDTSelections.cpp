@@ -323,7 +323,7 @@ bool CAssayParameterSetManagerEDT::IsAssayParameterSetValid(QString& message)
     // Every check runs; each that fails adds its text.
     const std::function<bool(QString&)> checks[] = {
         [this](QString& m) { return ValidateOutputFormat(m); },
-        [this](QString& m) { return ValidateCyclerFileFormatOfEditedSet(m) && ValidateCyclerFileFormatChosen(m); },
+        [this](QString& m) { return ValidateCyclerFileFormatOfEditedSetAndChoice(m); },
         [this](QString& m) { return ValidateSelectedStandards(m); },
         [this](QString& m) { return ValidateAssayControls(m); },
         [this](QString& m) { return ValidateAdditionalAssayControls(m); }};

@@ -89,7 +89,10 @@ CReportTable CAPSPDFWriter::CreateReport(const CAssayParameterSetEDT& set)
 void CAPSPDFWriter::AddIdentityRows(CReportTable& table) const
 {
     AddRow(table, Tr("Assay Parameter Set Name"), {m_set.GetAssayParameterSetName()});
-    AddRow(table, Tr("Package"), {m_set.GetProcessCategory()});
+    // A set of the package "Others" is stored without one and appears under "Others" on the
+    // touch screen.
+    const QString package = m_set.GetProcessCategory();
+    AddRow(table, Tr("Package"), {package.isEmpty() ? Tr("Others") : package});
     AddRow(table, Tr("(Touch Screen)"), {QString()});
     AddRow(table, Tr("Panels (optional)"), {m_set.GetPanels().join(QLatin1Char('\n'))});
     AddRow(table, Tr("Unique ID (optional)"), {OrNotAvailable(m_set.GetUID())});

@@ -253,6 +253,10 @@ TEST(MainWidgetHeader, IsLaidOutAfreshForEachPage)
         const QString title = dynamic_cast<IPage*>(rig.widget->GetStepPage(step.step))->GetTitle();
         // Each label is as wide as its text; the separator follows the headline at the layout's spacing.
         EXPECT_EQ(form.ContainerHeadLine->width(), form.ContainerHeadLine->sizeHint().width()) << qPrintable(headline);
+        // A label's size hint grows to its minimum size: the text's own advance is the measure.
+        EXPECT_LE(form.ContainerHeadLine->width(),
+                  form.ContainerHeadLine->fontMetrics().horizontalAdvance(headline) + 4)
+            << qPrintable(headline);
         EXPECT_EQ(form.ContainerHeadSeperator->isVisible(), !title.isEmpty()) << qPrintable(headline);
         EXPECT_EQ(form.ContainerSubHeadLine->isVisible(), !title.isEmpty()) << qPrintable(headline);
         if (!title.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "PageHand.h"
 
 #include "tests/csvconverter/XmlLint.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
@@ -38,8 +39,14 @@ protected:
         s_console = new CConsole(QStringLiteral("samples/local"), {QStringLiteral("libkPlugInICCalculator.so"),
                                                                    QStringLiteral("libkPluginCsvConverter.so")});
         QString error;
-        s_ready = s_console->Start(
-            [](const QDir&) { return MakeRunData(s_console->Folder() + QStringLiteral("/samples")); }, error);
+        {
+            // What the start traces as errors, for the tests to look at.
+            CTraceCapture traces;
+            s_ready = s_console->Start(
+                [](const QDir&) { return MakeRunData(s_console->Folder() + QStringLiteral("/samples")); }, error);
+            s_startErrors = traces.Find(QStringLiteral("ERROR"), QString());
+            s_startTraced = !traces.Lines().isEmpty();
+        }
         s_error = error;
         if (s_ready && !s_console->Login(QStringLiteral("admin"))) {
             s_ready = false;
@@ -161,5 +168,7 @@ protected:
     static inline CConsole* s_console = nullptr;
     static inline bool s_ready = false;
     static inline QString s_error;
+    static inline QStringList s_startErrors;
+    static inline bool s_startTraced = false;
 };
 } // namespace RunDataWalk

@@ -11,7 +11,9 @@
 #include "editor/model/acs/CAssayControlSet.h"
 #include "editor/model/aps/CAssayParameterSet.h"
 
+#include "ZELGUIControls/CErrorButton.h"
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -184,6 +186,181 @@ TEST_F(RunDataWalkInConsole, ANewAssayParameterSetThroughTheGuidedPagesIsFinishe
     EXPECT_GT(QFileInfo(desktop.m_opened[0]).size(), 0);
 }
 
+// Each definition of the run data becomes a set on exactly the run data, guided and quick: the
+// least a user has to answer, every page complete, Finish writes a set of that definition.
+struct SDefinitionWalk
+{
+    const char* definition;
+    bool guided;
+};
+
+class RunDataDefinitionWalk : public RunDataWalkInConsole, public ::testing::WithParamInterface<SDefinitionWalk>
+{
+protected:
+    QString Definition() const { return QLatin1String(GetParam().definition); }
+
+    // A control of the shown page the user can reach.
+    template<typename T>
+    T* Offered(const char* name) const
+    {
+        T* widget = Control<T>(name);
+        return widget && widget->isVisibleTo(CurrentStep()) && widget->isEnabled() ? widget : nullptr;
+    }
+    void PressIfOffered(const char* name)
+    {
+        if (auto* button = Offered<QAbstractButton>(name)) {
+            button->click();
+            Deliver(1);
+        }
+    }
+    void AnswerIfOffered(const char* combo, const QString& answer)
+    {
+        if (auto* pCombo = Offered<QComboBox>(combo)) {
+            ASSERT_TRUE(PageHand::ChooseInCombo(pCombo, answer)) << combo;
+        }
+    }
+    void EnterIfOffered(const char* name, const QString& text)
+    {
+        if (Offered<QLineEdit>(name)) {
+            ASSERT_NO_FATAL_FAILURE(Enter(name, text));
+        }
+    }
+    // A dilution series the definition asks for: its first concentration and its count.
+    void FillDilutionSeries()
+    {
+        if (auto* tabs = Control<QTabWidget>("AssayStandardDetailsTabWidget"); tabs && tabs->count() > 1)
+            tabs->setCurrentIndex(1);
+        ASSERT_NO_FATAL_FAILURE(EnterIfOffered("txtInitialConcentration", QStringLiteral("10000")));
+        ASSERT_NO_FATAL_FAILURE(EnterIfOffered("txtNumberofStandards", QStringLiteral("3")));
+    }
+    // On the output page: an output rack of the definition's category and, while the page asks for
+    // a cycler file format, the first one offered.
+    void ChooseOutput()
+    {
+        auto* racks = OnPage<QComboBox>("cmbOutRackFormat");
+        ASSERT_NE(racks, nullptr);
+        ASSERT_GT(racks->count(), 0) << "no output rack for " << qPrintable(Definition());
+        if (racks->currentIndex() < 0) {
+            ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbOutRackFormat", racks->itemText(0)));
+        }
+        auto* cycler = OnPage<QComboBox>("cmbCyclerFileFormat");
+        ASSERT_NE(cycler, nullptr);
+        if (cycler->currentData().toString() == QLatin1String("Select")) {
+            for (int i = 0; i < cycler->count(); ++i) {
+                if (!cycler->itemData(i).isValid()) {
+                    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbCyclerFileFormat", cycler->itemText(i)));
+                    break;
+                }
+            }
+        }
+        EXPECT_FALSE(Offered<QAbstractButton>("btnWarnCyclerFileFormat")) << qPrintable(Definition());
+        EXPECT_FALSE(Offered<QAbstractButton>("btnWarnOutputRackFormat")) << qPrintable(Definition());
+    }
+    // The warning buttons the shown page shows, by name.
+    std::string Warnings() const
+    {
+        QStringList shown;
+        for (CErrorButton* button : CurrentStep()->findChildren<CErrorButton*>())
+            if (button->isVisibleTo(CurrentStep()))
+                shown << button->objectName();
+        return shown.join(QLatin1Char(',')).toStdString();
+    }
+    bool MarkerOffered(const QString& title) const
+    {
+        for (QAbstractButton* button : m_pEditor->findChildren<QAbstractButton*>()) {
+            if (button->text() == title && button->isVisibleTo(m_pEditor))
+                return button->isEnabled();
+        }
+        return false;
+    }
+    // The boxes shown so far only inform of what the definition fixes (a dilution series it
+    // includes, a normalization it cannot have).
+    void ExpectOnlyInformation()
+    {
+        for (const QString& box : Console().Boxes().TitlesAndTexts())
+            EXPECT_TRUE(box.startsWith(QStringLiteral("Info|"))) << qPrintable(box);
+        Console().Boxes().Clear();
+    }
+};
+
+TEST_P(RunDataDefinitionWalk, TheDefinitionBecomesASetOnTheRunData)
+{
+    CDesktopRequests desktop;
+    const QStringList before = WrittenSets();
+    ASSERT_NO_FATAL_FAILURE(StartEditor(GetParam().guided));
+    ASSERT_NO_FATAL_FAILURE(Press("btnAPSProcess"));
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+    if (GetParam().guided) {
+        ASSERT_EQ(Now(), "AcsEditor::CFirstDialog") << Boxes();
+        ASSERT_NO_FATAL_FAILURE(Press("NoPackageRadio"));
+        ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+        ASSERT_EQ(Now(), "AcsEditor::CAPSAssayDefinition");
+        ASSERT_NO_FATAL_FAILURE(ChooseInTree("treeAssayDefName", Definition()));
+        for (const char* no : {"rdbtnUseMasterMixNo", "rbtnStandardDilutionSeriesNo", "rdbtnDefineCustomPatternNo"})
+            ASSERT_NO_FATAL_FAILURE(PressIfOffered(no));
+        ASSERT_NO_FATAL_FAILURE(ExpectOnlyInformation());
+        ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+        for (int step = 0; step < 8 && Now() != "AcsEditor::CAPSAdditionalInfo"; ++step) {
+            const std::string page = Now();
+            if (page == "AcsEditor::CAPSSampleInput") {
+                ASSERT_NO_FATAL_FAILURE(PressIfOffered("rdbtnDoesNotUseInternalControl"));
+            } else if (page == "AcsEditor::CAPSQuantificationStd") {
+                ASSERT_NO_FATAL_FAILURE(FillDilutionSeries());
+            } else if (page == "AcsEditor::CAPSAssayOutput") {
+                ASSERT_NO_FATAL_FAILURE(ChooseOutput());
+            } else if (page == "AcsEditor::CAPSIntegratedRun") {
+                ASSERT_NO_FATAL_FAILURE(PressIfOffered("rdbtnUseAssayInIntegratedRunNo"));
+            }
+            ASSERT_NO_FATAL_FAILURE(Footer("NextButton")) << page << " warns " << Warnings();
+        }
+    } else {
+        ASSERT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup2") << Boxes();
+        ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbAssayDef", Definition()));
+        for (const char* question : {"cmbMasterMixQues_2", "cmbDoesSampleContainIC", "cmbStandardDilutionSeries",
+                                     "cmbNormalization", "cmbAssayRack"})
+            ASSERT_NO_FATAL_FAILURE(AnswerIfOffered(question, QStringLiteral("No")));
+        ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbPackage", QStringLiteral("Others")));
+        ASSERT_NO_FATAL_FAILURE(ExpectOnlyInformation());
+        // The standards and controls of a definition that has them.
+        if (MarkerOffered(QStringLiteral("Standards/Controls"))) {
+            ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("Standards/Controls")));
+            // A series the definition asks for is given on the standards page, opened by Modify.
+            if (Offered<QAbstractButton>("btnWarnStdSeries")) {
+                OnPage<QTabWidget>("AssayStandardDetailsTabWidget")->setCurrentIndex(1);
+                ASSERT_NO_FATAL_FAILURE(Click("btnModifyAssayStandards"));
+                ASSERT_EQ(Now(), "AcsEditor::CAPSQuantificationStd") << Boxes();
+                ASSERT_NO_FATAL_FAILURE(FillDilutionSeries());
+                ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
+            }
+            EXPECT_EQ(Warnings(), std::string()) << Now();
+        }
+        ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("Output/Dyes")));
+        ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput") << Boxes();
+        ASSERT_NO_FATAL_FAILURE(ChooseOutput());
+        ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));
+    }
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAdditionalInfo") << Boxes();
+    ASSERT_NO_FATAL_FAILURE(PressIfOffered("rdbtnUseAssayInIntegratedRunInQuickTourNo"));
+    const QString name = Definition()
+                         + (GetParam().guided ? QStringLiteral(" Guided Walk") : QStringLiteral(" Quick Walk"));
+    CAssayParameterSet set;
+    ASSERT_NO_FATAL_FAILURE(FinishSet(name, before, set));
+    EXPECT_EQ(set.GetAssayDefinitionName(), Definition());
+    EXPECT_FALSE(set.GetOutputFormat().isEmpty());
+    ASSERT_EQ(desktop.m_opened.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedDefinition, RunDataDefinitionWalk,
+                         ::testing::Values(SDefinitionWalk{"HBV Quant", true}, SDefinitionWalk{"CMV Quant", true},
+                                           SDefinitionWalk{"Disc Screen", true}, SDefinitionWalk{"HBV Quant", false},
+                                           SDefinitionWalk{"CMV Quant", false}, SDefinitionWalk{"Disc Screen", false}),
+                         [](const ::testing::TestParamInfo<SDefinitionWalk>& info) {
+                             QString name = QLatin1String(info.param.definition)
+                                            + (info.param.guided ? "Guided" : "Quick");
+                             name.remove(QLatin1Char(' '));
+                             return name.toStdString();
+                         });
+
 TEST_F(RunDataWalkInConsole, ANewAssayParameterSetThroughTheQuickPagesIsFinished)
 {
     CDesktopRequests desktop;
@@ -343,6 +520,87 @@ TEST_F(RunDataWalkInConsole, TheCalculatorsDefaultModeOpensTheInternalControlFie
     icPerEluate->setText(top);
     Deliver();
     EXPECT_TRUE(calculate->isEnabled()) << qPrintable(range->text()) << Boxes();
+}
+
+// The header after a long title and then a short one: each label as wide as its text, the
+// separator right after the headline, as in a fresh console.
+TEST_F(RunDataWalkInConsole, TheHeaderIsAsTightAfterALongTitleAsInAFreshConsole)
+{
+    const QString folder = TestPaths::Screenshots() + QStringLiteral("/editor");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto expectTight = [this](const char* shot) {
+        auto* headline = Find<QLabel>("ContainerHeadLine");
+        auto* separator = Find<QLabel>("ContainerHeadSeperator");
+        auto* title = Find<QLabel>("ContainerSubHeadLine");
+        ASSERT_TRUE(headline && separator && title);
+        // Each label as wide as its text (a label's size hint grows to its minimum size: the text's
+        // own advance is the measure).
+        for (const QLabel* label : {headline, title})
+            EXPECT_LE(label->width(), label->fontMetrics().horizontalAdvance(label->text()) + 4)
+                << qPrintable(label->text());
+        if (separator->isVisible()) {
+            EXPECT_EQ(separator->x(),
+                      headline->geometry().right() + 1 + Find<QWidget>("HeaderFrame")->layout()->spacing())
+                << qPrintable(headline->text());
+        }
+        EXPECT_TRUE(Console().Window().grab().save(TestPaths::Screenshots() + QStringLiteral("/editor/")
+                                                   + QLatin1String(shot)));
+    };
+    ASSERT_TRUE(EditFromFileTransfer(QStringLiteral("APS_HBV_Routine.xml"), QStringLiteral("Assay Parameter Set")))
+        << Boxes();
+    Deliver();
+    EXPECT_EQ(Header(), QStringLiteral("Edit of Assay Parameter Set HBV_Routine"));
+    ASSERT_NO_FATAL_FAILURE(expectTight("header_long_title.png"));
+    Console().Boxes().AnswerNext({QMessageBox::Yes});
+    ASSERT_NO_FATAL_FAILURE(Footer("CancelButton"));
+    ASSERT_TRUE(EditFromFileTransfer(QStringLiteral("ACS_Influenza.xml"))) << Boxes();
+    Deliver();
+    EXPECT_EQ(Header(), QStringLiteral("Edit of Assay Control Set"));
+    ASSERT_NO_FATAL_FAILURE(expectTight("header_short_title_after_long.png"));
+}
+
+// The console starts on the run data, and the assay-setup work flow starts on it, without an error
+// of any check (labware catalog, readers).
+TEST_F(RunDataWalkInConsole, TheConsoleAndTheAssaySetupStartWithoutAnErrorOnTheRunData)
+{
+    EXPECT_TRUE(s_startTraced) << "the start traced nothing: the traces were not captured";
+    EXPECT_TRUE(s_startErrors.isEmpty()) << qPrintable(s_startErrors.join(QLatin1Char('\n')));
+    CTraceCapture traces;
+    ASSERT_TRUE(traces.IsReady());
+    ASSERT_NO_FATAL_FAILURE(StartEditor(true));
+    ASSERT_NO_FATAL_FAILURE(Press("btnAPSProcess"));
+    EXPECT_EQ(Now(), "AcsEditor::CFirstDialog") << Boxes();
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+    EXPECT_FALSE(traces.Lines().isEmpty()) << "the traces were not captured";
+    const QStringList errors = traces.Find(QStringLiteral("ERROR"), QString());
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+}
+
+// A faulty definition beside the run data's: one click warns of it once, also when the console
+// activates the editor again while the box is open.
+TEST_F(RunDataWalkInConsole, AFaultyDefinitionIsWarnedOfOnceForOneClick)
+{
+    const QString faulty = Local(QStringLiteral("data/AssayDefinitions/AD_Faulty.xml"));
+    ASSERT_TRUE(QFileInfo::exists(QFileInfo(faulty).absolutePath())) << qPrintable(faulty);
+    {
+        QFile file(faulty);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AssayDefinition Type=\"Object\">\n");
+    }
+    int activations = 0;
+    Console().Boxes().OnEveryBox([&activations](CZELMessageBox&) {
+        if (activations++ == 0) {
+            Console().Manager().ActivatePlugin(kEditorId);
+            QCoreApplication::processEvents();
+        }
+    });
+    ASSERT_NO_FATAL_FAILURE(StartEditor(true));
+    ASSERT_NO_FATAL_FAILURE(Press("btnAPSProcess"));
+    Deliver();
+    Console().Boxes().OnEveryBox({});
+    QFile::remove(faulty);
+    EXPECT_GE(activations, 1);
+    EXPECT_EQ(Console().Boxes().Titled(QStringLiteral("Warnings while updating files")).size(), 1u) << Boxes();
 }
 
 TEST_F(RunDataWalkInConsole, TheCalculatorComputesTheSampleSetAndPrintsItsReport)

@@ -7,9 +7,11 @@
 
 #include "tests/csvconverter/XmlLint.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
+#include "core/procevent/CProcEvent.h"
 #include "editor/admodel/definitions/CAssayDefinitionManager.h"
 #include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/labware/types/CRackType.h"
@@ -62,7 +64,7 @@ struct SDocumentCase
 };
 const SDocumentCase kDocumentCases[] = {
     {"AssayDefinition", 3},     {"NormalizationDefinition", 2}, {"AssayControlSet", 4},
-    {"AssayParameterSet", 2},   {"OutputRackFormatList", 1},    {"LabwareType", 6},
+    {"AssayParameterSet", 2},   {"OutputRackFormatList", 1},    {"LabwareType", 7},
     {"DilutionLabwareList", 1}, {"ReagentLabwareList", 1},      {"LabwareVersionTable", 1},
     {"ProtocolLabwareMap", 1},
 };
@@ -332,13 +334,31 @@ TEST_F(StandinRunData, TheLabwareCatalogReadsTheOutputPlatesAndTheDilutionLabwar
                               Local(QStringLiteral("data/ReagentDefinitions/")));
     QStringList racks = catalog.GetRackTypeIds();
     racks.sort();
-    EXPECT_EQ(racks, (QStringList{"Plate96", "Rack96", "SampleRack24"}));
+    EXPECT_EQ(racks, (QStringList{"Disc72", "Plate96", "Rack96", "SampleRack24"}));
     EXPECT_EQ(catalog.GetDilutionLabwareList(), (QStringList{"Rack96", "SampleRack24"}));
-    for (const char* output : {"Plate96", "Rack96"}) {
+    // An output rack of every category the output rack format list names.
+    for (const auto& [output, category] : {std::pair{"Plate96", "PCR"}, {"Rack96", "PCR"}, {"Disc72", "CyclixDisc"}}) {
         const CRackType* rack = catalog.FindRackType(QLatin1String(output));
         ASSERT_NE(rack, nullptr) << output;
-        EXPECT_EQ(rack->GetLabwareCategoryOutput(), QStringLiteral("PCR")) << output;
+        EXPECT_EQ(rack->GetLabwareCategoryOutput(), QLatin1String(category)) << output;
     }
+    catalog.Clear();
+}
+
+TEST_F(StandinRunData, TheLabwarePassesEveryCheckOfTheCatalog)
+{
+    CTraceCapture traces;
+    ASSERT_TRUE(traces.IsReady());
+    CLabwareManager& catalog = CLabwareManager::GetInstance();
+    catalog.Clear();
+    std::list<CProcEvent> events;
+    EXPECT_TRUE(catalog.Initialize(Local(QStringLiteral("data/Labware/AS/")),
+                                   Local(QStringLiteral("data/ReagentDefinitions/")), events));
+    EXPECT_TRUE(events.empty()) << qPrintable(CProcEventListToStringList(events, 0).join(QLatin1Char('\n')));
+    // One rack type of each shape the instrument identifies.
+    EXPECT_EQ(catalog.GetTubeCartridgeRackTypeId(), QStringLiteral("SampleRack24"));
+    const QStringList errors = traces.Find(QStringLiteral("ERROR"), QString());
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
     catalog.Clear();
 }
 } // namespace

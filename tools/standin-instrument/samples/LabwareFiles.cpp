@@ -107,7 +107,8 @@ struct SRack
     int columns;
     int pitch;              // row and column distance
     QString outputCategory; // empty: no output rack
-    QString shape;
+    QString shape;          // one rack type at most per shape the instrument identifies
+    QString adapter;        // the adapter the rack stands on
 };
 
 // A rectangular rack type; its containers are the rack's own "Well" (fixedWell) or the tubes it
@@ -133,9 +134,7 @@ QString RackFile(const SRack& rack, bool fixedWell)
                             {"LabwareCategoryOutput", rack.outputCategory},
                             {"LabwareCategoryInput", QStringLiteral("Input")},
                             {"ContainerBaseHeight", QStringLiteral("15")}});
-            document.Object("StructureInformation", [&] {
-                document.Items({{"AdapterName", QStringLiteral("Adapter ") + rack.id}});
-            });
+            document.Object("StructureInformation", [&] { document.Items({{"AdapterName", rack.adapter}}); });
             if (fixedWell) {
                 LiquidContainer(document, QStringLiteral("Well"), QStringLiteral("Well"));
             } else {
@@ -200,15 +199,29 @@ QString ProtocolLabwareMap()
 
 QList<SLabwareFile> LabwareFolderFiles()
 {
-    const SRack rack96{QStringLiteral("Rack96"), QStringLiteral("PCR rack 96"),  8, 12, 90,
-                       QStringLiteral("PCR"),    QStringLiteral("TubeCartridge")};
-    const SRack plate96{QStringLiteral("Plate96"), QStringLiteral("PCR plate 96"), 8, 12, 90,
-                        QStringLiteral("PCR"),     QStringLiteral("TubeCartridge")};
-    const SRack samples{QStringLiteral("SampleRack24"),     QStringLiteral("Sample rack 24"), 4, 6, 180, QString(),
-                        QStringLiteral("RodcoverCartridge")};
+    // The output racks are told apart by their barcodes, not by their shape; the sample rack is
+    // the instrument's tube cartridge.
+    const QString byBarcode = QStringLiteral("NotShapeIdentifiable");
+    const SRack rack96{
+        QStringLiteral("Rack96"),        QStringLiteral("PCR rack 96"), 8, 12, 90, QStringLiteral("PCR"), byBarcode,
+        QStringLiteral("Adapter Rack96")};
+    const SRack plate96{
+        QStringLiteral("Plate96"),        QStringLiteral("PCR plate 96"), 8, 12, 90, QStringLiteral("PCR"), byBarcode,
+        QStringLiteral("Adapter Plate96")};
+    const SRack disc{QStringLiteral("Disc72"),
+                     QStringLiteral("Cycler disc 72"),
+                     6,
+                     12,
+                     90,
+                     QStringLiteral("CyclixDisc"),
+                     byBarcode,
+                     QStringLiteral("CyclixDiscAdapter")};
+    const SRack samples{QStringLiteral("SampleRack24"),  QStringLiteral("Sample rack 24"),      4, 6, 180, QString(),
+                        QStringLiteral("TubeCartridge"), QStringLiteral("Adapter SampleRack24")};
     return {
         {"Rack96.xml", RackFile(rack96, true)},
         {"Plate96.xml", RackFile(plate96, true)},
+        {"Disc72.xml", RackFile(disc, true)},
         {"SampleRack24.xml", RackFile(samples, false)},
         {"Tube1.xml", ContainerFile(QStringLiteral("Tube1"), QStringLiteral("Tube 2 ml"))},
         {"Tube2.xml", ContainerFile(QStringLiteral("Tube2"), QStringLiteral("Tube 1.5 ml"))},

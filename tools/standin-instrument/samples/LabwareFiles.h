@@ -13,8 +13,9 @@ struct SLabwareFile
     QString text;     // the XML document
 };
 
-// The labware folder's files: the output plates "Rack96" and "Plate96" (category "PCR"), the sample
-// rack "SampleRack24" taking the tubes "Tube1" or "Tube2", the well "Well", the dilution labware
+// The labware folder's files: the output plates "Rack96" and "Plate96" (category "PCR"), the cycler
+// disc "Disc72" (category "CyclixDisc"), the sample rack "SampleRack24" (the tube cartridge) taking
+// the tubes "Tube1" or "Tube2", the well "Well", the dilution labware
 // list (Rack96, SampleRack24), the reagent labware list (Tube1) and the protocol labware map.
 QList<SLabwareFile> LabwareFolderFiles();
 

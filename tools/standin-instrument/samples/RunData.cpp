@@ -133,7 +133,8 @@ CAssayDefinition HbvQuant()
     return definition;
 }
 
-// "CMV Quant": a ready-to-use master mix and a mandatory dilution series "CMV Std".
+// "CMV Quant": a ready-to-use master mix and a mandatory dilution series "CMV Std" of standards
+// pipetted twice.
 CAssayDefinition CmvQuant()
 {
     CAssayDefinition definition = Definition(QStringLiteral("CMV Quant"), QStringLiteral("Viral Load"), false,
@@ -141,15 +142,17 @@ CAssayDefinition CmvQuant()
     CDilutionParameters series;
     series.m_strNameOfStandardSeries = QStringLiteral("CMV Std");
     series.m_bIsOptional = false;
+    // The standards of the series are pipetted twice each, as those of "HBV Quant".
+    definition.GetStandardList().m_nDefaultNumberOfReplicates = 2;
     definition.GetStandardList().SetDilutionParameters(series);
     return definition;
 }
 
-// "Disc Screen": on the cycler disc (output category "CyclixDisc"), without standards.
+// "Disc Screen": on the cycler disc "Disc72" (output category "CyclixDisc"), without standards.
 CAssayDefinition DiscScreen()
 {
     return Definition(QStringLiteral("Disc Screen"), QStringLiteral("Cycler Disc"), false, QStringLiteral("CyclixDisc"),
-                      QString());
+                      QStringLiteral("Disc72"));
 }
 
 CNormalizationDefinition Normalization(const QString& name, const QString& application, const QString& unit)
@@ -254,6 +257,13 @@ bool WriteAssaySetupData(const QString& localRoot, QString& error)
 
 bool WriteInstallationData(const QString& applicationRoot, QString& error)
 {
+    // The installation's normalization definition folder, which the editor reads before it turns
+    // to the folder of the file transfer.
+    const QString normalizations = QDir(applicationRoot).filePath(QStringLiteral("data/NormalizationDefinitions"));
+    if (!QDir().mkpath(normalizations)) {
+        error = QStringLiteral("%1 could not be made").arg(normalizations);
+        return false;
+    }
     COutPutRackFormatList formats = OutputRackFormats();
     const QString path = QDir(applicationRoot).filePath(QStringLiteral("data/AssayParameterSupport/"))
                          + QLatin1String(COutPutRackFormatList::FILE_NAME);

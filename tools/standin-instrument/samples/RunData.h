@@ -17,6 +17,6 @@ namespace StandinSamples
 bool WriteAssaySetupData(const QString& localRoot, QString& error);
 
 // Writes the installation's output rack format list (<root>/data/AssayParameterSupport) unless it
-// is there.
+// is there, and makes the installation's normalization definition folder.
 bool WriteInstallationData(const QString& applicationRoot, QString& error);
 } // namespace StandinSamples

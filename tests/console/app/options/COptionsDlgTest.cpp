@@ -22,6 +22,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionSpinBox>
+#include <QTabBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +223,41 @@ TEST_F(OptionsDlgTest, LanguageOutsideTheListShowsTheFirstAndNoListChangesNothin
     Child<QPushButton>(*dialog, "okButton")->click();
     EXPECT_EQ(m_option.GetOption(QStringLiteral("Language")), QVariant(QStringLiteral("it")));
     EXPECT_EQ(m_boxes.TitlesAndTexts(), QStringList());
+}
+
+TEST_F(OptionsDlgTest, EveryTabOfTheConsolesPlugInsShowsWithoutScrollArrows)
+{
+    // As the console shows it: its style and its font, the tabs of the plug-ins with a page.
+    const QFont previousFont = QApplication::font();
+    ZELStyle::Install();
+    std::vector<std::unique_ptr<COptionsPlugin>> plugins;
+    QList<IPlugin*> list;
+    for (const char* caption :
+         {"File Transfer", "Process Definition", "Auto Transfer", "Checksum Validator", "CSV Conversion"}) {
+        plugins.push_back(std::make_unique<COptionsPlugin>(QLatin1String(caption), true, m_log));
+        list << plugins.back().get();
+    }
+    {
+        auto dialog = Open(list);
+        dialog->show();
+        QCoreApplication::processEvents();
+        auto* tabs = Child<CZELTabWidget>(*dialog, "TabWidget");
+        const QTabBar* bar = tabs->tabBar();
+        ASSERT_EQ(bar->count(), 6);
+        for (int i = 0; i < bar->count(); ++i)
+            EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << qPrintable(bar->tabText(i));
+        for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+            EXPECT_FALSE(arrow->isVisible());
+        // Fixed at its width, the height as before.
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+        EXPECT_GE(dialog->width(), 650);
+        EXPECT_EQ(dialog->height(), 479);
+        const QString folder = TestPaths::Screenshots() + QStringLiteral("/console");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        EXPECT_TRUE(dialog->grab().save(folder + QStringLiteral("/options-dialog-every-plugin.png")));
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(previousFont);
 }
 
 TEST_F(OptionsDlgTest, Screenshot)

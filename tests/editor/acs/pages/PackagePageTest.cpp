@@ -84,6 +84,9 @@ TEST_F(PackagePage, KeywordsAndNonLatinTextsAreRefusedWithoutChangingTheSet)
     } const cases[] = {
         {"New", "New is a keyword, it cannot be used as a name of package."},
         {"OTHERS", "Others is a keyword, it cannot be used as a name of package."},
+        // Blanks around a keyword do not make it a name.
+        {"others ", "Others is a keyword, it cannot be used as a name of package."},
+        {" new", "New is a keyword, it cannot be used as a name of package."},
         {"Gr\u00FCn", "Input value cannot be empty and cannot contain non-latin characters e.g. \u00E4\u00F6\u00FC"
                       "\u00C4\u00D6\u00DC"},
     };

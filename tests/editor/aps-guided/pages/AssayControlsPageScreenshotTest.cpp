@@ -7,6 +7,7 @@
 #include "tests/support/consolehost/CConsoleHost.h"
 
 #include <QDir>
+#include <QHeaderView>
 
 namespace AssayControlsPageScreenshotTests
 {
@@ -48,6 +49,18 @@ TEST_F(AssayControlsPageScreenshots, NTCRowsSelectedDeselectedAndUserControls)
         EXPECT_GE(table->height(), 113);
         EXPECT_GT(table->rowViewportPosition(0), -1);
         EXPECT_GT(table->columnWidth(nameColumn), 60);
+        // Every name shows whole at the window's default size (the name column takes the room
+        // the table has), and each carries its tooltip.
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QModelIndex name = table->model()->index(row, nameColumn);
+            const QString text = name.data().toString();
+            if (text.isEmpty())
+                continue;
+            EXPECT_LE(table->fontMetrics().horizontalAdvance(text) + 6, table->columnWidth(nameColumn))
+                << qPrintable(text);
+            EXPECT_EQ(name.data(Qt::ToolTipRole).toString(), text);
+        }
+        EXPECT_EQ(table->horizontalHeader()->sectionResizeMode(nameColumn), QHeaderView::Stretch);
     }
     EXPECT_TRUE(console.Grab().save(folder + QStringLiteral("/aps_assay_controls.png")));
 }

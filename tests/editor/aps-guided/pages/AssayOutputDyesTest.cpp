@@ -4,7 +4,9 @@
 
 #include "editor/managers/apsedit/SDyeTable.h"
 
+#include <QDir>
 #include <QItemSelectionModel>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -234,6 +236,56 @@ TEST_F(AssayOutputDyesTest, ANonLatinTextInAnyDyeFieldShowsItsWarning)
         Type(f.field, QStringLiteral("Gruen"));
         EXPECT_FALSE(Shown(f.button));
         EXPECT_TRUE(Child<CZELLineEdit>(f.field)->GetValidity());
+    }
+}
+} // namespace
+
+namespace
+{
+// A set opened from its file: a dye of the definition ticked and a dye of the user's added are
+// changes of the set at once (the frame offers Save), and the history names them.
+TEST_F(AssayOutputDyesTest, ADyeTickedOrAddedInAnOpenedSetIsAChangeNamedInTheHistory)
+{
+    const QTemporaryDir root;
+    const QString sets = UseSetFolder(root);
+    WriteRackFormats({QStringLiteral("X")});
+    NewSet(kDyeMix, QStringLiteral("Rack96"), QStringLiteral("X"));
+    m_pManager->SetAuthor(QStringLiteral("Tester"));
+    ASSERT_TRUE(m_pManager->SaveAssayParameterSet(true));
+    const QString path = QDir(sets).filePath(m_pManager->GetFileName());
+
+    const struct
+    {
+        const char* edit;
+        bool tick; // else: added
+        QStringList saved;
+    } cases[] = {{"ticked", true, {QStringLiteral("FAM")}}, {"added", false, {QStringLiteral("ROX")}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        CProcEvent event;
+        ASSERT_TRUE(m_pManager->LoadAssayParameterSet(path, event)) << qPrintable(event.GetLogText(false, 0));
+        Show(Editing);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(m_pManager->HasChanges()) << qPrintable(m_pManager->GetChangeDescription(false));
+        if (c.tick) {
+            // The table's check box, as a click sets it.
+            QAbstractItemModel* pModel = Table("tblDyes")->model();
+            const int row = RowOf("tblDyes", QStringLiteral("FAM"));
+            ASSERT_GE(row, 0);
+            ASSERT_TRUE(pModel->setData(pModel->index(row, 0), Qt::Checked, Qt::CheckStateRole));
+        } else {
+            Type("txtDyes", QStringLiteral("ROX"));
+            Press("btnAddDye");
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(m_pManager->HasChanges());
+        EXPECT_TRUE(m_pManager->HasContentChanges());
+        QStringList names;
+        for (const CDye& dye : m_pManager->GetEditedAssayParameterSet()->GetDyeList().GetDyes())
+            names << dye.GetName();
+        EXPECT_EQ(names, c.saved);
+        EXPECT_TRUE(m_pManager->GetHistoryText(false).split(QLatin1Char('\n')).contains(QStringLiteral("Dyes")))
+            << qPrintable(m_pManager->GetHistoryText(false));
     }
 }
 } // namespace

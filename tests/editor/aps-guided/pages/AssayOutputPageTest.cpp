@@ -383,13 +383,8 @@ QString Section(const QString& xml, const char* name)
 
 TEST_F(PatternPreviewTest, TheSavedSetHoldsTheFormatsTheCheckedDyesAndThePattern)
 {
-    // The set folder inside a folder of the test's own, so that its backup folder beside it goes too.
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    const QString sets = root.filePath(QStringLiteral("sets"));
-    ASSERT_TRUE(QDir().mkpath(sets));
-    std::list<CProcEvent> events;
-    ASSERT_TRUE(m_pManager->SetAssayParameterSetDir(sets, events));
+    const QTemporaryDir root;
+    const QString sets = UseSetFolder(root);
     WriteRackFormats({QStringLiteral("ABI"), QStringLiteral("X")});
     NewSet(kDyeMix, QStringLiteral("Rack96"), QStringLiteral("ABI"));
     m_pManager->SetUseCustomPattern(true);
@@ -445,9 +440,9 @@ TEST_F(PatternPreviewTest, TheSavedSetHoldsTheFormatsTheCheckedDyesAndThePattern
 }
 } // namespace
 
-// A new set whose definition offers two cycler file formats: the first display shows "None" and
-// stores nothing; picking an output rack format offers "Select", which holds the page and the
-// save until a format is chosen.
+// A new set whose definition offers two cycler file formats: the first display shows "Select" with
+// its warning and stores nothing; picking an output rack format stores "Select"; the page and the
+// save are held until a format is chosen.
 TEST_F(CAssayOutputTest, ANewSetIsOfferedTheCyclerFileFormatChoiceOnceAnOutputRackFormatIsPicked)
 {
     NewSet(kInstrumentMix, QString(), QStringLiteral("Y"));
@@ -460,9 +455,12 @@ TEST_F(CAssayOutputTest, ANewSetIsOfferedTheCyclerFileFormatChoiceOnceAnOutputRa
 
     Show(GuidedNew);
     EXPECT_EQ(Items(CyclerCombo()), QStringList({"Select", "None", "X", "Y"}));
-    EXPECT_EQ(CyclerCombo()->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(CyclerCombo()->currentText(), QStringLiteral("Select"));
     EXPECT_EQ(m_pManager->GetCyclerFileFormat(), QString());
-    EXPECT_FALSE(Shown("btnWarnCyclerFileFormat"));
+    EXPECT_FALSE(m_pPage->IsValid());
+    EXPECT_TRUE(Shown("btnWarnCyclerFileFormat"));
+    EXPECT_FALSE(CyclerCombo()->IsComboValid());
+    EXPECT_EQ(BoxOf("btnWarnCyclerFileFormat"), QStringLiteral("Invalid input|") + cyclerMessage);
 
     const QString other = m_pManager->GetOutputFormat() == QLatin1String("Rack96") ? QStringLiteral("RackTubes")
                                                                                    : QStringLiteral("Rack96");
@@ -482,7 +480,8 @@ TEST_F(CAssayOutputTest, ANewSetIsOfferedTheCyclerFileFormatChoiceOnceAnOutputRa
     EXPECT_FALSE(reason.contains(cyclerMessage)) << qPrintable(reason);
 }
 
-// "None" picked from the list is a choice; "None" shown before any choice is not.
+// "None" picked from the list is a choice; the page shows the choice owed before it as it shows
+// every fault: its warning, the combo marked, the page invalid.
 TEST_F(CAssayOutputTest, NoneChosenFromTheListLetsANewSetBeSaved)
 {
     NewSet(kInstrumentMix, QString());
@@ -492,9 +491,15 @@ TEST_F(CAssayOutputTest, NoneChosenFromTheListLetsANewSetBeSaved)
     QString reason;
     m_pManager->IsAssayParameterSetValid(reason);
     EXPECT_TRUE(reason.contains(cyclerMessage)) << qPrintable(reason);
+    EXPECT_FALSE(m_pPage->IsValid());
+    EXPECT_TRUE(Shown("btnWarnCyclerFileFormat"));
+    EXPECT_FALSE(CyclerCombo()->IsComboValid());
 
     Choose(CyclerCombo(), QStringLiteral("None"));
     EXPECT_EQ(CyclerCombo()->currentText(), QStringLiteral("None"));
+    EXPECT_TRUE(m_pPage->IsValid());
+    EXPECT_FALSE(Shown("btnWarnCyclerFileFormat"));
+    EXPECT_TRUE(CyclerCombo()->IsComboValid());
     reason.clear();
     m_pManager->IsAssayParameterSetValid(reason);
     EXPECT_FALSE(reason.contains(cyclerMessage)) << qPrintable(reason);

@@ -17,9 +17,11 @@
 #include "ZELGUIControls/CZELGDPllusTableView.h"
 #include "ZELGUIControls/CZELLineEdit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,16 @@ protected:
         file.write(text.toUtf8());
         file.close();
         ASSERT_TRUE(m_pManager->LoadOutPutRackFormatList(path));
+    }
+
+    // The manager's set folder inside the temporary folder, so that its backup folder beside it
+    // goes with it; the folder's path.
+    QString UseSetFolder(const QTemporaryDir& root)
+    {
+        const QString sets = root.filePath(QStringLiteral("sets"));
+        std::list<CProcEvent> events;
+        EXPECT_TRUE(root.isValid() && QDir().mkpath(sets) && m_pManager->SetAssayParameterSetDir(sets, events));
+        return sets;
     }
 
     // A new edited set of the definition, the definition selected; output and cycler file format

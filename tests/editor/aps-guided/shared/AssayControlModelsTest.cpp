@@ -215,7 +215,11 @@ TEST(SelectedAssayControlSet, PaintsEachBlockWithItsColoursTicksAndFlags)
             }
             if (column != CSelectedAssayControlSet::ColumnDistribution) {
                 EXPECT_FALSE(cell.data(Qt::CheckStateRole).isValid());
-                EXPECT_FALSE(cell.data(Qt::ToolTipRole).isValid());
+                // The name carries itself as its tooltip (shown whole when its column cuts it).
+                if (column == CSelectedAssayControlSet::ColumnName)
+                    EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), cell.data().toString());
+                else
+                    EXPECT_FALSE(cell.data(Qt::ToolTipRole).isValid());
                 EXPECT_EQ(changeable->flags(cell), look.nameFlags);
                 EXPECT_EQ(fixed->flags(fixed->index(row, column)), look.nameFlags);
             }

@@ -136,6 +136,9 @@ TEST_F(QuickAssayPage, KeywordNamesAreRefusedAndLeaveThePageIncomplete)
         {"NEW", "New is a keyword, it cannot be used as a name of package."},
         {"others", "Others is a keyword, it cannot be used as a name of package.."},
         {"oThErS", "Others is a keyword, it cannot be used as a name of package.."},
+        // Blanks around a keyword do not make it a name.
+        {"others ", "Others is a keyword, it cannot be used as a name of package.."},
+        {" new", "New is a keyword, it cannot be used as a name of package."},
         // Not a keyword, but not taken either: the Latin check's message.
         {"K\u00e4se", nullptr},
     };

@@ -8,6 +8,7 @@
 #include "tests/support/CFakePluginManager.h"
 #include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "console/app/options/COptionsDlg.h"
@@ -140,6 +141,34 @@ TEST_F(OptionsDialogTest, DyeNamesGoThroughTheDialogTheSettingsAndTheControllerU
     }
     EXPECT_EQ(names, (QStringList{"R&D", "<Cy5>", "Joe's", "A&B"}));
     EXPECT_EQ(details, (QStringList{"A&B", "<R>", "Q's", "D&E", "C<D", "S'T"}));
+}
+
+// The default option (a list holding "Other") is no document: neither the page nor the controller
+// parses it, so nothing traces a parse problem; a document is read.
+TEST_F(OptionsDialogTest, TheDefaultDyeListIsNotParsedAndGivesNoDyes)
+{
+    CTraceCapture traces;
+    ASSERT_TRUE(traces.IsReady());
+    CACSPlugin plugin;
+    ASSERT_EQ(plugin.GetOption(QStringLiteral("DyesList")), QVariant(QStringList{QStringLiteral("Other")}));
+    CFakePluginManager manager;
+    CDyeList old;
+    old.SetDyes({CDye(QStringLiteral("Old"))});
+    CAssayParameterSetManagerEDT::Instance()->SetDyeList(old);
+    AcsEditor::CController controller(&m_console, &plugin, &manager);
+    controller.PopulateDyeList();
+    EXPECT_TRUE(CAssayParameterSetManagerEDT::Instance()->GetDyeList().IsEmpty());
+    {
+        auto [dialog, pPage] = OpenDialog(m_console, plugin);
+        ASSERT_NE(pPage, nullptr);
+        EXPECT_EQ(COptionsPageDriver(pPage).PredefinedTable()->rowCount(), 0);
+        dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    }
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("XML parse problem")));
+    // What OK wrote is a document, read again without a problem.
+    controller.PopulateDyeList();
+    EXPECT_TRUE(plugin.GetOption(QStringLiteral("DyesList")).toString().startsWith(QStringLiteral("<?xml")));
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("XML parse problem")));
 }
 
 TEST_F(OptionsDialogTest, CancelLeavesTheOptionsAsTheyWere)

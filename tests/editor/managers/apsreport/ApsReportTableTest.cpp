@@ -64,6 +64,18 @@ TEST(ApsReportTable, APlainSetGivesTwentyRowsWithTheirValues)
         EXPECT_EQ(Values(table, label), values) << qPrintable(label);
 }
 
+TEST(ApsReportTable, ASetOfThePackageOthersNamesItsPackage)
+{
+    // The save stores the package "Others" as none: the report names the package the touch
+    // screen shows the set under, before and after the save.
+    for (const char* stored : {"", "Others"}) {
+        CAssayParameterSetEDT set = PlainSet();
+        set.SetGUICategory(QLatin1String(stored));
+        const CReportTable table = Report(set, PlainFacts(QStringLiteral("/reports")));
+        EXPECT_EQ(Values(table, QStringLiteral("Package")), QStringList{QStringLiteral("Others")}) << stored;
+    }
+}
+
 TEST(ApsReportTable, NormalizationDilutionAndPatternAddFourRowsAndCountsBecomeNotAvailable)
 {
     const CReportTable table = Report(FullSet(), FullFacts(QStringLiteral("/reports")));

@@ -172,7 +172,7 @@ void CController::OpenAssayControlSet(const QString& path)
     CMethodTrace trace(*this, "CController::OpenAssayControlSet");
     AcsManager().GetBioScriptManager().UpdateIfModified();
     if (!IsOpenableFile(path) || !AcsManager().LoadAssayControlSet(path)) {
-        GetTracer().Error("Could not load Assay Control Set from file %s", qPrintable(path));
+        GetTracer().Error("Could not load Assay Control Set from file %s", CKTracer::Printable(path).constData());
         EndRefusedOpen(false);
         ShowWarning(tr("Assay Control Set not loaded"), tr("Could not load Assay Control Set from file %1").arg(path));
         ReturnToCaller();
@@ -237,7 +237,7 @@ void CController::HandleAPSEvenCall(const CCallEvent& call)
                     tr("Could not load Assay Parameter Set from file %1.\nThe following problem occurred: %2")
                         .arg(path, problem));
         GetTracer().Error("Could not load Assay Parameter Set from file %s.\nThe following problem occurred: %s",
-                          qPrintable(path), qPrintable(problem));
+                          CKTracer::Printable(path).constData(), CKTracer::Printable(problem).constData());
         ReturnToCaller();
         return;
     }
@@ -256,7 +256,8 @@ void CController::HandleAPSEvenCall(const CCallEvent& call)
         const QString fileName = path.section(QLatin1Char('/'), -1);
         ShowWarning(tr("Assay Parameter Set Invalid"),
                     tr("Invalid Assay Parameter Set in file '%1' \n%2").arg(fileName, reason));
-        GetTracer().Warn("Invalid Assay Parameter Set in file '%s' \n%s", qPrintable(fileName), qPrintable(reason));
+        GetTracer().Warn("Invalid Assay Parameter Set in file '%s' \n%s", CKTracer::Printable(fileName).constData(),
+                         CKTracer::Printable(reason).constData());
         aps.SetFileNameFromPath(QString());
     }
     if (!aps.IsOutdatedVersion())

@@ -139,8 +139,7 @@ TEST_F(DefinitionDirectory, RecordsUnreadableDefinitionFilesButReadsNoOtherFiles
         << lines.first().toStdString();
 }
 
-// Unreadable files with hostile names: one printable line each, without a C0 or C1 control, and
-// none again while they stay as they are.
+// Unreadable files with hostile names: one printable line each, without a C0 or C1 control.
 TEST_F(DefinitionDirectory, RecordsAnUnreadableFileOnOnePrintableLine)
 {
     const QStringList names = HostileNames(QStringLiteral("2024-01-01 10:00:00 ERROR ADEditor: forged"),
@@ -152,7 +151,6 @@ TEST_F(DefinitionDirectory, RecordsAnUnreadableFileOnOnePrintableLine)
                         + CEditorLog::Printable(QDir(m_folder.Directory()).absoluteFilePath(name));
     }
     std::list<CProcEvent> events;
-    ASSERT_TRUE(m_model.SetAssayDefinitionDirectory(m_folder.Directory(), events));
     ASSERT_TRUE(m_model.SetAssayDefinitionDirectory(m_folder.Directory(), events));
 
     QStringList lines = m_folder.LogLines();

@@ -7,6 +7,7 @@
 
 #include "tests/support/BackupFolderObstacle.h"
 #include "tests/support/HostileNames.h"
+#include "tests/support/TraceCapture.h"
 
 #include <QDate>
 
@@ -240,6 +241,38 @@ TEST_F(AssayControlSetManagerSafetyTest, FileNameWithALineBreakMakesOnePrintable
     lines.sort();
     expected.sort();
     EXPECT_EQ(lines, expected);
+}
+
+// The same junk in the console's trace: the loader's line and the reader's, printable, once per file
+// however often the folder is read, and once more for a file that changed.
+TEST_F(AssayControlSetManagerSafetyTest, AnUnreadableFileIsTracedOnceUntilItChanges)
+{
+    const QStringList names = HostileNames(QStringLiteral("WARN|FileLoader|Reading file ACS_Forged.xml -> ok"),
+                                           QStringLiteral(".xml"));
+    for (const QString& name : names)
+        ASSERT_TRUE(WriteAll(AcsPath(name), "not a set")) << qPrintable(name);
+    CTraceCapture traces({"FileLoader", "Serializer.Loader"});
+    ASSERT_TRUE(traces.IsReady());
+
+    OpenFolder();
+    const qsizetype firstRead = traces.Lines().size();
+    for (int read = 0; read < 3; ++read)
+        m_manager->LoadExistingACSInfo();
+    EXPECT_EQ(traces.Lines().size(), firstRead);
+    ASSERT_TRUE(WriteAll(AcsPath(names[0]), "still not a set"));
+    m_manager->LoadExistingACSInfo();
+    m_manager->LoadExistingACSInfo();
+
+    const QStringList lines = traces.Lines();
+    EXPECT_EQ(lines.size(), firstRead + 2);
+    for (const QString& name : names)
+        EXPECT_EQ(traces.Count(QStringLiteral("WARN"),
+                               QStringLiteral("Reading file %1 -> failed").arg(CEditorLog::Printable(AcsPath(name)))),
+                  name == names[0] ? 2 : 1)
+            << qPrintable(name);
+    EXPECT_FALSE(traces.Has(QStringLiteral("WARN|FileLoader|Reading file ACS_Forged.xml -> ok")));
+    for (const QString& line : lines)
+        EXPECT_TRUE(HoldsNoControl(line)) << qPrintable(line);
 }
 
 TEST_F(AssayControlSetManagerSafetyTest, SetNamedWithALineBreakIsNotSaved)

@@ -33,7 +33,8 @@ bool CConcentrationMap::Serialize(ISerializer* serializer)
 
 bool CConcentrationMap::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name, CKTracer::Printable(QString::fromUtf8(value)).constData());
+    GetTracer().Error("Could not load node '%s', value '%s'", name,
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 

@@ -57,7 +57,8 @@ bool CPlate::HandleNode(const char* name, const char* value)
 {
     const bool listElement = std::strcmp(name, PositionElement) == 0 || std::strcmp(name, RecordElement) == 0;
     if (!(m_bHeaderOnly && listElement))
-        GetTracer().Error("Could not load node '%s', value '%s'", name, CKTracer::Printable(QString::fromUtf8(value)).constData());
+        GetTracer().Error("Could not load node '%s', value '%s'", name,
+                          CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 

@@ -16,6 +16,7 @@ bool CTransferConfigurationObject::StoreElements(ISerializer* /*serializer*/, co
 
 bool CTransferConfigurationObject::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", CKTracer::Printable(QString::fromUtf8(value)).constData());
+    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return true;
 }

@@ -39,7 +39,8 @@ CLabwareManager::~CLabwareManager()
 
 bool CLabwareManager::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Fatal("Error reading labware file Node:%s value %s", name ? name : "", CKTracer::Printable(QString::fromUtf8(value)).constData());
+    GetTracer().Fatal("Error reading labware file Node:%s value %s", name ? name : "",
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 

@@ -22,7 +22,8 @@ bool ColorFromText(const QString& text, std::int32_t& color)
 
 bool TraceUnloadableNode(const CKTracerSupport& owner, const char* name, const char* value)
 {
-    owner.GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", CKTracer::Printable(QString::fromUtf8(value)).constData());
+    owner.GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
+                            CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 } // namespace

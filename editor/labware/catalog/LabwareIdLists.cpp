@@ -13,7 +13,8 @@ bool CLabwareIdList::Serialize(ISerializer* serializer)
 
 bool CLabwareIdList::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", CKTracer::Printable(QString::fromUtf8(value)).constData());
+    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 

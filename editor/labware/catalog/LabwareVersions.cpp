@@ -82,7 +82,8 @@ bool CLabwareVersion::Serialize(ISerializer* serializer)
 
 bool CLabwareVersion::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", CKTracer::Printable(QString::fromUtf8(value)).constData());
+    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return true;
 }
 
@@ -111,6 +112,7 @@ bool CLabwareVersionVector::StoreElements(ISerializer* serializer, const char* n
 
 bool CLabwareVersionVector::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", CKTracer::Printable(QString::fromUtf8(value)).constData());
+    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return true;
 }

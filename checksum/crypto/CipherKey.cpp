@@ -49,13 +49,13 @@ std::optional<QByteArray> ReadKey(const QString& path)
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Tracer().Error("Cipher key file %s cannot be opened", qUtf8Printable(path));
+        Tracer().Error("Cipher key file %s cannot be opened", CKTracer::Printable(path).constData());
         return std::nullopt;
     }
     // A key file is tiny; anything much larger is not one.
     std::optional<QByteArray> key = CipherKey::ParseKeyFile(file.read(4 * CipherKey::KEY_SIZE + 16));
     if (!key)
-        Tracer().Error("Cipher key file %s holds no valid key", qUtf8Printable(path));
+        Tracer().Error("Cipher key file %s holds no valid key", CKTracer::Printable(path).constData());
     return key;
 }
 }

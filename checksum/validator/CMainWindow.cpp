@@ -209,7 +209,7 @@ void CMainWindow::UpdateList()
 
     FinishList(sorting);
     m_pInfo->setText(Translate("%1 file(s) found.").arg(files.size()));
-    GetTracer().Debug("%d file(s) listed in %s", int(files.size()), qUtf8Printable(dir.path()));
+    GetTracer().Debug("%d file(s) listed in %s", int(files.size()), CKTracer::Printable(dir.path()).constData());
 }
 
 void CMainWindow::on_m_pBrowse_clicked()

@@ -49,8 +49,9 @@ bool CCompressDecompressFilesFolders::DecompressFile(const QString& fileName, co
         return false;
     }
     if (fileName.isEmpty() || !QDir::isAbsolutePath(folder) || !QDir::isAbsolutePath(destination)) {
-        GetTracer().Error("Cannot unpack '%s' from '%s' into '%s': the folders must be absolute", qPrintable(fileName),
-                          qPrintable(folder), qPrintable(destination));
+        GetTracer().Error("Cannot unpack '%s' from '%s' into '%s': the folders must be absolute",
+                          CKTracer::Printable(fileName).constData(), CKTracer::Printable(folder).constData(),
+                          CKTracer::Printable(destination).constData());
         event.Set(ArchiveCode::UnpackFailed, ERROR);
         return false;
     }

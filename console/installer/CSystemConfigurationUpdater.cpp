@@ -166,7 +166,7 @@ bool CSystemConfigurationUpdater::CleanupLanguagePackages(QString folder)
     const QString path = CleanAbsolute(folder);
     if (!IsRemovable(path)) {
         GetTracer().Error("Refused to remove '%s': it is not a folder of the language package installation",
-                          qPrintable(path));
+                          CKTracer::Printable(path).constData());
         return false;
     }
     const QFileInfo info(path);
@@ -176,7 +176,7 @@ bool CSystemConfigurationUpdater::CleanupLanguagePackages(QString folder)
         return true;
     const bool removed = info.isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
     if (!removed)
-        GetTracer().Error("Language package folder '%s' could not be removed", qPrintable(path));
+        GetTracer().Error("Language package folder '%s' could not be removed", CKTracer::Printable(path).constData());
     return removed;
 }
 
@@ -261,9 +261,11 @@ bool CSystemConfigurationUpdater::IdentifyValidCompressedFileName(IProcEvent& ev
             continue;
         }
         event.Set(LanguagePackageCode::InvalidArchiveName, ERROR, name);
-        GetTracer().Error("%s language package compressed file on Usb stick has invalid name.", qPrintable(name));
+        GetTracer().Error("%s language package compressed file on Usb stick has invalid name.",
+                          CKTracer::Printable(name).constData());
         if (!QFile::remove(file.absoluteFilePath()))
-            GetTracer().Error("Language package compressed file %s could not be deleted.", qPrintable(name));
+            GetTracer().Error("Language package compressed file %s could not be deleted.",
+                              CKTracer::Printable(name).constData());
         result = false;
     }
     return result;
@@ -288,7 +290,8 @@ bool CSystemConfigurationUpdater::MoveCompressedFilesToTempFolder(IProcEvent& ev
         }
         if (!moved) {
             event.Set(LanguagePackageCode::ArchiveNotMoved, ERROR, archive.fileName());
-            GetTracer().Error("Copying of language package compressed file %s failed.", qPrintable(archive.fileName()));
+            GetTracer().Error("Copying of language package compressed file %s failed.",
+                              CKTracer::Printable(archive.fileName()).constData());
             result = false;
         }
     }
@@ -327,7 +330,8 @@ bool CSystemConfigurationUpdater::DecompressLanguagePackages(IProcEvent& event)
         return true;
     const QString names = m_failedArchives.join(QStringLiteral(", "));
     event.Set(LanguagePackageCode::ArchivesNotUnpacked, ERROR, names);
-    GetTracer().Debug("Language package file decompression failed for following files:\n %s", qPrintable(names));
+    GetTracer().Debug("Language package file decompression failed for following files:\n %s",
+                      CKTracer::Printable(names).constData());
     return false;
 }
 
@@ -354,7 +358,8 @@ bool CSystemConfigurationUpdater::CreateLanguagePackageFolder(IProcEvent& event)
     const QString language = information.GetLanguage();
     if (!IsUsablePackageName(language)) {
         event.Set(LanguagePackageCode::PackageFolderNotBuilt, ERROR);
-        GetTracer().Error("Language package folder creation failed. '%s' is no language code.", qPrintable(language));
+        GetTracer().Error("Language package folder creation failed. '%s' is no language code.",
+                          CKTracer::Printable(language).constData());
         return false;
     }
     const QString folder = temporary.filePath(language);
@@ -390,7 +395,7 @@ bool CSystemConfigurationUpdater::ValidateLanguagePackages(const QString& versio
     bool result = false;
     for (const QFileInfo& folder : folders) {
         if (!IsUsablePackageName(folder.fileName())) {
-            GetTracer().Debug("Folder '%s' is no language package", qPrintable(folder.fileName()));
+            GetTracer().Debug("Folder '%s' is no language package", CKTracer::Printable(folder.fileName()).constData());
             continue;
         }
         CLanguagePackageValidator validator;
@@ -401,7 +406,7 @@ bool CSystemConfigurationUpdater::ValidateLanguagePackages(const QString& versio
     }
     if (!result) {
         event.Set(LanguagePackageCode::NoValidPackage, ERROR, m_currentArchive);
-        GetTracer().Debug("No valid language package found in %s", qPrintable(m_currentArchive));
+        GetTracer().Debug("No valid language package found in %s", CKTracer::Printable(m_currentArchive).constData());
     }
     return result;
 }
@@ -427,7 +432,8 @@ bool CSystemConfigurationUpdater::MoveLanguagePackagesToTranslationDir(IProcEven
         }
         if (!moved) {
             event.Set(LanguagePackageCode::ArchiveNotMoved, ERROR, name);
-            GetTracer().Debug("Copying of language package compressed file %s failed.", qPrintable(name));
+            GetTracer().Debug("Copying of language package compressed file %s failed.",
+                              CKTracer::Printable(name).constData());
             result = false;
         }
     }

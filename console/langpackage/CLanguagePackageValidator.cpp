@@ -35,7 +35,7 @@ bool CLanguagePackageValidator::ValidateFileName(const QString& folderPath, QStr
         event.Set(LanguagePackageCode::WrongMetaFileName, ERROR, entry.fileName());
         GetTracer().Debug("Language package validation failed. LanguageMetaInformation.xml not found in language "
                           "package %s.",
-                          qPrintable(entry.fileName()));
+                          CKTracer::Printable(entry.fileName()).constData());
         return false;
     }
     metaFilePath = entry.absoluteFilePath();
@@ -51,13 +51,14 @@ int CLanguagePackageValidator::ReadMetaInformation(const QFileInfo& folder, CLan
 
     const QByteArray path = QFile::encodeName(folder.absoluteFilePath() + QLatin1Char('/')
                                               + QLatin1String(kMetaFileName));
-    GetTracer().Debug("LanguageMetaInformation xml file path %s", path.constData());
+    GetTracer().Debug("LanguageMetaInformation xml file path %s",
+                      CKTracer::Printable(QFile::decodeName(path)).constData());
     CFileLoader fileLoader(binder.GetLoader());
     if (!fileLoader.LoadFile(path.constData(), CLanguageMetaInformation::ELEMENT_NAME, info, nullptr)) {
         event.Set(LanguagePackageCode::MetaFileUnreadable, ERROR, folder.fileName());
         GetTracer().Debug("Language package validation failed. LanguageMetaInformation.xml cannot be read in language "
                           "package %s.",
-                          qPrintable(folder.fileName()));
+                          CKTracer::Printable(folder.fileName()).constData());
         return 0;
     }
     return 1;
@@ -69,13 +70,13 @@ bool CLanguagePackageValidator::ValidateFolderName(QFileInfo folder, IProcEvent&
     if (ReadMetaInformation(folder, &info, event) != 1)
         return false;
 
-    GetTracer().Debug("Found language package in Xml is %s", qPrintable(info.GetLanguage()));
-    GetTracer().Debug("Found language package folder name is %s", qPrintable(folder.fileName()));
+    GetTracer().Debug("Found language package in Xml is %s", CKTracer::Printable(info.GetLanguage()).constData());
+    GetTracer().Debug("Found language package folder name is %s", CKTracer::Printable(folder.fileName()).constData());
     if (info.GetLanguage() != folder.fileName()) {
         event.Set(LanguagePackageCode::FolderNameMismatch, ERROR, folder.fileName());
         GetTracer().Debug("Language package validation failed. Language Package %s does not match with "
                           "LanguageMetaInformation.xml.",
-                          qPrintable(folder.fileName()));
+                          CKTracer::Printable(folder.fileName()).constData());
         return false;
     }
     return true;
@@ -87,11 +88,12 @@ bool CLanguagePackageValidator::ValidateSoftwareVersion(QFileInfo folder, const 
     if (ReadMetaInformation(folder, &info, event) != 1)
         return false;
 
-    GetTracer().Debug("Found software version in the language package is %s ", qPrintable(info.GetSoftwareVersion()));
+    GetTracer().Debug("Found software version in the language package is %s ",
+                      CKTracer::Printable(info.GetSoftwareVersion()).constData());
     if (info.GetSoftwareVersion() != version) {
         event.Set(LanguagePackageCode::WrongSoftwareVersion, ERROR, info.GetLanguage());
         GetTracer().Debug("Language package validation failed. Language Package %s software version invalid.",
-                          qPrintable(info.GetLanguage()));
+                          CKTracer::Printable(info.GetLanguage()).constData());
         return false;
     }
     return true;

@@ -67,12 +67,12 @@ bool CLanguagePackageLoader::LoadTranslationFile(QTranslator* translator, const 
 {
     if (translator && translator->load(file, folder)) {
         QCoreApplication::installTranslator(translator);
-        GetTracer().Info("Translation file '%s' present in folder '%s' loaded successfully", qPrintable(file),
-                         qPrintable(folder));
+        GetTracer().Info("Translation file '%s' present in folder '%s' loaded successfully",
+                         CKTracer::Printable(file).constData(), CKTracer::Printable(folder).constData());
         return true;
     }
-    GetTracer().Warn("Could not load translation file '%s' present in folder '%s'", qPrintable(file),
-                     qPrintable(folder));
+    GetTracer().Warn("Could not load translation file '%s' present in folder '%s'",
+                     CKTracer::Printable(file).constData(), CKTracer::Printable(folder).constData());
     return false;
 }
 
@@ -86,12 +86,13 @@ bool CLanguagePackageLoader::LoadDefaultErrorCodes(QCoreApplication* /*applicati
     if (!QFile::exists(folder + file)) {
         delete m_pErrorCodeTranslator;
         m_pErrorCodeTranslator = nullptr;
-        GetTracer().Warn("Could not locate and load the default error codes translation file '%s'", qPrintable(file));
+        GetTracer().Warn("Could not locate and load the default error codes translation file '%s'",
+                         CKTracer::Printable(file).constData());
         return false;
     }
     if (!LoadTranslationFile(m_pErrorCodeTranslator, file, folder)) {
         GetTracer().Warn("Could not load the default error codes translation file '%s' present in folder '%s'",
-                         qPrintable(file), qPrintable(folder));
+                         CKTracer::Printable(file).constData(), CKTracer::Printable(folder).constData());
         delete m_pErrorCodeTranslator;
         m_pErrorCodeTranslator = nullptr;
         return false;
@@ -107,22 +108,23 @@ QString CLanguagePackageLoader::GetConfiguredLanguage()
     }
 
     const QString directory = TranslationDirectory();
-    const QByteArray fileName = m_strConfigurationFileName.toLocal8Bit();
+    const QByteArray fileName = CKTracer::Printable(m_strConfigurationFileName);
     if (!QDir(directory).exists(m_strConfigurationFileName)) {
         GetTracer().Warn("Language configuration file '%s' not present in folder '%s'", fileName.constData(),
-                         qPrintable(directory));
+                         CKTracer::Printable(directory).constData());
         return QString();
     }
     QFile file(directory + m_strConfigurationFileName);
     if (!file.open(QIODevice::ReadOnly)) {
         GetTracer().Warn("Unable to open the language configuration file '%s' present in folder '%s'",
-                         fileName.constData(), qPrintable(directory));
+                         fileName.constData(), CKTracer::Printable(directory).constData());
         return QString();
     }
     // Editors leave line breaks and blanks around the code: they are no part of it.
     const QString language = QString::fromLocal8Bit(file.readAll()).trimmed();
     if (language.isEmpty())
-        GetTracer().Warn("Unable to load the selected language from the folder '%s'", qPrintable(directory));
+        GetTracer().Warn("Unable to load the selected language from the folder '%s'",
+                         CKTracer::Printable(directory).constData());
     return language;
 }
 
@@ -150,7 +152,7 @@ bool CLanguagePackageLoader::ScanLanguagePackages()
         return false;
 
     const QString directory = TranslationDirectory();
-    const QByteArray directoryText = directory.toLocal8Bit();
+    const QByteArray directoryText = CKTracer::Printable(directory);
     QDir translationDir(directory);
     if (!translationDir.exists()) {
         GetTracer().Warn("Translation directory '%s' not present", directoryText.constData());
@@ -158,11 +160,11 @@ bool CLanguagePackageLoader::ScanLanguagePackages()
     }
 
     const QString metaFileName = QLatin1String(CLanguageMetaInformation::ELEMENT_NAME) + QStringLiteral(".xml");
-    const QByteArray metaFileText = metaFileName.toLocal8Bit();
+    const QByteArray metaFileText = CKTracer::Printable(metaFileName);
     const QFileInfoList folders = translationDir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& folder : folders) {
         const QString language = folder.fileName();
-        const QByteArray languageText = language.toLocal8Bit();
+        const QByteArray languageText = CKTracer::Printable(language);
         const QDir packageDir(folder.absoluteFilePath());
         if (!packageDir.exists(metaFileName)) {
             GetTracer().Warn("Language package '%s' is invalid because the language meta-information file '%s' for "
@@ -212,8 +214,8 @@ bool CLanguagePackageLoader::ScanLanguagePackages()
 
 bool CLanguagePackageLoader::LoadSelectedPackage(QCoreApplication* /*application*/)
 {
-    const QByteArray language = m_strCurrentLanguage.toLocal8Bit();
-    const QByteArray directory = TranslationDirectory().toLocal8Bit();
+    const QByteArray language = CKTracer::Printable(m_strCurrentLanguage);
+    const QByteArray directory = CKTracer::Printable(TranslationDirectory());
     const auto package = m_packages.constFind(m_strCurrentLanguage);
     if (package != m_packages.constEnd()) {
         const QStringList files = package->GetTranslationFiles();
@@ -258,21 +260,22 @@ void CLanguagePackageLoader::LoadLanguage(QCoreApplication* application)
         GetTracer().Warn("Unable to read the selected language, default language package to be loaded");
     } else {
         m_strCurrentLanguage = language;
-        GetTracer().Debug("Configured language read suceessfully. The language is '%s'", qPrintable(language));
+        GetTracer().Debug("Configured language read suceessfully. The language is '%s'",
+                          CKTracer::Printable(language).constData());
     }
 
-    const QByteArray directory = TranslationDirectory().toLocal8Bit();
+    const QByteArray directory = CKTracer::Printable(TranslationDirectory());
     if (!ScanLanguagePackages())
         GetTracer().Warn("Unable to load language packages from the folder '%s'", directory.constData());
 
     if (!LoadSelectedPackage(application)) {
         m_bFailed = true;
         GetTracer().Warn("Unable to load the selected language package '%s' from the folder '%s'",
-                         qPrintable(m_strCurrentLanguage), directory.constData());
+                         CKTracer::Printable(m_strCurrentLanguage).constData(), directory.constData());
         m_strCurrentLanguage = m_strDefaultLanguage;
         if (!LoadSelectedPackage(application))
             GetTracer().Warn("Unable to load the default language package '%s' from the folder '%s'",
-                             qPrintable(m_strCurrentLanguage), directory.constData());
+                             CKTracer::Printable(m_strCurrentLanguage).constData(), directory.constData());
     }
 }
 

@@ -1,14 +1,36 @@
 #include "CFileLoader.h"
 
+#include "CUnreadableFiles.h"
 #include "ILoader.h"
 #include "core/CoreCodes.h"
 #include "core/procevent/CProcEvent.h"
+#include "platform/klog/CKQuietScope.h"
 #include "platform/klog/CKTracer.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QStringConverter>
 #include <QTextStream>
+
+#include <mutex>
+
+namespace
+{
+// The files whose reading failed, for every loader of the process (loaders are made per read).
+std::mutex s_failuresLock;
+CUnreadableFiles& Failures()
+{
+    static CUnreadableFiles failures;
+    return failures;
+}
+
+// Whether the failure to read the file was traced and the file has not changed since.
+bool FailureTraced(const QString& path)
+{
+    const std::lock_guard<std::mutex> lock(s_failuresLock);
+    return Failures().Knows(path);
+}
+} // namespace
 
 CFileLoader::CFileLoader(ILoader* loader) : m_pLoader(loader) {}
 
@@ -20,13 +42,24 @@ bool CFileLoader::LoadFileWithEvent(const char* path, const char* rootName, ISer
 
     const QString filePath = QString::fromLocal8Bit(path);
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        GetTracer().Error("Cannot open file %s", path);
+    bool opened = false;
+    bool result = false;
+    {
+        // An unchanged file whose failure was traced is read again without a word: a folder of
+        // junk read again and again traces each file once.
+        const CKQuietScope quiet(FailureTraced(filePath));
+        opened = file.open(QIODevice::ReadOnly);
+        if (opened)
+            result = LoadDevice(file, rootName, object, event, nsPrefix);
+    }
+    if (!opened) {
+        if (TraceFailure(filePath))
+            GetTracer().Error("Cannot open file %s", CKTracer::Printable(filePath).constData());
         event.Set(XmlBindingCode::CannotOpenFile, ERROR, filePath);
         return false;
     }
-
-    return LoadDevice(file, path, rootName, object, event, nsPrefix);
+    TraceResult(filePath, result);
+    return result;
 }
 
 bool CFileLoader::LoadFileBytes(const QByteArray& bytes, const char* path, const char* rootName,
@@ -34,26 +67,50 @@ bool CFileLoader::LoadFileBytes(const QByteArray& bytes, const char* path, const
 {
     if (!path || !rootName)
         return false;
+    const QString filePath = QString::fromLocal8Bit(path);
     QBuffer buffer;
     // The reader names the file in what it traces.
     buffer.setObjectName(QString::fromLocal8Bit(path));
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     CProcEvent event;
-    return LoadDevice(buffer, path, rootName, object, event, nsPrefix);
+    bool result = false;
+    {
+        const CKQuietScope quiet(FailureTraced(filePath));
+        result = LoadDevice(buffer, rootName, object, event, nsPrefix);
+    }
+    TraceResult(filePath, result);
+    return result;
 }
 
-bool CFileLoader::LoadDevice(QIODevice& device, const char* path, const char* rootName, ISerializedClass* object,
-                             IProcEvent& event, const char* nsPrefix)
+bool CFileLoader::LoadDevice(QIODevice& device, const char* rootName, ISerializedClass* object, IProcEvent& event,
+                             const char* nsPrefix)
 {
     QTextStream stream(&device);
     stream.setEncoding(QStringConverter::Utf8);
-    const bool result = m_pLoader && m_pLoader->Load(&stream, rootName, object, event, nsPrefix);
-    if (result)
-        GetTracer().Info("Reading file %s -> %s", path, "ok");
-    else
-        GetTracer().Warn("Reading file %s -> %s", path, "failed");
-    return result;
+    return m_pLoader && m_pLoader->Load(&stream, rootName, object, event, nsPrefix);
+}
+
+void CFileLoader::TraceResult(const QString& path, bool result) const
+{
+    if (result) {
+        ForgetFailure(path);
+        GetTracer().Info("Reading file %s -> %s", CKTracer::Printable(path).constData(), "ok");
+    } else if (TraceFailure(path)) {
+        GetTracer().Warn("Reading file %s -> %s", CKTracer::Printable(path).constData(), "failed");
+    }
+}
+
+bool CFileLoader::TraceFailure(const QString& path)
+{
+    const std::lock_guard<std::mutex> lock(s_failuresLock);
+    return Failures().Report(path);
+}
+
+void CFileLoader::ForgetFailure(const QString& path)
+{
+    const std::lock_guard<std::mutex> lock(s_failuresLock);
+    Failures().Forget(path);
 }
 
 bool CFileLoader::LoadFile(const char* path, const char* rootName, ISerializedClass* object, const char* nsPrefix)

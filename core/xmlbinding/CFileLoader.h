@@ -7,8 +7,13 @@ class IProcEvent;
 class ISerializedClass;
 class QByteArray;
 class QIODevice;
+class QString;
 
-// Reads one document file (UTF-8) into an object through a reader.
+// Reads one document file (UTF-8) into an object through a reader. The path reaches the traces
+// in their printable form. A file that cannot be opened or read is traced once until it changes
+// (a memory of the process, shared by every loader): the unchanged file is read again with the
+// traces of its thread quiet, the reader's own included, so that a folder of junk read again and
+// again does not fill the trace. The event of every read is set as before.
 class CFileLoader : public CKTracerSupport
 {
 public:
@@ -29,8 +34,15 @@ public:
     const char* GetTracerCategory() const override { return "FileLoader"; }
 
 private:
-    bool LoadDevice(QIODevice& device, const char* path, const char* rootName, ISerializedClass* object,
-                    IProcEvent& event, const char* nsPrefix);
+    bool LoadDevice(QIODevice& device, const char* rootName, ISerializedClass* object, IProcEvent& event,
+                    const char* nsPrefix);
+    // Traces the result of reading the file: a success, or a failure not traced before.
+    void TraceResult(const QString& path, bool result) const;
+    // Whether the failure to read the file is traced: it was not traced before, or the file
+    // changed since.
+    static bool TraceFailure(const QString& path);
+    // The file was read: a later failure is traced again.
+    static void ForgetFailure(const QString& path);
 
     ILoader* m_pLoader;
 };

@@ -18,9 +18,12 @@ bool CFileStorage::Save(const char* path, const char* rootName, ISerializedClass
 
     // Written beside the file under a temporary name and renamed over it; a name that is a
     // symbolic link is refused, never written through.
-    platform::CSafeSaveFile file(QString::fromLocal8Bit(path));
+    const QString filePath = QString::fromLocal8Bit(path);
+    const QByteArray shownPath = CKTracer::Printable(filePath);
+    platform::CSafeSaveFile file(filePath);
     if (!file.Open()) {
-        GetTracer().Error("Cannot open file %s: %s", path, qPrintable(file.ErrorString()));
+        GetTracer().Error("Cannot open file %s: %s", shownPath.constData(),
+                          CKTracer::Printable(file.ErrorString()).constData());
         return false;
     }
 
@@ -40,8 +43,9 @@ bool CFileStorage::Save(const char* path, const char* rootName, ISerializedClass
     else
         file.Cancel();
 
-    GetTracer().Info("Writing %s -> %s", path, result ? "ok" : "failed");
+    GetTracer().Info("Writing %s -> %s", shownPath.constData(), result ? "ok" : "failed");
     if (!result && !file.ErrorString().isEmpty())
-        GetTracer().Error("Cannot write file %s: %s", path, qPrintable(file.ErrorString()));
+        GetTracer().Error("Cannot write file %s: %s", shownPath.constData(),
+                          CKTracer::Printable(file.ErrorString()).constData());
     return result;
 }

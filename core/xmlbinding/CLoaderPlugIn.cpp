@@ -36,7 +36,7 @@ bool CLoaderPlugIn::Load()
     ForgetFunctions();
     if (!LoadLibrary(kLoaderLibraryName)) {
         GetTracer().Error("Error: Cannot find XML Loader PlugIn");
-        GetTracer().Debug("%s", qPrintable(GetErrorString()));
+        GetTracer().Debug("%s", CKTracer::Printable(GetErrorString()).constData());
         return trace.Result(false);
     }
 

@@ -37,7 +37,7 @@ bool CStoragePlugIn::Load()
     ForgetFunctions();
     if (!LoadLibrary(kStorageLibraryName)) {
         GetTracer().Error("Error: Cannot find XML Storage PlugIn");
-        GetTracer().Debug("%s", qPrintable(GetErrorString()));
+        GetTracer().Debug("%s", CKTracer::Printable(GetErrorString()).constData());
         return trace.Result(false);
     }
 

@@ -88,7 +88,8 @@ bool CCsvConcentrationDataConverter::convertTableSetToObject(const CCsvTableSet&
             } else {
                 tracer.Error("CCsvConcentrationDataConverter::convertTableSetToObject unsupported key >%s< value >%s< "
                              "pair.",
-                             qUtf8Printable(element.GetName()), qUtf8Printable(element.GetValue()));
+                             CKTracer::Printable(element.GetName()).constData(),
+                             CKTracer::Printable(element.GetValue()).constData());
                 event.Set(CsvConverterCodes::CONCENTRATION_COLUMN, ERROR, element.GetName(), element.GetValue());
             }
         }
@@ -99,14 +100,14 @@ bool CCsvConcentrationDataConverter::convertTableSetToObject(const CCsvTableSet&
         if (!number || !std::isfinite(concentration)) {
             tracer.Error("CCsvConcentrationDataConverter::convertTableSetToObject concentration >%s< of sample %s is "
                          "no number.",
-                         qUtf8Printable(concentrationText), qUtf8Printable(sampleId));
+                         CKTracer::Printable(concentrationText).constData(), CKTracer::Printable(sampleId).constData());
             event.Set(CsvConverterCodes::CONCENTRATION_NOT_A_NUMBER, ERROR, sampleId, concentrationText);
             return false;
         }
         // Found by key, in any case: a sample whose concentration is -1 is listed all the same.
         if (map.Contains(sampleId)) {
             tracer.Error("CCsvConcentrationDataConverter::convertTableSetToObject Duplicate entry found for sample %s.",
-                         qUtf8Printable(sampleId));
+                         CKTracer::Printable(sampleId).constData());
             event.Set(CsvConverterCodes::CONCENTRATION_DUPLICATE, ERROR, sampleId);
             return false;
         }

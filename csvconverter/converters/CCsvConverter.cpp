@@ -216,17 +216,20 @@ bool CCsvConverter::CheckCsvFileType(const QString& path, int format, int& fileT
     tracer.Debug("Begin method %s::CheckFileType", kind.className);
     fileType = FileTypeNone;
     if (format != FormatCsv) {
-        tracer.Error("%s::CheckFileType unsupported file extension of file %s ", kind.className, qUtf8Printable(path));
+        tracer.Error("%s::CheckFileType unsupported file extension of file %s ", kind.className,
+                     CKTracer::Printable(path).constData());
         return false;
     }
     QString type;
     QString version;
     switch (ReadCsvFileType(path, type, version, event)) {
     case FileNotOpened:
-        tracer.Error("%s::CheckFileType reading of file %s failed.", kind.className, qUtf8Printable(path));
+        tracer.Error("%s::CheckFileType reading of file %s failed.", kind.className,
+                     CKTracer::Printable(path).constData());
         return false;
     case FileTypeNotRead:
-        tracer.Error("%s::CheckFileType can not determine filetype of file %s ", kind.className, qUtf8Printable(path));
+        tracer.Error("%s::CheckFileType can not determine filetype of file %s ", kind.className,
+                     CKTracer::Printable(path).constData());
         return false;
     case FileTypeRead: break;
     }
@@ -234,7 +237,8 @@ bool CCsvConverter::CheckCsvFileType(const QString& path, int format, int& fileT
         return false;
     if (version != QLatin1String("1")) {
         tracer.Error("%s::CheckFileType %s file %s has the version %s but required is version: %s.", kind.className,
-                     kind.kindText, qUtf8Printable(path), qUtf8Printable(version), "1");
+                     kind.kindText, CKTracer::Printable(path).constData(), CKTracer::Printable(version).constData(),
+                     "1");
         event.Set(kind.versionCode, ERROR, path, version, version, QStringLiteral("1"));
         return false;
     }

@@ -90,25 +90,26 @@ bool CCsvRackFileConverter::CheckFileType(const QString& path, int format, int& 
     const char* const method = "CCsvRackFileConverter::CheckFileType";
     CProcEvent own;
     const CKTracer& tracer = GetTracer();
-    tracer.Debug("%s entered for: '%s'", method, qUtf8Printable(path));
+    tracer.Debug("%s entered for: '%s'", method, CKTracer::Printable(path).constData());
     fileType = FileTypeNone;
     bool result = false;
     if (format == FormatCsv) {
         QString type;
         QString version;
         switch (ReadCsvFileType(path, type, version, own)) {
-        case FileNotOpened: tracer.Debug("Failed to open '%s'", qUtf8Printable(path)); break;
+        case FileNotOpened: tracer.Debug("Failed to open '%s'", CKTracer::Printable(path).constData()); break;
         case FileTypeNotRead:
-            tracer.Debug("Can not determine filetype of file '%s': %s ", qUtf8Printable(path),
-                         qUtf8Printable(own.GetMessageText(0)));
+            tracer.Debug("Can not determine filetype of file '%s': %s ", CKTracer::Printable(path).constData(),
+                         CKTracer::Printable(own.GetMessageText(0)).constData());
             break;
         case FileTypeRead:
             if (type == RackFileType && version == RackFileVersion) {
                 fileType = FileTypeRack;
                 result = true;
             } else if (type == RackFileType) {
-                tracer.Debug("Rack file '%s' has the version '%s' but required is version '%s'", qUtf8Printable(path),
-                             qUtf8Printable(version), RackFileVersion.data());
+                tracer.Debug("Rack file '%s' has the version '%s' but required is version '%s'",
+                             CKTracer::Printable(path).constData(), CKTracer::Printable(version).constData(),
+                             RackFileVersion.data());
                 own.Set(CsvConverterCodes::RACK_VERSION, ERROR, path, version, QString(RackFileVersion));
             }
             break;
@@ -119,18 +120,20 @@ bool CCsvRackFileConverter::CheckFileType(const QString& path, int format, int& 
         if (ReadSourceText(path, format, text, readEvent)) {
             CPlate rack(false);
             if (!loadPlateFromString(text, rack, own)) {
-                tracer.Debug("Failed to convert XML to Rack object: %s", qUtf8Printable(own.GetMessageText(0)));
+                tracer.Debug("Failed to convert XML to Rack object: %s",
+                             CKTracer::Printable(own.GetMessageText(0)).constData());
             } else if (own.GetCode() != 0) {
-                tracer.Debug("Failed to convert XML to Rack object. %s", qUtf8Printable(own.GetMessageText(0)));
+                tracer.Debug("Failed to convert XML to Rack object. %s",
+                             CKTracer::Printable(own.GetMessageText(0)).constData());
             } else {
                 fileType = FileTypeRack;
                 result = true;
             }
         } else {
-            tracer.Debug("Failed to open '%s'", qUtf8Printable(path));
+            tracer.Debug("Failed to open '%s'", CKTracer::Printable(path).constData());
         }
     } else {
-        tracer.Debug("Unsupported file extension of file '%s'", qUtf8Printable(path));
+        tracer.Debug("Unsupported file extension of file '%s'", CKTracer::Printable(path).constData());
     }
     event.CopyFrom(own);
     tracer.Debug("%s finished", method);
@@ -163,8 +166,8 @@ bool CCsvRackFileConverter::CalculateXMLOutputFilePath(const QString& sourcePath
         m_bTableSetOfText = ReadTableSet(text, m_tableSet, event);
         m_strTableSetText = m_bTableSetOfText ? text : QString();
         if (!m_bTableSetOfText) {
-            tracer.Debug("Can not determine filetype of file '%s': %s", qUtf8Printable(sourcePath),
-                         qUtf8Printable(event.GetMessageText(0)));
+            tracer.Debug("Can not determine filetype of file '%s': %s", CKTracer::Printable(sourcePath).constData(),
+                         CKTracer::Printable(event.GetMessageText(0)).constData());
         } else if (const CCsvTable* info = m_tableSet.FindTable(RackInfoTable)) {
             for (const CCsvRecord& record : info->Records()) {
                 for (const CCsvElement& element : record.GetElements()) {
@@ -273,7 +276,8 @@ bool CCsvRackFileConverter::convertXmlToCsv(const QString& xmlText, QString& csv
     const bool unverified = state == CPlate::SignatureInvalid || state == CPlate::SignatureMissing;
     if (converted && unverified && !m_bConvertUnverified) {
         // Nothing is converted silently that no signature vouches for.
-        tracer.Error("Rack '%s' is not converted: its signature is %s.", qUtf8Printable(GetSourcePath()),
+        tracer.Error("Rack '%s' is not converted: its signature is %s.",
+                     CKTracer::Printable(GetSourcePath()).constData(),
                      state == CPlate::SignatureInvalid ? "invalid" : "missing");
         own.Set(CsvConverterCodes::RACK_SIGNATURE_NOT_VALID, ERROR, GetSourcePath(), state);
         event.CopyFrom(own);
@@ -289,7 +293,7 @@ bool CCsvRackFileConverter::convertXmlToCsv(const QString& xmlText, QString& csv
         QTextStream stream(&csvText, QIODevice::WriteOnly);
         if (!CCsvWriter(&stream, DelimiterByte()).WriteFile(m_tableSet, own)) {
             tracer.Error("Failed to write intermediate table set into the CSV file. '%s'",
-                         qUtf8Printable(own.GetMessageText(0)));
+                         CKTracer::Printable(own.GetMessageText(0)).constData());
             csvText.clear();
             event.CopyFrom(own);
             tracer.Debug("%s finished", method);
@@ -361,13 +365,13 @@ bool CCsvRackFileConverter::convertCsvToXml(const QString& csvText, const QStrin
     m_bTableSetOfText = false;
     m_strTableSetText.clear();
     if (!alreadyRead && !ReadTableSet(csvText, m_tableSet, own)) {
-        tracer.Error("Failed to convert CSV to table set: %s", qUtf8Printable(own.GetMessageText(0)));
+        tracer.Error("Failed to convert CSV to table set: %s", CKTracer::Printable(own.GetMessageText(0)).constData());
         event.CopyFrom(own);
         return false;
     }
     if (!convertTableSetToObject(m_tableSet, rack, own)) {
         tracer.Error("Failed to convert intermediate table set into Plate object: %s",
-                     qUtf8Printable(own.GetMessageText(0)));
+                     CKTracer::Printable(own.GetMessageText(0)).constData());
         event.CopyFrom(own);
         return false;
     }
@@ -464,7 +468,8 @@ bool CCsvRackFileConverter::SetRackInfoValue(const QString& key, const QString& 
     } else if (key == QLatin1String("DateTime")) {
         QDateTime timestamp; // an empty cell: no time stamp
         if (!value.isEmpty() && !ParseTimestamp(value, timestamp)) {
-            GetTracer().Error("Can't load Timestamp with unsupported format: '%s'", qUtf8Printable(value));
+            GetTracer().Error("Can't load Timestamp with unsupported format: '%s'",
+                              CKTracer::Printable(value).constData());
             event.Set(CsvConverterCodes::RACK_INFO_VALUE, ERROR, key, value);
             return false;
         }
@@ -472,13 +477,13 @@ bool CCsvRackFileConverter::SetRackInfoValue(const QString& key, const QString& 
     } else if (key == QLatin1String("Usage")) {
         EPlateUsageType usage = PlateUsageSample;
         if (!value.isEmpty() && !CPlateUsageTypeConverter::Instance().FromText(value.toLatin1().constData(), &usage)) {
-            GetTracer().Error("Rack usage not available: '%s'", qUtf8Printable(value));
+            GetTracer().Error("Rack usage not available: '%s'", CKTracer::Printable(value).constData());
             event.Set(CsvConverterCodes::RACK_POSITION_VALUE, ERROR, key, value);
             return false;
         }
         rack.SetUsageType(usage);
     } else {
-        GetTracer().Error("Rack info key not available: Key = '%s'", qUtf8Printable(key));
+        GetTracer().Error("Rack info key not available: Key = '%s'", CKTracer::Printable(key).constData());
         event.Set(CsvConverterCodes::RACK_INFO_VALUE, ERROR, key, value);
         return false;
     }
@@ -490,8 +495,8 @@ bool CCsvRackFileConverter::SetRackPositionValue(const QString& key, const QStri
 {
     // An empty cell leaves the field as a new position has it.
     const auto refuse = [&]() {
-        GetTracer().Error("Rack position value not valid: Key = '%s', Value = '%s'", qUtf8Printable(key),
-                          qUtf8Printable(value));
+        GetTracer().Error("Rack position value not valid: Key = '%s', Value = '%s'",
+                          CKTracer::Printable(key).constData(), CKTracer::Printable(value).constData());
         event.Set(CsvConverterCodes::RACK_POSITION_VALUE, ERROR, key, value);
         return false;
     };
@@ -536,7 +541,7 @@ bool CCsvRackFileConverter::SetRackPositionValue(const QString& key, const QStri
             return refuse();
         position.SetConcentration(concentration);
     } else {
-        GetTracer().Error("Rack position key not available: Key = '%s'", qUtf8Printable(key));
+        GetTracer().Error("Rack position key not available: Key = '%s'", CKTracer::Printable(key).constData());
         event.Set(CsvConverterCodes::RACK_POSITION_VALUE, ERROR, key, value);
         return false;
     }

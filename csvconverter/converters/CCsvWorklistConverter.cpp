@@ -83,7 +83,8 @@ bool CCsvWorklistConverter::convertTableSetToObject(const CCsvTableSet& tableSet
             if (!FillWorklistItem(element.GetName(), element.GetValue(), entry, event)) {
                 tracer.Error("CCsvWorklistConverter::convertTableSetToObject transformation of worklist item key: %s "
                              "value: %s failed.",
-                             qUtf8Printable(element.GetName()), qUtf8Printable(element.GetValue()));
+                             CKTracer::Printable(element.GetName()).constData(),
+                             CKTracer::Printable(element.GetValue()).constData());
                 return false;
             }
         }
@@ -109,7 +110,7 @@ bool CCsvWorklistConverter::FillWorklistItem(const QString& key, const QString& 
         entry.m_strAssayParameterSetName = value;
     else {
         GetTracer().Error("CCsvWorklistConverter::FillWorklistItem unsupported key >%s< value >%s< pair.",
-                          qUtf8Printable(key), qUtf8Printable(value));
+                          CKTracer::Printable(key).constData(), CKTracer::Printable(value).constData());
         event.Set(CsvConverterCodes::WORKLIST_COLUMN, ERROR, key, value);
         return false;
     }

@@ -27,8 +27,8 @@ bool CCsvReader::ReadFileType(QString& fileType, QString& version, IProcEvent& e
         return trace.Result(false);
     fileType = m_tableSet.GetFileType();
     version = m_tableSet.GetVersion();
-    GetTracer().Info("Successfully read CSV file with %s FileType and %s Version:", qUtf8Printable(fileType),
-                     qUtf8Printable(version));
+    GetTracer().Info("Successfully read CSV file with %s FileType and %s Version:",
+                     CKTracer::Printable(fileType).constData(), CKTracer::Printable(version).constData());
     return trace.Result(true);
 }
 
@@ -38,11 +38,12 @@ bool CCsvReader::ReadData(CCsvTableSet& tableSet, IProcEvent& event)
     if (!ReadCsvImpl(false, event))
         return trace.Result(false);
     const CKTracer& tracer = GetTracer();
-    tracer.Info("Successfully parsed a '%s' CSV file with %d tables:", qUtf8Printable(m_tableSet.GetFileType()),
-                int(m_tableSet.Tables().size()));
+    tracer.Info("Successfully parsed a '%s' CSV file with %d tables:",
+                CKTracer::Printable(m_tableSet.GetFileType()).constData(), int(m_tableSet.Tables().size()));
     for (const CCsvTable& table : m_tableSet.Tables()) {
-        tracer.Info(" - parsed table %s[%d] with fields '%s'", qUtf8Printable(table.GetName()),
-                    int(table.Records().size()), qUtf8Printable(table.GetHeader().join(QLatin1Char(','))));
+        tracer.Info(" - parsed table %s[%d] with fields '%s'", CKTracer::Printable(table.GetName()).constData(),
+                    int(table.Records().size()),
+                    CKTracer::Printable(table.GetHeader().join(QLatin1Char(','))).constData());
     }
     tableSet = std::move(m_tableSet);
     m_tableSet.Clear();
@@ -67,7 +68,7 @@ bool CCsvReader::ReadCsvImpl(bool stopAfterFileType, IProcEvent& event)
         m_pStream->readLineInto(&line);
         ++m_nLineNumber;
         if (debug)
-            tracer.Debug("Parsing CSV line [%d]: %s", m_nLineNumber, qUtf8Printable(line));
+            tracer.Debug("Parsing CSV line [%d]: %s", m_nLineNumber, CKTracer::Printable(line).constData());
 
         fields.clear();
         if (!decoder.DecodeLine(line, fields, event)) {
@@ -81,7 +82,7 @@ bool CCsvReader::ReadCsvImpl(bool stopAfterFileType, IProcEvent& event)
         const bool outsideTables = m_eState == FileInfo || m_eState == BeginOfTable;
         if (fields.isEmpty() || (outsideTables && CCsvLineDecoder::IsEmptyLine(fields))) {
             if (debug)
-                tracer.Debug("Ignore empty CSV line [%d]: %s", m_nLineNumber, qUtf8Printable(line));
+                tracer.Debug("Ignore empty CSV line [%d]: %s", m_nLineNumber, CKTracer::Printable(line).constData());
             continue;
         }
 
@@ -135,12 +136,12 @@ bool CCsvReader::HandleBeginOfTable(const QStringList& fields, bool tableLineReq
     }
     if (m_pTable) {
         GetTracer().Info("CSV file format convertion [line %d]: add existing CsvTable '%s' to CsvTableSet",
-                         m_nLineNumber, qUtf8Printable(m_pTable->GetName()));
+                         m_nLineNumber, CKTracer::Printable(m_pTable->GetName()).constData());
         m_tableSet.AddTable(*m_pTable);
     }
     m_pTable = std::make_unique<CCsvTable>(name);
     GetTracer().Info("CSV file format convertion [line %d]: starting new CsvTable '%s'", m_nLineNumber,
-                     qUtf8Printable(name));
+                     CKTracer::Printable(name).constData());
     m_eState = TableHeader;
     return true;
 }
@@ -152,7 +153,8 @@ bool CCsvReader::HandleTableHeader(const QStringList& fields, IProcEvent& event)
         return false;
     }
     GetTracer().Info("CSV file format convertion [line %d]: Specify field names for CsvTable '%s': %s", m_nLineNumber,
-                     qUtf8Printable(m_pTable->GetName()), qUtf8Printable(fields.join(m_strDelimiter)));
+                     CKTracer::Printable(m_pTable->GetName()).constData(),
+                     CKTracer::Printable(fields.join(m_strDelimiter)).constData());
     m_eState = RecordOrNewTable;
     return true;
 }
@@ -164,7 +166,8 @@ bool CCsvReader::HandleRecord(const QStringList& fields, IProcEvent& event)
         return false;
     }
     GetTracer().Info("CSV file format convertion [line %d]: Add record for CsvTable '%s': %s", m_nLineNumber,
-                     qUtf8Printable(m_pTable->GetName()), qUtf8Printable(fields.join(m_strDelimiter)));
+                     CKTracer::Printable(m_pTable->GetName()).constData(),
+                     CKTracer::Printable(fields.join(m_strDelimiter)).constData());
     return true;
 }
 
@@ -172,14 +175,14 @@ void CCsvReader::ReportTableFailure(IProcEvent& event) const
 {
     event.SetParameter(0, m_pTable->GetName());
     event.SetParameter(1, m_nLineNumber);
-    GetTracer().Error("%s", qUtf8Printable(event.GetMessageText(0)));
+    GetTracer().Error("%s", CKTracer::Printable(event.GetMessageText(0)).constData());
 }
 
 void CCsvReader::FinilizeTableSet()
 {
     if (m_pTable && !m_pTable->GetHeader().isEmpty()) {
         GetTracer().Info("CSV file format convertion: add existing CsvTable '%s' to CsvTableSet at the end of file",
-                         qUtf8Printable(m_pTable->GetName()));
+                         CKTracer::Printable(m_pTable->GetName()).constData());
         m_tableSet.AddTable(*m_pTable);
     }
     m_pTable.reset();

@@ -33,7 +33,8 @@ bool CConcentrationMap::Serialize(ISerializer* serializer)
 
 bool CConcentrationMap::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name, value);
+    GetTracer().Error("Could not load node '%s', value '%s'", name,
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 
@@ -43,7 +44,8 @@ bool CConcentrationMap::LoadElement(ISerializer* serializer, const char*)
     if (!serializer->SerializeObject(EntryElement, &entry))
         return false;
     if (Contains(entry.m_strSampleId)) {
-        GetTracer().Error("In concentration data file found double SampleId '%s'", qUtf8Printable(entry.m_strSampleId));
+        GetTracer().Error("In concentration data file found double SampleId '%s'",
+                          CKTracer::Printable(entry.m_strSampleId).constData());
         return false;
     }
     m_concentrations.emplace(entry.m_strSampleId, entry.m_dConcentration);

@@ -57,7 +57,8 @@ bool CPlate::HandleNode(const char* name, const char* value)
 {
     const bool listElement = std::strcmp(name, PositionElement) == 0 || std::strcmp(name, RecordElement) == 0;
     if (!(m_bHeaderOnly && listElement))
-        GetTracer().Error("Could not load node '%s', value '%s'", name, value);
+        GetTracer().Error("Could not load node '%s', value '%s'", name,
+                          CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 
@@ -115,8 +116,9 @@ void CPlate::Marshal(IEncoder* pEncoder) const
     // The wire form counts positions in 16 bits: a larger rack travels cut short.
     qsizetype count = m_positions.size();
     if (count > std::numeric_limits<qint16>::max()) {
-        GetTracer().Error("Rack '%s' has %lld positions; only %d are sent", qUtf8Printable(m_strRackId),
-                          static_cast<long long>(count), int(std::numeric_limits<qint16>::max()));
+        GetTracer().Error("Rack '%s' has %lld positions; only %d are sent",
+                          CKTracer::Printable(m_strRackId).constData(), static_cast<long long>(count),
+                          int(std::numeric_limits<qint16>::max()));
         count = std::numeric_limits<qint16>::max();
     }
     pEncoder->WriteShort(qint16(count));

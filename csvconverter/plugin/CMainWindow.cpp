@@ -445,8 +445,8 @@ void CMainWindow::UpdateList()
 
     m_pInfo->setText(tr("%1 file(s) found, %2 file(s) ignored.").arg(files.size() - ignored).arg(ignored));
     FinishList(sorting);
-    GetTracer().Debug("%d file(s) listed in %s, %d ignored", int(files.size()) - ignored, qUtf8Printable(dir.path()),
-                      ignored);
+    GetTracer().Debug("%d file(s) listed in %s, %d ignored", int(files.size()) - ignored,
+                      CKTracer::Printable(dir.path()).constData(), ignored);
 }
 
 void CMainWindow::UpdateButtonStates()
@@ -614,7 +614,7 @@ void CMainWindow::ConvertSelectedFiles()
                        QVariant());
             ShowProcEventMessage(this, report, QString());
         }
-        GetTracer().Info("Converting file %s failed", qUtf8Printable(name));
+        GetTracer().Info("Converting file %s failed", CKTracer::Printable(name).constData());
     }
     if (!(converted == 0 && failed == 1)) {
         const CProcEvent summary(CsvConverterCodes::CONVERSION_SUMMARY, INFO, converted, failed);

@@ -99,8 +99,8 @@ void COptionsPage::OnApply()
         m_pOptions->SetOption(QLatin1String(CsvConverterOptions::FieldDelimiter), QString(delimiter));
     } else {
         const QString kept = m_pOptions->GetOption(QLatin1String(CsvConverterOptions::FieldDelimiter)).toString();
-        GetTracer().Warn("Field delimiter '%s' refused; '%s' stays", qUtf8Printable(m_pDelimiter->text()),
-                         qUtf8Printable(kept));
+        GetTracer().Warn("Field delimiter '%s' refused; '%s' stays",
+                         CKTracer::Printable(m_pDelimiter->text()).constData(), CKTracer::Printable(kept).constData());
         CProcEvent event(CsvConverterCodes::DELIMITER_REFUSED, WARNING, m_pDelimiter->text(), kept);
         ShowProcEventMessage(this, event, QString());
         m_pDelimiter->setText(kept);

@@ -31,7 +31,7 @@ void CPluginImpl::ReadFromSettings(QSettings& settings)
     const QVariant delimiter = GetOption(QLatin1String(CsvConverterOptions::FieldDelimiter));
     if (!CsvConverterOptions::IsUsableDelimiter(CsvConverterOptions::DelimiterOf(delimiter))) {
         GetTracer().Warn("The stored field delimiter '%s' cannot be used; ';' is used instead",
-                         qUtf8Printable(delimiter.toString()));
+                         CKTracer::Printable(delimiter.toString()).constData());
         SetOption(QLatin1String(CsvConverterOptions::FieldDelimiter),
                   QString(QChar(CsvConverterOptions::DefaultDelimiter)));
     }

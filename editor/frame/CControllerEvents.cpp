@@ -176,7 +176,7 @@ void CController::OpenAssayControlSet(const QString& path)
         // The box says why, as it does for a parameter set.
         const QString problem = LoadProblemText(path, event);
         GetTracer().Error("Could not load Assay Control Set from file %s.\nThe following problem occurred: %s",
-                          qPrintable(path), qPrintable(problem));
+                          CKTracer::Printable(path).constData(), CKTracer::Printable(problem).constData());
         EndRefusedOpen(false);
         ShowWarning(tr("Assay Control Set not loaded"),
                     tr("Could not load Assay Control Set from file %1.\nThe following problem occurred: %2")
@@ -243,7 +243,7 @@ void CController::HandleAPSEvenCall(const CCallEvent& call)
                     tr("Could not load Assay Parameter Set from file %1.\nThe following problem occurred: %2")
                         .arg(path, problem));
         GetTracer().Error("Could not load Assay Parameter Set from file %s.\nThe following problem occurred: %s",
-                          qPrintable(path), qPrintable(problem));
+                          CKTracer::Printable(path).constData(), CKTracer::Printable(problem).constData());
         ReturnToCaller();
         return;
     }
@@ -262,7 +262,8 @@ void CController::HandleAPSEvenCall(const CCallEvent& call)
         const QString fileName = path.section(QLatin1Char('/'), -1);
         ShowWarning(tr("Assay Parameter Set Invalid"),
                     tr("Invalid Assay Parameter Set in file '%1' \n%2").arg(fileName, reason));
-        GetTracer().Warn("Invalid Assay Parameter Set in file '%s' \n%s", qPrintable(fileName), qPrintable(reason));
+        GetTracer().Warn("Invalid Assay Parameter Set in file '%s' \n%s", CKTracer::Printable(fileName).constData(),
+                         CKTracer::Printable(reason).constData());
         aps.SetFileNameFromPath(QString());
     }
     if (!aps.IsOutdatedVersion())

@@ -190,7 +190,7 @@ bool CController::SetAPSDirectories(bool readListsAgain)
             "No labware files could be read from labware directory %1. APS work flow of process definition editor "
             "cannot be used without labware. Please download the labware from the Ondrivo system and revisit the "
             "process definition editor.");
-        GetTracer().Error("%s", qPrintable(QString::fromLatin1(kNoLabware).arg(labwareFolder)));
+        GetTracer().Error("%s", CKTracer::Printable(QString::fromLatin1(kNoLabware).arg(labwareFolder)).constData());
         ShowCritical(tr("Error while updating files"), tr(kNoLabware).arg(labwareFolder));
         ReturnToCaller();
         return false;
@@ -207,7 +207,7 @@ bool CController::SetAPSDirectories(bool readListsAgain)
     const QString problems = JoinedEvents(events, 1);
     if (!events.empty()) {
         GetTracer().Warn("While updating the Assay Definitions, the following problems were detected: %s\n",
-                         qPrintable(JoinedEvents(events, 0)));
+                         CKTracer::Printable(JoinedEvents(events, 0)).constData());
         const bool known = problems == m_definitionProblems;
         m_definitionProblems = problems;
         if (readListsAgain || !known)
@@ -220,7 +220,7 @@ bool CController::SetAPSDirectories(bool readListsAgain)
     events.clear();
     if (!aps.SetAssayParameterSetDir(apsDir, events)) {
         GetTracer().Error("Updating Assay Parameter Sets failed. The following errors occurred: %s\n",
-                          qPrintable(JoinedEvents(events, 0)));
+                          CKTracer::Printable(JoinedEvents(events, 0)).constData());
         ShowCritical(tr("Error while updating files"),
                      tr("Updating Assay Parameter Sets failed. The following errors occurred: %1\n")
                          .arg(JoinedEvents(events, 1)));
@@ -231,7 +231,8 @@ bool CController::SetAPSDirectories(bool readListsAgain)
     if (!aps.IsOutputRackFormatListLoaded()) {
         const QString listFile = QDir::toNativeSeparators(
             QDir(supportDir).filePath(QLatin1String(COutPutRackFormatList::FILE_NAME)));
-        GetTracer().Error("Could not load OutPutRackFormatList from file %s", qPrintable(listFile));
+        GetTracer().Error("Could not load OutPutRackFormatList from file %s",
+                          CKTracer::Printable(listFile).constData());
         ShowWarning(tr("OutPutRackFormatList not loaded"),
                     tr("Could not load OutPutRackFormatList from file %1").arg(listFile));
         ReturnToCaller();
@@ -247,7 +248,7 @@ bool CController::SetAPSDirectories(bool readListsAgain)
             if (!pNormalization->SetSchemaDirectory(schemaDir, events)) {
                 GetTracer().Error("Error while setting normalization definition schema directory path.The following "
                                   "errors occurred: %s\n",
-                                  qPrintable(JoinedEvents(events, 0)));
+                                  CKTracer::Printable(JoinedEvents(events, 0)).constData());
                 ShowCritical(tr("Error while setting normalization definition schema directory path"),
                              tr("The following errors occurred: %1\n").arg(JoinedEvents(events, 1)));
                 return false;
@@ -387,8 +388,8 @@ bool CController::SaveAssayParameterSet()
     QString reason;
     if (!aps.IsAssayParameterSetValid(reason)) {
         const QString name = GetAssayParameterSetName();
-        GetTracer().Error("Assay Parameter Set %s is Invalid and will not be saved. \n\nReason: %s ", qPrintable(name),
-                          qPrintable(reason));
+        GetTracer().Error("Assay Parameter Set %s is Invalid and will not be saved. \n\nReason: %s ",
+                          CKTracer::Printable(name).constData(), CKTracer::Printable(reason).constData());
         ShowWarning(tr("Assay Parameter Set Invalid"),
                     tr("Assay Parameter Set %1 is Invalid and will not be saved. \n\nReason: %2 ").arg(name, reason));
         return false;

@@ -200,13 +200,13 @@ bool CIcCalculator::Calculate(CIcCalcData* data, QString& errorText)
     CMethodTrace trace(*this, "CIcCalculator::Calculate");
     if (!data) {
         errorText = QStringLiteral("There is no calculation data");
-        GetTracer().Info("%s", qPrintable(errorText));
+        GetTracer().Info("%s", CKTracer::Printable(errorText).constData());
         return false;
     }
     IcCalculation::SResults results;
     if (const std::optional<QString> failure = IcCalculation::Compute(*data, GetTracer(), results)) {
         errorText = *failure;
-        GetTracer().Info("%s", qPrintable(errorText));
+        GetTracer().Info("%s", CKTracer::Printable(errorText).constData());
         return false;
     }
     IcCalculation::WriteResults(results, *data);

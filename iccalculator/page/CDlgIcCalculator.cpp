@@ -471,7 +471,7 @@ void CDlgIcCalculator::OnAcsChanged(const QString& text)
         m_rbtnInternalControlPerEluate->setChecked(true);
         FillChoiceList(m_cmbEluateVolume, volumes);
         FillChoiceList(m_cmbLabware, m_pDataModel ? m_pDataModel->GetLabwares(text) : QStringList());
-        GetTracer().Debug("User changed ACS name as : %s", text.toLocal8Bit().constData());
+        GetTracer().Debug("User changed ACS name as : %s", CKTracer::Printable(text).constData());
     } else {
         m_bAcsValid = false;
         m_txtNumberOFSamples->setEnabled(true);
@@ -545,7 +545,7 @@ void CDlgIcCalculator::OnLabwareChanged(const QString& text)
     ClearData();
     m_bLabwareValid = Validate(m_pLabwareValidator, text);
     if (m_bLabwareValid) {
-        GetTracer().Debug("User changed Labware as : %s", text.toLocal8Bit().constData());
+        GetTracer().Debug("User changed Labware as : %s", CKTracer::Printable(text).constData());
         // The labware name comes from a file: shown escaped.
         m_lblTotalDispenseVolumePerSingleTube->setText(tr("Total dispense volume per single ")
                                                        + QStringLiteral("<FONT COLOR = #1562AD>") + text.toHtmlEscaped()
@@ -563,7 +563,7 @@ void CDlgIcCalculator::OnInternalControlPerSampleChanged(const QString& text)
     ClearData();
     m_bInternalControlPerSampleValid = Validate(m_pInternalControlPerSampleValidator, text);
     if (m_bInternalControlPerSampleValid) {
-        GetTracer().Debug("User changed IC Per Smpple as : %s", text.toLocal8Bit().constData());
+        GetTracer().Debug("User changed IC Per Smpple as : %s", CKTracer::Printable(text).constData());
     } else {
         GetTracer().Debug("User has entered invalid Input");
         SetValidity(false);

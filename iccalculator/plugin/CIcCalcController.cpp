@@ -325,13 +325,13 @@ void CIcCalcController::OnPrintclicked()
     const QString path = WriteReportFile(prefix, m_reportDirectory, table);
     // The viewer gets the file only when it was written.
     if (path.isEmpty() || QFileInfo(path).size() <= 0) {
-        GetTracer().Error("The report %s was not written.", path.toLocal8Bit().constData());
+        GetTracer().Error("The report %s was not written.", CKTracer::Printable(path).constData());
         emit NotifyWritePDFFailure();
         return;
     }
     if (DesktopOpen::OpenWithDesktop(path) != DesktopOpen::EResult::Opened) {
         // Without an application for PDF files the user learns where the report is.
-        GetTracer().Warn("The report %s could not be opened.", path.toLocal8Bit().constData());
+        GetTracer().Warn("The report %s could not be opened.", CKTracer::Printable(path).constData());
         emit NotifyReportNotShown(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     }
 }

@@ -84,7 +84,7 @@ QByteArray CKTracer::Printable(QStringView text)
         default:
             if (unit < 0x20 || unit == 0x7f)
                 escaped += QStringLiteral("\\x%1").arg(unsigned(unit), 2, 16, QLatin1Char('0'));
-            else if (unit == 0x85 || unit == 0x2028 || unit == 0x2029)
+            else if ((unit >= 0x80 && unit <= 0x9f) || unit == 0x2028 || unit == 0x2029)
                 escaped += QStringLiteral("\\u%1").arg(unsigned(unit), 4, 16, QLatin1Char('0'));
             else
                 escaped += c;

@@ -33,9 +33,9 @@ public:
     // One entry with the text as it stands (no format is applied).
     void Write(EKLogLevel level, const char* text) const;
 
-    // A text from outside (a file or user name) as a trace shows it: UTF-8 with line breaks,
-    // other control characters and backslashes escaped as in C (\n, \x01, \\), so that it
-    // stays on its trace line and cannot pass for another entry.
+    // A text from outside (a file or user name) as a trace shows it: UTF-8 with line breaks, other
+    // C0 and the C1 controls, DEL and backslashes escaped as in C (\n, \x01, \u009b, \\), so that it
+    // stays on its trace line, cannot pass for another entry and drives no terminal, even in Latin-1.
     static QByteArray Printable(QStringView text);
 
 private:

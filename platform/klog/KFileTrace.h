@@ -13,14 +13,14 @@
 //     bool CRack::Init(const QString& rackTypeId)
 //     {
 //         const CMethodTrace trace(KLOG_FILE_TRACER(), "CRack::Init");  // "CRack::Init" ... "CRack::Init ends"
-//         KLOG_FILE_TRACER().Debug("Init rack type Id %s", qPrintable(rackTypeId));
+//         KLOG_FILE_TRACER().Debug("Init rack type Id %s", CKTracer::Printable(rackTypeId).constData());
 //         ...
 //     }
 //
 // The tracer is made on first use and lives until the process ends. A class that derives from
 // CKTracerSupport keeps the category it names and passes *this to CMethodTrace instead. Product
-// code does not pair TraceMethodBegin and TraceMethodEnd by hand (the build test
-// build.MethodTracesAreScoped fails on one), and does not write a Tracer() helper of its own. Only in a .cpp file: the category belongs to the file (its path picks it, so the
+// code does not pair TraceMethodBegin and TraceMethodEnd by hand nor trace a text but in its printable form (the
+// build test build.MethodTracesAreScoped fails on either), and does not write a Tracer() helper of its own. Only in a .cpp file: the category belongs to the file (its path picks it, so the
 // files of one unity batch keep theirs apart; KLOG_FILE_TRACER() in a header does not link).
 namespace klog
 {

@@ -1,5 +1,7 @@
 #include "KLogCore.h"
 
+#include "CKQuietScope.h"
+
 #include <log4cxx/consoleappender.h>
 #include <log4cxx/file.h>
 #include <log4cxx/helpers/fileinputstream.h>
@@ -165,12 +167,14 @@ CState& Configured()
 bool IsEnabled(const CKCategory* category, const LevelPtr& level)
 {
     Configured();
-    return category->logger->isEnabledFor(level);
+    return !CKQuietScope::IsQuiet() && category->logger->isEnabledFor(level);
 }
 
 void Write(const CKCategory* category, const LevelPtr& level, const std::string& text)
 {
     CState& state = Configured();
+    if (CKQuietScope::IsQuiet())
+        return;
     if (category->logger->isEnabledFor(level))
         category->logger->forcedLog(level, text, spi::LocationInfo::getLocationUnavailable());
 
@@ -185,6 +189,8 @@ void Write(const CKCategory* category, const LevelPtr& level, const std::string&
 bool Wants(const CKCategory* category, const LevelPtr& level)
 {
     const CKCategory* errors = Configured().errorCategory.load();
+    if (CKQuietScope::IsQuiet())
+        return false;
     return category->logger->isEnabledFor(level)
            || (errors && level->isGreaterOrEqual(Level::getError()) && errors->logger->isEnabledFor(level));
 }

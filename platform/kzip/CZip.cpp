@@ -29,7 +29,7 @@ const CZipLibrary& Library()
             loaded.extract = handle.ResolveFunction<KZipExtractFunction>(KZIP_EXTRACT_FUNCTION);
         if (!loaded.extract) {
             loaded.error = QStringLiteral("cannot load the archive library: %1").arg(handle.ErrorString());
-            CKLog::GetCategory("Zip").Error("%s", qPrintable(loaded.error));
+            CKLog::GetCategory("Zip").Error("%s", CKTracer::Printable(loaded.error).constData());
         }
         // The library stays in the process when the handle goes (see CSharedLibrary).
         return loaded;

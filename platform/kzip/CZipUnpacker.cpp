@@ -395,7 +395,8 @@ bool CZipUnpacker::Extract(const QString& target, const QString& reservedName)
     placement.Commit();
     m_keptBeside = placement.KeptBeside();
     rootKeeper.keep = true;
-    Tracer().Debug("Unpacked '%s' to '%s'", qPrintable(m_archive), qPrintable(target));
+    Tracer().Debug("Unpacked '%s' to '%s'", CKTracer::Printable(m_archive).constData(),
+                   CKTracer::Printable(target).constData());
     return true;
 }
 

@@ -81,10 +81,11 @@ void CServiceBase::LogMessage(const QString& message, EMessageType type, int /*i
     default: break;
     }
     static const QByteArray ident = m_name.toLocal8Bit();
+    // A message may quote a file or instrument name: every log gets it on one printable line.
+    const QByteArray text = CKTracer::Printable(message);
     ::openlog(ident.constData(), LOG_PID, LOG_DAEMON);
-    ::syslog(priority, "%s", message.toLocal8Bit().constData());
+    ::syslog(priority, "%s", text.constData());
     const CKTracer& tracer = CKLog::GetCategory("Service");
-    const QByteArray text = message.toUtf8();
     if (type == MESSAGE_ERROR)
         tracer.Error("%s", text.constData());
     else if (type == MESSAGE_WARNING)
@@ -92,7 +93,7 @@ void CServiceBase::LogMessage(const QString& message, EMessageType type, int /*i
     else
         tracer.Info("%s", text.constData());
     if (m_bForeground)
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", text.constData());
 }
 
 int CServiceBase::Exec()

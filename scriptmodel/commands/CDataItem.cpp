@@ -88,7 +88,8 @@ bool CDataItem::CheckLowestVersion(const char* name, int lowestVersion) const
 
 bool CDataItem::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Error("Cannot load or handle node %s with value %s", name, value);
+    GetTracer().Error("Cannot load or handle node %s with value %s", name,
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 

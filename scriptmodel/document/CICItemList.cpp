@@ -17,7 +17,8 @@ bool HandleICNode(const CKTracer& tracer, const char* ownName, const char* name,
 {
     if (std::strcmp(name, ownName) != 0)
         return true;
-    tracer.Error("Cannot load or handle node %s with value %s", name, value);
+    tracer.Error("Cannot load or handle node %s with value %s", name,
+                 CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 } // namespace

@@ -38,7 +38,8 @@ bool CRequiredContainerList::StoreElements(ISerializer* serializer, const char* 
 
 bool CRequiredContainerList::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name, value);
+    GetTracer().Error("Could not load node '%s', value '%s'", name,
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 
@@ -51,7 +52,8 @@ bool CLoadingInformation::Serialize(ISerializer* serializer)
 
 bool CLoadingInformation::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name, value);
+    GetTracer().Error("Could not load node '%s', value '%s'", name,
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 } // namespace SCRIPTMODEL_NS

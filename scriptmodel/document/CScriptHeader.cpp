@@ -94,7 +94,8 @@ bool CScriptHeader::Serialize(ISerializer* serializer)
 
 bool CScriptHeader::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name, value);
+    GetTracer().Error("Could not load node '%s', value '%s'", name,
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 } // namespace SCRIPTMODEL_NS

@@ -19,7 +19,8 @@ bool CZUNPack::Serialize(ISerializer* serializer)
 
 bool CZUNPack::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Error("Cannot load or handle node %s with value %s", name, value);
+    GetTracer().Error("Cannot load or handle node %s with value %s", name,
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 

@@ -92,7 +92,7 @@ CLiquidGroup* CLiquidGroupList::FindLiquidGroup(const QString& name)
     for (CLiquidGroup& group : m_liquidGroups)
         if (group.GetLiquidGroupName() == name)
             return &group;
-    GetTracer().Error("Cannot find LiquidGroup %s in liquid group list", name.toUtf8().constData());
+    GetTracer().Error("Cannot find LiquidGroup %s in liquid group list", CKTracer::Printable(name).constData());
     return nullptr;
 }
 #endif

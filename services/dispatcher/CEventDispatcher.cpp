@@ -165,7 +165,7 @@ bool CEventDispatcher::UnsubscribeAll(CEventSubscriber* pSubscriber)
         CProcEvent error;
         if (!partner->second->CancelRemoteSubscription(key.first, GetLocalSystem(), error)) {
             GetTracer().Error("Unable to unregister for remote events on system '%s', %s", systemName,
-                              qPrintable(error.GetLogText(false, 0)));
+                              CKTracer::Printable(error.GetLogText(false, 0)).constData());
             result = false;
         }
     }

@@ -63,7 +63,7 @@ void CEventSubscriber::customEvent(QEvent* pEvent)
             Tracer().Error("Handler for event %d returned with error - skip", eventId);
     } catch (const CProcEvent& error) {
         Tracer().Error("Handler for event %d was interrupted by exception, %s", eventId,
-                       qPrintable(error.GetLogText(false, 0)));
+                       CKTracer::Printable(error.GetLogText(false, 0)).constData());
     } catch (...) {
         // Nothing may leave a Qt event handler: the event loop cannot carry
         // an exception, so it ends here with its trace.

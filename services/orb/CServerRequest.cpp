@@ -78,7 +78,8 @@ void CServerRequest::Dispatch()
             dispatched = servant->Dispatch(*this);
         } catch (...) {
             GetTracer().Error("Operation '%s' of service '%s' ended in an exception",
-                              m_pRequest->GetOperation().c_str(), servant->GetTypeId().c_str());
+                              CKTracer::Printable(QString::fromStdString(m_pRequest->GetOperation())).constData(),
+                              servant->GetTypeId().c_str());
             dispatched = false;
         }
         if (!dispatched)

@@ -16,7 +16,7 @@ const char* CComponentService::GetTracerCategory() const
 void CComponentService::ThrowInterfaceNotProvided(const char* interfaceName) const
 {
     const QString text = QString::fromLatin1(interfaceName) + QStringLiteral(" interface is not (yet) provided.");
-    GetTracer().Fatal("%s", qPrintable(text));
+    GetTracer().Fatal("%s", CKTracer::Printable(text).constData());
     throw CEmergencyException(text);
 }
 

@@ -62,7 +62,7 @@ int CDiskSpaceInfo::CheckDiskSpace(IProcEvent& event)
     if (text.isEmpty())
         GetTracer().Error("Failed to process command 'df'");
     else if (line == EDiskLine::NoLine)
-        GetTracer().Error("Hard disk %s does not exist", qUtf8Printable(device));
+        GetTracer().Error("Hard disk %s does not exist", CKTracer::Printable(device).constData());
     else if (line == EDiskLine::TooShort)
         GetTracer().Error("To less information from the disk free (df) command");
     if (line != EDiskLine::Found) {

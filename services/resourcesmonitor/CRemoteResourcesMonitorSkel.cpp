@@ -26,6 +26,7 @@ bool CRemoteResourcesMonitorSkel::DispatchOperation(CServerRequest& request)
 {
     const bool served = ServeOperation(request, *this);
     if (!served)
-        GetTracer().Error("Unknown operation %s", request.GetOperation().c_str());
+        GetTracer().Error("Unknown operation %s",
+                          CKTracer::Printable(QString::fromStdString(request.GetOperation())).constData());
     return served;
 }

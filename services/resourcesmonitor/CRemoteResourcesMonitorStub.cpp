@@ -21,6 +21,6 @@ bool CRemoteResourcesMonitorStub::GetDiskSpaceStatus(ResourcesMonitor::ELimitExc
     if (!request->CheckReply(event))
         return false;
     if (!ResourcesMonitor::ConvertLimitExceededFromText(stateText, state))
-        GetTracer().Warn("Unknown disk limit status '%s' in the reply", qUtf8Printable(stateText));
+        GetTracer().Warn("Unknown disk limit status '%s' in the reply", CKTracer::Printable(stateText).constData());
     return result;
 }

@@ -164,7 +164,7 @@ bool CResourcesMonitor::GetMemoryInfo(double& total, double& used, double& free,
     const QString summary = QStringLiteral("Retrieved memory info on %1: Total=%2, Used=%3, Free=%4")
                                 .arg(QLatin1String(GetSystemTypeName(systemType)), ShortestText(total),
                                      ShortestText(used), ShortestText(free));
-    GetTracer().Debug("%s", qUtf8Printable(summary));
+    GetTracer().Debug("%s", CKTracer::Printable(summary).constData());
     return true;
 }
 

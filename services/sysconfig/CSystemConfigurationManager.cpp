@@ -533,7 +533,7 @@ bool CSystemConfigurationManager::RebootAll()
     const int status = m_pSystemControl ? m_pSystemControl->StopModules() : CPcSystemControl::NotSupported;
     if (status != 0) {
         const CProcEvent event(SysconfigCode::ModuleStopFailed, ERROR, status);
-        GetTracer().Error("%s", qUtf8Printable(event.GetLogText(false, 0)));
+        GetTracer().Error("%s", CKTracer::Printable(event.GetLogText(false, 0)).constData());
         LogEvent(CKLogger(SystemManagerLog), event);
     }
     return status == 0;

@@ -1,8 +1,12 @@
-# Fails when a product source traces a method's begin and end by hand. The house trace is the
-# scoped method trace (platform/klog/CMethodTrace.h): it writes the entry line and, on every way
-# out, the end line ("<name> ends"), with the result (Result) or only once the method succeeded
-# (EndOnSuccess and Succeeded). A hand pair is a call of TraceMethodBegin, TraceMethodEnd or
-# TraceMethodEndWithBool, or an end line written by hand (ApiDebug("... ends")).
+# Fails when a product source traces a method's begin and end by hand, or hands a text to a trace
+# without its printable form.
+# The house trace is the scoped method trace (platform/klog/CMethodTrace.h): it writes the entry
+# line and, on every way out, the end line ("<name> ends"), with the result (Result) or only once
+# the method succeeded (EndOnSuccess and Succeeded). A hand pair is a call of TraceMethodBegin,
+# TraceMethodEnd or TraceMethodEndWithBool, or an end line written by hand (ApiDebug("... ends")).
+# A text reaches a trace call (ApiDebug, Debug, Info, Warn, Error, Fatal) through
+# CKTracer::Printable, never as Qt's 8-bit forms of a string (qPrintable, qUtf8Printable, toUtf8,
+# toLocal8Bit, toLatin1), which let a file or user name with a line break forge trace lines.
 # The log layer that defines them (platform/klog/) and the folders that look inside (tests/, bench/,
 # fuzz/) are not product sources; comments are not read.
 #   cmake -DDS_SOURCE_DIR=<tree> -P TraceCheck.cmake
@@ -25,7 +29,25 @@ list(FILTER sources EXCLUDE REGEX "^platform/klog/")
 list(SORT sources)
 
 set(violations "")
+set(raw_texts "")
 foreach(source IN LISTS sources)
+  # Trace calls up to the end of their statement, with the 8-bit form of a string among the
+  # arguments. Brackets are neutralised first, so that the list of calls splits where it should.
+  file(READ ${DS_SOURCE_DIR}/${source} content)
+  if(content MATCHES "Printable\\(|\\.to(Utf8|Local8Bit|Latin1)\\(")
+    string(REGEX REPLACE "//[^\n]*" "" content "${content}")
+    string(REPLACE "[" "<" content "${content}")
+    string(REPLACE "]" ">" content "${content}")
+    string(REGEX MATCHALL "(\\.|->)[ \t\n]*(ApiDebug|Debug|Info|Warn|Error|Fatal)[ \t\n]*\\([^;]*" calls "${content}")
+    foreach(call IN LISTS calls)
+      if(call MATCHES "(^|[^:A-Za-z_])q(Utf8)?Printable[ \t]*\\(|\\.to(Utf8|Local8Bit|Latin1)[ \t]*\\(")
+        string(REGEX REPLACE "[ \t\n]+" " " call "${call}")
+        string(SUBSTRING "${call}" 0 140 call)
+        string(APPEND raw_texts "\n  ${source}: ${call}")
+      endif()
+    endforeach()
+  endif()
+
   file(STRINGS ${DS_SOURCE_DIR}/${source} lines REGEX "TraceMethod|ApiDebug")
   if(NOT lines)
     continue()
@@ -47,7 +69,14 @@ foreach(source IN LISTS sources)
 endforeach()
 
 list(LENGTH sources count)
+set(failures "")
 if(violations)
-  message(FATAL_ERROR "Method traces paired by hand (use CMethodTrace, platform/klog/CMethodTrace.h):${violations}")
+  string(APPEND failures "Method traces paired by hand (use CMethodTrace, platform/klog/CMethodTrace.h):${violations}\n")
 endif()
-message(STATUS "${count} product sources, no method trace paired by hand")
+if(raw_texts)
+  string(APPEND failures "Texts traced without their printable form (use CKTracer::Printable):${raw_texts}\n")
+endif()
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
+message(STATUS "${count} product sources, no method trace paired by hand, every traced text printable")

@@ -44,7 +44,8 @@ void CStandinSessionManager::DropIdleSessions(const QDateTime& now)
     const qint64 idleMs = qint64(m_context.options.sessionIdleSeconds) * 1000;
     for (auto session = m_sessions.begin(); session != m_sessions.end();) {
         if (session->m_lastActivity.msecsTo(now) > idleMs) {
-            Tracer().Info("Session %s of '%s' ended after %d s unused", qPrintable(ShortSessionId(session.key())),
+            Tracer().Info("Session %s of '%s' ended after %d s unused",
+                          CKTracer::Printable(ShortSessionId(session.key())).constData(),
                           CKTracer::Printable(session->m_sAccount).constData(), m_context.options.sessionIdleSeconds);
             session = m_sessions.erase(session);
         } else {
@@ -98,7 +99,7 @@ bool CStandinSessionManager::Login(const QString& user, const QString& password,
         sessionId = NewSessionId();
         m_sessions.insert(sessionId, info);
     }
-    Tracer().Info("Session %s opened for '%s'", qPrintable(ShortSessionId(sessionId)),
+    Tracer().Info("Session %s opened for '%s'", CKTracer::Printable(ShortSessionId(sessionId)).constData(),
                   CKTracer::Printable(user).constData());
     event.Reset();
     return true;
@@ -112,7 +113,7 @@ bool CStandinSessionManager::Logout(const QString& sessionId, IProcEvent& event)
         event.Set(UnknownSession, ERROR, ShortSessionId(sessionId));
         return false;
     }
-    Tracer().Info("Session %s closed", qPrintable(ShortSessionId(sessionId)));
+    Tracer().Info("Session %s closed", CKTracer::Printable(ShortSessionId(sessionId)).constData());
     event.Reset();
     return true;
 }

@@ -76,13 +76,15 @@ bool CCredential::SerializePassword(ISerializer* serializer)
         m_bPasswordUndecipherable = failed;
         m_strUndecipherablePassword = failed ? stored : QString();
         if (failed)
-            GetTracer().Error("The stored password of host '%s' cannot be deciphered", qUtf8Printable(m_strHostname));
+            GetTracer().Error("The stored password of host '%s' cannot be deciphered",
+                              CKTracer::Printable(m_strHostname).constData());
         return true;
     }
 
     QString stored = m_bPasswordUndecipherable ? m_strUndecipherablePassword : EncipherPassword(m_strPassword);
     if (stored.isEmpty()) {
-        GetTracer().Error("The password of host '%s' cannot be enciphered", qUtf8Printable(m_strHostname));
+        GetTracer().Error("The password of host '%s' cannot be enciphered",
+                          CKTracer::Printable(m_strHostname).constData());
         return false;
     }
     return serializer->SerializeString("Password", &stored);

@@ -16,7 +16,8 @@ bool CTransferConfigurationObject::StoreElements(ISerializer* /*serializer*/, co
 
 bool CTransferConfigurationObject::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", value ? value : "");
+    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     const bool refused = m_entryRefused;
     m_entryRefused = false;
     m_readingFailed = m_readingFailed || refused;

@@ -71,7 +71,8 @@ bool CConfigurationFiles::CreateDirectory(const QString& path)
     if (CreateDirectoryHelper(path))
         return true;
     const QString reason = errno != 0 ? qt_error_string(errno) : QStringLiteral("a file of that name is in the way");
-    PluginLog().WriteAcsError(QStringLiteral("Cannot create directory '%1': %2").arg(path, reason));
+    PluginLog().WriteAcsError(QStringLiteral("Cannot create directory '%1': %2")
+                                  .arg(CEditorLog::Printable(path), CEditorLog::Printable(reason)));
     return false;
 }
 
@@ -139,7 +140,7 @@ bool CConfigurationFiles::InitStorage()
 
 bool CConfigurationFiles::Load(const QString& path, CFileTransferAgentConfiguration& configuration)
 {
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = CEditorLog::Printable(QDir::toNativeSeparators(path));
     if (!QFileInfo::exists(path)) {
         PluginLog().WriteAcsInfo(QStringLiteral("PluginFileTransferConfiguration::LoadConfiguration: Configuration "
                                                 "file '%1' does not exist. Using defaults.")
@@ -164,7 +165,7 @@ bool CConfigurationFiles::Load(const QString& path, CFileTransferAgentConfigurat
     if (!loaded.CheckPasswords(events)) {
         for (const CProcEvent& event : events)
             PluginLog().WriteAcsError(QStringLiteral("PluginFileTransferConfiguration::LoadConfiguration: ")
-                                      + event.GetMessageText(ModeUnlocalized));
+                                      + CEditorLog::Printable(event.GetMessageText(ModeUnlocalized)));
     }
     configuration = loaded;
     PluginLog().WriteAcsInfo(
@@ -179,7 +180,7 @@ bool CConfigurationFiles::Save(const QString& path, CFileTransferAgentConfigurat
     if (!configuration.CheckFolderNames(outside)) {
         for (const CProcEvent& event : outside)
             PluginLog().WriteAcsError(QStringLiteral("PluginFileTransferConfiguration::SaveConfiguration: ")
-                                      + event.GetMessageText(ModeUnlocalized));
+                                      + CEditorLog::Printable(event.GetMessageText(ModeUnlocalized)));
         if (refused)
             refused->splice(refused->end(), outside);
         return false;

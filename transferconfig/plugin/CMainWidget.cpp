@@ -302,7 +302,7 @@ void CMainWidget::OnRootDirectoryChanged()
 void CMainWidget::ShowAndLogEvent(const IProcEvent& event, const QString& title)
 {
     ShowProcEventMessage(this, event, TranslateText(title.toUtf8().constData()));
-    const QString line = title + QStringLiteral(": ") + event.GetMessageText(ModeUnlocalized);
+    const QString line = title + QStringLiteral(": ") + CEditorLog::Printable(event.GetMessageText(ModeUnlocalized));
     if (event.GetType() == INFO)
         PluginLog().WriteAcsInfo(line);
     else

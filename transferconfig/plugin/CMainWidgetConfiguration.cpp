@@ -242,7 +242,7 @@ bool CMainWidget::StoreConfiguration()
     const QString shown = QDir::toNativeSeparators(path);
     std::list<CProcEvent> refused;
     if (m_files.Save(path, m_edited, &refused)) {
-        PluginLog().WriteAcsInfo(QStringLiteral("Configuration saved to file '%1'.").arg(shown));
+        PluginLog().WriteAcsInfo(QStringLiteral("Configuration saved to file '%1'.").arg(CEditorLog::Printable(shown)));
         m_saved = m_edited;
         UpdateButtons();
         return true;

@@ -50,8 +50,10 @@ CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
                       + QLatin1String(PrintRefusalsFileName))
     , m_pPrintWorker(std::make_unique<CHtmlPrintWorker>())
 {
-    GetTracer().Debug("Set m_ConfiguartionLastModified to %s[CFileTransferAgent()]",
-                      qPrintable(m_ConfiguartionLastModified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))));
+    GetTracer().Debug(
+        "Set m_ConfiguartionLastModified to %s[CFileTransferAgent()]",
+        CKTracer::Printable(m_ConfiguartionLastModified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")))
+            .constData());
 
     m_bReaderMade = m_pLoader->CreateLoader(true);
     const QString schema = QFileInfo(GetApplicationPath(PATH_SCHEMA_SYSTEM)
@@ -156,7 +158,7 @@ bool CFileTransferAgent::LoadConfiguration(const QString& path)
     const bool changed = modified != m_ConfiguartionLastModified;
     m_ConfiguartionLastModified = modified;
     GetTracer().Debug("Set m_ConfiguartionLastModified to %s[LoadConfiguration]",
-                      qPrintable(modified.toString(QStringLiteral("HH:mm:ss.zzz"))));
+                      CKTracer::Printable(modified.toString(QStringLiteral("HH:mm:ss.zzz"))).constData());
     GetTracer().Debug("%s configuration file since previous run(file '%s')", changed ? "Changed" : "Not changed",
                       CKTracer::Printable(path).constData());
 

@@ -106,7 +106,7 @@ bool CJobPcToInstrument::Execute(const SJobContext& context)
     }
 
     const int code = event.GetCode();
-    const QByteArray path = localPath.toUtf8();
+    const QByteArray path = CKTracer::Printable(localPath);
     if (BrokerError::IsBrokerCode(code))
         GetTracer().Error("Upload returned error code %i for file '%s' because of timeout: TRANSFER_FAILED", code,
                           path.constData());

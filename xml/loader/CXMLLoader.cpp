@@ -181,7 +181,7 @@ bool CXMLLoader::ParseDocument(IProcEvent& event)
     if (!first) {
         const QString errorText = QString::fromUtf8(m_xml.GetErrorText());
         // The parser's message may quote a value: only its line number is traced.
-        const QByteArray line = errorText.section(QLatin1Char(':'), 0, 0).trimmed().toUtf8();
+        const QByteArray line = CKTracer::Printable(errorText.section(QLatin1Char(':'), 0, 0).trimmed());
         // A document read from a file names it (a file read into memory first is named by the
         // device's object name).
         const QIODevice* pDevice = m_pStream ? m_pStream->device() : nullptr;
@@ -192,7 +192,7 @@ bool CXMLLoader::ParseDocument(IProcEvent& event)
                                                            + QByteArrayLiteral("'");
         if (m_bValidate)
             GetTracer().Error("Schema validation problem, line %s, validated against xml schema %s%s", line.constData(),
-                              schema.constData(), source.constData());
+                              CKTracer::Printable(m_strSchema).constData(), source.constData());
         else
             GetTracer().Error("XML parse problem, line %s (not validated against a schema)%s", line.constData(),
                               source.constData());
@@ -202,7 +202,7 @@ bool CXMLLoader::ParseDocument(IProcEvent& event)
     }
     if (m_bValidate)
         GetTracer().Info("Successfully validated xml node '%s' against xml schema '%s'", m_xml.GetNodeName(first),
-                         schema.constData());
+                         CKTracer::Printable(m_strSchema).constData());
     m_pFirstNode = first;
     return true;
 }

@@ -631,7 +631,7 @@ void CMainWindow::OnDirChanged(QString path)
     const QUuid id = IdOf(item);
     const QString caption = item->text();
     GetTracer().Debug("OnDirChanged() - Sending PLUGINACTIVATED (id: %s, caption: %s)",
-                      id.toString().toUtf8().constData(), caption.toUtf8().constData());
+                      CKTracer::Printable(id.toString()).constData(), CKTracer::Printable(caption).constData());
     NotifyPluginActivated(id, caption);
 }
 

@@ -80,11 +80,11 @@ void CPluginManager::Scan()
         const QString path = dir.absoluteFilePath(file);
         QElapsedTimer pluginTimer;
         pluginTimer.start();
-        qDebug("***Trying to add: %s.", path.toUtf8().constData());
+        qDebug("***Trying to add: %s.", qUtf8Printable(path));
         const bool added = AddPlugin(path);
         qDebug("(%c)Trial %s.", added ? '+' : '-', added ? "succeeded" : "failed");
         GetTracer().Debug("[###][ID: 1.x][###][%d ms] Startup time plugin %s.", static_cast<int>(pluginTimer.elapsed()),
-                          path.toUtf8().constData());
+                          CKTracer::Printable(path).constData());
     }
 
     GetTracer().Debug("[###][ID: 1][###][%d ms] Overall plugin startup time.", static_cast<int>(m_scanTimer.elapsed()));

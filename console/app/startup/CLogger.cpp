@@ -1,5 +1,7 @@
 #include "CLogger.h"
 
+#include "platform/klog/CKTracer.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -67,7 +69,8 @@ CLogger::~CLogger()
 QString CLogger::FormatLine(QtMsgType type, const QString& message)
 {
     const QString head = QDateTime::currentDateTime().toString(Qt::TextDate) + QLatin1Char(' ') + Prefix(type);
-    return type == QtFatalMsg ? head : head + message;
+    // Qt's messages quote file names and other outside texts: each stays on its one line.
+    return type == QtFatalMsg ? head : head + QString::fromUtf8(CKTracer::Printable(message));
 }
 
 void CLogger::MessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)

@@ -30,8 +30,8 @@ public:
 
     // The log file of the program at that path: its name without extension plus ".log", beside it.
     static QString LogPathOf(const QString& programPath);
-    // One line of the log for the message (without its line break); for a fatal message the
-    // line ends after the level prefix.
+    // One line of the log for the message (without its line break), the message in the
+    // printable form of the traces; for a fatal message the line ends after the level prefix.
     static QString FormatLine(QtMsgType type, const QString& message);
 
 private:

@@ -112,8 +112,8 @@ bool CSingleInstance::Listen()
         connect(m_pServer, &platform::CLocalServer::NewConnection, this, &CSingleInstance::OnNewConnection);
     }
     if (!m_pServer->Listen(m_socketPath, !m_privateDirectory)) {
-        Tracer().Warn("Cannot listen for later starts on %s: %s", qPrintable(m_socketPath),
-                      qPrintable(m_pServer->ErrorString()));
+        Tracer().Warn("Cannot listen for later starts on %s: %s", CKTracer::Printable(m_socketPath).constData(),
+                      CKTracer::Printable(m_pServer->ErrorString()).constData());
         return false;
     }
     return true;
@@ -144,7 +144,7 @@ void CSingleInstance::ReadMessage(platform::CLocalConnection* connection)
     const QString message = QString::fromUtf8(connection->Take(length));
     connection->setProperty("done", true);
 
-    Tracer().Info("Message from a later start: %s", qPrintable(message));
+    Tracer().Info("Message from a later start: %s", CKTracer::Printable(message).constData());
     emit MessageReceived(message);
     if (m_activateOnMessage)
         ActivateWindow();

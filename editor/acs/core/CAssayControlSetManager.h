@@ -3,7 +3,7 @@
 #include "CBioInternalControlObjectList.h"
 #include "CBioScriptManager.h"
 
-#include "editor/managers/files/CUnreadableFiles.h"
+#include "core/xmlbinding/CUnreadableFiles.h"
 #include "editor/managers/session/CSessionRights.h"
 #include "editor/model/aps/CProcessManager.h"
 #include "platform/klog/CKTracerSupport.h"

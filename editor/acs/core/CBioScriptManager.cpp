@@ -70,7 +70,7 @@ bool CBioScriptManager::Rescan()
         }
     }
     KLOG_FILE_TRACER().Debug("%d protocols of %d files in %s", int(m_protocols.size()), int(m_listing.size()),
-                             qPrintable(m_strDirectory));
+                             CKTracer::Printable(m_strDirectory).constData());
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "CBioScriptObject.h"
 
-#include "editor/managers/files/CUnreadableFiles.h"
+#include "core/xmlbinding/CUnreadableFiles.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -338,7 +338,7 @@ bool CFifthDialogHelper::IsValid()
 void CFifthDialogHelper::ShowWarning(const char* title, const QString& text, bool trace)
 {
     if (trace)
-        GetTracer().Warn("%s", qPrintable(text));
+        GetTracer().Warn("%s", CKTracer::Printable(text).constData());
     CZELMessageBox::warning(m_pMainWidget, tr(title), tr(text.toUtf8().constData()), QMessageBox::Ok,
                             QMessageBox::NoButton);
 }
@@ -362,7 +362,7 @@ void CFifthDialogHelper::ExplainPackage(QString& message)
         m_dfApplicationName->SetValidity(false);
         message = GetInputErrorText(edited->CheckProcessCategory());
     }
-    GetTracer().Warn("Invalid Package Name.%s", qPrintable(message));
+    GetTracer().Warn("Invalid Package Name.%s", CKTracer::Printable(message).constData());
     CZELMessageBox::warning(m_pMainWidget, tr("Package name"), tr(message.toUtf8().constData()), QMessageBox::Ok,
                             QMessageBox::NoButton);
 }

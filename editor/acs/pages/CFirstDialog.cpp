@@ -262,7 +262,7 @@ void CFirstDialog::ShowPackageWarning(QString& message, const QString& fallback,
     } else {
         message = fallback;
     }
-    GetTracer().Warn("Invalid Package Name. %s", qUtf8Printable(message));
+    GetTracer().Warn("Invalid Package Name. %s", CKTracer::Printable(message).constData());
     CZELMessageBox::warning(parentWidget(), title, tr(qUtf8Printable(message)), QMessageBox::Ok, QMessageBox::NoButton);
 }
 

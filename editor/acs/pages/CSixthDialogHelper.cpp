@@ -211,7 +211,7 @@ void CSixthDialogHelper::ExplainField(EField field, QString& message, bool trace
         break;
     }
     if (traceRule)
-        GetTracer().Warn("%s", qPrintable(message));
+        GetTracer().Warn("%s", CKTracer::Printable(message).constData());
     CZELMessageBox::warning(m_pMainWidget, title, tr(message.toUtf8().constData()), QMessageBox::Ok,
                             QMessageBox::NoButton);
 }
@@ -225,7 +225,7 @@ QString CSixthDialogHelper::on_WarningButtonFileName_clicked()
         text = tr("Cannot save to existing file. Please change the file name.");
     else
         text = tr("The file name is invalid for unknown reasons. Please report this bug.");
-    GetTracer().Warn("Invalid File Name. %s", qPrintable(text));
+    GetTracer().Warn("Invalid File Name. %s", CKTracer::Printable(text).constData());
     return text;
 }
 
@@ -248,7 +248,7 @@ QString CSixthDialogHelper::on_WarningButtonACSName_clicked()
                 names << name;
             }
             GetTracer().Warn("The ACS name is already in use in the following files: %s",
-                             qPrintable(names.join(QStringLiteral(", "))));
+                             CKTracer::Printable(names.join(QStringLiteral(", "))).constData());
             return tr("The ACS name is already in use in the following files:\n%1\nPlease select another ACS name.")
                 .arg(lines);
         }
@@ -257,7 +257,7 @@ QString CSixthDialogHelper::on_WarningButtonACSName_clicked()
         text = tr("You are not allowed to change a standard KELMORA Assay Control Set. If you want to reuse it, please "
                   "use another ACS Name to save it.");
     }
-    GetTracer().Warn("Invalid ACS Name. %s", qPrintable(text));
+    GetTracer().Warn("Invalid ACS Name. %s", CKTracer::Printable(text).constData());
     return text;
 }
 } // namespace AcsEditor

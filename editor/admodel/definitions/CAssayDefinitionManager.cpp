@@ -156,7 +156,8 @@ bool CAssayDefinitionManager::CoolingsMatch(const CAssayDefinition& first, const
         differing << QStringLiteral("reagent");
     if (differing.isEmpty())
         return true;
-    GetTracer().Info("(%s) cooling of '%s' and '%s' differs", qUtf8Printable(differing.join(QStringLiteral(", "))),
+    GetTracer().Info("(%s) cooling of '%s' and '%s' differs",
+                     CKTracer::Printable(differing.join(QStringLiteral(", "))).constData(),
                      CKTracer::Printable(name1).constData(), CKTracer::Printable(name2).constData());
     return false;
 }

@@ -130,7 +130,8 @@ void CRackGraphicsScene::UpdateScene()
     const CRackType* rackType = catalog ? catalog->FindRackType(m_strRackTypeName) : nullptr;
     if (!rackType) {
         if (!catalog)
-            KLOG_FILE_TRACER().Warn("No labware catalog to draw the rack type '%s'", qPrintable(m_strRackTypeName));
+            KLOG_FILE_TRACER().Warn("No labware catalog to draw the rack type '%s'",
+                                    CKTracer::Printable(m_strRackTypeName).constData());
         ShowMessage(tr("<p align=\"center\">unknown Rack Type: '%1'</p>").arg(m_strRackTypeName.toHtmlEscaped()));
         return;
     }

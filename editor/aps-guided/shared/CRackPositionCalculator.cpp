@@ -167,7 +167,8 @@ bool CRackPositionCalculator::PlanFirstRack(int eluateCount, const QString& rack
     for (const CAssayPointDescriptor& point : assayPoints) {
         CContainerPosOnRackType position;
         if (!rackType->GetPosition(point.GetDestAddr().GetPositionNumber(), position)) {
-            KLOG_FILE_TRACER().Warn("The rack type '%s' has no position %d", qPrintable(rackTypeName),
+            KLOG_FILE_TRACER().Warn("The rack type '%s' has no position %d",
+                                    CKTracer::Printable(rackTypeName).constData(),
                                     point.GetDestAddr().GetPositionNumber());
             continue;
         }

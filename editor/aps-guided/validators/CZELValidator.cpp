@@ -61,7 +61,7 @@ QValidator::State CZELValidator::validate(QString& input, int& pos) const
     const QValidator::State answer = ApplyErrorButtonRule(result, m_pErrorButton.data());
 #if VALIDATORS_EDITOR_BUILD
     GetTracer().Debug("[###][ID: x][###][%d ms] ProcessDefintion validation performed (Input: %s, Pos: %d).",
-                      static_cast<int>(timer.elapsed()), input.toLocal8Bit().constData(), pos);
+                      static_cast<int>(timer.elapsed()), CKTracer::Printable(input).constData(), pos);
 #endif
     return answer;
 }

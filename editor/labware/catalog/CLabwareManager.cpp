@@ -39,7 +39,8 @@ CLabwareManager::~CLabwareManager()
 
 bool CLabwareManager::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Fatal("Error reading labware file Node:%s value %s", name ? name : "", value ? value : "");
+    GetTracer().Fatal("Error reading labware file Node:%s value %s", name ? name : "",
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 
@@ -174,7 +175,8 @@ const CRackType* CLabwareManager::FindRackType(const QString& rackTypeId) const
 {
     const auto it = m_mapRackTypes.find(rackTypeId);
     if (it == m_mapRackTypes.end()) {
-        GetTracer().Error("Rack type with the identification '%s' not found", qPrintable(rackTypeId));
+        GetTracer().Error("Rack type with the identification '%s' not found",
+                          CKTracer::Printable(rackTypeId).constData());
         return nullptr;
     }
     return it->second.get();
@@ -184,7 +186,8 @@ std::unique_ptr<CRackType> CLabwareManager::GetRackType(const QString& rackTypeI
 {
     const auto it = m_mapRackTypes.find(rackTypeId);
     if (it == m_mapRackTypes.end()) {
-        GetTracer().Error("GetRackType: Rack type with the identification '%s' not found", qPrintable(rackTypeId));
+        GetTracer().Error("GetRackType: Rack type with the identification '%s' not found",
+                          CKTracer::Printable(rackTypeId).constData());
         return nullptr;
     }
     return std::unique_ptr<CRackType>(it->second->Clone());
@@ -195,7 +198,7 @@ bool CLabwareManager::IsRackTypeTransportModuleCompatible(const QString& rackTyp
     const auto it = m_mapRackTypes.find(rackTypeId);
     if (it == m_mapRackTypes.end()) {
         GetTracer().Error("IsRackTypeTransportModuleCompatible: Rack type with the identification '%s' not found",
-                          qPrintable(rackTypeId));
+                          CKTracer::Printable(rackTypeId).constData());
         return false;
     }
     return it->second->IsTransportModuleCompatible();
@@ -251,14 +254,14 @@ QList<LabwareIdAndDescription> CLabwareManager::GetContainerTypesForTubeInsert(c
     }
     const auto insert = m_mapTubeInsertTypes.find(tubeInsertTypeId);
     if (insert == m_mapTubeInsertTypes.end()) {
-        GetTracer().Error("Tube insert type id %s does not exist.", qPrintable(tubeInsertTypeId));
+        GetTracer().Error("Tube insert type id %s does not exist.", CKTracer::Printable(tubeInsertTypeId).constData());
         return types;
     }
     for (const QString& containerTypeId : insert->second->GetAssociatedContainerTypeIds()) {
         const CContainerType* type = FindContainerType(containerTypeId);
         if (!type) {
             GetTracer().Error("Tube insert type id %s has no valid default container type.",
-                              qPrintable(tubeInsertTypeId));
+                              CKTracer::Printable(tubeInsertTypeId).constData());
             continue;
         }
         if (admitted(*type))
@@ -279,7 +282,8 @@ const CTubeInsertType* CLabwareManager::FindTubeInsertType(const QString& tubeIn
 {
     const auto it = m_mapTubeInsertTypes.find(tubeInsertTypeId);
     if (it == m_mapTubeInsertTypes.end()) {
-        GetTracer().Info("Tube insert type with the identification '%s' not found", qPrintable(tubeInsertTypeId));
+        GetTracer().Info("Tube insert type with the identification '%s' not found",
+                         CKTracer::Printable(tubeInsertTypeId).constData());
         return nullptr;
     }
     return it->second.get();
@@ -364,7 +368,8 @@ const CContainerType* CLabwareManager::FindContainerType(const QString& containe
     const auto it = m_mapContainerTypes.find(containerTypeId);
     if (it == m_mapContainerTypes.end()) {
         if (!containerTypeId.isEmpty())
-            GetTracer().Error("Container type with the identification '%s' not found", qPrintable(containerTypeId));
+            GetTracer().Error("Container type with the identification '%s' not found",
+                              CKTracer::Printable(containerTypeId).constData());
         return nullptr;
     }
     return it->second.get();
@@ -410,13 +415,13 @@ bool CLabwareManager::ComputeToleranceVolume(const QString& containerTypeId, int
     const CContainerType* type = FindContainerType(containerTypeId);
     if (!type) {
         GetTracer().Error("%s: Could not find container type for labware '%s'",
-                          "CLabwareManager::ComputeToleranceVolume", qPrintable(containerTypeId));
+                          "CLabwareManager::ComputeToleranceVolume", CKTracer::Printable(containerTypeId).constData());
         return false;
     }
     const CLiquidContainerType* liquid = type->AsLiquidContainerType();
     if (!liquid) {
         GetTracer().Error("%s: Could not cast container type '%s' to CLiquidContainerType.",
-                          "CLabwareManager::ComputeToleranceVolume", qPrintable(containerTypeId));
+                          "CLabwareManager::ComputeToleranceVolume", CKTracer::Printable(containerTypeId).constData());
         return false;
     }
     return liquid->ComputeToleranceVolume(heightOffset, tolerance);

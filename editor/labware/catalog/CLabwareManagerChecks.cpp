@@ -85,7 +85,7 @@ bool CLabwareManager::CheckTubeInsertReferences(std::list<CProcEvent>& events)
         if (!anyRackType)
             GetTracer().Warn("No definitions are available for any of the rack types defined for the tube insert "
                              "type %s .",
-                             qPrintable(id));
+                             CKTracer::Printable(id).constData());
     }
     return result;
 }

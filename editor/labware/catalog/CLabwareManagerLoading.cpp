@@ -76,7 +76,8 @@ bool CLabwareManager::Initialize(const QString& labwareFolder, const QString& ve
 {
     m_strLabwareFolder = labwareFolder;
     m_strVersionTableFolder = versionTableFolder;
-    GetTracer().Debug("Method Initialize entered for labware folder: %s", qPrintable(labwareFolder));
+    GetTracer().Debug("Method Initialize entered for labware folder: %s",
+                      CKTracer::Printable(labwareFolder).constData());
     if (!m_mapRackTypes.empty()) {
         GetTracer().Debug("Labware-catalog already loaded -> init skipped");
         return true;
@@ -107,11 +108,12 @@ bool CLabwareManager::Initialize(const QString& labwareFolder, const QString& ve
         const QString path = file.absoluteFilePath();
         if (separateFiles.contains(file.fileName())) {
             GetTracer().Debug("The file %s is not labware description; it will be loaded separately.",
-                              qPrintable(path));
+                              CKTracer::Printable(path).constData());
             continue;
         }
         if (file.suffix() != QLatin1String("xml")) {
-            GetTracer().Debug("The file %s is not an xml file and therefore ignored.", qPrintable(path));
+            GetTracer().Debug("The file %s is not an xml file and therefore ignored.",
+                              CKTracer::Printable(path).constData());
             continue;
         }
         // Each file is read once: what it holds decides how it is loaded.
@@ -204,7 +206,8 @@ bool CLabwareManager::LoadLabwareTypeFile(const QString& path, const QByteArray*
         identification = copy->GetIdentification();
         if (!AddRackType(copy))
             return false;
-        GetTracer().Info("Rack type with the Id '%s' successfully loaded.", qPrintable(identification));
+        GetTracer().Info("Rack type with the Id '%s' successfully loaded.",
+                         CKTracer::Printable(identification).constData());
         break;
     }
     case eLabwareKindContainer: {
@@ -220,7 +223,8 @@ bool CLabwareManager::LoadLabwareTypeFile(const QString& path, const QByteArray*
         std::unique_ptr<CContainerType> copy = std::move(liquid);
         if (!AddContainerType(copy))
             return false;
-        GetTracer().Info("Container type with the Id '%s' successfully loaded.", qPrintable(identification));
+        GetTracer().Info("Container type with the Id '%s' successfully loaded.",
+                         CKTracer::Printable(identification).constData());
         break;
     }
     case eLabwareKindTubeInsert: {
@@ -232,7 +236,8 @@ bool CLabwareManager::LoadLabwareTypeFile(const QString& path, const QByteArray*
         identification = copy->GetIdentification();
         if (!AddTubeInsertType(copy))
             return false;
-        GetTracer().Info("Tube insert type with the Id '%s' successfully loaded.", qPrintable(identification));
+        GetTracer().Info("Tube insert type with the Id '%s' successfully loaded.",
+                         CKTracer::Printable(identification).constData());
         break;
     }
     }
@@ -244,7 +249,7 @@ bool CLabwareManager::AddRackType(std::unique_ptr<CRackType>& rackType)
 {
     const QString id = rackType->GetIdentification();
     if (m_mapRackTypes.count(id)) {
-        GetTracer().Error("A rack type with the identification %s already exist", qPrintable(id));
+        GetTracer().Error("A rack type with the identification %s already exist", CKTracer::Printable(id).constData());
         return false;
     }
     m_mapRackTypes.emplace(id, std::move(rackType));
@@ -255,7 +260,8 @@ bool CLabwareManager::AddContainerType(std::unique_ptr<CContainerType>& containe
 {
     const QString id = containerType->GetIdentification();
     if (m_mapContainerTypes.count(id)) {
-        GetTracer().Error("A container type with the identification %s already exist", qPrintable(id));
+        GetTracer().Error("A container type with the identification %s already exist",
+                          CKTracer::Printable(id).constData());
         return false;
     }
     m_mapContainerTypes.emplace(id, std::move(containerType));
@@ -275,7 +281,7 @@ bool CLabwareManager::AddTubeInsertType(std::unique_ptr<CTubeInsertType>& tubeIn
         if (stored.IsAssociatedContainerType(containerTypeId)) {
             GetTracer().Error("A tube insert type with the identification %s already exists and the assoc. container "
                               "types are not disjoint!",
-                              qPrintable(id));
+                              CKTracer::Printable(id).constData());
             return false;
         }
     }
@@ -313,7 +319,7 @@ void CLabwareManager::Clear()
 bool CLabwareManager::ReadProtocolLabwareMap(CProcEvent& event)
 {
     const QString path = FilePathIn(m_strLabwareFolder, CApplicationPath::GetProtocolLabwareMappingFileName());
-    GetTracer().Info("Load: Attempt to read xmlFile: %s", qPrintable(path));
+    GetTracer().Info("Load: Attempt to read xmlFile: %s", CKTracer::Printable(path).constData());
     const auto fail = [&](const QString& message, ETrace level) {
         event.Set(LabwareCodes::ProtocolMappingFailure, ERROR, path, message);
         TraceEvent(GetTracer(), event, level);
@@ -337,7 +343,7 @@ bool CLabwareManager::ReadProtocolLabwareMap(CProcEvent& event)
 bool CLabwareManager::ReadLabwareVersionTable()
 {
     const QString path = FilePathIn(m_strVersionTableFolder, QStringLiteral("LabwareVersionTable.xml"));
-    GetTracer().Info("Load: Attempt to read xmlFile: %s", qPrintable(path));
+    GetTracer().Info("Load: Attempt to read xmlFile: %s", CKTracer::Printable(path).constData());
     CLabwareFileReader reader;
     if (!reader.Create(true)) {
         GetTracer().Error("Creating CreateXMLReader failed");
@@ -352,7 +358,8 @@ bool CLabwareManager::ReadLabwareVersionTable()
         return false;
     }
     if (!m_versionTable.Check()) {
-        GetTracer().Error("Validation of LabwareVersionTable data failed. Mapping file: %s", qPrintable(path));
+        GetTracer().Error("Validation of LabwareVersionTable data failed. Mapping file: %s",
+                          CKTracer::Printable(path).constData());
         return false;
     }
     return true;
@@ -362,7 +369,7 @@ bool CLabwareManager::ReadLabwareIdList(CLabwareIdList& list)
 {
     const CLabwareIdList::STexts& texts = list.GetTexts();
     const QString path = FilePathIn(m_strLabwareFolder, QLatin1String(texts.fileName));
-    GetTracer().Info("Load: Attempt to read xmlFile: %s", qPrintable(path));
+    GetTracer().Info("Load: Attempt to read xmlFile: %s", CKTracer::Printable(path).constData());
     CLabwareFileReader reader;
     if (!reader.Create(false)) {
         GetTracer().Error("Creating CreateXMLReader failed");
@@ -410,14 +417,14 @@ bool CLabwareManager::RegisterCustomRackToSlotAssignments(const QStringList& fil
         CCustomRackToSlotAssignments assignments;
         if (!loader.LoadFile(LocalPath(path).constData(), "CustomRackToSlotAssignments", &assignments)) {
             GetTracer().Warn("The file %s is neither a labwaretype defintion nor a rack to slot assignment file.",
-                             qPrintable(path));
+                             CKTracer::Printable(path).constData());
             result = false;
             continue;
         }
         const QString& rackTypeId = assignments.GetRackTypeId();
         if (!m_mapRackTypes.count(rackTypeId)) {
             GetTracer().Warn("The rack type ID %s specified in the rack-to-slots assignment file %s does not exist.",
-                             qPrintable(rackTypeId), qPrintable(path));
+                             CKTracer::Printable(rackTypeId).constData(), CKTracer::Printable(path).constData());
             continue;
         }
         m_mapCustomAssignments.emplace(rackTypeId, assignments);

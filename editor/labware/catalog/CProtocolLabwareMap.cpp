@@ -22,7 +22,8 @@ bool ColorFromText(const QString& text, std::int32_t& color)
 
 bool TraceUnloadableNode(const CKTracerSupport& owner, const char* name, const char* value)
 {
-    owner.GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", value ? value : "");
+    owner.GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
+                            CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 } // namespace
@@ -125,7 +126,7 @@ bool CProtocolLabwareMapEntry::FindLabwareEntry(const QString& labwareId, CLabwa
 {
     const auto it = m_labwareEntries.find(labwareId);
     if (it == m_labwareEntries.end()) {
-        GetTracer().Debug("No Entry found for labwareId %s", qPrintable(labwareId));
+        GetTracer().Debug("No Entry found for labwareId %s", CKTracer::Printable(labwareId).constData());
         entry = CLabwareEntry();
         return false;
     }
@@ -179,7 +180,7 @@ bool CProtocolLabwareMap::GetEntry(const QString& category, CProtocolLabwareMapE
 {
     const auto it = m_entries.find(category);
     if (it == m_entries.end()) {
-        GetTracer().Debug("No Entry found for Protocol %s", qPrintable(category));
+        GetTracer().Debug("No Entry found for Protocol %s", CKTracer::Printable(category).constData());
         entry = CProtocolLabwareMapEntry();
         return false;
     }
@@ -192,8 +193,8 @@ bool CProtocolLabwareMap::FindLabwareEntry(const QString& labwareId, const QStri
 {
     const auto it = m_entries.find(category);
     if (it == m_entries.end()) {
-        GetTracer().Debug("No Entry found for Protocol %s with Labware %s", qPrintable(category),
-                          qPrintable(labwareId));
+        GetTracer().Debug("No Entry found for Protocol %s with Labware %s", CKTracer::Printable(category).constData(),
+                          CKTracer::Printable(labwareId).constData());
         entry = CLabwareEntry();
         return false;
     }

@@ -13,7 +13,8 @@ bool CLabwareIdList::Serialize(ISerializer* serializer)
 
 bool CLabwareIdList::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", value ? value : "");
+    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 
@@ -35,7 +36,7 @@ bool CLabwareIdList::StoreElements(ISerializer* serializer, const char* name)
 
 bool CLabwareIdList::Check(QString& /*errors*/) const
 {
-    GetTracer().Debug(m_texts.readTrace, qPrintable(m_ids.join(QLatin1Char(','))));
+    GetTracer().Debug(m_texts.readTrace, CKTracer::Printable(m_ids.join(QLatin1Char(','))).constData());
     return true;
 }
 

@@ -57,8 +57,9 @@ bool CLabwareVersionTable::Serialize(ISerializer* serializer)
         m_entries.insert(entry);
         GetTracer().Debug("Found version number %d for labware %s with IdentNumber %s and LotNumber/Counter %s in "
                           "LabwareVersionTable",
-                          entry.GetVersionNumber(), qPrintable(entry.GetIdentification()),
-                          qPrintable(entry.GetIdentNumber()), qPrintable(QString::number(entry.GetCounter())));
+                          entry.GetVersionNumber(), CKTracer::Printable(entry.GetIdentification()).constData(),
+                          CKTracer::Printable(entry.GetIdentNumber()).constData(),
+                          CKTracer::Printable(QString::number(entry.GetCounter())).constData());
     }
     return true;
 }
@@ -81,7 +82,8 @@ bool CLabwareVersion::Serialize(ISerializer* serializer)
 
 bool CLabwareVersion::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", value ? value : "");
+    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return true;
 }
 
@@ -110,6 +112,7 @@ bool CLabwareVersionVector::StoreElements(ISerializer* serializer, const char* n
 
 bool CLabwareVersionVector::HandleNode(const char* name, const char* value)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", value ? value : "");
+    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return true;
 }

@@ -122,7 +122,7 @@ bool CContent::AdjustKnownPartialVolumes(const CVolume& volume)
         GetTracer().Debug(
             "AdjustKnownPartialVolumes: Volume %s is not adjustable, because the sum of known volume parts "
             "cannot be smaller than 0.",
-            qPrintable(total.ToString()));
+            CKTracer::Printable(total.ToString()).constData());
         return false;
     }
     if (total.GetValue() > 0) {
@@ -133,7 +133,7 @@ bool CContent::AdjustKnownPartialVolumes(const CVolume& volume)
     }
     GetTracer().Debug("AdjustKnownPartialVolumes: Volume %s is not adjustable because it consits of multiple zero "
                       "partial volumes only -> Rule for volume constisting of multiple zero partial volumes is applied",
-                      qPrintable(total.ToString()));
+                      CKTracer::Printable(total.ToString()).constData());
     bool first = true;
     for (const auto& liquid : m_liquids) {
         if (first && liquid->GetVolume().GetValue() == 0.0) {

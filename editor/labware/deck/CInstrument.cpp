@@ -24,7 +24,7 @@ CInstrument::~CInstrument() = default;
 bool CInstrument::HandleNode(const char* name, const char* value)
 {
     GetTracer().Fatal("Error reading instrument configuration file Node:%s value %s", name ? name : "",
-                      value ? value : "");
+                      CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }
 
@@ -49,12 +49,14 @@ CContainerPosition* CInstrument::GetContainerPosition(const CContainerAddr& addr
 {
     const CSlot* slot = FindSlot(address.GetSlotAddr());
     if (!slot) {
-        GetTracer().Info("GetContainerPosition: Slot not found of position %s", qPrintable(address.ToString()));
+        GetTracer().Info("GetContainerPosition: Slot not found of position %s",
+                         CKTracer::Printable(address.ToString()).constData());
         return nullptr;
     }
     const CRack* rack = slot->GetTopRack();
     if (!rack) {
-        GetTracer().Info("GetContainerPosition: No rack on slot of position %s", qPrintable(address.ToString()));
+        GetTracer().Info("GetContainerPosition: No rack on slot of position %s",
+                         CKTracer::Printable(address.ToString()).constData());
         return nullptr;
     }
     return rack->GetContainerPosition(address.GetPositionNumber());
@@ -64,11 +66,13 @@ CContainer* CInstrument::GetContainer(const CContainerAddr& address) const
 {
     const CContainerPosition* position = GetContainerPosition(address);
     if (!position) {
-        GetTracer().Debug("GetContainer: Container position %s not found", qPrintable(address.ToString()));
+        GetTracer().Debug("GetContainer: Container position %s not found",
+                          CKTracer::Printable(address.ToString()).constData());
         return nullptr;
     }
     if (!position->GetContainer())
-        GetTracer().Error("GetContainer: No container at position %s", qPrintable(address.ToString()));
+        GetTracer().Error("GetContainer: No container at position %s",
+                          CKTracer::Printable(address.ToString()).constData());
     return position->GetContainer();
 }
 
@@ -80,7 +84,7 @@ CLiquidContainer* CInstrument::GetLiquidContainer(const CContainerAddr& address)
     CLiquidContainer* liquid = container->AsLiquidContainer();
     if (!liquid)
         GetTracer().Error("GetLiquidContainer: The container at position %s is not a liquid container",
-                          qPrintable(address.ToString()));
+                          CKTracer::Printable(address.ToString()).constData());
     return liquid;
 }
 
@@ -88,7 +92,8 @@ bool CInstrument::GetContainerPosInfo(const CContainerAddr& address, CContainerP
 {
     const CContainerPosition* position = GetContainerPosition(address);
     if (!position) {
-        GetTracer().Info("GetContainerPosInfo: Container position %s not found", qPrintable(address.ToString()));
+        GetTracer().Info("GetContainerPosInfo: Container position %s not found",
+                         CKTracer::Printable(address.ToString()).constData());
         return false;
     }
     info.m_bHasContainer = position->GetContainer() != nullptr;
@@ -105,13 +110,14 @@ bool CInstrument::GetContainerInfo(const CContainerAddr& address, CContainerInfo
         return false;
     const CContainer* container = position->GetContainer();
     if (!container) {
-        GetTracer().Info("GetContainerInfo: No container at position %s", qPrintable(address.ToString()));
+        GetTracer().Info("GetContainerInfo: No container at position %s",
+                         CKTracer::Printable(address.ToString()).constData());
         return false;
     }
     const CLiquidContainer* liquid = container->AsLiquidContainer();
     if (!liquid) {
         GetTracer().Info("GetContainerInfo: The container at position %s is not a liquid container",
-                         qPrintable(address.ToString()));
+                         CKTracer::Printable(address.ToString()).constData());
         return false;
     }
     const CLiquidContainerType* type = liquid->GetLiquidContainerType();
@@ -139,7 +145,7 @@ bool CInstrument::GetTipInfo(const CContainerAddr& address, CTipInfo& info) cons
     const CTipContainer* tip = container->AsTipContainer();
     if (!tip) {
         GetTracer().Error("GetTipInfo: The container at position %s is not a tip container",
-                          qPrintable(address.ToString()));
+                          CKTracer::Printable(address.ToString()).constData());
         return false;
     }
     info = CTipInfo(address);
@@ -182,7 +188,8 @@ bool CInstrument::SetLiquidLevel(const CContainerAddr& address, int level)
 {
     CLiquidContainer* container = GetLiquidContainer(address);
     if (!container) {
-        GetTracer().Error("SetLiquidLevel: The position '%s' has no container!", qPrintable(address.ToString()));
+        GetTracer().Error("SetLiquidLevel: The position '%s' has no container!",
+                          CKTracer::Printable(address.ToString()).constData());
         return false;
     }
     return container->SetLiquidLevel(level);
@@ -192,7 +199,8 @@ bool CInstrument::SetLiquidVolume(const CContainerAddr& address, const CVolume& 
 {
     CLiquidContainer* container = GetLiquidContainer(address);
     if (!container) {
-        GetTracer().Error("SetLiquidVolume: The position '%s' has no container!", qPrintable(address.ToString()));
+        GetTracer().Error("SetLiquidVolume: The position '%s' has no container!",
+                          CKTracer::Printable(address.ToString()).constData());
         return false;
     }
     return container->SetLiquidVolume(volume, fromLevel);
@@ -203,28 +211,30 @@ bool CInstrument::SetReagentBoxPiercingStatus(const CSlotAddr& slotAddr, bool se
     const QString text = slotAddr.ToString();
     if (slotAddr.GetModuleId() != eModuleConsumableDrawer) {
         GetTracer().Error("SetReagentBoxPiercingStatus: Bad slot addr: module cannot contain reagent boxes %s",
-                          qPrintable(text));
+                          CKTracer::Printable(text).constData());
         return false;
     }
     CSlot* slot = FindSlot(slotAddr);
     if (!slot) {
         GetTracer().Error("SetReagentBoxPiercingStatus: Bad slot addr: no slot found unter this address %s",
-                          qPrintable(text));
+                          CKTracer::Printable(text).constData());
         return false;
     }
     if (slot->GetKind() != CSlot::eKindReagentBox) {
         GetTracer().Error("SetReagentBoxPiercingStatus: Bad slot addr: slot cannot contain reagent boxes %s",
-                          qPrintable(text));
+                          CKTracer::Printable(text).constData());
         return false;
     }
     CRack* rack = slot->GetTopRack();
     if (!rack) {
-        GetTracer().Error("SetReagentBoxPiercingStatus: No rack found on this slot %s", qPrintable(text));
+        GetTracer().Error("SetReagentBoxPiercingStatus: No rack found on this slot %s",
+                          CKTracer::Printable(text).constData());
         return false;
     }
     CReagentBoxRack* box = rack->AsReagentBoxRack();
     if (!box) {
-        GetTracer().Error("SetReagentBoxPiercingStatus: No reagent box rack found on this slot %s", qPrintable(text));
+        GetTracer().Error("SetReagentBoxPiercingStatus: No reagent box rack found on this slot %s",
+                          CKTracer::Printable(text).constData());
         return false;
     }
     if (set)

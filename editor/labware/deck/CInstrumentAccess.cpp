@@ -24,8 +24,9 @@ bool CInstrument::FinishAccessibility(const QList<CContainerAddr>& in, QList<CCo
 {
     if (!result)
         out = EmptyAddresses(in.size());
-    GetTracer().Debug("EvaluateContainerPosAccessibility: In: %s Out: %s", qPrintable(AddressListText(in)),
-                      qPrintable(AddressListText(out)));
+    GetTracer().Debug("EvaluateContainerPosAccessibility: In: %s Out: %s",
+                      CKTracer::Printable(AddressListText(in)).constData(),
+                      CKTracer::Printable(AddressListText(out)).constData());
     return result;
 }
 
@@ -36,7 +37,7 @@ CInstrument::SChannelTarget CInstrument::TargetOnRackType(const CContainerAddr& 
     CContainerPosOnRackType position;
     if (!rackType.GetPosition(address.GetPositionNumber(), position)) {
         GetTracer().Warn("EvaluateContainerPosAccessibility: Invalid container index %d on rack type %s",
-                         address.GetPositionNumber(), qPrintable(rackTypeId));
+                         address.GetPositionNumber(), CKTracer::Printable(rackTypeId).constData());
         return target;
     }
     const CDeckCoordinate base = slot.GetPosition(true);
@@ -100,7 +101,7 @@ bool CInstrument::EvaluateContainerPosAccessibility(const QString& rackTypeId, c
     const CRackType* rackType = CLabwareManager::GetInstance().FindRackType(rackTypeId);
     if (!rackType) {
         GetTracer().Error("EvaluateContainerPosAccessibility: The given rack type '%s' is unknown",
-                          qPrintable(rackTypeId));
+                          CKTracer::Printable(rackTypeId).constData());
         return finish(false);
     }
     const CContainerAddr* first = nullptr;
@@ -114,14 +115,14 @@ bool CInstrument::EvaluateContainerPosAccessibility(const QString& rackTypeId, c
     const CSlot* slot = FindSlot(first->GetSlotAddr());
     if (!slot) {
         GetTracer().Error("EvaluateContainerPosAccessibility: The given container positions refer an invalid slot %s",
-                          qPrintable(first->GetSlotAddr().ToString()));
+                          CKTracer::Printable(first->GetSlotAddr().ToString()).constData());
         return finish(false);
     }
     for (const CContainerAddr& address : in) {
         if (!address.IsEmpty() && FindSlot(address.GetSlotAddr()) != slot) {
             GetTracer().Error("EvaluateContainerPosAccessibility: The given container position addresses do not refer "
                               "to the same slot %s",
-                              qPrintable(AddressListText(in)));
+                              CKTracer::Printable(AddressListText(in)).constData());
             return finish(false);
         }
     }
@@ -133,7 +134,7 @@ bool CInstrument::EvaluateContainerPosAccessibility(const QString& rackTypeId, c
         SChannelTarget target;
         if (!address.IsEmpty()) {
             GetTracer().Debug("EvaluateContainerPosAccessibility: Testing ContainerAddr: %s",
-                              qPrintable(address.ToString()));
+                              CKTracer::Printable(address.ToString()).constData());
             target = TargetOnRackType(address, *rackType, rackTypeId, *slot);
             if (target.valid) {
                 const QRect area = info.GetToolWorkingArea(channel);
@@ -163,20 +164,20 @@ bool CInstrument::EvaluateContainerPosAccessibility(const std::map<CSlotAddr, QS
             if (!slot) {
                 GetTracer().Error(
                     "EvaluateContainerPosAccessibility: The given container positions refer an invalid slot %s",
-                    qPrintable(address.GetSlotAddr().ToString()));
+                    CKTracer::Printable(address.GetSlotAddr().ToString()).constData());
                 return finish(false);
             }
             const auto mapped = rackTypeBySlot.find(slot->GetSlotAddr());
             if (mapped == rackTypeBySlot.end()) {
                 GetTracer().Error("EvaluateContainerPosAccessibility: The given slot '%s' is not specified in the rack "
                                   "type map",
-                                  qPrintable(slot->GetSlotAddr().ToString()));
+                                  CKTracer::Printable(slot->GetSlotAddr().ToString()).constData());
                 return finish(false);
             }
             const CRackType* rackType = CLabwareManager::GetInstance().FindRackType(mapped->second);
             if (!rackType) {
                 GetTracer().Error("EvaluateContainerPosAccessibility: The given rack type '%s' is unknown",
-                                  qPrintable(mapped->second));
+                                  CKTracer::Printable(mapped->second).constData());
                 return finish(false);
             }
             target = TargetOnRackType(address, *rackType, mapped->second, *slot);
@@ -197,7 +198,7 @@ bool CInstrument::EvaluateContainerPosAccessibility(const QList<CContainerAddr>&
             if (!position) {
                 GetTracer().Error("EvaluateContainerPosAccessibility: The given container position addresses refer to "
                                   "empty slots %s",
-                                  qPrintable(AddressListText(in)));
+                                  CKTracer::Printable(AddressListText(in)).constData());
                 out = EmptyAddresses(in.size());
                 return false;
             }
@@ -222,7 +223,8 @@ bool CInstrument::CheckPipettingAccess(const CContainerAddr& address, int tipSiz
 {
     const CLiquidContainer* container = GetLiquidContainer(address);
     if (!container) {
-        GetTracer().Error("CheckPipettingAccess: The position '%s' has no container!", qPrintable(address.ToString()));
+        GetTracer().Error("CheckPipettingAccess: The position '%s' has no container!",
+                          CKTracer::Printable(address.ToString()).constData());
         event.Set(LabwareCodes::PositionWithoutContainer, ERROR, address.ToString());
         return false;
     }
@@ -245,7 +247,8 @@ bool CInstrument::DetermineAspMode(const CContainerAddr& address, int requestedM
 {
     const CLiquidContainer* container = GetLiquidContainer(address);
     if (!container) {
-        GetTracer().Error("DetermineAspMode: The position '%s' has no container", qPrintable(address.ToString()));
+        GetTracer().Error("DetermineAspMode: The position '%s' has no container",
+                          CKTracer::Printable(address.ToString()).constData());
         event.Set(LabwareCodes::PositionWithoutContainer, ERROR, address.ToString());
         return false;
     }

@@ -92,7 +92,8 @@ bool CInstrument::GetPutCartridges(const QList<CSlotAddr>& destinationSlots, CCa
         for (const CSlotAddr& address : destinationSlots) {
             const CSlot* slot = FindSlot(address);
             if (!slot) {
-                GetTracer().Error("PutCartridges: Invalid slot address %s", qPrintable(address.ToString()));
+                GetTracer().Error("PutCartridges: Invalid slot address %s",
+                                  CKTracer::Printable(address.ToString()).constData());
                 return false;
             }
             append(*slot, 1);
@@ -103,7 +104,7 @@ bool CInstrument::GetPutCartridges(const QList<CSlotAddr>& destinationSlots, CCa
         const CSlot* slot = FindSlot(destinationSlots.first());
         if (!slot) {
             GetTracer().Error("GetPutCartridges: Invalid slot address %s",
-                              qPrintable(destinationSlots.first().ToString()));
+                              CKTracer::Printable(destinationSlots.first().ToString()).constData());
             return false;
         }
         append(*slot, handler->GetRackCount());

@@ -72,7 +72,8 @@ CDeckCoordinate CModule::AdjustAbsolutePosition(const QString& referencePointNam
         GetTracer().Error(
             "Unable to adjust absolute position (%d, %d, %d) because reference point %s on module %s does "
             "not exist. Unchanged position is returned instead.",
-            position.GetX(), position.GetY(), position.GetZ(), qPrintable(referencePointName), qPrintable(m_strName));
+            position.GetX(), position.GetY(), position.GetZ(), CKTracer::Printable(referencePointName).constData(),
+            CKTracer::Printable(m_strName).constData());
         return position;
     }
     return m_referencePoints.AdjustPosition(index, position);
@@ -92,7 +93,8 @@ void CConsumableDrawer::CollectReagent(const CSlot& slot, const QString& reagent
         const CContainerAddr address = position->GetContainerAddr();
         const CVolume usable = container->GetUsableVolume(trackEnd, levelOffset);
         GetTracer().Debug("GetReagentPositionsAndUsableVolumes: ContAddr: %s, trackEnd %d, Vol: %s ",
-                          qPrintable(address.ToString()), trackEnd, qPrintable(usable.ToString()));
+                          CKTracer::Printable(address.ToString()).constData(), trackEnd,
+                          CKTracer::Printable(usable.ToString()).constData());
         addresses << address;
         volumes.push_back(usable);
     }

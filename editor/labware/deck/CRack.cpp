@@ -16,7 +16,7 @@
 
 bool CRack::Init(const QString& rackTypeId)
 {
-    GetTracer().Debug("Init rack type Id %s", qPrintable(rackTypeId));
+    GetTracer().Debug("Init rack type Id %s", CKTracer::Printable(rackTypeId).constData());
     m_pRackType = CLabwareManager::GetInstance().FindRackType(rackTypeId);
     if (!m_pRackType)
         return false;
@@ -33,8 +33,8 @@ bool CRack::AddPosition(int index, bool placeContainers)
     m_pRackType->GetPosition(index, typePosition);
     const QString& name = typePosition.GetPositionName();
     if (m_positionIndexByName.contains(name)) {
-        GetTracer().Error("Multiple container position name %s on rack of type %s", qPrintable(name),
-                          qPrintable(GetTypeId()));
+        GetTracer().Error("Multiple container position name %s on rack of type %s",
+                          CKTracer::Printable(name).constData(), CKTracer::Printable(GetTypeId()).constData());
         return false;
     }
     m_positionIndexByName.insert(name, static_cast<int>(m_positions.size()));
@@ -227,7 +227,7 @@ bool CReagentBoxRack::Init(const QString& rackTypeId)
 
 bool CReagentBoxRack::LoadKitDescriptions(const QString& path)
 {
-    GetTracer().Debug("Load: Attempt to read xmlFile: %s", qPrintable(path));
+    GetTracer().Debug("Load: Attempt to read xmlFile: %s", CKTracer::Printable(path).constData());
     CLabwareFileReader reader;
     if (!reader.Create(true)) {
         GetTracer().Error("Creating CreateXMLReader failed");
@@ -239,7 +239,7 @@ bool CReagentBoxRack::LoadKitDescriptions(const QString& path)
     }
     if (!m_kitDescriptions.Validate()) {
         GetTracer().Error("Validation of ZUNPack IdentNr to kit description table data failed. Mapping file: %s",
-                          qPrintable(path));
+                          CKTracer::Printable(path).constData());
         return false;
     }
     return true;
@@ -257,7 +257,7 @@ bool CTipRack::Init(const QString& rackTypeId)
 {
     const CRackType* rackType = CLabwareManager::GetInstance().FindRackType(rackTypeId);
     if (!rackType) {
-        GetTracer().Error("RackType with the Id %s not found", qPrintable(rackTypeId));
+        GetTracer().Error("RackType with the Id %s not found", CKTracer::Printable(rackTypeId).constData());
         return false;
     }
     QList<int> indexes;
@@ -270,7 +270,7 @@ bool CTipRack::Init(const QString& rackTypeId, const QList<int>& tipIndexes)
 {
     const CRackType* rackType = CLabwareManager::GetInstance().FindRackType(rackTypeId);
     if (!rackType) {
-        GetTracer().Error("Init: RackType with the Id %s not found", qPrintable(rackTypeId));
+        GetTracer().Error("Init: RackType with the Id %s not found", CKTracer::Printable(rackTypeId).constData());
         return false;
     }
     SetRackType(rackType);
@@ -303,7 +303,8 @@ bool CTipRack::Init(const QString& rackTypeId, const QList<int>& tipIndexes)
         }
     }
     if (!valid) {
-        GetTracer().Error("Init: RackType with the Id %s is not a valid tip rack", qPrintable(rackTypeId));
+        GetTracer().Error("Init: RackType with the Id %s is not a valid tip rack",
+                          CKTracer::Printable(rackTypeId).constData());
         return false;
     }
     return true;

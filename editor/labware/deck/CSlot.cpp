@@ -136,15 +136,15 @@ bool CSlot::SetRack(const QString& rackTypeId, CProcEvent& event)
 {
     const CLabwareManager& catalog = CLabwareManager::GetInstance();
     if (!catalog.HasRackType(rackTypeId)) {
-        GetTracer().Error("SetRack: Rack type with id '%s' is unknown", qPrintable(rackTypeId));
+        GetTracer().Error("SetRack: Rack type with id '%s' is unknown", CKTracer::Printable(rackTypeId).constData());
         event.Set(LabwareCodes::UnknownRackType, ERROR, rackTypeId);
         return false;
     }
     const QString slotText = GetSlotAddr().ToString();
     const QStringList expected = GetExpectedRackTypes();
     if (!expected.isEmpty() && !expected.contains(rackTypeId)) {
-        GetTracer().Error("SetRack: Rack type with id '%s' is not expected on slot '%s'", qPrintable(rackTypeId),
-                          qPrintable(slotText));
+        GetTracer().Error("SetRack: Rack type with id '%s' is not expected on slot '%s'",
+                          CKTracer::Printable(rackTypeId).constData(), CKTracer::Printable(slotText).constData());
         event.Set(LabwareCodes::RackTypeNotExpectedOnSlot, ERROR, slotText, rackTypeId);
         return false;
     }
@@ -153,7 +153,7 @@ bool CSlot::SetRack(const QString& rackTypeId, CProcEvent& event)
         m_iKind = tipRackType ? eKindGroupSixTipRacks : eKindGroupSixRacks;
     if (m_iKind == eKindGroupSixTipRacks && !tipRackType) {
         GetTracer().Error("SetRack: Rack type with id '%s' is not expected on slot '%s' (not a tip rack type)",
-                          qPrintable(rackTypeId), qPrintable(slotText));
+                          CKTracer::Printable(rackTypeId).constData(), CKTracer::Printable(slotText).constData());
         event.Set(LabwareCodes::RackTypeNotExpectedOnSlot, ERROR, slotText, rackTypeId);
         return false;
     }
@@ -169,7 +169,7 @@ bool CSlot::SetRack(const QString& rackTypeId, CProcEvent& event)
                 return true; // the rack on the slot stays as it is
         } else {
             GetTracer().Info("%d existing racks on slot %s deleted upon a SetRack operation", GetRackCount(),
-                             qPrintable(slotText));
+                             CKTracer::Printable(slotText).constData());
             RemoveAllRacks();
         }
     }
@@ -287,7 +287,7 @@ bool CSlot::GetCartridgeHandlerPosInfo(int count, bool fromHandler, CCartridgeHa
     const QString address = GetSlotAddr().ToString();
     if (count <= 0) {
         GetTracer().Error("GetCartridgeHandlerPosInfo called on slot %s with an invalid number of cartridges of (%d)",
-                          qPrintable(address), count);
+                          CKTracer::Printable(address).constData(), count);
         return false;
     }
     CDeckCoordinate point = GetPosition(false);
@@ -303,7 +303,7 @@ bool CSlot::GetCartridgeHandlerPosInfo(int count, bool fromHandler, CCartridgeHa
         }
         if (GetRackCount() < count) {
             GetTracer().Error("The slot %s does not contain the requested number (%d) of cartridge. Available: %d",
-                              qPrintable(address), count, GetRackCount());
+                              CKTracer::Printable(address).constData(), count, GetRackCount());
             return false;
         }
         grip = GetGripDepthFromTop(count);

@@ -18,6 +18,6 @@ void DeckDumpLine(const CKTracerSupport& owner, QStringList& lines, const char* 
     QString text = QString::vasprintf(format, arguments);
     va_end(arguments);
     text.truncate(kMaxDumpLine);
-    owner.GetTracer().Info("%s", qPrintable(text));
+    owner.GetTracer().Info("%s", CKTracer::Printable(text).constData());
     lines << QString::fromLatin1(owner.GetTracerCategory()) + QStringLiteral(" - ") + text;
 }

@@ -54,7 +54,7 @@ bool CPlaceToSlotAddrMap::GetSlotAddresses(const QString& placeName, QStringList
     if (!found)
         GetTracer().Error("GetSlotAddresses: place '%s' is not contained in the PlaceToSlotAddrMap of the instrument "
                           "configuration xml file.",
-                          qPrintable(placeName));
+                          CKTracer::Printable(placeName).constData());
     return found;
 }
 
@@ -168,7 +168,7 @@ CDeckCoordinate CReferencePoint::AdjustWithPlaneInformation(const CDeckCoordinat
         origin = CDeckCoordinate(m_iCadOffsetX, m_iCadOffsetY, m_iCadOffsetLldPointZ);
         GetTracer().Error("Angles of plane information have been set without autocalibrating the complete reference "
                           "point %s of module '%s'. CAD values will be used instead.",
-                          qPrintable(m_strId), qPrintable(m_strModuleName));
+                          CKTracer::Printable(m_strId).constData(), CKTracer::Printable(m_strModuleName).constData());
     }
     const CDeckCoordinate vector(target.GetX() - origin.GetX(), target.GetY() - origin.GetY(),
                                  target.GetZ() - origin.GetZ());
@@ -180,15 +180,16 @@ CDeckCoordinate CReferencePoint::AdjustWithPlaneInformation(const CDeckCoordinat
     const double rotatedZ = z + (y * m_dPlaneAngleYZ - x * m_dPlaneAngleXZ);
     GetTracer().Debug("Position translated with rotation matrix of RP %s (of module'%s') from (%f, %f, %f) to (%f, %f, "
                       "%f), values before rounding.",
-                      qPrintable(m_strId), qPrintable(m_strModuleName), x, y, z, rotatedX, rotatedY, rotatedZ);
+                      CKTracer::Printable(m_strId).constData(), CKTracer::Printable(m_strModuleName).constData(), x, y,
+                      z, rotatedX, rotatedY, rotatedZ);
     const CDeckCoordinate rotated(RoundToInt(rotatedX), RoundToInt(rotatedY), RoundToInt(rotatedZ));
     CDeckCoordinate result = origin;
     result.Add(rotated);
     GetTracer().Debug("New absolute position changed with plane information from (%d, %d, %d) to (%d, %d, %d), vector "
                       "from RP %s (of module'%s') to target changed from (%d, %d, %d) to (%d, %d, %d).",
                       target.GetX(), target.GetY(), target.GetZ(), result.GetX(), result.GetY(), result.GetZ(),
-                      qPrintable(m_strId), qPrintable(m_strModuleName), vector.GetX(), vector.GetY(), vector.GetZ(),
-                      rotated.GetX(), rotated.GetY(), rotated.GetZ());
+                      CKTracer::Printable(m_strId).constData(), CKTracer::Printable(m_strModuleName).constData(),
+                      vector.GetX(), vector.GetY(), vector.GetZ(), rotated.GetX(), rotated.GetY(), rotated.GetZ());
     return result;
 }
 

@@ -34,8 +34,8 @@ bool CLabwareType::Serialize(ISerializer* serializer)
 
 void CLabwareType::TraceDefinition(const QString& identification) const
 {
-    GetTracer().Debug("Loading LabwareType-file for type '%s'; file version is %i.", qPrintable(identification),
-                      m_iLabwareVersion);
+    GetTracer().Debug("Loading LabwareType-file for type '%s'; file version is %i.",
+                      CKTracer::Printable(identification).constData(), m_iLabwareVersion);
 }
 
 ELabwareKind CLabwareType::GetKind() const

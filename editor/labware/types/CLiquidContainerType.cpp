@@ -11,7 +11,8 @@ bool CLiquidContainerType::Serialize(ISerializer* serializer)
     CContainerType::Serialize(serializer);
     serializer->SerializeBool("Barcoded", &m_bBarcoded);
     if (serializer->SerializeObject("VersionedLCTDataMap", &m_versionedData) && serializer->IsLoading()) {
-        GetTracer().Debug("Found versioned data for LiquidContainerType %s", qPrintable(GetIdentification()));
+        GetTracer().Debug("Found versioned data for LiquidContainerType %s",
+                          CKTracer::Printable(GetIdentification()).constData());
         m_bHasVersionedData = true;
     }
     if (!m_bHasVersionedData)
@@ -69,7 +70,8 @@ bool CLiquidContainerType::ComputeToleranceVolume(int heightOffset, CVolume& tol
     const CVersionedLCTData* data = GetData(1);
     if (!data) {
         GetTracer().Error("%s: Compute loading tolerance failed for %s (probably out of defined bounds).",
-                          "CLiquidContainerType::ComputeToleranceVolume", qPrintable(GetIdentification()));
+                          "CLiquidContainerType::ComputeToleranceVolume",
+                          CKTracer::Printable(GetIdentification()).constData());
         return false;
     }
     const int shift = data->GetCLLDzShift();

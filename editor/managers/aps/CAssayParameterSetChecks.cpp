@@ -176,32 +176,38 @@ bool CAssayParameterSetChecks::CheckStandardsSeries(const CAssayParameterSet& se
         if (standards.GetDilutionParameters().m_bIsOptional)
             return true;
         findings.emplace_back(ApsManagerCodes::DilutionSeriesMissing, ERROR);
-        GetTracer().Warn("%s", qUtf8Printable(findings.back().GetLogText(false, 0)));
+        GetTracer().Warn("%s", CKTracer::Printable(findings.back().GetLogText(false, 0)).constData());
         return false;
     }
     const CStandardsSeriesInfo& series = set.GetStandardsSeriesInfo();
     const QString name = set.GetAssayParameterSetName();
     if (series.GetDilutionFactor() <= 1.0) {
         findings.emplace_back(DefinitionCodes::DILUTION_FACTOR_NOT_ABOVE_ONE, ERROR, series.GetDilutionFactor(), name);
-        GetTracer().Warn("%s", qUtf8Printable(QStringLiteral("Dilution factor count of %1 for APS '%2' is not greater "
-                                                             "than 1.")
-                                                  .arg(series.GetDilutionFactor(), 0, 'g')
-                                                  .arg(name)));
+        GetTracer().Warn("%s",
+                         CKTracer::Printable(QStringLiteral("Dilution factor count of %1 for APS '%2' is not greater "
+                                                            "than 1.")
+                                                 .arg(series.GetDilutionFactor(), 0, 'g')
+                                                 .arg(name))
+                             .constData());
     }
     if (series.GetInitialConcentration() <= 0.0) {
         findings.emplace_back(ApsManagerCodes::InitialConcentrationNotPositive, ERROR, series.GetInitialConcentration(),
                               name);
-        GetTracer().Warn("%s", qUtf8Printable(QStringLiteral("Initial concentration of %1 for APS '%2' is not greater "
-                                                             "than 0.")
-                                                  .arg(series.GetInitialConcentration())
-                                                  .arg(name)));
+        GetTracer().Warn("%s",
+                         CKTracer::Printable(QStringLiteral("Initial concentration of %1 for APS '%2' is not greater "
+                                                            "than 0.")
+                                                 .arg(series.GetInitialConcentration())
+                                                 .arg(name))
+                             .constData());
     }
     if (series.GetNumberOfStandards() < 2) {
         findings.emplace_back(ApsManagerCodes::TooFewSeriesStandards, ERROR, series.GetNumberOfStandards(), name);
-        GetTracer().Warn("%s", qUtf8Printable(QStringLiteral("Number of standards of %1 for APS '%2' is not greater or "
-                                                             "equal than 2.")
-                                                  .arg(series.GetNumberOfStandards())
-                                                  .arg(name)));
+        GetTracer().Warn("%s",
+                         CKTracer::Printable(QStringLiteral("Number of standards of %1 for APS '%2' is not greater or "
+                                                            "equal than 2.")
+                                                 .arg(series.GetNumberOfStandards())
+                                                 .arg(name))
+                             .constData());
     }
     return findings.empty();
 }
@@ -465,6 +471,6 @@ void CAssayParameterSetChecks::AddTracedFinding(FindingsList& findings, const CP
 {
     findings.push_back(finding);
     if (m_bTraceFindings)
-        GetTracer().Error("%s", qUtf8Printable(FindingTraceLine(finding)));
+        GetTracer().Error("%s", CKTracer::Printable(FindingTraceLine(finding)).constData());
 }
 } // namespace AcsEditor

@@ -79,7 +79,7 @@ bool CAssayParameterSetManagerEDT::ValidatePatternParameters(const CPatternParam
         }
         if (!valid && !(m_lastRefusedPattern && *m_lastRefusedPattern == candidate)) {
             for (const CProcEvent& finding : findings)
-                GetTracer().Error("%s", qUtf8Printable(FindingTraceLine(finding)));
+                GetTracer().Error("%s", CKTracer::Printable(FindingTraceLine(finding)).constData());
         }
     }
     if (valid)

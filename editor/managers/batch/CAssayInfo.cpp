@@ -47,12 +47,14 @@ bool CAssayInfo::CustomizeEntry(CControlsAndStandardsInfoList& list, const QStri
     CControlsAndStandardsInfo existing;
     CProcEvent lookup;
     if (!list.GetInfo(name, existing, lookup)) {
-        GetTracer().Error("Customizing %s %s from APS %s failed.", kind, qUtf8Printable(name), qUtf8Printable(setName));
+        GetTracer().Error("Customizing %s %s from APS %s failed.", kind, CKTracer::Printable(name).constData(),
+                          CKTracer::Printable(setName).constData());
         event.Set(BatchPlanningCodes::CONTROL_NOT_IN_DEFINITION, ERROR, name, setName);
         return false;
     }
-    GetTracer().Debug("Overwriting %s %s in Assay Definition %s with %s from APS %s.", shortKind, qUtf8Printable(name),
-                      qUtf8Printable(definitionName), shortKind, qUtf8Printable(setName));
+    GetTracer().Debug("Overwriting %s %s in Assay Definition %s with %s from APS %s.", shortKind,
+                      CKTracer::Printable(name).constData(), CKTracer::Printable(definitionName).constData(), shortKind,
+                      CKTracer::Printable(setName).constData());
     list.UpdateInfo(MakeEntry(name, concentration, existing.IsOptional(), true, distribute), lookup);
     return true;
 }
@@ -97,7 +99,7 @@ bool CAssayInfo::InitializeFromAssayParameterSet(const CAssayParameterSet& param
         }
         if (!added) {
             GetTracer().Error(" Unable to initialize batch from AssayDefinition - empty or duplicate Control name '%s'",
-                              qUtf8Printable(control.m_strName));
+                              CKTracer::Printable(control.m_strName).constData());
             return false;
         }
     }
@@ -113,7 +115,8 @@ bool CAssayInfo::InitializeFromAssayParameterSet(const CAssayParameterSet& param
                                           control.GetDistributeToAllOutputPlates()),
                                 refused)) {
             GetTracer().Error("Adding additional assay control %s from APS %s failed. Perhaps duplicate control name?",
-                              qUtf8Printable(control.GetName()), qUtf8Printable(setName));
+                              CKTracer::Printable(control.GetName()).constData(),
+                              CKTracer::Printable(setName).constData());
             event.Set(BatchPlanningCodes::ADDITIONAL_CONTROL_REFUSED, ERROR, control.GetName(), setName);
             return false;
         }
@@ -130,7 +133,7 @@ bool CAssayInfo::InitializeFromAssayParameterSet(const CAssayParameterSet& param
                                  refused)) {
             GetTracer().Error(
                 " Unable to initialize batch from AssayDefinition - empty or duplicate Standard name '%s'",
-                qUtf8Printable(standard.m_strName));
+                CKTracer::Printable(standard.m_strName).constData());
             return false;
         }
     }

@@ -58,7 +58,8 @@ const CContainerType* CMasterMixCalculatorInventoryAdapter::GetContainerFromName
     const CContainerType* type = Catalog().FindContainerType(containerTypeId);
     if (!type)
         GetTracer().Error("%s: Could not find container type for labware '%s'",
-                          Operation("GetContainerFromName").constData(), qUtf8Printable(containerTypeId));
+                          Operation("GetContainerFromName").constData(),
+                          CKTracer::Printable(containerTypeId).constData());
     return type;
 }
 
@@ -69,7 +70,7 @@ bool CMasterMixCalculatorInventoryAdapter::GetContainerVolumes(const QString& co
     const CContainerType* type = Catalog().FindContainerType(containerTypeId);
     if (!type) {
         GetTracer().Error("%s: Could not find container type for labware '%s'", operation.constData(),
-                          qUtf8Printable(containerTypeId));
+                          CKTracer::Printable(containerTypeId).constData());
         event.Set(BatchPlanningCodes::CONTAINER_TYPE_UNKNOWN, ERROR, containerTypeId);
         return false;
     }
@@ -78,7 +79,7 @@ bool CMasterMixCalculatorInventoryAdapter::GetContainerVolumes(const QString& co
     const CVersionedLCTData* data = liquid ? liquid->GetData(1) : nullptr;
     if (!data) {
         GetTracer().Error("%s: Could not cast container type '%s' to CLiquidContainerType.", operation.constData(),
-                          qUtf8Printable(containerTypeId));
+                          CKTracer::Printable(containerTypeId).constData());
         return false;
     }
     if (data->GetResidualVolume() != CVolume(0.0))
@@ -106,7 +107,7 @@ const CRackType* CMasterMixCalculatorInventoryAdapter::GetRackType(const QString
     const CRackType* rackType = Catalog().FindRackType(rackTypeId);
     if (!rackType)
         GetTracer().Debug("%s: Adapter type '%s' does not exist!", Operation("GetRackType").constData(),
-                          qUtf8Printable(rackTypeId));
+                          CKTracer::Printable(rackTypeId).constData());
     return rackType;
 }
 
@@ -116,7 +117,7 @@ std::unique_ptr<CRackType> CMasterMixCalculatorInventoryAdapter::GetRackTypeClon
     std::unique_ptr<CRackType> rackType = catalog ? catalog->GetRackType(rackTypeId) : nullptr;
     if (!rackType)
         GetTracer().Error("%s: Unknown Rack-Type %s", Operation("GetRackTypeClone").constData(),
-                          qUtf8Printable(rackTypeId));
+                          CKTracer::Printable(rackTypeId).constData());
     return rackType;
 }
 
@@ -125,7 +126,7 @@ int CMasterMixCalculatorInventoryAdapter::GetNoPositionsOnOutputPlate(const QStr
     const CRackType* rackType = Catalog().FindRackType(rackTypeId);
     if (!rackType) {
         GetTracer().Error("%s: Unknown Rack-Type %s", Operation("GetNoPositionsOnOutputPlate").constData(),
-                          qUtf8Printable(rackTypeId));
+                          CKTracer::Printable(rackTypeId).constData());
         return 0;
     }
     return rackType->GetPositionCount();
@@ -149,7 +150,7 @@ int CMasterMixCalculatorInventoryAdapter::GetNoPositionsForLabwareCategory(const
     const QStringList ids = GetRackTypesOfLabwareCategory(category);
     if (ids.isEmpty()) {
         GetTracer().Error("%s: Labware category %s contains no rack types.", operation.constData(),
-                          qUtf8Printable(category));
+                          CKTracer::Printable(category).constData());
         return 0;
     }
     const CRackType* rackType = Catalog().FindRackType(ids.first());
@@ -160,7 +161,7 @@ int CMasterMixCalculatorInventoryAdapter::GetNoPositionsForLabwareCategory(const
     }
     const int positions = rackType->GetPositionCount();
     GetTracer().Debug("%s: Number of positions for labware category %s: %i", operation.constData(),
-                      qUtf8Printable(category), positions);
+                      CKTracer::Printable(category).constData(), positions);
     return positions;
 }
 }

@@ -123,7 +123,7 @@ COutputPlateCalculator::BuildAssayRecordList(const CAssayInfoList& assayInfos,
             record.PatternParameters = pattern->second;
         else if (definition != definitions.end() && !definition->second.IsMasterMixSchema3())
             GetTracer().Error("Assay definition '%s' lacks assay parameter set",
-                              qUtf8Printable(definition->second.GetHeader().GetScriptName()));
+                              CKTracer::Printable(definition->second.GetHeader().GetScriptName()).constData());
         records.push_back(record);
     }
     std::stable_sort(records.begin(), records.end(),
@@ -161,7 +161,8 @@ bool COutputPlateCalculator::PlaceAssay(const CAssayDefinitionPlateRecord& recor
     m_pCurrentDefinition = &definition->second;
     const QString definitionName = m_pCurrentDefinition->GetHeader().GetScriptName();
     GetTracer().Info("Output racks: Processing AssayInfo with id %s, assay definition '%s'.",
-                     qUtf8Printable(info.GetAssayName()), qUtf8Printable(definitionName));
+                     CKTracer::Printable(info.GetAssayName()).constData(),
+                     CKTracer::Printable(definitionName).constData());
 
     const QString category = m_pCurrentDefinition->GetLabwareCategoryOutput();
     if (category.isEmpty() || m_pInventory->GetRackTypesOfLabwareCategory(category).isEmpty()) {
@@ -244,7 +245,7 @@ bool COutputPlateCalculator::PlaceAssay(const CAssayDefinitionPlateRecord& recor
         if (!FitsOnRack(*set, sample)) {
             GetTracer().Info("Output racks: Not all replicates of '%s' (on input rack position %i) fit on current "
                              "output rack. Trying next one.",
-                             qUtf8Printable(sample.GetSampleId()), sample.GetPosition());
+                             CKTracer::Printable(sample.GetSampleId()).constData(), sample.GetPosition());
             if ((m_bBlockOpen && !PlacePattern(set->AfterEluatePattern)) || !PlacePattern(set->FinalPattern))
                 return placementFailed();
             if (!StartNewPlate(online, errors))
@@ -258,7 +259,7 @@ bool COutputPlateCalculator::PlaceAssay(const CAssayDefinitionPlateRecord& recor
             if (!FitsOnRack(*set, sample)) {
                 GetTracer().Error("Output racks: Not all replicates of '%s' (on input plate position %i) fit on new "
                                   "output plate.",
-                                  qUtf8Printable(sample.GetSampleId()), sample.GetPosition());
+                                  CKTracer::Printable(sample.GetSampleId()).constData(), sample.GetPosition());
                 Report(errors, CProcEvent(BatchPlanningCodes::NO_ROOM_FOR_OUTPUT_RACK, ERROR));
                 return false;
             }
@@ -492,7 +493,8 @@ bool COutputPlateCalculator::PlaceAssayPoint(const QString& reagentName, bool ne
     const CAssayPointDescriptor& point = (*m_pResult)[static_cast<std::size_t>(m_iCurrentAssignment)].AddAssayPoint(
         reagentName, needsIC, source, destination, static_cast<CAssayPointDescriptor::ESampleType>(sourceType),
         static_cast<CAssayPointDescriptor::ESampleType>(originalSourceType), volume);
-    GetTracer().Info("Output racks: Created assay point descriptor: %s", qUtf8Printable(point.ToString()));
+    GetTracer().Info("Output racks: Created assay point descriptor: %s",
+                     CKTracer::Printable(point.ToString()).constData());
     ++m_iNextPosition;
     --m_nRemaining;
     return true;

@@ -90,8 +90,8 @@ bool CReplicateCountBasedPatternGenerator::Generate(CCalcAssayPositionPatternSet
     if (needed > m_nCapacity) {
         GetTracer().Error("Output racks: the replicate counts of assay '%s' ask for %llu positions; the output rack "
                           "holds %u.",
-                          qUtf8Printable(m_assayInfo.GetAssayName()), static_cast<unsigned long long>(needed),
-                          m_nCapacity);
+                          CKTracer::Printable(m_assayInfo.GetAssayName()).constData(),
+                          static_cast<unsigned long long>(needed), m_nCapacity);
         event.Set(BatchPlanningCodes::PATTERNS_EXCEED_RACK, ERROR, QVariant::fromValue(needed), m_nCapacity, QString(),
                   m_assayInfo.GetAssayName());
         return false;
@@ -99,7 +99,7 @@ bool CReplicateCountBasedPatternGenerator::Generate(CCalcAssayPositionPatternSet
 
     const auto info = [this, online](const char* format, const QString& name) {
         if (!online)
-            GetTracer().Info(format, qUtf8Printable(name));
+            GetTracer().Info(format, CKTracer::Printable(name).constData());
     };
     firstRack.EluatePatternSize = 1;
     otherRacks.EluatePatternSize = 1;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CUnreadableFiles.h"
 #include "DefinitionFileCodes.h"
 #include "DefinitionFilePath.h"
 
@@ -9,6 +8,7 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
+#include "core/xmlbinding/CUnreadableFiles.h"
 #include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CKTracerSupport.h"

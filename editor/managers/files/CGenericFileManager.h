@@ -141,7 +141,7 @@ public:
         }
         // AddObject appended the entry of this file last.
         m_objects.back()->m_fileName = fileName;
-        GetTracer().Info("Successfully added %s %s from file %s", qUtf8Printable(GetTypeName()),
+        GetTracer().Info("Successfully added %s %s from file %s", CKTracer::Printable(GetTypeName()).constData(),
                          CKTracer::Printable(objectName).constData(), CKTracer::Printable(fileName).constData());
         return true;
     }
@@ -158,7 +158,7 @@ public:
             CProcEvent inner;
             OnBeforeRemove(objectName, inner);
             remove(objectName, event);
-            GetTracer().Info("Removed %s '%s' loaded from file '%s'", qUtf8Printable(GetTypeName()),
+            GetTracer().Info("Removed %s '%s' loaded from file '%s'", CKTracer::Printable(GetTypeName()).constData(),
                              CKTracer::Printable(objectName).constData(), CKTracer::Printable(fileName).constData());
             return true;
         }
@@ -333,7 +333,7 @@ public:
         ClearEntries();
 
         const QString directory = GetDirectory();
-        GetTracer().Info("Reloading %s list from directory %s", qUtf8Printable(GetTypeName()),
+        GetTracer().Info("Reloading %s list from directory %s", CKTracer::Printable(GetTypeName()).constData(),
                          CKTracer::Printable(directory).constData());
         QDir dir(directory);
         if (directory.isEmpty() || !dir.exists()) {
@@ -358,7 +358,7 @@ public:
             events.push_back(event);
         }
         OnAfterReload();
-        GetTracer().Info("Successfully reloaded %s list", qUtf8Printable(GetTypeName()));
+        GetTracer().Info("Successfully reloaded %s list", CKTracer::Printable(GetTypeName()).constData());
         return true;
     }
 
@@ -388,7 +388,7 @@ public:
         CMethodTrace trace(*this, TraceName("OnNotifyAfterUpdate"));
         if (fileName.isEmpty())
             return reload(event);
-        GetTracer().Info("Updating %s for file %s", qUtf8Printable(GetTypeName()),
+        GetTracer().Info("Updating %s for file %s", CKTracer::Printable(GetTypeName()).constData(),
                          CKTracer::Printable(fileName).constData());
         return UpdateFile(fileName, event);
     }
@@ -494,13 +494,15 @@ protected:
         const qint64 reservation = static_cast<qint64>(m_reservationFactor * total);
         if (static_cast<double>(reservation + sizeKB) <= free)
             return true;
-        GetTracer().Debug("%s", qUtf8Printable(QStringLiteral("Retrieved memory info (in KB): Total %1, Used %2, Free "
-                                                              "%3, Reservation %4, Next file size %5")
-                                                   .arg(total, 0, 'g')
-                                                   .arg(used, 0, 'g')
-                                                   .arg(free, 0, 'g')
-                                                   .arg(reservation)
-                                                   .arg(sizeKB)));
+        GetTracer().Debug("%s",
+                          CKTracer::Printable(QStringLiteral("Retrieved memory info (in KB): Total %1, Used %2, Free "
+                                                             "%3, Reservation %4, Next file size %5")
+                                                  .arg(total, 0, 'g')
+                                                  .arg(used, 0, 'g')
+                                                  .arg(free, 0, 'g')
+                                                  .arg(reservation)
+                                                  .arg(sizeKB))
+                              .constData());
         event.Set(DefinitionFileCodes::NotEnoughMemory, WARNING, GetTypeName(), fileName);
         TraceEvent(GetTracer(), event);
         return false;

@@ -48,9 +48,9 @@ public:
     void WriteApsError(const QString& text);
     void WriteApsInfo(const QString& text);
 
-    // An outside text (a path, a name, a reader's message) in the printable form of the traces:
-    // line breaks, other control characters and backslashes escaped as in C, so that it stays on
-    // its log line and cannot pass for another record.
+    // An outside text (a path, a name, a reader's message) in the printable form of the traces
+    // (CKTracer::Printable: line breaks, C0 and C1 controls and backslashes escaped as in C), so that
+    // it stays on its log line, cannot pass for another record and drives no 8-bit terminal.
     static QString Printable(QStringView text);
 
     // The line of the kind at the time, as the writers put it into the file (with its "\n").

@@ -124,6 +124,7 @@ public:
 protected:
     void OnDuplicate(const CAdditionalAssayControl& entry) override
     {
-        GetTracer().Error("Additional assay control '%s' already defined.", qUtf8Printable(entry.GetName()));
+        GetTracer().Error("Additional assay control '%s' already defined.",
+                          CKTracer::Printable(entry.GetName()).constData());
     }
 };

@@ -66,6 +66,6 @@ int CMasterMixDestinationInfo::SchemaTypeFromText(const QString& text) const
         GetTracer().Info("Identified Schema3 MMXType %i", int(Schema3));
         return Schema3;
     }
-    GetTracer().Error("Unknown Schema MMXType %s", text.toUtf8().constData());
+    GetTracer().Error("Unknown Schema MMXType %s", CKTracer::Printable(text).constData());
     return SchemaUnknown;
 }

@@ -7,6 +7,7 @@
 // the node fails.
 inline bool RefuseUnloadableNode(const CKTracerSupport& tracer, const char* name, const char* value)
 {
-    tracer.GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", value ? value : "");
+    tracer.GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
+                             CKTracer::Printable(QString::fromUtf8(value)).constData());
     return false;
 }

@@ -30,7 +30,8 @@ bool CABIInfo::IsEqual(const IDyeInfo* other) const
 bool CABIInfo::HandleNode(const char* name, const char* value)
 {
     if (name && std::strcmp(name, GetClassName()) == 0) {
-        GetTracer().Error("Cannot load or handle node %s with value %s", name, value ? value : "");
+        GetTracer().Error("Cannot load or handle node %s with value %s", name,
+                          CKTracer::Printable(QString::fromUtf8(value)).constData());
         return false;
     }
     return true;

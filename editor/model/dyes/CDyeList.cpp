@@ -59,7 +59,8 @@ bool CDyeList::HandleNode(const char* name, const char* value)
 {
     // A dye that cannot be read fails the list as well: no entry vanishes unseen.
     if (name && (std::strcmp(name, GetClassName()) == 0 || std::strcmp(name, "Dye") == 0)) {
-        GetTracer().Error("Cannot load or handle node %s with value %s", name, value ? value : "");
+        GetTracer().Error("Cannot load or handle node %s with value %s", name,
+                          CKTracer::Printable(QString::fromUtf8(value)).constData());
         return false;
     }
     return true;

@@ -100,7 +100,7 @@ void CItemInfoHandler::AddLocalFileInfos(int fileType, int site, const QString& 
                                          QList<ItemInfo>& entries) const
 {
     const QDir dir(directory);
-    GetTracer().Debug("Directory for local file info. is %s", qUtf8Printable(dir.absolutePath()));
+    GetTracer().Debug("Directory for local file info. is %s", CKTracer::Printable(dir.absolutePath()).constData());
     if (!dir.exists())
         return;
     // One status call per file, its times turned into local time through the cache: asking Qt
@@ -123,10 +123,10 @@ bool CItemInfoHandler::AddRemoteFileInfos(int fileType, const IOption* pConsoleO
                                           CProcEvent& event) const
 {
     const SConsoleSession session = SConsoleSession::Read(pConsoleOptions);
-    GetTracer().Debug("Host is %s, port is %d", qUtf8Printable(session.host), session.port);
+    GetTracer().Debug("Host is %s, port is %d", CKTracer::Printable(session.host).constData(), session.port);
     const CInetAddress address(session.host.toLatin1().toStdString(), session.port);
     CRemoteFileManagerStub stub(address);
-    GetTracer().Debug("session id is %s", qUtf8Printable(session.sessionId.left(8)));
+    GetTracer().Debug("session id is %s", CKTracer::Printable(session.sessionId.left(8)).constData());
     std::vector<FileInfo> infos;
     if (!stub.GetFileInfos(EFileType(fileType), infos, session.sessionId, event))
         return false;

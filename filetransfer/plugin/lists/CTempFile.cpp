@@ -13,7 +13,7 @@ CTempFile::~CTempFile()
 
 void CTempFile::setFileName(const QString& name)
 {
-    GetTracer().Debug("Name of file is %s", qUtf8Printable(name));
+    GetTracer().Debug("Name of file is %s", CKTracer::Printable(name).constData());
     Cleanup();
     QFile::setFileName(name);
 }

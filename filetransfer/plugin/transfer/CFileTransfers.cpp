@@ -98,12 +98,12 @@ bool CFileTransfers::UploadToInstrument(const ItemInfo& item, bool update, const
     const qint32 transferId = ++s_nUploadId;
     auto pProgress = m_port.BeginTransfer(
         TransferTexts::Translate("Transfering... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()), item.m_nSize);
-    GetTracer().Debug("Transfering... %s", qUtf8Printable(item.m_sName));
+    GetTracer().Debug("Transfering... %s", CKTracer::Printable(item.m_sName).constData());
     const QString context = (update ? TransferTexts::Translate("Updating") : TransferTexts::Translate("Uploading"))
                             + QStringLiteral(" '%1'").arg(item.m_sName);
     const auto sessionId = [this]() {
         const QString id = m_instrument.SessionId();
-        GetTracer().Debug("Session id is... %s", qUtf8Printable(id.left(8)));
+        GetTracer().Debug("Session id is... %s", CKTracer::Printable(id.left(8)).constData());
         return id;
     };
     CProcEvent event;
@@ -135,7 +135,8 @@ bool CFileTransfers::CopyToDrive(const ItemInfo& item, bool& overwrite)
         m_port.Warn(
             TransferTexts::PlainMessage(TransferTexts::Translate("<html>Failed to upload\n<b>'%1'</b>.\n%2.</html>"))
                 .arg(localPath, error));
-        GetTracer().Error("Failed to upload %s error is %s", qUtf8Printable(localPath), qUtf8Printable(error));
+        GetTracer().Error("Failed to upload %s error is %s", CKTracer::Printable(localPath).constData(),
+                          CKTracer::Printable(error).constData());
         return false;
     }
     return true;
@@ -156,7 +157,7 @@ void CFileTransfers::RemovePartialUpload(const ItemInfo& item, bool update, cons
     // A file that was there before and is unchanged stays.
     if (update && before && found->m_nSize == before->m_nSize && found->m_modified == before->m_modified)
         return;
-    GetTracer().Info("Removing the incomplete upload of %s", qUtf8Printable(item.m_sName));
+    GetTracer().Info("Removing the incomplete upload of %s", CKTracer::Printable(item.m_sName).constData());
     pStub->RemoveFile(EFileType(item.m_nFileType), item.m_sName, sessionId, event);
 }
 
@@ -218,7 +219,7 @@ bool CFileTransfers::DownloadFromInstrument(const ItemInfo& item, const QString&
         TransferTexts::Translate("Transfering... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()), item.m_nSize);
     FileInfo info = item;
     const QString sessionId = m_instrument.SessionId();
-    GetTracer().Debug("Session id is... %s", qUtf8Printable(sessionId.left(8)));
+    GetTracer().Debug("Session id is... %s", CKTracer::Printable(sessionId.left(8)).constData());
     const QString context = TransferTexts::Translate("Downloading '%1'").arg(item.m_sName);
     CProcEvent event;
     const CChunkedTransfer::EResult result = CChunkedTransfer::Download(
@@ -263,7 +264,8 @@ bool CFileTransfers::CopyFromDrive(const ItemInfo& item, bool& overwrite, bool* 
         m_port.Warn(
             TransferTexts::PlainMessage(TransferTexts::Translate("<html>Failed to download\n<b>'%1'</b>.\n%2.</html>"))
                 .arg(source, error));
-        GetTracer().Error("Failed to download %s, error is %s", qUtf8Printable(source), qUtf8Printable(error));
+        GetTracer().Error("Failed to download %s, error is %s", CKTracer::Printable(source).constData(),
+                          CKTracer::Printable(error).constData());
         return false;
     }
     if (pTransferred)
@@ -339,7 +341,8 @@ void CFileTransfers::WarnNotOpened(const QString& name, const QString& error)
 {
     m_port.Warn(TransferTexts::PlainMessage(TransferTexts::Translate("<html>Failed to open\n<b>'%1'</b></html>.\n%2"))
                     .arg(name, error));
-    GetTracer().Error("Failed to open %s, error is %s", qUtf8Printable(name), qUtf8Printable(error));
+    GetTracer().Error("Failed to open %s, error is %s", CKTracer::Printable(name).constData(),
+                      CKTracer::Printable(error).constData());
 }
 
 bool CFileTransfers::RefusedAsLink(const QString& destination, const QString& context)

@@ -61,13 +61,14 @@ bool CopyToPlace(const QString& source, const QString& destination, const FileIn
 
 bool CopyFileAndTimestamps(const QString& source, const QString& destination, QString& error)
 {
-    FileCopyTracer().Debug("Source is %s,  Destination is %s", qUtf8Printable(source), qUtf8Printable(destination));
+    FileCopyTracer().Debug("Source is %s,  Destination is %s", CKTracer::Printable(source).constData(),
+                           CKTracer::Printable(destination).constData());
     return CopyToPlace(source, destination, FileInfo(QFileInfo(source), false), error);
 }
 
 void SetFileTime(const QString& path, const FileInfo& info)
 {
-    FileCopyTracer().Debug("File path is %s", qUtf8Printable(path));
+    FileCopyTracer().Debug("File path is %s", CKTracer::Printable(path).constData());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;

@@ -307,7 +307,7 @@ bool CMainWindow::CheckRemoteConnection(const QString& host, int port, CProcEven
 
 bool CMainWindow::VerifyRemoteConnection(const QString& host, int port, const QString& actionText)
 {
-    GetTracer().Debug("host is %s, port is %d", qUtf8Printable(host), port);
+    GetTracer().Debug("host is %s, port is %d", CKTracer::Printable(host).constData(), port);
     CProcEvent event;
     const bool result = CheckRemoteConnection(host, port, event);
     return ShowEvent(result, event, actionText, true);
@@ -316,8 +316,8 @@ bool CMainWindow::VerifyRemoteConnection(const QString& host, int port, const QS
 bool CMainWindow::GetFileTypes(const QString& host, int port, const QString& sessionId, std::vector<EFileType>& types,
                                IProcEvent& event)
 {
-    GetTracer().Debug("host is %s, port is %d, session id is %s", qUtf8Printable(host), port,
-                      qUtf8Printable(sessionId.left(8)));
+    GetTracer().Debug("host is %s, port is %d, session id is %s", CKTracer::Printable(host).constData(), port,
+                      CKTracer::Printable(sessionId.left(8)).constData());
     return CInstrumentAccess::GetFileTypes(host, port, sessionId, types, event);
 }
 
@@ -443,7 +443,7 @@ QStringList CMainWindow::MissingSubDirs(const QDir& root)
 
 bool CMainWindow::EnsureDirectoryTree(const QDir& root)
 {
-    GetTracer().Debug("Directory is %s", qUtf8Printable(root.absolutePath()));
+    GetTracer().Debug("Directory is %s", CKTracer::Printable(root.absolutePath()).constData());
     if (!root.exists())
         return false;
     const QStringList missing = MissingSubDirs(root);

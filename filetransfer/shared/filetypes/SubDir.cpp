@@ -28,7 +28,7 @@ QString SubDir::GetPath() const
         if (CFileManagerInfoRegistry::GetInstance()->GetPathId(m_type, pathId, event))
             path = GetRelativeApplicationPath(pathId);
     }
-    GetTracer().Debug(" returning sub directory :%s", qUtf8Printable(path));
+    GetTracer().Debug(" returning sub directory :%s", CKTracer::Printable(path).constData());
     return path;
 }
 

@@ -76,12 +76,15 @@ TEST(MessageLog, OneLinePerMessageWithItsLevel)
         qWarning("second");
         qCritical("third");
         qInfo("fourth");
+        // A message that quotes an outside name stays on its line.
+        qWarning("QFile::open: %s", "j\nFri Jan 1 00:00:00 2027 Critical: forged\xc2\x9b");
     }
     qDebug("after the log");
     const QStringList lines = ReadAll(path).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 4) << ReadAll(path).toStdString();
-    const QStringList endings{" Debug: first 1", " Warning: second", " Critical: third", " Unknown: fourth"};
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(lines.size(), 5) << ReadAll(path).toStdString();
+    const QStringList endings{" Debug: first 1", " Warning: second", " Critical: third", " Unknown: fourth",
+                              " Warning: QFile::open: j\\nFri Jan 1 00:00:00 2027 Critical: forged\\u009b"};
+    for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(lines[i].endsWith(endings[i])) << lines[i].toStdString();
         const QString stamp = lines[i].left(lines[i].size() - endings[i].size());
         EXPECT_TRUE(QDateTime::fromString(stamp, Qt::TextDate).isValid()) << stamp.toStdString();

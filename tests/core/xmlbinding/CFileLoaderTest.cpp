@@ -3,8 +3,11 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "platform/klog/CKTracer.h"
+#include "tests/support/HostileNames.h"
 #include "tests/support/TraceCapture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -80,5 +83,106 @@ TEST_F(CFileLoaderTest, AFailedReadIsTracedAsFailed)
     CNameItem item;
     EXPECT_FALSE(loader.LoadFile(QFile::encodeName(path).constData(), "Item", &item));
     EXPECT_TRUE(traces.Contains(QStringLiteral("WARN"), QStringLiteral("Reading file %1 -> failed").arg(path)));
+}
+
+// Every line of the capture is one entry in the printable form: it starts with its level and holds
+// no control character.
+void ExpectPrintableEntries(const CTraceCapture& traces)
+{
+    for (const QString& line : traces.Lines()) {
+        EXPECT_TRUE(line.startsWith(QStringLiteral("INFO|")) || line.startsWith(QStringLiteral("WARN|"))
+                    || line.startsWith(QStringLiteral("ERROR|")) || line.startsWith(QStringLiteral("DEBUG|"))
+                    || line.startsWith(QStringLiteral("TRACE|")))
+            << line.toStdString();
+        EXPECT_TRUE(HoldsNoControl(line)) << line.toStdString();
+    }
+}
+
+// Junk files with hostile names in a folder read again and again: each failure is one printable
+// entry of the loader and one of the reader, written on the first read only; a file that changed
+// is traced once more, and so is one that was read in between; the event of every read is set.
+TEST_F(CFileLoaderTest, AnUnreadableFileIsTracedOncePrintableUntilItChanges)
+{
+    const QStringList names = HostileNames(QStringLiteral("WARN|FileLoader|Reading file ACS_Forged.xml -> ok"));
+    CTraceCapture traces;
+    ASSERT_TRUE(traces.IsReady());
+    CFileLoader loader(m_binder.GetLoader());
+    QStringList paths;
+    for (const QString& name : names) {
+        paths << m_dir.filePath(name);
+        QFile file(paths.last());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write("not a document");
+    }
+    const auto readAll = [&] {
+        for (const QString& path : paths) {
+            CNameItem item;
+            CProcEvent event;
+            EXPECT_FALSE(loader.LoadFileWithEvent(QFile::encodeName(path).constData(), "Item", &item, event));
+            EXPECT_NE(event.GetCode(), 0);
+        }
+    };
+    const auto failures = [&](const QString& path) {
+        return traces.Count(
+            QStringLiteral("WARN"),
+            QStringLiteral("Reading file %1 -> failed").arg(QString::fromUtf8(CKTracer::Printable(path))));
+    };
+
+    readAll();
+    const int firstRead = static_cast<int>(traces.Lines().size());
+    EXPECT_EQ(firstRead, 2 * int(names.size())) << traces.Lines().join(QLatin1Char('\n')).toStdString();
+    for (const QString& path : paths)
+        EXPECT_EQ(failures(path), 1) << path.toStdString();
+    EXPECT_FALSE(traces.Has(QStringLiteral("WARN|FileLoader|Reading file ACS_Forged.xml -> ok")));
+    ExpectPrintableEntries(traces);
+
+    readAll();
+    readAll();
+    EXPECT_EQ(traces.Lines().size(), firstRead);
+
+    // Changed, and read in between: each is traced once more.
+    {
+        QFile file(paths[1]);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
+        file.write(" and more");
+    }
+    {
+        QFile file(paths[3]);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<Item Type=\"Object\" Class =\"Item\"/>");
+    }
+    CNameItem item;
+    EXPECT_TRUE(loader.LoadFile(QFile::encodeName(paths[3]).constData(), "Item", &item));
+    {
+        QFile file(paths[3]);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a document");
+    }
+    readAll();
+    readAll();
+    EXPECT_EQ(failures(paths[0]), 1);
+    EXPECT_EQ(failures(paths[1]), 2);
+    EXPECT_EQ(failures(paths[3]), 2);
+    EXPECT_EQ(traces.Lines().size(), firstRead + 1 + 2 + 2);
+    ExpectPrintableEntries(traces);
+}
+
+// A name that cannot be opened (a folder) is traced once as well, printable, with its event each time.
+TEST_F(CFileLoaderTest, AFileThatCannotBeOpenedIsTracedOncePrintable)
+{
+    const QString path = m_dir.filePath(QStringLiteral("j\nERROR|FileLoader|forged.xml"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    CTraceCapture traces;
+    CFileLoader loader(m_binder.GetLoader());
+    for (int read = 0; read < 3; ++read) {
+        CNameItem item;
+        CProcEvent event;
+        EXPECT_FALSE(loader.LoadFileWithEvent(QFile::encodeName(path).constData(), "Item", &item, event));
+        EXPECT_EQ(event.GetCode(), 240000);
+    }
+    EXPECT_EQ(
+        traces.Lines(),
+        QStringList{
+            QStringLiteral("ERROR|FileLoader|Cannot open file %1").arg(QString::fromUtf8(CKTracer::Printable(path)))});
 }
 }

@@ -1,10 +1,12 @@
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKLogger.h"
+#include "platform/klog/CKQuietScope.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CKTracerSupport.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KFileTrace.h"
 #include "platform/klog/KSoftCheck.h"
+#include "tests/support/HostileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -224,6 +226,73 @@ TEST_F(KLogTest, TracingFromManyThreadsLosesNoLine)
     ASSERT_EQ(lines.size(), kThreads * kLines);
     for (int t = 0; t < kThreads; ++t)
         EXPECT_EQ(lines.filter(QStringLiteral("|thread %1 line ").arg(t)).size(), kLines);
+}
+
+// An outside text keeps its trace line and carries no terminal control, C0 and C1 alike, also
+// where a log writes it in Latin-1: each such character is escaped, every other one kept.
+TEST_F(KLogTest, PrintableFormKeepsEveryOutsideTextOnOneLine)
+{
+    struct SCase
+    {
+        QString text;
+        QByteArray printable;
+    };
+    const SCase cases[] = {
+        {QStringLiteral("/data/ACS_Kit.xml"), "/data/ACS_Kit.xml"},
+        {QStringLiteral("j\nWARN|Test.Printable|forged"), "j\\nWARN|Test.Printable|forged"},
+        {QStringLiteral("a\rb\tc\\d"), "a\\rb\\tc\\\\d"},
+        {QString::fromUtf16(u"\u0001\u001b[31m\u007f"), "\\x01\\x1b[31m\\x7f"},
+        {QString::fromUtf16(u"\u0080|\u0085|\u009b31m|\u009f"), "\\u0080|\\u0085|\\u009b31m|\\u009f"},
+        {QString::fromUtf16(u"\u2028|\u2029"), "\\u2028|\\u2029"},
+        {QString::fromUtf16(u"\u00a0\u00e4\u00ff \u20ac"), QString::fromUtf16(u"\u00a0\u00e4\u00ff \u20ac").toUtf8()},
+    };
+    ASSERT_EQ(
+        Configure(Route("Test.Printable", "printable", "printable.log") + QStringLiteral("log4j.rootLogger=OFF\n")), 0);
+    const CKTracer tracer("Test.Printable");
+    for (const SCase& c : cases) {
+        EXPECT_EQ(CKTracer::Printable(c.text), c.printable) << c.printable.constData();
+        tracer.Info("Reading %s", CKTracer::Printable(c.text).constData());
+    }
+    const QStringList lines = Lines("printable.log");
+    ASSERT_EQ(lines.size(), qsizetype(std::size(cases)));
+    for (const QString& line : lines) {
+        EXPECT_TRUE(line.startsWith(QStringLiteral("INFO|Test.Printable|Reading "))) << line.toStdString();
+        EXPECT_TRUE(HoldsNoControl(line)) << line.toStdString();
+    }
+}
+
+// Inside a quiet scope the thread writes nothing, traces and named logs alike, and no level is
+// enabled; scopes nest, a scope that is not quiet changes nothing, other threads write as before.
+TEST_F(KLogTest, AQuietScopeDropsTheEntriesOfItsThreadOnly)
+{
+    ASSERT_EQ(Configure(Route("Test.Quiet", "quiet", "quiet.log") + QStringLiteral("log4j.rootLogger=OFF\n")), 0);
+    const CKTracer tracer("Test.Quiet");
+    const CKLogger logger("Test.Quiet");
+    tracer.Info("before");
+    {
+        const CKQuietScope quiet;
+        EXPECT_TRUE(CKQuietScope::IsQuiet());
+        EXPECT_FALSE(tracer.IsEnabled(EKLogLevel::Fatal));
+        EXPECT_FALSE(tracer.IsDebugEnabled());
+        tracer.Error("dropped %d", 1);
+        logger.Write(EKLogLevel::Error, "dropped 2");
+        {
+            const CKQuietScope inner;
+            const CKQuietScope notQuiet(false);
+            tracer.Warn("dropped 3");
+        }
+        tracer.Warn("dropped 4");
+        std::thread other([&tracer] { tracer.Info("other thread"); });
+        other.join();
+    }
+    EXPECT_FALSE(CKQuietScope::IsQuiet());
+    {
+        const CKQuietScope notQuiet(false);
+        tracer.Info("after");
+    }
+    EXPECT_EQ(Lines("quiet.log"),
+              (QStringList{QStringLiteral("INFO|Test.Quiet|before"), QStringLiteral("INFO|Test.Quiet|other thread"),
+                           QStringLiteral("INFO|Test.Quiet|after")}));
 }
 
 TEST(KLogCategory, SameNameGivesTheSameTracer)

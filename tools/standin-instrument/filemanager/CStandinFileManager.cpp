@@ -76,9 +76,10 @@ bool CStandinFileManager::Admit(const QString& sessionId, EFileType type, EActio
     if (!m_sessions.CheckRight(sessionId, QLatin1String(FileTransferRight), event)) {
         if (event.GetCode() == CStandinSessionManager::RightMissing)
             Tracer().Info("Refused a request of the session %s: its user lacks the file transfer right",
-                          qPrintable(ShortSessionId(sessionId)));
+                          CKTracer::Printable(ShortSessionId(sessionId)).constData());
         else
-            Tracer().Info("Refused a request of the unknown session %s", qPrintable(ShortSessionId(sessionId)));
+            Tracer().Info("Refused a request of the unknown session %s",
+                          CKTracer::Printable(ShortSessionId(sessionId)).constData());
         return false;
     }
     const auto offered = m_config.GetTypes().find(type);
@@ -191,7 +192,7 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
         m_uploads.erase(key);
         event.Set(FileManagerCode::TransferFailed, ERROR, info.m_sName, reason);
         Tracer().Error("Transfer of '%s' failed: %s", CKTracer::Printable(info.m_sName).constData(),
-                       qUtf8Printable(reason));
+                       CKTracer::Printable(reason).constData());
         return false;
     };
 
@@ -228,7 +229,7 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
         return fail(QStringLiteral("the file cannot be put in place"));
     m_uploads.erase(key);
     Tracer().Info("Received '%s' of type %s", CKTracer::Printable(info.m_sName).constData(),
-                  qPrintable(FileTypeToText(type)));
+                  CKTracer::Printable(FileTypeToText(type)).constData());
     return true;
 }
 
@@ -318,7 +319,7 @@ bool CStandinFileManager::RemoveFile(EFileType type, const QString& fileName, co
         return false;
     }
     Tracer().Info("Removed '%s' of type %s", CKTracer::Printable(fileName).constData(),
-                  qPrintable(FileTypeToText(type)));
+                  CKTracer::Printable(FileTypeToText(type)).constData());
     return true;
 }
 

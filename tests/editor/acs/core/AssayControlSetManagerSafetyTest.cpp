@@ -6,6 +6,8 @@
 #include "AcsManagerFixture.h"
 
 #include "tests/support/BackupFolderObstacle.h"
+#include "tests/support/HostileNames.h"
+#include "tests/support/TraceCapture.h"
 
 #include <QDate>
 
@@ -32,12 +34,13 @@ protected:
         m_manager->SetLoadedFileName(AcsPath(QStringLiteral("ACS_Kit.xml")));
         m_manager->GetAssayControlSetEDT()->SetElutionVolume(100.0);
     }
+    // Each line with its own stamp and without a C0 or C1 control (the log is Latin-1: U+009B
+    // would be the 8-bit CSI).
     static void ExpectPrintableLines(const QStringList& lines)
     {
         for (const QString& line : lines) {
             EXPECT_FALSE(line.startsWith(QLatin1Char('?'))) << "a line without its own stamp: " << qPrintable(line);
-            for (const QChar c : line.chopped(1))
-                EXPECT_GE(c.unicode(), 0x20) << qPrintable(line);
+            EXPECT_TRUE(HoldsNoControl(line.chopped(1))) << qPrintable(line);
         }
     }
 };
@@ -220,17 +223,56 @@ TEST_F(AssayControlSetManagerSafetyTest, NextVersionAtTheEndOfTheRangeIsComputed
 
 TEST_F(AssayControlSetManagerSafetyTest, FileNameWithALineBreakMakesOnePrintableLogLine)
 {
-    const QString forged = QStringLiteral("j\n2024-01-01 10:00:00 INFO  ACSEditor: Assay Control Set: Forged Version 9 "
-                                          "saved by user admin\x01.xml");
-    ASSERT_TRUE(WriteAll(AcsPath(forged), "not a set"));
+    const QStringList names = HostileNames(
+        QStringLiteral("2024-01-01 10:00:00 INFO  ACSEditor: Assay Control Set: Forged Version 9 saved by user admin"),
+        QStringLiteral(".xml"));
+    QStringList expected;
+    for (const QString& name : names) {
+        ASSERT_TRUE(WriteAll(AcsPath(name), "not a set")) << qPrintable(name);
+        expected << "ERROR ACSEditor: Could not load assay control set from file "
+                        + CEditorLog::Printable(AcsPath(name)) + "\n";
+    }
     MarkLog();
 
     OpenFolder();
 
-    const QStringList lines = NewLogLines();
-    EXPECT_EQ(lines, QStringList{"ERROR ACSEditor: Could not load assay control set from file "
-                                 + CEditorLog::Printable(AcsPath(forged)) + "\n"});
+    QStringList lines = NewLogLines();
     ExpectPrintableLines(lines);
+    lines.sort();
+    expected.sort();
+    EXPECT_EQ(lines, expected);
+}
+
+// The same junk in the console's trace: the loader's line and the reader's, printable, once per file
+// however often the folder is read, and once more for a file that changed.
+TEST_F(AssayControlSetManagerSafetyTest, AnUnreadableFileIsTracedOnceUntilItChanges)
+{
+    const QStringList names = HostileNames(QStringLiteral("WARN|FileLoader|Reading file ACS_Forged.xml -> ok"),
+                                           QStringLiteral(".xml"));
+    for (const QString& name : names)
+        ASSERT_TRUE(WriteAll(AcsPath(name), "not a set")) << qPrintable(name);
+    CTraceCapture traces({"FileLoader", "Serializer.Loader"});
+    ASSERT_TRUE(traces.IsReady());
+
+    OpenFolder();
+    const qsizetype firstRead = traces.Lines().size();
+    for (int read = 0; read < 3; ++read)
+        m_manager->LoadExistingACSInfo();
+    EXPECT_EQ(traces.Lines().size(), firstRead);
+    ASSERT_TRUE(WriteAll(AcsPath(names[0]), "still not a set"));
+    m_manager->LoadExistingACSInfo();
+    m_manager->LoadExistingACSInfo();
+
+    const QStringList lines = traces.Lines();
+    EXPECT_EQ(lines.size(), firstRead + 2);
+    for (const QString& name : names)
+        EXPECT_EQ(traces.Count(QStringLiteral("WARN"),
+                               QStringLiteral("Reading file %1 -> failed").arg(CEditorLog::Printable(AcsPath(name)))),
+                  name == names[0] ? 2 : 1)
+            << qPrintable(name);
+    EXPECT_FALSE(traces.Has(QStringLiteral("WARN|FileLoader|Reading file ACS_Forged.xml -> ok")));
+    for (const QString& line : lines)
+        EXPECT_TRUE(HoldsNoControl(line)) << qPrintable(line);
 }
 
 TEST_F(AssayControlSetManagerSafetyTest, SetNamedWithALineBreakIsNotSaved)
@@ -256,7 +298,7 @@ TEST_F(AssayControlSetManagerSafetyTest, CopiedNameWithControlCharactersIsLogged
     OpenFolder();
     ASSERT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
     m_manager->GetAssayControlSetEDT()->SetNameAndFileName(QStringLiteral("Kit copy"), QString());
-    m_manager->GetAssayControlSetEDT()->SetAuthor(QStringLiteral("Ma\tker"));
+    m_manager->GetAssayControlSetEDT()->SetAuthor(QString::fromUtf16(u"Ma\tker\u009b31m"));
     MarkLog();
 
     ASSERT_TRUE(m_manager->SaveAssayControlSet(false));
@@ -264,7 +306,7 @@ TEST_F(AssayControlSetManagerSafetyTest, CopiedNameWithControlCharactersIsLogged
     const QStringList lines = NewLogLines();
     ASSERT_EQ(lines.size(), 1) << qPrintable(lines.join(QLatin1Char('|')));
     EXPECT_EQ(lines[0], QStringLiteral("INFO  ACSEditor: Assay Control Set: Kit copy Version 1 copied by user "
-                                       "Ma\\tker  Copied from: Kit\\n2024-01-01 10:00:00 INFO  ACSEditor: x "
+                                       "Ma\\tker\\u009b31m  Copied from: Kit\\n2024-01-01 10:00:00 INFO  ACSEditor: x "
                                        "Version: 1\n"));
     ExpectPrintableLines(lines);
 }

@@ -1,8 +1,10 @@
 // The definition folder of the editor model: when it is read again, the records of its files,
 // the package names and the categories of the loaded definitions.
 #include "ModelFixtures.h"
+#include "tests/support/HostileNames.h"
 #include "tests/support/TraceCapture.h"
 
+#include "editor/managers/log/CEditorLog.h"
 #include "services/filemanager/FileTypeNumbers.h"
 
 #include <QSignalSpy>
@@ -135,6 +137,31 @@ TEST_F(DefinitionDirectory, RecordsUnreadableDefinitionFilesButReadsNoOtherFiles
     EXPECT_TRUE(lines.first().endsWith(QStringLiteral(" ERROR ADEditor: Could not load assay definition from file ")
                                        + notesPath))
         << lines.first().toStdString();
+}
+
+// Unreadable files with hostile names: one printable line each, without a C0 or C1 control.
+TEST_F(DefinitionDirectory, RecordsAnUnreadableFileOnOnePrintableLine)
+{
+    const QStringList names = HostileNames(QStringLiteral("2024-01-01 10:00:00 ERROR ADEditor: forged"),
+                                           QStringLiteral(".xml"));
+    QStringList expected;
+    for (const QString& name : names) {
+        m_folder.WritePlain(name, "just some notes\n");
+        expected << QStringLiteral(" ERROR ADEditor: Could not load assay definition from file ")
+                        + CEditorLog::Printable(QDir(m_folder.Directory()).absoluteFilePath(name));
+    }
+    std::list<CProcEvent> events;
+    ASSERT_TRUE(m_model.SetAssayDefinitionDirectory(m_folder.Directory(), events));
+
+    QStringList lines = m_folder.LogLines();
+    ASSERT_EQ(lines.size(), names.size()) << lines.join(QLatin1Char('|')).toStdString();
+    for (QString& line : lines) {
+        EXPECT_TRUE(HoldsNoControl(line)) << line.toStdString();
+        line = line.mid(19); // the time stamp
+    }
+    lines.sort();
+    expected.sort();
+    EXPECT_EQ(lines, expected);
 }
 
 TEST_F(DefinitionDirectory, RecordsAFileTheManagerRefusedFromTheFileItself)

@@ -6,6 +6,7 @@
 #include "ApsEditFilesFixture.h"
 
 #include "tests/support/BackupFolderObstacle.h"
+#include "tests/support/HostileNames.h"
 
 #include <QDate>
 #include <QFile>
@@ -34,14 +35,14 @@ protected:
             << event.GetCode();
         m_manager->SetComment(QStringLiteral("mine"));
     }
-    // Every log line since the test began: each a single printable line.
+    // Every log line since the test began: each a single printable line, without a C0 or C1
+    // control (the log is Latin-1: U+009B would be the 8-bit CSI).
     void ExpectPrintableLines(const QStringList& lines) const
     {
         for (const QString& line : lines) {
             EXPECT_EQ(line.count(QLatin1Char('\n')), 1) << qPrintable(line);
             EXPECT_TRUE(line.endsWith(QLatin1Char('\n')));
-            for (const QChar c : line.chopped(1))
-                EXPECT_GE(c.unicode(), 0x20) << qPrintable(line);
+            EXPECT_TRUE(HoldsNoControl(line.chopped(1))) << qPrintable(line);
         }
     }
 };
@@ -221,17 +222,23 @@ TEST_F(ApsEditSaveSafetyTest, NextVersionAtTheEndOfTheRangeIsComputedAndRefusedB
 
 TEST_F(ApsEditSaveSafetyTest, FileNameWithALineBreakMakesOnePrintableLogLine)
 {
-    const QString forged = QStringLiteral("j\n01.01.2024 10:00:00 INFO  APSEditor: Assay Parameter Set: Forged "
-                                          "Version 9 saved \x01.xml");
-    ASSERT_TRUE(WriteAll(SetPath(forged), "not a set"));
+    const QStringList names = HostileNames(
+        QStringLiteral("01.01.2024 10:00:00 INFO  APSEditor: Assay Parameter Set: Forged Version 9 saved"),
+        QStringLiteral(".xml"));
+    QStringList expected;
+    for (const QString& name : names) {
+        ASSERT_TRUE(WriteAll(SetPath(name), "not a set")) << qPrintable(name);
+        expected << "ERROR APSEditor: Could not load assay ParameterSet from file "
+                        + CEditorLog::Printable(SetPath(name)) + "\n";
+    }
 
     OpenFolder();
 
-    const QStringList lines = NewLogLines();
-    ASSERT_EQ(lines.size(), 1) << qPrintable(lines.join(QString()));
-    EXPECT_EQ(lines[0], "ERROR APSEditor: Could not load assay ParameterSet from file "
-                            + CEditorLog::Printable(SetPath(forged)) + "\n");
+    QStringList lines = NewLogLines();
     ExpectPrintableLines(lines);
+    lines.sort();
+    expected.sort();
+    EXPECT_EQ(lines, expected);
 }
 
 TEST_F(ApsEditSaveSafetyTest, SetNamedWithALineBreakIsNotSaved)
@@ -253,7 +260,7 @@ TEST_F(ApsEditSaveSafetyTest, AuthorWithControlCharactersIsLoggedPrintable)
     OpenFolder();
     NewEditedSet(QStringLiteral("My Set"));
     ASSERT_TRUE(m_manager->SaveAssayParameterSet(false));
-    const QString author = QStringLiteral("Tes\n01.01.2024 10:00:00 INFO  APSEditor: ter\t");
+    const QString author = QString::fromUtf16(u"Tes\n01.01.2024 10:00:00 INFO  APSEditor: ter\t\u009b31m");
     m_manager->GetEditedAssayParameterSet()->SetAuthor(author);
     m_manager->SetComment(QStringLiteral("second"));
 
@@ -261,7 +268,8 @@ TEST_F(ApsEditSaveSafetyTest, AuthorWithControlCharactersIsLoggedPrintable)
 
     const QStringList lines = NewLogLines();
     ASSERT_EQ(lines.size(), 2) << qPrintable(lines.join(QString()));
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("changed by user Tes\\n01.01.2024 10:00:00 INFO  APSEditor: ter\\t")))
+    EXPECT_TRUE(lines[1].contains(
+        QStringLiteral("changed by user Tes\\n01.01.2024 10:00:00 INFO  APSEditor: ter\\t\\u009b31m")))
         << qPrintable(lines[1]);
     ExpectPrintableLines(lines);
 }

@@ -137,6 +137,8 @@ TEST(EditorLog, OutsideTextsStayOnTheirLine)
          QStringLiteral("j\\n2024-01-01 10:00:00 INFO  ACSEditor: forged")},
         {QStringLiteral("a\rb\tc\\d\x01\x7f"), QStringLiteral("a\\rb\\tc\\\\d\\x01\\x7f")},
         {QStringLiteral(u"line\u2028sep \u00e4"), QStringLiteral(u"line\\u2028sep \u00e4")},
+        {QStringLiteral(u"csi\u009b31m nel\u0085 \u0080\u009f nbsp\u00a0"),
+         QStringLiteral(u"csi\\u009b31m nel\\u0085 \\u0080\\u009f nbsp\u00a0")},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -146,6 +148,9 @@ TEST(EditorLog, OutsideTextsStayOnTheirLine)
         EXPECT_EQ(CEditorLog::Printable(c.text), c.printable);
         log.WriteAcsError(QStringLiteral("Could not load ") + CEditorLog::Printable(c.text));
     }
-    // One line a record.
-    EXPECT_EQ(Contents(dir.filePath(QStringLiteral("ACS_APSEditor.log"))).count('\n'), qsizetype(std::size(cases)));
+    // One line a record, and no C1 control byte in the Latin-1 file (0x9B would be the 8-bit CSI).
+    const QByteArray written = Contents(dir.filePath(QStringLiteral("ACS_APSEditor.log")));
+    EXPECT_EQ(written.count('\n'), qsizetype(std::size(cases)));
+    for (const char byte : written)
+        EXPECT_FALSE(static_cast<unsigned char>(byte) >= 0x7f && static_cast<unsigned char>(byte) <= 0x9f);
 }

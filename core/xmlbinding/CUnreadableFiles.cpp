@@ -3,8 +3,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 
-namespace AcsEditor
-{
 bool CUnreadableFiles::Report(const QString& path)
 {
     const SStamp stamp = StampOf(path);
@@ -19,6 +17,12 @@ bool CUnreadableFiles::Report(const QString& path)
         m_files.clear();
     m_files.insert(path, stamp);
     return true;
+}
+
+bool CUnreadableFiles::Knows(const QString& path) const
+{
+    const auto known = m_files.constFind(path);
+    return known != m_files.cend() && *known == StampOf(path);
 }
 
 void CUnreadableFiles::Forget(const QString& path)
@@ -43,4 +47,3 @@ CUnreadableFiles::SStamp CUnreadableFiles::StampOf(const QString& path)
         return {};
     return {info.size(), info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()};
 }
-} // namespace AcsEditor

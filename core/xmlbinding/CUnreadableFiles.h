@@ -3,11 +3,9 @@
 #include <QHash>
 #include <QString>
 
-namespace AcsEditor
-{
 // The files of a folder found unreadable, each with the size and times it had then, so that a
 // folder read again and again reports a file once until it changes: junk in a folder writes
-// one line per file, not one per read.
+// one line per file, not one per read. Not thread-safe: an owner shared by threads guards it.
 class CUnreadableFiles
 {
 public:
@@ -18,6 +16,8 @@ public:
     // Records the file as unreadable; true when it should be reported: it was not known as
     // unreadable, or it changed since.
     bool Report(const QString& path);
+    // Whether the file is known as unreadable as it is now (Report would answer false).
+    bool Knows(const QString& path) const;
     // The file was read: it is reported again should it become unreadable.
     void Forget(const QString& path);
     void Clear();
@@ -35,4 +35,3 @@ private:
 
     QHash<QString, SStamp> m_files;
 };
-} // namespace AcsEditor

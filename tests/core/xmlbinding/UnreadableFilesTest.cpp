@@ -1,4 +1,4 @@
-#include "editor/managers/files/CUnreadableFiles.h"
+#include "core/xmlbinding/CUnreadableFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,8 +10,6 @@
 
 namespace UnreadableFilesTests
 {
-using AcsEditor::CUnreadableFiles;
-
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

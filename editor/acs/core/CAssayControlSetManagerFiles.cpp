@@ -6,6 +6,7 @@
 #include "CAssayControlSetManager.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
+#include "core/CoreCodes.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "editor/managers/files/DefinitionFileCodes.h"
@@ -135,14 +136,17 @@ bool CAssayControlSetManager::LoadAssayControlSet(const QString& path, IProcEven
     bool loaded = false;
     // A named file is taken as the folder's listing takes it: a link, which may lead out of the
     // folder, is not read.
-    if (m_pXml->loader.GetLoader() && IsFolderFile(QFileInfo(path))) {
+    if (!m_pXml->loader.GetLoader()) {
+        event.Set(DefinitionFileCodes::ReaderNotCreated, ERROR, QString::fromLatin1(kRootElement));
+    } else if (!IsFolderFile(QFileInfo(path))) {
+        // Missing, a folder or a link: the file cannot be opened as the listing opens it.
+        event.Set(XmlBindingCode::CannotOpenFile, ERROR, path);
+    } else {
         // Only a set whose signature holds is opened for editing.
         CXMLChecksumSignature signature;
         CSignatureCheckScope check(m_pXml->loader, signature);
         CFileLoader loader(m_pXml->loader.GetLoader());
         loaded = loader.LoadFileWithEvent(QFile::encodeName(path).constData(), kRootElement, &document, event);
-    } else {
-        event.Set(DefinitionFileCodes::ReaderNotCreated, ERROR, QString::fromLatin1(kRootElement));
     }
     if (!loaded) {
         CEditorLog::Instance().WriteAcsError(

@@ -574,9 +574,12 @@ HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, 
 {
     return OutOfMemoryAsError(doc, errorText, errorCapacity, [&]() -> HKXMLNODE {
         Parser ctxt = NewParser(doc, path != nullptr, errorText, errorCapacity);
-        if (!ctxt || !WithinBounds(CheckXmlFileBounds(path, kBounds), errorText, errorCapacity))
+        std::string text;
+        if (!ctxt || !WithinBounds(ReadXmlFileWithinBounds(path, text, kBounds), errorText, errorCapacity))
             return nullptr;
-        xmlDocPtr tree = xmlCtxtReadFile(ctxt.get(), path, nullptr, kDocumentParseOptions);
+        // The bytes checked are the bytes parsed; the path stays the base of relative references.
+        xmlDocPtr tree = xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), path, nullptr,
+                                           kDocumentParseOptions);
         if (!validate || !schemaPath || !*schemaPath)
             return FinishTree(ctxt.get(), tree, doc, nullptr, errorText, errorCapacity);
         SchemaCache& schemas = Schemas();

@@ -636,8 +636,14 @@ SXmlBoundsCheck CheckXmlBounds(std::string_view text, const SXmlBounds& bounds)
 
 SXmlBoundsCheck CheckXmlFileBounds(const char* path, const SXmlBounds& bounds)
 {
-    std::ifstream file(path ? path : "", std::ios::binary);
     std::string text;
+    return ReadXmlFileWithinBounds(path, text, bounds);
+}
+
+SXmlBoundsCheck ReadXmlFileWithinBounds(const char* path, std::string& text, const SXmlBounds& bounds)
+{
+    std::ifstream file(path ? path : "", std::ios::binary);
+    text.clear();
     if (file) {
         // One byte more than allowed tells a file that is too large without reading all of it.
         const std::size_t limit = bounds.maxBytes < kSaturated ? bounds.maxBytes + 1 : kSaturated;

@@ -53,3 +53,7 @@ SXmlBoundsCheck CheckXmlSize(std::size_t bytes, const SXmlBounds& bounds = {});
 // The same look for a file, of which at most one byte more than the size bound is read. A file that
 // cannot be read is refused with that reason.
 SXmlBoundsCheck CheckXmlFileBounds(const char* path, const SXmlBounds& bounds = {});
+
+// The same look, keeping what was read in text, so that a caller parses the very bytes checked (a
+// file replaced between a look and a second read would pass unchecked).
+SXmlBoundsCheck ReadXmlFileWithinBounds(const char* path, std::string& text, const SXmlBounds& bounds = {});

@@ -17,7 +17,7 @@
 #   editor-acs        the assay control set core (editor/acs/, without its pages)
 #   widgets           widget libraries and the console's plug-in contract, and the editor's page
 #                     contract (editor/contract/, the floor of the editor's widget folders)
-#   editor-aps-shared the widgets and models that the editor's pages share (editor/aps-guided/,
+#   editor-page-shared the widgets and models that the editor's pages share (editor/aps-guided/,
 #                     in a library of its own)
 #   pages             the pages and windows of the console and its plug-ins outside the editor
 #   editor-acs-pages, editor-aps-guided, editor-aps-quick
@@ -30,7 +30,7 @@
 # aps-guided, aps-quick, frame.
 set(DS_TIERS
   platform core services subsystem editor-managers editor-admodel editor-acs
-  widgets editor-aps-shared pages editor-acs-pages editor-aps-guided editor-aps-quick editor-frame
+  widgets editor-page-shared pages editor-acs-pages editor-aps-guided editor-aps-quick editor-frame
   deliverables)
 
 # Qt Widgets is linked (directly or through another library, such as Qt Print Support) only from
@@ -82,7 +82,7 @@ set(DS_TIER_widgets
   kZELGUIControls eventdisplay editortextinput kGUIControls filetransferwidgets kPluginContract editorpagecontract
   # the host of Qt Widgets' precompiled headers (cmake/DeskSuite.cmake)
   ds_pch_qtwidgets)
-set(DS_TIER_editor-aps-shared validators_calc validators_editor apsguidedshared)
+set(DS_TIER_editor-page-shared validators_calc validators_editor pageshared)
 set(DS_TIER_pages
   consoleinstaller kClientLib transferconfigpage filetransferplugin iccalculatorpage
   kguicontrolsgallery

@@ -4,7 +4,7 @@
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializerFactory.h"
-#include "editor/managers/sampleinfo/SampleInformation.h"
+#include "editor/sampleinfo/SampleInformation.h"
 
 #include <QString>
 

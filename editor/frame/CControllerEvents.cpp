@@ -14,7 +14,7 @@
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/acs/core/DirectoryPath.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
-#include "editor/managers/sampleinfo/NumericHelpers.h"
+#include "editor/sampleinfo/NumericHelpers.h"
 #include "filetransfer/plugin/PluginOptions.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KSoftCheck.h"

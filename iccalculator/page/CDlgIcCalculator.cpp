@@ -2,7 +2,7 @@
 
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventLog.h"
-#include "editor/aps-guided/validators/CZELValidator.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/managers/report/ReportCodes.h"
 #include "iccalculator/IcCalculatorCodes.h"
 #include "iccalculator/calculation/CIcCalcDataModel.h"

@@ -3,7 +3,7 @@
 #include "CRectRackWidgetModel.h"
 #include "RackViews.h"
 
-#include "editor/managers/sampleinfo/SampleInformation.h"
+#include "editor/sampleinfo/SampleInformation.h"
 
 #include <QPainter>
 #include <QPolygon>

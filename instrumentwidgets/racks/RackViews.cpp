@@ -2,7 +2,7 @@
 
 #include "CRectRackWidgetHeader.h"
 
-#include "editor/managers/sampleinfo/SampleInformation.h"
+#include "editor/sampleinfo/SampleInformation.h"
 
 #include <QApplication>
 #include <QHeaderView>

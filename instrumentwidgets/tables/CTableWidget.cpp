@@ -1,6 +1,6 @@
 #include "CTableWidget.h"
 
-#include "editor/managers/sampleinfo/NaturalOrder.h"
+#include "editor/sampleinfo/NaturalOrder.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/aps-guided/shared/CHistoryTableModel.h"
+#include "editor/pageshared/CHistoryTableModel.h"
 #include "editor/model/acs/CHistoryItem.h"
 
 #include <QDialog>

@@ -8,7 +8,7 @@
 #include "ui_CAPSAdditionalInfo.h"
 
 #include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/aps-guided/validators/CZELValidator.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/contract/TableColumns.h"

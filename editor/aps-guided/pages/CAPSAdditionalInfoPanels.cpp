@@ -7,8 +7,8 @@
 #include "ui_CAPSAdditionalInfo.h"
 
 #include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/aps-guided/shared/CAPSHistoryDialog.h"
-#include "editor/aps-guided/validators/CZELValidator.h"
+#include "editor/pageshared/CAPSHistoryDialog.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"

@@ -2,9 +2,9 @@
 #include "CAPSAssayControls.h"
 #include "ui_CAPSAssayControls.h"
 
-#include "editor/aps-guided/shared/CAssayContolSetTableLegendPainter.h"
-#include "editor/aps-guided/shared/CAvailableAssayControlSet.h"
-#include "editor/aps-guided/shared/CSelectedAssayControlSet.h"
+#include "editor/pageshared/CAssayContolSetTableLegendPainter.h"
+#include "editor/pageshared/CAvailableAssayControlSet.h"
+#include "editor/pageshared/CSelectedAssayControlSet.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"

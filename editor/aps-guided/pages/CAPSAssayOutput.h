@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/aps-guided/shared/CABIDyeListModel.h"
-#include "editor/aps-guided/shared/CDyeListModel.h"
-#include "editor/aps-guided/shared/CRackPositionData.h"
-#include "editor/aps-guided/validators/ValidatorsBuild.h"
+#include "editor/pageshared/CABIDyeListModel.h"
+#include "editor/pageshared/CDyeListModel.h"
+#include "editor/pageshared/CRackPositionData.h"
+#include "editor/pageshared/validators/ValidatorsBuild.h"
 #include "editor/contract/IPage.h"
 #include "editor/model/aps/CPatternParameters.h"
 #include "platform/klog/CKTracerSupport.h"

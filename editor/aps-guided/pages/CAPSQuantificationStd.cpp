@@ -3,7 +3,7 @@
 #include "CAPSQuantificationStd.h"
 #include "ui_DlgAPSQuantificationStd.h"
 
-#include "editor/aps-guided/shared/CTableLegendPainter.h"
+#include "editor/pageshared/CTableLegendPainter.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/aps-guided/shared/CAvailableQuantificationStandardListModel.h"
-#include "editor/aps-guided/shared/CSelectedQuantificationStandardListModel.h"
-#include "editor/aps-guided/shared/CStandardsListModel.h"
+#include "editor/pageshared/CAvailableQuantificationStandardListModel.h"
+#include "editor/pageshared/CSelectedQuantificationStandardListModel.h"
+#include "editor/pageshared/CStandardsListModel.h"
 #include "editor/contract/IPage.h"
 #include "editor/model/aps/SelectionLists.h"
 #include "editor/model/assay/CStandard.h"

@@ -5,7 +5,7 @@
 #include "ShownOnPage.h"
 #include "ui_DlgAPSQuantificationStd.h"
 
-#include "editor/aps-guided/shared/ApsTableLook.h"
+#include "editor/pageshared/ApsTableLook.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"

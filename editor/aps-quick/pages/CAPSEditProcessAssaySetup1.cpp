@@ -4,7 +4,7 @@
 
 #include "ui_CAPSEditProcessAssaySetup1.h"
 
-#include "editor/aps-guided/shared/CAPSHistoryDialog.h"
+#include "editor/pageshared/CAPSHistoryDialog.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"

@@ -1,6 +1,6 @@
 #include "CAPSEditProcessAssaySetup2.h"
 
-#include "editor/aps-guided/validators/CZELValidator.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"

@@ -2,7 +2,7 @@
 // page's completeness, what it writes to the editing manager and its warning boxes.
 #include "CAPSEditProcessAssaySetup2.h"
 
-#include "editor/aps-guided/validators/CZELValidator.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/log/TextChecks.h"

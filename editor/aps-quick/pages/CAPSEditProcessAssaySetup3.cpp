@@ -2,10 +2,10 @@
 
 #include "CAPSEditProcessAssaySetup3Models.h"
 
-#include "editor/aps-guided/shared/ApsTableLook.h"
-#include "editor/aps-guided/shared/CAssayContolSetTableLegendPainter.h"
-#include "editor/aps-guided/shared/CTableLegendPainter.h"
-#include "editor/aps-guided/validators/CZELValidator.h"
+#include "editor/pageshared/ApsTableLook.h"
+#include "editor/pageshared/CAssayContolSetTableLegendPainter.h"
+#include "editor/pageshared/CTableLegendPainter.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"

@@ -1,7 +1,7 @@
 #include "CAPSEditProcessAssaySetup3Models.h"
 
-#include "editor/aps-guided/shared/ApsTableLook.h"
-#include "editor/aps-guided/shared/CStandardsListModel.h"
+#include "editor/pageshared/ApsTableLook.h"
+#include "editor/pageshared/CStandardsListModel.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 
 #include <QBrush>

@@ -4,8 +4,8 @@
 
 #include "CAPSEditProcessAssaySetup3.h"
 
-#include "editor/aps-guided/shared/CSelectedAssayControlSet.h"
-#include "editor/aps-guided/shared/CSelectedQuantificationStandardListModel.h"
+#include "editor/pageshared/CSelectedAssayControlSet.h"
+#include "editor/pageshared/CSelectedQuantificationStandardListModel.h"
 
 #include <QAbstractTableModel>
 #include <QValidator>

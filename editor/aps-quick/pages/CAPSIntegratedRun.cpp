@@ -2,7 +2,7 @@
 #include "ui_CAPSIntegratedRun.h"
 
 #include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/aps-guided/validators/CZELValidator.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/aps-guided/shared/CPatternParameterEditorWidget.h"
-#include "editor/aps-guided/shared/CRackPositionData.h"
-#include "editor/aps-guided/validators/ValidatorsBuild.h"
+#include "editor/pageshared/CPatternParameterEditorWidget.h"
+#include "editor/pageshared/CRackPositionData.h"
+#include "editor/pageshared/validators/ValidatorsBuild.h"
 #include "editor/contract/IPage.h"
 #include "editor/model/aps/CPatternParameters.h"
 #include "platform/klog/CKTracerSupport.h"

@@ -4,7 +4,7 @@
 #include "DeckDump.h"
 #include "editor/labware/types/CLiquidContainerType.h"
 #include "editor/labware/types/CTipContainerType.h"
-#include "editor/managers/sampleinfo/NumericHelpers.h"
+#include "editor/sampleinfo/NumericHelpers.h"
 #include "platform/klog/CKTracer.h"
 
 CLiquidInfo MakeLiquidInfo(const CLiquid& liquid)

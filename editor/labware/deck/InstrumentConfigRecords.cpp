@@ -1,7 +1,7 @@
 #include "InstrumentConfigRecords.h"
 
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/managers/sampleinfo/NumericHelpers.h"
+#include "editor/sampleinfo/NumericHelpers.h"
 #include "platform/klog/CKTracer.h"
 
 bool CPlaceToSlotAddrMap::CPlace::CSlotAddrList::Serialize(ISerializer* serializer)

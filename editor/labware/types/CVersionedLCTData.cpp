@@ -3,7 +3,7 @@
 #include "LabwareEnums.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/labware/catalog/CatalogErrorHandler.h"
-#include "editor/managers/sampleinfo/NumericHelpers.h"
+#include "editor/sampleinfo/NumericHelpers.h"
 #include "platform/klog/CKTracer.h"
 
 #include <algorithm>

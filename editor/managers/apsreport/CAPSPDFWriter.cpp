@@ -1,7 +1,7 @@
 #include "CAPSPDFWriter.h"
 
 #include "editor/managers/report/CReportCells.h"
-#include "editor/managers/sampleinfo/NumericHelpers.h"
+#include "editor/sampleinfo/NumericHelpers.h"
 #include "editor/model/dyes/CABIInfo.h"
 
 #include <QCoreApplication>

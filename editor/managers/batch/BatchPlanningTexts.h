@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/managers/sampleinfo/SampleInformation.h"
+#include "editor/sampleinfo/SampleInformation.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/labware/address/CContainerAddr.h"
-#include "editor/managers/sampleinfo/SampleInformation.h"
+#include "editor/sampleinfo/SampleInformation.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "core/xmlbinding/CVolume.h"
 #include "editor/labware/address/CSampleIdForContainerPos.h"
-#include "editor/managers/sampleinfo/SampleInformation.h"
+#include "editor/sampleinfo/SampleInformation.h"
 
 #include <QString>
 

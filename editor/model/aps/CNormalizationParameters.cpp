@@ -1,7 +1,7 @@
 #include "CNormalizationParameters.h"
 
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/managers/sampleinfo/NumericHelpers.h"
+#include "editor/sampleinfo/NumericHelpers.h"
 #include "editor/model/common/NodeTrace.h"
 
 bool CNormalizationParameters::Serialize(ISerializer* serializer)

@@ -2,7 +2,7 @@
 
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/managers/sampleinfo/NumericHelpers.h"
+#include "editor/sampleinfo/NumericHelpers.h"
 #include "editor/model/common/DefinitionCodes.h"
 #include "editor/model/common/NodeTrace.h"
 

@@ -2,7 +2,7 @@
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
 #include "core/procevent/IProcEvent.h"
-#include "editor/managers/sampleinfo/NumericHelpers.h"
+#include "editor/sampleinfo/NumericHelpers.h"
 #include "editor/model/common/DefinitionCodes.h"
 
 #include <QVariant>

@@ -7,12 +7,12 @@
 
 #include "bench/support/BenchPageHost.h"
 #include "bench/support/BenchRun.h"
-#include "tests/editor/aps-guided/shared/PatternEditorHost.h"
+#include "tests/editor/pageshared/PatternEditorHost.h"
 #include "tests/editor/managers/batch/PlanningFixture.h"
 
-#include "editor/aps-guided/shared/CRackGraphicsScene.h"
-#include "editor/aps-guided/shared/CRackPositionCalculator.h"
-#include "editor/aps-guided/shared/CRackVisualizationCtrl.h"
+#include "editor/pageshared/CRackGraphicsScene.h"
+#include "editor/pageshared/CRackPositionCalculator.h"
+#include "editor/pageshared/CRackVisualizationCtrl.h"
 #include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
 #include "editor/frame/ProcessPageContext.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"

@@ -5,8 +5,8 @@
 #include "tests/support/CMessageBoxRecorder.h"
 
 #include "editor/aps-guided/pages/CAPSAssayControls.h"
-#include "editor/aps-guided/shared/CAvailableAssayControlSet.h"
-#include "editor/aps-guided/shared/CSelectedAssayControlSet.h"
+#include "editor/pageshared/CAvailableAssayControlSet.h"
+#include "editor/pageshared/CSelectedAssayControlSet.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 
 #include "ZELGUIControls/CZELGDPllusTableView.h"

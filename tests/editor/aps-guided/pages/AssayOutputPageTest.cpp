@@ -3,7 +3,7 @@
 // help text's note, and the set as the editing manager saves it.
 #include "AssayOutputRig.h"
 
-#include "editor/aps-guided/shared/CRackVisualizationCtrl.h"
+#include "editor/pageshared/CRackVisualizationCtrl.h"
 
 #include <QDir>
 #include <QRegularExpression>

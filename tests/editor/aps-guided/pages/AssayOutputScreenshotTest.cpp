@@ -5,7 +5,7 @@
 
 #include "editor/managers/apsedit/SDyeTable.h"
 
-#include "tests/editor/aps-guided/shared/PatternEditorHost.h"
+#include "tests/editor/pageshared/PatternEditorHost.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/WidgetOverlaps.h"
 #include "tests/support/consolehost/CConsoleHost.h"

@@ -2,12 +2,12 @@
 
 #include "QuickPageFixture.h"
 
-#include "tests/editor/aps-guided/shared/RackViewFixture.h"
+#include "tests/editor/pageshared/RackViewFixture.h"
 #include "tests/support/CMessageBoxRecorder.h"
 
-#include "editor/aps-guided/shared/CContainerPositionGraphicsItem.h"
-#include "editor/aps-guided/shared/CRackGraphicsScene.h"
-#include "editor/aps-guided/shared/CRackVisualizationCtrl.h"
+#include "editor/pageshared/CContainerPositionGraphicsItem.h"
+#include "editor/pageshared/CRackGraphicsScene.h"
+#include "editor/pageshared/CRackVisualizationCtrl.h"
 #include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
 #include "editor/frame/ProcessPageContext.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"

@@ -8,7 +8,7 @@
 #include "tests/support/consolehost/CConsoleHost.h"
 
 #include "editor/aps-guided/pages/CAPSAssayOutput.h"
-#include "editor/aps-guided/shared/CPatternParameterLegend.h"
+#include "editor/pageshared/CPatternParameterLegend.h"
 #include "editor/frame/ProcessPageContext.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/editor/aps-guided/shared/AssayControlModelsRig.h"
+#include "tests/editor/pageshared/AssayControlModelsRig.h"
 
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/apsedit/IAssayDefinitionModel.h"

@@ -17,8 +17,8 @@
 #   editor-acs        the assay control set core (editor/acs/, without its pages)
 #   widgets           widget libraries and the console's plug-in contract, and the editor's page
 #                     contract (editor/contract/, the floor of the editor's widget folders)
-#   editor-page-shared the widgets and models that the editor's pages share (editor/aps-guided/,
-#                     in a library of its own)
+#   editor-page-shared the widgets and models that every page family of the editor shares
+#                     (editor/pageshared/, with its validators)
 #   pages             the pages and windows of the console and its plug-ins outside the editor
 #   editor-acs-pages, editor-aps-guided, editor-aps-quick
 #                     the editor's page libraries (editor/acs/, editor/aps-guided/,
@@ -26,8 +26,9 @@
 #   editor-frame      the editor's frame (editor/frame/)
 #   deliverables      programs, plug-ins, the run-time-loaded libraries and the tools
 #
-# The editor's tiers follow the order of its folders: model and labware, managers, admodel, acs,
-# aps-guided, aps-quick, frame.
+# The editor's tiers follow the order of its folders: sample information, model and labware,
+# managers, admodel, acs, the shared page library, the page families (acs pages, aps-guided,
+# aps-quick), frame.
 set(DS_TIERS
   platform core services subsystem editor-managers editor-admodel editor-acs
   widgets editor-page-shared pages editor-acs-pages editor-aps-guided editor-aps-quick editor-frame

@@ -2,8 +2,8 @@
 
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventLog.h"
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/managers/report/ReportCodes.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "iccalculator/IcCalculatorCodes.h"
 #include "iccalculator/calculation/CIcCalcDataModel.h"
 #include "platform/klog/CKTracer.h"

@@ -5,11 +5,11 @@
 
 #include "tests/editor/labware/support/LabwareTestFiles.h"
 
+#include "editor/labware/catalog/CLabwareManager.h"
+#include "editor/labware/types/CRectangularRackType.h"
 #include "editor/pageshared/CColorPickerByLiquidType.h"
 #include "editor/pageshared/CRackPositionData.h"
 #include "editor/pageshared/CRackVisualizationCtrl.h"
-#include "editor/labware/catalog/CLabwareManager.h"
-#include "editor/labware/types/CRectangularRackType.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsScene>

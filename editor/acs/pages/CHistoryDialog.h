@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/pageshared/CHistoryTableModel.h"
 #include "editor/model/acs/CHistoryItem.h"
+#include "editor/pageshared/CHistoryTableModel.h"
 
 #include <QDialog>
 #include <QList>

@@ -4,14 +4,14 @@
 #include "ShownOnPage.h"
 #include "ui_CAPSAssayControls.h"
 
+#include "editor/contract/CPageContext.h"
+#include "editor/contract/IPageHost.h"
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/pageshared/CAssayContolSetTableLegendPainter.h"
 #include "editor/pageshared/CAvailableAssayControlSet.h"
 #include "editor/pageshared/CSelectedAssayControlSet.h"
 #include "editor/pageshared/CTableLegendPainter.h"
 #include "editor/pageshared/validators/CIntRangeValidator.h"
-#include "editor/contract/CPageContext.h"
-#include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 

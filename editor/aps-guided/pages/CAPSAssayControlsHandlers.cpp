@@ -2,11 +2,11 @@
 #include "CAPSAssayControls.h"
 #include "ui_CAPSAssayControls.h"
 
+#include "editor/contract/IPageHost.h"
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/pageshared/CAssayContolSetTableLegendPainter.h"
 #include "editor/pageshared/CAvailableAssayControlSet.h"
 #include "editor/pageshared/CSelectedAssayControlSet.h"
-#include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 

@@ -3,10 +3,10 @@
 #include "CAPSQuantificationStd.h"
 #include "ui_DlgAPSQuantificationStd.h"
 
-#include "editor/pageshared/CTableLegendPainter.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/pageshared/CTableLegendPainter.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"

@@ -5,9 +5,9 @@
 #include "ShownOnPage.h"
 #include "ui_DlgAPSQuantificationStd.h"
 
-#include "editor/pageshared/ApsTableLook.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/pageshared/ApsTableLook.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"

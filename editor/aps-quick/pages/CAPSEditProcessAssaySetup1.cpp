@@ -4,10 +4,10 @@
 
 #include "ui_CAPSEditProcessAssaySetup1.h"
 
-#include "editor/pageshared/CAPSHistoryDialog.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/pageshared/CAPSHistoryDialog.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 

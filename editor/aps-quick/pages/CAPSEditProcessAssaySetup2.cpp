@@ -1,6 +1,5 @@
 #include "CAPSEditProcessAssaySetup2.h"
 
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
@@ -9,6 +8,7 @@
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 #include "editor/model/common/PackageKeyword.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 

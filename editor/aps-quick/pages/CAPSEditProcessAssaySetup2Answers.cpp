@@ -2,12 +2,12 @@
 // page's completeness, what it writes to the editing manager and its warning boxes.
 #include "CAPSEditProcessAssaySetup2.h"
 
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/log/TextChecks.h"
 #include "editor/model/aps/CProcess.h"
 #include "editor/model/common/PackageKeyword.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 

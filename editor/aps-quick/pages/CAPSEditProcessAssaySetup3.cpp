@@ -2,14 +2,14 @@
 
 #include "CAPSEditProcessAssaySetup3Models.h"
 
-#include "editor/pageshared/ApsTableLook.h"
-#include "editor/pageshared/CAssayContolSetTableLegendPainter.h"
-#include "editor/pageshared/CTableLegendPainter.h"
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/model/assay/CStandardList.h"
+#include "editor/pageshared/ApsTableLook.h"
+#include "editor/pageshared/CAssayContolSetTableLegendPainter.h"
+#include "editor/pageshared/CTableLegendPainter.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CAdjustButton.h"

@@ -1,8 +1,8 @@
 #include "CAPSEditProcessAssaySetup3Models.h"
 
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/pageshared/ApsTableLook.h"
 #include "editor/pageshared/CStandardsListModel.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 
 #include <QBrush>
 #include <QPixmap>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "editor/contract/IPage.h"
+#include "editor/model/aps/CPatternParameters.h"
 #include "editor/pageshared/CPatternParameterEditorWidget.h"
 #include "editor/pageshared/CRackPositionData.h"
 #include "editor/pageshared/validators/ValidatorsBuild.h"
-#include "editor/contract/IPage.h"
-#include "editor/model/aps/CPatternParameters.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>

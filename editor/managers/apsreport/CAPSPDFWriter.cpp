@@ -1,8 +1,8 @@
 #include "CAPSPDFWriter.h"
 
 #include "editor/managers/report/CReportCells.h"
-#include "editor/sampleinfo/NumericHelpers.h"
 #include "editor/model/dyes/CABIInfo.h"
+#include "editor/sampleinfo/NumericHelpers.h"
 
 #include <QCoreApplication>
 

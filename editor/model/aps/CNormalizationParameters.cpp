@@ -1,8 +1,8 @@
 #include "CNormalizationParameters.h"
 
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/sampleinfo/NumericHelpers.h"
 #include "editor/model/common/NodeTrace.h"
+#include "editor/sampleinfo/NumericHelpers.h"
 
 bool CNormalizationParameters::Serialize(ISerializer* serializer)
 {

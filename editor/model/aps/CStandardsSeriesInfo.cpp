@@ -2,9 +2,9 @@
 
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/sampleinfo/NumericHelpers.h"
 #include "editor/model/common/DefinitionCodes.h"
 #include "editor/model/common/NodeTrace.h"
+#include "editor/sampleinfo/NumericHelpers.h"
 
 #include <cmath>
 

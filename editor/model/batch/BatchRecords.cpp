@@ -2,8 +2,8 @@
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
 #include "core/procevent/IProcEvent.h"
-#include "editor/sampleinfo/NumericHelpers.h"
 #include "editor/model/common/DefinitionCodes.h"
+#include "editor/sampleinfo/NumericHelpers.h"
 
 #include <QVariant>
 

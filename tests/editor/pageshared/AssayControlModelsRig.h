@@ -2,11 +2,11 @@
 
 #include "tests/editor/managers/aps/ApsTestSupport.h"
 
-#include "editor/pageshared/CAvailableAssayControlSet.h"
-#include "editor/pageshared/CSelectedAssayControlSet.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/apsedit/IAssayDefinitionModel.h"
 #include "editor/model/assay/CExternalControl.h"
+#include "editor/pageshared/CAvailableAssayControlSet.h"
+#include "editor/pageshared/CSelectedAssayControlSet.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "editor/pageshared/CABIDyeListModel.h"
-#include "editor/pageshared/CDyeListModel.h"
 #include "editor/managers/apsedit/SDyeTable.h"
 #include "editor/model/dyes/CABIInfo.h"
 #include "editor/model/dyes/CDye.h"
+#include "editor/pageshared/CABIDyeListModel.h"
+#include "editor/pageshared/CDyeListModel.h"
 
 #include <QBrush>
 #include <QFont>

@@ -4,9 +4,9 @@
 #include "tests/editor/managers/batch/PlanningFixture.h"
 
 #include "core/procevent/CProcEvent.h"
-#include "editor/pageshared/CRackPositionData.h"
 #include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/labware/types/CHeterogenousRackType.h"
+#include "editor/pageshared/CRackPositionData.h"
 
 #include <gtest/gtest.h>
 

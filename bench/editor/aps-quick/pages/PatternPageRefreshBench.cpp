@@ -7,18 +7,18 @@
 
 #include "bench/support/BenchPageHost.h"
 #include "bench/support/BenchRun.h"
-#include "tests/editor/pageshared/PatternEditorHost.h"
 #include "tests/editor/managers/batch/PlanningFixture.h"
+#include "tests/editor/pageshared/PatternEditorHost.h"
 
-#include "editor/pageshared/CRackGraphicsScene.h"
-#include "editor/pageshared/CRackPositionCalculator.h"
-#include "editor/pageshared/CRackVisualizationCtrl.h"
 #include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
 #include "editor/frame/ProcessPageContext.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/batch/CNormalizationRackDescriptionList.h"
 #include "editor/managers/batch/COutputPlateCalculator.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"
+#include "editor/pageshared/CRackGraphicsScene.h"
+#include "editor/pageshared/CRackPositionCalculator.h"
+#include "editor/pageshared/CRackVisualizationCtrl.h"
 #include "services/registry/CComponentService.h"
 
 #include <benchmark/benchmark.h>

@@ -5,9 +5,9 @@
 #include "tests/support/CMessageBoxRecorder.h"
 
 #include "editor/aps-guided/pages/CAPSAssayControls.h"
+#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/pageshared/CAvailableAssayControlSet.h"
 #include "editor/pageshared/CSelectedAssayControlSet.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 
 #include "ZELGUIControls/CZELGDPllusTableView.h"
 #include "ZELGUIControls/CZELLineEdit.h"

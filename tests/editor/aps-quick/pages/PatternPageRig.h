@@ -5,13 +5,13 @@
 #include "tests/editor/pageshared/RackViewFixture.h"
 #include "tests/support/CMessageBoxRecorder.h"
 
-#include "editor/pageshared/CContainerPositionGraphicsItem.h"
-#include "editor/pageshared/CRackGraphicsScene.h"
-#include "editor/pageshared/CRackVisualizationCtrl.h"
 #include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
 #include "editor/frame/ProcessPageContext.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/aps/CPatternParameters.h"
+#include "editor/pageshared/CContainerPositionGraphicsItem.h"
+#include "editor/pageshared/CRackGraphicsScene.h"
+#include "editor/pageshared/CRackVisualizationCtrl.h"
 
 #include <QApplication>
 #include <QGraphicsView>

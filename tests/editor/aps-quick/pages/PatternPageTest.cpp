@@ -8,8 +8,8 @@
 #include "tests/support/consolehost/CConsoleHost.h"
 
 #include "editor/aps-guided/pages/CAPSAssayOutput.h"
-#include "editor/pageshared/CPatternParameterLegend.h"
 #include "editor/frame/ProcessPageContext.h"
+#include "editor/pageshared/CPatternParameterLegend.h"
 
 #include <QAbstractButton>
 #include <QDir>

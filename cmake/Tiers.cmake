@@ -49,7 +49,9 @@ set(DS_TIER_platform
   # the host of Qt Core's precompiled headers (cmake/DeskSuite.cmake)
   ds_pch_qt)
 set(DS_TIER_core core)
-set(DS_TIER_services services)
+set(DS_TIER_services services
+  # the file type numbers alone (services/filemanager/), which the plug-in contract's calls name
+  filetypenumbers)
 set(DS_TIER_subsystem
   # checksum/, xml/, scriptmodel/
   checksum signature_interface checksumvalidatormodel
@@ -63,7 +65,7 @@ set(DS_TIER_subsystem
   sampleinfo reportdocument reportimages editorlog
   # transferconfig/, filetransfer/, csvconverter/, iccalculator/, transferservice/
   transferconfigmodel htmlprinting transferconfigplugincore
-  filetransfershared filetransferoptions
+  filetransfershared filetypetexts filetransferoptions
   csvconvertermodel
   iccalculation_objects iccalculation icreport
   transferagent

@@ -7,7 +7,7 @@
 #include "ZELGUIControls/CInfoBox.h"
 #include "ZELGUIControls/CZELLineEdit.h"
 #include "ZELGUIControls/CZELTableCtrl.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 #include "filetransfer/widgets/CProgressDlg.h"
 #include "filetransfer/widgets/FileListSorting.h"
 #include "platform/klog/CKTracer.h"
@@ -53,7 +53,7 @@ CMainWindow::CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWid
 {
     setObjectName(QStringLiteral("CMainWindow"));
     BuildForm();
-    SetFolderField(m_pDir, pPluginManager, PluginOptions::ASSAYSET);
+    SetFolderField(m_pDir, pPluginManager, FileTransferOptions::ASSAYSET);
     m_pInfoBox->setHtml(Translate(
         "<html><b>\"Checksum Validator\" Tool</b><br>Check validity of files by browsing to the folder where files are "
         "saved.<br>Checksum status is either:<br>- signed: Checksum is valid. File has not been manipulated and is in "
@@ -159,10 +159,10 @@ CFileListWindow::SHeader CMainWindow::Header() const
 {
     SHeader header;
     header.fixedLabels = QStringList{Translate("#"), Translate("File Name"), Translate("Size")};
-    header.optional = {{ValidatorOptions::ShowCreated, Translate("Created"), 150},
-                       {ValidatorOptions::ShowModified, Translate("Modified"), 150},
-                       {ValidatorOptions::ShowRead, Translate("Read"), 150},
-                       {ValidatorOptions::ShowStatus, Translate("Status"), 80}};
+    header.optional = {{ValidatorOptions::kShowCreated, Translate("Created"), 150},
+                       {ValidatorOptions::kShowModified, Translate("Modified"), 150},
+                       {ValidatorOptions::kShowRead, Translate("Read"), 150},
+                       {ValidatorOptions::kShowStatus, Translate("Status"), 80}};
     return header;
 }
 
@@ -184,10 +184,10 @@ void CMainWindow::UpdateList()
     const bool sorting = pList->isSortingEnabled();
     FileListSorting::SetSorting(pList, false);
     CProgressDlg progress(this, Translate("Updating filelist."), 0, int(files.size()));
-    const int createdColumn = ColumnOf(ValidatorOptions::ShowCreated);
-    const int modifiedColumn = ColumnOf(ValidatorOptions::ShowModified);
-    const int readColumn = ColumnOf(ValidatorOptions::ShowRead);
-    const int statusColumn = ColumnOf(ValidatorOptions::ShowStatus);
+    const int createdColumn = ColumnOf(ValidatorOptions::kShowCreated);
+    const int modifiedColumn = ColumnOf(ValidatorOptions::kShowModified);
+    const int readColumn = ColumnOf(ValidatorOptions::kShowRead);
+    const int statusColumn = ColumnOf(ValidatorOptions::kShowStatus);
     for (int i = 0; i < files.size(); ++i) {
         if (progress.wasCanceled())
             break;

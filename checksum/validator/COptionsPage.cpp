@@ -26,10 +26,10 @@ COptionsPage::COptionsPage(IOption* pOptions, QWidget* pParent) : QWidget(pParen
         pCheckBox->setChecked(m_pOptions->GetOption(QLatin1String(option)).toBool());
         return pCheckBox;
     };
-    m_pCreated = makeCheckBox("m_pCreated", tr("Date &created"), ValidatorOptions::ShowCreated);
-    m_pModified = makeCheckBox("m_pModified", tr("Date &modified"), ValidatorOptions::ShowModified);
-    m_pRead = makeCheckBox("m_pRead", tr("Date &read"), ValidatorOptions::ShowRead);
-    m_pStatus = makeCheckBox("m_pStatus", tr("Data &status"), ValidatorOptions::ShowStatus);
+    m_pCreated = makeCheckBox("m_pCreated", tr("Date &created"), ValidatorOptions::kShowCreated);
+    m_pModified = makeCheckBox("m_pModified", tr("Date &modified"), ValidatorOptions::kShowModified);
+    m_pRead = makeCheckBox("m_pRead", tr("Date &read"), ValidatorOptions::kShowRead);
+    m_pStatus = makeCheckBox("m_pStatus", tr("Data &status"), ValidatorOptions::kShowStatus);
 
     auto* pGroupLayout = new QVBoxLayout(pGroup);
     pGroupLayout->setContentsMargins(12, 24, 12, 12);
@@ -46,10 +46,10 @@ COptionsPage::~COptionsPage() = default;
 void COptionsPage::OnApply()
 {
     CMethodTrace trace(*this, "COptionsPage::OnApply");
-    m_pOptions->SetOption(QLatin1String(ValidatorOptions::ShowCreated), m_pCreated->isChecked());
-    m_pOptions->SetOption(QLatin1String(ValidatorOptions::ShowModified), m_pModified->isChecked());
-    m_pOptions->SetOption(QLatin1String(ValidatorOptions::ShowRead), m_pRead->isChecked());
-    m_pOptions->SetOption(QLatin1String(ValidatorOptions::ShowStatus), m_pStatus->isChecked());
+    m_pOptions->SetOption(QLatin1String(ValidatorOptions::kShowCreated), m_pCreated->isChecked());
+    m_pOptions->SetOption(QLatin1String(ValidatorOptions::kShowModified), m_pModified->isChecked());
+    m_pOptions->SetOption(QLatin1String(ValidatorOptions::kShowRead), m_pRead->isChecked());
+    m_pOptions->SetOption(QLatin1String(ValidatorOptions::kShowStatus), m_pStatus->isChecked());
 }
 
 } // namespace ChecksumValidator

@@ -13,10 +13,10 @@ CPluginImpl::CPluginImpl()
                    QStringLiteral(":/Images/ChecksumValidator_enabled.png"),
                    QStringLiteral(":/Images/ChecksumValidator_disabled.png")},
                   {
-                      {ValidatorOptions::ShowCreated, false},
-                      {ValidatorOptions::ShowModified, true},
-                      {ValidatorOptions::ShowRead, false},
-                      {ValidatorOptions::ShowStatus, true},
+                      {ValidatorOptions::kShowCreated, false},
+                      {ValidatorOptions::kShowModified, true},
+                      {ValidatorOptions::kShowRead, false},
+                      {ValidatorOptions::kShowStatus, true},
                   })
 {}
 

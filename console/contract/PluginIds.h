@@ -8,7 +8,7 @@
 namespace PluginIds
 {
 // The file transfer plug-in, the console's start plug-in; its options give the local directory
-// of each file type (filetransfer/plugin/PluginOptions.h).
+// of each file type (filetransfer/plugin/FileTransferOptions.h).
 inline constexpr char kFileTransfer[] = "{BD07B7E9-9C82-4ec9-A1D8-B6D6B8CB8EE0}";
 // The transfer configuration plug-in.
 inline constexpr char kFileTransferConfiguration[] = "{8a5de1b0-3ea4-11dd-ae16-0800200c9a66}";

@@ -16,7 +16,7 @@
 #include "csvconverter/converters/CCsvRackFileConverter.h"
 #include "csvconverter/converters/CCsvWorklistConverter.h"
 #include "csvconverter/objects/CPlate.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 #include "filetransfer/widgets/CProgressDlg.h"
 #include "filetransfer/widgets/CSizeWidgetItem.h"
 #include "filetransfer/widgets/FileListSorting.h"
@@ -75,7 +75,7 @@ CMainWindow::CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWid
     m_pInfoBox->SetVerticalTextSpacingDepth(37);
     InitInfoText();
     // The local work list folder, where the CSV files are kept, until the user browses elsewhere.
-    SetFolderField(m_pDir, m_pPluginManager, PluginOptions::WORKLIST);
+    SetFolderField(m_pDir, m_pPluginManager, FileTransferOptions::WORKLIST);
     UpdateFileFormatsAccordingToOptions();
     UpdateFileTypesAccordingToFormat();
     QMetaObject::connectSlotsByName(this);
@@ -313,7 +313,7 @@ QString CMainWindow::FormatEntry(int format) const
         extension = QStringLiteral("xml");
     } else if (format == CCsvConverter::FormatCsv) {
         name = tr("CSV format");
-        extension = Option(CsvConverterOptions::FileExtension);
+        extension = Option(CsvConverterOptions::kFileExtension);
     }
     return QStringLiteral("%1 (*.%2)").arg(name, extension);
 }
@@ -383,10 +383,10 @@ CFileListWindow::SHeader CMainWindow::Header() const
 {
     SHeader header;
     header.fixedLabels = QStringList{tr("#"), tr("File Name"), tr("Size")};
-    header.optional = {{CsvConverterOptions::ShowCreated, tr("Created"), 150},
-                       {CsvConverterOptions::ShowModified, tr("Modified"), 150},
-                       {CsvConverterOptions::ShowRead, tr("Read"), 150},
-                       {CsvConverterOptions::ShowStatus, tr("Status"), 80}};
+    header.optional = {{CsvConverterOptions::kShowCreated, tr("Created"), 150},
+                       {CsvConverterOptions::kShowModified, tr("Modified"), 150},
+                       {CsvConverterOptions::kShowRead, tr("Read"), 150},
+                       {CsvConverterOptions::kShowStatus, tr("Status"), 80}};
     header.layout.numberWidth = 25;
     header.layout.allInteractive = false;
     header.layout.fitBeforeWidths = true;
@@ -403,7 +403,7 @@ void CMainWindow::UpdateList()
 
     const int format = GetCurrentFormat();
     const int fileType = GetCurrentFileType();
-    const QString extension = format == CCsvConverter::FormatCsv ? Option(CsvConverterOptions::FileExtension)
+    const QString extension = format == CCsvConverter::FormatCsv ? Option(CsvConverterOptions::kFileExtension)
                                                                  : QStringLiteral("xml");
     const QDir dir(m_pDir->text());
     const QFileInfoList files = format == CCsvConverter::FormatNone
@@ -411,10 +411,10 @@ void CMainWindow::UpdateList()
                                     : dir.entryInfoList({QStringLiteral("*.") + extension},
                                                         QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
 
-    const int createdColumn = ColumnOf(CsvConverterOptions::ShowCreated);
-    const int modifiedColumn = ColumnOf(CsvConverterOptions::ShowModified);
-    const int readColumn = ColumnOf(CsvConverterOptions::ShowRead);
-    const int statusColumn = ColumnOf(CsvConverterOptions::ShowStatus);
+    const int createdColumn = ColumnOf(CsvConverterOptions::kShowCreated);
+    const int modifiedColumn = ColumnOf(CsvConverterOptions::kShowModified);
+    const int readColumn = ColumnOf(CsvConverterOptions::kShowRead);
+    const int statusColumn = ColumnOf(CsvConverterOptions::kShowStatus);
 
     const bool sorting = pList->isSortingEnabled();
     FileListSorting::SetSorting(pList, false);
@@ -475,7 +475,7 @@ void CMainWindow::on_m_pFileTypes_activated(int)
 
 QString CMainWindow::WorkListFolder() const
 {
-    return TransferFolder(m_pPluginManager, PluginOptions::WORKLIST);
+    return TransferFolder(m_pPluginManager, FileTransferOptions::WORKLIST);
 }
 
 QString CMainWindow::BrowseStartFolder() const
@@ -543,9 +543,9 @@ std::unique_ptr<CCsvConverter> CMainWindow::GetCsvConverter(IProcEvent& event) c
 
 void CMainWindow::SetupCsvConverter(CCsvConverter& converter) const
 {
-    converter.SetCsvFileExtension(Option(CsvConverterOptions::FileExtension));
+    converter.SetCsvFileExtension(Option(CsvConverterOptions::kFileExtension));
     converter.SetFieldDelimiter(CsvConverterOptions::DelimiterOf(
-        PluginOptions()->GetOption(QLatin1String(CsvConverterOptions::FieldDelimiter))));
+        PluginOptions()->GetOption(QLatin1String(CsvConverterOptions::kFieldDelimiter))));
 }
 
 bool CMainWindow::IsFileOfType(const QString& path, int fileType, IProcEvent& event)

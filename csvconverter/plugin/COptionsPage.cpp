@@ -37,8 +37,8 @@ COptionsPage::COptionsPage(IOption* pPluginOptions, QWidget* pParent) : QWidget(
     auto* pGrid = new QGridLayout(pCsvGroup);
     pGrid->setContentsMargins(9, 13, 9, 8);
     pGrid->setSpacing(4);
-    CreateLineEdit(tr("File &extension"), m_pExtension, CsvConverterOptions::FileExtension, pGrid, pCsvGroup);
-    CreateLineEdit(tr("Field &delimiter"), m_pDelimiter, CsvConverterOptions::FieldDelimiter, pGrid, pCsvGroup);
+    CreateLineEdit(tr("File &extension"), m_pExtension, CsvConverterOptions::kFileExtension, pGrid, pCsvGroup);
+    CreateLineEdit(tr("Field &delimiter"), m_pDelimiter, CsvConverterOptions::kFieldDelimiter, pGrid, pCsvGroup);
     m_pExtension->setObjectName(QStringLiteral("m_pExtension"));
     m_pDelimiter->setObjectName(QStringLiteral("m_pDelimiter"));
     m_pDelimiter->setMaxLength(1);
@@ -53,11 +53,11 @@ COptionsPage::COptionsPage(IOption* pPluginOptions, QWidget* pParent) : QWidget(
     pDetails->setContentsMargins(8, 10, 0, 0);
     pDetails->setSpacing(3);
     const auto option = [this](const char* name) { return m_pOptions->GetOption(QLatin1String(name)).toBool(); };
-    CreateCheckBox(tr("Date &created"), m_pCreated, option(CsvConverterOptions::ShowCreated), pDetails, pDetailsGroup);
-    CreateCheckBox(tr("Date &modified"), m_pModified, option(CsvConverterOptions::ShowModified), pDetails,
+    CreateCheckBox(tr("Date &created"), m_pCreated, option(CsvConverterOptions::kShowCreated), pDetails, pDetailsGroup);
+    CreateCheckBox(tr("Date &modified"), m_pModified, option(CsvConverterOptions::kShowModified), pDetails,
                    pDetailsGroup);
-    CreateCheckBox(tr("Date &read"), m_pRead, option(CsvConverterOptions::ShowRead), pDetails, pDetailsGroup);
-    CreateCheckBox(tr("Data &status"), m_pStatus, option(CsvConverterOptions::ShowStatus), pDetails, pDetailsGroup);
+    CreateCheckBox(tr("Date &read"), m_pRead, option(CsvConverterOptions::kShowRead), pDetails, pDetailsGroup);
+    CreateCheckBox(tr("Data &status"), m_pStatus, option(CsvConverterOptions::kShowStatus), pDetails, pDetailsGroup);
     m_pCreated->setObjectName(QStringLiteral("m_pCreated"));
     m_pModified->setObjectName(QStringLiteral("m_pModified"));
     m_pRead->setObjectName(QStringLiteral("m_pRead"));
@@ -93,22 +93,22 @@ void COptionsPage::CreateCheckBox(const QString& text, CZELCheckBox*& pCheckBox,
 void COptionsPage::OnApply()
 {
     CMethodTrace trace(*this, "COptionsPage::OnApply");
-    m_pOptions->SetOption(QLatin1String(CsvConverterOptions::FileExtension), m_pExtension->text());
+    m_pOptions->SetOption(QLatin1String(CsvConverterOptions::kFileExtension), m_pExtension->text());
     const QChar delimiter = CsvConverterOptions::DelimiterOf(m_pDelimiter->text());
     if (CsvConverterOptions::IsUsableDelimiter(delimiter)) {
-        m_pOptions->SetOption(QLatin1String(CsvConverterOptions::FieldDelimiter), QString(delimiter));
+        m_pOptions->SetOption(QLatin1String(CsvConverterOptions::kFieldDelimiter), QString(delimiter));
     } else {
-        const QString kept = m_pOptions->GetOption(QLatin1String(CsvConverterOptions::FieldDelimiter)).toString();
+        const QString kept = m_pOptions->GetOption(QLatin1String(CsvConverterOptions::kFieldDelimiter)).toString();
         GetTracer().Warn("Field delimiter '%s' refused; '%s' stays",
                          CKTracer::Printable(m_pDelimiter->text()).constData(), CKTracer::Printable(kept).constData());
         CProcEvent event(CsvConverterCodes::DELIMITER_REFUSED, WARNING, m_pDelimiter->text(), kept);
         ShowProcEventMessage(this, event, QString());
         m_pDelimiter->setText(kept);
     }
-    m_pOptions->SetOption(QLatin1String(CsvConverterOptions::ShowCreated), m_pCreated->isChecked());
-    m_pOptions->SetOption(QLatin1String(CsvConverterOptions::ShowModified), m_pModified->isChecked());
-    m_pOptions->SetOption(QLatin1String(CsvConverterOptions::ShowRead), m_pRead->isChecked());
-    m_pOptions->SetOption(QLatin1String(CsvConverterOptions::ShowStatus), m_pStatus->isChecked());
+    m_pOptions->SetOption(QLatin1String(CsvConverterOptions::kShowCreated), m_pCreated->isChecked());
+    m_pOptions->SetOption(QLatin1String(CsvConverterOptions::kShowModified), m_pModified->isChecked());
+    m_pOptions->SetOption(QLatin1String(CsvConverterOptions::kShowRead), m_pRead->isChecked());
+    m_pOptions->SetOption(QLatin1String(CsvConverterOptions::kShowStatus), m_pStatus->isChecked());
 }
 
 } // namespace CsvConverter

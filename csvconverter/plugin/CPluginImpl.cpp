@@ -14,12 +14,12 @@ CPluginImpl::CPluginImpl()
                    QStringLiteral(":/Images/CVSExchange_enabled.png"),
                    QStringLiteral(":/Images/CVSExchange_disabled.png")},
                   {
-                      {CsvConverterOptions::FileExtension, QStringLiteral("csv")},
-                      {CsvConverterOptions::FieldDelimiter, QString(QChar(CsvConverterOptions::DefaultDelimiter))},
-                      {CsvConverterOptions::ShowCreated, false},
-                      {CsvConverterOptions::ShowModified, true},
-                      {CsvConverterOptions::ShowRead, false},
-                      {CsvConverterOptions::ShowStatus, false},
+                      {CsvConverterOptions::kFileExtension, QStringLiteral("csv")},
+                      {CsvConverterOptions::kFieldDelimiter, QString(QChar(CsvConverterOptions::kDefaultDelimiter))},
+                      {CsvConverterOptions::kShowCreated, false},
+                      {CsvConverterOptions::kShowModified, true},
+                      {CsvConverterOptions::kShowRead, false},
+                      {CsvConverterOptions::kShowStatus, false},
                   })
 {}
 
@@ -28,12 +28,12 @@ CPluginImpl::~CPluginImpl() = default;
 void CPluginImpl::ReadFromSettings(QSettings& settings)
 {
     CPluginBase::ReadFromSettings(settings);
-    const QVariant delimiter = GetOption(QLatin1String(CsvConverterOptions::FieldDelimiter));
+    const QVariant delimiter = GetOption(QLatin1String(CsvConverterOptions::kFieldDelimiter));
     if (!CsvConverterOptions::IsUsableDelimiter(CsvConverterOptions::DelimiterOf(delimiter))) {
         GetTracer().Warn("The stored field delimiter '%s' cannot be used; ';' is used instead",
                          CKTracer::Printable(delimiter.toString()).constData());
-        SetOption(QLatin1String(CsvConverterOptions::FieldDelimiter),
-                  QString(QChar(CsvConverterOptions::DefaultDelimiter)));
+        SetOption(QLatin1String(CsvConverterOptions::kFieldDelimiter),
+                  QString(QChar(CsvConverterOptions::kDefaultDelimiter)));
     }
 }
 

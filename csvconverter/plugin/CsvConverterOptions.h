@@ -7,14 +7,14 @@
 // The plug-in's options (kept in the settings group named by its identifier).
 namespace CsvConverterOptions
 {
-inline constexpr const char* FileExtension = "FileExtension";   // extension of CSV files, default "csv"
-inline constexpr const char* FieldDelimiter = "FieldDelimiter"; // one character, default ";"
-inline constexpr const char* ShowCreated = "ShowCreated";       // column "Created", default false
-inline constexpr const char* ShowModified = "ShowModified";     // column "Modified", default true
-inline constexpr const char* ShowRead = "ShowRead";             // column "Read", default false
-inline constexpr const char* ShowStatus = "ShowStatus";         // column "Status", default false
+inline constexpr char kFileExtension[] = "FileExtension";   // extension of CSV files, default "csv"
+inline constexpr char kFieldDelimiter[] = "FieldDelimiter"; // one character, default ";"
+inline constexpr char kShowCreated[] = "ShowCreated";       // column "Created", default false
+inline constexpr char kShowModified[] = "ShowModified";     // column "Modified", default true
+inline constexpr char kShowRead[] = "ShowRead";             // column "Read", default false
+inline constexpr char kShowStatus[] = "ShowStatus";         // column "Status", default false
 
-inline constexpr char16_t DefaultDelimiter = u';';
+inline constexpr char16_t kDefaultDelimiter = u';';
 
 // The delimiter an option value gives: its first character, NUL when it is empty.
 inline QChar DelimiterOf(const QVariant& value)
@@ -30,4 +30,4 @@ inline bool IsUsableDelimiter(QChar delimiter)
     const char16_t code = delimiter.unicode();
     return code != 0 && code != u'"' && code != u'\r' && code != u'\n' && code <= 0xFF;
 }
-}
+} // namespace CsvConverterOptions

@@ -167,7 +167,7 @@ protected:
 
 private:
     // ---- The controller's life ----
-    // An option of the file transfer plug-in (a name of filetransfer/plugin/PluginOptions.h), as text.
+    // An option of the file transfer plug-in (a name of filetransfer/plugin/FileTransferOptions.h), as text.
     QString GetFileTransferOption(const char* name) const;
     // The editor plug-in's option "GuidedTour" as the plug-in manager gives it.
     bool ReadGuidedTourFromManager() const;

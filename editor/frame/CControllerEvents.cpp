@@ -7,6 +7,7 @@
 
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPluginManager.h"
+#include "console/contract/PluginCalls.h"
 #include "core/CoreCodes.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
@@ -15,7 +16,7 @@
 #include "editor/acs/core/DirectoryPath.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/sampleinfo/NumericHelpers.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KSoftCheck.h"
 
@@ -80,7 +81,7 @@ void CController::HandleOptionChanged()
 {
     // The set directory option names the same directory with blanks around it, in its letter case.
     const QString current = AcsManager().GetAssayControlSetDirectory().trimmed();
-    const QString option = GetFileTransferOption(PluginOptions::ASSAYSET).trimmed();
+    const QString option = GetFileTransferOption(FileTransferOptions::ASSAYSET).trimmed();
     if (!IsSameDirectoryPath(current, option))
         ReturnToCaller();
     const bool guidedTour = ReadGuidedTourFromManager();
@@ -118,9 +119,9 @@ void CController::HandlePluginActivated(const QUuid& id)
 void CController::SetProcessOptionFromCall(const QString& method)
 {
     int option = IControllerFrame::ProcessWizardNone;
-    if (method == kOpen)
+    if (method == PluginCalls::kOpen)
         option = IControllerFrame::ProcessWizardACS;
-    else if (method == kOpenAPS)
+    else if (method == PluginCalls::kOpenAPS)
         option = IControllerFrame::ProcessWizardAPS;
     SetFrameOption(option);
 }
@@ -129,10 +130,10 @@ void CController::HandleCall(const CCallEvent& call)
 {
     const QString method = call.GetMethod();
     // A call of another method is not for the editor: it changes nothing.
-    if (method != kOpen && method != kOpenAPS)
+    if (method != PluginCalls::kOpen && method != PluginCalls::kOpenAPS)
         return;
     SetProcessOptionFromCall(method);
-    if (method == kOpenAPS) {
+    if (method == PluginCalls::kOpenAPS) {
         if (KSOFT_CHECK(m_pFrame))
             m_pFrame->ClearSelection();
         HandleAPSEvenCall(call);

@@ -24,7 +24,7 @@
 #include "editor/managers/report/ReportCodes.h"
 #include "editor/model/aps/COutputRackFormat.h"
 #include "editor/model/dyes/CDyeList.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KSoftCheck.h"
 #include "services/dispatcher/CEventDispatcher.h"
@@ -152,9 +152,10 @@ bool CController::Ask(const QString& title, const QString& text, bool defaultNo)
 bool CController::SetDirectories()
 {
     CMethodTrace trace(*this, "CController::SetDirectories");
-    CEditorLog::Instance().SetLogDirectory(GetFileTransferOption(PluginOptions::LOG));
-    const bool setsChanged = AcsManager().SetAssayControlSetDirectory(GetFileTransferOption(PluginOptions::ASSAYSET));
-    const bool protocolsChanged = AcsManager().SetScriptDirectory(GetFileTransferOption(PluginOptions::SCRIPT));
+    CEditorLog::Instance().SetLogDirectory(GetFileTransferOption(FileTransferOptions::LOG));
+    const bool setsChanged = AcsManager().SetAssayControlSetDirectory(
+        GetFileTransferOption(FileTransferOptions::ASSAYSET));
+    const bool protocolsChanged = AcsManager().SetScriptDirectory(GetFileTransferOption(FileTransferOptions::SCRIPT));
     m_bCachedGuidedTour = ReadGuidedTourFromManager();
     return setsChanged || protocolsChanged;
 }
@@ -164,9 +165,9 @@ bool CController::SetAPSDirectories(bool readListsAgain)
     CMethodTrace trace(*this, "CController::SetAPSDirectories");
     const QScopedValueRollback<bool> settingUp(m_bSettingUpAps, true);
     SetDirectories();
-    CEditorLog::Instance().SetLogDirectory(GetFileTransferOption(PluginOptions::LOG));
-    const QString definitionDir = GetFileTransferOption(PluginOptions::ASSAYDEFINITION_AS);
-    const QString apsDir = GetFileTransferOption(PluginOptions::ASSAYPARAMETERSET_AS);
+    CEditorLog::Instance().SetLogDirectory(GetFileTransferOption(FileTransferOptions::LOG));
+    const QString definitionDir = GetFileTransferOption(FileTransferOptions::ASSAYDEFINITION_AS);
+    const QString apsDir = GetFileTransferOption(FileTransferOptions::ASSAYPARAMETERSET_AS);
     const QString installDir =
         m_pConsoleOptions ? QDir(m_pConsoleOptions->GetOption(QStringLiteral("InstallDir")).toString()).absolutePath()
                           : QString();
@@ -241,7 +242,7 @@ bool CController::SetAPSDirectories(bool readListsAgain)
     aps.SetReportDirectory(reportDir);
     aps.SetAssayDefinitionCategories(pDefinitionModel->GetAssayDefinitionCategoryList());
 
-    const QString normalizationDir = GetFileTransferOption(PluginOptions::NORMALIZATIONDEFINITION_AS);
+    const QString normalizationDir = GetFileTransferOption(FileTransferOptions::NORMALIZATIONDEFINITION_AS);
     if (CNormalizationDefinitionManager* pNormalization = CNormalizationDefinitionManager::Instance()) {
         if (pNormalization->GetSchemaDirectory() != schemaDir) {
             events.clear();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 namespace AcsEditor
 {
 class CAssayControlSetManager;
@@ -13,11 +11,5 @@ namespace ControllerNames
 // The process's managers (a caller that uses them includes their headers).
 CAssayControlSetManager& AcsManager();
 CAssayParameterSetManagerEDT& ApsManager();
-
-// The call methods and their file types.
-inline const QString kOpen = QStringLiteral("Open");
-inline const QString kOpenAPS = QStringLiteral("OpenAPS");
-inline constexpr int kFileTypeAssayControlSet = 3;
-inline constexpr int kFileTypeAssayParameterSet = 34;
 } // namespace ControllerNames
 } // namespace AcsEditor

@@ -1,6 +1,6 @@
 #include "COptionsPage.h"
 
-#include "PluginOptions.h"
+#include "FileTransferOptions.h"
 #include "console/contract/IOption.h"
 #include "filetransfer/shared/mru/IMruDirManager.h"
 #include "platform/klog/CKTracer.h"
@@ -52,10 +52,10 @@ COptionsPage::COptionsPage(IOption* pOptions, IMruDirManager* pMruDirs, QWidget*
     const auto check = [this](CZELCheckBox* pBox, const char* option) {
         pBox->setChecked(m_pOptions->GetOption(QLatin1String(option)).toBool());
     };
-    check(m_pCreatedCheckBox, PluginOptions::ShowCreated);
-    check(m_pModifiedCheckBox, PluginOptions::ShowModified);
-    check(m_pReadCheckBox, PluginOptions::ShowRead);
-    check(m_pStatusCheckBox, PluginOptions::ShowStatus);
+    check(m_pCreatedCheckBox, FileTransferOptions::kShowCreated);
+    check(m_pModifiedCheckBox, FileTransferOptions::kShowModified);
+    check(m_pReadCheckBox, FileTransferOptions::kShowRead);
+    check(m_pStatusCheckBox, FileTransferOptions::kShowStatus);
 }
 
 COptionsPage::~COptionsPage() = default;
@@ -148,12 +148,12 @@ void COptionsPage::OnApply()
     CMethodTrace trace(*this, "COptionsPage::OnApply");
     QElapsedTimer timer;
     timer.start();
-    m_pOptions->SetOption(QLatin1String(PluginOptions::Dir),
+    m_pOptions->SetOption(QLatin1String(FileTransferOptions::kDir),
                           QDir::toNativeSeparators(QDir(m_pDir->currentText()).absolutePath()));
-    m_pOptions->SetOption(QLatin1String(PluginOptions::ShowCreated), m_pCreatedCheckBox->isChecked());
-    m_pOptions->SetOption(QLatin1String(PluginOptions::ShowModified), m_pModifiedCheckBox->isChecked());
-    m_pOptions->SetOption(QLatin1String(PluginOptions::ShowRead), m_pReadCheckBox->isChecked());
-    m_pOptions->SetOption(QLatin1String(PluginOptions::ShowStatus), m_pStatusCheckBox->isChecked());
+    m_pOptions->SetOption(QLatin1String(FileTransferOptions::kShowCreated), m_pCreatedCheckBox->isChecked());
+    m_pOptions->SetOption(QLatin1String(FileTransferOptions::kShowModified), m_pModifiedCheckBox->isChecked());
+    m_pOptions->SetOption(QLatin1String(FileTransferOptions::kShowRead), m_pReadCheckBox->isChecked());
+    m_pOptions->SetOption(QLatin1String(FileTransferOptions::kShowStatus), m_pStatusCheckBox->isChecked());
     GetTracer().Debug("[###][ID: 2,3,6,7,13][###][%d ms] FileType changed handling.", int(timer.elapsed()));
 }
 

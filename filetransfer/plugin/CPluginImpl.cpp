@@ -1,7 +1,7 @@
 #include "CPluginImpl.h"
 
 #include "COptionsPage.h"
-#include "PluginOptions.h"
+#include "FileTransferOptions.h"
 #include "console/contract/PluginIds.h"
 #include "filetransfer/plugin/carriers/CUsbMonitor.h"
 #include "filetransfer/plugin/window/CMainWindow.h"
@@ -33,16 +33,16 @@ CPluginImpl::CPluginImpl()
                    QStringLiteral(":/Images/FileTransfer_enabled.png"),
                    QStringLiteral(":/Images/FileTransfer_disabled.png")},
                   {
-                      {PluginOptions::ShowCreated, false},
-                      {PluginOptions::ShowModified, true},
-                      {PluginOptions::ShowRead, false},
-                      {PluginOptions::ShowStatus, false},
-                      {PluginOptions::ColorMode, true},
-                      {PluginOptions::IdenticalColor, IdenticalColor},
-                      {PluginOptions::NewerColor, NewerColor},
-                      {PluginOptions::OlderColor, OlderColor},
-                      {PluginOptions::SingleColor, SingleColor},
-                      {PluginOptions::HighlightColor, HighlightColor},
+                      {FileTransferOptions::kShowCreated, false},
+                      {FileTransferOptions::kShowModified, true},
+                      {FileTransferOptions::kShowRead, false},
+                      {FileTransferOptions::kShowStatus, false},
+                      {FileTransferOptions::kColorMode, true},
+                      {FileTransferOptions::kIdenticalColor, IdenticalColor},
+                      {FileTransferOptions::kNewerColor, NewerColor},
+                      {FileTransferOptions::kOlderColor, OlderColor},
+                      {FileTransferOptions::kSingleColor, SingleColor},
+                      {FileTransferOptions::kHighlightColor, HighlightColor},
                   })
 {
     // Watches the drives for the whole process.
@@ -58,7 +58,7 @@ QVariant CPluginImpl::GetOption(const QString& name) const
         if (const SubDir* pSubDir = FindSubDir(type)) {
             if (HasOption(name))
                 return CPluginBase::GetOption(name);
-            const QDir root(GetOption(QLatin1String(PluginOptions::Dir)).toString());
+            const QDir root(GetOption(QLatin1String(FileTransferOptions::kDir)).toString());
             return root.filePath(pSubDir->GetPath());
         }
     }
@@ -70,8 +70,8 @@ void CPluginImpl::ReadFromSettings(QSettings& settings)
     m_mruDirs.ReadSettings(settings, kRootDirList);
     CPluginBase::ReadFromSettings(settings);
     SetLegendColors();
-    SetOption(QLatin1String(PluginOptions::Dir), m_mruDirs.GetMostRecentDir());
-    SetOption(QLatin1String(PluginOptions::MaxMruDirs), m_mruDirs.GetMaxDirs());
+    SetOption(QLatin1String(FileTransferOptions::kDir), m_mruDirs.GetMostRecentDir());
+    SetOption(QLatin1String(FileTransferOptions::kMaxMruDirs), m_mruDirs.GetMaxDirs());
 }
 
 void CPluginImpl::WriteToSettings(QSettings& settings)
@@ -83,12 +83,12 @@ void CPluginImpl::WriteToSettings(QSettings& settings)
 
 void CPluginImpl::SetLegendColors()
 {
-    SetOption(QLatin1String(PluginOptions::IdenticalColor), IdenticalColor);
-    SetOption(QLatin1String(PluginOptions::NewerColor), NewerColor);
-    SetOption(QLatin1String(PluginOptions::OlderColor), OlderColor);
-    SetOption(QLatin1String(PluginOptions::SingleColor), SingleColor);
-    SetOption(QLatin1String(PluginOptions::HighlightColor), HighlightColor);
-    SetOption(QLatin1String(PluginOptions::ColorMode), true);
+    SetOption(QLatin1String(FileTransferOptions::kIdenticalColor), IdenticalColor);
+    SetOption(QLatin1String(FileTransferOptions::kNewerColor), NewerColor);
+    SetOption(QLatin1String(FileTransferOptions::kOlderColor), OlderColor);
+    SetOption(QLatin1String(FileTransferOptions::kSingleColor), SingleColor);
+    SetOption(QLatin1String(FileTransferOptions::kHighlightColor), HighlightColor);
+    SetOption(QLatin1String(FileTransferOptions::kColorMode), true);
 }
 
 const char* CPluginImpl::GetName() const
@@ -171,7 +171,7 @@ void CPluginImpl::SetCommandLineArguments(const QStringList& items)
             const QString directory = QDir(value).path();
             if (!directory.isEmpty()) {
                 m_mruDirs.SetTransientDir(directory);
-                SetOption(QLatin1String(PluginOptions::Dir), m_mruDirs.GetMostRecentDir());
+                SetOption(QLatin1String(FileTransferOptions::kDir), m_mruDirs.GetMostRecentDir());
             }
         } else if (key == kLogDirItem) {
             if (!QDir(value).exists())

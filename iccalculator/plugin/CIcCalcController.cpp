@@ -7,7 +7,7 @@
 #include "console/contract/PluginIds.h"
 #include "editor/managers/report/CReportTable.h"
 #include "editor/managers/report/ReportFile.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 #include "iccalculator/calculation/CIcCalcData.h"
 #include "iccalculator/calculation/CIcCalcDataModel.h"
 #include "iccalculator/calculation/CIcCalculator.h"
@@ -101,8 +101,9 @@ bool CIcCalcController::SetDirectories()
     QString protocols;
     QString acs;
     if (m_pManager) {
-        protocols = m_pManager->GetPluginOption(kFileTransferPlugin, QLatin1String(PluginOptions::SCRIPT)).toString();
-        acs = m_pManager->GetPluginOption(kFileTransferPlugin, QLatin1String(PluginOptions::ASSAYSET)).toString();
+        protocols =
+            m_pManager->GetPluginOption(kFileTransferPlugin, QLatin1String(FileTransferOptions::SCRIPT)).toString();
+        acs = m_pManager->GetPluginOption(kFileTransferPlugin, QLatin1String(FileTransferOptions::ASSAYSET)).toString();
     }
     QString reports;
     if (!acs.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "CMainWidget.h"
 #include "COptionPage.h"
 #include "ConfigPluginNames.h"
+#include "TransferConfigOptions.h"
 #include "console/contract/PluginIds.h"
 #include "platform/klog/CMethodTrace.h"
 
@@ -38,8 +39,8 @@ const char* CFileTransferConfigurationPlugin::GetTracerCategory() const
 void CFileTransferConfigurationPlugin::ReadFromSettings(QSettings& settings)
 {
     m_mruDirs.ReadSettings(settings, ListName());
-    SetOption(QLatin1String(ConfigPluginNames::OPTION_DIR), m_mruDirs.GetMostRecentDir());
-    SetOption(QLatin1String(ConfigPluginNames::OPTION_MAX_MRU_DIRS), m_mruDirs.GetMaxDirs());
+    SetOption(QLatin1String(TransferConfigOptions::kDir), m_mruDirs.GetMostRecentDir());
+    SetOption(QLatin1String(TransferConfigOptions::kMaxMruDirs), m_mruDirs.GetMaxDirs());
 }
 
 void CFileTransferConfigurationPlugin::WriteToSettings(QSettings& settings)

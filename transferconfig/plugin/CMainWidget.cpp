@@ -7,6 +7,7 @@
 
 #include "ConfigPluginNames.h"
 #include "PluginLog.h"
+#include "TransferConfigOptions.h"
 #include "ZELGUIControls/CZELGDPllusTableViewQItemDelegate.h"
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "console/contract/ConsoleEvents.h"
@@ -18,7 +19,7 @@
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/CProcEvent.h"
 #include "editor/managers/log/CEditorLog.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 #include "filetransfer/shared/mru/IMruDirManager.h"
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CMethodTrace.h"
@@ -139,7 +140,7 @@ QString CMainWidget::PluginLogDirectory() const
     QString base;
     if (m_pPluginManager) {
         const QVariant option = m_pPluginManager->GetPluginOption(QUuid(PluginIds::kFileTransfer),
-                                                                  QLatin1String(PluginOptions::LOG));
+                                                                  QLatin1String(FileTransferOptions::LOG));
         if (option.isValid())
             base = QDir::fromNativeSeparators(option.toString());
     }
@@ -185,7 +186,7 @@ bool CMainWidget::SetDirectories()
 bool CMainWidget::SetHomeDirectory()
 {
     const QString home = QDir::fromNativeSeparators(
-        m_pPluginOptions->GetOption(QLatin1String(ConfigPluginNames::OPTION_DIR)).toString());
+        m_pPluginOptions->GetOption(QLatin1String(TransferConfigOptions::kDir)).toString());
     const bool changed = !m_strHomeDirectory.isEmpty() && m_strHomeDirectory != home;
     m_strHomeDirectory = home;
     m_strDataDirectory = home + QStringLiteral("/data");
@@ -251,7 +252,7 @@ void CMainWidget::OnOptionChanged()
 {
     CMethodTrace trace(*this, "CMainWidget::OnOptionChanged");
     if (m_pMruDirs)
-        m_pMruDirs->AddDir(m_pPluginOptions->GetOption(QLatin1String(ConfigPluginNames::OPTION_DIR)).toString());
+        m_pMruDirs->AddDir(m_pPluginOptions->GetOption(QLatin1String(TransferConfigOptions::kDir)).toString());
     if (SetHomeDirectory())
         OnRootDirectoryChanged();
 

@@ -1,6 +1,7 @@
 #include "COptionPage.h"
 
 #include "ConfigPluginNames.h"
+#include "TransferConfigOptions.h"
 #include "console/contract/IOption.h"
 #include "filetransfer/shared/mru/IMruDirManager.h"
 #include "platform/klog/CMethodTrace.h"
@@ -63,7 +64,7 @@ void COptionPage::OnApply()
     const QString text = m_pDir->currentText();
     const QString directory = text.isEmpty() ? QDir::currentPath()
                                              : QDir::cleanPath(QFileInfo(text).absoluteFilePath());
-    m_pOptions->SetOption(QLatin1String(ConfigPluginNames::OPTION_DIR), directory);
+    m_pOptions->SetOption(QLatin1String(TransferConfigOptions::kDir), directory);
 }
 
 } // namespace TransferConfig

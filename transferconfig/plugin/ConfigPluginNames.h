@@ -18,7 +18,4 @@ inline constexpr const char* LOG_SUB_DIRECTORY = "PluginFileTransferConfiguratio
 
 // The list name of the recently used root directories (MruRootDirs, MaxMruRootDirs).
 inline constexpr const char* ROOT_DIR_LIST = "RootDir";
-// Plug-in options.
-inline constexpr const char* OPTION_DIR = "Dir";
-inline constexpr const char* OPTION_MAX_MRU_DIRS = "MaxMruDirs";
 }

@@ -6,7 +6,7 @@
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPlugin.h"
 #include "console/contract/PluginIds.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 #include "filetransfer/widgets/CInfoDlg.h"
 #include "platform/klog/CMethodTrace.h"
 #include "ui_CMainWindow.h"
@@ -56,28 +56,28 @@ QUuid IdOf(const QListWidgetItem* item)
 const QUuid CMainWindow::kFileTransferPluginId{PluginIds::kFileTransfer};
 
 const QStringList CMainWindow::kWatchedFileTypes = {
-    QLatin1String(PluginOptions::LOG),
-    QLatin1String(PluginOptions::LABWARE),
-    QLatin1String(PluginOptions::SCRIPT),
-    QLatin1String(PluginOptions::ASSAYSET),
-    QLatin1String(PluginOptions::WORKTABLE),
-    QLatin1String(PluginOptions::CONFIG),
-    QLatin1String(PluginOptions::SERVICESCRIPT_SERVICE),
-    QLatin1String(PluginOptions::SERVICESCRIPT_OPERATOR),
-    QLatin1String(PluginOptions::SERVICESCRIPT_DEVELOP),
-    QLatin1String(PluginOptions::SERVICESCRIPT_MAINTENANCE),
-    QLatin1String(PluginOptions::REAGENTDEFINITION),
-    QLatin1String(PluginOptions::ASSAYDEFINITION_AS),
-    QLatin1String(PluginOptions::ASSAYPARAMETERSET_AS),
-    QLatin1String(PluginOptions::LABWARE_AS),
-    QLatin1String(PluginOptions::SERVICESCRIPT_DEVELOP_AS),
-    QLatin1String(PluginOptions::SERVICESCRIPT_OPERATOR_AS),
-    QLatin1String(PluginOptions::SERVICESCRIPT_SERVICE_AS),
-    QLatin1String(PluginOptions::WORKLIST),
-    QLatin1String(PluginOptions::PLATEFILE),
-    QLatin1String(PluginOptions::CYCLER_AS),
-    QLatin1String(PluginOptions::LOADING_INFORMATION_AS),
-    QLatin1String(PluginOptions::USERMANAGEMENT),
+    QLatin1String(FileTransferOptions::LOG),
+    QLatin1String(FileTransferOptions::LABWARE),
+    QLatin1String(FileTransferOptions::SCRIPT),
+    QLatin1String(FileTransferOptions::ASSAYSET),
+    QLatin1String(FileTransferOptions::WORKTABLE),
+    QLatin1String(FileTransferOptions::CONFIG),
+    QLatin1String(FileTransferOptions::SERVICESCRIPT_SERVICE),
+    QLatin1String(FileTransferOptions::SERVICESCRIPT_OPERATOR),
+    QLatin1String(FileTransferOptions::SERVICESCRIPT_DEVELOP),
+    QLatin1String(FileTransferOptions::SERVICESCRIPT_MAINTENANCE),
+    QLatin1String(FileTransferOptions::REAGENTDEFINITION),
+    QLatin1String(FileTransferOptions::ASSAYDEFINITION_AS),
+    QLatin1String(FileTransferOptions::ASSAYPARAMETERSET_AS),
+    QLatin1String(FileTransferOptions::LABWARE_AS),
+    QLatin1String(FileTransferOptions::SERVICESCRIPT_DEVELOP_AS),
+    QLatin1String(FileTransferOptions::SERVICESCRIPT_OPERATOR_AS),
+    QLatin1String(FileTransferOptions::SERVICESCRIPT_SERVICE_AS),
+    QLatin1String(FileTransferOptions::WORKLIST),
+    QLatin1String(FileTransferOptions::PLATEFILE),
+    QLatin1String(FileTransferOptions::CYCLER_AS),
+    QLatin1String(FileTransferOptions::LOADING_INFORMATION_AS),
+    QLatin1String(FileTransferOptions::USERMANAGEMENT),
 };
 
 CMainWindow::CMainWindow(QWidget* parent, Qt::WindowFlags flags)

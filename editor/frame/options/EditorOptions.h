@@ -3,8 +3,6 @@
 #include <QString>
 #include <QVariant>
 
-namespace AcsEditor
-{
 // The names of the editor plug-in's two options, in its option map and its settings group. The
 // plug-in object keeps them with their defaults (CACSPlugin); the controller and the options page
 // read and set them.
@@ -24,4 +22,3 @@ inline QString DyesListText(const QVariant& value)
     return text.trimmed().startsWith(QLatin1Char('<')) ? text : QString();
 }
 } // namespace EditorOptions
-} // namespace AcsEditor

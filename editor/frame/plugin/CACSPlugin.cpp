@@ -1,6 +1,7 @@
 #include "CACSPlugin.h"
 
 #include "console/contract/ConsoleEvents.h"
+#include "console/contract/PluginCalls.h"
 #include "console/contract/PluginIds.h"
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
@@ -86,8 +87,11 @@ bool CACSPlugin::AcceptsEvent(QEvent* probe) const
     const int fileType = pCall->GetArgument().toInt(&isNumber);
     if (!isNumber)
         return false;
-    return (pCall->GetMethod() == QLatin1String("Open") && fileType == 3)
-           || (pCall->GetMethod() == QLatin1String("OpenAPS") && fileType == 34);
+    const QString method = pCall->GetMethod();
+    const auto takes = [&](const PluginCalls::SCall& call) {
+        return method == QLatin1String(call.method) && fileType == call.fileType;
+    };
+    return takes(PluginCalls::kOpenAssayControlSet) || takes(PluginCalls::kOpenAssayParameterSet);
 }
 
 QString CACSPlugin::GetInfoText() const

@@ -14,8 +14,8 @@ class CMainWidget;
 // The process definition editor plug-in "Process Definition": its two options ("GuidedTour" and
 // "DyesList", editor/frame/options/EditorOptions.h) in memory and in its settings group, the
 // controller and the main widget made by the first GetMainWindow, whether the editor may be left,
-// and the call events it takes ("Open" of an assay control set, "OpenAPS" of an assay parameter
-// set). Its version is the build's.
+// and the call events it takes (PluginCalls::kOpenAssayControlSet and kOpenAssayParameterSet,
+// console/contract/PluginCalls.h). Its version is the build's.
 class CACSPlugin : public QObject, public CPluginBase<>, public CKTracerSupport
 {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "ItemInfo.h"
 #include "console/contract/IOption.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 
 #include <QPainter>
 
@@ -27,12 +27,12 @@ CItemDelegate::~CItemDelegate() = default;
 
 void CItemDelegate::UpdateAttributes(const IOption* pOptions)
 {
-    m_bColorMode = pOptions->GetOption(QLatin1String(PluginOptions::ColorMode)).toBool();
-    m_identicalColor = ColorOption(pOptions, PluginOptions::IdenticalColor);
-    m_newerColor = ColorOption(pOptions, PluginOptions::NewerColor);
-    m_olderColor = ColorOption(pOptions, PluginOptions::OlderColor);
-    m_singleColor = ColorOption(pOptions, PluginOptions::SingleColor);
-    m_highlightColor = ColorOption(pOptions, PluginOptions::HighlightColor);
+    m_bColorMode = pOptions->GetOption(QLatin1String(FileTransferOptions::kColorMode)).toBool();
+    m_identicalColor = ColorOption(pOptions, FileTransferOptions::kIdenticalColor);
+    m_newerColor = ColorOption(pOptions, FileTransferOptions::kNewerColor);
+    m_olderColor = ColorOption(pOptions, FileTransferOptions::kOlderColor);
+    m_singleColor = ColorOption(pOptions, FileTransferOptions::kSingleColor);
+    m_highlightColor = ColorOption(pOptions, FileTransferOptions::kHighlightColor);
 }
 
 QColor CItemDelegate::GetStateColor(int state) const

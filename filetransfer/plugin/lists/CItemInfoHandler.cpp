@@ -5,7 +5,7 @@
 #include "core/broker/CInetAddress.h"
 #include "core/cdr/CLocalTimeCache.h"
 #include "core/procevent/CProcEvent.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 #include "filetransfer/plugin/carriers/ICarrier.h"
 #include "filetransfer/plugin/transfer/TransferPaths.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
@@ -91,7 +91,7 @@ bool CItemInfoHandler::Update(int fileType, CProcEvent& event)
     else if (carrier == CARRIER_DRIVE)
         AddLocalFileInfos(fileType, SITE_REMOTE, TransferPaths::CarrierTypeDir(m_pCarrier, fileType), m_entries);
     Sort(m_entries);
-    if (m_pPluginOptions->GetOption(QLatin1String(PluginOptions::ColorMode)).toBool() && carrier != CARRIER_NONE)
+    if (m_pPluginOptions->GetOption(QLatin1String(FileTransferOptions::kColorMode)).toBool() && carrier != CARRIER_NONE)
         EnsureParity(m_entries);
     return result;
 }

@@ -4,7 +4,7 @@
 #include "IContextMenuHandler.h"
 #include "ItemInfo.h"
 #include "console/contract/IOption.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 
 #include <QContextMenuEvent>
 #include <QScrollBar>
@@ -39,7 +39,7 @@ void CTableWidget::SetHandler(IContextMenuHandler* pHandler)
 
 void CTableWidget::UpdateAttributes(const IOption* pOptions)
 {
-    m_bFollowSibling = pOptions->GetOption(QLatin1String(PluginOptions::ColorMode)).toBool();
+    m_bFollowSibling = pOptions->GetOption(QLatin1String(FileTransferOptions::kColorMode)).toBool();
     if (auto* pDelegate = qobject_cast<CItemDelegate*>(itemDelegate()))
         pDelegate->UpdateAttributes(pOptions);
 }

@@ -1,7 +1,7 @@
 #include "TransferPaths.h"
 
 #include "console/contract/IOption.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 #include "filetransfer/plugin/carriers/ICarrier.h"
 #include "filetransfer/plugin/lists/ItemInfo.h"
 #include "filetransfer/shared/filetypes/SubDir.h"
@@ -18,7 +18,8 @@ QString TypeSubDir(int fileType)
 
 QString LocalTypeDir(const IOption* pPluginOptions, int fileType)
 {
-    return QDir(pPluginOptions->GetOption(QLatin1String(PluginOptions::Dir)).toString()).filePath(TypeSubDir(fileType));
+    return QDir(pPluginOptions->GetOption(QLatin1String(FileTransferOptions::kDir)).toString())
+        .filePath(TypeSubDir(fileType));
 }
 
 QString CarrierTypeDir(const ICarrier* pCarrier, int fileType)

@@ -6,7 +6,7 @@
 #include "console/contract/IOption.h"
 #include "console/contract/IPlugin.h"
 #include "core/procevent/CProcEvent.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 #include "filetransfer/plugin/carriers/CCarrierComboBox.h"
 #include "filetransfer/plugin/carriers/CCarrierModel.h"
 #include "filetransfer/plugin/carriers/CUsbMonitor.h"
@@ -95,10 +95,10 @@ CMainWindow::CMainWindow(IOption* pConsoleOptions, IPlugin* pPlugin, IMruDirMana
         SetLegendColors(m_pPlugin->GetOption(QLatin1String(option)).value<QColor>(),
                         findChild<QLabel*>(QLatin1String(label)));
     };
-    swatch(PluginOptions::IdenticalColor, "lblLegendIdenticalFile");
-    swatch(PluginOptions::NewerColor, "lblLegendNewerFile");
-    swatch(PluginOptions::OlderColor, "lblLegendOlderFile");
-    swatch(PluginOptions::SingleColor, "lblLegendSingleFile");
+    swatch(FileTransferOptions::kIdenticalColor, "lblLegendIdenticalFile");
+    swatch(FileTransferOptions::kNewerColor, "lblLegendNewerFile");
+    swatch(FileTransferOptions::kOlderColor, "lblLegendOlderFile");
+    swatch(FileTransferOptions::kSingleColor, "lblLegendSingleFile");
 
     m_pRemove->setTransferButtonImage(QStringLiteral(":h31b35-delete_enabled.png"),
                                       QStringLiteral(":h31b35-delete_disabled.png"));
@@ -227,7 +227,7 @@ void CMainWindow::customEvent(QEvent* pEvent)
 {
     switch (int(pEvent->type())) {
     case kConsoleEventOptionChanged:
-        m_pMruDirs->AddDir(m_pPlugin->GetOption(QLatin1String(PluginOptions::Dir)).toString());
+        m_pMruDirs->AddDir(m_pPlugin->GetOption(QLatin1String(FileTransferOptions::kDir)).toString());
         GetTracer().Debug("OPTIONCHANGED event called");
         m_transfers.Instrument().ApplyReadTimeout();
         OnRefreshAll();
@@ -506,7 +506,7 @@ void CMainWindow::OfferDeferredDirectoryTrees()
 
 bool CMainWindow::EnsureLocalDirectoryTree()
 {
-    return EnsureDirectoryTree(QDir(m_pPlugin->GetOption(QLatin1String(PluginOptions::Dir)).toString()));
+    return EnsureDirectoryTree(QDir(m_pPlugin->GetOption(QLatin1String(FileTransferOptions::kDir)).toString()));
 }
 
 bool CMainWindow::EnsureCarrierDirectoryTree()

@@ -7,6 +7,7 @@
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManager.h"
+#include "console/contract/PluginCalls.h"
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/plugin/lists/CTableWidget.h"
 #include "filetransfer/plugin/transfer/FileTransferPluginCodes.h"
@@ -30,32 +31,15 @@ namespace FileTransfer
 
 namespace
 {
-const QString kOpen = QStringLiteral("Open");
-const QString kOpenProto = QStringLiteral("OpenProto");
-const QString kOpenAps = QStringLiteral("OpenAPS");
-const QString kOpenAd = QStringLiteral("OpenAD");
-const QString kOpenNd = QStringLiteral("OpenND");
-
-// The method another plug-in may take files of the type with, and the argument of its probe.
+// The call that hands files of the type over to another plug-in (a protocol not finished is handed
+// over as a protocol), and the argument of its probe.
 QString CallMethod(int fileType, int* pProbeArgument = nullptr)
 {
-    int argument = fileType;
-    QString method;
-    switch (fileType) {
-    case FT_ASSAYSET: method = kOpen; break;
-    case FT_SCRIPT:
-    case FT_PROTOCOL_NOT_FINISHED:
-        method = kOpenProto;
-        argument = FT_SCRIPT;
-        break;
-    case FT_ASSAYPARAMETERSET_AS: method = kOpenAps; break;
-    case FT_ASSAYDEFINITION_AS: method = kOpenAd; break;
-    case FT_NORMALIZATIONDEFINITION_AS: method = kOpenNd; break;
-    default: break;
-    }
+    const PluginCalls::SCall* pCall = PluginCalls::FileCallOf(
+        fileType == FT_PROTOCOL_NOT_FINISHED ? FT_SCRIPT : EFileType(fileType));
     if (pProbeArgument)
-        *pProbeArgument = argument;
-    return method;
+        *pProbeArgument = pCall ? int(pCall->fileType) : fileType;
+    return pCall ? QString::fromLatin1(pCall->method) : QString();
 }
 
 // The probes: one per method, made on first use and kept for the process.

@@ -6,7 +6,7 @@
 #include "console/contract/IOption.h"
 #include "console/contract/IPlugin.h"
 #include "core/procevent/CProcEvent.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 #include "filetransfer/plugin/lists/CItemInfoHandler.h"
 #include "filetransfer/plugin/lists/CSqueezedLabel.h"
 #include "filetransfer/plugin/lists/CTableWidget.h"
@@ -71,13 +71,13 @@ private:
 void CMainWindow::InitListHeader(CTableWidget* pList)
 {
     QStringList labels{QString(), QStringLiteral("#"), Translate("File Name"), Translate("Size")};
-    if (PluginOption(PluginOptions::ShowCreated))
+    if (PluginOption(FileTransferOptions::kShowCreated))
         labels << Translate("Created");
-    if (PluginOption(PluginOptions::ShowModified))
+    if (PluginOption(FileTransferOptions::kShowModified))
         labels << Translate("Modified");
-    if (PluginOption(PluginOptions::ShowRead))
+    if (PluginOption(FileTransferOptions::kShowRead))
         labels << Translate("Read");
-    if (pList == m_pListLocal && PluginOption(PluginOptions::ShowStatus))
+    if (pList == m_pListLocal && PluginOption(FileTransferOptions::kShowStatus))
         labels << Translate("Status");
     labels << QString();
     pList->setColumnCount(int(labels.size()));
@@ -105,10 +105,10 @@ void CMainWindow::UpdateLists(int fileType, int carrierType)
 
     CItemInfoHandler handler(m_pConsoleOptions, m_pPlugin, this);
     SListColumns columns;
-    columns.created = PluginOption(PluginOptions::ShowCreated);
-    columns.modified = PluginOption(PluginOptions::ShowModified);
-    columns.read = PluginOption(PluginOptions::ShowRead);
-    columns.status = PluginOption(PluginOptions::ShowStatus);
+    columns.created = PluginOption(FileTransferOptions::kShowCreated);
+    columns.modified = PluginOption(FileTransferOptions::kShowModified);
+    columns.read = PluginOption(FileTransferOptions::kShowRead);
+    columns.status = PluginOption(FileTransferOptions::kShowStatus);
     columns.sizeText = Translate("%1 KB");
     CProcEvent event;
     if (handler.Update(fileType, event)) {

@@ -10,7 +10,7 @@
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "console/contract/PluginIds.h"
 #include "core/procevent/CProcEvent.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -405,7 +405,7 @@ TEST_F(ValidatorPlugin, TheFolderFieldStartsOnTheLocalSetFolderAndNamesWhatIsLis
     ASSERT_TRUE(Write(sets + QStringLiteral("/ACS_Probe.xml"), Signed(xml, XmlBody).toUtf8()));
     ASSERT_TRUE(Write(others + QStringLiteral("/other.xml"), XmlBody.toUtf8()));
     CFakePluginManager manager;
-    manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::ASSAYSET), sets);
+    manager.SetPluginOption(fileTransfer, QLatin1String(FileTransferOptions::ASSAYSET), sets);
 
     // The suite's window goes; this test's window is made with its own plug-in manager.
     delete s_pWindow;
@@ -435,14 +435,14 @@ TEST_F(ValidatorPlugin, TheFolderFieldStartsOnTheLocalSetFolderAndNamesWhatIsLis
         QCoreApplication::postEvent(pWindow, new COptionChangedEvent);
         QCoreApplication::sendPostedEvents(pWindow);
     };
-    manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::ASSAYSET), others);
+    manager.SetPluginOption(fileTransfer, QLatin1String(FileTransferOptions::ASSAYSET), others);
     optionsChanged();
     EXPECT_EQ(pDir->text(), QDir::toNativeSeparators(others));
     EXPECT_EQ(ByName(pList, QStringLiteral("Status")), (std::map<QString, QString>{{"other.xml", "unsigned"}}));
 
     // A folder put into the field stays there.
     pDir->setText(sets);
-    manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::ASSAYSET), others);
+    manager.SetPluginOption(fileTransfer, QLatin1String(FileTransferOptions::ASSAYSET), others);
     optionsChanged();
     EXPECT_EQ(pDir->text(), sets);
     EXPECT_EQ(pList->rowCount(), 1);
@@ -456,7 +456,7 @@ TEST_F(ValidatorPlugin, TheFolderFieldStartsOnTheLocalSetFolderAndNamesWhatIsLis
     // current folder, named in the field.
     for (const QVariant& option : {QVariant(), QVariant(File("missing"))}) {
         delete pWindow;
-        manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::ASSAYSET), option);
+        manager.SetPluginOption(fileTransfer, QLatin1String(FileTransferOptions::ASSAYSET), option);
         pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, &manager, &parent);
         pDir = pWindow->findChild<QLineEdit*>(QStringLiteral("m_pDir"));
         ASSERT_NE(pDir, nullptr);

@@ -9,7 +9,7 @@
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/PluginIds.h"
 #include "core/procevent/CProcEvent.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -504,15 +504,16 @@ TEST_F(CsvConverterPlugin, TheFolderDialogOpensInTheWorkListFolderOfTheFileTrans
     ASSERT_TRUE(QDir().mkpath(workLists));
 
     // The local work list folder, where the CSV files are kept, not the process's working folder.
-    s_manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::WORKLIST), workLists);
+    s_manager.SetPluginOption(fileTransfer, QLatin1String(FileTransferOptions::WORKLIST), workLists);
     EXPECT_EQ(BrowseFolder(pBrowse), QDir::cleanPath(workLists));
     // A closed dialog chooses nothing: the window still lists its folder.
     EXPECT_EQ(Child<QLineEdit>("m_pDir")->text(), m_folder.path());
 
     // Without that folder (no file transfer plug-in, or the folder is not there): the folder listed.
-    s_manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::WORKLIST), File(QStringLiteral("missing")));
+    s_manager.SetPluginOption(fileTransfer, QLatin1String(FileTransferOptions::WORKLIST),
+                              File(QStringLiteral("missing")));
     EXPECT_EQ(BrowseFolder(pBrowse), QDir::cleanPath(m_folder.path()));
-    s_manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::WORKLIST), QVariant());
+    s_manager.SetPluginOption(fileTransfer, QLatin1String(FileTransferOptions::WORKLIST), QVariant());
     EXPECT_EQ(BrowseFolder(pBrowse), QDir::cleanPath(m_folder.path()));
 }
 // A window made while the file transfer plug-in names its local work list folder: the field starts
@@ -528,7 +529,7 @@ TEST_F(CsvConverterPlugin, TheFolderFieldStartsOnTheWorkListFolderAndNamesWhatIs
     ASSERT_TRUE(Write(workLists + QStringLiteral("/rack.csv"), Fixture("rack.csv")));
     ASSERT_TRUE(Write(racks + QStringLiteral("/other.csv"), Fixture("rack.csv")));
     CFakePluginManager manager;
-    manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::WORKLIST), workLists);
+    manager.SetPluginOption(fileTransfer, QLatin1String(FileTransferOptions::WORKLIST), workLists);
 
     // The suite's window goes; this test's window is made with its own plug-in manager.
     delete s_pWindow;
@@ -558,20 +559,20 @@ TEST_F(CsvConverterPlugin, TheFolderFieldStartsOnTheWorkListFolderAndNamesWhatIs
         QCoreApplication::postEvent(pWindow, new COptionChangedEvent);
         QCoreApplication::sendPostedEvents(pWindow);
     };
-    manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::WORKLIST), racks);
+    manager.SetPluginOption(fileTransfer, QLatin1String(FileTransferOptions::WORKLIST), racks);
     optionsChanged();
     EXPECT_EQ(pDir->text(), QDir::toNativeSeparators(racks));
     EXPECT_EQ(Column(pList, QStringLiteral("File Name")), QStringList{"other.csv"});
 
     // A chosen folder stays.
     pDir->setText(workLists);
-    manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::WORKLIST), racks);
+    manager.SetPluginOption(fileTransfer, QLatin1String(FileTransferOptions::WORKLIST), racks);
     optionsChanged();
     EXPECT_EQ(pDir->text(), workLists);
 
     // Without the option: the process's current folder, named in the field.
     delete pWindow;
-    manager.SetPluginOption(fileTransfer, QLatin1String(PluginOptions::WORKLIST), QVariant());
+    manager.SetPluginOption(fileTransfer, QLatin1String(FileTransferOptions::WORKLIST), QVariant());
     pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, &manager, &parent);
     pDir = pWindow->findChild<QLineEdit*>(QStringLiteral("m_pDir"));
     ASSERT_NE(pDir, nullptr);

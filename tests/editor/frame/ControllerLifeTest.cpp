@@ -17,7 +17,7 @@
 #include "editor/frame/CController.h"
 #include "editor/frame/options/EditorOptions.h"
 #include "editor/managers/log/CEditorLog.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,10 +82,10 @@ protected:
         if (HasFatalFailure())
             return;
         m_manager->UpdateSessionInfo(nullptr);
-        SetFileTransferOption(PluginOptions::ASSAYSET, AcsDir());
-        SetFileTransferOption(PluginOptions::SCRIPT, m_root.filePath(QStringLiteral("scripts")));
-        SetFileTransferOption(PluginOptions::LOG, m_logDir.path());
-        SetFileTransferOption(PluginOptions::ASSAYPARAMETERSET_AS, m_root.filePath(QStringLiteral("aps/sets")));
+        SetFileTransferOption(FileTransferOptions::ASSAYSET, AcsDir());
+        SetFileTransferOption(FileTransferOptions::SCRIPT, m_root.filePath(QStringLiteral("scripts")));
+        SetFileTransferOption(FileTransferOptions::LOG, m_logDir.path());
+        SetFileTransferOption(FileTransferOptions::ASSAYPARAMETERSET_AS, m_root.filePath(QStringLiteral("aps/sets")));
         SetGuidedTour(true);
         m_options.SetOption(QStringLiteral("InstallDir"), m_root.path());
         m_controller = std::make_unique<CController>(&m_options, &m_plugin, &m_pluginManager);
@@ -343,8 +343,8 @@ TEST_F(ControllerLifeTest, TheFoldersAreTheFileTransferOptionsOfThePublishedName
     const QString logs = m_root.filePath(QStringLiteral("moved/logs"));
     ASSERT_TRUE(QDir().mkpath(sets));
     ASSERT_TRUE(QDir().mkpath(logs));
-    SetFileTransferOption(PluginOptions::ASSAYSET, sets);
-    SetFileTransferOption(PluginOptions::LOG, logs);
+    SetFileTransferOption(FileTransferOptions::ASSAYSET, sets);
+    SetFileTransferOption(FileTransferOptions::LOG, logs);
     Send(CPluginActivatedEvent(kEditorId));
     EXPECT_EQ(QDir::cleanPath(m_manager->GetAssayControlSetDirectory()), sets);
     EXPECT_EQ(QDir::cleanPath(CEditorLog::Instance().GetLogDirectory()), logs);
@@ -355,14 +355,14 @@ TEST_F(ControllerLifeTest, OptionsChangedWithTheSameDirectoryKeepsTheWorkFlow)
     m_controller->StartACSProcess();
     m_log.clear();
     for (const QString& option : {AcsDir(), QStringLiteral("  ") + AcsDir() + QStringLiteral("\t")}) {
-        SetFileTransferOption(PluginOptions::ASSAYSET, option);
+        SetFileTransferOption(FileTransferOptions::ASSAYSET, option);
         Send(COptionChangedEvent());
         EXPECT_EQ(m_controller->GetCurrentStep(), DialogApplicationPackage);
         EXPECT_EQ(m_frame.option, int(IControllerFrame::ProcessWizardACS));
     }
     EXPECT_TRUE(m_log.isEmpty()) << qPrintable(m_log.join(QLatin1Char('|')));
     // Another letter case is another directory: the work flow ends.
-    SetFileTransferOption(PluginOptions::ASSAYSET, AcsDir().toUpper());
+    SetFileTransferOption(FileTransferOptions::ASSAYSET, AcsDir().toUpper());
     Send(COptionChangedEvent());
     EXPECT_EQ(m_controller->GetCurrentStep(), DialogProcessSelection);
     EXPECT_EQ(m_frame.option, int(IControllerFrame::ProcessWizardNone));

@@ -3,6 +3,7 @@
 #include "EditorPluginRig.h"
 
 #include "console/contract/ConsoleEvents.h"
+#include "console/contract/PluginCalls.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -118,6 +119,25 @@ TEST_F(EditorPluginLoad, AcceptsOnlyOpenOfItsTwoFileTypes)
     for (QEvent* pOther : std::initializer_list<QEvent*>{&activated, &options})
         EXPECT_FALSE(m_pEditor->AcceptsEvent(pOther)) << int(pOther->type());
     EXPECT_FALSE(m_pEditor->AcceptsEvent(nullptr));
+}
+
+// The published calls as the file transfer window probes them: the editor takes the two of its
+// file types and no other, nor its methods with another call's file type.
+TEST_F(EditorPluginLoad, AcceptsThePublishedCallsOfItsFileTypes)
+{
+    const auto accepts = [this](const char* method, int fileType) {
+        CCallEvent probe(kFileTransferId, QLatin1String(method), fileType);
+        return m_pEditor->AcceptsEvent(&probe);
+    };
+    for (const PluginCalls::SCall& call : PluginCalls::kFileCalls) {
+        const bool editorCall = call.method == PluginCalls::kOpenAssayControlSet.method
+                                || call.method == PluginCalls::kOpenAssayParameterSet.method;
+        EXPECT_EQ(accepts(call.method, call.fileType), editorCall) << call.method;
+        for (const PluginCalls::SCall& other : PluginCalls::kFileCalls) {
+            if (other.fileType != call.fileType)
+                EXPECT_FALSE(accepts(call.method, other.fileType)) << call.method << " " << other.fileType;
+        }
+    }
 }
 
 TEST_F(EditorPluginLoad, OneWidgetStartingOnTheProcessSelection)

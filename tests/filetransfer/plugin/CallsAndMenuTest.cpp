@@ -4,14 +4,19 @@
 #include "TransferTestSupport.h"
 #include "tests/support/CDesktopRequests.h"
 
+#include "console/contract/PluginCalls.h"
 #include "filetransfer/plugin/window/CMainWindow.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
 #include <QUrl>
+
+#include <map>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -102,6 +107,40 @@ TEST_F(CallsAndMenu, EditAndNewAppearWhenAPluginTakesTheType)
     SelectType(QStringLiteral("Protocol, Unfinished"));
     EXPECT_TRUE(Child<QWidget>("m_pNew")->isVisibleTo(m_pWindow));
     EXPECT_EQ(m_pWindow->GetCallMethodName(), QStringLiteral("OpenProto"));
+}
+
+// Each type's hand-over is the published call of the type (unfinished protocols go as protocols),
+// and the window offers Edit and New exactly where the editor's published calls are accepted.
+TEST_F(CallsAndMenu, EachTypeCallsThePublishedMethod)
+{
+    const std::map<int, const char*> published = {
+        {FT_ASSAYSET, PluginCalls::kOpen},
+        {FT_SCRIPT, PluginCalls::kOpenProto},
+        {FT_PROTOCOL_NOT_FINISHED, PluginCalls::kOpenProto},
+        {FT_ASSAYPARAMETERSET_AS, PluginCalls::kOpenAPS},
+        {FT_ASSAYDEFINITION_AS, PluginCalls::kOpenAD},
+        {FT_NORMALIZATIONDEFINITION_AS, PluginCalls::kOpenND},
+    };
+    // The probes the editor plug-in takes.
+    for (const PluginCalls::SCall& call : {PluginCalls::kOpenAssayControlSet, PluginCalls::kOpenAssayParameterSet})
+        m_manager.m_accepted.insert({QLatin1String(call.method), int(call.fileType)});
+
+    // Each entry chosen anew, from the last one on.
+    auto* pTypes = Child<QComboBox>("m_pFileType");
+    ASSERT_GE(pTypes->count(), 2);
+    pTypes->setCurrentIndex(pTypes->count() - 1);
+    std::set<int> shown;
+    for (int index = 0; index < pTypes->count(); ++index) {
+        pTypes->setCurrentIndex(index);
+        const int type = m_pWindow->GetCurrentFileType();
+        shown.insert(type);
+        const auto found = published.find(type);
+        const QString method = found == published.end() ? QString() : QLatin1String(found->second);
+        EXPECT_EQ(m_pWindow->GetCallMethodName(), method) << type;
+        const bool editorType = type == FT_ASSAYSET || type == FT_ASSAYPARAMETERSET_AS;
+        EXPECT_EQ(Child<QWidget>("m_pNew")->isVisibleTo(m_pWindow), editorType) << type;
+    }
+    EXPECT_TRUE(shown.count(FT_ASSAYSET) && shown.count(FT_ASSAYPARAMETERSET_AS));
 }
 
 TEST_F(CallsAndMenu, ADoubleClickOpensTheFileOrHandsItOver)

@@ -3,7 +3,7 @@
 
 #include "WindowTestSupport.h"
 
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 #include "filetransfer/plugin/lists/CItemDelegate.h"
 #include "filetransfer/plugin/lists/CSqueezedLabel.h"
 #include "filetransfer/plugin/lists/CTableWidget.h"
@@ -33,12 +33,12 @@ const QColor kIdentical(12, 12, 12), kNewer(222, 0, 48), kOlder(100, 103, 106), 
 
 void SetMarkOptions(COptions& options, bool colorMode)
 {
-    options.SetOption(QLatin1String(PluginOptions::ColorMode), colorMode);
-    options.SetOption(QLatin1String(PluginOptions::IdenticalColor), kIdentical);
-    options.SetOption(QLatin1String(PluginOptions::NewerColor), kNewer);
-    options.SetOption(QLatin1String(PluginOptions::OlderColor), kOlder);
-    options.SetOption(QLatin1String(PluginOptions::SingleColor), kSingle);
-    options.SetOption(QLatin1String(PluginOptions::HighlightColor), QColor(204, 255, 204));
+    options.SetOption(QLatin1String(FileTransferOptions::kColorMode), colorMode);
+    options.SetOption(QLatin1String(FileTransferOptions::kIdenticalColor), kIdentical);
+    options.SetOption(QLatin1String(FileTransferOptions::kNewerColor), kNewer);
+    options.SetOption(QLatin1String(FileTransferOptions::kOlderColor), kOlder);
+    options.SetOption(QLatin1String(FileTransferOptions::kSingleColor), kSingle);
+    options.SetOption(QLatin1String(FileTransferOptions::kHighlightColor), QColor(204, 255, 204));
 }
 
 // A list with one row per entry: the entry in the first column, its name in the second.

@@ -22,7 +22,7 @@
 
 #include "ZELGUIControls/CFooterButton.h"
 #include "console/contract/PluginIds.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -56,9 +56,9 @@ protected:
         // A data root whose name holds "&" and blanks, as a user may choose one.
         m_root = m_dir.filePath(QStringLiteral("Lab data & results (2)"));
         ASSERT_TRUE(WriteCalculatorFolders(m_root + QStringLiteral("/Scripts"), m_root + QStringLiteral("/ACS")));
-        m_manager.SetPluginOption(kFileTransferId, QLatin1String(PluginOptions::SCRIPT),
+        m_manager.SetPluginOption(kFileTransferId, QLatin1String(FileTransferOptions::SCRIPT),
                                   m_root + QStringLiteral("/Scripts"));
-        m_manager.SetPluginOption(kFileTransferId, QLatin1String(PluginOptions::ASSAYSET),
+        m_manager.SetPluginOption(kFileTransferId, QLatin1String(FileTransferOptions::ASSAYSET),
                                   m_root + QStringLiteral("/ACS"));
         m_pController = new CIcCalcController(&m_plugin, &m_manager, &m_parent);
         m_pWidget = m_pController->GetMainWidget();

@@ -18,7 +18,7 @@
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManagerObserver.h"
 #include "console/contract/PluginIds.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 #include "tests/support/CMessageBoxRecorder.h"
 
 #include <QAbstractButton>
@@ -81,8 +81,10 @@ TEST(CalculatorPlugin, LoadsBesideTheOthersAndCalculatesOverTheFoldersOfTheFileT
     EXPECT_EQ(QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(patch).arg(build), QStringLiteral("1.13.1.0"));
     EXPECT_FALSE(pCalculator->GetIcon().isNull());
 
-    const QString scripts = manager.GetPluginOption(kFileTransferId, QLatin1String(PluginOptions::SCRIPT)).toString();
-    const QString acs = manager.GetPluginOption(kFileTransferId, QLatin1String(PluginOptions::ASSAYSET)).toString();
+    const QString scripts =
+        manager.GetPluginOption(kFileTransferId, QLatin1String(FileTransferOptions::SCRIPT)).toString();
+    const QString acs =
+        manager.GetPluginOption(kFileTransferId, QLatin1String(FileTransferOptions::ASSAYSET)).toString();
     ASSERT_TRUE(scripts.startsWith(root)) << qPrintable(scripts);
     ASSERT_TRUE(WriteCalculatorFolders(scripts, acs));
 

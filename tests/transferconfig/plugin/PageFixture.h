@@ -5,7 +5,7 @@
 
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/PluginIds.h"
-#include "filetransfer/plugin/PluginOptions.h"
+#include "filetransfer/plugin/FileTransferOptions.h"
 #include "filetransfer/shared/mru/CMruDirManagerImpl.h"
 #include "transferconfig/model/TransferServiceNames.h"
 #include "transferconfig/plugin/CConfigurationFiles.h"
@@ -36,7 +36,7 @@ protected:
         qputenv("DS_SERVICE_DIR", QFile::encodeName(Path(QStringLiteral("services"))));
         QDir().mkpath(Home());
         m_pluginOptions.SetOption(QStringLiteral("Dir"), Home());
-        m_manager.SetPluginOption(QUuid(PluginIds::kFileTransfer), QLatin1String(PluginOptions::LOG),
+        m_manager.SetPluginOption(QUuid(PluginIds::kFileTransfer), QLatin1String(FileTransferOptions::LOG),
                                   Path(QStringLiteral("log")));
         // The build's service program is there: the first activation offers to install it.
         m_boxes.AnswerTitled(QStringLiteral("Service not installed"), QMessageBox::No);

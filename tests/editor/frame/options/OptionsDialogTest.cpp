@@ -79,8 +79,8 @@ protected:
 // written once into the plug-in's settings group.
 TEST_F(OptionsDialogTest, TheStoredOptionsHoldEachNameOnceWithItsDefault)
 {
-    const QString guidedTour = QLatin1String(AcsEditor::EditorOptions::kGuidedTour);
-    const QString dyesList = QLatin1String(AcsEditor::EditorOptions::kDyesList);
+    const QString guidedTour = QLatin1String(EditorOptions::kGuidedTour);
+    const QString dyesList = QLatin1String(EditorOptions::kDyesList);
     const std::vector<SStoredOption> table = CACSPlugin::StoredOptions();
     QStringList names;
     for (const SStoredOption& option : table)

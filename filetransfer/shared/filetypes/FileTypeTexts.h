@@ -1,26 +1,10 @@
 #pragma once
 
-// The names of the file transfer plug-in's options (IOption): the plug-in's own, and the local
-// directory of each file type. The plug-in answers them, and every other part reads them from here
-// (through IPluginManager::GetPluginOption with PluginIds::kFileTransfer, console/contract/PluginIds.h).
-namespace PluginOptions
+// The text of each file type (FileTypeToText, FileTypes.h), named as the type (FT_ASSAYSET:
+// ASSAYSET). The texts also name the file transfer plug-in's option of each type's local directory
+// (filetransfer/plugin/FileTransferOptions.h), which the users' settings keep: they never change.
+namespace FileTypeTexts
 {
-inline constexpr char Dir[] = "Dir";                 // the local transfer root
-inline constexpr char MaxMruDirs[] = "MaxMruDirs";   // length of the recent root list
-inline constexpr char ShowCreated[] = "ShowCreated"; // list columns
-inline constexpr char ShowModified[] = "ShowModified";
-inline constexpr char ShowRead[] = "ShowRead";
-inline constexpr char ShowStatus[] = "ShowStatus"; // signature status of local files
-inline constexpr char ColorMode[] = "ColorMode";   // pair and mark the two lists
-inline constexpr char IdenticalColor[] = "IdenticalColor";
-inline constexpr char NewerColor[] = "NewerColor";
-inline constexpr char OlderColor[] = "OlderColor";
-inline constexpr char SingleColor[] = "SingleColor";
-inline constexpr char HighlightColor[] = "HighlightColor";
-
-// The text of each file type (FileTypeToText, filetransfer/shared/filetypes/FileTypes.h), which
-// names the option of the type's local directory (for the types that have one), named as the type
-// (FT_ASSAYSET: ASSAYSET).
 inline constexpr char LABWARE[] = "LABWARE";
 inline constexpr char WORKTABLE[] = "WORKTABLE";
 inline constexpr char SCRIPT[] = "SCRIPT";
@@ -58,4 +42,4 @@ inline constexpr char DURATIONFILE_AS[] = "DURATIONFILE_AS";
 inline constexpr char ASSAYPARAMETERSET_AS[] = "ASSAYPARAMETERSET_AS";
 inline constexpr char CONCENTRATIONIMPORTFILE_AS[] = "CONCENTRATIONIMPORTFILE_AS";
 inline constexpr char LANGUAGEPACKAGE[] = "LANGUAGEPACKAGE";
-} // namespace PluginOptions
+} // namespace FileTypeTexts

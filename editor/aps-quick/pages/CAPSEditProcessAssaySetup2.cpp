@@ -1,4 +1,5 @@
 #include "CAPSEditProcessAssaySetup2.h"
+#include "ui_CAPSEditProcessAssaySetup2.h"
 
 #include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"

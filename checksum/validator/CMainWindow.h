@@ -2,12 +2,15 @@
 
 #include "filetransfer/widgets/CFileListWindow.h"
 
-class CAdjustButton;
-class CInfoBox;
-class CZELLineEdit;
+#include <memory>
+
 class IOption;
 class IPluginManager;
-class QLabel;
+
+namespace Ui
+{
+class CMainWindowClass;
+}
 
 namespace ChecksumValidator
 {
@@ -34,14 +37,11 @@ protected:
     void UpdateList() override;
 
 private:
-    void BuildForm();
     QString Translate(const char* text) const;
 
+    // The form (CMainWindow.ui): header, folder row, list beside the information box, footer.
+    std::unique_ptr<Ui::CMainWindowClass> m_pUi;
     IOption* m_pConsoleOptions;
-    CZELLineEdit* m_pDir = nullptr;
-    CAdjustButton* m_pBrowse = nullptr;
-    CInfoBox* m_pInfoBox = nullptr;
-    QLabel* m_pInfo = nullptr;
 
     // Shared by all windows of the process.
     static FileListSorting::SSortState s_sort;

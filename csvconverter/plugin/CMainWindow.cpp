@@ -1,4 +1,5 @@
 #include "CMainWindow.h"
+#include "ui_CMainWindow.h"
 
 #include "CsvConverterOptions.h"
 #include "ZELGUIControls/CAdjustButton.h"
@@ -28,14 +29,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLocale>
-#include <QSpacerItem>
-#include <QVBoxLayout>
 
 namespace CsvConverter
 {
@@ -43,20 +38,6 @@ FileListSorting::SSortState CMainWindow::s_sort;
 
 namespace
 {
-QFont ArialFont(int pointSize = -1, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-QSpacerItem* FixedSpacer(int width, int height = 21)
-{
-    return new QSpacerItem(width, height, QSizePolicy::Fixed, QSizePolicy::Minimum);
-}
-
 // A date column's cell: the system locale's text, ordered by the time itself.
 QTableWidgetItem* TimeItem(const QDateTime& time)
 {
@@ -68,14 +49,25 @@ QTableWidgetItem* TimeItem(const QDateTime& time)
 CMainWindow::CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWidget* pParent,
                          IPluginManager* pPluginManager)
     : CFileListWindow(pPluginOptions, s_sort, pParent)
+    , m_pUi(std::make_unique<Ui::CMainWindowClass>())
     , m_pConsoleOptions(pConsoleOptions)
     , m_pPluginManager(pPluginManager)
 {
-    BuildForm();
-    m_pInfoBox->SetVerticalTextSpacingDepth(37);
+    m_pUi->setupUi(this);
+    // The list's grey ground, over the table's own palette.
+    QPalette listPalette = m_pUi->m_pList->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        listPalette.setColor(group, QPalette::Base, QColor(222, 222, 222));
+    listPalette.setColor(QPalette::Disabled, QPalette::Base, QColor(236, 233, 216));
+    m_pUi->m_pList->setPalette(listPalette);
+    FileListSorting::SetSorting(m_pUi->m_pList, true);
+    // The list starts in ascending order (a header's own default is descending).
+    m_pUi->m_pList->horizontalHeader()->setSortIndicator(1, s_sort.order);
+    AttachList(m_pUi->m_pList);
+    m_pUi->grpInfoBox->SetVerticalTextSpacingDepth(37);
     InitInfoText();
     // The local work list folder, where the CSV files are kept, until the user browses elsewhere.
-    SetFolderField(m_pDir, m_pPluginManager, FileTransferOptions::WORKLIST);
+    SetFolderField(m_pUi->m_pDir, m_pPluginManager, FileTransferOptions::WORKLIST);
     UpdateFileFormatsAccordingToOptions();
     UpdateFileTypesAccordingToFormat();
     QMetaObject::connectSlotsByName(this);
@@ -83,214 +75,9 @@ CMainWindow::CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWid
 
 CMainWindow::~CMainWindow() = default;
 
-QString CMainWindow::TranslateForm(const char* text) const
-{
-    return QCoreApplication::translate("CMainWindowClass", text);
-}
-
-void CMainWindow::BuildForm()
-{
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("CMainWindowClass"));
-    resize(1027, 500);
-    setMinimumSize(1012, 500);
-
-    auto* pGrid = new QGridLayout(this);
-    pGrid->setObjectName(QStringLiteral("gridLayout"));
-    pGrid->setSpacing(0);
-    pGrid->setContentsMargins(10, 10, 10, 10);
-    auto* pMain = new QVBoxLayout();
-    pMain->setObjectName(QStringLiteral("vboxLayout"));
-    pMain->setSpacing(0);
-    pGrid->addLayout(pMain, 0, 0);
-
-    // Header line.
-    auto* pHeader = new QFrame(this);
-    pHeader->setObjectName(QStringLiteral("HeaderFrame"));
-    pHeader->setMinimumSize(990, 16);
-    pHeader->setFrameShadow(QFrame::Plain);
-    auto* pHeaderLayout = new QHBoxLayout(pHeader);
-    pHeaderLayout->setObjectName(QStringLiteral("hboxLayout"));
-    pHeaderLayout->setSpacing(0);
-    pHeaderLayout->setContentsMargins(27, 7, 0, 11);
-    m_pContainerHeadLine = new QLabel(TranslateForm("CSV Conversion"), pHeader);
-    m_pContainerHeadLine->setObjectName(QStringLiteral("ContainerHeadLine"));
-    m_pContainerHeadLine->setFont(ArialFont(10, true));
-    QPalette headPalette = m_pContainerHeadLine->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        headPalette.setColor(group, QPalette::WindowText, QColor(0, 77, 159));
-    headPalette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
-    m_pContainerHeadLine->setPalette(headPalette);
-    pHeaderLayout->addWidget(m_pContainerHeadLine);
-    pHeaderLayout->addItem(new QSpacerItem(400, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    pMain->addWidget(pHeader);
-
-    // Content: the selection row, then the list beside the information box.
-    auto* pContent = new QFrame(this);
-    pContent->setObjectName(QStringLiteral("ContentFrame"));
-    pContent->setMinimumSize(990, 16);
-    pContent->setFrameShape(QFrame::NoFrame);
-    auto* pContentGrid = new QGridLayout(pContent);
-    pContentGrid->setObjectName(QStringLiteral("gridLayout1"));
-    pContentGrid->setSpacing(0);
-    pContentGrid->setContentsMargins(5, 0, 5, 0);
-    auto* pContentColumn = new QVBoxLayout();
-    pContentColumn->setObjectName(QStringLiteral("vboxLayout1"));
-    pContentColumn->setSpacing(0);
-    pContentColumn->setContentsMargins(0, 0, 1, 0);
-    pContentGrid->addLayout(pContentColumn, 0, 0);
-
-    auto* pRow = new QHBoxLayout();
-    pRow->setObjectName(QStringLiteral("hboxLayout1"));
-    pRow->setSpacing(0);
-    pRow->setContentsMargins(2, 8, 0, 9);
-    const auto makeLabel = [pContent](const char* name, const QString& text) {
-        auto* pLabel = new QLabel(text, pContent);
-        pLabel->setObjectName(QLatin1String(name));
-        pLabel->setFont(ArialFont(-1, true));
-        return pLabel;
-    };
-    QLabel* pDirLabel = makeLabel("m_plblDirectory", TranslateForm("&Directory"));
-    m_pDir = new CZELLineEdit(pContent);
-    m_pDir->setObjectName(QStringLiteral("m_pDir"));
-    m_pDir->setReadOnly(true);
-    m_pDir->setFrame(true);
-    m_pDir->setMinimumSize(300, 19);
-    m_pDir->setMaximumSize(350, 19);
-    m_pDir->setFont(ArialFont());
-    m_pDir->setAutoFillBackground(false);
-    QPalette dirPalette = m_pDir->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        dirPalette.setColor(group, QPalette::Base, QColor(220, 220, 220));
-    dirPalette.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
-    m_pDir->setPalette(dirPalette);
-    pDirLabel->setBuddy(m_pDir);
-    m_pBrowse = new CAdjustButton(pContent);
-    m_pBrowse->setObjectName(QStringLiteral("m_pBrowse"));
-    m_pBrowse->setText(TranslateForm("&Browse"));
-    m_pBrowse->setFixedSize(72, 21);
-    m_pBrowse->setFont(ArialFont());
-    QLabel* pFormatLabel = makeLabel("m_plblFileFormat", TranslateForm("File for&mat"));
-    m_pFileFormat = new CZELComboBox(pContent);
-    m_pFileFormat->setObjectName(QStringLiteral("m_pFileFormat"));
-    m_pFileFormat->setFixedSize(180, 21);
-    m_pFileFormat->setFont(ArialFont());
-    pFormatLabel->setBuddy(m_pFileFormat);
-    QLabel* pTypeLabel = makeLabel("m_plblFileType", TranslateForm("File t&ype"));
-    m_pFileTypes = new CZELComboBox(pContent);
-    m_pFileTypes->setObjectName(QStringLiteral("m_pFileTypes"));
-    m_pFileTypes->setFixedSize(150, 21);
-    m_pFileTypes->setFont(ArialFont());
-    pTypeLabel->setBuddy(m_pFileTypes);
-    pRow->addWidget(pDirLabel);
-    pRow->addItem(FixedSpacer(5));
-    pRow->addWidget(m_pDir);
-    pRow->addItem(FixedSpacer(4));
-    pRow->addWidget(m_pBrowse);
-    pRow->addItem(FixedSpacer(8));
-    pRow->addWidget(pFormatLabel);
-    pRow->addItem(FixedSpacer(6));
-    pRow->addWidget(m_pFileFormat);
-    pRow->addItem(FixedSpacer(10));
-    pRow->addWidget(pTypeLabel);
-    pRow->addItem(FixedSpacer(6));
-    pRow->addWidget(m_pFileTypes);
-    pRow->addItem(new QSpacerItem(5, 21, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    pContentColumn->addLayout(pRow);
-
-    auto* pListRow = new QHBoxLayout();
-    pListRow->setObjectName(QStringLiteral("hboxLayout2"));
-    pListRow->setSpacing(15);
-    pListRow->setContentsMargins(2, 0, -1, -1);
-    auto* pListColumn = new QVBoxLayout();
-    pListColumn->setObjectName(QStringLiteral("vboxLayout2"));
-    pListColumn->setSpacing(0);
-    pListColumn->setContentsMargins(0, 2, 0, 0);
-    auto* pGroup = new CDheaderWhite(pContent);
-    pGroup->setObjectName(QStringLiteral("groupBox"));
-    pGroup->setTitle(TranslateForm("List of files"));
-    pGroup->setMinimumWidth(753);
-    auto* pGroupLayout = new QVBoxLayout(pGroup);
-    pGroupLayout->setObjectName(QStringLiteral("vboxLayout3"));
-    pGroupLayout->setSpacing(0);
-    pGroupLayout->setContentsMargins(3, 5, 0, 3);
-    pGroupLayout->addItem(new QSpacerItem(20, 6, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    auto* pList = new CZELTableCtrl(pGroup);
-    pList->setObjectName(QStringLiteral("m_pList"));
-    pList->setFixedWidth(743);
-    QPalette listPalette = pList->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        listPalette.setColor(group, QPalette::Base, QColor(222, 222, 222));
-    listPalette.setColor(QPalette::Disabled, QPalette::Base, QColor(236, 233, 216));
-    pList->setPalette(listPalette);
-    pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    pList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    pList->setAutoScroll(true);
-    pList->setAlternatingRowColors(true);
-    pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    pList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    pList->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
-    pList->setGridStyle(Qt::SolidLine);
-    FileListSorting::SetSorting(pList, true);
-    // The list starts in ascending order (a header's own default is descending).
-    pList->horizontalHeader()->setSortIndicator(1, s_sort.order);
-    AttachList(pList);
-    pGroupLayout->addWidget(pList);
-    pListColumn->addWidget(pGroup);
-    pListRow->addLayout(pListColumn);
-    m_pInfoBox = new CInfoBox(pContent);
-    m_pInfoBox->setObjectName(QStringLiteral("grpInfoBox"));
-    m_pInfoBox->setTitle(QString());
-    m_pInfoBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    m_pInfoBox->setMinimumSize(218, 227);
-    pListRow->addWidget(m_pInfoBox);
-    pContentColumn->addLayout(pListRow);
-    pMain->addWidget(pContent, 1);
-
-    pMain->addItem(new QSpacerItem(989, 7, QSizePolicy::Minimum, QSizePolicy::Fixed));
-
-    // Footer: the count line and the two convert buttons.
-    auto* pFooter = new QFrame(this);
-    pFooter->setObjectName(QStringLiteral("FooterFrame"));
-    pFooter->setFixedHeight(31);
-    pFooter->setMinimumWidth(990);
-    pFooter->setFrameShape(QFrame::NoFrame);
-    auto* pFooterGrid = new QGridLayout(pFooter);
-    pFooterGrid->setObjectName(QStringLiteral("gridLayout3"));
-    pFooterGrid->setSpacing(0);
-    pFooterGrid->setContentsMargins(5, 0, 5, 0);
-    auto* pFooterRow = new QHBoxLayout();
-    pFooterRow->setObjectName(QStringLiteral("hboxLayout3"));
-    pFooterRow->setSpacing(0);
-    pFooterRow->setContentsMargins(12, 0, -1, 0);
-    m_pInfo = new QLabel(TranslateForm("TextLabel"), pFooter);
-    m_pInfo->setObjectName(QStringLiteral("m_pInfo"));
-    m_pConvertTo = new QLabel(TranslateForm("Convert to :"), pFooter);
-    m_pConvertTo->setObjectName(QStringLiteral("m_pConvertTo"));
-    m_pConvertFromCsv = new CFooterButton(TranslateForm("Ondrivo"), pFooter);
-    m_pConvertFromCsv->setObjectName(QStringLiteral("m_pConvertFromCsv"));
-    m_pConvertFromCsv->setFixedSize(102, 24);
-    m_pConvertFromCsv->setFont(ArialFont());
-    m_pConvertToCsv = new CFooterButton(TranslateForm("CSV"), pFooter);
-    m_pConvertToCsv->setObjectName(QStringLiteral("m_pConvertToCsv"));
-    m_pConvertToCsv->setFixedSize(102, 24);
-    m_pConvertToCsv->setFont(ArialFont());
-    pFooterRow->addWidget(m_pInfo);
-    pFooterRow->addItem(new QSpacerItem(310, 23, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    pFooterRow->addWidget(m_pConvertTo);
-    pFooterRow->addItem(FixedSpacer(10, 20));
-    pFooterRow->addWidget(m_pConvertFromCsv);
-    pFooterRow->addItem(FixedSpacer(9, 20));
-    pFooterRow->addWidget(m_pConvertToCsv);
-    pFooterRow->addItem(FixedSpacer(238, 23));
-    pFooterGrid->addLayout(pFooterRow, 0, 0);
-    pMain->addWidget(pFooter);
-}
-
 void CMainWindow::InitInfoText()
 {
-    m_pInfoBox->setHtml(
+    m_pUi->grpInfoBox->setHtml(
         tr("<html><b>\"CSV Conversion\" Tool</b><br>1. Browse to directory where rack or work list files are saved.<br>"
            "2. Select file format of files to be converted (original files).<br>3. If file format is .csv format, "
            "select file type.<br>4. Files are displayed.<br>5. Select file.<br>6. Press \"Convert to Ondrivo\" (can "
@@ -329,7 +116,7 @@ QStringList CMainWindow::FileTypeEntries(int format) const
 
 int CMainWindow::GetCurrentFormat() const
 {
-    const QString current = m_pFileFormat->currentText();
+    const QString current = m_pUi->m_pFileFormat->currentText();
     for (int format : {CCsvConverter::FormatOndrivo, CCsvConverter::FormatCsv}) {
         if (current == FormatEntry(format))
             return format;
@@ -340,7 +127,7 @@ int CMainWindow::GetCurrentFormat() const
 int CMainWindow::GetCurrentFileType() const
 {
     // The entries are the types 1, 2 and 3 in order.
-    return int(FileTypeEntries(GetCurrentFormat()).indexOf(m_pFileTypes->currentText())) + 1;
+    return int(FileTypeEntries(GetCurrentFormat()).indexOf(m_pUi->m_pFileTypes->currentText())) + 1;
 }
 
 void CMainWindow::UpdateComboBox(QComboBox* pComboBox, const QStringList& entries)
@@ -353,24 +140,25 @@ void CMainWindow::UpdateComboBox(QComboBox* pComboBox, const QStringList& entrie
 
 void CMainWindow::UpdateFileFormatsAccordingToOptions()
 {
-    UpdateComboBox(m_pFileFormat, {FormatEntry(CCsvConverter::FormatCsv), FormatEntry(CCsvConverter::FormatOndrivo)});
+    UpdateComboBox(m_pUi->m_pFileFormat,
+                   {FormatEntry(CCsvConverter::FormatCsv), FormatEntry(CCsvConverter::FormatOndrivo)});
 }
 
 void CMainWindow::UpdateFileTypesAccordingToFormat()
 {
-    UpdateComboBox(m_pFileTypes, FileTypeEntries(GetCurrentFormat()));
+    UpdateComboBox(m_pUi->m_pFileTypes, FileTypeEntries(GetCurrentFormat()));
 }
 
 void CMainWindow::OptionsChanged()
 {
     // The extension may have changed: the format list is made anew (CSV first);
     // the file type chosen stays where the CSV format offers it.
-    const QString fileType = m_pFileTypes->currentText();
+    const QString fileType = m_pUi->m_pFileTypes->currentText();
     UpdateFileFormatsAccordingToOptions();
     UpdateFileTypesAccordingToFormat();
-    const int index = m_pFileTypes->findText(fileType);
+    const int index = m_pUi->m_pFileTypes->findText(fileType);
     if (index >= 0)
-        m_pFileTypes->setCurrentIndex(index);
+        m_pUi->m_pFileTypes->setCurrentIndex(index);
     RefreshAll();
 }
 
@@ -405,7 +193,7 @@ void CMainWindow::UpdateList()
     const int fileType = GetCurrentFileType();
     const QString extension = format == CCsvConverter::FormatCsv ? Option(CsvConverterOptions::kFileExtension)
                                                                  : QStringLiteral("xml");
-    const QDir dir(m_pDir->text());
+    const QDir dir(m_pUi->m_pDir->text());
     const QFileInfoList files = format == CCsvConverter::FormatNone
                                     ? QFileInfoList()
                                     : dir.entryInfoList({QStringLiteral("*.") + extension},
@@ -443,7 +231,7 @@ void CMainWindow::UpdateList()
     }
     progress.setValue(int(files.size()));
 
-    m_pInfo->setText(tr("%1 file(s) found, %2 file(s) ignored.").arg(files.size() - ignored).arg(ignored));
+    m_pUi->m_pInfo->setText(tr("%1 file(s) found, %2 file(s) ignored.").arg(files.size() - ignored).arg(ignored));
     FinishList(sorting);
     GetTracer().Debug("%d file(s) listed in %s, %d ignored", int(files.size()) - ignored,
                       CKTracer::Printable(dir.path()).constData(), ignored);
@@ -453,8 +241,8 @@ void CMainWindow::UpdateButtonStates()
 {
     const bool selected = List()->selectionModel() && !List()->selectionModel()->selectedRows().isEmpty();
     const int format = GetCurrentFormat();
-    m_pConvertToCsv->setEnabled(format == CCsvConverter::FormatOndrivo && selected);
-    m_pConvertFromCsv->setEnabled(format == CCsvConverter::FormatCsv && selected);
+    m_pUi->m_pConvertToCsv->setEnabled(format == CCsvConverter::FormatOndrivo && selected);
+    m_pUi->m_pConvertFromCsv->setEnabled(format == CCsvConverter::FormatCsv && selected);
 }
 
 void CMainWindow::on_m_pList_itemSelectionChanged()
@@ -485,7 +273,7 @@ QString CMainWindow::BrowseStartFolder() const
         if (!workLists.isEmpty())
             return workLists;
     }
-    return m_pDir->text();
+    return m_pUi->m_pDir->text();
 }
 
 void CMainWindow::on_m_pBrowse_clicked()
@@ -495,7 +283,7 @@ void CMainWindow::on_m_pBrowse_clicked()
     if (folder.isEmpty())
         return;
     m_bFolderChosen = true;
-    m_pDir->setText(QDir::toNativeSeparators(folder));
+    m_pUi->m_pDir->setText(QDir::toNativeSeparators(folder));
     UpdateList();
 }
 
@@ -559,7 +347,7 @@ bool CMainWindow::IsFileOfType(const QString& path, int fileType, IProcEvent& ev
 
 bool CMainWindow::ConvertFile(const QString& fileName, IProcEvent& event)
 {
-    const QString path = QDir(m_pDir->text()).absoluteFilePath(fileName);
+    const QString path = QDir(m_pUi->m_pDir->text()).absoluteFilePath(fileName);
     const int format = GetCurrentFormat();
     std::unique_ptr<CCsvConverter> converter = GetCsvConverter(event);
     if (!converter)

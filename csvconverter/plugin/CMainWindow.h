@@ -6,17 +6,16 @@
 
 #include <memory>
 
-class CAdjustButton;
 class CCsvConverter;
-class CFooterButton;
-class CInfoBox;
-class CZELComboBox;
-class CZELLineEdit;
 class IOption;
 class IPluginManager;
 class IProcEvent;
 class QComboBox;
-class QLabel;
+
+namespace Ui
+{
+class CMainWindowClass;
+}
 
 namespace CsvConverter
 {
@@ -63,7 +62,6 @@ protected:
     void OptionsChanged() override;
 
 private:
-    void BuildForm();
     void InitInfoText();
     void UpdateButtonStates();
     void UpdateFileFormatsAccordingToOptions();
@@ -81,22 +79,13 @@ private:
     void ConvertSelectedFiles();
     QString Option(const char* name) const;
     QString WorkListFolder() const;
-    QString TranslateForm(const char* text) const;
 
+    // The form (CMainWindow.ui): header, selection row, list beside the information box, footer.
+    std::unique_ptr<Ui::CMainWindowClass> m_pUi;
     IOption* m_pConsoleOptions;
     IPluginManager* m_pPluginManager;
     // Whether the user chose a folder with the dialog.
     bool m_bFolderChosen = false;
-    QLabel* m_pContainerHeadLine = nullptr;
-    CZELLineEdit* m_pDir = nullptr;
-    CAdjustButton* m_pBrowse = nullptr;
-    CZELComboBox* m_pFileFormat = nullptr;
-    CZELComboBox* m_pFileTypes = nullptr;
-    CInfoBox* m_pInfoBox = nullptr;
-    QLabel* m_pInfo = nullptr;
-    QLabel* m_pConvertTo = nullptr;
-    CFooterButton* m_pConvertFromCsv = nullptr;
-    CFooterButton* m_pConvertToCsv = nullptr;
 
     // Shared by all windows of the process.
     static FileListSorting::SSortState s_sort;

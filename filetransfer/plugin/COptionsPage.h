@@ -4,11 +4,16 @@
 
 #include <QWidget>
 
-class CAdjustButton;
-class CZELCheckBox;
+#include <memory>
+
 class CZELComboBox;
 class IMruDirManager;
 class IOption;
+
+namespace Ui
+{
+class COptionPageClass;
+}
 
 namespace FileTransfer
 {
@@ -34,16 +39,10 @@ public slots:
     void OnApply();
 
 private:
-    void BuildForm();
-
+    // The form (COptionsPage.ui): both group boxes with the root and the columns.
+    std::unique_ptr<Ui::COptionPageClass> m_pUi;
     IOption* m_pOptions;
     IMruDirManager* m_pMruDirs;
-    CZELComboBox* m_pDir = nullptr;
-    CAdjustButton* m_pBrowse = nullptr;
-    CZELCheckBox* m_pCreatedCheckBox = nullptr;
-    CZELCheckBox* m_pModifiedCheckBox = nullptr;
-    CZELCheckBox* m_pReadCheckBox = nullptr;
-    CZELCheckBox* m_pStatusCheckBox = nullptr;
 };
 
 } // namespace FileTransfer

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DlgICCalculatorForm.h"
 #include "IPage.h"
 #include "iccalculator/calculation/CIcCalcData.h"
 #include "platform/klog/CKTracerSupport.h"
+#include "ui_DlgICCalculator.h"
 
 #include <QDialog>
 

@@ -1,4 +1,5 @@
 #include "CIcCalcMainWidget.h"
+#include "ui_CIcCalcMainWidget.h"
 
 #include "CIcCalcController.h"
 #include "iccalculator/page/IPage.h"
@@ -9,12 +10,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 namespace IcCalculator
 {
@@ -30,15 +25,15 @@ const char* const kDefaultInfoText =
 }
 
 CIcCalcMainWidget::CIcCalcMainWidget(CIcCalcController* pController, QWidget* pParent)
-    : CPluginBaseWidget(pParent), m_pController(pController)
+    : CPluginBaseWidget(pParent), m_pUi(std::make_unique<Ui::CMainWindowClass>()), m_pController(pController)
 {
     CMethodTrace trace(*this, "CIcCalcMainWidget::CIcCalcMainWidget");
-    SetupForm();
+    m_pUi->setupUi(this);
     SetEditorMode(true);
-    connect(m_pPrint, &QAbstractButton::clicked, this, &CIcCalcMainWidget::Printclicked);
+    connect(m_pUi->btnPrint, &QAbstractButton::clicked, this, &CIcCalcMainWidget::Printclicked);
     // Nothing can be printed before a valid result is shown.
-    m_pPrint->setEnabled(false);
-    m_pInfoBox->SetVerticalTextSpacingDepth(37);
+    m_pUi->btnPrint->setEnabled(false);
+    m_pUi->grpInfoBox->SetVerticalTextSpacingDepth(37);
     InitInfoText();
 }
 
@@ -47,102 +42,34 @@ CIcCalcMainWidget::~CIcCalcMainWidget()
     m_pages.clear();
 }
 
+QStackedWidget* CIcCalcMainWidget::PageStack() const
+{
+    return m_pUi->stackedWidgetProcessWizard;
+}
+
+CFooterButton* CIcCalcMainWidget::PrintButton() const
+{
+    return m_pUi->btnPrint;
+}
+
+CInfoBox* CIcCalcMainWidget::InfoBox() const
+{
+    return m_pUi->grpInfoBox;
+}
+
 const char* CIcCalcMainWidget::GetTracerCategory() const
 {
     return "PluginICCalculator";
-}
-
-void CIcCalcMainWidget::SetupForm()
-{
-    setObjectName(QStringLiteral("CMainWindowClass"));
-    setAutoFillBackground(false);
-    const auto tr = [](const char* text) { return QCoreApplication::translate("CMainWindowClass", text); };
-    auto* pGrid = new QGridLayout(this);
-    pGrid->setSpacing(0);
-    pGrid->setContentsMargins(7, 10, 7, 10);
-
-    auto* pHeader = new QFrame(this);
-    pHeader->setObjectName(QStringLiteral("HeaderFrame"));
-    pHeader->setFrameShape(QFrame::NoFrame);
-    auto* pHeaderRow = new QHBoxLayout(pHeader);
-    pHeaderRow->setSpacing(8);
-    pHeaderRow->setContentsMargins(29, 7, 0, 10);
-    auto* pHeadLine = new QLabel(tr("IC Calculator"), pHeader);
-    pHeadLine->setObjectName(QStringLiteral("ContainerHeadLine"));
-    QFont headFont(QStringLiteral("Arial"), 10);
-    headFont.setBold(true);
-    pHeadLine->setFont(headFont);
-    pHeadLine->setStyleSheet(QStringLiteral("color: rgb(0, 77, 149);"));
-    auto* pSeparator = new QLabel(QStringLiteral("|"), pHeader);
-    pSeparator->setObjectName(QStringLiteral("ContainerHeadSeperator"));
-    pSeparator->setFont(QFont(QStringLiteral("Arial"), 10));
-    auto* pSubHead = new QLabel(pHeader);
-    pSubHead->setObjectName(QStringLiteral("ContainerSubHeadLine"));
-    pHeaderRow->addWidget(pHeadLine);
-    pHeaderRow->addWidget(pSeparator);
-    pHeaderRow->addWidget(pSubHead);
-    pHeaderRow->addStretch();
-    pGrid->addWidget(pHeader, 0, 0);
-
-    auto* pContent = new QFrame(this);
-    pContent->setObjectName(QStringLiteral("ContentFrameProcessWizard"));
-    pContent->setFrameShape(QFrame::NoFrame);
-    pContent->setLineWidth(0);
-    auto* pContentGrid = new QGridLayout(pContent);
-    pContentGrid->setHorizontalSpacing(6);
-    pContentGrid->setVerticalSpacing(0);
-    pContentGrid->setContentsMargins(6, 4, 5, 3);
-    m_pStack = new QStackedWidget(pContent);
-    m_pStack->setObjectName(QStringLiteral("stackedWidgetProcessWizard"));
-    m_pStack->setLineWidth(0);
-    for (const char* name : {"page", "page_2"}) {
-        auto* pEmpty = new QWidget(m_pStack);
-        pEmpty->setObjectName(QString::fromLatin1(name));
-        m_pStack->addWidget(pEmpty);
-    }
-    pContentGrid->addWidget(m_pStack, 0, 1);
-    m_pInfoBox = new CInfoBox(pContent);
-    m_pInfoBox->setObjectName(QStringLiteral("grpInfoBox"));
-    m_pInfoBox->setMinimumHeight(477);
-    m_pInfoBox->setMaximumHeight(487);
-    pContentGrid->addWidget(m_pInfoBox, 0, 2);
-    pGrid->addWidget(pContent, 1, 0);
-
-    auto* pFooter = new QFrame(this);
-    pFooter->setObjectName(QStringLiteral("FooterFrameProcessWizard"));
-    pFooter->setFrameShape(QFrame::NoFrame);
-    pFooter->setFixedHeight(34);
-    auto* pFooterColumn = new QVBoxLayout(pFooter);
-    pFooterColumn->setContentsMargins(0, 0, 0, 0);
-    pFooterColumn->setSpacing(0);
-    auto* pLine = new QFrame(pFooter);
-    pLine->setObjectName(QStringLiteral("line_2"));
-    pLine->setFrameShape(QFrame::HLine);
-    pLine->setFrameShadow(QFrame::Sunken);
-    pFooterColumn->addWidget(pLine);
-    auto* pButtons = new QHBoxLayout();
-    pButtons->setContentsMargins(0, 5, 0, 0);
-    pButtons->addStretch();
-    m_pPrint = new CFooterButton(tr("Print"), pFooter);
-    m_pPrint->setObjectName(QStringLiteral("btnPrint"));
-    m_pPrint->setMinimumSize(45, 24);
-    m_pPrint->setMaximumSize(70, 24);
-    m_pPrint->setProperty("StyleID", tr("PBH23step"));
-    pButtons->addWidget(m_pPrint);
-    pButtons->addSpacing(233);
-    pFooterColumn->addLayout(pButtons);
-    pGrid->addWidget(pFooter, 2, 0);
-    m_pStack->setCurrentIndex(0);
 }
 
 bool CIcCalcMainWidget::AddPage(int pageId, IPage* pPage)
 {
     CMethodTrace trace(*this, "CIcCalcMainWidget::AddPage");
     auto* pWidget = dynamic_cast<QWidget*>(pPage);
-    if (!m_pStack || !pWidget)
+    if (!m_pUi->stackedWidgetProcessWizard || !pWidget)
         return trace.Result(false);
-    const int index = m_pStack->addWidget(pWidget);
-    m_pStack->setCurrentIndex(index);
+    const int index = m_pUi->stackedWidgetProcessWizard->addWidget(pWidget);
+    m_pUi->stackedWidgetProcessWizard->setCurrentIndex(index);
     m_pages[pageId] = SPageEntry{pPage, index};
     return trace.Result(true);
 }
@@ -161,7 +88,7 @@ void CIcCalcMainWidget::ShowPage(int pageId)
     CMethodTrace trace(*this, "CIcCalcMainWidget::ShowPage");
     SPageEntry entry;
     if (GetPageInfo(pageId, entry)) {
-        m_pStack->setCurrentIndex(entry.nStackIndex);
+        m_pUi->stackedWidgetProcessWizard->setCurrentIndex(entry.nStackIndex);
         const QString help = entry.pPage->GetHelpText();
         SetInfoBoxText(help.isEmpty() ? m_defaultInfoText : help);
     }
@@ -170,7 +97,7 @@ void CIcCalcMainWidget::ShowPage(int pageId)
 void CIcCalcMainWidget::SetInfoBoxText(const QString& html)
 {
     m_infoText = html;
-    m_pInfoBox->setHtml(html);
+    m_pUi->grpInfoBox->setHtml(html);
 }
 
 void CIcCalcMainWidget::InitInfoText()
@@ -181,7 +108,7 @@ void CIcCalcMainWidget::InitInfoText()
 
 void CIcCalcMainWidget::pageValidity(bool valid)
 {
-    m_pPrint->setEnabled(valid);
+    m_pUi->btnPrint->setEnabled(valid);
 }
 
 void CIcCalcMainWidget::customEvent(QEvent* pEvent)

@@ -13,6 +13,11 @@ class CFooterButton;
 class QLabel;
 class QStackedWidget;
 
+namespace Ui
+{
+class CMainWindowClass;
+}
+
 namespace IcCalculator
 {
 class CIcCalcController;
@@ -45,9 +50,9 @@ public:
     void SetInfoBoxText(const QString& html);
     void InitInfoText();
 
-    QStackedWidget* PageStack() const { return m_pStack; }
-    CFooterButton* PrintButton() const { return m_pPrint; }
-    CInfoBox* InfoBox() const { return m_pInfoBox; }
+    QStackedWidget* PageStack() const;
+    CFooterButton* PrintButton() const;
+    CInfoBox* InfoBox() const;
     QString InfoText() const { return m_infoText; }
 
     const char* GetTracerCategory() const override;
@@ -63,15 +68,12 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
-    void SetupForm();
-
+    // The form (CIcCalcMainWidget.ui): header, the page stack beside the information box, footer.
+    std::unique_ptr<Ui::CMainWindowClass> m_pUi;
     QMap<int, SPageEntry> m_pages;
     CIcCalcController* m_pController = nullptr;
     QString m_defaultInfoText;
     QString m_infoText;
-    QStackedWidget* m_pStack = nullptr;
-    CInfoBox* m_pInfoBox = nullptr;
-    CFooterButton* m_pPrint = nullptr;
 };
 
 } // namespace IcCalculator

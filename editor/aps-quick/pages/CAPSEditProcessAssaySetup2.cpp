@@ -1,4 +1,5 @@
 #include "CAPSEditProcessAssaySetup2.h"
+#include "ui_CAPSEditProcessAssaySetup2.h"
 
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"

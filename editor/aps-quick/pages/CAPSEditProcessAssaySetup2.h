@@ -23,6 +23,11 @@ class QLabel;
 class QStyle;
 class QTableWidget;
 
+namespace Ui
+{
+class DlgAPSEditProcessAssaySetup2;
+}
+
 namespace validators_editor
 {
 class CZELValidator;
@@ -180,7 +185,8 @@ private:
     bool m_bOthersChosen = false;
     QString m_strPackageMessage;
 
-    // The form.
+    // The form, and the widgets of it the page works with.
+    std::unique_ptr<Ui::DlgAPSEditProcessAssaySetup2> m_pUi;
     CDheaderWhite* LeftGroupBox = nullptr;
     CZELComboBox* cmbPackage = nullptr;
     QLabel* m_lblArrowApplication = nullptr;

@@ -14,8 +14,9 @@ namespace AcsEditor
 {
 void CAPSEditProcessAssaySetup2::BuildForm()
 {
-    // The page keeps the widgets it works with; the form object itself is not needed afterwards.
-    Ui::DlgAPSEditProcessAssaySetup2 ui;
+    // The page holds its form and keeps the widgets it works with under names of its own.
+    m_pUi = std::make_unique<Ui::DlgAPSEditProcessAssaySetup2>();
+    Ui::DlgAPSEditProcessAssaySetup2& ui = *m_pUi;
     ui.setupUi(this);
     LeftGroupBox = ui.LeftGroupBox;
     cmbPackage = ui.cmbPackage;

@@ -1,4 +1,5 @@
 #include "CAPSEditProcessAssaySetup3.h"
+#include "ui_CAPSEditProcessAssaySetup3.h"
 
 #include "CAPSEditProcessAssaySetup3Models.h"
 

@@ -22,6 +22,11 @@ class QFrame;
 class QIntValidator;
 class QLabel;
 
+namespace Ui
+{
+class DlgAPSEditProcessAssaySetup3;
+}
+
 namespace validators_editor
 {
 class CZELValidator;
@@ -172,7 +177,8 @@ private:
     CTableLegendPainter* m_pStandardsPainter = nullptr;
     CAssayContolSetTableLegendPainter* m_pControlsPainter = nullptr;
 
-    // The form.
+    // The form, and the widgets of it the page works with.
+    std::unique_ptr<Ui::DlgAPSEditProcessAssaySetup3> m_pUi;
     CGBToplevel* AssayStandardsGroupBox = nullptr;
     CZELTabWidget* AssayStandardDetailsTabWidget = nullptr;
     QWidget* pageAssayStandards = nullptr;

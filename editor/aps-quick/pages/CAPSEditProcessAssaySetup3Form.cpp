@@ -8,8 +8,9 @@ namespace AcsEditor
 {
 void CAPSEditProcessAssaySetup3::BuildForm()
 {
-    // The page keeps the widgets it works with; the form object itself is not needed afterwards.
-    Ui::DlgAPSEditProcessAssaySetup3 ui;
+    // The page holds its form and keeps the widgets it works with under names of its own.
+    m_pUi = std::make_unique<Ui::DlgAPSEditProcessAssaySetup3>();
+    Ui::DlgAPSEditProcessAssaySetup3& ui = *m_pUi;
     ui.setupUi(this);
     AssayStandardsGroupBox = ui.AssayStandardsGroupBox;
     AssayStandardDetailsTabWidget = ui.AssayStandardDetailsTabWidget;

@@ -61,7 +61,8 @@ CAPSIntegratedRun::~CAPSIntegratedRun()
 void CAPSIntegratedRun::Initialize()
 {
     CMethodTrace trace(*this, "CAPSIntegratedRun::Initialize");
-    Ui::APSIntegratedRun ui;
+    m_pUi = std::make_unique<Ui::APSIntegratedRun>();
+    Ui::APSIntegratedRun& ui = *m_pUi;
     ui.setupUi(this);
     m_pBtnWarningUse = ui.btnWarningUseAssayinIntegratedRun;
     m_pYes = ui.rdbtnUseAssayInIntegratedRunYes;

@@ -16,6 +16,11 @@ class QStyle;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace Ui
+{
+class APSIntegratedRun;
+}
+
 namespace validators_editor
 {
 class CZELValidator;
@@ -88,6 +93,8 @@ private:
     QString m_strSelectionError;
     std::unique_ptr<QStyle> m_pTreeStyle;
 
+    // The form, and the widgets of it the page works with.
+    std::unique_ptr<Ui::APSIntegratedRun> m_pUi;
     CRadioButton* m_pYes = nullptr;
     CRadioButton* m_pNo = nullptr;
     CErrorButton* m_pBtnWarningUse = nullptr;

@@ -145,8 +145,9 @@ CDlgApsNormalization::~CDlgApsNormalization()
 
 void CDlgApsNormalization::BuildForm()
 {
-    // The page keeps the widgets it works with; the form object itself is not needed afterwards.
-    Ui::DlgApsNormalization ui;
+    // The page holds its form and keeps the widgets it works with under names of its own.
+    m_pUi = std::make_unique<Ui::DlgApsNormalization>();
+    Ui::DlgApsNormalization& ui = *m_pUi;
     ui.setupUi(this);
     grpMain = ui.grpMain;
     pNormalizationDefinitionView = ui.pNormalizationDefinitionView;

@@ -25,6 +25,11 @@ class QStandardItem;
 class QStyle;
 class QTreeView;
 
+namespace Ui
+{
+class DlgApsNormalization;
+}
+
 namespace validators_editor
 {
 class CZELValidator;
@@ -161,7 +166,8 @@ private:
     CLabwareManager* m_pLabware;                 // never null
     std::unique_ptr<QStyle> m_pTreeStyle;
 
-    // The form.
+    // The form, and the widgets of it the page works with.
+    std::unique_ptr<Ui::DlgApsNormalization> m_pUi;
     CDheaderWhite* grpMain = nullptr;
     QTreeView* pNormalizationDefinitionView = nullptr;
     CErrorButton* btnWarnCoolingParam = nullptr;

@@ -14,15 +14,15 @@ namespace AcsEditor
 CProcessSelectionDlg::CProcessSelectionDlg(const CPageContext& context, QWidget* parent)
     : QWidget(parent), m_pHost(&context.host)
 {
-    Ui::DlgProcessSelection ui;
-    ui.setupUi(this);
-    m_pBtnACSProcess = ui.btnACSProcess;
-    m_pBtnAPSProcess = ui.btnAPSProcess;
+    m_pUi = std::make_unique<Ui::DlgProcessSelection>();
+    m_pUi->setupUi(this);
 
-    connect(m_pBtnACSProcess, &QAbstractButton::clicked, this, &CProcessSelectionDlg::OnACSProcessSelected);
-    connect(m_pBtnAPSProcess, &QAbstractButton::clicked, this, &CProcessSelectionDlg::OnAPSProcessSelected);
+    connect(m_pUi->btnACSProcess, &QAbstractButton::clicked, this, &CProcessSelectionDlg::OnACSProcessSelected);
+    connect(m_pUi->btnAPSProcess, &QAbstractButton::clicked, this, &CProcessSelectionDlg::OnAPSProcessSelected);
     SetInitialized(true);
 }
+
+CProcessSelectionDlg::~CProcessSelectionDlg() = default;
 
 void CProcessSelectionDlg::Populate(int /*mode*/)
 {

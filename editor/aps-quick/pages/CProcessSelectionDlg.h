@@ -5,7 +5,12 @@
 
 #include <QWidget>
 
-class CAdjustButton;
+#include <memory>
+
+namespace Ui
+{
+class DlgProcessSelection;
+}
 
 namespace AcsEditor
 {
@@ -23,6 +28,7 @@ public:
     // host: the frame that shows the page and starts the work flows (not owned; it outlives the
     // page); parent: its Qt parent.
     CProcessSelectionDlg(const CPageContext& context, QWidget* parent);
+    ~CProcessSelectionDlg() override;
 
     void Populate(int mode) override;
     QString GetTitle() const override;
@@ -37,8 +43,7 @@ public slots:
     void OnAPSProcessSelected();
 
 private:
+    std::unique_ptr<Ui::DlgProcessSelection> m_pUi;
     IPageHost* m_pHost;
-    CAdjustButton* m_pBtnACSProcess;
-    CAdjustButton* m_pBtnAPSProcess;
 };
 } // namespace AcsEditor

@@ -119,11 +119,17 @@ std::vector<SLayoutRow> ReadmeLayoutMap()
     EXPECT_GE(heading, 0);
     static const QRegularExpression folder(QStringLiteral("`([^`]+/)`"));
     std::vector<SLayoutRow> rows;
-    for (qsizetype i = heading + 1; heading >= 0 && i < lines.size() && !lines[i].startsWith(QStringLiteral("## "));
-         ++i) {
+    bool inTable = false;
+    for (qsizetype i = heading + 1; heading >= 0 && i < lines.size(); ++i) {
         const QString& line = lines[i];
+        if (!line.startsWith(QLatin1Char('|'))) {
+            if (inTable)
+                break;
+            continue;
+        }
+        inTable = true;
         if (!line.startsWith(QStringLiteral("| `")))
-            continue; // the head, its rule and the text around the table
+            continue; // the head and its rule
         SLayoutRow row{{}, line};
         for (const QRegularExpressionMatch& match : folder.globalMatch(line.section(QStringLiteral(" | "), 0, 0)))
             row.folders << match.captured(1);

@@ -59,8 +59,8 @@ set(DS_TIER_subsystem
   scriptmodel_calc scriptmodel_editor
   # console/
   consolecommon consoleoptions langpackage
-  # editor/model/, editor/labware/; the sample information, the report document and the editor
-  # log of editor/managers/, which the plug-ins share
+  # editor/model/, editor/labware/, the sample information (editor/sampleinfo/); the report
+  # document and the editor log of editor/managers/, which the plug-ins share
   definitionmodel definitionmodel_editor labware
   sampleinfo reportdocument reportimages editorlog
   # transferconfig/, filetransfer/, csvconverter/, iccalculator/, transferservice/

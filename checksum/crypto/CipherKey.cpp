@@ -1,22 +1,19 @@
 #include "CipherKey.h"
 
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 #include "platform/service/ServiceRecord.h"
 
 #include <QFile>
 #include <QSettings>
+
+KLOG_FILE_CATEGORY("Security.CipherKey")
 
 namespace
 {
 // The suite's built-in key: the default of the key setting.
 constexpr unsigned char BUILT_IN_KEY[CipherKey::KEY_SIZE] = {0x4b, 0x45, 0x4c, 0x4d, 0x4f, 0x52, 0x41, 0x2d,
                                                              0x4f, 0x4e, 0x44, 0x52, 0x49, 0x56, 0x4f, 0x31};
-
-const CKTracer& Tracer()
-{
-    static const CKTracer tracer("Security.CipherKey");
-    return tracer;
-}
 
 bool IsHexText(const QByteArray& text)
 {
@@ -49,13 +46,13 @@ std::optional<QByteArray> ReadKey(const QString& path)
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Tracer().Error("Cipher key file %s cannot be opened", CKTracer::Printable(path).constData());
+        KLOG_FILE_TRACER().Error("Cipher key file %s cannot be opened", CKTracer::Printable(path).constData());
         return std::nullopt;
     }
     // A key file is tiny; anything much larger is not one.
     std::optional<QByteArray> key = CipherKey::ParseKeyFile(file.read(4 * CipherKey::KEY_SIZE + 16));
     if (!key)
-        Tracer().Error("Cipher key file %s holds no valid key", CKTracer::Printable(path).constData());
+        KLOG_FILE_TRACER().Error("Cipher key file %s holds no valid key", CKTracer::Printable(path).constData());
     return key;
 }
 }

@@ -6,20 +6,16 @@
 #include "core/cdr/CCdrBuffer.h"
 #include "core/cdr/CdrByteOrder.h"
 #include "core/procevent/IProcEvent.h"
-#include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 
 #include <algorithm>
 #include <iterator>
 #include <mutex>
 
+KLOG_FILE_CATEGORY("Network.Pdu")
+
 namespace
 {
-const CKTracer& PduTracer()
-{
-    static const CKTracer tracer("Network.Pdu");
-    return tracer;
-}
-
 constexpr quint8 Magic[6] = {'G', 'I', 'O', 'P', 1, 0};
 } // namespace
 
@@ -162,7 +158,7 @@ int CPdu::Receive(IProcEvent& event, int timeoutMs, int headerTimeoutMs)
 
     if (!valid || (type != MSG_REQUEST && type != MSG_REPLY && type != MSG_ACCEPTED) || size > m_maxBodySize) {
         const std::string peer = m_pTransport->GetPeerAddress().ToString();
-        PduTracer().Info(
+        KLOG_FILE_TRACER().Info(
             "Invalid PDU received from %s (data:%.2X %.2X %.2X %.2X %.2X %.2X %.2X %.2X %.2X %.2X %.2X %.2X)",
             peer.c_str(), raw[0], raw[1], raw[2], raw[3], raw[4], raw[5], raw[6], raw[7], raw[8], raw[9], raw[10],
             raw[11]);
@@ -206,7 +202,7 @@ bool CPdu::ReadRequestHeader()
         return false;
     m_requestId = m_decoder.ReadLong();
     if (m_decoder.ReadOctet() != 1 && !m_decoder.HasFailed())
-        PduTracer().Warn("Received a PDU that expects no response, continuing anyway");
+        KLOG_FILE_TRACER().Warn("Received a PDU that expects no response, continuing anyway");
     const quint32 keyLength = m_decoder.ReadULong();
     if (m_decoder.HasFailed() || keyLength > m_decoder.GetBuffer()->GetUnreadSize())
         return false;
@@ -218,7 +214,7 @@ bool CPdu::ReadRequestHeader()
     if (m_decoder.HasFailed())
         return false;
     if (principal != 0) {
-        PduTracer().Warn("Received a PDU with a requesting principal, continuing anyway");
+        KLOG_FILE_TRACER().Warn("Received a PDU with a requesting principal, continuing anyway");
         // Step over it, so that the arguments are read from where they start.
         if (!m_decoder.GetBuffer()->Skip(principal))
             return false;
@@ -236,20 +232,20 @@ bool CPdu::ReadReplyHeader()
         return false;
     if (requestId != m_requestId) {
         // An answer to another request is not an answer to this one.
-        PduTracer().Warn("Received a response PDU with non-matching request ID %d (expected %d), dropping it",
-                         requestId, m_requestId);
+        KLOG_FILE_TRACER().Warn("Received a response PDU with non-matching request ID %d (expected %d), dropping it",
+                                requestId, m_requestId);
         return false;
     }
     m_replyStatus = status;
     if (status != 0 && status != 1)
-        PduTracer().Warn("Received a response PDU with unexpected exception, continuing anyway");
+        KLOG_FILE_TRACER().Warn("Received a response PDU with unexpected exception, continuing anyway");
     return true;
 }
 
 int CPdu::Invalid(IProcEvent& event, const char* what)
 {
     const std::string peer = m_pTransport->GetPeerAddress().ToString();
-    PduTracer().Info("Invalid PDU received from %s (malformed %s)", peer.c_str(), what);
+    KLOG_FILE_TRACER().Info("Invalid PDU received from %s (malformed %s)", peer.c_str(), what);
     BrokerError::Set(event, BrokerError::MalformedMessage, QString::fromStdString(peer));
     return -1;
 }

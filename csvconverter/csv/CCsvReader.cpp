@@ -5,8 +5,11 @@
 #include "csvconverter/CsvConverterCodes.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/klog/KFileTrace.h"
 
 #include <QTextStream>
+
+KLOG_FILE_CATEGORY("PluginCsvConverter")
 
 namespace
 {
@@ -193,7 +196,7 @@ bool CCsvReader::IsFileTypeMagic(const QStringList& fields, QString& type, QStri
     if (fields.size() < 3 || fields.at(0) != FileTypeMagic)
         return false;
     if (!IgnoreRemainingFields(fields, 3)) {
-        CKTracer("PluginCsvConverter").Error("Found unexpected field in FileTypeMagic line");
+        KLOG_FILE_TRACER().Error("Found unexpected field in FileTypeMagic line");
         return false;
     }
     type = fields.at(1);
@@ -206,7 +209,7 @@ bool CCsvReader::IsTableMagic(const QStringList& fields, QString& name)
     if (fields.size() < 2 || fields.at(0) != TableMagic)
         return false;
     if (!IgnoreRemainingFields(fields, 2)) {
-        CKTracer("PluginCsvConverter").Error("Found unexpected field in TableMagic line");
+        KLOG_FILE_TRACER().Error("Found unexpected field in TableMagic line");
         return false;
     }
     name = fields.at(1);

@@ -1,17 +1,12 @@
-// The main widget's pages: their creation and registration, what the frame asks of single pages,
-// and the update mode's Ok and Cancel.
+// The main widget's pages: their creation and registration by the page table (FramePageTable.h),
+// what the frame asks of single pages, and the update mode's Ok and Cancel.
 #include "CController.h"
 #include "CMainWidget.h"
+#include "FramePageTable.h"
 #include "ui_CMainWidget.h"
 
 #include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/acs/pages/CFifthDialog.h"
 #include "editor/acs/pages/CFirstDialog.h"
-#include "editor/acs/pages/CFourthDialog.h"
-#include "editor/acs/pages/CQuickDialog.h"
-#include "editor/acs/pages/CSecondDialog.h"
-#include "editor/acs/pages/CSixthDialog.h"
-#include "editor/acs/pages/CThirdDialog.h"
 #include "editor/aps-guided/pages/CAPSAdditionalInfo.h"
 #include "editor/aps-guided/pages/CAPSAssayControls.h"
 #include "editor/aps-guided/pages/CAPSAssayDefinition.h"
@@ -23,8 +18,6 @@
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup3.h"
 #include "editor/aps-quick/pages/CAPSIntegratedRun.h"
 #include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
-#include "editor/aps-quick/pages/CDlgApsNormalization.h"
-#include "editor/aps-quick/pages/CProcessSelectionDlg.h"
 #include "editor/contract/IPage.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/KSoftCheck.h"
@@ -34,53 +27,12 @@
 #include <QElapsedTimer>
 #include <QStackedWidget>
 
-#include <map>
+#include <cstddef>
+#include <span>
+#include <vector>
 
 namespace AcsEditor
 {
-namespace
-{
-// The page table's factory of one page class: the page over its context.
-template<class TPage>
-QWidget* MakePage(const CPageContext& context, QWidget* pParent)
-{
-    return new TPage(context, pParent);
-}
-
-struct SPageFactory
-{
-    int step;
-    QWidget* (*make)(const CPageContext& context, QWidget* pParent);
-};
-
-// The factories of the page table's rows (editor/contract/PageTable.h), in the order the frame
-// makes the pages: the assay control set pages, then the assay parameter set pages in an order of
-// their own.
-const SPageFactory kPageFactories[] = {
-    {DialogApplicationPackage, &MakePage<CFirstDialog>},
-    {DialogACSProtocolSelection, &MakePage<CSecondDialog>},
-    {DialogACSElutionVolume, &MakePage<CThirdDialog>},
-    {DialogACSInternalControl, &MakePage<CFourthDialog>},
-    {DialogACSOverview, &MakePage<CFifthDialog>},
-    {DialogACSBasicInfo, &MakePage<CSixthDialog>},
-    {DialogACSQuick, &MakePage<CQuickDialog>},
-    {DialogAPSAssayDefinition, &MakePage<CAPSAssayDefinition>},
-    {DialogAPSSampleInput, &MakePage<CAPSSampleInput>},
-    {DialogAPSQuantificationStd, &MakePage<CAPSQuantificationStd>},
-    {DialogAPSAssayControls, &MakePage<CAPSAssayControls>},
-    {DialogAPSAssayOutput, &MakePage<CAPSAssayOutput>},
-    {DialogAPSAdditionalInfo, &MakePage<CAPSAdditionalInfo>},
-    {DialogAPSEditProcessAssaySetup1, &MakePage<CAPSEditProcessAssaySetup1>},
-    {DialogAPSEditProcessAssaySetup2, &MakePage<CAPSEditProcessAssaySetup2>},
-    {DialogAPSEditProcessAssaySetup3, &MakePage<CAPSEditProcessAssaySetup3>},
-    {DialogProcessSelection, &MakePage<CProcessSelectionDlg>},
-    {DialogAPSNormalization, &MakePage<CDlgApsNormalization>},
-    {kPatternEditorStep, &MakePage<CAPSPatternParametersEdit>},
-    {DialogAPSIntegratedRun, &MakePage<CAPSIntegratedRun>},
-};
-static_assert(std::size(kPageFactories) == std::size(kPageTable), "one factory per row of the page table");
-} // namespace
-
 template<class TPage>
 TPage* CMainWidget::Page(EDialogId step) const
 {
@@ -89,14 +41,17 @@ TPage* CMainWidget::Page(EDialogId step) const
 
 void CMainWidget::CreatePages(const PageFactory& factory)
 {
-    std::map<int, QWidget*> made;
-    for (const SPageFactory& entry : kPageFactories) {
-        QWidget* pPage = factory ? factory(entry.step, m_context, this) : nullptr;
-        made[entry.step] = pPage ? pPage : entry.make(m_context, this);
+    const std::span<const SPageRow> table = PageTable();
+    std::vector<QWidget*> made;
+    made.reserve(table.size());
+    for (const SPageRow& row : table) {
+        QWidget* pPage = factory ? factory(row.step, m_context, this) : nullptr;
+        made.push_back(pPage ? pPage : row.make(m_context, this));
     }
     QStackedWidget* pStack = m_pUi->stackedWidgetProcessWizard;
-    for (const SPageRow& row : kPageTable) {
-        QWidget* pPage = made[row.step];
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const SPageRow& row = table[i];
+        QWidget* pPage = made[i];
         if (!KSOFT_CHECK(pPage))
             continue;
         if (row.step == kPatternEditorStep) {

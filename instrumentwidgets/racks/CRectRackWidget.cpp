@@ -2,19 +2,12 @@
 
 #include "RackViews.h"
 
-#include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
-namespace
-{
-const CKTracer& Tracer()
-{
-    static const CKTracer s_Tracer("GUI.RectRack");
-    return s_Tracer;
-}
-}
+KLOG_FILE_CATEGORY("GUI.RectRack")
 
 CRectRackWidget::CRectRackWidget(const QString& name, QWidget* parent, unsigned rows, unsigned columns)
     : QTableView(parent), m_Delegate(this), m_Model(int(rows), int(columns), this), m_Name(name)
@@ -107,7 +100,7 @@ void CRectRackWidget::SetRackFormat(unsigned rows, unsigned columns)
         m_RackFormat = Format8x12;
     } else {
         m_RackFormat = FormatUnsupported;
-        Tracer().Error("UnSupported Rack Format [%d,%d]", int(rows), int(columns));
+        KLOG_FILE_TRACER().Error("UnSupported Rack Format [%d,%d]", int(rows), int(columns));
     }
     DeselectAll();
     clearSelection();

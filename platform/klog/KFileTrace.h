@@ -18,10 +18,14 @@
 //     }
 //
 // The tracer is made on first use and lives until the process ends. A class that derives from
-// CKTracerSupport keeps the category it names and passes *this to CMethodTrace instead. Product
-// code does not pair TraceMethodBegin and TraceMethodEnd by hand nor trace a text but in its printable form (the
-// build test build.MethodTracesAreScoped fails on either), and does not write a Tracer() helper of its own. Only in a .cpp file: the category belongs to the file (its path picks it, so the
-// files of one unity batch keep theirs apart; KLOG_FILE_TRACER() in a header does not link).
+// CKTracerSupport keeps the category it names and passes *this to CMethodTrace instead; a helper
+// that traces for its caller takes the caller's tracer (const CKTracer&). Product code does not
+// make a tracer by hand (no Tracer() helper of its own, no CKTracer("...") named in place, no
+// CKLog::GetCategory), does not pair TraceMethodBegin and TraceMethodEnd by hand, and traces a
+// text only in its printable form: the build test build.MethodTracesAreScoped fails on each.
+// Traces of another category belong in a file of their own. Only in a .cpp file: the category
+// belongs to the file (its path picks it, so the files of one unity batch keep theirs apart;
+// KLOG_FILE_TRACER() in a header does not link).
 namespace klog
 {
 // FNV-1a of the file's path: the key of the file's category.

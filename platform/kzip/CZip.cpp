@@ -2,14 +2,16 @@
 
 #include "KZipApi.h"
 
-#include "platform/klog/CKLog.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 #include "platform/sys/CSafeSaveFile.h"
 #include "platform/sys/SharedLibrary.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+KLOG_FILE_CATEGORY("Zip")
 
 namespace
 {
@@ -29,7 +31,7 @@ const CZipLibrary& Library()
             loaded.extract = handle.ResolveFunction<KZipExtractFunction>(KZIP_EXTRACT_FUNCTION);
         if (!loaded.extract) {
             loaded.error = QStringLiteral("cannot load the archive library: %1").arg(handle.ErrorString());
-            CKLog::GetCategory("Zip").Error("%s", CKTracer::Printable(loaded.error).constData());
+            KLOG_FILE_TRACER().Error("%s", CKTracer::Printable(loaded.error).constData());
         }
         // The library stays in the process when the handle goes (see CSharedLibrary).
         return loaded;

@@ -2,8 +2,8 @@
 
 #include "KZipApi.h"
 
-#include "platform/klog/CKLog.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 #include "platform/sys/StoreWithoutReplacing.h"
 
 #include <QDir>
@@ -23,13 +23,10 @@
 #include <optional>
 #include <vector>
 
+KLOG_FILE_CATEGORY("Zip")
+
 namespace
 {
-const CKTracer& Tracer()
-{
-    return CKLog::GetCategory("Zip");
-}
-
 struct CArchiveCloser
 {
     void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -212,8 +209,8 @@ bool CZipUnpacker::Fail(const QString& reason)
 {
     m_lastError = reason;
     // The reason may name entries of the archive: texts from outside, shown escaped.
-    Tracer().Error("Cannot unpack '%s': %s", CKTracer::Printable(m_archive).constData(),
-                   CKTracer::Printable(reason).constData());
+    KLOG_FILE_TRACER().Error("Cannot unpack '%s': %s", CKTracer::Printable(m_archive).constData(),
+                             CKTracer::Printable(reason).constData());
     return false;
 }
 
@@ -395,8 +392,8 @@ bool CZipUnpacker::Extract(const QString& target, const QString& reservedName)
     placement.Commit();
     m_keptBeside = placement.KeptBeside();
     rootKeeper.keep = true;
-    Tracer().Debug("Unpacked '%s' to '%s'", CKTracer::Printable(m_archive).constData(),
-                   CKTracer::Printable(target).constData());
+    KLOG_FILE_TRACER().Debug("Unpacked '%s' to '%s'", CKTracer::Printable(m_archive).constData(),
+                             CKTracer::Printable(target).constData());
     return true;
 }
 

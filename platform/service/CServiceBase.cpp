@@ -3,8 +3,8 @@
 #include "CPidFile.h"
 #include "CServiceController.h"
 
-#include "platform/klog/CKLog.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 #include "platform/sys/CStopRequest.h"
 
 #include <QCoreApplication>
@@ -17,6 +17,8 @@
 #include <fcntl.h>
 #include <syslog.h>
 #include <unistd.h>
+
+KLOG_FILE_CATEGORY("Service")
 
 namespace platform
 {
@@ -85,7 +87,7 @@ void CServiceBase::LogMessage(const QString& message, EMessageType type, int /*i
     const QByteArray text = CKTracer::Printable(message);
     ::openlog(ident.constData(), LOG_PID, LOG_DAEMON);
     ::syslog(priority, "%s", text.constData());
-    const CKTracer& tracer = CKLog::GetCategory("Service");
+    const CKTracer& tracer = KLOG_FILE_TRACER();
     if (type == MESSAGE_ERROR)
         tracer.Error("%s", text.constData());
     else if (type == MESSAGE_WARNING)

@@ -5,6 +5,7 @@
 
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 
 #include <QLatin1String>
 
@@ -12,16 +13,12 @@
 #include <initializer_list>
 #include <utility>
 
+KLOG_FILE_CATEGORY("BioScript.EluateItem")
+
 namespace SCRIPTMODEL_NS
 {
 namespace
 {
-const CKTracer& EluateItemTracer()
-{
-    static const CKTracer tracer("BioScript.EluateItem");
-    return tracer;
-}
-
 QString DisplayText(EDisplayEluateVolume display)
 {
     switch (display) {
@@ -49,7 +46,7 @@ bool DisplayFromText(const QString& text, bool bothAllowed, EDisplayEluateVolume
 
 bool CEluateItem::Serialize(ISerializer* serializer)
 {
-    const CKTracer& tracer = EluateItemTracer();
+    const CKTracer& tracer = KLOG_FILE_TRACER();
     serializer->SetErrorHandler(this);
     const bool loading = serializer->IsLoading();
     if (!loading) {

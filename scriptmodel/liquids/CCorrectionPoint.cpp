@@ -1,12 +1,14 @@
 #include "CCorrectionPoint.h"
 
-#include "LiquidTracers.h"
 #include "scriptmodel/VersionCheck.h"
 #include "scriptmodel/parameters/VolumeItems.h"
 
 #include "core/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "platform/klog/KFileTrace.h"
+
+KLOG_FILE_CATEGORY("LiquidGroup.CorrectionPoint")
 
 namespace SCRIPTMODEL_NS
 {
@@ -49,7 +51,7 @@ void CCorrectionPoint::RegisterItems()
 
 bool CCorrectionPoint::Serialize(ISerializer* serializer)
 {
-    const CKTracer& tracer = CorrectionPointTracer();
+    const CKTracer& tracer = KLOG_FILE_TRACER();
     serializer->SetErrorHandler(this);
     if (serializer->SerializeInt("CorrectionPointVersion", &m_nCorrectionPointVersion, this) && serializer->IsLoading()
         && !IsLoadableVersion(tracer, "CorrectionPoint", m_nCorrectionPointVersion, kVersion, kLowestVersion,

@@ -1,14 +1,16 @@
 #include "CLiquidClass.h"
 
-#include "LiquidTracers.h"
 #include "scriptmodel/VersionCheck.h"
 #include "scriptmodel/parameters/VolumeItems.h"
 
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 
 #include <cstring>
+
+KLOG_FILE_CATEGORY("LiquidGroup.LiquidClass")
 
 namespace SCRIPTMODEL_NS
 {
@@ -22,7 +24,7 @@ CLiquidClass::~CLiquidClass() = default;
 
 bool CLiquidClass::Serialize(ISerializer* serializer)
 {
-    const CKTracer& tracer = LiquidClassReadTracer();
+    const CKTracer& tracer = KLOG_FILE_TRACER();
     const bool loading = serializer->IsLoading();
     serializer->SetErrorHandler(this);
     if (!loading)
@@ -142,30 +144,6 @@ bool CLiquidClass::OnEndReading()
     if (!m_bHasPMonitoring)
         return true;
     return CheckMinPDifferenceTable(m_pMonitoringParameters.m_minPDifferenceTable);
-}
-
-bool CLiquidClass::CheckMinPDifferenceTable(const std::vector<CMinPDifferenceEntry>& table) const
-{
-    const CKTracer& tracer = LiquidClassTracer();
-    if (table.empty()) {
-        tracer.Error("MinPDifferenceTable is empty => Validation not ok");
-        return false;
-    }
-    CVolume previous = 0.0;
-    for (const CMinPDifferenceEntry& entry : table) {
-        if (!previous.IsGreater(CVolume(entry.m_dMaxAspVolume))) {
-            tracer.Error("MinPDifferenceTable is not ordered ascending by MaxAspVolume => Validation not ok");
-            return false;
-        }
-        previous = entry.m_dMaxAspVolume;
-    }
-    // The last row reaches MaxVolume or lies within 0.1 of it.
-    if (CVolume(table.back().m_dMaxAspVolume).IsGreater(CVolume(m_dMaxVolume))) {
-        tracer.Error("MinPDifferenceTable does not define a MaxAspVolume for the maximal allowed tip volume => "
-                     "Validation not ok");
-        return false;
-    }
-    return true;
 }
 
 bool CLiquidClass::operator==(const CLiquidClass& other) const

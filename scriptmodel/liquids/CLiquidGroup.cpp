@@ -1,12 +1,14 @@
 #include "CLiquidGroup.h"
 
-#include "LiquidTracers.h"
 #include "scriptmodel/VersionCheck.h"
 
 #include "core/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
+
+KLOG_FILE_CATEGORY("LiquidGroup")
 
 namespace SCRIPTMODEL_NS
 {
@@ -60,7 +62,7 @@ bool CLiquidGroup::Serialize(ISerializer* serializer)
 {
     serializer->SetErrorHandler(this);
     if (serializer->SerializeInt("LiquidGroupVersion", &m_nLiquidGroupVersion, this) && serializer->IsLoading()
-        && !IsLoadableVersion(LiquidGroupTracer(), "LiquidGroup", m_nLiquidGroupVersion, kVersion, kLowestVersion,
+        && !IsLoadableVersion(KLOG_FILE_TRACER(), "LiquidGroup", m_nLiquidGroupVersion, kVersion, kLowestVersion,
                               ENewerVersionText::WithoutColon)) {
         m_bValid = false;
         return false;
@@ -111,7 +113,7 @@ const CLiquidClass* CLiquidGroup::FindLiquidClass(unsigned int tipSize, double v
         }
     }
     if (!chosen)
-        LiquidGroupTracer().Info("No fitting liquid class found");
+        KLOG_FILE_TRACER().Info("No fitting liquid class found");
     return chosen;
 }
 
@@ -120,7 +122,7 @@ const CLiquidClass* CLiquidGroup::FindLiquidClass(ELiquidPipettingMode mode, ELi
     for (const CLiquidClass& liquidClass : m_liquidClasses)
         if (liquidClass.GetPipettingMode() == mode && liquidClass.GetDispenseMode() == dispenseMode)
             return &liquidClass;
-    LiquidGroupTracer().Info("No fitting liquid class found");
+    KLOG_FILE_TRACER().Info("No fitting liquid class found");
     return nullptr;
 }
 

@@ -1,16 +1,18 @@
 #include "CMinPDifferenceEntry.h"
 
-#include "LiquidTracers.h"
 #include "scriptmodel/parameters/VolumeItems.h"
 
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "platform/klog/KFileTrace.h"
+
+KLOG_FILE_CATEGORY("LiquidGroup.LiquidClass.PMonitoringParameters")
 
 namespace SCRIPTMODEL_NS
 {
 bool CMinPDifferenceEntry::Serialize(ISerializer* serializer)
 {
-    const CKTracer& tracer = PMonitoringTracer();
+    const CKTracer& tracer = KLOG_FILE_TRACER();
     const bool volumeTaken = serializer->IsLoading()
                                  ? ReadUnsignedVolume(serializer, "MaxAspVolume", m_dMaxAspVolume, tracer)
                                  : WriteUnsignedVolume(serializer, "MaxAspVolume", m_dMaxAspVolume, tracer);

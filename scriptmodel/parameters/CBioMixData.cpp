@@ -1,11 +1,13 @@
 #include "CBioMixData.h"
 
-#include "ParameterTracer.h"
 #include "VolumeItems.h"
 
 #include "core/serialize/CSerializeItemMetaData.h"
 #include "core/serialize/CSerializeOptionalVersionItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "platform/klog/KFileTrace.h"
+
+KLOG_FILE_CATEGORY("Batch.AbstractCommand")
 
 namespace SCRIPTMODEL_NS
 {
@@ -63,7 +65,7 @@ bool CBioMixData::Serialize(ISerializer* serializer)
         double volume = m_volMixVolume.GetValue();
         serializer->SerializeDouble("MixVolume", &volume);
     } else {
-        result = WriteRoundedInt(serializer, "MixVolume", m_volMixVolume.GetValue(), ParameterTracer());
+        result = WriteRoundedInt(serializer, "MixVolume", m_volMixVolume.GetValue(), KLOG_FILE_TRACER());
     }
     serializer->SerializeInt("MaxMixVolumePart", &m_nMaxMixVolumePart);
     serializer->SerializeInt("MixCycles", &m_nMixCycles);

@@ -1,7 +1,6 @@
 #include "VolumeItems.h"
 
 #include "EnumItems.h"
-#include "ParameterTracer.h"
 
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializedClass.h"
@@ -86,14 +85,5 @@ bool WriteUnsignedVolume(ISerializer* serializer, const char* name, double value
     }
     unsigned int number = UnsignedVolume::Rounded(value);
     return serializer->SerializeUInt(name, &number);
-}
-} // namespace SCRIPTMODEL_NS
-
-namespace SCRIPTMODEL_NS
-{
-const CKTracer& ParameterTracer()
-{
-    static const CKTracer tracer("Batch.AbstractCommand");
-    return tracer;
 }
 } // namespace SCRIPTMODEL_NS

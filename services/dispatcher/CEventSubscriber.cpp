@@ -4,18 +4,12 @@
 #include "CEventDispatcher.h"
 #include "DispatcherNames.h"
 #include "core/procevent/CProcEvent.h"
-#include "platform/klog/CKLog.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 
 #include <typeinfo>
 
-namespace
-{
-const CKTracer& Tracer()
-{
-    return CKLog::GetCategory("Core.EventSubscriber");
-}
-}
+KLOG_FILE_CATEGORY("Core.EventSubscriber")
 
 CEventSubscriber::CEventSubscriber(QObject* pParent) : QObject(pParent)
 {
@@ -40,34 +34,35 @@ int CEventSubscriber::GetRemoteSystem() const
 
 bool CEventSubscriber::HandleApplEvent(CBaseEvent*)
 {
-    Tracer().Fatal("HandleApplEvent() is not implemented in %s -> abort application", metaObject()->className());
+    KLOG_FILE_TRACER().Fatal("HandleApplEvent() is not implemented in %s -> abort application",
+                             metaObject()->className());
     return false;
 }
 
 void CEventSubscriber::customEvent(QEvent* pEvent)
 {
     if (pEvent->type() != CBaseEvent::EventType) {
-        Tracer().Error("Received unexpected QEvent of type %d", static_cast<int>(pEvent->type()));
+        KLOG_FILE_TRACER().Error("Received unexpected QEvent of type %d", static_cast<int>(pEvent->type()));
         return;
     }
     auto* pBaseEvent = dynamic_cast<CBaseEvent*>(pEvent);
     if (!pBaseEvent) {
-        Tracer().Error("Received QEvent is NOT a CBaseEvent, it is a %s",
-                       dispatcher::TypeName(typeid(*pEvent)).c_str());
+        KLOG_FILE_TRACER().Error("Received QEvent is NOT a CBaseEvent, it is a %s",
+                                 dispatcher::TypeName(typeid(*pEvent)).c_str());
         return;
     }
 
     const int eventId = pBaseEvent->GetEventId();
     try {
         if (!HandleApplEvent(pBaseEvent))
-            Tracer().Error("Handler for event %d returned with error - skip", eventId);
+            KLOG_FILE_TRACER().Error("Handler for event %d returned with error - skip", eventId);
     } catch (const CProcEvent& error) {
-        Tracer().Error("Handler for event %d was interrupted by exception, %s", eventId,
-                       CKTracer::Printable(error.GetLogText(false, 0)).constData());
+        KLOG_FILE_TRACER().Error("Handler for event %d was interrupted by exception, %s", eventId,
+                                 CKTracer::Printable(error.GetLogText(false, 0)).constData());
     } catch (...) {
         // Nothing may leave a Qt event handler: the event loop cannot carry
         // an exception, so it ends here with its trace.
-        Tracer().Error("Handler for event %d was interrupted by an unknown exception", eventId);
+        KLOG_FILE_TRACER().Error("Handler for event %d was interrupted by an unknown exception", eventId);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/broker/CTcpTransport.h"
 #include "core/procevent/ProcEventLog.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +17,8 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+
+KLOG_FILE_CATEGORY("Network.Orb")
 
 namespace
 {
@@ -68,7 +71,7 @@ bool COrb::RegisterService(const CKey& key, IImpl* pServant)
     COrb* orb = g_pOrb;
     if (!orb) {
         std::string typeId;
-        CKTracer("Network.Orb").Warn("Orb not instantiated, register service '%s' failed", TypeIdOf(pServant, typeId));
+        KLOG_FILE_TRACER().Warn("Orb not instantiated, register service '%s' failed", TypeIdOf(pServant, typeId));
         return false;
     }
     return orb->AddService(key, pServant);
@@ -79,7 +82,7 @@ bool COrb::UnregisterService(IImpl* pServant)
     COrb* orb = g_pOrb;
     if (!orb) {
         std::string typeId;
-        CKTracer("Network.Orb").Warn("Orb object missing, cannot unregister service '%s'", TypeIdOf(pServant, typeId));
+        KLOG_FILE_TRACER().Warn("Orb object missing, cannot unregister service '%s'", TypeIdOf(pServant, typeId));
         return false;
     }
     return orb->RemoveService(pServant);

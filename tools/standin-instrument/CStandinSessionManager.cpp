@@ -5,17 +5,14 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/stubs/SessionIdText.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 
 #include <QRandomGenerator>
 
+KLOG_FILE_CATEGORY("Standin.SessionManager")
+
 namespace
 {
-const CKTracer& Tracer()
-{
-    static const CKTracer tracer("Standin.SessionManager");
-    return tracer;
-}
-
 QString NewSessionId()
 {
     quint32 words[4];
@@ -44,9 +41,10 @@ void CStandinSessionManager::DropIdleSessions(const QDateTime& now)
     const qint64 idleMs = qint64(m_context.options.sessionIdleSeconds) * 1000;
     for (auto session = m_sessions.begin(); session != m_sessions.end();) {
         if (session->m_lastActivity.msecsTo(now) > idleMs) {
-            Tracer().Info("Session %s of '%s' ended after %d s unused",
-                          CKTracer::Printable(ShortSessionId(session.key())).constData(),
-                          CKTracer::Printable(session->m_sAccount).constData(), m_context.options.sessionIdleSeconds);
+            KLOG_FILE_TRACER().Info("Session %s of '%s' ended after %d s unused",
+                                    CKTracer::Printable(ShortSessionId(session.key())).constData(),
+                                    CKTracer::Printable(session->m_sAccount).constData(),
+                                    m_context.options.sessionIdleSeconds);
             session = m_sessions.erase(session);
         } else {
             ++session;
@@ -78,7 +76,7 @@ bool CStandinSessionManager::CheckRight(const QString& sessionId, const QString&
 bool CStandinSessionManager::Login(const QString& user, const QString& password, QString& sessionId, IProcEvent& event)
 {
     if (!m_context.config.CheckPassword(user, password)) {
-        Tracer().Info("Login refused for '%s'", CKTracer::Printable(user).constData());
+        KLOG_FILE_TRACER().Info("Login refused for '%s'", CKTracer::Printable(user).constData());
         event.Set(LoginRefused, ERROR, user);
         return false;
     }
@@ -87,8 +85,8 @@ bool CStandinSessionManager::Login(const QString& user, const QString& password,
         const QDateTime now = m_clock();
         DropIdleSessions(now);
         if (m_sessions.size() >= m_context.options.maxSessions) {
-            Tracer().Warn("Login of '%s' refused: %d sessions are open", CKTracer::Printable(user).constData(),
-                          int(m_sessions.size()));
+            KLOG_FILE_TRACER().Warn("Login of '%s' refused: %d sessions are open",
+                                    CKTracer::Printable(user).constData(), int(m_sessions.size()));
             event.Set(TooManySessions, ERROR, m_context.options.maxSessions);
             return false;
         }
@@ -99,8 +97,8 @@ bool CStandinSessionManager::Login(const QString& user, const QString& password,
         sessionId = NewSessionId();
         m_sessions.insert(sessionId, info);
     }
-    Tracer().Info("Session %s opened for '%s'", CKTracer::Printable(ShortSessionId(sessionId)).constData(),
-                  CKTracer::Printable(user).constData());
+    KLOG_FILE_TRACER().Info("Session %s opened for '%s'", CKTracer::Printable(ShortSessionId(sessionId)).constData(),
+                            CKTracer::Printable(user).constData());
     event.Reset();
     return true;
 }
@@ -113,7 +111,7 @@ bool CStandinSessionManager::Logout(const QString& sessionId, IProcEvent& event)
         event.Set(UnknownSession, ERROR, ShortSessionId(sessionId));
         return false;
     }
-    Tracer().Info("Session %s closed", CKTracer::Printable(ShortSessionId(sessionId)).constData());
+    KLOG_FILE_TRACER().Info("Session %s closed", CKTracer::Printable(ShortSessionId(sessionId)).constData());
     event.Reset();
     return true;
 }
@@ -169,8 +167,9 @@ bool CStandinSessionManager::IsAllowed(const QString& sessionId, const QString& 
 bool CStandinSessionManager::RemoteLogin(const SessionInfo& record, IProcEvent& event)
 {
     // A remote login names a user but carries no password: it opens no session.
-    Tracer().Info("Refused a remote login of '%s' from '%s'", CKTracer::Printable(record.m_sAccount).constData(),
-                  CKTracer::Printable(record.m_sClient).constData());
+    KLOG_FILE_TRACER().Info("Refused a remote login of '%s' from '%s'",
+                            CKTracer::Printable(record.m_sAccount).constData(),
+                            CKTracer::Printable(record.m_sClient).constData());
     event.Set(NotAccepted, ERROR, QStringLiteral("RemoteLogin"));
     return false;
 }

@@ -2,22 +2,18 @@
 
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ISerializedClass.h"
-#include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 #include "xml/common/XmlNamespaces.h"
 
 #include <QDateTime>
 #include <QTextStream>
 
+KLOG_FILE_CATEGORY("CXMLStorage")
+
 namespace
 {
 const QLatin1StringView CDATA_START("<![CDATA[");
 const QLatin1StringView CDATA_END("]]>");
-
-const CKTracer& WriterTracer()
-{
-    static const CKTracer tracer("CXMLStorage");
-    return tracer;
-}
 
 bool NeedsEscaping(const QString& text)
 {
@@ -182,9 +178,10 @@ bool CXMLStorage::WriteString(const char* name, const QString& value)
     // caller keeps the file it had.
     const qsizetype bad = FirstCharacterNotAllowed(value);
     if (bad >= 0) {
-        WriterTracer().Error("Cannot write element %s: its text holds the character U+%04X at position %lld, which XML "
-                             "cannot carry",
-                             name ? name : "", unsigned(value.at(bad).unicode()), static_cast<long long>(bad));
+        KLOG_FILE_TRACER().Error(
+            "Cannot write element %s: its text holds the character U+%04X at position %lld, which XML "
+            "cannot carry",
+            name ? name : "", unsigned(value.at(bad).unicode()), static_cast<long long>(bad));
         return false;
     }
     return WriteValueElement(name, "String", Escape(value));

@@ -1,6 +1,6 @@
 #include "CXSLTStorage.h"
 
-#include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 #include "xml/common/CCriticalSectionLocker.h"
 #include "xml/common/CXMLWrapper.h"
 
@@ -8,15 +8,11 @@
 #include <QIODevice>
 #include <QTextStream>
 
+KLOG_FILE_CATEGORY("CXSLTStorage")
+
 namespace
 {
 const char* const DO_STORE = "CXSLTStorage::DoStore";
-
-const CKTracer& Tracer()
-{
-    static const CKTracer tracer("CXSLTStorage");
-    return tracer;
-}
 }
 
 CXSLTStorage::CXSLTStorage(const char* stylesheetPath)
@@ -30,7 +26,7 @@ bool CXSLTStorage::WriteDocument(const char* name, ISerializedClass* object, con
 
 bool CXSLTStorage::DoStore(const char* name, ISerializedClass* object, const char* prefix)
 {
-    Tracer().Debug("%s started", DO_STORE);
+    KLOG_FILE_TRACER().Debug("%s started", DO_STORE);
     if (m_strStylesheetPath.isEmpty() || !QFileInfo(m_strStylesheetPath).isFile())
         return false;
 
@@ -43,7 +39,7 @@ bool CXSLTStorage::DoStore(const char* name, ISerializedClass* object, const cha
         buffer.flush();
         SwitchStream(caller);
     }
-    Tracer().Debug("%s: Object is serialized", DO_STORE);
+    KLOG_FILE_TRACER().Debug("%s: Object is serialized", DO_STORE);
 
     bool transformed = false;
     {
@@ -52,10 +48,10 @@ bool CXSLTStorage::DoStore(const char* name, ISerializedClass* object, const cha
         if (wrapper.Bind()) {
             const QByteArray text = document.toUtf8();
             HKXMLNODE root = wrapper.ReadMemory(text.constData(), static_cast<int>(text.size()), nullptr, false);
-            Tracer().Debug("%s: Parse object in memory done -> Start XSLT Transformation", DO_STORE);
+            KLOG_FILE_TRACER().Debug("%s: Parse object in memory done -> Start XSLT Transformation", DO_STORE);
             if (root) {
                 HKXMLBUFFER result = wrapper.ApplyStylesheet(m_strStylesheetPath.toUtf8().constData());
-                Tracer().Debug("%s: XSLT Transformation done", DO_STORE);
+                KLOG_FILE_TRACER().Debug("%s: XSLT Transformation done", DO_STORE);
                 if (result) {
                     transformed = true;
                     const int size = wrapper.GetBufferUse(result);
@@ -67,6 +63,6 @@ bool CXSLTStorage::DoStore(const char* name, ISerializedClass* object, const cha
             wrapper.FreeDocument();
         }
     }
-    Tracer().Debug("%s stopped", DO_STORE);
+    KLOG_FILE_TRACER().Debug("%s stopped", DO_STORE);
     return serialized && transformed;
 }

@@ -1,6 +1,7 @@
 #include "CSingleInstance.h"
 
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 #include "platform/sys/CLocalConnection.h"
 #include "platform/sys/CLocalServer.h"
 
@@ -16,17 +17,13 @@
 
 #include <unistd.h>
 
+KLOG_FILE_CATEGORY("kClient")
+
 namespace
 {
 // The running instance's answer once it has taken a message.
 constexpr char kAcknowledge = 'A';
 constexpr int kLengthBytes = 4;
-
-const CKTracer& Tracer()
-{
-    static const CKTracer tracer("kClient");
-    return tracer;
-}
 
 QString RuntimeDirectory()
 {
@@ -112,8 +109,9 @@ bool CSingleInstance::Listen()
         connect(m_pServer, &platform::CLocalServer::NewConnection, this, &CSingleInstance::OnNewConnection);
     }
     if (!m_pServer->Listen(m_socketPath, !m_privateDirectory)) {
-        Tracer().Warn("Cannot listen for later starts on %s: %s", CKTracer::Printable(m_socketPath).constData(),
-                      CKTracer::Printable(m_pServer->ErrorString()).constData());
+        KLOG_FILE_TRACER().Warn("Cannot listen for later starts on %s: %s",
+                                CKTracer::Printable(m_socketPath).constData(),
+                                CKTracer::Printable(m_pServer->ErrorString()).constData());
         return false;
     }
     return true;
@@ -144,7 +142,7 @@ void CSingleInstance::ReadMessage(platform::CLocalConnection* connection)
     const QString message = QString::fromUtf8(connection->Take(length));
     connection->setProperty("done", true);
 
-    Tracer().Info("Message from a later start: %s", CKTracer::Printable(message).constData());
+    KLOG_FILE_TRACER().Info("Message from a later start: %s", CKTracer::Printable(message).constData());
     emit MessageReceived(message);
     if (m_activateOnMessage)
         ActivateWindow();

@@ -53,9 +53,10 @@ inline constexpr char kApsReportFolderName[] = "AssayParameterSetReports";
 // One per process (Instance), ended explicitly by Shutdown before the program ends. GUI thread
 // only; the editing operations take no lock.
 //
-// Its state is kept in parts of their own: the edited set with its snapshot and change tracking
-// (CApsEditedSet) and the defaults and formats behind it (CApsEditFormats); the operations
-// below forward to them.
+// Its state is kept in three parts of their own: the edited set with its snapshot and change
+// tracking (CApsEditedSet), the defaults and formats behind it (CApsEditFormats), and the file
+// side (CApsEditFiles: the set directory and its entries, the backup and report folders, the
+// reader, writer and signature tool); the operations below forward to them.
 class CAssayParameterSetManagerEDT : public CProcessManager, public CAssayParameterSetManager
 {
 public:

@@ -5,22 +5,16 @@
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/shared/filemanager/FileInfo.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 #include "platform/sys/CSafeSaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
-using platform::CSafeSaveFile;
+KLOG_FILE_CATEGORY("PluginFileTransfer")
 
-namespace
-{
-const CKTracer& FileCopyTracer()
-{
-    static const CKTracer tracer("PluginFileTransfer");
-    return tracer;
-}
-}
+using platform::CSafeSaveFile;
 
 namespace FileTransfer::FileCopy
 {
@@ -61,14 +55,14 @@ bool CopyToPlace(const QString& source, const QString& destination, const FileIn
 
 bool CopyFileAndTimestamps(const QString& source, const QString& destination, QString& error)
 {
-    FileCopyTracer().Debug("Source is %s,  Destination is %s", CKTracer::Printable(source).constData(),
-                           CKTracer::Printable(destination).constData());
+    KLOG_FILE_TRACER().Debug("Source is %s,  Destination is %s", CKTracer::Printable(source).constData(),
+                             CKTracer::Printable(destination).constData());
     return CopyToPlace(source, destination, FileInfo(QFileInfo(source), false), error);
 }
 
 void SetFileTime(const QString& path, const FileInfo& info)
 {
-    FileCopyTracer().Debug("File path is %s", CKTracer::Printable(path).constData());
+    KLOG_FILE_TRACER().Debug("File path is %s", CKTracer::Printable(path).constData());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;

@@ -8,17 +8,14 @@
 #include "core/procevent/CProcEventListMarshaller.h"
 #include "filetransfer/shared/FileTransferCodes.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 
 #include <cstring>
 
+KLOG_FILE_CATEGORY("FileManager")
+
 namespace
 {
-const CKTracer& Tracer()
-{
-    static const CKTracer tracer("FileManager");
-    return tracer;
-}
-
 // False with FileManagerCode::FileInvalid when the name is not a bare file name.
 bool CheckFileName(const QString& name, IProcEvent& event)
 {
@@ -197,8 +194,8 @@ bool CRemoteFileManagerStub::GetFileInfos(EFileType type, std::vector<FileInfo>&
         if (IsBareFileName(info.m_sName))
             infos.push_back(info);
         else
-            Tracer().Warn("Left out the listed file '%s' of type %u: it is no bare file name",
-                          CKTracer::Printable(info.m_sName).constData(), unsigned(type));
+            KLOG_FILE_TRACER().Warn("Left out the listed file '%s' of type %u: it is no bare file name",
+                                    CKTracer::Printable(info.m_sName).constData(), unsigned(type));
     }
     return result;
 }

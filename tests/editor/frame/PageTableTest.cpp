@@ -1,18 +1,25 @@
 // The editor's page table: it covers every step of both work flows, the frame makes, stacks and
 // registers its pages by it, and the README's page table names the same pages, each of which
-// exists where the README says.
+// exists where the README says. The README's layout map as well: each folder it names exists, and
+// every folder of the tree whose CMakeLists.txt defines a target has its row.
 #include "MainWidgetRig.h"
+
+#include "editor/frame/FramePageTable.h"
 
 #include "tests/support/TestPaths.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace
@@ -95,9 +102,78 @@ std::vector<SReadmeRow> ReadmePageTable()
     return rows;
 }
 
+// One row of the README's layout map: the folders of its first column and the whole line.
+struct SLayoutRow
+{
+    QStringList folders;
+    QString line;
+};
+
+// The rows of the table under the README's heading "Layout".
+std::vector<SLayoutRow> ReadmeLayoutMap()
+{
+    QFile readme(TestPaths::SourceDir() + QStringLiteral("/README.md"));
+    EXPECT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
+    const qsizetype heading = lines.indexOf(QStringLiteral("## Layout"));
+    EXPECT_GE(heading, 0);
+    static const QRegularExpression folder(QStringLiteral("`([^`]+/)`"));
+    std::vector<SLayoutRow> rows;
+    bool inTable = false;
+    for (qsizetype i = heading + 1; heading >= 0 && i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (!line.startsWith(QLatin1Char('|'))) {
+            if (inTable)
+                break;
+            continue;
+        }
+        inTable = true;
+        if (!line.startsWith(QStringLiteral("| `")))
+            continue; // the head and its rule
+        SLayoutRow row{{}, line};
+        for (const QRegularExpressionMatch& match : folder.globalMatch(line.section(QStringLiteral(" | "), 0, 0)))
+            row.folders << match.captured(1);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The folders of the tree (outside tests/, bench/, fuzz/ and the build folders) whose
+// CMakeLists.txt defines a target, with the targets it defines.
+std::map<QString, QStringList> TargetFolders()
+{
+    static const QRegularExpression definition(
+        QStringLiteral(
+            "^\\s*(?:ds_add_static_library|ds_add_plugin|ds_add_console_plugin|ds_add_composite_library|"
+            "add_library|add_executable|qt_add_executable|qt_add_library|qt_add_plugin)\\(\\s*([A-Za-z0-9_${}]+)"),
+        QRegularExpression::MultilineOption);
+    const QDir source(TestPaths::SourceDir());
+    std::map<QString, QStringList> folders;
+    QDirIterator it(source.path(), {QStringLiteral("CMakeLists.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString folder = source.relativeFilePath(QFileInfo(path).path()) + QLatin1Char('/');
+        const QString top = folder.section(QLatin1Char('/'), 0, 0);
+        if (folder == QStringLiteral("./") || top.startsWith(QLatin1Char('.'))
+            || top.startsWith(QStringLiteral("build")) || top == QStringLiteral("tests")
+            || top == QStringLiteral("bench") || top == QStringLiteral("fuzz"))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        QStringList targets;
+        for (const QRegularExpressionMatch& match : definition.globalMatch(text))
+            targets << match.captured(1);
+        if (!targets.isEmpty())
+            folders[folder] = targets;
+    }
+    return folders;
+}
+
 const SPageRow* TableRow(int step)
 {
-    for (const SPageRow& row : kPageTable)
+    for (const SPageRow& row : PageTable())
         if (row.step == step)
             return &row;
     return nullptr;
@@ -106,17 +182,17 @@ const SPageRow* TableRow(int step)
 TEST(PageTable, CoversEveryStepOfBothWorkFlowsOnce)
 {
     std::map<int, int> seen;
-    for (const SPageRow& row : kPageTable)
+    for (const SPageRow& row : PageTable())
         ++seen[row.step];
     EXPECT_EQ(seen[kPatternEditorStep], 1);
     for (int step = DialogApplicationPackage; step <= DialogAPSNormalization; ++step)
         EXPECT_EQ(seen[step], 1) << step;
-    EXPECT_EQ(seen.size(), std::size(kPageTable));
+    EXPECT_EQ(seen.size(), PageTable().size());
 
     for (const SFlowSteps& flow : kFlows) {
         SCOPED_TRACE(int(flow.pageSet));
         std::set<int> steps;
-        for (const SPageRow& row : kPageTable)
+        for (const SPageRow& row : PageTable())
             if (row.pageSets & PageSetBit(flow.pageSet))
                 steps.insert(row.step);
         EXPECT_EQ(steps, flow.steps);
@@ -127,9 +203,10 @@ TEST(PageTable, TheFrameStacksAndRegistersEveryRowsPage)
 {
     SFrameRig rig(false);
     QStackedWidget* pStack = rig.Form().stackedWidgetProcessWizard;
-    ASSERT_EQ(pStack->count(), int(std::size(kPageTable)) + 1);
-    for (int i = 0; i < int(std::size(kPageTable)); ++i) {
-        const SPageRow& row = kPageTable[i];
+    const std::span<const SPageRow> table = PageTable();
+    ASSERT_EQ(pStack->count(), int(table.size()) + 1);
+    for (int i = 0; i < int(table.size()); ++i) {
+        const SPageRow& row = table[i];
         SCOPED_TRACE(row.title);
         QWidget* pPage = row.step == kPatternEditorStep ? rig.widget->GetPatternEditorPage()
                                                         : rig.widget->GetStepPage(EDialogId(row.step));
@@ -146,7 +223,7 @@ TEST(PageTable, TheFrameStacksAndRegistersEveryRowsPage)
 TEST(PageTable, TheReadmeNamesEveryPageAndEachExists)
 {
     const std::vector<SReadmeRow> readme = ReadmePageTable();
-    ASSERT_EQ(readme.size(), std::size(kPageTable));
+    ASSERT_EQ(readme.size(), PageTable().size());
     const QString source = TestPaths::SourceDir() + QLatin1Char('/');
     for (const SReadmeRow& row : readme) {
         SCOPED_TRACE(row.pageClass.toStdString());
@@ -163,7 +240,7 @@ TEST(PageTable, TheReadmeNamesEveryPageAndEachExists)
 
     // Every page the frame registers, under its own class, is the README's page of its step.
     SFrameRig rig(false);
-    for (const SPageRow& tableRow : kPageTable) {
+    for (const SPageRow& tableRow : PageTable()) {
         SCOPED_TRACE(tableRow.title);
         const QWidget* pPage = tableRow.step == kPatternEditorStep ? rig.widget->GetPatternEditorPage()
                                                                    : rig.widget->GetStepPage(EDialogId(tableRow.step));
@@ -175,6 +252,39 @@ TEST(PageTable, TheReadmeNamesEveryPageAndEachExists)
         });
         ASSERT_NE(inReadme, readme.end());
         EXPECT_EQ(inReadme->pageClass, pageClass);
+    }
+}
+
+TEST(ReadmeLayout, NamesExistingFoldersAndCoversEveryFolderOfATarget)
+{
+    const std::vector<SLayoutRow> rows = ReadmeLayoutMap();
+    ASSERT_FALSE(rows.empty());
+    const QString source = TestPaths::SourceDir() + QLatin1Char('/');
+    for (const SLayoutRow& row : rows) {
+        EXPECT_FALSE(row.folders.isEmpty()) << row.line.toStdString();
+        for (const QString& folder : row.folders)
+            EXPECT_TRUE(QFileInfo(source + folder).isDir()) << folder.toStdString();
+    }
+
+    // A folder is covered by its own row, or by the row of a folder above it that names it (by its
+    // path below that folder) or one of its targets.
+    const std::map<QString, QStringList> folders = TargetFolders();
+    ASSERT_FALSE(folders.empty());
+    for (const auto& [folder, targets] : folders) {
+        const bool covered = std::any_of(rows.begin(), rows.end(), [&](const SLayoutRow& row) {
+            return std::any_of(row.folders.begin(), row.folders.end(), [&](const QString& rowFolder) {
+                if (folder == rowFolder)
+                    return true;
+                if (!folder.startsWith(rowFolder))
+                    return false;
+                const auto named = [&](const QString& name) {
+                    return row.line.contains(QLatin1Char('`') + name + QLatin1Char('`'));
+                };
+                return named(folder.mid(rowFolder.size())) || std::any_of(targets.begin(), targets.end(), named);
+            });
+        });
+        EXPECT_TRUE(covered) << folder.toStdString() << " (" << targets.join(QStringLiteral(", ")).toStdString()
+                             << ") has no row in the README's layout map";
     }
 }
 } // namespace

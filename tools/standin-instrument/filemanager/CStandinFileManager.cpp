@@ -11,6 +11,7 @@
 #include "filetransfer/shared/FileTransferCodes.h"
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/klog/KFileTrace.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,14 +21,10 @@
 #include <algorithm>
 #include <cstdio>
 
+KLOG_FILE_CATEGORY("Standin.FileManager")
+
 namespace
 {
-const CKTracer& Tracer()
-{
-    static const CKTracer tracer("Standin.FileManager");
-    return tracer;
-}
-
 const QString kPartialFolder = QStringLiteral(".partial");
 
 FileInfo InfoOf(const QFileInfo& file)
@@ -75,11 +72,11 @@ bool CStandinFileManager::Admit(const QString& sessionId, EFileType type, EActio
 {
     if (!m_sessions.CheckRight(sessionId, QLatin1String(FileTransferRight), event)) {
         if (event.GetCode() == CStandinSessionManager::RightMissing)
-            Tracer().Info("Refused a request of the session %s: its user lacks the file transfer right",
-                          CKTracer::Printable(ShortSessionId(sessionId)).constData());
+            KLOG_FILE_TRACER().Info("Refused a request of the session %s: its user lacks the file transfer right",
+                                    CKTracer::Printable(ShortSessionId(sessionId)).constData());
         else
-            Tracer().Info("Refused a request of the unknown session %s",
-                          CKTracer::Printable(ShortSessionId(sessionId)).constData());
+            KLOG_FILE_TRACER().Info("Refused a request of the unknown session %s",
+                                    CKTracer::Printable(ShortSessionId(sessionId)).constData());
         return false;
     }
     const auto offered = m_config.GetTypes().find(type);
@@ -176,8 +173,9 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
         if (ofSession >= limits.partFilesPerSession || qint64(m_uploads.size()) >= limits.partFiles) {
             event.Set(FileManagerCode::TransferFailed, ERROR, info.m_sName,
                       QStringLiteral("too many unfinished transfers"));
-            Tracer().Warn("Refused the transfer of '%s': %d unfinished transfers of the session, %d in all",
-                          CKTracer::Printable(info.m_sName).constData(), int(ofSession), int(m_uploads.size()));
+            KLOG_FILE_TRACER().Warn("Refused the transfer of '%s': %d unfinished transfers of the session, %d in all",
+                                    CKTracer::Printable(info.m_sName).constData(), int(ofSession),
+                                    int(m_uploads.size()));
             return false;
         }
         const QString part = QDir(QDir(m_config.GetRoot()).filePath(kPartialFolder))
@@ -191,8 +189,8 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
         QFile::remove(partPath);
         m_uploads.erase(key);
         event.Set(FileManagerCode::TransferFailed, ERROR, info.m_sName, reason);
-        Tracer().Error("Transfer of '%s' failed: %s", CKTracer::Printable(info.m_sName).constData(),
-                       CKTracer::Printable(reason).constData());
+        KLOG_FILE_TRACER().Error("Transfer of '%s' failed: %s", CKTracer::Printable(info.m_sName).constData(),
+                                 CKTracer::Printable(reason).constData());
         return false;
     };
 
@@ -201,9 +199,10 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
     const qint64 sessionBytes = PartBytes(&sessionId) + chunk.size();
     const qint64 allBytes = PartBytes(nullptr) + chunk.size();
     if (sessionBytes > limits.partBytesPerSession || allBytes > limits.partBytes) {
-        Tracer().Warn("Dropped the transfer of '%s': the unfinished transfers would hold %lld bytes of the session, "
-                      "%lld in all",
-                      CKTracer::Printable(info.m_sName).constData(), sessionBytes, allBytes);
+        KLOG_FILE_TRACER().Warn(
+            "Dropped the transfer of '%s': the unfinished transfers would hold %lld bytes of the session, "
+            "%lld in all",
+            CKTracer::Printable(info.m_sName).constData(), sessionBytes, allBytes);
         return fail(QStringLiteral("the unfinished transfers hold too much data"));
     }
     QFile part(partPath);
@@ -228,8 +227,8 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
     if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(target).constData()) != 0)
         return fail(QStringLiteral("the file cannot be put in place"));
     m_uploads.erase(key);
-    Tracer().Info("Received '%s' of type %s", CKTracer::Printable(info.m_sName).constData(),
-                  CKTracer::Printable(FileTypeToText(type)).constData());
+    KLOG_FILE_TRACER().Info("Received '%s' of type %s", CKTracer::Printable(info.m_sName).constData(),
+                            CKTracer::Printable(FileTypeToText(type)).constData());
     return true;
 }
 
@@ -248,8 +247,9 @@ bool CStandinFileManager::DownloadFile(EFileType type, FileInfo& info, const QSt
         const qint64 ofSession = CountOfSession(m_downloads, sessionId);
         if (ofSession >= limits.downloadsPerSession || qint64(m_downloads.size()) >= limits.downloads) {
             event.Set(FileManagerCode::TransferFailed, ERROR, info.m_sName, QStringLiteral("too many open downloads"));
-            Tracer().Warn("Refused the download of '%s': %lld open downloads of the session, %lld in all",
-                          CKTracer::Printable(info.m_sName).constData(), ofSession, qint64(m_downloads.size()));
+            KLOG_FILE_TRACER().Warn("Refused the download of '%s': %lld open downloads of the session, %lld in all",
+                                    CKTracer::Printable(info.m_sName).constData(), ofSession,
+                                    qint64(m_downloads.size()));
             return false;
         }
         found = m_downloads.emplace(key, SDownload()).first;
@@ -318,8 +318,8 @@ bool CStandinFileManager::RemoveFile(EFileType type, const QString& fileName, co
         event.Set(FileManagerCode::TransferFailed, ERROR, fileName, QStringLiteral("the file cannot be removed"));
         return false;
     }
-    Tracer().Info("Removed '%s' of type %s", CKTracer::Printable(fileName).constData(),
-                  CKTracer::Printable(FileTypeToText(type)).constData());
+    KLOG_FILE_TRACER().Info("Removed '%s' of type %s", CKTracer::Printable(fileName).constData(),
+                            CKTracer::Printable(FileTypeToText(type)).constData());
     return true;
 }
 

@@ -37,7 +37,7 @@ public slots:
     void OnAPSProcessSelected();
 
 private:
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     CAdjustButton* m_pBtnACSProcess;
     CAdjustButton* m_pBtnAPSProcess;
 };

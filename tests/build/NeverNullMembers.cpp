@@ -35,7 +35,7 @@ namespace
 {
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kRoots{"editor/acs/pages",   "editor/aps-guided/pages", "editor/aps-quick/pages",
+const std::vector<std::string> kRoots{"editor/acs/pages",  "editor/aps-guided/pages", "editor/aps-quick/pages",
                                       "editor/pageshared", "editor/contract",         "editor/frame"};
 
 // The text without comments and string and character literals, each character replaced by a
@@ -99,8 +99,10 @@ void ReadFile(const fs::path& root, const fs::path& path, std::vector<SLine>& li
     const std::vector<std::string> raw = Lines(text);
     const std::vector<std::string> code = Lines(Stripped(text));
 
-    static const std::regex classHead(R"((?:^|[^\w])(?:class|struct)\s+(?:\w+\s+)*?([A-Za-z_]\w*)\s*(?:final\s*)?(?::[^;{]*)?$)");
-    static const std::regex classOpen(R"((?:^|[^\w])(?:class|struct)\s+(?:\w+\s+)*?([A-Za-z_]\w*)\s*(?:final\s*)?(?::[^;{]*)?\{)");
+    static const std::regex classHead(
+        R"((?:^|[^\w])(?:class|struct)\s+(?:\w+\s+)*?([A-Za-z_]\w*)\s*(?:final\s*)?(?::[^;{]*)?$)");
+    static const std::regex classOpen(
+        R"((?:^|[^\w])(?:class|struct)\s+(?:\w+\s+)*?([A-Za-z_]\w*)\s*(?:final\s*)?(?::[^;{]*)?\{)");
     static const std::regex definition(R"(^(?=[A-Za-z_])(?:[^;(=]*?[\s*&])?((?:\w+::)*\w+)::~?\w+\s*\()");
 
     struct SOpen
@@ -210,9 +212,13 @@ int main(int argc, char** argv)
                 members.insert(name);
         for (const std::string& name : members) {
             const std::string m = "(?:^|[^\\w>.])" + name + "\\b";
-            const std::regex test("if\\s*\\(\\s*!?\\s*" + name + "\\s*\\)|" + m + "\\s*(?:==|!=)\\s*(?:nullptr|NULL)\\b|"
-                                  "\\b(?:nullptr|NULL)\\s*(?:==|!=)\\s*" + name + "\\b|" + m + "\\s*(?:&&|\\|\\||\\?)|"
-                                  "(?:&&|\\|\\||!)\\s*" + name + "\\s*(?:[)&|?;]|$)");
+            const std::regex test("if\\s*\\(\\s*!?\\s*" + name + "\\s*\\)|" + m
+                                  + "\\s*(?:==|!=)\\s*(?:nullptr|NULL)\\b|"
+                                    "\\b(?:nullptr|NULL)\\s*(?:==|!=)\\s*"
+                                  + name + "\\b|" + m
+                                  + "\\s*(?:&&|\\|\\||\\?)|"
+                                    "(?:&&|\\|\\||!)\\s*"
+                                  + name + "\\s*(?:[)&|?;]|$)");
             if (std::regex_search(line.code, test)) {
                 std::string shown = line.code;
                 shown.erase(0, shown.find_first_not_of(" \t"));
@@ -223,9 +229,11 @@ int main(int argc, char** argv)
         }
     }
     if (findings) {
-        std::cout << findings << " tests for null of members that cannot be null (keep a reference, or drop the test)\n";
+        std::cout << findings
+                  << " tests for null of members that cannot be null (keep a reference, or drop the test)\n";
         return 1;
     }
-    std::cout << files.size() << " editor page, contract and frame sources, no member that cannot be null tested for null\n";
+    std::cout << files.size()
+              << " editor page, contract and frame sources, no member that cannot be null tested for null\n";
     return 0;
 }

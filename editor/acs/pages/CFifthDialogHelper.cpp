@@ -242,7 +242,7 @@ bool CFifthDialogHelper::SaveDataToModel()
     edited->GetAssayControlSet().SetIndependentRunAllowed(m_cbIsAllowedInIndependentRun->isChecked());
     m_manager.SetProtocol(m_cmProtocol->currentText());
     edited->GetAssayControlSet().SetInternalControl(m_manager.ProtocolHasInternalControl() ? GetInternalControl()
-                                                                                             : CBioInternalControl());
+                                                                                           : CBioInternalControl());
     return true;
 }
 

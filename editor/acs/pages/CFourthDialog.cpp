@@ -258,9 +258,8 @@ void CFourthDialog::on_m_warnBtnICID_clicked()
 
 void CFourthDialog::on_m_warnBtnIC_clicked()
 {
-    const QString text = m_manager.GetAssayControlSetEDT()->IsICIDValid()
-                             ? tr("Invalid Internal Control Name in Table")
-                             : tr("Invalid Internal Control ID in Table");
+    const QString text = m_manager.GetAssayControlSetEDT()->IsICIDValid() ? tr("Invalid Internal Control Name in Table")
+                                                                          : tr("Invalid Internal Control ID in Table");
     ShowWarning(text, text);
 }
 

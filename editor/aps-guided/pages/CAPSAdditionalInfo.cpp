@@ -8,11 +8,11 @@
 #include "ui_CAPSAdditionalInfo.h"
 
 #include "editor/acs/core/IAssayControlSetManager.h"
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/contract/TableColumns.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 

@@ -7,10 +7,10 @@
 #include "ui_CAPSAdditionalInfo.h"
 
 #include "editor/acs/core/IAssayControlSetManager.h"
-#include "editor/pageshared/CAPSHistoryDialog.h"
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/pageshared/CAPSHistoryDialog.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 

@@ -2,10 +2,10 @@
 #include "ui_CAPSIntegratedRun.h"
 
 #include "editor/acs/core/IAssayControlSetManager.h"
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CErrorButton.h"

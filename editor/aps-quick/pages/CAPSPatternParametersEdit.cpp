@@ -1,16 +1,16 @@
 #include "CAPSPatternParametersEdit.h"
 #include "ui_CAPSPatternParametersEdit.h"
 
-#include "editor/pageshared/CColorPickerByLiquidType.h"
-#include "editor/pageshared/CRackGraphicsScene.h"
-#include "editor/pageshared/CRackPositionCalculator.h"
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/labware/catalog/ILabwareCatalog.h"
 #include "editor/labware/types/CRackType.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"
+#include "editor/pageshared/CColorPickerByLiquidType.h"
+#include "editor/pageshared/CRackGraphicsScene.h"
+#include "editor/pageshared/CRackPositionCalculator.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "core/procevent/CProcEvent.h"
@@ -20,7 +20,10 @@
 namespace AcsEditor
 {
 CAPSPatternParametersEdit::CAPSPatternParametersEdit(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_host(context.host), m_labware(context.labware), m_strEluateRangeText(QStringLiteral("Enter value between (%1, %2)."))
+    : QWidget(parent)
+    , m_host(context.host)
+    , m_labware(context.labware)
+    , m_strEluateRangeText(QStringLiteral("Enter value between (%1, %2)."))
 {
     m_pManager = &context.apsManager;
     Initialize();

@@ -1,15 +1,15 @@
 #include "CDlgApsNormalization.h"
 #include "ui_CDlgApsNormalization.h"
 
-#include "editor/pageshared/CNormalizationDefinitionModel.h"
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/labware/catalog/ILabwareCatalog.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"
-#include "editor/sampleinfo/NumericHelpers.h"
 #include "editor/model/normalization/CNormalizationDefinition.h"
+#include "editor/pageshared/CNormalizationDefinitionModel.h"
+#include "editor/pageshared/validators/CZELValidator.h"
+#include "editor/sampleinfo/NumericHelpers.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CErrorButton.h"

@@ -30,7 +30,10 @@ class CTubeInsertType;
 // table and the reagent and dilution labware lists. One per process, made on
 // first use and registered as the component "CatalogManager". Used on one
 // thread; nothing is locked.
-class CLabwareManager : public CKTracerSupport, public ILoaderErrorHandler, public ICatalogManager, public ILabwareCatalog
+class CLabwareManager : public CKTracerSupport,
+                        public ILoaderErrorHandler,
+                        public ICatalogManager,
+                        public ILabwareCatalog
 {
 public:
     static CLabwareManager& GetInstance();

@@ -7,8 +7,6 @@
 #include "tests/support/TraceCapture.h"
 
 #include "core/procevent/CProcEvent.h"
-#include "editor/pageshared/CRackPositionCalculator.h"
-#include "editor/pageshared/GuidedPagesCodes.h"
 #include "editor/labware/types/CRackType.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/apsedit/IAssayDefinitionModel.h"
@@ -16,6 +14,8 @@
 #include "editor/managers/batch/CNormalizationRackDescriptionList.h"
 #include "editor/managers/batch/COutputPlateCalculator.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"
+#include "editor/pageshared/CRackPositionCalculator.h"
+#include "editor/pageshared/GuidedPagesCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "EditorTableLook.h"
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
+#include "editor/acs/core/CBioInternalControlObjectList.h"
 #include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"

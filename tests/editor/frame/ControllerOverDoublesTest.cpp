@@ -56,7 +56,7 @@ TEST_P(ControllerOverDoubles, GoesWhereTheManagersAnswersLead)
     SControllerOverDoubles rig;
     ON_CALL(rig.doubles.acs, ProtocolHasInternalControl()).WillByDefault(Return(c.internalControl));
     rig.doubles.acs.m_elutionVolumes = c.elutionVolumes;
-    rig.frame.option = ProcessWizardACS;
+    rig.frame.option = IControllerFrame::ProcessWizardACS;
     rig.plugin.SetOption(QStringLiteral("GuidedTour"), true);
     rig.controller->SetCurrentStep(static_cast<EDialogId>(c.from));
     rig.controller->CalculateDialogsStatus(PageSetACSGuidedTour);

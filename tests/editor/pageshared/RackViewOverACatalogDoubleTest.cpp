@@ -14,7 +14,7 @@
 
 #include <QGraphicsTextItem>
 
-namespace
+namespace RackViewOverACatalogDoubleTests
 {
 using AcsEditor::CContainerPositionGraphicsItem;
 using AcsEditor::CRackGraphicsScene;
@@ -99,4 +99,4 @@ TEST(RackViewOverACatalogDouble, AScenesCatalogIsTheOneItWasLastGiven)
     EXPECT_TRUE(small.m_rackTypesAskedFor.contains(QStringLiteral("Grid")));
     EXPECT_TRUE(large.m_rackTypesAskedFor.contains(QStringLiteral("Grid")));
 }
-} // namespace
+} // namespace RackViewOverACatalogDoubleTests

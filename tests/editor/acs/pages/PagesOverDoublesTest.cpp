@@ -14,7 +14,7 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
-namespace
+namespace AcsPagesOverDoublesTests
 {
 using AcsEditor::CFirstDialog;
 using AcsEditor::CSecondDialog;
@@ -83,4 +83,4 @@ TEST(AcsPagesOverDoubles, TheProtocolPageListsTheManagersProtocolsAndHandsItTheC
     emit table->clicked(model->index(0, 0));
     EXPECT_TRUE(doubles.host.m_calls.contains(QStringLiteral("Populate 1")));
 }
-} // namespace
+} // namespace AcsPagesOverDoublesTests

@@ -1,11 +1,11 @@
 #pragma once
 
-class CLabwareManager;
+class ILabwareCatalog;
 
 namespace AcsEditor
 {
-class CAssayControlSetManager;
 class CAssayParameterSetManagerEDT;
+class IAssayControlSetManager;
 class INormalizationDefinitionManager;
 class IPageHost;
 
@@ -15,9 +15,9 @@ class IPageHost;
 struct CPageContext
 {
     IPageHost& host;
-    CAssayControlSetManager& acsManager;
+    IAssayControlSetManager& acsManager;
     CAssayParameterSetManagerEDT& apsManager;
     INormalizationDefinitionManager& normalizations;
-    CLabwareManager& labware;
+    ILabwareCatalog& labware;
 };
 } // namespace AcsEditor

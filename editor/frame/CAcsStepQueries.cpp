@@ -1,10 +1,10 @@
 #include "CAcsStepQueries.h"
 
-#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/acs/core/IAssayControlSetManager.h"
 
 namespace AcsEditor
 {
-CAcsStepQueries::CAcsStepQueries(CAssayControlSetManager* pManager) : m_pManager(pManager) {}
+CAcsStepQueries::CAcsStepQueries(IAssayControlSetManager* pManager) : m_pManager(pManager) {}
 
 bool CAcsStepQueries::ProtocolHasInternalControl() const
 {

@@ -4,20 +4,19 @@
 
 namespace AcsEditor
 {
-class CAssayControlSetManager;
+class IAssayControlSetManager;
 
-// The step queries over the assay control set manager (the process's one, as
-// CAssayControlSetManager::GetInstance gives it). A null manager answers no internal-control step
-// and no elution volume. The manager is not owned.
+// The step queries over the assay control set manager (the process's one, or a test's double).
+// A null manager answers no internal-control step and no elution volume. The manager is not owned.
 class CAcsStepQueries : public IAcsStepQueries
 {
 public:
-    explicit CAcsStepQueries(CAssayControlSetManager* pManager);
+    explicit CAcsStepQueries(IAssayControlSetManager* pManager);
 
     bool ProtocolHasInternalControl() const override;
     int GetElutionVolumeCount() const override;
 
 private:
-    CAssayControlSetManager* m_pManager;
+    IAssayControlSetManager* m_pManager;
 };
 } // namespace AcsEditor

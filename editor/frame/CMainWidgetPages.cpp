@@ -74,9 +74,9 @@ void CMainWidget::SetProcessWizardOption(const int& option)
     // The package page lists the packages of the running work flow's manager.
     if (auto* pPage = Page<CFirstDialog>(DialogApplicationPackage)) {
         if (option == ProcessWizardACS)
-            pPage->SetProcessManager(&m_context.acsManager);
+            pPage->SetProcessManager(m_context.acsManager.GetProcessManager());
         else
-            pPage->SetProcessManager(&m_context.apsManager);
+            pPage->SetProcessManager(m_context.apsManager);
     }
     SetMode(ModeNormal);
 }

@@ -4,12 +4,11 @@
 #include "CContainerPositionGraphicsItem.h"
 #include "CRectRackGraphicsItem.h"
 
-#include "editor/labware/catalog/ICatalogManager.h"
+#include "editor/labware/catalog/ILabwareCatalog.h"
 #include "editor/labware/types/CContainerPosOnRackType.h"
 #include "editor/labware/types/CContainerType.h"
 #include "editor/labware/types/CRackType.h"
 #include "platform/klog/KFileTrace.h"
-#include "services/registry/CComponentService.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSimpleTextItem>
@@ -89,8 +88,7 @@ bool CRackGraphicsScene::IsDrawnRackCurrent() const
 {
     if (!m_pDrawnRackType || m_positionItems.empty())
         return false;
-    const ICatalogManager* catalog = CComponentService::Instance().FindCatalogManager();
-    const CRackType* rackType = catalog ? catalog->FindRackType(m_strRackTypeName) : nullptr;
+    const CRackType* rackType = m_pCatalog ? m_pCatalog->FindRackType(m_strRackTypeName) : nullptr;
     return rackType == m_pDrawnRackType && rackType->GetPositionCount() == m_nDrawnPositionCount;
 }
 
@@ -126,10 +124,9 @@ void CRackGraphicsScene::UpdateScene()
         return;
     }
     // Without a catalog the rack is as unknown as one the catalog does not list.
-    const ICatalogManager* catalog = CComponentService::Instance().FindCatalogManager();
-    const CRackType* rackType = catalog ? catalog->FindRackType(m_strRackTypeName) : nullptr;
+    const CRackType* rackType = m_pCatalog ? m_pCatalog->FindRackType(m_strRackTypeName) : nullptr;
     if (!rackType) {
-        if (!catalog)
+        if (!m_pCatalog)
             KLOG_FILE_TRACER().Warn("No labware catalog to draw the rack type '%s'",
                                     CKTracer::Printable(m_strRackTypeName).constData());
         ShowMessage(tr("<p align=\"center\">unknown Rack Type: '%1'</p>").arg(m_strRackTypeName.toHtmlEscaped()));
@@ -257,17 +254,16 @@ const CContainerType* CRackGraphicsScene::GetContainerType(const CContainerPosOn
 {
     if (const CContainerType* attached = position.GetContainerType())
         return attached;
-    const ICatalogManager* catalog = CComponentService::Instance().FindCatalogManager();
-    if (!catalog)
+    if (!m_pCatalog)
         return nullptr;
     if (!position.GetContainerTypeId().isEmpty()) {
-        if (const CContainerType* type = catalog->FindContainerType(position.GetContainerTypeId()))
+        if (const CContainerType* type = m_pCatalog->FindContainerType(position.GetContainerTypeId()))
             return type;
     }
     for (const QString& id : position.GetCompatibleContainerTypeIds()) {
         if (id.isEmpty())
             continue;
-        if (const CContainerType* type = catalog->FindContainerType(id))
+        if (const CContainerType* type = m_pCatalog->FindContainerType(id))
             return type;
     }
     return nullptr;

@@ -10,6 +10,7 @@
 class CContainerPosOnRackType;
 class CContainerType;
 class CRackType;
+class ILabwareCatalog;
 
 namespace AcsEditor
 {
@@ -19,7 +20,8 @@ class CContainerPositionGraphicsItem;
 // The picture of one rack type of the labware catalog: a circle per container position at its
 // place on the rack (catalog units divided by 3), the rack's outline behind them and, around
 // racks with a row and column grid, row letters and column numbers. Positions listed in the
-// position map are coloured by the picker and selectable; the others are grey.
+// position map are coloured by the picker and selectable; the others are grey. The rack types
+// come from the catalog its view is given; without one every rack type is unknown.
 class CRackGraphicsScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -38,6 +40,9 @@ public:
     void UpdateScene();
 
     void SetColorPicker(const CColorPicker* picker) { m_pPicker = picker; }
+    // The catalog the rack types are looked up in (null: none); borrowed, it outlives the scene.
+    // Takes effect with the next drawing.
+    void SetCatalog(const ILabwareCatalog* catalog) { m_pCatalog = catalog; }
     void SetShowPositionNames(bool show) { m_bShowPositionNames = show; }
     bool IsShowPositionNames() const { return m_bShowPositionNames; }
     void SetShowContentNames(bool show) { m_bShowContentNames = show; }
@@ -83,6 +88,7 @@ private:
     void AddLabel(const QString& text, const QPointF& centre);
 
     const CColorPicker* m_pPicker;
+    const ILabwareCatalog* m_pCatalog = nullptr;
     QString m_strRackTypeName;
     CRackPositionMap m_positions;
     bool m_bShowPositionNames = false;

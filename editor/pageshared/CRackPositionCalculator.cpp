@@ -3,7 +3,7 @@
 #include "GuidedPagesCodes.h"
 
 #include "core/procevent/CProcEvent.h"
-#include "editor/labware/catalog/ICatalogManager.h"
+#include "editor/labware/catalog/ILabwareCatalog.h"
 #include "editor/labware/types/CContainerPosOnRackType.h"
 #include "editor/labware/types/CRackType.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
@@ -16,7 +16,6 @@
 #include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "platform/klog/KFileTrace.h"
-#include "services/registry/CComponentService.h"
 
 #include <QMap>
 
@@ -40,7 +39,9 @@ constexpr int kReservedState = 15;
 constexpr int kEventType = 0;
 } // namespace
 
-CRackPositionCalculator::CRackPositionCalculator(QObject* parent) : QObject(parent) {}
+CRackPositionCalculator::CRackPositionCalculator(const ILabwareCatalog& catalog, QObject* parent)
+    : QObject(parent), m_catalog(catalog)
+{}
 
 QString CRackPositionCalculator::AssayInfoName()
 {
@@ -132,14 +133,12 @@ bool CRackPositionCalculator::PlanFirstRack(int eluateCount, const QString& rack
     CAssayInfoList assayInfos;
     assayInfos.SetAssayInfo(assayInfo);
 
-    // Without a catalog no output rack format is offered and the planner says what it misses.
-    const ICatalogManager* catalog = CComponentService::Instance().FindCatalogManager();
+    // A catalog without an adapter of the category offers no output rack format, and the planner
+    // says what it misses.
     std::map<QString, unsigned int> outputRackFormats;
-    if (catalog) {
-        const QStringList formats = catalog->GetAdapterNamesByOutputCategory(definition->GetLabwareCategoryOutput());
-        for (const QString& format : formats)
-            outputRackFormats[format] = kAdapterStock;
-    }
+    const QStringList formats = m_catalog.GetAdapterNamesByOutputCategory(definition->GetLabwareCategoryOutput());
+    for (const QString& format : formats)
+        outputRackFormats[format] = kAdapterStock;
 
     CNormalizationRackDescriptionList normalizationRacks;
     CAssayDefinitionOutputPlateAssignmentList assignments;
@@ -156,7 +155,7 @@ bool CRackPositionCalculator::PlanFirstRack(int eluateCount, const QString& rack
     if (assignments.empty())
         return false;
 
-    const CRackType* rackType = catalog ? catalog->FindRackType(rackTypeName) : nullptr;
+    const CRackType* rackType = m_catalog.FindRackType(rackTypeName);
     if (!rackType) {
         event.Set(GuidedPagesCodes::OUTPUT_RACK_TYPE_UNKNOWN, kEventType, rackTypeName, QString(), QString(), QString(),
                   QStringList());

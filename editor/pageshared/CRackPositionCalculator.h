@@ -8,6 +8,7 @@
 #include <functional>
 
 class CProcEvent;
+class ILabwareCatalog;
 
 namespace AcsEditor
 {
@@ -22,7 +23,9 @@ class CRackPositionCalculator : public QObject
     Q_OBJECT
 
 public:
-    explicit CRackPositionCalculator(QObject* parent = nullptr);
+    // catalog: the labware catalog the rack types and output adapters come from (borrowed; it
+    // outlives the calculator).
+    explicit CRackPositionCalculator(const ILabwareCatalog& catalog, QObject* parent = nullptr);
 
     // Plans eluateCount eluates ("Eluate_0", "Eluate_1", ...) and enters every assay point of the
     // first output rack under its position name of the rack type into the map (other entries
@@ -47,5 +50,7 @@ private:
     // rack type, to the visitor. The failures of CalculateRackPositions, before any visit.
     using PointVisitor = std::function<void(const QString& positionName, const CAssayPointDescriptor& point)>;
     bool PlanFirstRack(int eluateCount, const QString& rackTypeName, CProcEvent& event, const PointVisitor& visit);
+
+    const ILabwareCatalog& m_catalog;
 };
 } // namespace AcsEditor

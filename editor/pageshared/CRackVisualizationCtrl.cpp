@@ -46,6 +46,11 @@ QGraphicsView* CRackVisualizationCtrl::GetGraphicsView() const
     return m_pUi->m_pGraphicsView;
 }
 
+void CRackVisualizationCtrl::SetCatalog(const ILabwareCatalog& catalog)
+{
+    m_pScene->SetCatalog(&catalog);
+}
+
 void CRackVisualizationCtrl::SetRack(const QString& rackTypeName, const CRackPositionMap& positions)
 {
     const CMethodTrace trace(*this, "CRackVisualizationCtrl::SetRack");

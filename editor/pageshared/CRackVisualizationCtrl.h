@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class ILabwareCatalog;
 class QGraphicsView;
 
 namespace Ui
@@ -37,6 +38,9 @@ public:
 
     const char* GetTracerCategory() const override { return "GUI.Rack"; }
 
+    // The catalog the rack types are drawn from (borrowed; it outlives the view). A view that
+    // has none shows every rack type as unknown. Takes effect with the next drawing.
+    void SetCatalog(const ILabwareCatalog& catalog);
     // Draws the rack type with the positions of the map and fits it into the view.
     void SetRack(const QString& rackTypeName, const CRackPositionMap& positions);
     // Show the position names, or the contents, inside the circles; both redraw.

@@ -2,6 +2,7 @@
 
 #include "CBioInternalControlObjectList.h"
 #include "CBioScriptManager.h"
+#include "IAssayControlSetManager.h"
 
 #include "core/xmlbinding/CUnreadableFiles.h"
 #include "editor/managers/session/CSessionRights.h"
@@ -24,17 +25,6 @@ namespace AcsEditor
 {
 class CAssayControlSetEDT;
 
-// One readable assay control set file of the set directory, as the last scan read it.
-struct ExistingACSInfo
-{
-    QString filePath; // absolute
-    QString acsName;  // AssayControlSetName
-    int version = 0;  // Version of the last history entry
-    bool authentic = false;
-    QString date;     // "dd.MM.yyyy" of the last history entry; empty when it reads as no date
-    QString category; // the application package
-};
-
 // The owner of the assay control set files: the set directory and its "_backup" sibling, a
 // summary of every readable set of the directory (names, versions, packages, internal controls),
 // the set being edited with its loading and its versioned, signed saving, the protocol catalogue,
@@ -46,7 +36,10 @@ struct ExistingACSInfo
 // new file into place; when any step fails every file and the edited set stay as they were.
 //
 // One per process (GetInstance), never destroyed. GUI thread only.
-class CAssayControlSetManager : public CProcessManager, public QObject, public CKTracerSupport
+class CAssayControlSetManager : public CProcessManager,
+                                public IAssayControlSetManager,
+                                public QObject,
+                                public CKTracerSupport
 {
 public:
     // The process kind of assay control sets.
@@ -58,28 +51,30 @@ public:
 
     // CProcessManager: the edited set.
     CProcess* GetProcess() override;
+    // IAssayControlSetManager: the manager itself.
+    CProcessManager& GetProcessManager() override { return *this; }
 
     // ---- The edited set, directories, session ----
     // Never null: a default set is made when there is none.
-    CAssayControlSetEDT* GetAssayControlSetEDT();
+    CAssayControlSetEDT* GetAssayControlSetEDT() override;
     // Reads the set folder's summary again (a set that arrived meanwhile counts for names,
     // packages and versions), then replaces the edited set by a new one: the session's user as
     // author, the right as Authentic.
-    CAssayControlSetEDT* NewAssayControlSet();
+    CAssayControlSetEDT* NewAssayControlSet() override;
     // Asks the console session (null: none) for the user and the right; the edited set takes
     // both. The options are kept: the right is asked again before a set is written authentic.
-    void UpdateSessionInfo(const IOption* consoleOptions);
+    void UpdateSessionInfo(const IOption* consoleOptions) override;
     const CSessionRights& GetSessionRights() const { return m_sessionRights; }
     // False, with nothing changed, for an empty path or the path already set (compared letter
     // for letter). The set directory is read at once.
-    bool SetAssayControlSetDirectory(const QString& dir);
-    bool SetScriptDirectory(const QString& dir);
-    QString GetAssayControlSetDirectory() const { return m_strAssayControlSetDir; }
+    bool SetAssayControlSetDirectory(const QString& dir) override;
+    bool SetScriptDirectory(const QString& dir) override;
+    QString GetAssayControlSetDirectory() const override { return m_strAssayControlSetDir; }
     QString GetBackupDirectory() const { return m_backupDir.path(); }
-    CBioScriptManager& GetBioScriptManager() { return m_bioScriptManager; }
+    CBioScriptManager& GetBioScriptManager() override { return m_bioScriptManager; }
     // The file name part of the path (an empty path gives an empty name).
-    void SetLoadedFileName(const QString& path);
-    QString GetLoadedFileName() const { return m_strLoadedFileName; }
+    void SetLoadedFileName(const QString& path) override;
+    QString GetLoadedFileName() const override { return m_strLoadedFileName; }
 
     // ---- Files ----
     // Loads a signed set file into a new edited set; false (logged) when the file cannot be read,
@@ -87,7 +82,7 @@ public:
     bool LoadAssayControlSet(const QString& path);
     // The same; a refusal says why in the event (the reader's or the signature's code, or 200300
     // without a reader).
-    bool LoadAssayControlSet(const QString& path, IProcEvent& event);
+    bool LoadAssayControlSet(const QString& path, IProcEvent& event) override;
     // Reads the folder's summary again, then saves the edited set with a new version (see the
     // class comment). A file at the name is replaced only when it can be kept in the backup
     // directory: an older version of the same set, or, when forced, another set (moved to the
@@ -98,58 +93,58 @@ public:
     // absolute one, a name the set's own name check refuses, a version beyond
     // CHistoryItem::MAX_VERSION, and an older version that cannot be moved to the backup
     // directory. Every file then stays as it was, and every refusal gives its reason.
-    bool SaveAssayControlSet(bool force);
+    bool SaveAssayControlSet(bool force) override;
     // Why the last save was refused, for the user.
-    QString GetSaveFailureText() const { return m_strSaveFailureText; }
+    QString GetSaveFailureText() const override { return m_strSaveFailureText; }
     // Signs the file in place; false when it cannot be read, signed or written (it is then as it
     // was).
     bool signFile(const QString& path);
     // Reads the summary of every file of the set directory.
     void LoadExistingACSInfo();
     // Reads it anew and answers a copy.
-    QList<ExistingACSInfo> GetExistingACSInfo();
+    QList<ExistingACSInfo> GetExistingACSInfo() override;
     // Appends the records of the edited set's name.
-    void GetExistingACSInfoForName(QList<ExistingACSInfo>& list) const;
+    void GetExistingACSInfoForName(QList<ExistingACSInfo>& list) const override;
     // The edited set's file name in the set directory (an absolute name as it is).
-    QString GetFilePath();
+    QString GetFilePath() override;
 
     // ---- Versions ----
     int GetHighestACSVersionNumber();
-    bool IsHigherVersionAvailable();
-    void SetHighestACSVersionNumber();
+    bool IsHigherVersionAvailable() override;
+    void SetHighestACSVersionNumber() override;
 
     // ---- Name, file name and rights ----
     // False only for a loaded maker-standard set under its name when the user lacks the right.
-    bool HasSavePermission();
-    bool IsNameInUse();
+    bool HasSavePermission() override;
+    bool IsNameInUse() override;
     // The set's name code, else 7 (in use), else 6 (no permission), else 0.
-    int CheckName();
+    int CheckName() override;
     // The trimmed name is not empty and CheckName gives 0.
-    bool IsNameValid();
-    bool IsAuthorValid();
+    bool IsNameValid() override;
+    bool IsAuthorValid() override;
     // The record of exactly that path holds the edited name with a version below the new one.
     bool IsOlderVersionOfSameACS(const QString& path);
     // The file name's pattern holds, and nothing has its name in the set directory or it is an
     // older version of the same set.
-    bool IsFileNameUsable();
-    int HasUsableFileName();
+    bool IsFileNameUsable() override;
+    int HasUsableFileName() override;
 
     // ---- Protocol, elution volume and internal control ----
-    void SetProtocol(const QString& script);
-    bool ProtocolHasInternalControl();
-    QStringList& GetScriptNames();
-    QList<bool>& GetScriptICFlags();
-    int IndexOfScriptName();
-    bool IsScriptNameUnknown();
-    QStringList& GetElutionVolumes();
-    int IndexOfElutionVolume();
-    bool IsInternalControlCombinationValid(const CBioInternalControl& ic) const;
-    bool IsICIDInUse(const QString& id) const;
-    bool IsICNameInUse(const QString& name) const;
-    int IndexOfInternalControl();
-    QString GetKnownICIDAt(int n) const;
-    QStringList GetKnownICNames() const;
-    const CBioInternalControlObjectList& GetKnownInternalControls() const { return m_knownInternalControls; }
+    void SetProtocol(const QString& script) override;
+    bool ProtocolHasInternalControl() override;
+    QStringList& GetScriptNames() override;
+    QList<bool>& GetScriptICFlags() override;
+    int IndexOfScriptName() override;
+    bool IsScriptNameUnknown() override;
+    QStringList& GetElutionVolumes() override;
+    int IndexOfElutionVolume() override;
+    bool IsInternalControlCombinationValid(const CBioInternalControl& ic) const override;
+    bool IsICIDInUse(const QString& id) const override;
+    bool IsICNameInUse(const QString& name) const override;
+    int IndexOfInternalControl() override;
+    QString GetKnownICIDAt(int n) const override;
+    QStringList GetKnownICNames() const override;
+    const CBioInternalControlObjectList& GetKnownInternalControls() const override { return m_knownInternalControls; }
 
 private:
     CAssayControlSetManager();

@@ -4,7 +4,7 @@
 #include "OverviewForm.h"
 #include "ui_CFifthDialog.h"
 
-#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "platform/klog/CMethodTrace.h"
@@ -13,7 +13,7 @@
 namespace AcsEditor
 {
 CFifthDialog::CFifthDialog(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_pMainWidget(parent), m_pManager(&context.acsManager)
+    : QWidget(parent), m_host(context.host), m_pMainWidget(parent), m_manager(context.acsManager)
 {}
 
 CFifthDialog::~CFifthDialog() = default;
@@ -27,7 +27,7 @@ void CFifthDialog::Initialize()
     // the checks below ask which fields are on show, so it shows now.
     m_pUi->LeftGroupBox->show();
     Ui::FifthWidget& ui = *m_pUi;
-    m_pFieldChecker = MakeOverviewChecks(ui, m_pHost, m_pMainWidget, m_pManager);
+    m_pFieldChecker = MakeOverviewChecks(ui, m_host, m_pMainWidget, m_manager);
     ConnectOverviewChanges(ui, this, &CFifthDialog::on_DataChanged);
     SetInitialized(true);
     m_strPackageMessage.clear();
@@ -68,7 +68,7 @@ void CFifthDialog::on_DataChanged()
 {
     CMethodTrace trace(*this, "CFifthDialog::on_DataChanged");
     m_pFieldChecker->SaveDataToModel();
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
     m_pFieldChecker->CheckTypedPackageName(m_strPackageMessage);
 }
 

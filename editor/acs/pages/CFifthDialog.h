@@ -15,7 +15,7 @@ class FifthWidget;
 
 namespace AcsEditor
 {
-class CAssayControlSetManager;
+class IAssayControlSetManager;
 class CFifthDialogHelper;
 class IPageHost;
 struct CPageContext;
@@ -57,9 +57,9 @@ private slots:
 private:
     void Initialize();
 
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     QWidget* m_pMainWidget;
-    CAssayControlSetManager* m_pManager; // never null
+    IAssayControlSetManager& m_manager;
     std::unique_ptr<Ui::FifthWidget> m_pUi;
     std::unique_ptr<CFifthDialogHelper> m_pFieldChecker;
     QString m_strPackageMessage;

@@ -3,7 +3,7 @@
 #include "WarningButtons.h"
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
-#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/IPage.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/log/TextChecks.h"
@@ -47,7 +47,7 @@ CFifthDialogHelper::CFifthDialogHelper(
     CZELCheckBox* cbIsAllowedInIndependentRun, QStackedWidget* stackedWidgetEluateVolume,
     CErrorButton* warnBtnEluateVolume, QLabel* lblICName, QLabel* lblICID, QLabel* lblIC,
     ZELTransferButton* lblArrowICName, ZELTransferButton* lblArrowICID, ZELTransferButton* lblArrowApplication,
-    IPageHost* host, QWidget* mainWidget, CAssayControlSetManager* manager)
+    IPageHost& host, QWidget* mainWidget, IAssayControlSetManager& manager)
     : m_cmApplication(cmApplication)
     , m_dfApplicationName(dfApplicationName)
     , m_cmProtocol(cmProtocol)
@@ -69,9 +69,9 @@ CFifthDialogHelper::CFifthDialogHelper(
     , m_lblArrowICName(lblArrowICName)
     , m_lblArrowICID(lblArrowICID)
     , m_lblArrowApplication(lblArrowApplication)
-    , m_pHost(host)
+    , m_host(host)
     , m_pMainWidget(mainWidget)
-    , m_pManager(manager)
+    , m_manager(manager)
 {
     PutOnStack(stackedWidgetICName, m_warnBtnICName);
     PutOnStack(stackedWidgetICID, m_warnBtnICID);
@@ -88,7 +88,7 @@ CFifthDialogHelper::CFifthDialogHelper(
 
 CAssayControlSetEDT* CFifthDialogHelper::Edited()
 {
-    return m_pManager->GetAssayControlSetEDT();
+    return m_manager.GetAssayControlSetEDT();
 }
 
 void CFifthDialogHelper::Populate(int mode)
@@ -101,7 +101,7 @@ void CFifthDialogHelper::Populate(int mode)
     m_cbOvrEluate->setChecked(set.CanOverWriteEluateVolume());
     m_cbIsAllowedInIndependentRun->setChecked(set.IsIndependentRunAllowed());
     populateICInfo(mode);
-    if (m_pManager->ProtocolHasInternalControl())
+    if (m_manager.ProtocolHasInternalControl())
         ShowICInfo();
     else
         HideICInfo();
@@ -114,9 +114,9 @@ void CFifthDialogHelper::populateCategoryCombo(int mode)
     if (mode == IPage::PopulateShow) {
         m_cmApplication->clear();
         m_cmApplication->addItem(tr("New"));
-        m_cmApplication->addItems(m_pManager->GetCategoryList());
+        m_cmApplication->addItems(m_manager.GetProcessManager().GetCategoryList());
         m_cmApplication->addItem(tr("Other"));
-        const int index = m_pManager->GetCategoryIndex();
+        const int index = m_manager.GetProcessManager().GetCategoryIndex();
         if (index >= 0)
             m_cmApplication->setCurrentIndex(index + 1);
         else if (!category.isEmpty())
@@ -133,11 +133,11 @@ void CFifthDialogHelper::populateCategoryCombo(int mode)
 
 void CFifthDialogHelper::populateProtocolCombo()
 {
-    m_indicatorBtnICinProtocol->setVisible(m_pManager->ProtocolHasInternalControl());
+    m_indicatorBtnICinProtocol->setVisible(m_manager.ProtocolHasInternalControl());
     m_cmProtocol->clear();
     m_cmProtocol->addItem(QString());
-    m_cmProtocol->addItems(m_pManager->GetScriptNames());
-    const int index = m_pManager->IndexOfScriptName();
+    m_cmProtocol->addItems(m_manager.GetScriptNames());
+    const int index = m_manager.IndexOfScriptName();
     m_cmProtocol->setCurrentIndex(index >= 0 ? index + 1 : 0);
 }
 
@@ -145,20 +145,20 @@ void CFifthDialogHelper::populateEluateVolumeList()
 {
     m_cmEluate->clear();
     m_cmEluate->addItem(QString());
-    for (const QString& volume : m_pManager->GetElutionVolumes())
+    for (const QString& volume : m_manager.GetElutionVolumes())
         m_cmEluate->addItem(
             (volume + QLatin1Char(' ') + kMicroSign + QLatin1Char('l')).rightJustified(kVolumeTextWidth));
-    const int index = m_pManager->IndexOfElutionVolume();
+    const int index = m_manager.IndexOfElutionVolume();
     m_cmEluate->setCurrentIndex(index >= 0 ? index + 1 : 0);
 }
 
 void CFifthDialogHelper::populateICInfo(int mode)
 {
-    const int index = m_pManager->IndexOfInternalControl();
+    const int index = m_manager.IndexOfInternalControl();
     if (mode == IPage::PopulateShow) {
         m_cmInternalCtrl->clear();
         m_cmInternalCtrl->addItem(tr("New"));
-        m_cmInternalCtrl->addItems(m_pManager->GetKnownICNames());
+        m_cmInternalCtrl->addItems(m_manager.GetKnownICNames());
     }
     const bool isNew = index == -1;
     for (QWidget* widget : std::initializer_list<QWidget*>{m_dfICName, m_dfICID, m_lblArrowICName, m_lblArrowICID})
@@ -211,7 +211,7 @@ bool CFifthDialogHelper::IsOtherPackageSelected() const
 double CFifthDialogHelper::GetElutionVolume()
 {
     const int index = m_cmEluate->currentIndex();
-    const QStringList& volumes = m_pManager->GetElutionVolumes();
+    const QStringList& volumes = m_manager.GetElutionVolumes();
     if (index <= 0 || index > volumes.size())
         return 0.0;
     // The protocol's texts, written in the C locale.
@@ -224,7 +224,7 @@ CBioInternalControl CFifthDialogHelper::GetInternalControl() const
     const int index = m_cmInternalCtrl->currentIndex();
     if (index > 0) {
         ic.SetName(m_cmInternalCtrl->currentText());
-        ic.SetInternalControlID(m_pManager->GetKnownICIDAt(index));
+        ic.SetInternalControlID(m_manager.GetKnownICIDAt(index));
     } else if (index == 0 && m_dfICName->isEnabled()) {
         ic.SetName(m_dfICName->text());
         ic.SetInternalControlID(m_dfICID->text());
@@ -240,9 +240,9 @@ bool CFifthDialogHelper::SaveDataToModel()
     edited->SetElutionVolume(GetElutionVolume());
     edited->SetCanOverwriteElutionVolume(m_cbOvrEluate->isChecked());
     edited->GetAssayControlSet().SetIndependentRunAllowed(m_cbIsAllowedInIndependentRun->isChecked());
-    m_pManager->SetProtocol(m_cmProtocol->currentText());
-    edited->GetAssayControlSet().SetInternalControl(m_pManager->ProtocolHasInternalControl() ? GetInternalControl()
-                                                                                             : CBioInternalControl());
+    m_manager.SetProtocol(m_cmProtocol->currentText());
+    edited->GetAssayControlSet().SetInternalControl(m_manager.ProtocolHasInternalControl() ? GetInternalControl()
+                                                                                           : CBioInternalControl());
     return true;
 }
 
@@ -257,24 +257,24 @@ void CFifthDialogHelper::UpdateWarningLabel()
 
 void CFifthDialogHelper::UpdateWarningLabelForEluate()
 {
-    const bool invalid = (Edited()->IsProtocolSelected() && m_pManager->GetElutionVolumes().isEmpty())
+    const bool invalid = (Edited()->IsProtocolSelected() && m_manager.GetElutionVolumes().isEmpty())
                          || !Edited()->IsElutionVolumeValid();
     m_warnBtnEluateVolume->setVisible(invalid);
-    m_pHost->SetWidgetValidity(m_cmEluate, !invalid);
+    m_host.SetWidgetValidity(m_cmEluate, !invalid);
 }
 
 void CFifthDialogHelper::UpdateWarningLabelForProtocol()
 {
-    const bool invalid = !Edited()->IsProtocolSelected() || m_pManager->IsScriptNameUnknown()
-                         || m_pManager->GetScriptNames().isEmpty();
+    const bool invalid = !Edited()->IsProtocolSelected() || m_manager.IsScriptNameUnknown()
+                         || m_manager.GetScriptNames().isEmpty();
     m_warnBtnProtocol->setVisible(invalid);
-    m_pHost->SetWidgetValidity(m_cmProtocol, !invalid);
+    m_host.SetWidgetValidity(m_cmProtocol, !invalid);
 }
 
 void CFifthDialogHelper::UpdateWarningLabelForICName()
 {
     const QString name = Edited()->GetAssayControlSet().GetInternalControl().GetName();
-    if (m_pManager->ProtocolHasInternalControl()
+    if (m_manager.ProtocolHasInternalControl()
         && (name.isEmpty() || Edited()->CheckICName() != 0 || IsNewICNameInUse())) {
         m_dfICName->SetValidity(false);
         ShowWarningButton(m_warnBtnICName, true);
@@ -291,7 +291,7 @@ void CFifthDialogHelper::UpdateWarningLabelForICName()
 void CFifthDialogHelper::UpdateWarningLabelForICID()
 {
     const QString id = Edited()->GetAssayControlSet().GetInternalControl().GetInternalControlID();
-    if (m_pManager->ProtocolHasInternalControl() && (id.isEmpty() || !Edited()->IsICIDValid() || IsNewICIDInUse())) {
+    if (m_manager.ProtocolHasInternalControl() && (id.isEmpty() || !Edited()->IsICIDValid() || IsNewICIDInUse())) {
         m_dfICID->SetValidity(false);
         ShowWarningButton(m_warnBtnICID, true);
     } else if (CheckLatinTextInput(m_warnBtnICID, m_dfICID, m_strICIDMessage)) {
@@ -318,20 +318,20 @@ void CFifthDialogHelper::UpdateWarningLabelForPackage()
 
 bool CFifthDialogHelper::IsNewICNameInUse() const
 {
-    return m_cmInternalCtrl->currentIndex() == 0 && m_pManager->IsICNameInUse(m_dfICName->text());
+    return m_cmInternalCtrl->currentIndex() == 0 && m_manager.IsICNameInUse(m_dfICName->text());
 }
 
 bool CFifthDialogHelper::IsNewICIDInUse() const
 {
-    return m_cmInternalCtrl->currentIndex() == 0 && m_pManager->IsICIDInUse(m_dfICID->text());
+    return m_cmInternalCtrl->currentIndex() == 0 && m_manager.IsICIDInUse(m_dfICID->text());
 }
 
 bool CFifthDialogHelper::IsValid()
 {
     CAssayControlSetEDT* edited = Edited();
     return edited->IsCategoryValid() && edited->IsElutionVolumeValid() && edited->IsProtocolSelected()
-           && !m_pManager->IsScriptNameUnknown() && !IsNewICIDInUse() && !IsNewICNameInUse()
-           && (edited->IsInternalControlValid() || !m_pManager->ProtocolHasInternalControl())
+           && !m_manager.IsScriptNameUnknown() && !IsNewICIDInUse() && !IsNewICNameInUse()
+           && (edited->IsInternalControlValid() || !m_manager.ProtocolHasInternalControl())
            && m_warnBtnAppName->isHidden();
 }
 
@@ -370,7 +370,7 @@ void CFifthDialogHelper::ExplainPackage(QString& message)
 void CFifthDialogHelper::on_WarningButtonProtocol_clicked()
 {
     // Only a chosen protocol missing from the catalogue has a box of its own.
-    if (m_pManager->IsScriptNameUnknown())
+    if (m_manager.IsScriptNameUnknown())
         ShowWarning(QT_TR_NOOP("Protocol name does not exist"), CAssayControlSetEDT::GetUnknownProtocolMessage(), true);
     else
         ShowWarning(QT_TR_NOOP("No Protocol Scripts"), CAssayControlSetEDT::GetNoProtocolsMessage(), true);

@@ -17,7 +17,7 @@ class ZELTransferButton;
 namespace AcsEditor
 {
 class CAssayControlSetEDT;
-class CAssayControlSetManager;
+class IAssayControlSetManager;
 class IPageHost;
 
 // The overview controls of an assay control set (package, protocol, elution volume, the two flags
@@ -43,8 +43,8 @@ public:
                        CZELCheckBox* cbIsAllowedInIndependentRun, QStackedWidget* stackedWidgetEluateVolume,
                        CErrorButton* warnBtnEluateVolume, QLabel* lblICName, QLabel* lblICID, QLabel* lblIC,
                        ZELTransferButton* lblArrowICName, ZELTransferButton* lblArrowICID,
-                       ZELTransferButton* lblArrowApplication, IPageHost* host, QWidget* mainWidget,
-                       CAssayControlSetManager* manager);
+                       ZELTransferButton* lblArrowApplication, IPageHost& host, QWidget* mainWidget,
+                       IAssayControlSetManager& manager);
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
 
@@ -119,9 +119,9 @@ private:
     ZELTransferButton* m_lblArrowICName;
     ZELTransferButton* m_lblArrowICID;
     ZELTransferButton* m_lblArrowApplication;
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     QWidget* m_pMainWidget;
-    CAssayControlSetManager* m_pManager;
+    IAssayControlSetManager& m_manager;
     QString m_strICNameMessage;
     QString m_strICIDMessage;
     QString m_strPackageMessage;

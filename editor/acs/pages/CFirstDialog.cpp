@@ -1,7 +1,7 @@
 #include "CFirstDialog.h"
 #include "ui_CFirstDialog.h"
 
-#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/log/TextChecks.h"
@@ -24,7 +24,7 @@ const QLatin1String kOthersPackage("Others");
 } // namespace
 
 CFirstDialog::CFirstDialog(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_pProcessManager(&context.acsManager)
+    : QWidget(parent), m_host(context.host), m_processManager(context.acsManager.GetProcessManager())
 {}
 
 CFirstDialog::~CFirstDialog() = default;
@@ -45,7 +45,7 @@ void CFirstDialog::Initialize()
 
 bool CFirstDialog::IsApsWorkFlow() const
 {
-    return m_pProcessManager && m_pProcessManager->GetProcessKind() != CProcessManager::kDefaultProcessKind;
+    return m_processManager.get().GetProcessKind() != CProcessManager::kDefaultProcessKind;
 }
 
 void CFirstDialog::Populate(int mode)
@@ -81,11 +81,10 @@ void CFirstDialog::ConnectFillSignals(bool connected)
 void CFirstDialog::PopulateCategoryCombo(int mode)
 {
     ConnectFillSignals(false);
-    CProcessManager* manager = m_pProcessManager;
-    CProcess* process = manager ? manager->GetProcess() : nullptr;
-    const int index = manager ? manager->GetCategoryIndex() : -1;
-    QStringList empty;
-    QStringList& packages = manager ? manager->GetCategoryList() : empty;
+    CProcessManager& manager = m_processManager;
+    CProcess* process = manager.GetProcess();
+    const int index = manager.GetCategoryIndex();
+    QStringList& packages = manager.GetCategoryList();
     packages.removeIf([](const QString& package) { return IsPackageKeyword(package); });
 
     if (mode == PopulateShow) {
@@ -130,7 +129,7 @@ void CFirstDialog::UpdateEnabledStates()
 
 bool CFirstDialog::IsPackageBroken() const
 {
-    CProcess* process = m_pProcessManager ? m_pProcessManager->GetProcess() : nullptr;
+    CProcess* process = m_processManager.get().GetProcess();
     return !process || process->GetProcessCategory().isEmpty() || process->CheckProcessCategory() != 0;
 }
 
@@ -171,16 +170,15 @@ void CFirstDialog::OnRadioButtonClicked(QAbstractButton* /*button*/)
 void CFirstDialog::on_DataChanged()
 {
     SaveDataToModel();
-    if (m_pHost)
-        m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CFirstDialog::TellFrameOfRefusal()
 {
     // Nothing is stored, but the footer and the step markers judge the page again (the page's
     // own filling ends with the frame's refresh anyway).
-    if (m_pHost && !m_bFilling)
-        m_pHost->Populate(PopulateRefresh);
+    if (!m_bFilling)
+        m_host.Populate(PopulateRefresh);
 }
 
 QString CFirstDialog::GetSelectedPackage() const
@@ -197,7 +195,7 @@ QString CFirstDialog::GetSelectedPackage() const
 
 bool CFirstDialog::SaveDataToModel()
 {
-    if (CProcess* process = m_pProcessManager ? m_pProcessManager->GetProcess() : nullptr)
+    if (CProcess* process = m_processManager.get().GetProcess())
         process->SetProcessCategory(GetSelectedPackage());
     return true;
 }
@@ -253,7 +251,7 @@ void CFirstDialog::on_SelectPackageCombo_currentIndexChanged(int /*index*/)
 
 void CFirstDialog::ShowPackageWarning(QString& message, const QString& fallback, const QString& title)
 {
-    CProcess* process = m_pProcessManager ? m_pProcessManager->GetProcess() : nullptr;
+    CProcess* process = m_processManager.get().GetProcess();
     const QString package = process ? process->GetProcessCategory() : QString();
     if (!package.isEmpty() || !message.isEmpty()) {
         const int code = process ? process->CheckProcessCategory() : 0;
@@ -303,7 +301,7 @@ QString CFirstDialog::GetHelpText() const
 
 bool CFirstDialog::IsValid()
 {
-    CProcess* process = m_pProcessManager ? m_pProcessManager->GetProcess() : nullptr;
+    CProcess* process = m_processManager.get().GetProcess();
     if (!process || process->CheckProcessCategory() != 0)
         return false;
     if (!m_pUi)
@@ -318,15 +316,13 @@ bool CFirstDialog::IsButtonShown(int button) const
     return button == ButtonNext;
 }
 
-void CFirstDialog::SetProcessManager(CProcessManager* processManager)
+void CFirstDialog::SetProcessManager(CProcessManager& processManager)
 {
-    m_pProcessManager = processManager;
+    m_processManager = processManager;
 }
 
-CProcessManager* CFirstDialog::GetProcessManager() const
+CProcessManager& CFirstDialog::GetProcessManager() const
 {
-    return m_pProcessManager;
+    return m_processManager;
 }
 } // namespace AcsEditor
-
-#include "moc_CFirstDialog.cpp"

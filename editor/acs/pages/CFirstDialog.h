@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class CProcessManager;
@@ -47,9 +48,9 @@ public:
     bool IsButtonShown(int button) const override;
 
     // The manager of the running work flow: the assay control set manager or the assay parameter
-    // set editing manager (not owned).
-    void SetProcessManager(CProcessManager* processManager);
-    CProcessManager* GetProcessManager() const;
+    // set editing manager (not owned; it outlives the page).
+    void SetProcessManager(CProcessManager& processManager);
+    CProcessManager& GetProcessManager() const;
 
 signals:
     void DataChanged();
@@ -86,8 +87,8 @@ private:
     void ShowPackageWarning(QString& message, const QString& fallback, const QString& title);
 
     std::unique_ptr<Ui::FirstWidget> m_pUi;
-    IPageHost* m_pHost;
-    CProcessManager* m_pProcessManager;
+    IPageHost& m_host;
+    std::reference_wrapper<CProcessManager> m_processManager;
     QButtonGroup* m_pButtonGroup = nullptr;
     QString m_strNewPackageMessage;
     QString m_strSelectPackageMessage;

@@ -4,7 +4,8 @@
 #include "EditorTableLook.h"
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
-#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/acs/core/CBioInternalControlObjectList.h"
+#include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 
@@ -24,7 +25,7 @@ constexpr int kNameColumnWidth = 300;
 } // namespace
 
 CFourthDialog::CFourthDialog(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_pManager(&context.acsManager)
+    : QWidget(parent), m_host(context.host), m_manager(context.acsManager)
 {}
 
 CFourthDialog::~CFourthDialog()
@@ -88,7 +89,7 @@ void CFourthDialog::Populate(int mode)
 {
     if (!IsInitialized())
         Initialize();
-    const int position = m_pManager->IndexOfInternalControl();
+    const int position = m_manager.IndexOfInternalControl();
     if (mode == PopulateShow) {
         // Refilling the table drops its selection: that is no choice of the user either.
         ConnectLineEdits(false);
@@ -97,7 +98,7 @@ void CFourthDialog::Populate(int mode)
         if (position < 0) {
             m_pUi->ICtableWidget->clearSelection();
             const CBioInternalControl& ic =
-                m_pManager->GetAssayControlSetEDT()->GetAssayControlSet().GetInternalControl();
+                m_manager.GetAssayControlSetEDT()->GetAssayControlSet().GetInternalControl();
             m_pUi->m_dfICName->setText(ic.GetName());
             m_pUi->m_dfICID->setText(ic.GetInternalControlID());
         } else {
@@ -114,7 +115,7 @@ void CFourthDialog::Populate(int mode)
 void CFourthDialog::populateICtableWidget()
 {
     QTableWidget* table = m_pUi->ICtableWidget;
-    const std::list<CBioInternalControl>& known = m_pManager->GetKnownInternalControls().GetItems();
+    const std::list<CBioInternalControl>& known = m_manager.GetKnownInternalControls().GetItems();
     table->clearContents();
     table->setRowCount(int(known.size()));
     int row = 0;
@@ -146,8 +147,7 @@ void CFourthDialog::on_tabWidget_change()
     m_pUi->m_dfICID->clear();
     SaveDataToModel();
     ConnectLineEdits(true);
-    if (m_pHost)
-        m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CFourthDialog::on_DataChanged_LE(const QString& /*text*/)
@@ -155,8 +155,7 @@ void CFourthDialog::on_DataChanged_LE(const QString& /*text*/)
     ConnectTable(false);
     m_pUi->ICtableWidget->clearSelection();
     SaveDataToModel();
-    if (m_pHost)
-        m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
     ConnectTable(true);
 }
 
@@ -174,20 +173,20 @@ bool CFourthDialog::SaveDataToModel()
         ic.SetName(m_pUi->m_dfICName->text());
         ic.SetInternalControlID(m_pUi->m_dfICID->text());
     }
-    m_pManager->GetAssayControlSetEDT()->GetAssayControlSet().SetInternalControl(ic);
+    m_manager.GetAssayControlSetEDT()->GetAssayControlSet().SetInternalControl(ic);
     return true;
 }
 
 bool CFourthDialog::IsNewICNameInUse() const
 {
     const QString text = m_pUi->m_dfICName->text();
-    return !text.isEmpty() && m_pManager->IsICNameInUse(text);
+    return !text.isEmpty() && m_manager.IsICNameInUse(text);
 }
 
 bool CFourthDialog::IsNewICIDInUse() const
 {
     const QString text = m_pUi->m_dfICID->text();
-    return !text.isEmpty() && m_pManager->IsICIDInUse(text);
+    return !text.isEmpty() && m_manager.IsICIDInUse(text);
 }
 
 void CFourthDialog::UpdateWarningLabel()
@@ -199,7 +198,7 @@ void CFourthDialog::UpdateWarningLabel()
 
 void CFourthDialog::UpdateWarningLabelForICName()
 {
-    const CAssayControlSetEDT* edited = m_pManager->GetAssayControlSetEDT();
+    const CAssayControlSetEDT* edited = m_manager.GetAssayControlSetEDT();
     const bool valid = HasSelectedRow()
                        || (!edited->GetAssayControlSet().GetInternalControl().GetName().isEmpty()
                            && edited->CheckICName() == 0 && !IsNewICNameInUse());
@@ -209,19 +208,19 @@ void CFourthDialog::UpdateWarningLabelForICName()
 
 void CFourthDialog::UpdateWarningLabelForICID()
 {
-    const bool valid = HasSelectedRow() || (m_pManager->GetAssayControlSetEDT()->IsICIDValid() && !IsNewICIDInUse());
+    const bool valid = HasSelectedRow() || (m_manager.GetAssayControlSetEDT()->IsICIDValid() && !IsNewICIDInUse());
     m_pUi->m_dfICID->SetValidity(valid);
     m_pUi->m_warnBtnICID->setVisible(!valid);
 }
 
 void CFourthDialog::UpdateWarningLabelForICFromTable()
 {
-    m_pUi->m_warnBtnIC->setVisible(HasSelectedRow() && !m_pManager->GetAssayControlSetEDT()->IsInternalControlValid());
+    m_pUi->m_warnBtnIC->setVisible(HasSelectedRow() && !m_manager.GetAssayControlSetEDT()->IsInternalControlValid());
 }
 
 bool CFourthDialog::IsValid()
 {
-    if (!m_pManager->GetAssayControlSetEDT()->IsInternalControlValid())
+    if (!m_manager.GetAssayControlSetEDT()->IsInternalControlValid())
         return false;
     if (!m_pUi)
         return true;
@@ -235,7 +234,7 @@ void CFourthDialog::ShowWarning(const QString& title, const QString& text)
 
 void CFourthDialog::on_m_warnBtnICName_clicked()
 {
-    const CAssayControlSetEDT* edited = m_pManager->GetAssayControlSetEDT();
+    const CAssayControlSetEDT* edited = m_manager.GetAssayControlSetEDT();
     if (edited->GetAssayControlSet().GetInternalControl().GetName().isEmpty())
         ShowWarning(tr("Invalid Internal Control Name"),
                     tr(qUtf8Printable(CAssayControlSetEDT::GetICNameEmptyMessage())));
@@ -250,7 +249,7 @@ void CFourthDialog::on_m_warnBtnICID_clicked()
 {
     if (IsNewICIDInUse())
         ShowWarning(tr("Duplicate Control ID"), tr(qUtf8Printable(CAssayControlSetEDT::GetICIDInUseMessage())));
-    else if (m_pManager->GetAssayControlSetEDT()->IsICIDCarrierBarcode())
+    else if (m_manager.GetAssayControlSetEDT()->IsICIDCarrierBarcode())
         ShowWarning(tr("ID match Carrier Barcode"),
                     tr(qUtf8Printable(CAssayControlSetEDT::GetICIDCarrierBarcodeMessage())));
     else
@@ -260,9 +259,8 @@ void CFourthDialog::on_m_warnBtnICID_clicked()
 
 void CFourthDialog::on_m_warnBtnIC_clicked()
 {
-    const QString text = m_pManager->GetAssayControlSetEDT()->IsICIDValid()
-                             ? tr("Invalid Internal Control Name in Table")
-                             : tr("Invalid Internal Control ID in Table");
+    const QString text = m_manager.GetAssayControlSetEDT()->IsICIDValid() ? tr("Invalid Internal Control Name in Table")
+                                                                          : tr("Invalid Internal Control ID in Table");
     ShowWarning(text, text);
 }
 

@@ -18,7 +18,7 @@ class FourthWidget;
 
 namespace AcsEditor
 {
-class CAssayControlSetManager;
+class IAssayControlSetManager;
 class IPageHost;
 struct CPageContext;
 
@@ -77,7 +77,7 @@ private:
     std::unique_ptr<Ui::FourthWidget> m_pUi;
     std::unique_ptr<CZELGDPllusTableViewStyle> m_pTableStyle;
     std::unique_ptr<CZELGDPllusTableViewQItemDelegate> m_pTableDelegate;
-    IPageHost* m_pHost;
-    CAssayControlSetManager* m_pManager; // never null
+    IPageHost& m_host;
+    IAssayControlSetManager& m_manager;
 };
 } // namespace AcsEditor

@@ -7,7 +7,7 @@
 #include "ui_CQuickDialog.h"
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
-#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "platform/klog/CMethodTrace.h"
@@ -17,18 +17,18 @@ namespace AcsEditor
 {
 CQuickDialog::CQuickDialog(const CPageContext& context, QWidget* parent)
     : QWidget(parent)
-    , m_pHost(&context.host)
+    , m_host(context.host)
     , m_pMainWidget(parent)
     , m_pUi(std::make_unique<Ui::QuickWidget>())
-    , m_pManager(&context.acsManager)
+    , m_manager(context.acsManager)
 {
     m_pUi->setupUi(this);
     Ui::QuickWidget& ui = *m_pUi;
-    m_pFifthHelper = MakeOverviewChecks(ui, m_pHost, m_pMainWidget, m_pManager);
+    m_pFifthHelper = MakeOverviewChecks(ui, m_host, m_pMainWidget, m_manager);
     m_pSixthHelper = std::make_unique<CSixthDialogHelper>(ui.DateEdit, ui.VersionEdit, ui.CommentEdit, ui.ACSNameEdit,
                                                           ui.FileNameEdit, ui.AuthorEdit, ui.WarningButtonComment,
                                                           ui.WarningButtonFileName, ui.WarningButtonACSName,
-                                                          ui.WarningButtonAuthor, m_pMainWidget, m_pManager);
+                                                          ui.WarningButtonAuthor, m_pMainWidget, m_manager);
 
     ConnectOverviewChanges(ui, this, &CQuickDialog::on_FifthDataChanged);
     connect(ui.CommentEdit, &QTextEdit::textChanged, this, &CQuickDialog::on_SixthDataChanged);
@@ -41,7 +41,7 @@ CQuickDialog::~CQuickDialog() = default;
 
 bool CQuickDialog::IsEditedSetLoaded() const
 {
-    return m_pManager->GetAssayControlSetEDT()->IsLoaded();
+    return m_manager.GetAssayControlSetEDT()->IsLoaded();
 }
 
 void CQuickDialog::Populate(int mode)
@@ -55,7 +55,7 @@ void CQuickDialog::Populate(int mode)
 
 QString CQuickDialog::GetTitle() const
 {
-    const QString name = m_pManager->GetAssayControlSetEDT()->GetAssayControlSet().GetAssayControlSetName();
+    const QString name = m_manager.GetAssayControlSetEDT()->GetAssayControlSet().GetAssayControlSetName();
     return name.isEmpty() ? QString() : tr(name.toUtf8().constData());
 }
 
@@ -70,8 +70,8 @@ bool CQuickDialog::IsValid()
     if (!m_pFifthHelper->IsValid() || !m_pSixthHelper->IsValid())
         return false;
     // An unchanged set saved again under its own file name needs a comment.
-    const bool sameFile = m_pManager->GetAssayControlSetEDT()->IsUnchangedBySameAuthor()
-                          && m_pUi->FileNameEdit->text() == m_pManager->GetLoadedFileName();
+    const bool sameFile = m_manager.GetAssayControlSetEDT()->IsUnchangedBySameAuthor()
+                          && m_pUi->FileNameEdit->text() == m_manager.GetLoadedFileName();
     return !sameFile || !m_pUi->CommentEdit->toPlainText().isEmpty();
 }
 
@@ -79,7 +79,7 @@ bool CQuickDialog::IsButtonShown(int button) const
 {
     // A set loaded from a file; the frame's editing of an opened file always has one loaded.
     if (button == ButtonSave)
-        return IsEditedSetLoaded() || m_pHost->IsEditingExisting();
+        return IsEditedSetLoaded() || m_host.IsEditingExisting();
     return button == ButtonFinish;
 }
 
@@ -87,7 +87,7 @@ void CQuickDialog::on_FifthDataChanged()
 {
     CMethodTrace trace(*this, "CQuickDialog::on_FifthDataChanged");
     m_pFifthHelper->SaveDataToModel();
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
     m_pFifthHelper->CheckTypedPackageName(m_strPackageMessage);
 }
 
@@ -98,7 +98,7 @@ void CQuickDialog::OnBasicInfoChanged(QWidget* field, QWidget* button, QString& 
                                            m_strAuthorMessage);
         m_pSixthHelper->SaveDataToModel();
     }
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CQuickDialog::on_SixthDataChanged()
@@ -124,7 +124,7 @@ void CQuickDialog::on_AuthorDataChanged()
 
 void CQuickDialog::on_m_btnHistory_clicked()
 {
-    CHistoryDialog dialog(m_pManager->GetAssayControlSetEDT(), this);
+    CHistoryDialog dialog(m_manager.GetAssayControlSetEDT(), this);
     dialog.exec();
 }
 

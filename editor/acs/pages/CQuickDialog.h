@@ -15,7 +15,7 @@ class QuickWidget;
 
 namespace AcsEditor
 {
-class CAssayControlSetManager;
+class IAssayControlSetManager;
 class CFifthDialogHelper;
 class CSixthDialogHelper;
 class IPageHost;
@@ -67,12 +67,12 @@ private:
     void OnBasicInfoChanged(QWidget* field, QWidget* button, QString& message);
     bool IsEditedSetLoaded() const;
 
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     QWidget* m_pMainWidget;
     std::unique_ptr<Ui::QuickWidget> m_pUi;
     std::unique_ptr<CFifthDialogHelper> m_pFifthHelper;
     std::unique_ptr<CSixthDialogHelper> m_pSixthHelper;
-    CAssayControlSetManager* m_pManager; // never null
+    IAssayControlSetManager& m_manager;
     QString m_strCommentMessage;
     QString m_strACSNameMessage;
     QString m_strFileNameMessage;

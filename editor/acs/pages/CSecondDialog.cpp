@@ -5,7 +5,7 @@
 #include "ProtocolTableModel.h"
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
-#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 
@@ -17,7 +17,7 @@
 namespace AcsEditor
 {
 CSecondDialog::CSecondDialog(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_pManager(&context.acsManager)
+    : QWidget(parent), m_host(context.host), m_manager(context.acsManager)
 {}
 
 CSecondDialog::~CSecondDialog()
@@ -46,13 +46,13 @@ void CSecondDialog::Populate(int mode)
         Initialize();
     if (mode == PopulateShow) {
         QTableView* table = m_pUi->ProtocolTableView;
-        auto model = std::make_unique<ProtocolTableModel>(m_pManager->GetScriptNames(), m_pManager->GetScriptICFlags());
+        auto model = std::make_unique<ProtocolTableModel>(m_manager.GetScriptNames(), m_manager.GetScriptICFlags());
         QAbstractItemDelegate* oldDelegate = table->itemDelegateForColumn(1);
         table->setModel(model.get());
         m_pTableModel = std::move(model);
         table->setItemDelegateForColumn(1, new ProtocolTableModel::CCenteredIconDelegate(m_pTableModel.get(), this));
         delete oldDelegate;
-        const int row = m_pManager->IndexOfScriptName();
+        const int row = m_manager.IndexOfScriptName();
         if (row >= 0 && row < m_pTableModel->rowCount())
             table->selectRow(row);
         table->resizeRowsToContents();
@@ -71,20 +71,19 @@ bool CSecondDialog::SaveDataToModel()
                                          : QModelIndexList();
     if (!selected.isEmpty() && m_pTableModel)
         protocol = m_pTableModel->index(selected.first().row(), 0).data(Qt::DisplayRole).toString();
-    m_pManager->SetProtocol(protocol);
+    m_manager.SetProtocol(protocol);
     return true;
 }
 
 void CSecondDialog::on_DataChanged()
 {
     SaveDataToModel();
-    if (m_pHost)
-        m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CSecondDialog::UpdateWarningLabel()
 {
-    const bool none = m_pManager->GetScriptNames().isEmpty();
+    const bool none = m_manager.GetScriptNames().isEmpty();
     m_pUi->WarningButton->setEnabled(none);
     m_pUi->WarningButton->setVisible(none);
 }
@@ -109,7 +108,7 @@ QString CSecondDialog::GetHelpText() const
 
 bool CSecondDialog::IsValid()
 {
-    return m_pManager->GetAssayControlSetEDT()->IsProtocolSelected();
+    return m_manager.GetAssayControlSetEDT()->IsProtocolSelected();
 }
 
 bool CSecondDialog::IsButtonShown(int button) const

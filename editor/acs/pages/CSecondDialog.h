@@ -15,7 +15,7 @@ class SecondWidget;
 
 namespace AcsEditor
 {
-class CAssayControlSetManager;
+class IAssayControlSetManager;
 class IPageHost;
 struct CPageContext;
 
@@ -55,8 +55,8 @@ private:
     void on_DataChanged();
 
     std::unique_ptr<Ui::SecondWidget> m_pUi;
-    IPageHost* m_pHost;
-    CAssayControlSetManager* m_pManager; // never null
+    IPageHost& m_host;
+    IAssayControlSetManager& m_manager;
     std::unique_ptr<ProtocolTableModel> m_pTableModel;
 };
 } // namespace AcsEditor

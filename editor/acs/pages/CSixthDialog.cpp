@@ -4,7 +4,7 @@
 #include "WarningButtons.h"
 #include "ui_CSixthDialog.h"
 
-#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "platform/klog/CKTracer.h"
@@ -14,7 +14,7 @@
 namespace AcsEditor
 {
 CSixthDialog::CSixthDialog(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_pMainWidget(parent), m_pManager(&context.acsManager)
+    : QWidget(parent), m_host(context.host), m_pMainWidget(parent), m_manager(context.acsManager)
 {}
 
 CSixthDialog::~CSixthDialog() = default;
@@ -31,7 +31,7 @@ void CSixthDialog::Initialize()
     m_pHelper = std::make_unique<CSixthDialogHelper>(ui.DateEdit, ui.VersionEdit, ui.CommentEdit, ui.ACSNameEdit,
                                                      ui.FileNameEdit, ui.AuthorEdit, ui.WarningButtonComment,
                                                      ui.WarningButtonFileName, ui.WarningButtonACSName,
-                                                     ui.WarningButtonAuthor, m_pMainWidget, m_pManager);
+                                                     ui.WarningButtonAuthor, m_pMainWidget, m_manager);
     connect(ui.CommentEdit, &QTextEdit::textChanged, this, &CSixthDialog::on_CommentDataChanged);
     connect(ui.ACSNameEdit, &QLineEdit::textChanged, this, &CSixthDialog::on_ACSNameDataChanged);
     connect(ui.FileNameEdit, &QLineEdit::textChanged, this, &CSixthDialog::on_FileNameDataChanged);
@@ -73,7 +73,7 @@ void CSixthDialog::on_DataChanged()
     CMethodTrace trace(*this, "CSixthDialog::on_DataChanged");
     m_pHelper->SetWarningMessages(m_strCommentMessage, m_strACSNameMessage, m_strFileNameMessage, m_strAuthorMessage);
     m_pHelper->SaveDataToModel();
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CSixthDialog::on_CommentDataChanged()

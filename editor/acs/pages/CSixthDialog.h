@@ -15,7 +15,7 @@ class SixthWidget;
 
 namespace AcsEditor
 {
-class CAssayControlSetManager;
+class IAssayControlSetManager;
 class CSixthDialogHelper;
 class IPageHost;
 struct CPageContext;
@@ -57,9 +57,9 @@ private slots:
     void on_WarningButtonAuthor_clicked();
 
 private:
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     QWidget* m_pMainWidget;
-    CAssayControlSetManager* m_pManager; // never null
+    IAssayControlSetManager& m_manager;
     std::unique_ptr<Ui::SixthWidget> m_pUi;
     std::unique_ptr<CSixthDialogHelper> m_pHelper;
     QString m_strCommentMessage;

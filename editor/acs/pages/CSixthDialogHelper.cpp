@@ -3,7 +3,7 @@
 #include "WarningButtons.h"
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
-#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/IPage.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
@@ -37,7 +37,7 @@ CSixthDialogHelper::CSixthDialogHelper(CZELLineEdit* dateEdit, CZELLineEdit* ver
                                        CZELLineEdit* acsNameEdit, CZELLineEdit* fileNameEdit, CZELLineEdit* authorEdit,
                                        CErrorButton* warningButtonComment, CErrorButton* warningButtonFileName,
                                        CErrorButton* warningButtonACSName, CErrorButton* warningButtonAuthor,
-                                       QWidget* mainWidget, CAssayControlSetManager* manager)
+                                       QWidget* mainWidget, IAssayControlSetManager& manager)
     : m_pDateEdit(dateEdit)
     , m_pVersionEdit(versionEdit)
     , m_pCommentEdit(commentEdit)
@@ -49,7 +49,7 @@ CSixthDialogHelper::CSixthDialogHelper(CZELLineEdit* dateEdit, CZELLineEdit* ver
     , m_pWarningButtonACSName(warningButtonACSName)
     , m_pWarningButtonAuthor(warningButtonAuthor)
     , m_pMainWidget(mainWidget)
-    , m_pManager(manager)
+    , m_manager(manager)
 {
     for (QWidget* field : std::initializer_list<QWidget*>{m_pVersionEdit, m_pDateEdit, m_pAuthorEdit})
         field->setEnabled(true);
@@ -68,7 +68,7 @@ CSixthDialogHelper::CSixthDialogHelper(CZELLineEdit* dateEdit, CZELLineEdit* ver
 
 CAssayControlSetEDT* CSixthDialogHelper::Edited()
 {
-    return m_pManager->GetAssayControlSetEDT();
+    return m_manager.GetAssayControlSetEDT();
 }
 
 QString CSixthDialogHelper::VersionText()
@@ -126,7 +126,7 @@ void CSixthDialogHelper::UpdateWarningLabels()
         CheckLatinTextInput(m_pWarningButtonComment, m_pCommentEdit, m_strCommentMessage);
     }
 
-    if (m_pManager->IsFileNameUsable() && m_strFileNameMessage.isEmpty()) {
+    if (m_manager.IsFileNameUsable() && m_strFileNameMessage.isEmpty()) {
         m_pFileNameEdit->SetValidity(true);
         ShowWarningButton(m_pWarningButtonFileName, false);
         CheckLatinTextInput(m_pWarningButtonFileName, m_pFileNameEdit, m_strFileNameMessage);
@@ -136,7 +136,7 @@ void CSixthDialogHelper::UpdateWarningLabels()
     }
 
     // Blanks alone are no name.
-    if (m_pManager->CheckName() != 0 || m_pACSNameEdit->text().trimmed().isEmpty() || !m_strACSNameMessage.isEmpty()) {
+    if (m_manager.CheckName() != 0 || m_pACSNameEdit->text().trimmed().isEmpty() || !m_strACSNameMessage.isEmpty()) {
         m_pACSNameEdit->SetValidity(false);
         ShowWarningButton(m_pWarningButtonACSName, true);
     } else {
@@ -145,7 +145,7 @@ void CSixthDialogHelper::UpdateWarningLabels()
         CheckLatinTextInput(m_pWarningButtonACSName, m_pACSNameEdit, m_strACSNameMessage);
     }
 
-    if (m_pManager->IsAuthorValid() && m_strAuthorMessage.isEmpty()) {
+    if (m_manager.IsAuthorValid() && m_strAuthorMessage.isEmpty()) {
         m_pAuthorEdit->SetValidity(true);
         ShowWarningButton(m_pWarningButtonAuthor, false);
         CheckLatinTextInput(m_pWarningButtonAuthor, m_pAuthorEdit, m_strAuthorMessage);
@@ -157,8 +157,8 @@ void CSixthDialogHelper::UpdateWarningLabels()
 
 bool CSixthDialogHelper::IsValid()
 {
-    return m_pManager->IsNameValid() && Edited()->IsCommentValid() && m_pManager->HasUsableFileName()
-           && m_pManager->IsAuthorValid();
+    return m_manager.IsNameValid() && Edited()->IsCommentValid() && m_manager.HasUsableFileName()
+           && m_manager.IsAuthorValid();
 }
 
 bool CSixthDialogHelper::SaveDataToModel()
@@ -221,7 +221,7 @@ QString CSixthDialogHelper::on_WarningButtonFileName_clicked()
     QString text;
     if (!Edited()->IsFileNameValid())
         text = CAssayControlSetEDT::GetInvalidFileNameMessage();
-    else if (QFileInfo::exists(m_pManager->GetFilePath()))
+    else if (QFileInfo::exists(m_manager.GetFilePath()))
         text = tr("Cannot save to existing file. Please change the file name.");
     else
         text = tr("The file name is invalid for unknown reasons. Please report this bug.");
@@ -235,10 +235,10 @@ QString CSixthDialogHelper::on_WarningButtonACSName_clicked()
     QString text;
     if (code != 0) {
         text = CAssayControlSetEDT::GetNameErrorMessage(code);
-    } else if (m_pManager->HasSavePermission()) {
-        if (m_pManager->IsNameInUse()) {
+    } else if (m_manager.HasSavePermission()) {
+        if (m_manager.IsNameInUse()) {
             QList<ExistingACSInfo> records;
-            m_pManager->GetExistingACSInfoForName(records);
+            m_manager.GetExistingACSInfoForName(records);
             QString lines;
             QStringList names;
             // The box shows plain text: the file names stand as they are.

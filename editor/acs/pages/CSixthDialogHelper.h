@@ -12,7 +12,7 @@ class QTextEdit;
 namespace AcsEditor
 {
 class CAssayControlSetEDT;
-class CAssayControlSetManager;
+class IAssayControlSetManager;
 
 // The basic information of an assay control set (date and version, read-only; author, name, file
 // name and comment) over widgets a page hands in: fills them, writes them back, applies the four
@@ -30,7 +30,7 @@ public:
                        CZELLineEdit* acsNameEdit, CZELLineEdit* fileNameEdit, CZELLineEdit* authorEdit,
                        CErrorButton* warningButtonComment, CErrorButton* warningButtonFileName,
                        CErrorButton* warningButtonACSName, CErrorButton* warningButtonAuthor, QWidget* mainWidget,
-                       CAssayControlSetManager* manager);
+                       IAssayControlSetManager& manager);
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
 
@@ -81,7 +81,7 @@ private:
     CErrorButton* m_pWarningButtonACSName;
     CErrorButton* m_pWarningButtonAuthor;
     QWidget* m_pMainWidget;
-    CAssayControlSetManager* m_pManager;
+    IAssayControlSetManager& m_manager;
     QString m_strCommentMessage;
     QString m_strACSNameMessage;
     QString m_strFileNameMessage;

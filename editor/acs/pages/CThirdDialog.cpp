@@ -5,7 +5,7 @@
 #include "ElutionVolumeTableModel.h"
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
-#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 
@@ -17,7 +17,7 @@
 namespace AcsEditor
 {
 CThirdDialog::CThirdDialog(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_pManager(&context.acsManager)
+    : QWidget(parent), m_host(context.host), m_manager(context.acsManager)
 {}
 
 CThirdDialog::~CThirdDialog()
@@ -52,14 +52,14 @@ void CThirdDialog::Populate(int /*mode*/)
         Initialize();
     PopulateEluateVolumeList();
     m_pUi->CanOverwriteElutionVolumeCheckBox->setChecked(
-        m_pManager->GetAssayControlSetEDT()->GetAssayControlSet().CanOverWriteEluateVolume());
+        m_manager.GetAssayControlSetEDT()->GetAssayControlSet().CanOverWriteEluateVolume());
     UpdateWarningLabel();
 }
 
 void CThirdDialog::PopulateEluateVolumeList()
 {
-    const QStringList volumes = m_pManager->GetElutionVolumes();
-    const int row = m_pManager->IndexOfElutionVolume();
+    const QStringList volumes = m_manager.GetElutionVolumes();
+    const int row = m_manager.IndexOfElutionVolume();
     QStringList texts;
     for (const QString& volume : volumes)
         texts << VolumeDisplayText(volume);
@@ -82,11 +82,11 @@ bool CThirdDialog::SaveDataToModel()
     const QItemSelectionModel* selection = m_pUi->ElutionVolumeTableView->selectionModel();
     const QModelIndexList selected = selection ? selection->selectedIndexes() : QModelIndexList();
     if (!selected.isEmpty())
-        volume = m_pManager->GetElutionVolumes().value(selected.first().row());
+        volume = m_manager.GetElutionVolumes().value(selected.first().row());
     // Protocol texts are numbers of the C locale; anything else counts as no volume.
     bool ok = false;
     const double value = volume.toDouble(&ok);
-    CAssayControlSetEDT* edited = m_pManager->GetAssayControlSetEDT();
+    CAssayControlSetEDT* edited = m_manager.GetAssayControlSetEDT();
     edited->SetElutionVolume(ok ? value : 0.0);
     edited->SetCanOverwriteElutionVolume(m_pUi->CanOverwriteElutionVolumeCheckBox->isChecked());
     return true;
@@ -95,13 +95,12 @@ bool CThirdDialog::SaveDataToModel()
 void CThirdDialog::on_DataChanged()
 {
     SaveDataToModel();
-    if (m_pHost)
-        m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CThirdDialog::UpdateWarningLabel()
 {
-    const bool none = m_pManager->GetElutionVolumes().isEmpty();
+    const bool none = m_manager.GetElutionVolumes().isEmpty();
     m_pUi->WarningButton->setEnabled(none);
     m_pUi->WarningButton->setVisible(none);
 }
@@ -127,7 +126,7 @@ QString CThirdDialog::GetHelpText() const
 
 bool CThirdDialog::IsValid()
 {
-    return m_pManager->GetAssayControlSetEDT()->IsElutionVolumeValid();
+    return m_manager.GetAssayControlSetEDT()->IsElutionVolumeValid();
 }
 
 bool CThirdDialog::IsButtonShown(int button) const

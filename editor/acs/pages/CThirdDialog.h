@@ -14,7 +14,7 @@ class ThirdWidget;
 
 namespace AcsEditor
 {
-class CAssayControlSetManager;
+class IAssayControlSetManager;
 class IPageHost;
 struct CPageContext;
 
@@ -59,8 +59,8 @@ private:
     void on_DataChanged();
 
     std::unique_ptr<Ui::ThirdWidget> m_pUi;
-    IPageHost* m_pHost;
-    CAssayControlSetManager* m_pManager; // never null
+    IPageHost& m_host;
+    IAssayControlSetManager& m_manager;
     std::unique_ptr<ElutionVolumeTableModel> m_pTableModel;
 };
 } // namespace AcsEditor

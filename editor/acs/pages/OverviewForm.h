@@ -17,8 +17,8 @@ class IPageHost;
 
 // The checks over the form's overview controls.
 template<class TForm>
-std::unique_ptr<CFifthDialogHelper> MakeOverviewChecks(TForm& ui, IPageHost* host, QWidget* mainWidget,
-                                                       CAssayControlSetManager* manager)
+std::unique_ptr<CFifthDialogHelper> MakeOverviewChecks(TForm& ui, IPageHost& host, QWidget* mainWidget,
+                                                       IAssayControlSetManager& manager)
 {
     return std::make_unique<CFifthDialogHelper>(
         ui.m_cmApplication, ui.m_dfApplicationName, ui.m_cmProtocol, ui.m_cmEluate, ui.m_cbOvrEluate,

@@ -7,7 +7,7 @@
 #include "ShownOnPage.h"
 #include "ui_CAPSAdditionalInfo.h"
 
-#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/contract/TableColumns.h"
@@ -29,10 +29,9 @@ constexpr int kRowHeight = 18;
 } // namespace
 
 CAPSAdditionalInfo::CAPSAdditionalInfo(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_pMainWidget(parent)
+    : QWidget(parent), m_host(context.host), m_pMainWidget(parent), m_acsManager(context.acsManager)
 {
     m_pManager = &context.apsManager;
-    m_pACSManager = &context.acsManager;
     // The word that marks the placeholder entry of the assay control set list is never part of an
     // accepted name, in whichever language the page shows it.
     m_strACSPattern = QStringLiteral("^((?!Select).)+$");
@@ -112,7 +111,7 @@ void CAPSAdditionalInfo::Initialize()
 
     if (!m_pManager->IsAuthorValid()) {
         ui.btnWarnAuthor->show();
-        m_pHost->SetWidgetValidity(ui.txtAuthor, false);
+        m_host.SetWidgetValidity(ui.txtAuthor, false);
     }
 }
 
@@ -211,7 +210,7 @@ void CAPSAdditionalInfo::Populate(int mode)
     ui.IntegratedRunGroupBox->setVisible(IsQuestionOffered());
     const bool answeredOnPage = ui.rdbtnUseAssayInIntegratedRunInQuickTourYes->isChecked()
                                 || ui.rdbtnUseAssayInIntegratedRunInQuickTourNo->isChecked();
-    if (m_pHost->IsEditingExisting() && !answeredOnPage) {
+    if (m_host.IsEditingExisting() && !answeredOnPage) {
         disconnect(m_comboConnection);
         m_comboConnection = QMetaObject::Connection();
         PopulateAssayControlSetName();
@@ -222,7 +221,7 @@ void CAPSAdditionalInfo::Populate(int mode)
 
 QString CAPSAdditionalInfo::GetTitle() const
 {
-    return m_pHost->IsGuidedNew() ? tr("Additional") : tr("File Info/Panels");
+    return m_host.IsGuidedNew() ? tr("Additional") : tr("File Info/Panels");
 }
 
 QString CAPSAdditionalInfo::GetHelpText() const
@@ -251,7 +250,7 @@ QString CAPSAdditionalInfo::GetHelpText() const
 
 bool CAPSAdditionalInfo::IsQuestionOffered() const
 {
-    return !m_pHost->IsGuidedNew() && !(m_pManager->IsNormalizationUsed());
+    return !m_host.IsGuidedNew() && !(m_pManager->IsNormalizationUsed());
 }
 
 bool CAPSAdditionalInfo::IsValid()
@@ -284,16 +283,16 @@ bool CAPSAdditionalInfo::IsButtonShown(int button) const
 {
     switch (button) {
     case ButtonNext: return false;
-    case ButtonBack: return m_pHost->IsGuidedNew();
+    case ButtonBack: return m_host.IsGuidedNew();
     case ButtonFinish: return true;
-    case ButtonSave: return m_pHost->IsEditingExisting();
+    case ButtonSave: return m_host.IsEditingExisting();
     default: return false;
     }
 }
 
 void CAPSAdditionalInfo::MarkField(QWidget* field, QWidget* button, bool valid)
 {
-    m_pHost->SetWidgetValidity(field, valid);
+    m_host.SetWidgetValidity(field, valid);
     button->setEnabled(!valid);
     button->setVisible(!valid);
 }
@@ -368,12 +367,12 @@ void CAPSAdditionalInfo::SaveDataToModel()
 void CAPSAdditionalInfo::on_DataChanged()
 {
     SaveDataToModel();
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CAPSAdditionalInfo::on_PanelNameChanged()
 {
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CAPSAdditionalInfo::on_UniqueIDDataChanged()

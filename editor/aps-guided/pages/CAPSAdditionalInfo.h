@@ -27,7 +27,7 @@ class CZELValidator;
 
 namespace AcsEditor
 {
-class CAssayControlSetManager;
+class IAssayControlSetManager;
 class CAssayParameterSetManagerEDT;
 class CustomTableModel;
 class IPageHost;
@@ -125,11 +125,11 @@ private:
     // The warning box of a field: the message, first taken from the manager's warning when empty.
     void ShowFieldWarning(const QString& title, QString& message, const QString& recorded);
 
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     QWidget* m_pMainWidget;
     std::unique_ptr<Ui::DlgAdditionalInfoWidget> m_pUi;
     CAssayParameterSetManagerEDT* m_pManager; // never null
-    CAssayControlSetManager* m_pACSManager;   // never null
+    IAssayControlSetManager& m_acsManager;
 
     QStringList m_availablePanels;
     QStringList m_selectedPanels;

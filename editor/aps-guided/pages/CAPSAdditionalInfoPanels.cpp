@@ -6,7 +6,7 @@
 #include "CustomTableModel.h"
 #include "ui_CAPSAdditionalInfo.h"
 
-#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/pageshared/CAPSHistoryDialog.h"
@@ -238,7 +238,7 @@ void CAPSAdditionalInfo::PopulateAssayControlSets()
     combo->clear();
     m_pACSPatternValidator->SetRefusedName(QString());
     combo->addItem(tr("Select"));
-    for (const ExistingACSInfo& info : m_pACSManager->GetExistingACSInfo())
+    for (const ExistingACSInfo& info : m_acsManager.GetExistingACSInfo())
         combo->addItem(info.acsName);
     m_bACSListFilled = true;
 }

@@ -62,7 +62,7 @@ void SetTableModel(QTableView* table, QAbstractItemModel* model)
 } // namespace
 
 CAPSAssayControls::CAPSAssayControls(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pMainWidget(parent), m_pHost(&context.host)
+    : QWidget(parent), m_pMainWidget(parent), m_host(context.host)
 {
     m_pManager = &context.apsManager;
     m_pSelectedDelegate = std::make_unique<CAssayContolSetTableLegendPainter>(nullptr, 0);
@@ -273,7 +273,7 @@ void CAPSAssayControls::Populate(int /*mode*/)
         {ui.txtNbrCntrlReplicatesMMXWOIC, ui.btnWarnNbrCntrlReplicatesMMXWOIC},
     };
     for (const auto& [field, button] : replicateFields)
-        m_pHost->SetWidgetValidity(field, button->isHidden());
+        m_host.SetWidgetValidity(field, button->isHidden());
     // Buttons count by their visibility within the page, whether or not the page is on screen.
     m_bPageValid = !AnyShownOnPage(this, {ui.btnWarnPositiveCntrlReplicates, ui.btnWarnNbrCntrlReplicatesMMXIC,
                                           ui.btnWarnNbrCntrlReplicatesMMXWOIC, ui.btnWarnSelectedAssayControls,

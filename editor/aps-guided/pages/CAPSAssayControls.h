@@ -135,7 +135,7 @@ private:
 
     std::unique_ptr<Ui::DlgAPSAssayControls> m_pUi;
     QPointer<QWidget> m_pMainWidget;
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     CAssayParameterSetManagerEDT* m_pManager; // never null
     std::unique_ptr<CSelectedAssayControlSet> m_pSelectedModel;
     std::unique_ptr<CAvailableAssayControlSet> m_pAvailableModel;

@@ -67,7 +67,7 @@ void CAPSAssayControls::OnReplicateCountChanged(const QString& text)
     CMethodTrace trace(*this, "CAPSAssayControls::OnReplicateCountChanged");
     m_bInfoFrameDirty = true;
     SaveAssayCtrlReplicateCount(ReplicateCount(text));
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CAPSAssayControls::OnNonTemplCtrlReplicateCountWithICCountChanged(const QString& text)
@@ -75,7 +75,7 @@ void CAPSAssayControls::OnNonTemplCtrlReplicateCountWithICCountChanged(const QSt
     CMethodTrace trace(*this, "CAPSAssayControls::OnNonTemplCtrlReplicateCountWithICCountChanged");
     m_bInfoFrameDirty = true;
     SaveNonTemplCtrlReplicateCountWithIC(ReplicateCount(text));
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CAPSAssayControls::OnNonTemplCtrlReplicateCountWithoutICCountChanged(const QString& text)
@@ -88,14 +88,14 @@ void CAPSAssayControls::OnNonTemplCtrlReplicateCountWithoutICCountChanged(const 
     m_pUi->labelNegC->setVisible(count >= 1);
     if (count == 0)
         m_pUi->checkBoxNegC->setChecked(false);
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
     ShuffuleNTCWithoutICAmongstLists(count);
 }
 
 void CAPSAssayControls::HandleSignalcheckBoxNegC(int state)
 {
     m_pManager->SetDistributeNTCWithoutIC(state == Qt::Checked);
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 // ---- The two tables ----
@@ -203,7 +203,7 @@ void CAPSAssayControls::OnbtnSelectAssayControlClicked()
         // The field shows the new count at the repopulation.
         m_bInfoFrameDirty = true;
     }
-    m_pHost->Populate(PopulateShow);
+    m_host.Populate(PopulateShow);
     m_pUi->btnSelectAssayControl->setEnabled(false);
 }
 
@@ -221,7 +221,7 @@ void CAPSAssayControls::OnbtnDeselectAssayControlClicked()
         MoveNTCWithoutICToAvailable();
         SaveNonTemplCtrlReplicateCountWithoutIC(0);
     }
-    m_pHost->Populate(PopulateShow);
+    m_host.Populate(PopulateShow);
     ResetModels();
 }
 
@@ -280,7 +280,7 @@ void CAPSAssayControls::SetbtnAddRemoveAssayControl()
         m_nameWarning.clear();
         ui.btnNameWarrning->hide();
         ui.btnAddAssayControl->setEnabled(addable && !m_pManager->IsAssayDefinitionIvD());
-        m_pHost->SetWidgetValidity(ui.txtName, true);
+        m_host.SetWidgetValidity(ui.txtName, true);
     } else {
         // A name that fails the check is never added.
         ui.btnAddAssayControl->setEnabled(false);
@@ -303,7 +303,7 @@ void CAPSAssayControls::OnbtnAddAssayControlClicked()
     control.SetDistributeToAllOutputPlates(true);
     m_pManager->AddAdditionalAssayControl(control);
     m_bListsDirty = true;
-    m_pHost->Populate(PopulateShow);
+    m_host.Populate(PopulateShow);
 }
 
 void CAPSAssayControls::OnbtnChnageAssayControlClicked()
@@ -319,7 +319,7 @@ void CAPSAssayControls::OnbtnChnageAssayControlClicked()
     control.SetUnit(m_pUi->txtUnit->text());
     if (m_pManager->UpdateAdditionalAssayControl(oldName, control)) {
         m_currentAdditionalControl.reset();
-        m_pHost->Populate(PopulateShow);
+        m_host.Populate(PopulateShow);
     }
 }
 
@@ -339,7 +339,7 @@ void CAPSAssayControls::OnbtnRemoveAssayControlClicked()
         m_pendingControls.clear();
     }
     m_bListsDirty = true;
-    m_pHost->Populate(PopulateShow);
+    m_host.Populate(PopulateShow);
 }
 
 // ---- Warning buttons ----

@@ -29,7 +29,7 @@ const QColor kHighlight(171, 202, 241);
 } // namespace
 
 CAPSAssayDefinition::CAPSAssayDefinition(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_pParent(parent)
+    : QWidget(parent), m_host(context.host), m_pParent(parent)
 {
     m_pManager = &context.apsManager;
     Initialize();

@@ -120,7 +120,7 @@ private:
 
     std::unique_ptr<Ui::DlgAPSAssayDefinition> m_pUi;
     std::unique_ptr<CZELGDPllusTableViewStyle> m_pTreeStyle;
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     CAssayParameterSetManagerEDT* m_pManager; // never null
     // The widget given at construction: the frame's main widget, parent of the message boxes.
     QWidget* m_pParent;

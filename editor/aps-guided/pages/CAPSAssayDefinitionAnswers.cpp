@@ -49,15 +49,14 @@ void CAPSAssayDefinition::HandleAssayDefNameTreeItemSelectionChanged()
     if (manager->GetAssayDefinition())
         CheckOutputRackAvailability();
     // Shown again from the set once the definition's information boxes are through.
-    if (hasCurrent && m_pHost)
-        m_pHost->Populate(PopulateRefresh);
+    if (hasCurrent)
+        m_host.Populate(PopulateRefresh);
 }
 
 void CAPSAssayDefinition::on_DataChanged()
 {
     SaveDataToModel();
-    if (m_pHost)
-        m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 // ---- The questions ----

@@ -84,8 +84,9 @@ public:
 
 CAPSAssayOutput::CAPSAssayOutput(const CPageContext& context, QWidget* parent)
     : QWidget(parent)
-    , m_pHost(&context.host)
+    , m_host(context.host)
     , m_pMainWidget(parent)
+    , m_labware(context.labware)
     , m_strEluateRangeText(QStringLiteral("Enter value between (%1, %2)."))
     , m_strPatternHint(QStringLiteral("Press modify to define the output pattern."))
 {
@@ -159,9 +160,10 @@ void CAPSAssayOutput::Initialize()
         connect(pModel, &CDyeListModel::DyesEdited, this, &CAPSAssayOutput::OnDyesEdited);
 
     SetInitialized(true);
-    m_pPreviewCalculator = std::make_unique<CRackPositionCalculator>();
+    m_pPreviewCalculator = std::make_unique<CRackPositionCalculator>(m_labware);
 
     CRackVisualizationCtrl* pRack = ui.RackVisualizationCtrl;
+    pRack->SetCatalog(m_labware);
     pRack->SetShowPositionNames(false);
     pRack->SetShowContentNames(true);
     pRack->SelectFirstPosition();
@@ -238,7 +240,7 @@ void CAPSAssayOutput::Populate(int /*mode*/)
 
 QString CAPSAssayOutput::GetTitle() const
 {
-    return m_pHost->IsGuidedNew() ? tr("Assay Output") : tr("Output/Dyes");
+    return m_host.IsGuidedNew() ? tr("Assay Output") : tr("Output/Dyes");
 }
 
 QString CAPSAssayOutput::GetHelpText() const
@@ -264,8 +266,8 @@ bool CAPSAssayOutput::IsValid()
 bool CAPSAssayOutput::IsButtonShown(int button) const
 {
     if (button == ButtonNext || button == ButtonBack)
-        return m_pHost->IsGuidedNew();
-    return (button == ButtonFinish || button == ButtonSave) && m_pHost->IsEditingExisting();
+        return m_host.IsGuidedNew();
+    return (button == ButtonFinish || button == ButtonSave) && m_host.IsEditingExisting();
 }
 
 void CAPSAssayOutput::ClearSelection()
@@ -286,7 +288,7 @@ void CAPSAssayOutput::On_DataChanged()
 {
     CMethodTrace trace(*this, "CAPSAssayOutput::On_DataChanged");
     SaveDataToModel();
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CAPSAssayOutput::OnDyesEdited()
@@ -296,7 +298,7 @@ void CAPSAssayOutput::OnDyesEdited()
     // The footer and the step markers are judged again once the edit's own handling is over
     // (a tick is still inside the table's click then).
     QMetaObject::invokeMethod(
-        this, [this] { m_pHost->Populate(PopulateRefresh); }, Qt::QueuedConnection);
+        this, [this] { m_host.Populate(PopulateRefresh); }, Qt::QueuedConnection);
 }
 
 void CAPSAssayOutput::SaveDataToModel()
@@ -337,7 +339,7 @@ void CAPSAssayOutput::PopulateOutPutRackFormatListCombo()
         m_pManager->LoadOutputFormatsForAssayDefinition();
     pCombo->addItems(m_pManager->GetDefinitionOutputFormats());
     int index = -1;
-    if (m_pHost->IsEditingExisting())
+    if (m_host.IsEditingExisting())
         index = pCombo->findText(m_pManager->GetOutputFormat(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     pCombo->setCurrentIndex(index);
 }
@@ -385,7 +387,7 @@ void CAPSAssayOutput::FillCyclerFileFormatCombo(const QStringList& formats)
     for (const QString& fixed : {none, select, kCyclerNone, kCyclerSelect})
         listed.removeAll(fixed);
     pCombo->addItems(listed);
-    if (m_pHost->IsEditingExisting()) {
+    if (m_host.IsEditingExisting()) {
         pCombo->insertItem(0, none, kCyclerNone);
         const QString stored = m_pManager->GetCyclerFileFormat();
         pCombo->setCurrentIndex(stored.isEmpty() ? 0
@@ -440,8 +442,8 @@ void CAPSAssayOutput::ValidateFormats()
 void CAPSAssayOutput::UpdateFormatComboValidity()
 {
     Ui::DlgAPSAssayOutput& ui = *m_pUi;
-    m_pHost->SetWidgetValidity(ui.cmbOutRackFormat, !IsShownOnPage(ui.btnWarnOutputRackFormat, this));
-    m_pHost->SetWidgetValidity(ui.cmbCyclerFileFormat, !IsShownOnPage(ui.btnWarnCyclerFileFormat, this));
+    m_host.SetWidgetValidity(ui.cmbOutRackFormat, !IsShownOnPage(ui.btnWarnOutputRackFormat, this));
+    m_host.SetWidgetValidity(ui.cmbCyclerFileFormat, !IsShownOnPage(ui.btnWarnCyclerFileFormat, this));
 }
 
 // ---- The output pattern ----
@@ -503,7 +505,7 @@ void CAPSAssayOutput::OntxtEluatesForPreviewTextChanged(const QString& text)
     QString copy = text;
     int position = 0;
     const bool acceptable = m_pEluateCountCheck->validate(copy, position) == QValidator::Acceptable;
-    m_pHost->SetWidgetValidity(m_pUi->txtEluatesForPreview, acceptable);
+    m_host.SetWidgetValidity(m_pUi->txtEluatesForPreview, acceptable);
     bool ok = false;
     const int count = text.toInt(&ok);
     m_nEluatesForPreview = ok ? count : 0;
@@ -515,8 +517,8 @@ void CAPSAssayOutput::OnbtnModifyClicked(bool)
     CMethodTrace trace(*this, "CAPSAssayOutput::OnbtnModifyClicked");
     m_patternBackup = m_pManager->GetEditedAssayParameterSet()->GetPatternParameters();
     m_nEluateCountBackup = m_pManager->GetNumberOfEluatesForPreview();
-    m_pHost->SetMode(1);
-    m_pHost->ShowAPSPatternParametersEditDlg();
+    m_host.SetMode(1);
+    m_host.ShowAPSPatternParametersEditDlg();
 }
 
 void CAPSAssayOutput::RestoreDataFromBackup()

@@ -16,6 +16,7 @@
 #include <memory>
 
 class CDye;
+class ILabwareCatalog;
 class QIntValidator;
 class QModelIndex;
 
@@ -157,8 +158,10 @@ private:
     void ShowDyeFieldWarning(const char* title);
     void ShowDyeWarning(const char* text);
 
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     QPointer<QWidget> m_pMainWidget;
+    // The catalog of the output rack preview.
+    const ILabwareCatalog& m_labware;
     std::unique_ptr<Ui::DlgAPSAssayOutput> m_pUi;
     CAssayParameterSetManagerEDT* m_pManager; // never null
     QString m_strEluateRangeText;

@@ -121,7 +121,7 @@ void CAPSAssayOutput::CheckABIField(QWidget* warningButton, QWidget* field)
     QString message;
     if (CheckLatinTextInput(warningButton, field, message)) {
         warningButton->hide();
-        m_pHost->SetWidgetValidity(field, true);
+        m_host.SetWidgetValidity(field, true);
     }
     if (!message.isEmpty())
         m_strLastTextMessage = message;
@@ -178,13 +178,13 @@ void CAPSAssayOutput::OntxtDyesTextChanged(const QString& text)
         ui.btnAddDye->setEnabled(false);
         ui.btnChangeDye->setEnabled(false);
         ui.btnWarnDyes->hide();
-        m_pHost->SetWidgetValidity(ui.txtDyes, true);
+        m_host.SetWidgetValidity(ui.txtDyes, true);
         return;
     }
     bool addable = false;
     if (CheckLatinTextInput(ui.btnWarnDyes, ui.txtDyes, m_strLastTextMessage)) {
         ui.btnWarnDyes->hide();
-        m_pHost->SetWidgetValidity(ui.txtDyes, true);
+        m_host.SetWidgetValidity(ui.txtDyes, true);
         addable = !IsDyeListed(CDye(text));
     }
     ui.btnAddDye->setEnabled(addable);

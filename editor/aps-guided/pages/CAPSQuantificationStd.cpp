@@ -53,7 +53,7 @@ QDoubleValidator* MakeDoubleValidator(double bottom, double top, QObject* parent
 
 CAPSQuantificationStd::CAPSQuantificationStd(const CPageContext& context, QWidget* parent)
     : QWidget(parent)
-    , m_pHost(&context.host)
+    , m_host(context.host)
     , m_pMainWidget(parent)
     , m_pSelectedPainter(new CTableLegendPainter(this, kLegendColumn))
     , m_pAvailablePainter(new CTableLegendPainter(this, kLegendColumn))
@@ -264,7 +264,7 @@ QString CAPSQuantificationStd::GetHelpText() const
         "parameter to be changed, the check box will be disabled.<br><br>If a standard dilution series is used "
         "within the desired Assay Definition, press \"Standard dilution series\" to define the parameters for the "
         "standard dilution series.</html>");
-    return m_pHost && m_pHost->IsGuidedNew() ? text : textWithSeries;
+    return m_host.IsGuidedNew() ? text : textWithSeries;
 }
 
 bool CAPSQuantificationStd::IsValid()
@@ -292,15 +292,13 @@ void CAPSQuantificationStd::On_DataChanged()
 {
     CMethodTrace trace(*this, "CAPSQuantificationStd::On_DataChanged");
     SaveDataToModel();
-    if (m_pHost)
-        m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CAPSQuantificationStd::ShowFieldValidity(QWidget* field, QWidget* warningButton, bool valid)
 {
     warningButton->setVisible(!valid);
-    if (m_pHost)
-        m_pHost->SetWidgetValidity(field, valid);
+    m_host.SetWidgetValidity(field, valid);
 }
 
 void CAPSQuantificationStd::HandleSignalNbrReplicatestextChanged(const QString& text)

@@ -121,7 +121,7 @@ private:
     void SetWarningButton();
 
     std::unique_ptr<Ui::DlgAPSQuantificationStd> m_pUi;
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     // The main widget, as given at construction: the parent of the warning boxes.
     QWidget* m_pMainWidget;
     CAssayParameterSetManagerEDT* m_pManager; // never null

@@ -238,8 +238,7 @@ void CAPSQuantificationStd::AddQuantificationStandard()
         return;
     for (const CStandard& standard : std::as_const(m_chosenAvailableStandards))
         m_pManager->AddSelectedQuantificationStandard(standard);
-    if (m_pHost)
-        m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CAPSQuantificationStd::RemoveQuantificationStandard()
@@ -258,8 +257,7 @@ void CAPSQuantificationStd::on_btnToLeft_pressed()
 void CAPSQuantificationStd::on_btnToRight_pressed()
 {
     RemoveQuantificationStandard();
-    if (m_pHost)
-        m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CAPSQuantificationStd::on_btnRemoveQuantStd_pressed()
@@ -270,7 +268,6 @@ void CAPSQuantificationStd::on_btnRemoveQuantStd_pressed()
     if (answer != QMessageBox::Yes)
         return;
     RemoveQuantificationStandard();
-    if (m_pHost)
-        m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 } // namespace AcsEditor

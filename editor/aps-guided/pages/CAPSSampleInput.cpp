@@ -37,7 +37,7 @@ bool IsCountValid(unsigned int value)
 } // namespace
 
 CAPSSampleInput::CAPSSampleInput(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_pParent(parent)
+    : QWidget(parent), m_host(context.host), m_pParent(parent)
 {
     m_pManager = &context.apsManager;
     Initialize();
@@ -235,8 +235,7 @@ void CAPSSampleInput::on_txtNbrReplicatesECNeg_textChanged(const QString& text)
 
 void CAPSSampleInput::MarkValidity(QWidget* widget, bool valid)
 {
-    if (m_pHost)
-        m_pHost->SetWidgetValidity(widget, valid);
+    m_host.SetWidgetValidity(widget, valid);
 }
 
 // ---- The internal control question ----
@@ -292,8 +291,7 @@ bool CAPSSampleInput::SaveDataToModel()
 void CAPSSampleInput::on_DataChanged()
 {
     SaveDataToModel();
-    if (m_pHost)
-        m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 // ---- Warning buttons ----

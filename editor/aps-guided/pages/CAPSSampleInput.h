@@ -96,7 +96,7 @@ private:
     void ShowRangeWarning(const char* title);
 
     std::unique_ptr<Ui::DlgAPSSampleInput> m_pUi;
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     CAssayParameterSetManagerEDT* m_pManager; // never null
     // The widget given at construction: the frame's main widget, parent of the message boxes.
     QWidget* m_pParent;

@@ -19,7 +19,7 @@ namespace AcsEditor
 CAPSEditProcessAssaySetup1::CAPSEditProcessAssaySetup1(const CPageContext& context, QWidget* parent)
     : QWidget(parent)
     , m_pUi(std::make_unique<Ui::DlgAPSEditProcessAssaySetup1>())
-    , m_pHost(&context.host)
+    , m_host(context.host)
     , m_pMainWidget(parent)
 {
     m_pManager = &context.apsManager;
@@ -118,7 +118,7 @@ void CAPSEditProcessAssaySetup1::Populate(int /*mode*/)
 
 void CAPSEditProcessAssaySetup1::MarkField(QWidget* field, QWidget* button, bool valid)
 {
-    m_pHost->SetWidgetValidity(field, valid);
+    m_host.SetWidgetValidity(field, valid);
     button->setEnabled(!valid);
     button->setVisible(!valid);
 }
@@ -196,7 +196,7 @@ bool CAPSEditProcessAssaySetup1::SaveDataToModel()
 void CAPSEditProcessAssaySetup1::on_DataChanged()
 {
     SaveDataToModel();
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CAPSEditProcessAssaySetup1::ChangeButtonClicked()
@@ -211,8 +211,8 @@ void CAPSEditProcessAssaySetup1::ChangeButtonClicked()
     m_backupChangeDate = m_pManager->GetChangeDate();
     m_strBackupAuthor = m_pManager->GetAuthor();
     m_strBackupComment = m_pManager->GetComment();
-    m_pHost->SetMode(1);
-    m_pHost->ShowStep(DialogAPSAdditionalInfo);
+    m_host.SetMode(1);
+    m_host.ShowStep(DialogAPSAdditionalInfo);
 }
 
 void CAPSEditProcessAssaySetup1::RestoreDataFromBackup()
@@ -301,7 +301,7 @@ bool CAPSEditProcessAssaySetup1::IsButtonShown(int button) const
 {
     switch (button) {
     case ButtonNext: return false;
-    case ButtonBack: return !m_pHost->IsEditingExisting();
+    case ButtonBack: return !m_host.IsEditingExisting();
     case ButtonFinish:
     case ButtonSave: return true;
     default: return false;

@@ -97,7 +97,7 @@ private:
     QString m_strBackupAuthor;
     QString m_strBackupComment;
 
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     // The frame's main widget, the page's parent at construction (the page stack takes it later).
     QWidget* m_pMainWidget;
     CAssayParameterSetManagerEDT* m_pManager; // never null

@@ -43,7 +43,7 @@ constexpr int kFirstKnownPackageIndex = 2;
 } // namespace
 
 CAPSEditProcessAssaySetup2::CAPSEditProcessAssaySetup2(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host)
+    : QWidget(parent), m_host(context.host)
 {
     m_pManager = &context.apsManager;
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::CAPSEditProcessAssaySetup2");
@@ -146,7 +146,7 @@ void CAPSEditProcessAssaySetup2::DisconnectSignals()
 
 QWidget* CAPSEditProcessAssaySetup2::MessageParent() const
 {
-    auto* frame = dynamic_cast<QWidget*>(m_pHost);
+    auto* frame = dynamic_cast<QWidget*>(&m_host);
     return frame ? frame : const_cast<CAPSEditProcessAssaySetup2*>(this);
 }
 
@@ -209,7 +209,7 @@ void CAPSEditProcessAssaySetup2::Populate(int mode)
     for (const auto& [edit, button] :
          {std::pair{txtNReplicates, btnWarnNReplicates}, std::pair{txtNRepliExtCtrlPos, btnWarnNRepliExtCtrlPos},
           std::pair{txtNRepliExtCtrlNeg, btnWarnNRepliExtCtrlNeg}})
-        m_pHost->SetWidgetValidity(edit, button->isHidden());
+        m_host.SetWidgetValidity(edit, button->isHidden());
     UpdateAutomaticDilutionLabel();
     ConnectSignals();
 }
@@ -221,7 +221,7 @@ QString CAPSEditProcessAssaySetup2::GetTitle() const
 
 QString CAPSEditProcessAssaySetup2::GetHelpText() const
 {
-    if (m_pHost->IsEditingExisting())
+    if (m_host.IsEditingExisting())
         return tr("To modify the APS click the appropriate button on the left. The corresponding parameter dialog "
                   "will appear.\n\n- The dialogs with unresolved warnings or errors will be marked in yellow.\n\n");
     return tr("<html>Select options in the left panel to enter information about the corresponding "
@@ -241,7 +241,7 @@ bool CAPSEditProcessAssaySetup2::IsValid()
 
 bool CAPSEditProcessAssaySetup2::IsButtonShown(int button) const
 {
-    return (button == ButtonFinish || button == ButtonSave) && m_pHost->IsEditingExisting();
+    return (button == ButtonFinish || button == ButtonSave) && m_host.IsEditingExisting();
 }
 
 void CAPSEditProcessAssaySetup2::ClearSelection()
@@ -284,7 +284,7 @@ void CAPSEditProcessAssaySetup2::LoadPackageCombo()
     const int index = m_pManager->GetCategoryIndex();
     if (index >= 0) {
         cmbPackage->setCurrentIndex(index + kFirstKnownPackageIndex);
-    } else if (m_bOthersChosen || (m_pHost->IsEditingExisting() && txtPackageName->text().isEmpty())) {
+    } else if (m_bOthersChosen || (m_host.IsEditingExisting() && txtPackageName->text().isEmpty())) {
         cmbPackage->setCurrentIndex(kOthersPackageIndex);
         txtPackageName->setEnabled(false);
         ShowPackageWarning(false);
@@ -299,7 +299,7 @@ void CAPSEditProcessAssaySetup2::ShowPackageWarning(bool shown)
 {
     btnWarnPackageName->setVisible(shown);
     btnWarnPackageName->setEnabled(shown);
-    m_pHost->SetWidgetValidity(txtPackageName, !shown);
+    m_host.SetWidgetValidity(txtPackageName, !shown);
 }
 
 void CAPSEditProcessAssaySetup2::LoadPackageName()
@@ -364,7 +364,7 @@ void CAPSEditProcessAssaySetup2::TellFrameOfRefusal()
 {
     // The refused name is not stored; the page, the footer and the step markers are judged again.
     RefreshValidity();
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 bool CAPSEditProcessAssaySetup2::IsPackageChoiceComplete() const
@@ -441,9 +441,9 @@ void CAPSEditProcessAssaySetup2::NewAssayDefinitionSelected()
         m_pManager->ApplyDefaultStandardsSeries();
         UpdateAutomaticDilutionLabel();
         UpdateDilutionSeriesForAssayDefinition(true);
-        m_pHost->AdjustQuantificationStandardTabsInGuidedTour();
-        m_pHost->AdjustQuantificationStandardTabsQuickTour();
-        m_pHost->Populate(PopulateShow);
+        m_host.AdjustQuantificationStandardTabsInGuidedTour();
+        m_host.AdjustQuantificationStandardTabsQuickTour();
+        m_host.Populate(PopulateShow);
     }
     if (m_pManager->GetAssayDefinition()) {
         UpdateNormalizationAvailability(true);

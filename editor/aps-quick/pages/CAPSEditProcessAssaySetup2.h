@@ -152,7 +152,7 @@ private:
     void RefreshValidity();
     void ShowWarning(CErrorButton* button, QWidget* input, bool missing);
 
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     bool m_bDefinitionChosen = false;
     bool m_bMasterMixAnswered = false;
     bool m_bInternalControlAnswered = false;

@@ -237,14 +237,14 @@ void CAPSEditProcessAssaySetup2::StandardDilutionSeriesOptionChanged()
 void CAPSEditProcessAssaySetup2::OnReplicateCountChanged(const QString& /*text*/)
 {
     emit DataChanged();
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CAPSEditProcessAssaySetup2::on_DataChanged()
 {
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::on_DataChanged");
     SaveDataToModel();
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 // ---- Completeness and the manager ----
@@ -253,7 +253,7 @@ void CAPSEditProcessAssaySetup2::ShowWarning(CErrorButton* button, QWidget* inpu
 {
     button->setVisible(missing);
     button->setEnabled(missing);
-    m_pHost->SetWidgetValidity(input, !missing);
+    m_host.SetWidgetValidity(input, !missing);
 }
 
 void CAPSEditProcessAssaySetup2::RefreshValidity()
@@ -378,7 +378,7 @@ void CAPSEditProcessAssaySetup2::ChangeButtonClicked()
 {
     m_standardsBackup = m_pManager->GetSelectedQuantificationStandardList();
     m_nStandardReplicatesBackup = int(m_pManager->GetStandardReplicateCount());
-    m_pHost->SetMode(1);
-    m_pHost->ShowStep(DialogAPSQuantificationStd);
+    m_host.SetMode(1);
+    m_host.ShowStep(DialogAPSQuantificationStd);
 }
 } // namespace AcsEditor

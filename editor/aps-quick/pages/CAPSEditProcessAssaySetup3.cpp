@@ -85,7 +85,7 @@ void ShowRow(std::initializer_list<QWidget*> widgets, bool shown)
 } // namespace
 
 CAPSEditProcessAssaySetup3::CAPSEditProcessAssaySetup3(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_strSeriesErrorText(tr("Invalid standard series."))
+    : QWidget(parent), m_host(context.host), m_strSeriesErrorText(tr("Invalid standard series."))
 {
     m_pManager = &context.apsManager;
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::CAPSEditProcessAssaySetup3");
@@ -479,7 +479,7 @@ bool CAPSEditProcessAssaySetup3::IsValid()
 
 bool CAPSEditProcessAssaySetup3::IsButtonShown(int button) const
 {
-    return (button == ButtonFinish || button == ButtonSave) && m_pHost->IsEditingExisting();
+    return (button == ButtonFinish || button == ButtonSave) && m_host.IsEditingExisting();
 }
 
 void CAPSEditProcessAssaySetup3::SaveDataToModel()
@@ -521,7 +521,7 @@ void CAPSEditProcessAssaySetup3::On_DataChanged()
 {
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::On_DataChanged");
     SaveDataToModel();
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CAPSEditProcessAssaySetup3::HandleSignalcheckBoxNegC(int /*state*/)
@@ -556,8 +556,8 @@ void CAPSEditProcessAssaySetup3::AssayControlsModifyButtonClicked()
 void CAPSEditProcessAssaySetup3::OpenForModify(EDialogId step)
 {
     BackupDataForModify();
-    m_pHost->SetMode(1);
-    m_pHost->ShowStep(step);
+    m_host.SetMode(1);
+    m_host.ShowStep(step);
 }
 
 void CAPSEditProcessAssaySetup3::BackupDataForModify()

@@ -151,7 +151,7 @@ private:
     void BackupDataForModify();
     void OpenForModify(EDialogId step);
 
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     CAssayParameterSetManagerEDT* m_pManager; // never null
     SReplicateInput m_standardReplicates;
     SReplicateInput m_positiveReplicates;

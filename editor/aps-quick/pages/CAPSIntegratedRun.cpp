@@ -1,7 +1,7 @@
 #include "CAPSIntegratedRun.h"
 #include "ui_CAPSIntegratedRun.h"
 
-#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
@@ -35,7 +35,7 @@ void SetItemWeight(QTreeWidgetItem* item, bool bold)
 } // namespace
 
 CAPSIntegratedRun::CAPSIntegratedRun(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_pAcsManager(&context.acsManager), m_pApsManager(&context.apsManager)
+    : QWidget(parent), m_host(context.host), m_acsManager(context.acsManager), m_pApsManager(&context.apsManager)
 {
     CMethodTrace trace(*this, "CAPSIntegratedRun::CAPSIntegratedRun");
     m_strPattern = QStringLiteral("^([^\\s]+\\s*)+$");
@@ -125,7 +125,7 @@ void CAPSIntegratedRun::PopulateAssayControlBasedOnCategory()
         m_pTree->clear();
     }
     m_pTree->header()->hide();
-    PopulateAssayControlBasedOnCategory(m_pAcsManager->GetExistingACSInfo());
+    PopulateAssayControlBasedOnCategory(m_acsManager.GetExistingACSInfo());
     m_pTree->expandAll();
     m_bTreeFilled = true;
 }
@@ -225,7 +225,7 @@ void CAPSIntegratedRun::DisplayWarningMessage()
 {
     const QString text = tr("Select \"Yes\", if the APS shall be used in integrated runs. Press \"No\", if the APS "
                             "will not be used in integrated runs.");
-    CZELMessageBox::warning(dynamic_cast<QWidget*>(m_pHost), tr("Integrated run"), text, QMessageBox::Ok,
+    CZELMessageBox::warning(dynamic_cast<QWidget*>(&m_host), tr("Integrated run"), text, QMessageBox::Ok,
                             QMessageBox::NoButton);
 }
 
@@ -246,8 +246,7 @@ void CAPSIntegratedRun::AssayControlSetTreeSelectionChanged()
 void CAPSIntegratedRun::on_DataChanged()
 {
     CMethodTrace trace(*this, "CAPSIntegratedRun::on_DataChanged");
-    if (m_pHost)
-        m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CAPSIntegratedRun::ClearSelection()
@@ -292,9 +291,9 @@ bool CAPSIntegratedRun::IsValid()
 bool CAPSIntegratedRun::IsButtonShown(int button) const
 {
     if (button == ButtonBack)
-        return m_pHost->IsGuidedNew();
+        return m_host.IsGuidedNew();
     if (button == ButtonSave)
-        return m_pHost->IsEditingExisting();
+        return m_host.IsEditingExisting();
     return button == ButtonNext;
 }
 } // namespace AcsEditor

@@ -28,7 +28,7 @@ class CZELValidator;
 
 namespace AcsEditor
 {
-class CAssayControlSetManager;
+class IAssayControlSetManager;
 class CAssayParameterSetManagerEDT;
 class IPageHost;
 struct CPageContext;
@@ -83,8 +83,8 @@ private:
     void ConnectAnswers(bool connected);
     QString FirstSelectedName() const;
 
-    IPageHost* m_pHost;
-    CAssayControlSetManager* m_pAcsManager; // never null
+    IPageHost& m_host;
+    IAssayControlSetManager& m_acsManager;
     bool m_bTreeFilled = false;
     CAssayParameterSetManagerEDT* m_pApsManager; // never null
     QRegularExpressionValidator* m_pNameValidator = nullptr;

@@ -3,7 +3,7 @@
 
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
-#include "editor/labware/catalog/CLabwareManager.h"
+#include "editor/labware/catalog/ILabwareCatalog.h"
 #include "editor/labware/types/CRackType.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"
@@ -20,10 +20,12 @@
 namespace AcsEditor
 {
 CAPSPatternParametersEdit::CAPSPatternParametersEdit(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_strEluateRangeText(QStringLiteral("Enter value between (%1, %2)."))
+    : QWidget(parent)
+    , m_host(context.host)
+    , m_labware(context.labware)
+    , m_strEluateRangeText(QStringLiteral("Enter value between (%1, %2)."))
 {
     m_pManager = &context.apsManager;
-    m_pLabware = &context.labware;
     Initialize();
 }
 
@@ -41,13 +43,14 @@ void CAPSPatternParametersEdit::Initialize()
     Ui::APSPatternParametersEdit& ui = *m_pUi;
 
     CRackVisualizationCtrl* pRack = ui.RackVisualizationCtrl;
+    pRack->SetCatalog(m_labware);
     pRack->SetScrollBarPolicy(Qt::ScrollBarAsNeeded);
     pRack->SetShowPositionNames(false);
     pRack->SetShowContentNames(true);
     pRack->SelectFirstPosition();
     pRack->SetColorPicker(new CColorPickerByLiquidType());
     pRack->show();
-    m_pPositionCalculator = std::make_unique<CRackPositionCalculator>();
+    m_pPositionCalculator = std::make_unique<CRackPositionCalculator>(m_labware);
     pRack->SetBackgroundColor(Qt::white);
     ui.DirectionCntrl->show();
     ui.DirectionCntrl->SetRackVisualizationCtrl(pRack);
@@ -98,7 +101,7 @@ void CAPSPatternParametersEdit::Populate(int /*mode*/)
     pPatternWidget->SetLiquidNames(m_assayPositions);
 
     m_strOutputRackType = m_pManager->GetOutputFormat();
-    if (const CRackType* pRackType = m_pLabware->FindRackType(m_strOutputRackType))
+    if (const CRackType* pRackType = m_labware.FindRackType(m_strOutputRackType))
         pPatternWidget->SetNumberOfPositions(int(pRackType->GetPositionCount()));
 
     const int largest = m_pManager->GetMaxSamplesPerOutputRack();
@@ -121,7 +124,7 @@ QString CAPSPatternParametersEdit::GetTitle() const
 
 QString CAPSPatternParametersEdit::GetHelpText() const
 {
-    if (m_pHost->IsGuidedNew())
+    if (m_host.IsGuidedNew())
         return tr("<html><b>Initial pattern</b><br>Select \"Initial pattern\" to define assay controls, standards etc. "
                   "at the beginning of the assay rack. Select the liquid name from the drop-down menu, and then press "
                   "\"Add\".<br><br><b>Pattern before eluate block</b><br>Select \"Pattern before eluate block\" to "
@@ -209,7 +212,7 @@ void CAPSPatternParametersEdit::UpdateEluatesForPreview()
     QString text = pField->text();
     int position = 0;
     m_pEluateCountCheck->validate(text, position);
-    m_pHost->SetWidgetValidity(pField, m_pEluateCountCheck->GetLastState() == QValidator::Acceptable);
+    m_host.SetWidgetValidity(pField, m_pEluateCountCheck->GetLastState() == QValidator::Acceptable);
 }
 
 // ---- User changes ----
@@ -236,7 +239,7 @@ void CAPSPatternParametersEdit::On_DataChanged()
 {
     CMethodTrace trace(*this, "CAPSPatternParametersEdit::On_DataChanged");
     m_pManager->SetNumberOfEluatesForPreview(m_nEluatesForPreview);
-    m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CAPSPatternParametersEdit::OnContainerPositionSelected(const CRackPositionData& position)

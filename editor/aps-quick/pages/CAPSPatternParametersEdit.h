@@ -13,7 +13,7 @@
 
 #include <memory>
 
-class CLabwareManager;
+class ILabwareCatalog;
 class QIntValidator;
 
 namespace Ui
@@ -91,10 +91,10 @@ private:
     // The page's eluate count into the field, checked and marked.
     void UpdateEluatesForPreview();
 
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     std::unique_ptr<Ui::APSPatternParametersEdit> m_pUi;
     CAssayParameterSetManagerEDT* m_pManager; // never null
-    CLabwareManager* m_pLabware;              // never null
+    const ILabwareCatalog& m_labware;
     CPatternParameters m_patternParameters;
     std::unique_ptr<CRackPositionCalculator> m_pPositionCalculator;
     QString m_strSelectedPosition;

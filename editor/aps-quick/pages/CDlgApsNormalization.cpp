@@ -3,7 +3,7 @@
 
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
-#include "editor/labware/catalog/CLabwareManager.h"
+#include "editor/labware/catalog/ILabwareCatalog.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"
 #include "editor/model/normalization/CNormalizationDefinition.h"
@@ -102,11 +102,11 @@ QValidator::State CDlgApsNormalization::CCoolingParamValidator::validate(QString
 
 CDlgApsNormalization::CDlgApsNormalization(const CPageContext& context, QWidget* parent)
     : QWidget(parent)
-    , m_pHost(&context.host)
+    , m_host(context.host)
     , m_pNormalizationManager(&context.normalizations)
     , m_strRackPattern(QStringLiteral("^([^\\s]+\\s*)+$"))
     , m_pApsManager(&context.apsManager)
-    , m_pLabware(&context.labware)
+    , m_labware(context.labware)
 {
     CMethodTrace trace(*this, "CDlgApsNormalization::CDlgApsNormalization");
     BuildForm();
@@ -273,8 +273,8 @@ bool CDlgApsNormalization::IsValid()
 bool CDlgApsNormalization::IsButtonShown(int button) const
 {
     if (button == ButtonNext || button == ButtonBack)
-        return m_pHost->IsGuidedNew();
-    return (button == ButtonFinish || button == ButtonSave) && m_pHost->IsEditingExisting();
+        return m_host.IsGuidedNew();
+    return (button == ButtonFinish || button == ButtonSave) && m_host.IsEditingExisting();
 }
 
 void CDlgApsNormalization::ClearSelection()
@@ -299,7 +299,7 @@ void CDlgApsNormalization::LoadRackTypeData()
 {
     CMethodTrace trace(*this, "CDlgApsNormalization::LoadRackTypeData");
     cmbNormalizationRacks->clear();
-    cmbNormalizationRacks->addItems(m_pLabware->GetDilutionLabwareList());
+    cmbNormalizationRacks->addItems(m_labware.GetDilutionLabwareList());
     cmbNormalizationRacks->setCurrentIndex(-1);
 }
 
@@ -391,7 +391,7 @@ void CDlgApsNormalization::ValidateRackType(const QString& rack)
     QString text = rack;
     int position = 0;
     m_pRackValidator->validate(text, position);
-    m_pHost->SetWidgetValidity(cmbNormalizationRacks, m_pRackValidator->GetLastState() == QValidator::Acceptable);
+    m_host.SetWidgetValidity(cmbNormalizationRacks, m_pRackValidator->GetLastState() == QValidator::Acceptable);
 }
 
 double CDlgApsNormalization::FieldValue(EConcentration which) const
@@ -437,7 +437,7 @@ void CDlgApsNormalization::ValidateConcValues()
 
 void CDlgApsNormalization::SetFieldValidity(QWidget* field, QValidator::State result)
 {
-    m_pHost->SetWidgetValidity(field, result == QValidator::Acceptable);
+    m_host.SetWidgetValidity(field, result == QValidator::Acceptable);
 }
 
 // ---- Writing ----
@@ -479,8 +479,7 @@ void CDlgApsNormalization::OnRackSelected(const QString& rack)
 void CDlgApsNormalization::OnDataChaged()
 {
     CMethodTrace trace(*this, "CDlgApsNormalization::OnDataChaged");
-    if (m_pHost)
-        m_pHost->Populate(PopulateRefresh);
+    m_host.Populate(PopulateRefresh);
 }
 
 void CDlgApsNormalization::OnMinConcEdited(const QString& /*text*/)

@@ -14,7 +14,7 @@
 
 class CDheaderWhite;
 class CErrorButton;
-class CLabwareManager;
+class ILabwareCatalog;
 class CNormalizationDefinition;
 class CZELComboBox;
 class CZELLineEdit;
@@ -152,7 +152,7 @@ private:
     void SetUnitLabels(const QString& unit);
     double FieldValue(EConcentration which) const;
 
-    IPageHost* m_pHost;
+    IPageHost& m_host;
     INormalizationDefinitionManager* m_pNormalizationManager; // never null
     CNormalizationDefinitionModel* m_pModel = nullptr;
     CNormalizationParameters m_normalizationParameters;
@@ -163,7 +163,7 @@ private:
     std::array<SConcentrationField, 3> m_conc;
     QString m_strRackPattern;
     CAssayParameterSetManagerEDT* m_pApsManager; // never null
-    CLabwareManager* m_pLabware;                 // never null
+    const ILabwareCatalog& m_labware;
     std::unique_ptr<QStyle> m_pTreeStyle;
 
     // The form, and the widgets of it the page works with.

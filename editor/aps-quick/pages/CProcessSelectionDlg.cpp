@@ -12,7 +12,7 @@
 namespace AcsEditor
 {
 CProcessSelectionDlg::CProcessSelectionDlg(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host)
+    : QWidget(parent), m_host(context.host)
 {
     m_pUi = std::make_unique<Ui::DlgProcessSelection>();
     m_pUi->setupUi(this);
@@ -54,7 +54,7 @@ void CProcessSelectionDlg::OnACSProcessSelected()
 {
     QElapsedTimer timer;
     timer.start();
-    m_pHost->StartACSProcess();
+    m_host.StartACSProcess();
     GetTracer().Debug("[###][ID: none][###][%d ms] ACS selected.", static_cast<int>(timer.elapsed()));
 }
 
@@ -62,7 +62,7 @@ void CProcessSelectionDlg::OnAPSProcessSelected()
 {
     QElapsedTimer timer;
     timer.start();
-    m_pHost->StartAPSProcess();
+    m_host.StartAPSProcess();
     GetTracer().Debug("[###][ID: 21][###][%d ms] APS selected.", static_cast<int>(timer.elapsed()));
 }
 } // namespace AcsEditor

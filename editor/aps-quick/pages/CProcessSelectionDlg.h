@@ -44,6 +44,6 @@ public slots:
 
 private:
     std::unique_ptr<Ui::DlgProcessSelection> m_pUi;
-    IPageHost* m_pHost;
+    IPageHost& m_host;
 };
 } // namespace AcsEditor

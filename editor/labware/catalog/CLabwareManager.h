@@ -3,6 +3,7 @@
 #include "CCustomRackToSlotAssignments.h"
 #include "CProtocolLabwareMap.h"
 #include "ICatalogManager.h"
+#include "ILabwareCatalog.h"
 #include "LabwareIdLists.h"
 #include "LabwareVersions.h"
 #include "core/procevent/CProcEvent.h"
@@ -29,7 +30,10 @@ class CTubeInsertType;
 // table and the reagent and dilution labware lists. One per process, made on
 // first use and registered as the component "CatalogManager". Used on one
 // thread; nothing is locked.
-class CLabwareManager : public CKTracerSupport, public ILoaderErrorHandler, public ICatalogManager
+class CLabwareManager : public CKTracerSupport,
+                        public ILoaderErrorHandler,
+                        public ICatalogManager,
+                        public ILabwareCatalog
 {
 public:
     static CLabwareManager& GetInstance();
@@ -50,7 +54,7 @@ public:
     // ILoaderErrorHandler: an element of a labware file that could not be read fails the file.
     bool HandleNode(const char* name, const char* value) override;
 
-    // ICatalogManager
+    // ICatalogManager (four of them are ILabwareCatalog's as well)
     QStringList GetRackTypeIds() const override;
     QStringList GetRackTypeIdsByOutputCategory(const QString& category) const override;
     QStringList GetRackTypeIdsByInputCategory(const QString& category) const override;

@@ -25,6 +25,7 @@ class APSDirectionCtrlTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { RackViewFixture::LoadCatalog(); }
+    void SetUp() override { m_view.SetCatalog(RackViewFixture::Catalog()); }
 
     QPushButton* Key(const QString& name) { return m_pad.findChild<QPushButton*>(name); }
 

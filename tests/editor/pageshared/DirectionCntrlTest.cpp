@@ -74,6 +74,7 @@ TEST_P(DirectionSteps, MovesTheViewsSelection)
 {
     const SStepCase& c = GetParam();
     CRackVisualizationCtrl view;
+    view.SetCatalog(RackViewFixture::Catalog());
     const bool grid = QLatin1String(c.rack) == QLatin1String("Grid90");
     view.SetRack(QString::fromLatin1(c.rack), Positions(grid ? GridNames(3, 4) : QStringList{"P1", "P2", "P3", "P4"}));
     CDirectionCntrlImpl navigation;

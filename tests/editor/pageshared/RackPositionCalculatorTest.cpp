@@ -2,6 +2,7 @@
 // output rack, compared with the batch planner's own plan for the same inputs.
 #include "RackViewFixture.h"
 
+#include "tests/editor/labware/support/LabwareCatalogDouble.h"
 #include "tests/editor/managers/aps/ApsTestSupport.h"
 #include "tests/support/TraceCapture.h"
 
@@ -15,7 +16,6 @@
 #include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/pageshared/CRackPositionCalculator.h"
 #include "editor/pageshared/GuidedPagesCodes.h"
-#include "services/registry/CComponentService.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +144,7 @@ protected:
 
     CDefinitionModel m_model;
     CAssayParameterSetManagerEDT* m_manager = nullptr;
-    CRackPositionCalculator m_calculator;
+    CRackPositionCalculator m_calculator{RackViewFixture::Catalog()};
 };
 
 TEST_F(RackPositionCalculatorTest, NoEluatesAnswerFalseAndLeaveTheEventAlone)
@@ -243,16 +243,16 @@ TEST_F(RackPositionCalculatorTest, ARackTypeTheCatalogDoesNotKnowSetsTheRackCode
     EXPECT_TRUE(positions.empty());
 }
 
-TEST_F(RackPositionCalculatorTest, WithoutACatalogThePlannersOwnMessageIsReported)
+TEST_F(RackPositionCalculatorTest, OverACatalogThatKnowsNothingThePlannersOwnMessageIsReported)
 {
     const SOwnPlan own = PlanOwn(3, false);
     ASSERT_FALSE(own.ok);
-    CComponentService::Instance().SetCatalogManager(nullptr);
+    const CLabwareCatalogDouble empty;
+    CRackPositionCalculator calculator(empty);
     CRackPositionMap positions;
     CProcEvent event;
     bool answer = true;
-    EXPECT_NO_THROW(answer = m_calculator.CalculateRackPositions(3, QStringLiteral("Plate96"), positions, event));
-    CComponentService::Instance().SetCatalogManager(&CLabwareManager::GetInstance());
+    EXPECT_NO_THROW(answer = calculator.CalculateRackPositions(3, QStringLiteral("Plate96"), positions, event));
     EXPECT_FALSE(answer);
     EXPECT_EQ(event.GetCode(), 440000);
     EXPECT_EQ(event.GetParameter(0).toString(),

@@ -93,6 +93,12 @@ inline void LoadCatalog()
     AddLooseRack(folder, QStringLiteral("Frame300"), {Position(QStringLiteral("Z"), 450, 300)}, {}, 891, 591);
 }
 
+// The catalog the tests hand the views and the calculator.
+inline const ILabwareCatalog& Catalog()
+{
+    return CLabwareManager::GetInstance();
+}
+
 // A map of the positions, each of content "S" and state 0.
 inline AcsEditor::CRackPositionMap Positions(const QStringList& names, const QString& content = QStringLiteral("S"),
                                              int state = 0)

@@ -70,6 +70,7 @@ TEST_F(RackViewScreenshots, APreviewOfNinetySixPositionsWithPadAndLegend)
     page.setStyleSheet(QStringLiteral("background-color: rgb(243, 247, 252);"));
     auto* layout = new QGridLayout(&page);
     auto* view = new CRackVisualizationCtrl(&page);
+    view->SetCatalog(RackViewFixture::Catalog());
     view->setFixedSize(480, 330);
     view->SetColorPicker(new CColorPickerByLiquidType());
     view->SetShowContentNames(true);
@@ -97,6 +98,7 @@ TEST_F(RackViewScreenshots, APreviewOfNinetySixPositionsWithPadAndLegend)
 TEST_F(RackViewScreenshots, TheHeterogeneousRackZoomedIn)
 {
     CRackVisualizationCtrl view;
+    view.SetCatalog(RackViewFixture::Catalog());
     view.resize(360, 200);
     view.show();
     view.SetShowPositionNames(true);

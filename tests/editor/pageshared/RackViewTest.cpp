@@ -6,7 +6,6 @@
 #include "editor/pageshared/CRackGraphicsScene.h"
 #include "editor/pageshared/CRackVisualizationCtrl.h"
 #include "editor/pageshared/CRectRackGraphicsItem.h"
-#include "services/registry/CComponentService.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +86,7 @@ protected:
 
     void SetUp() override
     {
+        m_view.SetCatalog(RackViewFixture::Catalog());
         m_view.resize(360, 200);
         m_view.show();
     }
@@ -209,12 +209,13 @@ TEST_F(RackViewTest, NoRackAndUnknownRackShowTheirTextsAndReportNothing)
 
 TEST_F(RackViewTest, WithoutACatalogTheRackIsUnknownAndNothingIsThrown)
 {
-    CComponentService::Instance().SetCatalogManager(nullptr);
-    EXPECT_NO_THROW(m_view.SetRack(QStringLiteral("Grid90"), Positions({"A:1"})));
-    EXPECT_NO_THROW(m_view.grab());
-    CComponentService::Instance().SetCatalogManager(&CLabwareManager::GetInstance());
-    EXPECT_EQ(MessageText(Scene()), QStringLiteral("unknown Rack Type: 'Grid90'"));
-    EXPECT_TRUE(PositionItems(Scene()).isEmpty());
+    CRackVisualizationCtrl bare;
+    bare.resize(360, 200);
+    bare.show();
+    EXPECT_NO_THROW(bare.SetRack(QStringLiteral("Grid90"), Positions({"A:1"})));
+    EXPECT_NO_THROW(bare.grab());
+    EXPECT_EQ(MessageText(*bare.GetScene()), QStringLiteral("unknown Rack Type: 'Grid90'"));
+    EXPECT_TRUE(PositionItems(*bare.GetScene()).isEmpty());
 }
 
 TEST_F(RackViewTest, TheFormHoldsOneFramelessViewWithoutScrollBars)

@@ -183,7 +183,7 @@ TEST_F(PackagePage, SpeaksOfAPSOnceTheFrameHandsItTheAPSManager)
     CApsLikeManager aps;
     aps.GetCategoryList() << QStringLiteral("Blood") << QStringLiteral("others");
     aps.m_process.m_category = QStringLiteral("Blood");
-    m_page->SetProcessManager(&aps);
+    m_page->SetProcessManager(aps);
     m_page->Populate(IPage::PopulateShow);
     EXPECT_EQ(Child<CDheaderWhite>(*m_page, "groupBox")->title(),
               QStringLiteral("Select the Application Package that the APS should appear in"));

@@ -1,0 +1,102 @@
+// The rack view and its scene over a catalog double: the rack types drawn, and the ones asked for,
+// are the catalog's that the view is given.
+#include "RackViewFixture.h"
+
+#include "tests/editor/labware/support/LabwareCatalogDouble.h"
+
+#include "editor/labware/types/CRectangularRackType.h"
+#include "editor/pageshared/CColorPickerByState.h"
+#include "editor/pageshared/CContainerPositionGraphicsItem.h"
+#include "editor/pageshared/CRackGraphicsScene.h"
+#include "editor/pageshared/CRackVisualizationCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <QGraphicsTextItem>
+
+namespace RackViewOverACatalogDoubleTests
+{
+using AcsEditor::CContainerPositionGraphicsItem;
+using AcsEditor::CRackGraphicsScene;
+using AcsEditor::CRackVisualizationCtrl;
+using RackViewFixture::Positions;
+
+// A grid rack type of rows x columns read from a labware file the test writes.
+std::unique_ptr<CRackType> GridRackType(const QString& id, int rows, int columns)
+{
+    const QString path = LabwareTestFiles::MakeTestFolder(QStringLiteral("rack-doubles")) + QLatin1Char('/') + id
+                         + QStringLiteral(".xml");
+    EXPECT_TRUE(LabwareXml::WriteUnsigned(path, CatalogFixture::GridRack(id, rows, columns, 90)));
+    auto rack = std::make_unique<CRectangularRackType>();
+    EXPECT_TRUE(LabwareXml::Load(path, "RectangularRackType", rack.get()));
+    return rack;
+}
+
+// Position name to selectability, of every position item of the scene.
+std::map<QString, bool> PositionItems(const CRackGraphicsScene& scene)
+{
+    std::map<QString, bool> positions;
+    const QList<QGraphicsItem*> all = scene.items();
+    for (QGraphicsItem* item : all)
+        if (auto* position = qgraphicsitem_cast<CContainerPositionGraphicsItem*>(item))
+            positions[position->GetPositionName()] = position->IsSelectable();
+    return positions;
+}
+
+QString MessageText(const CRackGraphicsScene& scene)
+{
+    const QList<QGraphicsItem*> all = scene.items();
+    for (QGraphicsItem* item : all)
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            return text->toPlainText();
+    return QString();
+}
+
+TEST(RackViewOverACatalogDouble, DrawsTheRackTypesOfTheCatalogItIsGiven)
+{
+    CLabwareCatalogDouble catalog;
+    catalog.AddRackType(QStringLiteral("Grid23"), GridRackType(QStringLiteral("Grid23"), 2, 3));
+    CRackVisualizationCtrl view;
+    view.SetCatalog(catalog);
+    view.resize(360, 200);
+    view.show();
+
+    view.SetRack(QStringLiteral("Grid23"), Positions({"A:1", "B:3"}));
+    const CRackGraphicsScene& scene = *view.GetScene();
+    EXPECT_EQ(catalog.m_rackTypesAskedFor.value(0), QStringLiteral("Grid23"));
+    const std::map<QString, bool> drawn = PositionItems(scene);
+    ASSERT_EQ(drawn.size(), 6u);
+    EXPECT_TRUE(drawn.at(QStringLiteral("A:1")));
+    EXPECT_TRUE(drawn.at(QStringLiteral("B:3")));
+    EXPECT_FALSE(drawn.at(QStringLiteral("A:2")));
+    EXPECT_TRUE(view.IsRectangularRack());
+
+    // A rack type the catalog does not know is no rack type at all.
+    catalog.m_rackTypesAskedFor.clear();
+    view.SetRack(QStringLiteral("Rack96"), Positions({"A:1"}));
+    EXPECT_EQ(catalog.m_rackTypesAskedFor.value(0), QStringLiteral("Rack96"));
+    EXPECT_TRUE(PositionItems(scene).empty());
+    EXPECT_EQ(MessageText(scene), QStringLiteral("unknown Rack Type: 'Rack96'"));
+}
+
+TEST(RackViewOverACatalogDouble, AScenesCatalogIsTheOneItWasLastGiven)
+{
+    CLabwareCatalogDouble small;
+    small.AddRackType(QStringLiteral("Grid"), GridRackType(QStringLiteral("Grid"), 1, 2));
+    CLabwareCatalogDouble large;
+    large.AddRackType(QStringLiteral("Grid"), GridRackType(QStringLiteral("Grid"), 3, 4));
+    AcsEditor::CColorPickerByState picker;
+    CRackGraphicsScene scene(&picker);
+
+    scene.SetRack(QStringLiteral("Grid"), Positions({"A:1"}));
+    EXPECT_TRUE(PositionItems(scene).empty()) << "no catalog yet";
+    scene.SetCatalog(&small);
+    scene.UpdateScene();
+    EXPECT_EQ(PositionItems(scene).size(), 2u);
+    scene.SetCatalog(&large);
+    scene.UpdateScene();
+    EXPECT_EQ(PositionItems(scene).size(), 12u);
+    EXPECT_TRUE(small.m_rackTypesAskedFor.contains(QStringLiteral("Grid")));
+    EXPECT_TRUE(large.m_rackTypesAskedFor.contains(QStringLiteral("Grid")));
+}
+} // namespace RackViewOverACatalogDoubleTests

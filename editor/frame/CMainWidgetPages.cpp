@@ -26,7 +26,6 @@
 #include "editor/aps-quick/pages/CDlgApsNormalization.h"
 #include "editor/aps-quick/pages/CProcessSelectionDlg.h"
 #include "editor/contract/IPage.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/KSoftCheck.h"
 
 #include "ZELGUIControls/CStepMarkerButton.h"
@@ -121,7 +120,7 @@ void CMainWidget::SetProcessWizardOption(const int& option)
         if (option == ProcessWizardACS)
             pPage->SetProcessManager(&m_context.acsManager);
         else
-            pPage->SetProcessManager(&m_context.apsManager);
+            pPage->SetProcessManager(&m_context.apsProcess);
     }
     SetMode(ModeNormal);
 }

@@ -11,18 +11,25 @@ class CProcEvent;
 
 namespace AcsEditor
 {
+class IApsCounts;
+class IApsDefinition;
+class IApsDocument;
+
 class CAssayPointDescriptor;
 
 // The output rack preview of the assay parameter set being edited: plans a made-up batch of
 // eluates of that set with the batch planner and turns the first planned output rack into the
 // positions a rack view draws (content: the sample type's short text; state 15 for reserved
-// positions, 0 for all others). Keeps nothing between calls.
+// positions, 0 for all others). Keeps nothing between calls; the set, its preview count and its
+// assay definition are asked of the editing manager's faces it is given.
 class CRackPositionCalculator : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CRackPositionCalculator(QObject* parent = nullptr);
+    // The faces are not owned; they outlive the calculator.
+    CRackPositionCalculator(IApsDocument& document, IApsCounts& counts, IApsDefinition& definition,
+                            QObject* parent = nullptr);
 
     // Plans eluateCount eluates ("Eluate_0", "Eluate_1", ...) and enters every assay point of the
     // first output rack under its position name of the rack type into the map (other entries
@@ -47,5 +54,9 @@ private:
     // rack type, to the visitor. The failures of CalculateRackPositions, before any visit.
     using PointVisitor = std::function<void(const QString& positionName, const CAssayPointDescriptor& point)>;
     bool PlanFirstRack(int eluateCount, const QString& rackTypeName, CProcEvent& event, const PointVisitor& visit);
+
+    IApsDocument& m_document;
+    IApsCounts& m_counts;
+    IApsDefinition& m_definition;
 };
 } // namespace AcsEditor

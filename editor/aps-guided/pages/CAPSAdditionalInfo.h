@@ -28,7 +28,10 @@ class CZELValidator;
 namespace AcsEditor
 {
 class CAssayControlSetManager;
-class CAssayParameterSetManagerEDT;
+class IApsChanges;
+class IApsDocument;
+class IApsFlags;
+class IApsPanels;
 class CustomTableModel;
 class IPageHost;
 struct CPageContext;
@@ -128,7 +131,11 @@ private:
     IPageHost* m_pHost;
     QWidget* m_pMainWidget;
     std::unique_ptr<Ui::DlgAdditionalInfoWidget> m_pUi;
-    CAssayParameterSetManagerEDT* m_pManager; // never null
+    // The faces of the assay parameter set editing manager that the page uses.
+    IApsDocument& m_apsDocument;
+    IApsFlags& m_apsFlags;
+    IApsChanges& m_apsChanges;
+    IApsPanels& m_apsPanels;
     CAssayControlSetManager* m_pACSManager;   // never null
 
     QStringList m_availablePanels;

@@ -24,7 +24,7 @@ class CZELValidator;
 namespace AcsEditor
 {
 class CAssayControlSetManager;
-class CAssayParameterSetManagerEDT;
+class IApsDocument;
 class IPageHost;
 struct CPageContext;
 struct ExistingACSInfo;
@@ -81,7 +81,8 @@ private:
     IPageHost* m_pHost;
     CAssayControlSetManager* m_pAcsManager; // never null
     bool m_bTreeFilled = false;
-    CAssayParameterSetManagerEDT* m_pApsManager; // never null
+    // The faces of the assay parameter set editing manager that the page uses.
+    IApsDocument& m_apsDocument;
     QRegularExpressionValidator* m_pNameValidator = nullptr;
     validators_editor::CZELValidator* m_pValidator = nullptr;
     QString m_strPattern;

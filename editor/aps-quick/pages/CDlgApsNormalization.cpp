@@ -6,7 +6,8 @@
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/labware/catalog/CLabwareManager.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsDocument.h"
+#include "editor/managers/apsedit/IApsFlags.h"
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"
 #include "editor/sampleinfo/NumericHelpers.h"
 #include "editor/model/normalization/CNormalizationDefinition.h"
@@ -84,17 +85,17 @@ constexpr SNormErrorText kConcErrors[] = {
 
 // ---- The cooling check ----
 
-CDlgApsNormalization::CCoolingParamValidator::CCoolingParamValidator(CAssayParameterSetManagerEDT* manager,
+CDlgApsNormalization::CCoolingParamValidator::CCoolingParamValidator(IApsDefinition& definition,
                                                                      QObject* parent)
-    : QValidator(parent), m_pManager(manager)
+    : QValidator(parent), m_apsDefinition(definition)
 {}
 
 QValidator::State CDlgApsNormalization::CCoolingParamValidator::validate(QString& /*input*/, int& /*pos*/) const
 {
-    if (!m_pDefinition || !m_pManager)
+    if (!m_pDefinition)
         return Invalid;
     std::list<CProcEvent> differences;
-    m_pManager->IsCoolingCompatible(*m_pDefinition, differences);
+    m_apsDefinition.IsCoolingCompatible(*m_pDefinition, differences);
     return differences.empty() ? Acceptable : Invalid;
 }
 
@@ -105,7 +106,9 @@ CDlgApsNormalization::CDlgApsNormalization(const CPageContext& context, QWidget*
     , m_pHost(&context.host)
     , m_pNormalizationManager(&context.normalizations)
     , m_strRackPattern(QStringLiteral("^([^\\s]+\\s*)+$"))
-    , m_pApsManager(&context.apsManager)
+    , m_apsDocument(context.apsDocument)
+    , m_apsFlags(context.apsFlags)
+    , m_apsDefinition(context.apsDefinition)
     , m_pLabware(&context.labware)
 {
     CMethodTrace trace(*this, "CDlgApsNormalization::CDlgApsNormalization");
@@ -164,7 +167,7 @@ void CDlgApsNormalization::InitNormalizationDefinitionView()
     m_pModel = new CNormalizationDefinitionModel(this);
     pNormalizationDefinitionView->header()->hide();
     pNormalizationDefinitionView->setModel(m_pModel);
-    m_pCoolingParamValidator = new CCoolingParamValidator(m_pApsManager, this);
+    m_pCoolingParamValidator = new CCoolingParamValidator(m_apsDefinition, this);
     m_pCoolingValidator = new CZELValidator(this, m_pCoolingParamValidator, btnWarnCoolingParam);
     m_pCoolingValidator->SetErrorText(QLatin1String(kDefinitionError.title), tr(kDefinitionError.message));
 }
@@ -232,7 +235,7 @@ void CDlgApsNormalization::Populate(int mode)
     DoConnection(false);
     LoadNormalizationDefinitionData();
     LoadRackTypeData();
-    m_normalizationParameters = m_pApsManager->GetEditedAssayParameterSet()->GetNormalizationParameters();
+    m_normalizationParameters = m_apsDocument.GetEditedAssayParameterSet()->GetNormalizationParameters();
     PopulateNormalizationDefTree();
     PopulateNormalizationRacks();
     if (mode != PopulateRefresh)
@@ -349,7 +352,7 @@ void CDlgApsNormalization::PopulateNormalizationDefTree()
     const CNormalizationDefinition definition = data.value<CNormalizationDefinition>();
     // A reopened set shows, and its report prints, the unit of its stored definition.
     SetUnitLabels(definition.GetConcentrationUnit());
-    m_pApsManager->SetNormalizationConcentrationUnit(definition.GetConcentrationUnit());
+    m_apsFlags.SetNormalizationConcentrationUnit(definition.GetConcentrationUnit());
     ValidateNormalizationDefinition(&definition);
 }
 
@@ -443,7 +446,7 @@ void CDlgApsNormalization::SetFieldValidity(QWidget* field, QValidator::State re
 
 void CDlgApsNormalization::ApplyNormalizationParameters(const CNormalizationParameters& parameters)
 {
-    CAssayParameterSetEDT* set = m_pApsManager->GetEditedAssayParameterSet();
+    CAssayParameterSetEDT* set = m_apsDocument.GetEditedAssayParameterSet();
     if (set->GetNormalizationParameters() != parameters)
         set->SetNormalizationParameters(parameters);
 }
@@ -463,7 +466,7 @@ void CDlgApsNormalization::OnNormalizationDefinitionClicked(const QModelIndex& i
     const QModelIndex current = pNormalizationDefinitionView->currentIndex();
     const QString unit = UnitOfItem(current.isValid() ? FindFirstItem(current.data(Qt::DisplayRole).toString())
                                                       : nullptr);
-    m_pApsManager->SetNormalizationConcentrationUnit(unit);
+    m_apsFlags.SetNormalizationConcentrationUnit(unit);
     SetUnitLabels(unit);
 }
 

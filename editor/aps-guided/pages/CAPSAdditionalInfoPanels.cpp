@@ -13,6 +13,7 @@
 #include "editor/managers/apsedit/IApsDocument.h"
 #include "editor/managers/apsedit/IApsFlags.h"
 #include "editor/managers/apsedit/IApsPanels.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 

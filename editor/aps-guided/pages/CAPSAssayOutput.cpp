@@ -17,6 +17,7 @@
 #include "editor/managers/apsedit/IApsDyes.h"
 #include "editor/managers/apsedit/IApsFlags.h"
 #include "editor/managers/apsedit/IApsFormats.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/aps/COutputRackFormat.h"
 #include "platform/klog/CMethodTrace.h"
 

@@ -11,6 +11,7 @@
 #include "editor/managers/apsedit/IApsDocument.h"
 #include "editor/managers/apsedit/IApsFlags.h"
 #include "editor/managers/apsedit/IApsPanels.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 

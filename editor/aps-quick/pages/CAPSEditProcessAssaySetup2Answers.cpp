@@ -9,6 +9,7 @@
 #include "editor/managers/apsedit/IApsDocument.h"
 #include "editor/managers/apsedit/IApsFlags.h"
 #include "editor/managers/apsedit/IApsSelections.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/managers/log/TextChecks.h"
 #include "editor/model/aps/CProcess.h"
 #include "editor/model/aps/CProcessManager.h"

@@ -8,6 +8,7 @@
 #include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/managers/apsedit/IApsDocument.h"
 #include "editor/managers/apsedit/IApsFlags.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"
 #include "editor/sampleinfo/NumericHelpers.h"
 #include "editor/model/normalization/CNormalizationDefinition.h"

@@ -9,8 +9,7 @@ namespace AcsEditor
 {
 CApsStepQueries::CApsStepQueries(IApsDocument& document, IApsDefinition& definition, IApsFlags& flags)
     : m_pDocument(&document), m_pDefinition(&definition), m_pFlags(&flags)
-{
-}
+{}
 
 bool CApsStepQueries::ManagerExists() const
 {

@@ -189,7 +189,8 @@ void CController::OpenAssayControlSet(const QString& path)
     }
     CAssayControlSetEDT* pEdited = m_managers.acsManager.GetAssayControlSetEDT();
     if (!KSOFT_CHECK(pEdited)
-        || !m_managers.acsManager.IsInternalControlCombinationValid(pEdited->GetAssayControlSet().GetInternalControl())) {
+        || !m_managers.acsManager.IsInternalControlCombinationValid(
+            pEdited->GetAssayControlSet().GetInternalControl())) {
         GetTracer().Error("Assay Control Set not loaded.Combination of IC Name and IC ID is invalid.");
         EndRefusedOpen(false);
         ShowWarning(tr("Assay Control Set not loaded"), tr("Combination of IC Name and IC ID is invalid."));

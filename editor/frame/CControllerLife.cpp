@@ -169,8 +169,10 @@ bool CController::SetDirectories()
 {
     CMethodTrace trace(*this, "CController::SetDirectories");
     CEditorLog::Instance().SetLogDirectory(GetFileTransferOption(PluginOptions::LOG));
-    const bool setsChanged = m_managers.acsManager.SetAssayControlSetDirectory(GetFileTransferOption(PluginOptions::ASSAYSET));
-    const bool protocolsChanged = m_managers.acsManager.SetScriptDirectory(GetFileTransferOption(PluginOptions::SCRIPT));
+    const bool setsChanged = m_managers.acsManager.SetAssayControlSetDirectory(
+        GetFileTransferOption(PluginOptions::ASSAYSET));
+    const bool protocolsChanged = m_managers.acsManager.SetScriptDirectory(
+        GetFileTransferOption(PluginOptions::SCRIPT));
     m_bCachedGuidedTour = ReadGuidedTourFromManager();
     return setsChanged || protocolsChanged;
 }
@@ -392,9 +394,9 @@ bool CController::SaveAssayControlSet()
         return true;
     const QString path = m_managers.acsManager.GetFilePath();
     GetTracer().Warn("Could not save Assay Control Set to file %s", CKTracer::Printable(path).constData());
-    ShowWarning(
-        tr("Assay Control Set not saved"),
-        WithReason(tr("Could not save Assay Control Set to file %1").arg(path), m_managers.acsManager.GetSaveFailureText()));
+    ShowWarning(tr("Assay Control Set not saved"),
+                WithReason(tr("Could not save Assay Control Set to file %1").arg(path),
+                           m_managers.acsManager.GetSaveFailureText()));
     return false;
 }
 

@@ -7,16 +7,15 @@ namespace AcsEditor
 CControllerContext ProcessControllerContext()
 {
     CAssayParameterSetManagerEDT& aps = *CAssayParameterSetManagerEDT::Instance();
-    return CControllerContext{.acsManager = *CAssayControlSetManager::GetInstance(),
-                              .apsDocument = aps,
-                              .apsFlags = aps,
-                              .apsChanges = aps,
-                              .apsDefinition = aps,
-                              .apsDyes = aps,
-                              .apsFiles = aps,
-                              .normalizations = *CNormalizationDefinitionManager::Instance(),
-                              .definitionModel = []() -> CAssayDefinitionManagerEDT& {
-                                  return *CAssayDefinitionManagerEDT::GetInstance();
-                              }};
+    return CControllerContext{
+        .acsManager = *CAssayControlSetManager::GetInstance(),
+        .apsDocument = aps,
+        .apsFlags = aps,
+        .apsChanges = aps,
+        .apsDefinition = aps,
+        .apsDyes = aps,
+        .apsFiles = aps,
+        .normalizations = *CNormalizationDefinitionManager::Instance(),
+        .definitionModel = []() -> CAssayDefinitionManagerEDT& { return *CAssayDefinitionManagerEDT::GetInstance(); }};
 }
 } // namespace AcsEditor

@@ -45,8 +45,7 @@ constexpr int kEventType = 0;
 CRackPositionCalculator::CRackPositionCalculator(IApsDocument& document, IApsCounts& counts, IApsDefinition& definition,
                                                  QObject* parent)
     : QObject(parent), m_document(document), m_counts(counts), m_definition(definition)
-{
-}
+{}
 
 QString CRackPositionCalculator::AssayInfoName()
 {

@@ -46,8 +46,7 @@ public:
     CSelectedAssayControlSet(const CSelectedAssayControlList& selected,
                              const QList<CExternalControl>& definitionControls,
                              const CAdditionalAssayControlList& additional, const QString& unit,
-                             bool distributionChangeable, const IApsDefinition* definition,
-                             QObject* parent = nullptr);
+                             bool distributionChangeable, const IApsDefinition* definition, QObject* parent = nullptr);
     ~CSelectedAssayControlSet() override;
 
     // True when the table shows the single cell "No assay control selected.": nothing selected,

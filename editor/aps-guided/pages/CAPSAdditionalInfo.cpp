@@ -8,7 +8,6 @@
 #include "ui_CAPSAdditionalInfo.h"
 
 #include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/contract/TableColumns.h"
@@ -18,6 +17,7 @@
 #include "editor/managers/apsedit/IApsFlags.h"
 #include "editor/managers/apsedit/IApsPanels.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 
@@ -34,7 +34,9 @@ constexpr int kRowHeight = 18;
 } // namespace
 
 CAPSAdditionalInfo::CAPSAdditionalInfo(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_pMainWidget(parent)
+    : QWidget(parent)
+    , m_pHost(&context.host)
+    , m_pMainWidget(parent)
     , m_apsDocument(context.apsDocument)
     , m_apsFlags(context.apsFlags)
     , m_apsChanges(context.apsChanges)

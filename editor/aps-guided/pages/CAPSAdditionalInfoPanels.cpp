@@ -7,13 +7,13 @@
 #include "ui_CAPSAdditionalInfo.h"
 
 #include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/pageshared/CAPSHistoryDialog.h"
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/IApsDocument.h"
 #include "editor/managers/apsedit/IApsFlags.h"
 #include "editor/managers/apsedit/IApsPanels.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"
+#include "editor/pageshared/CAPSHistoryDialog.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 

@@ -4,17 +4,17 @@
 #include "ShownOnPage.h"
 #include "ui_CAPSAssayControls.h"
 
-#include "editor/pageshared/CAssayContolSetTableLegendPainter.h"
-#include "editor/pageshared/CAvailableAssayControlSet.h"
-#include "editor/pageshared/CSelectedAssayControlSet.h"
-#include "editor/pageshared/CTableLegendPainter.h"
-#include "editor/pageshared/validators/CIntRangeValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/IApsCounts.h"
 #include "editor/managers/apsedit/IApsDefinition.h"
 #include "editor/managers/apsedit/IApsFlags.h"
 #include "editor/managers/apsedit/IApsSelections.h"
+#include "editor/pageshared/CAssayContolSetTableLegendPainter.h"
+#include "editor/pageshared/CAvailableAssayControlSet.h"
+#include "editor/pageshared/CSelectedAssayControlSet.h"
+#include "editor/pageshared/CTableLegendPainter.h"
+#include "editor/pageshared/validators/CIntRangeValidator.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 
@@ -65,7 +65,9 @@ void SetTableModel(QTableView* table, QAbstractItemModel* model)
 } // namespace
 
 CAPSAssayControls::CAPSAssayControls(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pMainWidget(parent), m_pHost(&context.host)
+    : QWidget(parent)
+    , m_pMainWidget(parent)
+    , m_pHost(&context.host)
     , m_apsCounts(context.apsCounts)
     , m_apsFlags(context.apsFlags)
     , m_apsDefinition(context.apsDefinition)
@@ -371,8 +373,9 @@ void CAPSAssayControls::PopulateSelectedAssayControlSet()
     // The definition's controls first: they tell the manager the NTC name.
     const QList<CExternalControl> definitionControls = m_apsDefinition.GetDefinitionControls();
     auto model = std::make_unique<CSelectedAssayControlSet>(
-        m_apsSelections.GetSelectedAssayControlList(), definitionControls, m_apsSelections.GetAdditionalAssayControlList(),
-        m_apsDefinition.GetConcentrationUnit(), m_apsDefinition.IsExternalControlDistributionSchemeChangeable(), &m_apsDefinition);
+        m_apsSelections.GetSelectedAssayControlList(), definitionControls,
+        m_apsSelections.GetAdditionalAssayControlList(), m_apsDefinition.GetConcentrationUnit(),
+        m_apsDefinition.IsExternalControlDistributionSchemeChangeable(), &m_apsDefinition);
     SetTableModel(m_pUi->tblSelectedAssayControl, model.get());
     m_pSelectedModel = std::move(model);
     m_pUi->tblSelectedAssayControl->horizontalHeader()->setStretchLastSection(true);

@@ -2,13 +2,13 @@
 #include "CAPSAssayControls.h"
 #include "ui_CAPSAssayControls.h"
 
-#include "editor/pageshared/CAssayContolSetTableLegendPainter.h"
-#include "editor/pageshared/CAvailableAssayControlSet.h"
-#include "editor/pageshared/CSelectedAssayControlSet.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/IApsCounts.h"
 #include "editor/managers/apsedit/IApsDefinition.h"
 #include "editor/managers/apsedit/IApsSelections.h"
+#include "editor/pageshared/CAssayContolSetTableLegendPainter.h"
+#include "editor/pageshared/CAvailableAssayControlSet.h"
+#include "editor/pageshared/CSelectedAssayControlSet.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 
@@ -119,7 +119,8 @@ void CAPSAssayControls::OntblSelectedAssayControlClicked(const QModelIndex& inde
             ClearEditFields();
             m_currentControl = m_pSelectedModel->GetSelectedControlAt(row);
             m_currentAdditionalControl.reset();
-            ui.btnDeselectAssayControl->setEnabled(m_currentControl->GetName() == m_apsDefinition.GetNTCWithoutICName());
+            ui.btnDeselectAssayControl->setEnabled(m_currentControl->GetName()
+                                                   == m_apsDefinition.GetNTCWithoutICName());
         } else if (const std::optional<CAdditionalAssayControl> additional = m_pSelectedModel->GetAdditionalControlAt(
                        row)) {
             ui.btnSelectAssayControl->setEnabled(false);
@@ -128,7 +129,7 @@ void CAPSAssayControls::OntblSelectedAssayControlClicked(const QModelIndex& inde
             m_currentAdditionalControl = additional;
             // The flag as the check column shows it, perhaps just toggled by this click.
             m_apsSelections.SetAdditionalAssayControlDistribution(additional->GetName(),
-                                                              additional->GetDistributeToAllOutputPlates());
+                                                                  additional->GetDistributeToAllOutputPlates());
             name = additional->GetName();
             concentration = additional->GetConcentration();
         } else if (const std::optional<CAssayControl> control = m_pSelectedModel->GetSelectedControlAt(row)) {

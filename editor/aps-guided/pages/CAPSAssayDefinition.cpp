@@ -31,7 +31,9 @@ const QColor kHighlight(171, 202, 241);
 } // namespace
 
 CAPSAssayDefinition::CAPSAssayDefinition(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_pParent(parent)
+    : QWidget(parent)
+    , m_pHost(&context.host)
+    , m_pParent(parent)
     , m_apsDocument(context.apsDocument)
     , m_apsCounts(context.apsCounts)
     , m_apsFlags(context.apsFlags)

@@ -4,11 +4,6 @@
 #include "ShownOnPage.h"
 #include "ui_CAPSAssayOutput.h"
 
-#include "editor/pageshared/CColorPickerByLiquidType.h"
-#include "editor/pageshared/CPatternParametersCheck.h"
-#include "editor/pageshared/CRackPositionCalculator.h"
-#include "editor/pageshared/validators/CPatternParamValidator.h"
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/IApsCounts.h"
@@ -19,6 +14,11 @@
 #include "editor/managers/apsedit/IApsFormats.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/aps/COutputRackFormat.h"
+#include "editor/pageshared/CColorPickerByLiquidType.h"
+#include "editor/pageshared/CPatternParametersCheck.h"
+#include "editor/pageshared/CRackPositionCalculator.h"
+#include "editor/pageshared/validators/CPatternParamValidator.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "core/procevent/CProcEvent.h"
@@ -82,8 +82,7 @@ class CAPSAssayOutput::CCyclerFileFormatValidator : public CManagerFormatCheck
 {
 public:
     explicit CCyclerFileFormatValidator(CAPSAssayOutput* pPage)
-        : CManagerFormatCheck(pPage, pPage->m_apsFormats,
-                              &IApsFormats::ValidateCyclerFileFormatOfEditedSetAndChoice,
+        : CManagerFormatCheck(pPage, pPage->m_apsFormats, &IApsFormats::ValidateCyclerFileFormatOfEditedSetAndChoice,
                               pPage->m_strCyclerFileFormatMessage)
     {}
 };
@@ -226,7 +225,7 @@ void CAPSAssayOutput::Populate(int /*mode*/)
     // A choice still owed shows as "Select", with the warning of the check below.
     const QString cyclerFileFormat = m_apsFormats.GetCyclerFileFormat();
     SetCyclerFileFormat(cyclerFileFormat.isEmpty() && m_apsFormats.IsCyclerFileFormatToChoose() ? kCyclerSelect
-                                                                                               : cyclerFileFormat);
+                                                                                                : cyclerFileFormat);
     connect(ui.cmbOutRackFormat, &QComboBox::currentTextChanged, this, &CAPSAssayOutput::HandleOutPutRackFormatChanged,
             Qt::UniqueConnection);
 

@@ -3,12 +3,12 @@
 #include "CAPSQuantificationStd.h"
 #include "ui_DlgAPSQuantificationStd.h"
 
-#include "editor/pageshared/CTableLegendPainter.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/IApsCounts.h"
 #include "editor/managers/apsedit/IApsDefinition.h"
 #include "editor/managers/apsedit/IApsFlags.h"
+#include "editor/pageshared/CTableLegendPainter.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
@@ -189,7 +189,8 @@ void CAPSQuantificationStd::Populate(int mode)
 
         m_nStandardReplicateCount = m_apsCounts.GetStandardReplicateCount();
         m_dInitialConcentration = m_apsCounts.GetStandardsSeriesInitialConcentration();
-        m_pUi->lblInitialConcentrationRange->setText(m_apsDefinition.GetConcentrationUnit() + QStringLiteral(" (> 0.0)"));
+        m_pUi->lblInitialConcentrationRange->setText(m_apsDefinition.GetConcentrationUnit()
+                                                     + QStringLiteral(" (> 0.0)"));
         m_dDilutionFactor = m_apsCounts.GetStandardsSeriesDilutionFactor();
         m_nNumberOfStandards = m_apsCounts.GetStandardsSeriesNumberOfStandards();
         PopulatetblStandards();

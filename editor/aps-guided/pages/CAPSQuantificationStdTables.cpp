@@ -5,10 +5,10 @@
 #include "ShownOnPage.h"
 #include "ui_DlgAPSQuantificationStd.h"
 
-#include "editor/pageshared/ApsTableLook.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/IApsDefinition.h"
 #include "editor/managers/apsedit/IApsSelections.h"
+#include "editor/pageshared/ApsTableLook.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
@@ -229,7 +229,7 @@ void CAPSQuantificationStd::SetOnAllOutPutRackStatus()
     for (const CSelectedQuantificationStandardList* chosen : {&m_chosenListedStandards, &m_chosenUnlistedStandards})
         for (const CQuantificationStandard& standard : *chosen)
             m_apsSelections.SetQuantificationStandardDistribution(standard.GetName(),
-                                                              standard.GetDistributeToAllOutputPlates());
+                                                                  standard.GetDistributeToAllOutputPlates());
 }
 
 void CAPSQuantificationStd::AddQuantificationStandard()

@@ -38,7 +38,9 @@ bool IsCountValid(unsigned int value)
 } // namespace
 
 CAPSSampleInput::CAPSSampleInput(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_pParent(parent)
+    : QWidget(parent)
+    , m_pHost(&context.host)
+    , m_pParent(parent)
     , m_apsCounts(context.apsCounts)
     , m_apsDefinition(context.apsDefinition)
 {

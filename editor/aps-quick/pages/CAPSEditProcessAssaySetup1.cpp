@@ -4,7 +4,6 @@
 
 #include "ui_CAPSEditProcessAssaySetup1.h"
 
-#include "editor/pageshared/CAPSHistoryDialog.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/IApsChanges.h"
@@ -12,6 +11,7 @@
 #include "editor/managers/apsedit/IApsFlags.h"
 #include "editor/managers/apsedit/IApsPanels.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"
+#include "editor/pageshared/CAPSHistoryDialog.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 
@@ -88,8 +88,7 @@ void CAPSEditProcessAssaySetup1::Populate(int /*mode*/)
     Ui::DlgAPSEditProcessAssaySetup1& ui = *m_pUi;
     DisconnectSignals();
     ui.chkReadonly->setChecked(m_apsDocument.IsReadOnly());
-    ui.dateLastModified->setText(
-        m_apsDocument.GetChangeDate().toString(IApsDocument::GetDisplayDateFormat()));
+    ui.dateLastModified->setText(m_apsDocument.GetChangeDate().toString(IApsDocument::GetDisplayDateFormat()));
     ui.txtVersion->setText(QStringLiteral("Version_") + m_apsChanges.GetNewVersionText());
     ui.txtAuthor->setText(m_apsDocument.GetAuthor());
     // A field that already shows the stored text is left alone, so that typing keeps the cursor
@@ -160,8 +159,7 @@ void CAPSEditProcessAssaySetup1::UpdateValidity()
 }
 
 void CAPSEditProcessAssaySetup1::OfferWarning(QString (IApsFlags::*recorded)(),
-                                              void (IApsFlags::*record)(const QString&),
-                                              const QString& text)
+                                              void (IApsFlags::*record)(const QString&), const QString& text)
 {
     if (text.isEmpty() || (m_apsFlags.*recorded)().isEmpty())
         (m_apsFlags.*record)(text);
@@ -174,8 +172,7 @@ void CAPSEditProcessAssaySetup1::SetNameWarning(const QString& text)
 
 void CAPSEditProcessAssaySetup1::SetFileNameWarning(const QString& text)
 {
-    OfferWarning(&IApsFlags::GetFileNameWarning, &IApsFlags::SetFileNameWarning,
-                 text);
+    OfferWarning(&IApsFlags::GetFileNameWarning, &IApsFlags::SetFileNameWarning, text);
 }
 
 void CAPSEditProcessAssaySetup1::SetUIDWarning(const QString& text)

@@ -79,8 +79,7 @@ private:
     // The field's mark and its warning button, shown and enabled exactly while it is invalid.
     void MarkField(QWidget* field, QWidget* button, bool valid);
     // The warning goes to the manager only when none is recorded for the field or it is empty.
-    void OfferWarning(QString (IApsFlags::*recorded)(),
-                      void (IApsFlags::*record)(const QString&), const QString& text);
+    void OfferWarning(QString (IApsFlags::*recorded)(), void (IApsFlags::*record)(const QString&), const QString& text);
     // A manager's warning in the page's language (looked up by its Latin-1 form).
     QString Translated(const QString& warning) const;
     void ShowWarning(const QString& title, const QString& text);

@@ -1,6 +1,5 @@
 #include "CAPSEditProcessAssaySetup2.h"
 
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/IApsCounts.h"
@@ -14,6 +13,7 @@
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 #include "editor/model/common/PackageKeyword.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 
@@ -47,7 +47,8 @@ constexpr int kFirstKnownPackageIndex = 2;
 } // namespace
 
 CAPSEditProcessAssaySetup2::CAPSEditProcessAssaySetup2(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host)
+    : QWidget(parent)
+    , m_pHost(&context.host)
     , m_apsProcess(context.apsProcess)
     , m_apsDocument(context.apsDocument)
     , m_apsCounts(context.apsCounts)

@@ -2,18 +2,18 @@
 // page's completeness, what it writes to the editing manager and its warning boxes.
 #include "CAPSEditProcessAssaySetup2.h"
 
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/IApsCounts.h"
 #include "editor/managers/apsedit/IApsDefinition.h"
 #include "editor/managers/apsedit/IApsDocument.h"
 #include "editor/managers/apsedit/IApsFlags.h"
 #include "editor/managers/apsedit/IApsSelections.h"
-#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/managers/log/TextChecks.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/aps/CProcess.h"
 #include "editor/model/aps/CProcessManager.h"
 #include "editor/model/common/PackageKeyword.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
 

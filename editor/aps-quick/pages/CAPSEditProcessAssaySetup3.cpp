@@ -2,10 +2,6 @@
 
 #include "CAPSEditProcessAssaySetup3Models.h"
 
-#include "editor/pageshared/ApsTableLook.h"
-#include "editor/pageshared/CAssayContolSetTableLegendPainter.h"
-#include "editor/pageshared/CTableLegendPainter.h"
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/IApsCounts.h"
@@ -14,6 +10,10 @@
 #include "editor/managers/apsedit/IApsFormats.h"
 #include "editor/managers/apsedit/IApsSelections.h"
 #include "editor/model/assay/CStandardList.h"
+#include "editor/pageshared/ApsTableLook.h"
+#include "editor/pageshared/CAssayContolSetTableLegendPainter.h"
+#include "editor/pageshared/CTableLegendPainter.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CAdjustButton.h"
@@ -88,7 +88,9 @@ void ShowRow(std::initializer_list<QWidget*> widgets, bool shown)
 } // namespace
 
 CAPSEditProcessAssaySetup3::CAPSEditProcessAssaySetup3(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_strSeriesErrorText(tr("Invalid standard series."))
+    : QWidget(parent)
+    , m_pHost(&context.host)
+    , m_strSeriesErrorText(tr("Invalid standard series."))
     , m_apsCounts(context.apsCounts)
     , m_apsFlags(context.apsFlags)
     , m_apsDefinition(context.apsDefinition)
@@ -290,8 +292,8 @@ void CAPSEditProcessAssaySetup3::PopulateSelectedAssayControlSet(const CSelected
 {
     btnModifyAssayControls->setEnabled(true);
     tblSelectedAssayControl->setModel(nullptr);
-    m_pControlsModel = std::make_unique<CSelectedAssayControlSet>(selected, definitionControls, additional,
-                                                                  m_apsDefinition.GetConcentrationUnit(), m_apsDefinition, m_apsCounts);
+    m_pControlsModel = std::make_unique<CSelectedAssayControlSet>(
+        selected, definitionControls, additional, m_apsDefinition.GetConcentrationUnit(), m_apsDefinition, m_apsCounts);
     tblSelectedAssayControl->setModel(m_pControlsModel.get());
     tblSelectedAssayControl->setSelectionMode(QAbstractItemView::NoSelection);
     LayOutControlsTable();

@@ -1,10 +1,10 @@
 #include "CAPSEditProcessAssaySetup3Models.h"
 
-#include "editor/pageshared/ApsTableLook.h"
-#include "editor/pageshared/CStandardsListModel.h"
 #include "editor/managers/apsedit/IApsCounts.h"
 #include "editor/managers/apsedit/IApsDefinition.h"
 #include "editor/managers/apsedit/IApsSelections.h"
+#include "editor/pageshared/ApsTableLook.h"
+#include "editor/pageshared/CStandardsListModel.h"
 
 #include <QBrush>
 #include <QPixmap>
@@ -109,8 +109,7 @@ CAPSEditProcessAssaySetup3::CSelectedQuantificationStandardListModel::flags(cons
 
 CAPSEditProcessAssaySetup3::CSelectedAssayControlSet::CSelectedAssayControlSet(
     const CSelectedAssayControlList& selected, const QList<CExternalControl>& definitionControls,
-    const CAdditionalAssayControlList& additional, const QString& unit, IApsDefinition& definition,
-    IApsCounts& counts)
+    const CAdditionalAssayControlList& additional, const QString& unit, IApsDefinition& definition, IApsCounts& counts)
     : AcsEditor::CSelectedAssayControlSet(selected, definitionControls, additional, unit, false, &definition)
     , m_counts(counts)
 {

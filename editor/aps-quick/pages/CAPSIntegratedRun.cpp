@@ -2,10 +2,10 @@
 #include "ui_CAPSIntegratedRun.h"
 
 #include "editor/acs/core/CAssayControlSetManager.h"
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/apsedit/IApsDocument.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CErrorButton.h"

@@ -1,10 +1,6 @@
 #include "CAPSPatternParametersEdit.h"
 #include "ui_CAPSPatternParametersEdit.h"
 
-#include "editor/pageshared/CColorPickerByLiquidType.h"
-#include "editor/pageshared/CRackGraphicsScene.h"
-#include "editor/pageshared/CRackPositionCalculator.h"
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/labware/catalog/CLabwareManager.h"
@@ -14,6 +10,10 @@
 #include "editor/managers/apsedit/IApsDocument.h"
 #include "editor/managers/apsedit/IApsFormats.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"
+#include "editor/pageshared/CColorPickerByLiquidType.h"
+#include "editor/pageshared/CRackGraphicsScene.h"
+#include "editor/pageshared/CRackPositionCalculator.h"
+#include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "core/procevent/CProcEvent.h"
@@ -23,7 +23,9 @@
 namespace AcsEditor
 {
 CAPSPatternParametersEdit::CAPSPatternParametersEdit(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pHost(&context.host), m_strEluateRangeText(QStringLiteral("Enter value between (%1, %2)."))
+    : QWidget(parent)
+    , m_pHost(&context.host)
+    , m_strEluateRangeText(QStringLiteral("Enter value between (%1, %2)."))
     , m_apsDocument(context.apsDocument)
     , m_apsCounts(context.apsCounts)
     , m_apsDefinition(context.apsDefinition)
@@ -61,7 +63,7 @@ void CAPSPatternParametersEdit::Initialize()
     ui.txtEluatesForPreview->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The largest count needs an edited set; until one exists the range stays 1..1.
     const int top = m_apsDocument.HasEditedAssayParameterSet() ? m_apsDefinition.GetMaxSamplesPerOutputRack()
-                                                             : m_nLowestEluateCount;
+                                                               : m_nLowestEluateCount;
     m_pEluateCountValidator = std::make_unique<QIntValidator>(m_nLowestEluateCount, top);
     m_pEluateCountCheck = std::make_unique<CZELValidator>(this, m_pEluateCountValidator.get(),
                                                           ui.btnWarnEluatesForPreview);

@@ -1,17 +1,17 @@
 #include "CDlgApsNormalization.h"
 #include "ui_CDlgApsNormalization.h"
 
-#include "editor/pageshared/CNormalizationDefinitionModel.h"
-#include "editor/pageshared/validators/CZELValidator.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/managers/apsedit/IApsDocument.h"
 #include "editor/managers/apsedit/IApsFlags.h"
-#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"
-#include "editor/sampleinfo/NumericHelpers.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/normalization/CNormalizationDefinition.h"
+#include "editor/pageshared/CNormalizationDefinitionModel.h"
+#include "editor/pageshared/validators/CZELValidator.h"
+#include "editor/sampleinfo/NumericHelpers.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CErrorButton.h"
@@ -86,8 +86,7 @@ constexpr SNormErrorText kConcErrors[] = {
 
 // ---- The cooling check ----
 
-CDlgApsNormalization::CCoolingParamValidator::CCoolingParamValidator(IApsDefinition& definition,
-                                                                     QObject* parent)
+CDlgApsNormalization::CCoolingParamValidator::CCoolingParamValidator(IApsDefinition& definition, QObject* parent)
     : QValidator(parent), m_apsDefinition(definition)
 {}
 

@@ -5,6 +5,7 @@
 #include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/aps/CProcessManager.h"
 
+#include "SApsFileEntry.h"
 #include "editor/managers/apsedit/ApsReportFolder.h"
 #include "editor/managers/apsedit/IApsChanges.h"
 #include "editor/managers/apsedit/IApsCounts.h"
@@ -16,7 +17,6 @@
 #include "editor/managers/apsedit/IApsFormats.h"
 #include "editor/managers/apsedit/IApsPanels.h"
 #include "editor/managers/apsedit/IApsSelections.h"
-#include "SApsFileEntry.h"
 
 #include <QDateTime>
 #include <QList>

@@ -4,9 +4,9 @@
 #include "CPatternParametersCheck.h"
 #include "ui_CPatternParameterEditorWidget.h"
 
+#include "editor/model/aps/CPatternParameters.h"
 #include "editor/pageshared/validators/CPatternParamValidator.h"
 #include "editor/pageshared/validators/CZELValidator.h"
-#include "editor/model/aps/CPatternParameters.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include <QCoreApplication>

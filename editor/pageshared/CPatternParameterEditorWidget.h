@@ -2,8 +2,8 @@
 
 #include "CAPSPatternParametersModel.h"
 
-#include "editor/pageshared/validators/ValidatorsBuild.h"
 #include "editor/managers/aps/CAssayParameterSetChecks.h"
+#include "editor/pageshared/validators/ValidatorsBuild.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>

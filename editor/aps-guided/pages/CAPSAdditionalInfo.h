@@ -136,7 +136,7 @@ private:
     IApsFlags& m_apsFlags;
     IApsChanges& m_apsChanges;
     IApsPanels& m_apsPanels;
-    CAssayControlSetManager* m_pACSManager;   // never null
+    CAssayControlSetManager* m_pACSManager; // never null
 
     QStringList m_availablePanels;
     QStringList m_selectedPanels;

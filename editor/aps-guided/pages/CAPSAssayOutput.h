@@ -1,11 +1,11 @@
 #pragma once
 
+#include "editor/contract/IPage.h"
+#include "editor/model/aps/CPatternParameters.h"
 #include "editor/pageshared/CABIDyeListModel.h"
 #include "editor/pageshared/CDyeListModel.h"
 #include "editor/pageshared/CRackPositionData.h"
 #include "editor/pageshared/validators/ValidatorsBuild.h"
-#include "editor/contract/IPage.h"
-#include "editor/model/aps/CPatternParameters.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QPointer>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "editor/pageshared/CAvailableQuantificationStandardListModel.h"
-#include "editor/pageshared/CSelectedQuantificationStandardListModel.h"
-#include "editor/pageshared/CStandardsListModel.h"
 #include "editor/contract/IPage.h"
 #include "editor/model/aps/SelectionLists.h"
 #include "editor/model/assay/CStandard.h"
+#include "editor/pageshared/CAvailableQuantificationStandardListModel.h"
+#include "editor/pageshared/CSelectedQuantificationStandardListModel.h"
+#include "editor/pageshared/CStandardsListModel.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QList>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "editor/contract/IPage.h"
+#include "editor/model/aps/CPatternParameters.h"
 #include "editor/pageshared/CPatternParameterEditorWidget.h"
 #include "editor/pageshared/CRackPositionData.h"
 #include "editor/pageshared/validators/ValidatorsBuild.h"
-#include "editor/contract/IPage.h"
-#include "editor/model/aps/CPatternParameters.h"
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QString>
@@ -96,7 +96,7 @@ private:
 
     IPageHost* m_pHost;
     std::unique_ptr<Ui::APSPatternParametersEdit> m_pUi;
-    CLabwareManager* m_pLabware;              // never null
+    CLabwareManager* m_pLabware; // never null
     CPatternParameters m_patternParameters;
     std::unique_ptr<CRackPositionCalculator> m_pPositionCalculator;
     QString m_strSelectedPosition;

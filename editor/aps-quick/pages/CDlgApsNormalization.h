@@ -163,7 +163,7 @@ private:
     IApsDocument& m_apsDocument;
     IApsFlags& m_apsFlags;
     IApsDefinition& m_apsDefinition;
-    CLabwareManager* m_pLabware;                 // never null
+    CLabwareManager* m_pLabware; // never null
     std::unique_ptr<QStyle> m_pTreeStyle;
 
     // The form.

@@ -2,10 +2,10 @@
 
 #include "tests/editor/managers/aps/ApsTestSupport.h"
 
-#include "editor/pageshared/CPatternParameterEditorWidget.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/apsedit/IAssayDefinitionModel.h"
 #include "editor/model/assay/CReagent.h"
+#include "editor/pageshared/CPatternParameterEditorWidget.h"
 
 #include <QVBoxLayout>
 #include <QWidget>

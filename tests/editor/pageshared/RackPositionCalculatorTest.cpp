@@ -6,8 +6,6 @@
 #include "tests/support/TraceCapture.h"
 
 #include "core/procevent/CProcEvent.h"
-#include "editor/pageshared/CRackPositionCalculator.h"
-#include "editor/pageshared/GuidedPagesCodes.h"
 #include "editor/labware/types/CRackType.h"
 #include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/apsedit/IAssayDefinitionModel.h"
@@ -15,6 +13,8 @@
 #include "editor/managers/batch/CNormalizationRackDescriptionList.h"
 #include "editor/managers/batch/COutputPlateCalculator.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"
+#include "editor/pageshared/CRackPositionCalculator.h"
+#include "editor/pageshared/GuidedPagesCodes.h"
 #include "services/registry/CComponentService.h"
 
 #include <gtest/gtest.h>

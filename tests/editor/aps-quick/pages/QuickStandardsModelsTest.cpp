@@ -420,7 +420,7 @@ TEST_F(QuickStandardsModels, ControlsOfAnNTCTheDefinitionDoesNotListHaveNoDefini
     controls.removeLast();
     Page::CSelectedAssayControlSet model(m_manager->GetSelectedAssayControlList(), controls,
                                          m_manager->GetAdditionalAssayControlList(), QStringLiteral("IU/ml"),
-                                         m_manager);
+                                         *m_manager, *m_manager);
     EXPECT_EQ(model.GetNTCRowCount(), 0);
     EXPECT_EQ(Column(model, Page::CSelectedAssayControlSet::ColumnName), QStringList({"PC", "PC2", "U1", "U2"}));
 }

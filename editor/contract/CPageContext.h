@@ -1,10 +1,19 @@
 #pragma once
 
+class CProcessManager;
 class ILabwareCatalog;
 
 namespace AcsEditor
 {
-class CAssayParameterSetManagerEDT;
+class IApsChanges;
+class IApsCounts;
+class IApsDefinition;
+class IApsDocument;
+class IApsDyes;
+class IApsFlags;
+class IApsFormats;
+class IApsPanels;
+class IApsSelections;
 class IAssayControlSetManager;
 class INormalizationDefinitionManager;
 class IPageHost;
@@ -16,7 +25,18 @@ struct CPageContext
 {
     IPageHost& host;
     IAssayControlSetManager& acsManager;
-    CAssayParameterSetManagerEDT& apsManager;
+    // The assay parameter set editing manager, by topic (editor/managers/apsedit/IAps*.h), and
+    // as the process manager of the package page.
+    CProcessManager& apsProcess;
+    IApsDocument& apsDocument;
+    IApsCounts& apsCounts;
+    IApsFlags& apsFlags;
+    IApsChanges& apsChanges;
+    IApsDefinition& apsDefinition;
+    IApsSelections& apsSelections;
+    IApsFormats& apsFormats;
+    IApsDyes& apsDyes;
+    IApsPanels& apsPanels;
     INormalizationDefinitionManager& normalizations;
     ILabwareCatalog& labware;
 };

@@ -1,55 +1,59 @@
 #include "CApsStepQueries.h"
 
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsDocument.h"
+#include "editor/managers/apsedit/IApsFlags.h"
 #include "editor/model/assay/CStandardList.h"
 
 namespace AcsEditor
 {
-CApsStepQueries::CApsStepQueries(CAssayParameterSetManagerEDT* pManager) : m_pManager(pManager) {}
+CApsStepQueries::CApsStepQueries(IApsDocument& document, IApsDefinition& definition, IApsFlags& flags)
+    : m_pDocument(&document), m_pDefinition(&definition), m_pFlags(&flags)
+{}
 
 bool CApsStepQueries::ManagerExists() const
 {
-    return m_pManager != nullptr;
+    return m_pDocument != nullptr;
 }
 
 bool CApsStepQueries::HasAssayDefinitionName() const
 {
-    return m_pManager && m_pManager->HasAssayDefinitionName();
+    return m_pDocument && m_pDocument->HasAssayDefinitionName();
 }
 
 bool CApsStepQueries::AssayDefinitionHasStandards() const
 {
-    return m_pManager && m_pManager->AssayDefinitionHasStandards();
+    return m_pDefinition && m_pDefinition->AssayDefinitionHasStandards();
 }
 
 bool CApsStepQueries::IsStandardDilutionSeriesUsed() const
 {
-    return m_pManager && m_pManager->IsStandardDilutionSeriesUsed();
+    return m_pFlags && m_pFlags->IsStandardDilutionSeriesUsed();
 }
 
 bool CApsStepQueries::HasAssayControls() const
 {
-    return m_pManager && m_pManager->HasAssayControls();
+    return m_pDefinition && m_pDefinition->HasAssayControls();
 }
 
 bool CApsStepQueries::IsNormalizationUsed() const
 {
-    return m_pManager && m_pManager->IsNormalizationUsed();
+    return m_pFlags && m_pFlags->IsNormalizationUsed();
 }
 
 bool CApsStepQueries::StandardListHasDilutionParameters() const
 {
-    return m_pManager && m_pManager->GetStandardList().HasDilutionParameters();
+    return m_pDefinition && m_pDefinition->GetStandardList().HasDilutionParameters();
 }
 
 bool CApsStepQueries::SelectAssayDefinitionOfEditedSet()
 {
-    return m_pManager && m_pManager->SelectAssayDefinitionOfEditedSet();
+    return m_pDefinition && m_pDefinition->SelectAssayDefinitionOfEditedSet();
 }
 
 void CApsStepQueries::OverWriteAssayParameterSet()
 {
-    if (m_pManager)
-        m_pManager->OverWriteAssayParameterSet();
+    if (m_pDefinition)
+        m_pDefinition->OverWriteAssayParameterSet();
 }
 } // namespace AcsEditor

@@ -4,15 +4,18 @@
 
 namespace AcsEditor
 {
-class CAssayParameterSetManagerEDT;
+class IApsDefinition;
+class IApsDocument;
+class IApsFlags;
 
-// The step queries over the assay parameter set editing manager (the process's one, as the
-// controller got it from CAssayParameterSetManagerEDT::Instance). A null manager is a manager that
-// does not exist: every question answers false and nothing changes. The manager is not owned.
+// The step queries over the faces of the assay parameter set editing manager that the controller
+// was given. Made without them it stands for a manager that does not exist: every question
+// answers false and nothing changes. The faces are not owned.
 class CApsStepQueries : public IApsStepQueries
 {
 public:
-    explicit CApsStepQueries(CAssayParameterSetManagerEDT* pManager);
+    CApsStepQueries() = default;
+    CApsStepQueries(IApsDocument& document, IApsDefinition& definition, IApsFlags& flags);
 
     bool ManagerExists() const override;
     bool HasAssayDefinitionName() const override;
@@ -25,6 +28,9 @@ public:
     void OverWriteAssayParameterSet() override;
 
 private:
-    CAssayParameterSetManagerEDT* m_pManager;
+    // All three or none.
+    IApsDocument* m_pDocument = nullptr;
+    IApsDefinition* m_pDefinition = nullptr;
+    IApsFlags* m_pFlags = nullptr;
 };
 } // namespace AcsEditor

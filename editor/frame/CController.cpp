@@ -14,8 +14,11 @@
 namespace AcsEditor
 {
 CController::CController(IOption* pPlugin, std::unique_ptr<IApsStepQueries> pApsQueries,
-                         std::unique_ptr<IAcsStepQueries> pAcsQueries)
-    : m_pPlugin(pPlugin), m_pApsQueries(std::move(pApsQueries)), m_pAcsQueries(std::move(pAcsQueries))
+                         std::unique_ptr<IAcsStepQueries> pAcsQueries, const CControllerContext& managers)
+    : m_pPlugin(pPlugin)
+    , m_managers(managers)
+    , m_pApsQueries(std::move(pApsQueries))
+    , m_pAcsQueries(std::move(pAcsQueries))
 {
     // The signals pass the record by reference: observers that copy the arguments (signal spies)
     // find its type under that name.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CControllerContext.h"
 #include "DialogInfo.h"
 #include "editor/contract/WorkflowSteps.h"
 
@@ -43,13 +44,15 @@ class CController : public QObject, public CKTracerSupport
 
 public:
     // pPlugin: the plug-in's own options (its "GuidedTour"), not owned. The two query objects
-    // answer for the ACS manager and the APS editing manager.
+    // answer for the ACS manager and the APS editing manager; managers are those the work flows
+    // drive (ProcessControllerContext builds them over the process's managers).
     CController(IOption* pPlugin, std::unique_ptr<IApsStepQueries> pApsQueries,
-                std::unique_ptr<IAcsStepQueries> pAcsQueries);
+                std::unique_ptr<IAcsStepQueries> pAcsQueries, const CControllerContext& managers);
     // The plug-in's controller: the console's options, the editor plug-in and the console's
-    // plug-in manager (none owned). Binds the managers, reads the directories, hands the session
+    // plug-in manager (none owned), and the managers. Reads the directories, hands the session
     // to the managers and reads the plug-in's dyes.
-    CController(IOption* pConsoleOptions, IPlugin* pPlugin, IPluginManager* pPluginManager);
+    CController(IOption* pConsoleOptions, IPlugin* pPlugin, IPluginManager* pPluginManager,
+                const CControllerContext& managers);
     ~CController() override;
 
     const char* GetTracerCategory() const override { return "ProcessDefinition.ACS"; }
@@ -111,7 +114,11 @@ public:
     // Attaches the frame and stands on the process selection step.
     void SetMainWidget(IControllerFrame* pFrame);
     // The name of the assay parameter set being edited.
-    static QString GetAssayParameterSetName();
+    QString GetAssayParameterSetName() const;
+    // Whether leaving the work flow would lose something: the edited assay control set is
+    // modified; the edited assay parameter set differs from its snapshot.
+    bool IsEditedAssayControlSetModified() const;
+    bool HasAssayParameterSetChanges() const;
 
     // The log, assay control set and protocol directories; true when the set or protocol directory
     // changed. Also takes the plug-in's "GuidedTour" as the cached flag.
@@ -199,6 +206,7 @@ private:
     bool IsGuidedNew() const;
 
     IOption* m_pPlugin;
+    CControllerContext m_managers;
     IOption* m_pConsoleOptions = nullptr;
     IPluginManager* m_pPluginManager = nullptr;
     // The editor plug-in's own identifier (null for the step machine alone).

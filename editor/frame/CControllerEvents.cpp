@@ -1,7 +1,7 @@
 // The controller's answers to the console's events and the opening of files handed over by other
 // plug-ins' calls.
 #include "CController.h"
-#include "ControllerNames.h"
+#include "CControllerContext.h"
 #include "IControllerFrame.h"
 #include "editor/contract/IPage.h"
 
@@ -14,7 +14,9 @@
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/acs/core/DirectoryPath.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsChanges.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsFileActions.h"
 #include "editor/sampleinfo/NumericHelpers.h"
 #include "filetransfer/plugin/FileTransferOptions.h"
 #include "platform/klog/CMethodTrace.h"
@@ -25,7 +27,6 @@
 
 namespace AcsEditor
 {
-using namespace ControllerNames;
 
 namespace
 {
@@ -59,9 +60,9 @@ void CController::customEvent(QEvent* pEvent)
         break;
     case kConsoleEventSessionChanged:
         GetTracer().Debug("customEvent %s occurred", "SESSIONCHANGED");
-        AcsManager().UpdateSessionInfo(m_pConsoleOptions);
+        m_managers.acsManager.UpdateSessionInfo(m_pConsoleOptions);
         if (m_pConsoleOptions)
-            ApsManager().SetSession(*m_pConsoleOptions);
+            m_managers.apsFiles.SetSession(*m_pConsoleOptions);
         break;
     case kConsoleEventPluginActivated:
         GetTracer().Debug("customEvent %s occurred", "PLUGINACTIVATED");
@@ -80,7 +81,7 @@ void CController::customEvent(QEvent* pEvent)
 void CController::HandleOptionChanged()
 {
     // The set directory option names the same directory with blanks around it, in its letter case.
-    const QString current = AcsManager().GetAssayControlSetDirectory().trimmed();
+    const QString current = m_managers.acsManager.GetAssayControlSetDirectory().trimmed();
     const QString option = GetFileTransferOption(FileTransferOptions::ASSAYSET).trimmed();
     if (!IsSameDirectoryPath(current, option))
         ReturnToCaller();
@@ -146,7 +147,7 @@ void CController::HandleCall(const CCallEvent& call)
     const QString path = call.GetArgument().toString();
     if (path.isEmpty()) {
         StartNewAssayControlSet();
-        AcsManager().SetLoadedFileName(QString());
+        m_managers.acsManager.SetLoadedFileName(QString());
         return;
     }
     OpenAssayControlSet(path);
@@ -157,11 +158,11 @@ void CController::EndRefusedOpen(bool assayParameterSet)
     // The managers hold a fresh, empty definition; no page of it is shown: the editor stands on
     // its process selection with no work flow until the user or a call starts one.
     if (assayParameterSet) {
-        ApsManager().ReleaseAssayDefinition();
-        ApsManager().CreateNewAssayParameterSet();
+        m_managers.apsDefinition.ReleaseAssayDefinition();
+        m_managers.apsFiles.CreateNewAssayParameterSet();
     } else {
-        AcsManager().GetBioScriptManager().UpdateIfModified();
-        AcsManager().NewAssayControlSet();
+        m_managers.acsManager.GetBioScriptManager().UpdateIfModified();
+        m_managers.acsManager.NewAssayControlSet();
     }
     m_bEditingExisting = false;
     GoToStep(DialogProcessSelection);
@@ -171,9 +172,9 @@ void CController::EndRefusedOpen(bool assayParameterSet)
 void CController::OpenAssayControlSet(const QString& path)
 {
     CMethodTrace trace(*this, "CController::OpenAssayControlSet");
-    AcsManager().GetBioScriptManager().UpdateIfModified();
+    m_managers.acsManager.GetBioScriptManager().UpdateIfModified();
     CProcEvent event;
-    if (!IsOpenableFile(path) || !AcsManager().LoadAssayControlSet(path, event)) {
+    if (!IsOpenableFile(path) || !m_managers.acsManager.LoadAssayControlSet(path, event)) {
         // The box says why, as it does for a parameter set.
         const QString problem = LoadProblemText(path, event);
         GetTracer().Error("Could not load Assay Control Set from file %s.\nThe following problem occurred: %s",
@@ -185,9 +186,10 @@ void CController::OpenAssayControlSet(const QString& path)
         ReturnToCaller();
         return;
     }
-    CAssayControlSetEDT* pEdited = AcsManager().GetAssayControlSetEDT();
+    CAssayControlSetEDT* pEdited = m_managers.acsManager.GetAssayControlSetEDT();
     if (!KSOFT_CHECK(pEdited)
-        || !AcsManager().IsInternalControlCombinationValid(pEdited->GetAssayControlSet().GetInternalControl())) {
+        || !m_managers.acsManager.IsInternalControlCombinationValid(
+            pEdited->GetAssayControlSet().GetInternalControl())) {
         GetTracer().Error("Assay Control Set not loaded.Combination of IC Name and IC ID is invalid.");
         EndRefusedOpen(false);
         ShowWarning(tr("Assay Control Set not loaded"), tr("Combination of IC Name and IC ID is invalid."));
@@ -195,25 +197,25 @@ void CController::OpenAssayControlSet(const QString& path)
         return;
     }
     m_bEditingExisting = true;
-    AcsManager().SetLoadedFileName(path);
+    m_managers.acsManager.SetLoadedFileName(path);
     if (!KSOFT_CHECK(m_pFrame))
         return;
     m_pFrame->ShowStep(DialogACSQuick);
     m_currentStep = DialogACSQuick;
     m_pFrame->ResetStepMarkerButtonsForACSInQuickTour();
-    if (!AcsManager().IsHigherVersionAvailable())
+    if (!m_managers.acsManager.IsHigherVersionAvailable())
         return;
     GetTracer().Info("A higher version of this Assay Control Set is available.");
     if (Ask(tr("Higher version of Assay Control Set available"),
             tr("A higher version of this Assay Control Set is available. Continue editing this outdated version and "
                "save your changes as latest version?"),
             false)) {
-        AcsManager().SetHighestACSVersionNumber();
+        m_managers.acsManager.SetHighestACSVersionNumber();
         m_pFrame->Populate(IPage::PopulateRefresh);
         return;
     }
     EndRefusedOpen(false);
-    AcsManager().SetLoadedFileName(QString());
+    m_managers.acsManager.SetLoadedFileName(QString());
     ReturnToCaller();
 }
 
@@ -235,7 +237,7 @@ void CController::HandleAPSEvenCall(const CCallEvent& call)
         StartNewAssayParameterSet();
         return;
     }
-    CAssayParameterSetManagerEDT& aps = ApsManager();
+    IApsFileActions& aps = m_managers.apsFiles;
     CProcEvent event;
     if (!IsOpenableFile(path) || !aps.LoadAssayParameterSet(path, event)) {
         EndRefusedOpen(true);
@@ -267,14 +269,14 @@ void CController::HandleAPSEvenCall(const CCallEvent& call)
                          CKTracer::Printable(reason).constData());
         aps.SetFileNameFromPath(QString());
     }
-    if (!aps.IsOutdatedVersion())
+    if (!m_managers.apsChanges.IsOutdatedVersion())
         return;
     GetTracer().Info("A higher version of this Assay Parameter Set is available. ");
     if (Ask(tr("Higher version of Assay Parameter Set Available"),
             tr("A higher version of this Assay Parameter Set is available. Continue editing this outdated version and "
                "save your changes as latest version?"),
             false)) {
-        aps.SetNextVersion();
+        m_managers.apsChanges.SetNextVersion();
         aps.SetFileNameFromPath(path);
         m_pFrame->HigherVersionFileEdited();
         m_pFrame->Populate(IPage::PopulateRefresh);

@@ -3,7 +3,7 @@
 #include "CAcsStepQueries.h"
 #include "CApsStepQueries.h"
 #include "CController.h"
-#include "ControllerNames.h"
+#include "CControllerContext.h"
 #include "IControllerFrame.h"
 #include "editor/contract/IPage.h"
 
@@ -18,7 +18,12 @@
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/admodel/model/CAssayDefinitionManagerEDT.h"
 #include "editor/frame/options/EditorOptions.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/ApsReportFolder.h"
+#include "editor/managers/apsedit/IApsChanges.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsDocument.h"
+#include "editor/managers/apsedit/IApsDyes.h"
+#include "editor/managers/apsedit/IApsFileActions.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"
 #include "editor/managers/report/ReportCodes.h"
@@ -43,7 +48,6 @@
 
 namespace AcsEditor
 {
-using namespace ControllerNames;
 
 namespace
 {
@@ -67,26 +71,25 @@ QString WithReason(const QString& message, const QString& reason)
 }
 } // namespace
 
-CController::CController(IOption* pConsoleOptions, IPlugin* pPlugin, IPluginManager* pPluginManager)
-    : CController(pPlugin, std::make_unique<CApsStepQueries>(CAssayParameterSetManagerEDT::Instance()),
-                  std::make_unique<CAcsStepQueries>(CAssayControlSetManager::GetInstance()))
+CController::CController(IOption* pConsoleOptions, IPlugin* pPlugin, IPluginManager* pPluginManager,
+                         const CControllerContext& managers)
+    : CController(pPlugin,
+                  std::make_unique<CApsStepQueries>(managers.apsDocument, managers.apsDefinition, managers.apsFlags),
+                  std::make_unique<CAcsStepQueries>(&managers.acsManager), managers)
 {
     CMethodTrace trace(*this, "CController::CController");
     m_pPluginManager = pPluginManager;
     m_pConsoleOptions = pConsoleOptions;
     m_ownId = pPlugin ? pPlugin->GetId() : QUuid();
-    CAssayControlSetManager::GetInstance();
     CComponentService::GetInstance();
     CEventDispatcher::Instance();
     CResourcesMonitor::CreateInstance();
     CSystemConfigurationManager::CreateInstance();
-    // The assay definition editor model is reached through the editing manager.
-    CAssayParameterSetManagerEDT::Instance();
     m_bEditingExisting = false;
     SetDirectories();
-    AcsManager().UpdateSessionInfo(m_pConsoleOptions);
+    m_managers.acsManager.UpdateSessionInfo(m_pConsoleOptions);
     if (m_pConsoleOptions)
-        ApsManager().SetSession(*m_pConsoleOptions);
+        m_managers.apsFiles.SetSession(*m_pConsoleOptions);
     m_bCachedGuidedTour = ReadGuidedTourFromManager();
     PopulateDyeList();
 }
@@ -98,9 +101,20 @@ void CController::SetMainWidget(IControllerFrame* pFrame)
     GoToStep(DialogProcessSelection);
 }
 
-QString CController::GetAssayParameterSetName()
+QString CController::GetAssayParameterSetName() const
 {
-    return ApsManager().GetAssayParameterSetName();
+    return m_managers.apsDocument.GetAssayParameterSetName();
+}
+
+bool CController::IsEditedAssayControlSetModified() const
+{
+    const CAssayControlSetEDT* pEdited = m_managers.acsManager.GetAssayControlSetEDT();
+    return pEdited && pEdited->IsModified();
+}
+
+bool CController::HasAssayParameterSetChanges() const
+{
+    return m_managers.apsChanges.HasChanges();
 }
 
 int CController::GetProcessWizardOption() const
@@ -153,9 +167,10 @@ bool CController::SetDirectories()
 {
     CMethodTrace trace(*this, "CController::SetDirectories");
     CEditorLog::Instance().SetLogDirectory(GetFileTransferOption(FileTransferOptions::LOG));
-    const bool setsChanged = AcsManager().SetAssayControlSetDirectory(
+    const bool setsChanged = m_managers.acsManager.SetAssayControlSetDirectory(
         GetFileTransferOption(FileTransferOptions::ASSAYSET));
-    const bool protocolsChanged = AcsManager().SetScriptDirectory(GetFileTransferOption(FileTransferOptions::SCRIPT));
+    const bool protocolsChanged = m_managers.acsManager.SetScriptDirectory(
+        GetFileTransferOption(FileTransferOptions::SCRIPT));
     m_bCachedGuidedTour = ReadGuidedTourFromManager();
     return setsChanged || protocolsChanged;
 }
@@ -183,7 +198,7 @@ bool CController::SetAPSDirectories(bool readListsAgain)
         reagentDir = parent + QStringLiteral("/ReagentDefinitions/");
     }
 
-    CAssayParameterSetManagerEDT& aps = ApsManager();
+    IApsFileActions& aps = m_managers.apsFiles;
     if (!aps.InitLabwareCatalog(labwareDir, reagentDir)) {
         // The folder as the user finds it: no trailing separator before the sentence's end.
         const QString labwareFolder = labwareDir.isEmpty() ? labwareDir : NativeFolder(labwareDir);
@@ -197,7 +212,7 @@ bool CController::SetAPSDirectories(bool readListsAgain)
         return false;
     }
     // The model of assay definitions plugs itself into the editing manager when it is made.
-    CAssayDefinitionManagerEDT* pDefinitionModel = CAssayDefinitionManagerEDT::GetInstance();
+    CAssayDefinitionManagerEDT* pDefinitionModel = &m_managers.definitionModel();
     std::list<CProcEvent> events;
     const bool definitionsRead = aps.InitAssayDefinitionManager(supportDir, schemaDir, definitionDir, events);
     // An unchanged folder is not read by itself: a schema or definition put back takes effect here.
@@ -240,13 +255,14 @@ bool CController::SetAPSDirectories(bool readListsAgain)
         return false;
     }
     aps.SetReportDirectory(reportDir);
-    aps.SetAssayDefinitionCategories(pDefinitionModel->GetAssayDefinitionCategoryList());
+    m_managers.apsDefinition.SetAssayDefinitionCategories(pDefinitionModel->GetAssayDefinitionCategoryList());
 
     const QString normalizationDir = GetFileTransferOption(FileTransferOptions::NORMALIZATIONDEFINITION_AS);
-    if (CNormalizationDefinitionManager* pNormalization = CNormalizationDefinitionManager::Instance()) {
-        if (pNormalization->GetSchemaDirectory() != schemaDir) {
+    {
+        CNormalizationDefinitionManager& normalization = m_managers.normalizations;
+        if (normalization.GetSchemaDirectory() != schemaDir) {
             events.clear();
-            if (!pNormalization->SetSchemaDirectory(schemaDir, events)) {
+            if (!normalization.SetSchemaDirectory(schemaDir, events)) {
                 GetTracer().Error("Error while setting normalization definition schema directory path.The following "
                                   "errors occurred: %s\n",
                                   CKTracer::Printable(JoinedEvents(events, 0)).constData());
@@ -254,11 +270,11 @@ bool CController::SetAPSDirectories(bool readListsAgain)
                              tr("The following errors occurred: %1\n").arg(JoinedEvents(events, 1)));
                 return false;
             }
-            pNormalization->Init();
+            normalization.Init();
         }
-        if (pNormalization->GetDirectory() != normalizationDir) {
+        if (normalization.GetDirectory() != normalizationDir) {
             events.clear();
-            if (!pNormalization->SetDirectory(normalizationDir, events)) {
+            if (!normalization.SetDirectory(normalizationDir, events)) {
                 ShowCritical(tr("Error while setting normalization definition directory path"),
                              tr("The following errors occurred: %1\n").arg(JoinedEvents(events, 1)));
                 return false;
@@ -283,14 +299,14 @@ void CController::PopulateDyeList()
         // A text that cannot be read gives the dyes read so far.
         loader.Load(&stream, EditorOptions::kDyesListRoot, &dyes);
     }
-    ApsManager().SetDyeList(dyes);
+    m_managers.apsDyes.SetDyeList(dyes);
 }
 
 void CController::StartNewAssayControlSet()
 {
     CMethodTrace trace(*this, "CController::StartNewAssayControlSet");
-    AcsManager().GetBioScriptManager().UpdateIfModified();
-    AcsManager().NewAssayControlSet();
+    m_managers.acsManager.GetBioScriptManager().UpdateIfModified();
+    m_managers.acsManager.NewAssayControlSet();
     m_bEditingExisting = false;
     if (!KSOFT_CHECK(m_pFrame))
         return;
@@ -307,8 +323,8 @@ void CController::StartNewAssayControlSet()
 void CController::StartNewAssayParameterSet()
 {
     CMethodTrace trace(*this, "CController::StartNewAssayParameterSet");
-    ApsManager().ReleaseAssayDefinition();
-    ApsManager().CreateNewAssayParameterSet();
+    m_managers.apsDefinition.ReleaseAssayDefinition();
+    m_managers.apsFiles.CreateNewAssayParameterSet();
     m_bEditingExisting = false;
     if (!KSOFT_CHECK(m_pFrame))
         return;
@@ -337,7 +353,7 @@ void CController::StartAPSProcess()
     if (KSOFT_CHECK(m_pFrame))
         m_pFrame->ClearSelection();
     SetFrameOption(IControllerFrame::ProcessWizardAPS);
-    if (SetAPSDirectories(true) && ApsManager().IsOutputRackFormatListLoaded())
+    if (SetAPSDirectories(true) && m_managers.apsFiles.IsOutputRackFormatListLoaded())
         StartNewAssayParameterSet();
     else
         SetFrameOption(IControllerFrame::ProcessWizardNone);
@@ -372,20 +388,20 @@ void CController::ReturnToCaller()
 bool CController::SaveAssayControlSet()
 {
     CMethodTrace trace(*this, "CController::SaveAssayControlSet");
-    if (AcsManager().SaveAssayControlSet(false))
+    if (m_managers.acsManager.SaveAssayControlSet(false))
         return true;
-    const QString path = AcsManager().GetFilePath();
+    const QString path = m_managers.acsManager.GetFilePath();
     GetTracer().Warn("Could not save Assay Control Set to file %s", CKTracer::Printable(path).constData());
-    ShowWarning(
-        tr("Assay Control Set not saved"),
-        WithReason(tr("Could not save Assay Control Set to file %1").arg(path), AcsManager().GetSaveFailureText()));
+    ShowWarning(tr("Assay Control Set not saved"),
+                WithReason(tr("Could not save Assay Control Set to file %1").arg(path),
+                           m_managers.acsManager.GetSaveFailureText()));
     return false;
 }
 
 bool CController::SaveAssayParameterSet()
 {
     CMethodTrace trace(*this, "CController::SaveAssayParameterSet");
-    CAssayParameterSetManagerEDT& aps = ApsManager();
+    IApsFileActions& aps = m_managers.apsFiles;
     QString reason;
     if (!aps.IsAssayParameterSetValid(reason)) {
         const QString name = GetAssayParameterSetName();
@@ -405,7 +421,7 @@ bool CController::SaveAssayParameterSet()
                                  QString());
         return true;
     }
-    const QString fileName = aps.GetFileName();
+    const QString fileName = m_managers.apsDocument.GetFileName();
     ShowWarning(
         tr("Assay Parameter Set not saved"),
         WithReason(tr("Could not save Assay Parameter Set to file %1").arg(fileName), aps.GetSaveFailureText()));

@@ -5,7 +5,8 @@
 #include "editor/contract/IPage.h"
 #include "ui_CMainWidget.h"
 
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsChanges.h"
+#include "editor/managers/apsedit/IApsDocument.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KSoftCheck.h"
 
@@ -132,12 +133,12 @@ bool CMainWidget::IsGuidedNew() const
 
 bool CMainWidget::HasAPSChanges() const
 {
-    return m_context.apsManager.HasChanges();
+    return m_context.apsChanges.HasChanges();
 }
 
 QString CMainWidget::GetEditedAPSName() const
 {
-    return m_context.apsManager.GetAssayParameterSetName();
+    return m_context.apsDocument.GetAssayParameterSetName();
 }
 
 IPage* CMainWidget::CurrentPage() const

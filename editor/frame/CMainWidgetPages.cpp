@@ -19,7 +19,6 @@
 #include "editor/aps-quick/pages/CAPSIntegratedRun.h"
 #include "editor/aps-quick/pages/CAPSPatternParametersEdit.h"
 #include "editor/contract/IPage.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/KSoftCheck.h"
 
 #include "ZELGUIControls/CStepMarkerButton.h"
@@ -76,7 +75,7 @@ void CMainWidget::SetProcessWizardOption(const int& option)
         if (option == ProcessWizardACS)
             pPage->SetProcessManager(m_context.acsManager.GetProcessManager());
         else
-            pPage->SetProcessManager(m_context.apsManager);
+            pPage->SetProcessManager(m_context.apsProcess);
     }
     SetMode(ModeNormal);
 }

@@ -46,7 +46,6 @@ CPatternParameterEditorWidget::CPatternParameterEditorWidget(QWidget* pParent)
 {
     CMethodTrace trace(*this, "CPatternParameterEditorWidget::CPatternParameterEditorWidget");
     m_pUi->setupUi(this);
-    CPatternParametersCheck::Register();
     // The editor's arrow pictures; a plain arrow sign where they are not built in.
     for (const auto& [pButton, image, sign] :
          {std::tuple{m_pUi->btnUp, QStringLiteral(":/arrow_up.png"), QChar(0x25B2)},
@@ -102,6 +101,12 @@ void CPatternParameterEditorWidget::SetLiquidNames(const LiquidList& liquids)
 void CPatternParameterEditorWidget::SetNumberOfPositions(int positions)
 {
     m_nNumberOfPositions = positions;
+}
+
+void CPatternParameterEditorWidget::SetPatternCheck(IApsDefinition& definition)
+{
+    m_pPatternParametersCheck = std::make_unique<CPatternParametersCheck>(definition);
+    m_pPatternValidator->SetPatternCheck(m_pPatternParametersCheck.get());
 }
 
 bool CPatternParameterEditorWidget::IsInputValid() const

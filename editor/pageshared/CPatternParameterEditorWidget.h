@@ -32,12 +32,15 @@ class CZELValidator;
 
 namespace AcsEditor
 {
+class CPatternParametersCheck;
+class IApsDefinition;
+
 // The editor of a custom output pattern: a tree of the pattern's four position lists, a combo of
 // the liquids that may be placed, buttons that add, remove and move entries, and the length of
 // the eluate block. Every edit goes straight into the bound pattern, which the host keeps alive
 // while it is bound, and is announced with DataChanged. The host gives the liquids (the editing
-// manager's assay positions of the edited set) and the number of positions of the output rack,
-// and asks IsInputValid.
+// manager's assay positions of the edited set), the number of positions of the output rack and
+// the manager's face that judges a pattern (SetPatternCheck), and asks IsInputValid.
 class CPatternParameterEditorWidget : public QWidget, public CKTracerSupport
 {
     Q_OBJECT
@@ -61,6 +64,9 @@ public:
     void SetNumberOfPositions(int positions);
     // The block length is in range and the pattern complete (as last checked).
     bool IsInputValid() const;
+    // The editing manager's face that judges whether a pattern is complete (not owned; it
+    // outlives the widget). Until it is given, no pattern is complete.
+    void SetPatternCheck(IApsDefinition& definition);
 
 signals:
     void DataChanged();
@@ -96,6 +102,7 @@ private:
     VALIDATORS_NS::CZELValidator* m_pEluateLengthCheck = nullptr;
     QIntValidator* m_pEluateLengthValidator = nullptr;
     VALIDATORS_NS::CPatternParamValidator* m_pPatternValidator = nullptr;
+    std::unique_ptr<CPatternParametersCheck> m_pPatternParametersCheck;
     VALIDATORS_NS::CZELValidator* m_pPatternCheck = nullptr;
     int m_nMinimumBlockLength = 1;
     int m_nNumberOfPositions = 96;

@@ -1,17 +1,11 @@
 #include "CPatternParametersCheck.h"
 
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
 
 namespace AcsEditor
 {
 bool CPatternParametersCheck::ValidatePatternParameters(CPatternParameters* pPattern)
 {
-    return pPattern && CAssayParameterSetManagerEDT::Instance()->ValidatePatternParameters(*pPattern);
-}
-
-void CPatternParametersCheck::Register()
-{
-    static CPatternParametersCheck s_check;
-    VALIDATORS_NS::IPatternParametersCheck::SetInstance(&s_check);
+    return pPattern && m_definition.ValidatePatternParameters(*pPattern);
 }
 } // namespace AcsEditor

@@ -6,7 +6,9 @@
 #include "editor/labware/catalog/ILabwareCatalog.h"
 #include "editor/labware/types/CContainerPosOnRackType.h"
 #include "editor/labware/types/CRackType.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsCounts.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsDocument.h"
 #include "editor/managers/batch/BatchPlanningTexts.h"
 #include "editor/managers/batch/CAssayDefinitionOutputPlateAssignment.h"
 #include "editor/managers/batch/CAssayInfo.h"
@@ -39,8 +41,9 @@ constexpr int kReservedState = 15;
 constexpr int kEventType = 0;
 } // namespace
 
-CRackPositionCalculator::CRackPositionCalculator(const ILabwareCatalog& catalog, QObject* parent)
-    : QObject(parent), m_catalog(catalog)
+CRackPositionCalculator::CRackPositionCalculator(const ILabwareCatalog& catalog, IApsDocument& document,
+                                                 IApsCounts& counts, IApsDefinition& definition, QObject* parent)
+    : QObject(parent), m_catalog(catalog), m_document(document), m_counts(counts), m_definition(definition)
 {}
 
 QString CRackPositionCalculator::AssayInfoName()
@@ -79,7 +82,7 @@ QString CRackPositionCalculator::GetLiquidNameAtPosition(const QString& rackType
         return QString();
     QString liquidName;
     CProcEvent event;
-    const int eluateCount = CAssayParameterSetManagerEDT::Instance()->GetNumberOfEluatesForPreview();
+    const int eluateCount = m_counts.GetNumberOfEluatesForPreview();
     PlanFirstRack(eluateCount, rackTypeName, event,
                   [&wanted, &liquidName](const QString& positionName, const CAssayPointDescriptor& point) {
                       if (positionName != wanted)
@@ -102,9 +105,8 @@ bool CRackPositionCalculator::PlanFirstRack(int eluateCount, const QString& rack
     if (eluateCount <= 0)
         return false;
 
-    CAssayParameterSetManagerEDT* manager = CAssayParameterSetManagerEDT::Instance();
-    const CAssayDefinition* definition = manager->GetAssayDefinition();
-    const CAssayParameterSetEDT* parameterSet = manager->GetEditedAssayParameterSet();
+    const CAssayDefinition* definition = m_definition.GetAssayDefinition();
+    const CAssayParameterSetEDT* parameterSet = m_document.GetEditedAssayParameterSet();
     if (!definition) {
         KLOG_FILE_TRACER().Debug("No assay definition is selected: no preview");
         return false;

@@ -12,20 +12,27 @@ class ILabwareCatalog;
 
 namespace AcsEditor
 {
+class IApsCounts;
+class IApsDefinition;
+class IApsDocument;
+
 class CAssayPointDescriptor;
 
 // The output rack preview of the assay parameter set being edited: plans a made-up batch of
 // eluates of that set with the batch planner and turns the first planned output rack into the
 // positions a rack view draws (content: the sample type's short text; state 15 for reserved
-// positions, 0 for all others). Keeps nothing between calls.
+// positions, 0 for all others). Keeps nothing between calls; the set, its preview count and its
+// assay definition are asked of the editing manager's faces it is given.
 class CRackPositionCalculator : public QObject
 {
     Q_OBJECT
 
 public:
-    // catalog: the labware catalog the rack types and output adapters come from (borrowed; it
-    // outlives the calculator).
-    explicit CRackPositionCalculator(const ILabwareCatalog& catalog, QObject* parent = nullptr);
+    // catalog: the labware catalog the rack types and output adapters come from; the faces: the
+    // edited set, its counts and its assay definition. None is owned; each outlives the
+    // calculator.
+    CRackPositionCalculator(const ILabwareCatalog& catalog, IApsDocument& document, IApsCounts& counts,
+                            IApsDefinition& definition, QObject* parent = nullptr);
 
     // Plans eluateCount eluates ("Eluate_0", "Eluate_1", ...) and enters every assay point of the
     // first output rack under its position name of the rack type into the map (other entries
@@ -52,5 +59,8 @@ private:
     bool PlanFirstRack(int eluateCount, const QString& rackTypeName, CProcEvent& event, const PointVisitor& visit);
 
     const ILabwareCatalog& m_catalog;
+    IApsDocument& m_document;
+    IApsCounts& m_counts;
+    IApsDefinition& m_definition;
 };
 } // namespace AcsEditor

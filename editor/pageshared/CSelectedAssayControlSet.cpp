@@ -2,7 +2,7 @@
 
 #include "AssayControlTableLook.h"
 
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
 
 #include <QBrush>
 #include <QColor>
@@ -35,7 +35,7 @@ int CheckState(bool checked)
 CSelectedAssayControlSet::CSelectedAssayControlSet(const CSelectedAssayControlList& selected,
                                                    const QList<CExternalControl>& definitionControls,
                                                    const CAdditionalAssayControlList& additional, const QString& unit,
-                                                   bool distributionChangeable, CAssayParameterSetManagerEDT* manager,
+                                                   bool distributionChangeable, const IApsDefinition* definition,
                                                    QObject* parent)
     : QAbstractTableModel(parent)
     , m_selected(selected)
@@ -43,8 +43,9 @@ CSelectedAssayControlSet::CSelectedAssayControlSet(const CSelectedAssayControlLi
     , m_additional(additional)
     , m_unit(unit)
     , m_bDistributionChangeable(distributionChangeable)
-    , m_bEmpty(selected.isEmpty() && additional.isEmpty() && manager && manager->GetNonTemplateControlName().isEmpty())
-    , m_pManager(manager)
+    , m_bEmpty(selected.isEmpty() && additional.isEmpty() && definition
+               && definition->GetNonTemplateControlName().isEmpty())
+    , m_pDefinition(definition)
 {
     RebuildNTCRows();
 }
@@ -54,16 +55,16 @@ CSelectedAssayControlSet::~CSelectedAssayControlSet() = default;
 void CSelectedAssayControlSet::RebuildNTCRows() const
 {
     m_ntcRows.clear();
-    if (!m_pManager)
+    if (!m_pDefinition)
         return;
-    const QString ntcName = m_pManager->GetNonTemplateControlName();
+    const QString ntcName = m_pDefinition->GetNonTemplateControlName();
     CExternalControl definition;
     if (ntcName.isEmpty() || !FindDefinitionControl(ntcName, definition))
         return;
-    if (m_pManager->AssayDefinitionHasInternalControlReagent()) {
-        m_ntcRows.append(CAssayControl(m_pManager->GetNTCWithICName(), definition.GetConcentration(), true));
+    if (m_pDefinition->AssayDefinitionHasInternalControlReagent()) {
+        m_ntcRows.append(CAssayControl(m_pDefinition->GetNTCWithICName(), definition.GetConcentration(), true));
         if (IsNTCWithoutICRowShown())
-            m_ntcRows.append(CAssayControl(m_pManager->GetNTCWithoutICName(), definition.GetConcentration(), true));
+            m_ntcRows.append(CAssayControl(m_pDefinition->GetNTCWithoutICName(), definition.GetConcentration(), true));
     } else {
         m_ntcRows.append(CAssayControl(definition.GetName(), definition.GetConcentration(), true));
     }
@@ -94,7 +95,7 @@ void CSelectedAssayControlSet::ResetModel()
 
 QString CSelectedAssayControlSet::NTCWithoutICName() const
 {
-    return m_pManager ? m_pManager->GetNTCWithoutICName() : QString();
+    return m_pDefinition ? m_pDefinition->GetNTCWithoutICName() : QString();
 }
 
 CSelectedAssayControlSet::SRowValues CSelectedAssayControlSet::RowValues(int row) const
@@ -336,7 +337,7 @@ void CSelectedAssayControlSet::RemoveNTCWithoutIC()
 
 void CSelectedAssayControlSet::AppendNTCRow(const CAssayControl& control)
 {
-    if (m_pManager && control.GetName().compare(NTCWithoutICName(), Qt::CaseInsensitive) == 0)
+    if (m_pDefinition && control.GetName().compare(NTCWithoutICName(), Qt::CaseInsensitive) == 0)
         m_bNTCWithoutICRemoved = false;
     m_ntcRows.append(control);
 }

@@ -12,7 +12,7 @@
 
 namespace AcsEditor
 {
-class CAssayParameterSetManagerEDT;
+class IApsDefinition;
 
 // The table of the assay controls an assay parameter set processes, over copies of the lists the
 // editing manager gave when the table was made. Its rows fall into three blocks, in this order:
@@ -41,12 +41,12 @@ public:
         ColumnCount = 5,
     };
 
-    // manager: not owned; it outlives the model. Without a manager there are no NTC rows.
+    // definition: the editing manager's face of the assay definition (NTC names and internal
+    // control); not owned, it outlives the model. Without it there are no NTC rows.
     CSelectedAssayControlSet(const CSelectedAssayControlList& selected,
                              const QList<CExternalControl>& definitionControls,
                              const CAdditionalAssayControlList& additional, const QString& unit,
-                             bool distributionChangeable, CAssayParameterSetManagerEDT* manager,
-                             QObject* parent = nullptr);
+                             bool distributionChangeable, const IApsDefinition* definition, QObject* parent = nullptr);
     ~CSelectedAssayControlSet() override;
 
     // True when the table shows the single cell "No assay control selected.": nothing selected,
@@ -105,7 +105,6 @@ protected:
     // Derives the NTC rows again from the definition, its internal control reagent and
     // IsNTCWithoutICRowShown.
     void RebuildNTCRows() const;
-    CAssayParameterSetManagerEDT* GetManager() const { return m_pManager; }
 
 private:
     struct SRowValues
@@ -131,7 +130,7 @@ private:
     QString m_unit;
     bool m_bDistributionChangeable = false;
     bool m_bEmpty = false;
-    CAssayParameterSetManagerEDT* m_pManager = nullptr;
+    const IApsDefinition* m_pDefinition = nullptr;
     bool m_bNTCWithoutICRemoved = false;
 };
 } // namespace AcsEditor

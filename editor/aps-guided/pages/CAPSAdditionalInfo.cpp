@@ -11,7 +11,12 @@
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/contract/TableColumns.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/ApsReportFolder.h"
+#include "editor/managers/apsedit/IApsChanges.h"
+#include "editor/managers/apsedit/IApsDocument.h"
+#include "editor/managers/apsedit/IApsFlags.h"
+#include "editor/managers/apsedit/IApsPanels.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
@@ -29,9 +34,15 @@ constexpr int kRowHeight = 18;
 } // namespace
 
 CAPSAdditionalInfo::CAPSAdditionalInfo(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_host(context.host), m_pMainWidget(parent), m_acsManager(context.acsManager)
+    : QWidget(parent)
+    , m_host(context.host)
+    , m_pMainWidget(parent)
+    , m_apsDocument(context.apsDocument)
+    , m_apsFlags(context.apsFlags)
+    , m_apsChanges(context.apsChanges)
+    , m_apsPanels(context.apsPanels)
+    , m_acsManager(context.acsManager)
 {
-    m_pManager = &context.apsManager;
     // The word that marks the placeholder entry of the assay control set list is never part of an
     // accepted name, in whichever language the page shows it.
     m_strACSPattern = QStringLiteral("^((?!Select).)+$");
@@ -109,7 +120,7 @@ void CAPSAdditionalInfo::Initialize()
                                                                          ui.btnWarningACSComboinIntegratedRunQuickTour);
     m_pACSValidator->SetErrorMessage(QCoreApplication::translate("QObject", m_strACSMessage.toUtf8().constData()));
 
-    if (!m_pManager->IsAuthorValid()) {
+    if (!m_apsDocument.IsAuthorValid()) {
         ui.btnWarnAuthor->show();
         m_host.SetWidgetValidity(ui.txtAuthor, false);
     }
@@ -181,31 +192,31 @@ void CAPSAdditionalInfo::Populate(int mode)
     DisconnectSignals();
     if (mode == PopulateShow || m_bFieldsFromModel) {
         m_bFieldsFromModel = false;
-        ui.txtUniqueID->setText(m_pManager->GetUID());
-        ui.txtAPSName->setText(m_pManager->GetAssayParameterSetName());
-        ui.txtFileName->setText(m_pManager->GetFileName());
-        ui.txtNewPanel->setText(m_pManager->GetNewPanelName());
+        ui.txtUniqueID->setText(m_apsDocument.GetUID());
+        ui.txtAPSName->setText(m_apsDocument.GetAssayParameterSetName());
+        ui.txtFileName->setText(m_apsDocument.GetFileName());
+        ui.txtNewPanel->setText(m_apsPanels.GetNewPanelName());
     }
-    ui.chkReadOnly->setChecked(m_pManager->IsReadOnly());
-    ui.txtDate->setText(m_pManager->GetChangeDate().toString(CAssayParameterSetManagerEDT::GetDisplayDateFormat()));
-    ui.txtVersion->setText(QStringLiteral("Version_") + m_pManager->GetNewVersionText());
-    ui.txtAuthor->setText(m_pManager->GetAuthor());
-    ui.txtComment->setPlainText(m_pManager->GetComment());
+    ui.chkReadOnly->setChecked(m_apsDocument.IsReadOnly());
+    ui.txtDate->setText(m_apsDocument.GetChangeDate().toString(IApsDocument::GetDisplayDateFormat()));
+    ui.txtVersion->setText(QStringLiteral("Version_") + m_apsChanges.GetNewVersionText());
+    ui.txtAuthor->setText(m_apsDocument.GetAuthor());
+    ui.txtComment->setPlainText(m_apsDocument.GetComment());
     ui.txtComment->moveCursor(QTextCursor::End);
     ui.btnToRight->setEnabled(false);
     ui.btnToLeft->setEnabled(false);
     validatePanels();
-    m_selectedPanels = m_pManager->GetPanels();
-    m_newPanels = m_pManager->GetNewPanels();
+    m_selectedPanels = m_apsPanels.GetPanels();
+    m_newPanels = m_apsPanels.GetNewPanels();
     BuildAvailablePanels();
     ShowPanelLists();
-    m_pManager->SetNameWarning(QString());
-    m_pManager->SetFileNameWarning(QString());
-    m_pManager->SetUIDWarning(QString());
-    m_pManager->GetEditedAssayParameterSet()->SetNewPanelMessage(QString());
+    m_apsFlags.SetNameWarning(QString());
+    m_apsFlags.SetFileNameWarning(QString());
+    m_apsFlags.SetUIDWarning(QString());
+    m_apsDocument.GetEditedAssayParameterSet()->SetNewPanelMessage(QString());
     ValidateInputs();
     UpdateAddPanelButton();
-    ui.btnHistory->setVisible(m_pManager->GetEditedAssayParameterSet()->IsStored());
+    ui.btnHistory->setVisible(m_apsDocument.GetEditedAssayParameterSet()->IsStored());
     ConnectSignals();
     ui.IntegratedRunGroupBox->setVisible(IsQuestionOffered());
     const bool answeredOnPage = ui.rdbtnUseAssayInIntegratedRunInQuickTourYes->isChecked()
@@ -250,7 +261,7 @@ QString CAPSAdditionalInfo::GetHelpText() const
 
 bool CAPSAdditionalInfo::IsQuestionOffered() const
 {
-    return !m_host.IsGuidedNew() && !(m_pManager->IsNormalizationUsed());
+    return !m_host.IsGuidedNew() && !(m_apsFlags.IsNormalizationUsed());
 }
 
 bool CAPSAdditionalInfo::IsValid()
@@ -302,46 +313,46 @@ void CAPSAdditionalInfo::ValidateInputs()
     CMethodTrace trace(*this, "CAPSAdditionalInfo::ValidateInputs");
     Ui::DlgAdditionalInfoWidget& ui = *m_pUi;
 
-    m_bCommentValid = m_pManager->IsCommentValid();
+    m_bCommentValid = m_apsDocument.IsCommentValid();
     MarkField(ui.txtComment, ui.btnWarnComment, m_bCommentValid);
     if (m_bCommentValid)
         CheckLatinTextInput(ui.btnWarnComment, ui.txtComment, m_strCommentMessage);
 
-    const int nameCode = m_pManager->ValidateAssayParameterSetName();
+    const int nameCode = m_apsDocument.ValidateAssayParameterSetName();
     m_bAPSNameValid = nameCode == 0;
     if (!m_bAPSNameValid)
-        m_pManager->SetNameWarning(m_pManager->GetNameErrorText(nameCode));
+        m_apsFlags.SetNameWarning(m_apsDocument.GetNameErrorText(nameCode));
     MarkField(ui.txtAPSName, ui.btnWarnAPSName, m_bAPSNameValid);
     if (m_bAPSNameValid)
         CheckLatinTextInput(ui.btnWarnAPSName, ui.txtAPSName, m_strAPSNameMessage);
 
-    m_bFileNameValid = m_pManager->ValidateFileName();
+    m_bFileNameValid = m_apsDocument.ValidateFileName();
     if (!m_bFileNameValid)
-        m_pManager->SetFileNameWarning(QStringLiteral("Invalid file name"));
+        m_apsFlags.SetFileNameWarning(QStringLiteral("Invalid file name"));
     MarkField(ui.txtFileName, ui.btnWarnFileName, m_bFileNameValid);
 
-    m_bUIDValid = m_pManager->IsUIDValid();
+    m_bUIDValid = m_apsDocument.IsUIDValid();
     if (!m_bUIDValid)
-        m_pManager->SetUIDWarning(QStringLiteral("Invalid UID"));
+        m_apsFlags.SetUIDWarning(QStringLiteral("Invalid UID"));
     MarkField(ui.txtUniqueID, ui.btnWarnUID, m_bUIDValid);
     if (m_bUIDValid)
         CheckLatinTextInput(ui.btnWarnUID, ui.txtUniqueID, m_strUIDMessage);
 
-    const int panelCode = m_pManager->ValidateNewPanelName();
+    const int panelCode = m_apsPanels.ValidateNewPanelName();
     m_bNewPanelNameValid = panelCode == 0;
     if (!m_bNewPanelNameValid)
-        m_pManager->GetEditedAssayParameterSet()->SetNewPanelMessage(m_pManager->GetNameErrorText(panelCode));
+        m_apsDocument.GetEditedAssayParameterSet()->SetNewPanelMessage(m_apsDocument.GetNameErrorText(panelCode));
     MarkField(ui.txtNewPanel, ui.btnWarnPanelName, m_bNewPanelNameValid);
     if (m_bNewPanelNameValid)
         CheckLatinTextInput(ui.btnWarnPanelName, ui.txtNewPanel, m_strNewPanelNameMessage);
 
-    m_bPanelListValid = m_pManager->CheckPanels();
+    m_bPanelListValid = m_apsPanels.CheckPanels();
     if (!m_bPanelListValid)
-        m_pManager->SetPanelWarning(tr("Panel is not valid"));
+        m_apsFlags.SetPanelWarning(tr("Panel is not valid"));
     ui.btnWarnInvalidPanel->setEnabled(!m_bPanelListValid);
     ui.btnWarnInvalidPanel->setVisible(!m_bPanelListValid);
 
-    m_bAuthorValid = m_pManager->IsAuthorValid();
+    m_bAuthorValid = m_apsDocument.IsAuthorValid();
     MarkField(ui.txtAuthor, ui.btnWarnAuthor, m_bAuthorValid);
     if (m_bAuthorValid)
         CheckLatinTextInput(ui.btnWarnAuthor, ui.txtAuthor, m_strAuthorMessage);
@@ -353,15 +364,15 @@ void CAPSAdditionalInfo::SaveDataToModel()
         return;
     CMethodTrace trace(*this, "CAPSAdditionalInfo::SaveDataToModel");
     Ui::DlgAdditionalInfoWidget& ui = *m_pUi;
-    m_pManager->SetReadOnly(ui.chkReadOnly->isChecked());
-    m_pManager->SetComment(ui.txtComment->toPlainText());
-    m_pManager->SetUID(ui.txtUniqueID->text());
-    m_pManager->SetPanels(m_selectedPanels);
+    m_apsDocument.SetReadOnly(ui.chkReadOnly->isChecked());
+    m_apsDocument.SetComment(ui.txtComment->toPlainText());
+    m_apsDocument.SetUID(ui.txtUniqueID->text());
+    m_apsPanels.SetPanels(m_selectedPanels);
     SetRowHeights(ui.lstSelectedPanels);
-    m_pManager->SetNewPanels(m_newPanels);
+    m_apsPanels.SetNewPanels(m_newPanels);
     SetRowHeights(ui.lstAvailablePanels);
-    m_pManager->SetVersion(m_pManager->GetNewVersionText());
-    m_pManager->SetAuthor(ui.txtAuthor->text());
+    m_apsDocument.SetVersion(m_apsChanges.GetNewVersionText());
+    m_apsDocument.SetAuthor(ui.txtAuthor->text());
 }
 
 void CAPSAdditionalInfo::on_DataChanged()
@@ -399,8 +410,8 @@ void CAPSAdditionalInfo::on_APSNameChanged()
     const bool latin = CheckLatinTextInput(ui.btnWarnAPSName, ui.txtAPSName, m_strAPSNameMessage);
     // The name is stored before the page is checked again, so that the checks see the new name;
     // a new name brings its default file name.
-    m_pManager->SetNameAndFileName(ui.txtAPSName->text(), ui.txtFileName->text());
-    ui.txtFileName->setText(m_pManager->GetFileName());
+    m_apsDocument.SetNameAndFileName(ui.txtAPSName->text(), ui.txtFileName->text());
+    ui.txtFileName->setText(m_apsDocument.GetFileName());
     if (latin)
         on_DataChanged();
 }
@@ -409,7 +420,7 @@ void CAPSAdditionalInfo::on_FileNameChanged()
 {
     Ui::DlgAdditionalInfoWidget& ui = *m_pUi;
     // The file name is stored before the page is checked again, so that the checks see it.
-    m_pManager->SetNameAndFileName(ui.txtAPSName->text(), ui.txtFileName->text());
+    m_apsDocument.SetNameAndFileName(ui.txtAPSName->text(), ui.txtFileName->text());
     if (!CheckLatinTextInput(ui.btnWarnFileName, ui.txtFileName, m_strFileNameMessage))
         return;
     if (!ui.txtFileName->text().isEmpty()) {

@@ -28,7 +28,10 @@ class CZELValidator;
 namespace AcsEditor
 {
 class IAssayControlSetManager;
-class CAssayParameterSetManagerEDT;
+class IApsChanges;
+class IApsDocument;
+class IApsFlags;
+class IApsPanels;
 class CustomTableModel;
 class IPageHost;
 struct CPageContext;
@@ -128,7 +131,11 @@ private:
     IPageHost& m_host;
     QWidget* m_pMainWidget;
     std::unique_ptr<Ui::DlgAdditionalInfoWidget> m_pUi;
-    CAssayParameterSetManagerEDT* m_pManager; // never null
+    // The faces of the assay parameter set editing manager that the page uses.
+    IApsDocument& m_apsDocument;
+    IApsFlags& m_apsFlags;
+    IApsChanges& m_apsChanges;
+    IApsPanels& m_apsPanels;
     IAssayControlSetManager& m_acsManager;
 
     QStringList m_availablePanels;

@@ -8,7 +8,10 @@
 
 #include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsDocument.h"
+#include "editor/managers/apsedit/IApsFlags.h"
+#include "editor/managers/apsedit/IApsPanels.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/pageshared/CAPSHistoryDialog.h"
 #include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
@@ -38,17 +41,17 @@ QStringList PickedTexts(const QTableView* view)
 
 void CAPSAdditionalInfo::validatePanels()
 {
-    m_pManager->UpdatePanelLists();
+    m_apsPanels.UpdatePanelLists();
 }
 
 void CAPSAdditionalInfo::BuildAvailablePanels()
 {
     m_availablePanels.clear();
-    for (const QString& panel : m_pManager->GetSelectablePanels()) {
+    for (const QString& panel : m_apsPanels.GetSelectablePanels()) {
         if (!m_selectedPanels.contains(panel))
             m_availablePanels << panel;
     }
-    for (const QString& panel : m_pManager->GetUserDefinedPanels() + m_newPanels) {
+    for (const QString& panel : m_apsPanels.GetUserDefinedPanels() + m_newPanels) {
         if (!m_selectedPanels.contains(panel))
             m_availablePanels << panel;
     }
@@ -64,7 +67,7 @@ void CAPSAdditionalInfo::ShowPanelLists()
 
 void CAPSAdditionalInfo::UpdateAddPanelButton()
 {
-    m_pUi->btnAddPanel->setEnabled(!m_pManager->GetNewPanelName().isEmpty() && m_bNewPanelNameValid);
+    m_pUi->btnAddPanel->setEnabled(!m_apsPanels.GetNewPanelName().isEmpty() && m_bNewPanelNameValid);
 }
 
 void CAPSAdditionalInfo::HandleSignalAvailablePanelclicked(const QModelIndex& /*index*/)
@@ -99,8 +102,8 @@ void CAPSAdditionalInfo::on_btnToLeft_clicked()
     m_pickedAvailable.clear();
     ShowPanelLists();
     m_pUi->btnToLeft->setEnabled(false);
-    m_pManager->SetPanels(m_selectedPanels);
-    m_pManager->SetNewPanels(m_newPanels);
+    m_apsPanels.SetPanels(m_selectedPanels);
+    m_apsPanels.SetNewPanels(m_newPanels);
     on_DataChanged();
 }
 
@@ -116,8 +119,8 @@ void CAPSAdditionalInfo::on_btnToRight_clicked()
     m_pickedSelected.clear();
     ShowPanelLists();
     m_pUi->btnToRight->setEnabled(false);
-    m_pManager->SetPanels(m_selectedPanels);
-    m_pManager->SetNewPanels(m_newPanels);
+    m_apsPanels.SetPanels(m_selectedPanels);
+    m_apsPanels.SetNewPanels(m_newPanels);
     on_DataChanged();
 }
 
@@ -130,8 +133,8 @@ void CAPSAdditionalInfo::on_txtNewPanel_textChanged(const QString& text)
         m_pUi->btnAddPanel->setEnabled(false);
         return;
     }
-    m_pManager->SetNewPanelName(text);
-    m_pManager->GetEditedAssayParameterSet()->SetNewPanelMessage(QString());
+    m_apsPanels.SetNewPanelName(text);
+    m_apsDocument.GetEditedAssayParameterSet()->SetNewPanelMessage(QString());
     ValidateInputs();
     UpdateAddPanelButton();
     emit PanelNameChanged();
@@ -140,14 +143,14 @@ void CAPSAdditionalInfo::on_txtNewPanel_textChanged(const QString& text)
 void CAPSAdditionalInfo::on_btnAddPanel_clicked()
 {
     CMethodTrace trace(*this, "CAPSAdditionalInfo::on_btnAddPanel_clicked");
-    const QString name = m_pManager->GetNewPanelName();
+    const QString name = m_apsPanels.GetNewPanelName();
     if (!name.isEmpty()) {
         m_newPanels << name;
         m_selectedPanels << name;
         m_pSelectedModel->SetList(m_selectedPanels);
-        m_pManager->SetPanels(m_selectedPanels);
+        m_apsPanels.SetPanels(m_selectedPanels);
         SetRowHeights(m_pUi->lstSelectedPanels);
-        m_pManager->SetNewPanels(m_newPanels);
+        m_apsPanels.SetNewPanels(m_newPanels);
         SetRowHeights(m_pUi->lstAvailablePanels);
         m_pUi->txtNewPanel->clear();
     }
@@ -158,7 +161,7 @@ void CAPSAdditionalInfo::on_btnAddPanel_clicked()
 
 void CAPSAdditionalInfo::on_btnHistory_clicked()
 {
-    CAPSHistoryDialog dialog(m_pManager->GetEditedAssayParameterSet(), this);
+    CAPSHistoryDialog dialog(m_apsDocument.GetEditedAssayParameterSet(), this);
     dialog.exec();
 }
 
@@ -209,7 +212,7 @@ void CAPSAdditionalInfo::UseAssayInIntegratedRunNoQuickTourClicked(bool checked)
         const QSignalBlocker blocker(ui.cmbAssayControlSetQuickTour);
         ui.cmbAssayControlSetQuickTour->setCurrentIndex(0);
     }
-    m_pManager->SetAssayControlSetName(QString());
+    m_apsDocument.SetAssayControlSetName(QString());
     m_pACSValidator->SetValidator(nullptr);
     QString empty;
     int pos = 0;
@@ -222,9 +225,9 @@ void CAPSAdditionalInfo::OnAssayControlSetSelected()
 {
     const QString current = m_pUi->cmbAssayControlSetQuickTour->currentText();
     if (ValidateAcsCombo())
-        m_pManager->SetAssayControlSetName(current);
+        m_apsDocument.SetAssayControlSetName(current);
     else if (current != m_pACSPatternValidator->GetRefusedName())
-        m_pManager->SetAssayControlSetName(QString());
+        m_apsDocument.SetAssayControlSetName(QString());
     emit DataChanged();
 }
 
@@ -245,7 +248,7 @@ void CAPSAdditionalInfo::PopulateAssayControlSets()
 
 void CAPSAdditionalInfo::PopulateUseAssayControlOption()
 {
-    if (m_pManager->GetAssayControlSetName().isEmpty())
+    if (m_apsDocument.GetAssayControlSetName().isEmpty())
         m_pUi->rdbtnUseAssayInIntegratedRunInQuickTourNo->click();
     else
         m_pUi->rdbtnUseAssayInIntegratedRunInQuickTourYes->click();
@@ -254,7 +257,7 @@ void CAPSAdditionalInfo::PopulateUseAssayControlOption()
 void CAPSAdditionalInfo::PopulateAssayControlSetName()
 {
     PopulateUseAssayControlOption();
-    const QString name = m_pManager->GetAssayControlSetName();
+    const QString name = m_apsDocument.GetAssayControlSetName();
     CZELComboBox* combo = m_pUi->cmbAssayControlSetQuickTour;
     int index = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0 && !name.isEmpty()) {
@@ -299,8 +302,8 @@ void CAPSAdditionalInfo::ClearSelection()
     Ui::DlgAdditionalInfoWidget& ui = *m_pUi;
     m_availablePanels.clear();
     m_selectedPanels.clear();
-    m_pManager->GetEditedAssayParameterSet()->SetNewPanelName(QString());
-    m_pManager->ClearNewPanels();
+    m_apsDocument.GetEditedAssayParameterSet()->SetNewPanelName(QString());
+    m_apsPanels.ClearNewPanels();
     // Both answers unchecked without their handlers.
     QRadioButton* yes = ui.rdbtnUseAssayInIntegratedRunInQuickTourYes;
     QRadioButton* no = ui.rdbtnUseAssayInIntegratedRunInQuickTourNo;
@@ -327,7 +330,7 @@ void CAPSAdditionalInfo::btnUpdateOkClicked()
 {
     CMethodTrace trace(*this, "CAPSAdditionalInfo::btnUpdateOkClicked");
     SaveDataToModel();
-    m_pManager->CommitNewPanels();
+    m_apsPanels.CommitNewPanels();
     ClearSelection();
 }
 
@@ -343,28 +346,28 @@ void CAPSAdditionalInfo::ShowFieldWarning(const QString& title, QString& message
 
 void CAPSAdditionalInfo::HandleSignalbtnWarnUIDClicked()
 {
-    ShowFieldWarning(tr("Invalid UID"), m_strUIDMessage, m_pManager->GetUIDWarning());
+    ShowFieldWarning(tr("Invalid UID"), m_strUIDMessage, m_apsFlags.GetUIDWarning());
 }
 
 void CAPSAdditionalInfo::HandleSignalbtnWarnAPSNameClicked()
 {
-    ShowFieldWarning(tr("APS name"), m_strAPSNameMessage, m_pManager->GetNameWarning());
+    ShowFieldWarning(tr("APS name"), m_strAPSNameMessage, m_apsFlags.GetNameWarning());
 }
 
 void CAPSAdditionalInfo::HandleSignalbtnWarnFileNameClicked()
 {
-    ShowFieldWarning(tr("File name"), m_strFileNameMessage, m_pManager->GetFileNameWarning());
+    ShowFieldWarning(tr("File name"), m_strFileNameMessage, m_apsFlags.GetFileNameWarning());
 }
 
 void CAPSAdditionalInfo::HandleSignalbtnWarnPanelNameClicked()
 {
     ShowFieldWarning(tr("Invalid Panel Name"), m_strNewPanelNameMessage,
-                     m_pManager->GetEditedAssayParameterSet()->GetNewPanelMessage());
+                     m_apsDocument.GetEditedAssayParameterSet()->GetNewPanelMessage());
 }
 
 void CAPSAdditionalInfo::HandleSignalbtnWarnCommentClicked()
 {
-    ShowFieldWarning(tr("Invalid Comment"), m_strCommentMessage, m_pManager->GetCommentRuleText());
+    ShowFieldWarning(tr("Invalid Comment"), m_strCommentMessage, m_apsDocument.GetCommentRuleText());
 }
 
 void CAPSAdditionalInfo::HandleSignalbtnWarnInvalidAuthorClicked()
@@ -374,7 +377,7 @@ void CAPSAdditionalInfo::HandleSignalbtnWarnInvalidAuthorClicked()
 
 void CAPSAdditionalInfo::HandleSignalbtnWarnInvalidPanelsClicked()
 {
-    CZELMessageBox::warning(m_pMainWidget, tr("Invalid Panel List"), m_pManager->GetPanelWarning(), QMessageBox::Ok,
+    CZELMessageBox::warning(m_pMainWidget, tr("Invalid Panel List"), m_apsFlags.GetPanelWarning(), QMessageBox::Ok,
                             QMessageBox::NoButton);
 }
 } // namespace AcsEditor

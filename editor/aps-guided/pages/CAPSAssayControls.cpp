@@ -6,7 +6,10 @@
 
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsCounts.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsFlags.h"
+#include "editor/managers/apsedit/IApsSelections.h"
 #include "editor/pageshared/CAssayContolSetTableLegendPainter.h"
 #include "editor/pageshared/CAvailableAssayControlSet.h"
 #include "editor/pageshared/CSelectedAssayControlSet.h"
@@ -62,9 +65,14 @@ void SetTableModel(QTableView* table, QAbstractItemModel* model)
 } // namespace
 
 CAPSAssayControls::CAPSAssayControls(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_pMainWidget(parent), m_host(context.host)
+    : QWidget(parent)
+    , m_pMainWidget(parent)
+    , m_host(context.host)
+    , m_apsCounts(context.apsCounts)
+    , m_apsFlags(context.apsFlags)
+    , m_apsDefinition(context.apsDefinition)
+    , m_apsSelections(context.apsSelections)
 {
-    m_pManager = &context.apsManager;
     m_pSelectedDelegate = std::make_unique<CAssayContolSetTableLegendPainter>(nullptr, 0);
     m_pAvailableDelegate = new CTableLegendPainter(this, 0);
     Initialize();
@@ -213,7 +221,7 @@ QString CAPSAssayControls::GetHelpText() const
         "only be pipetted to the first assay rack.<br>If the selected assay does not allow this parameter to be "
         "changed, the check box will be disabled.<p></p>To add an assay control to the list of \"Selected assay "
         "controls\", enter the required information in the entry fields, and then click \"Add\".</html>");
-    if (m_pManager->IsCustomPatternUsed())
+    if (m_apsFlags.IsCustomPatternUsed())
         return text;
     const QString start = QStringLiteral("<html>");
     return start + replicates + text.mid(start.size());
@@ -252,18 +260,18 @@ void CAPSAssayControls::Populate(int /*mode*/)
     }
     if (m_bInfoFrameDirty) {
         PopulateInfoFrame();
-        ui.checkBoxNegC->setChecked(m_pManager->GetDistributeNTCWithoutIC());
+        ui.checkBoxNegC->setChecked(m_apsCounts.GetDistributeNTCWithoutIC());
         m_bInfoFrameDirty = false;
     }
-    const bool ivd = m_pManager->IsAssayDefinitionIvD();
+    const bool ivd = m_apsDefinition.IsAssayDefinitionIvD();
     ui.tblSelectedAssayControl->setEnabled(!ivd);
     ui.tblAvailableAssayControl->setEnabled(!ivd);
     UpdateSelectedControlsWarning();
-    if (m_pManager->IsCustomPatternUsed()) {
+    if (m_apsFlags.IsCustomPatternUsed()) {
         ui.AssayControlsGroupBox->hide();
-        m_pManager->SetACReplicateCount(0);
-        m_pManager->SetNTCReplicateCountWithIC(0);
-        m_pManager->SetNTCReplicateCountWithoutIC(0);
+        m_apsCounts.SetACReplicateCount(0);
+        m_apsCounts.SetNTCReplicateCountWithIC(0);
+        m_apsCounts.SetNTCReplicateCountWithoutIC(0);
     } else {
         ui.AssayControlsGroupBox->show();
     }
@@ -279,7 +287,7 @@ void CAPSAssayControls::Populate(int /*mode*/)
                                           ui.btnWarnNbrCntrlReplicatesMMXWOIC, ui.btnWarnSelectedAssayControls,
                                           ui.btnNameWarrning});
     ConnectSignals();
-    ShuffuleNTCWithoutICAmongstLists(m_pManager->GetNTCReplicateCountWithoutIC());
+    ShuffuleNTCWithoutICAmongstLists(m_apsCounts.GetNTCReplicateCountWithoutIC());
     ResetModels();
 }
 
@@ -295,25 +303,25 @@ void CAPSAssayControls::PopulateInfoFrame()
              ui.btnWarnPositiveCntrlReplicates, ui.btnWarnNbrCntrlReplicatesMMXIC, ui.btnWarnNbrCntrlReplicatesMMXWOIC,
              ui.btnNameWarrning, ui.checkBoxNegC, ui.labelNegC})
         widget->hide();
-    ui.txtPositiveCntrlReplicates->setText(QString::number(m_pManager->GetACReplicateCount()));
+    ui.txtPositiveCntrlReplicates->setText(QString::number(m_apsCounts.GetACReplicateCount()));
     Revalidate(ui.txtPositiveCntrlReplicates);
 
-    const QString ntcName = m_pManager->GetNonTemplateControlName();
+    const QString ntcName = m_apsDefinition.GetNonTemplateControlName();
     if (ntcName.isEmpty())
         return;
     ui.lblNbrCntrlReplicatesMMXWOIC->show();
     ui.txtNbrCntrlReplicatesMMXWOIC->show();
     ui.lblNbrCntrlReplicatesMMXWOICRange->show();
-    if (m_pManager->AssayDefinitionHasInternalControlReagent()) {
+    if (m_apsDefinition.AssayDefinitionHasInternalControlReagent()) {
         ui.lblNbrCntrlReplicatesMMXWOICRange->setText(QStringLiteral("( >= 0 )"));
         ui.lblNbrCntrlReplicatesMMXIC->show();
         ui.txtNbrCntrlReplicatesMMXIC->show();
         ui.lblNbrCntrlReplicatesMMXICRange->show();
-        ui.txtNbrCntrlReplicatesMMXIC->setText(QString::number(m_pManager->GetNTCReplicateCountWithIC()));
+        ui.txtNbrCntrlReplicatesMMXIC->setText(QString::number(m_apsCounts.GetNTCReplicateCountWithIC()));
         Revalidate(ui.txtNbrCntrlReplicatesMMXIC);
         ui.lblNbrCntrlReplicatesMMXIC->setText(tr("Number of %1 with IC replicates").arg(ntcName));
         ui.lblNbrCntrlReplicatesMMXWOIC->setText(tr("Number of %1 without IC replicates").arg(ntcName));
-        if (m_pManager->GetNTCReplicateCountWithoutIC() >= 1) {
+        if (m_apsCounts.GetNTCReplicateCountWithoutIC() >= 1) {
             ui.checkBoxNegC->show();
             ui.labelNegC->show();
         }
@@ -321,13 +329,13 @@ void CAPSAssayControls::PopulateInfoFrame()
         ui.lblNbrCntrlReplicatesMMXWOICRange->setText(QStringLiteral("( >= 1 )"));
         ui.lblNbrCntrlReplicatesMMXWOIC->setText(tr("Number of %1 replicates").arg(ntcName));
     }
-    ui.txtNbrCntrlReplicatesMMXWOIC->setText(QString::number(m_pManager->GetNTCReplicateCountWithoutIC()));
+    ui.txtNbrCntrlReplicatesMMXWOIC->setText(QString::number(m_apsCounts.GetNTCReplicateCountWithoutIC()));
     SetReplicateBottom(m_pNTCWithoutICValidator, ui.txtNbrCntrlReplicatesMMXWOIC, NTCWithoutICBottom());
 }
 
 unsigned int CAPSAssayControls::NTCWithoutICBottom() const
 {
-    return m_pManager->AssayDefinitionHasInternalControlReagent() ? 0u : 1u;
+    return m_apsDefinition.AssayDefinitionHasInternalControlReagent() ? 0u : 1u;
 }
 
 void CAPSAssayControls::SetReplicateBottom(QIntValidator* validator, CZELLineEdit* field, unsigned int bottom)
@@ -363,10 +371,11 @@ void CAPSAssayControls::PopulateSelectedAssayControlSet()
     m_currentAdditionalControl.reset();
     m_pUi->btnDeselectAssayControl->setEnabled(false);
     // The definition's controls first: they tell the manager the NTC name.
-    const QList<CExternalControl> definitionControls = m_pManager->GetDefinitionControls();
+    const QList<CExternalControl> definitionControls = m_apsDefinition.GetDefinitionControls();
     auto model = std::make_unique<CSelectedAssayControlSet>(
-        m_pManager->GetSelectedAssayControlList(), definitionControls, m_pManager->GetAdditionalAssayControlList(),
-        m_pManager->GetConcentrationUnit(), m_pManager->IsExternalControlDistributionSchemeChangeable(), m_pManager);
+        m_apsSelections.GetSelectedAssayControlList(), definitionControls,
+        m_apsSelections.GetAdditionalAssayControlList(), m_apsDefinition.GetConcentrationUnit(),
+        m_apsDefinition.IsExternalControlDistributionSchemeChangeable(), &m_apsDefinition);
     SetTableModel(m_pUi->tblSelectedAssayControl, model.get());
     m_pSelectedModel = std::move(model);
     m_pUi->tblSelectedAssayControl->horizontalHeader()->setStretchLastSection(true);
@@ -376,15 +385,15 @@ void CAPSAssayControls::PopulateAvailableAssayControlSet()
 {
     CMethodTrace trace(*this, "CAPSAssayControls::PopulateAvailableAssayControlSet");
     m_pendingControls.clear();
-    if (m_pManager->GetDefinitionControls().isEmpty())
-        m_pManager->SetNTCReplicateCountWithIC(0);
+    if (m_apsDefinition.GetDefinitionControls().isEmpty())
+        m_apsCounts.SetNTCReplicateCountWithIC(0);
     m_pUi->btnSelectAssayControl->setEnabled(false);
-    auto model = std::make_unique<CAvailableAssayControlSet>(m_pManager->GetAvailableAssayControls(),
-                                                             m_pManager->GetConcentrationUnit());
+    auto model = std::make_unique<CAvailableAssayControlSet>(m_apsSelections.GetAvailableAssayControls(),
+                                                             m_apsDefinition.GetConcentrationUnit());
     SetTableModel(m_pUi->tblAvailableAssayControl, model.get());
     m_pAvailableModel = std::move(model);
     m_pUi->tblAvailableAssayControl->horizontalHeader()->setStretchLastSection(true);
-    if (!m_pManager->GetNonTemplateControlName().isEmpty())
+    if (!m_apsDefinition.GetNonTemplateControlName().isEmpty())
         SetReplicateBottom(m_pNTCWithoutICValidator, m_pUi->txtNbrCntrlReplicatesMMXWOIC, NTCWithoutICBottom());
 }
 
@@ -407,8 +416,8 @@ void CAPSAssayControls::UpdateSelectedControlsWarning()
 {
     QString controls;
     QString additional;
-    const bool valid = m_pManager->ValidateAssayControls(controls)
-                       && m_pManager->ValidateAdditionalAssayControls(additional);
+    const bool valid = m_apsSelections.ValidateAssayControls(controls)
+                       && m_apsSelections.ValidateAdditionalAssayControls(additional);
     ShowWarningButton(m_pUi->btnWarnSelectedAssayControls, !valid);
     m_selectedControlsFindings = valid ? QString() : controls + QLatin1Char('\n') + additional;
 }
@@ -466,7 +475,7 @@ bool CAPSAssayControls::IsNTCWithoutICPresentInSelectedList() const
 {
     if (!m_pSelectedModel)
         return false;
-    const QString name = m_pManager->GetNTCWithoutICName();
+    const QString name = m_apsDefinition.GetNTCWithoutICName();
     for (int row = 0; row < m_pSelectedModel->GetNTCRowCount(); ++row) {
         const std::optional<CAssayControl> control = m_pSelectedModel->GetSelectedControlAt(row);
         if (control && control->GetName().compare(name, Qt::CaseInsensitive) == 0)
@@ -477,7 +486,7 @@ bool CAPSAssayControls::IsNTCWithoutICPresentInSelectedList() const
 
 bool CAPSAssayControls::IsNTCWithoutIC(const CAssayControl& control) const
 {
-    return control.GetName().compare(m_pManager->GetNTCWithoutICName(), Qt::CaseInsensitive) == 0;
+    return control.GetName().compare(m_apsDefinition.GetNTCWithoutICName(), Qt::CaseInsensitive) == 0;
 }
 
 void CAPSAssayControls::MoveNTCWithoutICToAvailable()
@@ -501,7 +510,7 @@ void CAPSAssayControls::ShuffuleNTCWithoutICAmongstLists(unsigned int count)
     }
     QList<int> ntcRows;
     QList<int> tickedRows;
-    const bool distributeWithoutIC = m_pManager->GetDistributeNTCWithoutIC();
+    const bool distributeWithoutIC = m_apsCounts.GetDistributeNTCWithoutIC();
     for (int row = 0; row < m_pSelectedModel->GetNTCRowCount(); ++row) {
         ntcRows << row;
         const std::optional<CAssayControl> control = m_pSelectedModel->GetSelectedControlAt(row);

@@ -27,7 +27,10 @@ class DlgAPSAssayControls;
 namespace AcsEditor
 {
 class CAssayContolSetTableLegendPainter;
-class CAssayParameterSetManagerEDT;
+class IApsCounts;
+class IApsDefinition;
+class IApsFlags;
+class IApsSelections;
 class CAvailableAssayControlSet;
 class CSelectedAssayControlSet;
 class CTableLegendPainter;
@@ -136,7 +139,11 @@ private:
     std::unique_ptr<Ui::DlgAPSAssayControls> m_pUi;
     QPointer<QWidget> m_pMainWidget;
     IPageHost& m_host;
-    CAssayParameterSetManagerEDT* m_pManager; // never null
+    // The faces of the assay parameter set editing manager that the page uses.
+    IApsCounts& m_apsCounts;
+    IApsFlags& m_apsFlags;
+    IApsDefinition& m_apsDefinition;
+    IApsSelections& m_apsSelections;
     std::unique_ptr<CSelectedAssayControlSet> m_pSelectedModel;
     std::unique_ptr<CAvailableAssayControlSet> m_pAvailableModel;
     std::unique_ptr<CAssayContolSetTableLegendPainter> m_pSelectedDelegate;

@@ -3,7 +3,9 @@
 #include "ui_CAPSAssayControls.h"
 
 #include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsCounts.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsSelections.h"
 #include "editor/pageshared/CAssayContolSetTableLegendPainter.h"
 #include "editor/pageshared/CAvailableAssayControlSet.h"
 #include "editor/pageshared/CSelectedAssayControlSet.h"
@@ -49,17 +51,17 @@ double ConcentrationValue(const QString& text)
 
 void CAPSAssayControls::SaveAssayCtrlReplicateCount(unsigned int count)
 {
-    m_pManager->SetACReplicateCount(count);
+    m_apsCounts.SetACReplicateCount(count);
 }
 
 void CAPSAssayControls::SaveNonTemplCtrlReplicateCountWithIC(unsigned int count)
 {
-    m_pManager->SetNTCReplicateCountWithIC(count);
+    m_apsCounts.SetNTCReplicateCountWithIC(count);
 }
 
 void CAPSAssayControls::SaveNonTemplCtrlReplicateCountWithoutIC(unsigned int count)
 {
-    m_pManager->SetNTCReplicateCountWithoutIC(count);
+    m_apsCounts.SetNTCReplicateCountWithoutIC(count);
 }
 
 void CAPSAssayControls::OnReplicateCountChanged(const QString& text)
@@ -94,7 +96,7 @@ void CAPSAssayControls::OnNonTemplCtrlReplicateCountWithoutICCountChanged(const 
 
 void CAPSAssayControls::HandleSignalcheckBoxNegC(int state)
 {
-    m_pManager->SetDistributeNTCWithoutIC(state == Qt::Checked);
+    m_apsCounts.SetDistributeNTCWithoutIC(state == Qt::Checked);
     m_host.Populate(PopulateRefresh);
 }
 
@@ -104,7 +106,7 @@ void CAPSAssayControls::OntblSelectedAssayControlClicked(const QModelIndex& inde
 {
     CMethodTrace trace(*this, "CAPSAssayControls::OntblSelectedAssayControlClicked");
     Ui::DlgAPSAssayControls& ui = *m_pUi;
-    const QString unit = m_pManager->GetConcentrationUnit();
+    const QString unit = m_apsDefinition.GetConcentrationUnit();
     if (m_pSelectedModel && index.isValid() && !m_pSelectedModel->IsEmpty()) {
         const int row = index.row();
         // Rows that can be selected but are not enabled do not become current by the click itself.
@@ -117,7 +119,8 @@ void CAPSAssayControls::OntblSelectedAssayControlClicked(const QModelIndex& inde
             ClearEditFields();
             m_currentControl = m_pSelectedModel->GetSelectedControlAt(row);
             m_currentAdditionalControl.reset();
-            ui.btnDeselectAssayControl->setEnabled(m_currentControl->GetName() == m_pManager->GetNTCWithoutICName());
+            ui.btnDeselectAssayControl->setEnabled(m_currentControl->GetName()
+                                                   == m_apsDefinition.GetNTCWithoutICName());
         } else if (const std::optional<CAdditionalAssayControl> additional = m_pSelectedModel->GetAdditionalControlAt(
                        row)) {
             ui.btnSelectAssayControl->setEnabled(false);
@@ -125,8 +128,8 @@ void CAPSAssayControls::OntblSelectedAssayControlClicked(const QModelIndex& inde
             m_currentControl.reset();
             m_currentAdditionalControl = additional;
             // The flag as the check column shows it, perhaps just toggled by this click.
-            m_pManager->SetAdditionalAssayControlDistribution(additional->GetName(),
-                                                              additional->GetDistributeToAllOutputPlates());
+            m_apsSelections.SetAdditionalAssayControlDistribution(additional->GetName(),
+                                                                  additional->GetDistributeToAllOutputPlates());
             name = additional->GetName();
             concentration = additional->GetConcentration();
         } else if (const std::optional<CAssayControl> control = m_pSelectedModel->GetSelectedControlAt(row)) {
@@ -136,7 +139,7 @@ void CAPSAssayControls::OntblSelectedAssayControlClicked(const QModelIndex& inde
             CExternalControl definition;
             m_pSelectedModel->GetDefinitionControlFor(&*control, definition);
             ui.btnDeselectAssayControl->setEnabled(definition.m_bIsOptional);
-            m_pManager->SetAssayControlDistribution(control->GetName(), control->GetDistributeToAllOutputPlates());
+            m_apsSelections.SetAssayControlDistribution(control->GetName(), control->GetDistributeToAllOutputPlates());
             name = control->GetName();
             concentration = control->GetConcentration();
         }
@@ -192,7 +195,7 @@ void CAPSAssayControls::OnbtnSelectAssayControlClicked()
         m_bListsDirty = true;
         m_bInfoFrameDirty = true;
         for (const CExternalControl& control : m_pendingControls)
-            m_pManager->SelectAssayControl(control, false);
+            m_apsSelections.SelectAssayControl(control, false);
         m_pendingControls.clear();
     }
     if (m_currentControl && IsNTCWithoutIC(*m_currentControl) && m_pAvailableModel
@@ -215,7 +218,7 @@ void CAPSAssayControls::OnbtnDeselectAssayControlClicked()
     m_bListsDirty = true;
     m_bInfoFrameDirty = true;
     const CAssayControl control = *m_currentControl;
-    if (m_pManager->RemoveSelectedAssayControl(control))
+    if (m_apsSelections.RemoveSelectedAssayControl(control))
         m_pendingControls.clear();
     if (IsNTCWithoutIC(control) && m_pSelectedModel && m_pAvailableModel && IsNTCWithoutICPresentInSelectedList()) {
         MoveNTCWithoutICToAvailable();
@@ -249,7 +252,7 @@ void CAPSAssayControls::SetbtnAddRemoveAssayControl()
     Ui::DlgAPSAssayControls& ui = *m_pUi;
     const QString name = ui.txtName->text().trimmed();
     const QString concentration = ui.txtConcentration->text().trimmed();
-    const bool allowed = m_pManager->IsAdditionalAssayControlAllowed();
+    const bool allowed = m_apsDefinition.IsAdditionalAssayControlAllowed();
     bool changeable = false;
     bool removable = false;
     bool modifiable = false;
@@ -257,11 +260,11 @@ void CAPSAssayControls::SetbtnAddRemoveAssayControl()
     const QModelIndex current = ui.tblSelectedAssayControl->currentIndex();
     const int row = current.isValid() ? current.row() : -1;
     if (row >= 0 && !m_pSelectedModel->IsEmpty() && !m_pSelectedModel->IsAssayDefinitionControlRow(row)) {
-        changeable = m_pManager->IsExternalControlConcentrationChangeable();
+        changeable = m_apsDefinition.IsExternalControlConcentrationChangeable();
         if (const std::optional<CAssayControl> control = m_pSelectedModel->GetSelectedControlAt(row)) {
             // Only a control the definition no longer lists can go this way.
             QString message;
-            removable = !m_pManager->ValidateAssayControlInDefinition(*control, message);
+            removable = !m_apsSelections.ValidateAssayControlInDefinition(*control, message);
             if (!m_pSelectedModel->ContainsSelectedControl(name, Qt::CaseInsensitive))
                 ClearTableSelection(ui.tblSelectedAssayControl);
         } else if (const std::optional<CAdditionalAssayControl> additional = m_pSelectedModel->GetAdditionalControlAt(
@@ -279,14 +282,14 @@ void CAPSAssayControls::SetbtnAddRemoveAssayControl()
     if (CheckLatinTextInput(ui.btnNameWarrning, ui.txtName, m_nameWarning)) {
         m_nameWarning.clear();
         ui.btnNameWarrning->hide();
-        ui.btnAddAssayControl->setEnabled(addable && !m_pManager->IsAssayDefinitionIvD());
+        ui.btnAddAssayControl->setEnabled(addable && !m_apsDefinition.IsAssayDefinitionIvD());
         m_host.SetWidgetValidity(ui.txtName, true);
     } else {
         // A name that fails the check is never added.
         ui.btnAddAssayControl->setEnabled(false);
     }
     if (ui.btnAddAssayControl->isEnabled())
-        ui.txtUnit->setText(m_pManager->GetConcentrationUnit());
+        ui.txtUnit->setText(m_apsDefinition.GetConcentrationUnit());
     ui.btnRemoveAssayControl->setEnabled(removable);
     ui.btnChnageAssayControl->setEnabled(modifiable);
     ui.txtName->setEnabled(allowed);
@@ -301,7 +304,7 @@ void CAPSAssayControls::OnbtnAddAssayControlClicked()
     control.SetConcentration(ConcentrationValue(m_pUi->txtConcentration->text()));
     control.SetUnit(m_pUi->txtUnit->text());
     control.SetDistributeToAllOutputPlates(true);
-    m_pManager->AddAdditionalAssayControl(control);
+    m_apsSelections.AddAdditionalAssayControl(control);
     m_bListsDirty = true;
     m_host.Populate(PopulateShow);
 }
@@ -317,7 +320,7 @@ void CAPSAssayControls::OnbtnChnageAssayControlClicked()
     control.SetName(m_pUi->txtName->text().trimmed());
     control.SetConcentration(ConcentrationValue(m_pUi->txtConcentration->text()));
     control.SetUnit(m_pUi->txtUnit->text());
-    if (m_pManager->UpdateAdditionalAssayControl(oldName, control)) {
+    if (m_apsSelections.UpdateAdditionalAssayControl(oldName, control)) {
         m_currentAdditionalControl.reset();
         m_host.Populate(PopulateShow);
     }
@@ -332,10 +335,10 @@ void CAPSAssayControls::OnbtnRemoveAssayControlClicked()
     if (answer != QMessageBox::Yes)
         return;
     if (m_currentAdditionalControl) {
-        m_pManager->RemoveAdditionalAssayControl(*m_currentAdditionalControl);
+        m_apsSelections.RemoveAdditionalAssayControl(*m_currentAdditionalControl);
         m_currentAdditionalControl.reset();
     } else if (m_currentControl) {
-        m_pManager->RemoveSelectedAssayControl(*m_currentControl);
+        m_apsSelections.RemoveSelectedAssayControl(*m_currentControl);
         m_pendingControls.clear();
     }
     m_bListsDirty = true;

@@ -6,7 +6,9 @@
 
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsDocument.h"
+#include "editor/managers/apsedit/IApsFlags.h"
 #include "editor/model/assay/CStandardList.h"
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
@@ -29,9 +31,15 @@ const QColor kHighlight(171, 202, 241);
 } // namespace
 
 CAPSAssayDefinition::CAPSAssayDefinition(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_host(context.host), m_pParent(parent)
+    : QWidget(parent)
+    , m_host(context.host)
+    , m_pParent(parent)
+    , m_apsDocument(context.apsDocument)
+    , m_apsCounts(context.apsCounts)
+    , m_apsFlags(context.apsFlags)
+    , m_apsDefinition(context.apsDefinition)
+    , m_apsFormats(context.apsFormats)
 {
-    m_pManager = &context.apsManager;
     Initialize();
 }
 
@@ -155,7 +163,7 @@ QString CAPSAssayDefinition::GetHelpText() const
 bool CAPSAssayDefinition::IsValid()
 {
     return IsMasterMixAnswered() && IsCustomPatternAnswered() && IsNormalizationAnswered()
-           && (IsStandardSeriesAnswered() || !IsStandardSeriesOffered()) && Manager()->HasAssayDefinitionName();
+           && (IsStandardSeriesAnswered() || !IsStandardSeriesOffered()) && m_apsDocument.HasAssayDefinitionName();
 }
 
 bool CAPSAssayDefinition::IsButtonShown(int button) const
@@ -207,14 +215,13 @@ void CAPSAssayDefinition::Populate(int mode)
     ConnectTree(false);
     ConnectDataChanged(false);
 
-    CAssayParameterSetManagerEDT* manager = Manager();
-    const QString name = manager->GetAssayDefinitionName();
+    const QString name = m_apsDocument.GetAssayDefinitionName();
     if (mode != PopulateRefresh)
         PopulateCategoryAssayDefTree();
     if (!name.isEmpty()) {
         SetAssayDefinitionName(name);
         // The definition the set names is the selected one (nothing happens when it is already).
-        manager->SelectAssayDefinitionOfEditedSet();
+        m_apsDefinition.SelectAssayDefinitionOfEditedSet();
     }
     SetDefineCustomPatternFlag();
     SetNormalizationFlag();
@@ -243,7 +250,7 @@ void CAPSAssayDefinition::PopulateCategoryAssayDefTree()
     header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     header->setStretchLastSection(true);
 
-    const QList<CAssayDefinitionCategory> categories = Manager()->GetAssayDefinitionCategories().GetCategoryList();
+    const QList<CAssayDefinitionCategory> categories = m_apsDefinition.GetAssayDefinitionCategories().GetCategoryList();
     for (const CAssayDefinitionCategory& category : categories) {
         QList<bool> dilution;
         for (const SAssayDefinitionCategoryEntry& entry : category.GetEntries())
@@ -300,12 +307,12 @@ QString CAPSAssayDefinition::GetScriptName() const
 
 void CAPSAssayDefinition::SetDefineCustomPatternFlag()
 {
-    SetAnswer(m_pUi->rdbtnDefineCustomPatternYes, m_pUi->rdbtnDefineCustomPatternNo, Manager()->IsCustomPatternUsed());
+    SetAnswer(m_pUi->rdbtnDefineCustomPatternYes, m_pUi->rdbtnDefineCustomPatternNo, m_apsFlags.IsCustomPatternUsed());
 }
 
 void CAPSAssayDefinition::SetNormalizationFlag()
 {
-    SetAnswer(m_pUi->rbtnNormalizationYes, m_pUi->rbtnNormalizationNo, Manager()->IsNormalizationUsed());
+    SetAnswer(m_pUi->rbtnNormalizationYes, m_pUi->rbtnNormalizationNo, m_apsFlags.IsNormalizationUsed());
 }
 
 void CAPSAssayDefinition::ClearSelection()

@@ -18,7 +18,11 @@ class DlgAPSAssayDefinition;
 
 namespace AcsEditor
 {
-class CAssayParameterSetManagerEDT;
+class IApsCounts;
+class IApsDefinition;
+class IApsDocument;
+class IApsFlags;
+class IApsFormats;
 class IPageHost;
 struct CPageContext;
 
@@ -76,8 +80,6 @@ private:
     void Initialize();
     // Connected to DataChanged: saves the page and has the frame show it again.
     void on_DataChanged();
-    // The editing manager of the page's context.
-    CAssayParameterSetManagerEDT* Manager() const { return m_pManager; }
 
     // The connections the page cuts while it sets its own controls.
     void ConnectMasterMix(bool connected);
@@ -121,8 +123,13 @@ private:
     std::unique_ptr<Ui::DlgAPSAssayDefinition> m_pUi;
     std::unique_ptr<CZELGDPllusTableViewStyle> m_pTreeStyle;
     IPageHost& m_host;
-    CAssayParameterSetManagerEDT* m_pManager; // never null
     // The widget given at construction: the frame's main widget, parent of the message boxes.
     QWidget* m_pParent;
+    // The faces of the assay parameter set editing manager that the page uses.
+    IApsDocument& m_apsDocument;
+    IApsCounts& m_apsCounts;
+    IApsFlags& m_apsFlags;
+    IApsDefinition& m_apsDefinition;
+    IApsFormats& m_apsFormats;
 };
 } // namespace AcsEditor

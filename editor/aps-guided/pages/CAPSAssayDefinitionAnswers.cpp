@@ -6,7 +6,11 @@
 #include "RadioAnswers.h"
 
 #include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsCounts.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsDocument.h"
+#include "editor/managers/apsedit/IApsFlags.h"
+#include "editor/managers/apsedit/IApsFormats.h"
 #include "editor/model/assay/CStandardList.h"
 
 #include "platform/klog/CMethodTrace.h"
@@ -25,19 +29,18 @@ void CAPSAssayDefinition::HandleAssayDefNameTreeItemSelectionChanged()
     ClearSelection();
     m_pUi->rdbtnUseMasterMixYes->setEnabled(true);
     m_pUi->rdbtnUseMasterMixNo->setEnabled(true);
-    CAssayParameterSetManagerEDT* manager = Manager();
     const bool hasCurrent = m_pUi->treeAssayDefName->currentItem() != nullptr;
     if (hasCurrent) {
         // Saves the page, which takes the definition (see SaveAssayDefinitionName).
         emit DataChanged();
-        manager->ApplyDefaultStandardsSeries();
+        m_apsDefinition.ApplyDefaultStandardsSeries();
         CheckStandardDilutionSeriesAvailibility(true);
-        if (manager->GetStandardList().HasDilutionParameters() && manager->IsStandardDilutionOptional()) {
+        if (m_apsDefinition.GetStandardList().HasDilutionParameters() && m_apsDefinition.IsStandardDilutionOptional()) {
             // An optional series is the user's choice.
             ConnectStandardSeries(false);
             UncheckBoth(m_pUi->rbtnStandardDilutionSeriesYes, m_pUi->rbtnStandardDilutionSeriesNo);
             ConnectStandardSeries(true);
-            manager->SetUseStandardDilutionSeries(false);
+            m_apsFlags.SetUseStandardDilutionSeries(false);
         }
     } else {
         CheckStandardDilutionSeriesAvailibility(true);
@@ -46,7 +49,7 @@ void CAPSAssayDefinition::HandleAssayDefNameTreeItemSelectionChanged()
     CheckNormalizationAvailibility(true);
     // A normalization the definition rules out is off at once, not only at the next save.
     SaveNormalizationFlag();
-    if (manager->GetAssayDefinition())
+    if (m_apsDefinition.GetAssayDefinition())
         CheckOutputRackAvailability();
     // Shown again from the set once the definition's information boxes are through.
     if (hasCurrent)
@@ -93,21 +96,19 @@ void CAPSAssayDefinition::HandleNormalizationNoClicked()
 
 void CAPSAssayDefinition::HandleStandardDilutionSeriesYesClicked()
 {
-    CAssayParameterSetManagerEDT* manager = Manager();
-    manager->SetStandardsSeriesDilutionFactor(10.0);
-    manager->SetStandardsSeriesNumberOfStandards(2);
-    manager->SetStandardsSeriesInitialConcentration(0.0);
+    m_apsCounts.SetStandardsSeriesDilutionFactor(10.0);
+    m_apsCounts.SetStandardsSeriesNumberOfStandards(2);
+    m_apsCounts.SetStandardsSeriesInitialConcentration(0.0);
     emit DataChanged();
 }
 
 void CAPSAssayDefinition::HandleStandardDilutionSeriesNoClicked()
 {
     emit DataChanged();
-    CAssayParameterSetManagerEDT* manager = Manager();
-    manager->SetStandardsSeriesDilutionFactor(0.0);
-    manager->SetStandardsSeriesNumberOfStandards(0);
-    manager->SetStandardsSeriesInitialConcentration(0.0);
-    if (!manager->AssayDefinitionHasStandards() && !manager->IsStandardDilutionSeriesUsed())
+    m_apsCounts.SetStandardsSeriesDilutionFactor(0.0);
+    m_apsCounts.SetStandardsSeriesNumberOfStandards(0);
+    m_apsCounts.SetStandardsSeriesInitialConcentration(0.0);
+    if (!m_apsDefinition.AssayDefinitionHasStandards() && !m_apsFlags.IsStandardDilutionSeriesUsed())
         ShowInformation(tr("No standards will be available."));
 }
 
@@ -115,19 +116,18 @@ void CAPSAssayDefinition::HandleStandardDilutionSeriesNoClicked()
 
 void CAPSAssayDefinition::CheckStandardDilutionSeriesAvailibility(bool showInformation)
 {
-    CAssayParameterSetManagerEDT* manager = Manager();
     QAbstractButton* yes = m_pUi->rbtnStandardDilutionSeriesYes;
     QAbstractButton* no = m_pUi->rbtnStandardDilutionSeriesNo;
     const bool available = m_pUi->treeAssayDefName->currentItem() != nullptr
-                           && manager->GetStandardList().HasDilutionParameters();
+                           && m_apsDefinition.GetStandardList().HasDilutionParameters();
     if (!available) {
         UncheckBoth(yes, no);
         m_pUi->AssayStandardDulutionSeriesBox->hide();
-        manager->SetUseStandardDilutionSeries(false);
+        m_apsFlags.SetUseStandardDilutionSeries(false);
         return;
     }
     m_pUi->AssayStandardDulutionSeriesBox->show();
-    if (manager->IsStandardDilutionOptional()) {
+    if (m_apsDefinition.IsStandardDilutionOptional()) {
         yes->setEnabled(true);
         no->setEnabled(true);
         return;
@@ -138,14 +138,14 @@ void CAPSAssayDefinition::CheckStandardDilutionSeriesAvailibility(bool showInfor
     yes->setChecked(true);
     yes->setEnabled(false);
     no->setEnabled(false);
-    manager->SetUseStandardDilutionSeries(true);
+    m_apsFlags.SetUseStandardDilutionSeries(true);
 }
 
 void CAPSAssayDefinition::CheckNormalizationAvailibility(bool showInformation)
 {
     QAbstractButton* yes = m_pUi->rbtnNormalizationYes;
     QAbstractButton* no = m_pUi->rbtnNormalizationNo;
-    if (!Manager()->IsCyclixDiscAssayDefinition()) {
+    if (!m_apsDefinition.IsCyclixDiscAssayDefinition()) {
         yes->setEnabled(true);
         no->setEnabled(true);
         return;
@@ -160,23 +160,21 @@ void CAPSAssayDefinition::CheckNormalizationAvailibility(bool showInformation)
 
 void CAPSAssayDefinition::CheckOutputRackAvailability()
 {
-    CAssayParameterSetManagerEDT* manager = Manager();
     // The formats of the selected definition, taken anew from the catalog's categories.
-    manager->LoadOutputFormatsForAssayDefinition();
-    if (manager->GetDefinitionOutputFormats().isEmpty())
+    m_apsFormats.LoadOutputFormatsForAssayDefinition();
+    if (m_apsFormats.GetDefinitionOutputFormats().isEmpty())
         ShowInformation(tr("Selected assay definition does not have any Assay output rack associated. APS cannot be "
                            "saved with this AD, Select some other AD."));
 }
 
 void CAPSAssayDefinition::ApplyMasterMixPreset(bool newSelection)
 {
-    CAssayParameterSetManagerEDT* manager = Manager();
-    if (!manager->GetAssayDefinition())
+    if (!m_apsDefinition.GetAssayDefinition())
         return;
     QAbstractButton* yes = m_pUi->rdbtnUseMasterMixYes;
     QAbstractButton* no = m_pUi->rdbtnUseMasterMixNo;
-    const bool madeOnInstrument = manager->IsMasterMixCreatedOnInstrument();
-    if (manager->IsAssayDefinitionIvD()) {
+    const bool madeOnInstrument = m_apsDefinition.IsMasterMixCreatedOnInstrument();
+    if (m_apsDefinition.IsAssayDefinitionIvD()) {
         SetAnswer(yes, no, !madeOnInstrument);
         yes->setEnabled(false);
         no->setEnabled(false);
@@ -247,40 +245,39 @@ bool CAPSAssayDefinition::SaveAssayDefinitionName()
     // Without a current row nothing was chosen in the tree: the set keeps the name it has.
     if (!m_pUi->treeAssayDefName->currentItem())
         return false;
-    CAssayParameterSetManagerEDT* manager = Manager();
     const QString name = GetScriptName();
-    if (name == manager->GetAssayDefinitionName()) {
+    if (name == m_apsDocument.GetAssayDefinitionName()) {
         // The same definition: the set keeps what was edited since it was chosen.
-        manager->SelectAssayDefinitionOfEditedSet();
+        m_apsDefinition.SelectAssayDefinitionOfEditedSet();
         return false;
     }
-    manager->SetAssayDefinitionName(name);
-    manager->ReleaseAssayDefinition();
-    if (manager->SelectAssayDefinitionOfEditedSet())
-        manager->OverWriteAssayParameterSet();
+    m_apsDocument.SetAssayDefinitionName(name);
+    m_apsDefinition.ReleaseAssayDefinition();
+    if (m_apsDefinition.SelectAssayDefinitionOfEditedSet())
+        m_apsDefinition.OverWriteAssayParameterSet();
     return true;
 }
 
 void CAPSAssayDefinition::SaveReadyToUseMasterMix()
 {
     if (IsMasterMixAnswered())
-        Manager()->SetUseReadyToUseMasterMix(m_pUi->rdbtnUseMasterMixYes->isChecked());
+        m_apsCounts.SetUseReadyToUseMasterMix(m_pUi->rdbtnUseMasterMixYes->isChecked());
 }
 
 void CAPSAssayDefinition::SaveDefineCustomPatternFlag()
 {
     if (IsCustomPatternAnswered())
-        Manager()->SetUseCustomPattern(m_pUi->rdbtnDefineCustomPatternYes->isChecked());
+        m_apsFlags.SetUseCustomPattern(m_pUi->rdbtnDefineCustomPatternYes->isChecked());
 }
 
 void CAPSAssayDefinition::SaveNormalizationFlag()
 {
     if (IsNormalizationAnswered())
-        Manager()->SetUseNormalization(m_pUi->rbtnNormalizationYes->isChecked());
+        m_apsFlags.SetUseNormalization(m_pUi->rbtnNormalizationYes->isChecked());
 }
 
 void CAPSAssayDefinition::SaveStandardDilutionSeriesFlag()
 {
-    Manager()->SetUseStandardDilutionSeries(m_pUi->rbtnStandardDilutionSeriesYes->isChecked());
+    m_apsFlags.SetUseStandardDilutionSeries(m_pUi->rbtnStandardDilutionSeriesYes->isChecked());
 }
 } // namespace AcsEditor

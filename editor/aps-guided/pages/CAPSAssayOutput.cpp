@@ -6,7 +6,13 @@
 
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsCounts.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsDocument.h"
+#include "editor/managers/apsedit/IApsDyes.h"
+#include "editor/managers/apsedit/IApsFlags.h"
+#include "editor/managers/apsedit/IApsFormats.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/aps/COutputRackFormat.h"
 #include "editor/pageshared/CColorPickerByLiquidType.h"
 #include "editor/pageshared/CPatternParametersCheck.h"
@@ -43,22 +49,22 @@ QString PlainToolTip(const QString& value)
 class CAPSAssayOutput::CManagerFormatCheck : public QValidator
 {
 public:
-    using Check = bool (CAssayParameterSetManagerEDT::*)(QString&);
+    using Check = bool (IApsFormats::*)(QString&);
 
-    CManagerFormatCheck(QObject* pPage, CAssayParameterSetManagerEDT* const& pManager, Check check, QString& message)
-        : QValidator(pPage), m_pManager(pManager), m_check(check), m_message(message)
+    CManagerFormatCheck(QObject* pPage, IApsFormats& formats, Check check, QString& message)
+        : QValidator(pPage), m_formats(formats), m_check(check), m_message(message)
     {}
 
     State validate(QString&, int&) const override
     {
         QString message;
-        const bool valid = (m_pManager->*m_check)(message);
+        const bool valid = (m_formats.*m_check)(message);
         m_message = message;
         return valid ? Acceptable : Invalid;
     }
 
 private:
-    CAssayParameterSetManagerEDT* const& m_pManager;
+    IApsFormats& m_formats;
     Check m_check;
     QString& m_message;
 };
@@ -67,7 +73,7 @@ class CAPSAssayOutput::COutputFormatValidator : public CManagerFormatCheck
 {
 public:
     explicit COutputFormatValidator(CAPSAssayOutput* pPage)
-        : CManagerFormatCheck(pPage, pPage->m_pManager, &CAssayParameterSetManagerEDT::ValidateOutputFormat,
+        : CManagerFormatCheck(pPage, pPage->m_apsFormats, &IApsFormats::ValidateOutputFormat,
                               pPage->m_strOutputFormatMessage)
     {}
 };
@@ -76,8 +82,7 @@ class CAPSAssayOutput::CCyclerFileFormatValidator : public CManagerFormatCheck
 {
 public:
     explicit CCyclerFileFormatValidator(CAPSAssayOutput* pPage)
-        : CManagerFormatCheck(pPage, pPage->m_pManager,
-                              &CAssayParameterSetManagerEDT::ValidateCyclerFileFormatOfEditedSetAndChoice,
+        : CManagerFormatCheck(pPage, pPage->m_apsFormats, &IApsFormats::ValidateCyclerFileFormatOfEditedSetAndChoice,
                               pPage->m_strCyclerFileFormatMessage)
     {}
 };
@@ -87,10 +92,15 @@ CAPSAssayOutput::CAPSAssayOutput(const CPageContext& context, QWidget* parent)
     , m_host(context.host)
     , m_pMainWidget(parent)
     , m_labware(context.labware)
+    , m_apsDocument(context.apsDocument)
+    , m_apsCounts(context.apsCounts)
+    , m_apsFlags(context.apsFlags)
+    , m_apsDefinition(context.apsDefinition)
+    , m_apsFormats(context.apsFormats)
+    , m_apsDyes(context.apsDyes)
     , m_strEluateRangeText(QStringLiteral("Enter value between (%1, %2)."))
     , m_strPatternHint(QStringLiteral("Press modify to define the output pattern."))
 {
-    m_pManager = &context.apsManager;
     Initialize();
 }
 
@@ -118,7 +128,6 @@ void CAPSAssayOutput::Initialize()
     m_pUi = std::make_unique<Ui::DlgAPSAssayOutput>();
     m_pUi->setupUi(this);
     Ui::DlgAPSAssayOutput& ui = *m_pUi;
-    CPatternParametersCheck::Register();
 
     ui.tblABIDyes->AddToCheckBoxList(0);
     ui.tblDyes->AddToCheckBoxList(0);
@@ -127,7 +136,7 @@ void CAPSAssayOutput::Initialize()
     ui.txtEluatesForPreview->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // The maximum needs an edited set; until one exists the range stays 1..1 (Populate sets it).
-    const int top = m_pManager->HasEditedAssayParameterSet() ? m_pManager->GetMaxSamplesPerOutputRack() : 1;
+    const int top = m_apsDocument.HasEditedAssayParameterSet() ? m_apsDefinition.GetMaxSamplesPerOutputRack() : 1;
     m_pEluateCountValidator = new QIntValidator(kEluateCountBottom, top, this);
     m_pEluateCountCheck = new CZELValidator(this, m_pEluateCountValidator, ui.btnWarnEluatesForPreview);
     UpdateEluateRangeText();
@@ -139,13 +148,15 @@ void CAPSAssayOutput::Initialize()
     m_pCyclerFileFormatCheck = new CZELValidator(this, m_pCyclerFileFormatValidator, ui.btnWarnCyclerFileFormat);
 
     m_pPatternValidator = new CPatternParamValidator(this);
+    m_pPatternParametersCheck = std::make_unique<CPatternParametersCheck>(m_apsDefinition);
+    m_pPatternValidator->SetPatternCheck(m_pPatternParametersCheck.get());
     m_pPatternCheck = new CZELValidator(this, m_pPatternValidator, ui.btnWarnPatternParameters);
     m_pPatternCheck->SetErrorText(QStringLiteral("Output pattern"), tr(m_strPatternHint.toLatin1().constData()));
 
     MakeConnections();
 
-    m_pDyeModel = new CDyeListModel(this, &m_pManager->GetDyeTable());
-    m_pABIDyeModel = new CABIDyeListModel(this, &m_pManager->GetDyeTable());
+    m_pDyeModel = new CDyeListModel(this, &m_apsDyes.GetDyeTable());
+    m_pABIDyeModel = new CABIDyeListModel(this, &m_apsDyes.GetDyeTable());
     ui.tblDyes->setModel(m_pDyeModel);
     ui.tblABIDyes->setModel(m_pABIDyeModel);
     // Every change of a list (an added, modified or removed dye resets its model) lays its table
@@ -160,7 +171,8 @@ void CAPSAssayOutput::Initialize()
         connect(pModel, &CDyeListModel::DyesEdited, this, &CAPSAssayOutput::OnDyesEdited);
 
     SetInitialized(true);
-    m_pPreviewCalculator = std::make_unique<CRackPositionCalculator>(m_labware);
+    m_pPreviewCalculator = std::make_unique<CRackPositionCalculator>(m_labware, m_apsDocument, m_apsCounts,
+                                                                     m_apsDefinition);
 
     CRackVisualizationCtrl* pRack = ui.RackVisualizationCtrl;
     pRack->SetCatalog(m_labware);
@@ -206,17 +218,17 @@ void CAPSAssayOutput::Populate(int /*mode*/)
     for (QWidget* pButton : {ui.btnWarnDyes, ui.btnWarnDetector, ui.btnWarnReporter, ui.btnWarnQuencher,
                              ui.btnWarnDescription, ui.btnWarnComments, ui.btnWarnSequence})
         pButton->hide();
-    m_nEluatesForPreview = m_pManager->GetNumberOfEluatesForPreview();
+    m_nEluatesForPreview = m_apsCounts.GetNumberOfEluatesForPreview();
 
     disconnect(ui.cmbOutRackFormat, &QComboBox::currentTextChanged, this,
                &CAPSAssayOutput::HandleOutPutRackFormatChanged);
     PopulateOutPutRackFormatListCombo();
-    SelectOutputRackFormat(m_pManager->GetOutputFormat());
+    SelectOutputRackFormat(m_apsFormats.GetOutputFormat());
     PopulateCyclerFileFormat();
     // A choice still owed shows as "Select", with the warning of the check below.
-    const QString cyclerFileFormat = m_pManager->GetCyclerFileFormat();
-    SetCyclerFileFormat(cyclerFileFormat.isEmpty() && m_pManager->IsCyclerFileFormatToChoose() ? kCyclerSelect
-                                                                                               : cyclerFileFormat);
+    const QString cyclerFileFormat = m_apsFormats.GetCyclerFileFormat();
+    SetCyclerFileFormat(cyclerFileFormat.isEmpty() && m_apsFormats.IsCyclerFileFormatToChoose() ? kCyclerSelect
+                                                                                                : cyclerFileFormat);
     connect(ui.cmbOutRackFormat, &QComboBox::currentTextChanged, this, &CAPSAssayOutput::HandleOutPutRackFormatChanged,
             Qt::UniqueConnection);
 
@@ -226,9 +238,9 @@ void CAPSAssayOutput::Populate(int /*mode*/)
     m_pABIDyeModel->SetSelectedRow(-1);
     m_pDyeModel->Reset();
     m_pABIDyeModel->Reset();
-    ui.cmbOutRackFormat->setEnabled(!m_pManager->IsAssayDefinitionIvD());
+    ui.cmbOutRackFormat->setEnabled(!m_apsDefinition.IsAssayDefinitionIvD());
     SetDyeTableRowHeights();
-    if (!m_pManager->CanOverrideDyes() || m_pManager->IsAssayDefinitionIvD())
+    if (!m_apsDefinition.CanOverrideDyes() || m_apsDefinition.IsAssayDefinitionIvD())
         LockDyeEditors();
     else
         PopulateDyes();
@@ -245,7 +257,7 @@ QString CAPSAssayOutput::GetTitle() const
 
 QString CAPSAssayOutput::GetHelpText() const
 {
-    if (m_pManager->IsCustomPatternUsed())
+    if (m_apsFlags.IsCustomPatternUsed())
         return tr("<html>The \"Output Pattern\" displays the default pipetting pattern on the assay rack. If required, "
                   "press \"Modify\" to adjust the pipetting pattern.<br><br>Configured dyes and dyes listed in the "
                   "corresponding Assay Definition are listed. If required and if allowed by the Assay Definition, you "
@@ -277,9 +289,9 @@ void CAPSAssayOutput::ClearSelection()
 
 QString CAPSAssayOutput::GetDyeNote() const
 {
-    if (m_pManager->GetDyeList().IsEmpty() && !m_pManager->CanOverrideDyes())
+    if (m_apsDyes.GetDyeList().IsEmpty() && !m_apsDefinition.CanOverrideDyes())
         return QString();
-    return CAssayParameterSetManagerEDT::GetCyclixQDyeNote(m_pUi->cmbCyclerFileFormat->currentText());
+    return IApsFormats::GetCyclixQDyeNote(m_pUi->cmbCyclerFileFormat->currentText());
 }
 
 // ---- The change cycle ----
@@ -294,7 +306,7 @@ void CAPSAssayOutput::On_DataChanged()
 void CAPSAssayOutput::OnDyesEdited()
 {
     CMethodTrace trace(*this, "CAPSAssayOutput::OnDyesEdited");
-    m_pManager->TakeDyesFromDyeTable();
+    m_apsDyes.TakeDyesFromDyeTable();
     // The footer and the step markers are judged again once the edit's own handling is over
     // (a tick is still inside the table's click then).
     QMetaObject::invokeMethod(
@@ -304,18 +316,18 @@ void CAPSAssayOutput::OnDyesEdited()
 void CAPSAssayOutput::SaveDataToModel()
 {
     CMethodTrace trace(*this, "CAPSAssayOutput::SaveDataToModel");
-    m_pManager->SetOutputFormat(m_pUi->cmbOutRackFormat->currentText());
+    m_apsFormats.SetOutputFormat(m_pUi->cmbOutRackFormat->currentText());
     // "Select" and "None" reach the manager as the words it knows, whatever the language shows.
     const QVariant fixed = m_pUi->cmbCyclerFileFormat->currentData();
-    m_pManager->SetCyclerFileFormat(fixed.isValid() ? fixed.toString() : m_pUi->cmbCyclerFileFormat->currentText());
-    m_pManager->SetNumberOfEluatesForPreview(m_nEluatesForPreview);
-    m_pManager->SetDyes(m_pUi->txtDyes->text());
+    m_apsFormats.SetCyclerFileFormat(fixed.isValid() ? fixed.toString() : m_pUi->cmbCyclerFileFormat->currentText());
+    m_apsCounts.SetNumberOfEluatesForPreview(m_nEluatesForPreview);
+    m_apsDyes.SetDyes(m_pUi->txtDyes->text());
 }
 
 void CAPSAssayOutput::HandleOutPutRackFormatChanged(const QString& text)
 {
     CMethodTrace trace(*this, "CAPSAssayOutput::HandleOutPutRackFormatChanged");
-    if (text.isEmpty() || text == m_pManager->GetOutputFormat())
+    if (text.isEmpty() || text == m_apsFormats.GetOutputFormat())
         return;
     PopulateCyclerFileFormat();
     emit DataChanged();
@@ -324,7 +336,7 @@ void CAPSAssayOutput::HandleOutPutRackFormatChanged(const QString& text)
 void CAPSAssayOutput::HandleCyclerFileFormatChanged(const QString&)
 {
     CMethodTrace trace(*this, "CAPSAssayOutput::HandleCyclerFileFormatChanged");
-    m_pManager->ConfirmCyclerFileFormat();
+    m_apsFormats.ConfirmCyclerFileFormat();
     emit DataChanged();
 }
 
@@ -335,12 +347,12 @@ void CAPSAssayOutput::PopulateOutPutRackFormatListCombo()
     QComboBox* pCombo = m_pUi->cmbOutRackFormat;
     pCombo->clear();
     // The formats of the selected definition, read again from the catalog's cache when empty.
-    if (m_pManager->GetDefinitionOutputFormats().isEmpty())
-        m_pManager->LoadOutputFormatsForAssayDefinition();
-    pCombo->addItems(m_pManager->GetDefinitionOutputFormats());
+    if (m_apsFormats.GetDefinitionOutputFormats().isEmpty())
+        m_apsFormats.LoadOutputFormatsForAssayDefinition();
+    pCombo->addItems(m_apsFormats.GetDefinitionOutputFormats());
     int index = -1;
     if (m_host.IsEditingExisting())
-        index = pCombo->findText(m_pManager->GetOutputFormat(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        index = pCombo->findText(m_apsFormats.GetOutputFormat(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     pCombo->setCurrentIndex(index);
 }
 
@@ -365,7 +377,7 @@ void CAPSAssayOutput::SelectOutputRackFormat(const QString& format)
 void CAPSAssayOutput::PopulateCyclerFileFormat()
 {
     m_pUi->cmbCyclerFileFormat->clear();
-    if (const COutputRackFormat* pFormat = m_pManager->GetOutputRackFormatForAssayDefinition())
+    if (const COutputRackFormat* pFormat = m_apsFormats.GetOutputRackFormatForAssayDefinition())
         FillCyclerFileFormatCombo(pFormat->GetCyclerFileFormatList().GetStrings());
 }
 
@@ -389,7 +401,7 @@ void CAPSAssayOutput::FillCyclerFileFormatCombo(const QStringList& formats)
     pCombo->addItems(listed);
     if (m_host.IsEditingExisting()) {
         pCombo->insertItem(0, none, kCyclerNone);
-        const QString stored = m_pManager->GetCyclerFileFormat();
+        const QString stored = m_apsFormats.GetCyclerFileFormat();
         pCombo->setCurrentIndex(stored.isEmpty() ? 0
                                                  : pCombo->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive));
         return;
@@ -462,7 +474,7 @@ void CAPSAssayOutput::PopulateOutputPattern()
     QString empty;
     int position = 0;
     // Without a custom pattern the output formats take the pattern's column as well.
-    const bool customPattern = m_pManager->IsCustomPatternUsed();
+    const bool customPattern = m_apsFlags.IsCustomPatternUsed();
     ui.gridLayoutLeft->removeWidget(ui.OutputGroupBox);
     ui.gridLayoutLeft->addWidget(ui.OutputGroupBox, 1, 0, 1, customPattern ? 1 : 2);
     if (!customPattern) {
@@ -472,18 +484,18 @@ void CAPSAssayOutput::PopulateOutputPattern()
         return;
     }
     ui.OutputPatternGroupBox->show();
-    const int maximum = m_pManager->GetMaxSamplesPerOutputRack();
+    const int maximum = m_apsDefinition.GetMaxSamplesPerOutputRack();
     m_pEluateCountValidator->setTop(maximum);
     UpdateEluateRangeText();
     // A changed text stores the count and populates the page once more, inside this call.
     ui.txtEluatesForPreview->setText(QString::number(m_nEluatesForPreview));
-    const int eluates = m_pManager->GetNumberOfEluatesForPreview();
+    const int eluates = m_apsCounts.GetNumberOfEluatesForPreview();
     if (unsigned(eluates) <= unsigned(maximum)) {
-        const QString outputFormat = m_pManager->GetOutputFormat();
+        const QString outputFormat = m_apsFormats.GetOutputFormat();
         ui.RackVisualizationCtrl->SetRack(outputFormat, CalculatePreviewPositions(outputFormat));
     }
     // The check looks at a copy of the set's pattern, taken now.
-    m_checkedPattern = m_pManager->GetEditedAssayParameterSet()->GetPatternParameters();
+    m_checkedPattern = m_apsDocument.GetEditedAssayParameterSet()->GetPatternParameters();
     m_pPatternValidator->SetPatternParameters(&m_checkedPattern);
     m_pPatternCheck->SetValidator(m_pPatternValidator);
     m_pPatternCheck->validate(empty, position);
@@ -493,7 +505,7 @@ CRackPositionMap CAPSAssayOutput::CalculatePreviewPositions(const QString& outpu
 {
     CRackPositionMap positions;
     CProcEvent event;
-    if (!m_pPreviewCalculator->CalculateRackPositions(m_pManager->GetNumberOfEluatesForPreview(), outputFormat,
+    if (!m_pPreviewCalculator->CalculateRackPositions(m_apsCounts.GetNumberOfEluatesForPreview(), outputFormat,
                                                       positions, event))
         positions.clear();
     return positions;
@@ -515,8 +527,8 @@ void CAPSAssayOutput::OntxtEluatesForPreviewTextChanged(const QString& text)
 void CAPSAssayOutput::OnbtnModifyClicked(bool)
 {
     CMethodTrace trace(*this, "CAPSAssayOutput::OnbtnModifyClicked");
-    m_patternBackup = m_pManager->GetEditedAssayParameterSet()->GetPatternParameters();
-    m_nEluateCountBackup = m_pManager->GetNumberOfEluatesForPreview();
+    m_patternBackup = m_apsDocument.GetEditedAssayParameterSet()->GetPatternParameters();
+    m_nEluateCountBackup = m_apsCounts.GetNumberOfEluatesForPreview();
     m_host.SetMode(1);
     m_host.ShowAPSPatternParametersEditDlg();
 }
@@ -524,8 +536,8 @@ void CAPSAssayOutput::OnbtnModifyClicked(bool)
 void CAPSAssayOutput::RestoreDataFromBackup()
 {
     CMethodTrace trace(*this, "CAPSAssayOutput::RestoreDataFromBackup");
-    m_pManager->GetEditedAssayParameterSet()->SetPatternParameters(m_patternBackup);
-    m_pManager->SetNumberOfEluatesForPreview(m_nEluateCountBackup);
+    m_apsDocument.GetEditedAssayParameterSet()->SetPatternParameters(m_patternBackup);
+    m_apsCounts.SetNumberOfEluatesForPreview(m_nEluateCountBackup);
 }
 } // namespace AcsEditor
 

@@ -33,7 +33,13 @@ class CZELValidator;
 
 namespace AcsEditor
 {
-class CAssayParameterSetManagerEDT;
+class IApsCounts;
+class IApsDefinition;
+class IApsDocument;
+class IApsDyes;
+class IApsFlags;
+class IApsFormats;
+class CPatternParametersCheck;
 class CRackPositionCalculator;
 class IPageHost;
 struct CPageContext;
@@ -163,7 +169,13 @@ private:
     // The catalog of the output rack preview.
     const ILabwareCatalog& m_labware;
     std::unique_ptr<Ui::DlgAPSAssayOutput> m_pUi;
-    CAssayParameterSetManagerEDT* m_pManager; // never null
+    // The faces of the assay parameter set editing manager that the page uses.
+    IApsDocument& m_apsDocument;
+    IApsCounts& m_apsCounts;
+    IApsFlags& m_apsFlags;
+    IApsDefinition& m_apsDefinition;
+    IApsFormats& m_apsFormats;
+    IApsDyes& m_apsDyes;
     QString m_strEluateRangeText;
     QString m_strLastTextMessage;
     CDyeListModel* m_pDyeModel = nullptr;
@@ -180,6 +192,7 @@ private:
     CCyclerFileFormatValidator* m_pCyclerFileFormatValidator = nullptr;
     QIntValidator* m_pEluateCountValidator = nullptr;
     CPatternParamValidator* m_pPatternValidator = nullptr;
+    std::unique_ptr<CPatternParametersCheck> m_pPatternParametersCheck;
     // The edited set's pattern as the pattern check saw it last.
     CPatternParameters m_checkedPattern;
     CPatternParameters m_patternBackup;

@@ -5,7 +5,7 @@
 #include "ui_CAPSAssayOutput.h"
 
 #include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsDyes.h"
 #include "editor/model/dyes/CABIInfo.h"
 #include "editor/model/dyes/CDye.h"
 #include "platform/klog/CMethodTrace.h"
@@ -111,7 +111,7 @@ CDye CAPSAssayOutput::GetABIDyeFromInputs() const
 
 bool CAPSAssayOutput::IsDyeListed(const CDye& dye) const
 {
-    return m_pManager->GetDyeTable().dyes.Contains(dye);
+    return m_apsDyes.GetDyeTable().dyes.Contains(dye);
 }
 
 // ---- The ABI fields ----

@@ -5,7 +5,9 @@
 
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsCounts.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsFlags.h"
 #include "editor/pageshared/CTableLegendPainter.h"
 #include "platform/klog/CMethodTrace.h"
 
@@ -55,11 +57,14 @@ CAPSQuantificationStd::CAPSQuantificationStd(const CPageContext& context, QWidge
     : QWidget(parent)
     , m_host(context.host)
     , m_pMainWidget(parent)
+    , m_apsCounts(context.apsCounts)
+    , m_apsFlags(context.apsFlags)
+    , m_apsDefinition(context.apsDefinition)
+    , m_apsSelections(context.apsSelections)
     , m_pSelectedPainter(new CTableLegendPainter(this, kLegendColumn))
     , m_pAvailablePainter(new CTableLegendPainter(this, kLegendColumn))
     , m_pSeriesPainter(new CTableLegendPainter(this, kLegendColumn))
 {
-    m_pManager = &context.apsManager;
     Initialize();
 }
 
@@ -86,7 +91,7 @@ void CAPSQuantificationStd::Initialize()
     m_chosenAvailableStandards.clear();
     m_chosenListedStandards.clear();
     m_chosenUnlistedStandards.clear();
-    m_pUi->lblInitialConcentrationRange->setText(m_pManager->GetConcentrationUnit() + QStringLiteral(" (> 0.0)"));
+    m_pUi->lblInitialConcentrationRange->setText(m_apsDefinition.GetConcentrationUnit() + QStringLiteral(" (> 0.0)"));
 
     m_pUi->txtNbrReplicates->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9][0-9]*")), this));
@@ -175,32 +180,33 @@ void CAPSQuantificationStd::Populate(int mode)
     AdjustQuantificationStandardTabs();
 
     if ((mode == PopulateShow || mode == PopulateRefresh)) {
-        const bool standardsUsed = m_pManager->IsStandardDilutionSeriesUsed()
-                                   || m_pManager->AssayDefinitionHasStandards();
-        const bool replicatesShown = !m_pManager->IsCustomPatternUsed() && standardsUsed;
+        const bool standardsUsed = m_apsFlags.IsStandardDilutionSeriesUsed()
+                                   || m_apsDefinition.AssayDefinitionHasStandards();
+        const bool replicatesShown = !m_apsFlags.IsCustomPatternUsed() && standardsUsed;
         m_pUi->AssayStandardsGroupBox->setVisible(replicatesShown);
         if (!replicatesShown)
-            m_pManager->SetStandardReplicateCount(0);
+            m_apsCounts.SetStandardReplicateCount(0);
 
-        m_nStandardReplicateCount = m_pManager->GetStandardReplicateCount();
-        m_dInitialConcentration = m_pManager->GetStandardsSeriesInitialConcentration();
-        m_pUi->lblInitialConcentrationRange->setText(m_pManager->GetConcentrationUnit() + QStringLiteral(" (> 0.0)"));
-        m_dDilutionFactor = m_pManager->GetStandardsSeriesDilutionFactor();
-        m_nNumberOfStandards = m_pManager->GetStandardsSeriesNumberOfStandards();
+        m_nStandardReplicateCount = m_apsCounts.GetStandardReplicateCount();
+        m_dInitialConcentration = m_apsCounts.GetStandardsSeriesInitialConcentration();
+        m_pUi->lblInitialConcentrationRange->setText(m_apsDefinition.GetConcentrationUnit()
+                                                     + QStringLiteral(" (> 0.0)"));
+        m_dDilutionFactor = m_apsCounts.GetStandardsSeriesDilutionFactor();
+        m_nNumberOfStandards = m_apsCounts.GetStandardsSeriesNumberOfStandards();
         PopulatetblStandards();
-        m_pUi->txtNbrReplicates->setText(QString::number(m_pManager->GetStandardReplicateCount()));
+        m_pUi->txtNbrReplicates->setText(QString::number(m_apsCounts.GetStandardReplicateCount()));
         if (mode == PopulateShow) {
             // The texts being typed are set only when the page is shown.
             m_pUi->txtDilutionFactor->setText(QString::number(m_dDilutionFactor, 'g', 6));
             m_pUi->txtInitialConcentration->setText(QString::number(m_dInitialConcentration, 'g', 6));
             m_pUi->txtNumberofStandards->setText(QString::number(m_nNumberOfStandards));
             // The check box shows the stored series, so that a later save keeps its flag.
-            m_pUi->checkBoxDistributeToAllOutputPlates->setChecked(m_pManager->GetStandardsSeriesDistribution());
+            m_pUi->checkBoxDistributeToAllOutputPlates->setChecked(m_apsCounts.GetStandardsSeriesDistribution());
         }
         SetSelectedQuantificationStandardList();
         SetAvailableQuantificationStandardList();
         SetWarningButton();
-        const bool editable = !m_pManager->IsAssayDefinitionIvD();
+        const bool editable = !m_apsDefinition.IsAssayDefinitionIvD();
         m_pUi->tblSelectedQuantStds->setEnabled(editable);
         m_pUi->tblAvailableQuantStds->setEnabled(editable);
     }
@@ -213,8 +219,8 @@ void CAPSQuantificationStd::AdjustQuantificationStandardTabs()
     QTabWidget* tabs = m_pUi->AssayStandardDetailsTabWidget;
     QWidget* predefined = m_pUi->pagePreDefinedStandards;
     QWidget* series = m_pUi->pageStandardWithDilutionParameter;
-    const bool hasStandards = m_pManager->AssayDefinitionHasStandards();
-    const bool seriesUsed = m_pManager->IsStandardDilutionSeriesUsed();
+    const bool hasStandards = m_apsDefinition.AssayDefinitionHasStandards();
+    const bool seriesUsed = m_apsFlags.IsStandardDilutionSeriesUsed();
     m_pUi->AssayStandardDetailsGroupBox->show();
     if (hasStandards) {
         if (tabs->widget(0) != predefined) {
@@ -280,11 +286,11 @@ bool CAPSQuantificationStd::IsButtonShown(int button) const
 bool CAPSQuantificationStd::SaveDataToModel()
 {
     CMethodTrace trace(*this, "CAPSQuantificationStd::SaveDataToModel");
-    m_pManager->SetStandardReplicateCount(m_nStandardReplicateCount);
-    m_pManager->SetStandardsSeriesDilutionFactor(m_dDilutionFactor);
-    m_pManager->SetStandardsSeriesInitialConcentration(m_dInitialConcentration);
-    m_pManager->SetStandardsSeriesNumberOfStandards(m_nNumberOfStandards);
-    m_pManager->SetStandardsSeriesDistribution(m_pUi->checkBoxDistributeToAllOutputPlates->isChecked());
+    m_apsCounts.SetStandardReplicateCount(m_nStandardReplicateCount);
+    m_apsCounts.SetStandardsSeriesDilutionFactor(m_dDilutionFactor);
+    m_apsCounts.SetStandardsSeriesInitialConcentration(m_dInitialConcentration);
+    m_apsCounts.SetStandardsSeriesNumberOfStandards(m_nNumberOfStandards);
+    m_apsCounts.SetStandardsSeriesDistribution(m_pUi->checkBoxDistributeToAllOutputPlates->isChecked());
     return true;
 }
 
@@ -345,7 +351,7 @@ void CAPSQuantificationStd::ShowWarning(const QString& title, const QString& tex
 
 void CAPSQuantificationStd::HandleSignalNbrReplicatesClicked()
 {
-    ShowWarning(QObject::tr("Number of replicates"), m_pManager->GetReplicateRangeText());
+    ShowWarning(QObject::tr("Number of replicates"), m_apsCounts.GetReplicateRangeText());
 }
 
 void CAPSQuantificationStd::HandleSignalbtnWarnOutPutRackClicked()

@@ -24,7 +24,10 @@ class QTableView;
 
 namespace AcsEditor
 {
-class CAssayParameterSetManagerEDT;
+class IApsCounts;
+class IApsDefinition;
+class IApsFlags;
+class IApsSelections;
 class CTableLegendPainter;
 class IPageHost;
 struct CPageContext;
@@ -124,7 +127,11 @@ private:
     IPageHost& m_host;
     // The main widget, as given at construction: the parent of the warning boxes.
     QWidget* m_pMainWidget;
-    CAssayParameterSetManagerEDT* m_pManager; // never null
+    // The faces of the assay parameter set editing manager that the page uses.
+    IApsCounts& m_apsCounts;
+    IApsFlags& m_apsFlags;
+    IApsDefinition& m_apsDefinition;
+    IApsSelections& m_apsSelections;
     QString m_strStandardsFindings;
     CTableLegendPainter* m_pSelectedPainter;
     CTableLegendPainter* m_pAvailablePainter;

@@ -6,7 +6,8 @@
 #include "ui_DlgAPSQuantificationStd.h"
 
 #include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsSelections.h"
 #include "editor/pageshared/ApsTableLook.h"
 #include "platform/klog/CMethodTrace.h"
 
@@ -68,8 +69,8 @@ void CAPSQuantificationStd::SetSelectedQuantificationStandardList()
 {
     CMethodTrace trace(*this, "CAPSQuantificationStd::SetSelectedQuantificationStandardList");
     auto model = std::make_unique<CSelectedQuantificationStandardListModel>(
-        m_pManager->GetSelectedQuantificationStandardList(), m_pManager->GetStandardList(),
-        m_pManager->GetConcentrationUnit(), m_pManager->IsStandardDistributionSchemeChangeable());
+        m_apsSelections.GetSelectedQuantificationStandardList(), m_apsDefinition.GetStandardList(),
+        m_apsDefinition.GetConcentrationUnit(), m_apsDefinition.IsStandardDistributionSchemeChangeable());
     QTableView* table = m_pUi->tblSelectedQuantStds;
     SetTableModel(table, model.get());
     m_pSelectedModel = std::move(model);
@@ -86,7 +87,7 @@ void CAPSQuantificationStd::SetAvailableQuantificationStandardList()
 {
     CMethodTrace trace(*this, "CAPSQuantificationStd::SetAvailableQuantificationStandardList");
     auto model = std::make_unique<CAvailableQuantificationStandardListModel>(
-        m_pManager->GetAvailableQuantificationStandards(), m_pManager->GetConcentrationUnit());
+        m_apsSelections.GetAvailableQuantificationStandards(), m_apsDefinition.GetConcentrationUnit());
     QTableView* table = m_pUi->tblAvailableQuantStds;
     SetTableModel(table, model.get());
     m_pAvailableModel = std::move(model);
@@ -116,10 +117,10 @@ void CAPSQuantificationStd::PopulatetblStandards()
         }
         return;
     }
-    const CStandardList standards = m_pManager->GetStandardList();
+    const CStandardList standards = m_apsDefinition.GetStandardList();
     auto model = std::make_unique<CStandardsListModel>(
         int(qMin(m_nNumberOfStandards, 100000U)), m_dInitialConcentration, m_dDilutionFactor,
-        standards.GetDilutionParameters().m_strNameOfStandardSeries, m_pManager->GetConcentrationUnit());
+        standards.GetDilutionParameters().m_strNameOfStandardSeries, m_apsDefinition.GetConcentrationUnit());
     SetTableModel(table, model.get());
     m_pSeriesModel = std::move(model);
     FitColumnsAndStretchLast(table);
@@ -133,7 +134,7 @@ void CAPSQuantificationStd::SetWarningButton()
     QWidget* warning = m_pUi->btnWarnOutPutRack;
     const bool wasShown = IsShownOnPage(warning, this);
     QString findings;
-    const bool ok = m_pManager->ValidateSelectedStandards(findings);
+    const bool ok = m_apsSelections.ValidateSelectedStandards(findings);
     warning->setVisible(!ok);
     m_pUi->btnRemoveQuantStd->setVisible(!ok);
     m_strStandardsFindings = ok ? QString() : findings;
@@ -213,7 +214,7 @@ void CAPSQuantificationStd::SetSelectedSelectedQuantificationStandards()
         if (!standard)
             continue;
         CStandard listed;
-        if (m_pManager->GetAssayDefinitionStandard(standard->GetName(), listed)) {
+        if (m_apsDefinition.GetAssayDefinitionStandard(standard->GetName(), listed)) {
             m_chosenListedStandards.append(*standard);
             m_bMandatoryChosen = m_bMandatoryChosen || !listed.m_bIsOptional;
         } else {
@@ -227,8 +228,8 @@ void CAPSQuantificationStd::SetOnAllOutPutRackStatus()
     // How a changed check box reaches the set.
     for (const CSelectedQuantificationStandardList* chosen : {&m_chosenListedStandards, &m_chosenUnlistedStandards})
         for (const CQuantificationStandard& standard : *chosen)
-            m_pManager->SetQuantificationStandardDistribution(standard.GetName(),
-                                                              standard.GetDistributeToAllOutputPlates());
+            m_apsSelections.SetQuantificationStandardDistribution(standard.GetName(),
+                                                                  standard.GetDistributeToAllOutputPlates());
 }
 
 void CAPSQuantificationStd::AddQuantificationStandard()
@@ -237,7 +238,7 @@ void CAPSQuantificationStd::AddQuantificationStandard()
     if (m_chosenAvailableStandards.isEmpty())
         return;
     for (const CStandard& standard : std::as_const(m_chosenAvailableStandards))
-        m_pManager->AddSelectedQuantificationStandard(standard);
+        m_apsSelections.AddSelectedQuantificationStandard(standard);
     m_host.Populate(PopulateRefresh);
 }
 
@@ -246,7 +247,7 @@ void CAPSQuantificationStd::RemoveQuantificationStandard()
     CMethodTrace trace(*this, "CAPSQuantificationStd::RemoveQuantificationStandard");
     for (const CSelectedQuantificationStandardList* chosen : {&m_chosenListedStandards, &m_chosenUnlistedStandards})
         for (const CQuantificationStandard& standard : *chosen)
-            m_pManager->RemoveSelectedQuantificationStandard(standard);
+            m_apsSelections.RemoveSelectedQuantificationStandard(standard);
 }
 
 void CAPSQuantificationStd::on_btnToLeft_pressed()

@@ -5,7 +5,8 @@
 
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsCounts.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
 
 #include "platform/klog/CMethodTrace.h"
 
@@ -37,9 +38,12 @@ bool IsCountValid(unsigned int value)
 } // namespace
 
 CAPSSampleInput::CAPSSampleInput(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_host(context.host), m_pParent(parent)
+    : QWidget(parent)
+    , m_host(context.host)
+    , m_pParent(parent)
+    , m_apsCounts(context.apsCounts)
+    , m_apsDefinition(context.apsDefinition)
 {
-    m_pManager = &context.apsManager;
     Initialize();
 }
 
@@ -116,7 +120,7 @@ QString CAPSSampleInput::GetTitle() const
 
 QString CAPSSampleInput::GetHelpText() const
 {
-    if (Manager()->AssayDefinitionHasInternalControlReagent())
+    if (m_apsDefinition.AssayDefinitionHasInternalControlReagent())
         return tr("<html><b>Replicates</b><br>If the number of replicates is set to 1, the sample will be processed as "
                   "a unique. If the number is set to 2 the sample will be duplicated, etc.<br><br><b>Internal "
                   "Control</b><br>If you select \"No\" a specific internal control will be added to the master "
@@ -143,8 +147,7 @@ bool CAPSSampleInput::IsButtonShown(int button) const
 void CAPSSampleInput::Populate(int /*mode*/)
 {
     CMethodTrace trace(*this, "CAPSSampleInput::Populate");
-    CAssayParameterSetManagerEDT* manager = Manager();
-    m_bICQuestionApplies = manager->AssayDefinitionHasInternalControlReagent();
+    m_bICQuestionApplies = m_apsDefinition.AssayDefinitionHasInternalControlReagent();
     m_pUi->lblUsesInternalControl->setVisible(m_bICQuestionApplies);
     m_pUi->rdbtnUseInternalControl->setVisible(m_bICQuestionApplies);
     m_pUi->rdbtnDoesNotUseInternalControl->setVisible(m_bICQuestionApplies);
@@ -153,16 +156,16 @@ void CAPSSampleInput::Populate(int /*mode*/)
     // The fields show the stored counts. Setting them runs no handler: each field is judged as
     // its handler would judge it, and what the handler would save is what the set holds.
     ConnectLineEdits(false);
-    ShowCount(m_samples, manager->GetSampleReplicateCount());
-    ShowCount(m_positive, manager->GetPosECReplicateCount());
-    ShowCount(m_negative, manager->GetNegECReplicateCount());
+    ShowCount(m_samples, m_apsCounts.GetSampleReplicateCount());
+    ShowCount(m_positive, m_apsCounts.GetPosECReplicateCount());
+    ShowCount(m_negative, m_apsCounts.GetNegECReplicateCount());
     ConnectLineEdits(true);
 
     const bool answered = m_pUi->rdbtnUseInternalControl->isChecked()
                           || m_pUi->rdbtnDoesNotUseInternalControl->isChecked();
     if (!m_bICQuestionApplies) {
         m_pUi->btnWarnSampleContainIC->hide();
-        manager->SetSamplesContainIC(false);
+        m_apsCounts.SetSamplesContainIC(false);
     } else {
         m_pUi->btnWarnSampleContainIC->setVisible(!answered);
     }
@@ -175,18 +178,17 @@ void CAPSSampleInput::PopulateSamplesContainIC()
     QAbstractButton* no = m_pUi->rdbtnDoesNotUseInternalControl;
     yes->setEnabled(true);
     no->setEnabled(true);
-    CAssayParameterSetManagerEDT* manager = Manager();
-    if (!manager->IsAssayDefinitionIvD())
+    if (!m_apsDefinition.IsAssayDefinitionIvD())
         return;
     // An IvD definition fixes the answer: set here without the handlers, counted and stored as
     // the handlers would.
-    const bool contains = manager->AssayDefinitionHasInternalControlReagent();
+    const bool contains = m_apsDefinition.AssayDefinitionHasInternalControlReagent();
     ConnectRadioButtons(false);
     SetAnswer(yes, no, contains);
     ConnectRadioButtons(true);
     m_bICAnswered = true;
     if (m_bICQuestionApplies)
-        manager->SetSamplesContainIC(contains);
+        m_apsCounts.SetSamplesContainIC(contains);
     yes->setEnabled(false);
     no->setEnabled(false);
 }
@@ -278,13 +280,12 @@ void CAPSSampleInput::ClearSelection()
 bool CAPSSampleInput::SaveDataToModel()
 {
     CMethodTrace trace(*this, "CAPSSampleInput::SaveDataToModel");
-    CAssayParameterSetManagerEDT* manager = Manager();
-    manager->SetSampleReplicateCount(m_samples.value);
-    manager->SetPosECReplicateCount(m_positive.value);
-    manager->SetNegECReplicateCount(m_negative.value);
+    m_apsCounts.SetSampleReplicateCount(m_samples.value);
+    m_apsCounts.SetPosECReplicateCount(m_positive.value);
+    m_apsCounts.SetNegECReplicateCount(m_negative.value);
     if (m_bICQuestionApplies
         && (m_pUi->rdbtnUseInternalControl->isChecked() || m_pUi->rdbtnDoesNotUseInternalControl->isChecked()))
-        manager->SetSamplesContainIC(m_pUi->rdbtnUseInternalControl->isChecked());
+        m_apsCounts.SetSamplesContainIC(m_pUi->rdbtnUseInternalControl->isChecked());
     return true;
 }
 
@@ -298,7 +299,7 @@ void CAPSSampleInput::on_DataChanged()
 
 void CAPSSampleInput::ShowRangeWarning(const char* title)
 {
-    CZELMessageBox::warning(m_pParent, tr(title), Manager()->GetReplicateRangeText(), QMessageBox::Ok,
+    CZELMessageBox::warning(m_pParent, tr(title), m_apsCounts.GetReplicateRangeText(), QMessageBox::Ok,
                             QMessageBox::NoButton);
 }
 

@@ -18,7 +18,8 @@ class DlgAPSSampleInput;
 
 namespace AcsEditor
 {
-class CAssayParameterSetManagerEDT;
+class IApsCounts;
+class IApsDefinition;
 class IPageHost;
 struct CPageContext;
 
@@ -78,7 +79,6 @@ private:
     };
 
     void Initialize();
-    CAssayParameterSetManagerEDT* Manager() const { return m_pManager; }
     void ConnectLineEdits(bool connected);
     void ConnectRadioButtons(bool connected);
 
@@ -97,9 +97,11 @@ private:
 
     std::unique_ptr<Ui::DlgAPSSampleInput> m_pUi;
     IPageHost& m_host;
-    CAssayParameterSetManagerEDT* m_pManager; // never null
     // The widget given at construction: the frame's main widget, parent of the message boxes.
     QWidget* m_pParent;
+    // The faces of the assay parameter set editing manager that the page uses.
+    IApsCounts& m_apsCounts;
+    IApsDefinition& m_apsDefinition;
     SCount m_samples;
     SCount m_positive;
     SCount m_negative;

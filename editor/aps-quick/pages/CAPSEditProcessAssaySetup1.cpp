@@ -6,7 +6,11 @@
 
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsChanges.h"
+#include "editor/managers/apsedit/IApsDocument.h"
+#include "editor/managers/apsedit/IApsFlags.h"
+#include "editor/managers/apsedit/IApsPanels.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/pageshared/CAPSHistoryDialog.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
@@ -21,8 +25,11 @@ CAPSEditProcessAssaySetup1::CAPSEditProcessAssaySetup1(const CPageContext& conte
     , m_pUi(std::make_unique<Ui::DlgAPSEditProcessAssaySetup1>())
     , m_host(context.host)
     , m_pMainWidget(parent)
+    , m_apsDocument(context.apsDocument)
+    , m_apsFlags(context.apsFlags)
+    , m_apsChanges(context.apsChanges)
+    , m_apsPanels(context.apsPanels)
 {
-    m_pManager = &context.apsManager;
     Ui::DlgAPSEditProcessAssaySetup1& ui = *m_pUi;
     ui.setupUi(this);
     for (QWidget* button : {static_cast<QWidget*>(ui.btnWarnUID), static_cast<QWidget*>(ui.btnWarnAPSName),
@@ -80,14 +87,13 @@ void CAPSEditProcessAssaySetup1::Populate(int /*mode*/)
 {
     Ui::DlgAPSEditProcessAssaySetup1& ui = *m_pUi;
     DisconnectSignals();
-    ui.chkReadonly->setChecked(m_pManager->IsReadOnly());
-    ui.dateLastModified->setText(
-        m_pManager->GetChangeDate().toString(CAssayParameterSetManagerEDT::GetDisplayDateFormat()));
-    ui.txtVersion->setText(QStringLiteral("Version_") + m_pManager->GetNewVersionText());
-    ui.txtAuthor->setText(m_pManager->GetAuthor());
+    ui.chkReadonly->setChecked(m_apsDocument.IsReadOnly());
+    ui.dateLastModified->setText(m_apsDocument.GetChangeDate().toString(IApsDocument::GetDisplayDateFormat()));
+    ui.txtVersion->setText(QStringLiteral("Version_") + m_apsChanges.GetNewVersionText());
+    ui.txtAuthor->setText(m_apsDocument.GetAuthor());
     // A field that already shows the stored text is left alone, so that typing keeps the cursor
     // where it is. The comment is plain text: a comment that looks like markup stays as typed.
-    const QString comment = m_pManager->GetComment();
+    const QString comment = m_apsDocument.GetComment();
     if (ui.txtComments->toPlainText() != comment) {
         ui.txtComments->setPlainText(comment);
         ui.txtComments->moveCursor(QTextCursor::End);
@@ -96,12 +102,12 @@ void CAPSEditProcessAssaySetup1::Populate(int /*mode*/)
         if (field->text() != text)
             field->setText(text);
     };
-    show(ui.txtUniqueID, m_pManager->GetUID());
-    show(ui.txtAPSName, m_pManager->GetAssayParameterSetName());
-    show(ui.txtFileName, m_pManager->GetFileName());
+    show(ui.txtUniqueID, m_apsDocument.GetUID());
+    show(ui.txtAPSName, m_apsDocument.GetAssayParameterSetName());
+    show(ui.txtFileName, m_apsDocument.GetFileName());
 
-    m_pManager->UpdatePanelLists();
-    const QStringList panels = m_pManager->GetPanels();
+    m_apsPanels.UpdatePanelLists();
+    const QStringList panels = m_apsPanels.GetPanels();
     if (panels != m_panels) {
         m_panels = panels;
         m_pPanelModel->setStringList(m_panels);
@@ -111,7 +117,7 @@ void CAPSEditProcessAssaySetup1::Populate(int /*mode*/)
     SetFileNameWarning(QString());
     SetUIDWarning(QString());
     SetPanelWarning(QString());
-    ui.btnHistory->setVisible(m_pManager->GetEditedAssayParameterSet()->IsStored());
+    ui.btnHistory->setVisible(m_apsDocument.GetEditedAssayParameterSet()->IsStored());
     UpdateValidity();
     ConnectSignals();
 }
@@ -127,69 +133,67 @@ void CAPSEditProcessAssaySetup1::UpdateValidity()
 {
     Ui::DlgAPSEditProcessAssaySetup1& ui = *m_pUi;
 
-    m_bCommentValid = m_pManager->IsCommentValid();
+    m_bCommentValid = m_apsDocument.IsCommentValid();
     MarkField(ui.txtComments, ui.btnWarnComment, m_bCommentValid);
 
-    const int nameCode = m_pManager->ValidateAssayParameterSetName();
+    const int nameCode = m_apsDocument.ValidateAssayParameterSetName();
     m_bNameValid = nameCode == 0;
     if (!m_bNameValid)
-        SetNameWarning(m_pManager->GetNameErrorText(nameCode));
+        SetNameWarning(m_apsDocument.GetNameErrorText(nameCode));
     MarkField(ui.txtAPSName, ui.btnWarnAPSName, m_bNameValid);
 
-    m_bFileNameValid = m_pManager->ValidateFileName();
+    m_bFileNameValid = m_apsDocument.ValidateFileName();
     if (!m_bFileNameValid)
         SetFileNameWarning(QStringLiteral("Invalid file name"));
     MarkField(ui.txtFileName, ui.btnWarnFileName, m_bFileNameValid);
 
-    m_bUIDValid = m_pManager->IsUIDValid();
+    m_bUIDValid = m_apsDocument.IsUIDValid();
     if (!m_bUIDValid)
         SetUIDWarning(QStringLiteral("Invalid UID"));
     MarkField(ui.txtUniqueID, ui.btnWarnUID, m_bUIDValid);
 
-    m_bPanelsValid = m_pManager->CheckPanels();
+    m_bPanelsValid = m_apsPanels.CheckPanels();
     if (!m_bPanelsValid)
         SetPanelWarning(tr("Panel is not valid"));
     MarkField(ui.lstSelectedPanels, ui.btnWarnInvalidPanels, m_bPanelsValid);
 }
 
-void CAPSEditProcessAssaySetup1::OfferWarning(QString (CAssayParameterSetManagerEDT::*recorded)(),
-                                              void (CAssayParameterSetManagerEDT::*record)(const QString&),
-                                              const QString& text)
+void CAPSEditProcessAssaySetup1::OfferWarning(QString (IApsFlags::*recorded)(),
+                                              void (IApsFlags::*record)(const QString&), const QString& text)
 {
-    if (text.isEmpty() || (m_pManager->*recorded)().isEmpty())
-        (m_pManager->*record)(text);
+    if (text.isEmpty() || (m_apsFlags.*recorded)().isEmpty())
+        (m_apsFlags.*record)(text);
 }
 
 void CAPSEditProcessAssaySetup1::SetNameWarning(const QString& text)
 {
-    OfferWarning(&CAssayParameterSetManagerEDT::GetNameWarning, &CAssayParameterSetManagerEDT::SetNameWarning, text);
+    OfferWarning(&IApsFlags::GetNameWarning, &IApsFlags::SetNameWarning, text);
 }
 
 void CAPSEditProcessAssaySetup1::SetFileNameWarning(const QString& text)
 {
-    OfferWarning(&CAssayParameterSetManagerEDT::GetFileNameWarning, &CAssayParameterSetManagerEDT::SetFileNameWarning,
-                 text);
+    OfferWarning(&IApsFlags::GetFileNameWarning, &IApsFlags::SetFileNameWarning, text);
 }
 
 void CAPSEditProcessAssaySetup1::SetUIDWarning(const QString& text)
 {
-    OfferWarning(&CAssayParameterSetManagerEDT::GetUIDWarning, &CAssayParameterSetManagerEDT::SetUIDWarning, text);
+    OfferWarning(&IApsFlags::GetUIDWarning, &IApsFlags::SetUIDWarning, text);
 }
 
 void CAPSEditProcessAssaySetup1::SetPanelWarning(const QString& text)
 {
-    OfferWarning(&CAssayParameterSetManagerEDT::GetPanelWarning, &CAssayParameterSetManagerEDT::SetPanelWarning, text);
+    OfferWarning(&IApsFlags::GetPanelWarning, &IApsFlags::SetPanelWarning, text);
 }
 
 bool CAPSEditProcessAssaySetup1::SaveDataToModel()
 {
     Ui::DlgAPSEditProcessAssaySetup1& ui = *m_pUi;
-    m_pManager->SetReadOnly(ui.chkReadonly->isChecked());
-    m_pManager->SetUID(ui.txtUniqueID->text());
-    m_pManager->SetComment(ui.txtComments->toPlainText());
-    m_pManager->SetNameAndFileName(ui.txtAPSName->text(), ui.txtFileName->text());
-    m_pManager->SetPanels(m_panels);
-    m_pManager->SetVersion(m_pManager->GetNewVersionText());
+    m_apsDocument.SetReadOnly(ui.chkReadonly->isChecked());
+    m_apsDocument.SetUID(ui.txtUniqueID->text());
+    m_apsDocument.SetComment(ui.txtComments->toPlainText());
+    m_apsDocument.SetNameAndFileName(ui.txtAPSName->text(), ui.txtFileName->text());
+    m_apsPanels.SetPanels(m_panels);
+    m_apsDocument.SetVersion(m_apsChanges.GetNewVersionText());
     return true;
 }
 
@@ -201,35 +205,35 @@ void CAPSEditProcessAssaySetup1::on_DataChanged()
 
 void CAPSEditProcessAssaySetup1::ChangeButtonClicked()
 {
-    m_strBackupUID = m_pManager->GetUID();
-    m_strBackupFileName = m_pManager->GetFileName();
-    m_strBackupName = m_pManager->GetAssayParameterSetName();
-    m_backupPanels = m_pManager->GetPanels();
-    m_pManager->RefreshKnownPanels();
-    m_bBackupReadOnly = m_pManager->IsReadOnly();
-    m_strBackupVersion = m_pManager->GetVersion();
-    m_backupChangeDate = m_pManager->GetChangeDate();
-    m_strBackupAuthor = m_pManager->GetAuthor();
-    m_strBackupComment = m_pManager->GetComment();
+    m_strBackupUID = m_apsDocument.GetUID();
+    m_strBackupFileName = m_apsDocument.GetFileName();
+    m_strBackupName = m_apsDocument.GetAssayParameterSetName();
+    m_backupPanels = m_apsPanels.GetPanels();
+    m_apsPanels.RefreshKnownPanels();
+    m_bBackupReadOnly = m_apsDocument.IsReadOnly();
+    m_strBackupVersion = m_apsDocument.GetVersion();
+    m_backupChangeDate = m_apsDocument.GetChangeDate();
+    m_strBackupAuthor = m_apsDocument.GetAuthor();
+    m_strBackupComment = m_apsDocument.GetComment();
     m_host.SetMode(1);
     m_host.ShowStep(DialogAPSAdditionalInfo);
 }
 
 void CAPSEditProcessAssaySetup1::RestoreDataFromBackup()
 {
-    m_pManager->SetUID(m_strBackupUID);
+    m_apsDocument.SetUID(m_strBackupUID);
     // A name changed meanwhile comes back with its default file name; the second call, with the
     // name now unchanged, brings back the file name exactly as it was.
-    m_pManager->SetNameAndFileName(m_strBackupName, m_strBackupFileName);
-    m_pManager->SetNameAndFileName(m_strBackupName, m_strBackupFileName);
-    m_pManager->SetPanels(m_backupPanels);
-    m_pManager->SetReadOnly(m_bBackupReadOnly);
-    m_pManager->SetVersion(m_strBackupVersion);
-    m_pManager->SetChangeDate(m_backupChangeDate);
-    m_pManager->SetAuthor(m_strBackupAuthor);
-    m_pManager->SetComment(m_strBackupComment);
-    m_pManager->ClearNewPanels();
-    m_pManager->GetEditedAssayParameterSet()->SetNewPanelName(QString());
+    m_apsDocument.SetNameAndFileName(m_strBackupName, m_strBackupFileName);
+    m_apsDocument.SetNameAndFileName(m_strBackupName, m_strBackupFileName);
+    m_apsPanels.SetPanels(m_backupPanels);
+    m_apsDocument.SetReadOnly(m_bBackupReadOnly);
+    m_apsDocument.SetVersion(m_strBackupVersion);
+    m_apsDocument.SetChangeDate(m_backupChangeDate);
+    m_apsDocument.SetAuthor(m_strBackupAuthor);
+    m_apsDocument.SetComment(m_strBackupComment);
+    m_apsPanels.ClearNewPanels();
+    m_apsDocument.GetEditedAssayParameterSet()->SetNewPanelName(QString());
 }
 
 QString CAPSEditProcessAssaySetup1::Translated(const QString& warning) const
@@ -248,33 +252,33 @@ void CAPSEditProcessAssaySetup1::ShowWarning(const QString& title, const QString
 
 void CAPSEditProcessAssaySetup1::HandleSignalbtnWarnUIDClicked()
 {
-    ShowWarning(tr("Invalid UID"), Translated(m_pManager->GetUIDWarning()));
+    ShowWarning(tr("Invalid UID"), Translated(m_apsFlags.GetUIDWarning()));
 }
 
 void CAPSEditProcessAssaySetup1::HandleSignalbtnWarnCommentClicked()
 {
-    ShowWarning(tr("Invalid Comment"), Translated(m_pManager->GetCommentRuleText()));
+    ShowWarning(tr("Invalid Comment"), Translated(m_apsDocument.GetCommentRuleText()));
 }
 
 void CAPSEditProcessAssaySetup1::HandleSignalbtnWarnAPSNameClicked()
 {
-    ShowWarning(tr("Invalid APSName"), Translated(m_pManager->GetNameWarning()));
+    ShowWarning(tr("Invalid APSName"), Translated(m_apsFlags.GetNameWarning()));
 }
 
 void CAPSEditProcessAssaySetup1::HandleSignalbtnWarnFileNameClicked()
 {
-    ShowWarning(tr("Invalid APS File Name"), Translated(m_pManager->GetFileNameWarning()));
+    ShowWarning(tr("Invalid APS File Name"), Translated(m_apsFlags.GetFileNameWarning()));
 }
 
 void CAPSEditProcessAssaySetup1::HandleSignalbtnWarnInvalidPanelsClicked()
 {
     // The panel warning names panels and sets as they are: it is shown untranslated.
-    ShowWarning(tr("Invalid Panel List"), m_pManager->GetPanelWarning());
+    ShowWarning(tr("Invalid Panel List"), m_apsFlags.GetPanelWarning());
 }
 
 void CAPSEditProcessAssaySetup1::on_btnHistory_clicked()
 {
-    CAPSHistoryDialog dialog(m_pManager->GetEditedAssayParameterSet(), this);
+    CAPSHistoryDialog dialog(m_apsDocument.GetEditedAssayParameterSet(), this);
     dialog.exec();
 }
 
@@ -294,7 +298,7 @@ QString CAPSEditProcessAssaySetup1::GetHelpText() const
 bool CAPSEditProcessAssaySetup1::IsValid()
 {
     // The panels take no part: an invalid panel list only shows its warning.
-    return m_bCommentValid && m_bNameValid && m_bFileNameValid && m_bUIDValid && m_pManager->HasContentChanges();
+    return m_bCommentValid && m_bNameValid && m_bFileNameValid && m_bUIDValid && m_apsChanges.HasContentChanges();
 }
 
 bool CAPSEditProcessAssaySetup1::IsButtonShown(int button) const

@@ -18,7 +18,10 @@ class DlgAPSEditProcessAssaySetup1;
 
 namespace AcsEditor
 {
-class CAssayParameterSetManagerEDT;
+class IApsChanges;
+class IApsDocument;
+class IApsFlags;
+class IApsPanels;
 class IPageHost;
 struct CPageContext;
 
@@ -76,8 +79,7 @@ private:
     // The field's mark and its warning button, shown and enabled exactly while it is invalid.
     void MarkField(QWidget* field, QWidget* button, bool valid);
     // The warning goes to the manager only when none is recorded for the field or it is empty.
-    void OfferWarning(QString (CAssayParameterSetManagerEDT::*recorded)(),
-                      void (CAssayParameterSetManagerEDT::*record)(const QString&), const QString& text);
+    void OfferWarning(QString (IApsFlags::*recorded)(), void (IApsFlags::*record)(const QString&), const QString& text);
     // A manager's warning in the page's language (looked up by its Latin-1 form).
     QString Translated(const QString& warning) const;
     void ShowWarning(const QString& title, const QString& text);
@@ -100,7 +102,11 @@ private:
     IPageHost& m_host;
     // The frame's main widget, the page's parent at construction (the page stack takes it later).
     QWidget* m_pMainWidget;
-    CAssayParameterSetManagerEDT* m_pManager; // never null
+    // The faces of the assay parameter set editing manager that the page uses.
+    IApsDocument& m_apsDocument;
+    IApsFlags& m_apsFlags;
+    IApsChanges& m_apsChanges;
+    IApsPanels& m_apsPanels;
 
     bool m_bCommentValid = false;
     bool m_bNameValid = false;

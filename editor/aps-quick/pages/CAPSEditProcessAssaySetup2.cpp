@@ -3,9 +3,14 @@
 
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsCounts.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsDocument.h"
+#include "editor/managers/apsedit/IApsFlags.h"
+#include "editor/managers/apsedit/IApsFormats.h"
 #include "editor/managers/log/TextChecks.h"
 #include "editor/model/aps/CProcess.h"
+#include "editor/model/aps/CProcessManager.h"
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 #include "editor/model/common/PackageKeyword.h"
@@ -43,9 +48,16 @@ constexpr int kFirstKnownPackageIndex = 2;
 } // namespace
 
 CAPSEditProcessAssaySetup2::CAPSEditProcessAssaySetup2(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_host(context.host)
+    : QWidget(parent)
+    , m_host(context.host)
+    , m_apsProcess(context.apsProcess)
+    , m_apsDocument(context.apsDocument)
+    , m_apsCounts(context.apsCounts)
+    , m_apsFlags(context.apsFlags)
+    , m_apsDefinition(context.apsDefinition)
+    , m_apsSelections(context.apsSelections)
+    , m_apsFormats(context.apsFormats)
 {
-    m_pManager = &context.apsManager;
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::CAPSEditProcessAssaySetup2");
     BuildForm();
     Initialize();
@@ -175,17 +187,17 @@ void CAPSEditProcessAssaySetup2::Populate(int mode)
             CZELLineEdit* edit;
             unsigned int count;
         } replicates[] = {
-            {m_samples, txtNReplicates, m_pManager->GetSampleReplicateCount()},
-            {m_posControls, txtNRepliExtCtrlPos, m_pManager->GetPosECReplicateCount()},
-            {m_negControls, txtNRepliExtCtrlNeg, m_pManager->GetNegECReplicateCount()},
+            {m_samples, txtNReplicates, m_apsCounts.GetSampleReplicateCount()},
+            {m_posControls, txtNRepliExtCtrlPos, m_apsCounts.GetPosECReplicateCount()},
+            {m_negControls, txtNRepliExtCtrlNeg, m_apsCounts.GetNegECReplicateCount()},
         };
         for (const auto& replicate : replicates) {
             replicate.edit->setValidator(replicate.input.pValidator);
             replicate.edit->setText(QString::number(replicate.count));
         }
-        m_bNormalization = m_pManager->IsNormalizationUsed();
-        m_bCustomPattern = m_pManager->IsCustomPatternUsed();
-        m_bDefinitionHasIC = m_pManager->AssayDefinitionHasInternalControlReagent();
+        m_bNormalization = m_apsFlags.IsNormalizationUsed();
+        m_bCustomPattern = m_apsFlags.IsCustomPatternUsed();
+        m_bDefinitionHasIC = m_apsDefinition.AssayDefinitionHasInternalControlReagent();
         lblDoesSampleContainIC->setVisible(m_bDefinitionHasIC);
         cmbDoesSampleContainIC->setVisible(m_bDefinitionHasIC);
         if (m_bDefinitionHasIC)
@@ -275,13 +287,13 @@ void CAPSEditProcessAssaySetup2::LoadPackageCombo()
     cmbPackage->addItem(tr("New"));
     cmbPackage->addItem(tr("Others"));
     // The known packages lose empty names and the two keywords for good.
-    QStringList& packages = m_pManager->GetCategoryList();
+    QStringList& packages = m_apsProcess.GetCategoryList();
     if (packages.contains(QString()))
         packages.removeAll(QString());
     packages.removeIf([](const QString& package) { return IsPackageKeyword(package); });
     cmbPackage->addItems(packages);
 
-    const int index = m_pManager->GetCategoryIndex();
+    const int index = m_apsProcess.GetCategoryIndex();
     if (index >= 0) {
         cmbPackage->setCurrentIndex(index + kFirstKnownPackageIndex);
     } else if (m_bOthersChosen || (m_host.IsEditingExisting() && txtPackageName->text().isEmpty())) {
@@ -304,7 +316,7 @@ void CAPSEditProcessAssaySetup2::ShowPackageWarning(bool shown)
 
 void CAPSEditProcessAssaySetup2::LoadPackageName()
 {
-    txtPackageName->setText(m_pManager->GetPackageName());
+    txtPackageName->setText(m_apsDocument.GetPackageName());
     const bool typed = cmbPackage->currentIndex() <= kNewPackageIndex;
     txtPackageName->setReadOnly(!typed);
     m_lblArrowApplication->setEnabled(typed);
@@ -354,8 +366,8 @@ void CAPSEditProcessAssaySetup2::OnPackageNameChanged(const QString& text)
     }
     // The field keeps what is typed (blanks between words included); the package is stored trimmed.
     const QString name = text.trimmed();
-    if (name != m_pManager->GetPackageName())
-        m_pManager->SetPackageName(name);
+    if (name != m_apsDocument.GetPackageName())
+        m_apsDocument.SetPackageName(name);
     RefreshValidity();
     emit DataChanged();
 }
@@ -385,7 +397,7 @@ void CAPSEditProcessAssaySetup2::LoadAssayDefinitionCombo()
 {
     QTableWidget* table = m_pDefinitionTable.get();
     table->setRowCount(0);
-    const CAssayDefinitionCategoryList categories = m_pManager->GetAssayDefinitionCategories();
+    const CAssayDefinitionCategoryList categories = m_apsDefinition.GetAssayDefinitionCategories();
     for (const CAssayDefinitionCategory& category : categories.GetCategoryList()) {
         const QStringList names = category.GetNames();
         const QList<SAssayDefinitionCategoryEntry> entries = category.GetEntries();
@@ -410,7 +422,7 @@ void CAPSEditProcessAssaySetup2::LoadAssayDefinitionCombo()
 void CAPSEditProcessAssaySetup2::SelectAssayDefinitionFromModel()
 {
     cmbAssayDef->setCurrentIndex(
-        cmbAssayDef->findText(m_pManager->GetAssayDefinitionName(), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        cmbAssayDef->findText(m_apsDocument.GetAssayDefinitionName(), Qt::MatchFixedString | Qt::MatchCaseSensitive));
 }
 
 QString CAPSEditProcessAssaySetup2::GetSelectedAssayDefinitionName() const
@@ -432,20 +444,20 @@ void CAPSEditProcessAssaySetup2::NewAssayDefinitionSelected()
 {
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::NewAssayDefinitionSelected");
     const QString selected = GetSelectedAssayDefinitionName();
-    if (m_pManager->GetAssayDefinitionName() != selected) {
+    if (m_apsDocument.GetAssayDefinitionName() != selected) {
         m_bDefinitionChosen = true;
-        m_pManager->SetAssayDefinitionName(selected);
-        m_pManager->SelectAssayDefinitionOfEditedSet();
-        m_pManager->OverWriteAssayParameterSet();
-        m_pManager->LoadOutputFormatsForAssayDefinition();
-        m_pManager->ApplyDefaultStandardsSeries();
+        m_apsDocument.SetAssayDefinitionName(selected);
+        m_apsDefinition.SelectAssayDefinitionOfEditedSet();
+        m_apsDefinition.OverWriteAssayParameterSet();
+        m_apsFormats.LoadOutputFormatsForAssayDefinition();
+        m_apsDefinition.ApplyDefaultStandardsSeries();
         UpdateAutomaticDilutionLabel();
         UpdateDilutionSeriesForAssayDefinition(true);
         m_host.AdjustQuantificationStandardTabsInGuidedTour();
         m_host.AdjustQuantificationStandardTabsQuickTour();
         m_host.Populate(PopulateShow);
     }
-    if (m_pManager->GetAssayDefinition()) {
+    if (m_apsDefinition.GetAssayDefinition()) {
         UpdateNormalizationAvailability(true);
         CheckOutputRackAvailability();
     }
@@ -453,14 +465,14 @@ void CAPSEditProcessAssaySetup2::NewAssayDefinitionSelected()
 
 void CAPSEditProcessAssaySetup2::CheckOutputRackAvailability()
 {
-    if (m_pManager->GetDefinitionOutputFormats().isEmpty())
+    if (m_apsFormats.GetDefinitionOutputFormats().isEmpty())
         Inform(tr("Selected assay definition does not have any Assay output rack associated. APS cannot be saved "
                   "with this AD, Select some other AD."));
 }
 
 bool CAPSEditProcessAssaySetup2::DefinitionHasDilutionParameters() const
 {
-    return m_pManager->GetAssayDefinition() && m_pManager->GetStandardList().HasDilutionParameters();
+    return m_apsDefinition.GetAssayDefinition() && m_apsDefinition.GetStandardList().HasDilutionParameters();
 }
 
 void CAPSEditProcessAssaySetup2::UpdateAutomaticDilutionLabel()
@@ -471,7 +483,7 @@ void CAPSEditProcessAssaySetup2::UpdateAutomaticDilutionLabel()
 
 void CAPSEditProcessAssaySetup2::UpdateNormalizationAvailability(bool withMessage)
 {
-    if (!m_pManager->IsCyclixDiscAssayDefinition()) {
+    if (!m_apsDefinition.IsCyclixDiscAssayDefinition()) {
         cmbNormalization->setEnabled(true);
         return;
     }
@@ -492,7 +504,7 @@ void CAPSEditProcessAssaySetup2::UpdateDilutionSeriesForAssayDefinition(bool wit
         return;
     }
     StandardDilutionSeriesGroupBox->show();
-    if (m_pManager->IsStandardDilutionOptional()) {
+    if (m_apsDefinition.IsStandardDilutionOptional()) {
         SetComboSelect(cmbStandardDilutionSeries);
         cmbStandardDilutionSeries->setEnabled(true);
         return;

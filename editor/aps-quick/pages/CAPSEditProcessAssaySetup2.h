@@ -12,6 +12,7 @@
 #include <memory>
 
 class CDheaderWhite;
+class CProcessManager;
 class CErrorButton;
 class CZELComboBox;
 class CZELGDPllusTableViewQItemDelegate;
@@ -35,7 +36,12 @@ class CZELValidator;
 
 namespace AcsEditor
 {
-class CAssayParameterSetManagerEDT;
+class IApsCounts;
+class IApsDefinition;
+class IApsDocument;
+class IApsFlags;
+class IApsFormats;
+class IApsSelections;
 class IPageHost;
 struct CPageContext;
 
@@ -156,7 +162,14 @@ private:
     bool m_bDefinitionChosen = false;
     bool m_bMasterMixAnswered = false;
     bool m_bInternalControlAnswered = false;
-    CAssayParameterSetManagerEDT* m_pManager; // never null
+    // The faces of the assay parameter set editing manager that the page uses.
+    CProcessManager& m_apsProcess;
+    IApsDocument& m_apsDocument;
+    IApsCounts& m_apsCounts;
+    IApsFlags& m_apsFlags;
+    IApsDefinition& m_apsDefinition;
+    IApsSelections& m_apsSelections;
+    IApsFormats& m_apsFormats;
     SReplicateInput m_samples;
     SReplicateInput m_posControls;
     SReplicateInput m_negControls;

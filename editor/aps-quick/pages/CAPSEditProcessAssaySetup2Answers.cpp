@@ -3,9 +3,15 @@
 #include "CAPSEditProcessAssaySetup2.h"
 
 #include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsCounts.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsDocument.h"
+#include "editor/managers/apsedit/IApsFlags.h"
+#include "editor/managers/apsedit/IApsSelections.h"
 #include "editor/managers/log/TextChecks.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/aps/CProcess.h"
+#include "editor/model/aps/CProcessManager.h"
 #include "editor/model/common/PackageKeyword.h"
 #include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
@@ -61,13 +67,13 @@ bool CAPSEditProcessAssaySetup2::ShowsSelect(const QComboBox* combo) const
 void CAPSEditProcessAssaySetup2::LoadInternalControlOption()
 {
     cmbDoesSampleContainIC->setEnabled(true);
-    if (!m_pManager->GetAssayDefinition()) {
+    if (!m_apsDefinition.GetAssayDefinition()) {
         SetComboSelect(cmbDoesSampleContainIC);
-    } else if (m_pManager->IsAssayDefinitionIvD()) {
+    } else if (m_apsDefinition.IsAssayDefinitionIvD()) {
         cmbDoesSampleContainIC->setEnabled(false);
         SetComboAnswer(cmbDoesSampleContainIC, true);
-    } else if (m_pManager->GetEditedAssayParameterSet()->IsStored() || m_bInternalControlAnswered) {
-        SetComboAnswer(cmbDoesSampleContainIC, m_pManager->GetSamplesContainIC());
+    } else if (m_apsDocument.GetEditedAssayParameterSet()->IsStored() || m_bInternalControlAnswered) {
+        SetComboAnswer(cmbDoesSampleContainIC, m_apsCounts.GetSamplesContainIC());
     } else {
         SetComboSelect(cmbDoesSampleContainIC);
     }
@@ -76,26 +82,26 @@ void CAPSEditProcessAssaySetup2::LoadInternalControlOption()
 void CAPSEditProcessAssaySetup2::LoadMasterMixOption()
 {
     cmbMasterMixQues_2->setEnabled(true);
-    const bool madeOnInstrument = m_pManager->IsMasterMixCreatedOnInstrument();
-    if (!m_pManager->GetAssayDefinition()) {
+    const bool madeOnInstrument = m_apsDefinition.IsMasterMixCreatedOnInstrument();
+    if (!m_apsDefinition.GetAssayDefinition()) {
         SetComboSelect(cmbMasterMixQues_2);
-    } else if (m_pManager->IsAssayDefinitionIvD()) {
+    } else if (m_apsDefinition.IsAssayDefinitionIvD()) {
         cmbMasterMixQues_2->setEnabled(false);
         m_bReadyToUse = !madeOnInstrument;
         SetComboAnswer(cmbMasterMixQues_2, m_bReadyToUse);
-        m_pManager->SetUseReadyToUseMasterMix(m_bReadyToUse);
+        m_apsCounts.SetUseReadyToUseMasterMix(m_bReadyToUse);
     } else if (!madeOnInstrument) {
         cmbMasterMixQues_2->setEnabled(false);
         m_bReadyToUse = false;
         SetComboAnswer(cmbMasterMixQues_2, false);
-        m_pManager->SetUseReadyToUseMasterMix(false);
-    } else if (m_pManager->GetEditedAssayParameterSet()->IsStored()) {
+        m_apsCounts.SetUseReadyToUseMasterMix(false);
+    } else if (m_apsDocument.GetEditedAssayParameterSet()->IsStored()) {
         if (m_bDefinitionChosen)
             SetComboSelect(cmbMasterMixQues_2);
         else
-            SetComboAnswer(cmbMasterMixQues_2, m_pManager->GetUseReadyToUseMasterMix());
+            SetComboAnswer(cmbMasterMixQues_2, m_apsCounts.GetUseReadyToUseMasterMix());
     } else if (m_bMasterMixAnswered) {
-        SetComboAnswer(cmbMasterMixQues_2, m_pManager->GetUseReadyToUseMasterMix());
+        SetComboAnswer(cmbMasterMixQues_2, m_apsCounts.GetUseReadyToUseMasterMix());
     } else {
         SetComboSelect(cmbMasterMixQues_2);
     }
@@ -103,7 +109,7 @@ void CAPSEditProcessAssaySetup2::LoadMasterMixOption()
 
 void CAPSEditProcessAssaySetup2::LoadCustomPatternOption()
 {
-    if (m_pManager->GetEditedAssayParameterSet()->IsStored() || m_bCustomPatternAnswered)
+    if (m_apsDocument.GetEditedAssayParameterSet()->IsStored() || m_bCustomPatternAnswered)
         SetComboAnswer(cmbAssayRack, m_bCustomPattern);
     else
         SetComboSelect(cmbAssayRack);
@@ -111,7 +117,7 @@ void CAPSEditProcessAssaySetup2::LoadCustomPatternOption()
 
 void CAPSEditProcessAssaySetup2::LoadNormalizationOption()
 {
-    if (m_pManager->GetEditedAssayParameterSet()->IsStored() || m_bNormalizationAnswered)
+    if (m_apsDocument.GetEditedAssayParameterSet()->IsStored() || m_bNormalizationAnswered)
         SetComboAnswer(cmbNormalization, m_bNormalization);
     else
         SetComboSelect(cmbNormalization);
@@ -126,17 +132,17 @@ void CAPSEditProcessAssaySetup2::LoadDilutionSeriesOption()
         return;
     }
     StandardDilutionSeriesGroupBox->show();
-    if (m_pManager->GetEditedAssayParameterSet()->IsStored()) {
-        SetComboAnswer(cmbStandardDilutionSeries, m_pManager->IsStandardDilutionSeriesUsed());
+    if (m_apsDocument.GetEditedAssayParameterSet()->IsStored()) {
+        SetComboAnswer(cmbStandardDilutionSeries, m_apsFlags.IsStandardDilutionSeriesUsed());
         // A mandatory series cannot be switched off.
-        if (!m_pManager->IsStandardDilutionOptional()) {
+        if (!m_apsDefinition.IsStandardDilutionOptional()) {
             SetComboAnswer(cmbStandardDilutionSeries, true);
             cmbStandardDilutionSeries->setEnabled(false);
         } else {
             cmbStandardDilutionSeries->setEnabled(true);
         }
     } else if (m_bDilutionSeriesAnswered) {
-        SetComboAnswer(cmbStandardDilutionSeries, m_pManager->IsStandardDilutionSeriesUsed());
+        SetComboAnswer(cmbStandardDilutionSeries, m_apsFlags.IsStandardDilutionSeriesUsed());
     } else {
         SetComboSelect(cmbStandardDilutionSeries);
         cmbStandardDilutionSeries->setEnabled(true);
@@ -202,16 +208,16 @@ void CAPSEditProcessAssaySetup2::DefineCustomPatternOptionChanged(const QString&
     if (answer == AnswerYes) {
         // The custom pattern places standards, controls and NTCs itself.
         m_bCustomPattern = true;
-        m_pManager->SetStandardReplicateCount(0);
-        m_pManager->SetACReplicateCount(0);
-        m_pManager->SetNTCReplicateCountWithIC(0);
-        m_pManager->SetNTCReplicateCountWithoutIC(0);
+        m_apsCounts.SetStandardReplicateCount(0);
+        m_apsCounts.SetACReplicateCount(0);
+        m_apsCounts.SetNTCReplicateCountWithIC(0);
+        m_apsCounts.SetNTCReplicateCountWithoutIC(0);
     } else if (answer == AnswerNo) {
         m_bCustomPattern = false;
-        m_pManager->SetStandardReplicateCount(1);
-        m_pManager->SetACReplicateCount(1);
-        m_pManager->SetNTCReplicateCountWithIC(1);
-        m_pManager->SetNTCReplicateCountWithoutIC(m_bDefinitionHasIC ? 0 : 1);
+        m_apsCounts.SetStandardReplicateCount(1);
+        m_apsCounts.SetACReplicateCount(1);
+        m_apsCounts.SetNTCReplicateCountWithIC(1);
+        m_apsCounts.SetNTCReplicateCountWithoutIC(m_bDefinitionHasIC ? 0 : 1);
     } else {
         m_bCustomPatternAnswered = false;
     }
@@ -228,9 +234,9 @@ void CAPSEditProcessAssaySetup2::StandardDilutionSeriesOptionChanged()
     if (!yes && answer != AnswerNo)
         m_bDilutionSeriesAnswered = false;
     m_bDilutionSeries = yes;
-    m_pManager->SetStandardsSeriesDilutionFactor(yes ? 10.0 : 0.0);
-    m_pManager->SetStandardsSeriesNumberOfStandards(yes ? 2 : 0);
-    m_pManager->SetStandardsSeriesInitialConcentration(0.0);
+    m_apsCounts.SetStandardsSeriesDilutionFactor(yes ? 10.0 : 0.0);
+    m_apsCounts.SetStandardsSeriesNumberOfStandards(yes ? 2 : 0);
+    m_apsCounts.SetStandardsSeriesInitialConcentration(0.0);
     emit DataChanged();
 }
 
@@ -263,8 +269,8 @@ void CAPSEditProcessAssaySetup2::RefreshValidity()
     ShowWarning(btnWarnMasterMixQues_2, cmbMasterMixQues_2, ShowsSelect(cmbMasterMixQues_2));
     ShowWarning(btnWarnStandardDilutionSeries, cmbStandardDilutionSeries,
                 !StandardDilutionSeriesGroupBox->isHidden() && ShowsSelect(cmbStandardDilutionSeries));
-    CProcess* process = m_pManager->GetProcess();
-    bool packageMissing = m_pManager->GetPackageName().isEmpty() || !process || process->CheckProcessCategory() != 0;
+    CProcess* process = m_apsProcess.GetProcess();
+    bool packageMissing = m_apsDocument.GetPackageName().isEmpty() || !process || process->CheckProcessCategory() != 0;
     ShowWarning(btnWarnADName, cmbAssayDef, cmbAssayDef->currentIndex() < 0);
     ShowWarning(btnWarnNormalization, cmbNormalization, ShowsSelect(cmbNormalization));
     ShowWarning(btnWarnAssayRack, cmbAssayRack, ShowsSelect(cmbAssayRack));
@@ -291,16 +297,16 @@ void CAPSEditProcessAssaySetup2::RefreshValidity()
 bool CAPSEditProcessAssaySetup2::SaveDataToModel()
 {
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup2::SaveDataToModel");
-    m_pManager->SetAssayDefinitionName(GetSelectedAssayDefinitionName());
+    m_apsDocument.SetAssayDefinitionName(GetSelectedAssayDefinitionName());
     // A text that is no number counts as 0; the range check marks it, the count is stored.
-    m_pManager->SetSampleReplicateCount(txtNReplicates->text().toUInt());
-    m_pManager->SetPosECReplicateCount(txtNRepliExtCtrlPos->text().toUInt());
-    m_pManager->SetNegECReplicateCount(txtNRepliExtCtrlNeg->text().toUInt());
-    m_pManager->SetSamplesContainIC(m_bDefinitionHasIC && m_bSamplesContainIC);
-    m_pManager->SetUseReadyToUseMasterMix(m_bReadyToUse);
-    m_pManager->SetUseCustomPattern(m_bCustomPattern);
-    m_pManager->SetUseNormalization(m_bNormalization);
-    m_pManager->SetUseStandardDilutionSeries(m_bDilutionSeries);
+    m_apsCounts.SetSampleReplicateCount(txtNReplicates->text().toUInt());
+    m_apsCounts.SetPosECReplicateCount(txtNRepliExtCtrlPos->text().toUInt());
+    m_apsCounts.SetNegECReplicateCount(txtNRepliExtCtrlNeg->text().toUInt());
+    m_apsCounts.SetSamplesContainIC(m_bDefinitionHasIC && m_bSamplesContainIC);
+    m_apsCounts.SetUseReadyToUseMasterMix(m_bReadyToUse);
+    m_apsFlags.SetUseCustomPattern(m_bCustomPattern);
+    m_apsFlags.SetUseNormalization(m_bNormalization);
+    m_apsFlags.SetUseStandardDilutionSeries(m_bDilutionSeries);
     return true;
 }
 
@@ -342,11 +348,11 @@ void CAPSEditProcessAssaySetup2::btnWarnStandardDilutionSeriesClicked()
 
 void CAPSEditProcessAssaySetup2::btnWarnPackageNameClicked()
 {
-    if (m_pManager->GetPackageName().isEmpty() && m_strPackageMessage.isEmpty()) {
+    if (m_apsDocument.GetPackageName().isEmpty() && m_strPackageMessage.isEmpty()) {
         m_strPackageMessage = QStringLiteral(
             "Select an application package from the existing list, or define a new application package.");
     } else if (m_strPackageMessage.isEmpty()) {
-        CProcess* process = m_pManager->GetProcess();
+        CProcess* process = m_apsProcess.GetProcess();
         m_strPackageMessage = GetInputErrorText(process ? process->CheckProcessCategory() : 0);
     }
     Warn(tr("Package name"), QCoreApplication::translate("QObject", m_strPackageMessage.toUtf8().constData()));
@@ -376,8 +382,8 @@ void CAPSEditProcessAssaySetup2::moveViews(int value)
 
 void CAPSEditProcessAssaySetup2::ChangeButtonClicked()
 {
-    m_standardsBackup = m_pManager->GetSelectedQuantificationStandardList();
-    m_nStandardReplicatesBackup = int(m_pManager->GetStandardReplicateCount());
+    m_standardsBackup = m_apsSelections.GetSelectedQuantificationStandardList();
+    m_nStandardReplicatesBackup = int(m_apsCounts.GetStandardReplicateCount());
     m_host.SetMode(1);
     m_host.ShowStep(DialogAPSQuantificationStd);
 }

@@ -5,7 +5,11 @@
 
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsCounts.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsFlags.h"
+#include "editor/managers/apsedit/IApsFormats.h"
+#include "editor/managers/apsedit/IApsSelections.h"
 #include "editor/model/assay/CStandardList.h"
 #include "editor/pageshared/ApsTableLook.h"
 #include "editor/pageshared/CAssayContolSetTableLegendPainter.h"
@@ -85,9 +89,15 @@ void ShowRow(std::initializer_list<QWidget*> widgets, bool shown)
 } // namespace
 
 CAPSEditProcessAssaySetup3::CAPSEditProcessAssaySetup3(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_host(context.host), m_strSeriesErrorText(tr("Invalid standard series."))
+    : QWidget(parent)
+    , m_host(context.host)
+    , m_strSeriesErrorText(tr("Invalid standard series."))
+    , m_apsCounts(context.apsCounts)
+    , m_apsFlags(context.apsFlags)
+    , m_apsDefinition(context.apsDefinition)
+    , m_apsSelections(context.apsSelections)
+    , m_apsFormats(context.apsFormats)
 {
-    m_pManager = &context.apsManager;
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::CAPSEditProcessAssaySetup3");
     BuildForm();
     m_pSelectedStandardsPainter = new CTableLegendPainter(this, 0);
@@ -171,8 +181,8 @@ void CAPSEditProcessAssaySetup3::InitializeValidators()
     }
     m_pSelectedStandardsValidator = new CZELValidator(this, nullptr, btnWarnSelQuantStds);
     m_pStandardSeriesValidator = new CZELValidator(this, nullptr, btnWarnStdSeries);
-    m_pAssayStandardsCheck = new CAssayStandardsValidator(this, m_pManager);
-    m_pAssayControlsCheck = new CAssayControlsValidator(this, m_pManager);
+    m_pAssayStandardsCheck = new CAssayStandardsValidator(this, m_apsSelections);
+    m_pAssayControlsCheck = new CAssayControlsValidator(this, m_apsSelections);
     m_pStdSeriesCheck = new CAssayStdSeriesValidator(m_pStandardsModel.get(), this);
     m_pAssayControlsValidator = new CZELValidator(this, m_pAssayControlsCheck, btnWarnSelectedAssayControls);
 }
@@ -216,13 +226,13 @@ void CAPSEditProcessAssaySetup3::Populate(int mode)
         m_bBackupTaken = false;
     DisconnectSignals();
     PopulateSelectedAssayControlSet();
-    groupBox->setVisible(m_pManager->HasAssayControls());
-    m_bDefinitionHasStandards = m_pManager->AssayDefinitionHasStandards();
+    groupBox->setVisible(m_apsDefinition.HasAssayControls());
+    m_bDefinitionHasStandards = m_apsDefinition.AssayDefinitionHasStandards();
     AdjustQuantificationStandardTabs();
     UpdateStandardsArea();
-    SetSelectedQuantificationStandardList(m_pManager->GetSelectedQuantificationStandardList());
+    SetSelectedQuantificationStandardList(m_apsSelections.GetSelectedQuantificationStandardList());
     PopulateReplicateCounts();
-    checkBoxNegC->setChecked(m_pManager->GetDistributeNTCWithoutIC());
+    checkBoxNegC->setChecked(m_apsCounts.GetDistributeNTCWithoutIC());
     ConnectSignals();
     ValidateStandardTabs();
 
@@ -269,11 +279,11 @@ void CAPSEditProcessAssaySetup3::ValidateStandardTabs()
 
 void CAPSEditProcessAssaySetup3::PopulateSelectedAssayControlSet()
 {
-    const CSelectedAssayControlList selected = m_pManager->GetSelectedAssayControlList();
-    const CAdditionalAssayControlList additional = m_pManager->GetAdditionalAssayControlList();
-    const QList<CExternalControl> definitionControls = m_pManager->GetDefinitionControls();
+    const CSelectedAssayControlList selected = m_apsSelections.GetSelectedAssayControlList();
+    const CAdditionalAssayControlList additional = m_apsSelections.GetAdditionalAssayControlList();
+    const QList<CExternalControl> definitionControls = m_apsDefinition.GetDefinitionControls();
     if (definitionControls.isEmpty())
-        m_pManager->SetNTCReplicateCountWithIC(0);
+        m_apsCounts.SetNTCReplicateCountWithIC(0);
     PopulateSelectedAssayControlSet(selected, definitionControls, additional);
 }
 
@@ -283,8 +293,8 @@ void CAPSEditProcessAssaySetup3::PopulateSelectedAssayControlSet(const CSelected
 {
     btnModifyAssayControls->setEnabled(true);
     tblSelectedAssayControl->setModel(nullptr);
-    m_pControlsModel = std::make_unique<CSelectedAssayControlSet>(selected, definitionControls, additional,
-                                                                  m_pManager->GetConcentrationUnit(), m_pManager);
+    m_pControlsModel = std::make_unique<CSelectedAssayControlSet>(
+        selected, definitionControls, additional, m_apsDefinition.GetConcentrationUnit(), m_apsDefinition, m_apsCounts);
     tblSelectedAssayControl->setModel(m_pControlsModel.get());
     tblSelectedAssayControl->setSelectionMode(QAbstractItemView::NoSelection);
     LayOutControlsTable();
@@ -307,8 +317,8 @@ void CAPSEditProcessAssaySetup3::MarkDefinitionRows()
     QList<int> marked;
     QList<int> ticked;
     if (!m_pControlsModel->IsEmpty()) {
-        const QString withoutIC = m_pManager->GetNTCWithoutICName();
-        const bool distributeWithoutIC = m_pManager->GetDistributeNTCWithoutIC();
+        const QString withoutIC = m_apsDefinition.GetNTCWithoutICName();
+        const bool distributeWithoutIC = m_apsCounts.GetDistributeNTCWithoutIC();
         for (int row = 0; row < m_pControlsModel->GetNTCRowCount(); ++row) {
             marked << row;
             const std::optional<CAssayControl> control = m_pControlsModel->GetSelectedControlAt(row);
@@ -323,15 +333,15 @@ void CAPSEditProcessAssaySetup3::MarkDefinitionRows()
 
 bool CAPSEditProcessAssaySetup3::DefinitionHasDilutionParameters() const
 {
-    return m_pManager->GetAssayDefinition() && m_pManager->GetStandardList().HasDilutionParameters();
+    return m_apsDefinition.GetAssayDefinition() && m_apsDefinition.GetStandardList().HasDilutionParameters();
 }
 
 void CAPSEditProcessAssaySetup3::AdjustQuantificationStandardTabs()
 {
     CMethodTrace trace(*this, "CAPSEditProcessAssaySetup3::AdjustQuantificationStandardTabs");
     CZELTabWidget* tabs = AssayStandardDetailsTabWidget;
-    const bool series = m_pManager->IsStandardDilutionSeriesUsed();
-    if (m_pManager->AssayDefinitionHasStandards()) {
+    const bool series = m_apsFlags.IsStandardDilutionSeriesUsed();
+    if (m_apsDefinition.AssayDefinitionHasStandards()) {
         if (tabs->widget(0) != pageAssayStandards) {
             tabs->clear();
             tabs->insertTab(0, pageAssayStandards, tr("Assay standards"));
@@ -363,11 +373,11 @@ void CAPSEditProcessAssaySetup3::AdjustQuantificationStandardTabs()
 
 void CAPSEditProcessAssaySetup3::UpdateStandardsArea()
 {
-    const bool editable = !m_pManager->IsAssayDefinitionIvD();
+    const bool editable = !m_apsDefinition.IsAssayDefinitionIvD();
     btnModifyAssayStandards->setEnabled(editable);
     btnModifyAssayControls->setEnabled(editable);
-    const bool series = m_pManager->IsStandardDilutionSeriesUsed();
-    const bool replicatesShown = !m_pManager->IsCustomPatternUsed() && (series || m_bDefinitionHasStandards);
+    const bool series = m_apsFlags.IsStandardDilutionSeriesUsed();
+    const bool replicatesShown = !m_apsFlags.IsCustomPatternUsed() && (series || m_bDefinitionHasStandards);
     ShowRow({lblNbrReplicates, txtNbrReplicates, lblNbrReplicatesRange}, replicatesShown);
     m_standardReplicates.pValidator->SetValidator(replicatesShown ? m_standardReplicates.pRange : nullptr);
     PopulatetblStandards();
@@ -376,11 +386,11 @@ void CAPSEditProcessAssaySetup3::UpdateStandardsArea()
 
 void CAPSEditProcessAssaySetup3::PopulatetblStandards()
 {
-    m_pStandardsModel->SetSeries(int(m_pManager->GetStandardsSeriesNumberOfStandards()),
-                                 m_pManager->GetStandardsSeriesInitialConcentration(),
-                                 m_pManager->GetStandardsSeriesDilutionFactor(),
-                                 m_pManager->GetStandardList().GetDilutionParameters().m_strNameOfStandardSeries,
-                                 m_pManager->GetConcentrationUnit());
+    m_pStandardsModel->SetSeries(int(m_apsCounts.GetStandardsSeriesNumberOfStandards()),
+                                 m_apsCounts.GetStandardsSeriesInitialConcentration(),
+                                 m_apsCounts.GetStandardsSeriesDilutionFactor(),
+                                 m_apsDefinition.GetStandardList().GetDilutionParameters().m_strNameOfStandardSeries,
+                                 m_apsDefinition.GetConcentrationUnit());
     FitColumnsAndStretchLast(tblStandards);
     tblStandards->setColumnWidth(CStandardsListModel::ColumnLegend, kLegendColumnWidth);
 }
@@ -390,7 +400,7 @@ void CAPSEditProcessAssaySetup3::SetSelectedQuantificationStandardList(
 {
     tblSelectedQStd->setModel(nullptr);
     m_pSelectedStandardsModel = std::make_unique<CSelectedQuantificationStandardListModel>(
-        standards, m_pManager->GetStandardList(), m_pManager->GetConcentrationUnit());
+        standards, m_apsDefinition.GetStandardList(), m_apsDefinition.GetConcentrationUnit());
     tblSelectedQStd->setModel(m_pSelectedStandardsModel.get());
     LayOutFiveColumnTable(tblSelectedQStd, m_pSelectedStandardsModel->rowCount());
 }
@@ -405,23 +415,23 @@ void CAPSEditProcessAssaySetup3::ShowCount(CZELLineEdit* edit, unsigned int coun
 
 void CAPSEditProcessAssaySetup3::PopulateReplicateCounts()
 {
-    if (m_pManager->IsCustomPatternUsed()) {
+    if (m_apsFlags.IsCustomPatternUsed()) {
         AssayControlsFrame->hide();
         for (SReplicateInput* input : {&m_positiveReplicates, &m_ntcWithICReplicates, &m_ntcWithoutICReplicates})
             input->pValidator->SetValidator(nullptr);
         return;
     }
     AssayControlsFrame->show();
-    ShowCount(txtNbrPositiveReplicates, m_pManager->GetACReplicateCount());
+    ShowCount(txtNbrPositiveReplicates, m_apsCounts.GetACReplicateCount());
     m_positiveReplicates.pValidator->SetValidator(m_positiveReplicates.pRange);
 
-    const QString ntcName = m_pManager->GetNonTemplateControlName();
-    const bool hasIC = m_pManager->AssayDefinitionHasInternalControlReagent();
+    const QString ntcName = m_apsDefinition.GetNonTemplateControlName();
+    const bool hasIC = m_apsDefinition.AssayDefinitionHasInternalControlReagent();
     const bool withICShown = !ntcName.isEmpty() && hasIC;
     ShowRow({lblNbrNegativeReplicates, txtNbrNegativeReplicates, lblNbrNegativeReplicatesRange}, withICShown);
     if (withICShown) {
         lblNbrNegativeReplicates->setText(tr("Number of %1 with IC replicates").arg(ntcName));
-        ShowCount(txtNbrNegativeReplicates, m_pManager->GetNTCReplicateCountWithIC());
+        ShowCount(txtNbrNegativeReplicates, m_apsCounts.GetNTCReplicateCountWithIC());
         m_ntcWithICReplicates.pValidator->SetValidator(m_ntcWithICReplicates.pRange);
     } else {
         txtNbrNegativeReplicates->clear();
@@ -429,7 +439,7 @@ void CAPSEditProcessAssaySetup3::PopulateReplicateCounts()
     }
 
     if (DefinitionHasDilutionParameters() || m_bDefinitionHasStandards)
-        ShowCount(txtNbrReplicates, m_pManager->GetStandardReplicateCount());
+        ShowCount(txtNbrReplicates, m_apsCounts.GetStandardReplicateCount());
 
     ShowRow(
         {lblNonTemplCtrlReplicateCountWOIC, txtNonTemplCtrlReplicateCountWOIC, lblNonTemplCtrlReplicateCountWOICRange},
@@ -439,17 +449,17 @@ void CAPSEditProcessAssaySetup3::PopulateReplicateCounts()
         lblNonTemplCtrlReplicateCountWOIC->setText(hasIC ? tr("Number of %1 without IC replicates").arg(ntcName)
                                                          : tr("Number of %1 replicates").arg(ntcName));
         SetRange(m_ntcWithoutICReplicates, hasIC ? 0 : 1, QStringLiteral("No. of NTC replicates"));
-        ShowCount(txtNonTemplCtrlReplicateCountWOIC, m_pManager->GetNTCReplicateCountWithoutIC());
+        ShowCount(txtNonTemplCtrlReplicateCountWOIC, m_apsCounts.GetNTCReplicateCountWithoutIC());
         m_ntcWithoutICReplicates.pValidator->SetValidator(m_ntcWithoutICReplicates.pRange);
     } else {
         txtNonTemplCtrlReplicateCountWOIC->clear();
         m_ntcWithoutICReplicates.pValidator->SetValidator(nullptr);
     }
 
-    const bool checkBoxShown = hasIC && m_pManager->GetNTCReplicateCountWithoutIC() >= 1;
+    const bool checkBoxShown = hasIC && m_apsCounts.GetNTCReplicateCountWithoutIC() >= 1;
     ShowRow({labelNegC, checkBoxNegC}, checkBoxShown);
     if (!checkBoxShown)
-        m_pManager->SetDistributeNTCWithoutIC(false);
+        m_apsCounts.SetDistributeNTCWithoutIC(false);
 }
 
 QString CAPSEditProcessAssaySetup3::GetTitle() const
@@ -484,11 +494,11 @@ bool CAPSEditProcessAssaySetup3::IsButtonShown(int button) const
 
 void CAPSEditProcessAssaySetup3::SaveDataToModel()
 {
-    m_pManager->SetACReplicateCount(CountOf(txtNbrPositiveReplicates->text()));
-    m_pManager->SetNTCReplicateCountWithIC(CountOf(txtNbrNegativeReplicates->text()));
-    m_pManager->SetNTCReplicateCountWithoutIC(CountOf(txtNonTemplCtrlReplicateCountWOIC->text()));
-    const bool standards = DefinitionHasDilutionParameters() || m_pManager->AssayDefinitionHasStandards();
-    m_pManager->SetStandardReplicateCount(standards ? CountOf(txtNbrReplicates->text()) : 0);
+    m_apsCounts.SetACReplicateCount(CountOf(txtNbrPositiveReplicates->text()));
+    m_apsCounts.SetNTCReplicateCountWithIC(CountOf(txtNbrNegativeReplicates->text()));
+    m_apsCounts.SetNTCReplicateCountWithoutIC(CountOf(txtNonTemplCtrlReplicateCountWOIC->text()));
+    const bool standards = DefinitionHasDilutionParameters() || m_apsDefinition.AssayDefinitionHasStandards();
+    m_apsCounts.SetStandardReplicateCount(standards ? CountOf(txtNbrReplicates->text()) : 0);
 }
 
 void CAPSEditProcessAssaySetup3::ReplicateTextChanged(SReplicateInput& input, const QString& text)
@@ -526,13 +536,13 @@ void CAPSEditProcessAssaySetup3::On_DataChanged()
 
 void CAPSEditProcessAssaySetup3::HandleSignalcheckBoxNegC(int /*state*/)
 {
-    m_pManager->SetDistributeNTCWithoutIC(checkBoxNegC->isChecked());
+    m_apsCounts.SetDistributeNTCWithoutIC(checkBoxNegC->isChecked());
     emit DataChanged();
 }
 
 void CAPSEditProcessAssaySetup3::HandleOutPutRackFormatChanged(const QString& format)
 {
-    if (!format.isEmpty() && format != m_pManager->GetOutputFormat())
+    if (!format.isEmpty() && format != m_apsFormats.GetOutputFormat())
         emit DataChanged();
 }
 
@@ -562,17 +572,17 @@ void CAPSEditProcessAssaySetup3::OpenForModify(EDialogId step)
 
 void CAPSEditProcessAssaySetup3::BackupDataForModify()
 {
-    m_backup.standards = m_pManager->GetSelectedQuantificationStandardList();
-    m_backup.standardReplicates = m_pManager->GetStandardReplicateCount();
-    m_backup.positiveReplicates = m_pManager->GetACReplicateCount();
-    m_backup.ntcWithICReplicates = m_pManager->GetNTCReplicateCountWithIC();
-    m_backup.ntcWithoutICReplicates = m_pManager->GetNTCReplicateCountWithoutIC();
-    m_backup.controls = m_pManager->GetSelectedAssayControlList();
-    m_backup.additionalControls = m_pManager->GetAdditionalAssayControlList();
-    m_backup.distributeNTCWithoutIC = m_pManager->GetDistributeNTCWithoutIC();
-    m_backup.dilutionFactor = m_pManager->GetStandardsSeriesDilutionFactor();
-    m_backup.initialConcentration = m_pManager->GetStandardsSeriesInitialConcentration();
-    m_backup.numberOfStandards = m_pManager->GetStandardsSeriesNumberOfStandards();
+    m_backup.standards = m_apsSelections.GetSelectedQuantificationStandardList();
+    m_backup.standardReplicates = m_apsCounts.GetStandardReplicateCount();
+    m_backup.positiveReplicates = m_apsCounts.GetACReplicateCount();
+    m_backup.ntcWithICReplicates = m_apsCounts.GetNTCReplicateCountWithIC();
+    m_backup.ntcWithoutICReplicates = m_apsCounts.GetNTCReplicateCountWithoutIC();
+    m_backup.controls = m_apsSelections.GetSelectedAssayControlList();
+    m_backup.additionalControls = m_apsSelections.GetAdditionalAssayControlList();
+    m_backup.distributeNTCWithoutIC = m_apsCounts.GetDistributeNTCWithoutIC();
+    m_backup.dilutionFactor = m_apsCounts.GetStandardsSeriesDilutionFactor();
+    m_backup.initialConcentration = m_apsCounts.GetStandardsSeriesInitialConcentration();
+    m_backup.numberOfStandards = m_apsCounts.GetStandardsSeriesNumberOfStandards();
     m_bBackupTaken = true;
 }
 
@@ -584,17 +594,17 @@ void CAPSEditProcessAssaySetup3::RestoreDataFromBackup()
     if (!m_bBackupTaken)
         return;
     m_bBackupTaken = false;
-    m_pManager->SetSelectedQuantificationStandardList(m_backup.standards);
-    m_pManager->SetStandardReplicateCount(m_backup.standardReplicates);
-    m_pManager->SetACReplicateCount(m_backup.positiveReplicates);
-    m_pManager->SetNTCReplicateCountWithIC(m_backup.ntcWithICReplicates);
-    m_pManager->SetNTCReplicateCountWithoutIC(m_backup.ntcWithoutICReplicates);
-    m_pManager->SetSelectedAssayControlList(m_backup.controls);
-    m_pManager->SetAdditionalAssayControls(m_backup.additionalControls);
-    m_pManager->SetDistributeNTCWithoutIC(m_backup.distributeNTCWithoutIC);
-    m_pManager->SetStandardsSeriesDilutionFactor(m_backup.dilutionFactor);
-    m_pManager->SetStandardsSeriesInitialConcentration(m_backup.initialConcentration);
-    m_pManager->SetStandardsSeriesNumberOfStandards(m_backup.numberOfStandards);
+    m_apsSelections.SetSelectedQuantificationStandardList(m_backup.standards);
+    m_apsCounts.SetStandardReplicateCount(m_backup.standardReplicates);
+    m_apsCounts.SetACReplicateCount(m_backup.positiveReplicates);
+    m_apsCounts.SetNTCReplicateCountWithIC(m_backup.ntcWithICReplicates);
+    m_apsCounts.SetNTCReplicateCountWithoutIC(m_backup.ntcWithoutICReplicates);
+    m_apsSelections.SetSelectedAssayControlList(m_backup.controls);
+    m_apsSelections.SetAdditionalAssayControls(m_backup.additionalControls);
+    m_apsCounts.SetDistributeNTCWithoutIC(m_backup.distributeNTCWithoutIC);
+    m_apsCounts.SetStandardsSeriesDilutionFactor(m_backup.dilutionFactor);
+    m_apsCounts.SetStandardsSeriesInitialConcentration(m_backup.initialConcentration);
+    m_apsCounts.SetStandardsSeriesNumberOfStandards(m_backup.numberOfStandards);
 }
 } // namespace AcsEditor
 

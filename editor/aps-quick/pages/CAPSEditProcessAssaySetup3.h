@@ -35,7 +35,11 @@ class CZELValidator;
 namespace AcsEditor
 {
 class CAssayContolSetTableLegendPainter;
-class CAssayParameterSetManagerEDT;
+class IApsCounts;
+class IApsDefinition;
+class IApsFlags;
+class IApsFormats;
+class IApsSelections;
 class CTableLegendPainter;
 class IPageHost;
 struct CPageContext;
@@ -152,7 +156,6 @@ private:
     void OpenForModify(EDialogId step);
 
     IPageHost& m_host;
-    CAssayParameterSetManagerEDT* m_pManager; // never null
     SReplicateInput m_standardReplicates;
     SReplicateInput m_positiveReplicates;
     SReplicateInput m_ntcWithICReplicates;
@@ -166,6 +169,12 @@ private:
     QString m_strControlsErrorText;
     QString m_strStandardsErrorText;
     const QString m_strSeriesErrorText;
+    // The faces of the assay parameter set editing manager that the page uses.
+    IApsCounts& m_apsCounts;
+    IApsFlags& m_apsFlags;
+    IApsDefinition& m_apsDefinition;
+    IApsSelections& m_apsSelections;
+    IApsFormats& m_apsFormats;
     bool m_bDefinitionHasStandards = false;
     SBackup m_backup;
     // A Modify of this page took the backup, and neither Cancel nor a showing of the page used it.

@@ -1,6 +1,8 @@
 #include "CAPSEditProcessAssaySetup3Models.h"
 
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsCounts.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsSelections.h"
 #include "editor/pageshared/ApsTableLook.h"
 #include "editor/pageshared/CStandardsListModel.h"
 
@@ -107,8 +109,9 @@ CAPSEditProcessAssaySetup3::CSelectedQuantificationStandardListModel::flags(cons
 
 CAPSEditProcessAssaySetup3::CSelectedAssayControlSet::CSelectedAssayControlSet(
     const CSelectedAssayControlList& selected, const QList<CExternalControl>& definitionControls,
-    const CAdditionalAssayControlList& additional, const QString& unit, CAssayParameterSetManagerEDT* manager)
-    : AcsEditor::CSelectedAssayControlSet(selected, definitionControls, additional, unit, false, manager)
+    const CAdditionalAssayControlList& additional, const QString& unit, IApsDefinition& definition, IApsCounts& counts)
+    : AcsEditor::CSelectedAssayControlSet(selected, definitionControls, additional, unit, false, &definition)
+    , m_counts(counts)
 {
     // The base derived its rows before this class's rule for the NTC without IC applied.
     RebuildNTCRows();
@@ -118,7 +121,7 @@ CAPSEditProcessAssaySetup3::CSelectedAssayControlSet::~CSelectedAssayControlSet(
 
 bool CAPSEditProcessAssaySetup3::CSelectedAssayControlSet::IsNTCWithoutICRowShown() const
 {
-    return GetManager() && GetManager()->GetNTCReplicateCountWithoutIC() != 0;
+    return m_counts.GetNTCReplicateCountWithoutIC() != 0;
 }
 
 QVariant CAPSEditProcessAssaySetup3::CSelectedAssayControlSet::Tick(int row) const
@@ -179,18 +182,16 @@ Qt::ItemFlags CAPSEditProcessAssaySetup3::CSelectedAssayControlSet::flags(const 
 // The checks.
 
 CAPSEditProcessAssaySetup3::CAssayStandardsValidator::CAssayStandardsValidator(CAPSEditProcessAssaySetup3* page,
-                                                                               CAssayParameterSetManagerEDT* manager)
-    : QValidator(page), m_pPage(page), m_pManager(manager)
+                                                                               IApsSelections& selections)
+    : QValidator(page), m_pPage(page), m_selections(selections)
 {}
 
 CAPSEditProcessAssaySetup3::CAssayStandardsValidator::~CAssayStandardsValidator() = default;
 
 QValidator::State CAPSEditProcessAssaySetup3::CAssayStandardsValidator::validate(QString&, int&) const
 {
-    if (!m_pManager)
-        return Invalid;
     QString findings;
-    if (m_pManager->ValidateSelectedStandards(findings))
+    if (m_selections.ValidateSelectedStandards(findings))
         return Acceptable;
     if (m_pPage)
         m_pPage->m_strStandardsErrorText = findings;
@@ -198,20 +199,18 @@ QValidator::State CAPSEditProcessAssaySetup3::CAssayStandardsValidator::validate
 }
 
 CAPSEditProcessAssaySetup3::CAssayControlsValidator::CAssayControlsValidator(CAPSEditProcessAssaySetup3* page,
-                                                                             CAssayParameterSetManagerEDT* manager)
-    : QValidator(page), m_pPage(page), m_pManager(manager)
+                                                                             IApsSelections& selections)
+    : QValidator(page), m_pPage(page), m_selections(selections)
 {}
 
 CAPSEditProcessAssaySetup3::CAssayControlsValidator::~CAssayControlsValidator() = default;
 
 QValidator::State CAPSEditProcessAssaySetup3::CAssayControlsValidator::validate(QString&, int&) const
 {
-    if (!m_pManager)
-        return Invalid;
     QString controlsFindings;
     QString additionalFindings;
-    const bool valid = m_pManager->ValidateAssayControls(controlsFindings)
-                       && m_pManager->ValidateAdditionalAssayControls(additionalFindings);
+    const bool valid = m_selections.ValidateAssayControls(controlsFindings)
+                       && m_selections.ValidateAdditionalAssayControls(additionalFindings);
     const QString text = valid ? QString() : controlsFindings + QLatin1Char('\n') + additionalFindings;
     if (m_pPage)
         m_pPage->m_strControlsErrorText = text;

@@ -76,11 +76,11 @@ public:
 class CAPSEditProcessAssaySetup3::CSelectedAssayControlSet : public AcsEditor::CSelectedAssayControlSet
 {
 public:
-    // manager: not owned; it outlives the model.
+    // definition, counts: the editing manager's faces, not owned; they outlive the model.
     CSelectedAssayControlSet(const CSelectedAssayControlList& selected,
                              const QList<CExternalControl>& definitionControls,
                              const CAdditionalAssayControlList& additional, const QString& unit,
-                             CAssayParameterSetManagerEDT* manager);
+                             IApsDefinition& definition, IApsCounts& counts);
     ~CSelectedAssayControlSet() override;
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -93,6 +93,8 @@ protected:
 private:
     QVariant Tick(int row) const;
     QVariant Foreground(const QModelIndex& index) const;
+
+    IApsCounts& m_counts;
 };
 
 // The selected standards against the assay definition (the editing manager's check); a failed
@@ -100,15 +102,15 @@ private:
 class CAPSEditProcessAssaySetup3::CAssayStandardsValidator : public QValidator
 {
 public:
-    // page: the Qt parent, whose error text the check writes; manager: not owned.
-    CAssayStandardsValidator(CAPSEditProcessAssaySetup3* page, CAssayParameterSetManagerEDT* manager);
+    // page: the Qt parent, whose error text the check writes (null: none); selections: not owned.
+    CAssayStandardsValidator(CAPSEditProcessAssaySetup3* page, IApsSelections& selections);
     ~CAssayStandardsValidator() override;
 
     State validate(QString& input, int& pos) const override;
 
 private:
     CAPSEditProcessAssaySetup3* m_pPage;
-    CAssayParameterSetManagerEDT* m_pManager;
+    IApsSelections& m_selections;
 };
 
 // The selected and the additional assay controls (the editing manager's two checks, the second
@@ -116,14 +118,14 @@ private:
 class CAPSEditProcessAssaySetup3::CAssayControlsValidator : public QValidator
 {
 public:
-    CAssayControlsValidator(CAPSEditProcessAssaySetup3* page, CAssayParameterSetManagerEDT* manager);
+    CAssayControlsValidator(CAPSEditProcessAssaySetup3* page, IApsSelections& selections);
     ~CAssayControlsValidator() override;
 
     State validate(QString& input, int& pos) const override;
 
 private:
     CAPSEditProcessAssaySetup3* m_pPage;
-    CAssayParameterSetManagerEDT* m_pManager;
+    IApsSelections& m_selections;
 };
 
 // The dilution series: Acceptable when the table has rows and the dilution factor is usable.

@@ -4,7 +4,7 @@
 #include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsDocument.h"
 #include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 
@@ -35,7 +35,7 @@ void SetItemWeight(QTreeWidgetItem* item, bool bold)
 } // namespace
 
 CAPSIntegratedRun::CAPSIntegratedRun(const CPageContext& context, QWidget* parent)
-    : QWidget(parent), m_host(context.host), m_acsManager(context.acsManager), m_pApsManager(&context.apsManager)
+    : QWidget(parent), m_host(context.host), m_acsManager(context.acsManager), m_apsDocument(context.apsDocument)
 {
     CMethodTrace trace(*this, "CAPSIntegratedRun::CAPSIntegratedRun");
     m_strPattern = QStringLiteral("^([^\\s]+\\s*)+$");
@@ -212,7 +212,7 @@ void CAPSIntegratedRun::UseAssayInIntegratedRunNoClicked(bool checked)
     m_pBtnWarningUse->hide();
     m_pTree->clearSelection();
     m_pTree->setEnabled(false);
-    m_pApsManager->SetAssayControlSetName(QString());
+    m_apsDocument.SetAssayControlSetName(QString());
     // Without a check the empty name is acceptable and the error button goes.
     m_pValidator->SetValidator(nullptr);
     QString empty;
@@ -237,9 +237,9 @@ void CAPSIntegratedRun::AssayControlSetTreeSelectionChanged()
     if (!selected.isEmpty() && !selected.first()->parent())
         m_pTree->clearSelection();
     if (ValidateACSSelection() == QValidator::Acceptable)
-        m_pApsManager->SetAssayControlSetName(FirstSelectedName());
+        m_apsDocument.SetAssayControlSetName(FirstSelectedName());
     else
-        m_pApsManager->SetAssayControlSetName(QString());
+        m_apsDocument.SetAssayControlSetName(QString());
     emit DataChanged();
 }
 

@@ -29,7 +29,7 @@ class CZELValidator;
 namespace AcsEditor
 {
 class IAssayControlSetManager;
-class CAssayParameterSetManagerEDT;
+class IApsDocument;
 class IPageHost;
 struct CPageContext;
 struct ExistingACSInfo;
@@ -86,7 +86,8 @@ private:
     IPageHost& m_host;
     IAssayControlSetManager& m_acsManager;
     bool m_bTreeFilled = false;
-    CAssayParameterSetManagerEDT* m_pApsManager; // never null
+    // The faces of the assay parameter set editing manager that the page uses.
+    IApsDocument& m_apsDocument;
     QRegularExpressionValidator* m_pNameValidator = nullptr;
     validators_editor::CZELValidator* m_pValidator = nullptr;
     QString m_strPattern;

@@ -5,7 +5,10 @@
 #include "editor/contract/IPageHost.h"
 #include "editor/labware/catalog/ILabwareCatalog.h"
 #include "editor/labware/types/CRackType.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsCounts.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsDocument.h"
+#include "editor/managers/apsedit/IApsFormats.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/pageshared/CColorPickerByLiquidType.h"
 #include "editor/pageshared/CRackGraphicsScene.h"
@@ -24,8 +27,11 @@ CAPSPatternParametersEdit::CAPSPatternParametersEdit(const CPageContext& context
     , m_host(context.host)
     , m_labware(context.labware)
     , m_strEluateRangeText(QStringLiteral("Enter value between (%1, %2)."))
+    , m_apsDocument(context.apsDocument)
+    , m_apsCounts(context.apsCounts)
+    , m_apsDefinition(context.apsDefinition)
+    , m_apsFormats(context.apsFormats)
 {
-    m_pManager = &context.apsManager;
     Initialize();
 }
 
@@ -50,21 +56,23 @@ void CAPSPatternParametersEdit::Initialize()
     pRack->SelectFirstPosition();
     pRack->SetColorPicker(new CColorPickerByLiquidType());
     pRack->show();
-    m_pPositionCalculator = std::make_unique<CRackPositionCalculator>(m_labware);
+    m_pPositionCalculator = std::make_unique<CRackPositionCalculator>(m_labware, m_apsDocument, m_apsCounts,
+                                                                      m_apsDefinition);
     pRack->SetBackgroundColor(Qt::white);
     ui.DirectionCntrl->show();
     ui.DirectionCntrl->SetRackVisualizationCtrl(pRack);
 
     ui.txtEluatesForPreview->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The largest count needs an edited set; until one exists the range stays 1..1.
-    const int top = m_pManager->HasEditedAssayParameterSet() ? m_pManager->GetMaxSamplesPerOutputRack()
-                                                             : m_nLowestEluateCount;
+    const int top = m_apsDocument.HasEditedAssayParameterSet() ? m_apsDefinition.GetMaxSamplesPerOutputRack()
+                                                               : m_nLowestEluateCount;
     m_pEluateCountValidator = std::make_unique<QIntValidator>(m_nLowestEluateCount, top);
     m_pEluateCountCheck = std::make_unique<CZELValidator>(this, m_pEluateCountValidator.get(),
                                                           ui.btnWarnEluatesForPreview);
     UpdateEluateRange();
     ui.txtEluatesForPreview->setValidator(m_pEluateCountCheck.get());
 
+    ui.PatternParamWidget->SetPatternCheck(m_apsDefinition);
     connect(ui.PatternParamWidget, &CPatternParameterEditorWidget::DataChanged, this,
             &CAPSPatternParametersEdit::OnPatternParamEditWidgetDataChanged);
     connect(ui.txtEluatesForPreview, &QLineEdit::textChanged, this,
@@ -92,27 +100,27 @@ void CAPSPatternParametersEdit::Populate(int /*mode*/)
     ui.txtName->clear();
     CPatternParameterEditorWidget* pPatternWidget = ui.PatternParamWidget;
 
-    m_patternParameters = m_pManager->GetEditedAssayParameterSet()->GetPatternParameters();
+    m_patternParameters = m_apsDocument.GetEditedAssayParameterSet()->GetPatternParameters();
     pPatternWidget->SetPatternParameters(&m_patternParameters);
     CPatternParameterEditorWidget::LiquidList positions;
-    m_pManager->GetAssayPositions(positions);
+    m_apsDefinition.GetAssayPositions(positions);
     if (positions != m_assayPositions)
         m_assayPositions = positions;
     pPatternWidget->SetLiquidNames(m_assayPositions);
 
-    m_strOutputRackType = m_pManager->GetOutputFormat();
+    m_strOutputRackType = m_apsFormats.GetOutputFormat();
     if (const CRackType* pRackType = m_labware.FindRackType(m_strOutputRackType))
         pPatternWidget->SetNumberOfPositions(int(pRackType->GetPositionCount()));
 
-    const int largest = m_pManager->GetMaxSamplesPerOutputRack();
+    const int largest = m_apsDefinition.GetMaxSamplesPerOutputRack();
     // Compared unsigned, so that a negative count is never previewed.
     if (m_patternParameters.GetEluatePatternSize() > 0
-        && unsigned(m_pManager->GetNumberOfEluatesForPreview()) <= unsigned(largest))
+        && unsigned(m_apsCounts.GetNumberOfEluatesForPreview()) <= unsigned(largest))
         ShowPreview(GetRackPositionListFromPattern(m_strOutputRackType));
 
     m_pEluateCountValidator->setTop(largest);
     UpdateEluateRange();
-    m_nEluatesForPreview = m_pManager->GetNumberOfEluatesForPreview();
+    m_nEluatesForPreview = m_apsCounts.GetNumberOfEluatesForPreview();
     UpdateEluatesForPreview();
     ui.PatternParameterLegendClass->PopulateLegend(GetLegendLiquidTypes());
 }
@@ -177,7 +185,7 @@ CRackPositionMap CAPSPatternParametersEdit::GetRackPositionListFromPattern(const
     CRackPositionMap positions;
     // The reason of a failed plan is not shown here: the preview stays empty.
     CProcEvent event;
-    if (!m_pPositionCalculator->CalculateRackPositions(m_pManager->GetNumberOfEluatesForPreview(), rackTypeName,
+    if (!m_pPositionCalculator->CalculateRackPositions(m_apsCounts.GetNumberOfEluatesForPreview(), rackTypeName,
                                                        positions, event))
         positions.clear();
     return positions;
@@ -220,7 +228,7 @@ void CAPSPatternParametersEdit::UpdateEluatesForPreview()
 void CAPSPatternParametersEdit::OnPatternParamEditWidgetDataChanged()
 {
     CMethodTrace trace(*this, "CAPSPatternParametersEdit::OnPatternParamEditWidgetDataChanged");
-    m_pManager->GetEditedAssayParameterSet()->SetPatternParameters(m_patternParameters);
+    m_apsDocument.GetEditedAssayParameterSet()->SetPatternParameters(m_patternParameters);
     emit DataChanged();
 }
 
@@ -238,7 +246,7 @@ void CAPSPatternParametersEdit::OntxtEluatesForPreviewTextChanged(const QString&
 void CAPSPatternParametersEdit::On_DataChanged()
 {
     CMethodTrace trace(*this, "CAPSPatternParametersEdit::On_DataChanged");
-    m_pManager->SetNumberOfEluatesForPreview(m_nEluatesForPreview);
+    m_apsCounts.SetNumberOfEluatesForPreview(m_nEluatesForPreview);
     m_host.Populate(PopulateRefresh);
 }
 

@@ -28,7 +28,10 @@ class CZELValidator;
 
 namespace AcsEditor
 {
-class CAssayParameterSetManagerEDT;
+class IApsCounts;
+class IApsDefinition;
+class IApsDocument;
+class IApsFormats;
 class CRackPositionCalculator;
 class IPageHost;
 struct CPageContext;
@@ -93,7 +96,6 @@ private:
 
     IPageHost& m_host;
     std::unique_ptr<Ui::APSPatternParametersEdit> m_pUi;
-    CAssayParameterSetManagerEDT* m_pManager; // never null
     const ILabwareCatalog& m_labware;
     CPatternParameters m_patternParameters;
     std::unique_ptr<CRackPositionCalculator> m_pPositionCalculator;
@@ -105,6 +107,11 @@ private:
     QString m_strOutputRackType;
     int m_nLowestEluateCount = 1;
     QString m_strEluateRangeText;
+    // The faces of the assay parameter set editing manager that the page uses.
+    IApsDocument& m_apsDocument;
+    IApsCounts& m_apsCounts;
+    IApsDefinition& m_apsDefinition;
+    IApsFormats& m_apsFormats;
     // Set while Populate writes the count into its field, so that the write is no user change.
     bool m_bPopulating = false;
 };

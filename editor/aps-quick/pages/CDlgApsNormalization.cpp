@@ -4,8 +4,10 @@
 #include "editor/contract/CPageContext.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/labware/catalog/ILabwareCatalog.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
+#include "editor/managers/apsedit/IApsDocument.h"
+#include "editor/managers/apsedit/IApsFlags.h"
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/normalization/CNormalizationDefinition.h"
 #include "editor/pageshared/CNormalizationDefinitionModel.h"
 #include "editor/pageshared/validators/CZELValidator.h"
@@ -84,17 +86,16 @@ constexpr SNormErrorText kConcErrors[] = {
 
 // ---- The cooling check ----
 
-CDlgApsNormalization::CCoolingParamValidator::CCoolingParamValidator(CAssayParameterSetManagerEDT* manager,
-                                                                     QObject* parent)
-    : QValidator(parent), m_pManager(manager)
+CDlgApsNormalization::CCoolingParamValidator::CCoolingParamValidator(IApsDefinition& definition, QObject* parent)
+    : QValidator(parent), m_apsDefinition(definition)
 {}
 
 QValidator::State CDlgApsNormalization::CCoolingParamValidator::validate(QString& /*input*/, int& /*pos*/) const
 {
-    if (!m_pDefinition || !m_pManager)
+    if (!m_pDefinition)
         return Invalid;
     std::list<CProcEvent> differences;
-    m_pManager->IsCoolingCompatible(*m_pDefinition, differences);
+    m_apsDefinition.IsCoolingCompatible(*m_pDefinition, differences);
     return differences.empty() ? Acceptable : Invalid;
 }
 
@@ -105,7 +106,9 @@ CDlgApsNormalization::CDlgApsNormalization(const CPageContext& context, QWidget*
     , m_host(context.host)
     , m_pNormalizationManager(&context.normalizations)
     , m_strRackPattern(QStringLiteral("^([^\\s]+\\s*)+$"))
-    , m_pApsManager(&context.apsManager)
+    , m_apsDocument(context.apsDocument)
+    , m_apsFlags(context.apsFlags)
+    , m_apsDefinition(context.apsDefinition)
     , m_labware(context.labware)
 {
     CMethodTrace trace(*this, "CDlgApsNormalization::CDlgApsNormalization");
@@ -165,7 +168,7 @@ void CDlgApsNormalization::InitNormalizationDefinitionView()
     m_pModel = new CNormalizationDefinitionModel(this);
     pNormalizationDefinitionView->header()->hide();
     pNormalizationDefinitionView->setModel(m_pModel);
-    m_pCoolingParamValidator = new CCoolingParamValidator(m_pApsManager, this);
+    m_pCoolingParamValidator = new CCoolingParamValidator(m_apsDefinition, this);
     m_pCoolingValidator = new CZELValidator(this, m_pCoolingParamValidator, btnWarnCoolingParam);
     m_pCoolingValidator->SetErrorText(QLatin1String(kDefinitionError.title), tr(kDefinitionError.message));
 }
@@ -233,7 +236,7 @@ void CDlgApsNormalization::Populate(int mode)
     DoConnection(false);
     LoadNormalizationDefinitionData();
     LoadRackTypeData();
-    m_normalizationParameters = m_pApsManager->GetEditedAssayParameterSet()->GetNormalizationParameters();
+    m_normalizationParameters = m_apsDocument.GetEditedAssayParameterSet()->GetNormalizationParameters();
     PopulateNormalizationDefTree();
     PopulateNormalizationRacks();
     if (mode != PopulateRefresh)
@@ -350,7 +353,7 @@ void CDlgApsNormalization::PopulateNormalizationDefTree()
     const CNormalizationDefinition definition = data.value<CNormalizationDefinition>();
     // A reopened set shows, and its report prints, the unit of its stored definition.
     SetUnitLabels(definition.GetConcentrationUnit());
-    m_pApsManager->SetNormalizationConcentrationUnit(definition.GetConcentrationUnit());
+    m_apsFlags.SetNormalizationConcentrationUnit(definition.GetConcentrationUnit());
     ValidateNormalizationDefinition(&definition);
 }
 
@@ -444,7 +447,7 @@ void CDlgApsNormalization::SetFieldValidity(QWidget* field, QValidator::State re
 
 void CDlgApsNormalization::ApplyNormalizationParameters(const CNormalizationParameters& parameters)
 {
-    CAssayParameterSetEDT* set = m_pApsManager->GetEditedAssayParameterSet();
+    CAssayParameterSetEDT* set = m_apsDocument.GetEditedAssayParameterSet();
     if (set->GetNormalizationParameters() != parameters)
         set->SetNormalizationParameters(parameters);
 }
@@ -464,7 +467,7 @@ void CDlgApsNormalization::OnNormalizationDefinitionClicked(const QModelIndex& i
     const QModelIndex current = pNormalizationDefinitionView->currentIndex();
     const QString unit = UnitOfItem(current.isValid() ? FindFirstItem(current.data(Qt::DisplayRole).toString())
                                                       : nullptr);
-    m_pApsManager->SetNormalizationConcentrationUnit(unit);
+    m_apsFlags.SetNormalizationConcentrationUnit(unit);
     SetUnitLabels(unit);
 }
 

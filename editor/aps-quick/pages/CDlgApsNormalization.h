@@ -37,7 +37,9 @@ class CZELValidator;
 
 namespace AcsEditor
 {
-class CAssayParameterSetManagerEDT;
+class IApsDefinition;
+class IApsDocument;
+class IApsFlags;
 class CNormalizationDefinitionModel;
 class INormalizationDefinitionManager;
 class IPageHost;
@@ -58,18 +60,18 @@ class CDlgApsNormalization : public QWidget, public IPage, public CKTracerSuppor
 public:
     // Checks a normalization definition against the assay definition selected for the edited
     // set: Acceptable when the editing manager finds no difference in input, output and reagent
-    // cooling; Invalid without a definition, without an editing manager or with a difference.
+    // cooling; Invalid without a definition or with a difference.
     // The text checked is not read.
     class CCoolingParamValidator : public QValidator
     {
     public:
-        CCoolingParamValidator(CAssayParameterSetManagerEDT* manager, QObject* parent);
+        CCoolingParamValidator(IApsDefinition& definition, QObject* parent);
         // The definition of the next check (not owned; null: none).
         void SetNormalizationDefinition(const CNormalizationDefinition* definition) { m_pDefinition = definition; }
         State validate(QString& input, int& pos) const override;
 
     private:
-        CAssayParameterSetManagerEDT* m_pManager;
+        IApsDefinition& m_apsDefinition;
         const CNormalizationDefinition* m_pDefinition = nullptr;
     };
 
@@ -162,7 +164,10 @@ private:
     QRegularExpressionValidator* m_pRackRegExpValidator = nullptr;
     std::array<SConcentrationField, 3> m_conc;
     QString m_strRackPattern;
-    CAssayParameterSetManagerEDT* m_pApsManager; // never null
+    // The faces of the assay parameter set editing manager that the page uses.
+    IApsDocument& m_apsDocument;
+    IApsFlags& m_apsFlags;
+    IApsDefinition& m_apsDefinition;
     const ILabwareCatalog& m_labware;
     std::unique_ptr<QStyle> m_pTreeStyle;
 

@@ -3,13 +3,11 @@
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/PluginCalls.h"
 #include "console/contract/PluginIds.h"
-#include "editor/acs/core/CAssayControlSetEDT.h"
-#include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/frame/CController.h"
 #include "editor/frame/CMainWidget.h"
+#include "editor/frame/ProcessPageContext.h"
 #include "editor/frame/options/COptionsPage.h"
 #include "editor/frame/options/EditorOptions.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "platform/klog/CMethodTrace.h"
 
 namespace AcsEditor
@@ -60,7 +58,7 @@ QWidget* CACSPlugin::GetMainWindow(IOption* consoleOptions, IPluginManager* mana
 {
     CMethodTrace trace(*this, "CACSPlugin::GetMainWindow");
     if (!m_pController) {
-        m_pController = new CController(consoleOptions, this, manager);
+        m_pController = new CController(consoleOptions, this, manager, ProcessControllerContext());
         m_pMainWidget = new CMainWidget(m_pController, parent);
         m_pController->SetMainWidget(m_pMainWidget);
         // The console's page stack owns the page: the controller never reaches a page that is gone.
@@ -111,11 +109,10 @@ bool CACSPlugin::CanClose()
         return true;
     switch (m_pMainWidget->GetProcessWizardOption()) {
     case IControllerFrame::ProcessWizardACS: {
-        const CAssayControlSetEDT* pEdited = CAssayControlSetManager::GetInstance()->GetAssayControlSetEDT();
-        return !pEdited || !pEdited->IsModified();
+        return !m_pController->IsEditedAssayControlSetModified();
     }
     case IControllerFrame::ProcessWizardAPS: {
-        const bool hasChanges = CAssayParameterSetManagerEDT::Instance()->HasChanges();
+        const bool hasChanges = m_pController->HasAssayParameterSetChanges();
         if (m_pController->IsGuidedTour() && !m_pController->IsEditingExisting())
             return !hasChanges;
         return !hasChanges && !m_pMainWidget->HasQuickPackageSelection();

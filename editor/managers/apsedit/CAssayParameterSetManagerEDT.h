@@ -6,6 +6,17 @@
 #include "editor/model/aps/CProcessManager.h"
 
 #include "SApsFileEntry.h"
+#include "editor/managers/apsedit/ApsReportFolder.h"
+#include "editor/managers/apsedit/IApsChanges.h"
+#include "editor/managers/apsedit/IApsCounts.h"
+#include "editor/managers/apsedit/IApsDefinition.h"
+#include "editor/managers/apsedit/IApsDocument.h"
+#include "editor/managers/apsedit/IApsDyes.h"
+#include "editor/managers/apsedit/IApsFileActions.h"
+#include "editor/managers/apsedit/IApsFlags.h"
+#include "editor/managers/apsedit/IApsFormats.h"
+#include "editor/managers/apsedit/IApsPanels.h"
+#include "editor/managers/apsedit/IApsSelections.h"
 
 #include <QDateTime>
 #include <QList>
@@ -36,9 +47,6 @@ class CApsEditFiles;
 class CApsEditFormats;
 struct SDyeTable;
 
-// The folder beside the set folder into which the summary reports of saved sets are written.
-inline constexpr char kApsReportFolderName[] = "AssayParameterSetReports";
-
 // The object behind every page of the assay parameter set editor and behind the editor's work
 // flow: it holds the one set being edited, a snapshot of that set as it was when editing began
 // (created, loaded or saved), the assay definition selected for it and the flags and caches the
@@ -57,7 +65,23 @@ inline constexpr char kApsReportFolderName[] = "AssayParameterSetReports";
 // tracking (CApsEditedSet), the defaults and formats behind it (CApsEditFormats), and the file
 // side (CApsEditFiles: the set directory and its entries, the backup and report folders, the
 // reader, writer and signature tool); the operations below forward to them.
-class CAssayParameterSetManagerEDT : public CProcessManager, public CAssayParameterSetManager
+//
+// The pages, the controller and the shared page widgets see it through the small faces it
+// derives from (IApsDocument, IApsCounts, IApsFlags, IApsChanges, IApsDefinition, IApsSelections,
+// IApsFormats, IApsDyes, IApsPanels, IApsFileActions), each given to them by the editor's page
+// context; only the place that builds that context reaches for the process's manager.
+class CAssayParameterSetManagerEDT : public CProcessManager,
+                                     public CAssayParameterSetManager,
+                                     public IApsDocument,
+                                     public IApsCounts,
+                                     public IApsFlags,
+                                     public IApsChanges,
+                                     public IApsDefinition,
+                                     public IApsSelections,
+                                     public IApsFormats,
+                                     public IApsDyes,
+                                     public IApsPanels,
+                                     public IApsFileActions
 {
 public:
     // The process kind of assay parameter sets (the assay control set manager's is 0).
@@ -91,10 +115,10 @@ public:
     // Reads the set folder again when it changed (ReloadFolder), then replaces the edited set by
     // a new one: Author the session's user, Authentic the session's right, Version the new
     // version text; the editor flags cleared; the snapshot taken.
-    CAssayParameterSetEDT* CreateNewAssayParameterSet();
+    CAssayParameterSetEDT* CreateNewAssayParameterSet() override;
     // Never null: makes a new set when there is none.
-    CAssayParameterSetEDT* GetEditedAssayParameterSet();
-    bool HasEditedAssayParameterSet() const;
+    CAssayParameterSetEDT* GetEditedAssayParameterSet() override;
+    bool HasEditedAssayParameterSet() const override;
     // The reference of change tracking.
     const CAssayParameterSetEDT& GetSnapshot() const;
     // The snapshot becomes a full copy of the edited set, history included (the set is made
@@ -105,7 +129,7 @@ public:
     void ResetSelections();
     // Reads the session from the console's options; the edited set (if any) gets the user as
     // Author, and the set (made when there is none) the right as its Authentic flag.
-    void SetSession(const IOption& options);
+    void SetSession(const IOption& options) override;
     void SetAuthenticFromRights();
     const CSessionRights& GetSessionRights() const { return m_sessionRights; }
     // False without an edited set, and for a maker-standard set loaded from a file that still
@@ -113,106 +137,106 @@ public:
     bool IsChangeAllowed() const;
 
     // ---- Identity, document and history values ----
-    QString GetAssayParameterSetName();
+    QString GetAssayParameterSetName() override;
     // The same name takes the file name; another name derives the default file name. Ignored
     // without an edited set.
-    void SetNameAndFileName(const QString& name, const QString& fileName);
-    QString GetFileName();
-    QString GetUID();
-    void SetUID(const QString& uid);
-    QString GetAuthor();
-    void SetAuthor(const QString& author);
-    QString GetComment();
-    void SetComment(const QString& comment);
-    QDateTime GetChangeDate();
-    void SetChangeDate(const QDateTime& date);
-    QString GetVersion();
-    void SetVersion(const QString& version);
-    bool IsReadOnly();
-    void SetReadOnly(bool readOnly);
+    void SetNameAndFileName(const QString& name, const QString& fileName) override;
+    QString GetFileName() override;
+    QString GetUID() override;
+    void SetUID(const QString& uid) override;
+    QString GetAuthor() override;
+    void SetAuthor(const QString& author) override;
+    QString GetComment() override;
+    void SetComment(const QString& comment) override;
+    QDateTime GetChangeDate() override;
+    void SetChangeDate(const QDateTime& date) override;
+    QString GetVersion() override;
+    void SetVersion(const QString& version) override;
+    bool IsReadOnly() override;
+    void SetReadOnly(bool readOnly) override;
     // The GUI category; "" without an edited set.
-    QString GetPackageName() const;
+    QString GetPackageName() const override;
     // Answers the category's check code (0 valid).
-    int SetPackageName(const QString& name);
-    QStringList GetPanels();
-    void SetPanels(const QStringList& panels);
-    QString GetAssayDefinitionName();
-    void SetAssayDefinitionName(const QString& name);
-    bool HasAssayDefinitionName();
-    QString GetAssayControlSetName();
-    void SetAssayControlSetName(const QString& name);
+    int SetPackageName(const QString& name) override;
+    QStringList GetPanels() override;
+    void SetPanels(const QStringList& panels) override;
+    QString GetAssayDefinitionName() override;
+    void SetAssayDefinitionName(const QString& name) override;
+    bool HasAssayDefinitionName() override;
+    QString GetAssayControlSetName() override;
+    void SetAssayControlSetName(const QString& name) override;
     // The older single-text dye field.
-    void SetDyes(const QString& dyes);
-    QString GetOutputFormat();
-    void SetOutputFormat(const QString& format);
-    QString GetCyclerFileFormat();
-    void SetCyclerFileFormat(const QString& format);
+    void SetDyes(const QString& dyes) override;
+    QString GetOutputFormat() override;
+    void SetOutputFormat(const QString& format) override;
+    QString GetCyclerFileFormat() override;
+    void SetCyclerFileFormat(const QString& format) override;
 
     // ---- Sample, control and standard counts ----
-    unsigned int GetSampleReplicateCount();
-    void SetSampleReplicateCount(unsigned int count);
+    unsigned int GetSampleReplicateCount() override;
+    void SetSampleReplicateCount(unsigned int count) override;
     // 1 without an edited set.
-    unsigned int GetPosECReplicateCount() const;
-    void SetPosECReplicateCount(unsigned int count);
+    unsigned int GetPosECReplicateCount() const override;
+    void SetPosECReplicateCount(unsigned int count) override;
     // 1 without an edited set.
-    unsigned int GetNegECReplicateCount() const;
-    void SetNegECReplicateCount(unsigned int count);
-    unsigned int GetStandardReplicateCount();
-    void SetStandardReplicateCount(unsigned int count);
-    unsigned int GetACReplicateCount();
-    void SetACReplicateCount(unsigned int count);
-    unsigned int GetNTCReplicateCountWithIC();
-    void SetNTCReplicateCountWithIC(unsigned int count);
-    unsigned int GetNTCReplicateCountWithoutIC();
-    void SetNTCReplicateCountWithoutIC(unsigned int count);
-    bool GetDistributeNTCWithoutIC();
-    void SetDistributeNTCWithoutIC(bool distribute);
+    unsigned int GetNegECReplicateCount() const override;
+    void SetNegECReplicateCount(unsigned int count) override;
+    unsigned int GetStandardReplicateCount() override;
+    void SetStandardReplicateCount(unsigned int count) override;
+    unsigned int GetACReplicateCount() override;
+    void SetACReplicateCount(unsigned int count) override;
+    unsigned int GetNTCReplicateCountWithIC() override;
+    void SetNTCReplicateCountWithIC(unsigned int count) override;
+    unsigned int GetNTCReplicateCountWithoutIC() override;
+    void SetNTCReplicateCountWithoutIC(unsigned int count) override;
+    bool GetDistributeNTCWithoutIC() override;
+    void SetDistributeNTCWithoutIC(bool distribute) override;
     // False without an edited set.
-    bool GetSamplesContainIC() const;
-    void SetSamplesContainIC(bool contain);
-    bool GetUseReadyToUseMasterMix();
-    void SetUseReadyToUseMasterMix(bool use);
-    int GetNumberOfEluatesForPreview();
-    void SetNumberOfEluatesForPreview(int count);
-    QString GetReplicateRangeText();
+    bool GetSamplesContainIC() const override;
+    void SetSamplesContainIC(bool contain) override;
+    bool GetUseReadyToUseMasterMix() override;
+    void SetUseReadyToUseMasterMix(bool use) override;
+    int GetNumberOfEluatesForPreview() override;
+    void SetNumberOfEluatesForPreview(int count) override;
+    QString GetReplicateRangeText() override;
 
     // ---- Automatic standard dilution series ----
     // Each setter changes one value of a copy of the set's series and stores the copy back,
     // which marks the series as present.
-    double GetStandardsSeriesDilutionFactor();
-    void SetStandardsSeriesDilutionFactor(double factor);
-    double GetStandardsSeriesInitialConcentration();
-    void SetStandardsSeriesInitialConcentration(double concentration);
-    unsigned int GetStandardsSeriesNumberOfStandards();
-    void SetStandardsSeriesNumberOfStandards(unsigned int count);
-    bool GetStandardsSeriesDistribution();
-    void SetStandardsSeriesDistribution(bool distribute);
+    double GetStandardsSeriesDilutionFactor() override;
+    void SetStandardsSeriesDilutionFactor(double factor) override;
+    double GetStandardsSeriesInitialConcentration() override;
+    void SetStandardsSeriesInitialConcentration(double concentration) override;
+    unsigned int GetStandardsSeriesNumberOfStandards() override;
+    void SetStandardsSeriesNumberOfStandards(unsigned int count) override;
+    bool GetStandardsSeriesDistribution() override;
+    void SetStandardsSeriesDistribution(bool distribute) override;
 
     // ---- Editor flags (the getters need no set) ----
-    bool IsNormalizationUsed() const { return m_useNormalization; }
+    bool IsNormalizationUsed() const override { return m_useNormalization; }
     // Ignored without an edited set. On: the set's control set name is emptied. Off: the set's
     // normalization parameters become default ones without a rack type.
-    void SetUseNormalization(bool on);
-    bool IsCustomPatternUsed() const { return m_useCustomPattern; }
+    void SetUseNormalization(bool on) override;
+    bool IsCustomPatternUsed() const override { return m_useCustomPattern; }
     // Ignored without an edited set or when unchanged. On: EluatePatternSize 1 (the rest kept);
     // off: default pattern parameters.
-    void SetUseCustomPattern(const bool& on);
-    bool IsStandardDilutionSeriesUsed() const { return m_useStandardDilutionSeries; }
+    void SetUseCustomPattern(const bool& on) override;
+    bool IsStandardDilutionSeriesUsed() const override { return m_useStandardDilutionSeries; }
     // Stored only while a set is edited.
-    void SetUseStandardDilutionSeries(bool on);
-    QString GetNormalizationConcentrationUnit() const { return m_normalizationConcentrationUnit; }
-    void SetNormalizationConcentrationUnit(const QString& unit) { m_normalizationConcentrationUnit = unit; }
+    void SetUseStandardDilutionSeries(bool on) override;
+    QString GetNormalizationConcentrationUnit() const override { return m_normalizationConcentrationUnit; }
+    void SetNormalizationConcentrationUnit(const QString& unit) override { m_normalizationConcentrationUnit = unit; }
 
     // ---- Warnings kept on the edited set for the save page (the set is made when there is
     // none). A text is stored only while the warning is empty; an empty text clears it. ----
-    QString GetNameWarning();
-    void SetNameWarning(const QString& text);
-    QString GetFileNameWarning();
-    void SetFileNameWarning(const QString& text);
-    QString GetUIDWarning();
-    void SetUIDWarning(const QString& text);
-    QString GetPanelWarning();
-    void SetPanelWarning(const QString& text);
+    QString GetNameWarning() override;
+    void SetNameWarning(const QString& text) override;
+    QString GetFileNameWarning() override;
+    void SetFileNameWarning(const QString& text) override;
+    QString GetUIDWarning() override;
+    void SetUIDWarning(const QString& text) override;
+    QString GetPanelWarning() override;
+    void SetPanelWarning(const QString& text) override;
     QString GetCommentWarning();
     void SetCommentWarning(const QString& text);
 
@@ -222,11 +246,11 @@ public:
     QString GetChangeDescription(bool stopAtFirst);
     // "Changed items:\n" + item for the first item (the flag is then cleared), else "\n" + item.
     static QString AppendChangedItem(bool& first, const QString& item);
-    bool HasChanges();
+    bool HasChanges() override;
     // True for a set not loaded from a file; for a loaded set, whether anything but the author,
     // comment, category, normalization, pattern, dilution series, NTC distribution and control
     // set name differs from the snapshot.
-    bool HasContentChanges();
+    bool HasContentChanges() override;
     bool IsUIDChanged();
     // The set's Panels and the snapshot's differ as sets of names.
     bool ArePanelsChanged();
@@ -241,21 +265,21 @@ public:
     // ---- Names and texts ----
     // 0 valid; 1 to 5 the name's display rules; 6 a maker-standard set under its name that the
     // user may not change; 7 a name in use; 8 an empty name.
-    int ValidateAssayParameterSetName();
+    int ValidateAssayParameterSetName() override;
     // A file of the directory holds a set of exactly that name (the name warning is then set to
     // " APS name already exists ").
     bool IsAssayParameterSetNameInUse();
-    QString GetNameErrorText(int code);
-    bool IsAuthorValid();
-    bool IsCommentValid();
-    QString GetCommentRuleText();
+    QString GetNameErrorText(int code) override;
+    bool IsAuthorValid() override;
+    bool IsCommentValid() override;
+    QString GetCommentRuleText() override;
 
     // ---- Versions ----
-    QString GetNewVersionText();
+    QString GetNewVersionText() override;
     // The highest version among the files of the edited set's name; 0 when none.
     int GetHighestKnownVersion() const;
-    bool IsOutdatedVersion();
-    void SetNextVersion();
+    bool IsOutdatedVersion() override;
+    void SetNextVersion() override;
 
     const FileEntryList& GetFileEntries() const;
 
@@ -267,7 +291,7 @@ public:
     // discarded panels kept as names, the backup directory and the file entries. An empty
     // directory, or the same directory (exact text) without a change of its files, changes
     // nothing. False only when the component's list cannot be read; its events are in events.
-    bool SetAssayParameterSetDir(const QString& directory, std::list<CProcEvent>& events);
+    bool SetAssayParameterSetDir(const QString& directory, std::list<CProcEvent>& events) override;
     // Whether the directory is not the set directory, or its files (names, sizes, times) differ
     // from those this manager saw at its last check, a replacement by an older file included.
     // The listing becomes the one remembered.
@@ -283,7 +307,7 @@ public:
     // Reads the file into the edited set and checks it (a link is not read, as the directory's
     // listing leaves links out); on success the snapshot is taken and the set counts as stored. A failure answers false with the reasons in event and two lines in
     // the editor log; the edited set keeps what was read and the component keeps the file's set.
-    bool LoadAssayParameterSet(const QString& path, IProcEvent& event);
+    bool LoadAssayParameterSet(const QString& path, IProcEvent& event) override;
     // Reads the set directory again when its files changed since it was read (see
     // IsDirectoryChanged); the edited set's own file stays out of the component's list. True when
     // it was read again.
@@ -301,12 +325,12 @@ public:
     // set's name rules refuse and a version beyond CHistoryItem::MAX_VERSION. An older version
     // that cannot be moved to the backup directory, a failed write or signature leave every file
     // as it was. Every refusal gives its reason (GetSaveFailureText).
-    bool SaveAssayParameterSet(bool overwrite);
+    bool SaveAssayParameterSet(bool overwrite) override;
     // Why the last save was refused, for the user.
-    QString GetSaveFailureText() const;
+    QString GetSaveFailureText() const override;
 
     // The file-name part of the path becomes the current file name.
-    void SetFileNameFromPath(const QString& path);
+    void SetFileNameFromPath(const QString& path) override;
     QString GetCurrentFileName() const;
     QString GetAssayParameterSetDir() const { return GetDirectory(); }
     // A relative file name joined to the set directory; an absolute one unchanged.
@@ -317,7 +341,7 @@ public:
     using CGenericFileManager<CAssayParameterSet>::GetAbsoluteFileName;
     // The set's file-name rules, then, for a file of the set directory that exists,
     // CheckFileVersion. False sets the file-name warning "Invalid file name".
-    bool ValidateFileName();
+    bool ValidateFileName() override;
     // True when the file entry of exactly that path holds the edited set's name with a lower
     // version than the new one; a found entry otherwise sets the file-name warning
     // "File with higher version is available". No entry: false.
@@ -339,7 +363,7 @@ public:
     // first file that cannot be moved (the save failure text then says which).
     bool MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved);
     // Empty when the directory does not exist and cannot be made.
-    void SetReportDirectory(const QString& path);
+    void SetReportDirectory(const QString& path) override;
     QString GetReportDirectory() const;
     // Signs the file in place: read as UTF-8, signed, written back as UTF-8 without byte-order
     // mark through a temporary file. False when it cannot be read, signed or written.
@@ -363,39 +387,39 @@ public:
     // definition is selected.
     bool SelectAssayDefinition(const QString& name);
     // The definition the edited set names (the set is made when there is none).
-    bool SelectAssayDefinitionOfEditedSet();
+    bool SelectAssayDefinitionOfEditedSet() override;
     // The selected definition (owned here), or null.
-    const CAssayDefinition* GetAssayDefinition() const { return m_assayDefinition.get(); }
-    void ReleaseAssayDefinition();
+    const CAssayDefinition* GetAssayDefinition() const override { return m_assayDefinition.get(); }
+    void ReleaseAssayDefinition() override;
 
     // Questions about the selected definition: false, 0 or "" without one.
-    bool AssayDefinitionHasInternalControlReagent() const;
+    bool AssayDefinitionHasInternalControlReagent() const override;
     bool DefinitionHasNegativeControl() const;
-    bool CanOverrideDyes() const;
-    bool IsMasterMixCreatedOnInstrument() const;
-    bool IsAssayDefinitionIvD() const;
-    bool AssayDefinitionHasStandards() const;
-    bool IsStandardDistributionSchemeChangeable() const;
+    bool CanOverrideDyes() const override;
+    bool IsMasterMixCreatedOnInstrument() const override;
+    bool IsAssayDefinitionIvD() const override;
+    bool AssayDefinitionHasStandards() const override;
+    bool IsStandardDistributionSchemeChangeable() const override;
     // A mandatory dilution series cannot be switched off.
-    bool IsStandardDilutionOptional() const;
-    bool IsAdditionalAssayControlAllowed() const;
-    bool IsExternalControlDistributionSchemeChangeable() const;
-    bool IsExternalControlConcentrationChangeable() const;
+    bool IsStandardDilutionOptional() const override;
+    bool IsAdditionalAssayControlAllowed() const override;
+    bool IsExternalControlDistributionSchemeChangeable() const override;
+    bool IsExternalControlConcentrationChangeable() const override;
     // Additional controls are allowed, or the definition has external controls.
-    bool HasAssayControls() const;
-    QString GetConcentrationUnit() const;
-    CStandardList GetStandardList() const;
+    bool HasAssayControls() const override;
+    QString GetConcentrationUnit() const override;
+    CStandardList GetStandardList() const override;
     // False for an empty name or no standard of that name.
-    bool GetAssayDefinitionStandard(const QString& name, CStandard& standard) const;
+    bool GetAssayDefinitionStandard(const QString& name, CStandard& standard) const override;
     // The definition's external controls, cached on the first call with a definition; the name
     // of the first negative one becomes the NTC name. ResetSelections empties the cache.
-    QList<CExternalControl> GetDefinitionControls();
-    QString GetNonTemplateControlName() const { return m_nonTemplateControlName; }
-    QString GetNTCWithICName() const;
-    QString GetNTCWithoutICName() const;
+    QList<CExternalControl> GetDefinitionControls() override;
+    QString GetNonTemplateControlName() const override { return m_nonTemplateControlName; }
+    QString GetNTCWithICName() const override;
+    QString GetNTCWithoutICName() const override;
     // Compares the cooling of the selected definition with that of the normalization
     // definition; a difference is a finding. False only without a selected definition.
-    bool IsCoolingCompatible(const CNormalizationDefinition& normalization, FindingsList& findings);
+    bool IsCoolingCompatible(const CNormalizationDefinition& normalization, FindingsList& findings) override;
 
     // Defaults of the edited set taken from the selected definition (nothing without one, and
     // nothing written without an edited set).
@@ -403,7 +427,7 @@ public:
     void AddDefaultStandards();
     // 10.0 and 2 for a definition with dilution parameters, else (also without a definition)
     // 0 and 0; the initial concentration 0 in any case.
-    void ApplyDefaultStandardsSeries();
+    void ApplyDefaultStandardsSeries() override;
     void ApplyDefaultACReplicates();
     void ApplyDefaultNTCReplicatesWithIC();
     void ApplyDefaultNTCReplicatesWithoutIC();
@@ -411,60 +435,60 @@ public:
 
     // Selections of the edited set. A getter makes the set when there is none; a setter, an
     // addition and an update do nothing (false) without one; a removal makes the set.
-    CSelectedQuantificationStandardList GetSelectedQuantificationStandardList();
-    void SetSelectedQuantificationStandardList(const CSelectedQuantificationStandardList& standards);
-    void AddSelectedQuantificationStandard(const CStandard& standard);
-    bool RemoveSelectedQuantificationStandard(const CQuantificationStandard& entry);
-    void SetQuantificationStandardDistribution(const QString& name, bool distribute);
-    void SetAssayControlDistribution(const QString& name, bool distribute);
-    void SetAdditionalAssayControlDistribution(const QString& name, bool distribute);
+    CSelectedQuantificationStandardList GetSelectedQuantificationStandardList() override;
+    void SetSelectedQuantificationStandardList(const CSelectedQuantificationStandardList& standards) override;
+    void AddSelectedQuantificationStandard(const CStandard& standard) override;
+    bool RemoveSelectedQuantificationStandard(const CQuantificationStandard& entry) override;
+    void SetQuantificationStandardDistribution(const QString& name, bool distribute) override;
+    void SetAssayControlDistribution(const QString& name, bool distribute) override;
+    void SetAdditionalAssayControlDistribution(const QString& name, bool distribute) override;
     // The definition's standards that are not selected (empty without a definition or set).
-    QList<CStandard> GetAvailableQuantificationStandards();
+    QList<CStandard> GetAvailableQuantificationStandards() override;
     // The cached positive controls that are not selected (empty without a definition or set).
-    QList<CExternalControl> GetAvailableAssayControls();
+    QList<CExternalControl> GetAvailableAssayControls() override;
     // Adds a control of the definition. A negative one takes the NTC name; selected by hand on a
     // definition with an internal control it is counted (NTC without IC), not listed.
-    void SelectAssayControl(const CExternalControl& control, bool automatic);
+    void SelectAssayControl(const CExternalControl& control, bool automatic) override;
     // The selected controls as the pages show them: with an internal control the first NTC
     // entry stands as the NTC with IC, followed by the NTC without IC when that is counted.
-    CSelectedAssayControlList GetSelectedAssayControlList();
-    void SetSelectedAssayControlList(const CSelectedAssayControlList& controls);
+    CSelectedAssayControlList GetSelectedAssayControlList() override;
+    void SetSelectedAssayControlList(const CSelectedAssayControlList& controls) override;
     // The NTC without IC is uncounted (true); the NTC with IC cannot be removed (false).
-    bool RemoveSelectedAssayControl(const CAssayControl& entry);
-    CAdditionalAssayControlList GetAdditionalAssayControlList();
-    bool AddAdditionalAssayControl(const CAdditionalAssayControl& control);
+    bool RemoveSelectedAssayControl(const CAssayControl& entry) override;
+    CAdditionalAssayControlList GetAdditionalAssayControlList() override;
+    bool AddAdditionalAssayControl(const CAdditionalAssayControl& control) override;
     // The control found by name takes the new name, concentration and unit.
-    bool UpdateAdditionalAssayControl(const QString& name, const CAdditionalAssayControl& control);
-    bool RemoveAdditionalAssayControl(const CAdditionalAssayControl& control);
-    void SetAdditionalAssayControls(const CAdditionalAssayControlList& controls);
+    bool UpdateAdditionalAssayControl(const QString& name, const CAdditionalAssayControl& control) override;
+    bool RemoveAdditionalAssayControl(const CAdditionalAssayControl& control) override;
+    void SetAdditionalAssayControls(const CAdditionalAssayControlList& controls) override;
     bool UpdateAssayControlConcentration(const CAssayControl& control);
 
     // Samples of one output rack under the set's custom pattern: the eluate blocks (each between
     // its before- and after-eluate entries) that fit between the initial and final entries,
     // times the block size; 1 without a pattern or a known rack type.
-    int GetMaxSamplesPerOutputRack();
+    int GetMaxSamplesPerOutputRack() override;
     // The positions the set's custom pattern may hold (empty without a pattern).
-    void GetAssayPositions(PatternPositions& positions);
+    void GetAssayPositions(PatternPositions& positions) override;
 
     // The editor's checks of the edited set (made when there is none); the message holds the
     // findings' texts joined by ", ".
     bool ValidateAssayDefinitionExists(QString& message);
-    bool ValidateSelectedStandards(QString& message);
-    bool ValidateAssayControls(QString& message);
-    bool ValidateAdditionalAssayControls(QString& message);
+    bool ValidateSelectedStandards(QString& message) override;
+    bool ValidateAssayControls(QString& message) override;
+    bool ValidateAdditionalAssayControls(QString& message) override;
     // Every check; the message holds "\n\n" and the text of each that failed. When the assay
     // definition cannot be loaded only that check runs.
-    bool IsAssayParameterSetValid(QString& message);
+    bool IsAssayParameterSetValid(QString& message) override;
 
     // The labware catalog, read anew from the two folders; false when it holds no rack type.
-    bool InitLabwareCatalog(const QString& labwareDirectory, const QString& reagentDefinitionDirectory);
+    bool InitLabwareCatalog(const QString& labwareDirectory, const QString& reagentDefinitionDirectory) override;
     // The support folder, and the schema and definition folders of the assay definition model;
     // true only when the model takes both.
     bool InitAssayDefinitionManager(const QString& supportDirectory, const QString& schemaDirectory,
-                                    const QString& assayDefinitionDirectory, FindingsList& findings);
-    bool IsOutputRackFormatListLoaded() const;
+                                    const QString& assayDefinitionDirectory, FindingsList& findings) override;
+    bool IsOutputRackFormatListLoaded() const override;
     // Reads the output rack format list of the support folder.
-    void LoadAssayParameterSupportFiles();
+    void LoadAssayParameterSupportFiles() override;
     bool LoadOutPutRackFormatListFromSupportDirectory();
     // Reads the list through the manager's own reader (the path in the local 8-bit encoding). A
     // failure leaves the list empty, writes "Could not load file <path>" to the editor log and
@@ -473,13 +497,13 @@ public:
     COutPutRackFormatList& GetOutputRackFormatList();
     const COutputRackFormat* GetOutputRackFormatByName(const QString& name);
     // The entry named by the selected definition's output category (null without a definition).
-    const COutputRackFormat* GetOutputRackFormatForAssayDefinition();
+    const COutputRackFormat* GetOutputRackFormatForAssayDefinition() override;
     // The rack types of the selected definition's output category, the last registered first.
-    void LoadOutputFormatsForAssayDefinition();
-    const QStringList& GetDefinitionOutputFormats() const;
+    void LoadOutputFormatsForAssayDefinition() override;
+    const QStringList& GetDefinitionOutputFormats() const override;
     // A set not loaded from a file (made when there is none) takes the definition's output plate.
     void ApplyDefinitionOutputFormat();
-    bool ValidateOutputFormat(QString& message);
+    bool ValidateOutputFormat(QString& message) override;
 
     // The cycler file formats of the definition's output category after "None", with "Select"
     // in front when there is a choice.
@@ -492,22 +516,22 @@ public:
     // A new set whose definition offers two or more cycler file formats starts without one; the
     // output page offers the default once an output rack format is picked. Until the user has
     // chosen (a format, or "None" from the list) the set is not valid for saving.
-    bool IsCyclerFileFormatToChoose() const { return m_cyclerFileFormatToChoose; }
-    void ConfirmCyclerFileFormat() { m_cyclerFileFormatToChoose = false; }
+    bool IsCyclerFileFormatToChoose() const override { return m_cyclerFileFormatToChoose; }
+    void ConfirmCyclerFileFormat() override { m_cyclerFileFormatToChoose = false; }
     bool ValidateCyclerFileFormatChosen(QString& message) const;
     // The edited set's format and the choice still owed: what the output page and the save judge.
-    bool ValidateCyclerFileFormatOfEditedSetAndChoice(QString& message);
+    bool ValidateCyclerFileFormatOfEditedSetAndChoice(QString& message) override;
     // The same decisions as findings (320019); "None" is not special here.
     bool CheckCyclerFileFormat(const CAssayParameterSet& set, FindingsList& findings) override;
-    static QString GetCyclixQDyeNote(const QString& cyclerFileFormat);
-    bool IsCyclixDiscAssayDefinition() const;
+    using IApsFormats::GetCyclixQDyeNote;
+    bool IsCyclixDiscAssayDefinition() const override;
 
     // The dyes the output page offers (a table of its own, see SDyeTable.h).
     using SDyeTable = ::AcsEditor::SDyeTable;
     // The plug-in's dyes (its option "DyesList").
-    CDyeList& GetDyeList();
-    void SetDyeList(const CDyeList& dyes);
-    SDyeTable& GetDyeTable();
+    CDyeList& GetDyeList() override;
+    void SetDyeList(const CDyeList& dyes) override;
+    SDyeTable& GetDyeTable() override;
     void ClearDyeTable();
     // Each dye whose name the table does not hold yet is added with the flag.
     void AddDyesToDyeTable(const CDyeList& dyes, bool flag);
@@ -518,50 +542,50 @@ public:
     // The edited set's dyes become the checked dyes of the table, in table order, when the
     // selected definition lets dyes be overridden and is no IvD definition; none otherwise (a
     // step of the save).
-    void TakeDyesFromDyeTable();
+    void TakeDyesFromDyeTable() override;
 
     // Panels (the set is made when there is none, but for the two checks of the new name).
-    QString GetNewPanelName();
-    void SetNewPanelName(const QString& name);
-    QStringList GetNewPanels();
-    void SetNewPanels(const QStringList& panels);
-    void ClearNewPanels();
+    QString GetNewPanelName() override;
+    void SetNewPanelName(const QString& name) override;
+    QStringList GetNewPanels() override;
+    void SetNewPanels(const QStringList& panels) override;
+    void ClearNewPanels() override;
     // The panels added in this edit join the user-defined ones.
-    void CommitNewPanels();
-    QStringList GetUserDefinedPanels();
+    void CommitNewPanels() override;
+    QStringList GetUserDefinedPanels() override;
     // The name being entered is a panel of the set, new, discarded, known or user-defined
     // (ignoring case).
     bool IsNewPanelNameInUse();
     // 0 valid or empty; 1 to 5 the name rules; 7 in use; 6 no change allowed.
-    int ValidateNewPanelName();
+    int ValidateNewPanelName() override;
     // The member sets of the panel whose definitions are incompatible with the edited set's.
     QStringList GetIncompatibleSetsInPanel(const QString& panel);
     // The known panels without incompatible members.
-    void RefreshKnownPanels();
-    const QStringList& GetSelectablePanels() const { return m_selectablePanels; }
+    void RefreshKnownPanels() override;
+    const QStringList& GetSelectablePanels() const override { return m_selectablePanels; }
     // The set's compatible panels and its panels with incompatible members, from its Panels.
-    void UpdatePanelLists();
+    void UpdatePanelLists() override;
     QStringList GetProblemPanels();
     // False, with the panel warning, when a panel of the set has incompatible members.
-    bool CheckPanels();
-    static QString GetDisplayDateFormat() { return QStringLiteral("dd.MM.yyyy"); }
+    bool CheckPanels() override;
+    using IApsDocument::GetDisplayDateFormat;
 
     // Fills the edited set again from the selected definition (nothing without a definition or
     // an edited set). A set loaded from a file keeps its name, file name, output format, dyes
     // text and cycler file format.
-    void OverWriteAssayParameterSet();
+    void OverWriteAssayParameterSet() override;
     // Checks a custom pattern as the edited set's; the set's own pattern is restored.
-    bool ValidatePatternParameters(const CPatternParameters& candidate);
+    bool ValidatePatternParameters(const CPatternParameters& candidate) override;
     // The set's assay definition lists the control; otherwise the message names both.
-    bool ValidateAssayControlInDefinition(const CAssayControl& control, QString& message);
+    bool ValidateAssayControlInDefinition(const CAssayControl& control, QString& message) override;
     // An empty UID is valid; otherwise no conflict and the display check.
-    bool IsUIDValid();
+    bool IsUIDValid() override;
     // A new, renamed or re-identified set whose UID a valid loaded set carries.
     bool HasUIDConflict();
     // A valid loaded set carries the edited set's UID (the UID warning names it).
     bool IsUIDInUse();
-    CAssayDefinitionCategoryList GetAssayDefinitionCategories() const;
-    void SetAssayDefinitionCategories(const CAssayDefinitionCategoryList& categories);
+    CAssayDefinitionCategoryList GetAssayDefinitionCategories() const override;
+    void SetAssayDefinitionCategories(const CAssayDefinitionCategoryList& categories) override;
     // ---- End of the assay definition, defaults, selections, output formats, dyes, panels and
     // re-initialisation ----
 
@@ -572,7 +596,7 @@ public:
     // when no report was written: no report directory, the root of the file system, or a file
     // that is missing or empty afterwards. pNotShownFile, when given, receives the report's path
     // when it was written but no application could show it.
-    bool WritePdfReport(QString* pNotShownFile = nullptr);
+    bool WritePdfReport(QString* pNotShownFile = nullptr) override;
     // ---- End of summary report ----
 
     // The parts that hold the manager's state.

@@ -275,7 +275,7 @@ bool CAssayParameterSetManagerEDT::CheckCyclerFileFormat(const CAssayParameterSe
     return false;
 }
 
-QString CAssayParameterSetManagerEDT::GetCyclixQDyeNote(const QString& cyclerFileFormat)
+QString IApsFormats::GetCyclixQDyeNote(const QString& cyclerFileFormat)
 {
     if (cyclerFileFormat != QLatin1String("Cyclix Q"))
         return QString();

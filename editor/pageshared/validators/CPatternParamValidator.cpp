@@ -26,7 +26,7 @@ void CPatternParamValidator::SetPatternParameters(CPatternParameters* pPattern)
 
 QValidator::State CPatternParamValidator::validate(QString&, int&) const
 {
-    IPatternParametersCheck* pCheck = IPatternParametersCheck::Instance();
+    IPatternParametersCheck* pCheck = m_pCheck ? m_pCheck : IPatternParametersCheck::Instance();
     if (m_pPattern && pCheck && pCheck->ValidatePatternParameters(m_pPattern))
         return QValidator::Acceptable;
     return QValidator::Invalid;

@@ -33,10 +33,13 @@ public:
 
     // The pattern watched (not owned); null sets none.
     void SetPatternParameters(CPatternParameters* pPattern);
+    // The check asked (not owned); without one the registered check (Instance) is asked.
+    void SetPatternCheck(IPatternParametersCheck* pCheck) { m_pCheck = pCheck; }
 
     QValidator::State validate(QString& input, int& pos) const override;
 
 private:
     CPatternParameters* m_pPattern = nullptr;
+    IPatternParametersCheck* m_pCheck = nullptr;
 };
 } // namespace VALIDATORS_NS

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/editor/labware/support/LabwareCatalogDouble.h"
+#include "tests/editor/managers/apsedit/ApsFaceMocks.h"
 #include "tests/support/EditorPageTable.h"
 
 #include "editor/acs/core/CAssayControlSetEDT.h"
@@ -8,8 +9,8 @@
 #include "editor/acs/core/CBioScriptManager.h"
 #include "editor/acs/core/IAssayControlSetManager.h"
 #include "editor/contract/CPageContext.h"
-#include "editor/managers/apsedit/CAssayParameterSetManagerEDT.h"
 #include "editor/managers/normalization/INormalizationDefinitionManager.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/aps/CProcessManager.h"
 #include "editor/model/normalization/CNormalizationDefinition.h"
 
@@ -118,17 +119,49 @@ public:
     std::list<CNormalizationDefinition> GetNormalizationDefinitions() override { return {}; }
 };
 
-// The doubles and the context over them.
+// The assay parameter set editing manager as the package page sees it: the edited set.
+class CApsProcessDouble : public CProcessManager
+{
+public:
+    CProcess* GetProcess() override { return &m_edited; }
+
+private:
+    CAssayParameterSetEDT m_edited;
+};
+
+// The doubles and the context over them: every manager of the context is a double.
 struct SPageContextDoubles
 {
     AcsEditor::CPageContext Context()
     {
-        return AcsEditor::CPageContext{host, acs, *AcsEditor::CAssayParameterSetManagerEDT::Instance(), normalizations,
-                                       labware};
+        return AcsEditor::CPageContext{.host = host,
+                                       .acsManager = acs,
+                                       .apsProcess = apsProcess,
+                                       .apsDocument = apsDocument,
+                                       .apsCounts = apsCounts,
+                                       .apsFlags = apsFlags,
+                                       .apsChanges = apsChanges,
+                                       .apsDefinition = apsDefinition,
+                                       .apsSelections = apsSelections,
+                                       .apsFormats = apsFormats,
+                                       .apsDyes = apsDyes,
+                                       .apsPanels = apsPanels,
+                                       .normalizations = normalizations,
+                                       .labware = labware};
     }
 
     CFakePageHost host;
     ::testing::NiceMock<CAssayControlSetManagerMock> acs;
+    CApsProcessDouble apsProcess;
+    ::testing::NiceMock<ApsFaceMocks::CMockApsDocument> apsDocument;
+    ::testing::NiceMock<ApsFaceMocks::CMockApsCounts> apsCounts;
+    ::testing::NiceMock<ApsFaceMocks::CMockApsFlags> apsFlags;
+    ::testing::NiceMock<ApsFaceMocks::CMockApsChanges> apsChanges;
+    ::testing::NiceMock<ApsFaceMocks::CMockApsDefinition> apsDefinition;
+    ::testing::NiceMock<ApsFaceMocks::CMockApsSelections> apsSelections;
+    ::testing::NiceMock<ApsFaceMocks::CMockApsFormats> apsFormats;
+    ::testing::NiceMock<ApsFaceMocks::CMockApsDyes> apsDyes;
+    ::testing::NiceMock<ApsFaceMocks::CMockApsPanels> apsPanels;
     CNormalizationsDouble normalizations;
     CLabwareCatalogDouble labware;
 };

@@ -13,7 +13,7 @@ class CTestManager : public CAssayParameterSetManagerEDT
 
 TEST(ApsStepQueries, NoManagerAnswersFalseAndChangesNothing)
 {
-    CApsStepQueries queries(nullptr);
+    CApsStepQueries queries;
     EXPECT_FALSE(queries.ManagerExists());
     EXPECT_FALSE(queries.HasAssayDefinitionName());
     EXPECT_FALSE(queries.AssayDefinitionHasStandards());
@@ -29,7 +29,7 @@ TEST(ApsStepQueries, AnswersFromTheManager)
 {
     CTestManager manager;
     manager.CreateNewAssayParameterSet();
-    CApsStepQueries queries(&manager);
+    CApsStepQueries queries(manager, manager, manager);
     EXPECT_TRUE(queries.ManagerExists());
     EXPECT_FALSE(queries.HasAssayDefinitionName());
     EXPECT_FALSE(queries.IsNormalizationUsed());

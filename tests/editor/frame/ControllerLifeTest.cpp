@@ -88,7 +88,8 @@ protected:
         SetFileTransferOption(FileTransferOptions::ASSAYPARAMETERSET_AS, m_root.filePath(QStringLiteral("aps/sets")));
         SetGuidedTour(true);
         m_options.SetOption(QStringLiteral("InstallDir"), m_root.path());
-        m_controller = std::make_unique<CController>(&m_options, &m_plugin, &m_pluginManager);
+        m_controller = std::make_unique<CController>(&m_options, &m_plugin, &m_pluginManager,
+                                                     ProcessControllerContext());
         m_controller->SetMainWidget(&m_frame);
         m_log.clear();
     }

@@ -6,6 +6,10 @@
 
 #include "editor/frame/CAcsStepQueries.h"
 #include "editor/frame/CApsStepQueries.h"
+#include "editor/frame/CControllerContext.h"
+#include "editor/managers/normalization/CNormalizationDefinitionManager.h"
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -22,14 +26,27 @@ struct SControllerOverDoubles
 {
     SControllerOverDoubles()
     {
-        controller = std::make_unique<CTestController>(&plugin, std::make_unique<CApsStepQueries>(nullptr),
-                                                       std::make_unique<CAcsStepQueries>(&context.acsManager));
+        controller = std::make_unique<CTestController>(
+            &plugin, std::make_unique<CApsStepQueries>(doubles.apsDocument, doubles.apsDefinition, doubles.apsFlags),
+            std::make_unique<CAcsStepQueries>(&context.acsManager),
+            CControllerContext{.acsManager = doubles.acs,
+                               .apsDocument = doubles.apsDocument,
+                               .apsFlags = doubles.apsFlags,
+                               .apsChanges = doubles.apsChanges,
+                               .apsDefinition = doubles.apsDefinition,
+                               .apsDyes = doubles.apsDyes,
+                               .apsFiles = apsFiles,
+                               .normalizations = *CNormalizationDefinitionManager::Instance(),
+                               .definitionModel = []() -> CAssayDefinitionManagerEDT& {
+                                   throw std::logic_error("the steps never read the definitions");
+                               }});
         controller->SetFrame(&frame);
         for (int step = DialogApplicationPackage; step <= DialogACSBasicInfo; ++step)
             controller->RegisterDialog(PageSetACSGuidedTour, step, 100 + step, &pages[step], false);
     }
 
     SPageContextDoubles doubles;
+    ::testing::NiceMock<ApsFaceMocks::CMockApsFileActions> apsFiles;
     CPageContext context = doubles.Context();
     QStringList log;
     CFakeOptionMap plugin;

@@ -5,6 +5,7 @@
 #include "editor/frame/IAcsStepQueries.h"
 #include "editor/frame/IApsStepQueries.h"
 #include "editor/frame/IControllerFrame.h"
+#include "editor/frame/ProcessPageContext.h"
 
 #include "tests/support/CFakeOptionMap.h"
 
@@ -148,11 +149,16 @@ public:
     int elutionVolumes = 2;
 };
 
-// The controller with the setters that the start and open operations use.
+// The controller with the setters that the start and open operations use; over the step query
+// doubles alone, its work flows drive the process's managers.
 class CTestController : public CController
 {
 public:
     using CController::CController;
+    CTestController(IOption* pPlugin, std::unique_ptr<IApsStepQueries> pApsQueries,
+                    std::unique_ptr<IAcsStepQueries> pAcsQueries)
+        : CController(pPlugin, std::move(pApsQueries), std::move(pAcsQueries), ProcessControllerContext())
+    {}
     using CController::SetCurrentStep;
     using CController::SetEditingExisting;
 };

@@ -77,6 +77,7 @@ public:
         auto* pLayout = new QVBoxLayout(this);
         pLayout->addWidget(m_pEditor);
         AcsEditor::CAssayParameterSetManagerEDT* pManager = AcsEditor::CAssayParameterSetManagerEDT::Instance();
+        m_pEditor->SetPatternCheck(*pManager);
         m_pattern = pManager->GetEditedAssayParameterSet()->GetPatternParameters();
         pManager->GetAssayPositions(m_liquids);
         m_pEditor->SetNumberOfPositions(96);

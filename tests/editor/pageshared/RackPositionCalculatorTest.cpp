@@ -21,6 +21,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace
 {
 using AcsEditor::CAssayDefinitionOutputPlateAssignmentList;
@@ -122,10 +124,12 @@ protected:
         m_model.m_definitions.Add(elsewhere);
         AcsEditor::SetAssayDefinitionModel(&m_model);
         m_manager = CAssayParameterSetManagerEDT::Instance();
+        m_calculator.emplace(RackViewFixture::Catalog(), *m_manager, *m_manager, *m_manager);
         Edit(QStringLiteral("Def"));
     }
     void TearDown() override
     {
+        m_calculator.reset();
         CAssayParameterSetManagerEDT::Shutdown();
         AcsEditor::SetAssayDefinitionModel(nullptr);
     }
@@ -144,7 +148,8 @@ protected:
 
     CDefinitionModel m_model;
     CAssayParameterSetManagerEDT* m_manager = nullptr;
-    CRackPositionCalculator m_calculator{RackViewFixture::Catalog()};
+    // Over the editing manager of the test (made in SetUp).
+    std::optional<CRackPositionCalculator> m_calculator;
 };
 
 TEST_F(RackPositionCalculatorTest, NoEluatesAnswerFalseAndLeaveTheEventAlone)
@@ -153,7 +158,7 @@ TEST_F(RackPositionCalculatorTest, NoEluatesAnswerFalseAndLeaveTheEventAlone)
         CRackPositionMap positions{{QStringLiteral("A:1"), CRackPositionData("A:1", "x", 4)}};
         CProcEvent event;
         event.Set(1234, 1, QStringLiteral("before"));
-        EXPECT_FALSE(m_calculator.CalculateRackPositions(count, QStringLiteral("Plate96"), positions, event));
+        EXPECT_FALSE(m_calculator->CalculateRackPositions(count, QStringLiteral("Plate96"), positions, event));
         EXPECT_EQ(event.GetCode(), 1234);
         EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("before"));
         EXPECT_EQ(positions.size(), 1u);
@@ -166,7 +171,7 @@ TEST_F(RackPositionCalculatorTest, ThreeEluatesArePlannedAsThePlannerPlansThem)
     ASSERT_TRUE(traces.IsReady());
     CRackPositionMap positions{{QStringLiteral("Z:99"), CRackPositionData("Z:99", "kept", 4)}};
     CProcEvent event;
-    ASSERT_TRUE(m_calculator.CalculateRackPositions(3, QStringLiteral("Plate96"), positions, event));
+    ASSERT_TRUE(m_calculator->CalculateRackPositions(3, QStringLiteral("Plate96"), positions, event));
     EXPECT_EQ(event.GetCode(), 0);
 
     // The planner was handed Eluate_0 to Eluate_2.
@@ -200,7 +205,7 @@ TEST_F(RackPositionCalculatorTest, AReservedPatternEntryIsHatchedWithoutContent)
 
     CRackPositionMap positions;
     CProcEvent event;
-    ASSERT_TRUE(m_calculator.CalculateRackPositions(2, QStringLiteral("Plate96"), positions, event));
+    ASSERT_TRUE(m_calculator->CalculateRackPositions(2, QStringLiteral("Plate96"), positions, event));
     const SOwnPlan own = PlanOwn(2);
     ASSERT_TRUE(own.ok);
     EXPECT_EQ(positions, MapOf(own, QStringLiteral("Plate96")));
@@ -222,7 +227,7 @@ TEST_F(RackPositionCalculatorTest, AFailedPlanSetsTheCalculationCodeWithThePlann
     CRackPositionMap positions{{QStringLiteral("A:1"), CRackPositionData("A:1", "x", 4)}};
     const CRackPositionMap before = positions;
     CProcEvent event;
-    EXPECT_FALSE(m_calculator.CalculateRackPositions(2, QStringLiteral("Plate96"), positions, event));
+    EXPECT_FALSE(m_calculator->CalculateRackPositions(2, QStringLiteral("Plate96"), positions, event));
     EXPECT_EQ(event.GetCode(), GuidedPagesCodes::OUTPUT_RACK_CALCULATION_FAILED);
     EXPECT_EQ(event.GetCode(), 440000);
     EXPECT_EQ(event.GetType(), 0);
@@ -236,7 +241,7 @@ TEST_F(RackPositionCalculatorTest, ARackTypeTheCatalogDoesNotKnowSetsTheRackCode
 {
     CRackPositionMap positions;
     CProcEvent event;
-    EXPECT_FALSE(m_calculator.CalculateRackPositions(3, QStringLiteral("NoSuchRack"), positions, event));
+    EXPECT_FALSE(m_calculator->CalculateRackPositions(3, QStringLiteral("NoSuchRack"), positions, event));
     EXPECT_EQ(event.GetCode(), GuidedPagesCodes::OUTPUT_RACK_TYPE_UNKNOWN);
     EXPECT_EQ(event.GetCode(), 440001);
     EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("NoSuchRack"));
@@ -248,7 +253,7 @@ TEST_F(RackPositionCalculatorTest, OverACatalogThatKnowsNothingThePlannersOwnMes
     const SOwnPlan own = PlanOwn(3, false);
     ASSERT_FALSE(own.ok);
     const CLabwareCatalogDouble empty;
-    CRackPositionCalculator calculator(empty);
+    CRackPositionCalculator calculator(empty, *m_manager, *m_manager, *m_manager);
     CRackPositionMap positions;
     CProcEvent event;
     bool answer = true;
@@ -266,7 +271,7 @@ TEST_F(RackPositionCalculatorTest, WithoutADefinitionThereIsNoPreview)
     m_manager->ReleaseAssayDefinition();
     CRackPositionMap positions;
     CProcEvent event;
-    EXPECT_FALSE(m_calculator.CalculateRackPositions(3, QStringLiteral("Plate96"), positions, event));
+    EXPECT_FALSE(m_calculator->CalculateRackPositions(3, QStringLiteral("Plate96"), positions, event));
     EXPECT_EQ(event.GetCode(), 0);
     EXPECT_TRUE(positions.empty());
 }
@@ -303,14 +308,14 @@ TEST_F(RackPositionCalculatorTest, TheLiquidNameAtAPositionIsTheOneThePlanPutsTh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rack << ' ' << c.position);
-        EXPECT_EQ(m_calculator.GetLiquidNameAtPosition(QLatin1String(c.rack),
-                                                       CRackPositionData(QLatin1String(c.position), QString(), 0)),
+        EXPECT_EQ(m_calculator->GetLiquidNameAtPosition(QLatin1String(c.rack),
+                                                        CRackPositionData(QLatin1String(c.position), QString(), 0)),
                   QLatin1String(c.name));
     }
     // The preview shows the same positions: the reserved one hatched, the controls and eluates.
     CRackPositionMap positions;
     CProcEvent event;
-    ASSERT_TRUE(m_calculator.CalculateRackPositions(2, QStringLiteral("Plate96"), positions, event));
+    ASSERT_TRUE(m_calculator->CalculateRackPositions(2, QStringLiteral("Plate96"), positions, event));
     QStringList contents;
     for (const auto& [name, data] : positions)
         contents << name + QLatin1Char('=') + data.GetContent();
@@ -318,11 +323,11 @@ TEST_F(RackPositionCalculatorTest, TheLiquidNameAtAPositionIsTheOneThePlanPutsTh
 
     // Without eluates or without a definition there is no plan.
     m_manager->SetNumberOfEluatesForPreview(0);
-    EXPECT_EQ(m_calculator.GetLiquidNameAtPosition(QStringLiteral("Plate96"), CRackPositionData("D:1", "S", 0)),
+    EXPECT_EQ(m_calculator->GetLiquidNameAtPosition(QStringLiteral("Plate96"), CRackPositionData("D:1", "S", 0)),
               QString());
     m_manager->SetNumberOfEluatesForPreview(2);
     m_manager->ReleaseAssayDefinition();
-    EXPECT_EQ(m_calculator.GetLiquidNameAtPosition(QStringLiteral("Plate96"), CRackPositionData("D:1", "S", 0)),
+    EXPECT_EQ(m_calculator->GetLiquidNameAtPosition(QStringLiteral("Plate96"), CRackPositionData("D:1", "S", 0)),
               QString());
 }
 } // namespace

@@ -86,8 +86,9 @@ public:
         ASSERT_TRUE(CAssayControlSetManager::GetInstance()->SetAssayControlSetDirectory(acs));
 
         m_plugin.SetOption(QStringLiteral("GuidedTour"), true);
-        m_controller = std::make_unique<CTestController>(&m_plugin, std::make_unique<CApsStepQueries>(m_manager),
-                                                         std::make_unique<CFakeAcsQueries>());
+        m_controller = std::make_unique<CTestController>(
+            &m_plugin, std::make_unique<CApsStepQueries>(*m_manager, *m_manager, *m_manager),
+            std::make_unique<CFakeAcsQueries>());
         m_widget = std::make_unique<CMainWidget>(m_controller.get());
         m_controller->SetFrame(m_widget.get());
         m_widget->resize(1225, 700);

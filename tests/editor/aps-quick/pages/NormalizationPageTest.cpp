@@ -176,8 +176,20 @@ protected:
     {
         m_host.m_pPage = nullptr;
         const CPageContext process = ProcessPageContext(m_host);
-        const CPageContext context{process.host, process.acsManager, process.apsManager,
-                                   definitions ? *definitions : process.normalizations, process.labware};
+        const CPageContext context{.host = process.host,
+                                   .acsManager = process.acsManager,
+                                   .apsProcess = process.apsProcess,
+                                   .apsDocument = process.apsDocument,
+                                   .apsCounts = process.apsCounts,
+                                   .apsFlags = process.apsFlags,
+                                   .apsChanges = process.apsChanges,
+                                   .apsDefinition = process.apsDefinition,
+                                   .apsSelections = process.apsSelections,
+                                   .apsFormats = process.apsFormats,
+                                   .apsDyes = process.apsDyes,
+                                   .apsPanels = process.apsPanels,
+                                   .normalizations = definitions ? *definitions : process.normalizations,
+                                   .labware = process.labware};
         m_page = std::make_unique<CDlgApsNormalization>(context, &m_frame);
         m_host.m_pPage = m_page.get();
         m_host.m_bGuidedTour = false;

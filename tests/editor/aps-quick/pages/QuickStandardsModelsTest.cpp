@@ -1,6 +1,7 @@
 #include "QuickStandardsRig.h"
 
 #include "editor/aps-quick/pages/CAPSEditProcessAssaySetup3Models.h"
+#include "tests/editor/managers/apsedit/ApsFaceMocks.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>
@@ -263,7 +264,7 @@ std::unique_ptr<Page::CSelectedAssayControlSet> MakeControls(CAssayParameterSetM
     const QList<CExternalControl> controls = manager->GetDefinitionControls();
     return std::make_unique<Page::CSelectedAssayControlSet>(manager->GetSelectedAssayControlList(), controls,
                                                             manager->GetAdditionalAssayControlList(),
-                                                            QStringLiteral("IU/ml"), manager);
+                                                            QStringLiteral("IU/ml"), *manager, *manager);
 }
 
 struct SControlsLayout
@@ -387,12 +388,26 @@ TEST_F(QuickStandardsModels, ControlsWithNothingToShowHaveOneGreyCellAndNoHeader
         EXPECT_FALSE(model->headerData(0, Qt::Horizontal, role).isValid());
 }
 
-TEST(QuickStandardsChecks, WithoutAManagerNothingPasses)
+// The checks pass exactly when the editing manager's checks of the selections do (the controls
+// check asks for the additional controls only after the selected ones passed).
+TEST(QuickStandardsChecks, PassExactlyWhenTheManagersChecksPass)
 {
+    using ::testing::_;
+    using ::testing::Return;
+    ::testing::StrictMock<ApsFaceMocks::CMockApsSelections> selections;
     QString input;
     int position = 0;
-    EXPECT_EQ(Page::CAssayStandardsValidator(nullptr, nullptr).validate(input, position), QValidator::Invalid);
-    EXPECT_EQ(Page::CAssayControlsValidator(nullptr, nullptr).validate(input, position), QValidator::Invalid);
+    EXPECT_CALL(selections, ValidateSelectedStandards(_)).WillOnce(Return(false)).WillOnce(Return(true));
+    const Page::CAssayStandardsValidator standards(nullptr, selections);
+    EXPECT_EQ(standards.validate(input, position), QValidator::Invalid);
+    EXPECT_EQ(standards.validate(input, position), QValidator::Acceptable);
+
+    EXPECT_CALL(selections, ValidateAssayControls(_)).WillOnce(Return(false)).WillRepeatedly(Return(true));
+    EXPECT_CALL(selections, ValidateAdditionalAssayControls(_)).WillOnce(Return(false)).WillOnce(Return(true));
+    const Page::CAssayControlsValidator controls(nullptr, selections);
+    EXPECT_EQ(controls.validate(input, position), QValidator::Invalid);
+    EXPECT_EQ(controls.validate(input, position), QValidator::Invalid);
+    EXPECT_EQ(controls.validate(input, position), QValidator::Acceptable);
 }
 
 TEST_F(QuickStandardsModels, ControlsOfAnNTCTheDefinitionDoesNotListHaveNoDefinitionRows)
@@ -405,7 +420,7 @@ TEST_F(QuickStandardsModels, ControlsOfAnNTCTheDefinitionDoesNotListHaveNoDefini
     controls.removeLast();
     Page::CSelectedAssayControlSet model(m_manager->GetSelectedAssayControlList(), controls,
                                          m_manager->GetAdditionalAssayControlList(), QStringLiteral("IU/ml"),
-                                         m_manager);
+                                         *m_manager, *m_manager);
     EXPECT_EQ(model.GetNTCRowCount(), 0);
     EXPECT_EQ(Column(model, Page::CSelectedAssayControlSet::ColumnName), QStringList({"PC", "PC2", "U1", "U2"}));
 }

@@ -15,6 +15,7 @@
 #include "console/app/style/ZELStyle.h"
 #include "console/contract/PluginIds.h"
 #include "editor/frame/CController.h"
+#include "editor/frame/ProcessPageContext.h"
 #include "editor/frame/options/COptionsPage.h"
 #include "editor/frame/options/EditorOptions.h"
 #include "editor/frame/plugin/CACSPlugin.h"
@@ -128,7 +129,7 @@ TEST_F(OptionsDialogTest, DyeNamesGoThroughTheDialogTheSettingsAndTheControllerU
 
     CFakePluginManager manager;
     CAssayParameterSetManagerEDT::Instance()->SetDyeList(CDyeList());
-    AcsEditor::CController controller(&m_console, &restarted, &manager);
+    AcsEditor::CController controller(&m_console, &restarted, &manager, AcsEditor::ProcessControllerContext());
     controller.PopulateDyeList();
     const CDyeList& dyes = CAssayParameterSetManagerEDT::Instance()->GetDyeList();
     QStringList names;
@@ -155,7 +156,7 @@ TEST_F(OptionsDialogTest, TheDefaultDyeListIsNotParsedAndGivesNoDyes)
     CDyeList old;
     old.SetDyes({CDye(QStringLiteral("Old"))});
     CAssayParameterSetManagerEDT::Instance()->SetDyeList(old);
-    AcsEditor::CController controller(&m_console, &plugin, &manager);
+    AcsEditor::CController controller(&m_console, &plugin, &manager, AcsEditor::ProcessControllerContext());
     controller.PopulateDyeList();
     EXPECT_TRUE(CAssayParameterSetManagerEDT::Instance()->GetDyeList().IsEmpty());
     {

@@ -1,0 +1,21 @@
+#include "ProcessPageContext.h"
+
+#include "editor/admodel/model/CAssayDefinitionManagerEDT.h"
+
+namespace AcsEditor
+{
+CControllerContext ProcessControllerContext()
+{
+    CAssayParameterSetManagerEDT& aps = *CAssayParameterSetManagerEDT::Instance();
+    return CControllerContext{
+        .acsManager = *CAssayControlSetManager::GetInstance(),
+        .apsDocument = aps,
+        .apsFlags = aps,
+        .apsChanges = aps,
+        .apsDefinition = aps,
+        .apsDyes = aps,
+        .apsFiles = aps,
+        .normalizations = *CNormalizationDefinitionManager::Instance(),
+        .definitionModel = []() -> CAssayDefinitionManagerEDT& { return *CAssayDefinitionManagerEDT::GetInstance(); }};
+}
+} // namespace AcsEditor

@@ -270,8 +270,8 @@ int CAssayParameterSetManagerEDT::GetMaxSamplesPerOutputRack()
     const auto blockSize = qsizetype(pattern.GetEluatePatternSize());
     // A set without an output format yet (a new one, as the pages are made) has no rack to look up.
     const QString outputFormat = pSet->GetOutputFormat();
-    const CRackType* pRackType =
-        outputFormat.isEmpty() ? nullptr : CLabwareManager::GetInstance().FindRackType(outputFormat);
+    const CRackType* pRackType = outputFormat.isEmpty() ? nullptr
+                                                        : CLabwareManager::GetInstance().FindRackType(outputFormat);
     if (blockSize <= 0 || !pRackType)
         return 1;
     const qsizetype frame = pattern.InitialPattern().GetPositions().size()

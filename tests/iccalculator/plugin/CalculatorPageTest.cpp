@@ -122,8 +122,10 @@ TEST(CalculatorPageMaking, FirstShowingOrOwnActivationMakesThePageOnce)
     QTemporaryDir dir;
     ASSERT_TRUE(WriteCalculatorFolders(dir.filePath(QStringLiteral("Scripts")), dir.filePath(QStringLiteral("ACS"))));
     CFakePluginManager manager;
-    manager.SetPluginOption(kFileTransferId, QLatin1String(PluginOptions::SCRIPT), dir.filePath(QStringLiteral("Scripts")));
-    manager.SetPluginOption(kFileTransferId, QLatin1String(PluginOptions::ASSAYSET), dir.filePath(QStringLiteral("ACS")));
+    manager.SetPluginOption(kFileTransferId, QLatin1String(PluginOptions::SCRIPT),
+                            dir.filePath(QStringLiteral("Scripts")));
+    manager.SetPluginOption(kFileTransferId, QLatin1String(PluginOptions::ASSAYSET),
+                            dir.filePath(QStringLiteral("ACS")));
     CIcCalPlugin plugin;
     for (const bool byShowing : {true, false}) {
         QWidget parent;

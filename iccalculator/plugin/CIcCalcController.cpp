@@ -59,18 +59,23 @@ CIcCalcMainWidget* CIcCalcController::GetMainWidget() const
     return m_pMainWidget;
 }
 
+void CIcCalcController::EnsurePage()
+{
+    if (m_bPageMade)
+        return;
+    m_bPageMade = true;
+    SetDirectories();
+    Initialize();
+    ShowPage(kCalculatorPage);
+}
+
 void CIcCalcController::customEvent(QEvent* pEvent)
 {
-    if (m_bFirstEvent) {
-        m_bFirstEvent = false;
-        SetDirectories();
-        Initialize();
-        ShowPage(kCalculatorPage);
-    }
     if (pEvent->type() == kConsoleEventPluginActivated) {
         const auto* pActivated = static_cast<CPluginActivatedEvent*>(pEvent);
         if (!m_pPlugin || pActivated->GetId() != m_pPlugin->GetId())
             return;
+        EnsurePage();
         if (m_bFirstActivation) {
             m_bFirstActivation = false;
             LoadDirectories();

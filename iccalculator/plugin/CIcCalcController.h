@@ -21,7 +21,7 @@ class CDlgIcCalculator;
 class CIcCalcMainWidget;
 
 // Drives the calculator: owns the calculation record, creates the data model and
-// the page with the console's first event, follows the protocol and assay control
+// the page when the user first comes to the calculator (EnsurePage), follows the protocol and assay control
 // set folders the file transfer plug-in names, turns the page's input texts into
 // record values, calculates and writes and opens the report.
 class CIcCalcController : public QObject, public CKTracerSupport
@@ -37,6 +37,11 @@ public:
     CIcCalcDataModel* GetDataModel() const { return m_pDataModel; }
     CDlgIcCalculator* GetPage() const { return m_pPage; }
     QString GetReportDirectory() const { return m_reportDirectory; }
+
+    // Makes the calculator page with the folders named now and shows it, the first time only:
+    // on the plug-in's first activation or when its window is first shown, whichever comes
+    // first (the console's start makes no page of the calculator's).
+    void EnsurePage();
 
     void customEvent(QEvent* pEvent) override;
 
@@ -85,7 +90,7 @@ private:
     std::unique_ptr<CIcCalcData> m_pRecord;
     CIcCalcDataModel* m_pDataModel = nullptr;
     CDlgIcCalculator* m_pPage = nullptr;
-    bool m_bFirstEvent = true;
+    bool m_bPageMade = false;
     bool m_bFirstActivation = true;
 };
 

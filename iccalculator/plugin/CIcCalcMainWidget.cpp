@@ -111,6 +111,15 @@ void CIcCalcMainWidget::pageValidity(bool valid)
     m_pUi->btnPrint->setEnabled(valid);
 }
 
+bool CIcCalcMainWidget::event(QEvent* pEvent)
+{
+    // ShowToParent comes also while the console's window is hidden: the window became the
+    // current one of the console's page stack.
+    if ((pEvent->type() == QEvent::ShowToParent || pEvent->type() == QEvent::Show) && m_pController)
+        m_pController->EnsurePage();
+    return CPluginBaseWidget::event(pEvent);
+}
+
 void CIcCalcMainWidget::customEvent(QEvent* pEvent)
 {
     if (m_pController)

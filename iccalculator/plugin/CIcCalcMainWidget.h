@@ -26,7 +26,8 @@ class IPage;
 // The calculator's window in the console: a header with the plug-in's name, the
 // page stack beside an information box, and a footer with Print, enabled while
 // the page is valid. Custom events the console posts to the window go on to the
-// controller unchanged.
+// controller unchanged; the controller makes its page when the window is first shown or the
+// plug-in first activated.
 class CIcCalcMainWidget : public CPluginBaseWidget, public CKTracerSupport
 {
     Q_OBJECT
@@ -64,6 +65,8 @@ public slots:
     void pageValidity(bool valid);
 
 protected:
+    // The first showing makes the controller's page.
+    bool event(QEvent* pEvent) override;
     void customEvent(QEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
 

@@ -1,4 +1,5 @@
 #include "CACSPlugin.h"
+#include "CEditorPage.h"
 
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/PluginCalls.h"
@@ -57,15 +58,28 @@ QString CACSPlugin::GetToolTip() const
 QWidget* CACSPlugin::GetMainWindow(IOption* consoleOptions, IPluginManager* manager, QWidget* parent)
 {
     CMethodTrace trace(*this, "CACSPlugin::GetMainWindow");
-    if (!m_pController) {
-        m_pController = new CController(consoleOptions, this, manager, ProcessControllerContext());
-        m_pMainWidget = new CMainWidget(m_pController, parent);
-        m_pController->SetMainWidget(m_pMainWidget);
-        // The console's page stack owns the page: the controller never reaches a page that is gone.
-        CController* pController = m_pController;
-        QObject::connect(m_pMainWidget, &QObject::destroyed, pController,
-                         [pController] { pController->SetFrame(nullptr); });
+    if (!m_pPage && !m_pController) {
+        // The controller and the main widget are made when the user first comes to the editor.
+        m_pPage = new CEditorPage(
+            GetId(),
+            [this, consoleOptions, manager](QWidget* pPage) { return MakeMainWidget(consoleOptions, manager, pPage); },
+            parent);
     }
+    return m_pPage;
+}
+
+QWidget* CACSPlugin::MakeMainWidget(IOption* consoleOptions, IPluginManager* manager, QWidget* parent)
+{
+    CMethodTrace trace(*this, "CACSPlugin::MakeMainWidget");
+    if (m_pController)
+        return m_pMainWidget;
+    m_pController = new CController(consoleOptions, this, manager, ProcessControllerContext());
+    m_pMainWidget = new CMainWidget(m_pController, parent);
+    m_pController->SetMainWidget(m_pMainWidget);
+    // The console's page stack owns the page: the controller never reaches a page that is gone.
+    CController* pController = m_pController;
+    QObject::connect(m_pMainWidget, &QObject::destroyed, pController,
+                     [pController] { pController->SetFrame(nullptr); });
     return m_pMainWidget;
 }
 

@@ -268,7 +268,10 @@ int CAssayParameterSetManagerEDT::GetMaxSamplesPerOutputRack()
     const CAssayParameterSetEDT* pSet = GetEditedAssayParameterSet();
     const CPatternParameters pattern = pSet->GetPatternParameters();
     const auto blockSize = qsizetype(pattern.GetEluatePatternSize());
-    const CRackType* pRackType = CLabwareManager::GetInstance().FindRackType(pSet->GetOutputFormat());
+    // A set without an output format yet (a new one, as the pages are made) has no rack to look up.
+    const QString outputFormat = pSet->GetOutputFormat();
+    const CRackType* pRackType = outputFormat.isEmpty() ? nullptr
+                                                        : CLabwareManager::GetInstance().FindRackType(outputFormat);
     if (blockSize <= 0 || !pRackType)
         return 1;
     const qsizetype frame = pattern.InitialPattern().GetPositions().size()

@@ -106,6 +106,12 @@ public:
             if (plugin->GetId() == kFileTransferId)
                 pTransfer = plugin;
         }
+        // The editor's page is filled when it is first shown, as when the user comes to it.
+        QWidget* pPage = observer.m_byId.value(kEditorId);
+        if (!pPage)
+            return false;
+        editorPageEmptyWhenLoaded = pPage->findChildren<QWidget*>().isEmpty();
+        pPage->show();
         return pEditor && pTransfer;
     }
 
@@ -116,6 +122,8 @@ public:
     CFakeConsoleWindow observer;
     IPlugin* pEditor = nullptr;
     IPlugin* pTransfer = nullptr;
+    // Whether the editor's page had no widgets before it was first shown.
+    bool editorPageEmptyWhenLoaded = false;
 };
 
 // The editor's page as the tests look at it: its current page, header and footer.

@@ -144,6 +144,8 @@ TEST_F(EditorPluginLoad, OneWidgetStartingOnTheProcessSelection)
 {
     QWidget* pPage = m_observer.m_byId.value(kEditorId);
     ASSERT_NE(pPage, nullptr);
+    // Loading the plug-in makes no page of the editor's; showing its page does.
+    EXPECT_TRUE(Console().editorPageEmptyWhenLoaded);
     EXPECT_EQ(m_pEditor->GetMainWindow(nullptr, nullptr, nullptr), pPage);
     EXPECT_EQ(m_pEditor->GetMainWindow(nullptr, &m_manager, pPage), pPage);
     auto* pHeadLine = pPage->findChild<QLabel*>(QStringLiteral("ContainerHeadLine"));

@@ -63,7 +63,7 @@ protected:
         m_pController = new CIcCalcController(&m_plugin, &m_manager, &m_parent);
         m_pWidget = m_pController->GetMainWidget();
         m_pWidget->resize(1180, 560);
-        // The console's first event and the plug-in's activation.
+        // The plug-in's first activation makes the page.
         CPluginActivatedEvent activated(m_plugin.GetId());
         QCoreApplication::sendEvent(m_pWidget, &activated);
         m_pPage = m_pController->GetPage();
@@ -113,6 +113,41 @@ void AnnounceAgain(CIcCalcMainWidget* pWidget, const QUuid& id)
 {
     CPluginActivatedEvent activated(id);
     QCoreApplication::sendEvent(pWidget, &activated);
+}
+
+// The page is made once, when the window is first shown (here as the current page of a
+// hidden stack) or the plug-in first activated, whichever comes first.
+TEST(CalculatorPageMaking, FirstShowingOrOwnActivationMakesThePageOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(WriteCalculatorFolders(dir.filePath(QStringLiteral("Scripts")), dir.filePath(QStringLiteral("ACS"))));
+    CFakePluginManager manager;
+    manager.SetPluginOption(kFileTransferId, QLatin1String(PluginOptions::SCRIPT),
+                            dir.filePath(QStringLiteral("Scripts")));
+    manager.SetPluginOption(kFileTransferId, QLatin1String(PluginOptions::ASSAYSET),
+                            dir.filePath(QStringLiteral("ACS")));
+    CIcCalPlugin plugin;
+    for (const bool byShowing : {true, false}) {
+        QWidget parent;
+        CIcCalcController controller(&plugin, &manager, &parent);
+        CIcCalcMainWidget* pWidget = controller.GetMainWidget();
+        CPluginActivatedEvent other(kFileTransferId);
+        QCoreApplication::sendEvent(pWidget, &other);
+        EXPECT_EQ(controller.GetPage(), nullptr) << byShowing;
+        if (byShowing)
+            pWidget->show();
+        else
+            AnnounceAgain(pWidget, plugin.GetId());
+        CDlgIcCalculator* pPage = controller.GetPage();
+        ASSERT_NE(pPage, nullptr) << byShowing;
+        EXPECT_EQ(pWidget->PageStack()->currentWidget(), pPage) << byShowing;
+        const int pages = pWidget->PageStack()->count();
+        AnnounceAgain(pWidget, plugin.GetId());
+        pWidget->hide();
+        pWidget->show();
+        EXPECT_EQ(controller.GetPage(), pPage) << byShowing;
+        EXPECT_EQ(pWidget->PageStack()->count(), pages) << byShowing;
+    }
 }
 
 TEST_F(CalculatorPage, StartsAtThePlaceholderWithNothingToCalculateOrPrint)

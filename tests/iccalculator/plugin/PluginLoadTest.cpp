@@ -1,6 +1,6 @@
 // The calculator as the console loads it: through the console's plug-in manager from
 // bin/, next to the file transfer plug-in that names its folders and a module carrying
-// the editor's build of the protocol script model. The first event and activation fill
+// the editor's build of the protocol script model. The first activation makes and fills
 // the page, a calculation runs end to end over the folders, an options change is
 // followed, and the report lands in a folder whose name holds "&" and blanks and is
 // handed to the desktop without a shell.
@@ -90,14 +90,17 @@ TEST(CalculatorPlugin, LoadsBesideTheOthersAndCalculatesOverTheFoldersOfTheFileT
 
     QWidget* pWindow = observer.m_byId.value(kCalculatorId);
     ASSERT_NE(pWindow, nullptr);
-    // Another plug-in's activation first: the page is made, nothing is read.
+    // Another plug-in's activation and an options change first: no page is made yet.
     CPluginActivatedEvent other(kFileTransferId);
     QCoreApplication::sendEvent(pWindow, &other);
-    auto* pAcs = Child<QComboBox>(pWindow, "m_cmbACS");
-    ASSERT_NE(pAcs, nullptr);
-    EXPECT_EQ(pAcs->count(), 0);
+    COptionChangedEvent earlyOptions;
+    QCoreApplication::sendEvent(pWindow, &earlyOptions);
+    EXPECT_EQ(Child<QComboBox>(pWindow, "m_cmbACS"), nullptr);
+    // The calculator's own activation makes the page and reads the folders.
     CPluginActivatedEvent activated(kCalculatorId);
     QCoreApplication::sendEvent(pWindow, &activated);
+    auto* pAcs = Child<QComboBox>(pWindow, "m_cmbACS");
+    ASSERT_NE(pAcs, nullptr);
     ASSERT_EQ(pAcs->count(), 3);
     COptionChangedEvent options;
     QCoreApplication::sendEvent(pWindow, &options);

@@ -122,9 +122,9 @@ TEST(CalculatorPageMaking, FirstShowingOrOwnActivationMakesThePageOnce)
     QTemporaryDir dir;
     ASSERT_TRUE(WriteCalculatorFolders(dir.filePath(QStringLiteral("Scripts")), dir.filePath(QStringLiteral("ACS"))));
     CFakePluginManager manager;
-    manager.SetPluginOption(kFileTransferId, QLatin1String(PluginOptions::SCRIPT),
+    manager.SetPluginOption(kFileTransferId, QLatin1String(FileTransferOptions::SCRIPT),
                             dir.filePath(QStringLiteral("Scripts")));
-    manager.SetPluginOption(kFileTransferId, QLatin1String(PluginOptions::ASSAYSET),
+    manager.SetPluginOption(kFileTransferId, QLatin1String(FileTransferOptions::ASSAYSET),
                             dir.filePath(QStringLiteral("ACS")));
     CIcCalPlugin plugin;
     for (const bool byShowing : {true, false}) {

@@ -400,9 +400,10 @@ int CTcpTransport::Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IP
             }
             mustWait = false;
         }
-        // After a read that filled all it asked for, the rest has mostly arrived already: it is
-        // taken without waiting, and the time-out is only changed when it has to be waited for.
-        if (!watchStop && m_bFilledLastRead && wait != m_receiveTimeoutMs) {
+        // What has arrived already (after a read that filled all it asked for, mostly the rest;
+        // on a new connection often the whole reply) is taken without waiting: the time-out is
+        // only changed when it has to be waited for.
+        if (!watchStop && wait != m_receiveTimeoutMs) {
             got = ::recv(fd, target, chunk, MSG_DONTWAIT);
             if (got < 0 && errno == EINTR)
                 continue;
@@ -459,11 +460,12 @@ quint32 CTcpTransport::TakeReadAhead(CCdrBuffer& buffer, quint32 length)
     return taken;
 }
 
-void CTcpTransport::CloseSocket()
+void CTcpTransport::CloseSocket(bool shutDown)
 {
     const int fd = m_socket.exchange(-1);
     if (fd >= 0) {
-        ::shutdown(fd, SHUT_RDWR);
+        if (shutDown)
+            ::shutdown(fd, SHUT_RDWR);
         ::close(fd);
     }
 }
@@ -478,6 +480,17 @@ void CTcpTransport::Close()
     // Both directions are shut down first: that ends the connection (and wakes threads waiting
     // in accept on a listening socket) even where another descriptor still refers to it.
     CloseSocket();
+}
+
+void CTcpTransport::CloseAfterExchange()
+{
+    std::lock_guard<std::mutex> lock(m_socketLock);
+    if (m_closed)
+        return;
+    m_closed = true;
+    // A listening socket is always shut down: that wakes threads waiting in accept.
+    const bool listening = m_listening.exchange(false);
+    CloseSocket(listening);
 }
 
 void CTcpTransport::CloseIfOpen()

@@ -400,10 +400,9 @@ int CTcpTransport::Receive(CCdrBuffer& buffer, quint32 length, int timeoutMs, IP
             }
             mustWait = false;
         }
-        // What has arrived already (after a read that filled all it asked for, mostly the rest;
-        // on a new connection often the whole reply) is taken without waiting: the time-out is
-        // only changed when it has to be waited for.
-        if (!watchStop && wait != m_receiveTimeoutMs) {
+        // After a read that filled all it asked for, the rest has mostly arrived already: it is
+        // taken without waiting, and the time-out is only changed when it has to be waited for.
+        if (!watchStop && m_bFilledLastRead && wait != m_receiveTimeoutMs) {
             got = ::recv(fd, target, chunk, MSG_DONTWAIT);
             if (got < 0 && errno == EINTR)
                 continue;

@@ -48,7 +48,10 @@ bool CRequest::Invoke(IProcEvent& event)
         BrokerError::Set(event, BrokerError::MalformedMessage,
                          QString::fromStdString(m_pTransport->GetPeerAddress().ToString()));
     }
-    m_pTransport->Close();
+    if (type == CPdu::MSG_REPLY)
+        m_pTransport->CloseAfterExchange();
+    else
+        m_pTransport->Close();
     return type == CPdu::MSG_REPLY;
 }
 

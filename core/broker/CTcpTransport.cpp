@@ -459,11 +459,12 @@ quint32 CTcpTransport::TakeReadAhead(CCdrBuffer& buffer, quint32 length)
     return taken;
 }
 
-void CTcpTransport::CloseSocket()
+void CTcpTransport::CloseSocket(bool shutDown)
 {
     const int fd = m_socket.exchange(-1);
     if (fd >= 0) {
-        ::shutdown(fd, SHUT_RDWR);
+        if (shutDown)
+            ::shutdown(fd, SHUT_RDWR);
         ::close(fd);
     }
 }
@@ -478,6 +479,17 @@ void CTcpTransport::Close()
     // Both directions are shut down first: that ends the connection (and wakes threads waiting
     // in accept on a listening socket) even where another descriptor still refers to it.
     CloseSocket();
+}
+
+void CTcpTransport::CloseAfterExchange()
+{
+    std::lock_guard<std::mutex> lock(m_socketLock);
+    if (m_closed)
+        return;
+    m_closed = true;
+    // A listening socket is always shut down: that wakes threads waiting in accept.
+    const bool listening = m_listening.exchange(false);
+    CloseSocket(listening);
 }
 
 void CTcpTransport::CloseIfOpen()

@@ -36,6 +36,11 @@ public:
     const IAddress& GetAddress() const override;
     const IAddress& GetPeerAddress() const override;
     void CloseIfOpen() override;
+    // Closes without shutting the connection down first: its peer has all it waits for. With
+    // the transport's descriptor the only one, closing sends the same end as shutting down;
+    // where another descriptor (a child process's) still refers to the socket, the end follows
+    // when that one closes.
+    void CloseAfterExchange() override;
 
     void SetIoTimeout(int timeoutMs) override;
     void SetDeadline(const QDeadlineTimer& deadline) override;
@@ -70,8 +75,8 @@ private:
     // its own; the deadline limits every wait, and the process's stop request while it is armed.
     EWait WaitFor(int fd, short events, int timeoutMs, int& error) const;
     bool ConnectOne(int fd, const void* address, unsigned length, int& error) const;
-    // Shuts the socket down in both directions and closes it.
-    void CloseSocket();
+    // Shuts the socket down in both directions (unless told not to) and closes it.
+    void CloseSocket(bool shutDown = true);
     // Moves up to length octets of the read-ahead store into the buffer; answers how many.
     quint32 TakeReadAhead(CCdrBuffer& buffer, quint32 length);
 

@@ -27,6 +27,10 @@ public:
     virtual const IAddress& GetAddress() const = 0;
     virtual const IAddress& GetPeerAddress() const = 0;
     virtual void CloseIfOpen() = 0;
+    // Closes the connection once its exchange has ended in order (the whole reply received, or
+    // sent): its peer waits for nothing more from it. Transports that shut a connection down
+    // before closing it may leave that out here; the others just close.
+    virtual void CloseAfterExchange() { Close(); }
 
     // Upper bound of connecting and of each wait for the peer to take sent data (0: no limit of
     // its own).

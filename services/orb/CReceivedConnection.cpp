@@ -144,6 +144,15 @@ void CReceivedConnection::Close()
     m_pConnection->Close();
 }
 
+void CReceivedConnection::CloseAfterExchange()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_heldLock);
+        SendHeldLocked();
+    }
+    m_pConnection->CloseAfterExchange();
+}
+
 const IAddress& CReceivedConnection::GetAddress() const
 {
     return m_pConnection->GetAddress();

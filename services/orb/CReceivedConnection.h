@@ -39,6 +39,7 @@ public:
     const IAddress& GetAddress() const override;
     const IAddress& GetPeerAddress() const override;
     void CloseIfOpen() override;
+    void CloseAfterExchange() override;
     void SetIoTimeout(int timeoutMs) override;
     void SetDeadline(const QDeadlineTimer& deadline) override;
     void Shutdown() override;

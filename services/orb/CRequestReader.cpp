@@ -72,6 +72,9 @@ const char* CRequestReader::GetTracerCategory() const
 
 void CRequestReader::Wake()
 {
+    // A wait in accept ends as the listening socket is shut down; one in poll with the signal.
+    if (m_orb.IsStopRequested())
+        m_listening.Shutdown();
     const char signal = 1;
     if (m_wake[1] >= 0) {
         while (::write(m_wake[1], &signal, 1) < 0 && errno == EINTR)
@@ -85,8 +88,6 @@ std::optional<CReceivedRequest> CRequestReader::Next()
         if (const auto* address = dynamic_cast<const CInetAddress*>(&m_listening.GetAddress()))
             m_listeningAddress = *address;
         m_listeningSocket = m_listening.GetDescriptor();
-        // Accepting must not block when a connection goes away between poll and accept.
-        ::fcntl(m_listeningSocket, F_SETFL, ::fcntl(m_listeningSocket, F_GETFL) | O_NONBLOCK);
     }
     while (m_read.empty()) {
         if (m_failed || m_orb.IsStopRequested() || !ReadOnce())
@@ -99,6 +100,8 @@ std::optional<CReceivedRequest> CRequestReader::Next()
 
 bool CRequestReader::ReadOnce()
 {
+    if (m_pending.empty() && m_acceptPause.hasExpired())
+        return AcceptWaiting();
     m_watched.clear();
     m_watched.push_back({m_wake[0], POLLIN, 0});
     const bool accepting = m_acceptPause.hasExpired();
@@ -160,6 +163,30 @@ void CRequestReader::DropAll()
     m_read.clear();
 }
 
+bool CRequestReader::AcceptWaiting()
+{
+    // Nothing but the listening socket to watch: the accept itself waits, and the broker's stop
+    // ends that wait by shutting the listening socket down (Wake).
+    sockaddr_in peer{};
+    socklen_t size = sizeof(peer);
+    int fd = -1;
+    do {
+        fd = ::accept4(m_listeningSocket, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    } while (fd < 0 && (errno == EINTR || errno == ECONNABORTED) && !m_orb.IsStopRequested());
+    if (m_orb.IsStopRequested()) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    if (fd < 0) {
+        GetTracer().Warn("Socket error: could not accept (error %d)", errno);
+        m_acceptPause = QDeadlineTimer(AcceptPauseMs);
+        return true;
+    }
+    TakeConnection(fd, peer);
+    return true;
+}
+
 void CRequestReader::AcceptConnections()
 {
     for (int i = 0; i < AcceptBatch; ++i) {
@@ -176,25 +203,30 @@ void CRequestReader::AcceptConnections()
             }
             return;
         }
-        CInetAddress peerAddress;
-        peerAddress.SetFromSockaddr(peer);
-        auto connection = std::make_unique<CTcpTransport>(m_listeningAddress, fd, peerAddress);
-        const std::string host = peerAddress.GetHostName();
-        if (!Admit(host)) {
-            GetTracer().Warn("Refused a connection from %s: it holds as many connections as it may",
-                             peerAddress.ToString().c_str());
-            connection->Close();
-            continue;
-        }
-        SPending pending;
-        pending.connection = std::move(connection);
-        pending.peer = host;
-        pending.deadline = QDeadlineTimer(CServerRequest::RequestDeadline);
-        pending.idle = QDeadlineTimer(CServerRequest::HeaderTimeout);
-        m_pending.push_back(std::move(pending));
-        // A client sends its request right after connecting: it is often there already.
-        ReadAt(m_pending.size() - 1);
+        TakeConnection(fd, peer);
     }
+}
+
+void CRequestReader::TakeConnection(int fd, const sockaddr_in& peer)
+{
+    CInetAddress peerAddress;
+    peerAddress.SetFromSockaddr(peer);
+    auto connection = std::make_unique<CTcpTransport>(m_listeningAddress, fd, peerAddress);
+    const std::string host = peerAddress.GetHostName();
+    if (!Admit(host)) {
+        GetTracer().Warn("Refused a connection from %s: it holds as many connections as it may",
+                         peerAddress.ToString().c_str());
+        connection->Close();
+        return;
+    }
+    SPending pending;
+    pending.connection = std::move(connection);
+    pending.peer = host;
+    pending.deadline = QDeadlineTimer(CServerRequest::RequestDeadline);
+    pending.idle = QDeadlineTimer(CServerRequest::HeaderTimeout);
+    m_pending.push_back(std::move(pending));
+    // A client sends its request right after connecting: it is often there already.
+    ReadAt(m_pending.size() - 1);
 }
 
 bool CRequestReader::Admit(const std::string& peer)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 
+#include <netinet/in.h>
 #include <poll.h>
 
 #include <deque>
@@ -47,7 +48,8 @@ public:
     bool HasReady() const { return !m_read.empty(); }
     // Closes the connections still being read and those read whole but not handed out.
     void DropAll();
-    // From any thread: makes Next look at the broker's stop request.
+    // From any thread: makes Next look at the broker's stop request; once the stop is requested
+    // the listening socket is shut down as well.
     void Wake();
 
     const char* GetTracerCategory() const override;
@@ -72,7 +74,11 @@ private:
 
     // One wait for the listening socket and the connections being read, then what arrived.
     bool ReadOnce();
+    // The wait when no connection is being read: in accept itself, for the next connection.
+    bool AcceptWaiting();
     void AcceptConnections();
+    // Admits an accepted connection and reads what it holds already.
+    void TakeConnection(int fd, const sockaddr_in& peer);
     // Reads what the connection at index holds and hands it on or drops it when that is due.
     void ReadAt(std::size_t index);
     // Makes room for a connection of the peer; false when there is none to be made.

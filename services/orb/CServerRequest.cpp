@@ -47,11 +47,14 @@ const char* CServerRequest::GetTracerCategory() const
 
 void CServerRequest::Serve()
 {
-    Dispatch();
-    m_pConnection->Close();
+    // After the whole reply the client waits for nothing more: the connection just closes.
+    if (Dispatch())
+        m_pConnection->CloseAfterExchange();
+    else
+        m_pConnection->Close();
 }
 
-void CServerRequest::Dispatch()
+bool CServerRequest::Dispatch()
 {
     IProcEvent& event = m_event;
     m_pRequest = &m_request.emplace(m_pConnection.get());
@@ -67,7 +70,7 @@ void CServerRequest::Dispatch()
                              m_pConnection->GetPeerAddress().ToString().c_str());
         else
             TraceEvent(GetTracer(), EKLogLevel::Warn, event);
-        return;
+        return false;
     }
 
     m_pReply = &m_reply.emplace(*m_pRequest, CPdu::MSG_REPLY, 0);
@@ -89,8 +92,10 @@ void CServerRequest::Dispatch()
         m_pReply->ResetReplyBody(1);
     }
 
-    if (!m_pReply->Send(event))
-        TraceEvent(GetTracer(), EKLogLevel::Warn, event);
+    if (m_pReply->Send(event))
+        return true;
+    TraceEvent(GetTracer(), EKLogLevel::Warn, event);
+    return false;
 }
 
 std::string CServerRequest::GetOperation() const

@@ -70,7 +70,8 @@ public:
     const char* GetTracerCategory() const override;
 
 private:
-    void Dispatch();
+    // Answers whether the reply went out whole.
+    bool Dispatch();
 
     COrb& m_orb;
     IProcEvent& m_event;

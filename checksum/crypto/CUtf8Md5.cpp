@@ -1,6 +1,7 @@
 #include "CUtf8Md5.h"
 
-#include "CMd5Digest.h"
+#define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
+#include <cryptopp/md5.h>
 
 #include <cstring>
 
@@ -13,7 +14,7 @@ constexpr qsizetype BLOCK_CHARACTERS = 16 * 1024;
 constexpr qsizetype HASH_BLOCK = 64;
 }
 
-class CUtf8Md5::CDigest : public CMd5Digest
+class CUtf8Md5::CDigest : public CryptoPP::Weak::MD5
 {};
 
 CUtf8Md5::CUtf8Md5()
@@ -30,7 +31,7 @@ void CUtf8Md5::Feed(const char* end)
     const qsizetype octets = end - begin;
     const qsizetype whole = octets - octets % HASH_BLOCK;
     if (whole > 0)
-        m_pDigest->Update(reinterpret_cast<const quint8*>(begin), size_t(whole));
+        m_pDigest->Update(reinterpret_cast<const CryptoPP::byte*>(begin), size_t(whole));
     m_carried = octets - whole;
     if (m_carried > 0 && whole > 0)
         std::memmove(begin, begin + whole, size_t(m_carried));
@@ -74,10 +75,10 @@ void CUtf8Md5::Restart()
 QByteArray CUtf8Md5::Base64()
 {
     if (m_carried > 0)
-        m_pDigest->Update(reinterpret_cast<const quint8*>(m_block.constData()), size_t(m_carried));
+        m_pDigest->Update(reinterpret_cast<const CryptoPP::byte*>(m_block.constData()), size_t(m_carried));
     m_carried = 0;
-    QByteArray digest(CDigest::DigestSize, Qt::Uninitialized);
-    m_pDigest->Final(reinterpret_cast<quint8*>(digest.data()));
+    QByteArray digest(CDigest::DIGESTSIZE, Qt::Uninitialized);
+    m_pDigest->Final(reinterpret_cast<CryptoPP::byte*>(digest.data()));
     m_encoder.resetState();
     return digest.toBase64();
 }

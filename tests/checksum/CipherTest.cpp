@@ -1,6 +1,5 @@
 #include "TestKey.h"
 
-#include "checksum/crypto/CMd5Digest.h"
 #include "checksum/crypto/CMd5Hash.h"
 #include "checksum/crypto/CUtf8Md5.h"
 #include "checksum/crypto/CipherKey.h"
@@ -61,48 +60,6 @@ TEST(CipherTest, Md5Base64MatchesOpenssl)
     EXPECT_EQ(Md5Base64("a a $Id b"), QByteArray("02eTXk/c9lhLhE0bY4hmew=="));
     EXPECT_EQ(CMd5Hash().Hash("Ω µl").toBase64(), QByteArray("HaTRv7i5gEsjm0GU4iZjAA=="));
     EXPECT_EQ(CMd5Hash().Hash("x").size(), 16);
-}
-
-TEST(CipherTest, Md5DigestOfPartsEqualsTheMd5OfTheWholeBytes)
-{
-    // The test suite of RFC 1321, and lengths around the block and padding edges given in parts
-    // of every size up to two blocks.
-    const struct
-    {
-        QByteArray bytes;
-        const char* hex;
-    } known[] = {
-        {"", "d41d8cd98f00b204e9800998ecf8427e"},
-        {"a", "0cc175b9c0f1b6a831c399e269772661"},
-        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
-        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
-        {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
-        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
-         "57edf4a22be3c955ac49da2e2107b67a"},
-    };
-    for (const auto& entry : known) {
-        CMd5Digest digest;
-        digest.Update(reinterpret_cast<const quint8*>(entry.bytes.constData()), std::size_t(entry.bytes.size()));
-        QByteArray result(CMd5Digest::DigestSize, Qt::Uninitialized);
-        digest.Final(reinterpret_cast<quint8*>(result.data()));
-        EXPECT_EQ(result.toHex(), QByteArray(entry.hex)) << entry.bytes.constData();
-    }
-    CMd5Digest digest;
-    for (const int length : {55, 56, 63, 64, 65, 119, 120, 128, 1000}) {
-        QByteArray bytes(length, Qt::Uninitialized);
-        for (int i = 0; i < length; ++i)
-            bytes[i] = char(i * 131 + 7);
-        const QByteArray expected = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
-        for (int part = 1; part <= 128; ++part) {
-            for (int at = 0; at < length; at += part)
-                digest.Update(reinterpret_cast<const quint8*>(bytes.constData()) + at,
-                              std::size_t(std::min(part, length - at)));
-            QByteArray result(CMd5Digest::DigestSize, Qt::Uninitialized);
-            digest.Final(reinterpret_cast<quint8*>(result.data()));
-            ASSERT_EQ(result, expected) << "length " << length << ", parts of " << part;
-        }
-    }
 }
 
 TEST(CipherTest, Utf8Md5OfPiecesEqualsTheMd5OfTheWholeText)

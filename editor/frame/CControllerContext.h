@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class CEditorLog;
+
 namespace AcsEditor
 {
 class CAssayDefinitionManagerEDT;
@@ -28,6 +30,8 @@ struct CControllerContext
     IApsDyes& apsDyes;
     IApsFileActions& apsFiles;
     CNormalizationDefinitionManager& normalizations;
+    // The editor's log, whose folder follows the file transfer's log folder.
+    CEditorLog& log;
     // The assay definition editor model, made on the first call (it plugs itself into the
     // editing manager then, so the controller asks for it only when the definitions are read).
     std::function<CAssayDefinitionManagerEDT&()> definitionModel;

@@ -166,7 +166,7 @@ bool CController::Ask(const QString& title, const QString& text, bool defaultNo)
 bool CController::SetDirectories()
 {
     CMethodTrace trace(*this, "CController::SetDirectories");
-    CEditorLog::Instance().SetLogDirectory(GetFileTransferOption(FileTransferOptions::LOG));
+    m_managers.log.SetLogDirectory(GetFileTransferOption(FileTransferOptions::LOG));
     const bool setsChanged = m_managers.acsManager.SetAssayControlSetDirectory(
         GetFileTransferOption(FileTransferOptions::ASSAYSET));
     const bool protocolsChanged = m_managers.acsManager.SetScriptDirectory(
@@ -180,7 +180,7 @@ bool CController::SetAPSDirectories(bool readListsAgain)
     CMethodTrace trace(*this, "CController::SetAPSDirectories");
     const QScopedValueRollback<bool> settingUp(m_bSettingUpAps, true);
     SetDirectories();
-    CEditorLog::Instance().SetLogDirectory(GetFileTransferOption(FileTransferOptions::LOG));
+    m_managers.log.SetLogDirectory(GetFileTransferOption(FileTransferOptions::LOG));
     const QString definitionDir = GetFileTransferOption(FileTransferOptions::ASSAYDEFINITION_AS);
     const QString apsDir = GetFileTransferOption(FileTransferOptions::ASSAYPARAMETERSET_AS);
     const QString installDir =

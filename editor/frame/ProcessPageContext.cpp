@@ -1,6 +1,7 @@
 #include "ProcessPageContext.h"
 
 #include "editor/admodel/model/CAssayDefinitionManagerEDT.h"
+#include "editor/managers/log/CEditorLog.h"
 
 namespace AcsEditor
 {
@@ -16,6 +17,7 @@ CControllerContext ProcessControllerContext()
         .apsDyes = aps,
         .apsFiles = aps,
         .normalizations = *CNormalizationDefinitionManager::Instance(),
+        .log = CEditorLog::Instance(),
         .definitionModel = []() -> CAssayDefinitionManagerEDT& { return *CAssayDefinitionManagerEDT::GetInstance(); }};
 }
 } // namespace AcsEditor

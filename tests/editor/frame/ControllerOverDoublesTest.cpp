@@ -7,6 +7,7 @@
 #include "editor/frame/CAcsStepQueries.h"
 #include "editor/frame/CApsStepQueries.h"
 #include "editor/frame/CControllerContext.h"
+#include "editor/managers/log/CEditorLog.h"
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"
 
 #include <stdexcept>
@@ -37,6 +38,7 @@ struct SControllerOverDoubles
                                .apsDyes = doubles.apsDyes,
                                .apsFiles = apsFiles,
                                .normalizations = *CNormalizationDefinitionManager::Instance(),
+                               .log = CEditorLog::Instance(),
                                .definitionModel = []() -> CAssayDefinitionManagerEDT& {
                                    throw std::logic_error("the steps never read the definitions");
                                }});

@@ -123,8 +123,6 @@ TEST(IntRangeValidatorBox, TheBoxHasNoParentAndShowsTheTitleAndTextSet)
 class CPatternCheck : public IPatternParametersCheck
 {
 public:
-    CPatternCheck() { SetInstance(this); }
-    ~CPatternCheck() override { SetInstance(nullptr); }
     bool ValidatePatternParameters(CPatternParameters* pPattern) override
     {
         ++calls;
@@ -133,7 +131,7 @@ public:
     int calls = 0;
 };
 
-TEST(PatternParamValidator, AcceptableOnlyWithAPatternAManagerAndACompletePattern)
+TEST(PatternParamValidator, AcceptableOnlyWithAPatternACheckAndACompletePattern)
 {
     CPatternParamValidator validator(nullptr);
     QString text = QStringLiteral("anything");
@@ -142,9 +140,10 @@ TEST(PatternParamValidator, AcceptableOnlyWithAPatternAManagerAndACompletePatter
 
     CPatternParameters pattern;
     validator.SetPatternParameters(&pattern);
-    EXPECT_EQ(validator.validate(text, pos), QValidator::Invalid) << "no editing manager";
+    EXPECT_EQ(validator.validate(text, pos), QValidator::Invalid) << "no check";
 
     CPatternCheck check;
+    validator.SetPatternCheck(&check);
     EXPECT_EQ(validator.validate(text, pos), QValidator::Invalid) << "an incomplete pattern";
     pattern.SetEluatePatternSize(4);
     EXPECT_EQ(validator.validate(text, pos), QValidator::Acceptable);

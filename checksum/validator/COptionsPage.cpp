@@ -5,40 +5,22 @@
 #include "ZELGUIControls/CZELCheckBox.h"
 #include "console/contract/IOption.h"
 #include "platform/klog/CMethodTrace.h"
-
-#include <QVBoxLayout>
+#include "ui_COptionsPage.h"
 
 namespace ChecksumValidator
 {
-COptionsPage::COptionsPage(IOption* pOptions, QWidget* pParent) : QWidget(pParent), m_pOptions(pOptions)
+COptionsPage::COptionsPage(IOption* pOptions, QWidget* pParent)
+    : QWidget(pParent), m_pUi(std::make_unique<Ui::COptionsPage>()), m_pOptions(pOptions)
 {
-    setObjectName(QStringLiteral("COptionsPage"));
-    auto* pGroup = new CGBToplevel(this);
-    pGroup->setObjectName(QStringLiteral("grpShowDetails"));
-    pGroup->setProperty("StyleID", QStringLiteral("GBtoplevel"));
-    pGroup->setTitle(tr("Show Details"));
-    pGroup->SetFillBoxColor(QColor(217, 217, 217));
-
-    const auto makeCheckBox = [this, pGroup](const char* name, const QString& text, const char* option) {
-        auto* pCheckBox = new CZELCheckBox(pGroup);
-        pCheckBox->setObjectName(QLatin1String(name));
-        pCheckBox->setText(text);
+    m_pUi->setupUi(this);
+    m_pUi->grpShowDetails->SetFillBoxColor(QColor(217, 217, 217));
+    const auto check = [this](CZELCheckBox* pCheckBox, const char* option) {
         pCheckBox->setChecked(m_pOptions->GetOption(QLatin1String(option)).toBool());
-        return pCheckBox;
     };
-    m_pCreated = makeCheckBox("m_pCreated", tr("Date &created"), ValidatorOptions::kShowCreated);
-    m_pModified = makeCheckBox("m_pModified", tr("Date &modified"), ValidatorOptions::kShowModified);
-    m_pRead = makeCheckBox("m_pRead", tr("Date &read"), ValidatorOptions::kShowRead);
-    m_pStatus = makeCheckBox("m_pStatus", tr("Data &status"), ValidatorOptions::kShowStatus);
-
-    auto* pGroupLayout = new QVBoxLayout(pGroup);
-    pGroupLayout->setContentsMargins(12, 24, 12, 12);
-    for (CZELCheckBox* pCheckBox : {m_pCreated, m_pModified, m_pRead, m_pStatus})
-        pGroupLayout->addWidget(pCheckBox);
-
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->addWidget(pGroup);
-    pLayout->addStretch();
+    check(m_pUi->m_pCreated, ValidatorOptions::kShowCreated);
+    check(m_pUi->m_pModified, ValidatorOptions::kShowModified);
+    check(m_pUi->m_pRead, ValidatorOptions::kShowRead);
+    check(m_pUi->m_pStatus, ValidatorOptions::kShowStatus);
 }
 
 COptionsPage::~COptionsPage() = default;
@@ -46,10 +28,10 @@ COptionsPage::~COptionsPage() = default;
 void COptionsPage::OnApply()
 {
     CMethodTrace trace(*this, "COptionsPage::OnApply");
-    m_pOptions->SetOption(QLatin1String(ValidatorOptions::kShowCreated), m_pCreated->isChecked());
-    m_pOptions->SetOption(QLatin1String(ValidatorOptions::kShowModified), m_pModified->isChecked());
-    m_pOptions->SetOption(QLatin1String(ValidatorOptions::kShowRead), m_pRead->isChecked());
-    m_pOptions->SetOption(QLatin1String(ValidatorOptions::kShowStatus), m_pStatus->isChecked());
+    m_pOptions->SetOption(QLatin1String(ValidatorOptions::kShowCreated), m_pUi->m_pCreated->isChecked());
+    m_pOptions->SetOption(QLatin1String(ValidatorOptions::kShowModified), m_pUi->m_pModified->isChecked());
+    m_pOptions->SetOption(QLatin1String(ValidatorOptions::kShowRead), m_pUi->m_pRead->isChecked());
+    m_pOptions->SetOption(QLatin1String(ValidatorOptions::kShowStatus), m_pUi->m_pStatus->isChecked());
 }
 
 } // namespace ChecksumValidator

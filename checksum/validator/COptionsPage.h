@@ -4,11 +4,17 @@
 
 #include <QWidget>
 
-class CZELCheckBox;
+#include <memory>
+
 class IOption;
 
 namespace ChecksumValidator
 {
+namespace Ui
+{
+class COptionsPage;
+}
+
 // The plug-in's tab of the console's options dialog: which columns the list shows.
 class COptionsPage : public QWidget, public CKTracerSupport
 {
@@ -25,11 +31,8 @@ public slots:
     void OnApply();
 
 private:
+    std::unique_ptr<Ui::COptionsPage> m_pUi;
     IOption* m_pOptions;
-    CZELCheckBox* m_pCreated = nullptr;
-    CZELCheckBox* m_pModified = nullptr;
-    CZELCheckBox* m_pRead = nullptr;
-    CZELCheckBox* m_pStatus = nullptr;
 };
 
 } // namespace ChecksumValidator

@@ -4,14 +4,17 @@
 
 #include <QWidget>
 
-class CZELCheckBox;
-class CZELLineEdit;
+#include <memory>
+
 class IOption;
-class QGridLayout;
-class QLayout;
 
 namespace CsvConverter
 {
+namespace Ui
+{
+class COptionsPage;
+}
+
 // The plug-in's tab of the console's options dialog: the extension and the
 // field delimiter of CSV files, and which columns the file list shows.
 class COptionsPage : public QWidget, public CKTracerSupport
@@ -31,18 +34,8 @@ public slots:
     void OnApply();
 
 private:
-    void CreateLineEdit(const QString& label, CZELLineEdit*& pEdit, const char* option, QGridLayout* pLayout,
-                        QWidget* pParent);
-    void CreateCheckBox(const QString& text, CZELCheckBox*& pCheckBox, bool checked, QLayout* pLayout,
-                        QWidget* pParent);
-
+    std::unique_ptr<Ui::COptionsPage> m_pUi;
     IOption* m_pOptions;
-    CZELLineEdit* m_pExtension = nullptr;
-    CZELLineEdit* m_pDelimiter = nullptr;
-    CZELCheckBox* m_pCreated = nullptr;
-    CZELCheckBox* m_pModified = nullptr;
-    CZELCheckBox* m_pRead = nullptr;
-    CZELCheckBox* m_pStatus = nullptr;
 };
 
 } // namespace CsvConverter

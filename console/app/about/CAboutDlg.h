@@ -4,10 +4,17 @@
 #include <QIcon>
 #include <QList>
 
+#include <memory>
+
 class IPlugin;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace Ui
+{
+class CAboutDlg;
+}
 
 // The about box: the console's name, its edition (setting "SetupEdition"), the instrument
 // software version it is made for, and a tree of components: the console with its own version
@@ -20,15 +27,14 @@ public:
     CAboutDlg(const QList<IPlugin*>& plugins, QWidget* parent);
     ~CAboutDlg() override;
 
-    QLabel* GetStatusLabel() const { return m_pStatusLabel; }
-    QTreeWidget* GetComponentTree() const { return m_pComponentTree; }
+    QLabel* GetStatusLabel() const;
+    QTreeWidget* GetComponentTree() const;
 
 private:
     void FillTree(const QList<IPlugin*>& plugins);
     QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, const QIcon& icon, bool bold);
 
-    QLabel* m_pStatusLabel = nullptr;
-    QTreeWidget* m_pComponentTree = nullptr;
+    std::unique_ptr<Ui::CAboutDlg> m_pUi;
     QIcon m_pluginIcon;
     QIcon m_interfaceIcon;
 };

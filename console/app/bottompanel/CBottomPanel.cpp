@@ -1,7 +1,6 @@
 #include "CBottomPanel.h"
 
 #include "BottomPanelImages.h"
-#include "CPanel.h"
 #include "console/app/login/CBackgroundCall.h"
 #include "console/app/login/LoginMessages.h"
 #include "console/contract/IOption.h"
@@ -12,12 +11,11 @@
 #include "core/stubs/CRemoteSessionManagerStub.h"
 #include "core/stubs/SessionInfo.h"
 
-#include <QHBoxLayout>
+#include "ui_CBottomPanel.h"
+
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
-#include <QSpacerItem>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -40,37 +38,23 @@ struct SQuery
 };
 }
 
-CBottomPanel::CBottomPanel(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+CBottomPanel::CBottomPanel(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_pUi(std::make_unique<Ui::CBottomPanel>())
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* strip = new CPanel(this, {}, QColor(QStringLiteral("#E0003C")));
-    strip->setObjectName(QStringLiteral("strip"));
-    strip->setFixedHeight(3);
-    layout->addWidget(strip);
-
-    auto* bar = new CPanel(this, {}, QColor(QStringLiteral("#1B3067")));
-    bar->setObjectName(QStringLiteral("bar"));
-    bar->setFixedHeight(24);
-    layout->addWidget(bar);
-
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setSpacing(6);
-    barLayout->setContentsMargins(3, 3, 3, 3);
-    barLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_pTextLabel = new QLabel(bar);
-    m_pTextLabel->setObjectName(QStringLiteral("sessionText"));
-    m_pTextLabel->setTextFormat(Qt::RichText);
-    m_pTextLabel->setAlignment(Qt::Alignment(0x85));
-    barLayout->addWidget(m_pTextLabel);
-    m_pIconLabel = new QLabel(bar);
-    m_pIconLabel->setObjectName(QStringLiteral("sessionIcon"));
-    barLayout->addWidget(m_pIconLabel);
+    m_pUi->setupUi(this);
 }
 
 CBottomPanel::~CBottomPanel() = default;
+
+QLabel* CBottomPanel::GetTextLabel() const
+{
+    return m_pUi->sessionText;
+}
+
+QLabel* CBottomPanel::GetIconLabel() const
+{
+    return m_pUi->sessionIcon;
+}
 
 namespace
 {
@@ -110,8 +94,8 @@ void CBottomPanel::OnSessionChanged(bool connected)
     ++m_query;
     if (!connected) {
         m_queryRunning = false;
-        m_pTextLabel->clear();
-        m_pIconLabel->setPixmap(NoSessionImage());
+        m_pUi->sessionText->clear();
+        m_pUi->sessionIcon->setPixmap(NoSessionImage());
         return;
     }
     if (!m_pOptions)
@@ -119,8 +103,8 @@ void CBottomPanel::OnSessionChanged(bool connected)
 
     const SConsoleSession session = SConsoleSession::Read(m_pOptions);
     // Until the instrument has answered, the panel names the host only.
-    m_pTextLabel->setText(HostText(session.host));
-    m_pIconLabel->setPixmap(NoSessionImage());
+    m_pUi->sessionText->setText(HostText(session.host));
+    m_pUi->sessionIcon->setPixmap(NoSessionImage());
     m_queryRunning = true;
 
     const quint64 query = m_query;
@@ -146,11 +130,11 @@ void CBottomPanel::ShowSession(quint64 query, const QString& host, int port, boo
     if (query != m_query)
         return; // changed while the message was shown
     if (recordRead) {
-        m_pTextLabel->setText(SessionText(info.m_sAccount, info.m_loginTime, host));
-        m_pIconLabel->setPixmap(SessionImage());
+        m_pUi->sessionText->setText(SessionText(info.m_sAccount, info.m_loginTime, host));
+        m_pUi->sessionIcon->setPixmap(SessionImage());
     } else {
-        m_pTextLabel->setText(HostText(host));
-        m_pIconLabel->setPixmap(NoSessionImage());
+        m_pUi->sessionText->setText(HostText(host));
+        m_pUi->sessionIcon->setPixmap(NoSessionImage());
     }
     emit SessionShown(recordRead);
 }

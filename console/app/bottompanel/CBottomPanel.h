@@ -3,9 +3,16 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
+
 class IOption;
 class QLabel;
 class SessionInfo;
+
+namespace Ui
+{
+class CBottomPanel;
+}
 
 // The strip at the foot of the main window that shows the current session: login time, account
 // and host, and a key that tells whether a session is open. On every change of the session it
@@ -21,8 +28,8 @@ public:
     // The console's options ("Host", "Port", "SessionId"); not owned.
     void SetOptions(IOption* options) { m_pOptions = options; }
 
-    QLabel* GetTextLabel() const { return m_pTextLabel; }
-    QLabel* GetIconLabel() const { return m_pIconLabel; }
+    QLabel* GetTextLabel() const;
+    QLabel* GetIconLabel() const;
     // Whether a session query is under way.
     bool IsQueryRunning() const { return m_queryRunning; }
 
@@ -46,8 +53,7 @@ private:
     void ShowSession(quint64 query, const QString& host, int port, bool recordRead, const SessionInfo& info,
                      const class CProcEvent& event);
 
-    QLabel* m_pTextLabel = nullptr;
-    QLabel* m_pIconLabel = nullptr;
+    std::unique_ptr<Ui::CBottomPanel> m_pUi;
     IOption* m_pOptions = nullptr;
     // The latest query; the outcome of an older one is dropped.
     quint64 m_query = 0;

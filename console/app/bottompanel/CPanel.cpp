@@ -2,8 +2,7 @@
 
 #include <QEvent>
 
-CPanel::CPanel(QWidget* parent, Qt::WindowFlags flags, const QColor& colour) : QWidget(parent, flags), m_colour(colour)
-{}
+CPanel::CPanel(QWidget* parent) : QWidget(parent) {}
 
 bool CPanel::event(QEvent* event)
 {

@@ -3,15 +3,17 @@
 #include <QColor>
 #include <QWidget>
 
-// A plain widget that fills its background with one colour.
+// A plain widget that fills its background with one colour, given before it is first shown.
 class CPanel : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QColor colour READ GetColour WRITE SetColour)
 
 public:
-    CPanel(QWidget* parent, Qt::WindowFlags flags, const QColor& colour);
+    explicit CPanel(QWidget* parent = nullptr);
 
     QColor GetColour() const { return m_colour; }
+    void SetColour(const QColor& colour) { m_colour = colour; }
 
 protected:
     bool event(QEvent* event) override;

@@ -3,12 +3,13 @@
 #include "CGeneralPage.h"
 #include "platform/klog/CMethodTrace.h"
 
-#include "ZELGUIControls/CBackGroundWidget.h"
 #include "ZELGUIControls/CFooterButton.h"
 #include "ZELGUIControls/CInfoBox.h"
 #include "ZELGUIControls/CZELTabWidget.h"
 #include "console/contract/IPlugin.h"
 #include "platform/klog/CKTracer.h"
+
+#include "ui_COptionsDlg.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,8 +23,6 @@
 
 namespace
 {
-const QColor kHeaderTextColour(0, 77, 159);
-const QColor kWindowColour(217, 217, 217);
 constexpr int kWidth = 650;
 constexpr int kHeight = 479;
 // Beside the tabs: the tab widget's frame on both sides.
@@ -33,35 +32,20 @@ constexpr int kTabPadding = 19;
 constexpr int kMinTabPadding = 6;
 }
 
-COptionsDlg::COptionsDlg(IOption* option, const QList<IPlugin*>& plugins, QWidget* parent) : QDialog(parent)
+COptionsDlg::COptionsDlg(IOption* option, const QList<IPlugin*>& plugins, QWidget* parent)
+    : QDialog(parent), m_pUi(std::make_unique<Ui::COptionsDlg>())
 {
     QElapsedTimer timer;
     timer.start();
     CMethodTrace trace(*this, "COptionsDlg::COptionsDlg");
 
-    setWindowTitle(tr("Ondrivo Desk Suite"));
-    setFixedSize(kWidth, kHeight);
-    QPalette windowPalette = palette();
-    windowPalette.setBrush(QPalette::All, QPalette::Window, kWindowColour);
-    setPalette(windowPalette);
-
-    auto* mainLayout = new QVBoxLayout(this);
-    mainLayout->setSpacing(0);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    BuildHeader();
-    m_pTabWidget = new CZELTabWidget(this);
-    m_pTabWidget->setObjectName(QStringLiteral("TabWidget"));
-    m_pTabWidget->SetTabPadding(kTabPadding);
-    mainLayout->addWidget(m_pTabWidget);
-    BuildButtonRow();
-
-    connect(m_pTabWidget, &QTabWidget::currentChanged, this, &COptionsDlg::TabPageChanged);
-    connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_pUi->setupUi(this);
+    m_pUi->headerWidget->setContentsMargins(31, 13, 0, 12);
+    m_pUi->TabWidget->SetTabPadding(kTabPadding);
 
     m_pGeneralPage = new CGeneralPage(option, nullptr);
     AddTabWidget(m_pGeneralPage, tr("General"), GeneralHelpText());
-    connect(m_pOk, &QPushButton::clicked, m_pGeneralPage.data(), &CGeneralPage::OnApply);
+    connect(m_pUi->okButton, &QPushButton::clicked, m_pGeneralPage.data(), &CGeneralPage::OnApply);
 
     for (IPlugin* plugin : plugins) {
         QWidget* page = plugin->GetOptionsPage(this);
@@ -71,11 +55,11 @@ COptionsDlg::COptionsDlg(IOption* option, const QList<IPlugin*>& plugins, QWidge
         const QString title = plugin->GetCaption();
         AddTabWidget(page, title, helpText);
         // A plug-in's page offers its apply slot by name only.
-        connect(m_pOk, SIGNAL(clicked()), page, SLOT(OnApply()));
+        connect(m_pUi->okButton, SIGNAL(clicked()), page, SLOT(OnApply()));
     }
 
     FitTabs();
-    TabPageChanged(m_pTabWidget->currentIndex());
+    TabPageChanged(m_pUi->TabWidget->currentIndex());
     GetTracer().Debug("[###][ID: 8,14][###][%d ms] Options page constructed", static_cast<int>(timer.elapsed()));
 }
 
@@ -88,67 +72,14 @@ void COptionsDlg::FitTabs()
 {
     // Every tab shows whole, without the tab bar's scroll arrows: more tabs than the dialog's
     // width holds widen it within the screen, and beyond that the tabs give up padding.
-    const auto needed = [this] { return m_pTabWidget->tabBar()->sizeHint().width() + kTabBarRoom; };
+    const auto needed = [this] { return m_pUi->TabWidget->tabBar()->sizeHint().width() + kTabBarRoom; };
     int width = std::max(kWidth, needed());
     if (const QScreen* pScreen = screen())
         width = std::min(width, std::max(kWidth, pScreen->availableGeometry().width()));
-    for (int padding = m_pTabWidget->GetTabPadding(); needed() > width && padding > kMinTabPadding;)
-        m_pTabWidget->SetTabPadding(--padding);
+    for (int padding = m_pUi->TabWidget->GetTabPadding(); needed() > width && padding > kMinTabPadding;)
+        m_pUi->TabWidget->SetTabPadding(--padding);
     if (width != this->width())
         setFixedSize(width, kHeight);
-}
-
-void COptionsDlg::BuildHeader()
-{
-    auto* header = new CBackGroundWidget(this);
-    header->setObjectName(QStringLiteral("headerWidget"));
-    header->setFixedHeight(39);
-    header->setContentsMargins(31, 13, 0, 12);
-    auto* headerLayout = new QHBoxLayout(header);
-    headerLayout->setObjectName(QStringLiteral("headerLayout"));
-    headerLayout->setSpacing(15);
-    headerLayout->setContentsMargins(0, 0, 0, 0);
-
-    QFont bold = font();
-    bold.setPointSize(9);
-    bold.setWeight(QFont::Bold);
-    QFont normal = bold;
-    normal.setWeight(QFont::Normal);
-    QPalette textPalette = header->palette();
-    textPalette.setColor(QPalette::WindowText, kHeaderTextColour);
-
-    auto makeLabel = [&](const char* name, const QString& text, const QFont& labelFont) {
-        auto* label = new QLabel(text, header);
-        label->setObjectName(QLatin1String(name));
-        label->setFont(labelFont);
-        label->setPalette(textPalette);
-        headerLayout->addWidget(label);
-        return label;
-    };
-    m_pHeadline = makeLabel("lblHeadline", tr("Options"), bold);
-    m_pSeparator = makeLabel("lblSeperator", QStringLiteral("|"), bold);
-    m_pSubHeadline = makeLabel("lblSubHeadline", tr("SubHeadLine"), normal);
-    headerLayout->addItem(new QSpacerItem(411, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-
-    layout()->addWidget(header);
-}
-
-void COptionsDlg::BuildButtonRow()
-{
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(0, 7, 9, 10);
-    buttonRow->setSpacing(9);
-    buttonRow->addStretch();
-    buttonRow->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_pOk = new CFooterButton(tr("OK"), this);
-    m_pOk->setObjectName(QStringLiteral("okButton"));
-    m_pOk->setFixedSize(71, 24);
-    m_pCancel = new CFooterButton(tr("Cancel"), this);
-    m_pCancel->setObjectName(QStringLiteral("cancelButton"));
-    m_pCancel->setFixedSize(71, 24);
-    buttonRow->addWidget(m_pOk);
-    buttonRow->addWidget(m_pCancel);
-    static_cast<QVBoxLayout*>(layout())->addLayout(buttonRow);
 }
 
 void COptionsDlg::SetLanguages(const QMap<QString, QString>& languages)
@@ -159,7 +90,7 @@ void COptionsDlg::SetLanguages(const QMap<QString, QString>& languages)
 
 void COptionsDlg::TabPageChanged(int index)
 {
-    m_pSubHeadline->setText(m_pTabWidget->tabText(index));
+    m_pUi->lblSubHeadline->setText(m_pUi->TabWidget->tabText(index));
 }
 
 void COptionsDlg::AddTabWidget(QWidget* page, const QString& title, const QString& helpText)
@@ -174,7 +105,7 @@ void COptionsDlg::AddTabWidget(QWidget* page, const QString& title, const QStrin
     layout->addWidget(page);
     layout->addSpacing(3);
     AddInfoData(layout, helpText);
-    m_pTabWidget->addTab(container, title);
+    m_pUi->TabWidget->addTab(container, title);
 }
 
 void COptionsDlg::AddInfoData(QBoxLayout* layout, const QString& helpText)

@@ -9,17 +9,23 @@
 #include <QPointer>
 #include <QString>
 
-class CFooterButton;
-class CZELTabWidget;
+#include <memory>
+
 class IOption;
 class IPlugin;
 class QBoxLayout;
-class QLabel;
+
+namespace Ui
+{
+class COptionsDlg;
+}
 
 // The console's modal options dialog: the tab "General" with the console's
 // own options and one tab per plug-in that offers an options page, each
 // beside a box with the page's help text. OK applies every page (the general
 // page first, then the plug-in pages in list order); Cancel applies nothing.
+// The frame (header, tab widget, buttons) is the form's; the tabs are added as
+// the dialog is built, one per page that the plug-ins offer.
 class COptionsDlg : public QDialog, public CKTracerSupport
 {
     Q_OBJECT
@@ -45,16 +51,9 @@ public slots:
     void TabPageChanged(int index);
 
 private:
-    void BuildHeader();
     void FitTabs();
-    void BuildButtonRow();
     QString GeneralHelpText() const;
 
-    QLabel* m_pHeadline = nullptr;
-    QLabel* m_pSeparator = nullptr;
-    QLabel* m_pSubHeadline = nullptr;
-    CZELTabWidget* m_pTabWidget = nullptr;
-    CFooterButton* m_pOk = nullptr;
-    CFooterButton* m_pCancel = nullptr;
+    std::unique_ptr<Ui::COptionsDlg> m_pUi;
     QPointer<CGeneralPage> m_pGeneralPage;
 };

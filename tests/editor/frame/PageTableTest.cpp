@@ -74,24 +74,29 @@ struct SReadmeRow
     QStringList tests;
 };
 
-// The rows of the table under the README's heading "The editor's pages".
-std::vector<SReadmeRow> ReadmePageTable()
+// The lines of the first table under a heading of the README.
+QStringList ReadmeTableLines(const QString& heading)
 {
     QFile readme(TestPaths::SourceDir() + QStringLiteral("/README.md"));
     EXPECT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
-    const qsizetype heading = lines.indexOf(QStringLiteral("### The editor's pages"));
-    EXPECT_GE(heading, 0);
+    const qsizetype at = lines.indexOf(heading);
+    EXPECT_GE(at, 0) << heading.toStdString();
+    QStringList table;
+    for (qsizetype i = at + 1; at >= 0 && i < lines.size(); ++i) {
+        if (lines[i].startsWith(QLatin1Char('|')))
+            table << lines[i];
+        else if (!table.isEmpty())
+            break;
+    }
+    return table;
+}
+
+// The rows of the table under the README's heading "The editor's pages".
+std::vector<SReadmeRow> ReadmePageTable()
+{
     std::vector<SReadmeRow> rows;
-    bool inTable = false;
-    for (qsizetype i = heading + 1; heading >= 0 && i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (!line.startsWith(QLatin1Char('|'))) {
-            if (inTable)
-                break;
-            continue;
-        }
-        inTable = true;
+    for (const QString& line : ReadmeTableLines(QStringLiteral("### The editor's pages"))) {
         QStringList cells = line.split(QLatin1Char('|'));
         if (cells.size() != 7 || !cells[1].trimmed().startsWith(QLatin1Char('`')))
             continue; // the head and its rule
@@ -112,22 +117,9 @@ struct SLayoutRow
 // The rows of the table under the README's heading "Layout".
 std::vector<SLayoutRow> ReadmeLayoutMap()
 {
-    QFile readme(TestPaths::SourceDir() + QStringLiteral("/README.md"));
-    EXPECT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
-    const qsizetype heading = lines.indexOf(QStringLiteral("## Layout"));
-    EXPECT_GE(heading, 0);
     static const QRegularExpression folder(QStringLiteral("`([^`]+/)`"));
     std::vector<SLayoutRow> rows;
-    bool inTable = false;
-    for (qsizetype i = heading + 1; heading >= 0 && i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (!line.startsWith(QLatin1Char('|'))) {
-            if (inTable)
-                break;
-            continue;
-        }
-        inTable = true;
+    for (const QString& line : ReadmeTableLines(QStringLiteral("## Layout"))) {
         if (!line.startsWith(QStringLiteral("| `")))
             continue; // the head and its rule
         SLayoutRow row{{}, line};

@@ -92,6 +92,20 @@ TEST_F(MruDirManagerTest, NothingStoredGivesTheHomeDirectory)
     EXPECT_EQ(dirs.GetMaxDirs(), 10);
 }
 
+TEST_F(MruDirManagerTest, AClaimedSizeBeyondTheStoredEntriesReadsOnlyTheEntries)
+{
+    for (const int claimed : {4, 1000, 2000000000}) {
+        Settings().clear();
+        Settings().setValue(QStringLiteral("MruRootDirs/size"), claimed);
+        Settings().setValue(QStringLiteral("MruRootDirs/2/RootDir"), QStringLiteral("/b"));
+        Settings().setValue(QStringLiteral("MruRootDirs/4/RootDir"), QStringLiteral("/d//"));
+        Settings().setValue(QStringLiteral("MruRootDirs/3/RootDir"), QStringLiteral("/b"));
+        CMruDirManagerImpl dirs;
+        dirs.ReadSettings(Settings(), QStringLiteral("RootDir"));
+        EXPECT_EQ(dirs.GetDirs(), (QStringList{"/b", "/d"})) << claimed;
+    }
+}
+
 TEST_F(MruDirManagerTest, ATransientDirectoryLeadsButIsNotStored)
 {
     CMruDirManagerImpl dirs;

@@ -1,6 +1,8 @@
 #include "CMruConnectionManager.h"
+#include "core/settings/StoredArray.h"
 #include "platform/klog/CMethodTrace.h"
 
+#include <QSet>
 #include <QSettings>
 
 #include <algorithm>
@@ -61,20 +63,27 @@ void CMruConnectionManager::ReadSettings(QSettings& settings, const QString& key
 {
     CMethodTrace trace(*this, "CMruConnectionManager::ReadSettings");
     m_entries.clear();
-    const int count = settings.beginReadArray(GetMruKey(key));
-    if (count == 0) {
+    const QList<int> stored = StoredArrayIndices(settings, GetMruKey(key));
+    if (stored.isEmpty()) {
         AddInfo(kDefaultHost, kDefaultPort, QString());
     } else {
-        for (int i = count - 1; i >= 0; --i) {
-            settings.setArrayIndex(i);
+        // Entry 0 is the newest; a connection listed twice keeps its newest place.
+        QSet<QString> seen;
+        settings.beginReadArray(GetMruKey(key));
+        for (const int index : stored) {
+            settings.setArrayIndex(index);
             CConnectionInfo entry;
             if (entry.FromByteArray(settings.value(key).toByteArray())) {
                 const CMethodTrace addTrace(*this, "CMruConnectionManager::AddInfo");
-                AddInfo(entry.GetHost(), entry.GetPort(), entry.GetUser());
+                const QString id = entry.GetId();
+                if (!seen.contains(id)) {
+                    seen.insert(id);
+                    m_entries.append(CConnectionInfo(entry.GetHost(), entry.GetPort(), entry.GetUser()));
+                }
             }
         }
+        settings.endArray();
     }
-    settings.endArray();
     m_maximum = settings.value(GetMaxMruKey(key), m_maximum).toInt();
 }
 

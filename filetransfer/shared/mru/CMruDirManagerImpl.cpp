@@ -1,6 +1,9 @@
 #include "CMruDirManagerImpl.h"
 
+#include "core/settings/StoredArray.h"
+
 #include <QDir>
+#include <QSet>
 #include <QSettings>
 
 CMruDirManagerImpl::CMruDirManagerImpl() = default;
@@ -54,16 +57,23 @@ QString CMruDirManagerImpl::GetMaxMruKey(const QString& listName)
 void CMruDirManagerImpl::ReadSettings(QSettings& settings, const QString& listName)
 {
     m_dirs.clear();
-    const int count = settings.beginReadArray(GetMruKey(listName));
-    if (count > 0) {
-        for (int i = count - 1; i >= 0; --i) {
-            settings.setArrayIndex(i);
-            AddDir(settings.value(listName).toString());
-        }
-    } else {
+    const QList<int> stored = StoredArrayIndices(settings, GetMruKey(listName));
+    if (stored.isEmpty()) {
         AddDir(QDir::homePath());
+    } else {
+        // Entry 0 is the newest; a folder listed twice keeps its newest place.
+        QSet<QString> seen;
+        settings.beginReadArray(GetMruKey(listName));
+        for (const int index : stored) {
+            settings.setArrayIndex(index);
+            const QString entry = Normalized(settings.value(listName).toString());
+            if (!seen.contains(entry)) {
+                seen.insert(entry);
+                m_dirs.append(entry);
+            }
+        }
+        settings.endArray();
     }
-    settings.endArray();
     m_nMaxDirs = settings.value(GetMaxMruKey(listName), m_nMaxDirs).toInt();
 }
 

@@ -204,6 +204,23 @@ TEST_F(MruTest, ReadingSkipsBadRecordsAndKeepsTheLowerIndexOfTwins)
     EXPECT_EQ(manager.GetMaximum(), 7); // no maximum stored: the current one stays
 }
 
+TEST_F(MruTest, AClaimedSizeBeyondTheStoredRecordsReadsOnlyTheRecords)
+{
+    for (const int claimed : {3, 1000, 2000000000}) {
+        {
+            QSettings settings = Settings();
+            settings.clear();
+            settings.setValue("MruConnections/size", claimed);
+            settings.setValue("MruConnections/1/Connection", CConnectionInfo("a", 1, "").ToByteArray());
+            settings.setValue("MruConnections/3/Connection", CConnectionInfo("c", 3, "").ToByteArray());
+        }
+        CMruConnectionManager manager;
+        QSettings settings = Settings();
+        manager.ReadSettings(settings, "Connection");
+        EXPECT_EQ(manager.GetIds(), (QStringList{"a (1)", "c (3)"})) << claimed;
+    }
+}
+
 TEST(MruKeys, KeysAreFormedFromTheKeyWord)
 {
     EXPECT_EQ(CMruConnectionManager::GetMruKey("Connection"), "MruConnections");

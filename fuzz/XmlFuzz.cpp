@@ -1,6 +1,6 @@
 // XML from outside: parsed by klibxml (well-formed or not, entities, deep nesting), compared
-// with libxml2's own tree, walked as its callers walk it, read by the reader library kXMLloader
-// into an object (the meta information of a language package), and checked for its checksum
+// with libxml2's own tree (beyond the bounds, with the refusal), walked as its callers walk it,
+// read by the reader library kXMLloader into an object (the meta information of a language package), and checked for its checksum
 // signature both by the signature tool and by the reader's verified reading.
 
 #include "FuzzSupport.h"
@@ -68,9 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     char errorText[512];
     HKXMLNODE root = ReadXMLMemory(octets.constData(), int(octets.size()), &doc, nullptr, 0, errorText,
                                    int(sizeof(errorText)));
-    // Every answer is the one libxml2's own tree gives for the same text.
-    const KlibxmlTreeReference::Reference reference(std::string(octets.constData(), size_t(octets.size())));
-    if (!reference.FirstDifference(g_handles, doc, root, root ? std::string() : std::string(errorText)).empty())
+    // Every answer is the one libxml2's own tree gives for the same text, within the bounds.
+    const std::string whole(octets.constData(), size_t(octets.size()));
+    const KlibxmlTreeReference::Reference reference(whole);
+    if (!reference
+             .DifferenceOrRefusal(g_handles, doc, root, root ? std::string() : std::string(errorText),
+                                  CheckXmlBounds(whole, KlibxmlTreeReference::kKlibxmlBounds))
+             .empty())
         __builtin_trap();
     if (doc) {
         Walk(root);

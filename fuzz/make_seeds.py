@@ -99,6 +99,10 @@ for t in ('xml', 'langpackage'):
 write('xml', 'deep', ('<a>' * 300 + '</a>' * 300).encode())
 write('xml', 'not-well-formed', meta.replace('</DisplayName>', '</Display>').encode())
 write('xml', 'list', b'<LanguageMetaInformation Type="Object" Class="LanguageMetaInformation"><TranslationFiles Type="List"><Item Type="String">a</Item><Item Type="String">b</Item></TranslationFiles></LanguageMetaInformation>')
+# Beyond the bounds: well-formed, and not well-formed on a line before the refusal.
+attributes = ''.join(" a%d='1'" % i for i in range(130))
+write('xml', 'beyond-bounds', ('<r' + attributes + '/>').encode())
+write('xml', 'beyond-bounds-not-well-formed', ('TF-8"?>\n<r ' + '=' * 300 + '>').encode())
 
 # mru: a record (first octet odd) and a settings file (even).
 def qds_str(t):
@@ -109,6 +113,7 @@ write('mru', 'record-null-strings', b'\x01' + struct.pack('>ihh', 0x00271828, 1,
 write('mru', 'record-huge-string', b'\x01' + struct.pack('>ihh', 0x00271828, 1, 0) + b'\x7f\xff\xff\xfe' + b'\0a')
 import base64
 write('mru', 'settings', b'\x00[General]\nMruConnections\\1\\Connection=@ByteArray(' + rec.replace(b'\\', b'\\\\').replace(b'\0', b'\\0') + b')\nMruConnections\\size=1\n')
+write('mru', 'settings-huge-size', b'\x00[General]\nMruConnections\\size=2000000000\nMruConnections\\2\\Connection=x\n')
 
 # zip: archives made by Python's zipfile.
 import zipfile, io

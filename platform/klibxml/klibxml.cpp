@@ -512,13 +512,59 @@ HKXMLNODE OutOfMemoryAsError(HKXMLDOC* doc, char* errorText, int errorCapacity, 
 // deep as the bounds do) itself, where it meets the element too deep and with its own message.
 const SXmlBounds kBounds{.maxDepth = std::numeric_limits<int>::max()};
 
-// False, with the bound the document passes as its error, when it is not within the bounds
-// that keep its reading linear in its size.
-bool WithinBounds(const SXmlBoundsCheck& check, char* errorText, int errorCapacity)
+// The last error libxml2 raises on a line before the one where the bounds refused a document,
+// reading only the text up to that place (which the bounds keep linear) the way the document
+// itself is read; "" when there is none. A parser reads the same up to there whatever follows,
+// so these are the errors the whole document gets before that line; the text's cut end only
+// adds errors at the line of the cut.
+struct ErrorsBeforeLine
 {
-    if (!check.within)
-        SetErrorText(errorText, errorCapacity, std::to_string(check.line) + ": " + check.Message());
-    return check.within;
+    int line = 0;
+    std::string last;
+};
+
+void CollectErrorBeforeLine(void* userData, xmlErrorPtr error)
+{
+    auto* errors = static_cast<ErrorsBeforeLine*>(userData);
+    if (error && error->line < errors->line)
+        errors->last = FormatError(error);
+}
+
+std::string ErrorBeforeRefusal(const SXmlBoundsCheck& check, std::string_view text, const char* path)
+{
+    const std::size_t end = std::min(check.bytesLooked, text.size());
+    if (end == 0 || check.line <= 1)
+        return {};
+    Parser ctxt(xmlNewParserCtxt());
+    if (!ctxt)
+        return {};
+    ErrorsBeforeLine errors{static_cast<int>(std::min<std::size_t>(check.line, std::numeric_limits<int>::max())), {}};
+    // The parser raises its errors to this thread's handler; the one before is put back.
+    void* const previousContext = xmlStructuredErrorContext;
+    const xmlStructuredErrorFunc previous = xmlStructuredError;
+    xmlSetStructuredErrorFunc(&errors, CollectErrorBeforeLine);
+    xmlDocPtr tree = path ? xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(end), path, nullptr,
+                                              kDocumentParseOptions)
+                          : ReadTree(ctxt.get(), text.data(), static_cast<int>(end));
+    xmlSetStructuredErrorFunc(previousContext, previous);
+    if (tree)
+        xmlFreeDoc(tree);
+    return errors.last;
+}
+
+// False when the document is not within the bounds that keep its reading linear in its size.
+// Its error is then the parser's own where the text is not well-formed on a line before the
+// one the bounds refused it at, as it would be for a document within them, else the bound.
+bool WithinBounds(const SXmlBoundsCheck& check, std::string_view text, const char* path, char* errorText,
+                  int errorCapacity)
+{
+    if (check.within)
+        return true;
+    std::string error = ErrorBeforeRefusal(check, text, path);
+    if (error.empty())
+        error = std::to_string(check.line) + ": " + check.Message();
+    SetErrorText(errorText, errorCapacity, error);
+    return false;
 }
 
 struct ResultBuffer
@@ -540,7 +586,10 @@ HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char*
 {
     return OutOfMemoryAsError(doc, errorText, errorCapacity, [&]() -> HKXMLNODE {
         Parser ctxt = NewParser(doc, text && length >= 0, errorText, errorCapacity);
-        if (!ctxt || !WithinBounds(CheckXmlBounds({text, std::size_t(length)}, kBounds), errorText, errorCapacity))
+        if (!ctxt)
+            return nullptr;
+        const std::string_view whole(text, std::size_t(length));
+        if (!WithinBounds(CheckXmlBounds(whole, kBounds), whole, nullptr, errorText, errorCapacity))
             return nullptr;
         if (validate && schemaPath && *schemaPath) {
             SchemaCache& schemas = Schemas();
@@ -574,8 +623,11 @@ HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, 
 {
     return OutOfMemoryAsError(doc, errorText, errorCapacity, [&]() -> HKXMLNODE {
         Parser ctxt = NewParser(doc, path != nullptr, errorText, errorCapacity);
+        if (!ctxt)
+            return nullptr;
         std::string text;
-        if (!ctxt || !WithinBounds(ReadXmlFileWithinBounds(path, text, kBounds), errorText, errorCapacity))
+        const SXmlBoundsCheck check = ReadXmlFileWithinBounds(path, text, kBounds);
+        if (!WithinBounds(check, text, path, errorText, errorCapacity))
             return nullptr;
         // The bytes checked are the bytes parsed; the path stays the base of relative references.
         xmlDocPtr tree = xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), path, nullptr,

@@ -7,6 +7,7 @@
 // the XML fuzz target. Needs LibXml2.
 
 #include "platform/klibxml/klibxml.h"
+#include "platform/xmlbounds/XmlBounds.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -22,6 +24,9 @@
 
 namespace KlibxmlTreeReference
 {
+// The bounds klibxml reads documents within; the nesting is left to libxml2's own limit.
+inline const SXmlBounds kKlibxmlBounds{.maxDepth = std::numeric_limits<int>::max()};
+
 constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_NOERROR
                          | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
 
@@ -112,6 +117,25 @@ public:
     xmlDocPtr Document() const { return m_doc; }
     const std::string& Error() const { return m_error; }
 
+    // The same for a text of any size: beyond klibxml's bounds (check, of the same text) the
+    // document is refused. When the tree's error lies on a line before the refusal, klibxml gives
+    // that error, as it would within the bounds; else the bound, or an error of the parser on a
+    // line before the refusal (the tree's last error may come after it, where klibxml never reads).
+    std::string DifferenceOrRefusal(const Handles& api, HKXMLDOC doc, HKXMLNODE root, const std::string& error,
+                                    const SXmlBoundsCheck& check) const
+    {
+        if (check.within)
+            return FirstDifference(api, doc, root, error);
+        if (root)
+            return "parsed beyond the bounds: " + check.Message();
+        if (!m_root && Line(m_error) < check.line)
+            return error == m_error.substr(0, error.size()) && !error.empty() ? "" : error + " | " + m_error;
+        const std::string bound = std::to_string(check.line) + ": " + check.Message();
+        return (error == bound.substr(0, error.size()) && !error.empty()) || Line(error) < check.line
+                   ? ""
+                   : error + " | " + bound;
+    }
+
     // The first answer of the handles that differs, or "".
     std::string FirstDifference(const Handles& api, HKXMLDOC doc, HKXMLNODE root, const std::string& error) const
     {
@@ -128,6 +152,16 @@ public:
     }
 
 private:
+    // The line an error text names first ("12: ..."); the largest number when it names none.
+    static std::size_t Line(const std::string& error)
+    {
+        std::size_t line = 0;
+        std::size_t at = 0;
+        for (; at < error.size() && error[at] >= '0' && error[at] <= '9' && line < 1000000000; ++at)
+            line = line * 10 + std::size_t(error[at] - '0');
+        return at > 0 && error.compare(at, 2, ": ") == 0 ? line : std::numeric_limits<std::size_t>::max();
+    }
+
     static bool IsText(const xmlNode* node)
     {
         return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE;

@@ -73,4 +73,37 @@ TEST_F(KlibxmlBounds, DocumentsBeyondTheBoundsAreRefusedWithTheBoundTheyPass)
     EXPECT_TRUE(Reads(HostileXml::WideElement("R", 127), errors)) << errors[0] << errors[1];
     EXPECT_TRUE(Reads(HostileXml::Siblings("R", 999998), errors)) << errors[0] << errors[1];
 }
+// Beyond the bounds, a text that is not well-formed on a line before the refusal gets the
+// parser's own error, as it would within them; elsewhere the bound is the answer.
+TEST_F(KlibxmlBounds, AnEarlierErrorOfTheParserGoesBeforeTheBound)
+{
+    QByteArray attributes;
+    for (int i = 0; i < 130; ++i)
+        attributes += " a" + QByteArray::number(i) + "='1'";
+    const QByteArray equalSigns(300, '=');
+    const struct
+    {
+        const char* name;
+        QByteArray text;
+        std::string error;
+    } cases[] = {
+        {"text before the root", "TF-8\"?>\n<r " + equalSigns + ">", "1: Start tag expected, '<' not found"},
+        {"a twin attribute lines before", "<r>\n<s x='1' x='1'/>\n<t" + attributes + "/></r>",
+         "2: Attribute x redefined"},
+        {"a broken comment before", "<r>\n<!-- x -- y -->\n<s" + attributes + "/></r>",
+         "2: Double hyphen within comment: <!-- x "},
+        {"well-formed up to the bound", "<?xml version='1.0'?>\n<r" + attributes + "/>",
+         "2: document out of bounds: an element with more than 128 attributes"},
+        {"the error on the line of the bound", "<r x='1' x='1'" + attributes + "/>",
+         "1: document out of bounds: an element with more than 128 attributes"},
+        {"the error after the bound", "<r" + attributes + "/>\n<oops",
+         "1: document out of bounds: an element with more than 128 attributes"},
+    };
+    for (const auto& c : cases) {
+        std::string errors[2];
+        EXPECT_FALSE(Reads(c.text, errors)) << c.name;
+        EXPECT_EQ(errors[0], c.error) << c.name;
+        EXPECT_EQ(errors[1], c.error) << c.name << " (file)";
+    }
+}
 } // namespace KlibxmlBoundsTests

@@ -94,7 +94,10 @@ protected:
         if (route == Route::Validated && !root)
             return;
         ++m_compared;
-        EXPECT_EQ(reference.FirstDifference(m_api, doc, root, error), "") << name;
+        EXPECT_EQ(reference.DifferenceOrRefusal(m_api, doc, root, error,
+                                                CheckXmlBounds(text, KlibxmlTreeReference::kKlibxmlBounds)),
+                  "")
+            << name;
         EXPECT_EQ(doc != nullptr, root != nullptr) << name;
         if (root)
             ++m_parsed;

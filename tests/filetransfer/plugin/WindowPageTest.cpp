@@ -1,6 +1,7 @@
 // The transfer window's page: its form, its selectors and the console's events.
 
 #include "WindowTestSupport.h"
+#include "tests/support/LazyPages.h"
 #include "tests/support/TestPaths.h"
 
 #include "filetransfer/plugin/CPluginImpl.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -202,7 +204,8 @@ protected:
 TEST_P(WindowPageBuiltHidden, TheFolderQuestionWaitsForTheShownWindow)
 {
     QWidget* pWindow = m_plugin.GetMainWindow(&m_console, nullptr, &m_parent);
-    ASSERT_NE(pWindow, nullptr);
+    // The window made in the page while the console's window is hidden.
+    ASSERT_NE(LazyPages::Content(pWindow), nullptr);
     // Built and filled without a question.
     EXPECT_TRUE(m_boxes.IsEmpty());
     EXPECT_GT(pWindow->findChild<QComboBox*>(QStringLiteral("m_pFileType"))->count(), 0);
@@ -230,3 +233,43 @@ TEST_P(WindowPageBuiltHidden, TheFolderQuestionWaitsForTheShownWindow)
 
 INSTANTIATE_TEST_SUITE_P(Answers, WindowPageBuiltHidden, ::testing::Values(QMessageBox::Yes, QMessageBox::No));
 } // namespace WindowPageTests
+
+namespace WindowPageTests
+{
+// The page as the console adds it, behind the current page of its stack: empty, and nothing is
+// asked while the console's window comes on the screen. The user comes to it: the window is made,
+// and the offer to make the folder tree comes once it is shown, once, and the answer counts.
+TEST_P(WindowPageBuiltHidden, TheFolderQuestionComesWhenThePageIsFirstShown)
+{
+    auto* pStack = new QStackedWidget(&m_parent);
+    pStack->addWidget(new QWidget);
+    QWidget* pPage = m_plugin.GetMainWindow(&m_console, nullptr, pStack);
+    ASSERT_NE(pPage, nullptr);
+    pStack->addWidget(pPage);
+    m_parent.resize(1040, 600);
+    pStack->setGeometry(0, 0, 1024, 584);
+    m_parent.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(LazyPages::IsContentMade(*pPage));
+    EXPECT_TRUE(m_boxes.IsEmpty());
+
+    // Not asked while the window is being made, but as soon as it is shown.
+    pStack->setCurrentWidget(pPage);
+    ASSERT_TRUE(LazyPages::IsContentMade(*pPage));
+    EXPECT_TRUE(m_boxes.IsEmpty());
+    EXPECT_GT(pPage->findChild<QComboBox*>(QStringLiteral("m_pFileType"))->count(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes().front().text,
+              QStringLiteral("Do you want to create the Ondrivo folder structure in %1 ?").arg(Root()));
+    EXPECT_EQ(m_boxes.Boxes().front().title, QStringLiteral("ZEL"));
+    EXPECT_EQ(m_shownWhenAsked, std::vector<bool>{true});
+    EXPECT_EQ(TreeMade(), GetParam() == QMessageBox::Yes);
+
+    // Asked no more when the page is shown again.
+    pStack->setCurrentIndex(0);
+    pStack->setCurrentWidget(pPage);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_boxes.Boxes().size(), 1u);
+}
+}

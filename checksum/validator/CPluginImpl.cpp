@@ -52,11 +52,10 @@ QWidget* CPluginImpl::GetMainWindow(IOption* consoleOptions, IPluginManager* man
 {
     if (!m_pPage) {
         const QUuid ownId = GetId();
-        m_pPage = new CLazyPage(
-            [this, consoleOptions, manager](QWidget* pPage) {
-                return new CMainWindow(consoleOptions, this, pPage, manager);
-            },
-            [ownId](const QEvent& event) { return CLazyPage::IsActivationOf(event, ownId); }, parent);
+        m_pPage = new CLazyPage([this, consoleOptions, manager](
+                                    QWidget* pPage) { return new CMainWindow(consoleOptions, this, pPage, manager); },
+                                [ownId](const QEvent& event) { return CLazyPage::IsActivationOf(event, ownId); },
+                                parent);
     }
     return m_pPage;
 }

@@ -19,8 +19,8 @@ inline bool IsContentMade(const QWidget& page)
 inline QWidget* Content(QWidget* pPage)
 {
     QWidget* pContent = nullptr;
-    if (!pPage || !QMetaObject::invokeMethod(pPage, "EnsureContent", Qt::DirectConnection,
-                                             Q_RETURN_ARG(QWidget*, pContent)))
+    if (!pPage
+        || !QMetaObject::invokeMethod(pPage, "EnsureContent", Qt::DirectConnection, Q_RETURN_ARG(QWidget*, pContent)))
         return nullptr;
     return pContent;
 }

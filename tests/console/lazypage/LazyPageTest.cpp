@@ -89,8 +89,8 @@ const std::vector<STrigger>& Triggers()
              t.m_window.show();
          },
          true, 0},
-        {"the page made current in a hidden stack",
-         [](LazyPage& t) { t.m_pStack->setCurrentWidget(t.m_pPage); }, true, 0},
+        {"the page made current in a hidden stack", [](LazyPage& t) { t.m_pStack->setCurrentWidget(t.m_pPage); }, true,
+         0},
         {"the owner announced", [](LazyPage& t) { t.Post(new CPluginActivatedEvent(kOwnId)); }, true,
          kConsoleEventPluginActivated},
         {"a call that needs the content",

@@ -1,8 +1,8 @@
 #include "csvconverter/plugin/ICsvConverter.h"
 #include "tests/support/CFakeOptionMap.h"
 #include "tests/support/CFakePluginManager.h"
-#include "tests/support/LazyPages.h"
 #include "tests/support/CMessageBoxRecorder.h"
+#include "tests/support/LazyPages.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 

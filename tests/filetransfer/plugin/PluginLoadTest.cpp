@@ -183,7 +183,7 @@ TEST_F(FileTransferPlugin, LoadingMakesNoWindowUntilTheConsoleNeedsIt)
     }
     CPluginAcceptedEvent accepted(QUuid(PluginIds::kChecksumValidator));
     CDeviceChangedEvent device(CDeviceChangedEvent::kDeviceArrival, 0, Root("stick"));
-    CPluginActivatedEvent other(QUuid(PluginIds::kChecksumValidator));
+    CPluginActivatedEvent other(QUuid(PluginIds::kCsvConverter));
     for (QEvent* event : std::initializer_list<QEvent*>{&accepted, &device, &other})
         s_pManager->PostEvent(event);
     QCoreApplication::sendPostedEvents();

@@ -4,6 +4,7 @@
 #include "tests/support/LazyPages.h"
 #include "tests/support/TestPaths.h"
 
+#include "console/contract/PluginIds.h"
 #include "filetransfer/plugin/CPluginImpl.h"
 #include "filetransfer/plugin/carriers/CUsbMonitor.h"
 #include "filetransfer/plugin/lists/CTableWidget.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using FileTransfer::CTableWidget;
@@ -271,5 +273,53 @@ TEST_P(WindowPageBuiltHidden, TheFolderQuestionComesWhenThePageIsFirstShown)
     pStack->setCurrentWidget(pPage);
     QCoreApplication::processEvents();
     EXPECT_EQ(m_boxes.Boxes().size(), 1u);
+}
+}
+
+namespace WindowPageTests
+{
+// The console's events that make the transfer window before its page is shown: the plug-in
+// announced, changed options (the root joins the recently used ones) and a session (the
+// instrument among the carriers). The others are left out: the window reads the volumes and the
+// other plug-ins when it is made.
+TEST(WindowPageEvents, TheEventsWhoseEffectWouldBeLostMakeTheWindow)
+{
+    const QUuid ownId(PluginIds::kFileTransfer);
+    const QUuid otherId(PluginIds::kChecksumValidator);
+    const struct
+    {
+        const char* name;
+        std::function<QEvent*()> make;
+        bool makes;
+    } cases[] = {
+        {"own announcement", [ownId] { return new CPluginActivatedEvent(ownId); }, true},
+        {"options", [] { return new COptionChangedEvent; }, true},
+        {"session", [] { return new CSessionChangedEvent; }, true},
+        {"other announcement", [otherId] { return new CPluginActivatedEvent(otherId); }, false},
+        {"plug-in accepted", [otherId] { return new CPluginAcceptedEvent(otherId); }, false},
+        {"volume", [] { return new CDeviceChangedEvent(CDeviceChangedEvent::kDeviceArrival, 0, QStringLiteral("/m")); },
+         false},
+        {"call", [otherId] { return new CCallEvent(otherId, QStringLiteral("Open"), QVariant()); }, false},
+    };
+    UseSuiteFont();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        CMessageBoxRecorder boxes{QMessageBox::No};
+        CFakeVolumes volumes;
+        COptions console;
+        CPluginImpl plugin;
+        QWidget parent;
+        PreparePlugin(plugin, volumes, dir.filePath(QStringLiteral("settings")), dir.filePath(QStringLiteral("root")));
+        QWidget* pPage = plugin.GetMainWindow(&console, nullptr, &parent);
+        ASSERT_NE(pPage, nullptr);
+        EXPECT_FALSE(LazyPages::IsContentMade(*pPage));
+        QCoreApplication::postEvent(pPage, c.make());
+        QCoreApplication::sendPostedEvents(pPage);
+        EXPECT_EQ(LazyPages::IsContentMade(*pPage), c.makes);
+        EXPECT_EQ(pPage->findChild<QComboBox*>(QStringLiteral("m_pFileType")) != nullptr, c.makes);
+        delete pPage;
+        CUsbMonitor::GetInstance().SetVolumeSource(nullptr);
+    }
 }
 }

@@ -82,7 +82,8 @@ set(DS_TIER_editor-admodel
   admodeleditor)
 set(DS_TIER_editor-acs acscore)
 set(DS_TIER_widgets
-  kZELGUIControls eventdisplay editortextinput kGUIControls filetransferwidgets kPluginContract editorpagecontract
+  kZELGUIControls eventdisplay editortextinput kGUIControls filetransferwidgets kPluginContract lazypage
+  editorpagecontract
   # the host of Qt Widgets' precompiled headers (cmake/DeskSuite.cmake)
   ds_pch_qtwidgets)
 set(DS_TIER_editor-page-shared validators_calc validators_editor pageshared)

@@ -9,6 +9,7 @@
 
 #include "console/contract/IPluginManager.h"
 #include "tests/support/CFakeOptionMap.h"
+#include "tests/support/LazyPages.h"
 
 #include <QDir>
 #include <QSettings>
@@ -29,8 +30,10 @@ public:
             QDir(Root()).mkpath(subDir.GetPath());
         m_plugin.ReadSettings();
         m_plugin.SetOption(QStringLiteral("Dir"), Root());
-        m_pWindow = static_cast<CMainWindow*>(m_plugin.GetMainWindow(&m_console, &m_manager, &m_parent));
-        m_pWindow->setGeometry(0, 0, 1024, 584);
+        // The page, and the window made in it.
+        QWidget* pPage = m_plugin.GetMainWindow(&m_console, &m_manager, &m_parent);
+        m_pWindow = static_cast<CMainWindow*>(LazyPages::Content(pPage));
+        pPage->setGeometry(0, 0, 1024, 584);
         m_parent.show();
     }
 

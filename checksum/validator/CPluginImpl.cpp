@@ -4,6 +4,7 @@
 #include "COptionsPage.h"
 #include "ValidatorOptions.h"
 #include "console/contract/PluginIds.h"
+#include "console/lazypage/CLazyPage.h"
 
 namespace ChecksumValidator
 {
@@ -49,9 +50,14 @@ QString CPluginImpl::GetToolTip() const
 
 QWidget* CPluginImpl::GetMainWindow(IOption* consoleOptions, IPluginManager* manager, QWidget* parent)
 {
-    if (!m_pMainWindow)
-        m_pMainWindow = new CMainWindow(consoleOptions, this, parent, manager);
-    return m_pMainWindow;
+    if (!m_pPage) {
+        const QUuid ownId = GetId();
+        m_pPage = new CLazyPage([this, consoleOptions, manager](
+                                    QWidget* pPage) { return new CMainWindow(consoleOptions, this, pPage, manager); },
+                                [ownId](const QEvent& event) { return CLazyPage::IsActivationOf(event, ownId); },
+                                parent);
+    }
+    return m_pPage;
 }
 
 QWidget* CPluginImpl::GetOptionsPage(QWidget* parent)

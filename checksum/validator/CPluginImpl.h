@@ -7,11 +7,13 @@
 #include <QObject>
 #include <QPointer>
 
+class CLazyPage;
+
 namespace ChecksumValidator
 {
-class CMainWindow;
-
-// The checksum validator plug-in object: its options, its one page and its options page.
+// The checksum validator plug-in object: its options, its one page and its options page. The page
+// is handed over empty and makes its window (CMainWindow) the first time it is shown or the
+// validator is announced as the current plug-in; the window reads the options when it is made.
 class CPluginImpl : public QObject, public CPluginBase<IChecksumValidator>, public CKTracerSupport
 {
     Q_OBJECT
@@ -35,7 +37,7 @@ public:
     const char* GetTracerCategory() const override { return "ChecksumValidator"; }
 
 private:
-    QPointer<CMainWindow> m_pMainWindow;
+    QPointer<CLazyPage> m_pPage; // owned by the console's page stack
 };
 
 } // namespace ChecksumValidator

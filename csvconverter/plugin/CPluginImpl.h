@@ -7,11 +7,13 @@
 #include <QObject>
 #include <QPointer>
 
+class CLazyPage;
+
 namespace CsvConverter
 {
-class CMainWindow;
-
-// The CSV converter plug-in object: its options, its conversion window and its options page.
+// The CSV converter plug-in object: its options, its conversion window and its options page. The
+// window is made in an empty page the first time the page is shown or the converter is announced
+// as the current plug-in; it reads the options when it is made.
 class CPluginImpl : public QObject, public CPluginBase<ICsvConverter>, public CKTracerSupport
 {
     Q_OBJECT
@@ -39,7 +41,7 @@ protected:
     void ReadFromSettings(QSettings& settings) override;
 
 private:
-    QPointer<CMainWindow> m_pMainWindow;
+    QPointer<CLazyPage> m_pPage; // owned by the console's page stack
 };
 
 } // namespace CsvConverter

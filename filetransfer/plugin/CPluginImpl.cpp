@@ -2,7 +2,9 @@
 
 #include "COptionsPage.h"
 #include "FileTransferOptions.h"
+#include "console/contract/ConsoleEvents.h"
 #include "console/contract/PluginIds.h"
+#include "console/lazypage/CLazyPage.h"
 #include "filetransfer/plugin/carriers/CUsbMonitor.h"
 #include "filetransfer/plugin/window/CMainWindow.h"
 #include "filetransfer/shared/filetypes/FileTypes.h"
@@ -123,9 +125,23 @@ QString CPluginImpl::GetToolTip() const
 
 QWidget* CPluginImpl::GetMainWindow(IOption* consoleOptions, IPluginManager* manager, QWidget* parent)
 {
-    if (!m_pMainWindow)
-        m_pMainWindow = new CMainWindow(consoleOptions, this, &m_mruDirs, manager, parent);
-    return m_pMainWindow;
+    if (!m_pPage) {
+        // Volume changes go to the console's main window from the start, which passes them to
+        // every page (the window sets the same target when it is made).
+        if (auto* pTarget = dynamic_cast<QObject*>(consoleOptions))
+            CUsbMonitor::GetInstance().SetTarget(pTarget);
+        const QUuid ownId = GetId();
+        m_pPage = new CLazyPage(
+            [this, consoleOptions, manager](QWidget* pPage) {
+                return new CMainWindow(consoleOptions, this, &m_mruDirs, manager, pPage);
+            },
+            [ownId](const QEvent& event) {
+                return CLazyPage::IsActivationOf(event, ownId) || event.type() == kConsoleEventOptionChanged
+                       || event.type() == kConsoleEventSessionChanged;
+            },
+            parent);
+    }
+    return m_pPage;
 }
 
 QWidget* CPluginImpl::GetOptionsPage(QWidget* parent)

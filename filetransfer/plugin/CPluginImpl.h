@@ -10,13 +10,21 @@
 #include <QPointer>
 #include <QVariant>
 
+class CLazyPage;
+
 namespace FileTransfer
 {
-class CMainWindow;
 
 // The root object of the file transfer plug-in: the plug-in contract, the option map with the
 // local directory of every file type, the settings, the command-line items "RootDir" and
 // "LogDir", the recently used root directories, the transfer window and the options page.
+//
+// The transfer window (CMainWindow) is made in an empty page the first time the page is shown or
+// when a console event comes whose effect would otherwise be lost: the plug-in announced as the
+// current one, changed options (the new root directory joins the recently used ones) and a
+// session that began or ended (the instrument among the carriers). The volumes and the other
+// plug-ins' calls are read when the window is made; the console's other events before that are
+// dropped.
 class CPluginImpl : public QObject, public CPluginBase<IFileTransfer>, public CKTracerSupport
 {
     Q_OBJECT
@@ -68,7 +76,7 @@ protected:
 
 private:
     CMruDirManagerImpl m_mruDirs;
-    QPointer<CMainWindow> m_pMainWindow;
+    QPointer<CLazyPage> m_pPage; // owned by the console's page stack
 };
 
 } // namespace FileTransfer

@@ -4,7 +4,9 @@
 #include "COptionPage.h"
 #include "ConfigPluginNames.h"
 #include "TransferConfigOptions.h"
+#include "console/contract/ConsoleEvents.h"
 #include "console/contract/PluginIds.h"
+#include "console/lazypage/CLazyPage.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include <QSettings>
@@ -77,9 +79,18 @@ QWidget* CFileTransferConfigurationPlugin::GetMainWindow(IOption* consoleOptions
                                                          QWidget* parent)
 {
     CMethodTrace trace(*this, "CFileTransferConfigurationPlugin::GetMainWindow");
-    if (!m_pMainWidget)
-        m_pMainWidget = new CMainWidget(consoleOptions, this, &m_mruDirs, manager, parent);
-    return m_pMainWidget;
+    if (!m_pPage) {
+        const QUuid ownId = GetId();
+        m_pPage = new CLazyPage(
+            [this, consoleOptions, manager](QWidget* pPage) {
+                return new CMainWidget(consoleOptions, this, &m_mruDirs, manager, pPage);
+            },
+            [ownId](const QEvent& event) {
+                return CLazyPage::IsActivationOf(event, ownId) || event.type() == kConsoleEventOptionChanged;
+            },
+            parent);
+    }
+    return m_pPage;
 }
 
 QWidget* CFileTransferConfigurationPlugin::GetOptionsPage(QWidget* parent)

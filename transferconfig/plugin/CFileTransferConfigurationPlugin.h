@@ -7,13 +7,19 @@
 #include <QObject>
 #include <QPointer>
 
+class CLazyPage;
+
 namespace TransferConfig
 {
-class CMainWidget;
 
 // The transfer configuration plug-in "Auto Transfer": its options ("Dir", the root directory
 // of the automatic transfer, and "MaxMruDirs"), the recently used root directories, the
 // configuration page (made once) and the option page (made for every options dialog).
+//
+// The configuration page (CMainWidget) is made in an empty page the first time the page is shown,
+// the plug-in is announced as the current one (the page loads the configuration then) or the
+// console's options change (the page adds the new root directory to the recently used ones); the
+// console's other events before that are dropped.
 class CFileTransferConfigurationPlugin : public QObject, public CPluginBase<>, public CKTracerSupport
 {
     Q_OBJECT
@@ -43,7 +49,7 @@ protected:
 
 private:
     CMruDirManagerImpl m_mruDirs;
-    QPointer<CMainWidget> m_pMainWidget;
+    QPointer<CLazyPage> m_pPage; // owned by the console's page stack
 };
 
 } // namespace TransferConfig

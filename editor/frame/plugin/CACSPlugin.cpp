@@ -1,9 +1,9 @@
 #include "CACSPlugin.h"
-#include "CEditorPage.h"
 
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/PluginCalls.h"
 #include "console/contract/PluginIds.h"
+#include "console/lazypage/CLazyPage.h"
 #include "editor/frame/CController.h"
 #include "editor/frame/CMainWidget.h"
 #include "editor/frame/ProcessPageContext.h"
@@ -59,10 +59,16 @@ QWidget* CACSPlugin::GetMainWindow(IOption* consoleOptions, IPluginManager* mana
 {
     CMethodTrace trace(*this, "CACSPlugin::GetMainWindow");
     if (!m_pPage && !m_pController) {
-        // The controller and the main widget are made when the user first comes to the editor.
-        m_pPage = new CEditorPage(
-            GetId(),
+        // The controller and the main widget are made when the user first comes to the editor:
+        // the editor announced as the current plug-in, or a call of one of its two opening methods.
+        const QUuid ownId = GetId();
+        m_pPage = new CLazyPage(
             [this, consoleOptions, manager](QWidget* pPage) { return MakeMainWidget(consoleOptions, manager, pPage); },
+            [ownId](const QEvent& event) {
+                return CLazyPage::IsActivationOf(event, ownId)
+                       || CLazyPage::IsCallOf(event, {PluginCalls::kOpenAssayControlSet.method,
+                                                      PluginCalls::kOpenAssayParameterSet.method});
+            },
             parent);
     }
     return m_pPage;

@@ -6,16 +6,18 @@
 #include <QObject>
 #include <QPointer>
 
+class CLazyPage;
+
 namespace AcsEditor
 {
 class CController;
-class CEditorPage;
 class CMainWidget;
 
 // The process definition editor plug-in "Process Definition": its two options ("GuidedTour" and
 // "DyesList", editor/frame/options/EditorOptions.h) in memory and in its settings group, the page
-// made by the first GetMainWindow (CEditorPage) with the controller and the main widget made in
-// it when the user first comes to the editor, whether the editor may be left, and the call
+// made by the first GetMainWindow (an empty CLazyPage) with the controller and the main widget made
+// in it when the user first comes to the editor (the page shown, the editor announced, or a call to
+// open a file in it), whether the editor may be left, and the call
 // events it takes (PluginCalls::kOpenAssayControlSet and kOpenAssayParameterSet,
 // console/contract/PluginCalls.h). Its version is the build's.
 class CACSPlugin : public QObject, public CPluginBase<>, public CKTracerSupport
@@ -52,7 +54,7 @@ private:
     // The controller and the main widget in the page, made once.
     QWidget* MakeMainWidget(IOption* consoleOptions, IPluginManager* manager, QWidget* parent);
 
-    QPointer<CEditorPage> m_pPage;        // owned by the console's page stack
+    QPointer<CLazyPage> m_pPage;          // owned by the console's page stack
     CController* m_pController = nullptr; // made once, lives to the end of the process
     QPointer<CMainWidget> m_pMainWidget;  // owned by the page
 };

@@ -139,6 +139,7 @@ CMainWindow::CMainWindow(IOption* pConsoleOptions, IPlugin* pPlugin, IMruDirMana
 
     QMetaObject::connectSlotsByName(this);
     OnRefreshAll();
+    m_bMaking = false;
 }
 
 CMainWindow::~CMainWindow() = default;
@@ -450,19 +451,22 @@ bool CMainWindow::EnsureDirectoryTree(const QDir& root)
     if (missing.isEmpty())
         return true;
     QWidget* pTop = window();
-    if (pTop->isVisible()) {
+    if (pTop->isVisible() && !m_bMaking) {
+        m_deferredRoots.removeAll(root.absolutePath());
         OfferDirectoryTree(root, missing);
         return true;
     }
     // Asked once the window is shown (the Show event comes before the window is on the screen,
-    // so the offer is posted from there).
+    // so the offer is posted from there): the window that holds this one, or this one itself
+    // while it is made in a window on the screen.
     if (!m_deferredRoots.contains(root.absolutePath()))
         m_deferredRoots << root.absolutePath();
-    if (m_pShowWatched != pTop) {
+    QWidget* pWatched = pTop->isVisible() ? this : pTop;
+    if (m_pShowWatched != pWatched) {
         if (m_pShowWatched)
             m_pShowWatched->removeEventFilter(this);
-        m_pShowWatched = pTop;
-        pTop->installEventFilter(this);
+        m_pShowWatched = pWatched;
+        pWatched->installEventFilter(this);
     }
     return true;
 }

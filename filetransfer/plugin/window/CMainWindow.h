@@ -111,7 +111,8 @@ public:
     // not shown yet (the console builds its pages before it shows its main window) the offer
     // waits until that window is shown, so that nothing waits for an answer before the user
     // sees the program; the lists are then built with what there is, and built again when the
-    // user lets the directories be made.
+    // user lets the directories be made. A window made while the one that holds it is on the
+    // screen already (the page made when the user first comes to it) asks once it is shown itself.
     bool EnsureDirectoryTree(const QDir& root);
     bool EnsureLocalDirectoryTree();
     bool EnsureCarrierDirectoryTree();
@@ -240,6 +241,8 @@ private:
     // Roots whose offer waits for the shown window, and the window watched for it.
     QStringList m_deferredRoots;
     QPointer<QWidget> m_pShowWatched;
+    // While the constructor runs.
+    bool m_bMaking = true;
     std::unique_ptr<CWaitDialogHelper> m_pWaitDialog;
     bool m_bTransferInProgress = false;
 

@@ -3,6 +3,7 @@
 #include "console/contract/ConsoleEvents.h"
 #include "tests/support/CFakeOptionMap.h"
 #include "tests/support/CFakePluginManager.h"
+#include "tests/support/LazyPages.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
@@ -115,14 +116,18 @@ protected:
 
     QString File(const char* name) const { return m_folder.filePath(QLatin1String(name)); }
 
+    // The plug-in's page, with its window made.
     QWidget* Window()
     {
         if (!s_pWindow) {
             s_pParent = new QWidget;
             s_pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, nullptr, s_pParent);
         }
+        LazyPages::Content(s_pWindow);
         return s_pWindow;
     }
+    // The window in the page.
+    QWidget* Content() { return LazyPages::Content(Window()); }
 
     // Shows the folder in the page and answers the table.
     QTableWidget* ShowFolder(const QString& folder)
@@ -234,6 +239,39 @@ TEST_F(ValidatorPlugin, SettingsLiveInTheGroupOfTheIdentifier)
     EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("ShowRead")), QVariant(true));
 }
 
+// The page is handed over empty, as the console adds it: the window is made when the page is
+// first shown (events before are left out), and then lists the folder as before.
+TEST_F(ValidatorPlugin, ThePageMakesItsWindowWhenItIsFirstShown)
+{
+    MakeFolder();
+    s_pParent = new QWidget;
+    s_pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, nullptr, s_pParent);
+    ASSERT_NE(s_pWindow, nullptr);
+    EXPECT_FALSE(LazyPages::IsContentMade(*s_pWindow));
+    EXPECT_TRUE(s_pWindow->findChildren<QWidget*>().isEmpty());
+    QCoreApplication::postEvent(s_pWindow, new COptionChangedEvent);
+    QCoreApplication::postEvent(s_pWindow, new CPluginActivatedEvent(QUuid(PluginIds::kFileTransfer)));
+    QCoreApplication::sendPostedEvents(s_pWindow);
+    EXPECT_FALSE(LazyPages::IsContentMade(*s_pWindow));
+
+    s_pParent->resize(1010, 640);
+    s_pWindow->setGeometry(0, 0, 1010, 640);
+    s_pParent->show();
+    EXPECT_TRUE(LazyPages::IsContentMade(*s_pWindow));
+    QWidget* pContent = LazyPages::Content(s_pWindow);
+    ASSERT_NE(pContent, nullptr);
+    EXPECT_EQ(pContent->geometry(), QRect(0, 0, 1010, 640));
+    EXPECT_TRUE(pContent->isVisible());
+
+    QTableWidget* pTable = ShowFolder(m_folder.path());
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_EQ(HeaderLabels(pTable), (QStringList{"#", "File Name", "Size", "Modified", "Status", ""}));
+    EXPECT_EQ(ByName(pTable, QStringLiteral("Status")).at(QStringLiteral("signed.xml")), QStringLiteral("signed"));
+    EXPECT_EQ(Footer(), QStringLiteral("7 file(s) found."));
+    // Made once: the page keeps its window.
+    EXPECT_EQ(LazyPages::Content(s_pWindow), pContent);
+}
+
 TEST_F(ValidatorPlugin, TheStatusColumnTellsSignedFromUnsignedFiles)
 {
     MakeFolder();
@@ -330,7 +368,7 @@ TEST_F(ValidatorPlugin, SizesAreRoundedUpKilobytesThatSortAsNumbers)
 
     QHeaderView* pHeader = pTable->horizontalHeader();
     pHeader->setSortIndicator(2, Qt::AscendingOrder);
-    ASSERT_TRUE(QMetaObject::invokeMethod(Window(), "headerClicked", Q_ARG(int, 2)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(Content(), "headerClicked", Q_ARG(int, 2)));
     QStringList sizes;
     for (int row = 0; row < pTable->rowCount(); ++row) {
         sizes.append(Cell(pTable, row, QStringLiteral("Size")));
@@ -339,7 +377,7 @@ TEST_F(ValidatorPlugin, SizesAreRoundedUpKilobytesThatSortAsNumbers)
     EXPECT_EQ(sizes, (QStringList{"0 KB", "1 KB", "1 KB", "2 KB", "900 KB", "1000 KB"}));
 
     // "#" keeps the chosen column and order.
-    ASSERT_TRUE(QMetaObject::invokeMethod(Window(), "headerClicked", Q_ARG(int, 0)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(Content(), "headerClicked", Q_ARG(int, 0)));
     EXPECT_EQ(Cell(pTable, 4, QStringLiteral("File Name")), QStringLiteral("large.htm"));
     EXPECT_EQ(Cell(pTable, 5, QStringLiteral("File Name")), QStringLiteral("big.lua"));
 }
@@ -412,7 +450,7 @@ TEST_F(ValidatorPlugin, TheFolderFieldStartsOnTheLocalSetFolderAndNamesWhatIsLis
     s_pWindow = nullptr;
     QWidget parent;
     QWidget* pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, &manager, &parent);
-    ASSERT_NE(pWindow, nullptr);
+    ASSERT_NE(LazyPages::Content(pWindow), nullptr);
     auto* pDir = pWindow->findChild<QLineEdit*>(QStringLiteral("m_pDir"));
     auto* pList = pWindow->findChild<QTableWidget*>(QStringLiteral("m_pList"));
     ASSERT_TRUE(pDir && pList);
@@ -458,6 +496,7 @@ TEST_F(ValidatorPlugin, TheFolderFieldStartsOnTheLocalSetFolderAndNamesWhatIsLis
         delete pWindow;
         manager.SetPluginOption(fileTransfer, QLatin1String(FileTransferOptions::ASSAYSET), option);
         pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, &manager, &parent);
+        LazyPages::Content(pWindow);
         pDir = pWindow->findChild<QLineEdit*>(QStringLiteral("m_pDir"));
         ASSERT_NE(pDir, nullptr);
         EXPECT_EQ(pDir->text(), QDir::toNativeSeparators(QDir::currentPath()));

@@ -2,6 +2,7 @@
 #include "tests/support/CFakeOptionMap.h"
 #include "tests/support/CFakePluginManager.h"
 #include "tests/support/CMessageBoxRecorder.h"
+#include "tests/support/LazyPages.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
@@ -108,14 +109,18 @@ protected:
 
     QString File(const QString& name) const { return m_folder.filePath(name); }
 
+    // The plug-in's page, with its window made.
     QWidget* Window()
     {
         if (!s_pWindow) {
             s_pParent = new QWidget;
             s_pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, &s_manager, s_pParent);
         }
+        LazyPages::Content(s_pWindow);
         return s_pWindow;
     }
+    // The window in the page.
+    QWidget* Content() { return LazyPages::Content(Window()); }
     template<typename T>
     T* Child(const char* name)
     {
@@ -137,10 +142,10 @@ protected:
         pWindow->show();
         auto* pFormat = Child<QComboBox>("m_pFileFormat");
         pFormat->setCurrentIndex(formatIndex);
-        EXPECT_TRUE(QMetaObject::invokeMethod(pWindow, "on_m_pFileFormat_activated", Q_ARG(int, formatIndex)));
+        EXPECT_TRUE(QMetaObject::invokeMethod(Content(), "on_m_pFileFormat_activated", Q_ARG(int, formatIndex)));
         auto* pTypes = Child<QComboBox>("m_pFileTypes");
         pTypes->setCurrentIndex(typeIndex);
-        EXPECT_TRUE(QMetaObject::invokeMethod(pWindow, "on_m_pFileTypes_activated", Q_ARG(int, typeIndex)));
+        EXPECT_TRUE(QMetaObject::invokeMethod(Content(), "on_m_pFileTypes_activated", Q_ARG(int, typeIndex)));
         return List();
     }
 
@@ -308,6 +313,43 @@ TEST_F(CsvConverterPlugin, TheOptionsPageRefusesDelimitersThatCannotSeparateFiel
     }
 }
 
+// The page is handed over empty, as the console adds it: the window is made when the converter is
+// announced as the current plug-in or the page is first shown (other events before are left out),
+// and then lists the files as before.
+TEST_F(CsvConverterPlugin, ThePageMakesItsWindowWhenTheConverterIsFirstNeeded)
+{
+    ASSERT_TRUE(Write(File(QStringLiteral("rack.csv")), Fixture("rack.csv")));
+    for (const bool announced : {false, true}) {
+        SCOPED_TRACE(announced ? "announced" : "shown");
+        delete s_pWindow;
+        s_pParent = new QWidget;
+        s_pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, &s_manager, s_pParent);
+        ASSERT_NE(s_pWindow, nullptr);
+        EXPECT_FALSE(LazyPages::IsContentMade(*s_pWindow));
+        EXPECT_TRUE(s_pWindow->findChildren<QWidget*>().isEmpty());
+        QCoreApplication::postEvent(s_pWindow, new COptionChangedEvent);
+        QCoreApplication::postEvent(s_pWindow, new CPluginActivatedEvent(QUuid(PluginIds::kFileTransfer)));
+        QCoreApplication::sendPostedEvents(s_pWindow);
+        EXPECT_FALSE(LazyPages::IsContentMade(*s_pWindow));
+
+        if (announced) {
+            QCoreApplication::postEvent(s_pWindow, new CPluginActivatedEvent(s_pPlugin->GetId()));
+            QCoreApplication::sendPostedEvents(s_pWindow);
+        } else {
+            s_pParent->show();
+        }
+        EXPECT_TRUE(LazyPages::IsContentMade(*s_pWindow));
+        QWidget* pContent = LazyPages::Content(s_pWindow);
+        ASSERT_NE(pContent, nullptr);
+        EXPECT_EQ(Column(Show(), QStringLiteral("File Name")), QStringList{"rack.csv"});
+        EXPECT_EQ(Child<QComboBox>("m_pFileFormat")->itemText(0), QStringLiteral("CSV format (*.csv)"));
+        EXPECT_EQ(LazyPages::Content(s_pWindow), pContent);
+        delete s_pParent;
+        s_pParent = nullptr;
+        s_pWindow = nullptr;
+    }
+}
+
 TEST_F(CsvConverterPlugin, TheWindowListsTheFilesOfTheChosenType)
 {
     ASSERT_TRUE(Write(File(QStringLiteral("rack.csv")), Fixture("rack.csv")));
@@ -336,9 +378,9 @@ TEST_F(CsvConverterPlugin, TheWindowListsTheFilesOfTheChosenType)
 
     // Sorted by size as numbers; "#" keeps that order and renumbers.
     pList->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
-    ASSERT_TRUE(QMetaObject::invokeMethod(Window(), "headerClicked", Q_ARG(int, 2)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(Content(), "headerClicked", Q_ARG(int, 2)));
     EXPECT_EQ(Column(pList, QStringLiteral("Size")), (QStringList{"1 KB", "1 KB", "2 KB", "9 KB", "10 KB"}));
-    ASSERT_TRUE(QMetaObject::invokeMethod(Window(), "headerClicked", Q_ARG(int, 0)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(Content(), "headerClicked", Q_ARG(int, 0)));
     EXPECT_EQ(Column(pList, QStringLiteral("Size")), (QStringList{"1 KB", "1 KB", "2 KB", "9 KB", "10 KB"}));
     EXPECT_EQ(Column(pList, QStringLiteral("#")), (QStringList{"1", "2", "3", "4", "5"}));
 
@@ -474,7 +516,7 @@ TEST_F(CsvConverterPlugin, ChangedOptionsReachTheWindowWithTheConsoleEvent)
     EXPECT_EQ(pList->rowCount(), 0);
 
     Child<QComboBox>("m_pFileTypes")->setCurrentIndex(0);
-    ASSERT_TRUE(QMetaObject::invokeMethod(Window(), "on_m_pFileTypes_activated", Q_ARG(int, 0)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(Content(), "on_m_pFileTypes_activated", Q_ARG(int, 0)));
     EXPECT_EQ(Column(pList, QStringLiteral("File Name")), QStringList{"rack.txt"});
     EXPECT_EQ(Column(pList, QStringLiteral("Status")), QStringList{"unknown"});
 }
@@ -536,7 +578,7 @@ TEST_F(CsvConverterPlugin, TheFolderFieldStartsOnTheWorkListFolderAndNamesWhatIs
     s_pWindow = nullptr;
     QWidget parent;
     QWidget* pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, &manager, &parent);
-    ASSERT_NE(pWindow, nullptr);
+    ASSERT_NE(LazyPages::Content(pWindow), nullptr);
     auto* pDir = pWindow->findChild<QLineEdit*>(QStringLiteral("m_pDir"));
     auto* pList = pWindow->findChild<QTableWidget*>(QStringLiteral("m_pList"));
     ASSERT_TRUE(pDir && pList);
@@ -574,6 +616,7 @@ TEST_F(CsvConverterPlugin, TheFolderFieldStartsOnTheWorkListFolderAndNamesWhatIs
     delete pWindow;
     manager.SetPluginOption(fileTransfer, QLatin1String(FileTransferOptions::WORKLIST), QVariant());
     pWindow = s_pPlugin->GetMainWindow(&s_consoleOptions, &manager, &parent);
+    LazyPages::Content(pWindow);
     pDir = pWindow->findChild<QLineEdit*>(QStringLiteral("m_pDir"));
     ASSERT_NE(pDir, nullptr);
     EXPECT_EQ(pDir->text(), QDir::toNativeSeparators(QDir::currentPath()));

@@ -8,6 +8,7 @@
 
 #include "tests/support/CFakeConsoleWindow.h"
 #include "tests/support/CMessageBoxRecorder.h"
+#include "tests/support/LazyPages.h"
 #include "tests/support/TestPaths.h"
 
 #include "console/app/pluginhost/CCommandLine.h"
@@ -95,6 +96,10 @@ public:
     bool LoadPlugins(const std::function<bool()>& between = {})
     {
         if (!dir.isValid() || !manager.AddPlugin(bin + QStringLiteral("/libkPluginFileTransfer.so")))
+            return false;
+        // The transfer window, which the tests reach into, is made in its page at once, as the
+        // start plug-in's window is when the console shows it.
+        if (!LazyPages::Content(observer.m_byId.value(kFileTransferId)))
             return false;
         if (between && !between())
             return false;

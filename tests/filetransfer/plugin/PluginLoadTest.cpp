@@ -3,12 +3,14 @@
 
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"
+#include "console/contract/ConsoleEvents.h"
 #include "console/contract/IPluginManagerObserver.h"
 #include "console/contract/PluginIds.h"
 #include "filetransfer/plugin/IFileTransfer.h"
 #include "tests/support/CFakeConsoleWindow.h"
 #include "tests/support/CFakeOptionMap.h"
 #include "tests/support/CMessageBoxRecorder.h"
+#include "tests/support/LazyPages.h"
 #include "tests/support/TestPaths.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 namespace PluginLoadTests
@@ -164,6 +167,37 @@ TEST_F(FileTransferPlugin, AnswersTheConsoleAsTheFileTransferPlugin)
     QWidget* pPage = s_pPlugin->GetMainWindow(nullptr, nullptr, nullptr);
     ASSERT_NE(pPage, nullptr);
     EXPECT_EQ(pPage->parentWidget(), &s_pObserver->m_pages);
+}
+
+// Loaded, the plug-ins' pages are empty: the transfer window is made when the console announces
+// the plug-in (the volumes and the other plug-ins are read then), and then works as before; the
+// validator's page stays empty.
+TEST_F(FileTransferPlugin, LoadingMakesNoWindowUntilTheConsoleNeedsIt)
+{
+    QWidget* pPage = s_pObserver->m_byId.value(kFileTransferId);
+    QWidget* pValidator = s_pObserver->m_byId.value(QUuid(PluginIds::kChecksumValidator));
+    ASSERT_TRUE(pPage && pValidator);
+    for (QWidget* page : {pPage, pValidator}) {
+        EXPECT_FALSE(LazyPages::IsContentMade(*page));
+        EXPECT_TRUE(page->findChildren<QWidget*>().isEmpty());
+    }
+    CPluginAcceptedEvent accepted(QUuid(PluginIds::kChecksumValidator));
+    CDeviceChangedEvent device(CDeviceChangedEvent::kDeviceArrival, 0, Root("stick"));
+    CPluginActivatedEvent other(QUuid(PluginIds::kCsvConverter));
+    for (QEvent* event : std::initializer_list<QEvent*>{&accepted, &device, &other})
+        s_pManager->PostEvent(event);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(LazyPages::IsContentMade(*pPage));
+
+    CPluginActivatedEvent activated(kFileTransferId);
+    s_pManager->PostEvent(&activated);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(LazyPages::IsContentMade(*pPage));
+    EXPECT_FALSE(LazyPages::IsContentMade(*pValidator));
+    auto* pFileType = pPage->findChild<QComboBox*>(QStringLiteral("m_pFileType"));
+    ASSERT_NE(pFileType, nullptr);
+    EXPECT_GT(pFileType->count(), 0);
+    EXPECT_NE(pPage->findChild<QWidget*>(QStringLiteral("m_pListLocal")), nullptr);
 }
 
 TEST_F(FileTransferPlugin, TheCommandLineRootHoldsForTheRunOnly)

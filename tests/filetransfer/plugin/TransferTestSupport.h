@@ -6,6 +6,7 @@
 
 #include "WindowTestSupport.h"
 #include "tests/support/CFakePluginManager.h"
+#include "tests/support/LazyPages.h"
 #include "tests/support/TestPaths.h"
 
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
@@ -246,9 +247,11 @@ protected:
             QDir(Root()).mkpath(subDir.GetPath());
         m_plugin.ReadSettings();
         m_plugin.SetOption(QStringLiteral("Dir"), Root());
-        m_pWindow = static_cast<CMainWindow*>(m_plugin.GetMainWindow(&m_console, &m_manager, &m_parent));
+        // The page, and the window made in it while the console's window is still hidden.
+        QWidget* pPage = m_plugin.GetMainWindow(&m_console, &m_manager, &m_parent);
+        m_pWindow = static_cast<CMainWindow*>(LazyPages::Content(pPage));
         m_parent.resize(1040, 600);
-        m_pWindow->setGeometry(0, 0, 1024, 584);
+        pPage->setGeometry(0, 0, 1024, 584);
         m_parent.show();
     }
 

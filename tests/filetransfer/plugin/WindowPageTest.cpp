@@ -1,8 +1,10 @@
 // The transfer window's page: its form, its selectors and the console's events.
 
 #include "WindowTestSupport.h"
+#include "tests/support/LazyPages.h"
 #include "tests/support/TestPaths.h"
 
+#include "console/contract/PluginIds.h"
 #include "filetransfer/plugin/CPluginImpl.h"
 #include "filetransfer/plugin/carriers/CUsbMonitor.h"
 #include "filetransfer/plugin/lists/CTableWidget.h"
@@ -14,10 +16,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using FileTransfer::CTableWidget;
@@ -202,7 +206,8 @@ protected:
 TEST_P(WindowPageBuiltHidden, TheFolderQuestionWaitsForTheShownWindow)
 {
     QWidget* pWindow = m_plugin.GetMainWindow(&m_console, nullptr, &m_parent);
-    ASSERT_NE(pWindow, nullptr);
+    // The window made in the page while the console's window is hidden.
+    ASSERT_NE(LazyPages::Content(pWindow), nullptr);
     // Built and filled without a question.
     EXPECT_TRUE(m_boxes.IsEmpty());
     EXPECT_GT(pWindow->findChild<QComboBox*>(QStringLiteral("m_pFileType"))->count(), 0);
@@ -230,3 +235,91 @@ TEST_P(WindowPageBuiltHidden, TheFolderQuestionWaitsForTheShownWindow)
 
 INSTANTIATE_TEST_SUITE_P(Answers, WindowPageBuiltHidden, ::testing::Values(QMessageBox::Yes, QMessageBox::No));
 } // namespace WindowPageTests
+
+namespace WindowPageTests
+{
+// The page as the console adds it, behind the current page of its stack: empty, and nothing is
+// asked while the console's window comes on the screen. The user comes to it: the window is made,
+// and the offer to make the folder tree comes once it is shown, once, and the answer counts.
+TEST_P(WindowPageBuiltHidden, TheFolderQuestionComesWhenThePageIsFirstShown)
+{
+    auto* pStack = new QStackedWidget(&m_parent);
+    pStack->addWidget(new QWidget);
+    QWidget* pPage = m_plugin.GetMainWindow(&m_console, nullptr, pStack);
+    ASSERT_NE(pPage, nullptr);
+    pStack->addWidget(pPage);
+    m_parent.resize(1040, 600);
+    pStack->setGeometry(0, 0, 1024, 584);
+    m_parent.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(LazyPages::IsContentMade(*pPage));
+    EXPECT_TRUE(m_boxes.IsEmpty());
+
+    // Not asked while the window is being made, but as soon as it is shown.
+    pStack->setCurrentWidget(pPage);
+    ASSERT_TRUE(LazyPages::IsContentMade(*pPage));
+    EXPECT_TRUE(m_boxes.IsEmpty());
+    EXPECT_GT(pPage->findChild<QComboBox*>(QStringLiteral("m_pFileType"))->count(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes().front().text,
+              QStringLiteral("Do you want to create the Ondrivo folder structure in %1 ?").arg(Root()));
+    EXPECT_EQ(m_boxes.Boxes().front().title, QStringLiteral("ZEL"));
+    EXPECT_EQ(m_shownWhenAsked, std::vector<bool>{true});
+    EXPECT_EQ(TreeMade(), GetParam() == QMessageBox::Yes);
+
+    // Asked no more when the page is shown again.
+    pStack->setCurrentIndex(0);
+    pStack->setCurrentWidget(pPage);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_boxes.Boxes().size(), 1u);
+}
+}
+
+namespace WindowPageTests
+{
+// The console's events that make the transfer window before its page is shown: the plug-in
+// announced, changed options (the root joins the recently used ones) and a session (the
+// instrument among the carriers). The others are left out: the window reads the volumes and the
+// other plug-ins when it is made.
+TEST(WindowPageEvents, TheEventsWhoseEffectWouldBeLostMakeTheWindow)
+{
+    const QUuid ownId(PluginIds::kFileTransfer);
+    const QUuid otherId(PluginIds::kChecksumValidator);
+    const struct
+    {
+        const char* name;
+        std::function<QEvent*()> make;
+        bool makes;
+    } cases[] = {
+        {"own announcement", [ownId] { return new CPluginActivatedEvent(ownId); }, true},
+        {"options", [] { return new COptionChangedEvent; }, true},
+        {"session", [] { return new CSessionChangedEvent; }, true},
+        {"other announcement", [otherId] { return new CPluginActivatedEvent(otherId); }, false},
+        {"plug-in accepted", [otherId] { return new CPluginAcceptedEvent(otherId); }, false},
+        {"volume", [] { return new CDeviceChangedEvent(CDeviceChangedEvent::kDeviceArrival, 0, QStringLiteral("/m")); },
+         false},
+        {"call", [otherId] { return new CCallEvent(otherId, QStringLiteral("Open"), QVariant()); }, false},
+    };
+    UseSuiteFont();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        CMessageBoxRecorder boxes{QMessageBox::No};
+        CFakeVolumes volumes;
+        COptions console;
+        CPluginImpl plugin;
+        QWidget parent;
+        PreparePlugin(plugin, volumes, dir.filePath(QStringLiteral("settings")), dir.filePath(QStringLiteral("root")));
+        QWidget* pPage = plugin.GetMainWindow(&console, nullptr, &parent);
+        ASSERT_NE(pPage, nullptr);
+        EXPECT_FALSE(LazyPages::IsContentMade(*pPage));
+        QCoreApplication::postEvent(pPage, c.make());
+        QCoreApplication::sendPostedEvents(pPage);
+        EXPECT_EQ(LazyPages::IsContentMade(*pPage), c.makes);
+        EXPECT_EQ(pPage->findChild<QComboBox*>(QStringLiteral("m_pFileType")) != nullptr, c.makes);
+        delete pPage;
+        CUsbMonitor::GetInstance().SetVolumeSource(nullptr);
+    }
+}
+}

@@ -2,6 +2,7 @@
 // recently used root directories, the option page and the page made once.
 
 #include "PluginTestSupport.h"
+#include "tests/support/LazyPages.h"
 #include "tests/support/TestPaths.h"
 
 #include "console/contract/ConsoleEvents.h"
@@ -156,12 +157,46 @@ TEST_F(PluginObject, AnAppliedDirectoryHeadsTheListOnceThePageHasSeenTheOptionsC
     QWidget* page = s_pPlugin->GetMainWindow(&console, nullptr, &parent);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(s_pPlugin->GetMainWindow(nullptr, nullptr, nullptr), page);
-    EXPECT_EQ(page->objectName(), QStringLiteral("CFileTransferConfigurationMainWindowClass"));
+    // Handed over empty: the options change makes the page's content, which then sees it.
+    EXPECT_FALSE(LazyPages::IsContentMade(*page));
     COptionChangedEvent changed;
     QCoreApplication::sendEvent(page, &changed);
+    ASSERT_TRUE(LazyPages::IsContentMade(*page));
+    EXPECT_EQ(LazyPages::Content(page)->objectName(), QStringLiteral("CFileTransferConfigurationMainWindowClass"));
     EXPECT_EQ(OfferedDirectories().value(0), root.path());
     s_pPlugin->WriteSettings();
     s_pPlugin->ReadSettings();
     EXPECT_EQ(s_pPlugin->GetOption(QStringLiteral("Dir")).toString(), root.path());
+}
+
+// The page is handed over empty, as the console adds it: a session or another plug-in's
+// announcement leaves it so; shown, it makes the configuration page, which then takes the
+// console's events as before.
+TEST_F(PluginObject, ThePageMakesItsContentWhenItIsFirstShown)
+{
+    const QTemporaryDir root;
+    s_pPlugin->SetOption(QStringLiteral("Dir"), root.path());
+    CFakeOptionMap console;
+    QWidget parent;
+    QWidget* page = s_pPlugin->GetMainWindow(&console, nullptr, &parent);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(LazyPages::IsContentMade(*page));
+    EXPECT_TRUE(page->findChildren<QWidget*>().isEmpty());
+    QCoreApplication::postEvent(page, new CSessionChangedEvent);
+    QCoreApplication::postEvent(page, new CPluginActivatedEvent(QUuid(PluginIds::kFileTransfer)));
+    QCoreApplication::sendPostedEvents(page);
+    EXPECT_FALSE(LazyPages::IsContentMade(*page));
+
+    parent.show();
+    ASSERT_TRUE(LazyPages::IsContentMade(*page));
+    QWidget* content = LazyPages::Content(page);
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->objectName(), QStringLiteral("CFileTransferConfigurationMainWindowClass"));
+    EXPECT_TRUE(content->isVisible());
+    EXPECT_NE(OfferedDirectories().value(0), root.path());
+    QCoreApplication::postEvent(page, new COptionChangedEvent);
+    QCoreApplication::sendPostedEvents(page);
+    EXPECT_EQ(OfferedDirectories().value(0), root.path());
+    EXPECT_EQ(LazyPages::Content(page), content);
 }
 }

@@ -38,7 +38,7 @@ inline const QStringList& CryptoLibraries()
 }
 inline const QStringList& PrintingLibraries()
 {
-    static const QStringList names = {QStringLiteral("libkTransferPrinting.so"), QStringLiteral("libQt6PrintSupport.so"),
-                                      QStringLiteral("libcups.so")};
+    static const QStringList names = {QStringLiteral("libkTransferPrinting.so"),
+                                      QStringLiteral("libQt6PrintSupport.so"), QStringLiteral("libcups.so")};
     return names;
 }

@@ -68,8 +68,8 @@ void CMainWidget::on_m_pBtnPrintTestPage_clicked()
                                     QMessageBox::Ok, QMessageBox::NoButton);
     else
         CZELMessageBox::warning(this, tr("Print result"),
-                                tr("Failed to save Testpage as '%1':\n%2").arg(shownFile, error),
-                                QMessageBox::Ok, QMessageBox::NoButton);
+                                tr("Failed to save Testpage as '%1':\n%2").arg(shownFile, error), QMessageBox::Ok,
+                                QMessageBox::NoButton);
 }
 
 } // namespace TransferConfig

@@ -40,6 +40,7 @@ TEST_F(PrintingModuleDeathTest, PrintingIsLoadedWithTheFirstTestPageAndNotWithTh
             std::exit(0);
         },
         testing::ExitedWithCode(0),
-        "before: \\[\\] saved: 1 after: \\[libkTransferPrinting.so, libQt6PrintSupport.so, libcups.so\\] error: \\[\\]");
+        "before: \\[\\] saved: 1 after: \\[libkTransferPrinting.so, libQt6PrintSupport.so, libcups.so\\] error: "
+        "\\[\\]");
 }
 }

@@ -3,7 +3,6 @@
 #include "PluginLog.h"
 
 #include "editor/managers/log/CEditorLog.h"
-
 #include "platform/sys/SharedLibrary.h"
 #include "transferconfig/printing/TransferPrintingApi.h"
 

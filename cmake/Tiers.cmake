@@ -54,7 +54,7 @@ set(DS_TIER_services services
   filetypenumbers)
 set(DS_TIER_subsystem
   # checksum/, xml/, scriptmodel/
-  checksum signature_interface checksumvalidatormodel
+  checksum signature_interface checksum_crypto_api checksumvalidatormodel
   xmlcommon xmlloader xmlstorage_impl
   scriptmodel_calc scriptmodel_editor
   # console/
@@ -64,7 +64,7 @@ set(DS_TIER_subsystem
   definitionmodel definitionmodel_editor labware
   sampleinfo reportdocument reportimages editorlog
   # transferconfig/, filetransfer/, csvconverter/, iccalculator/, transferservice/
-  transferconfigmodel htmlprinting transferconfigplugincore
+  transferconfigmodel htmlprinting transferprinting_api transferconfigplugincore
   filetransfershared filetypetexts filetransferoptions
   csvconvertermodel
   iccalculation_objects iccalculation icreport
@@ -99,7 +99,7 @@ set(DS_TIER_editor-frame editorframe editoroptions acseditorplugin)
 set(DS_TIER_deliverables
   kClient kPluginChecksumValidator kPluginFileTransfer kPluginFileTransferConfiguration
   kPluginCsvConverter kPlugInICCalculator kPluginAcsEditor XferService transferserviceapp
-  kXMLloader kXMLstorage kZELGUIControlsDesigner kGUIControlsDesigner
+  kXMLloader kXMLstorage kChecksumCrypto kTransferPrinting kZELGUIControlsDesigner kGUIControlsDesigner
   standin-instrument standin-samples kguicontrols-gallery)
 
 # Listed targets that a configuration may leave out (the Designer plug-ins need Qt Designer; the

@@ -1,9 +1,10 @@
 #include "CUtf8Md5.h"
 
-#define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
-#include <cryptopp/md5.h>
+#include "ChecksumCrypto.h"
+#include "ChecksumCryptoApi.h"
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -14,14 +15,13 @@ constexpr qsizetype BLOCK_CHARACTERS = 16 * 1024;
 constexpr qsizetype HASH_BLOCK = 64;
 }
 
-class CUtf8Md5::CDigest : public CryptoPP::Weak::MD5
-{};
-
 CUtf8Md5::CUtf8Md5()
     : m_encoder(QStringEncoder::Utf8)
     , m_block(HASH_BLOCK + m_encoder.requiredSpace(BLOCK_CHARACTERS), Qt::Uninitialized)
-    , m_pDigest(std::make_unique<CDigest>())
-{}
+{
+    if (const IChecksumCrypto* crypto = ChecksumCrypto::Module())
+        m_pDigest = crypto->NewMd5();
+}
 
 CUtf8Md5::~CUtf8Md5() = default;
 
@@ -30,8 +30,8 @@ void CUtf8Md5::Feed(const char* end)
     char* const begin = m_block.data();
     const qsizetype octets = end - begin;
     const qsizetype whole = octets - octets % HASH_BLOCK;
-    if (whole > 0)
-        m_pDigest->Update(reinterpret_cast<const CryptoPP::byte*>(begin), size_t(whole));
+    if (whole > 0 && m_pDigest)
+        m_pDigest->Update(begin, size_t(whole));
     m_carried = octets - whole;
     if (m_carried > 0 && whole > 0)
         std::memmove(begin, begin + whole, size_t(m_carried));
@@ -67,18 +67,21 @@ qsizetype CUtf8Md5::AddUntil(QStringView text, char stop)
 
 void CUtf8Md5::Restart()
 {
-    m_pDigest->Restart();
+    if (m_pDigest)
+        m_pDigest->Restart();
     m_encoder.resetState();
     m_carried = 0;
 }
 
 QByteArray CUtf8Md5::Base64()
 {
-    if (m_carried > 0)
-        m_pDigest->Update(reinterpret_cast<const CryptoPP::byte*>(m_block.constData()), size_t(m_carried));
-    m_carried = 0;
-    QByteArray digest(CDigest::DIGESTSIZE, Qt::Uninitialized);
-    m_pDigest->Final(reinterpret_cast<CryptoPP::byte*>(digest.data()));
+    const qsizetype carried = std::exchange(m_carried, 0);
     m_encoder.resetState();
+    if (!m_pDigest)
+        return QByteArray();
+    if (carried > 0)
+        m_pDigest->Update(m_block.constData(), size_t(carried));
+    QByteArray digest(IChecksumMd5::DIGEST_SIZE, Qt::Uninitialized);
+    m_pDigest->Final(digest.data());
     return digest.toBase64();
 }

@@ -2,13 +2,9 @@
 
 #include "CMd5Hash.h"
 #include "CUtf8Md5.h"
+#include "ChecksumCrypto.h"
+#include "ChecksumCryptoApi.h"
 #include "CipherKey.h"
-
-#include <cryptopp/aes.h>
-#include <cryptopp/filters.h>
-#include <cryptopp/modes.h>
-
-#include <string>
 
 namespace
 {
@@ -24,26 +20,13 @@ QByteArray RunCipher(const QByteArray& input, bool encrypt, bool* ok)
     const std::optional<QByteArray> key = CipherKey::Key();
     if (!key)
         return {};
-    const auto* keyBytes = reinterpret_cast<const CryptoPP::byte*>(key->constData());
-    const auto* inputBytes = reinterpret_cast<const CryptoPP::byte*>(input.constData());
-    std::string output;
-    try {
-        if (encrypt) {
-            CryptoPP::ECB_Mode<CryptoPP::AES>::Encryption cipher(keyBytes, static_cast<size_t>(key->size()));
-            CryptoPP::StringSource source(
-                inputBytes, static_cast<size_t>(input.size()), true,
-                new CryptoPP::StreamTransformationFilter(cipher, new CryptoPP::StringSink(output)));
-        } else {
-            CryptoPP::ECB_Mode<CryptoPP::AES>::Decryption cipher(keyBytes, static_cast<size_t>(key->size()));
-            CryptoPP::StringSource source(
-                inputBytes, static_cast<size_t>(input.size()), true,
-                new CryptoPP::StreamTransformationFilter(cipher, new CryptoPP::StringSink(output)));
-        }
-    } catch (const CryptoPP::Exception&) {
+    // Without the cipher module (its error is traced where it is loaded) nothing is enciphered.
+    const IChecksumCrypto* crypto = ChecksumCrypto::Module();
+    QByteArray output;
+    if (!crypto || !crypto->AesEcb(encrypt, *key, input, output))
         return {};
-    }
     SetOk(ok, true);
-    return QByteArray(output.data(), static_cast<qsizetype>(output.size()));
+    return output;
 }
 
 QByteArray UpToFirstZero(const QByteArray& bytes)

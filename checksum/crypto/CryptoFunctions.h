@@ -9,8 +9,9 @@
 // checksum signatures and the password cipher of the transfer configuration.
 // Stateless; every call may run on any thread. Nothing here throws.
 //
-// When no key is available (a key file is named but unusable) the
-// encipherments give empty results and *ok = false.
+// When no key is available (a key file is named but unusable), or the cipher
+// module (crypto/ChecksumCrypto.h) cannot be loaded, the encipherments give
+// empty results and *ok = false.
 
 // Enciphers the bytes; 16 * (n / 16 + 1) cipher bytes for n plain bytes.
 QByteArray AesEncrypt(const QByteArray& plain, bool* ok = nullptr);
@@ -38,5 +39,5 @@ QByteArray AesEncryptBase64Truncated(const QByteArray& plain, bool* ok = nullptr
 // Base64 of the MD5 digest of the bytes (24 characters).
 QByteArray Md5Base64(const QByteArray& bytes);
 // The same for the UTF-8 bytes of a text, encoded piece by piece (no copy of
-// the whole text is made).
+// the whole text is made); empty when the digest module cannot be loaded.
 QByteArray Md5Base64OfUtf8(QStringView text);

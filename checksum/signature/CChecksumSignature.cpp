@@ -3,6 +3,7 @@
 #include "IFileTypeFilter.h"
 #include "SignatureCodes.h"
 #include "checksum/crypto/CUtf8Md5.h"
+#include "checksum/crypto/ChecksumCrypto.h"
 #include "checksum/crypto/CipherKey.h"
 #include "checksum/crypto/CryptoFunctions.h"
 
@@ -193,7 +194,7 @@ bool CChecksumSignature::Sign(IProcEvent& event, QString& text, int fileType)
     }
     Checksums checksums;
     if (!ComputeChecksums(parts.head, parts.tail, &checksums)) {
-        SetKeyUnusable(event);
+        SetNotComputed(event);
         return false;
     }
     const QString prefix = GetPrefix();
@@ -237,12 +238,17 @@ bool CChecksumSignature::CheckSignature(IProcEvent& event, const QString& text, 
     bool matches = false;
     if (accepted == EAccepted::Md5) {
         // The MD5 form needs no key.
-        matches = parts.value == QLatin1String(ComputeMd5(parts.head, parts.tail));
+        const QByteArray md5 = ComputeMd5(parts.head, parts.tail);
+        if (md5.isEmpty()) {
+            SetNotComputed(event);
+            return false;
+        }
+        matches = parts.value == QLatin1String(md5);
     } else {
         Checksums checksums;
         if (!ComputeChecksums(parts.head, parts.tail, &checksums)) {
             // Without a usable key nothing can be told about the signature.
-            SetKeyUnusable(event);
+            SetNotComputed(event);
             return false;
         }
         matches = parts.value == checksums.aes || parts.value == checksums.aesShort;
@@ -252,8 +258,13 @@ bool CChecksumSignature::CheckSignature(IProcEvent& event, const QString& text, 
     return matches;
 }
 
-void CChecksumSignature::SetKeyUnusable(IProcEvent& event)
+void CChecksumSignature::SetNotComputed(IProcEvent& event)
 {
+    if (!ChecksumCrypto::Module()) {
+        event.SetCode(SignatureCodes::SIGNATURE_MODULE_MISSING);
+        event.SetParameter(0, ChecksumCrypto::Error());
+        return;
+    }
     // The key file is named, never the key.
     event.SetCode(SignatureCodes::SIGNATURE_NOT_COMPUTED);
     event.SetParameter(0, CipherKey::KeyFilePath());
@@ -305,6 +316,8 @@ QByteArray CChecksumSignature::ComputeMd5(QStringView head, QStringView tail) co
     // normalised body hashed (in the common case there is no "$" at all).
     const CPieces body{head, tail};
     CUtf8Md5 hash;
+    if (!hash.IsAvailable())
+        return QByteArray();
     qsizetype hashed = 0;
     for (QStringView piece : body.Views()) {
         const qsizetype mark = hash.AddUntil(piece, KEYWORD_MARK);
@@ -331,6 +344,8 @@ QByteArray CChecksumSignature::ComputeMd5(QStringView head, QStringView tail) co
 bool CChecksumSignature::ComputeChecksums(QStringView head, QStringView tail, Checksums* checksums) const
 {
     const QByteArray md5 = ComputeMd5(head, tail);
+    if (md5.isEmpty())
+        return false;
     bool ok = false;
     const QByteArray cipher = AesEncrypt(md5, &ok);
     if (!ok)

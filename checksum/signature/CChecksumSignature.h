@@ -39,7 +39,8 @@ public:
     bool SplitSignature(const QString& text, QString* value, QString* body) const;
     // The body with the first run of each keyword removed.
     QString Normalize(const QString& body) const;
-    // The three forms of a body; false when no cipher key is available.
+    // The three forms of a body; false when no cipher key or no digest and cipher module is
+    // available.
     bool ComputeChecksums(const QString& body, Checksums* checksums) const;
 
     // The keyword list ({"Id"}).
@@ -56,7 +57,7 @@ protected:
     };
     bool SplitSignature(QStringView text, Parts* parts) const;
     bool ComputeChecksums(QStringView head, QStringView tail, Checksums* checksums) const;
-    // The MD5 form alone, which needs no key.
+    // The MD5 form alone, which needs no key; empty without the digest module.
     QByteArray ComputeMd5(QStringView head, QStringView tail) const;
 
 private:
@@ -66,8 +67,9 @@ private:
         Md5
     };
     bool CheckSignature(IProcEvent& event, const QString& text, int fileType, EAccepted accepted);
-    // Code 250002 with the key file's path: no usable cipher key.
-    static void SetKeyUnusable(IProcEvent& event);
+    // Code 250002 with the key file's path: no usable cipher key; or 250003 with the reason
+    // when the digest and cipher module cannot be loaded.
+    static void SetNotComputed(IProcEvent& event);
     bool SkipsFileType(int fileType) const;
 
     IFileTypeFilter* m_pFilter = nullptr;

@@ -10,4 +10,6 @@ inline constexpr int SIGNATURE_MISSING = 250000;
 inline constexpr int SIGNATURE_MISMATCH = 250001;
 // No usable cipher key; p1 the key file's path.
 inline constexpr int SIGNATURE_NOT_COMPUTED = 250002;
+// The digest and cipher module (libkChecksumCrypto) cannot be loaded; p1 why, naming its file.
+inline constexpr int SIGNATURE_MODULE_MISSING = 250003;
 } // namespace SignatureCodes

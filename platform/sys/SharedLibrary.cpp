@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <dlfcn.h>
 
@@ -30,6 +31,16 @@ QString SharedLibraryFileName(const QString& name)
     if (file.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
         file.chop(4);
     return QStringLiteral("lib") + file + QStringLiteral(".so");
+}
+
+QString SharedObjectDirectory(const void* address)
+{
+    Dl_info info{};
+    if (!address || dladdr(address, &info) == 0 || !info.dli_fname || !*info.dli_fname)
+        return QString();
+    const QFileInfo file(QFile::decodeName(info.dli_fname));
+    // The program itself may be named as it was started: only an absolute name is taken.
+    return file.isAbsolute() ? file.absolutePath() : QString();
 }
 
 QString SharedLibraryPath(const QString& name)
@@ -74,6 +85,25 @@ bool CSharedLibrary::Load(const QString& name)
         return false;
     }
     return true;
+}
+
+bool CSharedLibrary::LoadBeside(const void* address, const QString& name)
+{
+    const QString file = SharedLibraryFileName(name);
+    QStringList paths;
+    const QString here = SharedObjectDirectory(address);
+    if (!here.isEmpty())
+        paths.append(here + QLatin1Char('/') + file);
+    paths.append(SharedLibraryPath(file));
+    paths.removeDuplicates();
+    QStringList failures;
+    for (const QString& path : std::as_const(paths)) {
+        if (Load(path))
+            return true;
+        failures.append(m_errorString.isEmpty() ? path : m_errorString);
+    }
+    m_errorString = failures.join(QStringLiteral("; "));
+    return false;
 }
 
 void CSharedLibrary::Unload()

@@ -14,6 +14,10 @@ QString SharedLibraryFileName(const QString& name);
 // absolute path keeps its directory.
 QString SharedLibraryPath(const QString& name);
 
+// Folder of the loaded shared object (plug-in, library or program) that holds the address;
+// empty when none does.
+QString SharedObjectDirectory(const void* address);
+
 // A library loaded at run time (dlopen). The handle is given back when the object goes away;
 // the library itself stays in the process until it ends, so that a library bound, freed
 // and bound again finds what it registered on its first load intact.
@@ -32,6 +36,10 @@ public:
     // Loads the library by name (see SharedLibraryPath); a library loaded
     // before is unloaded first. False with ErrorString() set on failure.
     bool Load(const QString& name);
+    // Loads the library by name from the folder of the shared object that holds the address (a
+    // plug-in's own module beside it, wherever the plug-in was loaded from), and, when it is not
+    // there, from the program directory. False with ErrorString() naming each file tried.
+    bool LoadBeside(const void* address, const QString& name);
     void Unload();
     bool IsLoaded() const { return m_pHandle != nullptr; }
 

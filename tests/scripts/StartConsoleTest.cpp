@@ -22,8 +22,9 @@
 
 namespace
 {
+// With the signature library's module, which the sample writer loads from its folder to sign.
 const char* const kPrograms[] = {"standin-samples", "standin-instrument", "standin-instrument.json",
-                                 "libkXMLstorage.so"};
+                                 "libkXMLstorage.so", "libkChecksumCrypto.so"};
 
 QByteArray ReadAll(const QString& path)
 {

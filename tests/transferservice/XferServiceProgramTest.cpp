@@ -65,8 +65,9 @@ public:
         for (const char* folder : {"bin", "data/config", "data/translation/en", "data/schema/SP/FileTransferAgent",
                                    "log", "settings", "services", "pdf"})
             root.mkpath(QString::fromLatin1(folder));
-        for (const char* file :
-             {"XferService", "libkLog.so", "libkZip.so", "libkXMLloader.so", "libkXMLstorage.so", "libklibxml.so"}) {
+        // The service loads its cipher (libkChecksumCrypto) from its own folder, as the others by name.
+        for (const char* file : {"XferService", "libkLog.so", "libkZip.so", "libkXMLloader.so", "libkXMLstorage.so",
+                                 "libklibxml.so", "libkChecksumCrypto.so"}) {
             if (!Place(BuildBin() + QLatin1Char('/') + QLatin1String(file),
                        Path(QStringLiteral("bin/") + QLatin1String(file)), error))
                 return false;

@@ -5,17 +5,17 @@
 
 #include "CoreModuleType.h"
 #include "PluginLog.h"
+#include "PrintingModule.h"
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "core/procevent/CProcEvent.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/service/ServiceRecord.h"
 #include "transferconfig/model/TransferConfigCodes.h"
+#include "transferconfig/printing/TransferPrintingApi.h"
 
 #include <QDir>
 #include <QHeaderView>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
 
@@ -189,14 +189,18 @@ void CMainWidget::on_m_comboOrientationLoadingfiles_currentIndexChanged(int inde
 
 void CMainWidget::on_m_pBtnPrinterSettings_clicked()
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    QPrintDialog dialog(&printer);
-    dialog.setWindowTitle(tr("Select Printer"));
-    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
-    if (dialog.exec() != QDialog::Accepted || printer.printerName().isEmpty())
+    // The printing system's dialog comes with the printing module, loaded here the first time.
+    const ITransferPrinting* printing = PrintingModule::Module();
+    if (!printing) {
+        CZELMessageBox::warning(this, tr("Select Printer"), PrintingModule::Error(), QMessageBox::Ok,
+                                QMessageBox::NoButton);
         return;
-    m_lbPrinterName->setText(printer.printerName());
-    m_edited.SetPrinterName(printer.printerName());
+    }
+    const QString printerName = printing->SelectPrinter(tr("Select Printer"));
+    if (printerName.isEmpty())
+        return;
+    m_lbPrinterName->setText(printerName);
+    m_edited.SetPrinterName(printerName);
     UpdateButtons();
 }
 

@@ -1,11 +1,12 @@
 // The page "Auto Transfer": the test page.
 
 #include "CMainWidget.h"
+#include "PrintingModule.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "platform/service/ServiceRecord.h"
 #include "transferconfig/model/TransferServiceNames.h"
-#include "transferconfig/printing/CHtmlPrinter.h"
+#include "transferconfig/printing/TransferPrintingApi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,26 +48,28 @@ void CMainWidget::on_m_pBtnPrintTestPage_clicked()
         return;
     }
     const QString html = QStringLiteral("<html><body><hr /><p><b>Testpage</b></p><hr /></body></html>");
-    CHtmlPrinter printer;
+    // The printer comes with the printing module, loaded here the first time; without it the
+    // test page fails with the reason.
+    const ITransferPrinting* printing = PrintingModule::Module();
+    QString error = PrintingModule::Error();
     if (pdfFile.isEmpty()) {
-        if (printer.PrintOnPrinter(printerName, html, QString()))
+        if (printing && printing->PrintOnPrinter(printerName, html, QString(), error))
             CZELMessageBox::information(this, tr("Print result"), tr("Testpage sent to printer '%1'").arg(printerName),
                                         QMessageBox::Ok, QMessageBox::NoButton);
         else
-            CZELMessageBox::warning(
-                this, tr("Print result"),
-                tr("Failed to send Testpage to printer '%1':\n%2").arg(printerName, printer.GetLastError()),
-                QMessageBox::Ok, QMessageBox::NoButton);
+            CZELMessageBox::warning(this, tr("Print result"),
+                                    tr("Failed to send Testpage to printer '%1':\n%2").arg(printerName, error),
+                                    QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
     const QString shownFile = QDir::toNativeSeparators(pdfFile);
-    if (printer.PrintToPdfFile(pdfFile, html, QString()))
+    if (printing && printing->PrintToPdfFile(pdfFile, html, QString(), error))
         CZELMessageBox::information(this, tr("Print result"), tr("Testpage saved as '%1'").arg(shownFile),
                                     QMessageBox::Ok, QMessageBox::NoButton);
     else
         CZELMessageBox::warning(this, tr("Print result"),
-                                tr("Failed to save Testpage as '%1':\n%2").arg(shownFile, printer.GetLastError()),
-                                QMessageBox::Ok, QMessageBox::NoButton);
+                                tr("Failed to save Testpage as '%1':\n%2").arg(shownFile, error), QMessageBox::Ok,
+                                QMessageBox::NoButton);
 }
 
 } // namespace TransferConfig

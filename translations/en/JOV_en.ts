@@ -459,6 +459,10 @@
         <translation>The signature cannot be computed or checked: the cipher key file %1 cannot be used.</translation>
     </message>
     <message>
+        <source>250003</source>
+        <translation>The signature cannot be computed or checked: the digest and cipher module cannot be loaded (%1).</translation>
+    </message>
+    <message>
         <source>310001</source>
         <translation>The transfer configuration %1 cannot be loaded; the automatic transfer waits until it can.</translation>
     </message>

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -96,4 +97,49 @@ TEST(SharedLibrary, StaysInTheProcessAfterItsHandleIsGivenBack)
     auto answer = again.ResolveFunction<int (*)()>("PlatformProbeAnswer");
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer(), 1001);
+}
+
+TEST(SharedLibrary, LoadsBesideTheObjectThatHoldsAnAddressElseFromTheProgramDirectory)
+{
+    // A plug-in (here a copy of the probe) in a folder of its own, with a module beside it.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString probe = platform::SharedLibraryPath(QStringLiteral("PlatformProbe"));
+    for (const char* copy : {"libHolder.so", "libBeside.so"})
+        ASSERT_TRUE(QFile::copy(probe, folder.filePath(QLatin1String(copy))));
+    CSharedLibrary holder(folder.filePath(QStringLiteral("libHolder.so")));
+    ASSERT_TRUE(holder.IsLoaded()) << qPrintable(holder.ErrorString());
+    const void* address = holder.Resolve("PlatformProbeAnswer");
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(QFileInfo(platform::SharedObjectDirectory(address)).canonicalFilePath(),
+              QFileInfo(folder.path()).canonicalFilePath());
+    EXPECT_EQ(platform::SharedObjectDirectory(nullptr), QString());
+
+    const QString here = QFileInfo(folder.path()).canonicalFilePath();
+    const QString program = platform::ProgramDirectory();
+    const struct
+    {
+        const char* name;
+        bool loads;
+        QString from;
+    } cases[] = {
+        {"Beside", true, here + QStringLiteral("/libBeside.so")},
+        {"PlatformProbe", true, program + QStringLiteral("/libPlatformProbe.so")},
+        {"NoSuchModule", false, QString()},
+    };
+    for (const auto& row : cases) {
+        CSharedLibrary library;
+        EXPECT_EQ(library.LoadBeside(address, QLatin1String(row.name)), row.loads) << row.name;
+        if (row.loads) {
+            EXPECT_EQ(QFileInfo(library.FilePath()).canonicalFilePath(), QFileInfo(row.from).canonicalFilePath())
+                << row.name;
+            EXPECT_NE(library.Resolve("PlatformProbeAnswer"), nullptr) << row.name;
+        } else {
+            // Both places are named.
+            EXPECT_TRUE(library.ErrorString().contains(QStringLiteral("/libNoSuchModule.so")))
+                << qPrintable(library.ErrorString());
+            EXPECT_EQ(library.ErrorString().count(QStringLiteral("libNoSuchModule.so")), 2)
+                << qPrintable(library.ErrorString());
+        }
+    }
 }

@@ -27,6 +27,8 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QStyle>
 
 #include <algorithm>
@@ -142,8 +144,23 @@ CMainWindow::CMainWindow(CPluginManager* manager, std::unique_ptr<ITrayIcon> tra
     m_pWaitBox = new CInfoDlg(nullptr, tr("Loading plugins, please wait..."));
     m_pWaitBox->show();
 
+    // While the plug-ins are added, the page stack's current page is an empty one: the first page
+    // added would become the current one on its own and be shown (a plug-in makes its page's
+    // content then), though the start plug-in's page is the one the window opens with. Without a
+    // start plug-in the first page added becomes the current one when the empty page goes.
+    QStackedWidget* pStack = m_pUi->m_pStackedWidget;
+    auto* pLoadingPage = new QWidget(pStack);
+    {
+        const QSignalBlocker blocker(pStack);
+        pStack->addWidget(pLoadingPage);
+    }
     m_pPluginManager->SetObserver(this);
     m_pPluginManager->Scan();
+    {
+        const QSignalBlocker blocker(pStack);
+        pStack->removeWidget(pLoadingPage);
+    }
+    delete pLoadingPage;
 
     if (IPlugin* current = GetCurrentPlugIn())
         m_pCurrentPlugin = current;

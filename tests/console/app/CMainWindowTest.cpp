@@ -265,6 +265,16 @@ TEST_F(MainWindowTest, StartPluginIsListedFirstAndShown)
         EXPECT_EQ(Events(id, "1002:"), QStringList{"1002:" + kStartId.toString()});
 }
 
+TEST_F(MainWindowTest, OnlyTheStartPluginsPageIsShownAtStart)
+{
+    // The other plug-in is found first: its page is added to the empty stack first.
+    Start();
+    ASSERT_EQ(Stack()->count(), 2);
+    ASSERT_EQ(Stack()->widget(0), Page(kPageId));
+    EXPECT_EQ(Page(kPageId)->property("shownToParent").toInt(), 0);
+    EXPECT_EQ(Page(kStartId)->property("shownToParent").toInt(), 1);
+}
+
 TEST_F(MainWindowTest, EveryListedPluginHearsOfEachAcceptedOne)
 {
     Start();

@@ -134,8 +134,9 @@ TEST_F(EditorPluginLoad, AcceptsThePublishedCallsOfItsFileTypes)
                                 || call.method == PluginCalls::kOpenAssayParameterSet.method;
         EXPECT_EQ(accepts(call.method, call.fileType), editorCall) << call.method;
         for (const PluginCalls::SCall& other : PluginCalls::kFileCalls) {
-            if (other.fileType != call.fileType)
+            if (other.fileType != call.fileType) {
                 EXPECT_FALSE(accepts(call.method, other.fileType)) << call.method << " " << other.fileType;
+            }
         }
     }
 }

@@ -5,6 +5,14 @@
 CTestPage::CTestPage(QWidget* parent) : QWidget(parent)
 {
     setProperty("receivedEvents", QStringList());
+    setProperty("shownToParent", 0);
+}
+
+bool CTestPage::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShowToParent)
+        setProperty("shownToParent", property("shownToParent").toInt() + 1);
+    return QWidget::event(event);
 }
 
 void CTestPage::customEvent(QEvent* event)

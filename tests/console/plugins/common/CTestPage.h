@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // A test plug-in's page: it keeps every console event it receives as a text
-// ("<type>" or "<type>:<identifier>") in its property "receivedEvents".
+// ("<type>" or "<type>:<identifier>") in its property "receivedEvents", and counts the times it
+// was shown within its parent (as the current page of a stack, say) in "shownToParent".
 class CTestPage : public QWidget
 {
     Q_OBJECT
@@ -13,6 +14,7 @@ public:
     explicit CTestPage(QWidget* parent);
 
 protected:
+    bool event(QEvent* event) override;
     void customEvent(QEvent* event) override;
 };
 

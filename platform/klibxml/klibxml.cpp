@@ -1,4 +1,5 @@
-// klibxml over libxml2 and libxslt.
+// klibxml over libxml2 and libxslt. libxslt is opened when the first style sheet is applied:
+// most programs only read documents, and its loading would cost every one of them at start.
 
 #include "klibxml.h"
 
@@ -18,6 +19,8 @@
 #include <libxslt/xslt.h>
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -57,6 +60,25 @@ xmlParserInputPtr CountingLoader(const char* url, const char* id, xmlParserCtxtP
     return xmlNoNetExternalEntityLoader(url, id, ctxt);
 }
 
+// The libxslt functions the style sheets need, bound by name once the library is open.
+struct SXslt
+{
+    decltype(&xsltInit) init = nullptr;
+    xsltDocLoaderFunc* defaultLoader = nullptr;
+    decltype(&xsltSetLoaderFunc) setLoaderFunc = nullptr;
+    decltype(&xsltNewSecurityPrefs) newSecurityPrefs = nullptr;
+    decltype(&xsltSetSecurityPrefs) setSecurityPrefs = nullptr;
+    decltype(&xsltSecurityForbid) securityForbid = nullptr;
+    decltype(&xsltSetDefaultSecurityPrefs) setDefaultSecurityPrefs = nullptr;
+    decltype(&xsltParseStylesheetDoc) parseStylesheetDoc = nullptr;
+    decltype(&xsltFreeStylesheet) freeStylesheet = nullptr;
+    decltype(&xsltNewTransformContext) newTransformContext = nullptr;
+    decltype(&xsltSetCtxtSecurityPrefs) setCtxtSecurityPrefs = nullptr;
+    decltype(&xsltApplyStylesheetUser) applyStylesheetUser = nullptr;
+    decltype(&xsltSaveResultToString) saveResultToString = nullptr;
+    decltype(&xsltFreeTransformContext) freeTransformContext = nullptr;
+};
+
 xsltDocLoaderFunc g_libxsltLoader = nullptr;
 xsltSecurityPrefsPtr g_securityPrefs = nullptr;
 
@@ -77,17 +99,57 @@ void InitializeOnce()
         // DTDs, entities) may come over the network; what a schema compile
         // fetches is counted.
         xmlSetExternalEntityLoader(CountingLoader);
-        xsltInit();
-        g_libxsltLoader = xsltDocDefaultLoader;
-        xsltSetLoaderFunc(RestrictedLoader);
-        g_securityPrefs = xsltNewSecurityPrefs();
-        xsltSetSecurityPrefs(g_securityPrefs, XSLT_SECPREF_WRITE_FILE, xsltSecurityForbid);
-        xsltSetSecurityPrefs(g_securityPrefs, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);
-        xsltSetSecurityPrefs(g_securityPrefs, XSLT_SECPREF_READ_NETWORK, xsltSecurityForbid);
-        xsltSetSecurityPrefs(g_securityPrefs, XSLT_SECPREF_WRITE_NETWORK, xsltSecurityForbid);
-        // Also used while style sheets are compiled (imports).
-        xsltSetDefaultSecurityPrefs(g_securityPrefs);
     });
+}
+
+template <typename Function>
+bool BindXslt(void* library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// libxslt, opened, bound and set up on the first call (and kept for the rest of the process,
+// as its state is process-wide); null when it cannot be opened or lacks a function.
+const SXslt* Xslt()
+{
+    static const SXslt* s_pXslt = nullptr;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        InitializeOnce();
+        void* library = dlopen(KLIBXML_XSLT_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (!library)
+            return;
+        static SXslt xslt;
+        const bool bound = BindXslt(library, "xsltInit", xslt.init)
+                           && BindXslt(library, "xsltDocDefaultLoader", xslt.defaultLoader)
+                           && BindXslt(library, "xsltSetLoaderFunc", xslt.setLoaderFunc)
+                           && BindXslt(library, "xsltNewSecurityPrefs", xslt.newSecurityPrefs)
+                           && BindXslt(library, "xsltSetSecurityPrefs", xslt.setSecurityPrefs)
+                           && BindXslt(library, "xsltSecurityForbid", xslt.securityForbid)
+                           && BindXslt(library, "xsltSetDefaultSecurityPrefs", xslt.setDefaultSecurityPrefs)
+                           && BindXslt(library, "xsltParseStylesheetDoc", xslt.parseStylesheetDoc)
+                           && BindXslt(library, "xsltFreeStylesheet", xslt.freeStylesheet)
+                           && BindXslt(library, "xsltNewTransformContext", xslt.newTransformContext)
+                           && BindXslt(library, "xsltSetCtxtSecurityPrefs", xslt.setCtxtSecurityPrefs)
+                           && BindXslt(library, "xsltApplyStylesheetUser", xslt.applyStylesheetUser)
+                           && BindXslt(library, "xsltSaveResultToString", xslt.saveResultToString)
+                           && BindXslt(library, "xsltFreeTransformContext", xslt.freeTransformContext);
+        if (!bound)
+            return;
+        xslt.init();
+        g_libxsltLoader = *xslt.defaultLoader;
+        xslt.setLoaderFunc(RestrictedLoader);
+        g_securityPrefs = xslt.newSecurityPrefs();
+        xslt.setSecurityPrefs(g_securityPrefs, XSLT_SECPREF_WRITE_FILE, xslt.securityForbid);
+        xslt.setSecurityPrefs(g_securityPrefs, XSLT_SECPREF_CREATE_DIRECTORY, xslt.securityForbid);
+        xslt.setSecurityPrefs(g_securityPrefs, XSLT_SECPREF_READ_NETWORK, xslt.securityForbid);
+        xslt.setSecurityPrefs(g_securityPrefs, XSLT_SECPREF_WRITE_NETWORK, xslt.securityForbid);
+        // Also used while style sheets are compiled (imports).
+        xslt.setDefaultSecurityPrefs(g_securityPrefs);
+        s_pXslt = &xslt;
+    });
+    return s_pXslt;
 }
 
 // Copies the text into the buffer, cut to fit, always terminated.
@@ -675,11 +737,13 @@ HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*
 {
     if (!stylesheetPath || !doc || !CheckXmlFileBounds(stylesheetPath, kBounds).within)
         return nullptr;
-    InitializeOnce();
+    const SXslt* xslt = Xslt();
+    if (!xslt)
+        return nullptr;
     xmlDocPtr styleDoc = xmlReadFile(stylesheetPath, nullptr, kParseOptions);
     if (!styleDoc)
         return nullptr;
-    xsltStylesheetPtr style = xsltParseStylesheetDoc(styleDoc);
+    xsltStylesheetPtr style = xslt->parseStylesheetDoc(styleDoc);
     if (!style) {
         xmlFreeDoc(styleDoc);
         return nullptr;
@@ -691,16 +755,16 @@ HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*
         source = parser ? ReadTree(parser.get(), doc->source.data(), static_cast<int>(doc->source.size())) : nullptr;
     }
     if (!source) {
-        xsltFreeStylesheet(style);
+        xslt->freeStylesheet(style);
         return nullptr;
     }
     ResultBuffer* buffer = nullptr;
-    xsltTransformContextPtr ctxt = xsltNewTransformContext(style, source);
-    if (ctxt && xsltSetCtxtSecurityPrefs(g_securityPrefs, ctxt) == 0) {
-        xmlDocPtr result = xsltApplyStylesheetUser(style, source, nullptr, nullptr, nullptr, ctxt);
+    xsltTransformContextPtr ctxt = xslt->newTransformContext(style, source);
+    if (ctxt && xslt->setCtxtSecurityPrefs(g_securityPrefs, ctxt) == 0) {
+        xmlDocPtr result = xslt->applyStylesheetUser(style, source, nullptr, nullptr, nullptr, ctxt);
         if (result && ctxt->state == XSLT_STATE_OK) {
             auto output = std::make_unique<ResultBuffer>();
-            if (xsltSaveResultToString(&output->text, &output->size, result, style) == 0) {
+            if (xslt->saveResultToString(&output->text, &output->size, result, style) == 0) {
                 if (!output->text) {
                     output->text = static_cast<xmlChar*>(xmlMalloc(1));
                     if (output->text)
@@ -715,8 +779,8 @@ HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*
             xmlFreeDoc(result);
     }
     if (ctxt)
-        xsltFreeTransformContext(ctxt);
-    xsltFreeStylesheet(style);
+        xslt->freeTransformContext(ctxt);
+    xslt->freeStylesheet(style);
     if (source != doc->xml)
         xmlFreeDoc(source);
     return reinterpret_cast<HKXMLBUFFER>(buffer);

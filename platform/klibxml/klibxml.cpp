@@ -5,6 +5,7 @@
 
 #include "KXmlDocument.h"
 #include "KXmlSaxReader.h"
+#include "KXsltLibrary.h"
 
 #include "platform/xmlbounds/XmlBounds.h"
 
@@ -19,8 +20,6 @@
 #include <libxslt/xslt.h>
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -60,25 +59,6 @@ xmlParserInputPtr CountingLoader(const char* url, const char* id, xmlParserCtxtP
     return xmlNoNetExternalEntityLoader(url, id, ctxt);
 }
 
-// The libxslt functions the style sheets need, bound by name once the library is open.
-struct SXslt
-{
-    decltype(&xsltInit) init = nullptr;
-    xsltDocLoaderFunc* defaultLoader = nullptr;
-    decltype(&xsltSetLoaderFunc) setLoaderFunc = nullptr;
-    decltype(&xsltNewSecurityPrefs) newSecurityPrefs = nullptr;
-    decltype(&xsltSetSecurityPrefs) setSecurityPrefs = nullptr;
-    decltype(&xsltSecurityForbid) securityForbid = nullptr;
-    decltype(&xsltSetDefaultSecurityPrefs) setDefaultSecurityPrefs = nullptr;
-    decltype(&xsltParseStylesheetDoc) parseStylesheetDoc = nullptr;
-    decltype(&xsltFreeStylesheet) freeStylesheet = nullptr;
-    decltype(&xsltNewTransformContext) newTransformContext = nullptr;
-    decltype(&xsltSetCtxtSecurityPrefs) setCtxtSecurityPrefs = nullptr;
-    decltype(&xsltApplyStylesheetUser) applyStylesheetUser = nullptr;
-    decltype(&xsltSaveResultToString) saveResultToString = nullptr;
-    decltype(&xsltFreeTransformContext) freeTransformContext = nullptr;
-};
-
 xsltDocLoaderFunc g_libxsltLoader = nullptr;
 xsltSecurityPrefsPtr g_securityPrefs = nullptr;
 
@@ -102,13 +82,6 @@ void InitializeOnce()
     });
 }
 
-template <typename Function>
-bool BindXslt(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
 // libxslt, opened, bound and set up on the first call (and kept for the rest of the process,
 // as its state is process-wide); null when it cannot be opened or lacks a function.
 const SXslt* Xslt()
@@ -117,25 +90,8 @@ const SXslt* Xslt()
     static std::once_flag once;
     std::call_once(once, [] {
         InitializeOnce();
-        void* library = dlopen(KLIBXML_XSLT_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (!library)
-            return;
         static SXslt xslt;
-        const bool bound = BindXslt(library, "xsltInit", xslt.init)
-                           && BindXslt(library, "xsltDocDefaultLoader", xslt.defaultLoader)
-                           && BindXslt(library, "xsltSetLoaderFunc", xslt.setLoaderFunc)
-                           && BindXslt(library, "xsltNewSecurityPrefs", xslt.newSecurityPrefs)
-                           && BindXslt(library, "xsltSetSecurityPrefs", xslt.setSecurityPrefs)
-                           && BindXslt(library, "xsltSecurityForbid", xslt.securityForbid)
-                           && BindXslt(library, "xsltSetDefaultSecurityPrefs", xslt.setDefaultSecurityPrefs)
-                           && BindXslt(library, "xsltParseStylesheetDoc", xslt.parseStylesheetDoc)
-                           && BindXslt(library, "xsltFreeStylesheet", xslt.freeStylesheet)
-                           && BindXslt(library, "xsltNewTransformContext", xslt.newTransformContext)
-                           && BindXslt(library, "xsltSetCtxtSecurityPrefs", xslt.setCtxtSecurityPrefs)
-                           && BindXslt(library, "xsltApplyStylesheetUser", xslt.applyStylesheetUser)
-                           && BindXslt(library, "xsltSaveResultToString", xslt.saveResultToString)
-                           && BindXslt(library, "xsltFreeTransformContext", xslt.freeTransformContext);
-        if (!bound)
+        if (!OpenXslt(xslt))
             return;
         xslt.init();
         g_libxsltLoader = *xslt.defaultLoader;

@@ -16,8 +16,8 @@
 
 #include <dlfcn.h>
 
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -572,11 +572,11 @@ TEST_F(KlibxmlTest, OpensLibxsltWithTheFirstStylesheet)
             const bool loadedAtFirst = xsltLoaded();
             const bool read = Parse("<R><V>5</V></R>") != nullptr;
             const bool loadedAfterReading = xsltLoaded();
-            const std::string sheet =
-                WriteFile("value.xsl", "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
-                                       "<xsl:output method=\"text\"/>"
-                                       "<xsl:template match=\"/\"><xsl:value-of select=\"R/V\"/></xsl:template>"
-                                       "</xsl:stylesheet>");
+            const std::string sheet = WriteFile(
+                "value.xsl", "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                             "<xsl:output method=\"text\"/>"
+                             "<xsl:template match=\"/\"><xsl:value-of select=\"R/V\"/></xsl:template>"
+                             "</xsl:stylesheet>");
             HKXMLBUFFER buffer = m_api.ApplyXSLTStylesheet(sheet.c_str(), m_lastDocument, 0);
             const bool transformed = buffer && std::strcmp(m_api.GetXMLBufferContent(buffer), "5") == 0;
             m_api.FreeXMLBuffer(buffer);

@@ -10,7 +10,7 @@
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
 
-// The libxslt functions that klibxml calls.
+// The libxslt functions that klibxml calls, and the security settings of every transformation.
 struct SXslt
 {
     decltype(&xsltInit) init = nullptr;
@@ -27,8 +27,12 @@ struct SXslt
     decltype(&xsltApplyStylesheetUser) applyStylesheetUser = nullptr;
     decltype(&xsltSaveResultToString) saveResultToString = nullptr;
     decltype(&xsltFreeTransformContext) freeTransformContext = nullptr;
+    // Style sheets may not write files, create directories or use the network.
+    xsltSecurityPrefsPtr securityPrefs = nullptr;
 };
 
-// Opens libxslt (for the rest of the process: its state is process-wide) and binds every
-// function; false when it cannot be opened or lacks one. Not thread-safe: the caller opens once.
-bool OpenXslt(SXslt& xslt);
+// libxslt, opened (for the rest of the process: its state is process-wide), bound and set up on
+// the first call, after libxml2's parser was initialised: documents that style sheets pull in
+// (xsl:import, xsl:include, document()) are read without the forbidden parse options and never
+// over the network. Null when it cannot be opened or lacks a function.
+const SXslt* Xslt(int forbiddenParseOptions);

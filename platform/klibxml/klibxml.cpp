@@ -14,12 +14,6 @@
 #include <libxml/xmlIO.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlschemas.h>
-#include <libxslt/documents.h>
-#include <libxslt/security.h>
-#include <libxslt/transform.h>
-#include <libxslt/xslt.h>
-#include <libxslt/xsltInternals.h>
-#include <libxslt/xsltutils.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -59,17 +53,6 @@ xmlParserInputPtr CountingLoader(const char* url, const char* id, xmlParserCtxtP
     return xmlNoNetExternalEntityLoader(url, id, ctxt);
 }
 
-xsltDocLoaderFunc g_libxsltLoader = nullptr;
-xsltSecurityPrefsPtr g_securityPrefs = nullptr;
-
-// Documents that style sheets pull in (xsl:import, xsl:include, document())
-// are read with the same restrictions as every other document.
-xmlDocPtr RestrictedLoader(const xmlChar* uri, xmlDictPtr dict, int options, void* ctxt, xsltLoadType type)
-{
-    options = (options & ~kForbiddenOptions) | XML_PARSE_NONET;
-    return g_libxsltLoader(uri, dict, options, ctxt, type);
-}
-
 void InitializeOnce()
 {
     static std::once_flag once;
@@ -80,32 +63,6 @@ void InitializeOnce()
         // fetches is counted.
         xmlSetExternalEntityLoader(CountingLoader);
     });
-}
-
-// libxslt, opened, bound and set up on the first call (and kept for the rest of the process,
-// as its state is process-wide); null when it cannot be opened or lacks a function.
-const SXslt* Xslt()
-{
-    static const SXslt* s_pXslt = nullptr;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        InitializeOnce();
-        static SXslt xslt;
-        if (!OpenXslt(xslt))
-            return;
-        xslt.init();
-        g_libxsltLoader = *xslt.defaultLoader;
-        xslt.setLoaderFunc(RestrictedLoader);
-        g_securityPrefs = xslt.newSecurityPrefs();
-        xslt.setSecurityPrefs(g_securityPrefs, XSLT_SECPREF_WRITE_FILE, xslt.securityForbid);
-        xslt.setSecurityPrefs(g_securityPrefs, XSLT_SECPREF_CREATE_DIRECTORY, xslt.securityForbid);
-        xslt.setSecurityPrefs(g_securityPrefs, XSLT_SECPREF_READ_NETWORK, xslt.securityForbid);
-        xslt.setSecurityPrefs(g_securityPrefs, XSLT_SECPREF_WRITE_NETWORK, xslt.securityForbid);
-        // Also used while style sheets are compiled (imports).
-        xslt.setDefaultSecurityPrefs(g_securityPrefs);
-        s_pXslt = &xslt;
-    });
-    return s_pXslt;
 }
 
 // Copies the text into the buffer, cut to fit, always terminated.
@@ -693,7 +650,8 @@ HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*
 {
     if (!stylesheetPath || !doc || !CheckXmlFileBounds(stylesheetPath, kBounds).within)
         return nullptr;
-    const SXslt* xslt = Xslt();
+    InitializeOnce();
+    const SXslt* xslt = Xslt(kForbiddenOptions);
     if (!xslt)
         return nullptr;
     xmlDocPtr styleDoc = xmlReadFile(stylesheetPath, nullptr, kParseOptions);
@@ -716,7 +674,7 @@ HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*
     }
     ResultBuffer* buffer = nullptr;
     xsltTransformContextPtr ctxt = xslt->newTransformContext(style, source);
-    if (ctxt && xslt->setCtxtSecurityPrefs(g_securityPrefs, ctxt) == 0) {
+    if (ctxt && xslt->setCtxtSecurityPrefs(xslt->securityPrefs, ctxt) == 0) {
         xmlDocPtr result = xslt->applyStylesheetUser(style, source, nullptr, nullptr, nullptr, ctxt);
         if (result && ctxt->state == XSLT_STATE_OK) {
             auto output = std::make_unique<ResultBuffer>();

@@ -1,9 +1,11 @@
-// klibxml over libxml2 and libxslt.
+// klibxml over libxml2 and libxslt. libxslt is opened when the first style sheet is applied:
+// most programs only read documents, and its loading would cost every one of them at start.
 
 #include "klibxml.h"
 
 #include "KXmlDocument.h"
 #include "KXmlSaxReader.h"
+#include "KXsltLibrary.h"
 
 #include "platform/xmlbounds/XmlBounds.h"
 
@@ -12,12 +14,6 @@
 #include <libxml/xmlIO.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlschemas.h>
-#include <libxslt/documents.h>
-#include <libxslt/security.h>
-#include <libxslt/transform.h>
-#include <libxslt/xslt.h>
-#include <libxslt/xsltInternals.h>
-#include <libxslt/xsltutils.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -57,17 +53,6 @@ xmlParserInputPtr CountingLoader(const char* url, const char* id, xmlParserCtxtP
     return xmlNoNetExternalEntityLoader(url, id, ctxt);
 }
 
-xsltDocLoaderFunc g_libxsltLoader = nullptr;
-xsltSecurityPrefsPtr g_securityPrefs = nullptr;
-
-// Documents that style sheets pull in (xsl:import, xsl:include, document())
-// are read with the same restrictions as every other document.
-xmlDocPtr RestrictedLoader(const xmlChar* uri, xmlDictPtr dict, int options, void* ctxt, xsltLoadType type)
-{
-    options = (options & ~kForbiddenOptions) | XML_PARSE_NONET;
-    return g_libxsltLoader(uri, dict, options, ctxt, type);
-}
-
 void InitializeOnce()
 {
     static std::once_flag once;
@@ -77,16 +62,6 @@ void InitializeOnce()
         // DTDs, entities) may come over the network; what a schema compile
         // fetches is counted.
         xmlSetExternalEntityLoader(CountingLoader);
-        xsltInit();
-        g_libxsltLoader = xsltDocDefaultLoader;
-        xsltSetLoaderFunc(RestrictedLoader);
-        g_securityPrefs = xsltNewSecurityPrefs();
-        xsltSetSecurityPrefs(g_securityPrefs, XSLT_SECPREF_WRITE_FILE, xsltSecurityForbid);
-        xsltSetSecurityPrefs(g_securityPrefs, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);
-        xsltSetSecurityPrefs(g_securityPrefs, XSLT_SECPREF_READ_NETWORK, xsltSecurityForbid);
-        xsltSetSecurityPrefs(g_securityPrefs, XSLT_SECPREF_WRITE_NETWORK, xsltSecurityForbid);
-        // Also used while style sheets are compiled (imports).
-        xsltSetDefaultSecurityPrefs(g_securityPrefs);
     });
 }
 
@@ -728,10 +703,13 @@ HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*
     if (!stylesheetPath || !doc || !CheckXmlFileBounds(stylesheetPath, kBounds).within)
         return nullptr;
     InitializeOnce();
+    const SXslt* xslt = Xslt(kForbiddenOptions);
+    if (!xslt)
+        return nullptr;
     xmlDocPtr styleDoc = xmlReadFile(stylesheetPath, nullptr, kParseOptions);
     if (!styleDoc)
         return nullptr;
-    xsltStylesheetPtr style = xsltParseStylesheetDoc(styleDoc);
+    xsltStylesheetPtr style = xslt->parseStylesheetDoc(styleDoc);
     if (!style) {
         xmlFreeDoc(styleDoc);
         return nullptr;
@@ -743,16 +721,16 @@ HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*
         source = parser ? ReadTree(parser.get(), doc->source.data(), static_cast<int>(doc->source.size())) : nullptr;
     }
     if (!source) {
-        xsltFreeStylesheet(style);
+        xslt->freeStylesheet(style);
         return nullptr;
     }
     ResultBuffer* buffer = nullptr;
-    xsltTransformContextPtr ctxt = xsltNewTransformContext(style, source);
-    if (ctxt && xsltSetCtxtSecurityPrefs(g_securityPrefs, ctxt) == 0) {
-        xmlDocPtr result = xsltApplyStylesheetUser(style, source, nullptr, nullptr, nullptr, ctxt);
+    xsltTransformContextPtr ctxt = xslt->newTransformContext(style, source);
+    if (ctxt && xslt->setCtxtSecurityPrefs(xslt->securityPrefs, ctxt) == 0) {
+        xmlDocPtr result = xslt->applyStylesheetUser(style, source, nullptr, nullptr, nullptr, ctxt);
         if (result && ctxt->state == XSLT_STATE_OK) {
             auto output = std::make_unique<ResultBuffer>();
-            if (xsltSaveResultToString(&output->text, &output->size, result, style) == 0) {
+            if (xslt->saveResultToString(&output->text, &output->size, result, style) == 0) {
                 if (!output->text) {
                     output->text = static_cast<xmlChar*>(xmlMalloc(1));
                     if (output->text)
@@ -767,8 +745,8 @@ HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*
             xmlFreeDoc(result);
     }
     if (ctxt)
-        xsltFreeTransformContext(ctxt);
-    xsltFreeStylesheet(style);
+        xslt->freeTransformContext(ctxt);
+    xslt->freeStylesheet(style);
     if (source != doc->xml)
         xmlFreeDoc(source);
     return reinterpret_cast<HKXMLBUFFER>(buffer);

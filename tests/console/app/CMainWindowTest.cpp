@@ -613,6 +613,9 @@ TEST(MainWindowRules, InstallationDirectoryDropsTheProgramFolder)
         {"/opt/ds/Bin", "/opt/ds/Bin"},
         {"/opt/ds/win32/Release", "/opt/ds/win32/Release"},
         {"/opt/binary", "/opt/binary"},
+        {"/opt/ds/unix/debug/bin", "/opt/ds/unix/debug"},
+        {"/opt/ds/bin/unix/release", "/opt/ds"},
+        {"/opt/ds/bin\n", "/opt/ds\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CMainWindow::GetInstallationDirectory(c.program), QString(c.installation)) << c.program;

@@ -180,6 +180,7 @@ TEST(SystemProperty, RunningOnInstrumentTest)
         {"C:/x/MyAS.exe", 303, 3},   {"/opt/RS.exe", 302, 1},     {"C:/x/wuvapp.exe", 302, 0},
         {"C:/x/wuvapp.exe", 303, 2}, {"C:/x/AS.exe.bak", 302, 0}, {"C:/x/ASxexe", 302, 1},
         {"/opt/kClient", 302, 0},    {"C:/x/WuvApp.exe", 7, 0},   {"C:/x/AS.exe\n", 302, 0},
+        {"C:/x/AS\nexe", 302, 0},    {"S.exe", 302, 0},           {"RS.exe", 303, 3},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetSystemProperty(c.property, QString::fromLatin1(c.program)), c.answer)

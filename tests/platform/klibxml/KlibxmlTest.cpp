@@ -14,6 +14,9 @@
 
 #include <libxml/parser.h>
 
+#include <dlfcn.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -556,6 +559,30 @@ TEST_F(KlibxmlTest, TransformsWithAStylesheet)
 
     EXPECT_EQ(m_api.ApplyXSLTStylesheet("/nonexistent.xsl", m_lastDocument, 0), nullptr);
     EXPECT_EQ(m_api.ApplyXSLTStylesheet(sheet.toUtf8().constData(), nullptr, 0), nullptr);
+}
+
+// Reading documents leaves libxslt unloaded; the first style sheet opens it. Checked in a process
+// of its own, where no earlier test has applied a style sheet.
+TEST_F(KlibxmlTest, OpensLibxsltWithTheFirstStylesheet)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto xsltLoaded = [] { return dlopen("libxslt.so.1", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+    EXPECT_EXIT(
+        {
+            const bool loadedAtFirst = xsltLoaded();
+            const bool read = Parse("<R><V>5</V></R>") != nullptr;
+            const bool loadedAfterReading = xsltLoaded();
+            const std::string sheet = WriteFile(
+                "value.xsl", "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                             "<xsl:output method=\"text\"/>"
+                             "<xsl:template match=\"/\"><xsl:value-of select=\"R/V\"/></xsl:template>"
+                             "</xsl:stylesheet>");
+            HKXMLBUFFER buffer = m_api.ApplyXSLTStylesheet(sheet.c_str(), m_lastDocument, 0);
+            const bool transformed = buffer && std::strcmp(m_api.GetXMLBufferContent(buffer), "5") == 0;
+            m_api.FreeXMLBuffer(buffer);
+            std::exit(!loadedAtFirst && read && !loadedAfterReading && transformed && xsltLoaded() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(KlibxmlTest, StylesheetsMayNotWriteFilesOrCreateDirectories)

@@ -32,6 +32,11 @@ TEST(SharedLibraryFileName, MapsWindowsNamesToLinuxFileNames)
         {"version", "libversion.so"},
         {"libfoo.so", "libfoo.so"},
         {"libfoo.so.2", "libfoo.so.2"},
+        {"libfoo.so.1.23", "libfoo.so.1.23"},
+        {"libfoo.so.", "liblibfoo.so..so"},
+        {"libfoo.so.x", "liblibfoo.so.x.so"},
+        {"foo.so1", "libfoo.so1.so"},
+        {"libfoo.so.2\n", "libfoo.so.2\n"},
         {"sub/dir/X.dll", "libX.so"},
     };
     for (const auto& c : cases)

@@ -51,11 +51,9 @@ QString CPluginImpl::GetToolTip() const
 QWidget* CPluginImpl::GetMainWindow(IOption* consoleOptions, IPluginManager* manager, QWidget* parent)
 {
     if (!m_pPage) {
-        const QUuid ownId = GetId();
         m_pPage = new CLazyPage([this, consoleOptions, manager](
                                     QWidget* pPage) { return new CMainWindow(consoleOptions, this, pPage, manager); },
-                                [ownId](const QEvent& event) { return CLazyPage::IsActivationOf(event, ownId); },
-                                parent);
+                                CLazyPage::ActivationRule(GetId()), parent);
     }
     return m_pPage;
 }

@@ -39,6 +39,11 @@ QWidget* CLazyPage::EnsureContent()
     return m_pContent;
 }
 
+CLazyPage::ContentRule CLazyPage::ActivationRule(const QUuid& pluginId)
+{
+    return [pluginId](const QEvent& event) { return IsActivationOf(event, pluginId); };
+}
+
 bool CLazyPage::IsActivationOf(const QEvent& event, const QUuid& pluginId)
 {
     if (event.type() != kConsoleEventPluginActivated)

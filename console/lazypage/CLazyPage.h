@@ -42,6 +42,8 @@ public:
 
     // Whether the event announces the plug-in of that identifier as the current one.
     static bool IsActivationOf(const QEvent& event, const QUuid& pluginId);
+    // The rule of a page that only its plug-in's activation makes before it is shown.
+    static ContentRule ActivationRule(const QUuid& pluginId);
     // Whether the event is a call of one of the methods.
     static bool IsCallOf(const QEvent& event, std::initializer_list<const char*> methods);
 

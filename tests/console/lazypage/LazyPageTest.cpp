@@ -216,4 +216,12 @@ TEST(LazyPageWithoutContent, DropsEventsOnceTheContentIsGone)
     QCoreApplication::sendPostedEvents(&page);
     EXPECT_EQ(page.EnsureContent(), nullptr);
 }
+TEST(LazyPageRules, TheActivationRuleTakesOnlyItsOwnPluginsActivation)
+{
+    const CLazyPage::ContentRule rule = CLazyPage::ActivationRule(kOwnId);
+    EXPECT_TRUE(rule(CPluginActivatedEvent(kOwnId)));
+    EXPECT_FALSE(rule(CPluginActivatedEvent(kOtherId)));
+    EXPECT_FALSE(rule(CCallEvent(kOtherId, QLatin1String(PluginCalls::kOpenAPS), QStringLiteral("/a.aps"))));
+    EXPECT_FALSE(rule(COptionChangedEvent()));
+}
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -208,14 +209,10 @@ int GetSystemProperty(int propertyId)
 
 int GetSystemProperty(int propertyId, const QString& applicationFilePath)
 {
-    // The path ends in "RS", "AS" or "WuvApp", one character other than a line break and "exe"
-    // (at its very end: a trailing line break does not count as the end).
-    const QStringView path(applicationFilePath);
-    const qsizetype stem = path.size() - 4;
-    const bool onInstrument = stem >= 2 && path.endsWith(QLatin1String("exe")) && path[stem] != u'\n'
-                              && (path.first(stem).endsWith(QLatin1String("RS"))
-                                  || path.first(stem).endsWith(QLatin1String("AS"))
-                                  || path.first(stem).endsWith(QLatin1String("WuvApp")));
+    // Searched anywhere in the path, anchored at its very end ("\\z": a
+    // trailing line break does not count as the end).
+    static const QRegularExpression instrumentProgram(QStringLiteral("(RS|AS|WuvApp).exe\\z"));
+    const bool onInstrument = instrumentProgram.match(applicationFilePath).hasMatch();
     switch (propertyId) {
     case SYSTEM_PROPERTY_INSTRUMENT_TYPE: return onInstrument ? 1 : 0;
     case SYSTEM_PROPERTY_BUILD_SERIES: return onInstrument ? 3 : 2;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <dlfcn.h>
@@ -19,30 +20,13 @@ QString LastLoaderError()
     const char* text = dlerror();
     return text ? QString::fromLocal8Bit(text) : QString();
 }
-
-// Whether the name ends in ".so" and any number of "." with digits 0 to 9 ("libz.so",
-// "libz.so.1.2"), a line break at its very end aside. Compared by hand: a regular expression is
-// compiled on its first use, which costs more than every comparison a process makes here.
-bool HasSharedObjectSuffix(QStringView file)
-{
-    if (file.endsWith(u'\n'))
-        file.chop(1);
-    for (;;) {
-        qsizetype digits = 0;
-        while (digits < file.size() && file[file.size() - 1 - digits] >= u'0' && file[file.size() - 1 - digits] <= u'9')
-            ++digits;
-        if (digits == 0 || digits == file.size() || file[file.size() - 1 - digits] != u'.')
-            break;
-        file.chop(digits + 1);
-    }
-    return file.endsWith(QLatin1String(".so"));
-}
 }
 
 QString SharedLibraryFileName(const QString& name)
 {
     QString file = QFileInfo(name).fileName();
-    if (HasSharedObjectSuffix(file))
+    static const QRegularExpression soSuffix(QStringLiteral("\\.so(\\.\\d+)*$"));
+    if (soSuffix.match(file).hasMatch())
         return file;
     if (file.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
         file.chop(4);

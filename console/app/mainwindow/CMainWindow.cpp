@@ -25,6 +25,7 @@
 #include <QFileSystemWatcher>
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -656,29 +657,13 @@ QString CMainWindow::GetInstallationDirectory()
     return GetInstallationDirectory(QCoreApplication::applicationDirPath());
 }
 
-namespace
-{
-// Takes the ending off the text where the text ends with it, or with it and a line break, which
-// then stays; true when it did.
-bool RemoveEnding(QString& text, QLatin1String ending)
-{
-    const qsizetype end = text.endsWith(u'\n') ? text.size() - 1 : text.size();
-    if (!QStringView(text).first(end).endsWith(ending))
-        return false;
-    text.remove(end - ending.size(), ending.size());
-    return true;
-}
-}
-
 QString CMainWindow::GetInstallationDirectory(const QString& programDirectory)
 {
-    // Compared by hand rather than with regular expressions, whose compiling costs the start more.
+    static const QRegularExpression buildFolder(QStringLiteral("/(win32|unix)/(debug|release)$"));
+    static const QRegularExpression binFolder(QStringLiteral("/bin$"));
     QString directory = programDirectory;
-    for (const char* buildFolder : {"/win32/debug", "/win32/release", "/unix/debug", "/unix/release"}) {
-        if (RemoveEnding(directory, QLatin1String(buildFolder)))
-            break;
-    }
-    RemoveEnding(directory, QLatin1String("/bin"));
+    directory.remove(buildFolder);
+    directory.remove(binFolder);
     return directory;
 }
 

@@ -78,7 +78,7 @@ void CMruConnectionManager::ReadSettings(QSettings& settings, const QString& key
                 const QString id = entry.GetId();
                 if (!seen.contains(id)) {
                     seen.insert(id);
-                    m_entries.append(CConnectionInfo(entry.GetHost(), entry.GetPort(), entry.GetUser()));
+                    m_entries.append(entry);
                 }
             }
         }

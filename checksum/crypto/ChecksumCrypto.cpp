@@ -10,28 +10,16 @@ KLOG_FILE_CATEGORY("Checksum")
 
 namespace
 {
-struct CLoadedModule
+const platform::SModuleObject<IChecksumCrypto>& Loaded()
 {
-    const IChecksumCrypto* pModule = nullptr;
-    QString error;
-};
-
-const CLoadedModule& Loaded()
-{
-    static const CLoadedModule loaded = [] {
-        CLoadedModule result;
-        platform::CSharedLibrary library;
-        ChecksumCryptoFunction function = nullptr;
+    static const platform::SModuleObject<IChecksumCrypto> loaded = [] {
         // The module lies beside the plug-in or program that holds the signature library.
-        if (library.LoadBeside(reinterpret_cast<const void*>(&Loaded), QStringLiteral(CHECKSUM_CRYPTO_MODULE)))
-            function = library.ResolveFunction<ChecksumCryptoFunction>(CHECKSUM_CRYPTO_FUNCTION);
-        if (function)
-            result.pModule = function();
-        if (!result.pModule) {
-            result.error = QStringLiteral("cannot load the digest and cipher module: %1").arg(library.ErrorString());
+        platform::SModuleObject<IChecksumCrypto> result = platform::LoadModuleObject<IChecksumCrypto>(
+            reinterpret_cast<const void*>(&Loaded), QStringLiteral(CHECKSUM_CRYPTO_MODULE), CHECKSUM_CRYPTO_FUNCTION);
+        if (!result.pObject) {
+            result.error = QStringLiteral("cannot load the digest and cipher module: %1").arg(result.error);
             KLOG_FILE_TRACER().Error("%s", CKTracer::Printable(result.error).constData());
         }
-        // The module stays in the process when the handle goes (see CSharedLibrary).
         return result;
     }();
     return loaded;
@@ -42,7 +30,7 @@ namespace ChecksumCrypto
 {
 const IChecksumCrypto* Module()
 {
-    return Loaded().pModule;
+    return Loaded().pObject;
 }
 
 QString Error()

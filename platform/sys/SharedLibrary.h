@@ -60,4 +60,31 @@ private:
     QString m_filePath;
     QString m_errorString;
 };
+
+// The one object of a module: a library whose one exported C function ("const Interface* f()")
+// hands out an object that lives as long as the process.
+template<typename Interface>
+struct SModuleObject
+{
+    const Interface* pObject = nullptr;
+    // Why there is none: the loader's words, naming each file tried.
+    QString error;
+};
+
+// Loads the module beside the code that holds the address (see LoadBeside) and asks its function
+// for the object. The module stays in the process when the handle goes.
+template<typename Interface>
+SModuleObject<Interface> LoadModuleObject(const void* address, const QString& module, const char* function)
+{
+    using Function = const Interface* (*)();
+    SModuleObject<Interface> result;
+    CSharedLibrary library;
+    if (library.LoadBeside(address, module)) {
+        if (const Function make = library.ResolveFunction<Function>(function))
+            result.pObject = make();
+    }
+    if (!result.pObject)
+        result.error = library.ErrorString();
+    return result;
+}
 }

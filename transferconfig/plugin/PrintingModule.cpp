@@ -10,28 +10,17 @@ namespace TransferConfig::PrintingModule
 {
 namespace
 {
-struct CLoadedPrinting
+const platform::SModuleObject<ITransferPrinting>& Loaded()
 {
-    const ITransferPrinting* pModule = nullptr;
-    QString error;
-};
-
-const CLoadedPrinting& Loaded()
-{
-    static const CLoadedPrinting loaded = [] {
-        CLoadedPrinting result;
-        platform::CSharedLibrary library;
-        TransferPrintingFunction function = nullptr;
+    static const platform::SModuleObject<ITransferPrinting> loaded = [] {
         // The module lies beside the plug-in.
-        if (library.LoadBeside(reinterpret_cast<const void*>(&Loaded), QStringLiteral(TRANSFER_PRINTING_MODULE)))
-            function = library.ResolveFunction<TransferPrintingFunction>(TRANSFER_PRINTING_FUNCTION);
-        if (function)
-            result.pModule = function();
-        if (!result.pModule) {
-            result.error = QStringLiteral("cannot load the printing module: %1").arg(library.ErrorString());
+        platform::SModuleObject<ITransferPrinting> result = platform::LoadModuleObject<ITransferPrinting>(
+            reinterpret_cast<const void*>(&Loaded), QStringLiteral(TRANSFER_PRINTING_MODULE),
+            TRANSFER_PRINTING_FUNCTION);
+        if (!result.pObject) {
+            result.error = QStringLiteral("cannot load the printing module: %1").arg(result.error);
             PluginLog().WriteAcsError(result.error);
         }
-        // The module stays in the process when the handle goes (see CSharedLibrary).
         return result;
     }();
     return loaded;
@@ -40,7 +29,7 @@ const CLoadedPrinting& Loaded()
 
 const ITransferPrinting* Module()
 {
-    return Loaded().pModule;
+    return Loaded().pObject;
 }
 
 QString Error()

@@ -70,25 +70,77 @@ void CKTracer::Write(EKLogLevel level, const char* text) const
         klog::Write(m_pCategory, klog::LevelOf(level), text);
 }
 
+namespace
+{
+// Whether a code point is shown escaped: the controls, the format characters (the marks that
+// turn text right to left or isolate it, the byte-order mark, invisible joiners and separators),
+// the line and paragraph separators and surrogates without their partner.
+bool IsEscaped(char32_t code)
+{
+    switch (QChar::category(code)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return true;
+    default: return false;
+    }
+}
+
+void AppendPrintable(QString& escaped, QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype first = i;
+        char32_t code = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        switch (code) {
+        case U'\\': escaped += QLatin1String("\\\\"); break;
+        case U'\n': escaped += QLatin1String("\\n"); break;
+        case U'\r': escaped += QLatin1String("\\r"); break;
+        case U'\t': escaped += QLatin1String("\\t"); break;
+        default:
+            if (code < 0x20 || code == 0x7f)
+                escaped += QStringLiteral("\\x%1").arg(unsigned(code), 2, 16, QLatin1Char('0'));
+            else if (code > 0xffff && IsEscaped(code))
+                escaped += QStringLiteral("\\U%1").arg(unsigned(code), 8, 16, QLatin1Char('0'));
+            else if (IsEscaped(code))
+                escaped += QStringLiteral("\\u%1").arg(unsigned(code), 4, 16, QLatin1Char('0'));
+            else
+                escaped += text.sliced(first, i + 1 - first);
+        }
+    }
+}
+} // namespace
+
 QByteArray CKTracer::Printable(QStringView text)
 {
     QString escaped;
     escaped.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        switch (unit) {
-        case u'\\': escaped += QLatin1String("\\\\"); break;
-        case u'\n': escaped += QLatin1String("\\n"); break;
-        case u'\r': escaped += QLatin1String("\\r"); break;
-        case u'\t': escaped += QLatin1String("\\t"); break;
-        default:
-            if (unit < 0x20 || unit == 0x7f)
-                escaped += QStringLiteral("\\x%1").arg(unsigned(unit), 2, 16, QLatin1Char('0'));
-            else if ((unit >= 0x80 && unit <= 0x9f) || unit == 0x2028 || unit == 0x2029)
-                escaped += QStringLiteral("\\u%1").arg(unsigned(unit), 4, 16, QLatin1Char('0'));
-            else
-                escaped += c;
+    AppendPrintable(escaped, text);
+    return escaped.toUtf8();
+}
+
+QByteArray CKTracer::PrintableUtf8(QByteArrayView bytes)
+{
+    QString escaped;
+    escaped.reserve(bytes.size());
+    qsizetype valid = 0; // the start of the run of UTF-8 not yet shown
+    for (qsizetype i = 0; i < bytes.size();) {
+        // The shortest sequence that is UTF-8 of its own (at most four bytes), or none.
+        qsizetype length = 1;
+        while (length <= 4 && i + length <= bytes.size() && !bytes.sliced(i, length).isValidUtf8())
+            ++length;
+        if (length <= 4 && i + length <= bytes.size()) {
+            i += length;
+            continue;
         }
+        AppendPrintable(escaped, QString::fromUtf8(bytes.sliced(valid, i - valid)));
+        escaped += QStringLiteral("\\x%1").arg(unsigned(uchar(bytes[i])), 2, 16, QLatin1Char('0'));
+        valid = ++i;
     }
+    AppendPrintable(escaped, QString::fromUtf8(bytes.sliced(valid)));
     return escaped.toUtf8();
 }

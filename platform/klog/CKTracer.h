@@ -4,6 +4,7 @@
 #include "KLogLevel.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QStringView>
 
 struct CKCategory;
@@ -34,9 +35,16 @@ public:
     void Write(EKLogLevel level, const char* text) const;
 
     // A text from outside (a file or user name) as a trace shows it: UTF-8 with line breaks, other
-    // C0 and the C1 controls, DEL and backslashes escaped as in C (\n, \x01, \u009b, \\), so that it
-    // stays on its trace line, cannot pass for another entry and drives no terminal, even in Latin-1.
+    // C0 and the C1 controls, DEL and backslashes escaped as in C (\n, \x01, \u009b, \\), and so
+    // are the invisible format characters (the marks that reorder a line right to left or isolate
+    // a part of it, the byte-order mark, zero-width joiners; \u202e, \ufeff, \U000e0001), the line
+    // and paragraph separators and surrogates without their partner. So it stays on its trace line
+    // and in its order, cannot pass for another entry and drives no terminal, even in Latin-1.
     static QByteArray Printable(QStringView text);
+    // Bytes from outside that are meant as UTF-8 but need not be (a file name as the file system
+    // holds it): the UTF-8 in them as Printable shows it, every byte that is no part of UTF-8
+    // escaped as \xff.
+    static QByteArray PrintableUtf8(QByteArrayView bytes);
 
 private:
     CKCategory* m_pCategory;

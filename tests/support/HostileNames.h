@@ -6,9 +6,10 @@
 
 // Outside names that try to leave their log line: a line break followed by a line in the log's
 // own form, a carriage return, C0 controls (ESC with a screen-clearing sequence, SOH, DEL), C1
-// controls (the 8-bit CSI, NEL and the ends of the range) and the Unicode line and paragraph
-// separators. forgedLine is the line of the log a name would pass off as its own; suffix ends
-// every name (".xml" for files of a listing).
+// controls (the 8-bit CSI, NEL and the ends of the range), the Unicode line and paragraph
+// separators, and the invisible format characters: a right-to-left override that shows the rest
+// of the line backwards, the isolates, the marks and a byte-order mark. forgedLine is the line of
+// the log a name would pass off as its own; suffix ends every name (".xml" for files of a listing).
 inline QStringList HostileNames(const QString& forgedLine, const QString& suffix = QString())
 {
     return {
@@ -17,16 +18,23 @@ inline QStringList HostileNames(const QString& forgedLine, const QString& suffix
         QString::fromUtf16(u"c0\u001b[2J\u0001\u007f") + suffix,
         QString::fromUtf16(u"c1\u009b31m\u0085\u0080\u009f") + suffix,
         QString::fromUtf16(u"ls\u2028ps\u2029") + suffix,
+        QString::fromUtf16(u"rlo\u202elmx.exe\u2066\u2067\u2069\u200f\u061c|bom\ufeff") + suffix,
     };
 }
 
-// Whether a line as a log holds it (without its line end) has no C0 or C1 control and no DEL:
-// nothing that ends the line early or drives a terminal, also where the log is Latin-1.
+// Whether a line as a log holds it (without its line end) has no C0 or C1 control, no DEL, no
+// line or paragraph separator and no invisible format character: nothing that ends the line
+// early, drives a terminal or shows the line in another order, also where the log is Latin-1.
 inline bool HoldsNoControl(QStringView line)
 {
     for (const QChar c : line) {
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
-            return false;
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph: return false;
+        default: break;
+        }
     }
     return true;
 }

@@ -49,8 +49,9 @@ public:
     void WriteApsInfo(const QString& text);
 
     // An outside text (a path, a name, a reader's message) in the printable form of the traces
-    // (CKTracer::Printable: line breaks, C0 and C1 controls and backslashes escaped as in C), so that
-    // it stays on its log line, cannot pass for another record and drives no 8-bit terminal.
+    // (CKTracer::Printable: line breaks, C0 and C1 controls, backslashes and the invisible format
+    // characters such as the right-to-left marks escaped as in C), so that it stays on its log
+    // line in its order, cannot pass for another record and drives no 8-bit terminal.
     static QString Printable(QStringView text);
 
     // The line of the kind at the time, as the writers put it into the file (with its "\n").

@@ -244,6 +244,14 @@ TEST_F(KLogTest, PrintableFormKeepsEveryOutsideTextOnOneLine)
         {QString::fromUtf16(u"\u0001\u001b[31m\u007f"), "\\x01\\x1b[31m\\x7f"},
         {QString::fromUtf16(u"\u0080|\u0085|\u009b31m|\u009f"), "\\u0080|\\u0085|\\u009b31m|\\u009f"},
         {QString::fromUtf16(u"\u2028|\u2029"), "\\u2028|\\u2029"},
+        // Every invisible format character, the marks that reorder the rest of a line first.
+        {QString::fromUtf16(u"\u202e|\u202a\u202b\u202c\u202d|\u200e\u200f\u061c"),
+         "\\u202e|\\u202a\\u202b\\u202c\\u202d|\\u200e\\u200f\\u061c"},
+        {QString::fromUtf16(u"\u2066\u2067\u2068\u2069|\ufeff|\u200b\u200d\u00ad|\U000e0001\U0001d173"),
+         "\\u2066\\u2067\\u2068\\u2069|\\ufeff|\\u200b\\u200d\\u00ad|\\U000e0001\\U0001d173"},
+        // A surrogate without its partner; a character beyond the first plane stays.
+        {QString(QChar(0xd800)) + QStringLiteral("|") + QString(QChar(0xdc00)) + QString::fromUtf16(u"|\U0001f600"),
+         "\\ud800|\\udc00|\xf0\x9f\x98\x80"},
         {QString::fromUtf16(u"\u00a0\u00e4\u00ff \u20ac"), QString::fromUtf16(u"\u00a0\u00e4\u00ff \u20ac").toUtf8()},
     };
     ASSERT_EQ(
@@ -259,6 +267,37 @@ TEST_F(KLogTest, PrintableFormKeepsEveryOutsideTextOnOneLine)
         EXPECT_TRUE(line.startsWith(QStringLiteral("INFO|Test.Printable|Reading "))) << line.toStdString();
         EXPECT_TRUE(HoldsNoControl(line)) << line.toStdString();
     }
+}
+
+// A name as the file system holds it need not be UTF-8: what is UTF-8 shows as Printable shows
+// it, every other byte escaped; the line holds nothing that is no text.
+TEST_F(KLogTest, PrintableBytesEscapeWhatIsNoUtf8)
+{
+    struct SCase
+    {
+        QByteArray bytes;
+        QByteArray printable;
+    };
+    const SCase cases[] = {
+        {"ACS_Kit.xml", "ACS_Kit.xml"},
+        {"j\xff\xfe\x9b" "2K.xml", "j\\xff\\xfe\\x9b2K.xml"},
+        // UTF-8 among the bytes stays, controls and format characters in it are escaped.
+        {"\xc3\xa4\xe2\x80\xae\xef\xbb\xbf\n\xc3", "\xc3\xa4\\u202e\\ufeff\\n\\xc3"},
+        // A cut or overlong sequence and an encoded surrogate are no UTF-8.
+        {"a\xe2\x80" "b\xc0\xaf\xed\xa0\x80", "a\\xe2\\x80b\\xc0\\xaf\\xed\\xa0\\x80"},
+        {"\\x41", "\\\\x41"},
+    };
+    ASSERT_EQ(
+        Configure(Route("Test.Printable", "printable", "printable.log") + QStringLiteral("log4j.rootLogger=OFF\n")), 0);
+    const CKTracer tracer("Test.Printable");
+    for (const SCase& c : cases) {
+        EXPECT_EQ(CKTracer::PrintableUtf8(c.bytes), c.printable) << c.printable.constData();
+        tracer.Info("Reading %s", CKTracer::PrintableUtf8(c.bytes).constData());
+    }
+    const QStringList lines = Lines("printable.log");
+    ASSERT_EQ(lines.size(), qsizetype(std::size(cases)));
+    for (const QString& line : lines)
+        EXPECT_TRUE(HoldsNoControl(line) && !line.contains(QChar::ReplacementCharacter)) << line.toStdString();
 }
 
 // Inside a quiet scope the thread writes nothing, traces and named logs alike, and no level is

@@ -1,12 +1,25 @@
 #include "CUnreadableFiles.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include "platform/klog/CKTracer.h"
+#include "platform/sys/FileStatus.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 bool CUnreadableFiles::Report(const QString& path)
 {
-    const SStamp stamp = StampOf(path);
-    const auto known = m_files.find(path);
+    return ReportNative(QFile::encodeName(path));
+}
+
+bool CUnreadableFiles::ReportNative(const QByteArray& nativePath)
+{
+    const SStamp stamp = StampOf(nativePath);
+    const auto known = m_files.find(nativePath);
     if (known != m_files.end()) {
         if (*known == stamp)
             return false;
@@ -15,19 +28,20 @@ bool CUnreadableFiles::Report(const QString& path)
     }
     if (m_files.size() >= kMaxFiles)
         m_files.clear();
-    m_files.insert(path, stamp);
+    m_files.insert(nativePath, stamp);
     return true;
 }
 
 bool CUnreadableFiles::Knows(const QString& path) const
 {
-    const auto known = m_files.constFind(path);
-    return known != m_files.cend() && *known == StampOf(path);
+    const QByteArray nativePath = QFile::encodeName(path);
+    const auto known = m_files.constFind(nativePath);
+    return known != m_files.cend() && *known == StampOf(nativePath);
 }
 
 void CUnreadableFiles::Forget(const QString& path)
 {
-    m_files.remove(path);
+    m_files.remove(QFile::encodeName(path));
 }
 
 void CUnreadableFiles::Clear()
@@ -40,10 +54,37 @@ qsizetype CUnreadableFiles::Count() const
     return m_files.size();
 }
 
-CUnreadableFiles::SStamp CUnreadableFiles::StampOf(const QString& path)
+QStringList CUnreadableFiles::ReportUndecodableNames(const QString& directory, bool withHidden,
+                                                     const QStringList& nameFilters, Qt::CaseSensitivity filterCase)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    QList<QRegularExpression> patterns;
+    for (const QString& filter : nameFilters)
+        patterns << QRegularExpression(QRegularExpression::wildcardToRegularExpression(filter),
+                                       filterCase == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                                                         : QRegularExpression::NoPatternOption);
+    const auto matches = [&patterns](const QString& name) {
+        return patterns.isEmpty() || std::any_of(patterns.cbegin(), patterns.cend(), [&name](const auto& pattern) {
+                   return pattern.match(name).hasMatch();
+               });
+    };
+    QStringList names;
+    const QByteArray folder = QFile::encodeName(QDir(directory).absolutePath()) + '/';
+    for (const QByteArray& name : platform::ListUndecodableFileNames(directory, withHidden, kMaxFiles)) {
+        // The bytes that are no UTF-8 read as replacement characters, which no filter names.
+        if (matches(QFile::decodeName(name)) && ReportNative(folder + name))
+            names << QString::fromUtf8(CKTracer::PrintableUtf8(name));
+    }
+    return names;
+}
+
+CUnreadableFiles::SStamp CUnreadableFiles::StampOf(const QByteArray& nativePath)
+{
+    struct stat status
+    {};
+    if (::stat(nativePath.constData(), &status) != 0)
         return {};
-    return {info.size(), info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()};
+    const auto milliseconds = [](const struct timespec& time) {
+        return qint64(time.tv_sec) * 1000 + qint64(time.tv_nsec) / 1000000;
+    };
+    return {qint64(status.st_size), milliseconds(status.st_mtim), milliseconds(status.st_ctim)};
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 // The files of a folder found unreadable, each with the size and times it had then, so that a
 // folder read again and again reports a file once until it changes: junk in a folder writes
@@ -23,6 +25,15 @@ public:
     void Clear();
     qsizetype Count() const;
 
+    // The plain files of the folder whose names are no UTF-8 text: no listing of Qt shows them
+    // and no QString opens them, so they are unreadable to every reader of the folder. Those that
+    // match one of the name filters (wildcards as a QDir listing takes them, by default without
+    // regard to case; none: every file; hidden files only with withHidden) are recorded as Report
+    // does; the names of those to report now, in their printable form (CKTracer::PrintableUtf8:
+    // every byte that is no UTF-8 escaped), in byte order.
+    QStringList ReportUndecodableNames(const QString& directory, bool withHidden, const QStringList& nameFilters = {},
+                                       Qt::CaseSensitivity filterCase = Qt::CaseInsensitive);
+
 private:
     struct SStamp
     {
@@ -31,7 +42,9 @@ private:
         qint64 changed = 0;
         friend bool operator==(const SStamp&, const SStamp&) = default;
     };
-    static SStamp StampOf(const QString& path);
+    // The file by its name as the file system holds it.
+    bool ReportNative(const QByteArray& nativePath);
+    static SStamp StampOf(const QByteArray& nativePath);
 
-    QHash<QString, SStamp> m_files;
+    QHash<QByteArray, SStamp> m_files;
 };

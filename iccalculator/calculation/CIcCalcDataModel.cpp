@@ -95,6 +95,12 @@ QStringList CIcCalcDataModel::FilePaths(const QDir& dir)
     const QFileInfoList entries = dir.entryInfoList(QStringList(), kFolderFiles, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries)
         paths.append(entry.absoluteFilePath());
+    // A file whose name is no UTF-8 text is in no listing, and no reader opens it: traced as the
+    // reader traces a file it cannot open, once until it changes.
+    const QByteArray folder = CKTracer::Printable(dir.absolutePath() + QLatin1Char('/'));
+    for (const QString& name : m_undecodableFiles.ReportUndecodableNames(dir.absolutePath(), false))
+        GetTracer().Error("Cannot open file %s%s: its name is no UTF-8 text", folder.constData(),
+                          name.toUtf8().constData());
     return paths;
 }
 

@@ -6,6 +6,7 @@
 #include "scriptmodel/document/CBioScript.h"
 
 #include "core/xmlbinding/CLoaderPlugIn.h"
+#include "core/xmlbinding/CUnreadableFiles.h"
 #include "editor/model/acs/CAssayControlSet.h"
 #include "platform/klog/CKTracerSupport.h"
 
@@ -99,7 +100,7 @@ private:
     static QList<SIcEluateVolume> ExtractEluateVolumeInfoData(const CBioScript& script, quint32 filter);
     static quint32 ExtractAddIcVolume(const CBioScript* script);
     // The files of a folder the model reads, by name ignoring case.
-    static QStringList FilePaths(const QDir& dir);
+    QStringList FilePaths(const QDir& dir);
     static bool SetDir(QDir& dir, const QString& path);
     // Reads one document; false when the file cannot be read.
     bool LoadFile(const QString& path, const char* rootName, ISerializedClass* object);
@@ -115,4 +116,6 @@ private:
     QStringList m_invalidAcsNames;                   // in the order found
     std::map<QString, CIcCalcInfoData> m_infoCache;  // by ACS name
     QStringList m_unchangedAcsNames;                 // by the last refresh
+    // The files of either folder whose names are no UTF-8 text, traced once until they change.
+    CUnreadableFiles m_undecodableFiles;
 };

@@ -54,4 +54,21 @@ QStringList ListFileNames(const QString& directory)
     std::sort(names.begin(), names.end());
     return names;
 }
+QList<QByteArray> ListUndecodableFileNames(const QString& directory, bool withHidden, qsizetype limit)
+{
+    QList<QByteArray> names;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(QFile::encodeName(directory).toStdString(), error);
+    for (const std::filesystem::directory_iterator end; !error && entries != end && names.size() < limit;
+         entries.increment(error)) {
+        const std::string name = entries->path().filename().native();
+        if (QByteArrayView(name).isValidUtf8() || (!withHidden && name.starts_with('.')))
+            continue;
+        std::error_code typeError;
+        if (entries->symlink_status(typeError).type() == std::filesystem::file_type::regular)
+            names.append(QByteArray::fromStdString(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 } // namespace platform

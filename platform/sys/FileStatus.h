@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -27,4 +29,11 @@ bool ReadFileStatus(const QString& path, SFileStatus& status);
 // name, without examining the files: the caller looks at each name's status as it needs.
 // Empty when the folder cannot be read.
 QStringList ListFileNames(const QString& directory);
+
+// The names of the plain files in a folder that are no UTF-8 text, as the file system holds them,
+// in byte order, at most limit of them; hidden ones (starting with a dot) only with withHidden.
+// Qt's folder listings leave such names out, as no QString can name the file again, so a reader
+// of a folder asks for them here to say that it cannot read them. Empty when the folder cannot be
+// read.
+QList<QByteArray> ListUndecodableFileNames(const QString& directory, bool withHidden, qsizetype limit);
 } // namespace platform

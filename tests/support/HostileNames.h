@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // Outside names that try to leave their log line: a line break followed by a line in the log's
 // own form, a carriage return, C0 controls (ESC with a screen-clearing sequence, SOH, DEL), C1
@@ -37,4 +42,21 @@ inline bool HoldsNoControl(QStringView line)
         }
     }
     return true;
+}
+
+// A file name that is no UTF-8 text (two bytes that are never UTF-8 and a stray continuation
+// byte), as the file system holds it: no QString names it, so Qt's listings leave it out.
+inline const QByteArray kUndecodableName = QByteArrayLiteral("j\xff\xfe\x9b" "2K.xml");
+// Its printable form in the logs.
+inline const QString kUndecodablePrintable = QStringLiteral("j\\xff\\xfe\\x9b2K.xml");
+
+// Writes a new file of the name given in bytes into the folder.
+inline bool WriteUndecodableFile(const QString& folder, const QByteArray& content,
+                                 const QByteArray& name = kUndecodableName)
+{
+    const int fd = ::open((QFile::encodeName(folder) + '/' + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+    return ::close(fd) == 0 && written;
 }

@@ -153,6 +153,8 @@ private:
 
     // Reads one file of the directory into the summary (or reports it once as unreadable).
     void ReadExistingACSFile(const QString& path, CFileLoader& loader);
+    // The editor log's line for a set file that cannot be read, with the reason when one is given.
+    static void LogUnreadableFile(const QString& printablePath, const QString& why = QString());
     // Whether the session's right holds now (asked again of the instrument).
     bool IsRightConfirmed();
     // Moves the older versions of the edited set into the backup directory; the moves made, as

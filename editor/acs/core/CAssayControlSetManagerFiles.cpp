@@ -81,6 +81,10 @@ void CAssayControlSetManager::LoadExistingACSInfo()
     CFileLoader loader(m_pXml->loader.GetLoader());
     for (const QFileInfo& entry : entries)
         ReadExistingACSFile(entry.absoluteFilePath(), loader);
+    // A file whose name is no UTF-8 text is in no listing, and no reader opens it.
+    const QString folder = CEditorLog::Printable(dir.absolutePath() + QLatin1Char('/'));
+    for (const QString& name : m_unreadableFiles.ReportUndecodableNames(dir.absolutePath(), true))
+        LogUnreadableFile(folder + name, QStringLiteral("the name is no UTF-8 text"));
 
     // One entry per package without regard to letter case, the spelling read last, in the order
     // of the lower-case keys.
@@ -95,8 +99,7 @@ void CAssayControlSetManager::ReadExistingACSFile(const QString& path, CFileLoad
     CAssayControlSet set;
     if (!m_pXml->loader.GetLoader() || !loader.LoadFile(QFile::encodeName(path).constData(), kRootElement, &set)) {
         if (m_unreadableFiles.Report(path))
-            CEditorLog::Instance().WriteAcsError(
-                QStringLiteral("Could not load assay control set from file %1").arg(CEditorLog::Printable(path)));
+            LogUnreadableFile(CEditorLog::Printable(path));
         return;
     }
     m_unreadableFiles.Forget(path);
@@ -119,6 +122,12 @@ void CAssayControlSetManager::ReadExistingACSFile(const QString& path, CFileLoad
     info.date = date.isValid() ? date.toString(QLatin1String(kDateFormat)) : QString();
     info.category = category;
     m_existingACSInfo.append(info);
+}
+
+void CAssayControlSetManager::LogUnreadableFile(const QString& printablePath, const QString& why)
+{
+    CEditorLog::Instance().WriteAcsError(QStringLiteral("Could not load assay control set from file ") + printablePath
+                                         + (why.isEmpty() ? QString() : QStringLiteral(": ") + why));
 }
 
 bool CAssayControlSetManager::LoadAssayControlSet(const QString& path)

@@ -45,6 +45,12 @@ QDateTime CBioScriptManager::DirectoryTime() const
     return QFileInfo(m_strDirectory).lastModified();
 }
 
+void CBioScriptManager::LogUnreadable(const QString& printableName, const QString& why)
+{
+    CEditorLog::Instance().WriteAcsError(QStringLiteral("Could not load script set from file ") + printableName
+                                         + (why.isEmpty() ? QString() : QStringLiteral(": ") + CEditorLog::Printable(why)));
+}
+
 bool CBioScriptManager::Rescan()
 {
     const CMethodTrace trace(KLOG_FILE_TRACER(), "CBioScriptManager::Rescan");
@@ -59,16 +65,19 @@ bool CBioScriptManager::Rescan()
         m_listingTimes << entry.lastModified();
         CBioScriptObject protocol;
         ++m_nFilesRead;
-        if (protocol.LoadFromFile(entry)) {
+        QString why;
+        if (protocol.LoadFromFile(entry, &why)) {
             m_protocols << protocol;
             m_names << protocol.GetName();
             m_internalControlFlags << protocol.HasInternalControl();
             m_unreadableFiles.Forget(entry.absoluteFilePath());
         } else if (m_unreadableFiles.Report(entry.absoluteFilePath())) {
-            CEditorLog::Instance().WriteAcsError(QStringLiteral("Could not load script set from file ")
-                                                 + CEditorLog::Printable(entry.fileName()));
+            LogUnreadable(CEditorLog::Printable(entry.fileName()), why);
         }
     }
+    // A file whose name is no UTF-8 text is in no listing, and no reader opens it.
+    for (const QString& name : m_unreadableFiles.ReportUndecodableNames(m_strDirectory, true))
+        LogUnreadable(name, QStringLiteral("the name is no UTF-8 text"));
     KLOG_FILE_TRACER().Debug("%d protocols of %d files in %s", int(m_protocols.size()), int(m_listing.size()),
                              CKTracer::Printable(m_strDirectory).constData());
     return true;

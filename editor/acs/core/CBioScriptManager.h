@@ -18,7 +18,9 @@ namespace AcsEditor
 // The catalogue of the protocols in the local script directory: one CBioScriptObject per readable
 // file, in the order of the directory listing (by name, ignoring case). The directory is read
 // again only when its own time or one of its files' times changed. A file that cannot be read is
-// left out and written once to the editor log, until the directory is set anew. GUI thread only.
+// left out and written once to the editor log (with the bound it exceeds, when it does), until the
+// directory is set anew; so is a file whose name is no UTF-8 text, which no listing shows. GUI
+// thread only.
 class CBioScriptManager : public QObject
 {
 public:
@@ -53,6 +55,8 @@ private:
     Q_DISABLE_COPY_MOVE(CBioScriptManager)
 
     QFileInfoList List() const;
+    // One line for a file that cannot be read, with the reason when one is known.
+    static void LogUnreadable(const QString& printableName, const QString& why);
     QDateTime DirectoryTime() const;
 
     QList<CBioScriptObject> m_protocols;

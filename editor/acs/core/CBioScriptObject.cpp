@@ -94,7 +94,7 @@ private:
 };
 }
 
-bool CBioScriptObject::LoadFromFile(const QFileInfo& file)
+bool CBioScriptObject::LoadFromFile(const QFileInfo& file, QString* why)
 {
     // A protocol is read within the bounds every outside document has, so a file whose reading
     // would cost more than its size suggests (deep nesting, an element of very many attributes,
@@ -103,7 +103,7 @@ bool CBioScriptObject::LoadFromFile(const QFileInfo& file)
     // needs; no tree of the document is built.
     QByteArray bytes;
     CCollectedTexts texts;
-    if (!ReadBoundedXmlFile(file.absoluteFilePath(), bytes) || !texts.Read(bytes))
+    if (!ReadBoundedXmlFile(file.absoluteFilePath(), bytes, {}, why) || !texts.Read(bytes))
         return false;
 
     m_strName = file.completeBaseName();

@@ -19,8 +19,9 @@ public:
     virtual ~CBioScriptObject() = default;
 
     // Reads the file. False when it cannot be parsed or holds fewer than two "ScriptVersion"
-    // elements; the object's fields are then not to be used.
-    bool LoadFromFile(const QFileInfo& file);
+    // elements; the object's fields are then not to be used. A file beyond the bounds of outside
+    // documents (or one that cannot be opened) gives the reason in why, when given.
+    bool LoadFromFile(const QFileInfo& file, QString* why = nullptr);
 
     QString GetName() const { return m_strName; }
     int GetScriptVersion() const { return m_nScriptVersion; }

@@ -304,6 +304,8 @@ public:
     // Appends the entry of one file; a file that cannot be read gives an entry with empty values
     // and an error line in the editor log.
     void ParseAssaySetFileForInfo(const QString& path);
+    // The editor log's line for a set file that cannot be read, with the reason when one is given.
+    static void LogUnreadableFile(const QString& printablePath, const QString& why = QString());
     // Reads the file into the edited set and checks it (a link is not read, as the directory's
     // listing leaves links out); on success the snapshot is taken and the set counts as stored. A failure answers false with the reasons in event and two lines in
     // the editor log; the edited set keeps what was read and the component keeps the file's set.

@@ -158,6 +158,10 @@ void CAssayParameterSetManagerEDT::LoadExistingAPSInfo()
             else
                 ParseAssaySetFileForInfo(info.absoluteFilePath());
         }
+        // A file whose name is no UTF-8 text is in no listing, and no reader opens it.
+        const QString folder = CEditorLog::Printable(dir.absolutePath() + QLatin1Char('/'));
+        for (const QString& name : m_unreadableLogged.ReportUndecodableNames(dir.absolutePath(), true))
+            LogUnreadableFile(folder + name, QStringLiteral("the name is no UTF-8 text"));
     }
     m_pFiles->ClearEntriesOfReload();
     GetCategoryList().sort();
@@ -177,14 +181,19 @@ void CAssayParameterSetManagerEDT::ParseAssaySetFileForInfo(const QString& path)
     // An unreadable file is logged once until it changes.
     if (!read) {
         if (m_unreadableLogged.Report(path))
-            CEditorLog::Instance().WriteApsError(QStringLiteral("Could not load assay ParameterSet from file ")
-                                                 + CEditorLog::Printable(path));
+            LogUnreadableFile(CEditorLog::Printable(path));
         set = CAssayParameterSet();
     } else {
         m_unreadableLogged.Forget(path);
     }
 
     AppendFileEntry(MakeFileEntry(path, set));
+}
+
+void CAssayParameterSetManagerEDT::LogUnreadableFile(const QString& printablePath, const QString& why)
+{
+    CEditorLog::Instance().WriteApsError(QStringLiteral("Could not load assay ParameterSet from file ") + printablePath
+                                         + (why.isEmpty() ? QString() : QStringLiteral(": ") + why));
 }
 
 void CAssayParameterSetManagerEDT::AppendFileEntry(const SFileEntry& entry)

@@ -3,6 +3,7 @@
 #include "CFileObject.h"
 #include "CGenericFileLoader.h"
 
+#include "core/CoreCodes.h"
 #include "core/procevent/ProcEventLog.h"
 #include "editor/model/common/FolderFiles.h"
 #include "editor/model/common/WildcardPattern.h"
@@ -322,7 +323,8 @@ public:
     // Empties the list and reads every file of the folder that matches the filters, in name
     // order; links are left out. A missing folder appends 200301 and answers false; a file that
     // cannot be taken in appends its event as a warning, and a file reached after the time budget
-    // was spent appends 200313 unread.
+    // was spent appends 200313 unread. A file whose name is no UTF-8 text appends 200303 (with
+    // its printable name) the first time it is found, until it changes.
     bool ReloadDirectory(std::list<CProcEvent>& events)
     {
         QMutexLocker lock(&m_mutex);
@@ -356,6 +358,14 @@ public:
             if (event.GetType() == ERROR)
                 event.SetType(WARNING);
             events.push_back(event);
+        }
+        // A file whose name is no UTF-8 text is in no listing, and no reader opens it: it is
+        // reported once, under its printable name, until it changes.
+        for (const QString& name : this->m_unreadableTraced.ReportUndecodableNames(directory, false, GetFileFilters())) {
+            GetTracer().Warn("Cannot read file %s: its name is no UTF-8 text", name.toUtf8().constData());
+            const CProcEvent inner(XmlBindingCode::CannotOpenFile, ERROR, name);
+            events.push_back(CProcEvent(DefinitionFileCodes::FileUnreadable, WARNING, GetTypeName(), name,
+                                        ProcEventToVariant(inner)));
         }
         OnAfterReload();
         GetTracer().Info("Successfully reloaded %s list", CKTracer::Printable(GetTypeName()).constData());

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace UnreadableFilesTests
@@ -57,5 +59,35 @@ TEST(UnreadableFiles, ReportsAFileOnceUntilItChangesOrWasRead)
     EXPECT_EQ(files.Count(), 2);
     files.Clear();
     EXPECT_TRUE(files.Report(other));
+}
+
+// A file whose name is no UTF-8 is in no listing of Qt: it is reported under its printable name
+// once until it changes, the name filters and hidden names taken as a listing takes them.
+TEST(UnreadableFiles, ReportsTheFilesWhoseNamesAreNoUtf8OnceInPrintableForm)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const QByteArray name = "j\xff\xfe\x9b" "2K.xml";
+    for (const QByteArray& file : {name, QByteArray("n\xe9.txt"), QByteArray(".\xff.xml"), QByteArray("ok.xml")}) {
+        const int fd = ::open((folder + file).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    CUnreadableFiles files;
+
+    EXPECT_EQ(files.ReportUndecodableNames(dir.path(), false, {QStringLiteral("*.xml")}),
+              QStringList{QStringLiteral("j\\xff\\xfe\\x9b2K.xml")});
+    EXPECT_EQ(files.ReportUndecodableNames(dir.path(), false, {QStringLiteral("*.xml")}), QStringList());
+    EXPECT_EQ(files.ReportUndecodableNames(dir.path(), true),
+              (QStringList{QStringLiteral(".\\xff.xml"), QStringLiteral("n\\xe9.txt")}));
+    EXPECT_EQ(files.Count(), 3);
+
+    const int fd = ::open((folder + name).constData(), O_WRONLY | O_APPEND);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "changed", 7), 7);
+    ::close(fd);
+    EXPECT_EQ(files.ReportUndecodableNames(dir.path(), true),
+              QStringList{QStringLiteral("j\\xff\\xfe\\x9b2K.xml")});
 }
 } // namespace UnreadableFilesTests

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 void WriteFile(const QString& path, const QByteArray& data)
@@ -34,6 +38,31 @@ TEST(FileStatus, ListsVisibleNamesInNameOrder)
     EXPECT_EQ(platform::ListFileNames(dir.path()), expected);
     EXPECT_FALSE(platform::ListFileNames(dir.path()).contains(QStringLiteral(".hidden")));
     EXPECT_TRUE(platform::ListFileNames(dir.filePath(QStringLiteral("missing"))).isEmpty());
+}
+
+// Names that are no UTF-8: Qt's listing leaves them out, this one finds the plain files among them
+// in byte order, hidden ones only when asked, never more than the limit.
+TEST(FileStatus, ListsTheFileNamesThatAreNoUtf8)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const QByteArray name = "j\xff\xfe\x9b" "2K.xml";
+    for (const QByteArray& file : {name, QByteArray("a\xe9.xml"), QByteArray(".\xff"), QByteArray("ok.xml")}) {
+        const int fd = ::open((folder + file).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    ASSERT_EQ(::mkdir((folder + "dir\xff").constData(), 0755), 0);
+    ASSERT_EQ(::symlink((folder + "ok.xml").constData(), (folder + "link\xff").constData()), 0);
+    ASSERT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("ok.xml")});
+
+    EXPECT_EQ(platform::ListUndecodableFileNames(dir.path(), false, 10), (QList<QByteArray>{"a\xe9.xml", name}));
+    EXPECT_EQ(platform::ListUndecodableFileNames(dir.path(), true, 10),
+              (QList<QByteArray>{".\xff", "a\xe9.xml", name}));
+    EXPECT_EQ(platform::ListUndecodableFileNames(dir.path(), true, 1).size(), 1);
+    EXPECT_TRUE(platform::ListUndecodableFileNames(dir.filePath(QStringLiteral("missing")), true, 10).isEmpty());
 }
 
 TEST(FileStatus, ReadsTheFileItselfWithItsTimes)

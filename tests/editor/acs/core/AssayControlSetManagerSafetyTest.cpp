@@ -232,6 +232,10 @@ TEST_F(AssayControlSetManagerSafetyTest, FileNameWithALineBreakMakesOnePrintable
         expected << "ERROR ACSEditor: Could not load assay control set from file "
                         + CEditorLog::Printable(AcsPath(name)) + "\n";
     }
+    // A name that is no UTF-8 is in no listing: it is named in its printable form, with the reason.
+    ASSERT_TRUE(WriteUndecodableFile(AcsPath(QString()), "not a set"));
+    expected << "ERROR ACSEditor: Could not load assay control set from file " + CEditorLog::Printable(AcsPath(QString())) + kUndecodablePrintable
+                    + ": the name is no UTF-8 text\n";
     MarkLog();
 
     OpenFolder();
@@ -241,6 +245,10 @@ TEST_F(AssayControlSetManagerSafetyTest, FileNameWithALineBreakMakesOnePrintable
     lines.sort();
     expected.sort();
     EXPECT_EQ(lines, expected);
+    // Once: the folder read again writes nothing more.
+    MarkLog();
+    m_manager->LoadExistingACSInfo();
+    EXPECT_EQ(NewLogLines(), QStringList());
 }
 
 // The same junk in the console's trace: the loader's line and the reader's, printable, once per file

@@ -6,6 +6,7 @@
 #include "AcsManagerFixture.h"
 
 #include "core/procevent/CProcEvent.h"
+#include "editor/model/common/BoundedXmlFile.h"
 #include "tests/support/HostileXml.h"
 
 #include <QElapsedTimer>
@@ -96,8 +97,13 @@ TEST_F(AssayControlSetManagerTest, FilesOfTooManyAttributesOrElementsAreLeftOutQ
         expected << "ERROR ACSEditor: Could not load assay control set from file " + AcsPath(QLatin1String(file.name))
                         + "\n";
     }
-    for (const auto& file : hostile)
-        expected << "ERROR ACSEditor: Could not load script set from file " + QLatin1String(file.name) + "\n";
+    // The protocol catalogue's lines name the bound.
+    for (const auto& file : hostile) {
+        QString why;
+        EXPECT_FALSE(IsXmlWithinBounds(file.protocol, {}, &why));
+        expected << "ERROR ACSEditor: Could not load script set from file " + QLatin1String(file.name) + ": " + why
+                        + "\n";
+    }
     WriteSet(QStringLiteral("ACS_A.xml"), SSetFile(QStringLiteral("A")));
     MarkLog();
 

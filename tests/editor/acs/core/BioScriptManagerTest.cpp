@@ -1,5 +1,7 @@
 #include "editor/acs/core/CBioScriptManager.h"
 #include "editor/managers/log/CEditorLog.h"
+#include "editor/model/common/BoundedXmlFile.h"
+#include "tests/support/HostileNames.h"
 #include "tests/support/HostileXml.h"
 
 #include <QDir>
@@ -67,6 +69,16 @@ QByteArray NestedEntities()
         xml += "\">\n";
     }
     return xml + "]>\n<BioScript><ScriptVersion>1</ScriptVersion><ScriptVersion>&lol10;</ScriptVersion></BioScript>\n";
+}
+
+// The log line of a protocol file beyond a bound of outside documents: the bound's own reason
+// follows the file name.
+QString BeyondBoundLine(const char* name, const QByteArray& content)
+{
+    QString why;
+    EXPECT_FALSE(IsXmlWithinBounds(content, {}, &why)) << name;
+    return QStringLiteral(" ERROR ACSEditor: Could not load script set from file ") + QLatin1String(name)
+           + QStringLiteral(": ") + why;
 }
 
 // A readable protocol whose body also holds a chain of nested elements, so that the document
@@ -331,6 +343,29 @@ TEST_F(BioScriptManager, NamesDifferingInTheLastExtensionAnswerWithTheLaterFile)
     EXPECT_TRUE(m_catalogue.HasInternalControl(QStringLiteral("a")));
 }
 
+// Names that reorder or hide part of a line, and a name that is no UTF-8 (no listing shows it, no
+// reader opens it): one printable line each, once.
+TEST_F(BioScriptManager, OutsideNamesMakeOnePrintableLineEachOnce)
+{
+    Write(QDir(Scripts()).filePath(QString::fromUtf16(u"rlo\u202eLMX.xml")), "<BioScript/>");
+    Write(QDir(Scripts()).filePath(QString::fromUtf16(u"bom\ufeff.xml")), "<BioScript/>");
+    ASSERT_TRUE(WriteUndecodableFile(Scripts(), SProtocol().Xml()));
+    Write(QStringLiteral("good.xml"), SProtocol());
+    const QStringList lines{
+        QStringLiteral(" ERROR ACSEditor: Could not load script set from file bom\\ufeff.xml"),
+        QStringLiteral(" ERROR ACSEditor: Could not load script set from file rlo\\u202eLMX.xml"),
+        QStringLiteral(" ERROR ACSEditor: Could not load script set from file ") + kUndecodablePrintable
+            + QStringLiteral(": the name is no UTF-8 text")};
+
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("good")});
+    EXPECT_EQ(LogLines(), lines);
+    EXPECT_TRUE(m_catalogue.Rescan());
+    EXPECT_EQ(LogLines(), lines);
+    for (const QString& line : LogLines())
+        EXPECT_TRUE(HoldsNoControl(line)) << line.toStdString();
+}
+
 TEST_F(BioScriptManager, AFileOfNestedEntitiesIsLeftOut)
 {
     Write(QDir(Scripts()).filePath(QStringLiteral("laughs.xml")), NestedEntities());
@@ -352,9 +387,11 @@ TEST_F(BioScriptManager, AProtocolNestedBeyondTheBoundIsLeftOut)
     ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
     EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("edge")});
     EXPECT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("edge")), 2);
-    EXPECT_EQ(LogLines(),
-              (QStringList{QStringLiteral(" ERROR ACSEditor: Could not load script set from file deep.xml"),
-                           QStringLiteral(" ERROR ACSEditor: Could not load script set from file deeper.xml")}));
+    // The line names the bound.
+    EXPECT_EQ(LogLines(), (QStringList{BeyondBoundLine("deep.xml", NestedProtocol(50000)),
+                                       BeyondBoundLine("deeper.xml", NestedProtocol(257))}));
+    EXPECT_TRUE(LogLines().constFirst().endsWith(QStringLiteral("deep.xml: line 6: elements nested deeper than 256")))
+        << LogLines().constFirst().toStdString();
 }
 
 // Protocols that cost a parser far more than their size suggests: one element with tens or hundreds
@@ -380,9 +417,8 @@ TEST_F(BioScriptManager, ProtocolsOfTooManyAttributesOrElementsAreLeftOutQuickly
     EXPECT_EQ(m_catalogue.GetFilesRead(), 4);
     EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("edge")});
     EXPECT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("edge")), 2);
-    EXPECT_EQ(LogLines(),
-              (QStringList{QStringLiteral(" ERROR ACSEditor: Could not load script set from file long.xml"),
-                           QStringLiteral(" ERROR ACSEditor: Could not load script set from file wide.xml"),
-                           QStringLiteral(" ERROR ACSEditor: Could not load script set from file wider.xml")}));
+    EXPECT_EQ(LogLines(), (QStringList{BeyondBoundLine("long.xml", HostileXml::Siblings("BioScript", 3000000)),
+                                       BeyondBoundLine("wide.xml", HostileXml::WideElement("BioScript", 40000)),
+                                       BeyondBoundLine("wider.xml", HostileXml::WideElement("BioScript", 200000))}));
 }
 }

@@ -231,6 +231,10 @@ TEST_F(ApsEditSaveSafetyTest, FileNameWithALineBreakMakesOnePrintableLogLine)
         expected << "ERROR APSEditor: Could not load assay ParameterSet from file "
                         + CEditorLog::Printable(SetPath(name)) + "\n";
     }
+    // A name that is no UTF-8 is in no listing: it is named in its printable form, with the reason.
+    ASSERT_TRUE(WriteUndecodableFile(SetPath(QString()), "not a set"));
+    expected << "ERROR APSEditor: Could not load assay ParameterSet from file " + CEditorLog::Printable(SetPath(QString())) + kUndecodablePrintable
+                    + ": the name is no UTF-8 text\n";
 
     OpenFolder();
 
@@ -239,6 +243,10 @@ TEST_F(ApsEditSaveSafetyTest, FileNameWithALineBreakMakesOnePrintableLogLine)
     lines.sort();
     expected.sort();
     EXPECT_EQ(lines, expected);
+    // Once: the folder read again writes nothing more.
+    const qsizetype written = NewLogLines().size();
+    m_manager->LoadExistingAPSInfo();
+    EXPECT_EQ(NewLogLines().size(), written);
 }
 
 TEST_F(ApsEditSaveSafetyTest, SetNamedWithALineBreakIsNotSaved)

@@ -1,6 +1,8 @@
 #include "tests/support/DefinitionFolder.h"
+#include "tests/support/HostileNames.h"
 #include "tests/support/TraceCapture.h"
 
+#include "core/CoreCodes.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "editor/managers/files/CGenericFileManager.h"
@@ -281,6 +283,36 @@ TEST_F(GenericFileManager, TracesAnUnreadableFileOnceUntilItChanges)
     std::list<CProcEvent> events;
     ASSERT_TRUE(m_manager.ReloadDirectory(events));
     EXPECT_EQ(traced(), 4);
+}
+
+// A file whose name is no UTF-8 is in no listing and no reader opens it: it is traced and
+// answered once, under its printable name, like a file that cannot be read; a name the filters
+// do not take is left alone.
+TEST_F(GenericFileManager, ReportsAFileWhoseNameIsNoUtf8Once)
+{
+    CTraceCapture capture({"Test.GenericFileManager"});
+    ASSERT_TRUE(capture.IsReady());
+    ASSERT_TRUE(WriteUndecodableFile(m_folder.Path(), "junk"));
+    ASSERT_TRUE(WriteUndecodableFile(m_folder.Path(), "junk", "n\xe9.txt"));
+    WriteDefinition(QStringLiteral("good.xml"), QStringLiteral("Good"));
+
+    std::list<CProcEvent> events;
+    ASSERT_TRUE(m_manager.ReloadDirectory(events));
+    EXPECT_EQ(m_manager.GetNames(), QStringList{QStringLiteral("Good")});
+    ASSERT_EQ(Codes(events), std::list<int>{FileUnreadable});
+    EXPECT_EQ(events.front().GetType(), WARNING);
+    EXPECT_EQ(events.front().GetParameter(1).toString(), kUndecodablePrintable);
+    EXPECT_EQ(Nested(events.front(), 2).GetCode(), XmlBindingCode::CannotOpenFile);
+    for (int round = 0; round < 2; ++round) {
+        events.clear();
+        ASSERT_TRUE(m_manager.ReloadDirectory(events));
+        EXPECT_TRUE(events.empty());
+    }
+    EXPECT_EQ(capture.Count(QStringLiteral("WARN"),
+                            QStringLiteral("Cannot read file ") + kUndecodablePrintable
+                                + QStringLiteral(": its name is no UTF-8 text")),
+              1);
+    EXPECT_EQ(capture.Count(QStringLiteral("WARN"), QStringLiteral("n\\xe9.txt")), 0);
 }
 
 struct SBadFile

@@ -4,6 +4,7 @@
 #include "platform/klog/CKTracer.h"
 #include "platform/sys/CSafeSaveFile.h"
 
+#include <QCoreApplication>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -13,6 +14,7 @@ CFileStorage::CFileStorage(IStorageInterface* storage, bool omitTypeAttributes)
 
 bool CFileStorage::Save(const char* path, const char* rootName, ISerializedClass* object, const char* nsPrefix)
 {
+    m_strError.clear();
     if (!path || !rootName)
         return false;
 
@@ -22,14 +24,17 @@ bool CFileStorage::Save(const char* path, const char* rootName, ISerializedClass
     const QByteArray shownPath = CKTracer::Printable(filePath);
     platform::CSafeSaveFile file(filePath);
     if (!file.Open()) {
-        GetTracer().Error("Cannot open file %s: %s", shownPath.constData(),
-                          CKTracer::Printable(file.ErrorString()).constData());
+        m_strError = file.ErrorString();
+        GetTracer().Error("Cannot open file %s: %s", shownPath.constData(), CKTracer::Printable(m_strError).constData());
         return false;
     }
 
+    // The document is made in memory first, so that a failed write of the file has a reason of
+    // its own.
     bool result = false;
+    QByteArray document;
     if (m_pStorage) {
-        QTextStream stream(&file.Device());
+        QTextStream stream(&document, QIODevice::WriteOnly);
         stream.setEncoding(QStringConverter::Utf8);
         stream.setGenerateByteOrderMark(true);
         m_pStorage->SetOmitTypeAttributes(m_bOmitTypeAttributes);
@@ -38,14 +43,16 @@ bool CFileStorage::Save(const char* path, const char* rootName, ISerializedClass
         result = result && stream.status() == QTextStream::Ok;
     }
     // Only a complete document replaces the file.
-    if (result)
-        result = file.Commit();
-    else
+    if (!result) {
+        m_strError = QCoreApplication::translate("CFileStorage", "the XML writer could not write the document");
         file.Cancel();
+    } else if (!file.Write(document) || !file.Commit()) {
+        m_strError = file.ErrorString();
+        result = false;
+    }
 
     GetTracer().Info("Writing %s -> %s", shownPath.constData(), result ? "ok" : "failed");
-    if (!result && !file.ErrorString().isEmpty())
-        GetTracer().Error("Cannot write file %s: %s", shownPath.constData(),
-                          CKTracer::Printable(file.ErrorString()).constData());
+    if (!result)
+        GetTracer().Error("Cannot write file %s: %s", shownPath.constData(), CKTracer::Printable(m_strError).constData());
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/klog/CKTracerSupport.h"
 
+#include <QString>
+
 class ISerializedClass;
 class IStorageInterface;
 
@@ -16,10 +18,14 @@ public:
 
     // path and rootName are 8-bit texts (the path in the local encoding).
     bool Save(const char* path, const char* rootName, ISerializedClass* object, const char* nsPrefix = nullptr);
+    // Why the last Save failed, for the user ("no space left on the disk"); empty after a save
+    // that succeeded.
+    QString ErrorString() const { return m_strError; }
 
     const char* GetTracerCategory() const override { return "FileStorage"; }
 
 private:
     IStorageInterface* m_pStorage;
     bool m_bOmitTypeAttributes;
+    QString m_strError;
 };

@@ -1,5 +1,7 @@
 #include "CSafeSaveFile.h"
 
+#include "SystemError.h"
+
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -44,7 +46,7 @@ int CreateUnique(const QString& stem, mode_t mode, QString& path)
 
 QString ErrnoText()
 {
-    return qt_error_string(errno);
+    return SystemErrorText(errno);
 }
 }
 
@@ -65,6 +67,16 @@ bool CSafeSaveFile::WriteAll(QIODevice& device, const QByteArray& data)
         done += written;
     }
     return true;
+}
+
+bool CSafeSaveFile::Write(const QByteArray& data)
+{
+    if (m_temporary.isEmpty() || !m_file.isOpen())
+        return Fail(EError::WriteFailed, QStringLiteral("%1 is not open").arg(m_path));
+    errno = 0;
+    if (WriteAll(m_file, data))
+        return true;
+    return Fail(EError::WriteFailed, errno != 0 ? ErrnoText() : m_file.errorString());
 }
 
 bool CSafeSaveFile::IsLink(const QString& path)
@@ -143,14 +155,18 @@ bool CSafeSaveFile::Commit()
 {
     if (m_temporary.isEmpty() || !m_file.isOpen())
         return Fail(EError::WriteFailed, QStringLiteral("%1 is not open").arg(m_path));
+    // The reason of a failed write is the error of the call that failed (the disk full, say),
+    // taken before anything else may change it.
     QString reason;
+    errno = 0;
     if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
-        reason = m_file.errorString();
+        reason = errno != 0 ? ErrnoText() : m_file.errorString();
     else if (::fsync(m_file.handle()) != 0)
         reason = ErrnoText();
+    errno = 0;
     m_file.close();
     if (reason.isEmpty() && m_file.error() != QFileDevice::NoError)
-        reason = m_file.errorString();
+        reason = errno != 0 ? ErrnoText() : m_file.errorString();
     if (!reason.isEmpty()) {
         Cancel();
         return Fail(EError::WriteFailed, reason);

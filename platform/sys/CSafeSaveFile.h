@@ -15,8 +15,7 @@ namespace platform
 //
 //   CSafeSaveFile file(path);
 //   if (!file.Open()) ... file.ErrorString()
-//   file.Device().write(...);
-//   if (!file.Commit()) ...
+//   if (!file.Write(...) || !file.Commit()) ... file.ErrorString()
 class CSafeSaveFile
 {
 public:
@@ -51,6 +50,9 @@ public:
     bool Open();
     // The temporary file; write to it between Open and Commit.
     QFile& Device() { return m_file; }
+    // Writes all of data to the temporary file; false, with the reason of the failed call (the
+    // disk full, say) in ErrorString, when it cannot.
+    bool Write(const QByteArray& data);
     // Flushes the temporary file to the disk and renames it over the name, checked again.
     bool Commit();
     // Gives the write up: the temporary file goes, the name is untouched.

@@ -10,21 +10,47 @@
 #include <functional>
 #include <optional>
 
-// A backup folder that cannot take an older version of a set: a link to a folder elsewhere, a
-// plain file at its name, or a folder without write permission.
+// A backup folder that cannot take an older version of a set, each with what the reason given to
+// the user says of it: a link that leads nowhere, a link to a file, a plain file at its name, a
+// folder without write permission and a link to one. (A link to a folder that can take the file
+// is used as that folder.)
 namespace BackupFolderObstacle
 {
-inline const char* const kKinds[] = {"link elsewhere", "plain file", "read-only folder"};
+inline const char* const kKinds[] = {"dangling link", "link to a file", "plain file", "read-only folder",
+                                     "link to a read-only folder"};
 
-// Puts the obstacle of that kind at backupDir; "elsewhere" is made under root for the link.
+// The words of the reason that name the cause; folders under root are named by their paths.
+inline QString Cause(const QString& kind, const QString& root)
+{
+    if (kind == QLatin1String("dangling link"))
+        return QStringLiteral("is a link to %1/gone, which does not exist").arg(root);
+    if (kind == QLatin1String("link to a file"))
+        return QStringLiteral("is a link to %1/file.xml, which is not a folder").arg(root);
+    if (kind == QLatin1String("plain file"))
+        return QStringLiteral("the backup folder is not a folder");
+    return QStringLiteral("no rights (permission denied)");
+}
+
+// Whether the kind is a folder without write permission (through a link or not).
+inline bool IsReadOnly(const QString& kind)
+{
+    return kind.endsWith(QLatin1String("read-only folder"));
+}
+
+// Puts the obstacle of that kind at backupDir; what a link leads to is made under root.
 inline bool Place(const QString& kind, const QString& root, const QString& backupDir)
 {
-    if (kind == QLatin1String("link elsewhere"))
-        return QDir(root).mkdir(QStringLiteral("elsewhere"))
-               && QFile::link(root + QStringLiteral("/elsewhere"), backupDir);
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    if (kind == QLatin1String("dangling link"))
+        return QFile::link(root + QStringLiteral("/gone"), backupDir);
+    if (kind == QLatin1String("link to a file"))
+        return WriteAll(root + QStringLiteral("/file.xml"), "a file") && QFile::link(root + QStringLiteral("/file.xml"), backupDir);
     if (kind == QLatin1String("plain file"))
         return WriteAll(backupDir, "not a folder");
-    return QDir().mkdir(backupDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (kind == QLatin1String("link to a read-only folder"))
+        return QDir().mkdir(root + QStringLiteral("/elsewhere"), readOnly)
+               && QFile::link(root + QStringLiteral("/elsewhere"), backupDir);
+    return QDir().mkdir(backupDir, readOnly);
 }
 
 // Runs the save without the right to ignore file permissions and answers its result; nothing
@@ -36,12 +62,12 @@ inline std::optional<bool> Save(const QString& kind, const QString& backupDir, c
     {
         CWithoutPermissionOverride withoutOverride;
         QFile probe(backupDir + QStringLiteral("/probe"));
-        if (kind == QLatin1String("read-only folder") && probe.open(QIODevice::WriteOnly))
+        if (IsReadOnly(kind) && probe.open(QIODevice::WriteOnly))
             probe.remove();
         else
             result = save();
     }
-    if (kind == QLatin1String("read-only folder"))
+    if (IsReadOnly(kind))
         QFile::setPermissions(backupDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return result;
 }

@@ -166,6 +166,7 @@ private:
     bool MoveToBackup(const ExistingACSInfo& info, QList<QPair<QString, QString>>& moved);
     // The record of exactly that path, or null.
     const ExistingACSInfo* FindExistingACSInfo(const QString& path) const;
+    // The editor log's line for a save that failed, with the reason the user is given.
     void LogSaveFailure(const QString& path) const;
     // The last history version of the set file at path when it reads as a set of that name;
     // otherwise 0.

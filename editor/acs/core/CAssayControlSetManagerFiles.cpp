@@ -175,8 +175,11 @@ bool CAssayControlSetManager::LoadAssayControlSet(const QString& path, IProcEven
 
 void CAssayControlSetManager::LogSaveFailure(const QString& path) const
 {
-    CEditorLog::Instance().WriteAcsError(
-        QStringLiteral("Could not save AssayControlSet to file %1").arg(CEditorLog::Printable(path)));
+    // With the reason the user is given.
+    const QString reason =
+        m_strSaveFailureText.isEmpty() ? QString() : QStringLiteral(": ") + CEditorLog::Printable(m_strSaveFailureText);
+    CEditorLog::Instance().WriteAcsError(QStringLiteral("Could not save AssayControlSet to file ")
+                                         + CEditorLog::Printable(path) + reason);
 }
 
 int CAssayControlSetManager::ReadVersionOnDisk(const QString& path, const QString& name)
@@ -192,14 +195,18 @@ int CAssayControlSetManager::ReadVersionOnDisk(const QString& path, const QStrin
 
 bool CAssayControlSetManager::MoveToBackup(const ExistingACSInfo& info, QList<QPair<QString, QString>>& moved)
 {
-    // Nothing goes into a backup directory that is a link or cannot be made, only plain files
-    // are moved (a rename, never a copy), and no earlier backup is replaced.
+    // A backup directory that is a link to a folder is used as that folder; only plain files are
+    // moved (a rename, never a copy), and no earlier backup is replaced.
     const QString backupDir = m_backupDir.absolutePath();
-    const QString nominal = BackupFilePath(backupDir, info.filePath, info.date, info.version);
-    const QString backup = EnsureBackupDirectory(backupDir) ? MoveToFreeBackupPath(info.filePath, nominal) : QString();
+    QString why;
+    const QString folder = ResolveBackupDirectory(backupDir, &why);
+    const QString backup =
+        folder.isEmpty()
+            ? QString()
+            : MoveToFreeBackupPath(info.filePath, BackupFilePath(folder, info.filePath, info.date, info.version), &why);
     if (backup.isEmpty()) {
-        m_strSaveFailureText = Tr("The file %1 could not be moved to the backup folder %2.")
-                                   .arg(QFileInfo(info.filePath).fileName(), backupDir);
+        m_strSaveFailureText = Tr("The file %1 could not be moved to the backup folder %2: %3.")
+                                   .arg(QFileInfo(info.filePath).fileName(), backupDir, why);
         return false;
     }
     moved.append({backup, info.filePath});
@@ -291,11 +298,13 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
         document.SetAuthentic(false);
 
     CAssayControlSet copy = document;
-    const QString temporary = WriteSignedTemporary(m_pXml->storage.GetStorage(), path, kRootElement, &copy, signature);
+    QString why;
+    const QString temporary =
+        WriteSignedTemporary(m_pXml->storage.GetStorage(), path, kRootElement, &copy, signature, &why);
     if (temporary.isEmpty()) {
         document = before;
         m_strSaveFailureText =
-            Tr("The Assay Control Set could not be written and signed as %1.").arg(QFileInfo(path).fileName());
+            Tr("The Assay Control Set could not be written and signed as %1: %2.").arg(QFileInfo(path).fileName(), why);
         LogSaveFailure(path);
         return false;
     }

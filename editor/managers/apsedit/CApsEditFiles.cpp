@@ -122,7 +122,7 @@ void CApsEditFiles::SetBackupDirectory(const QString& setDirectoryPath)
 void CApsEditFiles::EnsureBackupDirectory()
 {
     const QString path = m_backupDirectory.absolutePath();
-    if (AcsEditor::EnsureBackupDirectory(path))
+    if (!ResolveBackupDirectory(path).isEmpty())
         m_backupDirectory = QDir(path);
 }
 
@@ -131,11 +131,12 @@ QString CApsEditFiles::GetBackupFileName(const SApsFileEntry& entry) const
     return BackupFilePath(m_backupDirectory.absolutePath(), entry.path, entry.date, entry.version);
 }
 
-QString CApsEditFiles::MoveToBackup(const SApsFileEntry& entry) const
+QString CApsEditFiles::MoveToBackup(const SApsFileEntry& entry, QString* why) const
 {
-    if (!AcsEditor::EnsureBackupDirectory(m_backupDirectory.absolutePath()))
+    const QString folder = ResolveBackupDirectory(m_backupDirectory.absolutePath(), why);
+    if (folder.isEmpty())
         return QString();
-    return MoveToFreeBackupPath(entry.path, GetBackupFileName(entry));
+    return MoveToFreeBackupPath(entry.path, BackupFilePath(folder, entry.path, entry.date, entry.version), why);
 }
 
 void CApsEditFiles::SetReportDirectory(const QString& path)
@@ -156,12 +157,10 @@ ISignatureTool& CApsEditFiles::SignatureTool() const
     return *m_pSignatureTool;
 }
 
-QString CApsEditFiles::WriteSignedTemporary(const QString& path, CAssayParameterSetEDT* pSet)
+QString CApsEditFiles::WriteSignedTemporary(const QString& path, CAssayParameterSetEDT* pSet, QString* why)
 {
-    if (!m_pSignatureTool)
-        return QString();
     return AcsEditor::WriteSignedTemporary(m_storagePlugIn.GetStorage(), path, "AssayParameterSet", pSet,
-                                           *m_pSignatureTool);
+                                           *m_pSignatureTool, why);
 }
 
 void CApsEditFiles::SetSignatureTool(std::unique_ptr<CXMLChecksumSignature> tool)

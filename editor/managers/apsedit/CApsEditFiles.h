@@ -91,9 +91,10 @@ public:
     QString GetBackupDirectory() const { return m_backupDirectory.path(); }
     QString GetBackupFileName(const SApsFileEntry& entry) const;
     // Renames the entry's file to its backup name, or, where that name is taken, to the first
-    // free one after it (MoveToFreeBackupPath); nothing is moved into a backup folder that is a
-    // link or cannot be made. The path the file was given, or empty when it was not moved.
-    QString MoveToBackup(const SApsFileEntry& entry) const;
+    // free one after it (MoveToFreeBackupPath); a backup folder that is a link to a folder is
+    // used as that folder (ResolveBackupDirectory). The path the file was given, or empty, with
+    // the reason for the user in why, when it was not moved.
+    QString MoveToBackup(const SApsFileEntry& entry, QString* why = nullptr) const;
     // Empty when the directory does not exist and cannot be made.
     void SetReportDirectory(const QString& path);
     QString GetReportDirectory() const { return m_reportDirectory; }
@@ -104,8 +105,9 @@ public:
     bool SignFile(const QString& path);
     // The tool the writer signs and the own reader verifies with.
     ISignatureTool& SignatureTool() const;
-    // Writes the set to a new file beside path; the temporary file's path, or empty.
-    QString WriteSignedTemporary(const QString& path, CAssayParameterSetEDT* pSet);
+    // Writes the set to a new file beside path; the temporary file's path, or empty with the
+    // reason for the user in why.
+    QString WriteSignedTemporary(const QString& path, CAssayParameterSetEDT* pSet, QString* why = nullptr);
     // Replaces the signature tool of the writer and of the own reader (a null tool is ignored).
     void SetSignatureTool(std::unique_ptr<CXMLChecksumSignature> tool);
 

@@ -345,8 +345,9 @@ public:
     // CheckFileVersion. False sets the file-name warning "Invalid file name".
     bool ValidateFileName() override;
     // True when the file entry of exactly that path holds the edited set's name with a lower
-    // version than the new one; a found entry otherwise sets the file-name warning
-    // "File with higher version is available". No entry: false.
+    // version than the new one; a found entry of a set otherwise sets the file-name warning
+    // "File with higher version is available", an entry of a file that holds no set (unsigned or
+    // unreadable) the reason it is not replaced. No entry: false.
     bool CheckFileVersion(const QString& path);
 
     // The set directory's path followed by "_backup".
@@ -626,8 +627,9 @@ private:
 
     // Makes the component's reader; the part makes the rest. Failures go to the editor log.
     bool MakeFileSide();
-    // Writes the edited set to a new file beside path; the temporary file's path, or empty.
-    QString WriteSignedTemporary(const QString& path);
+    // Writes the edited set to a new file beside path; the temporary file's path, or empty with
+    // the reason for the user in why.
+    QString WriteSignedTemporary(const QString& path, QString* why);
     // Reads the directory at once: the component's list, the file entries and the support files.
     bool ReadDirectory(const QString& directory, std::list<CProcEvent>& events);
     // The last history version of the set file at path when it reads as a set of that name;

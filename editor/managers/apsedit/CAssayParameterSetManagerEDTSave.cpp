@@ -24,10 +24,11 @@ namespace
 const QString kInvalidFileName = QStringLiteral("Invalid file name");
 const QString kHigherVersion = QStringLiteral("File with higher version is available");
 
-void LogSaveFailure(const QString& path)
+// The editor log's line for a save that failed, with the reason the user is given.
+void LogSaveFailure(const QString& path, const QString& reason)
 {
-    CEditorLog::Instance().WriteApsError(QStringLiteral("Cannot save AssayParameterSet ")
-                                         + CEditorLog::Printable(path));
+    CEditorLog::Instance().WriteApsError(QStringLiteral("Cannot save AssayParameterSet ") + CEditorLog::Printable(path)
+                                         + (reason.isEmpty() ? QString() : QStringLiteral(": ") + CEditorLog::Printable(reason)));
 }
 
 QString Tr(const char* text)
@@ -74,12 +75,23 @@ bool CAssayParameterSetManagerEDT::ValidateFileName()
 
 bool CAssayParameterSetManagerEDT::CheckFileVersion(const QString& path)
 {
+    const int newVersion = GetNewVersionText().toInt();
     for (const SFileEntry& entry : std::as_const(m_pFiles->FileEntries())) {
         if (entry.path != path)
             continue;
-        if (entry.name == GetAssayParameterSetName() && entry.version < GetNewVersionText().toInt())
+        if (entry.name == GetAssayParameterSetName() && entry.version < newVersion)
             return true;
-        SetFileNameWarning(kHigherVersion);
+        if (!entry.name.isEmpty()) {
+            SetFileNameWarning(kHigherVersion);
+            return false;
+        }
+        // A file that holds no set (unsigned, or signed but no set) is no higher version of
+        // anything: the warning says what the file is.
+        const QString refusal = SaveTargetRefusal(
+            FindSaveTarget(path, SListedSet{}, GetAssayParameterSetName(), newVersion, m_pFiles->SignatureTool()), path,
+            Tr("Assay Parameter Set"), QString());
+        if (!refusal.isEmpty())
+            SetFileNameWarning(refusal);
         return false;
     }
     return false;
@@ -108,7 +120,7 @@ QString CAssayParameterSetManagerEDT::GetBackupFileName(const SFileEntry& entry)
 
 bool CAssayParameterSetManagerEDT::MoveToBackup(const SFileEntry& entry)
 {
-    // Nothing is moved into a backup folder that is a link or cannot be made.
+    // Nothing is moved into a backup folder that cannot be used.
     QMutexLocker lock(&m_mutex);
     return !m_pFiles->MoveToBackup(entry).isEmpty();
 }
@@ -116,14 +128,15 @@ bool CAssayParameterSetManagerEDT::MoveToBackup(const SFileEntry& entry)
 bool CAssayParameterSetManagerEDT::MoveEntryToBackup(const SFileEntry& entry, QList<QPair<QString, QString>>& moved)
 {
     QString backup;
+    QString why;
     {
         QMutexLocker lock(&m_mutex);
-        backup = m_pFiles->MoveToBackup(entry);
+        backup = m_pFiles->MoveToBackup(entry, &why);
     }
     if (backup.isEmpty()) {
         m_pFiles->SetSaveFailureText(
-            Tr("The file %1 could not be moved to the backup folder %2.")
-                .arg(QFileInfo(entry.path).fileName(), QDir(m_pFiles->GetBackupDirectory()).absolutePath()));
+            Tr("The file %1 could not be moved to the backup folder %2: %3.")
+                .arg(QFileInfo(entry.path).fileName(), QDir(m_pFiles->GetBackupDirectory()).absolutePath(), why));
         return false;
     }
     moved.append({backup, entry.path});
@@ -183,9 +196,9 @@ bool CAssayParameterSetManagerEDT::signFile(const QString& path)
     return true;
 }
 
-QString CAssayParameterSetManagerEDT::WriteSignedTemporary(const QString& path)
+QString CAssayParameterSetManagerEDT::WriteSignedTemporary(const QString& path, QString* why)
 {
-    return m_pFiles->WriteSignedTemporary(path, EditedSetOrNull());
+    return m_pFiles->WriteSignedTemporary(path, EditedSetOrNull(), why);
 }
 
 QString CAssayParameterSetManagerEDT::GetSaveFailureText() const
@@ -207,22 +220,22 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     const QString path = GetAbsoluteFileName();
     // Only a bare name of the set directory is ever written, backed up or listed.
     if (!IsBareFileName(set->GetFileName())) {
-        LogSaveFailure(path);
         SetFileNameWarning(kInvalidFileName);
         m_pFiles->SetSaveFailureText(kInvalidFileName);
+        LogSaveFailure(path, m_pFiles->GetSaveFailureText());
         return false;
     }
     // Without a set directory nothing is written (the working directory is no place for sets).
     if (GetDirectory().isEmpty()) {
         m_pFiles->SetSaveFailureText(Tr("No folder for Assay Parameter Sets is set."));
-        LogSaveFailure(path);
+        LogSaveFailure(path, m_pFiles->GetSaveFailureText());
         return false;
     }
     // A name that the set's own name rules refuse (a line break, say) is never written.
     const QString setName = set->GetAssayParameterSetName();
     if (setName.trimmed().isEmpty() || set->CheckName(setName) != 0) {
         m_pFiles->SetSaveFailureText(Tr("The name of the Assay Parameter Set is not valid."));
-        LogSaveFailure(path);
+        LogSaveFailure(path, m_pFiles->GetSaveFailureText());
         return false;
     }
     // Only what can be kept in the backup folder is replaced: an older version of the set, or
@@ -242,7 +255,7 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         } else {
             m_pFiles->SetSaveFailureText(SaveTargetRefusal(target, path, Tr("Assay Parameter Set"), listed.name));
             if (target == ESaveTarget::NotAFile)
-                LogSaveFailure(path);
+                LogSaveFailure(path, m_pFiles->GetSaveFailureText());
         }
         return false;
     }
@@ -250,7 +263,7 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     if (newVersion > CHistoryItem::MAX_VERSION) {
         m_pFiles->SetSaveFailureText(
             Tr("The Assay Parameter Set has reached its highest version %1.").arg(CHistoryItem::MAX_VERSION));
-        LogSaveFailure(path);
+        LogSaveFailure(path, m_pFiles->GetSaveFailureText());
         return false;
     }
 
@@ -270,12 +283,13 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     AddHistoryEntry();
     set->SetVersion(QString::number(set->GetLastHistoryVersion()));
 
-    const QString temporary = WriteSignedTemporary(path);
+    QString why;
+    const QString temporary = WriteSignedTemporary(path, &why);
     if (temporary.isEmpty()) {
         restore();
-        m_pFiles->SetSaveFailureText(
-            Tr("The Assay Parameter Set could not be written and signed as %1.").arg(QFileInfo(path).fileName()));
-        LogSaveFailure(path);
+        m_pFiles->SetSaveFailureText(Tr("The Assay Parameter Set could not be written and signed as %1: %2.")
+                                         .arg(QFileInfo(path).fileName(), why));
+        LogSaveFailure(path, m_pFiles->GetSaveFailureText());
         return false;
     }
     // Just before the file is replaced: another program may have put a newer version of the set
@@ -303,7 +317,7 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
             MoveWithoutReplacing(it->first, it->second);
         QFile::remove(temporary);
         restore();
-        LogSaveFailure(path);
+        LogSaveFailure(path, m_pFiles->GetSaveFailureText());
         return false;
     }
 

@@ -4,12 +4,15 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileStorage.h"
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/SystemError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace AcsEditor
@@ -20,6 +23,18 @@ constexpr QChar kByteOrderMark(0xFEFF);
 // The backups of one version and date of a file that a backup folder is searched through for a
 // free name.
 constexpr int kMaxBackupNumbers = 10000;
+
+QString TrSaving(const char* text)
+{
+    return QCoreApplication::translate("AcsEditor::SignedDefinitionFile", text);
+}
+
+bool Refuse(QString* why, const QString& reason)
+{
+    if (why)
+        *why = reason;
+    return false;
+}
 
 // The status of the name itself (a link is not followed); false when nothing has the name.
 bool StatName(const QString& path, struct stat& status)
@@ -34,43 +49,64 @@ bool IsPlainFile(const QString& path)
     {};
     return StatName(path, status) && S_ISREG(status.st_mode);
 }
+
+// The backup path with its number: the path itself for 1, "_<number>" before the last suffix
+// after that.
+QString NumberedPath(const QString& backupPath, int number)
+{
+    if (number == 1)
+        return backupPath;
+    const QFileInfo backup(backupPath);
+    const QString suffix = backup.suffix().isEmpty() ? QString() : QLatin1Char('.') + backup.suffix();
+    return backup.absolutePath() + QLatin1Char('/') + backup.completeBaseName() + QLatin1Char('_')
+           + QString::number(number) + suffix;
+}
 } // namespace
 
-bool SignFileInPlace(const QString& path, ISignatureTool& tool)
+bool SignFileInPlace(const QString& path, ISignatureTool& tool, QString* why)
 {
     // Only a plain file is signed; a link is neither read through nor replaced.
     if (!IsPlainFile(path))
-        return false;
+        return Refuse(why, TrSaving("%1 is a link or not a plain file").arg(QFileInfo(path).fileName()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return Refuse(why, file.errorString());
     QString text = QString::fromUtf8(file.readAll());
     file.close();
     if (text.startsWith(kByteOrderMark))
         text.remove(0, 1);
     CProcEvent event;
     if (!tool.Sign(event, text))
-        return false;
+        return Refuse(why, TrSaving("the signature could not be made"));
 
     platform::CSafeSaveFile out(path);
-    return out.Open() && platform::CSafeSaveFile::WriteAll(out.Device(), text.toUtf8()) && out.Commit();
+    if (out.Open() && out.Write(text.toUtf8()) && out.Commit())
+        return true;
+    return Refuse(why, out.ErrorString());
 }
 
 QString WriteSignedTemporary(IStorageInterface* storage, const QString& path, const char* rootName,
-                             ISerializedClass* object, ISignatureTool& tool)
+                             ISerializedClass* object, ISignatureTool& tool, QString* why)
 {
-    if (!storage)
+    if (!storage) {
+        Refuse(why, TrSaving("no writer of XML files is at hand"));
         return QString();
+    }
     // A fresh hidden name beside the file.
     const QFileInfo target(path);
     const QString temporary = target.absolutePath() + QStringLiteral("/.") + target.fileName()
                               + QStringLiteral(".saving-")
                               + QString::number(QRandomGenerator::global()->generate64(), 36);
-    if (platform::CSafeSaveFile::NameTaken(temporary))
+    if (platform::CSafeSaveFile::NameTaken(temporary)) {
+        Refuse(why, platform::SystemErrorText(EEXIST));
         return QString();
+    }
     CFileStorage fileStorage(storage, false);
-    if (!fileStorage.Save(QFile::encodeName(temporary).constData(), rootName, object)
-        || !SignFileInPlace(temporary, tool)) {
+    if (!fileStorage.Save(QFile::encodeName(temporary).constData(), rootName, object)) {
+        Refuse(why, fileStorage.ErrorString());
+        return QString();
+    }
+    if (!SignFileInPlace(temporary, tool, why)) {
         QFile::remove(temporary);
         return QString();
     }
@@ -85,43 +121,68 @@ QString BackupFilePath(const QString& backupDirectory, const QString& filePath, 
            + QStringLiteral("_V") + QString::number(version) + QStringLiteral(".xml");
 }
 
-bool EnsureBackupDirectory(const QString& directory)
+QString ResolveBackupDirectory(const QString& directory, QString* why)
 {
     const QString path = QDir(directory).absolutePath();
     struct stat status
     {};
-    if (StatName(path, status))
-        return S_ISDIR(status.st_mode);
-    // Made from its parent, one level only.
-    QDir parent(QFileInfo(path).absolutePath());
-    return parent.mkdir(QFileInfo(path).fileName());
+    if (!StatName(path, status)) {
+        // Made from its parent, one level only.
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
+            return path;
+        const int error = errno;
+        // Something may have taken the name meanwhile: it is looked at as it is.
+        if (error != EEXIST || !StatName(path, status)) {
+            Refuse(why, TrSaving("the backup folder cannot be made: %1").arg(platform::SystemErrorText(error)));
+            return QString();
+        }
+    }
+    if (S_ISDIR(status.st_mode))
+        return path;
+    if (!S_ISLNK(status.st_mode)) {
+        Refuse(why, TrSaving("the backup folder is not a folder"));
+        return QString();
+    }
+    // A link to a folder is used as that folder; the moves go into the folder it leads to.
+    const QFileInfo link(path);
+    const QString resolved = link.canonicalFilePath();
+    if (resolved.isEmpty())
+        Refuse(why, TrSaving("the backup folder is a link to %1, which does not exist").arg(link.symLinkTarget()));
+    else if (!QFileInfo(resolved).isDir())
+        Refuse(why, TrSaving("the backup folder is a link to %1, which is not a folder").arg(resolved));
+    else
+        return resolved;
+    return QString();
 }
 
 bool MoveWithoutReplacing(const QString& from, const QString& to, QString* error)
 {
-    if (!IsPlainFile(from)) {
-        if (error)
-            *error = QStringLiteral("not a plain file");
-        return false;
-    }
+    if (!IsPlainFile(from))
+        return Refuse(error, TrSaving("%1 is a link or not a plain file").arg(QFileInfo(from).fileName()));
     return platform::CSafeSaveFile::RenameWithoutReplacing(from, to, error);
 }
 
-QString MoveToFreeBackupPath(const QString& from, const QString& backupPath)
+QString MoveToFreeBackupPath(const QString& from, const QString& backupPath, QString* why)
 {
-    if (!IsPlainFile(from))
+    if (!IsPlainFile(from)) {
+        Refuse(why, TrSaving("%1 is a link or not a plain file").arg(QFileInfo(from).fileName()));
         return QString();
-    const QFileInfo backup(backupPath);
-    const QString stem = backup.absolutePath() + QLatin1Char('/') + backup.completeBaseName();
-    const QString suffix = backup.suffix().isEmpty() ? QString() : QLatin1Char('.') + backup.suffix();
-    for (int number = 1; number <= kMaxBackupNumbers; ++number) {
-        const QString path = number == 1 ? backupPath : stem + QLatin1Char('_') + QString::number(number) + suffix;
-        if (platform::CSafeSaveFile::RenameWithoutReplacing(from, path))
-            return path;
-        // Only a taken name sends the file on to the next number.
-        if (!platform::CSafeSaveFile::NameTaken(path))
-            return QString();
     }
+    for (int number = 1; number <= kMaxBackupNumbers; ++number) {
+        const QString path = NumberedPath(backupPath, number);
+        QString error;
+        if (platform::CSafeSaveFile::RenameWithoutReplacing(from, path, &error))
+            return path;
+        const bool otherFileSystem = errno == EXDEV;
+        // Only a taken name sends the file on to the next number.
+        if (!platform::CSafeSaveFile::NameTaken(path)) {
+            Refuse(why, otherFileSystem ? TrSaving("the backup folder is on another file system") : error);
+            return QString();
+        }
+    }
+    Refuse(why, TrSaving("no free backup name is left (%1 to %2 are taken)")
+                    .arg(QFileInfo(backupPath).fileName(),
+                         QFileInfo(NumberedPath(backupPath, kMaxBackupNumbers)).fileName()));
     return QString();
 }
 } // namespace AcsEditor

@@ -15,30 +15,35 @@ namespace AcsEditor
 {
 // Signs the file in place: its text is read as UTF-8 (a byte-order mark dropped), signed by the
 // tool (an older signature is replaced) and written back as UTF-8 without byte-order mark
-// through a temporary file. False when the file cannot be read, signed or written; the file is
-// then as it was.
-bool SignFileInPlace(const QString& path, ISignatureTool& tool);
+// through a temporary file. False when the file cannot be read, signed or written, with the
+// reason for the user in why when given; the file is then as it was.
+bool SignFileInPlace(const QString& path, ISignatureTool& tool, QString* why = nullptr);
 
 // Writes the object as XML under the root element into a new hidden file beside path (a name no
 // file has) and signs it. The path of that file, or an empty text when writing or signing failed
-// (nothing is left behind then).
+// (nothing is left behind then), with the reason for the user in why when given ("no space left
+// on the disk").
 QString WriteSignedTemporary(IStorageInterface* storage, const QString& path, const char* rootName,
-                             ISerializedClass* object, ISignatureTool& tool);
+                             ISerializedClass* object, ISignatureTool& tool, QString* why = nullptr);
 
 // <backup folder>/<base>_<date>_V<version>.xml, where base is the file's complete base name when
 // its suffix is exactly "xml", else its whole file name.
 QString BackupFilePath(const QString& backupDirectory, const QString& filePath, const QString& date, int version);
 
-// Makes the folder (one level, from its parent) when nothing has its name. False when it cannot
-// be made or when its name is anything but a folder; a symbolic link there counts as neither.
-bool EnsureBackupDirectory(const QString& directory);
+// The folder that backups go to: the backup folder itself, made (one level, from its parent) when
+// nothing has its name, or, when its name is a symbolic link to a folder, the folder the link
+// leads to (its path without links). Empty, with the reason for the user in why, when the name is
+// a link that leads nowhere or to anything but a folder, anything else but a folder, or a folder
+// that cannot be made.
+QString ResolveBackupDirectory(const QString& directory, QString* why = nullptr);
 
 // Renames the plain file from to the backup path without replacing anything: when something
 // has that name already (an earlier backup of the same version and date), the file takes the
 // first free name with "_2", "_3" ... before the last suffix ("X_01.02.2024_V3_2.xml"). The path
-// the file was given, or an empty text, with nothing moved, when from is a link or not a plain
-// file, when no free name is found or when the rename fails; the content is never copied.
-QString MoveToFreeBackupPath(const QString& from, const QString& backupPath);
+// the file was given, or an empty text, with nothing moved and the reason for the user in why,
+// when from is a link or not a plain file, when no free name is left or when the rename fails;
+// the content is never copied.
+QString MoveToFreeBackupPath(const QString& from, const QString& backupPath, QString* why = nullptr);
 
 // Renames the plain file from to the name to only while nothing has that name; a file, a link
 // or a folder there stays as it is. False, with nothing changed, when from is a link or not a

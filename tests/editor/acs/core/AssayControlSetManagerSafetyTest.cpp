@@ -6,6 +6,7 @@
 #include "AcsManagerFixture.h"
 
 #include "tests/support/BackupFolderObstacle.h"
+#include "tests/support/FilesAtSaveName.h"
 #include "tests/support/HostileNames.h"
 #include "tests/support/TraceCapture.h"
 
@@ -130,13 +131,57 @@ TEST_P(AcsBackupFolderTest, NothingIsReplacedAndTheReasonIsGiven)
     EXPECT_FALSE(*saved);
     EXPECT_EQ(FolderState(Root()), before);
     EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetAssayControlSet().GetHistoryItems(), historyBefore);
-    EXPECT_TRUE(m_manager->GetSaveFailureText().contains(QStringLiteral("ACS_Kit.xml")))
-        << qPrintable(m_manager->GetSaveFailureText());
-    EXPECT_TRUE(m_manager->GetSaveFailureText().contains(QStringLiteral("backup folder")));
-    EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not save AssayControlSet to file " + path + "\n"});
+    // The box and the log name the cause.
+    const QString reason = m_manager->GetSaveFailureText();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("The file ACS_Kit.xml could not be moved to the backup folder ")
+                                  + BackupDir() + QStringLiteral(": ")))
+        << qPrintable(reason);
+    EXPECT_TRUE(reason.contains(BackupFolderObstacle::Cause(obstacle, Root()))) << qPrintable(reason);
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not save AssayControlSet to file " + path + ": "
+                                         + reason + "\n"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, AcsBackupFolderTest, ::testing::ValuesIn(BackupFolderObstacle::kKinds));
+
+// A backup folder that is a link to a folder is used as that folder: the older version goes
+// there, the link stays a link, no earlier backup is replaced.
+TEST_F(AssayControlSetManagerSafetyTest, ABackupFolderThatIsALinkToAFolderIsUsedAsThatFolder)
+{
+    OpenVersion1();
+    const QString elsewhere = Root() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QDir().mkdir(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, BackupDir()));
+    const QString backupName = QStringLiteral("/ACS_Kit_01.02.2024_V1.xml");
+    ASSERT_TRUE(WriteAll(elsewhere + backupName, "an earlier backup"));
+    const QByteArray version1 = ReadAll(AcsPath(QStringLiteral("ACS_Kit.xml")));
+
+    ASSERT_TRUE(m_manager->SaveAssayControlSet(false)) << qPrintable(m_manager->GetSaveFailureText());
+
+    EXPECT_EQ(ReadSet(AcsPath(QStringLiteral("ACS_Kit.xml"))).GetLastHistoryItem().GetVersion(), 2);
+    EXPECT_TRUE(QFileInfo(BackupDir()).isSymLink());
+    EXPECT_EQ(ReadAll(elsewhere + backupName), "an earlier backup");
+    EXPECT_EQ(ReadAll(elsewhere + QStringLiteral("/ACS_Kit_01.02.2024_V1_2.xml")), version1);
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// With every backup name of the older version taken, the save is refused, nothing moves, and
+// the reason says so.
+TEST_F(AssayControlSetManagerSafetyTest, EveryBackupNameTakenRefusesTheSaveWithItsReason)
+{
+    OpenVersion1();
+    // The version in the folder dates from 01.02.2024.
+    const QString stem = QStringLiteral("ACS_Kit_01.02.2024_V1");
+    ASSERT_EQ(FilesAtSaveName::WriteEarlierBackups(BackupDir(), stem, 10000).size(), 10000);
+    const auto before = FolderState(Root());
+
+    EXPECT_FALSE(m_manager->SaveAssayControlSet(false));
+
+    EXPECT_EQ(FolderState(Root()), before);
+    EXPECT_EQ(m_manager->GetSaveFailureText(),
+              QStringLiteral("The file ACS_Kit.xml could not be moved to the backup folder %1: no free backup name is "
+                             "left (%2.xml to %2_10000.xml are taken).")
+                  .arg(BackupDir(), stem));
+}
 
 class AcsReplacedFileTest : public AssayControlSetManagerSafetyTest, public ::testing::WithParamInterface<bool>
 {};
@@ -297,7 +342,8 @@ TEST_F(AssayControlSetManagerSafetyTest, SetNamedWithALineBreakIsNotSaved)
     EXPECT_FALSE(m_manager->SaveAssayControlSet(false));
 
     EXPECT_EQ(QDir(AcsDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
-    EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not save AssayControlSet to file " + path + "\n"});
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not save AssayControlSet to file " + path
+                                         + ": The name of the Assay Control Set is not valid.\n"});
 }
 
 TEST_F(AssayControlSetManagerSafetyTest, CopiedNameWithControlCharactersIsLoggedPrintable)

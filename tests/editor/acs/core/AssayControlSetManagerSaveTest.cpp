@@ -209,6 +209,8 @@ struct SFault
 {
     const char* name;
     QString fileName; // of the edited set; empty: its own
+    // What the reason given to the user says of the cause.
+    const char* cause;
 };
 
 class AssayControlSetManagerSaveFaultTest : public AssayControlSetManagerSaveTest,
@@ -227,8 +229,8 @@ TEST_P(AssayControlSetManagerSaveFaultTest, LeavesEveryFileAndTheEditedSetAsThey
     std::unique_ptr<CTestKey> key;
     if (name == QLatin1String("unusable key file"))
         key = std::make_unique<CTestKey>("no key");
-    else if (name == QLatin1String("backup folder is a link"))
-        ASSERT_TRUE(QFile::link(Root() + QStringLiteral("/elsewhere"), BackupDir()));
+    else if (name == QLatin1String("backup folder is a link to nothing"))
+        ASSERT_TRUE(QFile::link(Root() + QStringLiteral("/elsewhere/gone"), BackupDir()));
     else if (name == QLatin1String("link at the name")) {
         ASSERT_TRUE(QFile::remove(AcsPath(QStringLiteral("ACS_Kit.xml"))));
         ASSERT_TRUE(QFile::link(Root() + QStringLiteral("/elsewhere/x.xml"), AcsPath(QStringLiteral("ACS_Kit.xml"))));
@@ -265,16 +267,22 @@ TEST_P(AssayControlSetManagerSaveFaultTest, LeavesEveryFileAndTheEditedSetAsThey
     EXPECT_EQ(edited->GetAssayControlSet().GetHistoryItems(), historyBefore);
     EXPECT_EQ(edited->GetProcessCategory(), QStringLiteral("Others"));
     // The path as the log shows outside texts (a backslash doubled).
+    // Every refusal says why, to the user and in the log.
+    const QString reason = m_manager->GetSaveFailureText();
+    EXPECT_TRUE(reason.contains(QLatin1String(fault.cause))) << qPrintable(reason);
     EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not save AssayControlSet to file "
-                                         + CEditorLog::Printable(path) + "\n"});
-    // Every refusal says why.
-    EXPECT_FALSE(m_manager->GetSaveFailureText().isEmpty());
+                                         + CEditorLog::Printable(path) + ": " + CEditorLog::Printable(reason) + "\n"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, AssayControlSetManagerSaveFaultTest,
-                         ::testing::Values(SFault{"read-only folder", {}}, SFault{"unusable key file", {}},
-                                           SFault{"backup folder is a link", {}}, SFault{"link at the name", {}},
-                                           SFault{"parent folder", "../x.xml"}, SFault{"absolute path", "/tmp/x.xml"},
-                                           SFault{"sub-folder", "sub/x.xml"}, SFault{"backslash", "sub\\x.xml"},
-                                           SFault{"two dots", "x..xml"}));
+                         ::testing::Values(
+                             SFault{"read-only folder", {}, "could not be written and signed as ACS_Kit.xml: no rights"},
+                             SFault{"unusable key file", {}, "ACS_Kit.xml: the signature could not be made"},
+                             SFault{"backup folder is a link to nothing", {}, "gone, which does not exist"},
+                             SFault{"link at the name", {}, "ACS_Kit.xml is a link or not a plain file"},
+                             SFault{"parent folder", "../x.xml", "The file name of the Assay Control Set is not valid."},
+                             SFault{"absolute path", "/tmp/x.xml", "The file name of the Assay Control Set is not valid."},
+                             SFault{"sub-folder", "sub/x.xml", "The file name of the Assay Control Set is not valid."},
+                             SFault{"backslash", "sub\\x.xml", "The file name of the Assay Control Set is not valid."},
+                             SFault{"two dots", "x..xml", "The file name of the Assay Control Set is not valid."}));
 } // namespace

@@ -1,6 +1,7 @@
 // File names, versions on disk, backup names, the report folder and signing in place.
 
 #include "ApsEditFilesFixture.h"
+#include "tests/support/FilesAtSaveName.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,8 @@ class ApsEditFileNamesTest : public CApsEditFilesTest
 {};
 
 // ValidateFileName against the files of the set folder: "APS_Other.xml" holds the set "Other"
-// (version 3), "APS_Mine.xml" the set "Mine" (version 1).
+// (version 3), "APS_Mine.xml" the set "Mine" (version 1), "APS_Plain.xml" an unsigned text of no
+// set, "APS_Signed.xml" a signed document of no set.
 struct SFileNameCase
 {
     const char* name;
@@ -31,6 +33,8 @@ TEST_P(ApsEditValidateFileNameTest, DecidesByTheFilesOfTheSetFolder)
     const SFileNameCase& c = GetParam();
     WriteSet(QStringLiteral("APS_Other.xml"), StoredSet(QStringLiteral("Other")), 3);
     WriteSet(QStringLiteral("APS_Mine.xml"), StoredSet(QStringLiteral("Mine")), 1);
+    ASSERT_TRUE(WriteAll(SetPath(QStringLiteral("APS_Plain.xml")), FilesAtSaveName::Junk(false)));
+    ASSERT_TRUE(WriteAll(SetPath(QStringLiteral("APS_Signed.xml")), FilesAtSaveName::Junk(true)));
     OpenFolder();
     // A file in the working folder plays no role.
     const QString workingFile = QDir::current().absoluteFilePath(QString::fromLatin1(c.fileName));
@@ -59,6 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SFileNameCase{"loaded set, next version", "Mine", "APS_Mine.xml", true, ""},
                       SFileNameCase{"new set of an existing name", "Mine", "APS_Mine.xml", false,
                                     "File with higher version is available"},
+                      // A file that holds no set is no higher version: the warning says what it is.
+                      SFileNameCase{"unsigned file of no set", "New", "APS_Plain.xml", false,
+                                    "The file APS_Plain.xml is not a signed Assay Parameter Set; it is not replaced."},
+                      SFileNameCase{"signed file of no set", "New", "APS_Signed.xml", false,
+                                    "The file APS_Signed.xml cannot be read as an Assay Parameter Set; it is not "
+                                    "replaced."},
                       SFileNameCase{"no xml extension", "New", "APS_New.txt", false,
                                     "Enter a valid file name with the following characters: a-z A-Z 0-9 "
                                     "-+_.@$#%^*~`!\"'()][{}\n\nNote: The file name must have the extension .xml."},

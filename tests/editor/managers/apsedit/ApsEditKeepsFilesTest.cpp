@@ -123,9 +123,12 @@ TEST_P(ApsEditFileAtNameTest, IsKeptAsABackupOrTheSaveIsRefusedWithItsReason)
     EXPECT_TRUE(reason.contains(QLatin1String(c.apsReason))) << qPrintable(reason);
     EXPECT_TRUE(reason.contains(QStringLiteral("APS_My_Set.xml"))) << qPrintable(reason);
     EXPECT_EQ(NewLogLines(), QStringList());
-    // The pages' warning is the version check's, as before.
+    // The pages' warning: another set's file is a higher version for the version check; a file
+    // that holds no set gets the refusal's own reason there too.
     if (!c.overwrite) {
-        EXPECT_EQ(m_manager->GetFileNameWarning(), QStringLiteral("File with higher version is available"));
+        EXPECT_EQ(m_manager->GetFileNameWarning(),
+                  c.file == FilesAtSaveName::EFile::OtherSet ? QStringLiteral("File with higher version is available")
+                                                            : reason);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ApsEditFilesFixture.h"
 
 #include "tests/support/BackupFolderObstacle.h"
+#include "tests/support/FilesAtSaveName.h"
 #include "tests/support/HostileNames.h"
 
 #include <QDate>
@@ -142,14 +143,57 @@ TEST_P(ApsEditBackupFolderTest, NothingIsReplacedAndTheReasonIsGiven)
     EXPECT_FALSE(*saved);
     EXPECT_EQ(FolderState(Root()), before);
     EXPECT_EQ(m_manager->GetEditedAssayParameterSet()->GetHistoryItems().size(), historyBefore);
-    EXPECT_TRUE(m_manager->GetSaveFailureText().contains(QStringLiteral("APS_My_Set.xml")))
-        << qPrintable(m_manager->GetSaveFailureText());
-    EXPECT_TRUE(m_manager->GetSaveFailureText().contains(QStringLiteral("backup folder")));
+    // The box and the log name the cause.
+    const QString reason = m_manager->GetSaveFailureText();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("The file APS_My_Set.xml could not be moved to the backup folder ")
+                                  + BackupDir() + QStringLiteral(": ")))
+        << qPrintable(reason);
+    EXPECT_TRUE(reason.contains(BackupFolderObstacle::Cause(obstacle, Root()))) << qPrintable(reason);
     EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Cannot save AssayParameterSet "
-                                         + SetPath(QStringLiteral("APS_My_Set.xml")) + "\n"});
+                                         + SetPath(QStringLiteral("APS_My_Set.xml")) + ": " + reason + "\n"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, ApsEditBackupFolderTest, ::testing::ValuesIn(BackupFolderObstacle::kKinds));
+
+// A backup folder that is a link to a folder is used as that folder: the older version goes
+// there, the link stays a link, no earlier backup is replaced.
+TEST_F(ApsEditSaveSafetyTest, ABackupFolderThatIsALinkToAFolderIsUsedAsThatFolder)
+{
+    OpenVersion1();
+    const QString elsewhere = Root() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QDir().mkdir(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, BackupDir()));
+    const QString backupName = QStringLiteral("/APS_My_Set_01.02.2024_V1.xml");
+    ASSERT_TRUE(WriteAll(elsewhere + backupName, "an earlier backup"));
+    const QByteArray version1 = ReadAll(SetPath(QStringLiteral("APS_My_Set.xml")));
+
+    ASSERT_TRUE(m_manager->SaveAssayParameterSet(false)) << qPrintable(m_manager->GetSaveFailureText());
+
+    EXPECT_EQ(ReadSet(SetPath(QStringLiteral("APS_My_Set.xml"))).GetVersion(), QStringLiteral("2"));
+    EXPECT_TRUE(QFileInfo(BackupDir()).isSymLink());
+    EXPECT_EQ(ReadAll(elsewhere + backupName), "an earlier backup");
+    EXPECT_EQ(ReadAll(elsewhere + QStringLiteral("/APS_My_Set_01.02.2024_V1_2.xml")), version1);
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// With every backup name of the older version taken, the save is refused, nothing moves, and
+// the reason says so.
+TEST_F(ApsEditSaveSafetyTest, EveryBackupNameTakenRefusesTheSaveWithItsReason)
+{
+    OpenVersion1();
+    // The version in the folder dates from 01.02.2024.
+    const QString stem = QStringLiteral("APS_My_Set_01.02.2024_V1");
+    ASSERT_EQ(FilesAtSaveName::WriteEarlierBackups(BackupDir(), stem, 10000).size(), 10000);
+    const auto before = FolderState(Root());
+
+    EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
+
+    EXPECT_EQ(FolderState(Root()), before);
+    EXPECT_EQ(m_manager->GetSaveFailureText(),
+              QStringLiteral("The file APS_My_Set.xml could not be moved to the backup folder %1: no free backup name "
+                             "is left (%2.xml to %2_10000.xml are taken).")
+                  .arg(BackupDir(), stem));
+}
 
 // ---- A newer file put in place by another program ----
 
@@ -260,7 +304,8 @@ TEST_F(ApsEditSaveSafetyTest, SetNamedWithALineBreakIsNotSaved)
 
     EXPECT_EQ(QDir(SetDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
     EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Cannot save AssayParameterSet "
-                                         + SetPath(QStringLiteral("APS_My_Set.xml")) + "\n"});
+                                         + SetPath(QStringLiteral("APS_My_Set.xml"))
+                                         + ": The name of the Assay Parameter Set is not valid.\n"});
 }
 
 TEST_F(ApsEditSaveSafetyTest, AuthorWithControlCharactersIsLoggedPrintable)
@@ -301,7 +346,11 @@ TEST_F(ApsEditSaveSafetyTest, TextXMLCannotCarryIsRefusedAndTheSavedFileStays)
         EXPECT_EQ(ReadAll(path), saved);
         EXPECT_EQ(QDir(SetDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
         EXPECT_EQ(m_manager->GetNewVersionText(), nextVersion);
-        EXPECT_EQ(NewLogLines().last(), "ERROR APSEditor: Cannot save AssayParameterSet " + path + "\n");
+        EXPECT_EQ(m_manager->GetSaveFailureText(),
+                  QStringLiteral("The Assay Parameter Set could not be written and signed as APS_My_Set.xml: the XML "
+                                 "writer could not write the document."));
+        EXPECT_EQ(NewLogLines().last(), "ERROR APSEditor: Cannot save AssayParameterSet " + path + ": "
+                                            + m_manager->GetSaveFailureText() + "\n");
     }
 
     // The same set with an ordinary author is saved as its next version.

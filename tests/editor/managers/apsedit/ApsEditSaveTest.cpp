@@ -141,8 +141,9 @@ TEST_F(ApsEditSaveTest, WithoutSetFolderNothingIsWritten)
     EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
 
     EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Cannot save AssayParameterSet " + path + "\n"});
-    EXPECT_FALSE(m_manager->GetSaveFailureText().isEmpty());
+    EXPECT_EQ(m_manager->GetSaveFailureText(), QStringLiteral("No folder for Assay Parameter Sets is set."));
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Cannot save AssayParameterSet " + path
+                                         + ": No folder for Assay Parameter Sets is set.\n"});
 }
 
 // The faults of a save: each leaves every file (backups included) and the edited set as they
@@ -155,6 +156,8 @@ struct SFault
     // The path in the log line, relative to the set folder unless absolute.
     QString loggedPath;
     bool invalidName;
+    // What the reason given to the user says of the cause.
+    const char* cause;
 };
 
 class ApsEditSaveFaultTest : public ApsEditSaveTest, public ::testing::WithParamInterface<SFault>
@@ -207,17 +210,24 @@ TEST_P(ApsEditSaveFaultTest, LeavesEveryFileAsItWas)
     const QString logged = fault.loggedPath.startsWith(QLatin1Char('/'))
                                ? fault.loggedPath
                                : SetDir() + QLatin1Char('/') + fault.loggedPath;
-    EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Cannot save AssayParameterSet " + logged + "\n"});
+    // Every refusal says why, to the user and in the log.
+    const QString reason = m_manager->GetSaveFailureText();
+    EXPECT_TRUE(reason.contains(QLatin1String(fault.cause))) << qPrintable(reason);
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Cannot save AssayParameterSet " + logged + ": "
+                                         + CEditorLog::Printable(reason) + "\n"});
     EXPECT_EQ(m_manager->GetFileNameWarning(), fault.invalidName ? QStringLiteral("Invalid file name") : QString());
-    // Every refusal says why.
-    EXPECT_FALSE(m_manager->GetSaveFailureText().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ApsEditSaveFaultTest,
-                         ::testing::Values(SFault{"read-only folder", {}, "APS_My_Set.xml", false},
-                                           SFault{"failing signature", {}, "APS_My_Set.xml", false},
-                                           SFault{"link at the target", {}, "APS_My_Set.xml", false},
-                                           SFault{"parent folder", "../x.xml", "../x.xml", true},
-                                           SFault{"absolute path", "/tmp/x.xml", "/tmp/x.xml", true},
-                                           SFault{"sub-folder", "sub/x.xml", "sub/x.xml", true}));
+                         ::testing::Values(SFault{"read-only folder", {}, "APS_My_Set.xml", false,
+                                                  "could not be written and signed as APS_My_Set.xml: no rights"},
+                                           SFault{"failing signature", {}, "APS_My_Set.xml", false,
+                                                  "could not be written and signed as APS_My_Set.xml: the "
+                                                  "signature could not be made"},
+                                           SFault{"link at the target", {}, "APS_My_Set.xml", false,
+                                                  "APS_My_Set.xml is a link or not a plain file"},
+                                           SFault{"parent folder", "../x.xml", "../x.xml", true, "Invalid file name"},
+                                           SFault{"absolute path", "/tmp/x.xml", "/tmp/x.xml", true,
+                                                  "Invalid file name"},
+                                           SFault{"sub-folder", "sub/x.xml", "sub/x.xml", true, "Invalid file name"}));
 } // namespace

@@ -3,12 +3,16 @@
 // failed write stays behind.
 
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/SystemError.h"
+#include "tests/support/CSmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using platform::CSafeSaveFile;
 
@@ -148,4 +152,49 @@ TEST(SafeSaveFile, MovesAFileToAPrivateNameAndBackWithoutReplacing)
     EXPECT_EQ(Read(path), QByteArray("archive"));
     EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("bundle.zip")});
 }
+}
+
+// The causes a user is told of are words of their own, whatever the C library's language.
+TEST(SystemError, NamesTheCausesInWordsOfTheirOwn)
+{
+    const struct
+    {
+        int error;
+        const char* text;
+    } cases[] = {
+        {ENOSPC, "no space left on the disk"},
+        {EROFS, "the file system is read-only"},
+        {EACCES, "no rights (permission denied)"},
+        {EPERM, "no rights (permission denied)"},
+        {EXDEV, "not on the same file system"},
+        {ENOENT, "no such file or folder"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::SystemErrorText(c.error), QLatin1String(c.text)) << c.error;
+    EXPECT_FALSE(platform::SystemErrorText(ENOTSOCK).isEmpty());
+}
+
+// A write that the disk cannot take is refused with the disk's cause, and the name stays as it was.
+TEST(SafeSaveFile, AWriteToAFullDiskSaysSoAndLeavesTheNameAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CSmallFileSystem disk(dir.path(), 64 * 1024);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "this process cannot mount a file system";
+    const QString path = dir.filePath(QStringLiteral("data.xml"));
+    Write(path, "old");
+    ASSERT_TRUE(disk.Fill());
+
+    {
+        CSafeSaveFile file(path);
+        ASSERT_TRUE(file.Open());
+        const bool written = file.Write(QByteArray(32 * 1024, 'x')) && file.Commit();
+
+        EXPECT_FALSE(written);
+        EXPECT_EQ(file.Error(), CSafeSaveFile::EError::WriteFailed);
+        EXPECT_EQ(file.ErrorString(), QStringLiteral("no space left on the disk"));
+    }
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // the file and the filler
 }

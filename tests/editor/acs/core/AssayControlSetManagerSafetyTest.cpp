@@ -6,6 +6,7 @@
 #include "AcsManagerFixture.h"
 
 #include "tests/support/BackupFolderObstacle.h"
+#include "tests/support/CSmallFileSystem.h"
 #include "tests/support/FilesAtSaveName.h"
 #include "tests/support/HostileNames.h"
 #include "tests/support/TraceCapture.h"
@@ -142,6 +143,35 @@ TEST_P(AcsBackupFolderTest, NothingIsReplacedAndTheReasonIsGiven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, AcsBackupFolderTest, ::testing::ValuesIn(BackupFolderObstacle::kKinds));
+
+// A set folder on a disk that is full or mounted read-only: the save is refused, nothing changes,
+// and the box and the log name the disk's cause.
+class AcsDiskTest : public AssayControlSetManagerSafetyTest, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(AcsDiskTest, TheSaveIsRefusedWithTheDisksCause)
+{
+    const bool full = QLatin1String(GetParam()) == QLatin1String("full disk");
+    CSmallFileSystem disk(AcsDir(), 256 * 1024);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "this process cannot mount a file system";
+    OpenVersion1();
+    ASSERT_TRUE(full ? disk.Fill() : disk.MakeReadOnly());
+    const auto before = FolderState(Root());
+    MarkLog();
+
+    EXPECT_FALSE(m_manager->SaveAssayControlSet(false));
+
+    EXPECT_EQ(FolderState(Root()), before);
+    const QString reason = QStringLiteral("The Assay Control Set could not be written and signed as ACS_Kit.xml: %1.")
+                               .arg(full ? QStringLiteral("no space left on the disk")
+                                         : QStringLiteral("the file system is read-only"));
+    EXPECT_EQ(m_manager->GetSaveFailureText(), reason);
+    // (The filler is in the set folder too, and is logged as a file that holds no set.)
+    EXPECT_EQ(NewLogLines().count("ERROR ACSEditor: Could not save AssayControlSet to file " + AcsPath(QStringLiteral("ACS_Kit.xml")) + ": " + reason + "\n"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, AcsDiskTest, ::testing::Values("full disk", "read-only file system"));
 
 // A backup folder that is a link to a folder is used as that folder: the older version goes
 // there, the link stays a link, no earlier backup is replaced.

@@ -6,6 +6,7 @@
 #include "ApsEditFilesFixture.h"
 
 #include "tests/support/BackupFolderObstacle.h"
+#include "tests/support/CSmallFileSystem.h"
 #include "tests/support/FilesAtSaveName.h"
 #include "tests/support/HostileNames.h"
 
@@ -154,6 +155,35 @@ TEST_P(ApsEditBackupFolderTest, NothingIsReplacedAndTheReasonIsGiven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, ApsEditBackupFolderTest, ::testing::ValuesIn(BackupFolderObstacle::kKinds));
+
+// A set folder on a disk that is full or mounted read-only: the save is refused, nothing changes,
+// and the box and the log name the disk's cause.
+class ApsEditDiskTest : public ApsEditSaveSafetyTest, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(ApsEditDiskTest, TheSaveIsRefusedWithTheDisksCause)
+{
+    const bool full = QLatin1String(GetParam()) == QLatin1String("full disk");
+    CSmallFileSystem disk(SetDir(), 256 * 1024);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "this process cannot mount a file system";
+    OpenVersion1();
+    ASSERT_TRUE(full ? disk.Fill() : disk.MakeReadOnly());
+    const auto before = FolderState(Root());
+    m_logStart = QFileInfo(CEditorLog::Instance().GetFilePath()).size();
+
+    EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
+
+    EXPECT_EQ(FolderState(Root()), before);
+    const QString reason = QStringLiteral("The Assay Parameter Set could not be written and signed as APS_My_Set.xml: %1.")
+                               .arg(full ? QStringLiteral("no space left on the disk")
+                                         : QStringLiteral("the file system is read-only"));
+    EXPECT_EQ(m_manager->GetSaveFailureText(), reason);
+    // (The filler is in the set folder too, and is logged as a file that holds no set.)
+    EXPECT_EQ(NewLogLines().count("ERROR APSEditor: Cannot save AssayParameterSet " + SetPath(QStringLiteral("APS_My_Set.xml")) + ": " + reason + "\n"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, ApsEditDiskTest, ::testing::Values("full disk", "read-only file system"));
 
 // A backup folder that is a link to a folder is used as that folder: the older version goes
 // there, the link stays a link, no earlier backup is replaced.

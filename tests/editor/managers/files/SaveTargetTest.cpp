@@ -5,9 +5,13 @@
 #include "editor/managers/files/SaveTarget.h"
 #include "editor/managers/files/SignedDefinitionFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
 
 namespace
 {
@@ -146,6 +150,77 @@ TEST(FreeBackupPathRefusals, ALinkOrAMissingFileIsNotMovedAndALinkInTheWayStays)
               folder.FilePath(QStringLiteral("b_V1_2.xml")));
     EXPECT_TRUE(QFileInfo(backup).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(folder.FilePath(QStringLiteral("gone.xml"))));
+}
+
+// The backup folder as the moves use it: made when missing, a link to a folder taken as that
+// folder, everything else refused with the reason for the user.
+struct SBackupFolderCase
+{
+    const char* what;
+    // How "sets_backup" is placed under the root ("" for nothing).
+    const char* place;
+    // The folder used, under the root; empty when refused.
+    const char* used;
+    // The reason of a refusal; %1 stands for the root.
+    const char* reason;
+};
+
+class BackupFolderCases : public ::testing::TestWithParam<SBackupFolderCase>
+{};
+
+TEST_P(BackupFolderCases, AreUsedOrRefusedWithTheirReason)
+{
+    const SBackupFolderCase& c = GetParam();
+    CDefinitionFolder folder;
+    const QString root = QFileInfo(folder.Path()).canonicalFilePath();
+    const QString backup = root + QStringLiteral("/sets_backup");
+    const QString place = QLatin1String(c.place);
+    ASSERT_TRUE(QDir(root).mkdir(QStringLiteral("real")));
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/real"), root + QStringLiteral("/real_link")));
+    ASSERT_TRUE(folder.WriteBytes(QStringLiteral("file.xml"), "a file"));
+    bool placed = true;
+    if (place == QLatin1String("folder"))
+        placed = QDir(root).mkdir(QStringLiteral("sets_backup"));
+    else if (place == QLatin1String("plain file"))
+        placed = folder.WriteBytes(QStringLiteral("sets_backup"), "x");
+    else if (!place.isEmpty())
+        placed = QFile::link(root + QLatin1Char('/') + place, backup);
+    ASSERT_TRUE(placed);
+
+    QString why;
+    const QString used = AcsEditor::ResolveBackupDirectory(backup, &why);
+
+    EXPECT_EQ(used, *c.used ? root + QLatin1Char('/') + QLatin1String(c.used) : QString());
+    EXPECT_EQ(why, QString::fromLatin1(c.reason).arg(root));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackupFolderCases,
+    ::testing::Values(SBackupFolderCase{"missing, made", "", "sets_backup", ""},
+                      SBackupFolderCase{"a folder", "folder", "sets_backup", ""},
+                      SBackupFolderCase{"a link to a folder", "real", "real", ""},
+                      SBackupFolderCase{"a link to a link to a folder", "real_link", "real", ""},
+                      SBackupFolderCase{"a dangling link", "gone", "",
+                                        "the backup folder is a link to %1/gone, which does not exist"},
+                      SBackupFolderCase{"a link to a file", "file.xml", "",
+                                        "the backup folder is a link to %1/file.xml, which is not a folder"},
+                      SBackupFolderCase{"a plain file", "plain file", "", "the backup folder is not a folder"}),
+    [](const ::testing::TestParamInfo<SBackupFolderCase>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+// A backup folder whose parent is missing is not made (one level only), and says why.
+TEST(BackupFolder, IsMadeOneLevelOnly)
+{
+    CDefinitionFolder folder;
+    QString why;
+    EXPECT_EQ(AcsEditor::ResolveBackupDirectory(folder.FilePath(QStringLiteral("missing/sets_backup")), &why),
+              QString());
+    EXPECT_EQ(why, QStringLiteral("the backup folder cannot be made: no such file or folder"));
+    EXPECT_FALSE(QFileInfo::exists(folder.FilePath(QStringLiteral("missing"))));
 }
 
 TEST(MoveWithoutReplacing, WhatHasTheNameStays)

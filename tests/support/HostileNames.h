@@ -50,13 +50,27 @@ inline const QByteArray kUndecodableName = QByteArrayLiteral("j\xff\xfe\x9b" "2K
 // Its printable form in the logs.
 inline const QString kUndecodablePrintable = QStringLiteral("j\\xff\\xfe\\x9b2K.xml");
 
-// Writes a new file of the name given in bytes into the folder.
-inline bool WriteUndecodableFile(const QString& folder, const QByteArray& content,
-                                 const QByteArray& name = kUndecodableName)
+// A file of a name given in bytes (kUndecodableName unless told) written into a folder, and
+// removed again at the end: QTemporaryDir cannot remove it, as no listing of Qt shows it.
+class CUndecodableFile
 {
-    const int fd = ::open((QFile::encodeName(folder) + '/' + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        return false;
-    const bool written = ::write(fd, content.constData(), size_t(content.size())) == content.size();
-    return ::close(fd) == 0 && written;
-}
+public:
+    CUndecodableFile(const QString& folder, const QByteArray& content, const QByteArray& name = kUndecodableName)
+        : m_path(QFile::encodeName(folder) + '/' + name)
+    {
+        const int fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return;
+        const bool written = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+        m_written = ::close(fd) == 0 && written;
+    }
+    ~CUndecodableFile() { ::unlink(m_path.constData()); }
+    CUndecodableFile(const CUndecodableFile&) = delete;
+    CUndecodableFile& operator=(const CUndecodableFile&) = delete;
+
+    bool IsWritten() const { return m_written; }
+
+private:
+    QByteArray m_path;
+    bool m_written = false;
+};

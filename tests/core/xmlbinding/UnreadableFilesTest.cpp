@@ -1,4 +1,5 @@
 #include "core/xmlbinding/CUnreadableFiles.h"
+#include "tests/support/HostileNames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -68,12 +69,11 @@ TEST(UnreadableFiles, ReportsTheFilesWhoseNamesAreNoUtf8OnceInPrintableForm)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
-    const QByteArray name = "j\xff\xfe\x9b" "2K.xml";
-    for (const QByteArray& file : {name, QByteArray("n\xe9.txt"), QByteArray(".\xff.xml"), QByteArray("ok.xml")}) {
-        const int fd = ::open((folder + file).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        ASSERT_GE(fd, 0);
-        ::close(fd);
-    }
+    const QByteArray name = kUndecodableName;
+    const CUndecodableFile written[] = {
+        {dir.path(), ""}, {dir.path(), "", "n\xe9.txt"}, {dir.path(), "", ".\xff.xml"}, {dir.path(), "", "ok.xml"}};
+    for (const CUndecodableFile& file : written)
+        ASSERT_TRUE(file.IsWritten());
     CUnreadableFiles files;
 
     EXPECT_EQ(files.ReportUndecodableNames(dir.path(), false, {QStringLiteral("*.xml")}),

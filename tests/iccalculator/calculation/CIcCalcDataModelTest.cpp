@@ -4,11 +4,13 @@
 // set's protocol, the first file of a name winning, hidden files and links
 // left alone, and the validity following a new protocol folder.
 
+#include "tests/support/HostileNames.h"
 #include "tests/support/HostileXml.h"
 #include "tests/support/TraceCapture.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
 #include "iccalculator/calculation/CIcCalcDataModel.h"
+#include "platform/klog/CKTracer.h"
 
 #include "scriptmodel/commands/CDataACAddIC.h"
 #include "scriptmodel/commands/CDataACTransferSample.h"
@@ -387,6 +389,32 @@ TEST_F(IcCalcFolders, HiddenFilesAndLinksAreNotRead)
     auto model = Model();
 
     EXPECT_EQ(model->GetAcsNames(), QStringList{QStringLiteral("Visible")});
+}
+
+// A file whose name is no UTF-8 is in no listing and no reader opens it: it is traced once, under
+// its printable name, as the reader traces a file it cannot open; the folders' other files are read.
+TEST_F(IcCalcFolders, AFileWhoseNameIsNoUtf8IsTracedOnce)
+{
+    WriteProtocol(QStringLiteral("protocol.xml"), SProtocol{});
+    WriteAcs(QStringLiteral("visible.xml"), SAcs{QStringLiteral("Visible")});
+    const CUndecodableFile set(Folder(QStringLiteral("acs")), "not a set");
+    const CUndecodableFile protocol(Folder(QStringLiteral("protocols")), "not a protocol");
+    ASSERT_TRUE(set.IsWritten() && protocol.IsWritten());
+    CTraceCapture traces({"PluginICCalculator"});
+    ASSERT_TRUE(traces.IsReady());
+
+    auto model = Model();
+    model->RefreshData();
+    model->RefreshData();
+
+    EXPECT_EQ(model->GetAcsNames(), QStringList{QStringLiteral("Visible")});
+    for (const char* folder : {"acs", "protocols"}) {
+        const QString line = QStringLiteral("Cannot open file ") + CKTracer::Printable(Folder(QLatin1String(folder)))
+                             + QLatin1Char('/') + kUndecodablePrintable + QStringLiteral(": its name is no UTF-8 text");
+        EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), line), 1) << folder;
+    }
+    for (const QString& line : traces.Lines())
+        EXPECT_TRUE(HoldsNoControl(line)) << line.toStdString();
 }
 
 TEST_F(IcCalcFolders, TheReaderExpandsNoEntityOfTheFile)

@@ -2,10 +2,12 @@
 // followed, and the times agree with what Qt reads of the same file.
 
 #include "platform/sys/FileStatus.h"
+#include "tests/support/HostileNames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,14 +49,20 @@ TEST(FileStatus, ListsTheFileNamesThatAreNoUtf8)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
-    const QByteArray name = "j\xff\xfe\x9b" "2K.xml";
-    for (const QByteArray& file : {name, QByteArray("a\xe9.xml"), QByteArray(".\xff"), QByteArray("ok.xml")}) {
-        const int fd = ::open((folder + file).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        ASSERT_GE(fd, 0);
-        ::close(fd);
-    }
+    const QByteArray name = kUndecodableName;
+    const CUndecodableFile files[] = {{dir.path(), "x"},
+                                      {dir.path(), "x", "a\xe9.xml"},
+                                      {dir.path(), "x", ".\xff"},
+                                      {dir.path(), "x", "ok.xml"}};
+    for (const CUndecodableFile& file : files)
+        ASSERT_TRUE(file.IsWritten());
     ASSERT_EQ(::mkdir((folder + "dir\xff").constData(), 0755), 0);
     ASSERT_EQ(::symlink((folder + "ok.xml").constData(), (folder + "link\xff").constData()), 0);
+    // Neither can QTemporaryDir remove.
+    const auto removeOthers = qScopeGuard([&folder] {
+        ::rmdir((folder + "dir\xff").constData());
+        ::unlink((folder + "link\xff").constData());
+    });
     ASSERT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("ok.xml")});
 

@@ -308,7 +308,8 @@ TEST_F(AssayControlSetManagerSafetyTest, FileNameWithALineBreakMakesOnePrintable
                         + CEditorLog::Printable(AcsPath(name)) + "\n";
     }
     // A name that is no UTF-8 is in no listing: it is named in its printable form, with the reason.
-    ASSERT_TRUE(WriteUndecodableFile(AcsPath(QString()), "not a set"));
+    const CUndecodableFile undecodable(AcsDir(), "not a set");
+    ASSERT_TRUE(undecodable.IsWritten());
     expected << "ERROR ACSEditor: Could not load assay control set from file " + CEditorLog::Printable(AcsPath(QString())) + kUndecodablePrintable
                     + ": the name is no UTF-8 text\n";
     MarkLog();

@@ -349,7 +349,8 @@ TEST_F(BioScriptManager, OutsideNamesMakeOnePrintableLineEachOnce)
 {
     Write(QDir(Scripts()).filePath(QString::fromUtf16(u"rlo\u202eLMX.xml")), "<BioScript/>");
     Write(QDir(Scripts()).filePath(QString::fromUtf16(u"bom\ufeff.xml")), "<BioScript/>");
-    ASSERT_TRUE(WriteUndecodableFile(Scripts(), SProtocol().Xml()));
+    const CUndecodableFile undecodable(Scripts(), SProtocol().Xml());
+    ASSERT_TRUE(undecodable.IsWritten());
     Write(QStringLiteral("good.xml"), SProtocol());
     const QStringList lines{
         QStringLiteral(" ERROR ACSEditor: Could not load script set from file bom\\ufeff.xml"),

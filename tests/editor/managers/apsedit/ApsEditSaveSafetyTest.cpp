@@ -306,7 +306,8 @@ TEST_F(ApsEditSaveSafetyTest, FileNameWithALineBreakMakesOnePrintableLogLine)
                         + CEditorLog::Printable(SetPath(name)) + "\n";
     }
     // A name that is no UTF-8 is in no listing: it is named in its printable form, with the reason.
-    ASSERT_TRUE(WriteUndecodableFile(SetPath(QString()), "not a set"));
+    const CUndecodableFile undecodable(SetDir(), "not a set");
+    ASSERT_TRUE(undecodable.IsWritten());
     expected << "ERROR APSEditor: Could not load assay ParameterSet from file " + CEditorLog::Printable(SetPath(QString())) + kUndecodablePrintable
                     + ": the name is no UTF-8 text\n";
 

@@ -292,8 +292,9 @@ TEST_F(GenericFileManager, ReportsAFileWhoseNameIsNoUtf8Once)
 {
     CTraceCapture capture({"Test.GenericFileManager"});
     ASSERT_TRUE(capture.IsReady());
-    ASSERT_TRUE(WriteUndecodableFile(m_folder.Path(), "junk"));
-    ASSERT_TRUE(WriteUndecodableFile(m_folder.Path(), "junk", "n\xe9.txt"));
+    const CUndecodableFile undecodable(m_folder.Path(), "junk");
+    const CUndecodableFile otherKind(m_folder.Path(), "junk", "n\xe9.txt");
+    ASSERT_TRUE(undecodable.IsWritten() && otherKind.IsWritten());
     WriteDefinition(QStringLiteral("good.xml"), QStringLiteral("Good"));
 
     std::list<CProcEvent> events;

@@ -150,11 +150,17 @@ TEST_F(DefinitionDirectory, RecordsAnUnreadableFileOnOnePrintableLine)
         expected << QStringLiteral(" ERROR ADEditor: Could not load assay definition from file ")
                         + CEditorLog::Printable(QDir(m_folder.Directory()).absoluteFilePath(name));
     }
+    // A name that is no UTF-8 is in no listing: it is named in its printable form, with the reason.
+    const CUndecodableFile undecodable(m_folder.Directory(), "just some notes\n");
+    ASSERT_TRUE(undecodable.IsWritten());
+    expected << QStringLiteral(" ERROR ADEditor: Could not load assay definition from file ")
+                    + CEditorLog::Printable(QDir(m_folder.Directory()).absolutePath() + QLatin1Char('/'))
+                    + kUndecodablePrintable + QStringLiteral(": the name is no UTF-8 text");
     std::list<CProcEvent> events;
     ASSERT_TRUE(m_model.SetAssayDefinitionDirectory(m_folder.Directory(), events));
 
     QStringList lines = m_folder.LogLines();
-    ASSERT_EQ(lines.size(), names.size()) << lines.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(lines.size(), names.size() + 1) << lines.join(QLatin1Char('|')).toStdString();
     for (QString& line : lines) {
         EXPECT_TRUE(HoldsNoControl(line)) << line.toStdString();
         line = line.mid(19); // the time stamp

@@ -5,6 +5,7 @@
 #include "CHostileInstrument.h"
 #include "ServiceTestSupport.h"
 #include "TransferAgentFixture.h"
+#include "tests/support/HostileNames.h"
 #include "tests/support/TestPaths.h"
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
 #include "tools/standin-instrument/filemanager/StandinFileManager.h"
@@ -279,6 +280,36 @@ TEST_F(TransferAgent, FolderNamesLeadingOutOfTheBaseDirectoryLeaveOutOnlyWhatUse
     EXPECT_EQ(Requests(QStringLiteral("Login")), logins);
     EXPECT_FALSE(QFileInfo::exists(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/b.log"))));
     EXPECT_EQ(Logged(TransferConfigEvents::FOLDER_NAME_OUTSIDE), 4);
+}
+
+// Names that show the rest of a line backwards (a right-to-left override) or hide in it (a
+// byte-order mark), uploaded and downloaded: the service's trace and its event log name them
+// escaped, and no line holds them raw.
+TEST_F(TransferAgent, NamesThatReorderOrHideInALineAreLoggedPrintable)
+{
+    QTranslator catalogue;
+    ASSERT_TRUE(InstallCatalogue(catalogue));
+    Install(Configuration({Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml")),
+                           Directory(QStringLiteral("import/Results"), FT_RESULT_AS, false, QStringLiteral("*"))}));
+    const QString worklists = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("export/Worklists"));
+    const QString uploaded[] = {QString::fromUtf16(u"rlo\u202eLMX.xml"), QString::fromUtf16(u"bom\ufeff.xml")};
+    for (const QString& name : uploaded) {
+        ASSERT_TRUE(WriteFile(worklists + QLatin1Char('/') + name, "<worklist/>"));
+        Age(worklists + QLatin1Char('/') + name);
+    }
+    const QString downloaded = QString::fromUtf16(u"res\u2067ult\u202b.bin");
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), downloaded), "result"));
+
+    CFileTransferAgent agent(ConfigurationPath());
+    ASSERT_TRUE(agent.Execute());
+
+    const QStringList lines = QString::fromUtf8(ReadFile(TraceLog()).mid(m_traceOffset) + '\n'
+                                                + ReadFile(EventLog()).mid(m_logOffset))
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char* escaped : {"rlo\\u202eLMX.xml", "bom\\ufeff.xml", "res\\u2067ult\\u202b.bin"})
+        EXPECT_FALSE(lines.filter(QLatin1String(escaped)).isEmpty()) << escaped;
+    for (const QString& line : lines)
+        EXPECT_TRUE(HoldsNoControl(line)) << line.toStdString();
 }
 
 TEST_F(TransferAgent, AFailedLocalWriteKeepsTheInstrumentsCopyAndLeavesNoPartialFile)

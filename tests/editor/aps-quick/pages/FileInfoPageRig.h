@@ -63,6 +63,12 @@ public:
     {
         ASSERT_TRUE(WriteAll(SetPath(fileName), QByteArrayLiteral("<Notes/>")));
     }
+    // The same, read with the folder since (as when it was there before the folder was read).
+    void WriteForeignFileTheFolderKnows(const QString& fileName)
+    {
+        WriteForeignFile(fileName);
+        ASSERT_TRUE(m_manager->ReloadFolder());
+    }
     // The texts of the selected panels list, top to bottom.
     QStringList PanelRows()
     {

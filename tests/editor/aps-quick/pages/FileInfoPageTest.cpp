@@ -94,6 +94,13 @@ const SWarnCase kWarnCases[] = {
          TypeInto(t.Line("txtFileName"), "Notes.xml");
      },
      "btnWarnFileName", "Invalid APS File Name", QStringLiteral("Invalid file name")},
+    {"file name of a file that holds no set, read with the folder: what the file is",
+     [](CFileInfoPageTest& t) {
+         t.WriteForeignFileTheFolderKnows(QStringLiteral("Notes.xml"));
+         TypeInto(t.Line("txtFileName"), "Notes.xml");
+     },
+     "btnWarnFileName", "Invalid APS File Name",
+     QStringLiteral("The file Notes.xml is not a signed Assay Parameter Set; it is not replaced.")},
     {"UID of another stored set", [](CFileInfoPageTest& t) { TypeInto(t.Line("txtUniqueID"), "UID-Stored A"); },
      "btnWarnUID", "Invalid UID", QStringLiteral("UID already exists in 'Stored A'")},
     {"UID too wide in 10-point Arial",

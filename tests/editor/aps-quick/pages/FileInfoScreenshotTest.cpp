@@ -6,7 +6,12 @@
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
+#include "checksum/signature/CXMLChecksumSignature.h"
+#include "editor/acs/core/CAssayControlSetManager.h"
+
 #include <QDir>
+#include <QFile>
+#include <QPainter>
 
 namespace
 {
@@ -45,5 +50,63 @@ TEST_F(FileInfoScreenshots, AStoredSetWithWarnings)
         QWidget* widget = F(frame);
         EXPECT_TRUE(FileInfo().rect().contains(QRect(widget->mapTo(&FileInfo(), QPoint()), widget->size()))) << frame;
     }
+}
+
+// What a refusal says, as the user sees it over the console's window: the file-name warning for a
+// file at the name that holds no set, and the box of a control set's save whose backup folder is
+// a link that leads nowhere.
+TEST_F(FileInfoScreenshots, RefusalsNameTheirCause)
+{
+    const QString folder = TestPaths::Screenshots() + QStringLiteral("/editor");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    CConsoleHost console;
+    console.Show(m_widget.get());
+    QImage box;
+    // The box laid out as it opens: shown for the grab.
+    m_boxes.OnEveryBox([&box](CZELMessageBox& shown) {
+        shown.show();
+        QApplication::processEvents();
+        box = shown.grab().toImage();
+        shown.hide();
+    });
+    // The window with the box in its middle, where the box opens.
+    const auto shoot = [&console, &box, &folder](const char* name) {
+        QImage shot = console.Grab();
+        QPainter painter(&shot);
+        painter.drawImage(QPoint((shot.width() - box.width()) / 2, (shot.height() - box.height()) / 2), box);
+        painter.end();
+        return shot.save(folder + QLatin1Char('/') + QLatin1String(name));
+    };
+
+    NewSet();
+    ShowFileInfo(QuickNew);
+    WriteForeignFileTheFolderKnows(QStringLiteral("Notes.xml"));
+    Line("txtFileName")->setText(QStringLiteral("Notes.xml"));
+    QApplication::processEvents();
+    EXPECT_EQ(WarnBox("btnWarnFileName").second,
+              QStringLiteral("The file Notes.xml is not a signed Assay Parameter Set; it is not replaced."));
+    EXPECT_TRUE(shoot("aps_quick_file_name_of_no_set.png"));
+    QFile::remove(SetPath(QStringLiteral("Notes.xml")));
+
+    // The work flow's control sets: one opened, its backup folder a link that leads nowhere.
+    CAssayControlSetManager& sets = *CAssayControlSetManager::GetInstance();
+    const QString acs = Root() + QStringLiteral("/acs");
+    // Only a signed set is opened for editing.
+    QString text = QString::fromUtf8(ReadAll(acs + QStringLiteral("/ACS_ACS_Viral.xml")));
+    CXMLChecksumSignature signature;
+    CProcEvent event;
+    ASSERT_TRUE(signature.Sign(event, text));
+    ASSERT_TRUE(WriteAll(acs + QStringLiteral("/ACS_ACS_Viral.xml"), text.toUtf8()));
+    ASSERT_TRUE(sets.LoadAssayControlSet(acs + QStringLiteral("/ACS_ACS_Viral.xml")));
+    sets.SetLoadedFileName(acs + QStringLiteral("/ACS_ACS_Viral.xml"));
+    ASSERT_TRUE(QFile::link(Root() + QStringLiteral("/gone"), acs + QStringLiteral("_backup")));
+    m_boxes.Clear();
+    EXPECT_FALSE(m_controller->SaveAssayControlSet());
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes().front().title, QStringLiteral("Assay Control Set not saved"));
+    EXPECT_TRUE(m_boxes.Boxes().front().text.endsWith(
+        QStringLiteral(": the backup folder is a link to %1/gone, which does not exist.").arg(Root())))
+        << qPrintable(m_boxes.Boxes().front().text);
+    EXPECT_TRUE(shoot("aps_quick_save_refused_backup_link.png"));
 }
 } // namespace

@@ -25,7 +25,8 @@ bool CFileStorage::Save(const char* path, const char* rootName, ISerializedClass
     platform::CSafeSaveFile file(filePath);
     if (!file.Open()) {
         m_strError = file.ErrorString();
-        GetTracer().Error("Cannot open file %s: %s", shownPath.constData(), CKTracer::Printable(m_strError).constData());
+        GetTracer().Error("Cannot open file %s: %s", shownPath.constData(),
+                          CKTracer::Printable(m_strError).constData());
         return false;
     }
 
@@ -53,6 +54,7 @@ bool CFileStorage::Save(const char* path, const char* rootName, ISerializedClass
 
     GetTracer().Info("Writing %s -> %s", shownPath.constData(), result ? "ok" : "failed");
     if (!result)
-        GetTracer().Error("Cannot write file %s: %s", shownPath.constData(), CKTracer::Printable(m_strError).constData());
+        GetTracer().Error("Cannot write file %s: %s", shownPath.constData(),
+                          CKTracer::Printable(m_strError).constData());
     return result;
 }

@@ -44,7 +44,8 @@ inline bool Place(const QString& kind, const QString& root, const QString& backu
     if (kind == QLatin1String("dangling link"))
         return QFile::link(root + QStringLiteral("/gone"), backupDir);
     if (kind == QLatin1String("link to a file"))
-        return WriteAll(root + QStringLiteral("/file.xml"), "a file") && QFile::link(root + QStringLiteral("/file.xml"), backupDir);
+        return WriteAll(root + QStringLiteral("/file.xml"), "a file")
+               && QFile::link(root + QStringLiteral("/file.xml"), backupDir);
     if (kind == QLatin1String("plain file"))
         return WriteAll(backupDir, "not a folder");
     if (kind == QLatin1String("link to a read-only folder"))

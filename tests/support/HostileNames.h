@@ -46,7 +46,8 @@ inline bool HoldsNoControl(QStringView line)
 
 // A file name that is no UTF-8 text (two bytes that are never UTF-8 and a stray continuation
 // byte), as the file system holds it: no QString names it, so Qt's listings leave it out.
-inline const QByteArray kUndecodableName = QByteArrayLiteral("j\xff\xfe\x9b" "2K.xml");
+inline const QByteArray kUndecodableName = QByteArrayLiteral("j\xff\xfe\x9b"
+                                                             "2K.xml");
 // Its printable form in the logs.
 inline const QString kUndecodablePrintable = QStringLiteral("j\\xff\\xfe\\x9b2K.xml");
 

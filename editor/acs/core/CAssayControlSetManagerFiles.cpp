@@ -176,8 +176,9 @@ bool CAssayControlSetManager::LoadAssayControlSet(const QString& path, IProcEven
 void CAssayControlSetManager::LogSaveFailure(const QString& path) const
 {
     // With the reason the user is given.
-    const QString reason =
-        m_strSaveFailureText.isEmpty() ? QString() : QStringLiteral(": ") + CEditorLog::Printable(m_strSaveFailureText);
+    const QString reason = m_strSaveFailureText.isEmpty()
+                               ? QString()
+                               : QStringLiteral(": ") + CEditorLog::Printable(m_strSaveFailureText);
     CEditorLog::Instance().WriteAcsError(QStringLiteral("Could not save AssayControlSet to file ")
                                          + CEditorLog::Printable(path) + reason);
 }
@@ -200,10 +201,10 @@ bool CAssayControlSetManager::MoveToBackup(const ExistingACSInfo& info, QList<QP
     const QString backupDir = m_backupDir.absolutePath();
     QString why;
     const QString folder = ResolveBackupDirectory(backupDir, &why);
-    const QString backup =
-        folder.isEmpty()
-            ? QString()
-            : MoveToFreeBackupPath(info.filePath, BackupFilePath(folder, info.filePath, info.date, info.version), &why);
+    const QString backup = folder.isEmpty()
+                               ? QString()
+                               : MoveToFreeBackupPath(
+                                   info.filePath, BackupFilePath(folder, info.filePath, info.date, info.version), &why);
     if (backup.isEmpty()) {
         m_strSaveFailureText = Tr("The file %1 could not be moved to the backup folder %2: %3.")
                                    .arg(QFileInfo(info.filePath).fileName(), backupDir, why);
@@ -299,8 +300,8 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
 
     CAssayControlSet copy = document;
     QString why;
-    const QString temporary =
-        WriteSignedTemporary(m_pXml->storage.GetStorage(), path, kRootElement, &copy, signature, &why);
+    const QString temporary = WriteSignedTemporary(m_pXml->storage.GetStorage(), path, kRootElement, &copy, signature,
+                                                   &why);
     if (temporary.isEmpty()) {
         document = before;
         m_strSaveFailureText =

@@ -47,8 +47,9 @@ QDateTime CBioScriptManager::DirectoryTime() const
 
 void CBioScriptManager::LogUnreadable(const QString& printableName, const QString& why)
 {
-    CEditorLog::Instance().WriteAcsError(QStringLiteral("Could not load script set from file ") + printableName
-                                         + (why.isEmpty() ? QString() : QStringLiteral(": ") + CEditorLog::Printable(why)));
+    CEditorLog::Instance().WriteAcsError(
+        QStringLiteral("Could not load script set from file ") + printableName
+        + (why.isEmpty() ? QString() : QStringLiteral(": ") + CEditorLog::Printable(why)));
 }
 
 bool CBioScriptManager::Rescan()

@@ -27,8 +27,9 @@ const QString kHigherVersion = QStringLiteral("File with higher version is avail
 // The editor log's line for a save that failed, with the reason the user is given.
 void LogSaveFailure(const QString& path, const QString& reason)
 {
-    CEditorLog::Instance().WriteApsError(QStringLiteral("Cannot save AssayParameterSet ") + CEditorLog::Printable(path)
-                                         + (reason.isEmpty() ? QString() : QStringLiteral(": ") + CEditorLog::Printable(reason)));
+    CEditorLog::Instance().WriteApsError(
+        QStringLiteral("Cannot save AssayParameterSet ") + CEditorLog::Printable(path)
+        + (reason.isEmpty() ? QString() : QStringLiteral(": ") + CEditorLog::Printable(reason)));
 }
 
 QString Tr(const char* text)

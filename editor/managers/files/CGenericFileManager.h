@@ -361,7 +361,8 @@ public:
         }
         // A file whose name is no UTF-8 text is in no listing, and no reader opens it: it is
         // reported once, under its printable name, until it changes.
-        for (const QString& name : this->m_unreadableTraced.ReportUndecodableNames(directory, false, GetFileFilters())) {
+        for (const QString& name :
+             this->m_unreadableTraced.ReportUndecodableNames(directory, false, GetFileFilters())) {
             GetTracer().Warn("Cannot read file %s: its name is no UTF-8 text", name.toUtf8().constData());
             const CProcEvent inner(XmlBindingCode::CannotOpenFile, ERROR, name);
             events.push_back(CProcEvent(DefinitionFileCodes::FileUnreadable, WARNING, GetTypeName(), name,

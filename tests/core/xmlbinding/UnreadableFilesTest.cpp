@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
@@ -70,8 +70,10 @@ TEST(UnreadableFiles, ReportsTheFilesWhoseNamesAreNoUtf8OnceInPrintableForm)
     ASSERT_TRUE(dir.isValid());
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
     const QByteArray name = kUndecodableName;
-    const CUndecodableFile written[] = {
-        {dir.path(), ""}, {dir.path(), "", "n\xe9.txt"}, {dir.path(), "", ".\xff.xml"}, {dir.path(), "", "ok.xml"}};
+    const CUndecodableFile written[] = {{dir.path(), ""},
+                                        {dir.path(), "", "n\xe9.txt"},
+                                        {dir.path(), "", ".\xff.xml"},
+                                        {dir.path(), "", "ok.xml"}};
     for (const CUndecodableFile& file : written)
         ASSERT_TRUE(file.IsWritten());
     CUnreadableFiles files;
@@ -87,7 +89,6 @@ TEST(UnreadableFiles, ReportsTheFilesWhoseNamesAreNoUtf8OnceInPrintableForm)
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, "changed", 7), 7);
     ::close(fd);
-    EXPECT_EQ(files.ReportUndecodableNames(dir.path(), true),
-              QStringList{QStringLiteral("j\\xff\\xfe\\x9b2K.xml")});
+    EXPECT_EQ(files.ReportUndecodableNames(dir.path(), true), QStringList{QStringLiteral("j\\xff\\xfe\\x9b2K.xml")});
 }
 } // namespace UnreadableFilesTests

@@ -280,11 +280,15 @@ TEST_F(KLogTest, PrintableBytesEscapeWhatIsNoUtf8)
     };
     const SCase cases[] = {
         {"ACS_Kit.xml", "ACS_Kit.xml"},
-        {"j\xff\xfe\x9b" "2K.xml", "j\\xff\\xfe\\x9b2K.xml"},
+        {"j\xff\xfe\x9b"
+         "2K.xml",
+         "j\\xff\\xfe\\x9b2K.xml"},
         // UTF-8 among the bytes stays, controls and format characters in it are escaped.
         {"\xc3\xa4\xe2\x80\xae\xef\xbb\xbf\n\xc3", "\xc3\xa4\\u202e\\ufeff\\n\\xc3"},
         // A cut or overlong sequence and an encoded surrogate are no UTF-8.
-        {"a\xe2\x80" "b\xc0\xaf\xed\xa0\x80", "a\\xe2\\x80b\\xc0\\xaf\\xed\\xa0\\x80"},
+        {"a\xe2\x80"
+         "b\xc0\xaf\xed\xa0\x80",
+         "a\\xe2\\x80b\\xc0\\xaf\\xed\\xa0\\x80"},
         {"\\x41", "\\\\x41"},
     };
     ASSERT_EQ(

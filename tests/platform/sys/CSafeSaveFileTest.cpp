@@ -162,12 +162,9 @@ TEST(SystemError, NamesTheCausesInWordsOfTheirOwn)
         int error;
         const char* text;
     } cases[] = {
-        {ENOSPC, "no space left on the disk"},
-        {EROFS, "the file system is read-only"},
-        {EACCES, "no rights (permission denied)"},
-        {EPERM, "no rights (permission denied)"},
-        {EXDEV, "not on the same file system"},
-        {ENOENT, "no such file or folder"},
+        {ENOSPC, "no space left on the disk"},     {EROFS, "the file system is read-only"},
+        {EACCES, "no rights (permission denied)"}, {EPERM, "no rights (permission denied)"},
+        {EXDEV, "not on the same file system"},    {ENOENT, "no such file or folder"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::SystemErrorText(c.error), QLatin1String(c.text)) << c.error;

@@ -138,8 +138,8 @@ TEST_P(AcsBackupFolderTest, NothingIsReplacedAndTheReasonIsGiven)
                                   + BackupDir() + QStringLiteral(": ")))
         << qPrintable(reason);
     EXPECT_TRUE(reason.contains(BackupFolderObstacle::Cause(obstacle, Root()))) << qPrintable(reason);
-    EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not save AssayControlSet to file " + path + ": "
-                                         + reason + "\n"});
+    EXPECT_EQ(NewLogLines(),
+              QStringList{"ERROR ACSEditor: Could not save AssayControlSet to file " + path + ": " + reason + "\n"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, AcsBackupFolderTest, ::testing::ValuesIn(BackupFolderObstacle::kKinds));
@@ -168,7 +168,9 @@ TEST_P(AcsDiskTest, TheSaveIsRefusedWithTheDisksCause)
                                          : QStringLiteral("the file system is read-only"));
     EXPECT_EQ(m_manager->GetSaveFailureText(), reason);
     // (The filler is in the set folder too, and is logged as a file that holds no set.)
-    EXPECT_EQ(NewLogLines().count("ERROR ACSEditor: Could not save AssayControlSet to file " + AcsPath(QStringLiteral("ACS_Kit.xml")) + ": " + reason + "\n"), 1);
+    EXPECT_EQ(NewLogLines().count("ERROR ACSEditor: Could not save AssayControlSet to file "
+                                  + AcsPath(QStringLiteral("ACS_Kit.xml")) + ": " + reason + "\n"),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, AcsDiskTest, ::testing::Values("full disk", "read-only file system"));
@@ -310,7 +312,8 @@ TEST_F(AssayControlSetManagerSafetyTest, FileNameWithALineBreakMakesOnePrintable
     // A name that is no UTF-8 is in no listing: it is named in its printable form, with the reason.
     const CUndecodableFile undecodable(AcsDir(), "not a set");
     ASSERT_TRUE(undecodable.IsWritten());
-    expected << "ERROR ACSEditor: Could not load assay control set from file " + CEditorLog::Printable(AcsPath(QString())) + kUndecodablePrintable
+    expected << "ERROR ACSEditor: Could not load assay control set from file "
+                    + CEditorLog::Printable(AcsPath(QString())) + kUndecodablePrintable
                     + ": the name is no UTF-8 text\n";
     MarkLog();
 

@@ -274,15 +274,15 @@ TEST_P(AssayControlSetManagerSaveFaultTest, LeavesEveryFileAndTheEditedSetAsThey
                                          + CEditorLog::Printable(path) + ": " + CEditorLog::Printable(reason) + "\n"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, AssayControlSetManagerSaveFaultTest,
-                         ::testing::Values(
-                             SFault{"read-only folder", {}, "could not be written and signed as ACS_Kit.xml: no rights"},
-                             SFault{"unusable key file", {}, "ACS_Kit.xml: the signature could not be made"},
-                             SFault{"backup folder is a link to nothing", {}, "gone, which does not exist"},
-                             SFault{"link at the name", {}, "ACS_Kit.xml is a link or not a plain file"},
-                             SFault{"parent folder", "../x.xml", "The file name of the Assay Control Set is not valid."},
-                             SFault{"absolute path", "/tmp/x.xml", "The file name of the Assay Control Set is not valid."},
-                             SFault{"sub-folder", "sub/x.xml", "The file name of the Assay Control Set is not valid."},
-                             SFault{"backslash", "sub\\x.xml", "The file name of the Assay Control Set is not valid."},
-                             SFault{"two dots", "x..xml", "The file name of the Assay Control Set is not valid."}));
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AssayControlSetManagerSaveFaultTest,
+    ::testing::Values(SFault{"read-only folder", {}, "could not be written and signed as ACS_Kit.xml: no rights"},
+                      SFault{"unusable key file", {}, "ACS_Kit.xml: the signature could not be made"},
+                      SFault{"backup folder is a link to nothing", {}, "gone, which does not exist"},
+                      SFault{"link at the name", {}, "ACS_Kit.xml is a link or not a plain file"},
+                      SFault{"parent folder", "../x.xml", "The file name of the Assay Control Set is not valid."},
+                      SFault{"absolute path", "/tmp/x.xml", "The file name of the Assay Control Set is not valid."},
+                      SFault{"sub-folder", "sub/x.xml", "The file name of the Assay Control Set is not valid."},
+                      SFault{"backslash", "sub\\x.xml", "The file name of the Assay Control Set is not valid."},
+                      SFault{"two dots", "x..xml", "The file name of the Assay Control Set is not valid."}));
 } // namespace

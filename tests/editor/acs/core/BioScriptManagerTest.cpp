@@ -352,11 +352,10 @@ TEST_F(BioScriptManager, OutsideNamesMakeOnePrintableLineEachOnce)
     const CUndecodableFile undecodable(Scripts(), SProtocol().Xml());
     ASSERT_TRUE(undecodable.IsWritten());
     Write(QStringLiteral("good.xml"), SProtocol());
-    const QStringList lines{
-        QStringLiteral(" ERROR ACSEditor: Could not load script set from file bom\\ufeff.xml"),
-        QStringLiteral(" ERROR ACSEditor: Could not load script set from file rlo\\u202eLMX.xml"),
-        QStringLiteral(" ERROR ACSEditor: Could not load script set from file ") + kUndecodablePrintable
-            + QStringLiteral(": the name is no UTF-8 text")};
+    const QStringList lines{QStringLiteral(" ERROR ACSEditor: Could not load script set from file bom\\ufeff.xml"),
+                            QStringLiteral(" ERROR ACSEditor: Could not load script set from file rlo\\u202eLMX.xml"),
+                            QStringLiteral(" ERROR ACSEditor: Could not load script set from file ")
+                                + kUndecodablePrintable + QStringLiteral(": the name is no UTF-8 text")};
 
     ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
     EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("good")});

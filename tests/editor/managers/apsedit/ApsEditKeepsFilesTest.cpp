@@ -126,9 +126,9 @@ TEST_P(ApsEditFileAtNameTest, IsKeptAsABackupOrTheSaveIsRefusedWithItsReason)
     // The pages' warning: another set's file is a higher version for the version check; a file
     // that holds no set gets the refusal's own reason there too.
     if (!c.overwrite) {
-        EXPECT_EQ(m_manager->GetFileNameWarning(),
-                  c.file == FilesAtSaveName::EFile::OtherSet ? QStringLiteral("File with higher version is available")
-                                                            : reason);
+        EXPECT_EQ(m_manager->GetFileNameWarning(), c.file == FilesAtSaveName::EFile::OtherSet
+                                                       ? QStringLiteral("File with higher version is available")
+                                                       : reason);
     }
 }
 

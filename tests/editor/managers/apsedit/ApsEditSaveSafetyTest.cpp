@@ -175,12 +175,14 @@ TEST_P(ApsEditDiskTest, TheSaveIsRefusedWithTheDisksCause)
     EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
 
     EXPECT_EQ(FolderState(Root()), before);
-    const QString reason = QStringLiteral("The Assay Parameter Set could not be written and signed as APS_My_Set.xml: %1.")
-                               .arg(full ? QStringLiteral("no space left on the disk")
-                                         : QStringLiteral("the file system is read-only"));
+    const QString reason =
+        QStringLiteral("The Assay Parameter Set could not be written and signed as APS_My_Set.xml: %1.")
+            .arg(full ? QStringLiteral("no space left on the disk") : QStringLiteral("the file system is read-only"));
     EXPECT_EQ(m_manager->GetSaveFailureText(), reason);
     // (The filler is in the set folder too, and is logged as a file that holds no set.)
-    EXPECT_EQ(NewLogLines().count("ERROR APSEditor: Cannot save AssayParameterSet " + SetPath(QStringLiteral("APS_My_Set.xml")) + ": " + reason + "\n"), 1);
+    EXPECT_EQ(NewLogLines().count("ERROR APSEditor: Cannot save AssayParameterSet "
+                                  + SetPath(QStringLiteral("APS_My_Set.xml")) + ": " + reason + "\n"),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, ApsEditDiskTest, ::testing::Values("full disk", "read-only file system"));
@@ -308,7 +310,8 @@ TEST_F(ApsEditSaveSafetyTest, FileNameWithALineBreakMakesOnePrintableLogLine)
     // A name that is no UTF-8 is in no listing: it is named in its printable form, with the reason.
     const CUndecodableFile undecodable(SetDir(), "not a set");
     ASSERT_TRUE(undecodable.IsWritten());
-    expected << "ERROR APSEditor: Could not load assay ParameterSet from file " + CEditorLog::Printable(SetPath(QString())) + kUndecodablePrintable
+    expected << "ERROR APSEditor: Could not load assay ParameterSet from file "
+                    + CEditorLog::Printable(SetPath(QString())) + kUndecodablePrintable
                     + ": the name is no UTF-8 text\n";
 
     OpenFolder();
@@ -334,9 +337,9 @@ TEST_F(ApsEditSaveSafetyTest, SetNamedWithALineBreakIsNotSaved)
     EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
 
     EXPECT_EQ(QDir(SetDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
-    EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Cannot save AssayParameterSet "
-                                         + SetPath(QStringLiteral("APS_My_Set.xml"))
-                                         + ": The name of the Assay Parameter Set is not valid.\n"});
+    EXPECT_EQ(NewLogLines(),
+              QStringList{"ERROR APSEditor: Cannot save AssayParameterSet " + SetPath(QStringLiteral("APS_My_Set.xml"))
+                          + ": The name of the Assay Parameter Set is not valid.\n"});
 }
 
 TEST_F(ApsEditSaveSafetyTest, AuthorWithControlCharactersIsLoggedPrintable)

@@ -218,16 +218,22 @@ TEST_P(ApsEditSaveFaultTest, LeavesEveryFileAsItWas)
     EXPECT_EQ(m_manager->GetFileNameWarning(), fault.invalidName ? QStringLiteral("Invalid file name") : QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ApsEditSaveFaultTest,
-                         ::testing::Values(SFault{"read-only folder", {}, "APS_My_Set.xml", false,
-                                                  "could not be written and signed as APS_My_Set.xml: no rights"},
-                                           SFault{"failing signature", {}, "APS_My_Set.xml", false,
-                                                  "could not be written and signed as APS_My_Set.xml: the "
-                                                  "signature could not be made"},
-                                           SFault{"link at the target", {}, "APS_My_Set.xml", false,
-                                                  "APS_My_Set.xml is a link or not a plain file"},
-                                           SFault{"parent folder", "../x.xml", "../x.xml", true, "Invalid file name"},
-                                           SFault{"absolute path", "/tmp/x.xml", "/tmp/x.xml", true,
-                                                  "Invalid file name"},
-                                           SFault{"sub-folder", "sub/x.xml", "sub/x.xml", true, "Invalid file name"}));
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ApsEditSaveFaultTest,
+    ::testing::Values(
+        SFault{"read-only folder",
+               {},
+               "APS_My_Set.xml",
+               false,
+               "could not be written and signed as APS_My_Set.xml: no rights"},
+        SFault{"failing signature",
+               {},
+               "APS_My_Set.xml",
+               false,
+               "could not be written and signed as APS_My_Set.xml: the "
+               "signature could not be made"},
+        SFault{"link at the target", {}, "APS_My_Set.xml", false, "APS_My_Set.xml is a link or not a plain file"},
+        SFault{"parent folder", "../x.xml", "../x.xml", true, "Invalid file name"},
+        SFault{"absolute path", "/tmp/x.xml", "/tmp/x.xml", true, "Invalid file name"},
+        SFault{"sub-folder", "sub/x.xml", "sub/x.xml", true, "Invalid file name"}));
 } // namespace

@@ -309,9 +309,8 @@ TEST_F(GenericFileManager, ReportsAFileWhoseNameIsNoUtf8Once)
         ASSERT_TRUE(m_manager.ReloadDirectory(events));
         EXPECT_TRUE(events.empty());
     }
-    EXPECT_EQ(capture.Count(QStringLiteral("WARN"),
-                            QStringLiteral("Cannot read file ") + kUndecodablePrintable
-                                + QStringLiteral(": its name is no UTF-8 text")),
+    EXPECT_EQ(capture.Count(QStringLiteral("WARN"), QStringLiteral("Cannot read file ") + kUndecodablePrintable
+                                                        + QStringLiteral(": its name is no UTF-8 text")),
               1);
     EXPECT_EQ(capture.Count(QStringLiteral("WARN"), QStringLiteral("n\\xe9.txt")), 0);
 }

@@ -1,6 +1,5 @@
 #include "CUnreadableFiles.h"
 
-#include "platform/klog/CKTracer.h"
 #include "platform/sys/FileStatus.h"
 
 #include <QDir>
@@ -54,8 +53,9 @@ qsizetype CUnreadableFiles::Count() const
     return m_files.size();
 }
 
-QStringList CUnreadableFiles::ReportUndecodableNames(const QString& directory, bool withHidden,
-                                                     const QStringList& nameFilters, Qt::CaseSensitivity filterCase)
+QList<QByteArray> CUnreadableFiles::ReportUndecodableNames(const QString& directory, bool withHidden,
+                                                           const QStringList& nameFilters,
+                                                           Qt::CaseSensitivity filterCase)
 {
     QList<QRegularExpression> patterns;
     for (const QString& filter : nameFilters)
@@ -67,12 +67,12 @@ QStringList CUnreadableFiles::ReportUndecodableNames(const QString& directory, b
                    return pattern.match(name).hasMatch();
                });
     };
-    QStringList names;
+    QList<QByteArray> names;
     const QByteArray folder = QFile::encodeName(QDir(directory).absolutePath()) + '/';
     for (const QByteArray& name : platform::ListUndecodableFileNames(directory, withHidden, kMaxFiles)) {
         // The bytes that are no UTF-8 read as replacement characters, which no filter names.
         if (matches(QFile::decodeName(name)) && ReportNative(folder + name))
-            names << QString::fromUtf8(CKTracer::PrintableUtf8(name));
+            names << name;
     }
     return names;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -29,10 +30,11 @@ public:
     // and no QString opens them, so they are unreadable to every reader of the folder. Those that
     // match one of the name filters (wildcards as a QDir listing takes them, by default without
     // regard to case; none: every file; hidden files only with withHidden) are recorded as Report
-    // does; the names of those to report now, in their printable form (CKTracer::PrintableUtf8:
-    // every byte that is no UTF-8 escaped), in byte order.
-    QStringList ReportUndecodableNames(const QString& directory, bool withHidden, const QStringList& nameFilters = {},
-                                       Qt::CaseSensitivity filterCase = Qt::CaseInsensitive);
+    // does; the names of those to report now, as the file system holds them (a log shows them in
+    // the printable form of CKTracer::PrintableUtf8), in byte order.
+    QList<QByteArray> ReportUndecodableNames(const QString& directory, bool withHidden,
+                                             const QStringList& nameFilters = {},
+                                             Qt::CaseSensitivity filterCase = Qt::CaseInsensitive);
 
 private:
     struct SStamp

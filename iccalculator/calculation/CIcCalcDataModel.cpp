@@ -98,9 +98,9 @@ QStringList CIcCalcDataModel::FilePaths(const QDir& dir)
     // A file whose name is no UTF-8 text is in no listing, and no reader opens it: traced as the
     // reader traces a file it cannot open, once until it changes.
     const QByteArray folder = CKTracer::Printable(dir.absolutePath() + QLatin1Char('/'));
-    for (const QString& name : m_undecodableFiles.ReportUndecodableNames(dir.absolutePath(), false))
+    for (const QByteArray& name : m_undecodableFiles.ReportUndecodableNames(dir.absolutePath(), false))
         GetTracer().Error("Cannot open file %s%s: its name is no UTF-8 text", folder.constData(),
-                          name.toUtf8().constData());
+                          CKTracer::PrintableUtf8(name).constData());
     return paths;
 }
 

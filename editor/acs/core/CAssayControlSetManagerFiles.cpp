@@ -83,8 +83,8 @@ void CAssayControlSetManager::LoadExistingACSInfo()
         ReadExistingACSFile(entry.absoluteFilePath(), loader);
     // A file whose name is no UTF-8 text is in no listing, and no reader opens it.
     const QString folder = CEditorLog::Printable(dir.absolutePath() + QLatin1Char('/'));
-    for (const QString& name : m_unreadableFiles.ReportUndecodableNames(dir.absolutePath(), true))
-        LogUnreadableFile(folder + name, QStringLiteral("the name is no UTF-8 text"));
+    for (const QByteArray& name : m_unreadableFiles.ReportUndecodableNames(dir.absolutePath(), true))
+        LogUnreadableFile(folder + CEditorLog::PrintableUtf8(name), QStringLiteral("the name is no UTF-8 text"));
 
     // One entry per package without regard to letter case, the spelling read last, in the order
     // of the lower-case keys.

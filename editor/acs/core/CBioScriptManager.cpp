@@ -77,8 +77,8 @@ bool CBioScriptManager::Rescan()
         }
     }
     // A file whose name is no UTF-8 text is in no listing, and no reader opens it.
-    for (const QString& name : m_unreadableFiles.ReportUndecodableNames(m_strDirectory, true))
-        LogUnreadable(name, QStringLiteral("the name is no UTF-8 text"));
+    for (const QByteArray& name : m_unreadableFiles.ReportUndecodableNames(m_strDirectory, true))
+        LogUnreadable(CEditorLog::PrintableUtf8(name), QStringLiteral("the name is no UTF-8 text"));
     KLOG_FILE_TRACER().Debug("%d protocols of %d files in %s", int(m_protocols.size()), int(m_listing.size()),
                              CKTracer::Printable(m_strDirectory).constData());
     return true;

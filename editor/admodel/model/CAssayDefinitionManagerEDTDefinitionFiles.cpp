@@ -105,11 +105,11 @@ void CAssayDefinitionManagerEDT::RebuildDefinitionFileList()
     }
     // A file whose name is no UTF-8 text is in no listing, and no reader opens it.
     const QString folder = m_assayDefinitionDirectory.absolutePath();
-    for (const QString& name : m_unreadableLogged.ReportUndecodableNames(
+    for (const QByteArray& name : m_unreadableLogged.ReportUndecodableNames(
              folder, m_assayDefinitionDirectory.filter().testFlag(QDir::Hidden), GetFileFilters(), Qt::CaseSensitive))
-        CADEditorLog::GetInstance().WriteError(QLatin1String(kUnreadableFileText)
-                                               + CEditorLog::Printable(folder + QLatin1Char('/')) + name
-                                               + QStringLiteral(": the name is no UTF-8 text"));
+        CADEditorLog::GetInstance().WriteError(
+            QLatin1String(kUnreadableFileText) + CEditorLog::Printable(folder + QLatin1Char('/'))
+            + CEditorLog::PrintableUtf8(name) + QStringLiteral(": the name is no UTF-8 text"));
     UpdatePackageNames();
 }
 

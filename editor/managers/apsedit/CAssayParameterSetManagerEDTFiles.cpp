@@ -160,8 +160,8 @@ void CAssayParameterSetManagerEDT::LoadExistingAPSInfo()
         }
         // A file whose name is no UTF-8 text is in no listing, and no reader opens it.
         const QString folder = CEditorLog::Printable(dir.absolutePath() + QLatin1Char('/'));
-        for (const QString& name : m_unreadableLogged.ReportUndecodableNames(dir.absolutePath(), true))
-            LogUnreadableFile(folder + name, QStringLiteral("the name is no UTF-8 text"));
+        for (const QByteArray& name : m_unreadableLogged.ReportUndecodableNames(dir.absolutePath(), true))
+            LogUnreadableFile(folder + CEditorLog::PrintableUtf8(name), QStringLiteral("the name is no UTF-8 text"));
     }
     m_pFiles->ClearEntriesOfReload();
     GetCategoryList().sort();

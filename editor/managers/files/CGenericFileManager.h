@@ -361,12 +361,13 @@ public:
         }
         // A file whose name is no UTF-8 text is in no listing, and no reader opens it: it is
         // reported once, under its printable name, until it changes.
-        for (const QString& name :
+        for (const QByteArray& name :
              this->m_unreadableTraced.ReportUndecodableNames(directory, false, GetFileFilters())) {
-            GetTracer().Warn("Cannot read file %s: its name is no UTF-8 text", name.toUtf8().constData());
-            const CProcEvent inner(XmlBindingCode::CannotOpenFile, ERROR, name);
-            events.push_back(CProcEvent(DefinitionFileCodes::FileUnreadable, WARNING, GetTypeName(), name,
-                                        ProcEventToVariant(inner)));
+            const QByteArray printable = CKTracer::PrintableUtf8(name);
+            GetTracer().Warn("Cannot read file %s: its name is no UTF-8 text", printable.constData());
+            const CProcEvent inner(XmlBindingCode::CannotOpenFile, ERROR, QString::fromUtf8(printable));
+            events.push_back(CProcEvent(DefinitionFileCodes::FileUnreadable, WARNING, GetTypeName(),
+                                        QString::fromUtf8(printable), ProcEventToVariant(inner)));
         }
         OnAfterReload();
         GetTracer().Info("Successfully reloaded %s list", CKTracer::Printable(GetTypeName()).constData());

@@ -30,6 +30,11 @@ QString CEditorLog::Printable(QStringView text)
     return QString::fromUtf8(CKTracer::Printable(text));
 }
 
+QString CEditorLog::PrintableUtf8(QByteArrayView bytes)
+{
+    return QString::fromUtf8(CKTracer::PrintableUtf8(bytes));
+}
+
 QString CEditorLog::GetFilePath() const
 {
     return m_strDirectory.isEmpty() ? QString() : m_strDirectory + QLatin1Char('/') + m_strFileName;

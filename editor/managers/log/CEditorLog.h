@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -53,6 +54,9 @@ public:
     // characters such as the right-to-left marks escaped as in C), so that it stays on its log
     // line in its order, cannot pass for another record and drives no 8-bit terminal.
     static QString Printable(QStringView text);
+    // The same of bytes meant as UTF-8 that need not be (a file name as the file system holds it):
+    // every byte that is no part of UTF-8 escaped (CKTracer::PrintableUtf8).
+    static QString PrintableUtf8(QByteArrayView bytes);
 
     // The line of the kind at the time, as the writers put it into the file (with its "\n").
     QString FormatLine(ELine kind, const QDateTime& time, const QString& text) const;

@@ -62,9 +62,10 @@ TEST(UnreadableFiles, ReportsAFileOnceUntilItChangesOrWasRead)
     EXPECT_TRUE(files.Report(other));
 }
 
-// A file whose name is no UTF-8 is in no listing of Qt: it is reported under its printable name
-// once until it changes, the name filters and hidden names taken as a listing takes them.
-TEST(UnreadableFiles, ReportsTheFilesWhoseNamesAreNoUtf8OnceInPrintableForm)
+// A file whose name is no UTF-8 is in no listing of Qt: it is reported by its name as the file
+// system holds it once until it changes, the name filters and hidden names taken as a listing
+// takes them.
+TEST(UnreadableFiles, ReportsTheFilesWhoseNamesAreNoUtf8Once)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -78,17 +79,17 @@ TEST(UnreadableFiles, ReportsTheFilesWhoseNamesAreNoUtf8OnceInPrintableForm)
         ASSERT_TRUE(file.IsWritten());
     CUnreadableFiles files;
 
-    EXPECT_EQ(files.ReportUndecodableNames(dir.path(), false, {QStringLiteral("*.xml")}),
-              QStringList{QStringLiteral("j\\xff\\xfe\\x9b2K.xml")});
-    EXPECT_EQ(files.ReportUndecodableNames(dir.path(), false, {QStringLiteral("*.xml")}), QStringList());
-    EXPECT_EQ(files.ReportUndecodableNames(dir.path(), true),
-              (QStringList{QStringLiteral(".\\xff.xml"), QStringLiteral("n\\xe9.txt")}));
+    using Names = QList<QByteArray>;
+    EXPECT_EQ(files.ReportUndecodableNames(dir.path(), false, {QStringLiteral("*.XML")}, Qt::CaseSensitive), Names());
+    EXPECT_EQ(files.ReportUndecodableNames(dir.path(), false, {QStringLiteral("*.XML")}), Names{name});
+    EXPECT_EQ(files.ReportUndecodableNames(dir.path(), false, {QStringLiteral("*.xml")}), Names());
+    EXPECT_EQ(files.ReportUndecodableNames(dir.path(), true), (Names{".\xff.xml", "n\xe9.txt"}));
     EXPECT_EQ(files.Count(), 3);
 
     const int fd = ::open((folder + name).constData(), O_WRONLY | O_APPEND);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, "changed", 7), 7);
     ::close(fd);
-    EXPECT_EQ(files.ReportUndecodableNames(dir.path(), true), QStringList{QStringLiteral("j\\xff\\xfe\\x9b2K.xml")});
+    EXPECT_EQ(files.ReportUndecodableNames(dir.path(), true), Names{name});
 }
 } // namespace UnreadableFilesTests

@@ -238,10 +238,11 @@ bool CFileTransferAgent::ValidateConfiguration()
                     }
                 }
             }
-            // A password that cannot be deciphered would only be refused by the instrument.
-            if (instrument.GetCredential().IsPasswordUndecipherable())
-                ReportErrorCondition(TransferConfigEvents::PASSWORD_UNDECIPHERABLE, missing, name,
-                                     instrument.GetCredential().GetHostname());
+            // A password that cannot be deciphered would only be refused by the instrument. Where
+            // the installation cannot decipher any, its fault is one event for all instruments.
+            CProcEvent password;
+            if (!m_configuration.CheckPassword(instrument, password))
+                ReportErrorCondition(password.GetCode(), missing, password.GetParameter(0), password.GetParameter(1));
             if (missing) {
                 GetTracer().Warn("Instrument %s is left out of this cycle", CKTracer::Printable(name).constData());
                 m_skippedInstruments << name;

@@ -59,6 +59,15 @@ bool IsCipherInstallationFault(int code)
     return code == SignatureCodes::SIGNATURE_MODULE_MISSING || code == SignatureCodes::SIGNATURE_NOT_COMPUTED;
 }
 
+bool TakeCipherInstallationFault(const IProcEvent& event, IProcEvent* pWhy)
+{
+    if (!IsCipherInstallationFault(event.GetCode()))
+        return false;
+    if (pWhy)
+        pWhy->CopyFrom(event);
+    return true;
+}
+
 QByteArray AesEncrypt(const QByteArray& plain, bool* ok)
 {
     return RunCipher(plain, true, ok);

@@ -22,6 +22,9 @@ class IProcEvent;
 bool CheckCipherInstallation(IProcEvent& event);
 // Whether an event code of the signature tools is such a fault of the installation.
 bool IsCipherInstallationFault(int code);
+// Whether the event of a check that failed tells such a fault; it is then copied to pWhy (when
+// given).
+bool TakeCipherInstallationFault(const IProcEvent& event, IProcEvent* pWhy);
 
 // Enciphers the bytes; 16 * (n / 16 + 1) cipher bytes for n plain bytes.
 QByteArray AesEncrypt(const QByteArray& plain, bool* ok = nullptr);

@@ -84,11 +84,12 @@ void CMainWindow::ShowInformation(const QString& fault)
                                                 .arg(Translate("Signatures cannot be checked."), fault.toHtmlEscaped());
     m_pUi->grpInfoBox->setHtml(
         QStringLiteral("<html>") + first
-        + Translate("<b>\"Checksum Validator\" Tool</b><br>Check validity of files by browsing to the folder where "
-                    "files are saved.<br>Checksum status is either:<br>- signed: Checksum is valid. File has not been "
-                    "manipulated and is in original state.<br>- unsigned: Checksum is not available or invalid.<br>If "
-                    "file type checked is APS or ACS, files may not have been edited in the corresponding editor.<br>If "
-                    "any other type of file used by Ondrivo is invalid, file may have been manipulated in error.")
+        + Translate(
+            "<b>\"Checksum Validator\" Tool</b><br>Check validity of files by browsing to the folder where "
+            "files are saved.<br>Checksum status is either:<br>- signed: Checksum is valid. File has not been "
+            "manipulated and is in original state.<br>- unsigned: Checksum is not available or invalid.<br>If "
+            "file type checked is APS or ACS, files may not have been edited in the corresponding editor.<br>If "
+            "any other type of file used by Ondrivo is invalid, file may have been manipulated in error.")
         + QStringLiteral("</html>"));
 }
 

@@ -67,11 +67,7 @@ EChecksumStatus CheckSignatureOfText(const QString& text, const QString& fileNam
     CProcEvent md5Event;
     if (IsOldSampleTrackingFile(text) && pTool->VerifyMd5(md5Event, text))
         return EChecksumStatus::LegacySigned;
-    if (!IsCipherInstallationFault(event.GetCode()))
-        return EChecksumStatus::Unsigned;
-    if (pWhyNotChecked)
-        pWhyNotChecked->CopyFrom(event);
-    return EChecksumStatus::NotChecked;
+    return TakeCipherInstallationFault(event, pWhyNotChecked) ? EChecksumStatus::NotChecked : EChecksumStatus::Unsigned;
 }
 
 EChecksumStatus CheckSignature(const QString& path, IProcEvent* pWhyNotChecked)

@@ -117,8 +117,8 @@ protected:
     };
     // Writes the object as the XML document of the root element, signed by
     // the tool when there is one; the text stays empty unless it was stored.
-    static EStoreResult StoreXml(ISerializedClass& object, const char* rootName, ISignatureTool* tool,
-                                 QString& xmlText, IProcEvent& signEvent);
+    static EStoreResult StoreXml(ISerializedClass& object, const char* rootName, ISignatureTool* tool, QString& xmlText,
+                                 IProcEvent& signEvent);
     // How a converter reports that its object could not be written.
     struct SXmlTarget
     {

@@ -216,7 +216,8 @@ TEST_F(TransferAgent, ARefusedPageIsTriedOnceUntilItChangesAlsoAfterARestart)
             EXPECT_TRUE(events.front().contains(QStringLiteral("is not tried again until it changes")))
                 << qPrintable(events.front());
             if (c.event == TransferServiceEvents::PRINT_CRASHED) {
-                EXPECT_TRUE(events.front().contains(QStringLiteral("signal 11, SIGSEGV"))) << qPrintable(events.front());
+                EXPECT_TRUE(events.front().contains(QStringLiteral("signal 11, SIGSEGV")))
+                    << qPrintable(events.front());
             }
             EXPECT_TRUE(QFileInfo::exists(reports + QStringLiteral("/printed/report.html")));
             EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/") + log)), "log");
@@ -270,8 +271,8 @@ TEST_F(TransferAgent, APageWhoseChildIsEndedFromOutsideDuringTheLayoutIsPrintedI
         ASSERT_TRUE(agent->Execute());
 
         // The child tells when it begins the layout, the agent traces that with its id.
-        const QRegularExpression layingOut(QStringLiteral("Laying out '%1' in the printing child (\\d+)")
-                                               .arg(QRegularExpression::escape(page)));
+        const QRegularExpression layingOut(
+            QStringLiteral("Laying out '%1' in the printing child (\\d+)").arg(QRegularExpression::escape(page)));
         qint64 child = 0;
         QElapsedTimer waited;
         waited.start();

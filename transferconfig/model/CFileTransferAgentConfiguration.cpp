@@ -91,8 +91,7 @@ bool CFileTransferAgentConfiguration::GetDirectoryConfiguration(const QString& t
     return true;
 }
 
-bool CFileTransferAgentConfiguration::CheckPassword(const CInstrumentConfiguration& instrument,
-                                                    CProcEvent& event) const
+bool CFileTransferAgentConfiguration::CheckPassword(const CInstrumentConfiguration& instrument, CProcEvent& event) const
 {
     if (!instrument.GetCredential().IsPasswordUndecipherable())
         return true;

@@ -194,12 +194,11 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Classify(bool crashed, int exitCo
     const QString stage = !begun  ? QStringLiteral("before it laid out the text")
                           : ended ? QStringLiteral("after it had laid out the text")
                                   : QStringLiteral("while it laid out the text");
-    m_strLastError = fault ? QStringLiteral("The printing program crashed (signal %1, %2) %3.")
-                                 .arg(exitCode)
-                                 .arg(QLatin1String(fault), stage)
-                           : QStringLiteral("The printing program was ended from outside (signal %1) %2.")
-                                 .arg(exitCode)
-                                 .arg(stage);
+    m_strLastError =
+        fault ? QStringLiteral("The printing program crashed (signal %1, %2) %3.")
+                    .arg(exitCode)
+                    .arg(QLatin1String(fault), stage)
+              : QStringLiteral("The printing program was ended from outside (signal %1) %2.").arg(exitCode).arg(stage);
     return FAILED;
 }
 

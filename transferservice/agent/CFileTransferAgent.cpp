@@ -468,29 +468,21 @@ void CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
             }
             continue;
         }
-        switch (result) {
-        case PRINT_STOPPED: break;
-        case PRINT_TOO_LARGE:
-            // Kept with the folder's other refusals at the end of the folder: they cost nothing to
-            // make again.
+        if (result == PRINT_STOPPED)
+            break;
+        if (result == PRINT_TOO_LARGE || result == PRINT_OVER_TIME || result == PRINT_CRASHED) {
             m_refusedPrints.Remember(file);
-            continue;
-        case PRINT_OVER_TIME:
-        case PRINT_CRASHED:
-            // Kept at once: another try would cost a child's run again.
-            m_refusedPrints.Remember(file);
-            KeepRefusals();
-            continue;
-        case PRINT_DONE:
-        case PRINT_FAILED:
-            LogEvent(m_log, CProcEvent(TransferServiceEvents::PRINT_FAILED, ERROR, file));
-            GetTracer().Warn(
-                "%s", CKTracer::Printable(QString(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: printing ")
-                                                  + file + QStringLiteral(" failed")))
-                          .constData());
+            // A refusal that cost a child's run is kept at once; the others with the folder's at its
+            // end (they cost nothing to make again).
+            if (result != PRINT_TOO_LARGE)
+                KeepRefusals();
             continue;
         }
-        break;
+        LogEvent(m_log, CProcEvent(TransferServiceEvents::PRINT_FAILED, ERROR, file));
+        GetTracer().Warn(
+            "%s", CKTracer::Printable(QString(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: printing ")
+                                              + file + QStringLiteral(" failed")))
+                      .constData());
     }
     KeepRefusals();
 }

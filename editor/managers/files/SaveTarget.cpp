@@ -66,7 +66,8 @@ QString SaveTargetRefusal(ESaveTarget target, const QString& path, const QString
     case ESaveTarget::OtherSet: return Tr("The file %1 holds another %2 (%3).").arg(fileName, setKind, otherName);
     case ESaveTarget::Unsigned: return Tr("The file %1 is not a signed %2; it is not replaced.").arg(fileName, setKind);
     case ESaveTarget::NotChecked:
-        return WithSigningFault(Tr("The signature of the file %1 cannot be checked; it is not replaced.").arg(fileName));
+        return WithSigningFault(
+            Tr("The signature of the file %1 cannot be checked; it is not replaced.").arg(fileName));
     case ESaveTarget::Unreadable:
         return Tr("The file %1 cannot be read as an %2; it is not replaced.").arg(fileName, setKind);
     case ESaveTarget::NotAFile: return Tr("%1 is a link or not a plain file; it is left as it is.").arg(fileName);

@@ -95,10 +95,6 @@ ESignature CheckSignature(const QString& path, IProcEvent* pWhyNotChecked)
     CProcEvent event;
     if (GetSignatureToolForFile(QFileInfo(path))->Verify(event, text, -1))
         return ESignature::Signed;
-    if (!IsCipherInstallationFault(event.GetCode()))
-        return ESignature::Unsigned;
-    if (pWhyNotChecked)
-        pWhyNotChecked->CopyFrom(event);
-    return ESignature::NotChecked;
+    return TakeCipherInstallationFault(event, pWhyNotChecked) ? ESignature::NotChecked : ESignature::Unsigned;
 }
 }

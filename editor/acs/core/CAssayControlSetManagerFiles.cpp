@@ -285,8 +285,8 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
     const QString temporary = WriteSignedTemporary(m_pXml->storage.GetStorage(), path, kRootElement, &copy, signature);
     if (temporary.isEmpty()) {
         document = before;
-        m_strSaveFailureText =
-            Tr("The Assay Control Set could not be written and signed as %1.").arg(QFileInfo(path).fileName());
+        m_strSaveFailureText = WithSigningFault(
+            Tr("The Assay Control Set could not be written and signed as %1.").arg(QFileInfo(path).fileName()));
         LogSaveFailure(path);
         return false;
     }

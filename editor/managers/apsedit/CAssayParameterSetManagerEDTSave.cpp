@@ -273,8 +273,8 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     const QString temporary = WriteSignedTemporary(path);
     if (temporary.isEmpty()) {
         restore();
-        m_pFiles->SetSaveFailureText(
-            Tr("The Assay Parameter Set could not be written and signed as %1.").arg(QFileInfo(path).fileName()));
+        m_pFiles->SetSaveFailureText(WithSigningFault(
+            Tr("The Assay Parameter Set could not be written and signed as %1.").arg(QFileInfo(path).fileName())));
         LogSaveFailure(path);
         return false;
     }

@@ -16,6 +16,7 @@
 #include "tests/support/TestPaths.h"
 
 #include "tests/support/CMessageBoxRecorder.h"
+#include "tests/support/MessageBoxCuts.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
@@ -161,6 +163,45 @@ TEST(ConsoleScreenshots, TheConsoleFontFitsTheFixedLayouts)
         EXPECT_TRUE(window.grab().save(ShotPath("main-window-plugins.png")));
     }
 
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(previousFont);
+}
+
+// The suite's message boxes over the console's main window at its size, in the console's style and
+// font: each shows its whole text and its whole title.
+TEST(ConsoleScreenshots, MessageBoxesOverTheConsoleShowTheirWholeText)
+{
+    RegisterConsoleResources();
+    CTestSettings settings;
+    const QFont previousFont = QApplication::font();
+    ZELStyle::Install();
+    QApplication::setQuitOnLastWindowClosed(false);
+    CCommandLine::Instance()->Parse({"kClient"});
+    CMessageBoxRecorder boxes;
+
+    CPluginDir dir;
+    dir.Copy("kPluginTestPage");
+    dir.Copy("kPluginTestStart");
+    {
+        CPluginManager manager(dir.Path());
+        CMainWindow window(&manager, std::make_unique<CFakeTrayIcon>(std::make_shared<CFakeTrayIcon::SState>()));
+        window.show();
+        QCoreApplication::processEvents();
+        int shown = 0;
+        boxes.OnEveryBox([&](CZELMessageBox& box) {
+            EXPECT_EQ(MessageBoxCuts::Cuts(box).join("; ").toStdString(), "") << box.text().left(60).toStdString();
+            // The box where it stands over the window.
+            QImage shot = window.grab().toImage();
+            QPainter painter(&shot);
+            painter.drawPixmap(box.geometry().topLeft() - window.geometry().topLeft(), box.grab());
+            painter.end();
+            EXPECT_TRUE(shot.save(ShotPath(QStringLiteral("message-box-%1.png").arg(++shown))));
+        });
+        for (const MessageBoxCuts::SBoxText& boxText : MessageBoxCuts::BoxTexts())
+            CZELMessageBox::warning(&window, QLatin1String(boxText.pszTitle), boxText.text, QMessageBox::Ok,
+                                    QMessageBox::NoButton);
+        EXPECT_EQ(shown, int(MessageBoxCuts::BoxTexts().size()));
+    }
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(previousFont);
 }

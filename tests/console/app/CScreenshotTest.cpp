@@ -36,7 +36,7 @@
 
 using namespace ConsoleTest;
 
-namespace
+namespace ConsoleScreenshotTests
 {
 QString ShotPath(const QString& name)
 {
@@ -44,19 +44,33 @@ QString ShotPath(const QString& name)
     QDir().mkpath(dir);
     return dir + "/" + name;
 }
-}
 
-TEST(ConsoleScreenshots, MainWindowLoginDialogAndAboutBox)
+// Each picture in the console's style and font, with settings of its own, the console's command
+// line and every message box answered; the style and the font are put back after it.
+class ConsoleScreenshots : public ::testing::Test
 {
-    RegisterConsoleResources();
-    CTestSettings settings;
-    QSettings().setValue("SetupEdition", "Laboratory Edition");
-    const QFont previousFont = QApplication::font();
-    ZELStyle::Install();
-    QApplication::setQuitOnLastWindowClosed(false);
-    CCommandLine::Instance()->Parse({"kClient"});
-    CMessageBoxRecorder boxes;
+protected:
+    void SetUp() override
+    {
+        RegisterConsoleResources();
+        ZELStyle::Install();
+        QApplication::setQuitOnLastWindowClosed(false);
+        CCommandLine::Instance()->Parse({"kClient"});
+    }
+    void TearDown() override
+    {
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        QApplication::setFont(m_previousFont);
+    }
 
+    CTestSettings m_settings;
+    const QFont m_previousFont = QApplication::font();
+    CMessageBoxRecorder m_boxes;
+};
+
+TEST_F(ConsoleScreenshots, MainWindowLoginDialogAndAboutBox)
+{
+    QSettings().setValue("SetupEdition", "Laboratory Edition");
     CStandinProcess standin;
     const int port = standin.Start();
     ASSERT_GT(port, 0);
@@ -104,8 +118,6 @@ TEST(ConsoleScreenshots, MainWindowLoginDialogAndAboutBox)
     }
     standin.Stop();
     EXPECT_TRUE(CBackgroundCall::WaitForAll(15000));
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setFont(previousFont);
 }
 
 namespace
@@ -120,16 +132,8 @@ bool FitsInCell(const QFontMetrics& metrics, const QString& text, int width, con
 
 // The console's font is the metric-compatible Arial the fixed layouts were measured with, for
 // the console and everything it hosts; the texts of those layouts fit their widgets.
-TEST(ConsoleScreenshots, TheConsoleFontFitsTheFixedLayouts)
+TEST_F(ConsoleScreenshots, TheConsoleFontFitsTheFixedLayouts)
 {
-    RegisterConsoleResources();
-    CTestSettings settings;
-    const QFont previousFont = QApplication::font();
-    ZELStyle::Install();
-    QApplication::setQuitOnLastWindowClosed(false);
-    CCommandLine::Instance()->Parse({"kClient"});
-    CMessageBoxRecorder boxes;
-
     const QFontInfo used(QApplication::font());
     EXPECT_TRUE(used.family() == "Arial" || used.family() == "Liberation Sans") << used.family().toStdString();
     EXPECT_EQ(QApplication::font().pointSize(), 8);
@@ -162,23 +166,12 @@ TEST(ConsoleScreenshots, TheConsoleFontFitsTheFixedLayouts)
         EXPECT_EQ(list->gridSize().height(), 49);
         EXPECT_TRUE(window.grab().save(ShotPath("main-window-plugins.png")));
     }
-
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setFont(previousFont);
 }
 
 // The suite's message boxes over the console's main window at its size, in the console's style and
 // font: each shows its whole text and its whole title.
-TEST(ConsoleScreenshots, MessageBoxesOverTheConsoleShowTheirWholeText)
+TEST_F(ConsoleScreenshots, MessageBoxesOverTheConsoleShowTheirWholeText)
 {
-    RegisterConsoleResources();
-    CTestSettings settings;
-    const QFont previousFont = QApplication::font();
-    ZELStyle::Install();
-    QApplication::setQuitOnLastWindowClosed(false);
-    CCommandLine::Instance()->Parse({"kClient"});
-    CMessageBoxRecorder boxes;
-
     CPluginDir dir;
     dir.Copy("kPluginTestPage");
     dir.Copy("kPluginTestStart");
@@ -188,7 +181,7 @@ TEST(ConsoleScreenshots, MessageBoxesOverTheConsoleShowTheirWholeText)
         window.show();
         QCoreApplication::processEvents();
         int shown = 0;
-        boxes.OnEveryBox([&](CZELMessageBox& box) {
+        m_boxes.OnEveryBox([&](CZELMessageBox& box) {
             EXPECT_EQ(MessageBoxCuts::Cuts(box).join("; ").toStdString(), "") << box.text().left(60).toStdString();
             // The box where it stands over the window.
             QImage shot = window.grab().toImage();
@@ -202,6 +195,5 @@ TEST(ConsoleScreenshots, MessageBoxesOverTheConsoleShowTheirWholeText)
                                     QMessageBox::NoButton);
         EXPECT_EQ(shown, int(MessageBoxCuts::BoxTexts().size()));
     }
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setFont(previousFont);
 }
+} // namespace ConsoleScreenshotTests

@@ -46,7 +46,8 @@ QString ShotPath(const QString& name)
 }
 
 // Each picture in the console's style and font, with settings of its own, the console's command
-// line and every message box answered; the style and the font are put back after it.
+// line, the test plug-ins and every message box answered; the style and the font are put back
+// after it.
 class ConsoleScreenshots : public ::testing::Test
 {
 protected:
@@ -56,6 +57,8 @@ protected:
         ZELStyle::Install();
         QApplication::setQuitOnLastWindowClosed(false);
         CCommandLine::Instance()->Parse({"kClient"});
+        m_plugins.Copy("kPluginTestPage");
+        m_plugins.Copy("kPluginTestStart");
     }
     void TearDown() override
     {
@@ -66,6 +69,8 @@ protected:
     CTestSettings m_settings;
     const QFont m_previousFont = QApplication::font();
     CMessageBoxRecorder m_boxes;
+    // The console's plug-ins: the two test plug-ins, and what a test adds.
+    CPluginDir m_plugins;
 };
 
 TEST_F(ConsoleScreenshots, MainWindowLoginDialogAndAboutBox)
@@ -74,11 +79,8 @@ TEST_F(ConsoleScreenshots, MainWindowLoginDialogAndAboutBox)
     CStandinProcess standin;
     const int port = standin.Start();
     ASSERT_GT(port, 0);
-    CPluginDir dir;
-    dir.Copy("kPluginTestPage");
-    dir.Copy("kPluginTestStart");
     {
-        CPluginManager manager(dir.Path());
+        CPluginManager manager(m_plugins.Path());
         CMainWindow window(&manager, std::make_unique<CFakeTrayIcon>(std::make_shared<CFakeTrayIcon::SState>()));
         window.show();
         window.GetMruManager().AddInfo("127.0.0.1", port, "admin");
@@ -138,14 +140,11 @@ TEST_F(ConsoleScreenshots, TheConsoleFontFitsTheFixedLayouts)
     EXPECT_TRUE(used.family() == "Arial" || used.family() == "Liberation Sans") << used.family().toStdString();
     EXPECT_EQ(QApplication::font().pointSize(), 8);
 
-    CPluginDir dir;
-    dir.Copy("kPluginTestPage");
-    dir.Copy("kPluginTestStart");
     // A real plug-in with the longest caption of the suite.
     ASSERT_TRUE(QFile::copy(TestPaths::BuildDir() + "/bin/libkPluginChecksumValidator.so",
-                            dir.Path() + "/libkPluginChecksumValidator.so"));
+                            m_plugins.Path() + "/libkPluginChecksumValidator.so"));
     {
-        CPluginManager manager(dir.Path());
+        CPluginManager manager(m_plugins.Path());
         CMainWindow window(&manager, std::make_unique<CFakeTrayIcon>(std::make_shared<CFakeTrayIcon::SState>()));
         window.show();
         QCoreApplication::processEvents();
@@ -172,11 +171,8 @@ TEST_F(ConsoleScreenshots, TheConsoleFontFitsTheFixedLayouts)
 // font: each shows its whole text and its whole title.
 TEST_F(ConsoleScreenshots, MessageBoxesOverTheConsoleShowTheirWholeText)
 {
-    CPluginDir dir;
-    dir.Copy("kPluginTestPage");
-    dir.Copy("kPluginTestStart");
     {
-        CPluginManager manager(dir.Path());
+        CPluginManager manager(m_plugins.Path());
         CMainWindow window(&manager, std::make_unique<CFakeTrayIcon>(std::make_shared<CFakeTrayIcon::SState>()));
         window.show();
         QCoreApplication::processEvents();

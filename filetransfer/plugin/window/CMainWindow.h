@@ -143,9 +143,10 @@ public:
     QString GetLocalFilePath(const ItemInfo& item) const;
     QString GetCarrierFilePath(const ItemInfo& item) const;
     // Where the entry's file can be read now: local, on the drive, or the temporary copy.
-    QString GetItemFilePath(const ItemInfo& item) const;
-    // The place of a temporary copy of an instrument file, in the private temporary folder.
-    QString GetTempFilePath(const FileInfo& info) const;
+    QString GetItemFilePath(const ItemInfo& item);
+    // The place of a temporary copy of an instrument file, in the private temporary folder, which
+    // is made when the first copy needs it.
+    QString GetTempFilePath(const FileInfo& info);
 
     // ---- transfers (each answers whether the caller may go on with the next file)
     bool Upload(const ItemInfo& item, int carrierType, bool& overwrite);

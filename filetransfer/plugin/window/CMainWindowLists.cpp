@@ -260,12 +260,12 @@ QString CMainWindow::GetCarrierFilePath(const ItemInfo& item) const
     return m_transfers.CarrierFilePath(item);
 }
 
-QString CMainWindow::GetTempFilePath(const FileInfo& info) const
+QString CMainWindow::GetTempFilePath(const FileInfo& info)
 {
     return m_transfers.TempFilePath(info);
 }
 
-QString CMainWindow::GetItemFilePath(const ItemInfo& item) const
+QString CMainWindow::GetItemFilePath(const ItemInfo& item)
 {
     if (item.m_nSite == SITE_LOCAL)
         return GetLocalFilePath(item);

@@ -435,11 +435,17 @@ TEST_F(RunDataWalkInConsole, TheSampleSetOpenedWithEditIsSavedAsItsNextVersion)
     EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
     ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));
     ASSERT_EQ(Now(), "AcsEditor::CAPSAdditionalInfo") << Boxes();
+    // The set of the run data was not saved with the administrator's rights: it keeps its author.
+    auto* author = OnPage<QLineEdit>("txtAuthor");
+    ASSERT_NE(author, nullptr);
+    EXPECT_EQ(author->text(), QStringLiteral("admin"));
+    EXPECT_FALSE(IsOffered("SaveButton"));
     auto* comment = OnPage<QTextEdit>("txtComment");
     ASSERT_NE(comment, nullptr);
     comment->setFocus();
     QTest::keyClicks(comment, QStringLiteral("Checked on the run data."));
     Deliver(1);
+    EXPECT_TRUE(IsOffered("SaveButton")) << "a changed comment is a change";
     ASSERT_NO_FATAL_FAILURE(Enter("txtAuthor", QStringLiteral("admin")));
     ASSERT_NO_FATAL_FAILURE(Footer("SaveButton"));
     EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
@@ -647,11 +653,25 @@ TEST_F(RunDataWalkInConsole, TheSampleRackFileIsConvertedToASignedRack)
     ASSERT_NE(page, nullptr);
     const QString folder = Local(QStringLiteral("data/RackFiles"));
     const QStringList before = QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files);
-    // The folder of the run data's rack files, as Browse sets it.
-    page->findChild<QLineEdit*>(QStringLiteral("m_pDir"))->setText(QDir::toNativeSeparators(folder));
+    auto* directory = page->findChild<QLineEdit*>(QStringLiteral("m_pDir"));
     auto* format = page->findChild<QComboBox*>(QStringLiteral("m_pFileFormat"));
     auto* types = page->findChild<QComboBox*>(QStringLiteral("m_pFileTypes"));
-    ASSERT_TRUE(format && types);
+    auto* list = page->findChild<QTableWidget*>(QStringLiteral("m_pList"));
+    ASSERT_TRUE(directory && format && types && list);
+    // The first view: the work list folder with rack files chosen, so nothing is listed; the work
+    // list is listed as one.
+    Deliver();
+    EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(directory->text())),
+              QDir::cleanPath(Local(QStringLiteral("data/Worklists"))));
+    EXPECT_EQ(format->currentText(), QStringLiteral("CSV format (*.csv)"));
+    EXPECT_EQ(types->currentText(), QStringLiteral("Rack files"));
+    EXPECT_EQ(list->rowCount(), 0);
+    types->setCurrentIndex(types->findText(QStringLiteral("Work list")));
+    emit types->activated(types->currentIndex());
+    Deliver();
+    EXPECT_TRUE(!list->findItems(QStringLiteral("Worklist_Morning.csv"), Qt::MatchExactly).isEmpty());
+    // The folder of the run data's rack files, as Browse sets it.
+    directory->setText(QDir::toNativeSeparators(folder));
     const int csv = format->findText(QStringLiteral("CSV format (*.csv)"));
     ASSERT_GE(csv, 0);
     format->setCurrentIndex(csv);
@@ -659,8 +679,6 @@ TEST_F(RunDataWalkInConsole, TheSampleRackFileIsConvertedToASignedRack)
     types->setCurrentIndex(types->findText(QStringLiteral("Rack files")));
     emit types->activated(types->currentIndex());
     Deliver();
-    auto* list = page->findChild<QTableWidget*>(QStringLiteral("m_pList"));
-    ASSERT_NE(list, nullptr);
     int row = -1;
     for (int i = 0; i < list->rowCount(); ++i) {
         for (int column = 0; column < list->columnCount(); ++column) {
@@ -678,7 +696,9 @@ TEST_F(RunDataWalkInConsole, TheSampleRackFileIsConvertedToASignedRack)
     QStringList written = QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files);
     for (const QString& old : before)
         written.removeAll(old);
-    ASSERT_EQ(written.size(), 1) << qPrintable(written.join(QLatin1Char(',')));
+    // Named after the rack id the file holds.
+    ASSERT_EQ(written, QStringList{QStringLiteral("RackFile_E-0042.xml")})
+        << qPrintable(written.join(QLatin1Char(',')));
     const QString text = QString::fromUtf8(ReadAll(folder + QLatin1Char('/') + written.front()));
     CXMLChecksumSignature signature;
     CProcEvent verified;

@@ -76,6 +76,119 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ExpectSignedAndReadable(Local(kApsFolder + QLatin1Char('/') + fileName),
                                                         "AssayParameterSet", &set, ShippedSchema("AssayParameterSet")));
     }
+
+    // A control of the shown page the user can reach.
+    template<typename T>
+    T* Offered(const char* name) const
+    {
+        T* widget = Control<T>(name);
+        return widget && widget->isVisibleTo(CurrentStep()) && widget->isEnabled() ? widget : nullptr;
+    }
+    void PressIfOffered(const char* name)
+    {
+        if (auto* button = Offered<QAbstractButton>(name)) {
+            button->click();
+            Deliver(1);
+        }
+    }
+    void AnswerIfOffered(const char* combo, const QString& answer)
+    {
+        if (auto* pCombo = Offered<QComboBox>(combo)) {
+            ASSERT_TRUE(PageHand::ChooseInCombo(pCombo, answer)) << combo;
+        }
+    }
+    void EnterIfOffered(const char* name, const QString& text)
+    {
+        if (Offered<QLineEdit>(name)) {
+            ASSERT_NO_FATAL_FAILURE(Enter(name, text));
+        }
+    }
+    // A dilution series the definition asks for: its first concentration and its count.
+    void FillDilutionSeries()
+    {
+        if (auto* tabs = Control<QTabWidget>("AssayStandardDetailsTabWidget"); tabs && tabs->count() > 1)
+            tabs->setCurrentIndex(1);
+        ASSERT_NO_FATAL_FAILURE(EnterIfOffered("txtInitialConcentration", QStringLiteral("10000")));
+        ASSERT_NO_FATAL_FAILURE(EnterIfOffered("txtNumberofStandards", QStringLiteral("3")));
+    }
+    // On the output page: an output rack of the definition's category and, while the page asks for
+    // a cycler file format, the first one offered.
+    void ChooseOutput()
+    {
+        auto* racks = OnPage<QComboBox>("cmbOutRackFormat");
+        ASSERT_NE(racks, nullptr);
+        ASSERT_GT(racks->count(), 0) << "no output rack";
+        if (racks->currentIndex() < 0) {
+            ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbOutRackFormat", racks->itemText(0)));
+        }
+        auto* cycler = OnPage<QComboBox>("cmbCyclerFileFormat");
+        ASSERT_NE(cycler, nullptr);
+        if (cycler->currentData().toString() == QLatin1String("Select")) {
+            for (int i = 0; i < cycler->count(); ++i) {
+                if (!cycler->itemData(i).isValid()) {
+                    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbCyclerFileFormat", cycler->itemText(i)));
+                    break;
+                }
+            }
+        }
+        EXPECT_FALSE(Offered<QAbstractButton>("btnWarnCyclerFileFormat"));
+        EXPECT_FALSE(Offered<QAbstractButton>("btnWarnOutputRackFormat"));
+    }
+    // The warning buttons the shown page shows, by name.
+    std::string Warnings() const
+    {
+        QStringList shown;
+        for (CErrorButton* button : CurrentStep()->findChildren<CErrorButton*>())
+            if (button->isVisibleTo(CurrentStep()))
+                shown << button->objectName();
+        return shown.join(QLatin1Char(',')).toStdString();
+    }
+    bool MarkerOffered(const QString& title) const
+    {
+        for (QAbstractButton* button : m_pEditor->findChildren<QAbstractButton*>()) {
+            if (button->text() == title && button->isVisibleTo(m_pEditor))
+                return button->isEnabled();
+        }
+        return false;
+    }
+    // The boxes shown so far only inform of what the definition fixes (a dilution series it
+    // includes, a normalization it cannot have).
+    void ExpectOnlyInformation()
+    {
+        for (const QString& box : Console().Boxes().TitlesAndTexts())
+            EXPECT_TRUE(box.startsWith(QStringLiteral("Info|"))) << qPrintable(box);
+        Console().Boxes().Clear();
+    }
+    // The quick pages of a new set of the definition up to its file information page: the least a
+    // user has to answer, every page complete.
+    void WalkQuickToFileInfo(const QString& definition)
+    {
+        ASSERT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup2") << Boxes();
+        ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbAssayDef", definition));
+        for (const char* question : {"cmbMasterMixQues_2", "cmbDoesSampleContainIC", "cmbStandardDilutionSeries",
+                                     "cmbNormalization", "cmbAssayRack"})
+            ASSERT_NO_FATAL_FAILURE(AnswerIfOffered(question, QStringLiteral("No")));
+        ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbPackage", QStringLiteral("Others")));
+        ASSERT_NO_FATAL_FAILURE(ExpectOnlyInformation());
+        // The standards and controls of a definition that has them.
+        if (MarkerOffered(QStringLiteral("Standards/Controls"))) {
+            ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("Standards/Controls")));
+            // A series the definition asks for is given on the standards page, opened by Modify.
+            if (Offered<QAbstractButton>("btnWarnStdSeries")) {
+                OnPage<QTabWidget>("AssayStandardDetailsTabWidget")->setCurrentIndex(1);
+                ASSERT_NO_FATAL_FAILURE(Click("btnModifyAssayStandards"));
+                ASSERT_EQ(Now(), "AcsEditor::CAPSQuantificationStd") << Boxes();
+                ASSERT_NO_FATAL_FAILURE(FillDilutionSeries());
+                ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
+            }
+            EXPECT_EQ(Warnings(), std::string()) << Now();
+        }
+        ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("Output/Dyes")));
+        ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput") << Boxes();
+        ASSERT_NO_FATAL_FAILURE(ChooseOutput());
+        ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));
+        ASSERT_EQ(Now(), "AcsEditor::CAPSAdditionalInfo") << Boxes();
+    }
 };
 
 TEST_F(RunDataWalkInConsole, ANewAssayControlSetOnTheSampleProtocolIsFinished)
@@ -199,88 +312,6 @@ class RunDataDefinitionWalk : public RunDataWalkInConsole, public ::testing::Wit
 protected:
     QString Definition() const { return QLatin1String(GetParam().definition); }
 
-    // A control of the shown page the user can reach.
-    template<typename T>
-    T* Offered(const char* name) const
-    {
-        T* widget = Control<T>(name);
-        return widget && widget->isVisibleTo(CurrentStep()) && widget->isEnabled() ? widget : nullptr;
-    }
-    void PressIfOffered(const char* name)
-    {
-        if (auto* button = Offered<QAbstractButton>(name)) {
-            button->click();
-            Deliver(1);
-        }
-    }
-    void AnswerIfOffered(const char* combo, const QString& answer)
-    {
-        if (auto* pCombo = Offered<QComboBox>(combo)) {
-            ASSERT_TRUE(PageHand::ChooseInCombo(pCombo, answer)) << combo;
-        }
-    }
-    void EnterIfOffered(const char* name, const QString& text)
-    {
-        if (Offered<QLineEdit>(name)) {
-            ASSERT_NO_FATAL_FAILURE(Enter(name, text));
-        }
-    }
-    // A dilution series the definition asks for: its first concentration and its count.
-    void FillDilutionSeries()
-    {
-        if (auto* tabs = Control<QTabWidget>("AssayStandardDetailsTabWidget"); tabs && tabs->count() > 1)
-            tabs->setCurrentIndex(1);
-        ASSERT_NO_FATAL_FAILURE(EnterIfOffered("txtInitialConcentration", QStringLiteral("10000")));
-        ASSERT_NO_FATAL_FAILURE(EnterIfOffered("txtNumberofStandards", QStringLiteral("3")));
-    }
-    // On the output page: an output rack of the definition's category and, while the page asks for
-    // a cycler file format, the first one offered.
-    void ChooseOutput()
-    {
-        auto* racks = OnPage<QComboBox>("cmbOutRackFormat");
-        ASSERT_NE(racks, nullptr);
-        ASSERT_GT(racks->count(), 0) << "no output rack for " << qPrintable(Definition());
-        if (racks->currentIndex() < 0) {
-            ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbOutRackFormat", racks->itemText(0)));
-        }
-        auto* cycler = OnPage<QComboBox>("cmbCyclerFileFormat");
-        ASSERT_NE(cycler, nullptr);
-        if (cycler->currentData().toString() == QLatin1String("Select")) {
-            for (int i = 0; i < cycler->count(); ++i) {
-                if (!cycler->itemData(i).isValid()) {
-                    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbCyclerFileFormat", cycler->itemText(i)));
-                    break;
-                }
-            }
-        }
-        EXPECT_FALSE(Offered<QAbstractButton>("btnWarnCyclerFileFormat")) << qPrintable(Definition());
-        EXPECT_FALSE(Offered<QAbstractButton>("btnWarnOutputRackFormat")) << qPrintable(Definition());
-    }
-    // The warning buttons the shown page shows, by name.
-    std::string Warnings() const
-    {
-        QStringList shown;
-        for (CErrorButton* button : CurrentStep()->findChildren<CErrorButton*>())
-            if (button->isVisibleTo(CurrentStep()))
-                shown << button->objectName();
-        return shown.join(QLatin1Char(',')).toStdString();
-    }
-    bool MarkerOffered(const QString& title) const
-    {
-        for (QAbstractButton* button : m_pEditor->findChildren<QAbstractButton*>()) {
-            if (button->text() == title && button->isVisibleTo(m_pEditor))
-                return button->isEnabled();
-        }
-        return false;
-    }
-    // The boxes shown so far only inform of what the definition fixes (a dilution series it
-    // includes, a normalization it cannot have).
-    void ExpectOnlyInformation()
-    {
-        for (const QString& box : Console().Boxes().TitlesAndTexts())
-            EXPECT_TRUE(box.startsWith(QStringLiteral("Info|"))) << qPrintable(box);
-        Console().Boxes().Clear();
-    }
 };
 
 TEST_P(RunDataDefinitionWalk, TheDefinitionBecomesASetOnTheRunData)
@@ -314,30 +345,7 @@ TEST_P(RunDataDefinitionWalk, TheDefinitionBecomesASetOnTheRunData)
             ASSERT_NO_FATAL_FAILURE(Footer("NextButton")) << page << " warns " << Warnings();
         }
     } else {
-        ASSERT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup2") << Boxes();
-        ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbAssayDef", Definition()));
-        for (const char* question : {"cmbMasterMixQues_2", "cmbDoesSampleContainIC", "cmbStandardDilutionSeries",
-                                     "cmbNormalization", "cmbAssayRack"})
-            ASSERT_NO_FATAL_FAILURE(AnswerIfOffered(question, QStringLiteral("No")));
-        ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbPackage", QStringLiteral("Others")));
-        ASSERT_NO_FATAL_FAILURE(ExpectOnlyInformation());
-        // The standards and controls of a definition that has them.
-        if (MarkerOffered(QStringLiteral("Standards/Controls"))) {
-            ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("Standards/Controls")));
-            // A series the definition asks for is given on the standards page, opened by Modify.
-            if (Offered<QAbstractButton>("btnWarnStdSeries")) {
-                OnPage<QTabWidget>("AssayStandardDetailsTabWidget")->setCurrentIndex(1);
-                ASSERT_NO_FATAL_FAILURE(Click("btnModifyAssayStandards"));
-                ASSERT_EQ(Now(), "AcsEditor::CAPSQuantificationStd") << Boxes();
-                ASSERT_NO_FATAL_FAILURE(FillDilutionSeries());
-                ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
-            }
-            EXPECT_EQ(Warnings(), std::string()) << Now();
-        }
-        ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("Output/Dyes")));
-        ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput") << Boxes();
-        ASSERT_NO_FATAL_FAILURE(ChooseOutput());
-        ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));
+        ASSERT_NO_FATAL_FAILURE(WalkQuickToFileInfo(Definition()));
     }
     ASSERT_EQ(Now(), "AcsEditor::CAPSAdditionalInfo") << Boxes();
     ASSERT_NO_FATAL_FAILURE(PressIfOffered("rdbtnUseAssayInIntegratedRunInQuickTourNo"));
@@ -478,6 +486,149 @@ TEST_F(RunDataWalkInConsole, TheSampleControlSetOpenedWithEditIsSavedOnceAnAutho
     EXPECT_FALSE(QDir(Local(QStringLiteral("data/AssayControlSets_backup")))
                      .entryList({QStringLiteral("ACS_Influenza_*_V2.xml")}, QDir::Files)
                      .isEmpty());
+}
+
+// The unique IDs of the sets in a console of their own: a new set is checked against every set of
+// the folder, whatever was edited, cancelled or finished before, and a set is never compared with
+// itself.
+class RunDataUidWalk : public RunDataWalkInConsole
+{
+protected:
+    // The run data and a set that normalizes with "Norm RNA".
+    static void SetUpTestSuite() { StartConsole(WriteNormalizingSet); }
+
+    // A set of the sample set's definition without UID that normalizes with "Norm RNA", written
+    // beside the sample set by the suite's own writer and signed.
+    static bool WriteNormalizingSet(const QString& localRoot)
+    {
+        const QString folder = localRoot + QLatin1Char('/') + kApsFolder;
+        CPersistenceLibraries libraries;
+        CAssayParameterSet set;
+        if (!libraries.IsReady()
+            || !libraries.Read(QString::fromUtf8(ReadAll(folder + QStringLiteral("/APS_HBV_Routine.xml"))),
+                               "AssayParameterSet", &set))
+            return false;
+        set.SetAssayParameterSetName(QStringLiteral("HBV_Normalized"));
+        set.SetUID(QString());
+        // An integrated run is not combined with normalization.
+        set.SetAssayControlSetName(QString());
+        CNormalizationParameters normalization;
+        normalization.SetNormalizationDefinitionName(QStringLiteral("Norm RNA"));
+        normalization.SetNormalizationRackType(QStringLiteral("Rack96"));
+        normalization.SetMinimumConcentration(0.1);
+        normalization.SetTargetConcentration(0.25);
+        normalization.SetMaximumConcentration(0.5);
+        set.SetNormalizationParameters(normalization);
+        QString text = libraries.Write(&set, "AssayParameterSet");
+        CXMLChecksumSignature signature;
+        CProcEvent signing;
+        return libraries.LastWriteOk() && signature.Sign(signing, text)
+               && WriteAll(folder + QStringLiteral("/APS_HBV_Normalized.xml"), text.toUtf8());
+    }
+
+    // A new set through the quick pages up to its file information page, named and authored.
+    void NewSetToFileInfo(const QString& name)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartEditor(false));
+        ASSERT_NO_FATAL_FAILURE(Press("btnAPSProcess"));
+        ASSERT_NO_FATAL_FAILURE(WalkQuickToFileInfo(QStringLiteral("HBV Quant")));
+        ASSERT_NO_FATAL_FAILURE(PressIfOffered("rdbtnUseAssayInIntegratedRunInQuickTourNo"));
+        ASSERT_NO_FATAL_FAILURE(Enter("txtAuthor", QStringLiteral("admin")));
+        ASSERT_NO_FATAL_FAILURE(Enter("txtAPSName", name));
+    }
+    // The UID typed: marked with its warning, and the set cannot be finished.
+    void ExpectUidRefused(const QString& uid)
+    {
+        ASSERT_NO_FATAL_FAILURE(Enter("txtUniqueID", uid));
+        EXPECT_NE(Offered<QAbstractButton>("btnWarnUID"), nullptr) << qPrintable(uid);
+        EXPECT_FALSE(IsOffered("FinishButton")) << qPrintable(uid);
+    }
+    void CancelWorkFlow()
+    {
+        Console().Boxes().AnswerNext({QMessageBox::Yes});
+        ASSERT_NO_FATAL_FAILURE(Footer("CancelButton"));
+        ASSERT_EQ(Now(), "AcsEditor::CProcessSelectionDlg") << Boxes();
+        Console().Boxes().Clear();
+    }
+    // Edit of the file transfer page on a set of the folder: the set opens on the quick page
+    // without a box.
+    void ExpectEditOpens(const QString& fileName)
+    {
+        ASSERT_TRUE(EditFromFileTransfer(fileName, QStringLiteral("Assay Parameter Set"))) << Boxes();
+        EXPECT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup2") << qPrintable(fileName) << ": " << Boxes();
+        EXPECT_TRUE(Console().Boxes().IsEmpty()) << qPrintable(fileName) << ": " << Boxes();
+        Console().Boxes().Clear();
+    }
+};
+
+// The first assay setup after the start reads the set folder with every definition folder set: a
+// set that normalizes is read without an error, and opens.
+TEST_F(RunDataUidWalk, TheFirstAssaySetupTracesNoErrorWithASetThatNormalizes)
+{
+    EXPECT_TRUE(s_startTraced) << "the start traced nothing: the traces were not captured";
+    EXPECT_TRUE(s_startErrors.isEmpty()) << qPrintable(s_startErrors.join(QLatin1Char('\n')));
+    {
+        CTraceCapture traces;
+        ASSERT_TRUE(traces.IsReady());
+        ASSERT_NO_FATAL_FAILURE(StartEditor(false));
+        ASSERT_NO_FATAL_FAILURE(Press("btnAPSProcess"));
+        EXPECT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup2") << Boxes();
+        EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+        EXPECT_FALSE(traces.Lines().isEmpty()) << "the traces were not captured";
+        const QStringList errors = traces.Find(QStringLiteral("ERROR"), QString());
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+    }
+    ASSERT_NO_FATAL_FAILURE(CancelWorkFlow());
+    ASSERT_NO_FATAL_FAILURE(ExpectEditOpens(QStringLiteral("APS_HBV_Normalized.xml")));
+}
+
+TEST_F(RunDataUidWalk, ANewSetTakesNoUidOfTheFolderAfterASetWasEditedAndCancelled)
+{
+    const QStringList before = WrittenSets();
+    ASSERT_NO_FATAL_FAILURE(NewSetToFileInfo(QStringLiteral("Uid Test")));
+    ASSERT_NO_FATAL_FAILURE(ExpectUidRefused(QStringLiteral("HBV-R1")));
+    ASSERT_NO_FATAL_FAILURE(CancelWorkFlow());
+
+    ASSERT_NO_FATAL_FAILURE(ExpectEditOpens(QStringLiteral("APS_HBV_Routine.xml")));
+    ASSERT_NO_FATAL_FAILURE(CancelWorkFlow());
+
+    ASSERT_NO_FATAL_FAILURE(NewSetToFileInfo(QStringLiteral("Uid Test")));
+    ASSERT_NO_FATAL_FAILURE(ExpectUidRefused(QStringLiteral("HBV-R1")));
+    ASSERT_NO_FATAL_FAILURE(CancelWorkFlow());
+    EXPECT_EQ(WrittenSets(), before);
+    // The sample set still opens.
+    ASSERT_NO_FATAL_FAILURE(ExpectEditOpens(QStringLiteral("APS_HBV_Routine.xml")));
+}
+
+TEST_F(RunDataUidWalk, ASetWithAUidOpensOnTheFirstEditAfterANewSetIsFinished)
+{
+    CDesktopRequests desktop;
+    const QStringList before = WrittenSets();
+    ASSERT_NO_FATAL_FAILURE(NewSetToFileInfo(QStringLiteral("Uid Fresh")));
+    ASSERT_NO_FATAL_FAILURE(Enter("txtUniqueID", QStringLiteral("HBV-F1")));
+    ASSERT_TRUE(IsOffered("FinishButton")) << Warnings();
+    CAssayParameterSet written;
+    ASSERT_NO_FATAL_FAILURE(FinishSet(QStringLiteral("Uid Fresh"), before, written));
+    ASSERT_EQ(written.GetUID(), QStringLiteral("HBV-F1"));
+    const QStringList after = WrittenSets();
+    ASSERT_EQ(after.size(), before.size() + 1);
+
+    ASSERT_NO_FATAL_FAILURE(ExpectEditOpens(QStringLiteral("APS_HBV_Routine.xml")));
+    ASSERT_NO_FATAL_FAILURE(CancelWorkFlow());
+    // The finished set itself, and the sample set once more.
+    QStringList added = after;
+    for (const QString& old : before)
+        added.removeAll(old);
+    ASSERT_EQ(added.size(), 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectEditOpens(added.front()));
+    ASSERT_NO_FATAL_FAILURE(CancelWorkFlow());
+    ASSERT_NO_FATAL_FAILURE(ExpectEditOpens(QStringLiteral("APS_HBV_Routine.xml")));
+    ASSERT_NO_FATAL_FAILURE(CancelWorkFlow());
+
+    // Neither UID is free for a new set.
+    ASSERT_NO_FATAL_FAILURE(NewSetToFileInfo(QStringLiteral("Uid Other")));
+    ASSERT_NO_FATAL_FAILURE(ExpectUidRefused(QStringLiteral("HBV-F1")));
+    ASSERT_NO_FATAL_FAILURE(ExpectUidRefused(QStringLiteral("HBV-R1")));
 }
 
 TEST_F(RunDataWalkInConsole, TheCalculatorsDefaultModeOpensTheInternalControlFieldOnceAnElutionVolumeIsChosen)

@@ -273,7 +273,13 @@ TEST_F(RunDataWalkInConsole, ANewAssayParameterSetThroughTheGuidedPagesIsFinishe
     ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbCyclerFileFormat", QStringLiteral("Cycler B")));
     ASSERT_NO_FATAL_FAILURE(Press("btnModify"));
     ASSERT_EQ(Now(), "AcsEditor::CAPSPatternParametersEdit");
-    ASSERT_NO_FATAL_FAILURE(DrawInitialPattern());
+    {
+        // Each step of the drawing is a pattern still incomplete, no error.
+        CTraceCapture traces;
+        ASSERT_NO_FATAL_FAILURE(DrawInitialPattern());
+        const QStringList errors = traces.Find(QStringLiteral("ERROR"), QString());
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+    }
     ASSERT_NO_FATAL_FAILURE(Enter("txtLengthOfEluateBlock", QStringLiteral("8")));
     ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
     ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput");
@@ -417,7 +423,13 @@ TEST_F(RunDataWalkInConsole, ANewAssayParameterSetThroughTheQuickPagesIsFinished
     ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbCyclerFileFormat", QStringLiteral("Cycler A")));
     ASSERT_NO_FATAL_FAILURE(Press("btnModify"));
     ASSERT_EQ(Now(), "AcsEditor::CAPSPatternParametersEdit");
-    ASSERT_NO_FATAL_FAILURE(DrawInitialPattern());
+    {
+        // Each step of the drawing is a pattern still incomplete, no error.
+        CTraceCapture traces;
+        ASSERT_NO_FATAL_FAILURE(DrawInitialPattern());
+        const QStringList errors = traces.Find(QStringLiteral("ERROR"), QString());
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+    }
     ASSERT_NO_FATAL_FAILURE(Enter("txtLengthOfEluateBlock", QStringLiteral("8")));
     ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
     ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));

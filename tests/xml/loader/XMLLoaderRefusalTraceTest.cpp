@@ -109,10 +109,12 @@ TEST_P(XMLLoaderRefusalTrace, TheRefusalOfAFileNamesTheFile)
     }
 }
 
-TEST_P(XMLLoaderRefusalTrace, TheRefusalOfAFileReadIntoMemoryNamesTheFile)
+// A file over the size bound is never read into memory: the other refusals.
+class XMLLoaderRefusalTraceInMemory : public XMLLoaderRefusalTrace
+{};
+
+TEST_P(XMLLoaderRefusalTraceInMemory, TheRefusalOfAFileReadIntoMemoryNamesTheFile)
 {
-    if (GetParam().size != 0)
-        GTEST_SKIP() << "a file over the size bound is never read into memory";
     ASSERT_TRUE(Libraries().IsReady());
     const QString path = WriteCaseFile("bytes");
     QFile file(path);
@@ -127,20 +129,28 @@ TEST_P(XMLLoaderRefusalTrace, TheRefusalOfAFileReadIntoMemoryNamesTheFile)
     ASSERT_NO_FATAL_FAILURE(ExpectErrorsName(traces, path));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryRefusal, XMLLoaderRefusalTrace,
-    ::testing::Values(
-        SRefusal{"OverTheSizeBound", XmlCode::NotValid,
-                 Declaration() + QStringLiteral("<SampleRecord Type=\"Object\"></SampleRecord>\n"), true,
-                 65 * 1024 * 1024},
-        SRefusal{"Unsigned", 250000,
-                 Declaration() + QStringLiteral("<SampleRecord Type=\"Object\"></SampleRecord>\n")},
-        SRefusal{"SignedButNotWellFormed", XmlCode::NotValid,
-                 Declaration() + QStringLiteral("<SampleRecord Type=\"Object\">\n <Version>7</Versio>\n"), true},
-        SRefusal{"SignedButNotValid", XmlCode::NotValid,
-                 Declaration()
-                     + QStringLiteral("<SampleRecord Type=\"Object\" Class=\"SampleRecord\">\n <Version "
-                                      "Type=\"Int\">seven</Version>\n</SampleRecord>\n"),
-                 true, 0, true}),
-    [](const ::testing::TestParamInfo<SRefusal>& info) { return std::string(info.param.what); });
+const SRefusal kOverTheSizeBound{"OverTheSizeBound", XmlCode::NotValid,
+                                 Declaration() + QStringLiteral("<SampleRecord Type=\"Object\"></SampleRecord>\n"), true,
+                                 65 * 1024 * 1024};
+const SRefusal kUnsigned{"Unsigned", 250000,
+                         Declaration() + QStringLiteral("<SampleRecord Type=\"Object\"></SampleRecord>\n")};
+const SRefusal kSignedButNotWellFormed{
+    "SignedButNotWellFormed", XmlCode::NotValid,
+    Declaration() + QStringLiteral("<SampleRecord Type=\"Object\">\n <Version>7</Versio>\n"), true};
+const SRefusal kSignedButNotValid{"SignedButNotValid", XmlCode::NotValid,
+                                  Declaration()
+                                      + QStringLiteral("<SampleRecord Type=\"Object\" Class=\"SampleRecord\">\n <Version "
+                                                       "Type=\"Int\">seven</Version>\n</SampleRecord>\n"),
+                                  true, 0, true};
+
+std::string CaseName(const ::testing::TestParamInfo<SRefusal>& info)
+{
+    return info.param.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRefusal, XMLLoaderRefusalTrace,
+                         ::testing::Values(kOverTheSizeBound, kUnsigned, kSignedButNotWellFormed, kSignedButNotValid),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryRefusalOfAFileRead, XMLLoaderRefusalTraceInMemory,
+                         ::testing::Values(kUnsigned, kSignedButNotWellFormed, kSignedButNotValid), CaseName);
 } // namespace XMLLoaderRefusalTraceTests

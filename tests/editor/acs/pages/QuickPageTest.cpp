@@ -3,6 +3,7 @@
 #include "AcsPageFixture.h"
 
 #include "editor/acs/pages/CQuickDialog.h"
+#include "tests/support/PackageKeywordNames.h"
 
 #include <QDialog>
 #include <QTableView>
@@ -133,6 +134,31 @@ TEST_F(QuickPage, ThePackageWarningWithoutPackageAsksForOne)
         m_boxes.Boxes()[0].text,
         QStringLiteral("Select an application package from the existing list, or define a new application package."));
     EXPECT_EQ(m_boxes.Boxes()[0].pParent, &m_frame);
+}
+
+// A keyword typed on "New" names no package: marked, explained, and the set cannot be finished.
+TEST_F(QuickPage, AKeywordTypedAsTheNewPackageHoldsThePage)
+{
+    LoadForEditing(QStringLiteral("ACS_Kit_One.xml"));
+    Show();
+    W<QTextEdit>("CommentEdit")->setPlainText(QStringLiteral("Checked again"));
+    ASSERT_TRUE(m_pPage->IsValid());
+    Choose(W<CZELComboBox>("m_cmApplication"), 0);
+    auto* edit = W<CZELLineEdit>("m_dfApplicationName");
+    auto* button = W("m_warnBtnAppName");
+    for (const QString& name : PackageKeywordNames()) {
+        SCOPED_TRACE(qPrintable(name));
+        m_boxes.Clear();
+        Type(edit, name);
+        EXPECT_FALSE(m_pPage->IsValid());
+        EXPECT_FALSE(edit->GetValidity());
+        ASSERT_TRUE(IsShown(button));
+        QMetaObject::invokeMethod(button, "click");
+        EXPECT_EQ(m_boxes.TitlesAndTexts(), QStringList{QStringLiteral("Package name|") + PackageKeywordRefusal(name)});
+        Type(edit, QStringLiteral("Tissue"));
+        EXPECT_TRUE(m_pPage->IsValid());
+        EXPECT_FALSE(IsShown(button));
+    }
 }
 
 TEST_F(QuickPage, HistoryOpensTheDialogOfTheLoadedSet)

@@ -160,6 +160,22 @@ protected:
             EXPECT_TRUE(box.startsWith(QStringLiteral("Info|"))) << qPrintable(box);
         Console().Boxes().Clear();
     }
+    // The start traced no error, and neither does the assay setup started now: it shows its first
+    // page without a box.
+    void ExpectAssaySetupStartsWithoutAnError(bool guidedTour, const char* firstPage)
+    {
+        EXPECT_TRUE(s_startTraced) << "the start traced nothing: the traces were not captured";
+        EXPECT_TRUE(s_startErrors.isEmpty()) << qPrintable(s_startErrors.join(QLatin1Char('\n')));
+        CTraceCapture traces;
+        ASSERT_TRUE(traces.IsReady());
+        ASSERT_NO_FATAL_FAILURE(StartEditor(guidedTour));
+        ASSERT_NO_FATAL_FAILURE(Press("btnAPSProcess"));
+        EXPECT_EQ(Now(), firstPage) << Boxes();
+        EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+        EXPECT_FALSE(traces.Lines().isEmpty()) << "the traces were not captured";
+        const QStringList errors = traces.Find(QStringLiteral("ERROR"), QString());
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+    }
     // The quick pages of a new set of the definition up to its file information page: the least a
     // user has to answer, every page complete.
     void WalkQuickToFileInfo(const QString& definition)
@@ -578,19 +594,7 @@ protected:
 // set that normalizes is read without an error, and opens.
 TEST_F(RunDataUidWalk, TheFirstAssaySetupTracesNoErrorWithASetThatNormalizes)
 {
-    EXPECT_TRUE(s_startTraced) << "the start traced nothing: the traces were not captured";
-    EXPECT_TRUE(s_startErrors.isEmpty()) << qPrintable(s_startErrors.join(QLatin1Char('\n')));
-    {
-        CTraceCapture traces;
-        ASSERT_TRUE(traces.IsReady());
-        ASSERT_NO_FATAL_FAILURE(StartEditor(false));
-        ASSERT_NO_FATAL_FAILURE(Press("btnAPSProcess"));
-        EXPECT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup2") << Boxes();
-        EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
-        EXPECT_FALSE(traces.Lines().isEmpty()) << "the traces were not captured";
-        const QStringList errors = traces.Find(QStringLiteral("ERROR"), QString());
-        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectAssaySetupStartsWithoutAnError(false, "AcsEditor::CAPSEditProcessAssaySetup2"));
     ASSERT_NO_FATAL_FAILURE(CancelWorkFlow());
     ASSERT_NO_FATAL_FAILURE(ExpectEditOpens(QStringLiteral("APS_HBV_Normalized.xml")));
 }
@@ -850,17 +854,7 @@ TEST_F(RunDataWalkInConsole, TheHeaderIsAsTightAfterALongTitleAsInAFreshConsole)
 // of any check (labware catalog, readers).
 TEST_F(RunDataWalkInConsole, TheConsoleAndTheAssaySetupStartWithoutAnErrorOnTheRunData)
 {
-    EXPECT_TRUE(s_startTraced) << "the start traced nothing: the traces were not captured";
-    EXPECT_TRUE(s_startErrors.isEmpty()) << qPrintable(s_startErrors.join(QLatin1Char('\n')));
-    CTraceCapture traces;
-    ASSERT_TRUE(traces.IsReady());
-    ASSERT_NO_FATAL_FAILURE(StartEditor(true));
-    ASSERT_NO_FATAL_FAILURE(Press("btnAPSProcess"));
-    EXPECT_EQ(Now(), "AcsEditor::CFirstDialog") << Boxes();
-    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
-    EXPECT_FALSE(traces.Lines().isEmpty()) << "the traces were not captured";
-    const QStringList errors = traces.Find(QStringLiteral("ERROR"), QString());
-    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+    ASSERT_NO_FATAL_FAILURE(ExpectAssaySetupStartsWithoutAnError(true, "AcsEditor::CFirstDialog"));
 }
 
 // A faulty definition beside the run data's: one click warns of it once, also when the console

@@ -6,7 +6,6 @@
 #include "editor/acs/pages/CFifthDialogHelper.h"
 #include "editor/frame/ProcessPageContext.h"
 #include "editor/managers/log/TextChecks.h"
-#include "tests/support/PackageKeywordNames.h"
 
 #include <QLabel>
 
@@ -129,23 +128,7 @@ TEST_F(OverviewPage, AKeywordNamesNoPackageAndHoldsThePage)
 {
     m_pPage = Show(QStringLiteral("Tissue"), QStringLiteral("Plain_Protocol"));
     ASSERT_TRUE(m_pPage->IsValid());
-    auto* combo = W<CZELComboBox>("m_cmApplication");
-    auto* edit = W<CZELLineEdit>("m_dfApplicationName");
-    auto* button = W("m_warnBtnAppName");
-    for (const QString& name : PackageKeywordNames()) {
-        SCOPED_TRACE(qPrintable(name));
-        m_boxes.Clear();
-        Type(edit, name);
-        EXPECT_EQ(combo->currentText(), QStringLiteral("New"));
-        EXPECT_FALSE(m_pPage->IsValid());
-        EXPECT_FALSE(edit->GetValidity());
-        ASSERT_TRUE(IsShown(button));
-        QMetaObject::invokeMethod(button, "click");
-        EXPECT_EQ(m_boxes.TitlesAndTexts(), QStringList{QStringLiteral("Package name|") + PackageKeywordRefusal(name)});
-        Type(edit, QStringLiteral("Tissue"));
-        EXPECT_TRUE(m_pPage->IsValid());
-        EXPECT_FALSE(IsShown(button));
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectPackageKeywordsRefused(*m_pPage, QStringLiteral("Tissue")));
     delete m_pPage;
 
     // A set that names a keyword as its package (written before the check).

@@ -3,7 +3,6 @@
 #include "AcsPageFixture.h"
 
 #include "editor/acs/pages/CQuickDialog.h"
-#include "tests/support/PackageKeywordNames.h"
 
 #include <QDialog>
 #include <QTableView>
@@ -144,21 +143,7 @@ TEST_F(QuickPage, AKeywordTypedAsTheNewPackageHoldsThePage)
     W<QTextEdit>("CommentEdit")->setPlainText(QStringLiteral("Checked again"));
     ASSERT_TRUE(m_pPage->IsValid());
     Choose(W<CZELComboBox>("m_cmApplication"), 0);
-    auto* edit = W<CZELLineEdit>("m_dfApplicationName");
-    auto* button = W("m_warnBtnAppName");
-    for (const QString& name : PackageKeywordNames()) {
-        SCOPED_TRACE(qPrintable(name));
-        m_boxes.Clear();
-        Type(edit, name);
-        EXPECT_FALSE(m_pPage->IsValid());
-        EXPECT_FALSE(edit->GetValidity());
-        ASSERT_TRUE(IsShown(button));
-        QMetaObject::invokeMethod(button, "click");
-        EXPECT_EQ(m_boxes.TitlesAndTexts(), QStringList{QStringLiteral("Package name|") + PackageKeywordRefusal(name)});
-        Type(edit, QStringLiteral("Tissue"));
-        EXPECT_TRUE(m_pPage->IsValid());
-        EXPECT_FALSE(IsShown(button));
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectPackageKeywordsRefused(*m_pPage, QStringLiteral("Tissue")));
 }
 
 TEST_F(QuickPage, HistoryOpensTheDialogOfTheLoadedSet)

@@ -74,9 +74,9 @@ void CLoader::TraceRefusal(const IProcEvent& event)
 
 QByteArray CLoader::SourceText() const
 {
-    return m_strSource.isEmpty() ? QByteArray()
-                                 : QByteArrayLiteral(", file '") + CKTracer::Printable(m_strSource)
-                                       + QByteArrayLiteral("'");
+    return m_strSource.isEmpty()
+               ? QByteArray()
+               : QByteArrayLiteral(", file '") + CKTracer::Printable(m_strSource) + QByteArrayLiteral("'");
 }
 
 void CLoader::SetErrorHandler(ILoaderErrorHandler* handler)

@@ -338,9 +338,8 @@ bool CFifthDialogHelper::IsValid()
 {
     CAssayControlSetEDT* edited = Edited();
     return edited->IsCategoryValid() && !IsPackageKeyword(GetPackageName()) && edited->IsElutionVolumeValid()
-           && edited->IsProtocolSelected()
-           && !m_manager.IsScriptNameUnknown() && !IsNewICIDInUse() && !IsNewICNameInUse()
-           && (edited->IsInternalControlValid() || !m_manager.ProtocolHasInternalControl())
+           && edited->IsProtocolSelected() && !m_manager.IsScriptNameUnknown() && !IsNewICIDInUse()
+           && !IsNewICNameInUse() && (edited->IsInternalControlValid() || !m_manager.ProtocolHasInternalControl())
            && m_warnBtnAppName->isHidden();
 }
 

@@ -16,7 +16,8 @@ QString PackageKeywordMessage(const QString& name)
 {
     switch (PackageKeyword(name)) {
     case EPackageKeyword::New:
-        return QCoreApplication::translate("PackageKeyword", "New is a keyword, it cannot be used as a name of package.");
+        return QCoreApplication::translate("PackageKeyword",
+                                           "New is a keyword, it cannot be used as a name of package.");
     case EPackageKeyword::Others:
         return QCoreApplication::translate("PackageKeyword",
                                            "Others is a keyword, it cannot be used as a name of package.");

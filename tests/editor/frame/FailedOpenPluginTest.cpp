@@ -98,7 +98,8 @@ TEST_F(FailedOpenInPlugin, TheBoxSaysWhyInTheCataloguesWordsAndTheCallersPageIsS
         ASSERT_TRUE(traces.IsReady());
         QStringList tracedAtTheBox;
         Console().boxes.OnEveryBox([&](CZELMessageBox&) {
-            tracedAtTheBox << traces.Find(QStringLiteral("ERROR"), QStringLiteral("Could not load Assay Parameter Set"));
+            tracedAtTheBox << traces.Find(QStringLiteral("ERROR"),
+                                          QStringLiteral("Could not load Assay Parameter Set"));
         });
         CCallEvent open(kFileTransferId, QStringLiteral("OpenAPS"), path);
         Console().manager.PostEvent(&open);

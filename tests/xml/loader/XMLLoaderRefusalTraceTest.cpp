@@ -55,8 +55,8 @@ protected:
             CProcEvent signing;
             EXPECT_TRUE(tool.Sign(signing, text));
         }
-        const QString path = m_dir.filePath(QStringLiteral("%1-%2.xml").arg(QLatin1String(route),
-                                                                             QString::number(s_files++)));
+        const QString path = m_dir.filePath(
+            QStringLiteral("%1-%2.xml").arg(QLatin1String(route), QString::number(s_files++)));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.toUtf8());
@@ -130,18 +130,22 @@ TEST_P(XMLLoaderRefusalTraceInMemory, TheRefusalOfAFileReadIntoMemoryNamesTheFil
 }
 
 const SRefusal kOverTheSizeBound{"OverTheSizeBound", XmlCode::NotValid,
-                                 Declaration() + QStringLiteral("<SampleRecord Type=\"Object\"></SampleRecord>\n"), true,
-                                 65 * 1024 * 1024};
+                                 Declaration() + QStringLiteral("<SampleRecord Type=\"Object\"></SampleRecord>\n"),
+                                 true, 65 * 1024 * 1024};
 const SRefusal kUnsigned{"Unsigned", 250000,
                          Declaration() + QStringLiteral("<SampleRecord Type=\"Object\"></SampleRecord>\n")};
 const SRefusal kSignedButNotWellFormed{
     "SignedButNotWellFormed", XmlCode::NotValid,
     Declaration() + QStringLiteral("<SampleRecord Type=\"Object\">\n <Version>7</Versio>\n"), true};
-const SRefusal kSignedButNotValid{"SignedButNotValid", XmlCode::NotValid,
-                                  Declaration()
-                                      + QStringLiteral("<SampleRecord Type=\"Object\" Class=\"SampleRecord\">\n <Version "
-                                                       "Type=\"Int\">seven</Version>\n</SampleRecord>\n"),
-                                  true, 0, true};
+const SRefusal kSignedButNotValid{
+    "SignedButNotValid",
+    XmlCode::NotValid,
+    Declaration()
+        + QStringLiteral("<SampleRecord Type=\"Object\" Class=\"SampleRecord\">\n <Version "
+                         "Type=\"Int\">seven</Version>\n</SampleRecord>\n"),
+    true,
+    0,
+    true};
 
 std::string CaseName(const ::testing::TestParamInfo<SRefusal>& info)
 {

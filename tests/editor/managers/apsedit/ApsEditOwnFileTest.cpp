@@ -102,64 +102,64 @@ TEST_P(ApsEditOwnFileHistoryTest, ANewSetIsCheckedAgainstEverySetOfTheFolder)
     EXPECT_EQ(SortedNames(), GetParam().names);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryPath, ApsEditOwnFileHistoryTest,
-    ::testing::Values(
-        SBefore{"Nothing", [](ApsEditOwnFileTest&) {}, {"A", "B"}},
-        SBefore{"LoadedThenCancelled",
-                [](ApsEditOwnFileTest& test) {
-                    ASSERT_TRUE(test.Load(QStringLiteral("APS_A.xml")));
-                    test.EditingManager().CreateNewAssayParameterSet();
-                },
-                {"A", "B"}},
-        SBefore{"OneLoadedAfterTheOther",
-                [](ApsEditOwnFileTest& test) {
-                    ASSERT_TRUE(test.Load(QStringLiteral("APS_A.xml")));
-                    ASSERT_TRUE(test.Load(QStringLiteral("APS_B.xml")));
-                },
-                {"A", "B"}},
-        SBefore{"LoadedAndSavedAsItsNextVersion",
-                [](ApsEditOwnFileTest& test) {
-                    ASSERT_TRUE(test.Load(QStringLiteral("APS_A.xml")));
-                    test.EditingManager().SetAuthor(QStringLiteral("Tester"));
-                    ASSERT_TRUE(test.EditingManager().SaveAssayParameterSet(false))
-                        << qPrintable(test.EditingManager().GetSaveFailureText());
-                },
-                {"A", "B"}},
-        SBefore{"LoadedAndSavedAsACopy",
-                [](ApsEditOwnFileTest& test) {
-                    ASSERT_TRUE(test.Load(QStringLiteral("APS_A.xml")));
-                    test.EditingManager().SetAuthor(QStringLiteral("Tester"));
-                    test.EditingManager().SetNameAndFileName(QStringLiteral("C"), QString());
-                    test.EditingManager().SetUID(QStringLiteral("UID-C"));
-                    ASSERT_TRUE(test.EditingManager().SaveAssayParameterSet(false))
-                        << qPrintable(test.EditingManager().GetSaveFailureText());
-                },
-                {"A", "B", "C"}},
-        SBefore{"NewSetSaved",
-                [](ApsEditOwnFileTest& test) {
-                    test.NewSet(QStringLiteral("N"));
-                    ASSERT_TRUE(test.EditingManager().SaveAssayParameterSet(false))
-                        << qPrintable(test.EditingManager().GetSaveFailureText());
-                },
-                {"A", "B", "N"}},
-        SBefore{"LoadedThenAMissingFileRefused",
-                [](ApsEditOwnFileTest& test) {
-                    ASSERT_TRUE(test.Load(QStringLiteral("APS_A.xml")));
-                    CProcEvent event;
-                    EXPECT_FALSE(test.EditingManager().LoadAssayParameterSet(test.SetPath(QStringLiteral("APS_Gone.xml")), event));
-                },
-                {"A", "B"}},
-        // A file of another folder named like a set of this one.
-        SBefore{"AFileOfAnotherFolderRefused",
-                [](ApsEditOwnFileTest& test) {
-                    ASSERT_TRUE(test.Load(QStringLiteral("APS_B.xml")));
-                    CProcEvent event;
-                    EXPECT_FALSE(test.EditingManager().LoadAssayParameterSet(
-                        test.Root() + QStringLiteral("/APS_A.xml"), event));
-                    EXPECT_EQ(test.EditingManager().GetOwnFileName(), QString());
-                    EXPECT_EQ(test.SortedNames(), (QStringList{"A", "B"}));
-                },
-                {"A", "B"}}),
-    [](const ::testing::TestParamInfo<SBefore>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(EveryPath, ApsEditOwnFileHistoryTest,
+                         ::testing::Values(SBefore{"Nothing", [](ApsEditOwnFileTest&) {}, {"A", "B"}},
+                                           SBefore{"LoadedThenCancelled",
+                                                   [](ApsEditOwnFileTest& test) {
+                                                       ASSERT_TRUE(test.Load(QStringLiteral("APS_A.xml")));
+                                                       test.EditingManager().CreateNewAssayParameterSet();
+                                                   },
+                                                   {"A", "B"}},
+                                           SBefore{"OneLoadedAfterTheOther",
+                                                   [](ApsEditOwnFileTest& test) {
+                                                       ASSERT_TRUE(test.Load(QStringLiteral("APS_A.xml")));
+                                                       ASSERT_TRUE(test.Load(QStringLiteral("APS_B.xml")));
+                                                   },
+                                                   {"A", "B"}},
+                                           SBefore{"LoadedAndSavedAsItsNextVersion",
+                                                   [](ApsEditOwnFileTest& test) {
+                                                       ASSERT_TRUE(test.Load(QStringLiteral("APS_A.xml")));
+                                                       test.EditingManager().SetAuthor(QStringLiteral("Tester"));
+                                                       ASSERT_TRUE(test.EditingManager().SaveAssayParameterSet(false))
+                                                           << qPrintable(test.EditingManager().GetSaveFailureText());
+                                                   },
+                                                   {"A", "B"}},
+                                           SBefore{"LoadedAndSavedAsACopy",
+                                                   [](ApsEditOwnFileTest& test) {
+                                                       ASSERT_TRUE(test.Load(QStringLiteral("APS_A.xml")));
+                                                       test.EditingManager().SetAuthor(QStringLiteral("Tester"));
+                                                       test.EditingManager().SetNameAndFileName(QStringLiteral("C"),
+                                                                                                QString());
+                                                       test.EditingManager().SetUID(QStringLiteral("UID-C"));
+                                                       ASSERT_TRUE(test.EditingManager().SaveAssayParameterSet(false))
+                                                           << qPrintable(test.EditingManager().GetSaveFailureText());
+                                                   },
+                                                   {"A", "B", "C"}},
+                                           SBefore{"NewSetSaved",
+                                                   [](ApsEditOwnFileTest& test) {
+                                                       test.NewSet(QStringLiteral("N"));
+                                                       ASSERT_TRUE(test.EditingManager().SaveAssayParameterSet(false))
+                                                           << qPrintable(test.EditingManager().GetSaveFailureText());
+                                                   },
+                                                   {"A", "B", "N"}},
+                                           SBefore{"LoadedThenAMissingFileRefused",
+                                                   [](ApsEditOwnFileTest& test) {
+                                                       ASSERT_TRUE(test.Load(QStringLiteral("APS_A.xml")));
+                                                       CProcEvent event;
+                                                       EXPECT_FALSE(test.EditingManager().LoadAssayParameterSet(
+                                                           test.SetPath(QStringLiteral("APS_Gone.xml")), event));
+                                                   },
+                                                   {"A", "B"}},
+                                           // A file of another folder named like a set of this one.
+                                           SBefore{"AFileOfAnotherFolderRefused",
+                                                   [](ApsEditOwnFileTest& test) {
+                                                       ASSERT_TRUE(test.Load(QStringLiteral("APS_B.xml")));
+                                                       CProcEvent event;
+                                                       EXPECT_FALSE(test.EditingManager().LoadAssayParameterSet(
+                                                           test.Root() + QStringLiteral("/APS_A.xml"), event));
+                                                       EXPECT_EQ(test.EditingManager().GetOwnFileName(), QString());
+                                                       EXPECT_EQ(test.SortedNames(), (QStringList{"A", "B"}));
+                                                   },
+                                                   {"A", "B"}}),
+                         [](const ::testing::TestParamInfo<SBefore>& info) { return std::string(info.param.what); });
 } // namespace

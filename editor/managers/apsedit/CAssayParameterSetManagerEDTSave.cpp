@@ -321,6 +321,8 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     TakeSnapshot();
     set->MarkStored();
     SetFileNameFromPath(path);
+    // The written file is the set's own from now on.
+    SetOwnFile(QFileInfo(path).fileName());
     LoadExistingAPSInfo();
     trace.Succeeded();
     return true;

@@ -28,7 +28,7 @@ inline constexpr int DOWNLOAD_DONE = 310011;
 inline constexpr int DOWNLOAD_FAILED = 310012;
 // p1 file, p2 local directory: a downloaded bundle could not be unpacked.
 inline constexpr int UNPACK_FAILED = 310013;
-// p1 file: an HTML file could not be printed.
+// p1 file: an HTML file could not be printed; it is tried again in the next cycle.
 inline constexpr int PRINT_FAILED = 310014;
 // p1 instrument: the instrument cannot be reached in this cycle.
 inline constexpr int INSTRUMENT_OFFLINE = 310015;
@@ -46,4 +46,7 @@ inline constexpr int PRINT_REFUSED = 310020;
 // local file of other content; the local file stays as it is and the new one is kept under the
 // time-stamped name p2 (warning).
 inline constexpr int KEPT_BESIDE = 310021;
+// p1 file, p2 the signal: the printing child crashed while laying out an HTML file; it is not
+// printed, stays where it is and is not tried again until it changes.
+inline constexpr int PRINT_CRASHED = 310022;
 } // namespace TransferServiceEvents

@@ -16,10 +16,9 @@ const platform::SModuleObject<IChecksumCrypto>& Loaded()
         // The module lies beside the plug-in or program that holds the signature library.
         platform::SModuleObject<IChecksumCrypto> result = platform::LoadModuleObject<IChecksumCrypto>(
             reinterpret_cast<const void*>(&Loaded), QStringLiteral(CHECKSUM_CRYPTO_MODULE), CHECKSUM_CRYPTO_FUNCTION);
-        if (!result.pObject) {
-            result.error = QStringLiteral("cannot load the digest and cipher module: %1").arg(result.error);
-            KLOG_FILE_TRACER().Error("%s", CKTracer::Printable(result.error).constData());
-        }
+        if (!result.pObject)
+            KLOG_FILE_TRACER().Error("cannot load the digest and cipher module: %s",
+                                     CKTracer::Printable(result.error).constData());
         return result;
     }();
     return loaded;

@@ -5,6 +5,8 @@
 #include "ChecksumCrypto.h"
 #include "ChecksumCryptoApi.h"
 #include "CipherKey.h"
+#include "checksum/signature/SignatureCodes.h"
+#include "core/procevent/IProcEvent.h"
 
 namespace
 {
@@ -34,6 +36,36 @@ QByteArray UpToFirstZero(const QByteArray& bytes)
     const qsizetype zero = bytes.indexOf('\0');
     return zero < 0 ? bytes : bytes.left(zero);
 }
+}
+
+bool CheckCipherInstallation(IProcEvent& event)
+{
+    if (!ChecksumCrypto::Module()) {
+        event.SetCode(SignatureCodes::SIGNATURE_MODULE_MISSING);
+        event.SetParameter(0, ChecksumCrypto::Error());
+        return false;
+    }
+    if (!CipherKey::Key()) {
+        // The key file is named, never the key.
+        event.SetCode(SignatureCodes::SIGNATURE_NOT_COMPUTED);
+        event.SetParameter(0, CipherKey::KeyFilePath());
+        return false;
+    }
+    return true;
+}
+
+bool IsCipherInstallationFault(int code)
+{
+    return code == SignatureCodes::SIGNATURE_MODULE_MISSING || code == SignatureCodes::SIGNATURE_NOT_COMPUTED;
+}
+
+bool TakeCipherInstallationFault(const IProcEvent& event, IProcEvent* pWhy)
+{
+    if (!IsCipherInstallationFault(event.GetCode()))
+        return false;
+    if (pWhy)
+        pWhy->CopyFrom(event);
+    return true;
 }
 
 QByteArray AesEncrypt(const QByteArray& plain, bool* ok)

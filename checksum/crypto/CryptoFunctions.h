@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+class IProcEvent;
+
 // AES-128 in ECB mode with PKCS#7 padding under the suite's key
 // (crypto/CipherKey.h), and the Base64 forms built on it. Shared by the
 // checksum signatures and the password cipher of the transfer configuration.
@@ -12,6 +14,17 @@
 // When no key is available (a key file is named but unusable), or the cipher
 // module (crypto/ChecksumCrypto.h) cannot be loaded, the encipherments give
 // empty results and *ok = false.
+
+// Whether the signatures and the password cipher can work in this installation: the digest and
+// cipher module loads, and a usable key is in effect. Otherwise false with the installation's
+// fault on the event: code 250003 with why the module cannot be loaded (naming its file), or
+// 250002 with the key file's path. Such a fault tells nothing of a file or a password.
+bool CheckCipherInstallation(IProcEvent& event);
+// Whether an event code of the signature tools is such a fault of the installation.
+bool IsCipherInstallationFault(int code);
+// Whether the event of a check that failed tells such a fault; it is then copied to pWhy (when
+// given).
+bool TakeCipherInstallationFault(const IProcEvent& event, IProcEvent* pWhy);
 
 // Enciphers the bytes; 16 * (n / 16 + 1) cipher bytes for n plain bytes.
 QByteArray AesEncrypt(const QByteArray& plain, bool* ok = nullptr);

@@ -3,7 +3,6 @@
 #include "IFileTypeFilter.h"
 #include "SignatureCodes.h"
 #include "checksum/crypto/CUtf8Md5.h"
-#include "checksum/crypto/ChecksumCrypto.h"
 #include "checksum/crypto/CipherKey.h"
 #include "checksum/crypto/CryptoFunctions.h"
 
@@ -260,12 +259,9 @@ bool CChecksumSignature::CheckSignature(IProcEvent& event, const QString& text, 
 
 void CChecksumSignature::SetNotComputed(IProcEvent& event)
 {
-    if (!ChecksumCrypto::Module()) {
-        event.SetCode(SignatureCodes::SIGNATURE_MODULE_MISSING);
-        event.SetParameter(0, ChecksumCrypto::Error());
+    if (!CheckCipherInstallation(event))
         return;
-    }
-    // The key file is named, never the key.
+    // The key failed a moment ago and reads well now: it is named all the same.
     event.SetCode(SignatureCodes::SIGNATURE_NOT_COMPUTED);
     event.SetParameter(0, CipherKey::KeyFilePath());
 }

@@ -8,6 +8,7 @@
 #include "ZELGUIControls/CInfoBox.h"
 #include "ZELGUIControls/CZELLineEdit.h"
 #include "ZELGUIControls/CZELTableCtrl.h"
+#include "core/procevent/CProcEvent.h"
 #include "filetransfer/plugin/FileTransferOptions.h"
 #include "filetransfer/widgets/CProgressDlg.h"
 #include "filetransfer/widgets/FileListSorting.h"
@@ -47,6 +48,7 @@ QString StatusText(EChecksumStatus status)
     case EChecksumStatus::Signed: return QCoreApplication::translate("CMainWindowClass", "signed");
     case EChecksumStatus::LegacySigned:
         return QCoreApplication::translate("CMainWindowClass", "signed (legacy checksum)");
+    case EChecksumStatus::NotChecked: return QCoreApplication::translate("CMainWindowClass", "not checked");
     case EChecksumStatus::Unsigned: break;
     }
     return QCoreApplication::translate("CMainWindowClass", "unsigned");
@@ -68,16 +70,28 @@ CMainWindow::CMainWindow(IOption* pConsoleOptions, IOption* pPluginOptions, QWid
     m_pUi->m_pList->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
     AttachList(m_pUi->m_pList);
     SetFolderField(m_pUi->m_pDir, pPluginManager, FileTransferOptions::ASSAYSET);
-    m_pUi->grpInfoBox->setHtml(Translate(
-        "<html><b>\"Checksum Validator\" Tool</b><br>Check validity of files by browsing to the folder where files are "
-        "saved.<br>Checksum status is either:<br>- signed: Checksum is valid. File has not been manipulated and is in "
-        "original state.<br>- unsigned: Checksum is not available or invalid.<br>If file type checked is APS or ACS, "
-        "files may not have been edited in the corresponding editor.<br>If any other type of file used by Ondrivo is "
-        "invalid, file may have been manipulated in error.</html>"));
+    ShowInformation(QString());
     QMetaObject::connectSlotsByName(this);
 }
 
 CMainWindow::~CMainWindow() = default;
+
+void CMainWindow::ShowInformation(const QString& fault)
+{
+    // The fault of the installation, when signatures cannot be checked, comes first.
+    const QString first = fault.isEmpty() ? QString()
+                                          : QStringLiteral("<font color=\"#c00000\"><b>%1</b><br>%2</font><br><br>")
+                                                .arg(Translate("Signatures cannot be checked."), fault.toHtmlEscaped());
+    m_pUi->grpInfoBox->setHtml(
+        QStringLiteral("<html>") + first
+        + Translate(
+            "<b>\"Checksum Validator\" Tool</b><br>Check validity of files by browsing to the folder where "
+            "files are saved.<br>Checksum status is either:<br>- signed: Checksum is valid. File has not been "
+            "manipulated and is in original state.<br>- unsigned: Checksum is not available or invalid.<br>If "
+            "file type checked is APS or ACS, files may not have been edited in the corresponding editor.<br>If "
+            "any other type of file used by Ondrivo is invalid, file may have been manipulated in error.")
+        + QStringLiteral("</html>"));
+}
 
 QString CMainWindow::Translate(const char* text) const
 {
@@ -117,6 +131,8 @@ void CMainWindow::UpdateList()
     const int modifiedColumn = ColumnOf(ValidatorOptions::kShowModified);
     const int readColumn = ColumnOf(ValidatorOptions::kShowRead);
     const int statusColumn = ColumnOf(ValidatorOptions::kShowStatus);
+    // Why signatures cannot be checked here (the installation's fault), once any file met it.
+    CProcEvent notChecked;
     for (int i = 0; i < files.size(); ++i) {
         if (progress.wasCanceled())
             break;
@@ -132,12 +148,20 @@ void CMainWindow::UpdateList()
         placeText(modifiedColumn, DateText(file.lastModified()));
         placeText(readColumn, DateText(file.lastRead()));
         if (statusColumn >= 0)
-            placeText(statusColumn, StatusText(CheckSignature(file.filePath())));
+            placeText(statusColumn, StatusText(CheckSignature(file.filePath(), &notChecked)));
     }
     progress.setValue(int(files.size()));
 
     FinishList(sorting);
-    m_pUi->m_pInfo->setText(Translate("%1 file(s) found.").arg(files.size()));
+    QString info = Translate("%1 file(s) found.").arg(files.size());
+    const QString fault = notChecked.GetCode() != 0 ? notChecked.GetMessageText(1) : QString();
+    if (!fault.isEmpty()) {
+        info += QLatin1Char(' ') + Translate("Their signatures cannot be checked (see the information).");
+        GetTracer().Error("%s", CKTracer::Printable(notChecked.GetMessageText(0)).constData());
+    }
+    m_pUi->m_pInfo->setText(info);
+    m_pUi->m_pInfo->setToolTip(fault);
+    ShowInformation(fault);
     GetTracer().Debug("%d file(s) listed in %s", int(files.size()), CKTracer::Printable(dir.path()).constData());
 }
 

@@ -38,6 +38,9 @@ protected:
 
 private:
     QString Translate(const char* text) const;
+    // The information box: what the statuses mean, after the installation's fault when signatures
+    // cannot be checked (empty: none).
+    void ShowInformation(const QString& fault);
 
     // The form (CMainWindow.ui): header, folder row, list beside the information box, footer.
     std::unique_ptr<Ui::CMainWindowClass> m_pUi;

@@ -1,5 +1,6 @@
 #include "ChecksumStatus.h"
 
+#include "checksum/crypto/CryptoFunctions.h"
 #include "checksum/signature/ISignatureTool.h"
 #include "checksum/signature/SignatureToolForFile.h"
 #include "core/procevent/CProcEvent.h"
@@ -56,19 +57,20 @@ bool IsOldSampleTrackingFile(const QString& text)
     return major == 0 || (major == 1 && minor <= 4) || (major == 1 && minor == 5 && third == 0);
 }
 
-EChecksumStatus CheckSignatureOfText(const QString& text, const QString& fileName)
+EChecksumStatus CheckSignatureOfText(const QString& text, const QString& fileName, IProcEvent* pWhyNotChecked)
 {
     ISignatureTool* pTool = GetSignatureToolForFile(QFileInfo(fileName));
     CProcEvent event;
     if (pTool->Verify(event, text))
         return EChecksumStatus::Signed;
-    // Result files of old software were signed with the MD5 form only.
-    if (IsOldSampleTrackingFile(text) && pTool->VerifyMd5(event, text))
+    // Result files of old software were signed with the MD5 form only (which needs no key).
+    CProcEvent md5Event;
+    if (IsOldSampleTrackingFile(text) && pTool->VerifyMd5(md5Event, text))
         return EChecksumStatus::LegacySigned;
-    return EChecksumStatus::Unsigned;
+    return TakeCipherInstallationFault(event, pWhyNotChecked) ? EChecksumStatus::NotChecked : EChecksumStatus::Unsigned;
 }
 
-EChecksumStatus CheckSignature(const QString& path)
+EChecksumStatus CheckSignature(const QString& path, IProcEvent* pWhyNotChecked)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -76,5 +78,5 @@ EChecksumStatus CheckSignature(const QString& path)
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return EChecksumStatus::Unsigned;
-    return CheckSignatureOfText(QString::fromUtf8(content), path);
+    return CheckSignatureOfText(QString::fromUtf8(content), path, pWhyNotChecked);
 }

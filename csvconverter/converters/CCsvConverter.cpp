@@ -255,7 +255,7 @@ bool CCsvConverter::ReadTableSet(const QString& csvText, CCsvTableSet& tableSet,
 }
 
 CCsvConverter::EStoreResult CCsvConverter::StoreXml(ISerializedClass& object, const char* rootName,
-                                                    ISignatureTool* tool, QString& xmlText)
+                                                    ISignatureTool* tool, QString& xmlText, IProcEvent& signEvent)
 {
     xmlText.clear();
     CStoragePlugIn storage;
@@ -264,11 +264,14 @@ CCsvConverter::EStoreResult CCsvConverter::StoreXml(ISerializedClass& object, co
     QTextStream out(&xmlText, QIODevice::WriteOnly);
     const bool stored = storage.GetStorage()->Store(&out, rootName, &object, nullptr);
     out.flush();
-    // Signed here rather than by the writer: the same text, without a second copy of it.
-    CProcEvent signEvent;
-    if (!stored || (tool && object.IsSigned() && !tool->Sign(signEvent, xmlText, -1))) {
+    if (!stored) {
         xmlText.clear();
         return StoreFailed;
+    }
+    // Signed here rather than by the writer: the same text, without a second copy of it.
+    if (tool && object.IsSigned() && !tool->Sign(signEvent, xmlText, -1)) {
+        xmlText.clear();
+        return SignFailed;
     }
     return Stored;
 }
@@ -276,7 +279,8 @@ CCsvConverter::EStoreResult CCsvConverter::StoreXml(ISerializedClass& object, co
 bool CCsvConverter::StoreXmlOrReport(ISerializedClass& object, const SXmlTarget& target, QString& xmlText,
                                      IProcEvent& event) const
 {
-    switch (StoreXml(object, target.rootName, target.tool, xmlText)) {
+    CProcEvent signEvent;
+    switch (StoreXml(object, target.rootName, target.tool, xmlText, signEvent)) {
     case WriterMissing:
         GetTracer().Error("%s", target.writerMissingTrace);
         event.Set(target.writerMissingCode, ERROR);
@@ -284,6 +288,11 @@ bool CCsvConverter::StoreXmlOrReport(ISerializedClass& object, const SXmlTarget&
     case StoreFailed:
         GetTracer().Error("%s", target.storeFailedTrace);
         event.Set(target.storeFailedCode, ERROR);
+        return false;
+    case SignFailed:
+        GetTracer().Error("%s %s", target.storeFailedTrace,
+                          CKTracer::Printable(signEvent.GetMessageText(0)).constData());
+        event.CopyFrom(signEvent);
         return false;
     case Stored: break;
     }

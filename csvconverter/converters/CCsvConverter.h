@@ -113,11 +113,12 @@ protected:
         Stored,
         WriterMissing, // the XML writer library cannot be bound
         StoreFailed,
+        SignFailed, // the tool cannot sign here: signEvent tells why (its module or key missing)
     };
     // Writes the object as the XML document of the root element, signed by
     // the tool when there is one; the text stays empty unless it was stored.
-    static EStoreResult StoreXml(ISerializedClass& object, const char* rootName, ISignatureTool* tool,
-                                 QString& xmlText);
+    static EStoreResult StoreXml(ISerializedClass& object, const char* rootName, ISignatureTool* tool, QString& xmlText,
+                                 IProcEvent& signEvent);
     // How a converter reports that its object could not be written.
     struct SXmlTarget
     {
@@ -128,7 +129,8 @@ protected:
         int storeFailedCode; // the writer failed
         const char* storeFailedTrace;
     };
-    // StoreXml, tracing and setting the target's code on failure.
+    // StoreXml, tracing and setting the target's code on failure (the signature tool's event when
+    // the text cannot be signed).
     bool StoreXmlOrReport(ISerializedClass& object, const SXmlTarget& target, QString& xmlText,
                           IProcEvent& event) const;
 

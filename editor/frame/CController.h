@@ -152,6 +152,8 @@ public:
     // Why a set file was not loaded, as the box says it: the catalogue's text of the event with its
     // parameters and its number; a file that is not there (or no event) as the unopened file.
     static QString LoadProblemText(const QString& path, const CProcEvent& event);
+    // A file that a call may open: an existing regular file (anything else is a failed open).
+    static bool IsOpenableFile(const QString& path);
     // Activates the plug-in whose call opened the edited file, else the process selection step.
     void ReturnToCaller();
     // The work flow of a call's method: "Open" ACS, "OpenAPS" APS, any other none.

@@ -1,5 +1,5 @@
-// The controller's answers to the console's events and the opening of files handed over by other
-// plug-ins' calls.
+// The controller's answers to the console's events and the opening of control set files handed
+// over by other plug-ins' calls (parameter sets: CControllerApsCall.cpp).
 #include "CController.h"
 #include "CControllerContext.h"
 #include "IControllerFrame.h"
@@ -14,7 +14,6 @@
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/acs/core/DirectoryPath.h"
-#include "editor/managers/apsedit/IApsChanges.h"
 #include "editor/managers/apsedit/IApsDefinition.h"
 #include "editor/managers/apsedit/IApsFileActions.h"
 #include "editor/sampleinfo/NumericHelpers.h"
@@ -28,16 +27,11 @@
 namespace AcsEditor
 {
 
-namespace
-{
-
-// A file that a call may open: an existing regular file (anything else is a failed open).
-bool IsOpenableFile(const QString& path)
+bool CController::IsOpenableFile(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() && info.isFile();
 }
-} // namespace
 
 QString CController::LoadProblemText(const QString& path, const CProcEvent& event)
 {
@@ -177,7 +171,7 @@ void CController::OpenAssayControlSet(const QString& path)
     if (!IsOpenableFile(path) || !m_managers.acsManager.LoadAssayControlSet(path, event)) {
         // The box says why, as it does for a parameter set.
         const QString problem = LoadProblemText(path, event);
-        GetTracer().Error("Could not load Assay Control Set from file %s.\nThe following problem occurred: %s",
+        GetTracer().Error("Could not load Assay Control Set from file %s. The following problem occurred: %s",
                           CKTracer::Printable(path).constData(), CKTracer::Printable(problem).constData());
         EndRefusedOpen(false);
         ShowWarning(tr("Assay Control Set not loaded"),
@@ -216,74 +210,6 @@ void CController::OpenAssayControlSet(const QString& path)
     }
     EndRefusedOpen(false);
     m_managers.acsManager.SetLoadedFileName(QString());
-    ReturnToCaller();
-}
-
-void CController::HandleAPSEvenCall(const CCallEvent& call)
-{
-    CMethodTrace trace(*this, "CController::HandleAPSEvenCall");
-    m_callerId = call.GetSender();
-    if (!SetAPSDirectories(true)) {
-        SetFrameOption(IControllerFrame::ProcessWizardNone);
-        // Every refusal ends with the caller in front, once.
-        if (!m_callerId.isNull())
-            ReturnToCaller();
-        return;
-    }
-    if (m_pPluginManager)
-        m_pPluginManager->ActivatePlugin(m_ownId);
-    const QString path = call.GetArgument().toString();
-    if (path.isEmpty()) {
-        StartNewAssayParameterSet();
-        return;
-    }
-    IApsFileActions& aps = m_managers.apsFiles;
-    CProcEvent event;
-    if (!IsOpenableFile(path) || !aps.LoadAssayParameterSet(path, event)) {
-        EndRefusedOpen(true);
-        const QString problem = LoadProblemText(path, event);
-        ShowWarning(tr("Assay Parameter Set not loaded"),
-                    tr("Could not load Assay Parameter Set from file %1.\nThe following problem occurred: %2")
-                        .arg(path, problem));
-        GetTracer().Error("Could not load Assay Parameter Set from file %s.\nThe following problem occurred: %s",
-                          CKTracer::Printable(path).constData(), CKTracer::Printable(problem).constData());
-        ReturnToCaller();
-        return;
-    }
-    m_bEditingExisting = true;
-    aps.SetFileNameFromPath(path);
-    if (!KSOFT_CHECK(m_pFrame))
-        return;
-    m_pFrame->ClearQuickPackageSelection();
-    m_pFrame->ShowCancelButton();
-    m_pFrame->ShowStep(DialogAPSEditProcessAssaySetup2);
-    m_currentStep = DialogAPSEditProcessAssaySetup2;
-    m_pFrame->ResetStepMarkerButtonsForAPSInQuickTour();
-    m_pFrame->AdjustQuantificationStandardTabsQuickTour();
-    QString reason;
-    if (!aps.IsAssayParameterSetValid(reason)) {
-        const QString fileName = path.section(QLatin1Char('/'), -1);
-        ShowWarning(tr("Assay Parameter Set Invalid"),
-                    tr("Invalid Assay Parameter Set in file '%1' \n%2").arg(fileName, reason));
-        GetTracer().Warn("Invalid Assay Parameter Set in file '%s' \n%s", CKTracer::Printable(fileName).constData(),
-                         CKTracer::Printable(reason).constData());
-        aps.SetFileNameFromPath(QString());
-    }
-    if (!m_managers.apsChanges.IsOutdatedVersion())
-        return;
-    GetTracer().Info("A higher version of this Assay Parameter Set is available. ");
-    if (Ask(tr("Higher version of Assay Parameter Set Available"),
-            tr("A higher version of this Assay Parameter Set is available. Continue editing this outdated version and "
-               "save your changes as latest version?"),
-            false)) {
-        m_managers.apsChanges.SetNextVersion();
-        aps.SetFileNameFromPath(path);
-        m_pFrame->HigherVersionFileEdited();
-        m_pFrame->Populate(IPage::PopulateRefresh);
-        return;
-    }
-    EndRefusedOpen(true);
-    aps.SetFileNameFromPath(QString());
     ReturnToCaller();
 }
 } // namespace AcsEditor

@@ -233,30 +233,8 @@ bool CController::SetAPSDirectories(bool readListsAgain)
     } else if (readListsAgain || definitionsRead) {
         m_definitionProblems.clear();
     }
-    events.clear();
-    if (!aps.SetAssayParameterSetDir(apsDir, events)) {
-        GetTracer().Error("Updating Assay Parameter Sets failed. The following errors occurred: %s\n",
-                          CKTracer::Printable(JoinedEvents(events, 0)).constData());
-        ShowCritical(tr("Error while updating files"),
-                     tr("Updating Assay Parameter Sets failed. The following errors occurred: %1\n")
-                         .arg(JoinedEvents(events, 1)));
-        return false;
-    }
-    if (readListsAgain)
-        aps.LoadAssayParameterSupportFiles();
-    if (!aps.IsOutputRackFormatListLoaded()) {
-        const QString listFile = QDir::toNativeSeparators(
-            QDir(supportDir).filePath(QLatin1String(COutPutRackFormatList::FILE_NAME)));
-        GetTracer().Error("Could not load OutPutRackFormatList from file %s",
-                          CKTracer::Printable(listFile).constData());
-        ShowWarning(tr("OutPutRackFormatList not loaded"),
-                    tr("Could not load OutPutRackFormatList from file %1").arg(listFile));
-        ReturnToCaller();
-        return false;
-    }
-    aps.SetReportDirectory(reportDir);
-    m_managers.apsDefinition.SetAssayDefinitionCategories(pDefinitionModel->GetAssayDefinitionCategoryList());
-
+    // The normalization definitions before the set folder: a set that normalizes is checked
+    // against its definition when the folder is read.
     const QString normalizationDir = GetFileTransferOption(FileTransferOptions::NORMALIZATIONDEFINITION_AS);
     {
         CNormalizationDefinitionManager& normalization = m_managers.normalizations;
@@ -281,6 +259,30 @@ bool CController::SetAPSDirectories(bool readListsAgain)
             }
         }
     }
+    events.clear();
+    if (!aps.SetAssayParameterSetDir(apsDir, events)) {
+        GetTracer().Error("Updating Assay Parameter Sets failed. The following errors occurred: %s\n",
+                          CKTracer::Printable(JoinedEvents(events, 0)).constData());
+        ShowCritical(tr("Error while updating files"),
+                     tr("Updating Assay Parameter Sets failed. The following errors occurred: %1\n")
+                         .arg(JoinedEvents(events, 1)));
+        return false;
+    }
+    if (readListsAgain)
+        aps.LoadAssayParameterSupportFiles();
+    if (!aps.IsOutputRackFormatListLoaded()) {
+        const QString listFile = QDir::toNativeSeparators(
+            QDir(supportDir).filePath(QLatin1String(COutPutRackFormatList::FILE_NAME)));
+        GetTracer().Error("Could not load OutPutRackFormatList from file %s",
+                          CKTracer::Printable(listFile).constData());
+        ShowWarning(tr("OutPutRackFormatList not loaded"),
+                    tr("Could not load OutPutRackFormatList from file %1").arg(listFile));
+        ReturnToCaller();
+        return false;
+    }
+    aps.SetReportDirectory(reportDir);
+    m_managers.apsDefinition.SetAssayDefinitionCategories(pDefinitionModel->GetAssayDefinitionCategoryList());
+
     PopulateDyeList();
     return true;
 }

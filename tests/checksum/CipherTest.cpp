@@ -4,6 +4,8 @@
 #include "checksum/crypto/CUtf8Md5.h"
 #include "checksum/crypto/CipherKey.h"
 #include "checksum/crypto/CryptoFunctions.h"
+#include "checksum/signature/SignatureCodes.h"
+#include "core/procevent/CProcEvent.h"
 
 #include <QCryptographicHash>
 
@@ -203,6 +205,24 @@ TEST(CipherTest, UnusableKeyFileFailsInsteadOfFallingBack)
 
     qputenv(CipherKey::ENV_KEY_FILE, "/nonexistent/cipher.key");
     EXPECT_FALSE(CipherKey::Key().has_value());
+}
+
+TEST(CipherTest, AnUnusableKeyIsAFaultOfTheInstallationThatNamesTheKeyFile)
+{
+    {
+        CTestKey good;
+        CProcEvent event;
+        EXPECT_TRUE(CheckCipherInstallation(event));
+        EXPECT_EQ(event.GetCode(), 0);
+    }
+    CTestKey bad(QByteArray("not a key"));
+    CProcEvent event;
+    EXPECT_FALSE(CheckCipherInstallation(event));
+    EXPECT_EQ(event.GetCode(), SignatureCodes::SIGNATURE_NOT_COMPUTED);
+    EXPECT_EQ(event.GetParameter(0).toString(), bad.Path());
+    EXPECT_TRUE(IsCipherInstallationFault(event.GetCode()));
+    for (const int code : {0, SignatureCodes::SIGNATURE_MISSING, SignatureCodes::SIGNATURE_MISMATCH})
+        EXPECT_FALSE(IsCipherInstallationFault(code)) << code;
 }
 
 TEST(CipherTest, KeyFileComesFromTheSystemScopeSettingAndDefaultsToTheBuiltInKey)

@@ -6,12 +6,7 @@
 #include "checksum/signature/SignatureCodes.h"
 #include "core/procevent/CProcEvent.h"
 #include "tests/support/MappedLibraries.h"
-
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
+#include "tests/support/WithoutCryptoModule.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +16,6 @@
 namespace CryptoModuleTests
 {
 const QString BODY = QStringLiteral("<?xml version=\"1.0\"?>\n<Root/>\n");
-// Set for the copy of this program that runs in a folder without the module.
-constexpr const char* WITHOUT_MODULE = "DS_TEST_WITHOUT_CRYPTO_MODULE";
 
 TEST(ChecksumCryptoModuleDeathTest, CryptoIsLoadedWithTheFirstSignatureAndNotBefore)
 {
@@ -49,8 +42,15 @@ TEST(ChecksumCryptoModuleDeathTest, CryptoIsLoadedWithTheFirstSignatureAndNotBef
 // Run by the next test in a copy of this program in a folder of its own.
 TEST(ChecksumCryptoModule, InAFolderWithoutTheModule)
 {
-    if (qEnvironmentVariableIsEmpty(WITHOUT_MODULE))
+    if (!WithoutCryptoModule::InThisRun())
         GTEST_SKIP() << "run by WithoutTheModuleEveryOperationFailsWithItsError";
+    // The installation's fault, named as such, with the module's file.
+    CProcEvent installation;
+    EXPECT_FALSE(CheckCipherInstallation(installation));
+    EXPECT_EQ(installation.GetCode(), SignatureCodes::SIGNATURE_MODULE_MISSING);
+    EXPECT_TRUE(installation.GetParameter(0).toString().contains(QStringLiteral("/libkChecksumCrypto.so")))
+        << qPrintable(installation.GetParameter(0).toString());
+    EXPECT_TRUE(IsCipherInstallationFault(installation.GetCode()));
     CXMLChecksumSignature tool;
     QString text = BODY;
     CProcEvent event;
@@ -77,19 +77,8 @@ TEST(ChecksumCryptoModule, InAFolderWithoutTheModule)
 
 TEST(ChecksumCryptoModule, WithoutTheModuleEveryOperationFailsWithItsError)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString program = folder.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program));
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(WITHOUT_MODULE), QStringLiteral("1"));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, {QStringLiteral("--gtest_filter=ChecksumCryptoModule.InAFolderWithoutTheModule")});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    const QString output = QString::fromLocal8Bit(process.readAll());
-    EXPECT_EQ(process.exitCode(), 0) << qPrintable(output);
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(output);
+    QString output;
+    EXPECT_TRUE(WithoutCryptoModule::Run(QStringLiteral("ChecksumCryptoModule.InAFolderWithoutTheModule"), {}, output))
+        << qPrintable(output);
 }
 }

@@ -1,8 +1,10 @@
 #include "XmlLint.h"
+#include "tests/checksum/TestKey.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/TraceCapture.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
+#include "checksum/signature/SignatureCodes.h"
 #include "core/procevent/CProcEvent.h"
 #include "csvconverter/CsvConverterCodes.h"
 #include "csvconverter/converters/CCsvConcentrationDataConverter.h"
@@ -116,6 +118,20 @@ TEST_F(Converters, ACsvRackBecomesTheGoldenSignedXmlAndComesBackAsTheGoldenCsv)
     CProcEvent thirdEvent;
     ASSERT_TRUE(third.ConvertFile(again, CCsvConverter::FormatCsv, true, thirdEvent)) << thirdEvent.GetCode();
     EXPECT_EQ(thirdEvent.GetCode(), 0);
+}
+
+// A key file that holds no key, as a missing cipher module: the rack cannot be signed here, and
+// the conversion names that fault of the installation rather than a failed store.
+TEST_F(Converters, ARackThatTheInstallationCannotSignNamesTheFault)
+{
+    const QString source = Copy("rack.csv");
+    CTestKey unusable(QByteArray("not a key"));
+    CCsvRackFileConverter converter;
+    CProcEvent event;
+    EXPECT_FALSE(converter.ConvertFile(source, CCsvConverter::FormatCsv, false, event));
+    EXPECT_EQ(event.GetCode(), SignatureCodes::SIGNATURE_NOT_COMPUTED);
+    EXPECT_EQ(event.GetParameter(0).toString(), unusable.Path());
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("rack.csv")});
 }
 
 // The concentrations of a rack's XML, in position order.

@@ -2,6 +2,7 @@
 #include "tests/support/TraceCapture.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
+#include "checksum/signature/SignatureCodes.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 #include "transferconfig/model/TransferConfigCodes.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
@@ -182,5 +183,38 @@ TEST_F(StoredPassword, EmptyOrMissingPasswordElements)
     // An unknown element of a credential is named, its value is not shown.
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Could not load node 'Secret'")));
     EXPECT_FALSE(traces.Mentions(QStringLiteral("do not show")));
+}
+
+TEST_F(StoredPassword, AnInstallationThatCannotDecipherIsReportedOnceAndNotAsThePasswords)
+{
+    const QString stored = Store(QStringLiteral("fifteen-bytes!!"));
+    const QString instrument = QStringLiteral(
+        "<InstrumentConfiguration Type=\"Object\" Class =\"CInstrumentConfiguration\">"
+        "<InstrumentName Type=\"String\">%1</InstrumentName>"
+        "<Credential Type=\"Object\" Class =\"CCredential\"><Hostname Type=\"String\">%2</Hostname>%3</Credential>"
+        "</InstrumentConfiguration>\n");
+    const QString document =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<FileTransferAgentConfiguration Type=\"Object\" Class =\"CFileTransferAgentConfiguration\">\n")
+        + instrument.arg(QStringLiteral("Ondrivo-7"), QStringLiteral("10.0.0.7"), PasswordElement(stored))
+        + instrument.arg(QStringLiteral("Ondrivo-8"), QStringLiteral("10.0.0.8"), PasswordElement(stored))
+        + QStringLiteral("</FileTransferAgentConfiguration>\n");
+
+    // The key file names no usable key: no stored password can be deciphered, none is wrong.
+    CTestKey unusable(QByteArray("not a key"));
+    CFileTransferAgentConfiguration read;
+    ASSERT_TRUE(m_libraries.Read(document, ROOT, &read));
+    ASSERT_EQ(read.GetInstruments().size(), 2u);
+    CProcEvent one;
+    EXPECT_FALSE(read.CheckPassword(read.GetInstruments()[0], one));
+    EXPECT_EQ(one.GetCode(), SignatureCodes::SIGNATURE_NOT_COMPUTED);
+    EXPECT_EQ(one.GetParameter(0).toString(), unusable.Path());
+    std::list<CProcEvent> events;
+    EXPECT_FALSE(read.CheckPasswords(events));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events.front().GetCode(), SignatureCodes::SIGNATURE_NOT_COMPUTED);
+    EXPECT_EQ(events.front().GetType(), int(WARNING));
+    // The stored texts are kept for an installation that can read them.
+    EXPECT_EQ(StoredPasswordOf(m_libraries.Write(&read, ROOT)), stored);
 }
 }

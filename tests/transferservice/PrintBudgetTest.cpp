@@ -1,18 +1,22 @@
 // Printing runs under a budget, on a thread of its own: pages whose layout would take Qt hours
-// (deeply nested block or inline elements) are refused with their event and kept, pages on which
-// the printing child crashes likewise, the cycle's other work is done without waiting for any
-// layout, a refused page is not laid out again until it changes (also after a restart), and a
-// stop request or the end of the agent ends the layout.
+// (deeply nested block or inline elements) are refused with their event and kept, pages whose
+// layout crashes the printing child likewise, the cycle's other work is done without waiting for
+// any layout, a refused page is not laid out again until it changes (also after a restart), and a
+// stop request or the end of the agent ends the layout. A page whose child is ended from outside
+// (by the out-of-memory killer, say) is no refusal: it is printed in a later cycle.
 
 #include "TransferAgentFixture.h"
 
 #include "platform/sys/CStopRequest.h"
 #include "transferservice/TransferServiceCodes.h"
 #include "transferservice/agent/CFileTransferAgent.h"
+#include "transferservice/agent/CPrintRefusals.h"
 
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <csignal>
+#include <memory>
 #include <thread>
 
 namespace TransferAgentTests
@@ -38,6 +42,14 @@ QByteArray NestedTables(int depth)
     for (int level = 0; level < depth; ++level)
         html += "</td></tr></table>";
     return html + "</body></html>";
+}
+
+// The refusals the agent of the configuration keeps.
+int KeptRefusals(const QString& configurationPath)
+{
+    CPrintRefusals refusals(QFileInfo(configurationPath).absolutePath() + QLatin1Char('/')
+                            + QLatin1String(CFileTransferAgent::PrintRefusalsFileName));
+    return refusals.Load() ? refusals.Count() : -1;
 }
 }
 
@@ -145,12 +157,14 @@ TEST_F(TransferAgent, ARefusedPageIsTriedOnceUntilItChangesAlsoAfterARestart)
     };
     const Case cases[] = {
         {"nested tables crash the printing child", "tables.html", NestedTables(3000), false, 0,
-         TransferServiceEvents::PRINT_FAILED},
+         TransferServiceEvents::PRINT_CRASHED},
         {"a child that crashes on purpose", "crash.html", "<p>crash on purpose</p>", true, 0,
-         TransferServiceEvents::PRINT_FAILED},
+         TransferServiceEvents::PRINT_CRASHED},
         {"a page beyond the budget", "deep.html", NestedHtml(50000, "div"), false, 6000,
          TransferServiceEvents::PRINT_REFUSED},
     };
+    QTranslator catalogue;
+    ASSERT_TRUE(InstallCatalogue(catalogue));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
@@ -193,6 +207,18 @@ TEST_F(TransferAgent, ARefusedPageIsTriedOnceUntilItChangesAlsoAfterARestart)
             cycle(agent);
             EXPECT_EQ(attempts(), 1);
             EXPECT_EQ(Logged(c.event), 1);
+            EXPECT_EQ(Logged(TransferServiceEvents::PRINT_FAILED), 0);
+            // The event says why, and that the page waits for a change.
+            const QStringList events = QString::fromUtf8(ReadFile(EventLog()).mid(m_logOffset))
+                                           .split(QLatin1Char('\n'))
+                                           .filter(QString::number(c.event));
+            ASSERT_EQ(events.size(), 1);
+            EXPECT_TRUE(events.front().contains(QStringLiteral("is not tried again until it changes")))
+                << qPrintable(events.front());
+            if (c.event == TransferServiceEvents::PRINT_CRASHED) {
+                EXPECT_TRUE(events.front().contains(QStringLiteral("signal 11, SIGSEGV")))
+                    << qPrintable(events.front());
+            }
             EXPECT_TRUE(QFileInfo::exists(reports + QStringLiteral("/printed/report.html")));
             EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/") + log)), "log");
             cycle(agent);
@@ -214,6 +240,79 @@ TEST_F(TransferAgent, ARefusedPageIsTriedOnceUntilItChangesAlsoAfterARestart)
             for (const QByteArray& limit : noted)
                 EXPECT_EQ(limit, "0");
         }
+    }
+}
+
+TEST_F(TransferAgent, APageWhoseChildIsEndedFromOutsideDuringTheLayoutIsPrintedInALaterCycle)
+{
+    // As the out-of-memory killer ends the child of a large page, or an operator: not the page's
+    // doing. It is not refused, and is printed in a later cycle (also of a restarted service).
+    struct Case
+    {
+        const char* what;
+        int signal;
+        bool restart;
+    };
+    QTranslator catalogue;
+    ASSERT_TRUE(InstallCatalogue(catalogue));
+    for (const Case& c : {Case{"SIGKILL", SIGKILL, false}, Case{"SIGTERM", SIGTERM, true}}) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const QString reports = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("reports"));
+        QDir(reports).removeRecursively();
+        Install(Configuration(
+            {Directory(QStringLiteral("reports"), FT_RESULT_AS, false, QStringLiteral("*.zip"), false, false, true)}));
+        // 6.8 MB of paragraphs: seconds of layout.
+        const QString page = reports + QStringLiteral("/large.html");
+        ASSERT_TRUE(WriteFile(page, LongHtml(110000)));
+        QTemporaryDir pdf;
+        auto agent = std::make_unique<CFileTransferAgent>(ConfigurationPath());
+        agent->SetPdfOutputDirectory(pdf.path());
+        ASSERT_TRUE(agent->Execute());
+
+        // The child tells when it begins the layout, the agent traces that with its id.
+        const QRegularExpression layingOut(
+            QStringLiteral("Laying out '%1' in the printing child (\\d+)").arg(QRegularExpression::escape(page)));
+        qint64 child = 0;
+        QElapsedTimer waited;
+        waited.start();
+        while (child == 0 && waited.elapsed() < 30000) {
+            const QStringList lines = Traced(QStringLiteral("Laying out '"));
+            for (const QString& line : lines) {
+                const QRegularExpressionMatch match = layingOut.match(line);
+                if (match.hasMatch())
+                    child = match.captured(1).toLongLong();
+            }
+            if (child == 0)
+                QThread::msleep(20);
+        }
+        ASSERT_GT(child, 0);
+        ASSERT_EQ(::kill(pid_t(child), c.signal), 0);
+        ASSERT_TRUE(agent->WaitForPrinting(kPrintingWaitMs));
+
+        EXPECT_EQ(Files(reports), QStringList{QStringLiteral("large.html")});
+        EXPECT_EQ(Logged(TransferServiceEvents::PRINT_FAILED), 1);
+        EXPECT_EQ(Logged(TransferServiceEvents::PRINT_CRASHED), 0);
+        EXPECT_EQ(Logged(TransferServiceEvents::PRINT_REFUSED), 0);
+        EXPECT_EQ(Traced(QStringLiteral("The printing program was ended from outside (signal %1) while it laid out "
+                                        "the text.")
+                             .arg(c.signal))
+                      .size(),
+                  1);
+        EXPECT_TRUE(QString::fromUtf8(ReadFile(EventLog()).mid(m_logOffset))
+                        .contains(QStringLiteral("could not be printed; it is tried again in the next cycle")));
+        EXPECT_EQ(KeptRefusals(ConfigurationPath()), 0);
+
+        if (c.restart) {
+            agent = std::make_unique<CFileTransferAgent>(ConfigurationPath());
+            agent->SetPdfOutputDirectory(pdf.path());
+        }
+        ASSERT_TRUE(agent->Execute());
+        ASSERT_TRUE(agent->WaitForPrinting(kPrintingWaitMs));
+        EXPECT_TRUE(QFileInfo::exists(reports + QStringLiteral("/printed/large.html")));
+        EXPECT_EQ(Files(pdf.path()), QStringList{QStringLiteral("large.pdf")});
+        EXPECT_EQ(Logged(TransferServiceEvents::PRINT_FAILED), 1);
+        EXPECT_EQ(Logged(TransferServiceEvents::PRINT_TRUNCATED), 1);
     }
 }
 
@@ -273,9 +372,82 @@ TEST_F(TransferAgent, PagesBeingLaidOutHoldNoTransferAndEndWithTheAgent)
         EXPECT_EQ(Logged(TransferServiceEvents::PRINT_REFUSED), 0);
         EXPECT_TRUE(agent.IsPrinting());
     }
-    // The end of the agent ended the layout and its child.
+    // The end of the agent ended the layout and its child; the page is no refusal.
     EXPECT_FALSE(PrintingChildRuns(reports));
     EXPECT_EQ(Files(reports).size(), pages);
     EXPECT_EQ(Files(pdf.path()), QStringList());
+    EXPECT_EQ(KeptRefusals(ConfigurationPath()), 0);
+    EXPECT_EQ(Logged(TransferServiceEvents::PRINT_FAILED), 0);
+}
+
+TEST_F(TransferAgent, EveryPageIsRefusedOnceHoweverManyThereAre)
+{
+    Install(Configuration(
+        {Directory(QStringLiteral("reports"), FT_RESULT_AS, false, QStringLiteral("*.zip"), false, false, true)}));
+    const QString reports = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("reports"));
+    // More than a thousand pages over the size limit.
+    const int pages = 1100;
+    for (int index = 0; index < pages; ++index)
+        ASSERT_TRUE(WriteFile(reports + QStringLiteral("/page-%1.html").arg(index), LongHtml(3)));
+    QTemporaryDir pdf;
+    const auto cycles = [&](CFileTransferAgent& agent, int count) {
+        agent.SetPdfOutputDirectory(pdf.path());
+        agent.SetPrintLimits(0, 100);
+        for (int cycle = 0; cycle < count; ++cycle) {
+            ASSERT_TRUE(agent.Execute());
+            ASSERT_TRUE(agent.WaitForPrinting(kPrintingWaitMs));
+        }
+    };
+    {
+        CFileTransferAgent agent(ConfigurationPath());
+        cycles(agent, 10);
+    }
+    EXPECT_EQ(Logged(TransferServiceEvents::PRINT_REFUSED), pages);
+    EXPECT_EQ(KeptRefusals(ConfigurationPath()), pages);
+    {
+        CFileTransferAgent restarted(ConfigurationPath());
+        cycles(restarted, 2);
+    }
+    EXPECT_EQ(Logged(TransferServiceEvents::PRINT_REFUSED), pages);
+
+    // A page that goes is forgotten, one that changes is tried again.
+    ASSERT_TRUE(QFile::remove(reports + QStringLiteral("/page-0.html")));
+    ASSERT_TRUE(WriteFile(reports + QStringLiteral("/page-1.html"), LongHtml(4)));
+    {
+        CFileTransferAgent restarted(ConfigurationPath());
+        cycles(restarted, 2);
+    }
+    EXPECT_EQ(Logged(TransferServiceEvents::PRINT_REFUSED), pages + 1);
+    EXPECT_EQ(KeptRefusals(ConfigurationPath()), pages - 1);
+    EXPECT_EQ(Files(pdf.path()), QStringList());
+}
+
+TEST_F(TransferAgent, APrintedPageThatCannotBeMovedIsNotPrintedAgainHoweverManyThereAre)
+{
+    Install(Configuration(
+        {Directory(QStringLiteral("reports"), FT_RESULT_AS, false, QStringLiteral("*.zip"), false, false, true)}));
+    const QString reports = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("reports"));
+    // More than a thousand pages, each with a folder of its name in the printed folder.
+    const int pages = 1100;
+    for (int index = 0; index < pages; ++index) {
+        const QString name = QStringLiteral("page-%1.html").arg(index);
+        ASSERT_TRUE(WriteFile(reports + QLatin1Char('/') + name, PagedHtml(1)));
+        ASSERT_TRUE(QDir().mkpath(reports + QStringLiteral("/printed/") + name + QStringLiteral("/kept")));
+    }
+    // A child that prints at once (with the shell's own commands only), and notes each print.
+    QTemporaryDir tools;
+    const QString child = tools.filePath(QStringLiteral("quick-child"));
+    const QString prints = tools.filePath(QStringLiteral("prints"));
+    ASSERT_TRUE(WriteChildScript(child, "while read -r line; do :; done\necho printed >> '" + QFile::encodeName(prints)
+                                            + "'\nprintf 'laying out\\nlaid out\\npages 1\\n'\n"));
+    CFileTransferAgent agent(ConfigurationPath());
+    agent.SetPrintProgram(child);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        ASSERT_TRUE(agent.Execute());
+        ASSERT_TRUE(agent.WaitForPrinting(kPrintingWaitMs));
+    }
+    EXPECT_EQ(ReadFile(prints).count('\n'), pages);
+    EXPECT_EQ(Logged(TransferServiceEvents::MOVE_FAILED), 2 * pages);
+    EXPECT_EQ(Files(reports).size(), pages);
 }
 }

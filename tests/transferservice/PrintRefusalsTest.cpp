@@ -1,6 +1,7 @@
 // The memory of refused HTML files: kept in its state file and read back by a new memory, a
-// file that changes is no longer refused, the memory and the file it reads stay bounded, and a
-// state file that cannot be trusted is neither believed nor written through.
+// file that changes is no longer refused, every refusal is kept while its file is there
+// unchanged, the file it writes and reads stays bounded, and a state file that cannot be trusted
+// is neither believed nor written through.
 
 #include "ServiceTestSupport.h"
 
@@ -33,9 +34,10 @@ TEST(PrintRefusals, AreReadBackByANewMemoryUntilTheFileChanges)
         for (const QString& name : names) {
             paths << folder.filePath(name);
             ASSERT_TRUE(WriteFile(paths.back(), "<table><tr><td>"));
-            QString error;
-            EXPECT_TRUE(refusals.Remember(paths.back(), &error)) << qPrintable(error);
+            refusals.Remember(paths.back());
         }
+        QString error;
+        EXPECT_TRUE(refusals.Save(&error)) << qPrintable(error);
     }
     CPrintRefusals restarted(StateFile(folder));
     QString error;
@@ -56,38 +58,79 @@ TEST(PrintRefusals, AreReadBackByANewMemoryUntilTheFileChanges)
     EXPECT_TRUE(restarted.IsRefusedUnchanged(paths.at(2)));
 }
 
-TEST(PrintRefusals, KeepTheNewestUpToTheirCapacity)
+TEST(PrintRefusals, KeepEveryRefusalWhoseFileIsThereUnchanged)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("state"))));
-    const int extra = 5;
-    const QString file = folder.filePath(QStringLiteral("page.html"));
-    ASSERT_TRUE(WriteFile(file, "<p>page</p>"));
-    const QFileInfo info(file);
-    const QByteArray identity = QByteArray::number(info.size()) + ' '
-                                + QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ' ';
-    // A state file with more lines than the memory holds, the oldest first.
-    QByteArray state = "# refused HTML files 1\n";
-    for (int index = 0; index < CPrintRefusals::Capacity + extra; ++index)
-        state += identity + QFile::encodeName(folder.filePath(QStringLiteral("gone-%1.html").arg(index))) + '\n';
-    state += identity + QFile::encodeName(file) + '\n';
-    ASSERT_TRUE(WriteFile(StateFile(folder), state));
-
+    // More refusals than the thousand a memory of fixed room would keep.
+    const int count = 3000;
+    QStringList pages;
+    {
+        CPrintRefusals refusals(StateFile(folder));
+        for (int index = 0; index < count; ++index) {
+            pages << folder.filePath(QStringLiteral("page-%1.html").arg(index));
+            ASSERT_TRUE(WriteFile(pages.back(), "<p>page</p>"));
+            refusals.Remember(pages.back());
+        }
+        ASSERT_TRUE(refusals.Save());
+        EXPECT_EQ(refusals.GetUnkeptCount(), 0);
+    }
     CPrintRefusals refusals(StateFile(folder));
     ASSERT_TRUE(refusals.Load());
-    EXPECT_EQ(refusals.Count(), CPrintRefusals::Capacity);
-    EXPECT_TRUE(refusals.IsRefusedUnchanged(file));
-    const QString another = folder.filePath(QStringLiteral("another.html"));
-    ASSERT_TRUE(WriteFile(another, "<p>another</p>"));
-    ASSERT_TRUE(refusals.Remember(another));
-    EXPECT_EQ(refusals.Count(), CPrintRefusals::Capacity);
-    const QByteArray written = ReadFile(StateFile(folder));
-    EXPECT_EQ(written.count('\n'), CPrintRefusals::Capacity + 1);
-    // The oldest went when the file was read, and one more for the newest.
-    EXPECT_FALSE(written.contains("gone-0.html"));
-    EXPECT_FALSE(written.contains(QFile::encodeName(QStringLiteral("gone-%1.html").arg(extra + 1))));
-    EXPECT_TRUE(written.contains(QFile::encodeName(QStringLiteral("gone-%1.html").arg(extra + 2))));
-    EXPECT_TRUE(written.contains("another.html"));
+    EXPECT_EQ(refusals.Count(), count);
+    for (const QString& page : pages)
+        ASSERT_TRUE(refusals.IsRefusedUnchanged(page)) << qPrintable(page);
+
+    // A file that went or changed is forgotten; the others stay, and so does the state file
+    // until something changes.
+    ASSERT_TRUE(QFile::remove(pages.at(0)));
+    ASSERT_TRUE(WriteFile(pages.at(1), "<p>changed page</p>"));
+    refusals.Prune();
+    EXPECT_EQ(refusals.Count(), count - 2);
+    EXPECT_TRUE(refusals.IsRefusedUnchanged(pages.at(2)));
+    ASSERT_TRUE(refusals.Save());
+    EXPECT_EQ(ReadFile(StateFile(folder)).count('\n'), count - 2 + 1);
+    EXPECT_FALSE(ReadFile(StateFile(folder)).contains("/page-0.html"));
+    EXPECT_FALSE(ReadFile(StateFile(folder)).contains("/page-1.html"));
+    ASSERT_TRUE(QFile::remove(StateFile(folder)));
+    refusals.Prune();
+    ASSERT_TRUE(refusals.Save());
+    EXPECT_FALSE(QFileInfo::exists(StateFile(folder))) << "nothing changed, nothing written";
+}
+
+TEST(PrintRefusals, TheStateFileStaysWithinItsBoundAndSaysWhatItCouldNotKeep)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("state"))));
+    // Paths near the longest there are: a few thousand refusals fill the state file.
+    QString longFolder = folder.path();
+    for (int level = 0; level < 14; ++level)
+        longFolder += QLatin1Char('/') + QString(250, QLatin1Char('d'));
+    ASSERT_TRUE(QDir().mkpath(longFolder));
+    const QString stem = longFolder + QLatin1Char('/') + QString(200, QLatin1Char('n'));
+    CPrintRefusals refusals(StateFile(folder));
+    int count = 0;
+    // Each line holds the path once percent-encoded: stop well beyond the bound.
+    const qint64 perLine = QFile::encodeName(stem).toPercentEncoding().size() + 40;
+    const int needed = int(CPrintRefusals::MaxFileSize / perLine) + 50;
+    for (; count < needed; ++count) {
+        const QString page = stem + QStringLiteral("-%1.html").arg(count);
+        ASSERT_TRUE(WriteFile(page, "<p>page</p>"));
+        refusals.Remember(page);
+    }
+    QString error;
+    ASSERT_TRUE(refusals.Save(&error)) << qPrintable(error);
+    EXPECT_LE(QFileInfo(StateFile(folder)).size(), CPrintRefusals::MaxFileSize);
+    EXPECT_GT(refusals.GetUnkeptCount(), 0);
+    EXPECT_LT(refusals.GetUnkeptCount(), 100);
+    // The memory keeps them all the same; a new memory reads those the file kept.
+    EXPECT_EQ(refusals.Count(), count);
+    EXPECT_TRUE(refusals.IsRefusedUnchanged(stem + QStringLiteral("-%1.html").arg(count - 1)));
+    CPrintRefusals restarted(StateFile(folder));
+    ASSERT_TRUE(restarted.Load(&error)) << qPrintable(error);
+    EXPECT_EQ(restarted.Count(), count - refusals.GetUnkeptCount());
+    EXPECT_TRUE(restarted.IsRefusedUnchanged(stem + QStringLiteral("-0.html")));
+    EXPECT_FALSE(restarted.IsRefusedUnchanged(stem + QStringLiteral("-%1.html").arg(count - 1)));
 }
 
 TEST(PrintRefusals, AStateFileThatCannotBeTrustedIsNeitherBelievedNorWrittenThrough)
@@ -129,8 +172,9 @@ TEST(PrintRefusals, AStateFileThatCannotBeTrustedIsNeitherBelievedNorWrittenThro
     ASSERT_TRUE(QFile::remove(StateFile(folder)));
     ASSERT_TRUE(QFile::link(target, StateFile(folder)));
     CPrintRefusals refusals(StateFile(folder));
+    refusals.Remember(page);
     QString error;
-    EXPECT_FALSE(refusals.Remember(page, &error));
+    EXPECT_FALSE(refusals.Save(&error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(refusals.IsRefusedUnchanged(page));
     EXPECT_EQ(ReadFile(target), QByteArray("kept"));

@@ -10,6 +10,8 @@
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
 #include "tools/standin-instrument/filemanager/StandinFileManager.h"
 
+#include "checksum/signature/SignatureCodes.h"
+#include "tests/checksum/TestKey.h"
 #include "transferconfig/model/TransferConfigCodes.h"
 #include "transferservice/TransferServiceCodes.h"
 #include "transferservice/agent/CFileTransferAgent.h"
@@ -231,6 +233,46 @@ TEST_F(TransferAgent, AMissingFolderSkipsOnlyItsInstrument)
     // The same condition is not logged again while it lasts.
     ASSERT_TRUE(agent.Execute());
     EXPECT_EQ(Logged(TransferServiceEvents::DIRECTORY_MISSING), 1);
+}
+
+TEST_F(TransferAgent, AnInstallationThatCannotDecipherIsNamedOnceAndNotBlamedOnThePasswords)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray key;    // the key file the agent runs with
+        int code;          // logged once while it lasts
+        int perInstrument; // times logged in a cycle
+    };
+    const Case cases[] = {
+        {"the passwords were stored under another key", "0f0e0d0c0b0a09080706050403020100\n",
+         TransferConfigEvents::PASSWORD_UNDECIPHERABLE, 1},
+        {"the key file holds no key", "not a key", SignatureCodes::SIGNATURE_NOT_COMPUTED, 0},
+    };
+    QTranslator catalogue;
+    ASSERT_TRUE(InstallCatalogue(catalogue));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Install(Configuration({Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"), true)}, true));
+        CTestKey key(c.key);
+        CFileTransferAgent agent(ConfigurationPath());
+        for (int cycle = 0; cycle < 2; ++cycle)
+            ASSERT_TRUE(agent.Execute());
+        const QStringList events = QString::fromUtf8(ReadFile(EventLog()).mid(m_logOffset))
+                                       .split(QLatin1Char('\n'))
+                                       .filter(QString::number(c.code));
+        if (c.perInstrument == 0) {
+            // One event for both instruments, naming the key file, not their passwords.
+            ASSERT_EQ(events.size(), 1);
+            EXPECT_TRUE(events.front().contains(key.Path())) << qPrintable(events.front());
+            EXPECT_EQ(Logged(TransferConfigEvents::PASSWORD_UNDECIPHERABLE), 0);
+        } else {
+            EXPECT_EQ(events.size(), 2);
+        }
+        EXPECT_EQ(Traced(QStringLiteral(" is left out of this cycle")).size(), 4);
+        EXPECT_EQ(Requests(QStringLiteral("Login")), 0);
+    }
 }
 
 TEST_F(TransferAgent, FolderNamesLeadingOutOfTheBaseDirectoryLeaveOutOnlyWhatUsesThem)

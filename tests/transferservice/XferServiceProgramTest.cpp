@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <thread>
 #include <unistd.h>
 
@@ -54,7 +55,8 @@ QString BuildBin()
 class CServiceInstallation
 {
 public:
-    bool Create(QString& error)
+    // withCipherModule false: an installation that lacks libkChecksumCrypto.so.
+    bool Create(QString& error, bool withCipherModule = true)
     {
         m_pRoot = std::make_unique<QTemporaryDir>(TestPaths::BuildDir() + QStringLiteral("/service-run-XXXXXX"));
         if (!m_pRoot->isValid()) {
@@ -68,6 +70,8 @@ public:
         // The service loads its cipher (libkChecksumCrypto) from its own folder, as the others by name.
         for (const char* file : {"XferService", "libkLog.so", "libkZip.so", "libkXMLloader.so", "libkXMLstorage.so",
                                  "libklibxml.so", "libkChecksumCrypto.so"}) {
+            if (!withCipherModule && std::strcmp(file, "libkChecksumCrypto.so") == 0)
+                continue;
             if (!Place(BuildBin() + QLatin1Char('/') + QLatin1String(file),
                        Path(QStringLiteral("bin/") + QLatin1String(file)), error))
                 return false;
@@ -596,4 +600,33 @@ TEST(XferServiceProgram, TheKeyFileSettingIsReadFromTheSystemScopeWhereTheServic
     EXPECT_EQ(ReadFile(arrived), QByteArray("log"));
     EXPECT_TRUE(LinesWith(installation.EventLog(), QStringLiteral("510009")).isEmpty());
     EXPECT_TRUE(LinesWith(installation.EventLog(), QStringLiteral("310018")).isEmpty());
+}
+
+TEST(XferServiceProgram, WithoutItsCipherModuleTheServiceNamesTheModuleOnceInsteadOfEveryPassword)
+{
+    CServiceInstallation installation;
+    QString error;
+    ASSERT_TRUE(installation.Create(error, false)) << qPrintable(error);
+    const QString base = installation.Path(QStringLiteral("transfer"));
+    // Two instruments, their passwords enciphered by this process, which has the module.
+    CFileTransferAgentConfiguration configuration = Configuration(base, DeadPort(), true);
+    MakeFolders(configuration);
+    ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
+
+    QProcess service;
+    EndWithTest(service);
+    ASSERT_TRUE(StartService(installation, service));
+    // Three cycles, each leaving out both instruments.
+    const bool cycled = WaitFor(
+        [&] { return LinesWith(installation.TraceLog(), QStringLiteral(" is left out of this cycle")).size() >= 6; });
+    service.terminate();
+    ASSERT_TRUE(service.waitForFinished(30000));
+    ASSERT_TRUE(cycled) << ReadFile(installation.TraceLog()).right(4000).constData();
+    const QStringList installationFault = LinesWith(installation.EventLog(), QStringLiteral("250003"));
+    ASSERT_EQ(installationFault.size(), 1) << ReadFile(installation.EventLog()).constData();
+    EXPECT_TRUE(installationFault.front().contains(QStringLiteral("the digest and cipher module cannot be loaded")))
+        << qPrintable(installationFault.front());
+    EXPECT_TRUE(installationFault.front().contains(installation.Path(QStringLiteral("bin/libkChecksumCrypto.so"))))
+        << qPrintable(installationFault.front());
+    EXPECT_TRUE(LinesWith(installation.EventLog(), QStringLiteral("510009")).isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "RenderedWidget.h"
 #include "ZELGUIControls/CAdjustButton.h"
+#include "tests/support/MessageBoxCuts.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -11,7 +12,9 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
+using namespace MessageBoxCuts;
 using namespace RenderedWidget;
 
 namespace
@@ -85,6 +88,19 @@ QMessageBox::StandardButton Ask(Static pStatic, QMessageBox::StandardButtons but
         return answer;
     });
     return pStatic(nullptr, QStringLiteral("Title"), text, buttons, defaultButton);
+}
+
+// Shows each text of BoxTexts in a question box and calls look(box, text) while it is shown.
+void ShowEachText(const std::function<void(CZELMessageBox&, const SBoxText&)>& look)
+{
+    for (const SBoxText& boxText : BoxTexts()) {
+        CHookScope hook([&](CZELMessageBox& box) {
+            look(box, boxText);
+            return QMessageBox::No;
+        });
+        CZELMessageBox::question(nullptr, QLatin1String(boxText.pszTitle), boxText.text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    }
 }
 
 // Says "Ja" for both "Yes" and "OK" of the message box.
@@ -318,18 +334,41 @@ TEST(CZELMessageBoxTest, WindowStaysGreyWhateverThePaletteAndStyleSheet)
 
 TEST(CZELMessageBoxTest, Screenshot)
 {
-    QImage image;
-    CHookScope hook([&](CZELMessageBox& box) {
-        image = box.grab().toImage();
-        return QMessageBox::Yes;
+    int index = 0;
+    ShowEachText([&](CZELMessageBox& box, const SBoxText& boxText) {
+        const QImage image = box.grab().toImage();
+        ASSERT_FALSE(image.isNull());
+        SaveScreenshot(image, QStringLiteral("CZELMessageBox-%1").arg(++index));
+        EXPECT_TRUE(PixelIs(image.convertToFormat(QImage::Format_RGB32), 2, 2, QColor(230, 230, 230), 0));
+        EXPECT_EQ(Cuts(box).join(QStringLiteral("; ")).toStdString(), "") << qPrintable(boxText.text.left(60));
     });
-    EXPECT_EQ(CZELMessageBox::question(nullptr, QStringLiteral("ZEL"),
-                                       QStringLiteral("[E:] The file could not be saved.\\nSave it elsewhere?"),
-                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton),
-              QMessageBox::Yes);
-    ASSERT_FALSE(image.isNull());
-    SaveScreenshot(image, QStringLiteral("CZELMessageBox"));
-    EXPECT_TRUE(PixelIs(image.convertToFormat(QImage::Format_RGB32), 2, 2, QColor(230, 230, 230), 0));
+    EXPECT_EQ(index, int(BoxTexts().size()));
+}
+
+TEST(CZELMessageBoxTest, EveryBoxShowsItsWholeTextAndTitle)
+{
+    // In the application's font and in the console's.
+    const QFont applicationFont = QApplication::font();
+    for (const QFont& font : {applicationFont, QFont(QStringLiteral("Arial"), 8)}) {
+        QApplication::setFont(font);
+        for (const QMessageBox::StandardButtons buttons : {QMessageBox::StandardButtons(QMessageBox::Ok),
+                                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel}) {
+            for (const SBoxText& boxText : BoxTexts()) {
+                std::string cuts;
+                QSize size;
+                CHookScope hook([&](CZELMessageBox& box) {
+                    cuts = Cuts(box).join(QStringLiteral("; ")).toStdString();
+                    size = box.size();
+                    return QMessageBox::Ok;
+                });
+                CZELMessageBox::warning(nullptr, QLatin1String(boxText.pszTitle), boxText.text, buttons,
+                                        QMessageBox::NoButton);
+                EXPECT_EQ(cuts, "") << font.family().toStdString() << " " << size.width() << " x " << size.height()
+                                    << ": " << qPrintable(boxText.text.left(60));
+            }
+        }
+    }
+    QApplication::setFont(applicationFont);
 }
 
 TEST(CZELMessageBoxTest, AShortTextLeavesTheWholeTitleRoomInATitleBar)

@@ -3,6 +3,7 @@
 #include "FolderNames.h"
 #include "TransferConfigCodes.h"
 #include "TransferConfigurationFile.h"
+#include "checksum/crypto/CryptoFunctions.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializer.h"
 
@@ -90,16 +91,34 @@ bool CFileTransferAgentConfiguration::GetDirectoryConfiguration(const QString& t
     return true;
 }
 
+bool CFileTransferAgentConfiguration::CheckPassword(const CInstrumentConfiguration& instrument, CProcEvent& event) const
+{
+    if (!instrument.GetCredential().IsPasswordUndecipherable())
+        return true;
+    CProcEvent installation;
+    if (!CheckCipherInstallation(installation))
+        event.Set(installation.GetCode(), WARNING, installation.GetParameter(0));
+    else
+        event.Set(TransferConfigEvents::PASSWORD_UNDECIPHERABLE, WARNING, instrument.GetInstrumentName(),
+                  instrument.GetCredential().GetHostname());
+    return false;
+}
+
 bool CFileTransferAgentConfiguration::CheckPasswords(std::list<CProcEvent>& events) const
 {
     bool allDeciphered = true;
+    std::list<CProcEvent> found;
     for (const CInstrumentConfiguration& instrument : m_instruments) {
-        if (!instrument.GetCredential().IsPasswordUndecipherable())
+        CProcEvent event;
+        if (CheckPassword(instrument, event))
             continue;
         allDeciphered = false;
-        events.emplace_back(TransferConfigEvents::PASSWORD_UNDECIPHERABLE, WARNING, instrument.GetInstrumentName(),
-                            instrument.GetCredential().GetHostname());
+        const QString text = event.GetLogText(false, 0);
+        if (std::none_of(found.begin(), found.end(),
+                         [&](const CProcEvent& other) { return other.GetLogText(false, 0) == text; }))
+            found.push_back(event);
     }
+    events.splice(events.end(), found);
     return allDeciphered;
 }
 

@@ -76,9 +76,13 @@ public:
     void AddInstrument(const CInstrumentConfiguration& instrument) { m_instruments.push_back(instrument); }
     void ClearInstruments() { m_instruments.clear(); }
 
-    // After reading: appends a warning TransferConfigEvents::PASSWORD_UNDECIPHERABLE (instrument name, host name)
-    // for every instrument whose stored password could not be deciphered; false when there
-    // was one.
+    // After reading: whether the instrument's stored password could be deciphered. Otherwise
+    // false with a warning that says why: the installation's fault when the cipher cannot work
+    // here (CheckCipherInstallation: its module or its key missing), the same for every
+    // instrument; else TransferConfigEvents::PASSWORD_UNDECIPHERABLE (instrument name, host name).
+    bool CheckPassword(const CInstrumentConfiguration& instrument, CProcEvent& event) const;
+    // The same for every instrument: appends each warning once (the installation's fault once
+    // for all instruments); false when there was one.
     bool CheckPasswords(std::list<CProcEvent>& events) const;
 
     // The names of the instrument's own folders that lead out of their folder

@@ -2,6 +2,7 @@
 
 #include "ConfigPluginNames.h"
 #include "PluginLog.h"
+#include "checksum/crypto/CryptoFunctions.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/CFileStorage.h"
@@ -183,6 +184,15 @@ bool CConfigurationFiles::Save(const QString& path, CFileTransferAgentConfigurat
                                       + CEditorLog::Printable(event.GetMessageText(ModeUnlocalized)));
         if (refused)
             refused->splice(refused->end(), outside);
+        return false;
+    }
+    CProcEvent installation;
+    if (!CheckCipherInstallation(installation)) {
+        const CProcEvent fault(installation.GetCode(), ERROR, installation.GetParameter(0));
+        PluginLog().WriteAcsError(QStringLiteral("PluginFileTransferConfiguration::SaveConfiguration: ")
+                                  + CEditorLog::Printable(fault.GetMessageText(ModeUnlocalized)));
+        if (refused)
+            refused->push_back(fault);
         return false;
     }
     if (!CreateConfiguredDirectories(configuration) || !CreateDirectory(QFileInfo(path).absolutePath()))

@@ -58,7 +58,9 @@ public:
     // Creates the configured directories, then writes the file (under a temporary name renamed
     // into place). False, with nothing written, when a directory or the writer cannot be made,
     // and when a folder name leads out of its folder: then nothing is created either and the
-    // events of those names (TransferConfigEvents::FOLDER_NAME_OUTSIDE) go to refused.
+    // events of those names (TransferConfigEvents::FOLDER_NAME_OUTSIDE) go to refused. Nor is
+    // anything created or written when the installation cannot encipher the passwords
+    // (CheckCipherInstallation: its cipher module or key missing); that fault goes to refused.
     bool Save(const QString& path, CFileTransferAgentConfiguration& configuration,
               std::list<CProcEvent>* refused = nullptr);
 

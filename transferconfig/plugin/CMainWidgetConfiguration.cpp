@@ -251,7 +251,8 @@ bool CMainWidget::StoreConfiguration()
         UpdateButtons();
         return true;
     }
-    // A folder name that leads out of the base directory is shown as it is.
+    // A folder name that leads out of the base directory, or an installation that cannot encipher
+    // the passwords, is shown as it is.
     if (!refused.empty()) {
         ShowAndLogEvent(refused.front(), "Saving failed");
         return false;

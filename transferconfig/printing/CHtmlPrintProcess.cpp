@@ -19,13 +19,14 @@ namespace
 {
 // How often the parent looks at the clock and the stop request while the child works.
 constexpr int kPollMs = 50;
-// What the child writes: that it has read the text and lays it out, and the page count, on
-// standard output; the reason of a failure on standard error; each on a line of its own that
-// starts with the marker.
+// What the child writes: that the layout of the text begins and that it has ended, and the page
+// count, on standard output; the reason of a failure on standard error; each on a line of its own
+// that starts with the marker.
 const char* const kLayingOutMarker = "laying out";
+const char* const kLaidOutMarker = "laid out";
 const char* const kPagesMarker = "pages ";
 const char* const kErrorMarker = "print error: ";
-// The exit codes of ChildMain; any other, or a signal, is an abnormal end.
+// The exit codes of ChildMain; any other is an end the child never chose.
 constexpr int kExitPrinted = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitBadArguments = 2;
@@ -43,6 +44,26 @@ QString MarkedLine(const QByteArray& output, const char* marker)
             return QString::fromUtf8(line->mid(qsizetype(std::strlen(marker))));
     }
     return QString();
+}
+
+// The name of a signal by which a program reports a fault of its own; null for every other
+// signal (those that end a program from outside among them).
+const char* FaultSignalName(int signal)
+{
+    switch (signal) {
+    case SIGSEGV: return "SIGSEGV";
+    case SIGBUS: return "SIGBUS";
+    case SIGILL: return "SIGILL";
+    case SIGFPE: return "SIGFPE";
+    case SIGABRT: return "SIGABRT";
+    default: return nullptr;
+    }
+}
+
+void WriteLine(const char* line)
+{
+    std::fprintf(stdout, "%s\n", line);
+    std::fflush(stdout);
 }
 } // namespace
 
@@ -104,10 +125,17 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
 
     QElapsedTimer clock;
     clock.start();
+    QByteArray output;
+    bool layoutTold = false;
     EOutcome outcome = PRINTED;
     while (!child.waitForFinished(kPollMs)) {
         if (child.state() == QProcess::NotRunning)
             break;
+        output += child.readAllStandardOutput();
+        if (!layoutTold && m_layoutObserver && HasLine(output, kLayingOutMarker)) {
+            layoutTold = true;
+            m_layoutObserver(child.processId());
+        }
         if (IsCancelled())
             outcome = STOPPED;
         else if (clock.elapsed() > m_nTimeLimitMs)
@@ -120,31 +148,58 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
     }
     if (outcome == STOPPED) {
         m_strLastError = QStringLiteral("Printing was stopped: the program is ending.");
-        return STOPPED;
-    }
-    if (outcome == OVER_TIME) {
+    } else if (outcome == OVER_TIME) {
         m_strLastError =
             QStringLiteral("Printing took longer than the limit of %1 ms and was given up.").arg(m_nTimeLimitMs);
-        return OVER_TIME;
+    } else {
+        output += child.readAllStandardOutput();
+        outcome = Classify(child.exitStatus() == QProcess::CrashExit, child.exitCode(), output,
+                           child.readAllStandardError());
     }
-    const QByteArray output = child.readAllStandardOutput();
-    const QByteArray errors = child.readAllStandardError();
+    // What a child that was ended or crashed left of its PDF file goes.
+    if (outcome != PRINTED && !request.pdfFile.isEmpty())
+        QFile::remove(CHtmlPrinter::PartialFileName(request.pdfFile));
+    return outcome;
+}
+
+CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Classify(bool crashed, int exitCode, const QByteArray& output,
+                                                        const QByteArray& errors)
+{
     m_nPageCount = MarkedLine(output, kPagesMarker).toInt();
-    const bool normal = child.exitStatus() == QProcess::NormalExit;
-    if (normal && child.exitCode() == kExitPrinted)
+    if (!crashed && exitCode == kExitPrinted)
         return PRINTED;
     m_strLastError = MarkedLine(errors, kErrorMarker);
-    if (normal && (child.exitCode() == kExitFailed || child.exitCode() == kExitBadArguments)) {
+    if (!crashed && (exitCode == kExitFailed || exitCode == kExitBadArguments)) {
         if (m_strLastError.isEmpty())
-            m_strLastError = QStringLiteral("The printing program ended with code %1.").arg(child.exitCode());
+            m_strLastError = QStringLiteral("The printing program ended with code %1.").arg(exitCode);
         return FAILED;
     }
-    m_strLastError = normal
-                         ? QStringLiteral("The printing program ended abnormally with code %1.").arg(child.exitCode())
-                         : QStringLiteral("The printing program ended abnormally (signal %1).").arg(child.exitCode());
-    // Only an end after the text was read is the text's doing; an earlier one (the program
-    // cannot start its display, say) is a failure like any other.
-    return HasLine(output, kLayingOutMarker) ? CRASHED : FAILED;
+    if (!crashed) {
+        m_strLastError = QStringLiteral("The printing program ended abnormally with code %1.").arg(exitCode);
+        return FAILED;
+    }
+    // A child that the stop of this process ended with it (the whole service being stopped) is
+    // no failure of the text's.
+    if (IsCancelled()) {
+        m_strLastError = QStringLiteral("Printing was stopped: the program is ending.");
+        return STOPPED;
+    }
+    const bool begun = HasLine(output, kLayingOutMarker);
+    const bool ended = HasLine(output, kLaidOutMarker);
+    const char* const fault = FaultSignalName(exitCode);
+    if (fault && begun && !ended) {
+        m_strLastError = QStringLiteral("signal %1, %2").arg(exitCode).arg(QLatin1String(fault));
+        return CRASHED;
+    }
+    const QString stage = !begun  ? QStringLiteral("before it laid out the text")
+                          : ended ? QStringLiteral("after it had laid out the text")
+                                  : QStringLiteral("while it laid out the text");
+    m_strLastError =
+        fault ? QStringLiteral("The printing program crashed (signal %1, %2) %3.")
+                    .arg(exitCode)
+                    .arg(QLatin1String(fault), stage)
+              : QStringLiteral("The printing program was ended from outside (signal %1) %2.").arg(exitCode).arg(stage);
+    return FAILED;
 }
 
 int CHtmlPrintProcess::ChildMain(int argc, char** argv)
@@ -182,8 +237,9 @@ int CHtmlPrintProcess::ChildMain(int argc, char** argv)
         return kExitFailed;
     }
     const QString html = QString::fromUtf8(input.readAll());
-    std::fprintf(stdout, "%s\n", kLayingOutMarker);
-    std::fflush(stdout);
+    printer.m_layoutObserver = [](CHtmlPrinter::ELayoutStage stage) {
+        WriteLine(stage == CHtmlPrinter::LAYOUT_BEGINS ? kLayingOutMarker : kLaidOutMarker);
+    };
     bool printed = false;
     if (!pdf.isEmpty())
         printed = printer.PrintToPdfFile(pdf, html, title);

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
+#include <utility>
 
 // Prints one HTML text in a child process under a budget of time and size. Qt's rich-text
 // layout cannot be interrupted, and some documents (deeply nested elements) take it hours; the
@@ -12,8 +14,12 @@
 //
 // The child is a program that hands its command line to ChildMain when its first argument is
 // ChildOption (the transfer service's own program does); it reads the text from its standard
-// input and prints it with CHtmlPrinter. A child that ends abnormally once it has the text (a
-// crash in the layout) is told apart from one that fails to print, and leaves no core file.
+// input and prints it with CHtmlPrinter, and tells on its standard output when the layout of the
+// text begins and when it has ended. Only a crash of the child's own (a signal of a fault:
+// SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT) between the two is the text's doing (CRASHED); an end
+// from outside (SIGKILL of the out-of-memory killer, SIGTERM, any other signal), one before the
+// text was taken or after its layout, is a failure like any other (FAILED), and leaves no core
+// file either.
 class CHtmlPrintProcess
 {
 public:
@@ -24,8 +30,7 @@ public:
         TOO_LARGE, // the text is larger than the size budget; nothing was started
         OVER_TIME, // laying out or printing took longer than the time budget
         STOPPED,   // the process was asked to stop, or the caller's cancel flag was set
-        CRASHED    // the child ended abnormally once it had the text: killed by a signal, or
-                   // with an exit code it never gives
+        CRASHED    // the child crashed while laying out the text: GetLastError names the signal
     };
 
     struct SRequest
@@ -55,6 +60,9 @@ public:
     // A flag of the caller (another thread sets it) that ends the child as a stop request does;
     // null: none. It must outlive Print.
     void SetCancelFlag(const std::atomic<bool>* pCancel) { m_pCancel = pCancel; }
+    // Told, with the child's process id, when the child begins to lay out the text; none: nobody
+    // is told.
+    void SetLayoutObserver(std::function<void(qint64 childPid)> observer) { m_layoutObserver = std::move(observer); }
 
     EOutcome Print(const SRequest& request);
     QString GetLastError() const { return m_strLastError; }
@@ -67,11 +75,15 @@ public:
 private:
     static QStringList Arguments(const SRequest& request);
     bool IsCancelled() const;
+    // The outcome of a child that ended by itself: by its exit code, or by its signal and the
+    // stages of the layout it told of (its standard output).
+    EOutcome Classify(bool crashed, int exitCode, const QByteArray& output, const QByteArray& errors);
 
     QString m_strProgram;
     int m_nTimeLimitMs = DefaultTimeLimitMs;
     qint64 m_nSizeLimit = DefaultSizeLimit;
     const std::atomic<bool>* m_pCancel = nullptr;
+    std::function<void(qint64)> m_layoutObserver;
     QString m_strLastError;
     int m_nPageCount = 0;
 };

@@ -75,9 +75,14 @@ bool CHtmlPrinter::PrintOnDefaultPrinter(const QString& html, const QString& tit
     return Print(printer, html, title);
 }
 
+QString CHtmlPrinter::PartialFileName(const QString& fileName)
+{
+    return fileName + QStringLiteral(".part");
+}
+
 bool CHtmlPrinter::PrintToPdfFile(const QString& fileName, const QString& html, const QString& title)
 {
-    const QString partial = fileName + QStringLiteral(".part");
+    const QString partial = PartialFileName(fileName);
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(partial);
@@ -123,19 +128,7 @@ bool CHtmlPrinter::CheckPrinter(QPrinter& printer)
 bool CHtmlPrinter::Print(QPrinter& printer, const QString& html, const QString& title)
 {
     m_nPageCount = 0;
-    COfflineTextDocument document;
-    document.documentLayout()->setPaintDevice(&printer);
-    document.SetOfflineHtml(html);
-
     printer.setFullPage(true);
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    document.setPageSize(page.size());
-
-    const int margin = MarginPixels(m_dMarginCm, printer.resolution());
-    QTextFrameFormat format = document.rootFrame()->frameFormat();
-    format.setMargin(margin);
-    document.rootFrame()->setFrameFormat(format);
-
     if (!CheckPrinter(printer))
         return false;
 
@@ -153,6 +146,20 @@ bool CHtmlPrinter::Print(QPrinter& printer, const QString& html, const QString& 
         }
     }
 
+    if (m_layoutObserver)
+        m_layoutObserver(LAYOUT_BEGINS);
+    COfflineTextDocument document;
+    document.documentLayout()->setPaintDevice(&printer);
+    document.SetOfflineHtml(html);
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    document.setPageSize(page.size());
+    const int margin = MarginPixels(m_dMarginCm, printer.resolution());
+    QTextFrameFormat format = document.rootFrame()->frameFormat();
+    format.setMargin(margin);
+    document.rootFrame()->setFrameFormat(format);
+    m_nPageCount = document.pageCount();
+
+    // The job (a PDF file's partial file among them) is opened once the text is laid out.
     const QDateTime created = QDateTime::currentDateTime();
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -160,7 +167,6 @@ bool CHtmlPrinter::Print(QPrinter& printer, const QString& html, const QString& 
                          + QStringLiteral(" could not be started.");
         return false;
     }
-    m_nPageCount = document.pageCount();
     const int pages = m_nMaxPages > 0 ? std::min(m_nPageCount, m_nMaxPages) : m_nPageCount;
     const qreal height = document.pageSize().height();
     for (int index = 0; index < pages; ++index) {
@@ -182,6 +188,8 @@ bool CHtmlPrinter::Print(QPrinter& printer, const QString& html, const QString& 
         painter.restore();
         PaintFooter(painter, created, index + 1, margin, title);
     }
+    if (m_layoutObserver)
+        m_layoutObserver(LAYOUT_ENDED);
     return painter.end();
 }
 

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 class QPrinter;
 class QTextDocument;
@@ -18,7 +20,9 @@ class QTextDocument;
 //
 // Before anything is spooled, the printing system is asked for the printer and its state, and
 // a test job is opened and cancelled on it. A printer whose output is a PDF file needs only a
-// folder to write to. Everything runs in the calling thread.
+// folder to write to. Only then is the text laid out, the job opened and the pages painted, and
+// only after that is the job handed to the printer: what the text itself does lies between the
+// two stages that m_layoutObserver is told of. Everything runs in the calling thread.
 class CHtmlPrinter
 {
 public:
@@ -26,6 +30,11 @@ public:
     {
         PORTRAIT = 0,
         LANDSCAPE = 1
+    };
+    enum ELayoutStage
+    {
+        LAYOUT_BEGINS, // the printer is ready; the text is about to be laid out
+        LAYOUT_ENDED   // every page to print is painted; the job is about to be handed over
     };
 
     static constexpr double DefaultMarginCm = 1.5;
@@ -40,13 +49,17 @@ public:
     double m_dMarginCm = DefaultMarginCm;
     // Pages printed of one document at most; 0 prints every page.
     int m_nMaxPages = 0;
+    // Told of the stages of the text's own work; none: nobody is told.
+    std::function<void(ELayoutStage)> m_layoutObserver;
 
     // On the named printer.
     bool PrintOnPrinter(const QString& printerName, const QString& html, const QString& title);
     // On the printing system's default printer.
     bool PrintOnDefaultPrinter(const QString& html, const QString& title);
-    // Into a PDF file (written under a temporary name and renamed into place).
+    // Into a PDF file (written under PartialFileName and renamed into place).
     bool PrintToPdfFile(const QString& fileName, const QString& html, const QString& title);
+    // The name a PDF file is written under until it is complete.
+    static QString PartialFileName(const QString& fileName);
     // True when the document was handed to the printer.
     bool Print(QPrinter& printer, const QString& html, const QString& title);
     // True when the printer exists and a job can be opened on it; nothing is printed.

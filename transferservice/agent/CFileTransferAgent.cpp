@@ -238,10 +238,11 @@ bool CFileTransferAgent::ValidateConfiguration()
                     }
                 }
             }
-            // A password that cannot be deciphered would only be refused by the instrument.
-            if (instrument.GetCredential().IsPasswordUndecipherable())
-                ReportErrorCondition(TransferConfigEvents::PASSWORD_UNDECIPHERABLE, missing, name,
-                                     instrument.GetCredential().GetHostname());
+            // A password that cannot be deciphered would only be refused by the instrument. Where
+            // the installation cannot decipher any, its fault is one event for all instruments.
+            CProcEvent password;
+            if (!m_configuration.CheckPassword(instrument, password))
+                ReportErrorCondition(password.GetCode(), missing, password.GetParameter(0), password.GetParameter(1));
             if (missing) {
                 GetTracer().Warn("Instrument %s is left out of this cycle", CKTracer::Printable(name).constData());
                 m_skippedInstruments << name;
@@ -423,11 +424,16 @@ void CFileTransferAgent::PrintHTMLInDirectory(const CInstrumentConfiguration& in
 
 void CFileTransferAgent::Print(const SPrintRequest& request, const std::atomic<bool>& cancel)
 {
+    // What is remembered of files that are gone (moved, removed) or changed goes first, so that
+    // the memory holds no more than the folders do, however many files they hold.
+    m_refusedPrints.Prune();
+    m_printedFiles.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
     for (const SPrintDirectory& directory : request.directories) {
         if (IsStopping() || cancel)
-            return;
+            break;
         PrintDirectory(request, directory, cancel);
     }
+    KeepRefusals();
 }
 
 void CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPrintDirectory& directory,
@@ -442,7 +448,7 @@ void CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
     QDir dir(path, QStringLiteral("*.html *.htm"), QDir::NoSort, QDir::Files);
     for (const QString& name : dir.entryList()) {
         if (IsStopping() || cancel)
-            return;
+            break;
         const QString file = path + QLatin1Char('/') + name;
         if (m_refusedPrints.IsRefusedUnchanged(file))
             continue;
@@ -460,23 +466,25 @@ void CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
                                                 + file + QStringLiteral(" -> ") + printed + QStringLiteral(") failed")))
                         .constData());
             }
-        } else if (result == PRINT_STOPPED) {
-            return;
-        } else if (result == PRINT_BEYOND_LIMIT) {
-            RememberRefused(file);
-        } else {
-            LogEvent(m_log, CProcEvent(TransferServiceEvents::PRINT_FAILED, ERROR, file));
-            GetTracer().Warn(
-                "%s", CKTracer::Printable(QString(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: printing ")
-                                                  + file + QStringLiteral(" failed")))
-                          .constData());
-            // The child ended abnormally on this text: it would again, in every cycle.
-            if (result == PRINT_CRASHED) {
-                GetTracer().Warn("%s is not tried again until it changes.", CKTracer::Printable(file).constData());
-                RememberRefused(file);
-            }
+            continue;
         }
+        if (result == PRINT_STOPPED)
+            break;
+        if (result == PRINT_TOO_LARGE || result == PRINT_OVER_TIME || result == PRINT_CRASHED) {
+            m_refusedPrints.Remember(file);
+            // A refusal that cost a child's run is kept at once; the others with the folder's at its
+            // end (they cost nothing to make again).
+            if (result != PRINT_TOO_LARGE)
+                KeepRefusals();
+            continue;
+        }
+        LogEvent(m_log, CProcEvent(TransferServiceEvents::PRINT_FAILED, ERROR, file));
+        GetTracer().Warn(
+            "%s", CKTracer::Printable(QString(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: printing ")
+                                              + file + QStringLiteral(" failed")))
+                      .constData());
     }
+    KeepRefusals();
 }
 
 void CFileTransferAgent::SetPrintLimits(int milliseconds, qint64 octets)
@@ -485,13 +493,20 @@ void CFileTransferAgent::SetPrintLimits(int milliseconds, qint64 octets)
     m_nPrintSizeLimit = octets;
 }
 
-void CFileTransferAgent::RememberRefused(const QString& path)
+void CFileTransferAgent::KeepRefusals()
 {
     QString error;
-    if (!m_refusedPrints.Remember(path, &error))
+    if (!m_refusedPrints.Save(&error))
         GetTracer().Warn("The refused HTML files cannot be kept in '%s', they are tried again after a restart: %s",
                          CKTracer::Printable(m_refusedPrints.GetStateFile()).constData(),
                          CKTracer::Printable(error).constData());
+    const int unkept = m_refusedPrints.GetUnkeptCount();
+    if (unkept != m_nUnkeptRefusals && unkept > 0)
+        GetTracer().Warn("'%s' has no room for %i refused HTML files (beyond %lld octets): they are tried once more "
+                         "after a restart",
+                         CKTracer::Printable(m_refusedPrints.GetStateFile()).constData(), unkept,
+                         static_cast<long long>(CPrintRefusals::MaxFileSize));
+    m_nUnkeptRefusals = unkept;
 }
 
 QString CFileTransferAgent::PdfFileFor(const QString& directory, const QString& path)
@@ -517,6 +532,10 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const QString& 
     printer.SetTimeLimitMs(request.timeLimitMs);
     printer.SetSizeLimit(request.sizeLimit);
     printer.SetCancelFlag(&cancel);
+    printer.SetLayoutObserver([this, &path](qint64 childPid) {
+        GetTracer().Info("Laying out '%s' in the printing child %lld", CKTracer::Printable(path).constData(),
+                         static_cast<long long>(childPid));
+    });
     CHtmlPrintProcess::EOutcome outcome = CHtmlPrintProcess::TOO_LARGE;
     CHtmlPrintProcess::SRequest print;
     // A file far beyond the budget is not even read.
@@ -533,12 +552,12 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const QString& 
         GetTracer().Info("Printing '%s' within %i ms", CKTracer::Printable(path).constData(), printer.GetTimeLimitMs());
         outcome = printer.Print(print);
     }
-    if (outcome == CHtmlPrintProcess::STOPPED) {
-        result = PRINT_STOPPED;
-        return false;
-    }
-    if (outcome == CHtmlPrintProcess::TOO_LARGE || outcome == CHtmlPrintProcess::OVER_TIME) {
-        result = PRINT_BEYOND_LIMIT;
+    switch (outcome) {
+    case CHtmlPrintProcess::PRINTED: break;
+    case CHtmlPrintProcess::STOPPED: result = PRINT_STOPPED; return false;
+    case CHtmlPrintProcess::TOO_LARGE:
+    case CHtmlPrintProcess::OVER_TIME: {
+        result = outcome == CHtmlPrintProcess::TOO_LARGE ? PRINT_TOO_LARGE : PRINT_OVER_TIME;
         const QString limit = outcome == CHtmlPrintProcess::TOO_LARGE
                                   ? QStringLiteral("%1 octets").arg(printer.GetSizeLimit())
                                   : QStringLiteral("%1 ms").arg(printer.GetTimeLimitMs());
@@ -547,9 +566,14 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const QString& 
         LogEvent(m_log, refused);
         return false;
     }
-    if (outcome != CHtmlPrintProcess::PRINTED) {
-        if (outcome == CHtmlPrintProcess::CRASHED)
-            result = PRINT_CRASHED;
+    case CHtmlPrintProcess::CRASHED: {
+        result = PRINT_CRASHED;
+        const CProcEvent crashed(TransferServiceEvents::PRINT_CRASHED, ERROR, path, printer.GetLastError());
+        TraceEvent(GetTracer(), EKLogLevel::Error, crashed);
+        LogEvent(m_log, crashed);
+        return false;
+    }
+    case CHtmlPrintProcess::FAILED:
         GetTracer().Warn("%s", CKTracer::Printable(printer.GetLastError()).constData());
         return false;
     }
@@ -559,12 +583,7 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const QString& 
         TraceEvent(GetTracer(), truncated);
         LogEvent(m_log, truncated);
     }
-    if (int(m_printedOrder.size()) >= PrintedCacheCapacity) {
-        m_printedFiles.remove(m_printedOrder.front());
-        m_printedOrder.pop_front();
-    }
     m_printedFiles.insert(path);
-    m_printedOrder.push_back(path);
     return true;
 }
 

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -47,16 +46,16 @@ class CStoragePlugIn;
 // directories are handed to a printing thread of their own (CHtmlPrintWorker), which the cycle
 // does not wait for, at most GetPrintPageLimit pages of each; a longer file is reported with its
 // event (310019). Each file is laid out and printed in a child process under a budget of time and
-// size (CHtmlPrintProcess): a file beyond it is reported (310020), one on which the child ends
-// abnormally (a crash in the layout) is reported as not printed (310014); either stays where it
-// is and is not tried again until it changes, also after a restart of the service (the refusals
-// are kept beside the configuration file, CPrintRefusals). A stop request, or the end of the
-// agent, ends the child at once.
+// size (CHtmlPrintProcess). A file beyond it is refused (310020), and so is one whose layout
+// crashes the child (310022): either stays where it is and is not tried again until it changes,
+// also after a restart of the service (the refusals are kept beside the configuration file,
+// CPrintRefusals). A file that could not be printed otherwise (310014), the child ended from
+// outside (by the out-of-memory killer, say) among them, is tried again in the next cycle. A stop
+// request, or the end of the agent, ends the child at once.
 class CFileTransferAgent : public IServiceTask, public CKTracerSupport
 {
 public:
     static constexpr int DefaultSleepMs = 60000;
-    static constexpr int PrintedCacheCapacity = 1024;
     static constexpr int DefaultPrintPageLimit = 200;
     // The file beside the configuration file that keeps the refused HTML files.
     static constexpr const char* PrintRefusalsFileName = "FileTransferAgentPrintRefusals.txt";
@@ -124,9 +123,10 @@ public:
     enum EPrintResult
     {
         PRINT_DONE,
-        PRINT_FAILED,
-        PRINT_BEYOND_LIMIT, // over the budget of time or size
-        PRINT_CRASHED,      // the printing child ended abnormally on the file
+        PRINT_FAILED,    // tried again in the next cycle
+        PRINT_TOO_LARGE, // over the budget of size, refused unread
+        PRINT_OVER_TIME, // over the budget of time
+        PRINT_CRASHED,   // laying it out crashed the printing child
         PRINT_STOPPED
     };
     // On the printing thread: prints the file as the request says; cancel ends the child.
@@ -147,7 +147,8 @@ private:
     void PrintDirectory(const SPrintRequest& request, const SPrintDirectory& directory,
                         const std::atomic<bool>& cancel);
     static QString PdfFileFor(const QString& directory, const QString& path);
-    void RememberRefused(const QString& path);
+    // Writes the refusals when they changed, and traces what cannot be kept.
+    void KeepRefusals();
     // The process has been asked to stop: the cycle ends without starting more work.
     bool IsStopping() const;
 
@@ -177,10 +178,11 @@ private:
     int m_nPrintTimeLimitMs = 0;
     qint64 m_nPrintSizeLimit = 0;
     int m_nPrintPageLimit = DefaultPrintPageLimit;
-    // Once printing has begun, only the printing thread reads and changes these.
+    // Once printing has begun, only the printing thread reads and changes these. The files
+    // printed whose move into the printed folder failed: not printed again while they are there.
     QSet<QString> m_printedFiles;
-    std::deque<QString> m_printedOrder;
     CPrintRefusals m_refusedPrints;
+    int m_nUnkeptRefusals = 0;
     // Last, so that it ends (and with it the printing) before the members it uses.
     std::unique_ptr<CHtmlPrintWorker> m_pPrintWorker;
 };

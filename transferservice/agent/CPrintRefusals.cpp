@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace
 {
 // The first line of the state file; then one line per file, oldest first: size, modification
@@ -36,26 +38,37 @@ bool CPrintRefusals::IsRefusedUnchanged(const QString& path) const
 
 void CPrintRefusals::Insert(const QString& path, const SIdentity& identity)
 {
-    if (!m_refused.contains(path)) {
-        if (int(m_order.size()) >= Capacity) {
-            m_refused.remove(m_order.front());
-            m_order.pop_front();
-        }
+    if (!m_refused.contains(path))
         m_order.push_back(path);
-    }
     m_refused.insert(path, identity);
 }
 
-bool CPrintRefusals::Remember(const QString& path, QString* pError)
+void CPrintRefusals::Remember(const QString& path)
 {
     Insert(path, IdentityOf(path));
-    return Save(pError);
+    m_bChanged = true;
+}
+
+void CPrintRefusals::Prune()
+{
+    const auto forgotten = std::remove_if(m_order.begin(), m_order.end(), [this](const QString& path) {
+        if (IsRefusedUnchanged(path))
+            return false;
+        m_refused.remove(path);
+        return true;
+    });
+    if (forgotten == m_order.end())
+        return;
+    m_order.erase(forgotten, m_order.end());
+    m_bChanged = true;
 }
 
 bool CPrintRefusals::Load(QString* pError)
 {
     m_refused.clear();
     m_order.clear();
+    m_bChanged = false;
+    m_nUnkept = 0;
     if (m_strStateFile.isEmpty() || !QFileInfo::exists(m_strStateFile))
         return true;
     QFile file(m_strStateFile);
@@ -88,18 +101,25 @@ bool CPrintRefusals::Load(QString* pError)
     return true;
 }
 
-bool CPrintRefusals::Save(QString* pError) const
+bool CPrintRefusals::Save(QString* pError)
 {
-    if (m_strStateFile.isEmpty())
+    if (m_strStateFile.isEmpty() || !m_bChanged)
         return true;
     QByteArray text = kHeader + '\n';
+    m_nUnkept = 0;
     for (const QString& path : m_order) {
         const SIdentity& identity = m_refused[path];
-        text += Line(path, identity.size, identity.modifiedMs);
+        const QByteArray line = Line(path, identity.size, identity.modifiedMs);
+        if (text.size() + line.size() > MaxFileSize)
+            ++m_nUnkept;
+        else
+            text += line;
     }
     platform::CSafeSaveFile file(m_strStateFile);
-    if (file.Open() && platform::CSafeSaveFile::WriteAll(file.Device(), text) && file.Commit())
+    if (file.Open() && platform::CSafeSaveFile::WriteAll(file.Device(), text) && file.Commit()) {
+        m_bChanged = false;
         return true;
+    }
     if (pError)
         *pError = file.ErrorString();
     return false;

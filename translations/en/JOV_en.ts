@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>310014</source>
-        <translation>The file %1 could not be printed.</translation>
+        <translation>The file %1 could not be printed; it is tried again in the next cycle.</translation>
     </message>
     <message>
         <source>310015</source>
@@ -533,6 +533,10 @@
     <message>
         <source>310021</source>
         <translation>The file %1 was not replaced: the file received under its name is kept as %2.</translation>
+    </message>
+    <message>
+        <source>310022</source>
+        <translation>The file %1 was not printed: laying it out crashed the printing program (%2). It stays in its folder and is not tried again until it changes.</translation>
     </message>
     <message>
         <source>320003</source>

@@ -4,10 +4,17 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QtMath>
+
+#include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -17,6 +24,8 @@ constexpr int kButtonHeight = 27;
 constexpr int kButtonSpacing = 6;
 // Beside the title in a window title bar: the window icon and the title bar's buttons.
 constexpr int kTitleBarRoom = 120;
+// The tallest a box may be, in percent of the screen's free height.
+constexpr int kMaximumHeightPercent = 75;
 
 CZELMessageBox::AnswerHook& InstalledHook()
 {
@@ -120,14 +129,6 @@ QMessageBox::StandardButton CZELMessageBox::Show(QMessageBox::Icon icon, QWidget
     CZELMessageBox box(parent, title, text, QMessageBox::NoButton, defaultButton);
     box.setIcon(icon);
     box.AddButtons(buttons, defaultButton);
-    // Window managers draw titles in a bold font beside the window icon and their buttons: the
-    // text label keeps the box that wide, so the title is never cut however short the text (the
-    // box's own sizing counts the label, not a bold title).
-    if (auto* pLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        QFont titleFont = box.font();
-        titleFont.setBold(true);
-        pLabel->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarRoom);
-    }
     // A copy: the hook may install another hook while it runs.
     const AnswerHook hook = InstalledHook();
     if (hook)
@@ -135,6 +136,73 @@ QMessageBox::StandardButton CZELMessageBox::Show(QMessageBox::Icon icon, QWidget
     else
         box.exec();
     return box.standardButton(box.clickedButton());
+}
+
+void CZELMessageBox::showEvent(QShowEvent* pEvent)
+{
+    KeepTitleRoom();
+    // The platform box sizes itself to its text here (it wraps a wide text at blanks and grows as
+    // tall as the wrapped text), then stands over its parent.
+    QMessageBox::showEvent(pEvent);
+    if (ShowTextInField() && !testAttribute(Qt::WA_Moved))
+        adjustPosition(parentWidget());
+}
+
+void CZELMessageBox::KeepTitleRoom()
+{
+    // Window managers draw the title in bold beside the window icon and their buttons, while the box's
+    // own sizing counts a plain title only. The button row spans the box, so its minimum width keeps
+    // the box that wide however short the text; the text keeps its own width. A title wider than
+    // half the screen is cut, as in every window.
+    auto* pButtonBox = findChild<QDialogButtonBox*>();
+    if (!pButtonBox)
+        return;
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int titleWidth = std::min(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarRoom,
+                                    screen()->availableGeometry().width() / 2);
+    pButtonBox->setMinimumWidth(std::max(pButtonBox->minimumSizeHint().width(), titleWidth));
+}
+
+bool CZELMessageBox::ShowTextInField()
+{
+    // The label cannot show every text whole: a text taller than the screen allows (a list of
+    // problems, one a line) would push the buttons off the screen, and the label breaks lines at
+    // blanks only, so a path wider than the screen allows would be cut. Such a text is shown in a
+    // field of its own that breaks a line anywhere in a word too wide for it and scrolls.
+    auto* pLabel = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* pGrid = qobject_cast<QGridLayout*>(layout());
+    if (!pLabel || pLabel->isHidden() || !pGrid)
+        return false;
+    const int maximumHeight = screen()->availableGeometry().height() * kMaximumHeightPercent / 100;
+    if (height() <= maximumHeight && pLabel->minimumSizeHint().width() <= pLabel->width())
+        return false;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    pGrid->getItemPosition(pGrid->indexOf(pLabel), &row, &column, &rowSpan, &columnSpan);
+    auto* pText = new QTextEdit(this);
+    pText->setObjectName(QStringLiteral("m_pTextField"));
+    pText->setReadOnly(true);
+    pText->setFocusPolicy(Qt::NoFocus);
+    pText->setFrameShape(QFrame::NoFrame);
+    QPalette fieldPalette = pText->palette();
+    fieldPalette.setBrush(QPalette::Base, fieldPalette.window());
+    pText->setPalette(fieldPalette);
+    pText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    pText->document()->setDocumentMargin(0);
+    pText->setPlainText(pLabel->text());
+    // As tall as the text at the label's width, up to the room the box has left.
+    const std::unique_ptr<QTextDocument> measured(pText->document()->clone());
+    measured->setTextWidth(pLabel->width());
+    const int textRoom = maximumHeight - (height() - pLabel->height());
+    pText->setFixedSize(pLabel->width(), std::min(qCeil(measured->size().height()), textRoom));
+    pLabel->hide();
+    pGrid->addWidget(pText, row, column, rowSpan, columnSpan);
+    pText->show();
+    // The box takes its new height now, through its own sizing.
+    QEvent layoutRequest(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &layoutRequest);
+    return true;
 }
 
 void CZELMessageBox::RunAnswerHook(const AnswerHook& hook)

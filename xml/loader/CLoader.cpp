@@ -2,7 +2,6 @@
 
 #include "checksum/signature/ISignatureTool.h"
 #include "core/procevent/CProcEvent.h"
-#include "core/procevent/ProcEventLog.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "core/xmlbinding/ISerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializedClass.h"
@@ -12,6 +11,8 @@
 #include "platform/xmlbounds/XmlBounds.h"
 #include "xml/common/XmlCodes.h"
 
+#include <QByteArray>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QString>
 #include <QTextStream>
@@ -29,17 +30,53 @@ const char* OrEmpty(const char* text)
 }
 
 // Refuses a file larger than an outside document may be before any of it is read (the parser
-// refuses a larger text too, but only once it is in memory); false, with the event set.
-bool WithinSizeBound(QTextStream* stream, IProcEvent& event)
+// refuses a larger text too, but only once it is in memory); false, with the event set for the
+// document of that root name.
+bool WithinSizeBound(QTextStream* stream, const char* rootName, IProcEvent& event)
 {
     QIODevice* device = stream ? stream->device() : nullptr;
     if (!device || device->isSequential())
         return true;
     const SXmlBoundsCheck check = CheckXmlSize(std::size_t(std::max<qint64>(0, device->size() - device->pos())));
     if (!check.within)
-        event.Set(XmlCode::NotValid, ERROR, QString::fromStdString("0: " + check.Message()));
+        event.Set(XmlCode::NotValid, ERROR, QString::fromStdString("0: " + check.Message()),
+                  QString::fromUtf8(OrEmpty(rootName)));
     return check.within;
 }
+
+// The name the stream's device gives the document: its file, or its object name.
+QString SourceName(const QTextStream* stream)
+{
+    const QIODevice* device = stream ? stream->device() : nullptr;
+    if (const auto* file = qobject_cast<const QFileDevice*>(device))
+        return file->fileName();
+    return device ? device->objectName() : QString();
+}
+
+// The document's source for the time of one reading.
+class CSourceScope
+{
+public:
+    CSourceScope(QString& source, const QTextStream* stream) : m_source(source) { m_source = SourceName(stream); }
+    ~CSourceScope() { m_source.clear(); }
+    CSourceScope(const CSourceScope&) = delete;
+    CSourceScope& operator=(const CSourceScope&) = delete;
+
+private:
+    QString& m_source;
+};
+}
+
+void CLoader::TraceRefusal(const IProcEvent& event)
+{
+    GetTracer().Error("%s%s", CKTracer::Printable(event.GetLogText(false, 0)).constData(), SourceText().constData());
+}
+
+QByteArray CLoader::SourceText() const
+{
+    return m_strSource.isEmpty()
+               ? QByteArray()
+               : QByteArrayLiteral(", file '") + CKTracer::Printable(m_strSource) + QByteArrayLiteral("'");
 }
 
 void CLoader::SetErrorHandler(ILoaderErrorHandler* handler)
@@ -207,15 +244,16 @@ bool CLoader::ReadVerified(QTextStream* stream, QString* text)
 bool CLoader::Load(QTextStream* stream, const char* rootName, ISerializedClass* object, IProcEvent& event,
                    const char* nsPrefix)
 {
-    if (!WithinSizeBound(stream, event)) {
-        TraceEvent(GetTracer(), EKLogLevel::Error, event);
+    const CSourceScope source(m_strSource, stream);
+    if (!WithinSizeBound(stream, rootName, event)) {
+        TraceRefusal(event);
         return false;
     }
     QString verifiedText;
     std::optional<QTextStream> verifiedStream;
     if (m_pSignatureTool && object && object->IsSigned()) {
         if (!ReadAndVerify(stream, &verifiedText, event)) {
-            TraceEvent(GetTracer(), EKLogLevel::Error, event);
+            TraceRefusal(event);
             return false;
         }
         verifiedStream.emplace(&verifiedText, QIODevice::ReadOnly);
@@ -238,8 +276,9 @@ bool CLoader::Load(QTextStream* stream, const char* rootName, ISerializedClass* 
 
 bool CLoader::LoadWithFactory(QTextStream* stream, IObjectCreator* creator, const char* nsPrefix)
 {
-    if (CProcEvent sizeEvent; !WithinSizeBound(stream, sizeEvent)) {
-        TraceEvent(GetTracer(), EKLogLevel::Error, sizeEvent);
+    const CSourceScope source(m_strSource, stream);
+    if (CProcEvent sizeEvent; !WithinSizeBound(stream, nullptr, sizeEvent)) {
+        TraceRefusal(sizeEvent);
         return false;
     }
     QString verifiedText;
@@ -247,7 +286,7 @@ bool CLoader::LoadWithFactory(QTextStream* stream, IObjectCreator* creator, cons
     if (m_pSignatureTool) {
         CProcEvent event;
         if (!ReadAndVerify(stream, &verifiedText, event)) {
-            TraceEvent(GetTracer(), EKLogLevel::Error, event);
+            TraceRefusal(event);
             return false;
         }
         verifiedStream.emplace(&verifiedText, QIODevice::ReadOnly);

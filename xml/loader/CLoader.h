@@ -94,7 +94,17 @@ protected:
     // Tries to read the decorator and take the wrapped text from it.
     bool UnwrapDecorator(const char* nsPrefix, QString* text);
 
+    // The refusal of the document read, traced as an error that names its file (m_strSource).
+    void TraceRefusal(const IProcEvent& event);
+    // The trace's words for the file the document is read from (", file '<name>'"), empty when
+    // the document is no file's.
+    QByteArray SourceText() const;
+
     QTextStream* m_pStream = nullptr;
+    // The file the document is read from, as its stream's device names it when the reading
+    // begins (a file read into memory first is named by the device's object name); empty for a
+    // text. The signature check and a wrapped document read it from a text of their own.
+    QString m_strSource;
     ISignatureTool* m_pSignatureTool = nullptr;
     int m_nNodeState = NODE_UNCLAIMED;
     // The node processed is the last child of its element (a reader that does not tell keeps

@@ -12,7 +12,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileDevice>
 #include <QIODevice>
 #include <QStringConverter>
 #include <QTextStream>
@@ -182,14 +181,8 @@ bool CXMLLoader::ParseDocument(IProcEvent& event)
         const QString errorText = QString::fromUtf8(m_xml.GetErrorText());
         // The parser's message may quote a value: only its line number is traced.
         const QByteArray line = CKTracer::Printable(errorText.section(QLatin1Char(':'), 0, 0).trimmed());
-        // A document read from a file names it (a file read into memory first is named by the
-        // device's object name).
-        const QIODevice* pDevice = m_pStream ? m_pStream->device() : nullptr;
-        const auto* pFile = qobject_cast<const QFileDevice*>(pDevice);
-        const QString fileName = pFile ? pFile->fileName() : pDevice ? pDevice->objectName() : QString();
-        const QByteArray source = fileName.isEmpty() ? QByteArray()
-                                                     : QByteArrayLiteral(", file '") + CKTracer::Printable(fileName)
-                                                           + QByteArrayLiteral("'");
+        // A document read from a file names it, also once its signature was checked.
+        const QByteArray source = SourceText();
         if (m_bValidate)
             GetTracer().Error("Schema validation problem, line %s, validated against xml schema %s%s", line.constData(),
                               CKTracer::Printable(m_strSchema).constData(), source.constData());

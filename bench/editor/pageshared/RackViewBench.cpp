@@ -1,13 +1,16 @@
-// Drawing a 384-position rack (16 x 24) in the rack view and fitting it into the view, painted
-// once, against a bare graphics scene of 384 circles with their texts, fitted into a view of the
-// same size and painted once.
+// Drawing a 384-position rack (16 x 24) of the view's catalog in the rack view anew and fitting it
+// into the view, painted once, against a bare graphics scene of 384 circles with their texts,
+// fitted into a view of the same size and painted once. The benchmark stops with an error unless
+// the view shows the rack with every position of its map.
 // The target ratio is stated in bench/README.md.
 
 #include "tests/editor/labware/support/LabwareTestFiles.h"
+#include "tests/editor/pageshared/RackSceneItems.h"
 
 #include "editor/labware/catalog/CLabwareManager.h"
 #include "editor/labware/types/CRectangularRackType.h"
 #include "editor/pageshared/CColorPickerByLiquidType.h"
+#include "editor/pageshared/CRackGraphicsScene.h"
 #include "editor/pageshared/CRackPositionData.h"
 #include "editor/pageshared/CRackVisualizationCtrl.h"
 
@@ -77,16 +80,24 @@ void BM_RackViewDrawsAndFits384Positions(benchmark::State& state)
         }
     AcsEditor::CRackVisualizationCtrl view;
     view.setFixedSize(VIEW_SIZE);
+    view.SetCatalog(CLabwareManager::GetInstance());
     view.SetColorPicker(new AcsEditor::CColorPickerByLiquidType());
     view.SetShowContentNames(true);
+    view.SetRack(RACK, positions);
+    AcsEditor::CRackGraphicsScene& scene = *view.GetScene();
+    if (!RackSceneItems::DrawsTheRackOfItsMap(scene)
+        || int(RackSceneItems::DrawnPositions(scene).size()) != POSITIONS) {
+        state.SkipWithError(
+            qPrintable(QStringLiteral("the view does not show the rack: ") + RackSceneItems::MessageText(scene)));
+        return;
+    }
     for (auto _ : state) {
-        view.SetRack(RACK, positions);
+        scene.UpdateScene();
+        view.ResetTransformation();
         Paint(view);
     }
-    QStringList names;
-    view.GetPositionNames(names);
-    if (names.size() != POSITIONS)
-        state.SkipWithError("the rack was not drawn");
+    if (!RackSceneItems::DrawsTheRackOfItsMap(scene))
+        state.SkipWithError("the view lost the rack");
 }
 BENCHMARK(BM_RackViewDrawsAndFits384Positions)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,8 @@
 #include "editor/contract/IPage.h"
 #include "editor/contract/IPageHost.h"
 #include "editor/managers/log/TextChecks.h"
+#include "editor/model/aps/CProcessManager.h"
+#include "editor/model/common/PackageKeyword.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
@@ -110,13 +112,18 @@ void CFifthDialogHelper::Populate(int mode)
 
 void CFifthDialogHelper::populateCategoryCombo(int mode)
 {
-    const QString category = Edited()->GetProcessCategory();
+    QString category = Edited()->GetProcessCategory();
     if (mode == IPage::PopulateShow) {
+        // The choice "Others" of the package page is the item "Other" here, never a typed name.
+        if (category == kOthersPackage)
+            category.clear();
+        CProcessManager& processes = m_manager.GetProcessManager();
+        RemovePackageKeywords(processes.GetCategoryList());
         m_cmApplication->clear();
         m_cmApplication->addItem(tr("New"));
-        m_cmApplication->addItems(m_manager.GetProcessManager().GetCategoryList());
+        m_cmApplication->addItems(processes.GetCategoryList());
         m_cmApplication->addItem(tr("Other"));
-        const int index = m_manager.GetProcessManager().GetCategoryIndex();
+        const int index = processes.GetCategoryIndex();
         if (index >= 0)
             m_cmApplication->setCurrentIndex(index + 1);
         else if (!category.isEmpty())
@@ -312,6 +319,7 @@ void CFifthDialogHelper::UpdateWarningLabelForPackage()
     if (valid && m_cmApplication->currentIndex() == 0)
         valid = !m_dfApplicationName->text().isEmpty()
                 && CheckLatinTextInput(m_warnBtnAppName, m_dfApplicationName, m_strPackageMessage);
+    valid = valid && !IsPackageKeyword(GetPackageName());
     m_dfApplicationName->SetValidity(valid);
     ShowWarningButton(m_warnBtnAppName, !valid);
 }
@@ -329,9 +337,9 @@ bool CFifthDialogHelper::IsNewICIDInUse() const
 bool CFifthDialogHelper::IsValid()
 {
     CAssayControlSetEDT* edited = Edited();
-    return edited->IsCategoryValid() && edited->IsElutionVolumeValid() && edited->IsProtocolSelected()
-           && !m_manager.IsScriptNameUnknown() && !IsNewICIDInUse() && !IsNewICNameInUse()
-           && (edited->IsInternalControlValid() || !m_manager.ProtocolHasInternalControl())
+    return edited->IsCategoryValid() && !IsPackageKeyword(GetPackageName()) && edited->IsElutionVolumeValid()
+           && edited->IsProtocolSelected() && !m_manager.IsScriptNameUnknown() && !IsNewICIDInUse()
+           && !IsNewICNameInUse() && (edited->IsInternalControlValid() || !m_manager.ProtocolHasInternalControl())
            && m_warnBtnAppName->isHidden();
 }
 
@@ -347,7 +355,8 @@ void CFifthDialogHelper::CheckTypedPackageName(QString& message)
 {
     if (m_dfApplicationName->text().isEmpty())
         return;
-    CheckLatinTextInput(m_warnBtnAppName, m_dfApplicationName, message);
+    if (CheckLatinTextInput(m_warnBtnAppName, m_dfApplicationName, message))
+        message = PackageKeywordMessage(GetPackageName());
     if (!m_warnBtnAppName->isHidden())
         m_dfApplicationName->SetValidity(false);
 }
@@ -355,9 +364,13 @@ void CFifthDialogHelper::CheckTypedPackageName(QString& message)
 void CFifthDialogHelper::ExplainPackage(QString& message)
 {
     CAssayControlSetEDT* edited = Edited();
+    const QString keyword = PackageKeywordMessage(GetPackageName());
     if (edited->GetProcessCategory().isEmpty()) {
         m_dfApplicationName->SetValidity(false);
         message = tr("Select an application package from the existing list, or define a new application package.");
+    } else if (!keyword.isEmpty()) {
+        m_dfApplicationName->SetValidity(false);
+        message = keyword;
     } else if (message.isEmpty()) {
         m_dfApplicationName->SetValidity(false);
         message = GetInputErrorText(edited->CheckProcessCategory());

@@ -62,14 +62,15 @@ public:
     void on_m_warnBtnICName_clicked();
     void on_m_warnBtnICID_clicked();
 
-    // After a change on the page: the Latin-only check of a typed package name fills the page's
-    // package message, or empties it. A package the rules refuse stays marked invalid (the check
-    // alone would mark a passing text valid).
+    // After a change on the page: the Latin-only check of a typed package name, then the keyword
+    // check, fill the page's package message, or empty it. A package the rules refuse stays
+    // marked invalid (the check alone would mark a passing text valid).
     void CheckTypedPackageName(QString& message);
 
     // The box of the package warning button, parent the main widget: an edited set without
-    // package asks for one; otherwise an empty message is filled with the package rule. The
-    // message is the page's own (the Latin-only check of the page's package field sets it).
+    // package asks for one, a keyword is refused with its message; otherwise an empty message is
+    // filled with the package rule. The message is the page's own (the Latin-only check of the
+    // page's package field sets it).
     void ExplainPackage(QString& message);
 
     // What the controls say, as SaveDataToModel writes it.

@@ -17,12 +17,6 @@
 
 namespace AcsEditor
 {
-namespace
-{
-// The package of the third choice (stored as it is, never translated).
-const QLatin1String kOthersPackage("Others");
-} // namespace
-
 CFirstDialog::CFirstDialog(const CPageContext& context, QWidget* parent)
     : QWidget(parent), m_host(context.host), m_processManager(context.acsManager.GetProcessManager())
 {}
@@ -83,9 +77,10 @@ void CFirstDialog::PopulateCategoryCombo(int mode)
     ConnectFillSignals(false);
     CProcessManager& manager = m_processManager;
     CProcess* process = manager.GetProcess();
-    const int index = manager.GetCategoryIndex();
     QStringList& packages = manager.GetCategoryList();
-    packages.removeIf([](const QString& package) { return IsPackageKeyword(package); });
+    RemovePackageKeywords(packages);
+    // The position among the packages offered.
+    const int index = manager.GetCategoryIndex();
 
     if (mode == PopulateShow) {
         m_pUi->SelectPackageCombo->clear();
@@ -208,21 +203,13 @@ void CFirstDialog::on_NewPackageLineEdit_textChanged()
         TellFrameOfRefusal();
         return;
     }
-    const EPackageKeyword keyword = PackageKeyword(lineEdit->text());
-    const auto refuse = [&](const QString& message) {
+    const QString refusal = PackageKeywordMessage(lineEdit->text());
+    if (!refusal.isEmpty()) {
         button->setEnabled(true);
         button->setVisible(true);
         lineEdit->SetValidity(false);
-        m_strNewPackageMessage = message;
+        m_strNewPackageMessage = refusal;
         TellFrameOfRefusal();
-    };
-    if (keyword == EPackageKeyword::Others) {
-        refuse(tr("Others is a keyword, it cannot be used as a name of package."));
-        return;
-    }
-    lineEdit->SetValidity(true);
-    if (keyword == EPackageKeyword::New) {
-        refuse(tr("New is a keyword, it cannot be used as a name of package."));
         return;
     }
     lineEdit->SetValidity(true);
@@ -231,19 +218,12 @@ void CFirstDialog::on_NewPackageLineEdit_textChanged()
 
 void CFirstDialog::on_SelectPackageCombo_currentIndexChanged(int /*index*/)
 {
-    const EPackageKeyword keyword = PackageKeyword(m_pUi->SelectPackageCombo->currentText());
-    const auto refuse = [&](const QString& message) {
+    const QString refusal = PackageKeywordMessage(m_pUi->SelectPackageCombo->currentText());
+    if (!refusal.isEmpty()) {
         m_pUi->WarningButtonSelectPackage->setEnabled(true);
         m_pUi->WarningButtonSelectPackage->setVisible(true);
-        m_strSelectPackageMessage = message;
+        m_strSelectPackageMessage = refusal;
         TellFrameOfRefusal();
-    };
-    if (keyword == EPackageKeyword::Others) {
-        refuse(tr("Others is a keyword, it cannot be used as a name of package."));
-        return;
-    }
-    if (keyword == EPackageKeyword::New) {
-        refuse(tr("New is a keyword, it cannot be used as a name of package."));
         return;
     }
     emit DataChanged();

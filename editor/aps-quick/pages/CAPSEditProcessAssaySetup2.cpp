@@ -290,7 +290,7 @@ void CAPSEditProcessAssaySetup2::LoadPackageCombo()
     QStringList& packages = m_apsProcess.GetCategoryList();
     if (packages.contains(QString()))
         packages.removeAll(QString());
-    packages.removeIf([](const QString& package) { return IsPackageKeyword(package); });
+    RemovePackageKeywords(packages);
     cmbPackage->addItems(packages);
 
     const int index = m_apsProcess.GetCategoryIndex();

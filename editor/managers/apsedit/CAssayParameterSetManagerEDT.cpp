@@ -77,8 +77,10 @@ QString CAssayParameterSetManagerEDT::GetDirectory() const
 
 CAssayParameterSetEDT* CAssayParameterSetManagerEDT::CreateNewAssayParameterSet()
 {
-    // The folder as it is now: the names and versions a new set is checked against.
+    // The folder as it is now, every set of it: the names, versions and UIDs a new set is
+    // checked against.
     ReloadFolder();
+    SetOwnFile(QString());
     CAssayParameterSetEDT& set = m_pEditedSet->Replace(std::make_unique<CAssayParameterSetEDT>());
     set.SetAuthor(m_sessionRights.GetUserName());
     set.SetAuthentic(m_sessionRights.IsAllowed());

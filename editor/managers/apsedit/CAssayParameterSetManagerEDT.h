@@ -297,8 +297,9 @@ public:
     // The listing becomes the one remembered.
     bool IsDirectoryChanged(const QString& directory);
     // Every set that failed the checks and whose assay definition name is no set's name is
-    // appended once more, marked valid.
-    void AddInvalidSetsAsValid();
+    // appended once more, marked valid; with a file name, only the set of that file. The copy
+    // keeps the file it was read from.
+    void AddInvalidSetsAsValid(const QString& fileName = QString());
     // Rebuilds the file entries and the known GUI categories from every file of the directory.
     void LoadExistingAPSInfo();
     // Appends the entry of one file; a file that cannot be read gives an entry with empty values
@@ -307,13 +308,19 @@ public:
     // The editor log's line for a set file that cannot be read, with the reason when one is given.
     static void LogUnreadableFile(const QString& printablePath, const QString& why = QString());
     // Reads the file into the edited set and checks it (a link is not read, as the directory's
-    // listing leaves links out); on success the snapshot is taken and the set counts as stored. A failure answers false with the reasons in event and two lines in
-    // the editor log; the edited set keeps what was read and the component keeps the file's set.
+    // listing leaves links out) against every other set of the folder; on success the snapshot is
+    // taken, the set counts as stored and its file is its own. A failure answers false with the
+    // reasons in event and two lines in the editor log; the edited set keeps what was read and
+    // the component lists every set of the folder.
     bool LoadAssayParameterSet(const QString& path, IProcEvent& event) override;
     // Reads the set directory again when its files changed since it was read (see
     // IsDirectoryChanged); the edited set's own file stays out of the component's list. True when
     // it was read again.
     bool ReloadFolder();
+    // The file of the set folder the edited set was read from or last written to, which the
+    // component's list leaves out so that the set is never checked against itself; empty for a
+    // new set and a set of another folder.
+    QString GetOwnFileName() const { return m_ownFileName; }
     // Reads the folder first (ReloadFolder), then writes and signs the edited set under a
     // temporary name in the set directory, moves the older versions of the set to the backup
     // directory and puts the file in place. Every save gives the file the version and date of
@@ -630,8 +637,16 @@ private:
     // Writes the edited set to a new file beside path; the temporary file's path, or empty with
     // the reason for the user in why.
     QString WriteSignedTemporary(const QString& path, QString* why);
-    // Reads the directory at once: the component's list, the file entries and the support files.
+    // Reads the directory at once: the component's list (without the edited set's own file), the
+    // file entries and the support files.
     bool ReadDirectory(const QString& directory, std::list<CProcEvent>& events);
+    // The file (a bare name of the set folder, or empty) becomes the edited set's own: the set of
+    // the file that was its own before is read into the component's list again, and every entry
+    // of the new one leaves it. Each check of the edited set then reads every other set of the
+    // folder, whatever was edited or cancelled before.
+    void SetOwnFile(const QString& fileName);
+    // Removes every entry read from the file (a set that failed the checks is listed twice).
+    void RemoveEntriesOfFile(const QString& fileName);
     // The last history version of the set file at path when it reads as a set of that name;
     // otherwise 0.
     int ReadVersionOnDisk(const QString& path, const QString& name);
@@ -646,6 +661,8 @@ private:
     std::unique_ptr<CApsEditFiles> m_pFiles;
     // Made last of the file side, once the part exists.
     bool m_fileSideMade = MakeFileSide();
+    // See GetOwnFileName.
+    QString m_ownFileName;
     // ---- End of the file side ----
     QString m_labwareDirectory;
     QString m_reagentDefinitionDirectory;

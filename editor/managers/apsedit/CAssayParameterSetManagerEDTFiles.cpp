@@ -15,6 +15,11 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace AcsEditor
 {
 namespace
@@ -70,6 +75,9 @@ bool CAssayParameterSetManagerEDT::SetAssayParameterSetDir(const QString& direct
     // Another spelling is another directory: names are compared exactly.
     if (!IsDirectoryChanged(directory) && directory == GetDirectory())
         return true;
+    // A set of another folder has no file in this one.
+    if (directory != GetDirectory())
+        m_ownFileName.clear();
     if (!ReadDirectory(directory, events))
         return false;
     trace.Succeeded();
@@ -83,15 +91,7 @@ bool CAssayParameterSetManagerEDT::ReloadFolder()
         return false;
     // The reader's events tell what the component left out; the editor shows nothing of them.
     std::list<CProcEvent> events;
-    if (!ReadDirectory(directory, events))
-        return false;
-    // As after its load, the edited set's own file is no set of the component.
-    const CAssayParameterSetEDT* pEdited = m_pEditedSet->Get();
-    if (pEdited && pEdited->IsStored() && !GetCurrentFileName().isEmpty()) {
-        CProcEvent removed;
-        RemoveFile(GetCurrentFileName(), removed);
-    }
-    return true;
+    return ReadDirectory(directory, events);
 }
 
 bool CAssayParameterSetManagerEDT::ReadDirectory(const QString& directory, std::list<CProcEvent>& events)
@@ -106,6 +106,7 @@ bool CAssayParameterSetManagerEDT::ReadDirectory(const QString& directory, std::
     if (!reloaded)
         return false;
     AddInvalidSetsAsValid();
+    RemoveEntriesOfFile(m_ownFileName);
     KeepDiscardedPanelNames();
     SetBackupDirectory();
     LoadExistingAPSInfo();
@@ -124,17 +125,48 @@ void CAssayParameterSetManagerEDT::OnObjectLoaded(const QString& absolutePath, C
     m_pFiles->KeepEntryOfReload(absolutePath, MakeFileEntry(absolutePath, set));
 }
 
-void CAssayParameterSetManagerEDT::AddInvalidSetsAsValid()
+void CAssayParameterSetManagerEDT::AddInvalidSetsAsValid(const QString& fileName)
 {
     QMutexLocker lock(&m_mutex);
-    std::vector<CAssayParameterSet> copies;
+    std::vector<std::unique_ptr<CEntry>> copies;
     for (const auto& entry : m_objects) {
-        if (!entry->m_valid && !HasObject(entry->GetAssayDefinitionName()))
-            copies.push_back(static_cast<const CAssayParameterSet&>(*entry));
+        if (!entry->m_valid && (fileName.isEmpty() || entry->m_fileName == fileName)
+            && !HasObject(entry->GetAssayDefinitionName()))
+            copies.push_back(std::make_unique<CEntry>(*entry));
     }
-    // _AddObject appends entries marked valid.
-    for (const CAssayParameterSet& set : copies)
-        _AddObject(set);
+    // Appended without the hooks, as _AddObject does, but with the file they were read from.
+    for (std::unique_ptr<CEntry>& copy : copies) {
+        copy->m_valid = true;
+        AppendEntry(std::move(copy));
+    }
+}
+
+void CAssayParameterSetManagerEDT::SetOwnFile(const QString& fileName)
+{
+    if (fileName == m_ownFileName)
+        return;
+    const QString before = std::exchange(m_ownFileName, fileName);
+    if (!before.isEmpty()) {
+        // The set of the file as it is now: the edited set may have been written there. A file
+        // that is gone (moved to the backup folder by a save) adds nothing.
+        CProcEvent event;
+        if (AddFile(before, event))
+            AddInvalidSetsAsValid(before);
+    }
+    RemoveEntriesOfFile(fileName);
+}
+
+void CAssayParameterSetManagerEDT::RemoveEntriesOfFile(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    QMutexLocker lock(&m_mutex);
+    const auto ofFile = [&fileName](const std::unique_ptr<CEntry>& entry) { return entry->m_fileName == fileName; };
+    // RemoveFile takes one entry of the file at a time.
+    for (auto count = std::count_if(m_objects.cbegin(), m_objects.cend(), ofFile); count > 0; --count) {
+        CProcEvent removed;
+        RemoveFile(fileName, removed);
+    }
 }
 
 void CAssayParameterSetManagerEDT::LoadExistingAPSInfo()
@@ -212,17 +244,12 @@ bool CAssayParameterSetManagerEDT::LoadAssayParameterSet(const QString& path, IP
     ResetSelections();
 
     QMutexLocker lock(&m_mutex);
-    // The component's set of the file, kept to be put back when the file cannot be taken up.
-    const QString fileName = QFileInfo(path).fileName();
-    std::unique_ptr<CEntry> removed;
-    for (const auto& entry : m_objects) {
-        if (entry->m_fileName == fileName) {
-            removed = std::make_unique<CEntry>(*entry);
-            break;
-        }
-    }
-    CProcEvent removeEvent;
-    RemoveFile(fileName, removeEvent);
+    // The set is checked against every other set of the folder; a file of another folder is no
+    // set of the component.
+    const QFileInfo file(path);
+    const bool inFolder = !m_pFiles->DirectoryText().isEmpty()
+                          && file.dir().canonicalPath() == m_pFiles->Directory().canonicalPath();
+    SetOwnFile(inFolder ? file.fileName() : QString());
 
     CAssayParameterSetEDT& edited = *GetEditedAssayParameterSet();
     // Read into a fresh set, so that nothing of the set edited before remains; the edited set
@@ -258,10 +285,8 @@ bool CAssayParameterSetManagerEDT::LoadAssayParameterSet(const QString& path, IP
                                              + CEditorLog::Printable(path));
         CEditorLog::Instance().WriteApsError(QStringLiteral("The following errors occurred: %1\n")
                                                  .arg(CEditorLog::Printable(event.GetLogText(false, 0))));
-        if (removed) {
-            m_objects.push_back(std::move(removed));
-            OnObjectAdded(*m_objects.back());
-        }
+        // The file is not taken up: the component lists its set again.
+        SetOwnFile(QString());
     }
 
     m_useNormalization = !edited.GetNormalizationParameters().GetNormalizationRackType().isEmpty();

@@ -77,9 +77,11 @@ bool CAssayParameterSetManagerEDT::ValidatePatternParameters(const CPatternParam
             valid = CheckPatternPositions(pSet->GetVersion(), CollectRequiredPositions(allowed), allowed, candidate,
                                           findings);
         }
+        // A pattern being drawn is incomplete until its last step: what it still lacks is no error
+        // (the page tells the user).
         if (!valid && !(m_lastRefusedPattern && *m_lastRefusedPattern == candidate)) {
             for (const CProcEvent& finding : findings)
-                GetTracer().Error("%s", CKTracer::Printable(FindingTraceLine(finding)).constData());
+                GetTracer().Info("%s", CKTracer::Printable(FindingTraceLine(finding)).constData());
         }
     }
     if (valid)

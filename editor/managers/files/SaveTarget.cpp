@@ -1,5 +1,7 @@
 #include "SaveTarget.h"
 
+#include "SignedDefinitionFile.h"
+#include "checksum/crypto/CryptoFunctions.h"
 #include "checksum/signature/ISignatureTool.h"
 #include "core/procevent/CProcEvent.h"
 
@@ -18,17 +20,20 @@ QString Tr(const char* text)
     return QCoreApplication::translate("AcsEditor::SaveTarget", text);
 }
 
-// Whether the file's text carries a valid signature (a leading byte-order mark is no part of it).
-bool IsSigned(const QString& path, ISignatureTool& tool)
+// What a file that no listing read is: signed (a leading byte-order mark is no part of it),
+// unsigned, or not to be checked here.
+ESaveTarget UnlistedFile(const QString& path, ISignatureTool& tool)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return ESaveTarget::Unsigned;
     QString text = QString::fromUtf8(file.readAll());
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     CProcEvent event;
-    return tool.Verify(event, text, -1);
+    if (tool.Verify(event, text, -1))
+        return ESaveTarget::Unreadable;
+    return IsCipherInstallationFault(event.GetCode()) ? ESaveTarget::NotChecked : ESaveTarget::Unsigned;
 }
 } // namespace
 
@@ -42,7 +47,7 @@ ESaveTarget FindSaveTarget(const QString& path, const SListedSet& listed, const 
     if (!S_ISREG(status.st_mode))
         return ESaveTarget::NotAFile;
     if (listed.name.isEmpty())
-        return IsSigned(path, tool) ? ESaveTarget::Unreadable : ESaveTarget::Unsigned;
+        return UnlistedFile(path, tool);
     if (listed.name != setName)
         return ESaveTarget::OtherSet;
     return listed.version < newVersion ? ESaveTarget::OlderVersion : ESaveTarget::HigherVersion;
@@ -60,6 +65,9 @@ QString SaveTargetRefusal(ESaveTarget target, const QString& path, const QString
     switch (target) {
     case ESaveTarget::OtherSet: return Tr("The file %1 holds another %2 (%3).").arg(fileName, setKind, otherName);
     case ESaveTarget::Unsigned: return Tr("The file %1 is not a signed %2; it is not replaced.").arg(fileName, setKind);
+    case ESaveTarget::NotChecked:
+        return WithSigningFault(
+            Tr("The signature of the file %1 cannot be checked; it is not replaced.").arg(fileName));
     case ESaveTarget::Unreadable:
         return Tr("The file %1 cannot be read as an %2; it is not replaced.").arg(fileName, setKind);
     case ESaveTarget::NotAFile: return Tr("%1 is a link or not a plain file; it is left as it is.").arg(fileName);

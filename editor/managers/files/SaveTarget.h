@@ -16,6 +16,7 @@ enum class ESaveTarget
     HigherVersion, // the same set at the version the save would give it, or a higher one
     OtherSet,      // a set of another name
     Unsigned,      // a file without a valid signature
+    NotChecked,    // a file whose signature this installation cannot check (WithSigningFault)
     Unreadable,    // a signed file that reads as no set
     NotAFile       // a link, a folder or anything but a plain file
 };

@@ -1,5 +1,6 @@
 #include "SignedDefinitionFile.h"
 
+#include "checksum/crypto/CryptoFunctions.h"
 #include "checksum/signature/ISignatureTool.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileStorage.h"
@@ -111,6 +112,12 @@ QString WriteSignedTemporary(IStorageInterface* storage, const QString& path, co
         return QString();
     }
     return temporary;
+}
+
+QString WithSigningFault(const QString& text)
+{
+    CProcEvent event;
+    return CheckCipherInstallation(event) ? text : text + QLatin1Char(' ') + event.GetMessageText(1);
 }
 
 QString BackupFilePath(const QString& backupDirectory, const QString& filePath, const QString& date, int version)

@@ -26,6 +26,11 @@ bool SignFileInPlace(const QString& path, ISignatureTool& tool, QString* why = n
 QString WriteSignedTemporary(IStorageInterface* storage, const QString& path, const char* rootName,
                              ISerializedClass* object, ISignatureTool& tool, QString* why = nullptr);
 
+// A failure text for the user, followed, when this installation can neither sign nor check a
+// signature (its digest and cipher module or its key is missing), by that fault naming what is
+// missing.
+QString WithSigningFault(const QString& text);
+
 // <backup folder>/<base>_<date>_V<version>.xml, where base is the file's complete base name when
 // its suffix is exactly "xml", else its whole file name.
 QString BackupFilePath(const QString& backupDirectory, const QString& filePath, const QString& date, int version);

@@ -1,5 +1,7 @@
 #include "PackageKeyword.h"
 
+#include <QCoreApplication>
+
 EPackageKeyword PackageKeyword(const QString& name)
 {
     const QString word = name.trimmed();
@@ -8,4 +10,23 @@ EPackageKeyword PackageKeyword(const QString& name)
     if (word.compare(QLatin1String("others"), Qt::CaseInsensitive) == 0)
         return EPackageKeyword::Others;
     return EPackageKeyword::None;
+}
+
+QString PackageKeywordMessage(const QString& name)
+{
+    switch (PackageKeyword(name)) {
+    case EPackageKeyword::New:
+        return QCoreApplication::translate("PackageKeyword",
+                                           "New is a keyword, it cannot be used as a name of package.");
+    case EPackageKeyword::Others:
+        return QCoreApplication::translate("PackageKeyword",
+                                           "Others is a keyword, it cannot be used as a name of package.");
+    case EPackageKeyword::None: break;
+    }
+    return QString();
+}
+
+void RemovePackageKeywords(QStringList& packages)
+{
+    packages.removeIf([](const QString& package) { return IsPackageKeyword(package); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
+#include <QStringList>
 
 // The two words that name the package choices of the instrument's touch screen ("New" and
 // "Others"); no package may be called like them, whatever the letter case and blanks around.
@@ -11,6 +13,10 @@ enum class EPackageKeyword
     Others
 };
 
+// The package the choice "Others" stores in the edited definition, which is saved without a
+// package (it is never typed, and never offered as a known package).
+inline constexpr QLatin1String kOthersPackage("Others");
+
 // The keyword a typed or listed package name is (blanks around it and the letter case do not
 // count), or None.
 EPackageKeyword PackageKeyword(const QString& name);
@@ -19,3 +25,11 @@ inline bool IsPackageKeyword(const QString& name)
 {
     return PackageKeyword(name) != EPackageKeyword::None;
 }
+
+// Why the name cannot name a package: the message of the keyword it is ("New is a keyword, it
+// cannot be used as a name of package."), empty for a name that is no keyword. Every field that
+// names a package refuses it with this message.
+QString PackageKeywordMessage(const QString& name);
+
+// Known packages are offered without the keywords (a file written before the check may name one).
+void RemovePackageKeywords(QStringList& packages);

@@ -69,9 +69,16 @@ QString CFileTransfers::CarrierFilePath(const ItemInfo& item) const
     return TransferPaths::CarrierFilePath(m_pCarrier, item);
 }
 
-QString CFileTransfers::TempFilePath(const FileInfo& info) const
+QString CFileTransfers::TempFilePath(const FileInfo& info)
 {
-    return QDir(m_tempDir.path()).absoluteFilePath(info.m_sName);
+    if (!m_tempDir)
+        m_tempDir.emplace();
+    if (!m_tempDir->isValid()) {
+        GetTracer().Error("No private temporary folder: %s", CKTracer::Printable(m_tempDir->errorString()).constData());
+        m_tempDir.reset();
+        return QString();
+    }
+    return QDir(m_tempDir->path()).absoluteFilePath(info.m_sName);
 }
 
 // ------------------------------------------------------------------ upload

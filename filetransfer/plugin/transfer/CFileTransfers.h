@@ -21,7 +21,7 @@ class ITransferPort;
 // The file transfer plug-in's work on files: uploads, downloads and removals of list entries,
 // to and from the instrument (in chunks through its file manager) or a drive (copies with time
 // stamps), result archives unpacked, and instrument files fetched for a look into a private
-// temporary folder that goes with the object. The carrier is chosen once per operation; every
+// temporary folder, made when the first such copy needs a place and removed with the object. The carrier is chosen once per operation; every
 // question, message and progress goes through the port. Each operation answers whether the
 // caller may go on with the next file.
 class CFileTransfers : public CKTracerSupport
@@ -40,8 +40,9 @@ public:
     // ---- where the files are
     QString LocalFilePath(const ItemInfo& item) const;
     QString CarrierFilePath(const ItemInfo& item) const;
-    // The place of a temporary copy of an instrument file, in the private temporary folder.
-    QString TempFilePath(const FileInfo& info) const;
+    // The place of a temporary copy of an instrument file, in the private temporary folder (made
+    // here when there is none yet); empty when the folder cannot be made.
+    QString TempFilePath(const FileInfo& info);
 
     // ---- operations
     // The local file of the entry onto the carrier; before is the carrier's entry of the name as
@@ -82,7 +83,7 @@ private:
     const IOption* m_pPluginOptions;
     const ICarrier* m_pCarrier;
     CInstrumentAccess m_instrument;
-    QTemporaryDir m_tempDir;
+    std::optional<QTemporaryDir> m_tempDir;
     CTempFile m_tempFile;
 };
 

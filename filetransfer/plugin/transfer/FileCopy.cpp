@@ -1,5 +1,6 @@
 #include "FileCopy.h"
 
+#include "checksum/crypto/CryptoFunctions.h"
 #include "checksum/signature/ISignatureTool.h"
 #include "checksum/signature/SignatureToolForFile.h"
 #include "core/procevent/CProcEvent.h"
@@ -86,12 +87,14 @@ bool ReadFile(const QString& path, QString& text, QString* pError)
     return true;
 }
 
-bool CheckSignature(const QString& path)
+ESignature CheckSignature(const QString& path, IProcEvent* pWhyNotChecked)
 {
     QString text;
     if (!ReadFile(path, text, nullptr))
-        return false;
+        return ESignature::Unsigned;
     CProcEvent event;
-    return GetSignatureToolForFile(QFileInfo(path))->Verify(event, text, -1);
+    if (GetSignatureToolForFile(QFileInfo(path))->Verify(event, text, -1))
+        return ESignature::Signed;
+    return TakeCipherInstallationFault(event, pWhyNotChecked) ? ESignature::NotChecked : ESignature::Unsigned;
 }
 }

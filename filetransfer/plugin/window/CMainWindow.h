@@ -5,6 +5,7 @@
 #include "filetransfer/plugin/lists/IContextMenuHandler.h"
 #include "filetransfer/plugin/lists/ItemInfo.h"
 #include "filetransfer/plugin/transfer/CFileTransfers.h"
+#include "filetransfer/plugin/transfer/FileCopy.h"
 #include "filetransfer/plugin/transfer/ITransferPort.h"
 #include "filetransfer/shared/filetypes/FileTypes.h"
 #include "platform/klog/CKTracerSupport.h"
@@ -142,9 +143,10 @@ public:
     QString GetLocalFilePath(const ItemInfo& item) const;
     QString GetCarrierFilePath(const ItemInfo& item) const;
     // Where the entry's file can be read now: local, on the drive, or the temporary copy.
-    QString GetItemFilePath(const ItemInfo& item) const;
-    // The place of a temporary copy of an instrument file, in the private temporary folder.
-    QString GetTempFilePath(const FileInfo& info) const;
+    QString GetItemFilePath(const ItemInfo& item);
+    // The place of a temporary copy of an instrument file, in the private temporary folder, which
+    // is made when the first copy needs it.
+    QString GetTempFilePath(const FileInfo& info);
 
     // ---- transfers (each answers whether the caller may go on with the next file)
     bool Upload(const ItemInfo& item, int carrierType, bool& overwrite);
@@ -158,8 +160,8 @@ public:
     bool Remove(const ItemInfo& item, int carrierType);
     // ITransferPort: asks whether the file may be overwritten (Yes, Yes to All, No).
     bool Overwrite(const QString& path, bool& yesToAll) override;
-    // Whether a local file carries a valid signature.
-    bool CheckSignature(const QString& path) const;
+    // The signature of a local file (FileCopy::CheckSignature).
+    FileCopy::ESignature CheckSignature(const QString& path, IProcEvent* pWhyNotChecked) const;
     static bool ReadFile(const QString& path, QString& text, QString* pError);
     // Copies a file with its time stamps; the destination is replaced only by a complete copy.
     bool CopyFileAndTimestamps(const QString& source, const QString& destination, QString& error);

@@ -170,9 +170,18 @@ void CMainWindow::AddListItem(const ItemInfo& item, const SListColumns& columns)
         cell(empty ? QString() : columns.TimeText(item.m_read), Qt::AlignHCenter);
     if (columns.status && pList == m_pListLocal) {
         QString status;
-        if (!empty)
-            status = CheckSignature(GetLocalFilePath(item)) ? Translate("signed") : Translate("unsigned");
+        CProcEvent notChecked;
+        if (!empty) {
+            switch (CheckSignature(GetLocalFilePath(item), &notChecked)) {
+            case FileCopy::ESignature::Signed: status = Translate("signed"); break;
+            case FileCopy::ESignature::Unsigned: status = Translate("unsigned"); break;
+            case FileCopy::ESignature::NotChecked: status = Translate("not checked"); break;
+            }
+        }
         cell(status, Qt::AlignHCenter);
+        // Why it could not be checked: the installation's fault, naming what is missing.
+        if (notChecked.GetCode() != 0)
+            pList->item(row, column - 1)->setToolTip(notChecked.GetMessageText(1));
     }
     cell(QString(), Qt::AlignLeft);
     // The columns are fitted once the list is complete (FitListColumns).
@@ -251,12 +260,12 @@ QString CMainWindow::GetCarrierFilePath(const ItemInfo& item) const
     return m_transfers.CarrierFilePath(item);
 }
 
-QString CMainWindow::GetTempFilePath(const FileInfo& info) const
+QString CMainWindow::GetTempFilePath(const FileInfo& info)
 {
     return m_transfers.TempFilePath(info);
 }
 
-QString CMainWindow::GetItemFilePath(const ItemInfo& item) const
+QString CMainWindow::GetItemFilePath(const ItemInfo& item)
 {
     if (item.m_nSite == SITE_LOCAL)
         return GetLocalFilePath(item);

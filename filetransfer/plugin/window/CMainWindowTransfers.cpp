@@ -213,9 +213,9 @@ CInetAddress CMainWindow::InstrumentAddress() const
     return m_transfers.Instrument().Address();
 }
 
-bool CMainWindow::CheckSignature(const QString& path) const
+FileCopy::ESignature CMainWindow::CheckSignature(const QString& path, IProcEvent* pWhyNotChecked) const
 {
-    return FileCopy::CheckSignature(path);
+    return FileCopy::CheckSignature(path, pWhyNotChecked);
 }
 
 bool CMainWindow::ReadFile(const QString& path, QString& text, QString* pError)

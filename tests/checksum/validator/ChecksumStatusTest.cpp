@@ -2,7 +2,9 @@
 #include "ValidatorTestFiles.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
+#include "checksum/signature/SignatureCodes.h"
 #include "core/procevent/CProcEvent.h"
+#include "tests/checksum/TestKey.h"
 
 #include <gtest/gtest.h>
 
@@ -71,4 +73,26 @@ TEST(ChecksumStatus, TheMd5FormCountsOnlyForOldResultFiles)
 TEST(ChecksumStatus, AFileThatCannotBeReadIsUnsigned)
 {
     EXPECT_EQ(CheckSignature(QStringLiteral("/nonexistent/folder/file.xml")), EChecksumStatus::Unsigned);
+}
+
+TEST(ChecksumStatus, ASignatureTheInstallationCannotCheckIsNotCheckedRatherThanUnsigned)
+{
+    QString text = QStringLiteral("<Root/>\n");
+    CXMLChecksumSignature tool;
+    CProcEvent signEvent;
+    ASSERT_TRUE(tool.Sign(signEvent, text));
+    const QString legacy = SignedWithMd5(TrackingHtml(QStringLiteral("1.5.0")));
+
+    // A key file that holds no key: no signature can be checked, none is wrong for that.
+    CTestKey unusable(QByteArray("not a key"));
+    CProcEvent why;
+    EXPECT_EQ(CheckSignatureOfText(text, QStringLiteral("r.xml"), &why), EChecksumStatus::NotChecked);
+    EXPECT_EQ(why.GetCode(), SignatureCodes::SIGNATURE_NOT_COMPUTED);
+    EXPECT_EQ(why.GetParameter(0).toString(), unusable.Path());
+    // A text without a signature is unsigned all the same, and the old form needs no key.
+    CProcEvent none;
+    EXPECT_EQ(CheckSignatureOfText(QStringLiteral("<Root/>\n"), QStringLiteral("r.xml"), &none),
+              EChecksumStatus::Unsigned);
+    EXPECT_EQ(none.GetCode(), 0);
+    EXPECT_EQ(CheckSignatureOfText(legacy, QStringLiteral("r.htm")), EChecksumStatus::LegacySigned);
 }

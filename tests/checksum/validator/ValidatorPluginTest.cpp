@@ -5,6 +5,7 @@
 #include "tests/support/CFakePluginManager.h"
 #include "tests/support/LazyPages.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WithoutCryptoModule.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
 #include "checksum/signature/CLUAChecksumSignature.h"
@@ -27,6 +28,7 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -37,9 +39,14 @@ namespace ValidatorPluginTests
 {
 using namespace ValidatorTestFiles;
 
+const char* const kPluginFile = "libkPluginChecksumValidator.so";
+// The folder that the copy of this program without the digest and cipher module lists.
+const char* const kFolderVariable = "DS_TEST_VALIDATOR_FOLDER";
+
+// Beside this program (bin/, or the folder of its copy without the digest and cipher module).
 QString PluginPath()
 {
-    return TestPaths::BuildDir() + QStringLiteral("/bin/libkPluginChecksumValidator.so");
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kPluginFile);
 }
 
 const QString XmlBody = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -310,6 +317,61 @@ TEST_F(ValidatorPlugin, TheStatusColumnTellsSignedFromUnsignedFiles)
         EXPECT_TRUE(console.ClippedWidgets().isEmpty())
             << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
     }
+}
+
+// Run by the next test in a copy of this program without the digest and cipher module.
+TEST_F(ValidatorPlugin, InAFolderWithoutTheModule)
+{
+    if (!WithoutCryptoModule::InThisRun())
+        GTEST_SKIP() << "run by WithoutTheModuleSignaturesAreNotCheckedAndTheModuleIsNamed";
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(TestPaths::BuildDir() + QStringLiteral("/data/translation/en/JOV_en.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
+    QTableWidget* pTable = ShowFolder(qEnvironmentVariable(kFolderVariable));
+    ASSERT_NE(pTable, nullptr);
+    // What carries a signature cannot be checked here; what carries none is unsigned.
+    const std::map<QString, QString> expected = {
+        {QStringLiteral("signed.xml"), QStringLiteral("not checked")},
+        {QStringLiteral("tampered.xml"), QStringLiteral("not checked")},
+        {QStringLiteral("prep.lua"), QStringLiteral("not checked")},
+        {QStringLiteral("prep_xmlprefix.lua"), QStringLiteral("unsigned")},
+        {QStringLiteral("tracking_150.htm"), QStringLiteral("not checked")},
+        {QStringLiteral("tracking_151.htm"), QStringLiteral("not checked")},
+        {QStringLiteral("plain.xml"), QStringLiteral("unsigned")},
+    };
+    EXPECT_EQ(ByName(pTable, QStringLiteral("Status")), expected);
+    // The footer says so; the information names the installation's fault and the module's file.
+    EXPECT_EQ(Footer(), QStringLiteral("7 file(s) found. Their signatures cannot be checked (see the information)."));
+    auto* pInformation = Window()->findChild<QTextEdit*>();
+    ASSERT_NE(pInformation, nullptr);
+    const QString information = pInformation->toPlainText();
+    EXPECT_TRUE(information.startsWith(QStringLiteral(
+        "Signatures cannot be checked.\nThe signature cannot be computed or checked: the digest and cipher module "
+        "cannot be loaded (")))
+        << qPrintable(information);
+    EXPECT_TRUE(information.contains(QStringLiteral("/libkChecksumCrypto.so"))) << qPrintable(information);
+    EXPECT_TRUE(information.contains(QStringLiteral("\"Checksum Validator\" Tool")));
+    {
+        CConsoleHost console;
+        console.Show(Window());
+        EXPECT_TRUE(console.SaveScreenshot(QStringLiteral("checksum_validator_without_module.png")));
+        EXPECT_TRUE(console.ClippedWidgets().isEmpty())
+            << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+    }
+    QCoreApplication::removeTranslator(&catalogue);
+}
+
+TEST_F(ValidatorPlugin, WithoutTheModuleSignaturesAreNotCheckedAndTheModuleIsNamed)
+{
+    if (WithoutCryptoModule::InThisRun())
+        GTEST_SKIP();
+    MakeFolder();
+    QProcessEnvironment folder;
+    folder.insert(QLatin1String(kFolderVariable), m_folder.path());
+    QString output;
+    EXPECT_TRUE(WithoutCryptoModule::Run(QStringLiteral("ValidatorPlugin.InAFolderWithoutTheModule"),
+                                         {QLatin1String(kPluginFile)}, output, folder))
+        << qPrintable(output);
 }
 
 namespace

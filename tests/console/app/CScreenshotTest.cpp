@@ -16,6 +16,7 @@
 #include "tests/support/TestPaths.h"
 
 #include "tests/support/CMessageBoxRecorder.h"
+#include "tests/support/MessageBoxCuts.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
@@ -34,7 +36,7 @@
 
 using namespace ConsoleTest;
 
-namespace
+namespace ConsoleScreenshotTests
 {
 QString ShotPath(const QString& name)
 {
@@ -42,27 +44,43 @@ QString ShotPath(const QString& name)
     QDir().mkpath(dir);
     return dir + "/" + name;
 }
-}
 
-TEST(ConsoleScreenshots, MainWindowLoginDialogAndAboutBox)
+// Each picture in the console's style and font, with settings of its own, the console's command
+// line, the test plug-ins and every message box answered; the style and the font are put back
+// after it.
+class ConsoleScreenshots : public ::testing::Test
 {
-    RegisterConsoleResources();
-    CTestSettings settings;
-    QSettings().setValue("SetupEdition", "Laboratory Edition");
-    const QFont previousFont = QApplication::font();
-    ZELStyle::Install();
-    QApplication::setQuitOnLastWindowClosed(false);
-    CCommandLine::Instance()->Parse({"kClient"});
-    CMessageBoxRecorder boxes;
+protected:
+    void SetUp() override
+    {
+        RegisterConsoleResources();
+        ZELStyle::Install();
+        QApplication::setQuitOnLastWindowClosed(false);
+        CCommandLine::Instance()->Parse({"kClient"});
+        m_plugins.Copy("kPluginTestPage");
+        m_plugins.Copy("kPluginTestStart");
+    }
+    void TearDown() override
+    {
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        QApplication::setFont(m_previousFont);
+    }
 
+    CTestSettings m_settings;
+    const QFont m_previousFont = QApplication::font();
+    CMessageBoxRecorder m_boxes;
+    // The console's plug-ins: the two test plug-ins, and what a test adds.
+    CPluginDir m_plugins;
+};
+
+TEST_F(ConsoleScreenshots, MainWindowLoginDialogAndAboutBox)
+{
+    QSettings().setValue("SetupEdition", "Laboratory Edition");
     CStandinProcess standin;
     const int port = standin.Start();
     ASSERT_GT(port, 0);
-    CPluginDir dir;
-    dir.Copy("kPluginTestPage");
-    dir.Copy("kPluginTestStart");
     {
-        CPluginManager manager(dir.Path());
+        CPluginManager manager(m_plugins.Path());
         CMainWindow window(&manager, std::make_unique<CFakeTrayIcon>(std::make_shared<CFakeTrayIcon::SState>()));
         window.show();
         window.GetMruManager().AddInfo("127.0.0.1", port, "admin");
@@ -102,8 +120,6 @@ TEST(ConsoleScreenshots, MainWindowLoginDialogAndAboutBox)
     }
     standin.Stop();
     EXPECT_TRUE(CBackgroundCall::WaitForAll(15000));
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setFont(previousFont);
 }
 
 namespace
@@ -118,28 +134,17 @@ bool FitsInCell(const QFontMetrics& metrics, const QString& text, int width, con
 
 // The console's font is the metric-compatible Arial the fixed layouts were measured with, for
 // the console and everything it hosts; the texts of those layouts fit their widgets.
-TEST(ConsoleScreenshots, TheConsoleFontFitsTheFixedLayouts)
+TEST_F(ConsoleScreenshots, TheConsoleFontFitsTheFixedLayouts)
 {
-    RegisterConsoleResources();
-    CTestSettings settings;
-    const QFont previousFont = QApplication::font();
-    ZELStyle::Install();
-    QApplication::setQuitOnLastWindowClosed(false);
-    CCommandLine::Instance()->Parse({"kClient"});
-    CMessageBoxRecorder boxes;
-
     const QFontInfo used(QApplication::font());
     EXPECT_TRUE(used.family() == "Arial" || used.family() == "Liberation Sans") << used.family().toStdString();
     EXPECT_EQ(QApplication::font().pointSize(), 8);
 
-    CPluginDir dir;
-    dir.Copy("kPluginTestPage");
-    dir.Copy("kPluginTestStart");
     // A real plug-in with the longest caption of the suite.
     ASSERT_TRUE(QFile::copy(TestPaths::BuildDir() + "/bin/libkPluginChecksumValidator.so",
-                            dir.Path() + "/libkPluginChecksumValidator.so"));
+                            m_plugins.Path() + "/libkPluginChecksumValidator.so"));
     {
-        CPluginManager manager(dir.Path());
+        CPluginManager manager(m_plugins.Path());
         CMainWindow window(&manager, std::make_unique<CFakeTrayIcon>(std::make_shared<CFakeTrayIcon::SState>()));
         window.show();
         QCoreApplication::processEvents();
@@ -160,7 +165,31 @@ TEST(ConsoleScreenshots, TheConsoleFontFitsTheFixedLayouts)
         EXPECT_EQ(list->gridSize().height(), 49);
         EXPECT_TRUE(window.grab().save(ShotPath("main-window-plugins.png")));
     }
-
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setFont(previousFont);
 }
+
+// The suite's message boxes over the console's main window at its size, in the console's style and
+// font: each shows its whole text and its whole title.
+TEST_F(ConsoleScreenshots, MessageBoxesOverTheConsoleShowTheirWholeText)
+{
+    {
+        CPluginManager manager(m_plugins.Path());
+        CMainWindow window(&manager, std::make_unique<CFakeTrayIcon>(std::make_shared<CFakeTrayIcon::SState>()));
+        window.show();
+        QCoreApplication::processEvents();
+        int shown = 0;
+        m_boxes.OnEveryBox([&](CZELMessageBox& box) {
+            EXPECT_EQ(MessageBoxCuts::Cuts(box).join("; ").toStdString(), "") << box.text().left(60).toStdString();
+            // The box where it stands over the window.
+            QImage shot = window.grab().toImage();
+            QPainter painter(&shot);
+            painter.drawPixmap(box.geometry().topLeft() - window.geometry().topLeft(), box.grab());
+            painter.end();
+            EXPECT_TRUE(shot.save(ShotPath(QStringLiteral("message-box-%1.png").arg(++shown))));
+        });
+        for (const MessageBoxCuts::SBoxText& boxText : MessageBoxCuts::BoxTexts())
+            CZELMessageBox::warning(&window, QLatin1String(boxText.pszTitle), boxText.text, QMessageBox::Ok,
+                                    QMessageBox::NoButton);
+        EXPECT_EQ(shown, int(MessageBoxCuts::BoxTexts().size()));
+    }
+}
+} // namespace ConsoleScreenshotTests

@@ -4,6 +4,8 @@
 // process selection, not on an empty page of a set that was not loaded.
 #include "ApsPluginFolders.h"
 
+#include "tests/support/TraceCapture.h"
+
 #include "console/contract/ConsoleEvents.h"
 #include "editor/model/aps/CAssayParameterSet.h"
 
@@ -92,9 +94,17 @@ TEST_F(FailedOpenInPlugin, TheBoxSaysWhyInTheCataloguesWordsAndTheCallersPageIsS
         ASSERT_FALSE(path.isEmpty());
         Console().boxes.Clear();
         Console().observer.m_activated.clear();
+        CTraceCapture traces;
+        ASSERT_TRUE(traces.IsReady());
+        QStringList tracedAtTheBox;
+        Console().boxes.OnEveryBox([&](CZELMessageBox&) {
+            tracedAtTheBox << traces.Find(QStringLiteral("ERROR"),
+                                          QStringLiteral("Could not load Assay Parameter Set"));
+        });
         CCallEvent open(kFileTransferId, QStringLiteral("OpenAPS"), path);
         Console().manager.PostEvent(&open);
         Deliver();
+        Console().boxes.OnEveryBox({});
 
         // The editor's one box (the file transfer plug-in may ask about its own folders as well).
         const auto shown = Console().boxes.Titled(kNotLoaded);
@@ -112,6 +122,16 @@ TEST_F(FailedOpenInPlugin, TheBoxSaysWhyInTheCataloguesWordsAndTheCallersPageIsS
         EXPECT_TRUE(problem.endsWith(QStringLiteral(" (%1)").arg(c.code))) << qPrintable(problem);
         // Never the bare number in place of the text.
         EXPECT_FALSE(problem.startsWith(QString::number(c.code))) << qPrintable(problem);
+
+        // One error line of the parameter sets, traced before the box is shown, with the file and
+        // the reason.
+        const QString notLoaded = QStringLiteral("Could not load Assay Parameter Set from file ");
+        const QStringList errors = traces.Find(QStringLiteral("ERROR"), notLoaded);
+        ASSERT_EQ(errors.size(), 1) << qPrintable(traces.Lines().join(QLatin1Char('\n')));
+        EXPECT_TRUE(errors[0].startsWith(QStringLiteral("ERROR|ProcessDefinition.APS|") + notLoaded + path))
+            << qPrintable(errors[0]);
+        EXPECT_TRUE(errors[0].endsWith(QStringLiteral(" (%1)").arg(c.code))) << qPrintable(errors[0]);
+        EXPECT_EQ(tracedAtTheBox, errors);
 
         // The console shows the caller again; behind it the editor stands on its selection.
         ASSERT_FALSE(Console().observer.m_activated.isEmpty());

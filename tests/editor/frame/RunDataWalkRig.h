@@ -34,7 +34,9 @@ inline const QUuid kCsvConverterId(PluginIds::kCsvConverter);
 class CRunDataWalk : public ::testing::Test, protected CEditorView
 {
 protected:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { StartConsole({}); }
+    // The console on the run data; more, when given, adds to the local root before the start.
+    static void StartConsole(const std::function<bool(const QString& localRoot)>& more)
     {
         s_console = new CConsole(QStringLiteral("samples/local"), {QStringLiteral("libkPlugInICCalculator.so"),
                                                                    QStringLiteral("libkPluginCsvConverter.so")});
@@ -43,7 +45,11 @@ protected:
             // What the start traces as errors, for the tests to look at.
             CTraceCapture traces;
             s_ready = s_console->Start(
-                [](const QDir&) { return MakeRunData(s_console->Folder() + QStringLiteral("/samples")); }, error);
+                [&more](const QDir&) {
+                    return MakeRunData(s_console->Folder() + QStringLiteral("/samples"))
+                           && (!more || more(s_console->Root()));
+                },
+                error);
             s_startErrors = traces.Find(QStringLiteral("ERROR"), QString());
             s_startTraced = !traces.Lines().isEmpty();
         }

@@ -4,7 +4,7 @@
 // page and saved as its next version; a calculation of the internal control calculator, printed;
 // the sample rack file converted by the CSV converter. Each written file passes its signature check,
 // the reader and xmllint against the schema the build ships for it.
-#include "RunDataWalkRig.h"
+#include "RunDataWalkInConsole.h"
 
 #include "tests/support/CDesktopRequests.h"
 
@@ -22,61 +22,6 @@
 namespace
 {
 using namespace RunDataWalk;
-
-const QString kApsFolder = QStringLiteral("data/AssayParameterSets");
-
-// The schema of the build's data folder that the documents under the root pass.
-QString ShippedSchema(const char* root)
-{
-    return TestPaths::BuildDir() + QStringLiteral("/data/schema/AS/") + QLatin1String(root) + QStringLiteral(".xsd");
-}
-
-class RunDataWalkInConsole : public CRunDataWalk
-{
-protected:
-    void TearDown() override
-    {
-        // Every walk leaves the editor where a new one starts.
-        if (s_ready && m_pEditor && Find<QStackedWidget>("stackedWidgetProcessWizard") && IsOffered("CancelButton")) {
-            s_console->Boxes().AnswerNext({QMessageBox::Yes});
-            Click("CancelButton");
-        }
-    }
-
-    // The editor on its process selection page, the guided tour on or off.
-    void StartEditor(bool guidedTour)
-    {
-        IPlugin* editor = Plugin(kEditorId);
-        ASSERT_NE(editor, nullptr);
-        editor->SetOption(QStringLiteral("GuidedTour"), guidedTour);
-        ASSERT_TRUE(Console().Activate(kEditorId));
-        ASSERT_EQ(Now(), "AcsEditor::CProcessSelectionDlg");
-    }
-    // The sets of the folder that are not the run data's own.
-    static QStringList WrittenSets()
-    {
-        QStringList sets = QDir(Local(kApsFolder)).entryList({QStringLiteral("*.xml")}, QDir::Files);
-        sets.removeAll(QStringLiteral("APS_HBV_Routine.xml"));
-        sets.sort();
-        return sets;
-    }
-    // On the file information page: author and name, Finish; the new set file is signed and read.
-    void FinishSet(const QString& name, const QStringList& before, CAssayParameterSet& set)
-    {
-        ASSERT_NO_FATAL_FAILURE(Enter("txtAuthor", QStringLiteral("admin")));
-        ASSERT_NO_FATAL_FAILURE(Enter("txtAPSName", name));
-        const QString fileName = OnPage<QLineEdit>("txtFileName")->text();
-        ASSERT_NO_FATAL_FAILURE(Footer("FinishButton"));
-        EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
-        EXPECT_EQ(Now(), "AcsEditor::CProcessSelectionDlg");
-        QStringList expected = before;
-        expected << fileName;
-        expected.sort();
-        EXPECT_EQ(WrittenSets(), expected);
-        ASSERT_NO_FATAL_FAILURE(ExpectSignedAndReadable(Local(kApsFolder + QLatin1Char('/') + fileName),
-                                                        "AssayParameterSet", &set, ShippedSchema("AssayParameterSet")));
-    }
-};
 
 TEST_F(RunDataWalkInConsole, ANewAssayControlSetOnTheSampleProtocolIsFinished)
 {
@@ -160,7 +105,13 @@ TEST_F(RunDataWalkInConsole, ANewAssayParameterSetThroughTheGuidedPagesIsFinishe
     ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbCyclerFileFormat", QStringLiteral("Cycler B")));
     ASSERT_NO_FATAL_FAILURE(Press("btnModify"));
     ASSERT_EQ(Now(), "AcsEditor::CAPSPatternParametersEdit");
-    ASSERT_NO_FATAL_FAILURE(DrawInitialPattern());
+    {
+        // Each step of the drawing is a pattern still incomplete, no error.
+        CTraceCapture traces;
+        ASSERT_NO_FATAL_FAILURE(DrawInitialPattern());
+        const QStringList errors = traces.Find(QStringLiteral("ERROR"), QString());
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+    }
     ASSERT_NO_FATAL_FAILURE(Enter("txtLengthOfEluateBlock", QStringLiteral("8")));
     ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
     ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput");
@@ -198,89 +149,6 @@ class RunDataDefinitionWalk : public RunDataWalkInConsole, public ::testing::Wit
 {
 protected:
     QString Definition() const { return QLatin1String(GetParam().definition); }
-
-    // A control of the shown page the user can reach.
-    template<typename T>
-    T* Offered(const char* name) const
-    {
-        T* widget = Control<T>(name);
-        return widget && widget->isVisibleTo(CurrentStep()) && widget->isEnabled() ? widget : nullptr;
-    }
-    void PressIfOffered(const char* name)
-    {
-        if (auto* button = Offered<QAbstractButton>(name)) {
-            button->click();
-            Deliver(1);
-        }
-    }
-    void AnswerIfOffered(const char* combo, const QString& answer)
-    {
-        if (auto* pCombo = Offered<QComboBox>(combo)) {
-            ASSERT_TRUE(PageHand::ChooseInCombo(pCombo, answer)) << combo;
-        }
-    }
-    void EnterIfOffered(const char* name, const QString& text)
-    {
-        if (Offered<QLineEdit>(name)) {
-            ASSERT_NO_FATAL_FAILURE(Enter(name, text));
-        }
-    }
-    // A dilution series the definition asks for: its first concentration and its count.
-    void FillDilutionSeries()
-    {
-        if (auto* tabs = Control<QTabWidget>("AssayStandardDetailsTabWidget"); tabs && tabs->count() > 1)
-            tabs->setCurrentIndex(1);
-        ASSERT_NO_FATAL_FAILURE(EnterIfOffered("txtInitialConcentration", QStringLiteral("10000")));
-        ASSERT_NO_FATAL_FAILURE(EnterIfOffered("txtNumberofStandards", QStringLiteral("3")));
-    }
-    // On the output page: an output rack of the definition's category and, while the page asks for
-    // a cycler file format, the first one offered.
-    void ChooseOutput()
-    {
-        auto* racks = OnPage<QComboBox>("cmbOutRackFormat");
-        ASSERT_NE(racks, nullptr);
-        ASSERT_GT(racks->count(), 0) << "no output rack for " << qPrintable(Definition());
-        if (racks->currentIndex() < 0) {
-            ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbOutRackFormat", racks->itemText(0)));
-        }
-        auto* cycler = OnPage<QComboBox>("cmbCyclerFileFormat");
-        ASSERT_NE(cycler, nullptr);
-        if (cycler->currentData().toString() == QLatin1String("Select")) {
-            for (int i = 0; i < cycler->count(); ++i) {
-                if (!cycler->itemData(i).isValid()) {
-                    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbCyclerFileFormat", cycler->itemText(i)));
-                    break;
-                }
-            }
-        }
-        EXPECT_FALSE(Offered<QAbstractButton>("btnWarnCyclerFileFormat")) << qPrintable(Definition());
-        EXPECT_FALSE(Offered<QAbstractButton>("btnWarnOutputRackFormat")) << qPrintable(Definition());
-    }
-    // The warning buttons the shown page shows, by name.
-    std::string Warnings() const
-    {
-        QStringList shown;
-        for (CErrorButton* button : CurrentStep()->findChildren<CErrorButton*>())
-            if (button->isVisibleTo(CurrentStep()))
-                shown << button->objectName();
-        return shown.join(QLatin1Char(',')).toStdString();
-    }
-    bool MarkerOffered(const QString& title) const
-    {
-        for (QAbstractButton* button : m_pEditor->findChildren<QAbstractButton*>()) {
-            if (button->text() == title && button->isVisibleTo(m_pEditor))
-                return button->isEnabled();
-        }
-        return false;
-    }
-    // The boxes shown so far only inform of what the definition fixes (a dilution series it
-    // includes, a normalization it cannot have).
-    void ExpectOnlyInformation()
-    {
-        for (const QString& box : Console().Boxes().TitlesAndTexts())
-            EXPECT_TRUE(box.startsWith(QStringLiteral("Info|"))) << qPrintable(box);
-        Console().Boxes().Clear();
-    }
 };
 
 TEST_P(RunDataDefinitionWalk, TheDefinitionBecomesASetOnTheRunData)
@@ -314,30 +182,7 @@ TEST_P(RunDataDefinitionWalk, TheDefinitionBecomesASetOnTheRunData)
             ASSERT_NO_FATAL_FAILURE(Footer("NextButton")) << page << " warns " << Warnings();
         }
     } else {
-        ASSERT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup2") << Boxes();
-        ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbAssayDef", Definition()));
-        for (const char* question : {"cmbMasterMixQues_2", "cmbDoesSampleContainIC", "cmbStandardDilutionSeries",
-                                     "cmbNormalization", "cmbAssayRack"})
-            ASSERT_NO_FATAL_FAILURE(AnswerIfOffered(question, QStringLiteral("No")));
-        ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbPackage", QStringLiteral("Others")));
-        ASSERT_NO_FATAL_FAILURE(ExpectOnlyInformation());
-        // The standards and controls of a definition that has them.
-        if (MarkerOffered(QStringLiteral("Standards/Controls"))) {
-            ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("Standards/Controls")));
-            // A series the definition asks for is given on the standards page, opened by Modify.
-            if (Offered<QAbstractButton>("btnWarnStdSeries")) {
-                OnPage<QTabWidget>("AssayStandardDetailsTabWidget")->setCurrentIndex(1);
-                ASSERT_NO_FATAL_FAILURE(Click("btnModifyAssayStandards"));
-                ASSERT_EQ(Now(), "AcsEditor::CAPSQuantificationStd") << Boxes();
-                ASSERT_NO_FATAL_FAILURE(FillDilutionSeries());
-                ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
-            }
-            EXPECT_EQ(Warnings(), std::string()) << Now();
-        }
-        ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("Output/Dyes")));
-        ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput") << Boxes();
-        ASSERT_NO_FATAL_FAILURE(ChooseOutput());
-        ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));
+        ASSERT_NO_FATAL_FAILURE(WalkQuickToFileInfo(Definition()));
     }
     ASSERT_EQ(Now(), "AcsEditor::CAPSAdditionalInfo") << Boxes();
     ASSERT_NO_FATAL_FAILURE(PressIfOffered("rdbtnUseAssayInIntegratedRunInQuickTourNo"));
@@ -409,7 +254,13 @@ TEST_F(RunDataWalkInConsole, ANewAssayParameterSetThroughTheQuickPagesIsFinished
     ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbCyclerFileFormat", QStringLiteral("Cycler A")));
     ASSERT_NO_FATAL_FAILURE(Press("btnModify"));
     ASSERT_EQ(Now(), "AcsEditor::CAPSPatternParametersEdit");
-    ASSERT_NO_FATAL_FAILURE(DrawInitialPattern());
+    {
+        // Each step of the drawing is a pattern still incomplete, no error.
+        CTraceCapture traces;
+        ASSERT_NO_FATAL_FAILURE(DrawInitialPattern());
+        const QStringList errors = traces.Find(QStringLiteral("ERROR"), QString());
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+    }
     ASSERT_NO_FATAL_FAILURE(Enter("txtLengthOfEluateBlock", QStringLiteral("8")));
     ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
     ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));
@@ -435,11 +286,17 @@ TEST_F(RunDataWalkInConsole, TheSampleSetOpenedWithEditIsSavedAsItsNextVersion)
     EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
     ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));
     ASSERT_EQ(Now(), "AcsEditor::CAPSAdditionalInfo") << Boxes();
+    // The set of the run data was not saved with the administrator's rights: it keeps its author.
+    auto* author = OnPage<QLineEdit>("txtAuthor");
+    ASSERT_NE(author, nullptr);
+    EXPECT_EQ(author->text(), QStringLiteral("admin"));
+    EXPECT_FALSE(IsOffered("SaveButton"));
     auto* comment = OnPage<QTextEdit>("txtComment");
     ASSERT_NE(comment, nullptr);
     comment->setFocus();
     QTest::keyClicks(comment, QStringLiteral("Checked on the run data."));
     Deliver(1);
+    EXPECT_TRUE(IsOffered("SaveButton")) << "a changed comment is a change";
     ASSERT_NO_FATAL_FAILURE(Enter("txtAuthor", QStringLiteral("admin")));
     ASSERT_NO_FATAL_FAILURE(Footer("SaveButton"));
     EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
@@ -563,17 +420,7 @@ TEST_F(RunDataWalkInConsole, TheHeaderIsAsTightAfterALongTitleAsInAFreshConsole)
 // of any check (labware catalog, readers).
 TEST_F(RunDataWalkInConsole, TheConsoleAndTheAssaySetupStartWithoutAnErrorOnTheRunData)
 {
-    EXPECT_TRUE(s_startTraced) << "the start traced nothing: the traces were not captured";
-    EXPECT_TRUE(s_startErrors.isEmpty()) << qPrintable(s_startErrors.join(QLatin1Char('\n')));
-    CTraceCapture traces;
-    ASSERT_TRUE(traces.IsReady());
-    ASSERT_NO_FATAL_FAILURE(StartEditor(true));
-    ASSERT_NO_FATAL_FAILURE(Press("btnAPSProcess"));
-    EXPECT_EQ(Now(), "AcsEditor::CFirstDialog") << Boxes();
-    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
-    EXPECT_FALSE(traces.Lines().isEmpty()) << "the traces were not captured";
-    const QStringList errors = traces.Find(QStringLiteral("ERROR"), QString());
-    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+    ASSERT_NO_FATAL_FAILURE(ExpectAssaySetupStartsWithoutAnError(true, "AcsEditor::CFirstDialog"));
 }
 
 // A faulty definition beside the run data's: one click warns of it once, also when the console
@@ -647,11 +494,25 @@ TEST_F(RunDataWalkInConsole, TheSampleRackFileIsConvertedToASignedRack)
     ASSERT_NE(page, nullptr);
     const QString folder = Local(QStringLiteral("data/RackFiles"));
     const QStringList before = QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files);
-    // The folder of the run data's rack files, as Browse sets it.
-    page->findChild<QLineEdit*>(QStringLiteral("m_pDir"))->setText(QDir::toNativeSeparators(folder));
+    auto* directory = page->findChild<QLineEdit*>(QStringLiteral("m_pDir"));
     auto* format = page->findChild<QComboBox*>(QStringLiteral("m_pFileFormat"));
     auto* types = page->findChild<QComboBox*>(QStringLiteral("m_pFileTypes"));
-    ASSERT_TRUE(format && types);
+    auto* list = page->findChild<QTableWidget*>(QStringLiteral("m_pList"));
+    ASSERT_TRUE(directory && format && types && list);
+    // The first view: the work list folder with rack files chosen, so nothing is listed; the work
+    // list is listed as one.
+    Deliver();
+    EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(directory->text())),
+              QDir::cleanPath(Local(QStringLiteral("data/Worklists"))));
+    EXPECT_EQ(format->currentText(), QStringLiteral("CSV format (*.csv)"));
+    EXPECT_EQ(types->currentText(), QStringLiteral("Rack files"));
+    EXPECT_EQ(list->rowCount(), 0);
+    types->setCurrentIndex(types->findText(QStringLiteral("Work list")));
+    emit types->activated(types->currentIndex());
+    Deliver();
+    EXPECT_TRUE(!list->findItems(QStringLiteral("Worklist_Morning.csv"), Qt::MatchExactly).isEmpty());
+    // The folder of the run data's rack files, as Browse sets it.
+    directory->setText(QDir::toNativeSeparators(folder));
     const int csv = format->findText(QStringLiteral("CSV format (*.csv)"));
     ASSERT_GE(csv, 0);
     format->setCurrentIndex(csv);
@@ -659,8 +520,6 @@ TEST_F(RunDataWalkInConsole, TheSampleRackFileIsConvertedToASignedRack)
     types->setCurrentIndex(types->findText(QStringLiteral("Rack files")));
     emit types->activated(types->currentIndex());
     Deliver();
-    auto* list = page->findChild<QTableWidget*>(QStringLiteral("m_pList"));
-    ASSERT_NE(list, nullptr);
     int row = -1;
     for (int i = 0; i < list->rowCount(); ++i) {
         for (int column = 0; column < list->columnCount(); ++column) {
@@ -678,7 +537,9 @@ TEST_F(RunDataWalkInConsole, TheSampleRackFileIsConvertedToASignedRack)
     QStringList written = QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files);
     for (const QString& old : before)
         written.removeAll(old);
-    ASSERT_EQ(written.size(), 1) << qPrintable(written.join(QLatin1Char(',')));
+    // Named after the rack id the file holds.
+    ASSERT_EQ(written, QStringList{QStringLiteral("RackFile_E-0042.xml")})
+        << qPrintable(written.join(QLatin1Char(',')));
     const QString text = QString::fromUtf8(ReadAll(folder + QLatin1Char('/') + written.front()));
     CXMLChecksumSignature signature;
     CProcEvent verified;

@@ -1,24 +1,23 @@
 // The rack view and its scene over a catalog double: the rack types drawn, and the ones asked for,
 // are the catalog's that the view is given.
+#include "RackSceneItems.h"
 #include "RackViewFixture.h"
 
 #include "tests/editor/labware/support/LabwareCatalogDouble.h"
 
 #include "editor/labware/types/CRectangularRackType.h"
 #include "editor/pageshared/CColorPickerByState.h"
-#include "editor/pageshared/CContainerPositionGraphicsItem.h"
 #include "editor/pageshared/CRackGraphicsScene.h"
 #include "editor/pageshared/CRackVisualizationCtrl.h"
 
 #include <gtest/gtest.h>
 
-#include <QGraphicsTextItem>
-
 namespace RackViewOverACatalogDoubleTests
 {
-using AcsEditor::CContainerPositionGraphicsItem;
 using AcsEditor::CRackGraphicsScene;
 using AcsEditor::CRackVisualizationCtrl;
+using RackSceneItems::DrawnPositions;
+using RackSceneItems::MessageText;
 using RackViewFixture::Positions;
 
 // A grid rack type of rows x columns read from a labware file the test writes.
@@ -30,26 +29,6 @@ std::unique_ptr<CRackType> GridRackType(const QString& id, int rows, int columns
     auto rack = std::make_unique<CRectangularRackType>();
     EXPECT_TRUE(LabwareXml::Load(path, "RectangularRackType", rack.get()));
     return rack;
-}
-
-// Position name to selectability, of every position item of the scene.
-std::map<QString, bool> PositionItems(const CRackGraphicsScene& scene)
-{
-    std::map<QString, bool> positions;
-    const QList<QGraphicsItem*> all = scene.items();
-    for (QGraphicsItem* item : all)
-        if (auto* position = qgraphicsitem_cast<CContainerPositionGraphicsItem*>(item))
-            positions[position->GetPositionName()] = position->IsSelectable();
-    return positions;
-}
-
-QString MessageText(const CRackGraphicsScene& scene)
-{
-    const QList<QGraphicsItem*> all = scene.items();
-    for (QGraphicsItem* item : all)
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
-            return text->toPlainText();
-    return QString();
 }
 
 TEST(RackViewOverACatalogDouble, DrawsTheRackTypesOfTheCatalogItIsGiven)
@@ -64,7 +43,7 @@ TEST(RackViewOverACatalogDouble, DrawsTheRackTypesOfTheCatalogItIsGiven)
     view.SetRack(QStringLiteral("Grid23"), Positions({"A:1", "B:3"}));
     const CRackGraphicsScene& scene = *view.GetScene();
     EXPECT_EQ(catalog.m_rackTypesAskedFor.value(0), QStringLiteral("Grid23"));
-    const std::map<QString, bool> drawn = PositionItems(scene);
+    const std::map<QString, bool> drawn = DrawnPositions(scene);
     ASSERT_EQ(drawn.size(), 6u);
     EXPECT_TRUE(drawn.at(QStringLiteral("A:1")));
     EXPECT_TRUE(drawn.at(QStringLiteral("B:3")));
@@ -75,7 +54,7 @@ TEST(RackViewOverACatalogDouble, DrawsTheRackTypesOfTheCatalogItIsGiven)
     catalog.m_rackTypesAskedFor.clear();
     view.SetRack(QStringLiteral("Rack96"), Positions({"A:1"}));
     EXPECT_EQ(catalog.m_rackTypesAskedFor.value(0), QStringLiteral("Rack96"));
-    EXPECT_TRUE(PositionItems(scene).empty());
+    EXPECT_TRUE(DrawnPositions(scene).empty());
     EXPECT_EQ(MessageText(scene), QStringLiteral("unknown Rack Type: 'Rack96'"));
 }
 
@@ -89,14 +68,40 @@ TEST(RackViewOverACatalogDouble, AScenesCatalogIsTheOneItWasLastGiven)
     CRackGraphicsScene scene(&picker);
 
     scene.SetRack(QStringLiteral("Grid"), Positions({"A:1"}));
-    EXPECT_TRUE(PositionItems(scene).empty()) << "no catalog yet";
+    EXPECT_TRUE(DrawnPositions(scene).empty()) << "no catalog yet";
     scene.SetCatalog(&small);
     scene.UpdateScene();
-    EXPECT_EQ(PositionItems(scene).size(), 2u);
+    EXPECT_EQ(DrawnPositions(scene).size(), 2u);
     scene.SetCatalog(&large);
     scene.UpdateScene();
-    EXPECT_EQ(PositionItems(scene).size(), 12u);
+    EXPECT_EQ(DrawnPositions(scene).size(), 12u);
     EXPECT_TRUE(small.m_rackTypesAskedFor.contains(QStringLiteral("Grid")));
     EXPECT_TRUE(large.m_rackTypesAskedFor.contains(QStringLiteral("Grid")));
+}
+TEST(RackViewOverACatalogDouble, TheDrawingCheckFailsWhereTheViewShowsNoRackOfItsMap)
+{
+    CLabwareCatalogDouble catalog;
+    catalog.AddRackType(QStringLiteral("Grid23"), GridRackType(QStringLiteral("Grid23"), 2, 3));
+    const struct
+    {
+        const char* pszName;
+        bool bCatalog;
+        const char* pszRack;
+        QStringList positions;
+        bool bDrawn;
+    } cases[] = {
+        {"the catalog's rack", true, "Grid23", {"A:1", "B:3"}, true},
+        {"without a catalog", false, "Grid23", {"A:1", "B:3"}, false},
+        {"a rack the catalog does not know", true, "Rack96", {"A:1"}, false},
+        {"a position the rack does not have", true, "Grid23", {"A:1", "C:1"}, false},
+        {"no position", true, "Grid23", {}, false},
+    };
+    for (const auto& c : cases) {
+        CRackVisualizationCtrl view;
+        if (c.bCatalog)
+            view.SetCatalog(catalog);
+        view.SetRack(QLatin1String(c.pszRack), Positions(c.positions));
+        EXPECT_EQ(RackSceneItems::DrawsTheRackOfItsMap(*view.GetScene()), c.bDrawn) << c.pszName;
+    }
 }
 } // namespace RackViewOverACatalogDoubleTests

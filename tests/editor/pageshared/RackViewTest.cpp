@@ -1,4 +1,5 @@
 // The rack view over the catalog: geometry, labels, texts, zoom and selection.
+#include "RackSceneItems.h"
 #include "RackViewFixture.h"
 
 #include "editor/pageshared/CColorPickerByLiquidType.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSimpleTextItem>
-#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QSignalSpy>
 
@@ -27,6 +27,7 @@ using AcsEditor::CRackPositionData;
 using AcsEditor::CRackPositionMap;
 using AcsEditor::CRackVisualizationCtrl;
 using AcsEditor::CRectRackGraphicsItem;
+using RackSceneItems::MessageText;
 using RackViewFixture::GridNames;
 using RackViewFixture::Positions;
 
@@ -68,15 +69,6 @@ QMap<QString, QPointF> Labels(const CRackGraphicsScene& scene)
         if (auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item))
             labels.insert(label->text(), label->pos() + label->boundingRect().center());
     return labels;
-}
-
-QString MessageText(const CRackGraphicsScene& scene)
-{
-    const QList<QGraphicsItem*> all = scene.items();
-    for (QGraphicsItem* item : all)
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
-            return text->toPlainText();
-    return QString();
 }
 
 class RackViewTest : public ::testing::Test

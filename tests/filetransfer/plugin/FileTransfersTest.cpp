@@ -240,4 +240,45 @@ TEST_F(FileTransfers, UnpackedEntriesAreKeptBesideLocalFilesOfTheirNames)
     EXPECT_EQ(LocalFolder().size(), 4) << qPrintable(LocalFolder().join(QLatin1Char(' ')));
     EXPECT_EQ(m_port.m_reported, QList<int>{FileTransferCodes::KeptBeside});
 }
+// The private folder of the copies fetched for a look is made in the system's temporary folder
+// when the first copy needs a place, holds every later copy, and goes with the object: an object
+// that fetches nothing leaves nothing there.
+TEST(FileTransfersTemporaryFolder, IsMadeForTheFirstCopyAndGoesWithTheObject)
+{
+    const QTemporaryDir system;
+    const QTemporaryDir dir;
+    ASSERT_TRUE(system.isValid() && dir.isValid());
+    // The system's temporary folder is the test's own while it runs.
+    struct SRestore
+    {
+        QByteArray value = qgetenv("TMPDIR");
+        ~SRestore() { value.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", value); }
+    } restore;
+    qputenv("TMPDIR", QFile::encodeName(system.path()));
+    const auto folders = [&system] {
+        return QDir(system.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    QStringList made;
+    {
+        CFakeOptionMap plugin;
+        CFakeOptionMap console;
+        CDrive drive(dir.filePath(QStringLiteral("drive")));
+        CRecordingPort port;
+        CFileTransfers transfers(port, &plugin, &drive, &console);
+        EXPECT_EQ(folders(), QStringList());
+
+        FileInfo first;
+        first.m_sName = QStringLiteral("first.lua");
+        FileInfo second;
+        second.m_sName = QStringLiteral("second.lua");
+        const QFileInfo firstPlace(transfers.TempFilePath(first));
+        const QFileInfo secondPlace(transfers.TempFilePath(second));
+        made = folders();
+        ASSERT_EQ(made.size(), 1);
+        EXPECT_EQ(firstPlace.absolutePath(), QDir(system.path()).absoluteFilePath(made.front()));
+        EXPECT_EQ(firstPlace.fileName(), QStringLiteral("first.lua"));
+        EXPECT_EQ(secondPlace.absolutePath(), firstPlace.absolutePath());
+    }
+    EXPECT_EQ(folders(), QStringList()) << qPrintable(made.join(QLatin1Char(' ')));
+}
 } // namespace FileTransfersTests

@@ -414,6 +414,25 @@ TEST_F(ConfigurationPage, AFolderNameLeadingOutOfTheBaseDirectoryStopsTheSaving)
     EXPECT_EQ(lines.filter(QStringLiteral("510014")).size(), 3) << qPrintable(lines.join(QLatin1Char('\n')));
 }
 
+// A key file that holds no key, as a missing cipher module: no password can be enciphered, and
+// the page names that fault of the installation; nothing is made or written.
+TEST_F(ConfigurationPage, AnInstallationThatCannotEncipherIsNamedWhenSaving)
+{
+    Activate();
+    AddInstrument(QStringLiteral("sp-1"), QStringLiteral("80"));
+    m_boxes.Clear();
+    CTestKey unusable(QByteArray("not a key"));
+    Page().m_pbSaveConfiguration->click();
+
+    const std::vector<SBox> boxes = m_boxes.Titled(QStringLiteral("Saving failed"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("(250002)"))) << qPrintable(boxes[0].text);
+    EXPECT_TRUE(Page().HasUnsavedChanges());
+    EXPECT_FALSE(QFileInfo::exists(ConfigurationPath()));
+    EXPECT_FALSE(QFileInfo::exists(Home() + QStringLiteral("/data/instruments/sp-1")));
+    EXPECT_EQ(LogLines().filter(QStringLiteral("250002")).size(), 2) << qPrintable(LogLines().join(QLatin1Char('\n')));
+}
+
 TEST_F(ConfigurationPage, AnotherRootDirectoryIsLoadedOnRequestOrCountsAsUnsaved)
 {
     Activate();

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 QString PdfText(const QString& path)
@@ -140,6 +142,30 @@ TEST(HtmlPrinter, APrinterThatDoesNotExistFailsBeforeAnythingIsSpooled)
     // A PDF file in a folder that does not exist cannot be opened either.
     EXPECT_FALSE(printer.PrintToPdfFile(QStringLiteral("/no/such/folder/out.pdf"), PagedHtml(1), QString()));
     EXPECT_TRUE(printer.GetLastError().startsWith(QStringLiteral("The specified printer '")));
+}
+
+TEST(HtmlPrinter, TheLayoutIsToldOfOnlyOnceThePrinterIsReadyAndEndsBeforeTheHandOver)
+{
+    QTemporaryDir dir;
+    std::vector<CHtmlPrinter::ELayoutStage> stages;
+    CHtmlPrinter printer;
+    printer.m_layoutObserver = [&](CHtmlPrinter::ELayoutStage stage) {
+        stages.push_back(stage);
+        // The text is laid out after the first stage, and the job handed over after the second.
+        if (stage == CHtmlPrinter::LAYOUT_BEGINS)
+            EXPECT_EQ(printer.GetPageCount(), 0);
+        else
+            EXPECT_EQ(printer.GetPageCount(), 3);
+    };
+    const QString file = dir.filePath(QStringLiteral("out.pdf"));
+    ASSERT_TRUE(printer.PrintToPdfFile(file, PagedHtml(3), QStringLiteral("t"))) << qPrintable(printer.GetLastError());
+    EXPECT_EQ(stages, (std::vector{CHtmlPrinter::LAYOUT_BEGINS, CHtmlPrinter::LAYOUT_ENDED}));
+
+    // A printer that cannot print is found before the text is touched.
+    stages.clear();
+    EXPECT_FALSE(printer.PrintOnPrinter(QStringLiteral("No Such Printer 42"), PagedHtml(1), QStringLiteral("t")));
+    EXPECT_FALSE(printer.PrintToPdfFile(QStringLiteral("/no/such/folder/out.pdf"), PagedHtml(1), QString()));
+    EXPECT_TRUE(stages.empty());
 }
 
 TEST(HtmlPrinter, TheDocumentLoadsNothingFromOutside)

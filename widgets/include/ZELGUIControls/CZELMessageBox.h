@@ -16,6 +16,12 @@ class CAdjustButton;
 //
 // Texts are shown as plain text after error-code tags ("[E:] ") are removed and
 // the written escapes "\n" and "\t" are turned into a line feed and a tab.
+//
+// A shown box shows its whole text and its whole title: it is as wide as the
+// text needs (a wide text wraps at blanks) and as a title bar needs for the
+// title, within the screen. A text the label cannot show whole within the
+// screen (too many lines, a word wider than the screen allows) is shown in a
+// field that breaks lines anywhere and scrolls.
 class ZELGUICONTROLS_EXPORT CZELMessageBox : public QMessageBox
 {
     Q_OBJECT
@@ -56,11 +62,18 @@ public:
     // restores the modal run. Returns the hook that was installed before.
     static AnswerHook SetAnswerHook(AnswerHook hook);
 
+protected:
+    // Sizes the shown box to its text and its title.
+    void showEvent(QShowEvent* pEvent) override;
+
 private:
     static QMessageBox::StandardButton Show(QMessageBox::Icon icon, QWidget* parent, const QString& title,
                                             const QString& text, QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton);
     void RunAnswerHook(const AnswerHook& hook);
+    void KeepTitleRoom();
+    // Whether the text went into a field of its own.
+    bool ShowTextInField();
 
     void AddButtons(QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
     void SetDefaultButton(QMessageBox::StandardButton defaultButton);

@@ -3,6 +3,7 @@
 #include "tests/editor/acs/core/AcsManagerFixture.h"
 #include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/EditorPageTable.h"
+#include "tests/support/PackageKeywordNames.h"
 
 #include "ZELGUIControls/CErrorButton.h"
 #include "ZELGUIControls/CZELCheckBox.h"
@@ -154,6 +155,30 @@ protected:
     static bool IsShown(QWidget* button)
     {
         return button && button->isVisibleTo(button->window()) && button->isEnabled();
+    }
+
+    // Each keyword typed as the new package on the shown page (the overview's controls, which the
+    // quick page shares): refused with its message, the page held; the good name typed afterwards
+    // makes it valid again.
+    void ExpectPackageKeywordsRefused(AcsEditor::IPage& page, const QString& good)
+    {
+        auto* edit = W<CZELLineEdit>("m_dfApplicationName");
+        auto* button = W("m_warnBtnAppName");
+        for (const QString& name : PackageKeywordNames()) {
+            SCOPED_TRACE(qPrintable(name));
+            m_boxes.Clear();
+            Type(edit, name);
+            EXPECT_EQ(W<CZELComboBox>("m_cmApplication")->currentText(), QStringLiteral("New"));
+            EXPECT_FALSE(page.IsValid());
+            EXPECT_FALSE(edit->GetValidity());
+            ASSERT_TRUE(IsShown(button));
+            QMetaObject::invokeMethod(button, "click");
+            EXPECT_EQ(m_boxes.TitlesAndTexts(),
+                      QStringList{QStringLiteral("Package name|") + PackageKeywordRefusal(name)});
+            Type(edit, good);
+            EXPECT_TRUE(page.IsValid());
+            EXPECT_FALSE(IsShown(button));
+        }
     }
 
     QWidget m_frame;

@@ -122,6 +122,51 @@ TEST_F(OverviewPage, ShowsThePackageAndExplainsABadNewOne)
     }
 }
 
+// A keyword names no package: typed on "New" or read from the set, it is marked, explained and
+// holds the page; the choice "Others" of the package page stands as the item "Other".
+TEST_F(OverviewPage, AKeywordNamesNoPackageAndHoldsThePage)
+{
+    m_pPage = Show(QStringLiteral("Tissue"), QStringLiteral("Plain_Protocol"));
+    ASSERT_TRUE(m_pPage->IsValid());
+    ASSERT_NO_FATAL_FAILURE(ExpectPackageKeywordsRefused(*m_pPage, QStringLiteral("Tissue")));
+    delete m_pPage;
+
+    // A set that names a keyword as its package (written before the check).
+    m_boxes.Clear();
+    m_pPage = Show(QStringLiteral("NEW "), QStringLiteral("Plain_Protocol"));
+    EXPECT_EQ(W<CZELComboBox>("m_cmApplication")->currentText(), QStringLiteral("New"));
+    EXPECT_FALSE(m_pPage->IsValid());
+    ASSERT_TRUE(IsShown(W("m_warnBtnAppName")));
+    QMetaObject::invokeMethod(W("m_warnBtnAppName"), "click");
+    EXPECT_EQ(m_boxes.TitlesAndTexts(),
+              QStringList{QStringLiteral("Package name|") + PackageKeywordRefusal(QStringLiteral("new"))});
+    delete m_pPage;
+
+    // The choice "Others" of the package page.
+    m_pPage = Show(QStringLiteral("Others"), QStringLiteral("Plain_Protocol"));
+    EXPECT_EQ(W<CZELComboBox>("m_cmApplication")->currentText(), QStringLiteral("Other"));
+    EXPECT_FALSE(W("m_dfApplicationName")->isEnabled());
+    EXPECT_TRUE(m_pPage->IsValid());
+    EXPECT_TRUE(m_pPage->GetHelper()->SaveDataToModel());
+    EXPECT_EQ(m_pSet->GetProcessCategory(), QString());
+}
+
+// Keywords listed by the set folder (written before the check) are not offered.
+TEST_F(OverviewPage, ListedKeywordsAreNotOffered)
+{
+    WriteSet(QStringLiteral("ACS_Three.xml"), SSetFile(QStringLiteral("Three")).WithCategory(QStringLiteral("NEW ")));
+    WriteSet(QStringLiteral("ACS_Four.xml"), SSetFile(QStringLiteral("Four")).WithCategory(QStringLiteral("others")));
+    // A new set reads the folder again.
+    m_pPage = Show(QStringLiteral("Viral"), QStringLiteral("Plain_Protocol"));
+    auto* combo = W<CZELComboBox>("m_cmApplication");
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    EXPECT_EQ(items, (QStringList{QStringLiteral("New"), QStringLiteral("Viral"), QStringLiteral("Other")}));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Viral"));
+    EXPECT_TRUE(m_pPage->IsValid());
+}
+
 TEST_F(OverviewPage, AnotherProtocolRefillsTheElutionVolumes)
 {
     m_pPage = Show(QStringLiteral("Viral"));

@@ -135,6 +135,17 @@ TEST_F(QuickPage, ThePackageWarningWithoutPackageAsksForOne)
     EXPECT_EQ(m_boxes.Boxes()[0].pParent, &m_frame);
 }
 
+// A keyword typed on "New" names no package: marked, explained, and the set cannot be finished.
+TEST_F(QuickPage, AKeywordTypedAsTheNewPackageHoldsThePage)
+{
+    LoadForEditing(QStringLiteral("ACS_Kit_One.xml"));
+    Show();
+    W<QTextEdit>("CommentEdit")->setPlainText(QStringLiteral("Checked again"));
+    ASSERT_TRUE(m_pPage->IsValid());
+    Choose(W<CZELComboBox>("m_cmApplication"), 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectPackageKeywordsRefused(*m_pPage, QStringLiteral("Tissue")));
+}
+
 TEST_F(QuickPage, HistoryOpensTheDialogOfTheLoadedSet)
 {
     LoadForEditing(QStringLiteral("ACS_Kit_One.xml"));

@@ -189,10 +189,13 @@ TEST_F(DataMaps, ReadVersionsOneAndTwoAndRefuseOthers)
                                   : where == EWhere::MixMap         ? "MixOptionsDataMap"
                                                                     : "MixOptionsDataMapEntry";
             bool read = false;
+            // A file of its own per case: a refused file of unchanged size and time is read again
+            // without a trace, and two cases can follow within one tick of the file clock.
+            const QString in = QStringLiteral("in-%1-%2.xml").arg(item.version).arg(int(where));
             QString out = QStringLiteral("out.xml");
             if (pipetting) {
                 CPipettingDataMap map;
-                read = ReadDocument(QStringLiteral("in.xml"),
+                read = ReadDocument(in,
                                     Version("PipettingDataMapVersion", mapVersion)
                                         + PipettingEntry("Serum", "Aspirate", entryVersion),
                                     map);
@@ -202,7 +205,7 @@ TEST_F(DataMaps, ReadVersionsOneAndTwoAndRefuseOthers)
                 }
             } else {
                 CMixOptionsDataMap map;
-                read = ReadDocument(QStringLiteral("in.xml"),
+                read = ReadDocument(in,
                                     Version("MixOptionsDataMapVersion", mapVersion)
                                         + MixEntry("Serum", "Mix", MixParameters("10.0"), entryVersion),
                                     map);

@@ -136,6 +136,7 @@ TEST_F(ApsEditReinit, APatternIsCheckedAsTheSetsAndTheSetKeepsItsOwn)
     }
 }
 
+// A pattern being drawn is no error: what it lacks is traced as information.
 TEST_F(ApsEditReinit, ARefusedPatternIsTracedOnceWithTheParametersOfEachFinding)
 {
     const STestPatterns patterns;
@@ -153,7 +154,7 @@ TEST_F(ApsEditReinit, ARefusedPatternIsTracedOnceWithTheParametersOfEachFinding)
     // The editor asks again and again while it draws one refused pattern: one line.
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(m_manager.ValidatePatternParameters(missing));
-    const QStringList missingLines = traces.Find(QStringLiteral("ERROR"), missingCode);
+    const QStringList missingLines = traces.Find(QStringLiteral("INFO"), missingCode);
     ASSERT_EQ(missingLines.size(), 1) << qPrintable(traces.Lines().join(QLatin1Char('\n')));
     // The count of missing positions and the missing liquid.
     EXPECT_TRUE(missingLines[0].contains(QStringLiteral("[1; 'NC("))) << qPrintable(missingLines[0]);
@@ -161,15 +162,17 @@ TEST_F(ApsEditReinit, ARefusedPatternIsTracedOnceWithTheParametersOfEachFinding)
     // The next refused step has a line of its own, with its liquid.
     EXPECT_FALSE(m_manager.ValidatePatternParameters(unknown));
     EXPECT_FALSE(m_manager.ValidatePatternParameters(unknown));
-    const QStringList unknownLines = traces.Find(QStringLiteral("ERROR"), unknownCode);
+    const QStringList unknownLines = traces.Find(QStringLiteral("INFO"), unknownCode);
     ASSERT_EQ(unknownLines.size(), 1) << qPrintable(traces.Lines().join(QLatin1Char('\n')));
     EXPECT_TRUE(unknownLines[0].contains(QStringLiteral("XX"))) << qPrintable(unknownLines[0]);
 
     // An accepted pattern traces nothing; the refused one drawn again afterwards is a new step.
     EXPECT_TRUE(m_manager.ValidatePatternParameters(complete));
     EXPECT_FALSE(m_manager.ValidatePatternParameters(missing));
-    EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), missingCode), 2);
-    EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), unknownCode), 1);
+    EXPECT_EQ(traces.Count(QStringLiteral("INFO"), missingCode), 2);
+    EXPECT_EQ(traces.Count(QStringLiteral("INFO"), unknownCode), 1);
+    EXPECT_TRUE(traces.Find(QStringLiteral("ERROR"), QString()).isEmpty())
+        << qPrintable(traces.Lines().join(QLatin1Char('\n')));
 }
 
 TEST_F(ApsEditReinit, AControlIsLookedUpInTheSetsDefinition)

@@ -1,12 +1,16 @@
 // What has the name a definition set is saved under, and backups that never replace a file.
 
+#include "tests/checksum/TestKey.h"
 #include "tests/support/DefinitionFolder.h"
+#include "tests/support/TestPaths.h"
 
 #include "editor/managers/files/SaveTarget.h"
 #include "editor/managers/files/SignedDefinitionFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +98,40 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return name;
     });
+
+// A key file that holds no key, as a missing cipher module: the installation cannot check the
+// signature of what has the name, and says so rather than calling the file unsigned.
+TEST(SaveTargetWithoutCipher, ASignedFileThatCannotBeCheckedIsNotCalledUnsignedAndTheFaultIsNamed)
+{
+    QTranslator codes;
+    ASSERT_TRUE(codes.load(TestPaths::BuildDir() + QStringLiteral("/data/translation/en/JOV_en.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&codes));
+    CDefinitionFolder folder;
+    ASSERT_TRUE(folder.WriteSigned(QStringLiteral("ACS_Kit.xml"),
+                                   CDefinitionFolder::Document(QStringLiteral("Set"), QString())));
+    ASSERT_TRUE(folder.WriteText(QStringLiteral("ACS_Plain.xml"),
+                                 CDefinitionFolder::Document(QStringLiteral("Set"), QString())));
+    EXPECT_EQ(AcsEditor::WithSigningFault(QStringLiteral("Not saved.")), QStringLiteral("Not saved."));
+
+    CTestKey unusable(QByteArray("not a key"));
+    CXMLChecksumSignature tool;
+    const QString path = folder.FilePath(QStringLiteral("ACS_Kit.xml"));
+    const ESaveTarget target = AcsEditor::FindSaveTarget(path, AcsEditor::SListedSet{}, QStringLiteral("Kit"), 3, tool);
+    EXPECT_EQ(target, ESaveTarget::NotChecked);
+    EXPECT_FALSE(AcsEditor::IsReplaceable(target, true));
+    const QString reason = AcsEditor::SaveTargetRefusal(target, path, QStringLiteral("Assay Control Set"), QString());
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("The signature of the file ACS_Kit.xml cannot be checked; it is not "
+                                                 "replaced. The signature cannot be computed or checked: the cipher "
+                                                 "key file ")))
+        << qPrintable(reason);
+    EXPECT_TRUE(reason.contains(unusable.Path())) << qPrintable(reason);
+    // What carries no signature is unsigned all the same.
+    EXPECT_EQ(AcsEditor::FindSaveTarget(folder.FilePath(QStringLiteral("ACS_Plain.xml")), AcsEditor::SListedSet{},
+                                        QStringLiteral("Kit"), 3, tool),
+              ESaveTarget::Unsigned);
+    EXPECT_TRUE(AcsEditor::WithSigningFault(QStringLiteral("Not saved.")).startsWith(QStringLiteral("Not saved. ")));
+    QCoreApplication::removeTranslator(&codes);
+}
 
 // ---- Backups ----
 

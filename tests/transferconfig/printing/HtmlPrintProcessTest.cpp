@@ -1,0 +1,96 @@
+// The printing child's outcome: only a fault signal the child raises between the start and the
+// end of the layout it tells of is the text's doing (CRASHED); an end from outside, one before the
+// layout or after it, and an exit code the child never gives are failures to be tried again.
+// Stand-in children (shell scripts) tell the stages as the real child does, and begin their PDF
+// file as the real one does; what a child that did not print left of it goes.
+
+#include "transferconfig/printing/CHtmlPrintProcess.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace
+{
+QString WriteChild(const QTemporaryDir& folder, const QByteArray& body)
+{
+    const QString path = folder.filePath(QStringLiteral("child"));
+    QFile file(path);
+    // The PDF file is the last argument.
+    const QByteArray begin = "#!/bin/sh\ncat >/dev/null\nfor argument; do pdf=$argument; done\n: > \"$pdf.part\"\n";
+    if (!file.open(QIODevice::WriteOnly) || file.write(begin + body + '\n') < 0)
+        return QString();
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    return path;
+}
+} // namespace
+
+TEST(HtmlPrintProcess, OnlyAFaultOfTheChildsOwnDuringTheLayoutIsTheTextsDoing)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray body;
+        int outsideSignal; // sent to the child once it tells that it lays the text out; 0: none
+        CHtmlPrintProcess::EOutcome outcome;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"SIGSEGV in the layout", "echo 'laying out'; kill -s SEGV $$", 0, CHtmlPrintProcess::CRASHED,
+         "signal 11, SIGSEGV"},
+        {"SIGABRT in the layout", "echo 'laying out'; kill -s ABRT $$", 0, CHtmlPrintProcess::CRASHED,
+         "signal 6, SIGABRT"},
+        {"SIGBUS in the layout", "echo 'laying out'; kill -s BUS $$", 0, CHtmlPrintProcess::CRASHED,
+         "signal 7, SIGBUS"},
+        {"SIGFPE in the layout", "echo 'laying out'; kill -s FPE $$", 0, CHtmlPrintProcess::CRASHED,
+         "signal 8, SIGFPE"},
+        {"SIGILL in the layout", "echo 'laying out'; kill -s ILL $$", 0, CHtmlPrintProcess::CRASHED,
+         "signal 4, SIGILL"},
+        {"SIGSEGV after the layout", "printf 'laying out\\nlaid out\\n'; kill -s SEGV $$", 0, CHtmlPrintProcess::FAILED,
+         "The printing program crashed (signal 11, SIGSEGV) after it had laid out the text."},
+        {"SIGSEGV before the layout", "kill -s SEGV $$", 0, CHtmlPrintProcess::FAILED,
+         "The printing program crashed (signal 11, SIGSEGV) before it laid out the text."},
+        {"SIGKILL from outside in the layout", "echo 'laying out'; exec sleep 60", SIGKILL, CHtmlPrintProcess::FAILED,
+         "The printing program was ended from outside (signal 9) while it laid out the text."},
+        {"SIGTERM from outside in the layout", "echo 'laying out'; exec sleep 60", SIGTERM, CHtmlPrintProcess::FAILED,
+         "The printing program was ended from outside (signal 15) while it laid out the text."},
+        {"SIGINT from outside in the layout", "echo 'laying out'; exec sleep 60", SIGINT, CHtmlPrintProcess::FAILED,
+         "The printing program was ended from outside (signal 2) while it laid out the text."},
+        {"an exit code the child never gives", "echo 'laying out'; exit 3", 0, CHtmlPrintProcess::FAILED,
+         "The printing program ended abnormally with code 3."},
+        {"a failure it tells", "echo 'laying out'; echo 'print error: no paper' >&2; exit 1", 0,
+         CHtmlPrintProcess::FAILED, "no paper"},
+        {"printed", "printf 'laying out\\nlaid out\\npages 4\\n'", 0, CHtmlPrintProcess::PRINTED, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString child = WriteChild(folder, c.body);
+        ASSERT_FALSE(child.isEmpty());
+        CHtmlPrintProcess printer(child);
+        printer.SetTimeLimitMs(30000);
+        qint64 told = 0;
+        printer.SetLayoutObserver([&](qint64 pid) {
+            told = pid;
+            if (c.outsideSignal != 0)
+                ::kill(pid_t(pid), c.outsideSignal);
+        });
+        CHtmlPrintProcess::SRequest request;
+        request.html = QStringLiteral("<p>text</p>");
+        request.pdfFile = folder.filePath(QStringLiteral("out.pdf"));
+        EXPECT_EQ(printer.Print(request), c.outcome) << qPrintable(printer.GetLastError());
+        EXPECT_EQ(printer.GetLastError(), QString::fromLatin1(c.error));
+        if (c.outsideSignal != 0) {
+            EXPECT_GT(told, 0);
+        }
+        if (c.outcome == CHtmlPrintProcess::PRINTED) {
+            EXPECT_EQ(printer.GetPageCount(), 4);
+        } else {
+            EXPECT_FALSE(QFile::exists(request.pdfFile + QStringLiteral(".part")));
+        }
+    }
+}

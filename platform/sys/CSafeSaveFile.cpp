@@ -228,8 +228,11 @@ bool CSafeSaveFile::RenameWithoutReplacing(const QString& from, const QString& t
         else
             errno = EEXIST;
     }
-    if (result != 0 && pError)
+    if (result != 0 && pError) {
+        const int error = errno;
         *pError = ErrnoText();
+        errno = error;
+    }
     return result == 0;
 }
 

@@ -6,6 +6,7 @@
 // (by the out-of-memory killer, say) is no refusal: it is printed in a later cycle.
 
 #include "TransferAgentFixture.h"
+#include "tests/support/HostileNames.h"
 
 #include "platform/sys/CStopRequest.h"
 #include "transferservice/TransferServiceCodes.h"
@@ -86,6 +87,32 @@ TEST_F(TransferAgent, DeepPagesAreRefusedAtTheBudgetAndTheOthersArePrinted)
     ASSERT_TRUE(agent.WaitForPrinting(kPrintingWaitMs));
     EXPECT_EQ(Logged(TransferServiceEvents::PRINT_REFUSED), 3);
     EXPECT_EQ(Files(reports), (QStringList{QStringLiteral("deep.html"), QStringLiteral("inline.html")}));
+}
+
+// A page whose name is no UTF-8 text is in no listing and cannot be printed: it is traced once,
+// printable, until it changes; the other pages are printed.
+TEST_F(TransferAgent, APageWhoseNameIsNoUtf8IsTracedOnce)
+{
+    Install(Configuration(
+        {Directory(QStringLiteral("reports"), FT_RESULT_AS, false, QStringLiteral("*.zip"), false, false, true)}));
+    const QString reports = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("reports"));
+    ASSERT_TRUE(WriteFile(reports + QStringLiteral("/report.html"), PagedHtml(1)));
+    const CUndecodableFile undecodable(reports, PagedHtml(1), "r\xe9port.html");
+    ASSERT_TRUE(undecodable.IsWritten());
+    QTemporaryDir pdf;
+    CFileTransferAgent agent(ConfigurationPath());
+    agent.SetPdfOutputDirectory(pdf.path());
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        ASSERT_TRUE(agent.Execute());
+        ASSERT_TRUE(agent.WaitForPrinting(kPrintingWaitMs));
+    }
+
+    EXPECT_EQ(Files(pdf.path()), QStringList{QStringLiteral("report.pdf")});
+    const QStringList lines = Traced(QStringLiteral("r\\xe9port.html"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.front().endsWith(QStringLiteral("File 'r\\xe9port.html' in directory '") + reports
+                                       + QStringLiteral("' cannot be printed: its name is no UTF-8 text")))
+        << lines.front().toStdString();
 }
 
 TEST_F(TransferAgent, APageLargerThanTheBudgetIsRefusedUnread)

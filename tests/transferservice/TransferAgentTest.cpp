@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <sys/resource.h>
@@ -326,7 +327,8 @@ TEST_F(TransferAgent, FolderNamesLeadingOutOfTheBaseDirectoryLeaveOutOnlyWhatUse
 
 // Names that show the rest of a line backwards (a right-to-left override) or hide in it (a
 // byte-order mark), uploaded and downloaded: the service's trace and its event log name them
-// escaped, and no line holds them raw.
+// escaped, and no line holds them raw. A name that is no UTF-8 text (no listing shows it, no job
+// can open it) is traced once, printable, until the file changes.
 TEST_F(TransferAgent, NamesThatReorderOrHideInALineAreLoggedPrintable)
 {
     QTranslator catalogue;
@@ -341,8 +343,14 @@ TEST_F(TransferAgent, NamesThatReorderOrHideInALineAreLoggedPrintable)
     }
     const QString downloaded = QString::fromUtf16(u"res\u2067ult\u202b.bin");
     ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), downloaded), "result"));
+    const CUndecodableFile undecodable(worklists, "<worklist/>");
+    ASSERT_TRUE(undecodable.IsWritten());
+    // Not of the folder's pattern: not named.
+    const CUndecodableFile otherPattern(worklists, "<worklist/>", "j\xff.txt");
+    ASSERT_TRUE(otherPattern.IsWritten());
 
     CFileTransferAgent agent(ConfigurationPath());
+    ASSERT_TRUE(agent.Execute());
     ASSERT_TRUE(agent.Execute());
 
     const QStringList lines = QString::fromUtf8(ReadFile(TraceLog()).mid(m_traceOffset) + '\n'
@@ -352,21 +360,32 @@ TEST_F(TransferAgent, NamesThatReorderOrHideInALineAreLoggedPrintable)
         EXPECT_FALSE(lines.filter(QLatin1String(escaped)).isEmpty()) << escaped;
     for (const QString& line : lines)
         EXPECT_TRUE(HoldsNoControl(line)) << line.toStdString();
+    const QStringList undecodableLines = lines.filter(kUndecodablePrintable);
+    ASSERT_EQ(undecodableLines.size(), 1);
+    EXPECT_TRUE(undecodableLines.front().endsWith(QStringLiteral("File '") + kUndecodablePrintable
+                                                  + QStringLiteral("' in directory '") + worklists
+                                                  + QStringLiteral("' cannot be transferred: its name is no UTF-8 text")))
+        << undecodableLines.front().toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("j\\xff.txt")).isEmpty());
 }
 
 TEST_F(TransferAgent, AFailedLocalWriteKeepsTheInstrumentsCopyAndLeavesNoPartialFile)
 {
     Install(Configuration({Directory(QStringLiteral("import"), FT_RESULT_AS, false, QStringLiteral("*"))}));
-    const QByteArray content(200000, 'r');
+    // The logs of the process (the service's and the stand-in instrument's) keep growing over the
+    // tests: the limit leaves them room, and the file is larger than the limit.
+    const qsizetype logs = std::max({ReadFile(TraceLog()).size(), ReadFile(EventLog()).size(),
+                                     ReadFile(s_standin->LogPath()).size()});
+    const QByteArray content(logs + 200000, 'r');
     ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("big.bin")), content));
 
     CFileTransferAgent agent(ConfigurationPath());
-    // Files of this process cannot grow beyond 64 KiB, as on a full disk.
+    // Files of this process cannot grow beyond 64 KiB more than the logs, as on a full disk.
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limited = saved;
-    limited.rlim_cur = 64 * 1024;
+    limited.rlim_cur = rlim_t(logs) + 64 * 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     const bool executed = agent.Execute();
     setrlimit(RLIMIT_FSIZE, &saved);

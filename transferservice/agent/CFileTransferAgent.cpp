@@ -484,6 +484,9 @@ void CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
                                               + file + QStringLiteral(" failed")))
                       .constData());
     }
+    for (const QByteArray& undecodable : m_undecodablePrints.ReportUndecodableNames(path, false, dir.nameFilters()))
+        GetTracer().Warn("File '%s' in directory '%s' cannot be printed: its name is no UTF-8 text",
+                         CKTracer::PrintableUtf8(undecodable).constData(), CKTracer::Printable(path).constData());
     KeepRefusals();
 }
 

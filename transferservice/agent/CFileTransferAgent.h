@@ -7,6 +7,7 @@
 
 #include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracerSupport.h"
+#include "core/xmlbinding/CUnreadableFiles.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 
 #include <QDateTime>
@@ -182,6 +183,8 @@ private:
     // printed whose move into the printed folder failed: not printed again while they are there.
     QSet<QString> m_printedFiles;
     CPrintRefusals m_refusedPrints;
+    // The HTML files whose names are no UTF-8 text (no listing shows them), traced once.
+    CUnreadableFiles m_undecodablePrints;
     int m_nUnkeptRefusals = 0;
     // Last, so that it ends (and with it the printing) before the members it uses.
     std::unique_ptr<CHtmlPrintWorker> m_pPrintWorker;

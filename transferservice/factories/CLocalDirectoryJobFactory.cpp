@@ -37,7 +37,8 @@ bool CLocalDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguration
 
     m_tracer.Info("Scan directory '%s'", CKTracer::Printable(localDirectory).constData());
     QDir dir(localDirectory);
-    dir.setNameFilters(NameFilters(directory.GetPattern()));
+    const QStringList filters = NameFilters(directory.GetPattern());
+    dir.setNameFilters(filters);
     dir.setSorting(QDir::Unsorted);
     dir.setFilter(QDir::Files | QDir::NoDotAndDotDot);
     const QDateTime recent = QDateTime::currentDateTime().addMSecs(-RecentModificationMs);
@@ -63,5 +64,9 @@ bool CLocalDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguration
             ++alreadyQueued;
         }
     }
+    for (const QByteArray& undecodable : m_undecodableNames.ReportUndecodableNames(localDirectory, false, filters))
+        m_tracer.Warn("File '%s' in directory '%s' cannot be transferred: its name is no UTF-8 text",
+                      CKTracer::PrintableUtf8(undecodable).constData(),
+                      CKTracer::Printable(localDirectory).constData());
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "IJobFactory.h"
 
+#include "core/xmlbinding/CUnreadableFiles.h"
+
 #include <QDateTime>
 
 class CKTracer;
@@ -9,7 +11,9 @@ class CPendingMoves;
 
 // Upload jobs of a PC directory (FromPcToInstrument set): one per file matching the pattern. A
 // file modified within the last RecentModificationMs is left for the next cycle (it may still be
-// being written), and so is a file whose move after an earlier transfer is pending.
+// being written), and so is a file whose move after an earlier transfer is pending. A file whose
+// name is no UTF-8 text, which no listing shows and no job can open, is traced once (under its
+// printable name) until it changes.
 class CLocalDirectoryJobFactory : public IJobFactory
 {
 public:
@@ -28,4 +32,5 @@ public:
 private:
     const CKTracer& m_tracer;
     const CPendingMoves& m_pendingMoves;
+    CUnreadableFiles m_undecodableNames;
 };

@@ -108,5 +108,22 @@ TEST_F(FileInfoScreenshots, RefusalsNameTheirCause)
         QStringLiteral(": the backup folder is a link to %1/gone, which does not exist.").arg(Root())))
         << qPrintable(m_boxes.Boxes().front().text);
     EXPECT_TRUE(shoot("aps_quick_save_refused_backup_link.png"));
+
+    // A parameter set opened for editing, its backup folder a link to a file. (The rig's sets name
+    // no output format, which the controller asks for first: the box is shown as the controller
+    // words it.)
+    OpenSet(QStringLiteral("APS_Stored_B.xml"));
+    ASSERT_TRUE(WriteAll(Root() + QStringLiteral("/file.xml"), "a file"));
+    ASSERT_TRUE(QFile::link(Root() + QStringLiteral("/file.xml"), BackupDir()));
+    EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
+    EXPECT_EQ(m_manager->GetSaveFailureText(),
+              QStringLiteral("The file APS_Stored_B.xml could not be moved to the backup folder %1: the backup folder "
+                             "is a link to %2/file.xml, which is not a folder.")
+                  .arg(BackupDir(), Root()));
+    CZELMessageBox::warning(m_widget.get(), QStringLiteral("Assay Parameter Set not saved"),
+                            QStringLiteral("Could not save Assay Parameter Set to file APS_Stored_B.xml\n\n")
+                                + m_manager->GetSaveFailureText(),
+                            QMessageBox::Ok, QMessageBox::NoButton);
+    EXPECT_TRUE(shoot("aps_quick_save_refused_backup_link_to_file.png"));
 }
 } // namespace

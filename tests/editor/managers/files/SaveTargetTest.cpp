@@ -1,6 +1,7 @@
 // What has the name a definition set is saved under, and backups that never replace a file.
 
 #include "tests/checksum/TestKey.h"
+#include "tests/support/CSmallFileSystem.h"
 #include "tests/support/DefinitionFolder.h"
 #include "tests/support/TestPaths.h"
 
@@ -188,6 +189,29 @@ TEST(FreeBackupPathRefusals, ALinkOrAMissingFileIsNotMovedAndALinkInTheWayStays)
               folder.FilePath(QStringLiteral("b_V1_2.xml")));
     EXPECT_TRUE(QFileInfo(backup).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(folder.FilePath(QStringLiteral("gone.xml"))));
+}
+
+// A backup folder on another file system (a link to a folder of another disk) cannot take a file
+// by a rename, and the content is never copied: the file stays, and the reason says why.
+TEST(FreeBackupPathRefusals, AFolderOnAnotherFileSystemIsNamedAsSuch)
+{
+    CDefinitionFolder folder;
+    ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("other")));
+    CSmallFileSystem disk(folder.FilePath(QStringLiteral("other")), 64 * 1024);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "this process cannot mount a file system";
+    ASSERT_TRUE(folder.WriteBytes(QStringLiteral("set.xml"), "set"));
+    ASSERT_TRUE(QFile::link(folder.FilePath(QStringLiteral("other")), folder.FilePath(QStringLiteral("sets_backup"))));
+
+    QString why;
+    const QString used = AcsEditor::ResolveBackupDirectory(folder.FilePath(QStringLiteral("sets_backup")), &why);
+    ASSERT_FALSE(used.isEmpty()) << qPrintable(why);
+    EXPECT_EQ(AcsEditor::MoveToFreeBackupPath(folder.FilePath(QStringLiteral("set.xml")),
+                                              used + QStringLiteral("/set_V1.xml"), &why),
+              QString());
+    EXPECT_EQ(why, QStringLiteral("the backup folder is on another file system"));
+    EXPECT_EQ(folder.Content(QStringLiteral("set.xml")), "set");
+    EXPECT_EQ(QDir(used).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // The backup folder as the moves use it: made when missing, a link to a folder taken as that

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const KlibxmlTreeReference::Reference reference(whole);
     if (!reference
              .DifferenceOrRefusal(g_handles, doc, root, root ? std::string() : std::string(errorText),
-                                  CheckXmlBounds(whole, KlibxmlTreeReference::kKlibxmlBounds))
+                                  KlibxmlTreeReference::CheckAsInMemory(whole))
              .empty())
         __builtin_trap();
     if (doc) {

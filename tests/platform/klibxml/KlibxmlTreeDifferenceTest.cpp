@@ -95,7 +95,8 @@ protected:
             return;
         ++m_compared;
         EXPECT_EQ(reference.DifferenceOrRefusal(m_api, doc, root, error,
-                                                CheckXmlBounds(text, KlibxmlTreeReference::kKlibxmlBounds)),
+                                                route == Route::File ? KlibxmlTreeReference::CheckAsFile(text)
+                                                                     : KlibxmlTreeReference::CheckAsInMemory(text)),
                   "")
             << name;
         EXPECT_EQ(doc != nullptr, root != nullptr) << name;
@@ -249,6 +250,7 @@ const std::vector<std::pair<std::string, std::string>>& CraftedDocuments()
         {"nested entity", entities + "<a>&f;<b Type='&f;'/>&f;</a>"},
         {"entity attribute first", entities + "<a Type='&e;' Class='&m2;'><b>&e;</b></a>"},
         {"entity in attributes", entities + "<a Type='&e;' Class='x&amp;y&#38;z&lt;' Other='&amp2;-&blank;'/>"},
+        {"entities nested in values", entities + "<a Type='&f;&e;&f;' Class='1&f;2&f;&amp;&f;3'/>"},
         {"blank entity", entities + "<a><b/>&blank;<c/> <d/></a>"},
         {"external entity", entities + "<a>&x; <b/></a>"},
         {"undeclared entity", "<a>&nope;</a>"},

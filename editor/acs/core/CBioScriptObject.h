@@ -28,6 +28,8 @@ public:
     bool HasInternalControl() const { return m_bHasInternalControl; }
 
 private:
+    bool Load(const QFileInfo& file);
+
     QString m_strName;
     int m_nScriptVersion = 0;
     QStringList m_elutionVolumes;

@@ -488,4 +488,47 @@ TEST_F(IcCalcFolders, ProtocolsOfTooManyAttributesOrElementsAreRefusedQuickly)
         EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QLatin1String(name) + QStringLiteral(" -> failed")), 1) << name;
     EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2);
 }
+
+// Protocols whose reading grew faster than their size, each at two sizes: namespaces declared over
+// many levels, markup hidden in UTF-7, a text entity referenced many times. Each is refused, by the
+// look at its text or (UTF-7, read as the UTF-8 it is taken for) by the parser, and traced once;
+// nothing is thrown, and the set of the folder's usable protocol is offered as before.
+TEST_F(IcCalcFolders, ProtocolsOfNamespacesHiddenMarkupOrEntityTextAreRefusedQuickly)
+{
+    using HostileXml::WithoutDeclaration;
+    const QString protocols = Folder(QStringLiteral("protocols"));
+    const struct
+    {
+        const char* name;
+        QByteArray text;
+    } hostile[] = {
+        {"entities1.xml", HostileXml::TextEntities("BioScript", 50000)},
+        {"entities2.xml", HostileXml::TextEntities("BioScript", 250000)},
+        {"namespaces1.xml", HostileXml::NestedNamespaces("BioScript", 254, 127, 100000)},
+        {"namespaces2.xml", HostileXml::NestedNamespaces("BioScript", 254, 127, 1000000)},
+        {"utf7wide1.xml", HostileXml::InUtf7(WithoutDeclaration(HostileXml::WideElement("BioScript", 20000)))},
+        {"utf7wide2.xml", HostileXml::InUtf7(WithoutDeclaration(HostileXml::WideElement("BioScript", 100000)))},
+    };
+    for (const auto& file : hostile)
+        WriteFile(QDir(protocols).filePath(QLatin1String(file.name)), QString::fromUtf8(file.text));
+    WriteProtocol(QStringLiteral("protocol.xml"), SProtocol{});
+    WriteAcs(QStringLiteral("acs.xml"), SAcs{QStringLiteral("ACS")});
+    CTraceCapture traces;
+    ASSERT_TRUE(traces.IsReady());
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<CIcCalcDataModel> model;
+    EXPECT_NO_THROW(model = Model());
+    ASSERT_TRUE(model);
+    // Before, the larger of each pair held the reader for seconds.
+    EXPECT_LT(timer.elapsed(), 20000);
+
+    EXPECT_EQ(model->GetAcsNames(), QStringList{QStringLiteral("ACS")});
+    EXPECT_FALSE(model->IsAcsMarkedInvalid(QStringLiteral("ACS")));
+    EXPECT_EQ(model->GetAddIcVolume(QStringLiteral("ACS")), 60u);
+    for (const auto& file : hostile)
+        EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QLatin1String(file.name) + QStringLiteral(" -> failed")), 1)
+            << file.name;
+    EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2);
+}
 } // namespace CIcCalcDataModelTests

@@ -74,8 +74,10 @@ TEST_F(AssayControlSetManagerTest, TenThousandJunkFilesAreLoggedOncePerChange)
 }
 
 // The work flow's folders with documents that cost a parser far more than their size suggests (one
-// element with tens or hundreds of thousands of attributes, millions of sibling elements): each is
-// refused after one look at its text and logged once; the readable sets and protocols are listed.
+// element with tens or hundreds of thousands of attributes, millions of sibling elements, namespaces
+// declared over many levels, markup hidden in UTF-7, a text entity referenced many times), each
+// shape at two sizes: each is refused after one look at its text and logged once; the readable sets
+// and protocols are listed.
 TEST_F(AssayControlSetManagerTest, FilesOfTooManyAttributesOrElementsAreLeftOutQuickly)
 {
     const QString scripts = m_root.filePath(QStringLiteral("scripts/"));
@@ -85,7 +87,19 @@ TEST_F(AssayControlSetManagerTest, FilesOfTooManyAttributesOrElementsAreLeftOutQ
         QByteArray set;
         QByteArray protocol;
     } hostile[] = {
+        {"entities.xml", HostileXml::TextEntities("AssayControlSet", 50000), HostileXml::TextEntities("BioScript", 50000)},
+        {"entities2.xml", HostileXml::TextEntities("AssayControlSet", 250000),
+         HostileXml::TextEntities("BioScript", 250000)},
         {"long.xml", HostileXml::Siblings("AssayControlSet", 3000000), HostileXml::Siblings("BioScript", 3000000)},
+        {"namespaces.xml", HostileXml::NestedNamespaces("AssayControlSet", 254, 127, 100000),
+         HostileXml::NestedNamespaces("BioScript", 254, 127, 100000)},
+        {"namespaces2.xml", HostileXml::NestedNamespaces("AssayControlSet", 254, 127, 1000000),
+         HostileXml::NestedNamespaces("BioScript", 254, 127, 1000000)},
+        {"utf7.xml", HostileXml::InUtf7(HostileXml::WithoutDeclaration(HostileXml::WideElement("AssayControlSet", 20000))),
+         HostileXml::InUtf7(HostileXml::WithoutDeclaration(HostileXml::WideElement("BioScript", 20000)))},
+        {"utf7b.xml",
+         HostileXml::InUtf7(HostileXml::WithoutDeclaration(HostileXml::WideElement("AssayControlSet", 100000))),
+         HostileXml::InUtf7(HostileXml::WithoutDeclaration(HostileXml::WideElement("BioScript", 100000)))},
         {"wide.xml", HostileXml::WideElement("AssayControlSet", 40000), HostileXml::WideElement("BioScript", 40000)},
         {"wider.xml", HostileXml::WideElement("AssayControlSet", 200000), HostileXml::WideElement("BioScript", 200000)},
     };

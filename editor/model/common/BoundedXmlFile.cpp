@@ -1,6 +1,5 @@
 #include "BoundedXmlFile.h"
 
-#include <QByteArray>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -36,7 +35,12 @@ bool ReadBoundedXmlFile(const QString& path, QString& text, const SXmlBounds& bo
     if (!input.open(QIODevice::ReadOnly))
         return Refuse(why, input.errorString());
     // One byte more than allowed tells a file that is too large without reading all of it.
-    const QByteArray bytes = input.read(qint64(bounds.maxBytes) + 1);
+    return DecodeBoundedXml(input.read(qint64(bounds.maxBytes) + 1), text, bounds, why);
+}
+
+bool DecodeBoundedXml(const QByteArray& bytes, QString& text, const SXmlBounds& bounds, QString* why)
+{
+    text.clear();
     const SXmlBoundsCheck check = CheckXmlBounds(std::string_view(bytes.constData(), bytes.size()), bounds);
     if (!check.within) {
         const QString reason = QString::fromStdString(check.reason);

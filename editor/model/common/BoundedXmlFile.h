@@ -2,6 +2,7 @@
 
 #include "platform/xmlbounds/XmlBounds.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Reading an outside XML file for Qt's stream reader within the bounds every outside document has
@@ -18,3 +19,6 @@
 // when given (a file in an encoding the look does not read, or whose bytes are not of its
 // encoding, is refused too). Whether the text is well-formed is left to the reader that follows.
 bool ReadBoundedXmlFile(const QString& path, QString& text, const SXmlBounds& bounds = {}, QString* why = nullptr);
+
+// The same for the bytes of a document already read.
+bool DecodeBoundedXml(const QByteArray& bytes, QString& text, const SXmlBounds& bounds = {}, QString* why = nullptr);

@@ -76,10 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    int(sizeof(errorText)));
     // Every answer is the one libxml2's own tree gives for the same text, within the bounds.
     const std::string whole(octets.constData(), size_t(octets.size()));
-    const KlibxmlTreeReference::Reference reference(whole);
-    if (!reference
-             .DifferenceOrRefusal(g_handles, doc, root, root ? std::string() : std::string(errorText),
-                                  KlibxmlTreeReference::CheckAsInMemory(whole))
+    const SXmlBoundsCheck check = KlibxmlTreeReference::CheckAsInMemory(whole);
+    const KlibxmlTreeReference::Reference reference(KlibxmlTreeReference::TextToRead(whole, check));
+    if (!reference.DifferenceOrRefusal(g_handles, doc, root, root ? std::string() : std::string(errorText), check)
              .empty())
         __builtin_trap();
     if (doc) {

@@ -3,6 +3,8 @@
 #include <QByteArray>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 // Documents whose reading costs more than their size suggests, made at run time: one element with
 // very many attributes, very many sibling elements, namespaces declared over many levels, markup
@@ -119,5 +121,21 @@ inline QByteArray TextEntities(const QByteArray& root, int references, int lengt
     for (int i = 0; i < references; ++i)
         xml += "&t;";
     return xml + "</ScriptVersion>\n</" + root + ">\n";
+}
+
+// The documents whose reading grew faster than their size while the bounds did not count a
+// reader's work, each shape at two sizes, under the root element, by file name: namespaces declared
+// over many levels (about 1 and 4.6 MB), markup hidden in UTF-7 (one element of 20,000 and
+// 100,000 attributes), a text entity referenced 50,000 and 250,000 times.
+inline std::vector<std::pair<QByteArray, QByteArray>> ReaderWorkShapes(const QByteArray& root)
+{
+    return {
+        {"entities1.xml", TextEntities(root, 50000)},
+        {"entities2.xml", TextEntities(root, 250000)},
+        {"namespaces1.xml", NestedNamespaces(root, 254, 127, 100000)},
+        {"namespaces2.xml", NestedNamespaces(root, 254, 127, 1000000)},
+        {"utf7wide1.xml", InUtf7(WithoutDeclaration(WideElement(root, 20000)))},
+        {"utf7wide2.xml", InUtf7(WithoutDeclaration(WideElement(root, 100000)))},
+    };
 }
 } // namespace HostileXml

@@ -38,6 +38,14 @@ inline SXmlBoundsCheck CheckAsFile(const std::string& text)
     return CheckXmlBounds(text, kKlibxmlBounds);
 }
 
+// The text the reference reads for a document klibxml looked at: the whole text within the
+// bounds; beyond them, what klibxml reads for the errors before the refusal (the whole text could
+// cost libxml2 what the bounds keep from klibxml: exponential entities, quadratic look-ups).
+inline std::string TextToRead(const std::string& text, const SXmlBoundsCheck& check)
+{
+    return check.within ? text : text.substr(0, std::min(check.bytesLooked, text.size()));
+}
+
 constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_NOERROR
                          | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
 
@@ -136,8 +144,8 @@ public:
     xmlDocPtr Document() const { return m_doc; }
     const std::string& Error() const { return m_error; }
 
-    // The same for a text of any size: beyond klibxml's bounds (check, of the same text) the
-    // document is refused. When the tree's error lies on a line before the refusal, klibxml gives
+    // The same for a text of any size (read as TextToRead gives it): beyond klibxml's bounds
+    // (check, of the same text) the document is refused. When the tree's error lies on a line before the refusal, klibxml gives
     // that error, as it would within the bounds; else the bound, or an error of the parser on a
     // line before the refusal (the tree's last error may come after it, where klibxml never reads).
     std::string DifferenceOrRefusal(const Handles& api, HKXMLDOC doc, HKXMLNODE root, const std::string& error,

@@ -495,22 +495,10 @@ TEST_F(IcCalcFolders, ProtocolsOfTooManyAttributesOrElementsAreRefusedQuickly)
 // nothing is thrown, and the set of the folder's usable protocol is offered as before.
 TEST_F(IcCalcFolders, ProtocolsOfNamespacesHiddenMarkupOrEntityTextAreRefusedQuickly)
 {
-    using HostileXml::WithoutDeclaration;
     const QString protocols = Folder(QStringLiteral("protocols"));
-    const struct
-    {
-        const char* name;
-        QByteArray text;
-    } hostile[] = {
-        {"entities1.xml", HostileXml::TextEntities("BioScript", 50000)},
-        {"entities2.xml", HostileXml::TextEntities("BioScript", 250000)},
-        {"namespaces1.xml", HostileXml::NestedNamespaces("BioScript", 254, 127, 100000)},
-        {"namespaces2.xml", HostileXml::NestedNamespaces("BioScript", 254, 127, 1000000)},
-        {"utf7wide1.xml", HostileXml::InUtf7(WithoutDeclaration(HostileXml::WideElement("BioScript", 20000)))},
-        {"utf7wide2.xml", HostileXml::InUtf7(WithoutDeclaration(HostileXml::WideElement("BioScript", 100000)))},
-    };
-    for (const auto& file : hostile)
-        WriteFile(QDir(protocols).filePath(QLatin1String(file.name)), QString::fromUtf8(file.text));
+    const auto hostile = HostileXml::ReaderWorkShapes("BioScript");
+    for (const auto& [name, text] : hostile)
+        WriteFile(QDir(protocols).filePath(QLatin1String(name)), QString::fromUtf8(text));
     WriteProtocol(QStringLiteral("protocol.xml"), SProtocol{});
     WriteAcs(QStringLiteral("acs.xml"), SAcs{QStringLiteral("ACS")});
     CTraceCapture traces;
@@ -526,9 +514,9 @@ TEST_F(IcCalcFolders, ProtocolsOfNamespacesHiddenMarkupOrEntityTextAreRefusedQui
     EXPECT_EQ(model->GetAcsNames(), QStringList{QStringLiteral("ACS")});
     EXPECT_FALSE(model->IsAcsMarkedInvalid(QStringLiteral("ACS")));
     EXPECT_EQ(model->GetAddIcVolume(QStringLiteral("ACS")), 60u);
-    for (const auto& file : hostile)
-        EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QLatin1String(file.name) + QStringLiteral(" -> failed")), 1)
-            << file.name;
+    for (const auto& [name, text] : hostile)
+        EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QLatin1String(name) + QStringLiteral(" -> failed")), 1)
+            << name.constData();
     EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2);
 }
 } // namespace CIcCalcDataModelTests

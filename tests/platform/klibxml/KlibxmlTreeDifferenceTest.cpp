@@ -79,7 +79,10 @@ protected:
         const std::string path = m_dir.filePath(QStringLiteral("doc.xml")).toStdString();
         if (route == Route::File)
             WriteFile(path, text);
-        const Reference reference(text, route == Route::File ? path : std::string());
+        const SXmlBoundsCheck check = route == Route::File ? KlibxmlTreeReference::CheckAsFile(text)
+                                                           : KlibxmlTreeReference::CheckAsInMemory(text);
+        const Reference reference(KlibxmlTreeReference::TextToRead(text, check),
+                                  route == Route::File ? path : std::string());
         if (route == Route::Validated && !(reference.Root() && std::strcmp(Chars(reference.Root()->name), "a") == 0))
             return;
         HKXMLDOC doc = nullptr;
@@ -94,10 +97,7 @@ protected:
         if (route == Route::Validated && !root)
             return;
         ++m_compared;
-        EXPECT_EQ(reference.DifferenceOrRefusal(m_api, doc, root, error,
-                                                route == Route::File ? KlibxmlTreeReference::CheckAsFile(text)
-                                                                     : KlibxmlTreeReference::CheckAsInMemory(text)),
-                  "")
+        EXPECT_EQ(reference.DifferenceOrRefusal(m_api, doc, root, error, check), "")
             << name;
         EXPECT_EQ(doc != nullptr, root != nullptr) << name;
         if (root)

@@ -10,7 +10,9 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -81,28 +83,23 @@ TEST_F(AssayControlSetManagerTest, TenThousandJunkFilesAreLoggedOncePerChange)
 TEST_F(AssayControlSetManagerTest, FilesOfTooManyAttributesOrElementsAreLeftOutQuickly)
 {
     const QString scripts = m_root.filePath(QStringLiteral("scripts/"));
-    const struct
+    // By file name: each shape as a set and as a protocol.
+    struct SHostile
     {
-        const char* name;
+        QByteArray name;
         QByteArray set;
         QByteArray protocol;
-    } hostile[] = {
-        {"entities.xml", HostileXml::TextEntities("AssayControlSet", 50000), HostileXml::TextEntities("BioScript", 50000)},
-        {"entities2.xml", HostileXml::TextEntities("AssayControlSet", 250000),
-         HostileXml::TextEntities("BioScript", 250000)},
+    };
+    std::vector<SHostile> hostile{
         {"long.xml", HostileXml::Siblings("AssayControlSet", 3000000), HostileXml::Siblings("BioScript", 3000000)},
-        {"namespaces.xml", HostileXml::NestedNamespaces("AssayControlSet", 254, 127, 100000),
-         HostileXml::NestedNamespaces("BioScript", 254, 127, 100000)},
-        {"namespaces2.xml", HostileXml::NestedNamespaces("AssayControlSet", 254, 127, 1000000),
-         HostileXml::NestedNamespaces("BioScript", 254, 127, 1000000)},
-        {"utf7.xml", HostileXml::InUtf7(HostileXml::WithoutDeclaration(HostileXml::WideElement("AssayControlSet", 20000))),
-         HostileXml::InUtf7(HostileXml::WithoutDeclaration(HostileXml::WideElement("BioScript", 20000)))},
-        {"utf7b.xml",
-         HostileXml::InUtf7(HostileXml::WithoutDeclaration(HostileXml::WideElement("AssayControlSet", 100000))),
-         HostileXml::InUtf7(HostileXml::WithoutDeclaration(HostileXml::WideElement("BioScript", 100000)))},
         {"wide.xml", HostileXml::WideElement("AssayControlSet", 40000), HostileXml::WideElement("BioScript", 40000)},
         {"wider.xml", HostileXml::WideElement("AssayControlSet", 200000), HostileXml::WideElement("BioScript", 200000)},
     };
+    const auto sets = HostileXml::ReaderWorkShapes("AssayControlSet");
+    const auto protocols = HostileXml::ReaderWorkShapes("BioScript");
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        hostile.push_back({sets[i].first, sets[i].second, protocols[i].second});
+    std::sort(hostile.begin(), hostile.end(), [](const SHostile& a, const SHostile& b) { return a.name < b.name; });
     QStringList expected;
     for (const auto& file : hostile) {
         ASSERT_TRUE(WriteAll(AcsPath(QLatin1String(file.name)), file.set));

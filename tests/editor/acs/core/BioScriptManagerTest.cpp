@@ -13,6 +13,8 @@
 
 #include <utime.h>
 
+#include <algorithm>
+
 using AcsEditor::CBioScriptManager;
 
 namespace
@@ -405,24 +407,13 @@ QByteArray InUtf16(const QByteArray& xml)
 // with entities and namespaces of their own as well.
 TEST_F(BioScriptManager, ProtocolsOfNamespacesHiddenMarkupOrEntityTextAreLeftOutQuickly)
 {
-    using HostileXml::WithoutDeclaration;
-    const struct
-    {
-        const char* name;
-        QByteArray text;
-    } hostile[] = {
-        {"entities1.xml", HostileXml::TextEntities("BioScript", 50000)},
-        {"entities2.xml", HostileXml::TextEntities("BioScript", 250000)},
-        {"namespaces1.xml", HostileXml::NestedNamespaces("BioScript", 254, 127, 100000)},
-        {"namespaces2.xml", HostileXml::NestedNamespaces("BioScript", 254, 127, 1000000)},
-        {"utf7deep.xml", HostileXml::InUtf7(WithoutDeclaration(NestedProtocol(20000)))},
-        {"utf7wide1.xml", HostileXml::InUtf7(WithoutDeclaration(HostileXml::WideElement("BioScript", 20000)))},
-        {"utf7wide2.xml", HostileXml::InUtf7(WithoutDeclaration(HostileXml::WideElement("BioScript", 100000)))},
-    };
+    std::vector<std::pair<QByteArray, QByteArray>> hostile = HostileXml::ReaderWorkShapes("BioScript");
+    hostile.emplace_back("utf7deep.xml", HostileXml::InUtf7(HostileXml::WithoutDeclaration(NestedProtocol(20000))));
+    std::sort(hostile.begin(), hostile.end());
     QStringList expected;
-    for (const auto& file : hostile) {
-        Write(QDir(Scripts()).filePath(QLatin1String(file.name)), file.text);
-        expected << QStringLiteral(" ERROR ACSEditor: Could not load script set from file ") + QLatin1String(file.name);
+    for (const auto& [name, text] : hostile) {
+        Write(QDir(Scripts()).filePath(QLatin1String(name)), text);
+        expected << QStringLiteral(" ERROR ACSEditor: Could not load script set from file ") + QLatin1String(name);
     }
     SProtocol latin;
     latin.versions = QStringList{QStringLiteral("1"), QStringLiteral("3")};

@@ -14,6 +14,7 @@
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -265,9 +266,10 @@ private:
         for (const std::string& name : names) {
             const auto [found, value] = Attribute(expected, name.c_str());
             const std::string whole = found ? value : "<missing>";
-            // Whole, and cut to a small buffer (always terminated).
+            // Whole (however long: entity references may make it long), and cut to a small buffer
+            // (always terminated).
             const std::string cut = found ? value.substr(0, std::min<size_t>(2, value.size())) : "<missing>";
-            if (HandleAttribute(api, node, name.c_str(), 4096) != whole
+            if (HandleAttribute(api, node, name.c_str(), int(std::min<std::size_t>(whole.size() + 1, INT_MAX))) != whole
                 || HandleAttribute(api, node, name.c_str(), 3) != cut)
                 return "attribute " + name;
         }

@@ -491,8 +491,8 @@ const SXmlBounds kBounds{.maxDepth = std::numeric_limits<int>::max()};
 // bounds decided, from after its byte order mark, whatever its declaration names (libxml2 left
 // to decide would read encodings the bounds do not, EBCDIC or UTF-7, and find markup they did
 // not count). The path stays the base of relative references.
-xmlDocPtr ReadCheckedText(xmlParserCtxtPtr ctxt, std::string_view text, const SXmlBoundsCheck& check,
-                          const char* path, int options)
+xmlDocPtr ReadCheckedText(xmlParserCtxtPtr ctxt, std::string_view text, const SXmlBoundsCheck& check, const char* path,
+                          int options)
 {
     const std::size_t mark = std::min(check.markBytes, text.size());
     return xmlCtxtReadMemory(ctxt, text.data() + mark, static_cast<int>(text.size() - mark), path,
@@ -576,8 +576,7 @@ HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char*
             return nullptr;
         // The text is UTF-8, whatever its declaration names.
         const std::string_view whole(text, std::size_t(length));
-        if (!WithinBounds(CheckXmlBounds(whole, EXmlEncoding::Utf8, kBounds), whole, nullptr, errorText,
-                          errorCapacity))
+        if (!WithinBounds(CheckXmlBounds(whole, EXmlEncoding::Utf8, kBounds), whole, nullptr, errorText, errorCapacity))
             return nullptr;
         if (validate && schemaPath && *schemaPath) {
             SchemaCache& schemas = Schemas();

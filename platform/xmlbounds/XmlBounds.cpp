@@ -591,9 +591,8 @@ private:
         if (m_check.attributes > m_bounds.maxAttributes)
             return Refuse(at, "more than " + std::to_string(m_bounds.maxAttributes) + " attributes");
         if (m_check.entityText > m_bounds.maxEntityText)
-            return Refuse(at,
-                          "entity references bringing more than " + std::to_string(m_bounds.maxEntityText)
-                              + " characters");
+            return Refuse(at, "entity references bringing more than " + std::to_string(m_bounds.maxEntityText)
+                                  + " characters");
         if (m_check.namespaceSteps > m_nStepBudget)
             return Refuse(at, "namespace look-ups of more than " + std::to_string(m_bounds.maxNamespaceStepsPerByte)
                                   + " steps per byte");
@@ -605,8 +604,8 @@ private:
     bool CheckDeclarations(std::size_t at)
     {
         if (m_nDefinitions > static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
-            return Refuse(at, "a document type declaring more than "
-                                  + std::to_string(m_bounds.maxAttributesPerElement) + " attributes");
+            return Refuse(at, "a document type declaring more than " + std::to_string(m_bounds.maxAttributesPerElement)
+                                  + " attributes");
         return CheckTotals(at);
     }
 
@@ -954,8 +953,8 @@ bool StartsWith(std::string_view text, std::string_view start)
 // The byte order marks, longest first where one begins like another.
 using namespace std::string_view_literals;
 constexpr std::pair<std::string_view, EXmlEncoding> kMarks[] = {
-    {"\xEF\xBB\xBF"sv, EXmlEncoding::Utf8},     {"\0\0\xFE\xFF"sv, EXmlEncoding::Utf32BE},
-    {"\xFF\xFE\0\0"sv, EXmlEncoding::Utf32LE},  {"\xFE\xFF"sv, EXmlEncoding::Utf16BE},
+    {"\xEF\xBB\xBF"sv, EXmlEncoding::Utf8},    {"\0\0\xFE\xFF"sv, EXmlEncoding::Utf32BE},
+    {"\xFF\xFE\0\0"sv, EXmlEncoding::Utf32LE}, {"\xFE\xFF"sv, EXmlEncoding::Utf16BE},
     {"\xFF\xFE"sv, EXmlEncoding::Utf16LE},
 };
 

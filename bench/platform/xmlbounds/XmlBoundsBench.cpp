@@ -115,7 +115,8 @@ const std::string& DeepestPrefixesDocument(int megabytes)
 const std::string& MostEntityTextDocument(int megabytes)
 {
     static std::map<int, std::string> documents;
-    std::string start = "<!DOCTYPE Root [<!ENTITY t \"" + std::string(4096, 'x') + "\">]>\n<Root Type=\"Object\" Text=\"";
+    std::string start = "<!DOCTYPE Root [<!ENTITY t \"" + std::string(4096, 'x')
+                        + "\">]>\n<Root Type=\"Object\" Text=\"";
     for (int i = 0; i < 255; ++i)
         start += "&t;";
     return Document(documents, megabytes, start + "\">\n", " <Value3 Type=\"Int\">1234</Value3>\n", "</Root>\n");
@@ -194,7 +195,9 @@ void ReadWithKlibxml(benchmark::State& state, const std::string& text, bool file
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("d.xml")));
     QFile output(dir.filePath(QStringLiteral("d.xml")));
-    if (file && (!output.open(QIODevice::WriteOnly) || output.write(text.data(), qint64(text.size())) != qint64(text.size()))) {
+    if (file
+        && (!output.open(QIODevice::WriteOnly)
+            || output.write(text.data(), qint64(text.size())) != qint64(text.size()))) {
         state.SkipWithError("cannot write the file");
         return;
     }

@@ -32,8 +32,8 @@ protected:
         m_transform = m_library.ResolveFunction<PFN_ApplyXSLTStylesheet>("ApplyXSLTStylesheet");
         m_freeBuffer = m_library.ResolveFunction<PFN_FreeXMLBuffer>("FreeXMLBuffer");
         m_content = m_library.ResolveFunction<PFN_GetXMLBufferContent>("GetXMLBufferContent");
-        ASSERT_TRUE(m_read && m_parseFile && m_free && m_name && m_value && m_attribute && m_transform
-                    && m_freeBuffer && m_content);
+        ASSERT_TRUE(m_read && m_parseFile && m_free && m_name && m_value && m_attribute && m_transform && m_freeBuffer
+                    && m_content);
         ASSERT_TRUE(m_dir.isValid());
     }
 
@@ -231,8 +231,8 @@ TEST_F(KlibxmlBounds, StyleSheetsAreReadInTheEncodingTheBoundsReadThemIn)
 TEST_F(KlibxmlBounds, AValueOfManyEntityReferencesIsReadWhole)
 {
     const int references = 200000;
-    const QByteArray text = "<!DOCTYPE R [<!ENTITY t 'x'><!ENTITY u '&t;y'>]><R a='" + QByteArray("&u;").repeated(references)
-                            + "'/>";
+    const QByteArray text = "<!DOCTYPE R [<!ENTITY t 'x'><!ENTITY u '&t;y'>]><R a='"
+                            + QByteArray("&u;").repeated(references) + "'/>";
     const std::string expected = "R=" + QByteArray("xy").repeated(references).toStdString();
     EXPECT_EQ(ReadFile(text, "a"), expected);
     HKXMLDOC doc = nullptr;

@@ -97,8 +97,7 @@ protected:
         if (route == Route::Validated && !root)
             return;
         ++m_compared;
-        EXPECT_EQ(reference.DifferenceOrRefusal(m_api, doc, root, error, check), "")
-            << name;
+        EXPECT_EQ(reference.DifferenceOrRefusal(m_api, doc, root, error, check), "") << name;
         EXPECT_EQ(doc != nullptr, root != nullptr) << name;
         if (root)
             ++m_parsed;

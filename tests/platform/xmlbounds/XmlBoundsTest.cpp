@@ -178,16 +178,15 @@ TEST(XmlBounds, DecidesTheEncodingEveryReaderReadsIn)
     } cases[] = {
         {"nothing declared", "<r/>", EXmlEncoding::Utf8, 0, ""},
         {"UTF-8", "<?xml version='1.0' encoding='utf-8'?><r/>", EXmlEncoding::Utf8, 0, ""},
-        {"US-ASCII", "<?xml version=\"1.0\" encoding=\"US-ASCII\" standalone=\"yes\"?><r/>", EXmlEncoding::Utf8, 0,
-         ""},
+        {"US-ASCII", "<?xml version=\"1.0\" encoding=\"US-ASCII\" standalone=\"yes\"?><r/>", EXmlEncoding::Utf8, 0, ""},
         {"ISO-8859-1", "<?xml version='1.0'\n encoding = \"ISO-8859-1\"?><r>\xE4</r>", EXmlEncoding::Latin1, 0, ""},
         {"ISO-8859-1 by another name", "<?xml version='1.0' encoding='latin1'?><r/>", EXmlEncoding::Latin1, 0, ""},
         {"a mark decides over the declaration", "\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><r/>",
          EXmlEncoding::Utf8, 3, ""},
         {"UTF-16 with its mark", "\xFF\xFE<\0r\0/\0>\0"s, EXmlEncoding::Utf16LE, 2, ""},
         {"UTF-32 without a mark", "\0\0\0<\0\0\0r\0\0\0/\0\0\0>"s, EXmlEncoding::Utf32BE, 0, ""},
-        {"UTF-7", HostileXml::InUtf7(HostileXml::WithoutDeclaration(wide.c_str())).toStdString(), EXmlEncoding::Utf8,
-         0, "a document in encoding UTF-7 that is not read"},
+        {"UTF-7", HostileXml::InUtf7(HostileXml::WithoutDeclaration(wide.c_str())).toStdString(), EXmlEncoding::Utf8, 0,
+         "a document in encoding UTF-7 that is not read"},
         {"EBCDIC", HostileXml::InEbcdic("<?xml version=\"1.0\"?><r/>").toStdString(), EXmlEncoding::Utf8, 0,
          "a document in encoding EBCDIC that is not read"},
         {"windows-1252", "<?xml version='1.0' encoding='windows-1252'?><r/>", EXmlEncoding::Utf8, 0,
@@ -233,8 +232,8 @@ TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
         return xml + ">]>\n<BioScript/>\n";
     };
     const auto otherPrefixes = [](int siblings) {
-        return "<p:r xmlns:p='u' xmlns:q='v'>" + QByteArray("<q:a>").repeated(200) + QByteArray("<p:x/>").repeated(siblings)
-               + QByteArray("</q:a>").repeated(200) + "</p:r>";
+        return "<p:r xmlns:p='u' xmlns:q='v'>" + QByteArray("<q:a>").repeated(200)
+               + QByteArray("<p:x/>").repeated(siblings) + QByteArray("</q:a>").repeated(200) + "</p:r>";
     };
     const auto parameterLaughs = [](int levels) {
         QByteArray xml = "<!DOCTYPE r [<!ENTITY % l0 '<!-- " + QByteArray(100, 'x') + " -->'>";
@@ -244,8 +243,8 @@ TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
         return xml + "%l" + QByteArray::number(levels) + ";]><r/>";
     };
     const auto entityInAttribute = [](int references) {
-        return "<!DOCTYPE r [<!ENTITY t '" + QByteArray(4096, 'x') + "'>]><r a='" + QByteArray("&t;").repeated(references)
-               + "'/>";
+        return "<!DOCTYPE r [<!ENTITY t '" + QByteArray(4096, 'x') + "'>]><r a='"
+               + QByteArray("&t;").repeated(references) + "'/>";
     };
     const auto defaultNamespace = [](int siblings) {
         return "<r xmlns='urn:test'>" + QByteArray("<a/>").repeated(siblings) + "</r>";
@@ -257,67 +256,76 @@ TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
         const QString text = "<r>" + QString("<a/>").repeated(siblings) + "</r>";
         return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     };
-    struct SShape
+    const auto nestedNamespaces = [](int siblings) {
+        return HostileXml::NestedNamespaces("BioScript", 254, 127, siblings);
+    };
+    const auto hiddenInUtf7 = [](int attributes) {
+        return HostileXml::InUtf7(WithoutDeclaration(HostileXml::WideElement("BioScript", attributes)));
+    };
+    const auto hiddenInEbcdic = [](int attributes) {
+        return HostileXml::InEbcdic("<?xml version=\"1.0\"?>\n"
+                                    + WithoutDeclaration(HostileXml::WideElement("BioScript", attributes)));
+    };
+    const auto textEntities = [](int references) { return HostileXml::TextEntities("BioScript", references); };
+    const std::string namespaceSteps = "namespace look-ups of more than 4 steps per byte";
+    const std::string entityText = "entity references bringing more than 1048576 characters";
+    const std::string declarations = "a document type declaring more than 128 attributes";
+    const auto notRead = [](const char* encoding) {
+        return "a document in encoding " + std::string(encoding) + " that is not read";
+    };
+    using Document = std::function<QByteArray(int)>;
+    const struct
     {
         const char* name;
-        std::function<QByteArray(int)> document;
+        Document document;
         int sizes[2];
-        std::string reason; // empty when within
-        // Within: the work that grows with the document, and how much a unit of size adds.
+        std::string reason;
+        // How much of the document the look reads at most, whatever its size.
+        std::size_t mostLooked;
+    } refused[] = {
+        {"namespaces declared over many levels", nestedNamespaces, {100000, 1000000}, namespaceSteps, 700000},
+        {"markup hidden in UTF-7", hiddenInUtf7, {20000, 100000}, notRead("UTF-7"), 0},
+        {"markup hidden in EBCDIC", hiddenInEbcdic, {20000, 100000}, notRead("EBCDIC"), 0},
+        {"a text entity referenced many times", textEntities, {50000, 250000}, entityText, 6000},
+        {"a text entity referenced many times in a value", entityInAttribute, {50000, 250000}, entityText, 6000},
+        {"parameter entities made of parameter entities", parameterLaughs, {6, 8}, entityText, 1200},
+        {"attributes the document type declares", declaredAttributes, {20000, 40000}, declarations, 100},
+        {"names under elements of another prefix", otherPrefixes, {100000, 400000}, namespaceSteps, 300000},
+    };
+    for (const auto& shape : refused) {
+        for (const int size : shape.sizes) {
+            const QByteArray text = shape.document(size);
+            const SXmlBoundsCheck check = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())));
+            EXPECT_EQ(check.reason, shape.reason) << shape.name << " " << size;
+            EXPECT_LE(check.bytesLooked, shape.mostLooked) << shape.name << " " << size;
+            EXPECT_LT(check.bytesLooked, std::size_t(text.size())) << shape.name << " " << size;
+        }
+    }
+    const struct
+    {
+        const char* name;
+        Document document;
+        int sizes[2];
+        // The work that grows with the document, and how much a unit of size adds.
         std::size_t SXmlBoundsCheck::*work;
         std::size_t workPerUnit;
-        // Refused: how much of the document the look reads at most, whatever its size.
-        std::size_t mostLooked;
+    } within[] = {
+        {"a default namespace", defaultNamespace, {100000, 900000}, &SXmlBoundsCheck::namespaceSteps, 2},
+        {"a text entity referenced a few times", fewReferences, {1000, 10000}, &SXmlBoundsCheck::entityText, 4},
+        {"a document in UTF-16", inUtf16, {1000, 10000}, &SXmlBoundsCheck::elements, 1},
     };
-    const SShape shapes[] = {
-        {"namespaces declared over many levels",
-         [](int siblings) { return HostileXml::NestedNamespaces("BioScript", 254, 127, siblings); },
-         {100000, 1000000}, "namespace look-ups of more than 4 steps per byte", nullptr, 0, 700000},
-        {"markup hidden in UTF-7",
-         [](int attributes) {
-             return HostileXml::InUtf7(WithoutDeclaration(HostileXml::WideElement("BioScript", attributes)));
-         },
-         {20000, 100000}, "a document in encoding UTF-7 that is not read", nullptr, 0, 0},
-        {"markup hidden in EBCDIC",
-         [](int attributes) {
-             return HostileXml::InEbcdic("<?xml version=\"1.0\"?>\n"
-                                         + WithoutDeclaration(HostileXml::WideElement("BioScript", attributes)));
-         },
-         {20000, 100000}, "a document in encoding EBCDIC that is not read", nullptr, 0, 0},
-        {"a text entity referenced many times", [](int references) { return HostileXml::TextEntities("BioScript", references); },
-         {50000, 250000}, "entity references bringing more than 1048576 characters", nullptr, 0, 6000},
-        {"a text entity referenced many times in a value", entityInAttribute, {50000, 250000},
-         "entity references bringing more than 1048576 characters", nullptr, 0, 6000},
-        {"parameter entities made of parameter entities", parameterLaughs, {6, 8},
-         "entity references bringing more than 1048576 characters", nullptr, 0, 1200},
-        {"attributes the document type declares", declaredAttributes, {20000, 40000},
-         "a document type declaring more than 128 attributes", nullptr, 0, 100},
-        {"names under elements of another prefix", otherPrefixes, {100000, 400000},
-         "namespace look-ups of more than 4 steps per byte", nullptr, 0, 300000},
-        {"a default namespace", defaultNamespace, {100000, 900000}, "", &SXmlBoundsCheck::namespaceSteps, 2, 0},
-        {"a text entity referenced a few times", fewReferences, {1000, 10000}, "", &SXmlBoundsCheck::entityText, 4, 0},
-        {"a document in UTF-16", inUtf16, {1000, 10000}, "", &SXmlBoundsCheck::elements, 1, 0},
-    };
-    for (const SShape& shape : shapes) {
+    for (const auto& shape : within) {
         SXmlBoundsCheck checks[2];
         for (int i = 0; i < 2; ++i) {
             const QByteArray text = shape.document(shape.sizes[i]);
-            checks[i] = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())), bounds);
-            const SXmlBoundsCheck& check = checks[i];
-            EXPECT_EQ(check.reason, shape.reason) << shape.name << " " << shape.sizes[i];
-            if (shape.reason.empty()) {
-                EXPECT_LE(check.namespaceSteps, std::size_t(text.size()) * bounds.maxNamespaceStepsPerByte);
-                EXPECT_LE(check.entityText, bounds.maxEntityText);
-            } else {
-                EXPECT_LE(check.bytesLooked, shape.mostLooked) << shape.name << " " << shape.sizes[i];
-                EXPECT_LT(check.bytesLooked, std::size_t(text.size())) << shape.name << " " << shape.sizes[i];
-            }
+            checks[i] = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())));
+            EXPECT_TRUE(checks[i].within) << shape.name << " " << shape.sizes[i] << ": " << checks[i].reason;
+            EXPECT_LE(checks[i].namespaceSteps, std::size_t(text.size()) * bounds.maxNamespaceStepsPerByte);
+            EXPECT_LE(checks[i].entityText, bounds.maxEntityText);
         }
-        if (shape.work) {
-            EXPECT_EQ(checks[1].*shape.work - checks[0].*shape.work,
-                      shape.workPerUnit * std::size_t(shape.sizes[1] - shape.sizes[0]))
-                << shape.name;
-        }
+        EXPECT_EQ(checks[1].*shape.work - checks[0].*shape.work,
+                  shape.workPerUnit * std::size_t(shape.sizes[1] - shape.sizes[0]))
+            << shape.name;
     }
 }
 

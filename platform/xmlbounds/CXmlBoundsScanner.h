@@ -44,7 +44,7 @@ public:
 
     // The replacement text of a parameter entity, which stands among the declarations of the
     // internal subset: what it declares and the parameter entities it refers to.
-    void ScanParameterFragment(SParameterEntity& entity)
+    void ScanFragment(SParameterEntity& entity)
     {
         m_pParameter = &entity;
         while (m_pos < Size())
@@ -602,9 +602,9 @@ private:
             const std::size_t end = LiteralEnd(m_pos);
             m_pos = std::min(Size(), end + 1);
             if (parameter)
-                m_parameterEntities.emplace(std::move(entityName), ParameterEntity(value, end));
+                m_parameterEntities.emplace(std::move(entityName), EntityOf<SParameterEntity>(value, end));
             else
-                m_entities.emplace(std::move(entityName), GeneralEntity(value, end));
+                m_entities.emplace(std::move(entityName), EntityOf<SGeneralEntity>(value, end));
         }
         // An external entity is never loaded: the rest of the declaration names it.
         Declaration();
@@ -639,27 +639,17 @@ private:
         return text;
     }
 
-    // A general entity: what its replacement text holds.
-    SGeneralEntity GeneralEntity(std::size_t from, std::size_t end) const
+    // An entity of the internal subset: what its replacement text holds (a general entity's) or
+    // declares (a parameter entity's).
+    template<typename Entity>
+    Entity EntityOf(std::size_t from, std::size_t end) const
     {
         const std::string text = ReplacementText(from, end);
-        SGeneralEntity entity;
+        Entity entity;
         entity.own.text = text.size();
         SXmlBoundsCheck unused;
         const CUnits<1, false> units(reinterpret_cast<const unsigned char*>(text.data()), text.size());
         CXmlBoundsScanner<CUnits<1, false>>(units, m_bounds, unused).ScanFragment(entity);
-        return entity;
-    }
-
-    // A parameter entity: what its replacement text declares.
-    SParameterEntity ParameterEntity(std::size_t from, std::size_t end) const
-    {
-        const std::string text = ReplacementText(from, end);
-        SParameterEntity entity;
-        entity.own.text = text.size();
-        SXmlBoundsCheck unused;
-        const CUnits<1, false> units(reinterpret_cast<const unsigned char*>(text.data()), text.size());
-        CXmlBoundsScanner<CUnits<1, false>>(units, m_bounds, unused).ScanParameterFragment(entity);
         return entity;
     }
 

@@ -78,8 +78,8 @@ TEST_F(AssayControlSetManagerTest, TenThousandJunkFilesAreLoggedOncePerChange)
 // The work flow's folders with documents that cost a parser far more than their size suggests (one
 // element with tens or hundreds of thousands of attributes, millions of sibling elements, namespaces
 // declared over many levels, markup hidden in UTF-7, a text entity referenced many times), each
-// shape at two sizes: each is refused after one look at its text and logged once; the readable sets
-// and protocols are listed.
+// shape at two sizes: each is refused after one look at its text and logged once, nothing is thrown,
+// and the readable sets and protocols are listed.
 TEST_F(AssayControlSetManagerTest, FilesOfTooManyAttributesOrElementsAreLeftOutQuickly)
 {
     const QString scripts = m_root.filePath(QStringLiteral("scripts/"));
@@ -114,8 +114,8 @@ TEST_F(AssayControlSetManagerTest, FilesOfTooManyAttributesOrElementsAreLeftOutQ
 
     QElapsedTimer timer;
     timer.start();
-    OpenFolder();
-    m_manager->GetBioScriptManager().Rescan();
+    EXPECT_NO_THROW(OpenFolder());
+    EXPECT_NO_THROW(m_manager->GetBioScriptManager().Rescan());
     // Before, one wide file held the reading for half a minute, the wider one for more than ten.
     EXPECT_LT(timer.elapsed(), 20000);
 

@@ -1,7 +1,8 @@
 // XML from outside: parsed by klibxml (well-formed or not, entities, deep nesting), compared
 // with libxml2's own tree (beyond the bounds, with the refusal), walked as its callers walk it,
 // read by the reader library kXMLloader into an object (the meta information of a language package), and checked for its checksum
-// signature both by the signature tool and by the reader's verified reading.
+// signature both by the signature tool and by the reader's verified reading; read as the protocol
+// catalogue reads it, by Qt's stream reader given the text as the bounds decoded it.
 
 #include "FuzzSupport.h"
 
@@ -10,11 +11,16 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/translation/CLanguageMetaInformation.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
+#include "editor/model/common/BoundedXmlFile.h"
 #include "platform/klibxml/klibxml.h"
 #include "tests/support/KlibxmlTreeReference.h"
 
 #include <QFile>
 #include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <climits>
 
 #include <vector>
 
@@ -70,10 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    int(sizeof(errorText)));
     // Every answer is the one libxml2's own tree gives for the same text, within the bounds.
     const std::string whole(octets.constData(), size_t(octets.size()));
-    const KlibxmlTreeReference::Reference reference(whole);
-    if (!reference
-             .DifferenceOrRefusal(g_handles, doc, root, root ? std::string() : std::string(errorText),
-                                  CheckXmlBounds(whole, KlibxmlTreeReference::kKlibxmlBounds))
+    const SXmlBoundsCheck check = KlibxmlTreeReference::CheckAsInMemory(whole);
+    const KlibxmlTreeReference::Reference reference(KlibxmlTreeReference::TextToRead(whole, check));
+    if (!reference.DifferenceOrRefusal(g_handles, doc, root, root ? std::string() : std::string(errorText), check)
              .empty())
         __builtin_trap();
     if (doc) {
@@ -81,6 +86,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)GetXMLActualDTDName(doc);
         Walk(SelectXMLSection(doc, "/*/*", 0));
         FreeXMLDocument(doc);
+    }
+
+    {
+        const SXmlBounds bounds;
+        QString decoded;
+        if (DecodeBoundedXml(octets, decoded, bounds)) {
+            QXmlStreamReader reader(decoded);
+            reader.setEntityExpansionLimit(int(std::min<std::size_t>(bounds.maxEntityText, INT_MAX)));
+            while (!reader.atEnd()) {
+                reader.readNext();
+                (void)reader.text();
+                (void)reader.attributes();
+            }
+        }
     }
 
     const QString text = QString::fromUtf8(octets);

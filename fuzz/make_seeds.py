@@ -103,6 +103,24 @@ write('xml', 'list', b'<LanguageMetaInformation Type="Object" Class="LanguageMet
 attributes = ''.join(" a%d='1'" % i for i in range(130))
 write('xml', 'beyond-bounds', ('<r' + attributes + '/>').encode())
 write('xml', 'beyond-bounds-not-well-formed', ('TF-8"?>\n<r ' + '=' * 300 + '>').encode())
+# The shapes whose reading cost grew faster than their size, and their neighbours: namespaces
+# declared over many levels, markup hidden in UTF-7 and EBCDIC, text entities referenced many times
+# (in content, in a value, in the document type), attributes the document type declares.
+nested = '<r>' + ''.join('<n' + ''.join(' xmlns:p%d_%d="u"' % (l, i) for i in range(20)) + '>' for l in range(20)) + '<a/>' * 2000 + '</n>' * 20 + '</r>'
+def utf7(text):
+    runs = {'<': '+ADw-', '>': '+AD4-', '"': '+ACI-', '=': '+AD0-', '/': '+AC8-'}
+    return '<?xml version="1.0" encoding="UTF-7"?>\n' + ''.join(runs.get(c, c) for c in text)
+wide = '<LanguageMetaInformation Type="Object"><Language Type="String"' + ''.join(' a%d="1"' % i for i in range(200)) + '>de</Language></LanguageMetaInformation>'
+text_entities = '<?xml version="1.0"?>\n<!DOCTYPE LanguageMetaInformation [<!ENTITY t "' + 'x' * 4096 + '">]>\n<LanguageMetaInformation Type="Object" Class="LanguageMetaInformation"><Language Type="String">' + '&t;' * 300 + '</Language></LanguageMetaInformation>'
+for t in ('xml', 'langpackage'):
+    write(t, 'namespaces-nested', nested.encode())
+    write(t, 'utf7-hidden-markup', utf7(wide).encode())
+    write(t, 'text-entities', text_entities.encode())
+write('xml', 'ebcdic-hidden-markup', ('<?xml version="1.0" encoding="IBM037"?>\n' + wide).encode('cp037'))
+write('xml', 'text-entities-in-value', ('<!DOCTYPE r [<!ENTITY t "' + 'x' * 4096 + '">]><r a="' + '&t;' * 300 + '"/>').encode())
+write('xml', 'parameter-entities-nested', ('<!DOCTYPE r [<!ENTITY % l0 "<!-- ' + 'x' * 100 + ' -->">' + ''.join('<!ENTITY %% l%d "%s">' % (i, ('&#37;l%d;' % (i - 1)) * 10) for i in range(1, 8)) + '%l7;]><r/>').encode())
+write('xml', 'declared-attributes', ('<!DOCTYPE r [<!ATTLIST r ' + ' '.join('a%d CDATA #IMPLIED' % i for i in range(200)) + '>]><r/>').encode())
+write('xml', 'prefixes-deep', ("<p:r xmlns:p='u' xmlns:q='v'>" + '<q:a>' * 200 + '<p:x/>' * 2000 + '</q:a>' * 200 + '</p:r>').encode())
 
 # mru: a record (first octet odd) and a settings file (even).
 def qds_str(t):

@@ -294,10 +294,7 @@ std::string AttributeValue(xmlDocPtr tree, const xmlAttr* attribute)
         return {};
     if (!only->next && only->type == XML_TEXT_NODE)
         return only->content ? AsChars(only->content) : "";
-    xmlChar* value = xmlNodeListGetString(tree, attribute->children, 1);
-    std::string text = value ? AsChars(value) : "";
-    xmlFree(value);
-    return text;
+    return ResolvedText(tree, attribute->children);
 }
 
 void AddTreeLeaf(KXmlBuilder& builder, xmlDictPtr dict, const xmlNode* node)
@@ -354,4 +351,33 @@ std::unique_ptr<KXmlDocument> ConvertTree(xmlDocPtr tree)
     if (!builder.Finish())
         return nullptr;
     return document;
+}
+
+std::string ResolvedText(xmlDocPtr doc, const xmlNode* list)
+{
+    std::string text;
+    // The lists still to finish, innermost last: an entity's list is finished
+    // before the list that refers to it goes on. The parser refuses a loop of
+    // references; the lists it leaves in place stay as deep as it let them nest.
+    std::vector<const xmlNode*> pending{list};
+    while (!pending.empty()) {
+        const xmlNode* node = pending.back();
+        pending.pop_back();
+        for (; node; node = node->next) {
+            if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) {
+                if (node->content)
+                    text += AsChars(node->content);
+            } else if (node->type == XML_ENTITY_REF_NODE) {
+                const xmlEntity* entity = xmlGetDocEntity(doc, node->name);
+                if (entity) {
+                    pending.push_back(node->next);
+                    pending.push_back(entity->children);
+                    break;
+                }
+                if (node->content)
+                    text += AsChars(node->content);
+            }
+        }
+    }
+    return text;
 }

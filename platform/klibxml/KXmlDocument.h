@@ -141,3 +141,9 @@ private:
 // The document of a libxml2 tree, walked from its root element. The result
 // owns the tree; when the conversion fails (null), the tree is freed.
 std::unique_ptr<KXmlDocument> ConvertTree(xmlDocPtr tree);
+
+// The text of a list of text nodes and entity references (an attribute's
+// value) with the references resolved, as libxml2's string of the list
+// (in line) gives it, in time linear in the text: libxml2 joins every
+// piece to the whole text so far, which costs the square of the pieces.
+std::string ResolvedText(xmlDocPtr doc, const xmlNode* list);

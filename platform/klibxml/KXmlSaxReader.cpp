@@ -208,13 +208,10 @@ void KXmlSaxReader::OnStartElement(const xmlChar* localname, const xmlChar* pref
         // a character reference as "&#38;"): resolve them the same way.
         xmlNodePtr list = xmlStringLenGetNodeList(m_ctxt->myDoc, attribute[3], static_cast<int>(length));
         std::string resolved;
-        if (list && !list->next && list->type == XML_TEXT_NODE) {
+        if (list && !list->next && list->type == XML_TEXT_NODE)
             resolved = list->content ? SaxChars(list->content) : "";
-        } else if (list) {
-            xmlChar* text = xmlNodeListGetString(m_ctxt->myDoc, list, 1);
-            resolved = text ? SaxChars(text) : "";
-            xmlFree(text);
-        }
+        else if (list)
+            resolved = ResolvedText(m_ctxt->myDoc, list);
         xmlFreeNodeList(list);
         m_builder.AddAttribute(SaxChars(attributeName), resolved);
     }

@@ -487,6 +487,18 @@ HKXMLNODE OutOfMemoryAsError(HKXMLDOC* doc, char* errorText, int errorCapacity, 
 // deep as the bounds do) itself, where it meets the element too deep and with its own message.
 const SXmlBounds kBounds{.maxDepth = std::numeric_limits<int>::max()};
 
+// Reads the text of a file, which the bounds looked at, into libxml2's tree: in the encoding the
+// bounds decided, from after its byte order mark, whatever its declaration names (libxml2 left
+// to decide would read encodings the bounds do not, EBCDIC or UTF-7, and find markup they did
+// not count). The path stays the base of relative references.
+xmlDocPtr ReadCheckedText(xmlParserCtxtPtr ctxt, std::string_view text, const SXmlBoundsCheck& check, const char* path,
+                          int options)
+{
+    const std::size_t mark = std::min(check.markBytes, text.size());
+    return xmlCtxtReadMemory(ctxt, text.data() + mark, static_cast<int>(text.size() - mark), path,
+                             XmlEncodingName(check.encoding), options);
+}
+
 // The last error libxml2 raises on a line before the one where the bounds refused a document,
 // reading only the text up to that place (which the bounds keep linear) the way the document
 // itself is read; "" when there is none. A parser reads the same up to there whatever follows,
@@ -518,8 +530,7 @@ std::string ErrorBeforeRefusal(const SXmlBoundsCheck& check, std::string_view te
     void* const previousContext = xmlStructuredErrorContext;
     const xmlStructuredErrorFunc previous = xmlStructuredError;
     xmlSetStructuredErrorFunc(&errors, CollectErrorBeforeLine);
-    xmlDocPtr tree = path ? xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(end), path, nullptr,
-                                              kDocumentParseOptions)
+    xmlDocPtr tree = path ? ReadCheckedText(ctxt.get(), text.substr(0, end), check, path, kDocumentParseOptions)
                           : ReadTree(ctxt.get(), text.data(), static_cast<int>(end));
     xmlSetStructuredErrorFunc(previousContext, previous);
     if (tree)
@@ -563,8 +574,9 @@ HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char*
         Parser ctxt = NewParser(doc, text && length >= 0, errorText, errorCapacity);
         if (!ctxt)
             return nullptr;
+        // The text is UTF-8, whatever its declaration names.
         const std::string_view whole(text, std::size_t(length));
-        if (!WithinBounds(CheckXmlBounds(whole, kBounds), whole, nullptr, errorText, errorCapacity))
+        if (!WithinBounds(CheckXmlBounds(whole, EXmlEncoding::Utf8, kBounds), whole, nullptr, errorText, errorCapacity))
             return nullptr;
         if (validate && schemaPath && *schemaPath) {
             SchemaCache& schemas = Schemas();
@@ -604,9 +616,8 @@ HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, 
         const SXmlBoundsCheck check = ReadXmlFileWithinBounds(path, text, kBounds);
         if (!WithinBounds(check, text, path, errorText, errorCapacity))
             return nullptr;
-        // The bytes checked are the bytes parsed; the path stays the base of relative references.
-        xmlDocPtr tree = xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), path, nullptr,
-                                           kDocumentParseOptions);
+        // The bytes checked are the bytes parsed, in the encoding checked.
+        xmlDocPtr tree = ReadCheckedText(ctxt.get(), text, check, path, kDocumentParseOptions);
         if (!validate || !schemaPath || !*schemaPath)
             return FinishTree(ctxt.get(), tree, doc, nullptr, errorText, errorCapacity);
         SchemaCache& schemas = Schemas();
@@ -700,13 +711,18 @@ HKXMLNODE SelectXMLSection(HKXMLDOC doc, const char* path, int /*flags*/)
 
 HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*flags*/)
 {
-    if (!stylesheetPath || !doc || !CheckXmlFileBounds(stylesheetPath, kBounds).within)
+    if (!stylesheetPath || !doc)
+        return nullptr;
+    std::string sheet;
+    const SXmlBoundsCheck check = ReadXmlFileWithinBounds(stylesheetPath, sheet, kBounds);
+    if (!check.within)
         return nullptr;
     InitializeOnce();
     const SXslt* xslt = Xslt(kForbiddenOptions);
-    if (!xslt)
+    Parser sheetParser(xmlNewParserCtxt());
+    if (!xslt || !sheetParser)
         return nullptr;
-    xmlDocPtr styleDoc = xmlReadFile(stylesheetPath, nullptr, kParseOptions);
+    xmlDocPtr styleDoc = ReadCheckedText(sheetParser.get(), sheet, check, stylesheetPath, kParseOptions);
     if (!styleDoc)
         return nullptr;
     xsltStylesheetPtr style = xslt->parseStylesheetDoc(styleDoc);

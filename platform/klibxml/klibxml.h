@@ -29,14 +29,18 @@ typedef struct KXmlBuffer* HKXMLBUFFER;
 // The interface version: 1001.
 KLIBXML_EXPORT int GetDLLVersion(void);
 
-// Parses UTF-8 text in memory. On success *doc receives the document and the
-// result is its root element. With validate set and a schema path (XML Schema
-// file) the document is validated against it. On failure the result is null,
-// *doc is null and errorText holds "<line>: <message>".
+// Parses UTF-8 text in memory (whatever encoding its declaration names). On
+// success *doc receives the document and the result is its root element. With
+// validate set and a schema path (XML Schema file) the document is validated
+// against it. On failure the result is null, *doc is null and errorText holds
+// "<line>: <message>". A document beyond the bounds of outside documents
+// (platform/xmlbounds) is refused with "document out of bounds: " and the bound.
 KLIBXML_EXPORT HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char* schemaPath,
                                        int validate, char* errorText, int errorCapacity);
 
-// The same for a file (path in UTF-8).
+// The same for a file (path in UTF-8), read in the encoding its byte order
+// mark, its first character or its declaration tells: UTF-8, ISO-8859-1,
+// UTF-16 or UTF-32; a file in another encoding is refused.
 KLIBXML_EXPORT HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, int validate,
                                       char* errorText, int errorCapacity);
 

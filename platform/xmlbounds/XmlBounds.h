@@ -5,22 +5,51 @@
 #include <string_view>
 
 // The bounds of what an outside XML document may hold before a parser is given it. The parsers the
-// suite reads with (libxml2, Qt's stream and DOM readers) spend time with the square of the
-// attributes of one element and of the nesting depth, and in proportion to the elements and
-// attributes of the document: within these bounds every document is read in time linear in its
-// size and quickly, and a document over them is refused after one cheap pass over its text.
+// suite reads with (libxml2, Qt's stream reader) spend time with the square of the attributes of
+// one element and of the nesting depth, look every name up through the namespace declarations in
+// scope (libxml2's tree also through the elements it is nested in), go through every attribute the
+// document type declares for every element, and copy the text of an entity at every reference;
+// they spend time in proportion to the elements and attributes of the document. Within these
+// bounds every document is read in time linear in its size and quickly, and a document over them
+// is refused after one cheap pass over its text.
 struct SXmlBounds
 {
     // The largest document taken, in bytes.
     std::size_t maxBytes = 64 * 1024 * 1024;
     // The deepest element nesting taken (the root is depth 1), as libxml2 allows by default.
     int maxDepth = 256;
-    // The most attributes one element may carry (written ones and those its document type defaults).
+    // The most attributes one element may carry (written ones and those its document type
+    // defaults), and the most attributes the document type may declare in all.
     int maxAttributesPerElement = 128;
     // The most elements and attributes of the whole document, with those its entity references bring.
     std::size_t maxElements = 1000000;
     std::size_t maxAttributes = 1000000;
+    // The most steps the look-ups of names through namespaces may take, per byte of the document.
+    // A look-up of an element's name or of a prefixed attribute's name, while any namespace is
+    // declared, takes a step per declaration in scope and a step per element it is nested in
+    // (one only for an element whose parent has the same prefix).
+    std::size_t maxNamespaceStepsPerByte = 4;
+    // The most text (in characters of the document's encoding) that references to entities may
+    // bring in all: in content, in attribute values and in the document type, the text of every
+    // entity they refer to in turn included.
+    std::size_t maxEntityText = 1024 * 1024;
 };
+
+// The encodings the bounds read a document in. A reader is handed the text in the one the look
+// decided, never left to decide by itself (the look would not have counted what another
+// decoding of the same bytes holds).
+enum class EXmlEncoding
+{
+    Utf8,
+    Latin1,
+    Utf16LE,
+    Utf16BE,
+    Utf32LE,
+    Utf32BE
+};
+
+// The encoding's name as libxml2 and iconv know it ("UTF-8", "ISO-8859-1", "UTF-16LE" ...).
+const char* XmlEncodingName(EXmlEncoding encoding);
 
 // What the look at a document found: within the bounds, or the first bound it passes and where.
 struct SXmlBoundsCheck
@@ -35,17 +64,31 @@ struct SXmlBoundsCheck
     // The elements and attributes counted until the answer.
     std::size_t elements = 0;
     std::size_t attributes = 0;
+    // The steps of the namespace look-ups and the characters entity references bring, counted
+    // until the answer.
+    std::size_t namespaceSteps = 0;
+    std::size_t entityText = 0;
+    // The encoding the text is read in, and the bytes of the byte order mark it starts with (a
+    // reader starts after them).
+    EXmlEncoding encoding = EXmlEncoding::Utf8;
+    std::size_t markBytes = 0;
 
     // The refusal as an error text says it ("document out of bounds: " and the reason).
     std::string Message() const { return "document out of bounds: " + reason; }
 };
 
 // Looks once over the text of a document, in time linear in its size, and tells whether it stays
-// within the bounds. The text may be in UTF-8 (or another encoding that keeps ASCII as it is), or in
-// UTF-16 or UTF-32 of either byte order (told by a byte order mark or by its first character "<").
+// within the bounds. The encoding is told by the byte order mark (UTF-8, UTF-16 or UTF-32 of
+// either byte order), else by the form of the first character "<" in UTF-16 or UTF-32, else by the
+// encoding the XML declaration names: UTF-8 (or US-ASCII, or none named) or ISO-8859-1. A document
+// in any other encoding (EBCDIC, UTF-7, ...) is refused: its markup is not where the look sees it.
 // The look checks no well-formedness: for a well-formed document the counts are exact, and a
 // document that is not well-formed is counted as far as a parser would read it before it stops.
 SXmlBoundsCheck CheckXmlBounds(std::string_view text, const SXmlBounds& bounds = {});
+
+// The same look at a text whose encoding the reader already knows (the declaration then names
+// nothing the reader heeds).
+SXmlBoundsCheck CheckXmlBounds(std::string_view text, EXmlEncoding encoding, const SXmlBounds& bounds = {});
 
 // Whether a document of that many bytes stays within the size bound, before it is read.
 SXmlBoundsCheck CheckXmlSize(std::size_t bytes, const SXmlBounds& bounds = {});

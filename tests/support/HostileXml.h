@@ -2,8 +2,13 @@
 
 #include <QByteArray>
 
+#include <cstring>
+#include <utility>
+#include <vector>
+
 // Documents whose reading costs more than their size suggests, made at run time: one element with
-// very many attributes, or very many sibling elements.
+// very many attributes, very many sibling elements, namespaces declared over many levels, markup
+// hidden in an encoding, a text entity referenced many times.
 namespace HostileXml
 {
 // A document under the root element whose one element, at depth 3, carries the attributes
@@ -25,5 +30,112 @@ inline QByteArray Siblings(const QByteArray& root, int count)
     for (int i = 0; i < count; ++i)
         xml += "<a/>";
     return xml + "</" + root + ">\n";
+}
+
+// A document under the root element whose elements nest 'levels' deep, each declaring 'perLevel'
+// namespace prefixes, with 'siblings' empty elements innermost (four bytes each): a reader looks
+// every name up through all the declarations in scope.
+inline QByteArray NestedNamespaces(const QByteArray& root, int levels, int perLevel, int siblings)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root + " Type=\"Object\">\n";
+    for (int level = 0; level < levels; ++level) {
+        xml += "<n";
+        for (int i = 0; i < perLevel; ++i)
+            xml += " xmlns:p" + QByteArray::number(level) + "_" + QByteArray::number(i) + "=\"u\"";
+        xml += ">";
+    }
+    xml.reserve(xml.size() + qsizetype(siblings) * 4 + qsizetype(levels) * 4 + 64);
+    for (int i = 0; i < siblings; ++i)
+        xml += "<a/>";
+    for (int level = 0; level < levels; ++level)
+        xml += "</n>";
+    return xml + "\n</" + root + ">\n";
+}
+
+// The document after its XML declaration.
+inline QByteArray WithoutDeclaration(const QByteArray& xml)
+{
+    return xml.startsWith("<?xml") ? xml.mid(xml.indexOf("?>") + 2).trimmed() : xml;
+}
+
+// The document in ASCII declared to be in UTF-7, with every '<', '>', '"', '=' and '/' written as a
+// UTF-7 run: read as UTF-7 it is the document, read as ASCII it holds no element.
+inline QByteArray InUtf7(const QByteArray& ascii)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n";
+    xml.reserve(xml.size() + ascii.size() * 3);
+    for (const char c : ascii) {
+        switch (c) {
+        case '<': xml += "+ADw-"; break;
+        case '>': xml += "+AD4-"; break;
+        case '"': xml += "+ACI-"; break;
+        case '=': xml += "+AD0-"; break;
+        case '/': xml += "+AC8-"; break;
+        case '+': xml += "+-"; break;
+        default: xml += c; break;
+        }
+    }
+    return xml;
+}
+
+// The markup characters and blanks in ASCII and in EBCDIC (code page 37).
+inline const char* const kEbcdicMarkup[2] = {" \n<>/?=\".-", "\x40\x25\x4C\x6E\x61\x6F\x7E\x7F\x4B\x60"};
+
+// The document in ASCII (letters, digits, blanks and the markup characters) in EBCDIC (code page
+// 37), which libxml2 recognises by itself from its first characters "<?xm".
+inline QByteArray InEbcdic(const QByteArray& ascii)
+{
+    QByteArray xml;
+    xml.reserve(ascii.size());
+    for (const char c : ascii) {
+        char code = c;
+        if (c >= 'a' && c <= 'i')
+            code = char(0x81 + (c - 'a'));
+        else if (c >= 'j' && c <= 'r')
+            code = char(0x91 + (c - 'j'));
+        else if (c >= 's' && c <= 'z')
+            code = char(0xA2 + (c - 's'));
+        else if (c >= 'A' && c <= 'I')
+            code = char(0xC1 + (c - 'A'));
+        else if (c >= 'J' && c <= 'R')
+            code = char(0xD1 + (c - 'J'));
+        else if (c >= 'S' && c <= 'Z')
+            code = char(0xE2 + (c - 'S'));
+        else if (c >= '0' && c <= '9')
+            code = char(0xF0 + (c - '0'));
+        else if (const char* at = std::strchr(kEbcdicMarkup[0], c); at && c)
+            code = kEbcdicMarkup[1][at - kEbcdicMarkup[0]];
+        xml += code;
+    }
+    return xml;
+}
+
+// A document whose text entity of 'length' characters is referenced 'references' times in the text
+// of the second "ScriptVersion" element under the root element (three bytes each).
+inline QByteArray TextEntities(const QByteArray& root, int references, int length = 4096)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE " + root + " [<!ENTITY t \""
+                     + QByteArray(length, 'x') + "\">]>\n<" + root + " Type=\"Object\">\n <Header><ScriptVersion>1"
+                     + "</ScriptVersion></Header>\n <ScriptVersion>";
+    xml.reserve(xml.size() + qsizetype(references) * 3 + 64);
+    for (int i = 0; i < references; ++i)
+        xml += "&t;";
+    return xml + "</ScriptVersion>\n</" + root + ">\n";
+}
+
+// The documents whose reading grew faster than their size while the bounds did not count a
+// reader's work, each shape at two sizes, under the root element, by file name: namespaces declared
+// over many levels (about 1 and 4.6 MB), markup hidden in UTF-7 (one element of 20,000 and
+// 100,000 attributes), a text entity referenced 50,000 and 250,000 times.
+inline std::vector<std::pair<QByteArray, QByteArray>> ReaderWorkShapes(const QByteArray& root)
+{
+    return {
+        {"entities1.xml", TextEntities(root, 50000)},
+        {"entities2.xml", TextEntities(root, 250000)},
+        {"namespaces1.xml", NestedNamespaces(root, 254, 127, 100000)},
+        {"namespaces2.xml", NestedNamespaces(root, 254, 127, 1000000)},
+        {"utf7wide1.xml", InUtf7(WithoutDeclaration(WideElement(root, 20000)))},
+        {"utf7wide2.xml", InUtf7(WithoutDeclaration(WideElement(root, 100000)))},
+    };
 }
 } // namespace HostileXml

@@ -14,6 +14,7 @@
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -26,6 +27,25 @@ namespace KlibxmlTreeReference
 {
 // The bounds klibxml reads documents within; the nesting is left to libxml2's own limit.
 inline const SXmlBounds kKlibxmlBounds{.maxDepth = std::numeric_limits<int>::max()};
+
+// What klibxml's look at the text finds: in memory the text is UTF-8 whatever it declares; a file
+// is read in the encoding the look decides.
+inline SXmlBoundsCheck CheckAsInMemory(const std::string& text)
+{
+    return CheckXmlBounds(text, EXmlEncoding::Utf8, kKlibxmlBounds);
+}
+inline SXmlBoundsCheck CheckAsFile(const std::string& text)
+{
+    return CheckXmlBounds(text, kKlibxmlBounds);
+}
+
+// The text the reference reads for a document klibxml looked at: the whole text within the
+// bounds; beyond them, what klibxml reads for the errors before the refusal (the whole text could
+// cost libxml2 what the bounds keep from klibxml: exponential entities, quadratic look-ups).
+inline std::string TextToRead(const std::string& text, const SXmlBoundsCheck& check)
+{
+    return check.within ? text : text.substr(0, std::min(check.bytesLooked, text.size()));
+}
 
 constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_NOERROR
                          | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
@@ -90,16 +110,24 @@ inline std::string ErrorText(const xmlError* error)
 class Reference
 {
 public:
-    // The text in memory, or with 'path' set the file.
+    // The text in memory, or with 'path' set the file of that text (read from the text, as
+    // klibxml reads the file from the text it looked at: in the encoding the look decided, after
+    // the byte order mark).
     explicit Reference(const std::string& text, const std::string& path = {})
     {
         xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
         if (!ctxt)
             return;
-        const bool mark = text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0;
-        Pieces pieces{text.data() + (mark ? 3 : 0), text.data() + text.size()};
-        m_doc = path.empty() ? xmlCtxtReadIO(ctxt, ReadPiece, nullptr, &pieces, nullptr, "UTF-8", kOptions)
-                             : xmlCtxtReadFile(ctxt, path.c_str(), nullptr, kOptions);
+        if (path.empty()) {
+            const bool mark = text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+            Pieces pieces{text.data() + (mark ? 3 : 0), text.data() + text.size()};
+            m_doc = xmlCtxtReadIO(ctxt, ReadPiece, nullptr, &pieces, nullptr, "UTF-8", kOptions);
+        } else {
+            const SXmlBoundsCheck check = CheckAsFile(text);
+            const std::size_t mark = std::min(check.markBytes, text.size());
+            m_doc = xmlCtxtReadMemory(ctxt, text.data() + mark, static_cast<int>(text.size() - mark), path.c_str(),
+                                      XmlEncodingName(check.encoding), kOptions);
+        }
         m_root = m_doc ? xmlDocGetRootElement(m_doc) : nullptr;
         if (!m_root)
             m_error = ErrorText(xmlCtxtGetLastError(ctxt));
@@ -117,8 +145,8 @@ public:
     xmlDocPtr Document() const { return m_doc; }
     const std::string& Error() const { return m_error; }
 
-    // The same for a text of any size: beyond klibxml's bounds (check, of the same text) the
-    // document is refused. When the tree's error lies on a line before the refusal, klibxml gives
+    // The same for a text of any size (read as TextToRead gives it): beyond klibxml's bounds
+    // (check, of the same text) the document is refused. When the tree's error lies on a line before the refusal, klibxml gives
     // that error, as it would within the bounds; else the bound, or an error of the parser on a
     // line before the refusal (the tree's last error may come after it, where klibxml never reads).
     std::string DifferenceOrRefusal(const Handles& api, HKXMLDOC doc, HKXMLNODE root, const std::string& error,
@@ -238,9 +266,10 @@ private:
         for (const std::string& name : names) {
             const auto [found, value] = Attribute(expected, name.c_str());
             const std::string whole = found ? value : "<missing>";
-            // Whole, and cut to a small buffer (always terminated).
+            // Whole (however long: entity references may make it long), and cut to a small buffer
+            // (always terminated).
             const std::string cut = found ? value.substr(0, std::min<size_t>(2, value.size())) : "<missing>";
-            if (HandleAttribute(api, node, name.c_str(), 4096) != whole
+            if (HandleAttribute(api, node, name.c_str(), int(std::min<std::size_t>(whole.size() + 1, INT_MAX))) != whole
                 || HandleAttribute(api, node, name.c_str(), 3) != cut)
                 return "attribute " + name;
         }

@@ -1,8 +1,11 @@
 // The look at an outside document's bounds, and klibxml reading the widest documents within them
-// (elements of as many attributes as allowed, as many of them as allowed), at growing sizes; each
-// against libxml2 parsing a document of the suite's form of the same size. Constant ratios over the
-// sizes show the reading linear in the size. Targets: the look within 0.2 times the parse; the
-// widest documents within 5 times it at every size.
+// (elements of as many attributes as allowed, as many of them as allowed; as many namespace
+// look-ups per byte as allowed, in the parser and in libxml2's tree; as much entity text as
+// allowed), at growing sizes; each against libxml2 parsing a document of the suite's form of the
+// same size. Qt's stream reader, which reads the protocol catalogue, reads the widest documents of
+// namespaces and entity text against itself reading the suite's form. Constant ratios over the
+// sizes show the reading linear in the size. Targets: the look within 0.2 times the parse, in
+// UTF-8 and in UTF-16; the widest documents within 5 times it at every size.
 
 #include "bench/support/BenchCounters.h"
 #include "bench/support/Libxml2Baseline.h"
@@ -11,10 +14,18 @@
 #include "platform/sys/SharedLibrary.h"
 #include "platform/xmlbounds/XmlBounds.h"
 
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
 #include <libxml/parser.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <climits>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -56,6 +67,73 @@ const std::string& WidestDocument(int megabytes)
     return text;
 }
 
+// A document of about the size in MB made of the start, then the element as often as it fits,
+// then the end; made once per size.
+const std::string& Document(std::map<int, std::string>& documents, int megabytes, const std::string& start,
+                            const std::string& element, const std::string& end)
+{
+    std::string& text = documents[megabytes];
+    if (text.empty()) {
+        text = start;
+        const std::size_t size = std::size_t(megabytes) * 1024 * 1024;
+        text.reserve(size + element.size() + end.size());
+        while (text.size() < size)
+            text += element;
+        text += end;
+    }
+    return text;
+}
+
+// The document with as many namespace look-up steps per byte as the bounds allow for the parser:
+// fourteen prefixes declared on the root, then empty elements, each looked up through all of
+// them (fifteen steps in four bytes).
+const std::string& MostNamespacesDocument(int megabytes)
+{
+    static std::map<int, std::string> documents;
+    std::string start = "<R";
+    for (int i = 0; i < 14; ++i)
+        start += " xmlns:p" + std::to_string(i) + "=\"urn:p\"";
+    return Document(documents, megabytes, start + ">", "<a/>", "</R>");
+}
+
+// The document with as many steps per byte as the bounds allow for libxml2's tree: the names of
+// one prefix under twenty elements of another, which the tree looks up through all of them.
+const std::string& DeepestPrefixesDocument(int megabytes)
+{
+    static std::map<int, std::string> documents;
+    std::string start = "<p:R xmlns:p=\"urn:p\" xmlns:q=\"urn:q\">";
+    std::string end;
+    for (int i = 0; i < 20; ++i) {
+        start += "<q:a>";
+        end += "</q:a>";
+    }
+    return Document(documents, megabytes, start, "<p:x/>", end + "</p:R>");
+}
+
+// The document of the suite's form with as much entity text as the bounds allow, in an attribute
+// value (which both readers expand): 255 references to an entity of 4,096 characters.
+const std::string& MostEntityTextDocument(int megabytes)
+{
+    static std::map<int, std::string> documents;
+    std::string start = "<!DOCTYPE Root [<!ENTITY t \"" + std::string(4096, 'x')
+                        + "\">]>\n<Root Type=\"Object\" Text=\"";
+    for (int i = 0; i < 255; ++i)
+        start += "&t;";
+    return Document(documents, megabytes, start + "\">\n", " <Value3 Type=\"Int\">1234</Value3>\n", "</Root>\n");
+}
+
+// The document of the suite's form in UTF-16.
+const std::string& SuiteDocumentInUtf16(int megabytes)
+{
+    static std::map<int, std::string> documents;
+    std::string& text = documents[megabytes];
+    if (text.empty()) {
+        const QString utf16 = QString::fromStdString(SuiteDocument(megabytes / 2));
+        text.assign(reinterpret_cast<const char*>(utf16.utf16()), std::size_t(utf16.size()) * 2);
+    }
+    return text;
+}
+
 void ParseWithLibxml2(benchmark::State& state, const std::string& text)
 {
     for (auto _ : state) {
@@ -81,33 +159,123 @@ void BM_LookAtSuiteDocument(benchmark::State& state)
 }
 BENCHMARK(BM_LookAtSuiteDocument)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
+// The look reads UTF-16 a unit at a time; the document is of the size given.
+void BM_LookAtSuiteDocumentInUtf16(benchmark::State& state)
+{
+    const std::string& text = SuiteDocumentInUtf16(int(state.range(0)));
+    for (auto _ : state) {
+        const SXmlBoundsCheck check = CheckXmlBounds(text);
+        if (!check.within || check.encoding != EXmlEncoding::Utf16LE)
+            state.SkipWithError("refused");
+        benchmark::DoNotOptimize(check);
+    }
+    SetDocumentBytes(state, qint64(text.size()));
+}
+BENCHMARK(BM_LookAtSuiteDocumentInUtf16)->Arg(2)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+
 void BM_Libxml2ParsesSuiteDocument(benchmark::State& state)
 {
     ParseWithLibxml2(state, SuiteDocument(int(state.range(0))));
 }
 BENCHMARK(BM_Libxml2ParsesSuiteDocument)->Arg(1)->Arg(2)->Arg(4)->Arg(6)->Arg(16)->Unit(benchmark::kMillisecond);
 
-void BM_KlibxmlReadsWidestDocument(benchmark::State& state)
+// klibxml reading the text in memory, or with 'file' set from a file (into libxml2's tree).
+void ReadWithKlibxml(benchmark::State& state, const std::string& text, bool file = false)
 {
     platform::CSharedLibrary library;
     const auto read = library.Load(QStringLiteral("klibxml.dll"))
                           ? library.ResolveFunction<PFN_ReadXMLMemory>("ReadXMLMemory")
                           : nullptr;
-    const auto release = read ? library.ResolveFunction<PFN_FreeXMLDocument>("FreeXMLDocument") : nullptr;
+    const auto parse = read ? library.ResolveFunction<PFN_ParseXMLFile>("ParseXMLFile") : nullptr;
+    const auto release = parse ? library.ResolveFunction<PFN_FreeXMLDocument>("FreeXMLDocument") : nullptr;
     if (!release) {
         state.SkipWithError("klibxml not available");
         return;
     }
-    const std::string& text = WidestDocument(int(state.range(0)));
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("d.xml")));
+    QFile output(dir.filePath(QStringLiteral("d.xml")));
+    if (file
+        && (!output.open(QIODevice::WriteOnly)
+            || output.write(text.data(), qint64(text.size())) != qint64(text.size()))) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    output.close();
     char error[256];
     for (auto _ : state) {
         HKXMLDOC document = nullptr;
-        if (!read(text.data(), int(text.size()), &document, nullptr, 0, error, int(sizeof(error))))
+        if (!(file ? parse(path.constData(), &document, nullptr, 0, error, int(sizeof(error)))
+                   : read(text.data(), int(text.size()), &document, nullptr, 0, error, int(sizeof(error)))))
             state.SkipWithError(error);
         release(document);
     }
     SetDocumentBytes(state, qint64(text.size()));
 }
+
+void BM_KlibxmlReadsWidestDocument(benchmark::State& state)
+{
+    ReadWithKlibxml(state, WidestDocument(int(state.range(0))));
+}
 // 6 MB of such elements hold nearly as many attributes as a document may.
 BENCHMARK(BM_KlibxmlReadsWidestDocument)->Arg(1)->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
+
+void BM_KlibxmlReadsMostNamespaces(benchmark::State& state)
+{
+    ReadWithKlibxml(state, MostNamespacesDocument(int(state.range(0))));
+}
+// 4 MB of such elements come near the bound of elements.
+BENCHMARK(BM_KlibxmlReadsMostNamespaces)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_KlibxmlParsesFileOfDeepestPrefixes(benchmark::State& state)
+{
+    ReadWithKlibxml(state, DeepestPrefixesDocument(int(state.range(0))), true);
+}
+BENCHMARK(BM_KlibxmlParsesFileOfDeepestPrefixes)->Arg(1)->Arg(2)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+
+void BM_KlibxmlReadsMostEntityText(benchmark::State& state)
+{
+    ReadWithKlibxml(state, MostEntityTextDocument(int(state.range(0))));
+}
+BENCHMARK(BM_KlibxmlReadsMostEntityText)->Arg(1)->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
+
+// Qt's stream reader reading the text as the protocol catalogue does: decoded, with entities
+// bringing as much text as the bounds let them.
+void ReadWithQt(benchmark::State& state, const std::string& text)
+{
+    const QString decoded = QString::fromStdString(text);
+    for (auto _ : state) {
+        QXmlStreamReader reader(decoded);
+        reader.setEntityExpansionLimit(int(std::min<std::size_t>(SXmlBounds().maxEntityText, INT_MAX)));
+        qsizetype characters = 0;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            characters += reader.text().size();
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                characters += attribute.value().size();
+        }
+        if (reader.hasError())
+            state.SkipWithError(qPrintable(reader.errorString()));
+        benchmark::DoNotOptimize(characters);
+    }
+    SetDocumentBytes(state, qint64(text.size()));
+}
+
+void BM_QtReadsSuiteDocument(benchmark::State& state)
+{
+    ReadWithQt(state, SuiteDocument(int(state.range(0))));
+}
+BENCHMARK(BM_QtReadsSuiteDocument)->Arg(1)->Arg(2)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+
+void BM_QtReadsMostNamespaces(benchmark::State& state)
+{
+    ReadWithQt(state, MostNamespacesDocument(int(state.range(0))));
+}
+BENCHMARK(BM_QtReadsMostNamespaces)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_QtReadsMostEntityText(benchmark::State& state)
+{
+    ReadWithQt(state, MostEntityTextDocument(int(state.range(0))));
+}
+BENCHMARK(BM_QtReadsMostEntityText)->Arg(1)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
 } // namespace

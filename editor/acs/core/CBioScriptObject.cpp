@@ -2,10 +2,14 @@
 
 #include "editor/model/common/BoundedXmlFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <new>
 #include <vector>
 
 namespace AcsEditor
@@ -33,10 +37,12 @@ constexpr std::array<QLatin1StringView, CollectedNames> kCollected = {
 class CCollectedTexts
 {
 public:
-    // Reads the document; false when it is not well-formed.
-    bool Read(const QByteArray& bytes)
+    // Reads the document, whose entity references may bring as much text as the bounds let them;
+    // false when it is not well-formed.
+    bool Read(const QString& document, const SXmlBounds& bounds)
     {
-        QXmlStreamReader reader(bytes);
+        QXmlStreamReader reader(document);
+        reader.setEntityExpansionLimit(int(std::min<std::size_t>(bounds.maxEntityText, INT_MAX)));
         // For every open element, the index of its range, or -1 when it is not collected.
         std::vector<qsizetype> open;
         qsizetype openCollected = 0;
@@ -96,14 +102,29 @@ private:
 
 bool CBioScriptObject::LoadFromFile(const QFileInfo& file, QString* why)
 {
+    // A protocol from an outside folder that does not fit in memory is left out like any file that
+    // cannot be read: nothing is thrown into the caller (a folder is read from the editor's
+    // handlers of the user's clicks).
+    try {
+        return Load(file, why);
+    } catch (const std::bad_alloc&) {
+        if (why)
+            *why = QCoreApplication::translate("AcsEditor::CBioScriptObject", "it does not fit in memory");
+        return false;
+    }
+}
+
+bool CBioScriptObject::Load(const QFileInfo& file, QString* why)
+{
     // A protocol is read within the bounds every outside document has, so a file whose reading
     // would cost more than its size suggests (deep nesting, an element of very many attributes,
-    // very many elements) is refused before the reader sees it. The reader refuses documents whose
-    // entity expansions exceed its limit. One pass of the stream reader takes what the summary
-    // needs; no tree of the document is built.
-    QByteArray bytes;
+    // very many elements, namespaces or entity text) is refused before the reader sees it, and the
+    // reader is given the text in the encoding the bounds read. One pass of the stream reader
+    // takes what the summary needs; no tree of the document is built.
+    const SXmlBounds bounds;
+    QString document;
     CCollectedTexts texts;
-    if (!ReadBoundedXmlFile(file.absoluteFilePath(), bytes, {}, why) || !texts.Read(bytes))
+    if (!ReadBoundedXmlFile(file.absoluteFilePath(), document, bounds, why) || !texts.Read(document, bounds))
         return false;
 
     m_strName = file.completeBaseName();

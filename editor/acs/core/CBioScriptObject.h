@@ -20,7 +20,8 @@ public:
 
     // Reads the file. False when it cannot be parsed or holds fewer than two "ScriptVersion"
     // elements; the object's fields are then not to be used. A file beyond the bounds of outside
-    // documents (or one that cannot be opened) gives the reason in why, when given.
+    // documents, one that cannot be opened or one that does not fit in memory gives the reason in
+    // why, when given.
     bool LoadFromFile(const QFileInfo& file, QString* why = nullptr);
 
     QString GetName() const { return m_strName; }
@@ -29,6 +30,8 @@ public:
     bool HasInternalControl() const { return m_bHasInternalControl; }
 
 private:
+    bool Load(const QFileInfo& file, QString* why);
+
     QString m_strName;
     int m_nScriptVersion = 0;
     QStringList m_elutionVolumes;

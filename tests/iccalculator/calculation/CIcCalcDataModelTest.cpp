@@ -487,33 +487,38 @@ TEST_F(IcCalcFolders, AFolderThatDoesNotExistOrIsTheSameChangesNothing)
     EXPECT_EQ(changes, 1);
 }
 // Protocols that cost a parser far more than their size suggests (one element with tens or hundreds
-// of thousands of attributes, millions of sibling elements under the size bound) are refused by the
-// reader after one look at their text, each read once; the set of the folder's usable protocol is
-// offered as before.
+// of thousands of attributes, millions of sibling elements under the size bound) or whose reading
+// grew faster than their size, each at two sizes (namespaces declared over many levels, markup
+// hidden in UTF-7, a text entity referenced many times) are refused, by the look at their text or
+// (UTF-7, read as the UTF-8 it is taken for) by the parser, each read and traced once; nothing is
+// thrown, and the set of the folder's usable protocol is offered as before.
 TEST_F(IcCalcFolders, ProtocolsOfTooManyAttributesOrElementsAreRefusedQuickly)
 {
     const QString protocols = Folder(QStringLiteral("protocols"));
-    WriteFile(QDir(protocols).filePath(QStringLiteral("long.xml")),
-              QString::fromUtf8(HostileXml::Siblings("BioScript", 3000000)));
-    WriteFile(QDir(protocols).filePath(QStringLiteral("wide.xml")),
-              QString::fromUtf8(HostileXml::WideElement("BioScript", 40000)));
-    WriteFile(QDir(protocols).filePath(QStringLiteral("wider.xml")),
-              QString::fromUtf8(HostileXml::WideElement("BioScript", 200000)));
+    auto hostile = HostileXml::ReaderWorkShapes("BioScript");
+    hostile.emplace_back("long.xml", HostileXml::Siblings("BioScript", 3000000));
+    hostile.emplace_back("wide.xml", HostileXml::WideElement("BioScript", 40000));
+    hostile.emplace_back("wider.xml", HostileXml::WideElement("BioScript", 200000));
+    for (const auto& [name, text] : hostile)
+        WriteFile(QDir(protocols).filePath(QLatin1String(name)), QString::fromUtf8(text));
     WriteProtocol(QStringLiteral("protocol.xml"), SProtocol{});
     WriteAcs(QStringLiteral("acs.xml"), SAcs{QStringLiteral("ACS")});
     CTraceCapture traces;
     ASSERT_TRUE(traces.IsReady());
     QElapsedTimer timer;
     timer.start();
-    auto model = Model();
+    std::unique_ptr<CIcCalcDataModel> model;
+    EXPECT_NO_THROW(model = Model());
+    ASSERT_TRUE(model);
     // Before, the first wide file alone held the reader for seconds and the second for minutes.
     EXPECT_LT(timer.elapsed(), 20000);
 
     EXPECT_EQ(model->GetAcsNames(), QStringList{QStringLiteral("ACS")});
     EXPECT_FALSE(model->IsAcsMarkedInvalid(QStringLiteral("ACS")));
     EXPECT_EQ(model->GetAddIcVolume(QStringLiteral("ACS")), 60u);
-    for (const char* name : {"long.xml", "wide.xml", "wider.xml"})
-        EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QLatin1String(name) + QStringLiteral(" -> failed")), 1) << name;
+    for (const auto& [name, text] : hostile)
+        EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QLatin1String(name) + QStringLiteral(" -> failed")), 1)
+            << name.constData();
     EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2);
 }
 } // namespace CIcCalcDataModelTests

@@ -79,7 +79,10 @@ protected:
         const std::string path = m_dir.filePath(QStringLiteral("doc.xml")).toStdString();
         if (route == Route::File)
             WriteFile(path, text);
-        const Reference reference(text, route == Route::File ? path : std::string());
+        const SXmlBoundsCheck check = route == Route::File ? KlibxmlTreeReference::CheckAsFile(text)
+                                                           : KlibxmlTreeReference::CheckAsInMemory(text);
+        const Reference reference(KlibxmlTreeReference::TextToRead(text, check),
+                                  route == Route::File ? path : std::string());
         if (route == Route::Validated && !(reference.Root() && std::strcmp(Chars(reference.Root()->name), "a") == 0))
             return;
         HKXMLDOC doc = nullptr;
@@ -94,10 +97,7 @@ protected:
         if (route == Route::Validated && !root)
             return;
         ++m_compared;
-        EXPECT_EQ(reference.DifferenceOrRefusal(m_api, doc, root, error,
-                                                CheckXmlBounds(text, KlibxmlTreeReference::kKlibxmlBounds)),
-                  "")
-            << name;
+        EXPECT_EQ(reference.DifferenceOrRefusal(m_api, doc, root, error, check), "") << name;
         EXPECT_EQ(doc != nullptr, root != nullptr) << name;
         if (root)
             ++m_parsed;
@@ -249,6 +249,7 @@ const std::vector<std::pair<std::string, std::string>>& CraftedDocuments()
         {"nested entity", entities + "<a>&f;<b Type='&f;'/>&f;</a>"},
         {"entity attribute first", entities + "<a Type='&e;' Class='&m2;'><b>&e;</b></a>"},
         {"entity in attributes", entities + "<a Type='&e;' Class='x&amp;y&#38;z&lt;' Other='&amp2;-&blank;'/>"},
+        {"entities nested in values", entities + "<a Type='&f;&e;&f;' Class='1&f;2&f;&amp;&f;3'/>"},
         {"blank entity", entities + "<a><b/>&blank;<c/> <d/></a>"},
         {"external entity", entities + "<a>&x; <b/></a>"},
         {"undeclared entity", "<a>&nope;</a>"},

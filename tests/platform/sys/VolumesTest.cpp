@@ -137,8 +137,15 @@ TEST(VolumesTest, TheWatcherTellsWhenTheMountTableChanges)
 TEST(VolumesTest, TheKernelsMountTableIsWatchedWithoutPolling)
 {
     // The kernel's table is opened for its change notification; nothing is signalled as long
-    // as nothing is mounted.
+    // as nothing is mounted. Other programs of the machine may mount meanwhile: a signal then
+    // comes with a table that really changed.
+    const auto table = [] {
+        QFile mounts(QStringLiteral("/proc/self/mounts"));
+        return mounts.open(QIODevice::ReadOnly) ? mounts.readAll() : QByteArray();
+    };
+    const QByteArray before = table();
     platform::CMountTableWatcher watcher;
     QSignalSpy changed(&watcher, &platform::CMountTableWatcher::Changed);
-    EXPECT_FALSE(changed.wait(100));
+    if (changed.wait(100))
+        EXPECT_NE(table(), before);
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace XmlBoundsTests
@@ -24,6 +25,7 @@ SXmlBounds Small()
     bounds.maxAttributesPerElement = 3;
     bounds.maxElements = 8;
     bounds.maxAttributes = 10;
+    bounds.maxEntityText = 64;
     return bounds;
 }
 
@@ -70,15 +72,15 @@ TEST(XmlBounds, CountsElementsAndAttributesAsAParserSeesThem)
         {"defaulted attributes count on every element", dtd + "]><r><s/></r>", true, 2, 2, "", 0},
         {"defaulted and written attributes together", dtd + "]><r c='' d='' e=''/>", false, 1, 4,
          "an element with more than 3 attributes", 1},
-        {"defaults brought by a parameter entity",
-         "<!DOCTYPE r [<!ENTITY % p '<!ATTLIST r a CDATA \"1\" b CDATA \"2\">'>%p;%p;]><r/>", false, 1, 0,
-         "an element with more than 3 attributes", 1},
+        {"declarations brought by a parameter entity",
+         "<!DOCTYPE r [<!ENTITY % p '<!ATTLIST r a CDATA \"1\" b CDATA \"2\">'>%p;%p;]><r/>", false, 0, 0,
+         "a document type declaring more than 3 attributes", 1},
         {"entity references bring their elements and attributes", entities + "<r>&f;&t;&amp;&#60;</r>", true, 5, 2, "",
          0},
         {"markup made of character references", entities + "<r>&c;&c;&c;</r>", true, 4, 0, "", 0},
         {"entity references over the bound", entities + "<r>&f;&f;</r>", false, 9, 4, "more than 8 elements", 1},
         {"entities declared by parameter entities are not known",
-         "<!DOCTYPE r [<!ENTITY % p '<!ENTITY e \"<a/>\">'>%p;]><r>&e;</r>", false, 1, 1,
+         "<!DOCTYPE r [<!ENTITY % p '<!ENTITY e \"<a/>\">'>%p;]><r>&e;</r>", false, 1, 0,
          "a reference to an entity whose content is not known", 1},
         {"a loop of entities counts once round",
          "<!DOCTYPE r [<!ENTITY a '<x/>&b;'><!ENTITY b '<y/>&a;'>]><r>&a;&b;</r>", true, 4, 0, "", 0},
@@ -94,6 +96,236 @@ TEST(XmlBounds, CountsElementsAndAttributesAsAParserSeesThem)
         if (c.within) {
             EXPECT_EQ(check.bytesLooked, c.text.size()) << c.name;
         }
+    }
+}
+
+// The work of a reader that the counts of elements and attributes do not show: the steps of the
+// namespace look-ups (a step per declaration in scope, and a step per element around the name
+// unless its parent has the same prefix) and the text entity references bring.
+TEST(XmlBounds, CountsTheWorkOfNamespacesAndEntitiesAsAReaderDoesIt)
+{
+    const struct
+    {
+        const char* name;
+        std::string text;
+        std::size_t namespaceSteps; // counted (when within, or until the refusal)
+        std::size_t entityText;     // the same
+        std::string reason;         // empty when within
+    } cases[] = {
+        {"no namespace", "<r><a p:b=''/></r>", 0, 0, ""},
+        // r: 1 in scope, depth 1; p:a: 1 and 2; b: 1 and 3, its p:c the same.
+        {"prefixes changing", "<r xmlns:p='u'><p:a><b p:c=''/></p:a></r>", 2 + 3 + 4 + 4, 0, ""},
+        // r: 1 in scope, depth 1; a and b each found at their parent.
+        {"a default namespace", "<r xmlns='u'><a><b/></a></r>", 2 + 2 + 2, 0, ""},
+        {"declarations go out of scope", "<r><a xmlns='u'/><b/><c xmlns:p='v' xmlns:q='w'><d/></c></r>",
+         (1 + 2) + (2 + 2) + (2 + 1), 0, ""},
+        // Every element gets the defaulted declaration, and its two defaulted attributes are
+        // looked up as well.
+        {"declarations defaulted by the document type",
+         "<!DOCTYPE r [<!ATTLIST r xmlns:p CDATA 'u' a (x|y) 'x' b NOTATION (n) #REQUIRED>]><r><r/></r>",
+         (1 + 1) + 2 * (1 + 1) + (2 + 1) + 2 * (2 + 2), 0, ""},
+        // The entity's elements are looked up where the reference stands: 1 in scope, depth 1, and
+        // the entity's own declaration and depth 2.
+        {"names an entity brings", "<!DOCTYPE r [<!ENTITY e '<a xmlns:q=\"v\"><b/></a>'>]><r xmlns:p='u'>&e;</r>",
+         (1 + 1) + 2 * (1 + 1 + 1 + 2), 23, ""},
+        {"entity text in content", "<!DOCTYPE r [<!ENTITY t 'text'>]><r>&t;&t;</r>", 0, 8, ""},
+        {"entity text in attribute values", "<!DOCTYPE r [<!ENTITY t 'text'>]><r a='&t;&t;' b=\"&t;\"/>", 0, 12, ""},
+        {"entity text in default values, once",
+         "<!DOCTYPE r [<!ENTITY t 'text'><!ATTLIST a d CDATA '&t;&t;'>]><r><a/><a/></r>", 0, 8, ""},
+        {"entities within entities", "<!DOCTYPE r [<!ENTITY t 'text'><!ENTITY u '&t;&t;'>]><r>&u;</r>", 0, 14, ""},
+        {"entity text over the bound", "<!DOCTYPE r [<!ENTITY t 'text'>]><r>" + Repeat("&t;", 17) + "</r>", 0, 68,
+         "entity references bringing more than 64 characters"},
+        {"entity text over the bound in a value", "<!DOCTYPE r [<!ENTITY t 'text'>]><r a='" + Repeat("&t;", 17) + "'/>",
+         0, 68, "entity references bringing more than 64 characters"},
+        {"parameter entities bring their text", "<!DOCTYPE r [<!ENTITY % p '<!ATTLIST r a CDATA \"1\">'>%p;]><r/>", 0,
+         24, ""},
+        {"parameter entities made of parameter entities",
+         "<!DOCTYPE r [<!ENTITY % p '<!-- 16 characters -->'><!ENTITY % q '&#37;p;&#37;p;&#37;p;'>%q;]><r/>", 0,
+         9 + 3 * 22, "entity references bringing more than 64 characters"},
+        {"a parameter entity declared by a parameter entity",
+         "<!DOCTYPE r [<!ENTITY % p '<!ENTITY &#37; q \"x\">'>%p;%q;]><r/>", 0, 17,
+         "a reference to an entity whose content is not known"},
+        {"a general entity in a default value a parameter entity declares",
+         "<!DOCTYPE r [<!ENTITY t 'x'><!ENTITY % p '<!ATTLIST r a CDATA \"&t;\">'>%p;]><r/>", 0, 0,
+         "a reference to an entity whose content is not known"},
+        {"attributes the document type declares without a default",
+         "<!DOCTYPE r [<!ATTLIST r a CDATA #IMPLIED b CDATA #REQUIRED c CDATA #IMPLIED d ID #IMPLIED>]><r/>", 0, 0,
+         "a document type declaring more than 3 attributes"},
+    };
+    for (const auto& c : cases) {
+        const SXmlBoundsCheck check = CheckXmlBounds(c.text, Small());
+        EXPECT_EQ(check.within, c.reason.empty()) << c.name;
+        EXPECT_EQ(check.reason, c.reason) << c.name;
+        EXPECT_EQ(check.namespaceSteps, c.namespaceSteps) << c.name;
+        EXPECT_EQ(check.entityText, c.entityText) << c.name;
+    }
+}
+
+// The encoding is decided once, from the byte order mark, the form of the first character or the
+// declaration, for the look and every reader alike; a document in an encoding the look does not
+// read is refused before anything else.
+TEST(XmlBounds, DecidesTheEncodingEveryReaderReadsIn)
+{
+    using namespace std::string_literals;
+    const std::string wide = HostileXml::WideElement("r", 20).toStdString();
+    const struct
+    {
+        const char* name;
+        std::string text;
+        EXmlEncoding encoding;
+        std::size_t markBytes;
+        std::string reason; // empty when within
+    } cases[] = {
+        {"nothing declared", "<r/>", EXmlEncoding::Utf8, 0, ""},
+        {"UTF-8", "<?xml version='1.0' encoding='utf-8'?><r/>", EXmlEncoding::Utf8, 0, ""},
+        {"US-ASCII", "<?xml version=\"1.0\" encoding=\"US-ASCII\" standalone=\"yes\"?><r/>", EXmlEncoding::Utf8, 0, ""},
+        {"ISO-8859-1", "<?xml version='1.0'\n encoding = \"ISO-8859-1\"?><r>\xE4</r>", EXmlEncoding::Latin1, 0, ""},
+        {"ISO-8859-1 by another name", "<?xml version='1.0' encoding='latin1'?><r/>", EXmlEncoding::Latin1, 0, ""},
+        {"a mark decides over the declaration", "\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><r/>",
+         EXmlEncoding::Utf8, 3, ""},
+        {"UTF-16 with its mark", "\xFF\xFE<\0r\0/\0>\0"s, EXmlEncoding::Utf16LE, 2, ""},
+        {"UTF-32 without a mark", "\0\0\0<\0\0\0r\0\0\0/\0\0\0>"s, EXmlEncoding::Utf32BE, 0, ""},
+        {"UTF-7", HostileXml::InUtf7(HostileXml::WithoutDeclaration(wide.c_str())).toStdString(), EXmlEncoding::Utf8, 0,
+         "a document in encoding UTF-7 that is not read"},
+        {"EBCDIC", HostileXml::InEbcdic("<?xml version=\"1.0\"?><r/>").toStdString(), EXmlEncoding::Utf8, 0,
+         "a document in encoding EBCDIC that is not read"},
+        {"windows-1252", "<?xml version='1.0' encoding='windows-1252'?><r/>", EXmlEncoding::Utf8, 0,
+         "a document in encoding windows-1252 that is not read"},
+        {"UTF-16 declared in single bytes", "<?xml version='1.0' encoding='UTF-16'?><r/>", EXmlEncoding::Utf8, 0,
+         "a document in encoding UTF-16 that is not read"},
+        {"a name of other characters", "<?xml version='1.0' encoding='UTF-7\n\x1B[2J'?><r/>", EXmlEncoding::Utf8, 0,
+         "a document in encoding UTF-72J that is not read"},
+    };
+    for (const auto& c : cases) {
+        const SXmlBoundsCheck check = CheckXmlBounds(c.text);
+        EXPECT_EQ(check.within, c.reason.empty()) << c.name;
+        EXPECT_EQ(check.reason, c.reason) << c.name;
+        EXPECT_EQ(check.encoding, c.encoding) << c.name;
+        EXPECT_EQ(check.markBytes, c.markBytes) << c.name;
+        if (!c.reason.empty()) {
+            EXPECT_EQ(check.line, 1u) << c.name;
+            EXPECT_EQ(check.bytesLooked, 0u) << c.name;
+        }
+    }
+    // A reader that decodes the text itself is told nothing by the declaration: read as UTF-8, the
+    // document in UTF-7 holds no element.
+    const std::string utf7 = HostileXml::InUtf7(HostileXml::WithoutDeclaration(wide.c_str())).toStdString();
+    const SXmlBoundsCheck told = CheckXmlBounds(utf7, EXmlEncoding::Utf8);
+    EXPECT_TRUE(told.within);
+    EXPECT_EQ(told.elements, 0u);
+    EXPECT_EQ(CheckXmlBounds("\xFF\xFE<\0r\0/\0>\0"s, EXmlEncoding::Utf16LE).markBytes, 2u);
+    EXPECT_EQ(CheckXmlBounds("\xFF\xFE<\0r\0/\0>\0"s, EXmlEncoding::Utf8).markBytes, 0u);
+}
+
+// The shapes whose reading cost grew faster than their size, each at two sizes, with the work the
+// look counts for a reader: within the bounds it grows in proportion to the document, beyond them
+// the document is refused where it passes the bound (for the steps of namespace look-ups, a bound
+// in proportion to the document's size; for the others, a part of its text that does not grow).
+TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
+{
+    using HostileXml::WithoutDeclaration;
+    const SXmlBounds bounds;
+    const auto declaredAttributes = [](int attributes) {
+        QByteArray xml = "<!DOCTYPE BioScript [<!ATTLIST BioScript";
+        for (int i = 0; i < attributes; ++i)
+            xml += " a" + QByteArray::number(i) + " CDATA #IMPLIED";
+        return xml + ">]>\n<BioScript/>\n";
+    };
+    const auto otherPrefixes = [](int siblings) {
+        return "<p:r xmlns:p='u' xmlns:q='v'>" + QByteArray("<q:a>").repeated(200)
+               + QByteArray("<p:x/>").repeated(siblings) + QByteArray("</q:a>").repeated(200) + "</p:r>";
+    };
+    const auto parameterLaughs = [](int levels) {
+        QByteArray xml = "<!DOCTYPE r [<!ENTITY % l0 '<!-- " + QByteArray(100, 'x') + " -->'>";
+        for (int level = 1; level <= levels; ++level)
+            xml += "<!ENTITY % l" + QByteArray::number(level) + " '"
+                   + QByteArray("&#37;l" + QByteArray::number(level - 1) + ";").repeated(10) + "'>";
+        return xml + "%l" + QByteArray::number(levels) + ";]><r/>";
+    };
+    const auto entityInAttribute = [](int references) {
+        return "<!DOCTYPE r [<!ENTITY t '" + QByteArray(4096, 'x') + "'>]><r a='"
+               + QByteArray("&t;").repeated(references) + "'/>";
+    };
+    const auto defaultNamespace = [](int siblings) {
+        return "<r xmlns='urn:test'>" + QByteArray("<a/>").repeated(siblings) + "</r>";
+    };
+    const auto fewReferences = [](int references) {
+        return "<!DOCTYPE r [<!ENTITY t 'text'>]><r>" + QByteArray("&t;").repeated(references) + "</r>";
+    };
+    const auto inUtf16 = [](int siblings) {
+        const QString text = "<r>" + QString("<a/>").repeated(siblings) + "</r>";
+        return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    };
+    const auto nestedNamespaces = [](int siblings) {
+        return HostileXml::NestedNamespaces("BioScript", 254, 127, siblings);
+    };
+    const auto hiddenInUtf7 = [](int attributes) {
+        return HostileXml::InUtf7(WithoutDeclaration(HostileXml::WideElement("BioScript", attributes)));
+    };
+    const auto hiddenInEbcdic = [](int attributes) {
+        return HostileXml::InEbcdic("<?xml version=\"1.0\"?>\n"
+                                    + WithoutDeclaration(HostileXml::WideElement("BioScript", attributes)));
+    };
+    const auto textEntities = [](int references) { return HostileXml::TextEntities("BioScript", references); };
+    const std::string namespaceSteps = "namespace look-ups of more than 4 steps per byte";
+    const std::string entityText = "entity references bringing more than 1048576 characters";
+    const std::string declarations = "a document type declaring more than 128 attributes";
+    const auto notRead = [](const char* encoding) {
+        return "a document in encoding " + std::string(encoding) + " that is not read";
+    };
+    using Document = std::function<QByteArray(int)>;
+    const struct
+    {
+        const char* name;
+        Document document;
+        int sizes[2];
+        std::string reason;
+        // How much of the document the look reads at most, whatever its size.
+        std::size_t mostLooked;
+    } refused[] = {
+        {"namespaces declared over many levels", nestedNamespaces, {100000, 1000000}, namespaceSteps, 700000},
+        {"markup hidden in UTF-7", hiddenInUtf7, {20000, 100000}, notRead("UTF-7"), 0},
+        {"markup hidden in EBCDIC", hiddenInEbcdic, {20000, 100000}, notRead("EBCDIC"), 0},
+        {"a text entity referenced many times", textEntities, {50000, 250000}, entityText, 6000},
+        {"a text entity referenced many times in a value", entityInAttribute, {50000, 250000}, entityText, 6000},
+        {"parameter entities made of parameter entities", parameterLaughs, {6, 8}, entityText, 1200},
+        {"attributes the document type declares", declaredAttributes, {20000, 40000}, declarations, 100},
+        {"names under elements of another prefix", otherPrefixes, {100000, 400000}, namespaceSteps, 300000},
+    };
+    for (const auto& shape : refused) {
+        for (const int size : shape.sizes) {
+            const QByteArray text = shape.document(size);
+            const SXmlBoundsCheck check = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())));
+            EXPECT_EQ(check.reason, shape.reason) << shape.name << " " << size;
+            EXPECT_LE(check.bytesLooked, shape.mostLooked) << shape.name << " " << size;
+            EXPECT_LT(check.bytesLooked, std::size_t(text.size())) << shape.name << " " << size;
+        }
+    }
+    const struct
+    {
+        const char* name;
+        Document document;
+        int sizes[2];
+        // The work that grows with the document, and how much a unit of size adds.
+        std::size_t SXmlBoundsCheck::*work;
+        std::size_t workPerUnit;
+    } within[] = {
+        {"a default namespace", defaultNamespace, {100000, 900000}, &SXmlBoundsCheck::namespaceSteps, 2},
+        {"a text entity referenced a few times", fewReferences, {1000, 10000}, &SXmlBoundsCheck::entityText, 4},
+        {"a document in UTF-16", inUtf16, {1000, 10000}, &SXmlBoundsCheck::elements, 1},
+    };
+    for (const auto& shape : within) {
+        SXmlBoundsCheck checks[2];
+        for (int i = 0; i < 2; ++i) {
+            const QByteArray text = shape.document(shape.sizes[i]);
+            checks[i] = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())));
+            EXPECT_TRUE(checks[i].within) << shape.name << " " << shape.sizes[i] << ": " << checks[i].reason;
+            EXPECT_LE(checks[i].namespaceSteps, std::size_t(text.size()) * bounds.maxNamespaceStepsPerByte);
+            EXPECT_LE(checks[i].entityText, bounds.maxEntityText);
+        }
+        EXPECT_EQ(checks[1].*shape.work - checks[0].*shape.work,
+                  shape.workPerUnit * std::size_t(shape.sizes[1] - shape.sizes[0]))
+            << shape.name;
     }
 }
 

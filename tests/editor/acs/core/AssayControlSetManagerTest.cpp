@@ -11,7 +11,9 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -75,21 +77,30 @@ TEST_F(AssayControlSetManagerTest, TenThousandJunkFilesAreLoggedOncePerChange)
 }
 
 // The work flow's folders with documents that cost a parser far more than their size suggests (one
-// element with tens or hundreds of thousands of attributes, millions of sibling elements): each is
-// refused after one look at its text and logged once; the readable sets and protocols are listed.
+// element with tens or hundreds of thousands of attributes, millions of sibling elements, namespaces
+// declared over many levels, markup hidden in UTF-7, a text entity referenced many times), each
+// shape at two sizes: each is refused after one look at its text and logged once, nothing is thrown,
+// and the readable sets and protocols are listed.
 TEST_F(AssayControlSetManagerTest, FilesOfTooManyAttributesOrElementsAreLeftOutQuickly)
 {
     const QString scripts = m_root.filePath(QStringLiteral("scripts/"));
-    const struct
+    // By file name: each shape as a set and as a protocol.
+    struct SHostile
     {
-        const char* name;
+        QByteArray name;
         QByteArray set;
         QByteArray protocol;
-    } hostile[] = {
+    };
+    std::vector<SHostile> hostile{
         {"long.xml", HostileXml::Siblings("AssayControlSet", 3000000), HostileXml::Siblings("BioScript", 3000000)},
         {"wide.xml", HostileXml::WideElement("AssayControlSet", 40000), HostileXml::WideElement("BioScript", 40000)},
         {"wider.xml", HostileXml::WideElement("AssayControlSet", 200000), HostileXml::WideElement("BioScript", 200000)},
     };
+    const auto sets = HostileXml::ReaderWorkShapes("AssayControlSet");
+    const auto protocols = HostileXml::ReaderWorkShapes("BioScript");
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        hostile.push_back({sets[i].first, sets[i].second, protocols[i].second});
+    std::sort(hostile.begin(), hostile.end(), [](const SHostile& a, const SHostile& b) { return a.name < b.name; });
     QStringList expected;
     for (const auto& file : hostile) {
         ASSERT_TRUE(WriteAll(AcsPath(QLatin1String(file.name)), file.set));
@@ -109,8 +120,8 @@ TEST_F(AssayControlSetManagerTest, FilesOfTooManyAttributesOrElementsAreLeftOutQ
 
     QElapsedTimer timer;
     timer.start();
-    OpenFolder();
-    m_manager->GetBioScriptManager().Rescan();
+    EXPECT_NO_THROW(OpenFolder());
+    EXPECT_NO_THROW(m_manager->GetBioScriptManager().Rescan());
     // Before, one wide file held the reading for half a minute, the wider one for more than ten.
     EXPECT_LT(timer.elapsed(), 20000);
 

@@ -8,11 +8,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <utime.h>
+
+#include <algorithm>
 
 using AcsEditor::CBioScriptManager;
 
@@ -420,5 +423,56 @@ TEST_F(BioScriptManager, ProtocolsOfTooManyAttributesOrElementsAreLeftOutQuickly
     EXPECT_EQ(LogLines(), (QStringList{BeyondBoundLine("long.xml", HostileXml::Siblings("BioScript", 3000000)),
                                        BeyondBoundLine("wide.xml", HostileXml::WideElement("BioScript", 40000)),
                                        BeyondBoundLine("wider.xml", HostileXml::WideElement("BioScript", 200000))}));
+}
+
+// A readable protocol in another form: in UTF-16 with its mark, declared in ISO-8859-1 with a
+// letter of it, with its second script version from an entity and a few namespaces.
+QByteArray InUtf16(const QByteArray& xml)
+{
+    const QString text = QString::fromUtf8(xml).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+// The protocols whose reading grew faster than their size, each at two sizes: namespaces declared
+// over many levels (a reader looked every name up through all of them), markup hidden in UTF-7 (one
+// element of very many attributes, or nested twenty thousand deep, which the look saw as text and
+// the reader read), a text entity referenced many times in a script version (a reader copied it at
+// every reference). Each is refused after one look at its text and logged like any unreadable file,
+// nothing is thrown, and the folder's readable protocols are read, in UTF-16 and ISO-8859-1 and
+// with entities and namespaces of their own as well.
+TEST_F(BioScriptManager, ProtocolsOfNamespacesHiddenMarkupOrEntityTextAreLeftOutQuickly)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> hostile = HostileXml::ReaderWorkShapes("BioScript");
+    hostile.emplace_back("utf7deep.xml", HostileXml::InUtf7(HostileXml::WithoutDeclaration(NestedProtocol(20000))));
+    std::sort(hostile.begin(), hostile.end());
+    QStringList expected;
+    for (const auto& [name, text] : hostile) {
+        Write(QDir(Scripts()).filePath(QLatin1String(name)), text);
+        expected << QStringLiteral(" ERROR ACSEditor: Could not load script set from file ") + QLatin1String(name);
+    }
+    SProtocol latin;
+    latin.versions = QStringList{QStringLiteral("1"), QStringLiteral("3")};
+    Write(QDir(Scripts()).filePath(QStringLiteral("latin.xml")),
+          latin.Xml().replace("UTF-8", "ISO-8859-1").replace("<Body>", "<Body><!-- \xE4 -->"));
+    Write(QDir(Scripts()).filePath(QStringLiteral("utf16.xml")), InUtf16(SProtocol().Xml()));
+    Write(QDir(Scripts()).filePath(QStringLiteral("entity.xml")),
+          SProtocol()
+              .Xml()
+              .replace("?>\n", "?>\n<!DOCTYPE BioScript [<!ENTITY v \"7\">]>\n")
+              .replace("<ScriptVersion>2</ScriptVersion>", "<ScriptVersion xmlns=\"urn:s\">&v;</ScriptVersion>"
+                                                           "<n:Note xmlns:n=\"urn:n\" n:a=\"&v;\"/>"));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_NO_THROW(m_catalogue.SetDirectory(Scripts()));
+    // Before, the larger of each pair held the reader for half a minute or more.
+    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_EQ(m_catalogue.GetFilesRead(), 10);
+    EXPECT_EQ(m_catalogue.GetScriptNames(),
+              (QStringList{QStringLiteral("entity"), QStringLiteral("latin"), QStringLiteral("utf16")}));
+    EXPECT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("entity")), 7);
+    EXPECT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("latin")), 3);
+    EXPECT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("utf16")), 2);
+    EXPECT_EQ(LogLines(), expected);
 }
 }

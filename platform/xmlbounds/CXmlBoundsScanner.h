@@ -1,0 +1,696 @@
+#pragma once
+
+// The one pass over the text of an outside XML document (or the replacement text of one of its
+// entities) that counts what a reader of it will do.
+
+#include "XmlBounds.h"
+#include "XmlEntities.h"
+#include "XmlUnits.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace xmlbounds
+{
+template<typename Units>
+class CXmlBoundsScanner
+{
+public:
+    CXmlBoundsScanner(const Units& units, const SXmlBounds& bounds, SXmlBoundsCheck& check)
+        : m_units(units)
+        , m_bounds(bounds)
+        , m_check(check)
+        , m_nStepBudget(Multiply(bounds.maxNamespaceStepsPerByte, units.Size() * Units::kWidth))
+    {}
+
+    // The whole document; false at the first bound it passes.
+    bool ScanDocument()
+    {
+        if (!ScanContent())
+            return false;
+        m_check.bytesLooked = m_units.Size() * Units::kWidth;
+        return true;
+    }
+
+    // The replacement text of a general entity: what it holds and the entities it refers to.
+    void ScanFragment(SGeneralEntity& entity)
+    {
+        m_pFragment = &entity;
+        ScanContent();
+    }
+
+    // The replacement text of a parameter entity, which stands among the declarations of the
+    // internal subset: what it declares and the parameter entities it refers to.
+    void ScanFragment(SParameterEntity& entity)
+    {
+        m_pParameter = &entity;
+        while (m_pos < Size())
+            InternalSubset();
+    }
+
+private:
+    std::size_t Size() const { return m_units.Size(); }
+
+    bool Refuse(std::size_t at, std::string reason)
+    {
+        m_check.within = false;
+        m_check.reason = std::move(reason);
+        m_check.line = m_units.Line(at);
+        m_check.bytesLooked = at * Units::kWidth;
+        return false;
+    }
+
+    bool RefuseUnknown(std::size_t at) { return Refuse(at, "a reference to an entity whose content is not known"); }
+
+    std::string NameAt(std::size_t from, std::size_t end) const
+    {
+        std::string name;
+        for (std::size_t i = from; i < end; ++i) {
+            const char32_t c = m_units[i];
+            if (c < 0x80) {
+                name += static_cast<char>(c);
+            } else {
+                // Any spelling that tells two names apart will do: they are only compared.
+                name += '\x80';
+                for (int shift = 24; shift >= 0; shift -= 8)
+                    name += static_cast<char>((c >> shift) & 0xFF);
+            }
+        }
+        return name;
+    }
+
+    void SkipSpaces()
+    {
+        while (m_pos < Size() && IsSpace(m_units[m_pos]))
+            ++m_pos;
+    }
+
+    // The end of the literal whose quote stands at the position: its closing quote, or Size().
+    std::size_t LiteralEnd(std::size_t quote) const { return m_units.Find(m_units[quote], quote + 1); }
+
+    // Past the literal whose quote stands at m_pos.
+    void SkipLiteral() { m_pos = std::min(Size(), LiteralEnd(m_pos) + 1); }
+
+    // Whether references to entities in text and values can bring anything.
+    bool EntitiesDeclared() const { return m_pFragment || !m_entities.empty() || m_bUnknownEntities; }
+
+    bool ScanContent()
+    {
+        while (m_pos < Size()) {
+            const std::size_t markup = m_units.Find('<', m_pos);
+            // Entities are declared before the root element: only their references count.
+            if (EntitiesDeclared() && !ScanReferences(m_pos, markup, [this](std::string name, std::size_t at) {
+                    return Reference(std::move(name), at);
+                }))
+                return false;
+            if (markup >= Size())
+                break;
+            m_pos = markup;
+            if (!ScanMarkup())
+                return false;
+        }
+        return true;
+    }
+
+    // The end of the name that starts at the position: the first unit that cannot belong to it.
+    std::size_t NameEnd(std::size_t from) const
+    {
+        for (; from < Size(); ++from) {
+            const char32_t c = m_units[from];
+            if (IsSpace(c) || c == ';' || c == '&' || c == '%' || c == '<' || c == '>' || c == '"' || c == '\'')
+                break;
+        }
+        return from;
+    }
+
+    // Hands every reference to a general entity in the text from 'from' up to 'end' (its name and
+    // position) to 'reference'; false when it refuses the document.
+    template<typename Reference>
+    bool ScanReferences(std::size_t from, std::size_t end, Reference reference)
+    {
+        for (std::size_t at = m_units.Find('&', from, end); at < end; at = m_units.Find('&', at + 1, end)) {
+            const std::size_t nameEnd = NameEnd(at + 1);
+            if (m_units.Is(nameEnd, ";")) {
+                std::string name = NameAt(at + 1, nameEnd);
+                if (!name.empty() && name.front() != '#' && !IsPredefinedEntity(name)
+                    && !reference(std::move(name), at))
+                    return false;
+            }
+            at = nameEnd - 1;
+        }
+        return true;
+    }
+
+    // A reference to a general entity in content or in an attribute value.
+    bool Reference(std::string name, std::size_t at)
+    {
+        if (m_pFragment) {
+            m_pFragment->references.push_back({std::move(name), std::size_t(m_nDepth)});
+            return true;
+        }
+        const auto entity = m_entities.find(name);
+        if (entity != m_entities.end())
+            return Bring(entity->second.total, at);
+        if (m_bUnknownEntities)
+            return RefuseUnknown(at);
+        return true;
+    }
+
+    // What a reference to a general entity brings, counted where it stands.
+    bool Bring(const SCounts& brought, std::size_t at)
+    {
+        if (brought.mostAttributes + m_nDefaults > static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
+            return RefuseAttributesPerElement(at);
+        m_check.elements = Add(m_check.elements, brought.elements);
+        m_check.attributes = Add(m_check.attributes, Add(brought.attributes, Multiply(brought.elements, m_nDefaults)));
+        m_check.entityText = Add(m_check.entityText, brought.text);
+        // Its names are looked up where it stands, through the namespaces in scope there and those
+        // it declares, and the elements it is nested in there and in itself.
+        CountLookups(Add(brought.lookups, Multiply(brought.elements, m_nDefaults)),
+                     Add(brought.declarations, Multiply(brought.elements, m_nDefaultDeclarations)), brought.depth);
+        return CheckTotals(at);
+    }
+
+    // Counts the steps of that many look-ups of names through the namespaces in scope with those
+    // declared besides, nested that much deeper than the current element.
+    void CountLookups(std::size_t lookups, std::size_t declarations, std::size_t depth)
+    {
+        const std::size_t inScope = Add(m_nDeclarationsInScope, declarations);
+        if (inScope > 0)
+            m_check.namespaceSteps = Add(m_check.namespaceSteps,
+                                         Multiply(lookups, Add(inScope, Add(std::size_t(m_nDepth), depth))));
+    }
+
+    bool ScanMarkup()
+    {
+        if (m_units.Is(m_pos, "<!--"))
+            m_pos = m_units.After("-->", m_pos + 4);
+        else if (m_units.Is(m_pos, "<![CDATA["))
+            m_pos = m_units.After("]]>", m_pos + 9);
+        else if (m_units.Is(m_pos, "<?"))
+            m_pos = m_units.After("?>", m_pos + 2);
+        else if (m_units.Is(m_pos, "<!DOCTYPE") && !m_pFragment)
+            return DocumentType();
+        else if (m_units.Is(m_pos, "<!"))
+            m_pos = m_units.After(">", m_pos + 2);
+        else if (m_units.Is(m_pos, "</"))
+            EndTag();
+        else
+            return StartTag();
+        return true;
+    }
+
+    void EndTag()
+    {
+        m_pos = m_units.After(">", m_pos + 2);
+        CloseElement();
+    }
+
+    // The current element ends: the namespaces it declared go out of scope.
+    void CloseElement()
+    {
+        m_nDepth = std::max(0, m_nDepth - 1);
+        while (!m_scopes.empty() && m_scopes.back().first > m_nDepth) {
+            m_nDeclarationsInScope -= m_scopes.back().second;
+            m_scopes.pop_back();
+        }
+        while (!m_runs.empty() && m_runs.back().first > m_nDepth)
+            m_runs.pop_back();
+    }
+
+    // Whether the name from 'from' to 'end' declares a namespace ("xmlns" or "xmlns:" and a prefix).
+    bool DeclaresNamespace(std::size_t from, std::size_t end) const
+    {
+        return m_units.Is(from, "xmlns") && (end - from == 5 || m_units.Is(from + 5, ":"));
+    }
+
+    bool HasPrefix(std::size_t from, std::size_t end) const { return m_units.Find(':', from, end) < end; }
+
+    // The prefix of the name from 'from' to 'end'; empty when it has none.
+    std::string Prefix(std::size_t from, std::size_t end) const
+    {
+        const std::size_t colon = m_units.Find(':', from, end);
+        return colon < end ? NameAt(from, colon) : std::string();
+    }
+
+    bool StartTag()
+    {
+        const std::size_t start = m_pos++;
+        while (m_pos < Size() && !IsSpace(m_units[m_pos]) && m_units[m_pos] != '>' && m_units[m_pos] != '/')
+            ++m_pos;
+        const std::size_t nameEnd = m_pos;
+        if (!CountElement(start))
+            return false;
+        std::size_t attributes = 0;
+        std::size_t declarations = 0;
+        std::size_t prefixed = 0;
+        while (true) {
+            SkipSpaces();
+            if (m_pos >= Size())
+                return StartTagRead(start, nameEnd, declarations, prefixed);
+            const char32_t c = m_units[m_pos];
+            if (c == '>') {
+                ++m_pos;
+                return StartTagRead(start, nameEnd, declarations, prefixed);
+            }
+            if (c == '/') {
+                if (m_units.Is(++m_pos, ">")) {
+                    ++m_pos;
+                    if (!StartTagRead(start, nameEnd, declarations, prefixed))
+                        return false;
+                    CloseElement();
+                    return true;
+                }
+                continue;
+            }
+            // Not well-formed: a parser stops here; the markup that follows is looked at anew.
+            if (c == '<')
+                return StartTagRead(start, nameEnd, declarations, prefixed);
+            const std::size_t name = m_pos;
+            while (m_pos < Size() && !IsSpace(m_units[m_pos]) && m_units[m_pos] != '=' && m_units[m_pos] != '>'
+                   && m_units[m_pos] != '/' && m_units[m_pos] != '<')
+                ++m_pos;
+            if (DeclaresNamespace(name, m_pos))
+                ++declarations;
+            else if (HasPrefix(name, m_pos))
+                ++prefixed;
+            SkipSpaces();
+            if (m_units.Is(m_pos, "=")) {
+                ++m_pos;
+                SkipSpaces();
+                if (m_units.Is(m_pos, "\"") || m_units.Is(m_pos, "'")) {
+                    // A reader expands the references of the value.
+                    const std::size_t end = LiteralEnd(m_pos);
+                    if (EntitiesDeclared()
+                        && !ScanReferences(m_pos + 1, end, [this](std::string reference, std::size_t at) {
+                               return Reference(std::move(reference), at);
+                           }))
+                        return false;
+                    m_pos = std::min(Size(), end + 1);
+                }
+            }
+            if (!CountAttribute(++attributes, name))
+                return false;
+        }
+    }
+
+    bool CountElement(std::size_t at)
+    {
+        ++m_nDepth;
+        if (m_pFragment) {
+            ++m_pFragment->own.elements;
+            m_pFragment->own.depth = std::max(m_pFragment->own.depth, std::size_t(m_nDepth));
+            return true;
+        }
+        m_check.elements = Add(m_check.elements, 1);
+        if (m_nDepth > m_bounds.maxDepth)
+            return Refuse(at, "elements nested deeper than " + std::to_string(m_bounds.maxDepth));
+        m_check.attributes = Add(m_check.attributes, m_nDefaults);
+        return CheckTotals(at);
+    }
+
+    // The start tag at 'start' is read, with the namespaces it declares and its prefixed
+    // attributes: its names are looked up through the namespaces in scope (its own included),
+    // which stay in scope until it ends.
+    bool StartTagRead(std::size_t start, std::size_t nameEnd, std::size_t declarations, std::size_t prefixed)
+    {
+        if (m_pFragment) {
+            m_pFragment->own.lookups = Add(m_pFragment->own.lookups, 1 + prefixed);
+            m_pFragment->own.declarations = Add(m_pFragment->own.declarations, declarations);
+            return true;
+        }
+        declarations = Add(declarations, m_nDefaultDeclarations);
+        m_nDeclarationsInScope = Add(m_nDeclarationsInScope, declarations);
+        if (declarations > 0)
+            m_scopes.emplace_back(m_nDepth, declarations);
+        if (m_nDeclarationsInScope == 0)
+            return CheckTotals(start);
+        // libxml2's tree looks the element's namespace up from its parent on, and finds it at the
+        // parent when that has the same prefix; the elements of one prefix nested in each other
+        // are kept as one run.
+        std::string prefix = Prefix(start + 1, nameEnd);
+        if (m_runs.empty() || m_runs.back().second != prefix)
+            m_runs.emplace_back(m_nDepth, std::move(prefix));
+        const bool parentAlike = m_runs.back().first < m_nDepth;
+        m_check.namespaceSteps = Add(m_check.namespaceSteps,
+                                     Add(m_nDeclarationsInScope, parentAlike ? 1 : std::size_t(m_nDepth)));
+        // Its prefixed attributes, and those the document type may default (which may be prefixed).
+        CountLookups(Add(prefixed, m_nDefaults), 0, 0);
+        return CheckTotals(start);
+    }
+
+    bool CountAttribute(std::size_t attributes, std::size_t at)
+    {
+        if (m_pFragment) {
+            ++m_pFragment->own.attributes;
+            m_pFragment->own.mostAttributes = std::max(m_pFragment->own.mostAttributes, attributes);
+            return true;
+        }
+        m_check.attributes = Add(m_check.attributes, 1);
+        if (Add(attributes, m_nDefaults) > static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
+            return RefuseAttributesPerElement(at);
+        return CheckTotals(at);
+    }
+
+    bool RefuseAttributesPerElement(std::size_t at)
+    {
+        return Refuse(at,
+                      "an element with more than " + std::to_string(m_bounds.maxAttributesPerElement) + " attributes");
+    }
+
+    bool CheckTotals(std::size_t at)
+    {
+        if (m_check.elements > m_bounds.maxElements)
+            return Refuse(at, "more than " + std::to_string(m_bounds.maxElements) + " elements");
+        if (m_check.attributes > m_bounds.maxAttributes)
+            return Refuse(at, "more than " + std::to_string(m_bounds.maxAttributes) + " attributes");
+        if (m_check.entityText > m_bounds.maxEntityText)
+            return Refuse(at, "entity references bringing more than " + std::to_string(m_bounds.maxEntityText)
+                                  + " characters");
+        if (m_check.namespaceSteps > m_nStepBudget)
+            return Refuse(at, "namespace look-ups of more than " + std::to_string(m_bounds.maxNamespaceStepsPerByte)
+                                  + " steps per byte");
+        return true;
+    }
+
+    // Every element may be given every attribute the document type declares: a reader goes
+    // through all of them at every element.
+    bool CheckDeclarations(std::size_t at)
+    {
+        if (m_nDefinitions > static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
+            return Refuse(at, "a document type declaring more than " + std::to_string(m_bounds.maxAttributesPerElement)
+                                  + " attributes");
+        return CheckTotals(at);
+    }
+
+    // From "<!DOCTYPE" past its end. The internal subset may declare attributes of elements
+    // (each default value a defaulted attribute of every element) and entities whose references
+    // bring elements, attributes and text: all are counted where they take effect.
+    bool DocumentType()
+    {
+        m_pos += 9;
+        while (m_pos < Size()) {
+            const char32_t c = m_units[m_pos];
+            if (c == '"' || c == '\'') {
+                SkipLiteral();
+            } else if (c == '[') {
+                ++m_pos;
+                if (!InternalSubset())
+                    return false;
+            } else {
+                ++m_pos;
+                if (c == '>')
+                    break;
+            }
+        }
+        ResolveEntities();
+        // A reader expands the references of default values where they are declared.
+        for (auto& [name, at] : m_defaultReferences) {
+            if (!Reference(std::move(name), at))
+                return false;
+        }
+        m_defaultReferences.clear();
+        return true;
+    }
+
+    // The declarations up to the end of the internal subset (or of a parameter entity's text);
+    // false when the document is refused.
+    bool InternalSubset()
+    {
+        while (m_pos < Size()) {
+            const std::size_t at = m_pos;
+            const char32_t c = m_units[m_pos];
+            if (c == ']') {
+                ++m_pos;
+                return true;
+            }
+            if (m_units.Is(m_pos, "<!--")) {
+                m_pos = m_units.After("-->", m_pos + 4);
+            } else if (m_units.Is(m_pos, "<?")) {
+                m_pos = m_units.After("?>", m_pos + 2);
+            } else if (m_units.Is(m_pos, "<!ENTITY")) {
+                m_pos += 8;
+                EntityDeclaration();
+            } else if (m_units.Is(m_pos, "<!ATTLIST")) {
+                m_pos += 9;
+                if (!AttributeListDeclaration(at))
+                    return false;
+            } else if (m_units.Is(m_pos, "<!")) {
+                m_pos += 2;
+                Declaration();
+            } else if (c == '%') {
+                const std::size_t nameEnd = NameEnd(m_pos + 1);
+                if (m_units.Is(nameEnd, ";") && !ParameterReference(NameAt(m_pos + 1, nameEnd), at))
+                    return false;
+                m_pos = nameEnd;
+            } else {
+                ++m_pos;
+            }
+        }
+        return true;
+    }
+
+    // Past the end of a declaration.
+    void Declaration()
+    {
+        while (m_pos < Size()) {
+            const char32_t c = m_units[m_pos];
+            if (c == '"' || c == '\'') {
+                SkipLiteral();
+            } else {
+                ++m_pos;
+                if (c == '>')
+                    break;
+            }
+        }
+    }
+
+    // From after "<!ATTLIST" (at 'at') past its end: the element's name, then for every attribute
+    // its name, its type and its default (#REQUIRED, #IMPLIED, or a value, #FIXED or not).
+    bool AttributeListDeclaration(std::size_t at)
+    {
+        enum class EExpect
+        {
+            ElementName,
+            AttributeName,
+            Type,
+            Notation,
+            Default
+        } expect = EExpect::ElementName;
+        SDeclarationCounts declared;
+        bool namespaceAttribute = false;
+        while (m_pos < Size()) {
+            const char32_t c = m_units[m_pos];
+            if (IsSpace(c)) {
+                ++m_pos;
+            } else if (c == '>') {
+                ++m_pos;
+                break;
+            } else if (c == '"' || c == '\'') {
+                const std::size_t end = LiteralEnd(m_pos);
+                if (!DefaultValueReferences(m_pos + 1, end))
+                    return false;
+                m_pos = std::min(Size(), end + 1);
+                if (expect == EExpect::Default) {
+                    ++declared.definitions;
+                    ++declared.defaults;
+                    declared.namespaceDefaults += namespaceAttribute ? 1 : 0;
+                    expect = EExpect::AttributeName;
+                }
+            } else if (c == '(') {
+                m_pos = std::min(Size(), m_units.Find(')', m_pos) + 1);
+                if (expect == EExpect::Type || expect == EExpect::Notation)
+                    expect = EExpect::Default;
+            } else {
+                const std::size_t token = m_pos;
+                while (m_pos < Size() && !IsSpace(m_units[m_pos]) && m_units[m_pos] != '>' && m_units[m_pos] != '"'
+                       && m_units[m_pos] != '\'' && m_units[m_pos] != '(')
+                    ++m_pos;
+                const auto is = [&](std::string_view word) {
+                    return m_pos - token == word.size() && m_units.Is(token, word);
+                };
+                switch (expect) {
+                case EExpect::ElementName: expect = EExpect::AttributeName; break;
+                case EExpect::AttributeName:
+                    namespaceAttribute = DeclaresNamespace(token, m_pos);
+                    expect = EExpect::Type;
+                    break;
+                case EExpect::Type: expect = is("NOTATION") ? EExpect::Notation : EExpect::Default; break;
+                case EExpect::Notation: expect = EExpect::Default; break;
+                case EExpect::Default:
+                    // "#FIXED" comes before the value.
+                    if (is("#REQUIRED") || is("#IMPLIED")) {
+                        ++declared.definitions;
+                        expect = EExpect::AttributeName;
+                    }
+                    break;
+                }
+            }
+        }
+        if (m_pParameter) {
+            m_pParameter->own.Include(declared, 0);
+            return true;
+        }
+        return Declare(declared, at);
+    }
+
+    // The references to general entities in a default value, which a reader expands where the
+    // declaration stands: counted once the entities are known (in a parameter entity's text, they
+    // are not counted: the entity's text is not known).
+    bool DefaultValueReferences(std::size_t from, std::size_t end)
+    {
+        return ScanReferences(from, end, [this](std::string name, std::size_t at) {
+            if (m_pParameter)
+                m_pParameter->own.unknown = true;
+            else
+                m_defaultReferences.emplace_back(std::move(name), at);
+            return true;
+        });
+    }
+
+    // What declarations bring where they stand in the internal subset.
+    bool Declare(const SDeclarationCounts& declared, std::size_t at)
+    {
+        m_check.entityText = Add(m_check.entityText, declared.text);
+        m_nDefinitions = Add(m_nDefinitions, declared.definitions);
+        m_nDefaults = Add(m_nDefaults, declared.defaults);
+        m_nDefaultDeclarations = Add(m_nDefaultDeclarations, declared.namespaceDefaults);
+        m_bUnknownEntities = m_bUnknownEntities || declared.declares;
+        return CheckDeclarations(at);
+    }
+
+    // A reference to a parameter entity among the declarations: a reader reads its text there.
+    bool ParameterReference(std::string name, std::size_t at)
+    {
+        if (m_pParameter) {
+            m_pParameter->references.push_back({std::move(name), 0});
+            return true;
+        }
+        const auto entity = m_parameterEntities.find(name);
+        if (entity == m_parameterEntities.end())
+            return !m_bUnknownEntities || RefuseUnknown(at);
+        SDeclarationCounts missing;
+        missing.unknown = true;
+        Resolve(m_parameterEntities, entity->second, missing);
+        if (entity->second.total.unknown)
+            return RefuseUnknown(at);
+        return Declare(entity->second.total, at);
+    }
+
+    void EntityDeclaration()
+    {
+        SkipSpaces();
+        const bool parameter = m_units.Is(m_pos, "%");
+        if (parameter) {
+            ++m_pos;
+            SkipSpaces();
+        }
+        const std::size_t name = m_pos;
+        while (m_pos < Size() && !IsSpace(m_units[m_pos]) && m_units[m_pos] != '"' && m_units[m_pos] != '\''
+               && m_units[m_pos] != '>')
+            ++m_pos;
+        std::string entityName = NameAt(name, m_pos);
+        SkipSpaces();
+        if (m_pParameter) {
+            // A parameter entity's text that declares entities: they are not known.
+            m_pParameter->own.declares = true;
+        } else if (m_units.Is(m_pos, "\"") || m_units.Is(m_pos, "'")) {
+            const std::size_t value = m_pos + 1;
+            const std::size_t end = LiteralEnd(m_pos);
+            m_pos = std::min(Size(), end + 1);
+            if (parameter)
+                m_parameterEntities.emplace(std::move(entityName), EntityOf<SParameterEntity>(value, end));
+            else
+                m_entities.emplace(std::move(entityName), EntityOf<SGeneralEntity>(value, end));
+        }
+        // An external entity is never loaded: the rest of the declaration names it.
+        Declaration();
+    }
+
+    // An entity's replacement text: character references resolved, what is not ASCII standing as
+    // a letter (it takes no part in markup), one character for every unit.
+    std::string ReplacementText(std::size_t from, std::size_t end) const
+    {
+        std::string text;
+        text.reserve(end - from);
+        for (std::size_t i = from; i < end; ++i) {
+            const char32_t c = m_units[i];
+            if (c == '&' && m_units.Is(i + 1, "#")) {
+                const bool hex = m_units.Is(i + 2, "x");
+                std::uint32_t value = 0;
+                std::size_t digit = i + (hex ? 3 : 2);
+                for (; digit < end && m_units[digit] != ';'; ++digit) {
+                    const char32_t d = m_units[digit];
+                    const int v = d >= '0' && d <= '9'          ? int(d - '0')
+                                  : hex && d >= 'a' && d <= 'f' ? int(d - 'a' + 10)
+                                  : hex && d >= 'A' && d <= 'F' ? int(d - 'A' + 10)
+                                                                : -1;
+                    value = v < 0 || value > 0x10FFFF ? 0x110000 : value * (hex ? 16 : 10) + std::uint32_t(v);
+                }
+                text += value > 0 && value < 0x80 ? static_cast<char>(value) : 'x';
+                i = std::min(digit, end);
+            } else {
+                text += c < 0x80 ? static_cast<char>(c) : 'x';
+            }
+        }
+        return text;
+    }
+
+    // An entity of the internal subset: what its replacement text holds (a general entity's) or
+    // declares (a parameter entity's).
+    template<typename Entity>
+    Entity EntityOf(std::size_t from, std::size_t end) const
+    {
+        const std::string text = ReplacementText(from, end);
+        Entity entity;
+        entity.own.text = text.size();
+        SXmlBoundsCheck unused;
+        const CUnits<1, false> units(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        CXmlBoundsScanner<CUnits<1, false>>(units, m_bounds, unused).ScanFragment(entity);
+        return entity;
+    }
+
+    // What a reference to each general entity brings. A reference to an entity that is not
+    // declared brings nothing, unless parameter entities may have declared it.
+    void ResolveEntities()
+    {
+        SCounts missing;
+        if (m_bUnknownEntities)
+            missing = {kSaturated, kSaturated, kSaturated, kSaturated, kSaturated, kSaturated, kSaturated};
+        for (auto& [name, entity] : m_entities)
+            Resolve(m_entities, entity, missing);
+    }
+
+    const Units& m_units;
+    const SXmlBounds& m_bounds;
+    SXmlBoundsCheck& m_check;
+    // The steps the namespace look-ups of the whole document may take.
+    const std::size_t m_nStepBudget;
+    std::size_t m_pos = 0;
+    int m_nDepth = 0;
+    // The attributes the document type declares, those it may default on every element, and of
+    // these the namespace declarations.
+    std::size_t m_nDefinitions = 0;
+    std::size_t m_nDefaults = 0;
+    std::size_t m_nDefaultDeclarations = 0;
+    // The namespace declarations in scope, and for every element that declares some, its depth
+    // and how many.
+    std::size_t m_nDeclarationsInScope = 0;
+    std::vector<std::pair<int, std::size_t>> m_scopes;
+    // While namespaces are declared: the open elements as runs of one prefix, by the depth of the
+    // run's first element.
+    std::vector<std::pair<int, std::string>> m_runs;
+    EntityMap<SCounts> m_entities;
+    EntityMap<SDeclarationCounts> m_parameterEntities;
+    // The references in default values, counted at the end of the document type.
+    std::vector<std::pair<std::string, std::size_t>> m_defaultReferences;
+    // Whether parameter entities may have declared entities that were not looked at.
+    bool m_bUnknownEntities = false;
+    // The entity whose replacement text is scanned; both null for the document.
+    SGeneralEntity* m_pFragment = nullptr;
+    SParameterEntity* m_pParameter = nullptr;
+};
+} // namespace xmlbounds

@@ -1,0 +1,143 @@
+#pragma once
+
+// What the parts of an outside XML document bring where they stand (content, entities, the
+// declarations of its document type), and the resolution of what an entity brings in all.
+
+#include "XmlUnits.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace xmlbounds
+{
+// What a piece of content brings where it stands: its elements and attributes, the most
+// attributes of one of its elements, the text of the entities it is made of, the names it has
+// looked up through namespaces (element names and prefixed attribute names), the namespaces it
+// declares, and how deep its elements nest.
+struct SCounts
+{
+    std::size_t elements = 0;
+    std::size_t attributes = 0;
+    std::size_t mostAttributes = 0;
+    std::size_t text = 0;
+    std::size_t lookups = 0;
+    std::size_t declarations = 0;
+    std::size_t depth = 0;
+
+    // What a reference at that nesting level of the piece adds to it.
+    void Include(const SCounts& other, std::size_t level)
+    {
+        elements = Add(elements, other.elements);
+        attributes = Add(attributes, other.attributes);
+        mostAttributes = std::max(mostAttributes, other.mostAttributes);
+        text = Add(text, other.text);
+        lookups = Add(lookups, other.lookups);
+        declarations = Add(declarations, other.declarations);
+        depth = std::max(depth, Add(level, other.depth));
+    }
+};
+
+// What a piece of the document type brings where it stands: the text of the entities it is made
+// of, the attributes it declares (those with a default value, and of these the namespace
+// declarations), whether it declares entities, and whether it refers to text that is not counted
+// (an entity that is not declared, or a general entity in a default value).
+struct SDeclarationCounts
+{
+    std::size_t text = 0;
+    std::size_t definitions = 0;
+    std::size_t defaults = 0;
+    std::size_t namespaceDefaults = 0;
+    bool declares = false;
+    bool unknown = false;
+
+    void Include(const SDeclarationCounts& other, std::size_t /*level*/)
+    {
+        text = Add(text, other.text);
+        definitions = Add(definitions, other.definitions);
+        defaults = Add(defaults, other.defaults);
+        namespaceDefaults = Add(namespaceDefaults, other.namespaceDefaults);
+        declares = declares || other.declares;
+        unknown = unknown || other.unknown;
+    }
+};
+
+// A reference inside an entity's replacement text, and how many elements of that text are open
+// where it stands.
+struct SReference
+{
+    std::string name;
+    std::size_t level = 0;
+};
+
+// An entity of the internal subset: what its replacement text holds itself, the entities it
+// refers to, and, once resolved, what a reference to it brings in all.
+template<typename Counts>
+struct SEntity
+{
+    Counts own;
+    std::vector<SReference> references;
+    Counts total;
+    enum class EState
+    {
+        Open,
+        Resolving,
+        Resolved
+    } state = EState::Open;
+};
+
+using SGeneralEntity = SEntity<SCounts>;
+using SParameterEntity = SEntity<SDeclarationCounts>;
+
+template<typename Counts>
+using EntityMap = std::unordered_map<std::string, SEntity<Counts>>;
+
+// Resolves what a reference to the entity brings: its own content and that of the entities it
+// refers to, each entity resolved once. A loop of references counts once round (a parser refuses
+// it); a reference to an entity that is not declared brings 'missing'.
+template<typename Counts>
+void Resolve(EntityMap<Counts>& entities, SEntity<Counts>& root, const Counts& missing)
+{
+    using EState = typename SEntity<Counts>::EState;
+    if (root.state != EState::Open)
+        return;
+    std::vector<std::pair<SEntity<Counts>*, std::size_t>> stack;
+    root.state = EState::Resolving;
+    root.total = root.own;
+    stack.emplace_back(&root, 0);
+    while (!stack.empty()) {
+        SEntity<Counts>* const entity = stack.back().first;
+        const std::size_t next = stack.back().second;
+        if (next == entity->references.size()) {
+            entity->state = EState::Resolved;
+            stack.pop_back();
+            if (!stack.empty()) {
+                SEntity<Counts>* const parent = stack.back().first;
+                parent->total.Include(entity->total, parent->references[stack.back().second - 1].level);
+            }
+            continue;
+        }
+        ++stack.back().second;
+        const SReference& reference = entity->references[next];
+        const auto found = entities.find(reference.name);
+        if (found == entities.end()) {
+            entity->total.Include(missing, reference.level);
+        } else if (found->second.state == EState::Resolved) {
+            entity->total.Include(found->second.total, reference.level);
+        } else if (found->second.state == EState::Open) {
+            found->second.state = EState::Resolving;
+            found->second.total = found->second.own;
+            stack.emplace_back(&found->second, 0);
+        }
+    }
+}
+
+inline bool IsPredefinedEntity(std::string_view name)
+{
+    return name == "lt" || name == "gt" || name == "amp" || name == "quot" || name == "apos";
+}
+} // namespace xmlbounds

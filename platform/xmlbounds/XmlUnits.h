@@ -1,0 +1,112 @@
+#pragma once
+
+// The text of an outside XML document as the look at its bounds reads it: code units of one of the
+// encodings it reads, and counts that stay put once they pass every bound.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+namespace xmlbounds
+{
+// Counts that can pass every bound stay at this value instead of wrapping around.
+constexpr std::size_t kSaturated = std::numeric_limits<std::size_t>::max() / 4;
+
+inline std::size_t Add(std::size_t a, std::size_t b)
+{
+    return std::min(kSaturated, std::min(a, kSaturated) + std::min(b, kSaturated));
+}
+
+inline std::size_t Multiply(std::size_t a, std::size_t b)
+{
+    if (a == 0 || b == 0)
+        return 0;
+    return a > kSaturated / b ? kSaturated : a * b;
+}
+
+constexpr bool IsSpace(char32_t c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The code units of a text: bytes for UTF-8 and ISO-8859-1, two or four bytes of either order for
+// UTF-16 and UTF-32. Markup is ASCII in every one of them.
+template<int Width, bool BigEndian>
+class CUnits
+{
+public:
+    CUnits(const unsigned char* data, std::size_t bytes) : m_data(data), m_size(bytes / Width) {}
+
+    static constexpr int kWidth = Width;
+
+    std::size_t Size() const { return m_size; }
+
+    char32_t operator[](std::size_t at) const
+    {
+        if constexpr (Width == 1) {
+            return m_data[at];
+        } else {
+            const unsigned char* unit = m_data + at * Width;
+            char32_t value = 0;
+            for (int k = 0; k < Width; ++k)
+                value |= char32_t(unit[BigEndian ? k : Width - 1 - k]) << (8 * (Width - 1 - k));
+            return value;
+        }
+    }
+
+    // The first unit c at or after from and before end; Size() when there is none.
+    std::size_t Find(char32_t c, std::size_t from, std::size_t end = std::numeric_limits<std::size_t>::max()) const
+    {
+        end = std::min(end, m_size);
+        if constexpr (Width == 1) {
+            if (from >= end)
+                return m_size;
+            const void* found = std::memchr(m_data + from, static_cast<int>(c), end - from);
+            return found ? static_cast<std::size_t>(static_cast<const unsigned char*>(found) - m_data) : m_size;
+        } else {
+            for (; from < end; ++from)
+                if ((*this)[from] == c)
+                    return from;
+            return m_size;
+        }
+    }
+
+    // Whether the ASCII text stands at the position.
+    bool Is(std::size_t at, std::string_view ascii) const
+    {
+        if (at > m_size || m_size - at < ascii.size())
+            return false;
+        for (std::size_t k = 0; k < ascii.size(); ++k)
+            if ((*this)[at + k] != static_cast<unsigned char>(ascii[k]))
+                return false;
+        return true;
+    }
+
+    // The position just after the first ASCII text at or after from; Size() when there is none.
+    // The texts searched for are a few characters long, so the search stays linear.
+    std::size_t After(std::string_view ascii, std::size_t from) const
+    {
+        for (from = Find(static_cast<unsigned char>(ascii[0]), from); from < m_size;
+             from = Find(static_cast<unsigned char>(ascii[0]), from + 1)) {
+            if (Is(from, ascii))
+                return from + ascii.size();
+        }
+        return m_size;
+    }
+
+    // The line (from 1) of a position.
+    std::size_t Line(std::size_t at) const
+    {
+        std::size_t line = 1;
+        for (std::size_t i = Find('\n', 0); i < std::min(at, m_size); i = Find('\n', i + 1))
+            ++line;
+        return line;
+    }
+
+private:
+    const unsigned char* m_data;
+    std::size_t m_size;
+};
+} // namespace xmlbounds

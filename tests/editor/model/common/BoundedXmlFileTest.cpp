@@ -1,0 +1,97 @@
+// An outside XML file read for Qt's stream reader: refused beyond the bounds with the bound and its
+// line, and otherwise decoded in the encoding the bounds read it in, so that the reader, given the
+// text, reads what the bounds counted whatever its declaration names.
+
+#include "editor/model/common/BoundedXmlFile.h"
+#include "tests/support/HostileXml.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace BoundedXmlFileTests
+{
+QByteArray Encoded(QStringConverter::Encoding encoding, const QString& text)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+// The names of the elements Qt's stream reader finds in the text, and its error.
+QString Elements(const QString& text)
+{
+    QXmlStreamReader reader(text);
+    QStringList names;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            names << reader.name().toString();
+    }
+    return names.join(QLatin1Char(' ')) + (reader.hasError() ? QStringLiteral(" | error") : QString());
+}
+
+TEST(BoundedXmlFile, DecodesAsTheBoundsReadOrRefusesWithTheBound)
+{
+    const QString document = QStringLiteral("<?xml version=\"1.0\"?><r><\u00e4/></r>");
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QString elements; // what the reader finds in the text; empty when refused
+        QString why;      // when refused
+    } cases[] = {
+        {"UTF-8 with its mark", Encoded(QStringConverter::Utf8, document), QStringLiteral("r \u00e4"), {}},
+        {"UTF-16", Encoded(QStringConverter::Utf16BE, document), QStringLiteral("r \u00e4"), {}},
+        {"UTF-32", Encoded(QStringConverter::Utf32LE, document), QStringLiteral("r \u00e4"), {}},
+        {"ISO-8859-1", "<?xml version='1.0' encoding='ISO-8859-1'?><r><\xE4/></r>", QStringLiteral("r \u00e4"), {}},
+        {"UTF-8 declared in UTF-16",
+         Encoded(QStringConverter::Utf16LE,
+                 QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><\u00e4/></r>")),
+         QStringLiteral("r \u00e4"),
+         {}},
+        {"UTF-7",
+         HostileXml::InUtf7("<r><a/></r>"),
+         {},
+         QStringLiteral("line 1: a document in encoding UTF-7 that is not read")},
+        {"bytes not of the encoding", "<r>\xFF</r>", {}, QStringLiteral("bytes that are not UTF-8")},
+        {"beyond a bound",
+         HostileXml::WideElement("r", 200),
+         {},
+         QStringLiteral("line 3: an element with more than 128 attributes")},
+    };
+    for (const auto& c : cases) {
+        QString text;
+        QString why;
+        EXPECT_EQ(DecodeBoundedXml(c.bytes, text, {}, &why), c.why.isEmpty()) << c.name;
+        EXPECT_EQ(why, c.why) << c.name;
+        if (c.why.isEmpty()) {
+            EXPECT_EQ(Elements(text), c.elements) << c.name;
+        } else {
+            EXPECT_TRUE(text.isEmpty()) << c.name;
+        }
+    }
+}
+
+TEST(BoundedXmlFile, ReadsAFileNoFurtherThanTheSizeBound)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("d.xml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<r>" + QByteArray(5000, ' ') + "</r>");
+    file.close();
+    SXmlBounds small;
+    small.maxBytes = 4096;
+    QString text;
+    QString why;
+    EXPECT_FALSE(ReadBoundedXmlFile(path, text, small, &why));
+    EXPECT_EQ(why, QStringLiteral("larger than 4096 bytes"));
+    EXPECT_TRUE(ReadBoundedXmlFile(path, text, {}, &why));
+    EXPECT_EQ(Elements(text), QStringLiteral("r"));
+    EXPECT_FALSE(ReadBoundedXmlFile(dir.filePath(QStringLiteral("none.xml")), text, {}, &why));
+    EXPECT_FALSE(why.isEmpty());
+}
+} // namespace BoundedXmlFileTests

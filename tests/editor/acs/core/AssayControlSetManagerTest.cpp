@@ -110,8 +110,9 @@ TEST_F(AssayControlSetManagerTest, FilesOfTooManyAttributesOrElementsAreLeftOutQ
     }
     // The protocol catalogue's lines name the bound.
     for (const auto& file : hostile) {
+        QString text;
         QString why;
-        EXPECT_FALSE(IsXmlWithinBounds(file.protocol, {}, &why));
+        EXPECT_FALSE(DecodeBoundedXml(file.protocol, text, {}, &why));
         expected << "ERROR ACSEditor: Could not load script set from file " + QLatin1String(file.name) + ": " + why
                         + "\n";
     }

@@ -78,8 +78,9 @@ QByteArray NestedEntities()
 // follows the file name.
 QString BeyondBoundLine(const char* name, const QByteArray& content)
 {
+    QString text;
     QString why;
-    EXPECT_FALSE(IsXmlWithinBounds(content, {}, &why)) << name;
+    EXPECT_FALSE(DecodeBoundedXml(content, text, {}, &why)) << name;
     return QStringLiteral(" ERROR ACSEditor: Could not load script set from file ") + QLatin1String(name)
            + QStringLiteral(": ") + why;
 }
@@ -375,8 +376,8 @@ TEST_F(BioScriptManager, AFileOfNestedEntitiesIsLeftOut)
     Write(QStringLiteral("good.xml"), SProtocol());
     ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
     EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("good")});
-    EXPECT_EQ(LogLines(),
-              QStringList{QStringLiteral(" ERROR ACSEditor: Could not load script set from file laughs.xml")});
+    // The line names the bound the entities' text goes beyond.
+    EXPECT_EQ(LogLines(), QStringList{BeyondBoundLine("laughs.xml", NestedEntities())});
 }
 
 // The DOM reader's time grows with the square of the nesting depth: a protocol nested deeper
@@ -449,7 +450,7 @@ TEST_F(BioScriptManager, ProtocolsOfNamespacesHiddenMarkupOrEntityTextAreLeftOut
     QStringList expected;
     for (const auto& [name, text] : hostile) {
         Write(QDir(Scripts()).filePath(QLatin1String(name)), text);
-        expected << QStringLiteral(" ERROR ACSEditor: Could not load script set from file ") + QLatin1String(name);
+        expected << BeyondBoundLine(name.constData(), text);
     }
     SProtocol latin;
     latin.versions = QStringList{QStringLiteral("1"), QStringLiteral("3")};

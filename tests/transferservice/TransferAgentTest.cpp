@@ -362,9 +362,9 @@ TEST_F(TransferAgent, NamesThatReorderOrHideInALineAreLoggedPrintable)
         EXPECT_TRUE(HoldsNoControl(line)) << line.toStdString();
     const QStringList undecodableLines = lines.filter(kUndecodablePrintable);
     ASSERT_EQ(undecodableLines.size(), 1);
-    EXPECT_TRUE(undecodableLines.front().endsWith(QStringLiteral("File '") + kUndecodablePrintable
-                                                  + QStringLiteral("' in directory '") + worklists
-                                                  + QStringLiteral("' cannot be transferred: its name is no UTF-8 text")))
+    EXPECT_TRUE(undecodableLines.front().endsWith(
+        QStringLiteral("File '") + kUndecodablePrintable + QStringLiteral("' in directory '") + worklists
+        + QStringLiteral("' cannot be transferred: its name is no UTF-8 text")))
         << undecodableLines.front().toStdString();
     EXPECT_TRUE(lines.filter(QStringLiteral("j\\xff.txt")).isEmpty());
 }
@@ -374,8 +374,8 @@ TEST_F(TransferAgent, AFailedLocalWriteKeepsTheInstrumentsCopyAndLeavesNoPartial
     Install(Configuration({Directory(QStringLiteral("import"), FT_RESULT_AS, false, QStringLiteral("*"))}));
     // The logs of the process (the service's and the stand-in instrument's) keep growing over the
     // tests: the limit leaves them room, and the file is larger than the limit.
-    const qsizetype logs = std::max({ReadFile(TraceLog()).size(), ReadFile(EventLog()).size(),
-                                     ReadFile(s_standin->LogPath()).size()});
+    const qsizetype logs = std::max(
+        {ReadFile(TraceLog()).size(), ReadFile(EventLog()).size(), ReadFile(s_standin->LogPath()).size()});
     const QByteArray content(logs + 200000, 'r');
     ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("big.bin")), content));
 

@@ -5,9 +5,9 @@
 #include "transferservice/jobs/CJobQueue.h"
 #include "transferservice/jobs/CPendingMoves.h"
 
+#include "core/xmlbinding/CUnreadableFiles.h"
 #include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracerSupport.h"
-#include "core/xmlbinding/CUnreadableFiles.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 
 #include <QDateTime>

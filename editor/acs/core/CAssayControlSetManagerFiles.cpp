@@ -304,8 +304,8 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
                                                    &why);
     if (temporary.isEmpty()) {
         document = before;
-        m_strSaveFailureText = WithSigningFault(
-            Tr("The Assay Control Set could not be written and signed as %1: %2.").arg(QFileInfo(path).fileName(), why));
+        m_strSaveFailureText = WithSigningFault(Tr("The Assay Control Set could not be written and signed as %1: %2.")
+                                                    .arg(QFileInfo(path).fileName(), why));
         LogSaveFailure(path);
         return false;
     }

@@ -288,8 +288,9 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     const QString temporary = WriteSignedTemporary(path, &why);
     if (temporary.isEmpty()) {
         restore();
-        m_pFiles->SetSaveFailureText(WithSigningFault(Tr("The Assay Parameter Set could not be written and signed as %1: %2.")
-                                                          .arg(QFileInfo(path).fileName(), why)));
+        m_pFiles->SetSaveFailureText(
+            WithSigningFault(Tr("The Assay Parameter Set could not be written and signed as %1: %2.")
+                                 .arg(QFileInfo(path).fileName(), why)));
         LogSaveFailure(path, m_pFiles->GetSaveFailureText());
         return false;
     }

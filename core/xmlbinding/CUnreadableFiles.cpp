@@ -42,8 +42,19 @@ qsizetype CUnreadableFiles::Count() const
 
 CUnreadableFiles::SStamp CUnreadableFiles::StampOf(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    platform::SFileStatus status;
+    if (!platform::ReadFileStatus(path, status))
         return {};
-    return {info.size(), info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()};
+    if (status.kind == platform::EFileKind::Folder)
+        return {status.kind, status.device, status.inode, 0, 0, 0};
+    SStamp stamp{status.kind, status.device, status.inode, status.size, status.modifiedMs, status.changeMs};
+    // A link is also as the file it leads to is: a reader that follows it finds that file changed.
+    if (status.kind == platform::EFileKind::Link) {
+        const QFileInfo target(path);
+        if (target.exists()) {
+            stamp.size = target.size();
+            stamp.modified = target.lastModified().toMSecsSinceEpoch();
+        }
+    }
+    return stamp;
 }

@@ -144,14 +144,14 @@ bool StartService(const CServiceInstallation& installation, QProcess& service)
     return service.waitForStarted();
 }
 
-// Sends SIGTERM and waits for the end (killing a program that does not end); the milliseconds
-// until it ended.
-qint64 Terminate(QProcess& service, bool& ended)
+// Sends SIGTERM and waits for the end, at most waitMs (killing a program that does not end); the
+// milliseconds until it ended.
+qint64 Terminate(QProcess& service, bool& ended, int waitMs = 10000)
 {
     QElapsedTimer timer;
     timer.start();
     service.terminate();
-    ended = service.waitForFinished(10000);
+    ended = service.waitForFinished(waitMs);
     const qint64 elapsed = timer.elapsed();
     if (!ended) {
         service.kill();
@@ -495,6 +495,132 @@ TEST(XferServiceProgram, DeepPagesNeitherHoldTheServiceNorKeepItFromStopping)
     EXPECT_EQ(LinesWith(trace, QStringLiteral("deeper.html' within")).size(), 2);
     EXPECT_EQ(LinesWith(trace, QStringLiteral("/deep.html' within")).size(), 1);
     EXPECT_EQ(LinesWith(trace, QStringLiteral("/inline.html' within")).size(), 1);
+}
+
+// Makes the installation, starts the stand-in on its "instrument" folder and saves the
+// configuration of Configuration() over its "transfer" folder, with every folder made.
+::testing::AssertionResult InstallWithStandin(CServiceInstallation& installation, QProcess& standin)
+{
+    QString error;
+    if (!installation.Create(error))
+        return ::testing::AssertionFailure() << qPrintable(error);
+    const int port = StartStandin(installation, standin);
+    if (port <= 0)
+        return ::testing::AssertionFailure() << "the stand-in did not start";
+    CFileTransferAgentConfiguration configuration = Configuration(installation.Path(QStringLiteral("transfer")), port,
+                                                                  false);
+    MakeFolders(configuration);
+    if (!SaveConfiguration(configuration, installation.ConfigurationPath()))
+        return ::testing::AssertionFailure() << "the configuration was not saved";
+    return ::testing::AssertionSuccess();
+}
+
+// Links (to a file outside the transfer folders, to a FIFO, dangling), a FIFO, a device and a
+// folder in the upload and the printing folder: none is uploaded, printed or moved, each is
+// logged once, the plain files go on, and the stop is not held up.
+TEST(XferServiceProgram, WhatIsNoPlainFileInATransferFolderIsLeftAloneAndHoldsNothingUp)
+{
+    CServiceInstallation installation;
+    QProcess standin;
+    ASSERT_TRUE(InstallWithStandin(installation, standin));
+    const QString files = installation.Path(QStringLiteral("instrument"));
+    const QString base = installation.Path(QStringLiteral("transfer"));
+    const QByteArray key = "KEY-0123456789abcdef";
+    const QString keyFile = installation.Path(QStringLiteral("data/config/cipher.key"));
+    ASSERT_TRUE(WriteFile(keyFile, key));
+    Age(keyFile);
+    const QString fifo = installation.Path(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString instrument = base + QStringLiteral("/Ondrivo-1/");
+    const QString worklists = instrument + QStringLiteral("export/Worklists");
+    const QString results = instrument + QStringLiteral("import/Results");
+    const QList<QPair<QString, mode_t>> others = MakeOtherKinds(worklists, QStringLiteral(".xml"), keyFile, fifo)
+                                                 + MakeOtherKinds(results, QStringLiteral(".html"), keyFile, fifo);
+    ASSERT_GE(others.size(), 10);
+    ASSERT_TRUE(WriteFile(worklists + QStringLiteral("/wl1.xml"), "<worklist/>"));
+    Age(worklists + QStringLiteral("/wl1.xml"));
+    ASSERT_TRUE(WriteFile(results + QStringLiteral("/report.html"), PagedHtml(1)));
+
+    QProcess service;
+    EndWithTest(service);
+    ASSERT_TRUE(StartService(installation, service));
+    const QString trace = installation.TraceLog();
+    const auto cycles = [&] { return LinesWith(trace, QStringLiteral("file(s) were added")).size(); };
+    qsizetype cyclesAtDone = 0;
+    const bool done = WaitFor([&] {
+        if (cyclesAtDone == 0) {
+            if (Files(instrument + QStringLiteral("sent")).isEmpty()
+                || !QFileInfo::exists(results + QStringLiteral("/printed/report.html")))
+                return false;
+            cyclesAtDone = cycles();
+        }
+        return cycles() >= cyclesAtDone + 2;
+    });
+    bool ended = false;
+    Terminate(service, ended, 5000);
+    standin.terminate();
+    standin.waitForFinished(10000);
+    ASSERT_TRUE(done) << ReadFile(trace).right(4000).constData();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(service.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(service.exitCode(), 0);
+
+    EXPECT_EQ(Files(files + QStringLiteral("/WORKLIST")), QStringList{QStringLiteral("wl1.xml")});
+    EXPECT_EQ(Files(instrument + QStringLiteral("sent")).size(), 1);
+    EXPECT_EQ(Files(instrument + QStringLiteral("failed")), QStringList());
+    EXPECT_EQ(Files(installation.Path(QStringLiteral("pdf"))), QStringList{QStringLiteral("report.pdf")});
+    EXPECT_FALSE(PdfText(installation.Path(QStringLiteral("pdf/report.pdf"))).contains(QString::fromLatin1(key)));
+    const QString events = installation.EventLog();
+    const QString leftOut = QString::number(TransferServiceEvents::LEFT_OUT);
+    for (const auto& [path, kind] : others) {
+        SCOPED_TRACE(qPrintable(path));
+        EXPECT_EQ(KindAt(path), kind);
+        EXPECT_EQ(LinesWith(events, leftOut).filter(path).size(), 1);
+    }
+    EXPECT_EQ(LinesWith(events, leftOut).size(), others.size());
+    EXPECT_EQ(LinesWith(events, QString::number(TransferServiceEvents::PRINT_FAILED)).size(), 0);
+}
+
+// A FIFO, or a link to one, where the printing refusals are kept is not read: the service starts,
+// transfers and prints, and ends on the stop.
+TEST(XferServiceProgram, ARefusalStoreThatIsAFifoOrALinkToOneHoldsNothingUp)
+{
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link to a FIFO" : "a FIFO");
+        CServiceInstallation installation;
+        QProcess standin;
+        ASSERT_TRUE(InstallWithStandin(installation, standin));
+        const QString base = installation.Path(QStringLiteral("transfer"));
+        const QString store = installation.Path(QLatin1String("data/")
+                                                + QLatin1String(CFileTransferAgent::PrintRefusalsFileName));
+        const QString fifo = link ? installation.Path(QStringLiteral("pipe")) : store;
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (link) {
+            ASSERT_TRUE(QFile::link(fifo, store));
+        }
+        const QString instrument = base + QStringLiteral("/Ondrivo-1/");
+        ASSERT_TRUE(WriteFile(instrument + QStringLiteral("export/Worklists/wl1.xml"), "<worklist/>"));
+        Age(instrument + QStringLiteral("export/Worklists/wl1.xml"));
+        ASSERT_TRUE(WriteFile(instrument + QStringLiteral("import/Results/report.html"), PagedHtml(1)));
+
+        QProcess service;
+        EndWithTest(service);
+        ASSERT_TRUE(StartService(installation, service));
+        const bool done = WaitFor([&] {
+            return Files(instrument + QStringLiteral("sent")).size() == 1
+                   && QFileInfo::exists(instrument + QStringLiteral("import/Results/printed/report.html"));
+        });
+        bool ended = false;
+        Terminate(service, ended, 5000);
+        standin.terminate();
+        standin.waitForFinished(10000);
+        ASSERT_TRUE(done) << ReadFile(installation.TraceLog()).right(4000).constData();
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(service.exitCode(), 0);
+        EXPECT_EQ(KindAt(store), link ? S_IFLNK : S_IFIFO);
+        EXPECT_FALSE(
+            LinesWith(installation.TraceLog(), QStringLiteral("cannot be read, all are tried again")).isEmpty());
+    }
 }
 
 TEST(XferServiceProgram, TheDaemonLayerInstallsStartsPausesResumesStopsAndUninstalls)

@@ -69,11 +69,12 @@ const char* FileKindText(EFileKind kind)
     return "a file of unknown kind";
 }
 
-bool ReadFileStatus(const QString& path, SFileStatus& status)
+bool ReadFileStatus(const QString& path, SFileStatus& status, ELinks links)
 {
     if (path.isEmpty())
         return false;
-    return ReadStatus(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW, status);
+    return ReadStatus(AT_FDCWD, QFile::encodeName(path).constData(),
+                      links == ELinks::Followed ? 0 : AT_SYMLINK_NOFOLLOW, status);
 }
 
 bool ReadFileStatus(const QFile& file, SFileStatus& status)

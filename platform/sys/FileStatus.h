@@ -41,9 +41,16 @@ struct SFileStatus
     bool IsPlain() const { return kind == EFileKind::Plain; }
 };
 
-// The status of the file at path itself (a link is not followed). False, with status untouched,
-// when the file cannot be examined.
-bool ReadFileStatus(const QString& path, SFileStatus& status);
+// Whether a symbolic link at the name is looked at itself or at what it leads to.
+enum class ELinks
+{
+    NotFollowed, // the link itself
+    Followed     // the file it leads to (a dangling link: nothing has the name)
+};
+
+// The status of the file at path: of the name itself unless links are followed. False, with
+// status untouched, when the file cannot be examined.
+bool ReadFileStatus(const QString& path, SFileStatus& status, ELinks links = ELinks::NotFollowed);
 // The status of the file that file has open (the file read, whatever its name is now); false
 // when it is not open.
 bool ReadFileStatus(const QFile& file, SFileStatus& status);

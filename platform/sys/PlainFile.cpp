@@ -1,7 +1,5 @@
 #include "PlainFile.h"
 
-#include "FileStatus.h"
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,14 +28,14 @@ EPlainOpen AdoptPlainFile(int fd, QFile& file, QIODevice::OpenMode mode)
 }
 } // namespace
 
-EPlainOpen OpenPlainFile(QFile& file, const QString& path, QString* pError)
+EPlainOpen OpenPlainFile(QFile& file, const QString& path, QString* pError, ELinks links)
 {
     if (file.isOpen() || path.isEmpty()) {
         SetError(pError, QStringLiteral("no file to open"));
         return EPlainOpen::Failed;
     }
     SFileStatus status;
-    if (!ReadFileStatus(path, status)) {
+    if (!ReadFileStatus(path, status, links)) {
         const int error = errno;
         SetError(pError, qt_error_string(error));
         return error == ENOENT || error == ENOTDIR ? EPlainOpen::Missing : EPlainOpen::Failed;
@@ -47,8 +45,8 @@ EPlainOpen OpenPlainFile(QFile& file, const QString& path, QString* pError)
                  QStringLiteral("%1 is %2, not a plain file").arg(path, QLatin1String(FileKindText(status.kind))));
         return EPlainOpen::NotPlain;
     }
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK
+                                                                   | (links == ELinks::Followed ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         const int error = errno;
         SetError(pError, qt_error_string(error));
@@ -65,7 +63,9 @@ EPlainOpen OpenPlainFile(QFile& file, const QString& path, QString* pError)
         return EPlainOpen::Failed;
     }
     const EPlainOpen opened = AdoptPlainFile(fd, file, QIODevice::ReadOnly);
-    if (opened == EPlainOpen::NotPlain)
+    if (opened == EPlainOpen::Opened)
+        file.setObjectName(path);
+    else if (opened == EPlainOpen::NotPlain)
         SetError(pError, QStringLiteral("%1 is no longer a plain file").arg(path));
     else if (opened == EPlainOpen::Failed)
         SetError(pError, file.errorString());

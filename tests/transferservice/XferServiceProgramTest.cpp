@@ -9,6 +9,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
 
+#include "checksum/signature/SignatureCodes.h"
 #include "platform/service/CServiceController.h"
 #include "transferconfig/model/TransferServiceNames.h"
 #include "transferservice/TransferServiceCodes.h"
@@ -515,6 +516,18 @@ TEST(XferServiceProgram, DeepPagesNeitherHoldTheServiceNorKeepItFromStopping)
     return ::testing::AssertionSuccess();
 }
 
+// Puts a work list (aged, so that it is sent at once) into the instrument's upload folder and a
+// page into its printing folder: what a cycle sends and prints.
+::testing::AssertionResult PlaceWorklistAndPage(const QString& instrument)
+{
+    const QString worklist = instrument + QStringLiteral("export/Worklists/wl1.xml");
+    if (!WriteFile(worklist, "<worklist/>")
+        || !WriteFile(instrument + QStringLiteral("import/Results/report.html"), PagedHtml(1)))
+        return ::testing::AssertionFailure() << "the work list and the page were not written";
+    Age(worklist);
+    return ::testing::AssertionSuccess();
+}
+
 // Links (to a file outside the transfer folders, to a FIFO, dangling), a FIFO, a device and a
 // folder in the upload and the printing folder: none is uploaded, printed or moved, each is
 // logged once, the plain files go on, and the stop is not held up.
@@ -537,9 +550,7 @@ TEST(XferServiceProgram, WhatIsNoPlainFileInATransferFolderIsLeftAloneAndHoldsNo
     const QList<QPair<QString, mode_t>> others = MakeOtherKinds(worklists, QStringLiteral(".xml"), keyFile, fifo)
                                                  + MakeOtherKinds(results, QStringLiteral(".html"), keyFile, fifo);
     ASSERT_GE(others.size(), 10);
-    ASSERT_TRUE(WriteFile(worklists + QStringLiteral("/wl1.xml"), "<worklist/>"));
-    Age(worklists + QStringLiteral("/wl1.xml"));
-    ASSERT_TRUE(WriteFile(results + QStringLiteral("/report.html"), PagedHtml(1)));
+    ASSERT_TRUE(PlaceWorklistAndPage(instrument));
 
     QProcess service;
     EndWithTest(service);
@@ -599,9 +610,7 @@ TEST(XferServiceProgram, ARefusalStoreThatIsAFifoOrALinkToOneHoldsNothingUp)
             ASSERT_TRUE(QFile::link(fifo, store));
         }
         const QString instrument = base + QStringLiteral("/Ondrivo-1/");
-        ASSERT_TRUE(WriteFile(instrument + QStringLiteral("export/Worklists/wl1.xml"), "<worklist/>"));
-        Age(instrument + QStringLiteral("export/Worklists/wl1.xml"));
-        ASSERT_TRUE(WriteFile(instrument + QStringLiteral("import/Results/report.html"), PagedHtml(1)));
+        ASSERT_TRUE(PlaceWorklistAndPage(instrument));
 
         QProcess service;
         EndWithTest(service);
@@ -620,6 +629,65 @@ TEST(XferServiceProgram, ARefusalStoreThatIsAFifoOrALinkToOneHoldsNothingUp)
         EXPECT_EQ(KindAt(store), link ? S_IFLNK : S_IFIFO);
         EXPECT_FALSE(
             LinesWith(installation.TraceLog(), QStringLiteral("cannot be read, all are tried again")).isEmpty());
+    }
+}
+
+// A FIFO, or a link to one, in the place of the configuration or of the key file is not waited
+// for: the service reports the file it cannot read (310001, 250002 with the key file) and ends
+// on the stop.
+TEST(XferServiceProgram, AConfigurationOrKeyFileThatIsAFifoHoldsNothingUp)
+{
+    enum class EPlace
+    {
+        Configuration,
+        ConfigurationLink,
+        KeyFile
+    };
+    struct Case
+    {
+        const char* what;
+        EPlace place;
+    };
+    for (const Case& c : {Case{"the configuration a FIFO", EPlace::Configuration},
+                          Case{"the configuration a link to a FIFO", EPlace::ConfigurationLink},
+                          Case{"the key file a FIFO", EPlace::KeyFile}}) {
+        SCOPED_TRACE(c.what);
+        CServiceInstallation installation;
+        QString error;
+        ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
+        const QString fifo = c.place == EPlace::Configuration ? installation.ConfigurationPath()
+                                                              : installation.Path(QStringLiteral("data/config/pipe"));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcessEnvironment environment = installation.Environment();
+        QString expected;
+        if (c.place == EPlace::KeyFile) {
+            CFileTransferAgentConfiguration configuration =
+                Configuration(installation.Path(QStringLiteral("transfer")), DeadPort(), true);
+            MakeFolders(configuration);
+            ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
+            environment.insert(QLatin1String(CipherKey::ENV_KEY_FILE), fifo);
+            expected = QString::number(SignatureCodes::SIGNATURE_NOT_COMPUTED);
+        } else {
+            if (c.place == EPlace::ConfigurationLink)
+                ASSERT_TRUE(QFile::link(fifo, installation.ConfigurationPath()));
+            expected = QString::number(TransferServiceEvents::CONFIGURATION_NOT_LOADED);
+        }
+
+        QProcess service;
+        EndWithTest(service);
+        service.setProcessEnvironment(environment);
+        service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        service.start(installation.Program(), {QStringLiteral("-e")});
+        ASSERT_TRUE(service.waitForStarted());
+        const bool reported = WaitFor([&] { return !LinesWith(installation.EventLog(), expected).isEmpty(); });
+        bool ended = false;
+        Terminate(service, ended, 5000);
+        ASSERT_TRUE(reported) << ReadFile(installation.TraceLog()).right(4000).constData();
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(service.exitCode(), 0);
+        EXPECT_EQ(KindAt(fifo), mode_t(S_IFIFO));
+        if (c.place == EPlace::KeyFile)
+            EXPECT_FALSE(LinesWith(installation.EventLog(), expected).filter(fifo).isEmpty());
     }
 }
 

@@ -115,4 +115,15 @@ TEST(FileStatus, TellsTheKindOfTheNameItself)
     ASSERT_TRUE(platform::ReadFileStatus(plain, file));
     ASSERT_TRUE(platform::ReadFileStatus(dir.filePath(QStringLiteral("link")), link));
     EXPECT_NE(file.inode, link.inode);
+    // Followed, a link is what it leads to, and a dangling link is nothing.
+    platform::SFileStatus followed;
+    ASSERT_TRUE(platform::ReadFileStatus(dir.filePath(QStringLiteral("link")), followed, platform::ELinks::Followed));
+    EXPECT_EQ(followed.kind, platform::EFileKind::Plain);
+    EXPECT_EQ(followed.inode, file.inode);
+    ASSERT_TRUE(
+        platform::ReadFileStatus(dir.filePath(QStringLiteral("folder-link")), followed, platform::ELinks::Followed));
+    EXPECT_EQ(followed.kind, platform::EFileKind::Folder);
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere")), dir.filePath(QStringLiteral("dangling"))));
+    EXPECT_FALSE(
+        platform::ReadFileStatus(dir.filePath(QStringLiteral("dangling")), followed, platform::ELinks::Followed));
 }

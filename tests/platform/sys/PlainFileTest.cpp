@@ -21,6 +21,31 @@ QByteArray Contents(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
+
+bool WriteOctets(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// A folder of every kind a name can be: "plain" (holding "content"), "fifo", "folder", and the
+// links "link" (to plain), "fifo-link", "dangling" and "device-link" (to /dev/zero).
+class CKindsFolder
+{
+public:
+    bool Make()
+    {
+        return m_dir.isValid() && WriteOctets(Path("plain"), "content")
+               && ::mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600) == 0
+               && QDir(m_dir.path()).mkdir(QStringLiteral("folder")) && QFile::link(Path("plain"), Path("link"))
+               && QFile::link(Path("fifo"), Path("fifo-link")) && QFile::link(Path("nowhere"), Path("dangling"))
+               && QFile::link(QStringLiteral("/dev/zero"), Path("device-link"));
+    }
+    QString Path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+
+private:
+    QTemporaryDir m_dir;
+};
 } // namespace
 
 TEST(AppendFile, MakesTheFileAndAppendsToIt)
@@ -42,44 +67,22 @@ TEST(AppendFile, MakesTheFileAndAppendsToIt)
 
 TEST(AppendFile, RefusesLinksFoldersAndPipes)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString target = dir.filePath(QStringLiteral("target"));
-    {
-        QFile file(target);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("kept");
-    }
-    ASSERT_TRUE(QFile::link(target, dir.filePath(QStringLiteral("link"))));
-    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere")), dir.filePath(QStringLiteral("dangling"))));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
-
-    for (const char* name : {"link", "dangling", "folder", "pipe"}) {
+    CKindsFolder dir;
+    ASSERT_TRUE(dir.Make());
+    for (const char* name : {"link", "dangling", "folder", "fifo", "fifo-link", "device-link"}) {
         QFile file;
-        EXPECT_FALSE(platform::OpenForAppend(file, dir.filePath(QLatin1String(name)))) << name;
+        EXPECT_FALSE(platform::OpenForAppend(file, dir.Path(name))) << name;
         EXPECT_FALSE(file.isOpen()) << name;
     }
-    EXPECT_EQ(Contents(target), QByteArray("kept"));
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("nowhere"))));
+    EXPECT_EQ(Contents(dir.Path("plain")), QByteArray("content"));
+    EXPECT_FALSE(QFile::exists(dir.Path("nowhere")));
 }
 
 TEST(PlainFile, OpensOnlyAPlainFileForReadingWithoutFollowingOrBlocking)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const auto path = [&](const char* name) { return dir.filePath(QLatin1String(name)); };
-    {
-        QFile file(path("plain"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("content");
-    }
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
-    ASSERT_TRUE(QFile::link(path("plain"), path("link")));
-    ASSERT_TRUE(QFile::link(path("fifo"), path("fifo-link")));
-    ASSERT_TRUE(QFile::link(path("nowhere"), path("dangling")));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("device-link")));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    CKindsFolder dir;
+    ASSERT_TRUE(dir.Make());
+    const auto path = [&](const char* name) { return dir.Path(name); };
 
     struct Case
     {
@@ -116,8 +119,43 @@ TEST(PlainFile, OpensOnlyAPlainFileForReadingWithoutFollowingOrBlocking)
     EXPECT_EQ(opened.inode, named.inode);
     EXPECT_EQ(opened.device, named.device);
     EXPECT_EQ(opened.size, 7);
+    EXPECT_EQ(file.objectName(), path("plain"));
     // An open file is not opened again.
     EXPECT_EQ(platform::OpenPlainFile(file, path("plain")), platform::EPlainOpen::Failed);
     file.close();
     EXPECT_FALSE(platform::ReadFileStatus(file, opened));
+}
+
+// Links followed, as for a file its owner names: a link to a plain file opens that file, and
+// what it leads to is refused as the name itself would be.
+TEST(PlainFile, FollowsALinkToAPlainFileOnlyWhenAsked)
+{
+    CKindsFolder dir;
+    ASSERT_TRUE(dir.Make());
+    const auto path = [&](const char* name) { return dir.Path(name); };
+    ASSERT_TRUE(QFile::link(path("link"), path("link-to-link")));
+    ASSERT_TRUE(QFile::link(path("folder"), path("folder-link")));
+
+    struct Case
+    {
+        QString path;
+        platform::EPlainOpen expected;
+    };
+    for (const Case& c :
+         {Case{path("plain"), platform::EPlainOpen::Opened}, Case{path("link"), platform::EPlainOpen::Opened},
+          Case{path("link-to-link"), platform::EPlainOpen::Opened},
+          Case{path("fifo"), platform::EPlainOpen::NotPlain}, Case{path("fifo-link"), platform::EPlainOpen::NotPlain},
+          Case{path("dangling"), platform::EPlainOpen::Missing},
+          Case{path("device-link"), platform::EPlainOpen::NotPlain},
+          Case{path("folder-link"), platform::EPlainOpen::NotPlain}}) {
+        SCOPED_TRACE(qPrintable(c.path));
+        QFile file;
+        QString error;
+        EXPECT_EQ(platform::OpenPlainFile(file, c.path, &error, platform::ELinks::Followed), c.expected);
+        EXPECT_EQ(error.isEmpty(), c.expected == platform::EPlainOpen::Opened) << qPrintable(error);
+        if (c.expected == platform::EPlainOpen::Opened) {
+            EXPECT_EQ(file.readAll(), QByteArray("content"));
+            EXPECT_EQ(file.objectName(), c.path);
+        }
+    }
 }

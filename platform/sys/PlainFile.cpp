@@ -45,8 +45,8 @@ EPlainOpen OpenPlainFile(QFile& file, const QString& path, QString* pError, ELin
                  QStringLiteral("%1 is %2, not a plain file").arg(path, QLatin1String(FileKindText(status.kind))));
         return EPlainOpen::NotPlain;
     }
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK
-                                                                   | (links == ELinks::Followed ? 0 : O_NOFOLLOW));
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (links == ELinks::Followed ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         const int error = errno;
         SetError(pError, qt_error_string(error));

@@ -175,7 +175,7 @@ TEST_F(CFileLoaderTest, AnUnreadableFileIsTracedOncePrintableUntilItChanges)
 TEST_F(CFileLoaderTest, OnlyAPlainFileOrALinkToOneIsRead)
 {
     const QString document = Write("<Item Type=\"Object\" Class =\"Item\">\n <Name Type=\"String\">linked</Name>\n"
-                                    "</Item>\n");
+                                   "</Item>\n");
     const auto path = [&](const char* name) { return m_dir.filePath(QLatin1String(name)); };
     ASSERT_TRUE(QFile::link(document, path("link.xml")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.xml")).constData(), 0600), 0);
@@ -187,9 +187,9 @@ TEST_F(CFileLoaderTest, OnlyAPlainFileOrALinkToOneIsRead)
         QString path;
         bool read;
     };
-    for (const Case& c : {Case{path("link.xml"), true}, Case{path("fifo.xml"), false},
-                          Case{path("fifo-link.xml"), false}, Case{path("device-link.xml"), false},
-                          Case{QStringLiteral("/dev/zero"), false}}) {
+    for (const Case& c :
+         {Case{path("link.xml"), true}, Case{path("fifo.xml"), false}, Case{path("fifo-link.xml"), false},
+          Case{path("device-link.xml"), false}, Case{QStringLiteral("/dev/zero"), false}}) {
         SCOPED_TRACE(qPrintable(c.path));
         CTraceCapture traces;
         CFileLoader loader(m_binder.GetLoader());
@@ -215,7 +215,8 @@ TEST_F(CFileLoaderTest, OnlyAPlainFileOrALinkToOneIsRead)
     CFileLoader loader(m_binder.GetLoader());
     CNameItem item;
     CProcEvent event;
-    EXPECT_FALSE(loader.LoadFileWithEvent(QFile::encodeName(path("broken-link.xml")).constData(), "Item", &item, event));
+    EXPECT_FALSE(
+        loader.LoadFileWithEvent(QFile::encodeName(path("broken-link.xml")).constData(), "Item", &item, event));
     EXPECT_FALSE(traces.Lines().filter(QStringLiteral(", file '%1'").arg(path("broken-link.xml"))).isEmpty())
         << qPrintable(traces.Lines().join(QLatin1Char('\n')));
 }

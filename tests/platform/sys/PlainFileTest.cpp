@@ -143,8 +143,8 @@ TEST(PlainFile, FollowsALinkToAPlainFileOnlyWhenAsked)
     };
     for (const Case& c :
          {Case{path("plain"), platform::EPlainOpen::Opened}, Case{path("link"), platform::EPlainOpen::Opened},
-          Case{path("link-to-link"), platform::EPlainOpen::Opened},
-          Case{path("fifo"), platform::EPlainOpen::NotPlain}, Case{path("fifo-link"), platform::EPlainOpen::NotPlain},
+          Case{path("link-to-link"), platform::EPlainOpen::Opened}, Case{path("fifo"), platform::EPlainOpen::NotPlain},
+          Case{path("fifo-link"), platform::EPlainOpen::NotPlain},
           Case{path("dangling"), platform::EPlainOpen::Missing},
           Case{path("device-link"), platform::EPlainOpen::NotPlain},
           Case{path("folder-link"), platform::EPlainOpen::NotPlain}}) {

@@ -200,31 +200,21 @@ inline CFileTransferAgentConfiguration OneInstrument(const QString& base, int po
     return configuration;
 }
 
+// "Ondrivo-1" at the port with an upload folder of work lists, a printing folder of results and
+// a folder of log files, retrying twice; withOffline adds the instrument "Offline" at a dead port.
 inline CFileTransferAgentConfiguration Configuration(const QString& base, int port, bool withOffline)
 {
-    CFileTransferAgentConfiguration configuration;
-    configuration.SetBaseDirectory(base);
-    configuration.SetSentDirectory(QStringLiteral("sent"));
-    configuration.SetFailedDirectory(QStringLiteral("failed"));
+    CFileTransferAgentConfiguration configuration = OneInstrument(
+        base, port,
+        {Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml")),
+         CDirectoryConfiguration(QStringLiteral("import/Results"), FT_RESULT_AS, false, true, QStringLiteral("*.zip"),
+                                 false, true, ORIENTATION_LANDSCAPE, QStringLiteral("printed")),
+         Directory(QStringLiteral("import/Logfiles"), FT_LOG, false, QStringLiteral("*.gz"), true)});
     configuration.SetNumberOfRetries(2);
-    configuration.SetReadTimeoutMs(5000);
-    configuration.SetServiceSleepMs(300);
-    CInstrumentTypeConfiguration type(QStringLiteral("CoreModule"));
-    type.AddDirectoryConfiguration(
-        Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml")));
-    type.AddDirectoryConfiguration(CDirectoryConfiguration(QStringLiteral("import/Results"), FT_RESULT_AS, false, true,
-                                                           QStringLiteral("*.zip"), false, true, ORIENTATION_LANDSCAPE,
-                                                           QStringLiteral("printed")));
-    type.AddDirectoryConfiguration(
-        Directory(QStringLiteral("import/Logfiles"), FT_LOG, false, QStringLiteral("*.gz"), true));
-    configuration.SetInstrumentTypeConfiguration(type);
-    const CCredential credential(QStringLiteral("127.0.0.1"), QStringLiteral("transfer"),
-                                 QStringLiteral("FileTransfer"));
-    configuration.AddInstrument(
-        CInstrumentConfiguration(QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), port, credential));
     if (withOffline)
-        configuration.AddInstrument(
-            CInstrumentConfiguration(QStringLiteral("Offline"), QStringLiteral("CoreModule"), DeadPort(), credential));
+        configuration.AddInstrument(CInstrumentConfiguration(QStringLiteral("Offline"), QStringLiteral("CoreModule"),
+                                                             DeadPort(),
+                                                             configuration.GetInstruments().front().GetCredential()));
     return configuration;
 }
 

@@ -49,4 +49,8 @@ inline constexpr int KEPT_BESIDE = 310021;
 // p1 file, p2 the signal: the printing child crashed while laying out an HTML file; it is not
 // printed, stays where it is and is not tried again until it changes.
 inline constexpr int PRINT_CRASHED = 310022;
+// p1 path, p2 what it is ("a symbolic link", "a FIFO", ...): something other than a plain file
+// takes a name that an upload or printing folder offers; it stays where it is, is neither read
+// nor moved, and is reported once until it changes (warning).
+inline constexpr int LEFT_OUT = 310025;
 } // namespace TransferServiceEvents

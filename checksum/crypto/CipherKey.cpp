@@ -3,6 +3,7 @@
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/KFileTrace.h"
 #include "platform/service/ServiceRecord.h"
+#include "platform/sys/PlainFile.h"
 
 #include <QFile>
 #include <QSettings>
@@ -44,9 +45,13 @@ std::optional<QByteArray> ReadKey(const QString& path)
     if (path.isEmpty())
         return QByteArray(reinterpret_cast<const char*>(BUILT_IN_KEY), CipherKey::KEY_SIZE);
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        KLOG_FILE_TRACER().Error("Cipher key file %s cannot be opened", CKTracer::Printable(path).constData());
+    // A plain file (or a link to one), opened without blocking: a FIFO or a device named as the
+    // key file holds nothing up.
+    QFile file;
+    QString error;
+    if (platform::OpenPlainFile(file, path, &error, platform::ELinks::Followed) != platform::EPlainOpen::Opened) {
+        KLOG_FILE_TRACER().Error("Cipher key file %s cannot be opened: %s", CKTracer::Printable(path).constData(),
+                                 CKTracer::Printable(error).constData());
         return std::nullopt;
     }
     // A key file is tiny; anything much larger is not one.

@@ -6,6 +6,7 @@
 #include "core/procevent/CProcEvent.h"
 #include "platform/klog/CKQuietScope.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/PlainFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -41,14 +42,17 @@ bool CFileLoader::LoadFileWithEvent(const char* path, const char* rootName, ISer
         return false;
 
     const QString filePath = QString::fromLocal8Bit(path);
-    QFile file(filePath);
+    QFile file;
     bool opened = false;
     bool result = false;
     {
         // An unchanged file whose failure was traced is read again without a word: a folder of
         // junk read again and again traces each file once.
         const CKQuietScope quiet(FailureTraced(filePath));
-        opened = file.open(QIODevice::ReadOnly);
+        // A plain file only (a link the owner put in its place leads to one), opened without
+        // blocking: a FIFO or a device at the name neither holds the reader nor is read.
+        opened = platform::OpenPlainFile(file, filePath, nullptr, platform::ELinks::Followed)
+                 == platform::EPlainOpen::Opened;
         if (opened)
             result = LoadDevice(file, rootName, object, event, nsPrefix);
     }

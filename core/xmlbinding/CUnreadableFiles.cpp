@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include <sys/stat.h>
 
 bool CUnreadableFiles::Report(const QString& path)
 {
@@ -79,12 +78,18 @@ QList<QByteArray> CUnreadableFiles::ReportUndecodableNames(const QString& direct
 
 CUnreadableFiles::SStamp CUnreadableFiles::StampOf(const QByteArray& nativePath)
 {
-    struct stat status
-    {};
-    if (::stat(nativePath.constData(), &status) != 0)
+    platform::SFileStatus status;
+    if (!platform::ReadNativeFileStatus(nativePath, status))
         return {};
-    const auto milliseconds = [](const struct timespec& time) {
-        return qint64(time.tv_sec) * 1000 + qint64(time.tv_nsec) / 1000000;
-    };
-    return {qint64(status.st_size), milliseconds(status.st_mtim), milliseconds(status.st_ctim)};
+    if (status.kind == platform::EFileKind::Folder)
+        return {status.kind, status.device, status.inode, 0, 0, 0};
+    SStamp stamp{status.kind, status.device, status.inode, status.size, status.modifiedMs, status.changeMs};
+    // A link is also as the file it leads to is: a reader that follows it finds that file changed.
+    platform::SFileStatus target;
+    if (status.kind == platform::EFileKind::Link
+        && platform::ReadNativeFileStatus(nativePath, target, platform::ELinks::Followed)) {
+        stamp.size = target.size;
+        stamp.modified = target.modifiedMs;
+    }
+    return stamp;
 }

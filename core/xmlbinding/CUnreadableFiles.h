@@ -1,14 +1,19 @@
 #pragma once
 
+#include "platform/sys/FileStatus.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// The files of a folder found unreadable, each with the size and times it had then, so that a
-// folder read again and again reports a file once until it changes: junk in a folder writes
-// one line per file, not one per read. Not thread-safe: an owner shared by threads guards it.
+// The files of a folder found unreadable or left unread, each as it was then (its kind, which
+// file of the file system it was, its size and times), so that a folder read again and again
+// reports a file once until it changes: junk in a folder writes one line per file, not one per
+// read. The name itself is looked at: a symbolic link is the link, whatever it leads to, and a
+// folder stays the same folder while files come and go in it. Not thread-safe: an owner shared
+// by threads guards it.
 class CUnreadableFiles
 {
 public:
@@ -39,7 +44,10 @@ public:
 private:
     struct SStamp
     {
-        qint64 size = -1;
+        platform::EFileKind kind = platform::EFileKind::Other;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1; // -1: nothing has the name
         qint64 modified = 0;
         qint64 changed = 0;
         friend bool operator==(const SStamp&, const SStamp&) = default;

@@ -4,6 +4,7 @@
 
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/KFileTrace.h"
+#include "platform/sys/PlainFile.h"
 #include "platform/sys/StoreWithoutReplacing.h"
 
 #include <QDir>
@@ -14,9 +15,12 @@
 
 #include <zip.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -222,9 +226,19 @@ bool CZipUnpacker::Extract(const QString& target, const QString& reservedName)
         return Fail(QStringLiteral("no destination folder"));
     const QString reserved = SafeRelativePath(reservedName).value_or(QString());
 
+    // The archive is the plain file of the name, never what a link there leads to, and a FIFO
+    // or a device put in its place holds nothing up.
+    QFile plain;
+    QString openError;
+    if (platform::OpenPlainFile(plain, m_archive, &openError) != platform::EPlainOpen::Opened)
+        return Fail(openError);
+    const int fd = ::fcntl(plain.handle(), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        return Fail(qt_error_string(errno));
     int errorCode = 0;
-    ArchivePtr archive(zip_open(QFile::encodeName(m_archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &errorCode));
+    ArchivePtr archive(zip_fdopen(fd, ZIP_CHECKCONS, &errorCode));
     if (!archive) {
+        ::close(fd);
         zip_error_t error;
         zip_error_init_with_code(&error, errorCode);
         const QString reason = QString::fromLocal8Bit(zip_error_strerror(&error));

@@ -16,28 +16,80 @@ qint64 Milliseconds(const struct statx_timestamp& time)
 {
     return qint64(time.tv_sec) * 1000 + qint64(time.tv_nsec) / 1000000;
 }
-} // namespace
 
-bool ReadFileStatus(const QString& path, SFileStatus& status)
+EFileKind KindOf(const struct statx& result)
 {
-    if (path.isEmpty())
-        return false;
-    const QByteArray native = QFile::encodeName(path);
+    if (!(result.stx_mask & STATX_TYPE))
+        return EFileKind::Other;
+    const mode_t mode = result.stx_mode;
+    if (S_ISREG(mode))
+        return EFileKind::Plain;
+    if (S_ISDIR(mode))
+        return EFileKind::Folder;
+    if (S_ISLNK(mode))
+        return EFileKind::Link;
+    if (S_ISFIFO(mode))
+        return EFileKind::Pipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return EFileKind::Device;
+    if (S_ISSOCK(mode))
+        return EFileKind::Socket;
+    return EFileKind::Other;
+}
+
+// The status statx gave (dirfd, path and flags as statx takes them).
+bool ReadStatus(int dirfd, const char* path, int flags, SFileStatus& status)
+{
     struct statx result = {};
-    if (::statx(AT_FDCWD, native.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME,
-                &result)
-        != 0)
+    if (::statx(dirfd, path, flags | AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &result) != 0)
         return false;
+    status.kind = KindOf(result);
     status.size = qint64(result.stx_size);
-    status.regular = (result.stx_mask & STATX_TYPE) && S_ISREG(result.stx_mode);
+    status.device = (quint64(result.stx_dev_major) << 32) | result.stx_dev_minor;
+    status.inode = result.stx_ino;
     status.birthMs = (result.stx_mask & STATX_BTIME) ? Milliseconds(result.stx_btime) : -1;
     status.changeMs = Milliseconds(result.stx_ctime);
     status.modifiedMs = Milliseconds(result.stx_mtime);
     status.accessedMs = Milliseconds(result.stx_atime);
     return true;
 }
+} // namespace
 
-QStringList ListFileNames(const QString& directory)
+const char* FileKindText(EFileKind kind)
+{
+    switch (kind) {
+    case EFileKind::Plain: return "a plain file";
+    case EFileKind::Folder: return "a folder";
+    case EFileKind::Link: return "a symbolic link";
+    case EFileKind::Pipe: return "a FIFO";
+    case EFileKind::Device: return "a device";
+    case EFileKind::Socket: return "a socket";
+    case EFileKind::Other: break;
+    }
+    return "a file of unknown kind";
+}
+
+bool ReadFileStatus(const QString& path, SFileStatus& status, ELinks links)
+{
+    if (path.isEmpty())
+        return false;
+    return ReadNativeFileStatus(QFile::encodeName(path), status, links);
+}
+
+bool ReadNativeFileStatus(const QByteArray& nativePath, SFileStatus& status, ELinks links)
+{
+    if (nativePath.isEmpty())
+        return false;
+    return ReadStatus(AT_FDCWD, nativePath.constData(), links == ELinks::Followed ? 0 : AT_SYMLINK_NOFOLLOW, status);
+}
+
+bool ReadFileStatus(const QFile& file, SFileStatus& status)
+{
+    const int fd = file.handle();
+    return fd >= 0 && ReadStatus(fd, "", AT_EMPTY_PATH, status);
+}
+
+QStringList ListFileNames(const QString& directory, ENameOrder order)
 {
     QStringList names;
     std::error_code error;
@@ -51,7 +103,8 @@ QStringList ListFileNames(const QString& directory)
         if (!name.isEmpty() && !name.startsWith(QLatin1Char('.')))
             names.append(name);
     }
-    std::sort(names.begin(), names.end());
+    if (order == ENameOrder::ByName)
+        std::sort(names.begin(), names.end());
     return names;
 }
 QList<QByteArray> ListUndecodableFileNames(const QString& directory, bool withHidden, qsizetype limit)

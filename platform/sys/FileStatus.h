@@ -6,29 +6,69 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class QFile;
+
 namespace platform
 {
+// What a name in a folder is, the name itself: a symbolic link is one, whatever it leads to.
+enum class EFileKind
+{
+    Plain,
+    Folder,
+    Link,
+    Pipe,   // a FIFO
+    Device, // a character or block device
+    Socket,
+    Other
+};
+
+// The kind as a log names it: "a plain file", "a folder", "a symbolic link", "a FIFO",
+// "a device", "a socket", "a file of unknown kind".
+const char* FileKindText(EFileKind kind);
+
 // What one status call tells of a file. The times are milliseconds since the epoch (UTC): a
 // listing of many files turns them into local time itself, once per file and without asking the
 // C library for the time zone each time.
 struct SFileStatus
 {
-    qint64 size = 0;       // bytes
-    bool regular = false;  // a regular file (a symbolic link is never one: it is not followed)
-    qint64 birthMs = -1;   // creation; -1 where the file system keeps no birth time
-    qint64 changeMs = 0;   // last change of the file's status
-    qint64 modifiedMs = 0; // last change of its contents
-    qint64 accessedMs = 0; // last access
+    EFileKind kind = EFileKind::Other; // of the name itself: a link is not followed
+    qint64 size = 0;                   // bytes
+    quint64 device = 0;                // the file system that holds it, and its number there:
+    quint64 inode = 0;                 // together they name the file, whatever its name
+    qint64 birthMs = -1;               // creation; -1 where the file system keeps no birth time
+    qint64 changeMs = 0;               // last change of the file's status
+    qint64 modifiedMs = 0;             // last change of its contents
+    qint64 accessedMs = 0;             // last access
+
+    bool IsPlain() const { return kind == EFileKind::Plain; }
 };
 
-// The status of the file at path itself (a link is not followed). False, with status untouched,
-// when the file cannot be examined.
-bool ReadFileStatus(const QString& path, SFileStatus& status);
+// Whether a symbolic link at the name is looked at itself or at what it leads to.
+enum class ELinks
+{
+    NotFollowed, // the link itself
+    Followed     // the file it leads to (a dangling link: nothing has the name)
+};
 
-// The names in a folder that are not hidden (not starting with a dot), sorted as QDir sorts by
-// name, without examining the files: the caller looks at each name's status as it needs.
-// Empty when the folder cannot be read.
-QStringList ListFileNames(const QString& directory);
+// The status of the file at path: of the name itself unless links are followed. False, with
+// status untouched, when the file cannot be examined.
+bool ReadFileStatus(const QString& path, SFileStatus& status, ELinks links = ELinks::NotFollowed);
+// The same for a path as the file system holds it (also a name that is no UTF-8 text).
+bool ReadNativeFileStatus(const QByteArray& nativePath, SFileStatus& status, ELinks links = ELinks::NotFollowed);
+// The status of the file that file has open (the file read, whatever its name is now); false
+// when it is not open.
+bool ReadFileStatus(const QFile& file, SFileStatus& status);
+
+enum class ENameOrder
+{
+    ByName,  // as QDir sorts by name
+    AsStored // the file system's own order, as a folder read without sorting gives it
+};
+
+// The names in a folder that are not hidden (not starting with a dot), in the order asked,
+// without examining the files: the caller looks at each name's status as it needs. Empty when
+// the folder cannot be read.
+QStringList ListFileNames(const QString& directory, ENameOrder order = ENameOrder::ByName);
 
 // The names of the plain files in a folder that are no UTF-8 text, as the file system holds them,
 // in byte order, at most limit of them; hidden ones (starting with a dot) only with withHidden.

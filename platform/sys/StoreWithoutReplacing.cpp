@@ -1,6 +1,7 @@
 #include "StoreWithoutReplacing.h"
 
 #include "CSafeSaveFile.h"
+#include "PlainFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,12 +42,10 @@ QString Numbered(const QString& directory, const SName& name, const QString& sta
 // Whether a plain file (not a link) holds exactly the octets of the other.
 bool SameContent(const QString& path, const QString& other)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile() || info.size() != QFileInfo(other).size())
-        return false;
-    QFile first(path);
-    QFile second(other);
-    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+    QFile first;
+    QFile second;
+    if (OpenPlainFile(first, path) != EPlainOpen::Opened || OpenPlainFile(second, other) != EPlainOpen::Opened
+        || first.size() != second.size())
         return false;
     constexpr qint64 kBlock = 64 * 1024;
     while (!first.atEnd()) {

@@ -8,11 +8,14 @@
 #include "core/procevent/CProcEvent.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -205,6 +208,34 @@ TEST(CipherTest, UnusableKeyFileFailsInsteadOfFallingBack)
 
     qputenv(CipherKey::ENV_KEY_FILE, "/nonexistent/cipher.key");
     EXPECT_FALSE(CipherKey::Key().has_value());
+}
+
+// The key file is read only when it is a plain file or a link to one: a FIFO or a device named as
+// the key file is refused at once, without waiting for a writer or reading the device.
+TEST(CipherTest, AKeyFileThatIsNoPlainFileIsRefusedWithoutWaiting)
+{
+    CTestKey key;
+    const QString keyFile = key.Path();
+    const QString linked = keyFile + QStringLiteral(".link");
+    ASSERT_TRUE(QFile::link(keyFile, linked));
+    const QString fifo = keyFile + QStringLiteral(".fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString fifoLink = keyFile + QStringLiteral(".fifo-link");
+    ASSERT_TRUE(QFile::link(fifo, fifoLink));
+    const QString deviceLink = keyFile + QStringLiteral(".device-link");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), deviceLink));
+
+    struct Case
+    {
+        QString path;
+        bool read;
+    };
+    for (const Case& c : {Case{linked, true}, Case{fifo, false}, Case{fifoLink, false}, Case{deviceLink, false},
+                          Case{QFileInfo(keyFile).absolutePath(), false}}) {
+        SCOPED_TRACE(qPrintable(c.path));
+        qputenv(CipherKey::ENV_KEY_FILE, QFile::encodeName(c.path));
+        EXPECT_EQ(CipherKey::Key().has_value(), c.read);
+    }
 }
 
 TEST(CipherTest, AnUnusableKeyIsAFaultOfTheInstallationThatNamesTheKeyFile)

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 using namespace ServiceTestSupport;
 
 namespace
@@ -179,4 +183,46 @@ TEST(PrintRefusals, AStateFileThatCannotBeTrustedIsNeitherBelievedNorWrittenThro
     EXPECT_TRUE(refusals.IsRefusedUnchanged(page));
     EXPECT_EQ(ReadFile(target), QByteArray("kept"));
     EXPECT_EQ(Files(folder.filePath(QStringLiteral("state"))), QStringList{QStringLiteral("refused.txt")});
+}
+
+// A state file that is not a plain file is neither read through nor waited for: a FIFO, a link to
+// one, a link to a plain file of refusals, a folder or a device at its name is refused at once with
+// its reason, and nothing is remembered.
+TEST(PrintRefusals, AStateFileThatIsNoPlainFileIsRefusedWithoutWaiting)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("state"))));
+    const QString page = folder.filePath(QStringLiteral("page.html"));
+    ASSERT_TRUE(WriteFile(page, "<p>page</p>"));
+    const QString elsewhere = folder.filePath(QStringLiteral("refusals.txt"));
+    ASSERT_TRUE(WriteFile(elsewhere, "# refused HTML files 1\n" + QByteArray::number(QFileInfo(page).size()) + ' '
+                                         + QByteArray::number(QFileInfo(page).lastModified().toMSecsSinceEpoch()) + ' '
+                                         + QFile::encodeName(page) + '\n'));
+    const QString fifo = folder.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString state = StateFile(folder);
+
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> make;
+    };
+    for (const Case& c : {Case{"a FIFO", [&] { return ::mkfifo(QFile::encodeName(state).constData(), 0600) == 0; }},
+                          Case{"a link to a FIFO", [&] { return QFile::link(fifo, state); }},
+                          Case{"a link to a plain file", [&] { return QFile::link(elsewhere, state); }},
+                          Case{"a link to a device", [&] { return QFile::link(QStringLiteral("/dev/zero"), state); }},
+                          Case{"a folder", [&] { return QDir().mkdir(state); }}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        CPrintRefusals refusals(state);
+        QString error;
+        EXPECT_FALSE(refusals.Load(&error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(refusals.Count(), 0);
+        EXPECT_FALSE(refusals.IsRefusedUnchanged(page));
+        ASSERT_TRUE(QFile::remove(state) || QDir().rmdir(state));
+    }
+    CPrintRefusals missing(state);
+    EXPECT_TRUE(missing.Load());
+    EXPECT_EQ(missing.Count(), 0);
 }

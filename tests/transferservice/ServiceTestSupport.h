@@ -14,7 +14,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/time.h>
+#include <unistd.h>
 #include <utime.h>
 
 // What the tests of the transfer service share: configurations, files and the logs they read.
@@ -108,6 +111,40 @@ inline QStringList LinesWith(const QString& logPath, const QString& text)
 inline QStringList Files(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// The kind of the name itself (a link is not followed): S_IFREG, S_IFLNK, ...; 0 when nothing
+// has the name.
+inline mode_t KindAt(const QString& path)
+{
+    struct stat status
+    {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & S_IFMT) : 0;
+}
+
+// Makes in the folder, each named by its kind and ending in the suffix, what an upload or a
+// printing folder may hold besides plain files: a link to the file outside, a link to the FIFO
+// outside, a FIFO, a device (the null device's numbers; left out where the process may not make
+// devices), a folder and a dangling link. The paths made, each with its kind.
+inline QList<QPair<QString, mode_t>> MakeOtherKinds(const QString& folder, const QString& suffix,
+                                                    const QString& outsideFile, const QString& outsideFifo)
+{
+    QList<QPair<QString, mode_t>> made;
+    const auto path = [&](const char* name) { return folder + QLatin1Char('/') + QLatin1String(name) + suffix; };
+    const auto native = [](const QString& name) { return QFile::encodeName(name); };
+    if (QFile::link(outsideFile, path("outside")))
+        made.append({path("outside"), S_IFLNK});
+    if (QFile::link(outsideFifo, path("fifo-link")))
+        made.append({path("fifo-link"), S_IFLNK});
+    if (::mkfifo(native(path("fifo")).constData(), 0600) == 0)
+        made.append({path("fifo"), S_IFIFO});
+    if (::mknod(native(path("device")).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+        made.append({path("device"), S_IFCHR});
+    if (QDir().mkdir(path("folder")))
+        made.append({path("folder"), S_IFDIR});
+    if (QFile::link(folder + QStringLiteral("/nowhere"), path("dangling")))
+        made.append({path("dangling"), S_IFLNK});
+    return made;
 }
 }
 

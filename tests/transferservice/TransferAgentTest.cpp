@@ -24,6 +24,7 @@
 
 #include "core/broker/CMiddlewareSettings.h"
 #include "platform/klog/CKLog.h"
+#include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/sys/CStopRequest.h"
 
@@ -98,7 +99,8 @@ TEST_F(TransferAgent, LocalFactoryMatchesPatternsLeavesFreshAndPendingFiles)
     CPendingMoves pending;
     pending.Add(folder + QStringLiteral("/pending.xml"), m_root.path());
     const CKTracer tracer("FileTransferAgent");
-    CLocalDirectoryJobFactory factory(tracer, pending);
+    const CKLogger log("Log.FileTransferAgent");
+    CLocalDirectoryJobFactory factory(tracer, log, pending);
 
     struct Case
     {

@@ -3,32 +3,26 @@
 // daemon layer (install, start, pause, resume, stop, uninstall).
 
 #include "CHostileInstrument.h"
-#include "ServiceTestSupport.h"
+#include "XferServiceProgramSupport.h"
 #include "tests/checksum/TestKey.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/TestPaths.h"
-#include "tests/tools/standin-instrument/StandinTestSupport.h"
 
 #include "platform/service/CServiceController.h"
 #include "transferconfig/model/TransferServiceNames.h"
 #include "transferservice/TransferServiceCodes.h"
 #include "transferservice/agent/CFileTransferAgent.h"
 
-#include <QElapsedTimer>
 #include <QSettings>
-#include <QTcpServer>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <csignal>
-#include <cstring>
 #include <thread>
 #include <unistd.h>
 
-using namespace ServiceTestSupport;
+using namespace XferServiceProgramSupport;
 
 namespace
 {
@@ -42,205 +36,6 @@ const char* const kUsage = "\n%1 -[i|u|e|s|v|h]\n"
                            "\t-v(ersion)\t: Print version and status information.\n"
                            "\t-h(elp)   \t: Show this help\n"
                            "\tNo arguments\t: Start the service.\n";
-
-QString BuildBin()
-{
-    return TestPaths::BuildDir() + QStringLiteral("/bin");
-}
-
-// The service installed in a folder of its own beside the build's programs (hard links where
-// possible): bin/ with the program and the libraries it loads, the schema, the English
-// catalogues, a logging configuration writing into <root>/log, and folders for the system-scope
-// settings and the service records.
-class CServiceInstallation
-{
-public:
-    // withCipherModule false: an installation that lacks libkChecksumCrypto.so.
-    bool Create(QString& error, bool withCipherModule = true)
-    {
-        m_pRoot = std::make_unique<QTemporaryDir>(TestPaths::BuildDir() + QStringLiteral("/service-run-XXXXXX"));
-        if (!m_pRoot->isValid()) {
-            error = QStringLiteral("no installation folder");
-            return false;
-        }
-        const QDir root(m_pRoot->path());
-        for (const char* folder : {"bin", "data/config", "data/translation/en", "data/schema/SP/FileTransferAgent",
-                                   "log", "settings", "services", "pdf"})
-            root.mkpath(QString::fromLatin1(folder));
-        // The service loads its cipher (libkChecksumCrypto) from its own folder, as the others by name.
-        for (const char* file : {"XferService", "libkLog.so", "libkZip.so", "libkXMLloader.so", "libkXMLstorage.so",
-                                 "libklibxml.so", "libkChecksumCrypto.so"}) {
-            if (!withCipherModule && std::strcmp(file, "libkChecksumCrypto.so") == 0)
-                continue;
-            if (!Place(BuildBin() + QLatin1Char('/') + QLatin1String(file),
-                       Path(QStringLiteral("bin/") + QLatin1String(file)), error))
-                return false;
-        }
-        const QString schema = QStringLiteral("data/schema/SP/FileTransferAgent/FileTransferAgentConfiguration.xsd");
-        if (!Place(TestPaths::BuildDir() + QLatin1Char('/') + schema, Path(schema), error))
-            return false;
-        for (const char* catalogue : {"JOV_en.qm", "JOV_BasicTexts_en.qm"}) {
-            const QString relative = QStringLiteral("data/translation/en/") + QLatin1String(catalogue);
-            if (!Place(TestPaths::BuildDir() + QLatin1Char('/') + relative, Path(relative), error))
-                return false;
-        }
-        if (!WriteFile(Path(QStringLiteral("data/config/klog.properties")), LogProperties()))
-            return false;
-        QSettings settings(Path(QStringLiteral("settings/KELMORA GmbH/KELMORA FileTransfer Service.conf")),
-                           QSettings::IniFormat);
-        settings.setValue(QLatin1String(TransferServiceNames::PDF_OUTPUT_DIR_KEY), Path(QStringLiteral("pdf")));
-        settings.sync();
-        return true;
-    }
-
-    QString Path(const QString& relative) const { return m_pRoot->path() + QLatin1Char('/') + relative; }
-    QString Program() const { return Path(QStringLiteral("bin/XferService")); }
-    QString ConfigurationPath() const { return Path(QStringLiteral("data/FileTransferAgentConfiguration.xml")); }
-    QString EventLog() const { return Path(QStringLiteral("log/FileTransferAgent.log")); }
-    QString TraceLog() const { return Path(QStringLiteral("log/XferService.log")); }
-
-    QProcessEnvironment Environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("DS_SYSTEM_SETTINGS_DIR"), Path(QStringLiteral("settings")));
-        environment.insert(QStringLiteral("DS_SERVICE_DIR"), Path(QStringLiteral("services")));
-        return environment;
-    }
-
-private:
-    static bool Place(const QString& source, const QString& target, QString& error)
-    {
-        if (::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0
-            || QFile::copy(source, target))
-            return true;
-        error = QStringLiteral("cannot place %1").arg(source);
-        return false;
-    }
-
-    std::unique_ptr<QTemporaryDir> m_pRoot;
-};
-
-// Waits, running nothing else, until the condition holds or the time is up.
-template<typename Condition>
-bool WaitFor(Condition condition, int timeoutMs = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
-// Starts the service program in the foreground on the installation.
-bool StartService(const CServiceInstallation& installation, QProcess& service)
-{
-    service.setProcessEnvironment(installation.Environment());
-    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    service.start(installation.Program(), {QStringLiteral("-e")});
-    return service.waitForStarted();
-}
-
-// Sends SIGTERM and waits for the end (killing a program that does not end); the milliseconds
-// until it ended.
-qint64 Terminate(QProcess& service, bool& ended)
-{
-    QElapsedTimer timer;
-    timer.start();
-    service.terminate();
-    ended = service.waitForFinished(10000);
-    const qint64 elapsed = timer.elapsed();
-    if (!ended) {
-        service.kill();
-        service.waitForFinished(10000);
-    }
-    return elapsed;
-}
-
-QByteArray StandinConfig(const QString& root, int chunk = 4096)
-{
-    return QStringLiteral(R"({
-  "users": [ { "name": "FileTransfer", "password": "transfer", "rights": ["FileTransfer"] } ],
-  "fileManager": {
-    "root": "%1",
-    "downloadChunkSize": %2,
-    "types": { "WORKLIST": ["upload"], "RESULT_AS": ["download", "remove"], "LOG": ["download", "remove"] }
-  }
-})")
-        .arg(root)
-        .arg(chunk)
-        .toUtf8();
-}
-
-// Writes the stand-in's configuration over the installation's "instrument" folder (downloads in
-// chunks of chunk octets) and starts the stand-in program with it and the arguments; its port, 0
-// when it did not start.
-int StartStandin(const CServiceInstallation& installation, QProcess& standin, const QStringList& arguments = {},
-                 int chunk = 4096)
-{
-    const QString config = installation.Path(QStringLiteral("standin.json"));
-    if (!WriteFile(config, StandinConfig(installation.Path(QStringLiteral("instrument")), chunk)))
-        return 0;
-    return StartStandinProgram(standin, QStringList{QStringLiteral("--config"), config} + arguments);
-}
-
-int DeadPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
-
-// One instrument "Ondrivo-1" at the port with the directories, sleeping 300 ms between cycles.
-CFileTransferAgentConfiguration OneInstrument(const QString& base, int port,
-                                              const QList<CDirectoryConfiguration>& directories)
-{
-    CFileTransferAgentConfiguration configuration;
-    configuration.SetBaseDirectory(base);
-    configuration.SetSentDirectory(QStringLiteral("sent"));
-    configuration.SetFailedDirectory(QStringLiteral("failed"));
-    configuration.SetReadTimeoutMs(5000);
-    configuration.SetServiceSleepMs(300);
-    CInstrumentTypeConfiguration type(QStringLiteral("CoreModule"));
-    for (const CDirectoryConfiguration& directory : directories)
-        type.AddDirectoryConfiguration(directory);
-    configuration.SetInstrumentTypeConfiguration(type);
-    configuration.AddInstrument(CInstrumentConfiguration(
-        QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), port,
-        CCredential(QStringLiteral("127.0.0.1"), QStringLiteral("transfer"), QStringLiteral("FileTransfer"))));
-    return configuration;
-}
-
-CFileTransferAgentConfiguration Configuration(const QString& base, int port, bool withOffline)
-{
-    CFileTransferAgentConfiguration configuration;
-    configuration.SetBaseDirectory(base);
-    configuration.SetSentDirectory(QStringLiteral("sent"));
-    configuration.SetFailedDirectory(QStringLiteral("failed"));
-    configuration.SetNumberOfRetries(2);
-    configuration.SetReadTimeoutMs(5000);
-    configuration.SetServiceSleepMs(300);
-    CInstrumentTypeConfiguration type(QStringLiteral("CoreModule"));
-    type.AddDirectoryConfiguration(
-        Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml")));
-    type.AddDirectoryConfiguration(CDirectoryConfiguration(QStringLiteral("import/Results"), FT_RESULT_AS, false, true,
-                                                           QStringLiteral("*.zip"), false, true, ORIENTATION_LANDSCAPE,
-                                                           QStringLiteral("printed")));
-    type.AddDirectoryConfiguration(
-        Directory(QStringLiteral("import/Logfiles"), FT_LOG, false, QStringLiteral("*.gz"), true));
-    configuration.SetInstrumentTypeConfiguration(type);
-    const CCredential credential(QStringLiteral("127.0.0.1"), QStringLiteral("transfer"),
-                                 QStringLiteral("FileTransfer"));
-    configuration.AddInstrument(
-        CInstrumentConfiguration(QStringLiteral("Ondrivo-1"), QStringLiteral("CoreModule"), port, credential));
-    if (withOffline)
-        configuration.AddInstrument(
-            CInstrumentConfiguration(QStringLiteral("Offline"), QStringLiteral("CoreModule"), DeadPort(), credential));
-    return configuration;
-}
 } // namespace
 
 TEST(XferServiceProgram, HelpPrintsTheUsageTextAndEndsWithZero)

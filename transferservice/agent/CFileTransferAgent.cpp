@@ -20,14 +20,15 @@
 #include "core/xmlbinding/CStoragePlugIn.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/CSafeSaveFile.h"
 #include "platform/sys/CStopRequest.h"
+#include "platform/sys/PlainFile.h"
 #include "transferconfig/model/TransferConfigCodes.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
 #include "transferconfig/model/TransferServiceNames.h"
 #include "transferconfig/printing/CHtmlPrintProcess.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -46,6 +47,7 @@ CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
     , m_pStorage(std::make_unique<CStoragePlugIn>())
     , m_strPrintProgram(QCoreApplication::applicationDirPath() + QLatin1Char('/')
                         + QLatin1String(TransferServiceNames::PROGRAM_NAME))
+    , m_printLister(GetTracer(), m_log)
     , m_refusedPrints(QFileInfo(configurationPath).absolutePath() + QLatin1Char('/')
                       + QLatin1String(PrintRefusalsFileName))
     , m_pPrintWorker(std::make_unique<CHtmlPrintWorker>())
@@ -76,7 +78,7 @@ CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
     else
         GetTracer().Error("Failed to create XML writer!");
 
-    m_pLocalFactory = std::make_unique<CLocalDirectoryJobFactory>(GetTracer(), m_pendingMoves);
+    m_pLocalFactory = std::make_unique<CLocalDirectoryJobFactory>(GetTracer(), m_log, m_pendingMoves);
     m_pRemoteFactory = std::make_unique<CRemoteDirectoryJobFactory>(GetTracer(), m_log);
 
     QString error;
@@ -194,8 +196,14 @@ void CFileTransferAgent::ReportErrorCondition(int code, bool& reported, const QV
 bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported)
 {
     GetTracer().Debug("Check existence of directory '%s'", CKTracer::Printable(path).constData());
-    if (QFileInfo(path).isDir())
+    // Below the base directory only folders of their own count: files are neither read nor
+    // written through a link that takes a folder's place.
+    platform::EFileKind found = platform::EFileKind::Folder;
+    if (JobPaths::IsFolderBelow(m_configuration.GetBaseDirectory(), path, &found))
         return true;
+    if (found != platform::EFileKind::Folder)
+        GetTracer().Warn("'%s' leads through %s where a folder belongs; it counts as missing",
+                         CKTracer::Printable(path).constData(), platform::FileKindText(found));
     ReportErrorCondition(TransferServiceEvents::DIRECTORY_MISSING, reported, path, m_strConfigurationPath);
     return false;
 }
@@ -445,10 +453,11 @@ void CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
                                                   + path + QLatin1Char('\'')))
                           .constData());
     const QString& printed = directory.printedPath;
-    QDir dir(path, QStringLiteral("*.html *.htm"), QDir::NoSort, QDir::Files);
-    for (const QString& name : dir.entryList()) {
+    const QStringList filters{QStringLiteral("*.html"), QStringLiteral("*.htm")};
+    for (const CTransferFolderLister::SFile& entry : m_printLister.List(path, filters)) {
         if (IsStopping() || cancel)
             break;
+        const QString& name = entry.name;
         const QString file = path + QLatin1Char('/') + name;
         if (m_refusedPrints.IsRefusedUnchanged(file))
             continue;
@@ -484,7 +493,7 @@ void CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
                                               + file + QStringLiteral(" failed")))
                       .constData());
     }
-    for (const QByteArray& undecodable : m_undecodablePrints.ReportUndecodableNames(path, false, dir.nameFilters()))
+    for (const QByteArray& undecodable : m_undecodablePrints.ReportUndecodableNames(path, false, filters))
         GetTracer().Warn("File '%s' in directory '%s' cannot be printed: its name is no UTF-8 text",
                          CKTracer::PrintableUtf8(undecodable).constData(), CKTracer::Printable(path).constData());
     KeepRefusals();
@@ -516,7 +525,9 @@ QString CFileTransferAgent::PdfFileFor(const QString& directory, const QString& 
 {
     const QString base = QFileInfo(path).completeBaseName();
     QString file = directory + QLatin1Char('/') + base + QStringLiteral(".pdf");
-    for (int number = 2; QFileInfo::exists(file); ++number)
+    // A name that anything has, a dangling link too, is passed over: the PDF takes a new name
+    // and is not written through a link found there.
+    for (int number = 2; platform::CSafeSaveFile::NameTaken(file); ++number)
         file = directory + QLatin1Char('/') + base + QLatin1Char('_') + QString::number(number)
                + QStringLiteral(".pdf");
     return file;
@@ -539,12 +550,19 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const QString& 
         GetTracer().Info("Laying out '%s' in the printing child %lld", CKTracer::Printable(path).constData(),
                          static_cast<long long>(childPid));
     });
+    // The text of the plain file of the name, read here (never through a link, never blocking)
+    // and handed over: the child is given no name to open.
+    QFile file;
+    QString error;
+    if (platform::OpenPlainFile(file, path, &error) != platform::EPlainOpen::Opened) {
+        GetTracer().Warn("Cannot read '%s': %s", CKTracer::Printable(path).constData(),
+                         CKTracer::Printable(error).constData());
+        return false;
+    }
     CHtmlPrintProcess::EOutcome outcome = CHtmlPrintProcess::TOO_LARGE;
     CHtmlPrintProcess::SRequest print;
-    // A file far beyond the budget is not even read.
-    if (QFileInfo(path).size() <= printer.GetSizeLimit()) {
-        if (!ReadUtf8TextFile(path, print.html))
-            return false;
+    // A file far beyond the budget is not even read, nor one that grew beyond it.
+    if (file.size() <= printer.GetSizeLimit() && ReadUtf8TextFile(file, printer.GetSizeLimit(), print.html)) {
         print.title = path;
         print.orientation = orientation;
         print.maxPages = request.pageLimit;
@@ -590,20 +608,21 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const QString& 
     return true;
 }
 
-bool CFileTransferAgent::ReadUtf8TextFile(const QString& path, QString& text)
+bool CFileTransferAgent::ReadUtf8TextFile(QIODevice& file, qint64 maxOctets, QString& text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     text.clear();
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        if (line.endsWith('\n'))
-            line.chop(1);
-        QString decoded = QString::fromUtf8(line);
-        if (decoded.startsWith(QChar(0xFEFF)))
-            decoded.remove(0, 1);
-        text += decoded + QLatin1Char('\n');
+    const QByteArray octets = file.read(maxOctets + 1);
+    if (octets.size() > maxOctets)
+        return false;
+    for (qsizetype start = 0; start < octets.size();) {
+        qsizetype end = octets.indexOf('\n', start);
+        if (end < 0)
+            end = octets.size();
+        QString line = QString::fromUtf8(octets.constData() + start, end - start);
+        if (line.startsWith(QChar(0xFEFF)))
+            line.remove(0, 1);
+        text += line + QLatin1Char('\n');
+        start = end + 1;
     }
     text += QLatin1Char('\n');
     return true;

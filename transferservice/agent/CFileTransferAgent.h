@@ -4,6 +4,7 @@
 #include "IServiceTask.h"
 #include "transferservice/jobs/CJobQueue.h"
 #include "transferservice/jobs/CPendingMoves.h"
+#include "transferservice/jobs/CTransferFolderLister.h"
 
 #include "core/xmlbinding/CUnreadableFiles.h"
 #include "platform/klog/CKLogger.h"
@@ -22,6 +23,7 @@
 #include <vector>
 
 class CDirectoryConfiguration;
+class QIODevice;
 class CHtmlPrintWorker;
 class CInstrumentConfiguration;
 class CJobWorker;
@@ -133,7 +135,10 @@ public:
     // On the printing thread: prints the file as the request says; cancel ends the child.
     bool PrintFile(const SPrintRequest& request, const QString& path, int orientation, const std::atomic<bool>& cancel,
                    EPrintResult* pResult = nullptr);
-    static bool ReadUtf8TextFile(const QString& path, QString& text);
+    // Reads the open file as UTF-8 text, line by line: a byte-order mark that begins a line is
+    // dropped, every line ends with a line break, and one more follows the last. False, with the
+    // text empty, when the file holds more than maxOctets.
+    static bool ReadUtf8TextFile(QIODevice& file, qint64 maxOctets, QString& text);
 
 private:
     bool CheckDirectory(const QString& path, bool& reported);
@@ -182,6 +187,9 @@ private:
     // Once printing has begun, only the printing thread reads and changes these. The files
     // printed whose move into the printed folder failed: not printed again while they are there.
     QSet<QString> m_printedFiles;
+    // The printing folders' plain HTML files: anything else of such a name is left where it is
+    // and reported once. PrintFile reads the text and hands it to the child, never a name.
+    CTransferFolderLister m_printLister;
     CPrintRefusals m_refusedPrints;
     // The HTML files whose names are no UTF-8 text (no listing shows them), traced once.
     CUnreadableFiles m_undecodablePrints;

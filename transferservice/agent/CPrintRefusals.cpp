@@ -1,6 +1,7 @@
 #include "CPrintRefusals.h"
 
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/PlainFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -69,12 +70,18 @@ bool CPrintRefusals::Load(QString* pError)
     m_order.clear();
     m_bChanged = false;
     m_nUnkept = 0;
-    if (m_strStateFile.isEmpty() || !QFileInfo::exists(m_strStateFile))
+    if (m_strStateFile.isEmpty())
         return true;
-    QFile file(m_strStateFile);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a plain file is read, opened without blocking: a link, a FIFO or a device at the name
+    // is not believed (nor written through, CSafeSaveFile) and holds nothing up.
+    QFile file;
+    QString error;
+    const platform::EPlainOpen opened = platform::OpenPlainFile(file, m_strStateFile, &error);
+    if (opened == platform::EPlainOpen::Missing)
+        return true;
+    if (opened != platform::EPlainOpen::Opened) {
         if (pError)
-            *pError = file.errorString();
+            *pError = error;
         return false;
     }
     if (file.size() > MaxFileSize) {

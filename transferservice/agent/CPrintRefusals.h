@@ -23,7 +23,7 @@ public:
     explicit CPrintRefusals(const QString& stateFile = QString());
 
     // Reads the state file (a missing one is no refusal); false with the reason when it cannot be
-    // read (then nothing is remembered). Malformed lines are left out.
+    // read or is not a plain file (then nothing is remembered). Malformed lines are left out.
     bool Load(QString* pError = nullptr);
     bool IsRefusedUnchanged(const QString& path) const;
     // Remembers the file as it is now; Save keeps it.

@@ -8,11 +8,11 @@
 #include "platform/klog/CKTracer.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QDateTime>
 
-CLocalDirectoryJobFactory::CLocalDirectoryJobFactory(const CKTracer& tracer, const CPendingMoves& pendingMoves)
-    : m_tracer(tracer), m_pendingMoves(pendingMoves)
+CLocalDirectoryJobFactory::CLocalDirectoryJobFactory(const CKTracer& tracer, const CKLogger& log,
+                                                     const CPendingMoves& pendingMoves)
+    : m_tracer(tracer), m_pendingMoves(pendingMoves), m_lister(tracer, log)
 {}
 
 QStringList CLocalDirectoryJobFactory::NameFilters(const QString& pattern)
@@ -36,17 +36,13 @@ bool CLocalDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguration
     const QString failedDirectory = JobPaths::Join(base, name, configuration.GetFailedDirectory());
 
     m_tracer.Info("Scan directory '%s'", CKTracer::Printable(localDirectory).constData());
-    QDir dir(localDirectory);
     const QStringList filters = NameFilters(directory.GetPattern());
-    dir.setNameFilters(filters);
-    dir.setSorting(QDir::Unsorted);
-    dir.setFilter(QDir::Files | QDir::NoDotAndDotDot);
-    const QDateTime recent = QDateTime::currentDateTime().addMSecs(-RecentModificationMs);
-    for (const QFileInfo& file : dir.entryInfoList()) {
-        const QString fileName = file.fileName();
-        if (m_pendingMoves.Contains(file.filePath()))
+    const qint64 recent = QDateTime::currentMSecsSinceEpoch() - RecentModificationMs;
+    for (const CTransferFolderLister::SFile& file : m_lister.List(localDirectory, filters)) {
+        const QString& fileName = file.name;
+        if (m_pendingMoves.Contains(localDirectory + QLatin1Char('/') + fileName))
             continue;
-        if (file.lastModified() > recent) {
+        if (file.status.modifiedMs > recent) {
             m_tracer.Info("File '%s' in directory '%s' was modified just now; it is left for the next cycle",
                           CKTracer::Printable(fileName).constData(), CKTracer::Printable(localDirectory).constData());
             continue;

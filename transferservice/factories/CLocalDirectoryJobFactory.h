@@ -1,25 +1,29 @@
 #pragma once
 
 #include "IJobFactory.h"
+#include "transferservice/jobs/CTransferFolderLister.h"
 
 #include "core/xmlbinding/CUnreadableFiles.h"
 
 #include <QDateTime>
 
+class CKLogger;
 class CKTracer;
 class CPendingMoves;
 
-// Upload jobs of a PC directory (FromPcToInstrument set): one per file matching the pattern. A
-// file modified within the last RecentModificationMs is left for the next cycle (it may still be
-// being written), and so is a file whose move after an earlier transfer is pending. A file whose
-// name is no UTF-8 text, which no listing shows and no job can open, is traced once (under its
-// printable name) until it changes.
+// Upload jobs of a PC directory (FromPcToInstrument set): one per plain file matching the
+// pattern; anything else of a matching name (a link, a FIFO, a device, a folder) is left where
+// it is and reported once until it changes (CTransferFolderLister). A file modified within the
+// last RecentModificationMs is left for the next cycle (it may still be being written), and so
+// is a file whose move after an earlier transfer is pending. A file whose name is no UTF-8 text,
+// which no listing shows and no job can open, is traced once (under its printable name) until it
+// changes.
 class CLocalDirectoryJobFactory : public IJobFactory
 {
 public:
     static constexpr int RecentModificationMs = 2000;
 
-    CLocalDirectoryJobFactory(const CKTracer& tracer, const CPendingMoves& pendingMoves);
+    CLocalDirectoryJobFactory(const CKTracer& tracer, const CKLogger& log, const CPendingMoves& pendingMoves);
 
     bool CreateJobs(const CFileTransferAgentConfiguration& configuration, const CInstrumentConfiguration& instrument,
                     const CDirectoryConfiguration& directory, CJobQueue& queue, int& alreadyQueued,
@@ -33,4 +37,5 @@ private:
     const CKTracer& m_tracer;
     const CPendingMoves& m_pendingMoves;
     CUnreadableFiles m_undecodableNames;
+    CTransferFolderLister m_lister;
 };

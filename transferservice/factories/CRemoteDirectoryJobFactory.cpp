@@ -10,11 +10,12 @@
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "filetransfer/shared/filemanager/FileInfo.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/FileStatus.h"
 #include "platform/sys/StoreWithoutReplacing.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -65,12 +66,14 @@ bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguratio
             continue;
         }
         if (directory.GetKeepFilesOnInstrument()) {
-            // The local file, or the copy kept beside a local file of other content.
+            // The local file, or the copy kept beside a local file of other content; a plain
+            // file, not a link to one.
             const QString localPath = localDirectory + QLatin1Char('/') + file.m_sName;
             const QStringList copies = QStringList{localPath} + platform::TimeStampedCopies(localPath);
             const bool transferred = std::any_of(copies.begin(), copies.end(), [&](const QString& path) {
-                const QFileInfo local(path);
-                return local.isFile() && local.size() == file.m_nSize && local.lastModified() >= file.m_modified;
+                platform::SFileStatus local;
+                return platform::ReadFileStatus(path, local) && local.IsPlain() && local.size == file.m_nSize
+                       && QDateTime::fromMSecsSinceEpoch(local.modifiedMs) >= file.m_modified;
             });
             if (transferred) {
                 m_tracer.Info("%s",

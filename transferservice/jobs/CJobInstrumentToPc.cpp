@@ -14,9 +14,8 @@
 #include "platform/klog/CKTracer.h"
 #include "platform/sys/CSafeSaveFile.h"
 #include "platform/sys/CStopRequest.h"
+#include "platform/sys/FileStatus.h"
 #include "transferconfig/model/CInstrumentConfiguration.h"
-
-#include <QFileInfo>
 
 using platform::CSafeSaveFile;
 
@@ -77,8 +76,10 @@ bool CJobInstrumentToPc::Execute(const SJobContext& context)
 
     m_time = QDateTime::currentDateTime();
     const QString localPath = GetLocalPath();
-    const QFileInfo existing(localPath);
-    FileInfo info(m_strFileName, existing.isFile() ? existing.size() : 0, m_time, m_time, m_time, false);
+    // The size of a local plain file of the name, never that of what a link there leads to.
+    platform::SFileStatus existing;
+    const bool plain = platform::ReadFileStatus(localPath, existing) && existing.IsPlain();
+    FileInfo info(m_strFileName, plain ? existing.size : 0, m_time, m_time, m_time, false);
 
     // Written under a temporary name beside the file and put in place without replacing
     // anything: a local file of the name stays as it is, and a name that is a link is refused,

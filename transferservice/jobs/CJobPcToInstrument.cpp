@@ -14,15 +14,28 @@
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
 #include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/FileStatus.h"
+#include "platform/sys/PlainFile.h"
 #include "transferconfig/model/CInstrumentConfiguration.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace
 {
 qint32 s_uploadCounter = 0;
 constexpr qint32 DefaultChunkSize = 102400;
+
+// Name, size and the three time stamps of the local file as the instrument is told them; the
+// creation time is the birth time where the file system keeps one, else the last status change.
+FileInfo LocalFileInfo(const QString& name, const platform::SFileStatus& status)
+{
+    const auto local = [](qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms); };
+    return FileInfo(name, status.size, local(status.birthMs >= 0 ? status.birthMs : status.changeMs),
+                    local(status.modifiedMs), local(status.accessedMs), false);
+}
 } // namespace
 
 CJobPcToInstrument::CJobPcToInstrument(const QString& instrumentName, const QString& localDirectory,
@@ -53,15 +66,27 @@ bool CJobPcToInstrument::Execute(const SJobContext& context)
     stub.GetAllowedAction(m_eFileType, actions, sessionId, allowedEvent);
     m_time = QDateTime::currentDateTime();
 
+    // Only the plain file of the name is sent, never what a link there leads to; what is sent
+    // and what the instrument is told of it are the file opened.
     const QString localPath = GetLocalPath();
-    QFile file(localPath);
-    const FileInfo info(QFileInfo(localPath), false);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    QString error;
+    const platform::EPlainOpen opened = platform::OpenPlainFile(file, localPath, &error);
+    platform::SFileStatus status;
+    if (opened == platform::EPlainOpen::Opened && !platform::ReadFileStatus(file, status)) {
+        error = qt_error_string(errno);
+        file.close();
+    }
+    if (!file.isOpen()) {
         GetTracer().Error("File open failed for file %s: %s: TRANSFER_FAILED",
-                          CKTracer::Printable(localPath).constData(),
-                          CKTracer::Printable(file.errorString()).constData());
+                          CKTracer::Printable(localPath).constData(), CKTracer::Printable(error).constData());
+        // Gone, or no longer a plain file: there is nothing to send, and what took the name
+        // stays where it is (the next scan reports it).
+        if (opened == platform::EPlainOpen::Missing || opened == platform::EPlainOpen::NotPlain)
+            return true;
         return OnFailedTransfer(context, host);
     }
+    const FileInfo info = LocalFileInfo(m_strFileName, status);
 
     bool exists = false;
     std::vector<FileInfo> listed;
@@ -85,9 +110,13 @@ bool CJobPcToInstrument::Execute(const SJobContext& context)
     CProcEvent event;
     bool sent = true;
     bool last = false;
+    // The octets the instrument was told of, and no more: a file that grows meanwhile does not
+    // keep the upload going.
+    qint64 remaining = info.m_nSize;
     while (sent && !last) {
-        const QByteArray chunk = file.read(chunkSize);
-        last = file.atEnd() || chunk.isEmpty();
+        const QByteArray chunk = file.read(std::min<qint64>(chunkSize, remaining));
+        remaining -= chunk.size();
+        last = remaining <= 0 || chunk.isEmpty();
         event.Reset();
         sent = exists ? stub.UpdateFile(m_eFileType, info, sessionId, transferId, chunk, last, event)
                       : stub.UploadFile(m_eFileType, info, sessionId, transferId, chunk, last, event);

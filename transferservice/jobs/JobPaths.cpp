@@ -26,6 +26,26 @@ QString MakeTimeStampedPath(const QString& directory, const QString& fileName, c
     return platform::TimeStampedPath(directory, fileName, now);
 }
 
+bool IsFolderBelow(const QString& base, const QString& path, platform::EFileKind* found)
+{
+    const QString prefix = base + QLatin1Char('/');
+    if (base.isEmpty() || !path.startsWith(prefix))
+        return QFileInfo(path).isDir();
+    QString step = base;
+    for (const QString& name : path.mid(prefix.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        step += QLatin1Char('/') + name;
+        platform::SFileStatus status;
+        if (!platform::ReadFileStatus(step, status))
+            return false;
+        if (status.kind != platform::EFileKind::Folder) {
+            if (found)
+                *found = status.kind;
+            return false;
+        }
+    }
+    return QFileInfo(path).isDir();
+}
+
 bool MoveTimeStamped(const QString& localPath, const QString& directory)
 {
     if (!QFileInfo(directory).isDir())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sys/FileStatus.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -18,6 +20,12 @@ QString TransferDirectory(const QString& base, const QString& instrumentName, co
 // "_2", "_3" ... follow the stamp.
 QString MakeTimeStampedPath(const QString& directory, const QString& fileName,
                             const QDateTime& now = QDateTime::currentDateTime());
+
+// Whether path is a folder reached from base through folders of their own: every step below base
+// is a folder, none a symbolic link (base itself may be one). Another path, base itself
+// included, is asked only whether it is a folder. found: what the first step that is no folder
+// is (untouched when a step is missing).
+bool IsFolderBelow(const QString& base, const QString& path, platform::EFileKind* found = nullptr);
 
 // Moves a file into the directory under its time-stamped name; false when it could not.
 bool MoveTimeStamped(const QString& localPath, const QString& directory);

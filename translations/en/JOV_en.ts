@@ -539,6 +539,10 @@
         <translation>The file %1 was not printed: laying it out crashed the printing program (%2). It stays in its folder and is not tried again until it changes.</translation>
     </message>
     <message>
+        <source>310025</source>
+        <translation>%1 is %2, not a plain file: it is left where it is and neither transferred nor printed.</translation>
+    </message>
+    <message>
         <source>320003</source>
         <translation>No assay parameter set lists the panel %1.</translation>
     </message>

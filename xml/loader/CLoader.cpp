@@ -44,11 +44,12 @@ bool WithinSizeBound(QTextStream* stream, const char* rootName, IProcEvent& even
     return check.within;
 }
 
-// The name the stream's device gives the document: its file, or its object name.
+// The name the stream's device gives the document: its file, or its object name (a file opened
+// on a handle has no file name).
 QString SourceName(const QTextStream* stream)
 {
     const QIODevice* device = stream ? stream->device() : nullptr;
-    if (const auto* file = qobject_cast<const QFileDevice*>(device))
+    if (const auto* file = qobject_cast<const QFileDevice*>(device); file && !file->fileName().isEmpty())
         return file->fileName();
     return device ? device->objectName() : QString();
 }

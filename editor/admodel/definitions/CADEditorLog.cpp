@@ -1,8 +1,8 @@
 #include "CADEditorLog.h"
 
 #include "editor/managers/log/CEditorLog.h"
-#include "platform/sys/AppendFile.h"
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/PlainFile.h"
 
 #include <QDir>
 #include <QFile>

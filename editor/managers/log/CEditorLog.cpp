@@ -1,8 +1,8 @@
 #include "CEditorLog.h"
 
 #include "platform/klog/CKTracer.h"
-#include "platform/sys/AppendFile.h"
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/PlainFile.h"
 
 #include <QFile>
 

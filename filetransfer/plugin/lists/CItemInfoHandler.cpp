@@ -109,7 +109,7 @@ void CItemInfoHandler::AddLocalFileInfos(int fileType, int site, const QString& 
     CLocalTimeCache& localTimes = CLocalTimeCache::Recent();
     for (const QString& name : platform::ListFileNames(dir.path())) {
         platform::SFileStatus status;
-        if (!platform::ReadFileStatus(dir.filePath(name), status) || !status.regular)
+        if (!platform::ReadFileStatus(dir.filePath(name), status) || !status.IsPlain())
             continue; // a link, a folder or a special file, or gone since the folder was read
         const qint64 created = status.birthMs >= 0 ? status.birthMs : status.changeMs;
         entries.append(ItemInfo(FileInfo(name, status.size, localTimes.LocalFieldsAt(created),

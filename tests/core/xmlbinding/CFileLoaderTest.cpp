@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace CFileLoaderTests
 {
 class CFileLoaderTest : public ::testing::Test
@@ -165,6 +167,58 @@ TEST_F(CFileLoaderTest, AnUnreadableFileIsTracedOncePrintableUntilItChanges)
     EXPECT_EQ(failures(paths[3]), 2);
     EXPECT_EQ(traces.Lines().size(), firstRead + 1 + 2 + 2);
     ExpectPrintableEntries(traces);
+}
+
+// A FIFO, a link to one or a device where a document is read is refused at once with the event of
+// a file that cannot be opened (no writer is waited for, no device read), and a link to a plain
+// file reads that file, naming the link in what the reader traces.
+TEST_F(CFileLoaderTest, OnlyAPlainFileOrALinkToOneIsRead)
+{
+    const QString document = Write("<Item Type=\"Object\" Class =\"Item\">\n <Name Type=\"String\">linked</Name>\n"
+                                   "</Item>\n");
+    const auto path = [&](const char* name) { return m_dir.filePath(QLatin1String(name)); };
+    ASSERT_TRUE(QFile::link(document, path("link.xml")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.xml")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(path("fifo.xml"), path("fifo-link.xml")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("device-link.xml")));
+
+    struct Case
+    {
+        QString path;
+        bool read;
+    };
+    for (const Case& c :
+         {Case{path("link.xml"), true}, Case{path("fifo.xml"), false}, Case{path("fifo-link.xml"), false},
+          Case{path("device-link.xml"), false}, Case{QStringLiteral("/dev/zero"), false}}) {
+        SCOPED_TRACE(qPrintable(c.path));
+        CTraceCapture traces;
+        CFileLoader loader(m_binder.GetLoader());
+        CNameItem item;
+        CProcEvent event;
+        EXPECT_EQ(loader.LoadFileWithEvent(QFile::encodeName(c.path).constData(), "Item", &item, event), c.read);
+        if (c.read) {
+            EXPECT_EQ(item.m_name, QStringLiteral("linked"));
+            EXPECT_TRUE(traces.Contains(QStringLiteral("INFO"), QStringLiteral("Reading file %1 -> ok").arg(c.path)));
+        } else {
+            EXPECT_EQ(event.GetCode(), 240000);
+            EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Cannot open file %1").arg(c.path)));
+        }
+    }
+
+    // What the reader refuses in the file read through the link names the link.
+    QFile broken(path("broken.xml"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("<Item Type=\"Object\" Class =\"Item\">\n<Name");
+    broken.close();
+    ASSERT_TRUE(QFile::link(broken.fileName(), path("broken-link.xml")));
+    CTraceCapture traces;
+    CFileLoader loader(m_binder.GetLoader());
+    CNameItem item;
+    CProcEvent event;
+    EXPECT_FALSE(
+        loader.LoadFileWithEvent(QFile::encodeName(path("broken-link.xml")).constData(), "Item", &item, event));
+    EXPECT_FALSE(traces.Lines().filter(QStringLiteral(", file '%1'").arg(path("broken-link.xml"))).isEmpty())
+        << qPrintable(traces.Lines().join(QLatin1Char('\n')));
 }
 
 // A name that cannot be opened (a folder) is traced once as well, printable, with its event each time.

@@ -1,6 +1,7 @@
 #include "core/xmlbinding/CUnreadableFiles.h"
 #include "tests/support/HostileNames.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -10,6 +11,8 @@
 #include <functional>
 #include <unistd.h>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace UnreadableFilesTests
 {
@@ -91,5 +94,56 @@ TEST(UnreadableFiles, ReportsTheFilesWhoseNamesAreNoUtf8Once)
     ASSERT_EQ(::write(fd, "changed", 7), 7);
     ::close(fd);
     EXPECT_EQ(files.ReportUndecodableNames(dir.path(), true), Names{name});
+}
+
+// The name itself is looked at: a link once until it leads elsewhere or what it leads to
+// changes, a folder once while files come and go in it, a FIFO once.
+TEST(UnreadableFiles, ReportsALinkAFolderAndAFifoOnceUntilTheyChange)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("target.xml"));
+    const QString other = dir.filePath(QStringLiteral("other.xml"));
+    const QString link = dir.filePath(QStringLiteral("link.xml"));
+    const QString folder = dir.filePath(QStringLiteral("folder.xml"));
+    const QString fifo = dir.filePath(QStringLiteral("fifo.xml"));
+    ASSERT_TRUE(WriteFile(target, "target"));
+    ASSERT_TRUE(WriteFile(other, "other"));
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    CUnreadableFiles files;
+
+    struct SStep
+    {
+        const char* what;
+        std::function<bool()> change;
+        QString path;
+        bool reported;
+    };
+    const std::vector<SStep> steps = {
+        {"link first seen", [] { return true; }, link, true},
+        {"link unchanged", [] { return true; }, link, false},
+        {"link leads elsewhere", [&] { return QFile::remove(link) && QFile::link(other, link); }, link, true},
+        {"link unchanged again", [] { return true; }, link, false},
+        {"what the link leads to changed", [&] { return WriteFile(other, "other, longer"); }, link, true},
+        {"folder first seen", [] { return true; }, folder, true},
+        {"a file came into the folder", [&] { return WriteFile(folder + QStringLiteral("/inside"), "x"); }, folder,
+         false},
+        {"another folder in its place",
+         [&] {
+             const QString replacement = dir.filePath(QStringLiteral("replacement"));
+             return QDir().mkdir(replacement) && QDir(folder).removeRecursively() && QFile::rename(replacement, folder);
+         },
+         folder, true},
+        {"fifo first seen", [] { return true; }, fifo, true},
+        {"fifo unchanged", [] { return true; }, fifo, false},
+        {"a plain file in the fifo's place", [&] { return QFile::remove(fifo) && WriteFile(fifo, "plain"); }, fifo,
+         true},
+    };
+    for (const SStep& step : steps) {
+        ASSERT_TRUE(step.change()) << step.what;
+        EXPECT_EQ(files.Report(step.path), step.reported) << step.what;
+    }
 }
 } // namespace UnreadableFilesTests

@@ -190,6 +190,28 @@ TEST_F(ZipTest, MissingOrDamagedArchiveFails)
     EXPECT_FALSE(QFile::exists(Destination() + QStringLiteral("/readme.txt")));
 }
 
+// Only a plain file is unpacked: an archive name that is a link (to an archive, to a FIFO) or a
+// FIFO is refused at once, with nothing written and nothing waited for.
+TEST_F(ZipTest, AnArchiveThatIsNoPlainFileIsRefusedWithoutWaiting)
+{
+    const QString real = Path(QStringLiteral("outside/real.zip"));
+    WriteArchive(real, {{"readme.txt", "hello"}});
+    const QString fifo = Path(QStringLiteral("outside/pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(real, Path(QStringLiteral("link.zip"))));
+    ASSERT_TRUE(QFile::link(fifo, Path(QStringLiteral("fifo-link.zip"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path(QStringLiteral("fifo.zip"))).constData(), 0600), 0);
+    for (const char* name : {"link.zip", "fifo-link.zip", "fifo.zip"}) {
+        SCOPED_TRACE(name);
+        CZip zip(Path(QLatin1String(name)), QString());
+        EXPECT_FALSE(zip.extractAndRemove(Destination()));
+        EXPECT_TRUE(zip.GetLastError().contains(QStringLiteral("not a plain file"))) << qPrintable(zip.GetLastError());
+        EXPECT_TRUE(FilesUnder(Destination()).isEmpty());
+        EXPECT_TRUE(QFileInfo(Path(QLatin1String(name))).isSymLink() || QFileInfo::exists(Path(QLatin1String(name))));
+    }
+    EXPECT_TRUE(QFileInfo::exists(real));
+}
+
 namespace
 {
 // An archive whose entries are stored unpacked, so that a test can find and spoil their bytes.

@@ -39,6 +39,10 @@ TEST(FileStatus, ListsVisibleNamesInNameOrder)
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     EXPECT_EQ(platform::ListFileNames(dir.path()), expected);
     EXPECT_FALSE(platform::ListFileNames(dir.path()).contains(QStringLiteral(".hidden")));
+    // In the file system's order: the same names, as a folder read without sorting gives them.
+    const QStringList stored =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    EXPECT_EQ(platform::ListFileNames(dir.path(), platform::ENameOrder::AsStored), stored);
     EXPECT_TRUE(platform::ListFileNames(dir.filePath(QStringLiteral("missing"))).isEmpty());
 }
 
@@ -85,7 +89,7 @@ TEST(FileStatus, ReadsTheFileItselfWithItsTimes)
     platform::SFileStatus status;
     ASSERT_TRUE(platform::ReadFileStatus(path, status));
     const QFileInfo info(path);
-    EXPECT_TRUE(status.regular);
+    EXPECT_TRUE(status.IsPlain());
     EXPECT_EQ(status.size, 1500);
     EXPECT_EQ(status.modifiedMs, info.lastModified().toMSecsSinceEpoch());
     EXPECT_EQ(status.accessedMs, info.lastRead().toMSecsSinceEpoch());
@@ -100,11 +104,61 @@ TEST(FileStatus, ReadsTheFileItselfWithItsTimes)
     for (const char* name : {"link", "folder"}) {
         platform::SFileStatus other;
         ASSERT_TRUE(platform::ReadFileStatus(dir.filePath(QLatin1String(name)), other)) << name;
-        EXPECT_FALSE(other.regular) << name;
+        EXPECT_FALSE(other.IsPlain()) << name;
     }
     platform::SFileStatus untouched;
     untouched.size = 7;
     EXPECT_FALSE(platform::ReadFileStatus(dir.filePath(QStringLiteral("missing")), untouched));
     EXPECT_FALSE(platform::ReadFileStatus(QString(), untouched));
     EXPECT_EQ(untouched.size, 7);
+}
+
+TEST(FileStatus, TellsTheKindOfTheNameItself)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString plain = dir.filePath(QStringLiteral("plain"));
+    WriteFile(plain, "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    ASSERT_TRUE(QFile::link(plain, dir.filePath(QStringLiteral("link"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("folder")), dir.filePath(QStringLiteral("folder-link"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
+
+    struct Case
+    {
+        QString path;
+        platform::EFileKind kind;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{plain, platform::EFileKind::Plain, "a plain file"},
+          Case{dir.filePath(QStringLiteral("folder")), platform::EFileKind::Folder, "a folder"},
+          Case{dir.filePath(QStringLiteral("link")), platform::EFileKind::Link, "a symbolic link"},
+          Case{dir.filePath(QStringLiteral("folder-link")), platform::EFileKind::Link, "a symbolic link"},
+          Case{dir.filePath(QStringLiteral("fifo")), platform::EFileKind::Pipe, "a FIFO"},
+          Case{QStringLiteral("/dev/null"), platform::EFileKind::Device, "a device"}}) {
+        SCOPED_TRACE(qPrintable(c.path));
+        platform::SFileStatus status;
+        ASSERT_TRUE(platform::ReadFileStatus(c.path, status));
+        EXPECT_EQ(status.kind, c.kind);
+        EXPECT_EQ(status.IsPlain(), c.kind == platform::EFileKind::Plain);
+        EXPECT_STREQ(platform::FileKindText(status.kind), c.text);
+    }
+    // A link and the file it leads to are two files.
+    platform::SFileStatus file;
+    platform::SFileStatus link;
+    ASSERT_TRUE(platform::ReadFileStatus(plain, file));
+    ASSERT_TRUE(platform::ReadFileStatus(dir.filePath(QStringLiteral("link")), link));
+    EXPECT_NE(file.inode, link.inode);
+    // Followed, a link is what it leads to, and a dangling link is nothing.
+    platform::SFileStatus followed;
+    ASSERT_TRUE(platform::ReadFileStatus(dir.filePath(QStringLiteral("link")), followed, platform::ELinks::Followed));
+    EXPECT_EQ(followed.kind, platform::EFileKind::Plain);
+    EXPECT_EQ(followed.inode, file.inode);
+    ASSERT_TRUE(
+        platform::ReadFileStatus(dir.filePath(QStringLiteral("folder-link")), followed, platform::ELinks::Followed));
+    EXPECT_EQ(followed.kind, platform::EFileKind::Folder);
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere")), dir.filePath(QStringLiteral("dangling"))));
+    EXPECT_FALSE(
+        platform::ReadFileStatus(dir.filePath(QStringLiteral("dangling")), followed, platform::ELinks::Followed));
 }

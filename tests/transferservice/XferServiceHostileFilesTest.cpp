@@ -1,0 +1,195 @@
+// The service program against what others can put into its folders: links, FIFOs, devices and
+// folders in the upload and printing folders, and FIFOs in the place of its refusal store, its
+// configuration or its key file. Nothing of them is read or moved, and nothing holds the service
+// or its stop.
+
+#include "XferServiceProgramSupport.h"
+
+#include "checksum/crypto/CipherKey.h"
+#include "checksum/signature/SignatureCodes.h"
+#include "transferservice/TransferServiceCodes.h"
+#include "transferservice/agent/CFileTransferAgent.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace XferServiceProgramSupport;
+
+namespace
+{
+// Puts a work list (aged, so that it is sent at once) into the instrument's upload folder and a
+// page into its printing folder: what a cycle sends and prints.
+::testing::AssertionResult PlaceWorklistAndPage(const QString& instrument)
+{
+    const QString worklist = instrument + QStringLiteral("export/Worklists/wl1.xml");
+    if (!WriteFile(worklist, "<worklist/>")
+        || !WriteFile(instrument + QStringLiteral("import/Results/report.html"), PagedHtml(1)))
+        return ::testing::AssertionFailure() << "the work list and the page were not written";
+    Age(worklist);
+    return ::testing::AssertionSuccess();
+}
+} // namespace
+
+// Links (to a file outside the transfer folders, to a FIFO, dangling), a FIFO, a device and a
+// folder in the upload and the printing folder: none is uploaded, printed or moved, each is
+// logged once, the plain files go on, and the stop is not held up.
+TEST(XferServiceProgram, WhatIsNoPlainFileInATransferFolderIsLeftAloneAndHoldsNothingUp)
+{
+    CServiceInstallation installation;
+    QProcess standin;
+    ASSERT_TRUE(InstallWithStandin(installation, standin));
+    const QString files = installation.Path(QStringLiteral("instrument"));
+    const QString base = installation.Path(QStringLiteral("transfer"));
+    const QByteArray key = "KEY-0123456789abcdef";
+    const QString keyFile = installation.Path(QStringLiteral("data/config/cipher.key"));
+    ASSERT_TRUE(WriteFile(keyFile, key));
+    Age(keyFile);
+    const QString fifo = installation.Path(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString instrument = base + QStringLiteral("/Ondrivo-1/");
+    const QString worklists = instrument + QStringLiteral("export/Worklists");
+    const QString results = instrument + QStringLiteral("import/Results");
+    const QList<QPair<QString, mode_t>> others = MakeOtherKinds(worklists, QStringLiteral(".xml"), keyFile, fifo)
+                                                 + MakeOtherKinds(results, QStringLiteral(".html"), keyFile, fifo);
+    ASSERT_GE(others.size(), 10);
+    ASSERT_TRUE(PlaceWorklistAndPage(instrument));
+
+    QProcess service;
+    EndWithTest(service);
+    ASSERT_TRUE(StartService(installation, service));
+    const QString trace = installation.TraceLog();
+    const auto cycles = [&] { return LinesWith(trace, QStringLiteral("file(s) were added")).size(); };
+    qsizetype cyclesAtDone = 0;
+    const bool done = WaitFor([&] {
+        if (cyclesAtDone == 0) {
+            if (Files(instrument + QStringLiteral("sent")).isEmpty()
+                || !QFileInfo::exists(results + QStringLiteral("/printed/report.html")))
+                return false;
+            cyclesAtDone = cycles();
+        }
+        return cycles() >= cyclesAtDone + 2;
+    });
+    bool ended = false;
+    Terminate(service, ended, 5000);
+    standin.terminate();
+    standin.waitForFinished(10000);
+    ASSERT_TRUE(done) << ReadFile(trace).right(4000).constData();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(service.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(service.exitCode(), 0);
+
+    EXPECT_EQ(Files(files + QStringLiteral("/WORKLIST")), QStringList{QStringLiteral("wl1.xml")});
+    EXPECT_EQ(Files(instrument + QStringLiteral("sent")).size(), 1);
+    EXPECT_EQ(Files(instrument + QStringLiteral("failed")), QStringList());
+    EXPECT_EQ(Files(installation.Path(QStringLiteral("pdf"))), QStringList{QStringLiteral("report.pdf")});
+    EXPECT_FALSE(PdfText(installation.Path(QStringLiteral("pdf/report.pdf"))).contains(QString::fromLatin1(key)));
+    const QString events = installation.EventLog();
+    const QString leftOut = QString::number(TransferServiceEvents::LEFT_OUT);
+    for (const auto& [path, kind] : others) {
+        SCOPED_TRACE(qPrintable(path));
+        EXPECT_EQ(KindAt(path), kind);
+        EXPECT_EQ(LinesWith(events, leftOut).filter(path).size(), 1);
+    }
+    EXPECT_EQ(LinesWith(events, leftOut).size(), others.size());
+    EXPECT_EQ(LinesWith(events, QString::number(TransferServiceEvents::PRINT_FAILED)).size(), 0);
+}
+
+// A FIFO, or a link to one, where the printing refusals are kept is not read: the service starts,
+// transfers and prints, and ends on the stop.
+TEST(XferServiceProgram, ARefusalStoreThatIsAFifoOrALinkToOneHoldsNothingUp)
+{
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link to a FIFO" : "a FIFO");
+        CServiceInstallation installation;
+        QProcess standin;
+        ASSERT_TRUE(InstallWithStandin(installation, standin));
+        const QString base = installation.Path(QStringLiteral("transfer"));
+        const QString store = installation.Path(QLatin1String("data/")
+                                                + QLatin1String(CFileTransferAgent::PrintRefusalsFileName));
+        const QString fifo = link ? installation.Path(QStringLiteral("pipe")) : store;
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (link) {
+            ASSERT_TRUE(QFile::link(fifo, store));
+        }
+        const QString instrument = base + QStringLiteral("/Ondrivo-1/");
+        ASSERT_TRUE(PlaceWorklistAndPage(instrument));
+
+        QProcess service;
+        EndWithTest(service);
+        ASSERT_TRUE(StartService(installation, service));
+        const bool done = WaitFor([&] {
+            return Files(instrument + QStringLiteral("sent")).size() == 1
+                   && QFileInfo::exists(instrument + QStringLiteral("import/Results/printed/report.html"));
+        });
+        bool ended = false;
+        Terminate(service, ended, 5000);
+        standin.terminate();
+        standin.waitForFinished(10000);
+        ASSERT_TRUE(done) << ReadFile(installation.TraceLog()).right(4000).constData();
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(service.exitCode(), 0);
+        EXPECT_EQ(KindAt(store), link ? S_IFLNK : S_IFIFO);
+        EXPECT_FALSE(
+            LinesWith(installation.TraceLog(), QStringLiteral("cannot be read, all are tried again")).isEmpty());
+    }
+}
+
+// A FIFO, or a link to one, in the place of the configuration or of the key file is not waited
+// for: the service reports the file it cannot read (310001, 250002 with the key file) and ends
+// on the stop.
+TEST(XferServiceProgram, AConfigurationOrKeyFileThatIsAFifoHoldsNothingUp)
+{
+    enum class EPlace
+    {
+        Configuration,
+        ConfigurationLink,
+        KeyFile
+    };
+    struct Case
+    {
+        const char* what;
+        EPlace place;
+    };
+    for (const Case& c : {Case{"the configuration a FIFO", EPlace::Configuration},
+                          Case{"the configuration a link to a FIFO", EPlace::ConfigurationLink},
+                          Case{"the key file a FIFO", EPlace::KeyFile}}) {
+        SCOPED_TRACE(c.what);
+        CServiceInstallation installation;
+        QString error;
+        ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
+        const QString fifo = c.place == EPlace::Configuration ? installation.ConfigurationPath()
+                                                              : installation.Path(QStringLiteral("data/config/pipe"));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcessEnvironment environment = installation.Environment();
+        QString expected;
+        if (c.place == EPlace::KeyFile) {
+            CFileTransferAgentConfiguration configuration = Configuration(installation.Path(QStringLiteral("transfer")),
+                                                                          DeadPort(), true);
+            MakeFolders(configuration);
+            ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
+            environment.insert(QLatin1String(CipherKey::ENV_KEY_FILE), fifo);
+            expected = QString::number(SignatureCodes::SIGNATURE_NOT_COMPUTED);
+        } else {
+            if (c.place == EPlace::ConfigurationLink)
+                ASSERT_TRUE(QFile::link(fifo, installation.ConfigurationPath()));
+            expected = QString::number(TransferServiceEvents::CONFIGURATION_NOT_LOADED);
+        }
+
+        QProcess service;
+        EndWithTest(service);
+        service.setProcessEnvironment(environment);
+        service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        service.start(installation.Program(), {QStringLiteral("-e")});
+        ASSERT_TRUE(service.waitForStarted());
+        const bool reported = WaitFor([&] { return !LinesWith(installation.EventLog(), expected).isEmpty(); });
+        bool ended = false;
+        Terminate(service, ended, 5000);
+        ASSERT_TRUE(reported) << ReadFile(installation.TraceLog()).right(4000).constData();
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(service.exitCode(), 0);
+        EXPECT_EQ(KindAt(fifo), mode_t(S_IFIFO));
+        if (c.place == EPlace::KeyFile)
+            EXPECT_FALSE(LinesWith(installation.EventLog(), expected).filter(fifo).isEmpty());
+    }
+}

@@ -27,8 +27,8 @@
 namespace
 {
 CLoaderPlugIn* g_pLoader = nullptr;
-const KlibxmlTreeReference::Handles g_handles{GetXMLNextNode,      GetXMLChildNode, GetXMLNodeName,  GetXMLNodeValue,
-                                              GetXMLActualDTDName, GetXMLAttribute, SelectXMLSection};
+const KlibxmlTreeReference::Handles g_handles{GetXMLNextNode, GetXMLChildNode,     GetXMLNodeName,  GetXMLNodeValue,
+                                              GetXMLNodeLine, GetXMLActualDTDName, GetXMLAttribute, SelectXMLSection};
 
 // Every element and attribute once, without recursion: nesting depth is the input's choice.
 void Walk(HKXMLNODE root)

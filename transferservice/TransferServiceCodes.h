@@ -49,6 +49,13 @@ inline constexpr int KEPT_BESIDE = 310021;
 // p1 file, p2 the signal: the printing child crashed while laying out an HTML file; it is not
 // printed, stays where it is and is not tried again until it changes.
 inline constexpr int PRINT_CRASHED = 310022;
+// p1 configuration file, p2 where the reading stopped: the file cannot be read (not
+// well-formed, refused by its schema); the automatic transfer waits until it can (logged once per
+// change of the file).
+inline constexpr int CONFIGURATION_NOT_READABLE = 310023;
+// p1 configuration file, p2 the entries that could not be read: the file was read, but not whole;
+// the automatic transfer works with what was read (warning, logged once per change of the file).
+inline constexpr int CONFIGURATION_READ_IN_PART = 310024;
 // p1 path, p2 what it is ("a symbolic link", "a FIFO", ...): something other than a plain file
 // takes a name that an upload or printing folder offers; it stays where it is, is neither read
 // nor moved, and is reported once until it changes (warning).

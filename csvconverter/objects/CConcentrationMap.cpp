@@ -1,6 +1,7 @@
 #include "CConcentrationMap.h"
 
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "platform/klog/CKTracer.h"
 
 #include <cstring>
@@ -31,11 +32,9 @@ bool CConcentrationMap::Serialize(ISerializer* serializer)
     return version || entries;
 }
 
-bool CConcentrationMap::HandleNode(const char* name, const char* value)
+bool CConcentrationMap::HandleNode(const char* name, const char* /*value*/)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name,
-                      CKTracer::Printable(QString::fromUtf8(value)).constData());
-    return false;
+    return RefuseUnloadableNode(*this, name);
 }
 
 bool CConcentrationMap::LoadElement(ISerializer* serializer, const char*)

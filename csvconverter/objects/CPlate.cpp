@@ -4,6 +4,7 @@
 #include "core/cdr/IEncoder.h"
 #include "core/serialize/CEnumSerialize.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "platform/klog/CKTracer.h"
 
 #include <cstring>
@@ -53,12 +54,11 @@ bool CPlate::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CPlate::HandleNode(const char* name, const char* value)
+bool CPlate::HandleNode(const char* name, const char* /*value*/)
 {
     const bool listElement = std::strcmp(name, PositionElement) == 0 || std::strcmp(name, RecordElement) == 0;
     if (!(m_bHeaderOnly && listElement))
-        GetTracer().Error("Could not load node '%s', value '%s'", name,
-                          CKTracer::Printable(QString::fromUtf8(value)).constData());
+        NodeTrace::CouldNotLoad(GetTracer(), name);
     return false;
 }
 

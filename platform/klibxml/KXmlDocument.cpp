@@ -168,6 +168,7 @@ KXmlNode* KXmlBuilder::Append(KXmlKind kind, const char* name)
     node.name = name;
     node.index = index;
     node.end = index + 1;
+    node.line = m_line;
     node.kind = kind;
     return &node;
 }
@@ -323,6 +324,7 @@ std::unique_ptr<KXmlDocument> ConvertTree(xmlDocPtr tree)
     // Document order without recursion, from the root element on.
     xmlNodePtr node = xmlDocGetRootElement(tree);
     while (node) {
+        builder.SetLine(xmlGetLineNo(node));
         if (node->type == XML_ELEMENT_NODE) {
             if (!builder.OpenElement(Intern(document->dict, node->name)))
                 return nullptr;

@@ -8,6 +8,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -37,6 +38,7 @@ struct KXmlNode
     std::uint32_t end = 0;   // one past the last node of its subtree
     std::uint32_t firstAttribute = 0;
     std::uint32_t attributeCount = 0;
+    std::uint32_t line = 0; // in the parsed text (see GetXMLNodeLine), at most INT_MAX; 0: not known
     KXmlKind kind = KXmlKind::Other;
     bool hasNext = false;
     bool computedValue = false; // an element whose text gathers its descendants' texts
@@ -103,6 +105,8 @@ public:
 
     // Makes room for the document of a text of this many bytes.
     void Expect(std::size_t textLength);
+    // The line of the nodes appended from now on.
+    void SetLine(long line) { m_line = line > 0 && line <= INT_MAX ? static_cast<std::uint32_t>(line) : 0; }
 
     // False when the document has more nodes than the array can address.
     bool OpenElement(const char* name);
@@ -133,6 +137,7 @@ private:
     KXmlDocument& m_document;
     std::vector<Open> m_open;
     std::uint32_t m_lastTop = 0;
+    std::uint32_t m_line = 0;
     bool m_rootClosed = false;
     bool m_full = false;
     bool m_huge = false;

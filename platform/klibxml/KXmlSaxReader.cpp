@@ -179,6 +179,7 @@ void KXmlSaxReader::OnStartElement(const xmlChar* localname, const xmlChar* pref
         if (const xmlChar* qualified = xmlDictQLookup(m_ctxt->dict, prefix, localname))
             name = qualified;
     }
+    m_builder.SetLine(xmlSAX2GetLineNumber(m_ctxt));
     if (!m_builder.OpenElement(SaxChars(name))) {
         if (m_builder.Full())
             xmlStopParser(m_ctxt);
@@ -226,6 +227,7 @@ void KXmlSaxReader::OnEndElement(const xmlChar* localname, const xmlChar* prefix
 
 void KXmlSaxReader::AddText(const xmlChar* text, int length)
 {
+    m_builder.SetLine(xmlSAX2GetLineNumber(m_ctxt));
     if (!m_builder.AddText(std::string_view(SaxChars(text), static_cast<std::size_t>(length)), true)) {
         if (m_builder.Huge() || m_builder.Full())
             xmlStopParser(m_ctxt);
@@ -301,6 +303,7 @@ void KXmlSaxReader::OnReference(const xmlChar* name)
 void KXmlSaxReader::OnLeaf(KXmlKind kind, const xmlChar* name, const xmlChar* value)
 {
     const xmlChar* interned = name ? xmlDictLookup(m_ctxt->dict, name, -1) : nullptr;
+    m_builder.SetLine(xmlSAX2GetLineNumber(m_ctxt));
     if (!m_builder.AddLeaf(kind, interned ? SaxChars(interned) : "", SaxChars(value)) && m_builder.Full())
         xmlStopParser(m_ctxt);
 }

@@ -660,6 +660,11 @@ const char* GetXMLNodeValue(HKXMLNODE node)
     }
 }
 
+int GetXMLNodeLine(HKXMLNODE node)
+{
+    return node ? static_cast<int>(node->line) : 0;
+}
+
 const char* GetXMLActualDTDName(HKXMLDOC doc)
 {
     if (!doc || !doc->xml)

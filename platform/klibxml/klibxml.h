@@ -60,6 +60,11 @@ KLIBXML_EXPORT const char* GetXMLNodeName(HKXMLNODE node);
 // An element without text gives "". Null for a null node.
 KLIBXML_EXPORT const char* GetXMLNodeValue(HKXMLNODE node);
 
+// The line of the parsed text on which the node was met: for an element the
+// line on which its start tag ends, for a text the line on which it ends
+// (the first line is 1). 0 for a null node or where the line is not known.
+KLIBXML_EXPORT int GetXMLNodeLine(HKXMLNODE node);
+
 // The name of the document's DOCTYPE, or null.
 KLIBXML_EXPORT const char* GetXMLActualDTDName(HKXMLDOC doc);
 
@@ -91,6 +96,7 @@ typedef HKXMLNODE (*PFN_GetXMLNextNode)(HKXMLNODE);
 typedef HKXMLNODE (*PFN_GetXMLChildNode)(HKXMLNODE);
 typedef const char* (*PFN_GetXMLNodeName)(HKXMLNODE);
 typedef const char* (*PFN_GetXMLNodeValue)(HKXMLNODE);
+typedef int (*PFN_GetXMLNodeLine)(HKXMLNODE);
 typedef const char* (*PFN_GetXMLActualDTDName)(HKXMLDOC);
 typedef int (*PFN_GetXMLAttribute)(const char*, char*, int, HKXMLNODE);
 typedef HKXMLNODE (*PFN_SelectXMLSection)(HKXMLDOC, const char*, int);

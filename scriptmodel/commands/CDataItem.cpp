@@ -4,6 +4,7 @@
 
 #include "core/serialize/CSerializeVersionItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "platform/klog/CKTracer.h"
 
 namespace SCRIPTMODEL_NS
@@ -86,10 +87,9 @@ bool CDataItem::CheckLowestVersion(const char* name, int lowestVersion) const
     return false;
 }
 
-bool CDataItem::HandleNode(const char* name, const char* value)
+bool CDataItem::HandleNode(const char* name, const char* /*value*/)
 {
-    GetTracer().Error("Cannot load or handle node %s with value %s", name,
-                      CKTracer::Printable(QString::fromUtf8(value)).constData());
+    NodeTrace::CannotHandle(GetTracer(), name);
     return false;
 }
 

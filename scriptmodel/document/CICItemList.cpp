@@ -3,6 +3,7 @@
 #include "scriptmodel/BlankText.h"
 
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "platform/klog/CKTracer.h"
 
 #include <cstring>
@@ -13,12 +14,11 @@ namespace
 {
 // The internal-control records refuse a node of their own element name and
 // accept any other unreadable node silently.
-bool HandleICNode(const CKTracer& tracer, const char* ownName, const char* name, const char* value)
+bool HandleICNode(const CKTracer& tracer, const char* ownName, const char* name)
 {
     if (std::strcmp(name, ownName) != 0)
         return true;
-    tracer.Error("Cannot load or handle node %s with value %s", name,
-                 CKTracer::Printable(QString::fromUtf8(value)).constData());
+    NodeTrace::CannotHandle(tracer, name);
     return false;
 }
 } // namespace
@@ -32,9 +32,9 @@ bool CICTube::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CICTube::HandleNode(const char* name, const char* value)
+bool CICTube::HandleNode(const char* name, const char* /*value*/)
 {
-    return HandleICNode(GetTracer(), "ICTube", name, value);
+    return HandleICNode(GetTracer(), "ICTube", name);
 }
 
 bool CICTubeList::Serialize(ISerializer* serializer)
@@ -66,9 +66,9 @@ bool CICTubeList::StoreElements(ISerializer* serializer, const char* name)
     return result;
 }
 
-bool CICTubeList::HandleNode(const char* name, const char* value)
+bool CICTubeList::HandleNode(const char* name, const char* /*value*/)
 {
-    return HandleICNode(GetTracer(), "ICTubeList", name, value);
+    return HandleICNode(GetTracer(), "ICTubeList", name);
 }
 
 bool CICItemList::Serialize(ISerializer* serializer)
@@ -80,9 +80,9 @@ bool CICItemList::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CICItemList::HandleNode(const char* name, const char* value)
+bool CICItemList::HandleNode(const char* name, const char* /*value*/)
 {
-    return HandleICNode(GetTracer(), "ICItemList", name, value);
+    return HandleICNode(GetTracer(), "ICItemList", name);
 }
 
 bool CICItemList::IsSet() const

@@ -3,6 +3,7 @@
 #include "scriptmodel/BlankText.h"
 
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "platform/klog/CKTracer.h"
 
 #include <cstring>
@@ -36,11 +37,9 @@ bool CRequiredContainerList::StoreElements(ISerializer* serializer, const char* 
     return result;
 }
 
-bool CRequiredContainerList::HandleNode(const char* name, const char* value)
+bool CRequiredContainerList::HandleNode(const char* name, const char* /*value*/)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name,
-                      CKTracer::Printable(QString::fromUtf8(value)).constData());
-    return false;
+    return RefuseUnloadableNode(*this, name);
 }
 
 bool CLoadingInformation::Serialize(ISerializer* serializer)
@@ -50,10 +49,8 @@ bool CLoadingInformation::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CLoadingInformation::HandleNode(const char* name, const char* value)
+bool CLoadingInformation::HandleNode(const char* name, const char* /*value*/)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name,
-                      CKTracer::Printable(QString::fromUtf8(value)).constData());
-    return false;
+    return RefuseUnloadableNode(*this, name);
 }
 } // namespace SCRIPTMODEL_NS

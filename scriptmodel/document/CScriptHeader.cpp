@@ -4,6 +4,7 @@
 
 #include "core/serialize/CSerializeItemMetaData.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "platform/klog/CKTracer.h"
 
 namespace SCRIPTMODEL_NS
@@ -92,10 +93,8 @@ bool CScriptHeader::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CScriptHeader::HandleNode(const char* name, const char* value)
+bool CScriptHeader::HandleNode(const char* name, const char* /*value*/)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name,
-                      CKTracer::Printable(QString::fromUtf8(value)).constData());
-    return false;
+    return RefuseUnloadableNode(*this, name);
 }
 } // namespace SCRIPTMODEL_NS

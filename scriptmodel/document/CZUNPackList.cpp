@@ -3,6 +3,7 @@
 #include "scriptmodel/VersionCheck.h"
 
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "platform/klog/CKTracer.h"
 
 #include <cstring>
@@ -17,10 +18,9 @@ bool CZUNPack::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CZUNPack::HandleNode(const char* name, const char* value)
+bool CZUNPack::HandleNode(const char* name, const char* /*value*/)
 {
-    GetTracer().Error("Cannot load or handle node %s with value %s", name,
-                      CKTracer::Printable(QString::fromUtf8(value)).constData());
+    NodeTrace::CannotHandle(GetTracer(), name);
     return false;
 }
 

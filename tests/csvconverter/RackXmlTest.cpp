@@ -311,8 +311,8 @@ TEST_F(RackXml, UnknownTextsDropPositionsAndRecordsButFailTheRack)
     // A lock type in another case fails the rack itself.
     CPlate locked(false);
     EXPECT_FALSE(Read(Unsigned(QStringLiteral(" <RackLockType Type=\"String\">noLock</RackLockType>\n")), locked));
-    EXPECT_TRUE(
-        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Could not load node 'RackLockType', value 'noLock'")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Could not load node 'RackLockType', line ")));
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("noLock")));
 }
 
 TEST_F(RackXml, ARackReadyForAssaySetupIsNotLocked)

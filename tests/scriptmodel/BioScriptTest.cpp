@@ -238,8 +238,8 @@ TEST_F(BioScript, TheHeaderAcceptsOnlyItsVersion)
                                 script));
         EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("BioScript|") + QLatin1String(test.trace)));
         EXPECT_TRUE(
-            traces.Contains(QStringLiteral("ERROR"),
-                            QStringLiteral("Could not load node 'HeaderVersion', value '%1'").arg(test.version)));
+            traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Could not load node 'HeaderVersion', line ")));
+        EXPECT_FALSE(traces.Mentions(QStringLiteral("value '%1'").arg(test.version)));
     }
     CBioScript defaults;
     ASSERT_TRUE(ReadScript(Header(Int(QStringLiteral("HeaderVersion"), 2)), defaults));

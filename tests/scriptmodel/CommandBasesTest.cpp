@@ -70,8 +70,7 @@ TEST_F(CommandBases, AVersionOutsideTheRangeIsRefusedWhereverItStands)
                   1)
             << qPrintable(test.children);
         EXPECT_EQ(traces.Count(QStringLiteral("ERROR"),
-                               QStringLiteral("Cannot load or handle node ScriptItemVersion with value %1")
-                                   .arg(newer ? kCurrent + 1 : 1)),
+                               QStringLiteral("Cannot load or handle node ScriptItemVersion at line ")),
                   1);
     }
     // Without a version element the command is of the current version.
@@ -128,7 +127,8 @@ TEST_F(CommandBases, AnUnreadableValueIsRefusedByTheCommandsHandler)
                              command));
     EXPECT_EQ(command.m_strName, QStringLiteral("after")); // the other children are still read
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
-                                QStringLiteral("BioScriptItem|Cannot load or handle node Number with value x1")));
+                                QStringLiteral("BioScriptItem|Cannot load or handle node Number at line ")));
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("x1")));
 }
 
 TEST_F(CommandBases, TheParameterCheckIsTracedForNumberedCommands)

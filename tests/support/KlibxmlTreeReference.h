@@ -57,6 +57,7 @@ struct Handles
     PFN_GetXMLChildNode GetXMLChildNode = nullptr;
     PFN_GetXMLNodeName GetXMLNodeName = nullptr;
     PFN_GetXMLNodeValue GetXMLNodeValue = nullptr;
+    PFN_GetXMLNodeLine GetXMLNodeLine = nullptr;
     PFN_GetXMLActualDTDName GetXMLActualDTDName = nullptr;
     PFN_GetXMLAttribute GetXMLAttribute = nullptr;
     PFN_SelectXMLSection SelectXMLSection = nullptr;
@@ -73,7 +74,7 @@ bool BindHandles(Handles& handles, Lookup lookup)
     };
     return bind(handles.GetXMLNextNode, "GetXMLNextNode") && bind(handles.GetXMLChildNode, "GetXMLChildNode")
            && bind(handles.GetXMLNodeName, "GetXMLNodeName") && bind(handles.GetXMLNodeValue, "GetXMLNodeValue")
-           && bind(handles.GetXMLActualDTDName, "GetXMLActualDTDName")
+           && bind(handles.GetXMLNodeLine, "GetXMLNodeLine") && bind(handles.GetXMLActualDTDName, "GetXMLActualDTDName")
            && bind(handles.GetXMLAttribute, "GetXMLAttribute") && bind(handles.SelectXMLSection, "SelectXMLSection");
 }
 
@@ -295,6 +296,11 @@ private:
                 if (!value || value != Value(expected))
                     return where + Name(expected) + " value \"" + (value ? value : "<null>") + "\" for \""
                            + Value(expected) + "\"";
+                // The tree keeps lines up to 65535; an element's is the line its start tag ends on.
+                if (expected->type == XML_ELEMENT_NODE && expected->line < 65535
+                    && api.GetXMLNodeLine(node) != xmlGetLineNo(expected))
+                    return where + Name(expected) + " line " + std::to_string(api.GetXMLNodeLine(node)) + " for "
+                           + std::to_string(xmlGetLineNo(expected));
                 const std::string attributes = AttributeDifference(api, expected, node);
                 if (!attributes.empty())
                     return where + Name(expected) + " " + attributes;

@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace ConfigurationFileTests
 {
@@ -169,51 +172,226 @@ TEST_F(ConfigurationFile, SchemaRefusesWhatIsNotAConfiguration)
     EXPECT_EQ(event.GetCode(), 20304);
 }
 
-// An entry whose class cannot be told (not an object) is an error of the reading, never an entry
-// left out: the schema refuses an unbound prefix on its kind (the name the schema sees keeps the
-// prefix), and without a schema the model refuses the entry. The configuration read into stays
-// as it was.
-TEST_F(ConfigurationFile, AnEntryWhoseClassCannotBeToldFailsTheReading)
+// The line of the text on which the marker stands (the first line is 1).
+int LineOf(const QByteArray& content, const QByteArray& marker)
 {
-    const QByteArray instrument = "<InstrumentConfiguration Type=\"Object\"";
-    const QByteArray type = "<InstrumentTypeConfiguration Type=\"Object\" Class =\"CInstrumentTypeConfiguration\"";
-    const QByteArray directory = "<DirectoryConfiguration Type=\"Object\" Class =\"CDirectoryConfiguration\"";
+    const qsizetype at = content.indexOf(marker);
+    return at < 0 ? 0 : int(content.left(at).count('\n')) + 1;
+}
+
+QString Names(const std::vector<SUnreadNode>& nodes)
+{
+    QStringList names;
+    for (const SUnreadNode& node : nodes)
+        names << node.name + QLatin1Char('@') + QString::number(node.line);
+    return names.join(QLatin1Char(' '));
+}
+
+// A file is read whole, in part or not at all; it is never read as less than it holds without
+// the caller learning what was left out, and where. An entry without a kind (the schema lets
+// "Type" out) is no object: it is left out and named. Nothing of a value reaches a trace, and the
+// file stays as it is.
+TEST_F(ConfigurationFile, AFileIsReadWholeOrTheCallerLearnsWhatWasLeftOutAndWhere)
+{
+    using TransferConfigurationFile::EReading;
+    const QByteArray firstInstrument = "<InstrumentConfiguration Type=\"Object\" Class =\"CInstrumentConfiguration\">\n"
+                                       "  <InstrumentName Type=\"String\">Ondrivo-1";
+    const QByteArray secondInstrument =
+        "<InstrumentConfiguration Type=\"Object\" Class =\"CInstrumentConfiguration\">\n"
+        "  <InstrumentName Type=\"String\">Ondrivo-2";
     struct Case
     {
         const char* name;
-        QByteArray from;
-        QByteArray to;
+        std::vector<std::pair<QByteArray, QByteArray>> replacements;
+        EReading checked;   // with the schema
+        EReading unchecked; // without
+        // The element and the marker of its line, of each node not read, in file order.
+        std::vector<std::pair<const char*, QByteArray>> unread;
+        std::function<void(CFileTransferAgentConfiguration&)> expected; // from Make(): what was read
     };
+    const auto withoutInstrument = [](int index) {
+        return [index](CFileTransferAgentConfiguration& c) {
+            c.GetInstruments().erase(c.GetInstruments().begin() + index);
+        };
+    };
+    const auto unchanged = [](CFileTransferAgentConfiguration&) {};
     const std::vector<Case> cases = {
-        {"prefixed kind on the first instrument", instrument, "<InstrumentConfiguration p:Type=\"Object\""},
-        {"no kind on an instrument type", type, "<InstrumentTypeConfiguration Class =\"CInstrumentTypeConfiguration\""},
-        {"another kind of directory", directory,
-         "<DirectoryConfiguration Type=\"String\" Class =\"CDirectoryConfiguration\""},
+        {"kind-less instrument type",
+         {{"<InstrumentTypeConfiguration Type=\"Object\" Class =\"CInstrumentTypeConfiguration\">",
+           "<InstrumentTypeConfiguration>"}},
+         EReading::Partly,
+         EReading::Partly,
+         {{"InstrumentTypeConfiguration", "<InstrumentTypeConfiguration>"}},
+         [](CFileTransferAgentConfiguration& c) { c.GetInstrumentTypes().erase(QStringLiteral("CoreModule")); }},
+        {"kind-less instrument",
+         {{secondInstrument, "<InstrumentConfiguration Class =\"CInstrumentConfiguration\">\n"
+                             "  <InstrumentName Type=\"String\">Ondrivo-2"}},
+         EReading::Partly,
+         EReading::Partly,
+         {{"InstrumentConfiguration", "<InstrumentConfiguration Class"}},
+         withoutInstrument(1)},
+        {"kind-less directory",
+         {{"<DirectoryConfiguration Type=\"Object\" Class =\"CDirectoryConfiguration\">", "<DirectoryConfiguration>"}},
+         EReading::Partly,
+         EReading::Partly,
+         {{"DirectoryConfiguration", "<DirectoryConfiguration>"}},
+         [](CFileTransferAgentConfiguration& c) {
+             auto& directories = c.GetInstrumentTypes().at(QStringLiteral("CoreModule")).GetDirectoryConfigurations();
+             directories.erase(directories.begin());
+         }},
+        {"kind-less credential that holds a stored password",
+         {{"<Credential Type=\"Object\" Class =\"CCredential\">", "<Credential>"}},
+         EReading::Partly,
+         EReading::Partly,
+         {{"Credential", "<Credential>"}},
+         [](CFileTransferAgentConfiguration& c) { c.GetInstruments()[0].SetCredential(CCredential()); }},
+        {"instrument of an unknown class",
+         {{secondInstrument, "<InstrumentConfiguration Type=\"Object\" Class =\"CInstrumentSettings\">\n"
+                             "  <InstrumentName Type=\"String\">Ondrivo-2"}},
+         EReading::Partly,
+         EReading::Partly,
+         {{"InstrumentConfiguration", "CInstrumentSettings"}},
+         withoutInstrument(1)},
+        {"misspelt instrument element",
+         {{firstInstrument, "<InstrumentConfig Type=\"Object\" Class =\"CInstrumentConfiguration\">\n"
+                            "  <InstrumentName Type=\"String\">Ondrivo-1"},
+          {"</InstrumentConfiguration>", "</InstrumentConfig>"}},
+         EReading::Partly,
+         EReading::Partly,
+         {{"InstrumentConfig", "<InstrumentConfig "}},
+         withoutInstrument(0)},
+        {"misspelt item of a credential",
+         {{"<Hostname Type=\"String\">10.0.0.5</Hostname>", "<Hostnme Type=\"String\">10.0.0.5</Hostnme>"}},
+         EReading::Partly,
+         EReading::Partly,
+         {{"Hostnme", "<Hostnme"}},
+         [](CFileTransferAgentConfiguration& c) { c.GetInstruments()[0].GetCredential().SetHostname(QString()); }},
+        {"a second type of a name",
+         {{"<InstrumentTypeName Type=\"String\">Zeta</InstrumentTypeName>",
+           "<InstrumentTypeName Type=\"String\">CoreModule</InstrumentTypeName>"}},
+         EReading::Partly,
+         EReading::Partly,
+         {{"InstrumentTypeConfiguration",
+           " <InstrumentTypeConfiguration Type=\"Object\" Class =\"CInstrumentTypeConfiguration\">\n"
+           "  <InstrumentTypeName Type=\"String\">CoreModule</InstrumentTypeName>\n"
+           "  <DirectoryConfiguration Type=\"Object\" Class =\"CDirectoryConfiguration\">\n"
+           "   <DirectoryName Type=\"String\"></"}},
+         [](CFileTransferAgentConfiguration& c) { c.GetInstrumentTypes().erase(QStringLiteral("Zeta")); }},
+        {"another kind of directory",
+         {{"<DirectoryConfiguration Type=\"Object\"", "<DirectoryConfiguration Type=\"String\""}},
+         EReading::NotRead,
+         EReading::Partly,
+         {{"DirectoryConfiguration", "<DirectoryConfiguration Type=\"String\""}},
+         [](CFileTransferAgentConfiguration& c) {
+             auto& directories = c.GetInstrumentTypes().at(QStringLiteral("CoreModule")).GetDirectoryConfigurations();
+             directories.erase(directories.begin());
+         }},
+        {"a port that is no number",
+         {{"<Port Type=\"Int\">81</Port>", "<Port Type=\"Int\">eighty-one</Port>"}},
+         EReading::NotRead,
+         EReading::Partly,
+         {{"Port", "eighty-one"}},
+         [](CFileTransferAgentConfiguration& c) { c.GetInstruments()[1].SetPort(0); }},
     };
     CLoaderPlugIn unchecked;
     ASSERT_TRUE(unchecked.CreateLoader(false));
+    const CFileTransferAgentConfiguration before = [] {
+        CFileTransferAgentConfiguration configuration;
+        configuration.SetPrinterName(QStringLiteral("as it was"));
+        return configuration;
+    }();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QByteArray content = SmallConfiguration::ExpectedFile();
-        ASSERT_TRUE(content.contains(c.from));
-        content.replace(content.indexOf(c.from), c.from.size(), c.to);
-        Write(Path(), content);
-        const CFileTransferAgentConfiguration before = SmallConfiguration::Make();
-        if (c.from == instrument) {
-            CFileTransferAgentConfiguration read = before;
-            CProcEvent event;
-            EXPECT_FALSE(Load(read, Path(), event));
-            EXPECT_EQ(event.GetCode(), 240002);
-            EXPECT_TRUE(read == before);
+        for (const auto& [from, to] : c.replacements) {
+            ASSERT_TRUE(content.contains(from)) << from.constData();
+            content.replace(content.indexOf(from), from.size(), to);
         }
-        CFileTransferAgentConfiguration read;
-        CProcEvent event;
-        CFileLoader loader(unchecked.GetLoader());
-        EXPECT_FALSE(loader.LoadFileWithEvent(QFile::encodeName(Path()).constData(),
-                                              TransferConfigurationFile::ROOT_ELEMENT, &read, event));
-        EXPECT_EQ(event.GetCode(), 20304);
+        Write(Path(), content);
+        QStringList unread;
+        for (const auto& [name, marker] : c.unread)
+            unread << QString::fromLatin1(name) + QLatin1Char('@') + QString::number(LineOf(content, marker));
+        CFileTransferAgentConfiguration expected = SmallConfiguration::Make();
+        c.expected(expected);
+        // Without the schema first: the reader traces a file it failed to read once until it changes.
+        for (ILoader* loader : {unchecked.GetLoader(), m_loader.GetLoader()}) {
+            const EReading how = loader == m_loader.GetLoader() ? c.checked : c.unchecked;
+            SCOPED_TRACE(loader == m_loader.GetLoader() ? "with the schema" : "without a schema");
+            CTraceCapture traces;
+            CFileTransferAgentConfiguration read = before;
+            const TransferConfigurationFile::SReading reading = TransferConfigurationFile::Read(loader, Path(), read);
+            EXPECT_EQ(int(reading.how), int(how));
+            if (how == EReading::NotRead) {
+                // Where the schema stopped: the element and its line.
+                EXPECT_EQ(Names(reading.unread), unread.join(QLatin1Char(' ')));
+                EXPECT_TRUE(read == before);
+            } else {
+                EXPECT_EQ(Names(reading.unread), how == EReading::Whole ? QString() : unread.join(QLatin1Char(' ')));
+                EXPECT_TRUE(read == expected);
+                for (const SUnreadNode& node : reading.unread)
+                    EXPECT_TRUE(traces.Contains(
+                        QStringLiteral("ERROR"),
+                        QStringLiteral("Could not load node '%1', line %2").arg(node.name).arg(node.line)));
+            }
+            EXPECT_TRUE(read.GetUnreadNodes().empty());
+            EXPECT_FALSE(traces.Mentions(QLatin1String(SmallConfiguration::STORED_FIFTEEN)));
+            EXPECT_FALSE(traces.Mentions(QStringLiteral("fifteen-bytes!!")));
+            EXPECT_FALSE(traces.Mentions(QStringLiteral("eighty-one")));
+        }
         EXPECT_EQ(Content(Path()), content);
     }
+}
+
+// A file that cannot be read at all names where its reading stopped: the line, and the element
+// where the reader names one; a file that is not there or cannot be opened names the root.
+TEST_F(ConfigurationFile, AFileThatCannotBeReadTellsWhereItsReadingStopped)
+{
+    using TransferConfigurationFile::EReading;
+    const QByteArray whole = SmallConfiguration::ExpectedFile();
+    const QByteArray broken = whole.left(whole.indexOf(" <InstrumentConfiguration") + 30);
+    QByteArray otherRoot = whole;
+    otherRoot.replace("FileTransferAgentConfiguration Type", "TransferConfiguration Type");
+    otherRoot.replace("</FileTransferAgentConfiguration>", "</TransferConfiguration>");
+    QByteArray prefixed = whole;
+    prefixed.replace("<InstrumentConfiguration Type=", "<InstrumentConfiguration p:Type=");
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        EReading how;
+        QString unread;
+    } cases[] = {
+        {"broken off", broken, EReading::NotRead, QStringLiteral("@%1").arg(broken.count('\n') + 1)},
+        {"another root", otherRoot, EReading::NotRead, QStringLiteral("TransferConfiguration@2")},
+        {"an unbound prefix", prefixed, EReading::NotRead,
+         QStringLiteral("InstrumentConfiguration@%1").arg(LineOf(prefixed, "p:Type"))},
+        {"not there", QByteArray(), EReading::NotOpened, QStringLiteral("FileTransferAgentConfiguration@0")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Path());
+        if (c.how != EReading::NotOpened)
+            Write(Path(), c.content);
+        CFileTransferAgentConfiguration read;
+        read.SetPrinterName(QStringLiteral("as it was"));
+        const TransferConfigurationFile::SReading reading = TransferConfigurationFile::Read(m_loader.GetLoader(),
+                                                                                            Path(), read);
+        EXPECT_EQ(int(reading.how), int(c.how));
+        EXPECT_EQ(Names(reading.unread), c.unread);
+        EXPECT_EQ(read.GetPrinterName(), QStringLiteral("as it was"));
+    }
+}
+
+TEST(ConfigurationFileDescription, NamesEachNodeByWhatIsKnownAndStopsAfterTheFirstTwenty)
+{
+    using TransferConfigurationFile::Describe;
+    EXPECT_EQ(Describe({}), QString());
+    EXPECT_EQ(Describe({{QStringLiteral("InstrumentConfiguration"), 60}, {QString(), 3}, {QStringLiteral("Port"), 0}}),
+              QStringLiteral("'InstrumentConfiguration' (line 60), line 3, 'Port'"));
+    std::vector<SUnreadNode> many(25, SUnreadNode{QStringLiteral("X"), 1});
+    const QString text = Describe(many);
+    EXPECT_EQ(text.count(QStringLiteral("'X' (line 1)")), TransferConfigurationFile::DESCRIBED_NODES);
+    EXPECT_TRUE(text.endsWith(QStringLiteral(", ...")));
 }
 
 TEST_F(ConfigurationFile, SchemaAcceptsEveryFileTheReaderReads)

@@ -239,7 +239,7 @@ TEST_F(ConfigurationModel, ReadingRulesOfTypesInstrumentsAndUnknownElements)
 {
     CTraceCapture traces;
     const QString text = Document(
-        QStringLiteral("<Colour Type=\"String\">red</Colour>\n") + Type(QStringLiteral("B"))
+        QStringLiteral("<Colour Type=\"String\">crimson-7f</Colour>\n") + Type(QStringLiteral("B"))
         + Type(QStringLiteral("A"),
                QStringLiteral("<DirectoryConfiguration Type=\"Object\" Class =\"CDirectoryConfiguration\">"
                               "<DirectoryName Type=\"String\">first</DirectoryName>"
@@ -253,7 +253,7 @@ TEST_F(ConfigurationModel, ReadingRulesOfTypesInstrumentsAndUnknownElements)
 
     CFileTransferAgentConfiguration read;
     ASSERT_TRUE(m_libraries.Read(text, ROOT, &read));
-    // Types: the first of a name stays, another class is ignored; the map is in name order.
+    // Types: the first of a name stays, another class is not read; the map is in name order.
     ASSERT_EQ(read.GetInstrumentTypes().size(), 2u);
     EXPECT_EQ(read.GetInstrumentTypes().begin()->first, QStringLiteral("A"));
     const auto& directories = read.GetInstrumentTypes().at(QStringLiteral("A")).GetDirectoryConfigurations();
@@ -264,15 +264,29 @@ TEST_F(ConfigurationModel, ReadingRulesOfTypesInstrumentsAndUnknownElements)
     ASSERT_EQ(read.GetInstruments().size(), 2u);
     EXPECT_EQ(read.GetInstruments()[0].GetCredential().GetHostname(), QStringLiteral("h1"));
     EXPECT_EQ(read.GetInstruments()[1].GetInstrumentName(), QStringLiteral("two"));
-    // Unknown elements are traced and skipped.
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Could not load node 'Colour', value 'red'")));
-    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Could not load node 'Shade', value '3'")));
+    // Unknown elements, a later type of a name and an entry of another class are traced by name
+    // and line, never by value, skipped and kept as not read, nested ones included.
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Could not load node 'Colour', line 3")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Could not load node 'Shade', line 5")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("Could not load node 'InstrumentTypeConfiguration', line 6")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                QStringLiteral("Could not load node 'InstrumentTypeConfiguration', line 7")));
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("crimson-7f")));
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("second")));
+    const std::vector<SUnreadNode> unread = read.TakeUnreadNodes();
+    EXPECT_EQ(unread, (std::vector<SUnreadNode>{{QStringLiteral("Colour"), 3},
+                                                {QStringLiteral("Shade"), 5},
+                                                {QStringLiteral("InstrumentTypeConfiguration"), 6},
+                                                {QStringLiteral("InstrumentTypeConfiguration"), 7}}));
+    EXPECT_TRUE(read.GetUnreadNodes().empty());
 
     // Reading again into the same object keeps old types and appends instruments.
     ASSERT_TRUE(m_libraries.Read(Document(Type(QStringLiteral("A")) + Instrument(QStringLiteral("three"), QString())),
                                  ROOT, &read));
     EXPECT_EQ(read.GetInstrumentTypes().at(QStringLiteral("A")).GetDirectoryConfigurations().size(), 1u);
     EXPECT_EQ(read.GetInstruments().size(), 3u);
+    EXPECT_EQ(read.TakeUnreadNodes(), (std::vector<SUnreadNode>{{QStringLiteral("InstrumentTypeConfiguration"), 3}}));
 }
 
 TEST_F(ConfigurationModel, WrittenAndReadBackThroughTheLibrariesIsEqual)

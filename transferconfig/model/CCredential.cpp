@@ -39,12 +39,6 @@ const char* CCredential::GetTracerCategory() const
     return "FileTransferAgent.Credential";
 }
 
-bool CCredential::HandleNode(const char* name, const char* /*value*/)
-{
-    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "", "(not shown)");
-    return true;
-}
-
 bool CCredential::Serialize(ISerializer* serializer)
 {
     serializer->SetErrorHandler(this);

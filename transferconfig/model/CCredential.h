@@ -38,8 +38,6 @@ public:
     const char* GetClassName() const override;
     // Writing fails when the password cannot be enciphered (no usable cipher key).
     bool Serialize(ISerializer* serializer) override;
-    // The node's value is not traced: it may be a password.
-    bool HandleNode(const char* name, const char* value) override;
     const char* GetTracerCategory() const override;
 
 private:

@@ -178,20 +178,26 @@ bool CFileTransferAgentConfiguration::Serialize(ISerializer* serializer)
 
 bool CFileTransferAgentConfiguration::LoadElement(ISerializer* serializer, const char* className)
 {
-    if (Is(className, "CInstrumentTypeConfiguration")) {
+    // An entry that is not read (of another class, no object, or a later type of a name already
+    // read) fails its node: it is reported as not read.
+    if (IsEntryOf(serializer, className, TYPE_ELEMENT, "CInstrumentTypeConfiguration")) {
         CInstrumentTypeConfiguration type;
-        if (serializer->SerializeObject(TYPE_ELEMENT, &type))
-            m_instrumentTypes.emplace(type.GetInstrumentTypeName(), type); // the first of a name stays
-        else if (type.EntryRefused())
-            return RefuseEntry();
-    } else if (Is(className, "CInstrumentConfiguration")) {
-        CInstrumentConfiguration instrument;
-        if (serializer->SerializeObject(INSTRUMENT_ELEMENT, &instrument))
-            m_instruments.push_back(instrument);
-    } else if (!className || !*className) {
-        return RefuseEntry();
+        if (!serializer->SerializeObject(TYPE_ELEMENT, &type)
+            || m_instrumentTypes.contains(type.GetInstrumentTypeName()))
+            return false;
+        KeepUnreadNodesOf(type);
+        m_instrumentTypes.emplace(type.GetInstrumentTypeName(), type);
+        return true;
     }
-    return true;
+    if (IsEntryOf(serializer, className, INSTRUMENT_ELEMENT, "CInstrumentConfiguration")) {
+        CInstrumentConfiguration instrument;
+        if (!serializer->SerializeObject(INSTRUMENT_ELEMENT, &instrument))
+            return false;
+        KeepUnreadNodesOf(instrument);
+        m_instruments.push_back(instrument);
+        return true;
+    }
+    return false;
 }
 
 bool CFileTransferAgentConfiguration::StoreElements(ISerializer* serializer, const char* name)

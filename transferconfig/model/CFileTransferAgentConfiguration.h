@@ -99,8 +99,8 @@ public:
     const char* GetClassName() const override;
     bool Serialize(ISerializer* serializer) override;
     // Reads "CInstrumentTypeConfiguration" (the first of a name is kept) and
-    // "CInstrumentConfiguration" elements; other classes are ignored, and an entry whose class
-    // cannot be told (not an object, or no class), here or in an instrument type, fails the reading.
+    // "CInstrumentConfiguration" entries; an entry without a class is of the class its element
+    // names. Any other entry, and a later type of a name, is not read (see HandleNode).
     bool LoadElement(ISerializer* serializer, const char* className) override;
     // Writes the types (in name order) or the instruments (in list order).
     bool StoreElements(ISerializer* serializer, const char* name) override;

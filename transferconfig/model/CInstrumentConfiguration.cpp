@@ -40,5 +40,6 @@ bool CInstrumentConfiguration::Serialize(ISerializer* serializer)
     any = serializer->SerializeString("InstrumentTypeName", &m_strInstrumentTypeName) || any;
     any = serializer->SerializeInt("Port", &m_nPort) || any;
     any = serializer->SerializeObject("Credential", &m_credential) || any;
+    KeepUnreadNodesOf(m_credential);
     return any;
 }

@@ -46,13 +46,13 @@ bool CInstrumentTypeConfiguration::Serialize(ISerializer* serializer)
 
 bool CInstrumentTypeConfiguration::LoadElement(ISerializer* serializer, const char* className)
 {
-    if (!className || !*className)
-        return RefuseEntry();
-    if (std::strcmp(className, "CDirectoryConfiguration") != 0)
-        return true;
+    if (!IsEntryOf(serializer, className, DIRECTORY_ELEMENT, "CDirectoryConfiguration"))
+        return false;
     CDirectoryConfiguration directory;
-    if (serializer->SerializeObject(DIRECTORY_ELEMENT, &directory))
-        m_directories.push_back(directory);
+    if (!serializer->SerializeObject(DIRECTORY_ELEMENT, &directory))
+        return false;
+    KeepUnreadNodesOf(directory);
+    m_directories.push_back(directory);
     return true;
 }
 

@@ -31,8 +31,8 @@ public:
 
     const char* GetClassName() const override;
     bool Serialize(ISerializer* serializer) override;
-    // Reads a "CDirectoryConfiguration" element (any other class is ignored); an entry whose class
-    // cannot be told (not an object, or no class) fails the reading.
+    // Reads a "CDirectoryConfiguration" entry (an entry without a class is one); any other entry
+    // is not read (see HandleNode).
     bool LoadElement(ISerializer* serializer, const char* className) override;
     // Writes the directories under "DirectoryConfiguration".
     bool StoreElements(ISerializer* serializer, const char* name) override;

@@ -1,6 +1,10 @@
 #include "CTransferConfigurationObject.h"
 
-#include "platform/klog/CKTracer.h"
+#include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
+
+#include <cstring>
+#include <iterator>
 
 CTransferConfigurationObject::~CTransferConfigurationObject() = default;
 
@@ -14,19 +18,31 @@ bool CTransferConfigurationObject::StoreElements(ISerializer* /*serializer*/, co
     return true;
 }
 
-bool CTransferConfigurationObject::HandleNode(const char* name, const char* value)
+bool CTransferConfigurationObject::HandleNode(const char* name, const char* /*value*/)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
-                      CKTracer::Printable(QString::fromUtf8(value)).constData());
-    const bool refused = m_entryRefused;
-    m_entryRefused = false;
-    m_readingFailed = m_readingFailed || refused;
-    return !refused;
+    NodeTrace::CouldNotLoad(GetTracer(), name);
+    m_unread.push_back(SUnreadNode{QString::fromUtf8(name ? name : ""), NodeTrace::Line()});
+    return true;
 }
 
-bool CTransferConfigurationObject::RefuseEntry()
+std::vector<SUnreadNode> CTransferConfigurationObject::TakeUnreadNodes()
 {
-    GetTracer().Error("List entry whose class cannot be told");
-    m_entryRefused = true;
-    return false;
+    std::vector<SUnreadNode> unread;
+    unread.swap(m_unread);
+    return unread;
+}
+
+bool CTransferConfigurationObject::IsEntryOf(ISerializer* serializer, const char* className, const char* element,
+                                             const char* entryClass)
+{
+    if (className && *className)
+        return std::strcmp(className, entryClass) == 0;
+    // Asks only whether the node is an object element of that name.
+    return serializer->SerializeObject(element, nullptr);
+}
+
+void CTransferConfigurationObject::KeepUnreadNodesOf(CTransferConfigurationObject& part)
+{
+    std::vector<SUnreadNode> unread = part.TakeUnreadNodes();
+    m_unread.insert(m_unread.end(), std::make_move_iterator(unread.begin()), std::make_move_iterator(unread.end()));
 }

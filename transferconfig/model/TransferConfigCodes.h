@@ -37,4 +37,18 @@ inline constexpr int SERVICE_RIGHTS_HINT = 510013;
 // part of (so out of the base directory); p1 the name, p2 the instrument name. The service
 // leaves out what uses it, the configuration page does not save.
 inline constexpr int FOLDER_NAME_OUTSIDE = 510014;
+// WARNING: the configuration file was read, but not whole: what could not be read is not shown,
+// and the file is kept beside itself before the configuration is saved over it; p1 the file, p2
+// what was not read (TransferConfigurationFile::Describe).
+inline constexpr int CONFIGURATION_READ_IN_PART = 510015;
+// WARNING: the configuration file cannot be read: the configuration shown does not come from it,
+// and the file is kept beside itself before the configuration is saved over it; p1 the file, p2
+// where the reading stopped (TransferConfigurationFile::Describe).
+inline constexpr int CONFIGURATION_NOT_READABLE = 510016;
+// INFO: the configuration file that was not read whole is kept as it was under another name
+// before the configuration was saved; p1 the file, p2 the name it is kept under.
+inline constexpr int CONFIGURATION_KEPT = 510017;
+// WARNING: the configuration file that was not read whole cannot be kept beside itself, so the
+// configuration is not saved over it; p1 the file, p2 the reason.
+inline constexpr int CONFIGURATION_NOT_KEPT = 510018;
 } // namespace TransferConfigEvents

@@ -4,13 +4,14 @@
 #include "PluginLog.h"
 #include "checksum/crypto/CryptoFunctions.h"
 #include "core/procevent/CProcEvent.h"
-#include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/CFileStorage.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/CStoragePlugIn.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "platform/service/ServiceRecord.h"
+#include "platform/sys/CSafeSaveFile.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
+#include "transferconfig/model/TransferConfigCodes.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
 #include "transferconfig/model/TransferServiceNames.h"
 
@@ -21,13 +22,19 @@
 #include <QSettings>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <list>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace TransferConfig
 {
 namespace
 {
 constexpr int ModeUnlocalized = 0;
+// Names tried for the copy of a file that was not read whole, and the octets copied at a time.
+constexpr int KeepNameAttempts = 100;
+constexpr qint64 CopyChunkSize = 64 * 1024;
 }
 
 CConfigurationFiles::CConfigurationFiles() = default;
@@ -139,51 +146,57 @@ bool CConfigurationFiles::InitStorage()
     return m_bWriterMade;
 }
 
-bool CConfigurationFiles::Load(const QString& path, CFileTransferAgentConfiguration& configuration)
+TransferConfigurationFile::SReading CConfigurationFiles::Load(const QString& path,
+                                                              CFileTransferAgentConfiguration& configuration)
 {
+    using TransferConfigurationFile::EReading;
     const QString shown = CEditorLog::Printable(QDir::toNativeSeparators(path));
+    m_strFileToKeep.clear();
     if (!QFileInfo::exists(path)) {
         PluginLog().WriteAcsInfo(QStringLiteral("PluginFileTransferConfiguration::LoadConfiguration: Configuration "
                                                 "file '%1' does not exist. Using defaults.")
                                      .arg(shown));
-        return false;
+        return {};
     }
+    // The file is there: unless it is read whole, it is kept before anything is written over it.
+    m_strFileToKeep = path;
     if (!InitLoader()) {
         PluginLog().WriteAcsError(QStringLiteral(
             "PluginFileTransferConfiguration::LoadConfiguration: Cannot create XML reader. No configuration loaded."));
-        return false;
+        return {EReading::NotRead, {SUnreadNode{QLatin1String(TransferConfigurationFile::ROOT_ELEMENT), 0}}};
     }
     // Read into a configuration of its own, so that a file that fails half-way changes nothing.
-    CFileTransferAgentConfiguration loaded;
-    CFileLoader loader(m_pLoader->GetLoader());
-    if (!loader.LoadFile(QFile::encodeName(path).constData(), TransferConfigurationFile::ROOT_ELEMENT, &loaded)) {
+    const TransferConfigurationFile::SReading reading = TransferConfigurationFile::Read(m_pLoader->GetLoader(), path,
+                                                                                        configuration);
+    if (reading.how != EReading::Whole && reading.how != EReading::Partly) {
         PluginLog().WriteAcsError(QStringLiteral("PluginFileTransferConfiguration::LoadConfiguration: Error when "
                                                  "reading from file '%1'. No configuration loaded.")
                                       .arg(shown));
-        return false;
+        return reading;
     }
+    if (reading.how == EReading::Whole)
+        m_strFileToKeep.clear();
     std::list<CProcEvent> events;
-    if (!loaded.CheckPasswords(events)) {
+    if (!configuration.CheckPasswords(events)) {
         for (const CProcEvent& event : events)
             PluginLog().WriteAcsError(QStringLiteral("PluginFileTransferConfiguration::LoadConfiguration: ")
                                       + CEditorLog::Printable(event.GetMessageText(ModeUnlocalized)));
     }
-    configuration = loaded;
     PluginLog().WriteAcsInfo(
         QStringLiteral("PluginFileTransferConfiguration: Configuration loaded from file '%1'.").arg(shown));
-    return true;
+    return reading;
 }
 
 bool CConfigurationFiles::Save(const QString& path, CFileTransferAgentConfiguration& configuration,
-                               std::list<CProcEvent>* refused)
+                               std::list<CProcEvent>* events)
 {
     std::list<CProcEvent> outside;
     if (!configuration.CheckFolderNames(outside)) {
         for (const CProcEvent& event : outside)
             PluginLog().WriteAcsError(QStringLiteral("PluginFileTransferConfiguration::SaveConfiguration: ")
                                       + CEditorLog::Printable(event.GetMessageText(ModeUnlocalized)));
-        if (refused)
-            refused->splice(refused->end(), outside);
+        if (events)
+            events->splice(events->end(), outside);
         return false;
     }
     CProcEvent installation;
@@ -191,8 +204,8 @@ bool CConfigurationFiles::Save(const QString& path, CFileTransferAgentConfigurat
         const CProcEvent fault(installation.GetCode(), ERROR, installation.GetParameter(0));
         PluginLog().WriteAcsError(QStringLiteral("PluginFileTransferConfiguration::SaveConfiguration: ")
                                   + CEditorLog::Printable(fault.GetMessageText(ModeUnlocalized)));
-        if (refused)
-            refused->push_back(fault);
+        if (events)
+            events->push_back(fault);
         return false;
     }
     if (!CreateConfiguredDirectories(configuration) || !CreateDirectory(QFileInfo(path).absolutePath()))
@@ -202,8 +215,84 @@ bool CConfigurationFiles::Save(const QString& path, CFileTransferAgentConfigurat
             "PluginFileTransferConfiguration::SaveConfiguration: Cannot create XML writer. Configuration not saved."));
         return false;
     }
+    if (m_strFileToKeep == path && platform::CSafeSaveFile::NameTaken(path)) {
+        const QString shown = QDir::toNativeSeparators(path);
+        QString error;
+        const QString kept = KeepNotReadWhole(path, error);
+        std::list<CProcEvent> keeping;
+        keeping.emplace_back(
+            kept.isEmpty() ? TransferConfigEvents::CONFIGURATION_NOT_KEPT : TransferConfigEvents::CONFIGURATION_KEPT,
+            kept.isEmpty() ? WARNING : INFO, shown, kept.isEmpty() ? error : QDir::toNativeSeparators(kept));
+        const QString line = QStringLiteral("PluginFileTransferConfiguration::SaveConfiguration: ")
+                             + CEditorLog::Printable(keeping.front().GetMessageText(ModeUnlocalized));
+        if (events)
+            events->splice(events->end(), keeping);
+        if (kept.isEmpty()) {
+            PluginLog().WriteAcsError(line);
+            return false;
+        }
+        PluginLog().WriteAcsInfo(line);
+        m_strFileToKeep.clear();
+    }
     CFileStorage storage(m_pStorage->GetStorage(), false);
     return storage.Save(QFile::encodeName(path).constData(), TransferConfigurationFile::ROOT_ELEMENT, &configuration);
+}
+
+QString CConfigurationFiles::KeepNotReadWhole(const QString& path, QString& error, const QDateTime& now)
+{
+    // Opened without following a link and without waiting for a writer at a FIFO; only a plain
+    // file is copied.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status
+    {};
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = fd < 0 ? qt_error_string(errno) : QStringLiteral("not a plain file");
+        if (fd >= 0)
+            ::close(fd);
+        return QString();
+    }
+    QFile source;
+    if (!source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        error = source.errorString();
+        return QString();
+    }
+    const QFileInfo info(path);
+    const QString stem = info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
+                         + QStringLiteral(".not-read-whole-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int number = 1; number <= KeepNameAttempts; ++number) {
+        const QString target = stem + (number > 1 ? QStringLiteral("-%1").arg(number) : QString()) + suffix;
+        platform::CSafeSaveFile copy(target, platform::CSafeSaveFile::EMode::KeepExisting);
+        if (!copy.Open()) {
+            if (copy.Error() == platform::CSafeSaveFile::EError::NameTaken
+                || copy.Error() == platform::CSafeSaveFile::EError::NameIsLink
+                || copy.Error() == platform::CSafeSaveFile::EError::NameNotAFile)
+                continue;
+            error = copy.ErrorString();
+            return QString();
+        }
+        // The copy holds what the file holds, readable by whom the file is.
+        ::fchmod(copy.Device().handle(), status.st_mode & 07777);
+        bool copied = source.seek(0);
+        while (copied && !source.atEnd()) {
+            const QByteArray chunk = source.read(CopyChunkSize);
+            copied = source.error() == QFileDevice::NoError && platform::CSafeSaveFile::WriteAll(copy.Device(), chunk);
+        }
+        if (!copied) {
+            error = source.error() != QFileDevice::NoError ? source.errorString() : copy.Device().errorString();
+            copy.Cancel();
+            return QString();
+        }
+        if (copy.Commit())
+            return target;
+        if (copy.Error() != platform::CSafeSaveFile::EError::NameTaken) {
+            error = copy.ErrorString();
+            return QString();
+        }
+    }
+    error = QStringLiteral("no free name beside it");
+    return QString();
 }
 
 } // namespace TransferConfig

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/klog/CKTracerSupport.h"
+#include "transferconfig/model/TransferConfigurationFile.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <list>
@@ -52,17 +54,30 @@ public:
     bool InitLoader();
     bool InitStorage();
 
-    // Reads the file into the configuration. A missing or unreadable file leaves the
-    // configuration as it was and answers false.
-    bool Load(const QString& path, CFileTransferAgentConfiguration& configuration);
+    // Reads the file into the configuration (TransferConfigurationFile::Read); a file not read
+    // leaves the configuration as it was. A file that is there but was not read whole is kept
+    // beside itself before the first Save over it (KeepNotReadWhole).
+    TransferConfigurationFile::SReading Load(const QString& path, CFileTransferAgentConfiguration& configuration);
+    // The file loaded last that was not read whole and is still to be kept; empty when none.
+    QString GetFileToKeep() const { return m_strFileToKeep; }
     // Creates the configured directories, then writes the file (under a temporary name renamed
-    // into place). False, with nothing written, when a directory or the writer cannot be made,
-    // and when a folder name leads out of its folder: then nothing is created either and the
-    // events of those names (TransferConfigEvents::FOLDER_NAME_OUTSIDE) go to refused. Nor is
-    // anything created or written when the installation cannot encipher the passwords
-    // (CheckCipherInstallation: its cipher module or key missing); that fault goes to refused.
+    // into place). Over a file that was not read whole the file is first kept beside itself, and
+    // the event of that (TransferConfigEvents::CONFIGURATION_KEPT) goes to events. False, with
+    // nothing written, when a directory or the writer cannot be made, when the file cannot be
+    // kept (TransferConfigEvents::CONFIGURATION_NOT_KEPT to events), and when a folder name
+    // leads out of its folder: then nothing is created either and the events of those names
+    // (TransferConfigEvents::FOLDER_NAME_OUTSIDE) go to events. Nor is anything created or written
+    // when the installation cannot encipher the passwords (CheckCipherInstallation: its cipher
+    // module or key missing); that fault goes to events.
     bool Save(const QString& path, CFileTransferAgentConfiguration& configuration,
-              std::list<CProcEvent>* refused = nullptr);
+              std::list<CProcEvent>* events = nullptr);
+
+    // Copies the plain file, as it is, beside itself under the name
+    // "<name>.not-read-whole-<yyyyMMdd-HHmmss>[-<n>].xml" (the local time), never over anything
+    // of that name and never through a link (written under a temporary name and renamed). The
+    // path of the copy, or an empty text with the reason in error.
+    static QString KeepNotReadWhole(const QString& path, QString& error,
+                                    const QDateTime& now = QDateTime::currentDateTime());
 
     const char* GetTracerCategory() const override;
 
@@ -70,6 +85,7 @@ private:
     QString m_strSchemaFilePath;
     std::unique_ptr<CLoaderPlugIn> m_pLoader;
     std::unique_ptr<CStoragePlugIn> m_pStorage;
+    QString m_strFileToKeep;
     bool m_bReaderMade = false;
     bool m_bWriterMade = false;
 };

@@ -12,6 +12,7 @@
 #include "platform/klog/CMethodTrace.h"
 #include "platform/service/ServiceRecord.h"
 #include "transferconfig/model/TransferConfigCodes.h"
+#include "transferconfig/model/TransferConfigurationFile.h"
 #include "transferconfig/printing/TransferPrintingApi.h"
 
 #include <QDir>
@@ -214,7 +215,17 @@ void CMainWidget::on_m_dtServiceSleep_timeChanged(const QTime& time)
 
 bool CMainWidget::LoadConfiguration(const QString& path)
 {
-    if (!m_files.Load(path, m_edited))
+    using TransferConfigurationFile::EReading;
+    const TransferConfigurationFile::SReading reading = m_files.Load(path, m_edited);
+    // A file that is there but was not read whole is told of now, before anything is written
+    // over it.
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString unread = TransferConfigurationFile::Describe(reading.unread);
+    if (reading.how == EReading::Partly)
+        ShowAndLogEvent(CProcEvent(CONFIGURATION_READ_IN_PART, WARNING, shown, unread), "Configuration not read whole");
+    else if (reading.how != EReading::Whole && !m_files.GetFileToKeep().isEmpty())
+        ShowAndLogEvent(CProcEvent(CONFIGURATION_NOT_READABLE, WARNING, shown, unread), "Configuration not read");
+    if (reading.how != EReading::Whole && reading.how != EReading::Partly)
         return false;
     m_saved = m_edited;
     return true;
@@ -227,9 +238,11 @@ bool CMainWidget::ReloadConfiguration()
         ShowConfiguration();
         return true;
     }
-    CZELMessageBox::warning(this, tr("Loading configuration failed"),
-                            tr("Failed to load the configuration from file '%1'.").arg(GetConfigurationFilePath()),
-                            QMessageBox::Ok, QMessageBox::NoButton);
+    // A file that is there but cannot be read has been told of.
+    if (m_files.GetFileToKeep().isEmpty())
+        CZELMessageBox::warning(this, tr("Loading configuration failed"),
+                                tr("Failed to load the configuration from file '%1'.").arg(GetConfigurationFilePath()),
+                                QMessageBox::Ok, QMessageBox::NoButton);
     return false;
 }
 
@@ -244,20 +257,26 @@ bool CMainWidget::StoreConfiguration()
 {
     const QString path = GetConfigurationFilePath();
     const QString shown = QDir::toNativeSeparators(path);
-    std::list<CProcEvent> refused;
-    if (m_files.Save(path, m_edited, &refused)) {
+    std::list<CProcEvent> events;
+    const bool saved = m_files.Save(path, m_edited, &events);
+    // Where a file that was not read whole is kept is told whether the writing succeeds or not.
+    for (const CProcEvent& event : events) {
+        if (event.GetType() == INFO)
+            ShowAndLogEvent(event, "Configuration kept");
+    }
+    if (saved) {
         PluginLog().WriteAcsInfo(QStringLiteral("Configuration saved to file '%1'.").arg(CEditorLog::Printable(shown)));
         m_saved = m_edited;
         UpdateButtons();
         return true;
     }
-    // A folder name that leads out of the base directory, or an installation that cannot encipher
-    // the passwords, is shown as it is.
-    if (!refused.empty()) {
-        ShowAndLogEvent(refused.front(), "Saving failed");
-        return false;
-    }
-    ShowAndLogEvent(CProcEvent(CONFIGURATION_NOT_SAVED, WARNING, shown, QString(), QString(), QString()),
+    // A refusal (a folder name that leads out of the base directory, an installation that cannot
+    // encipher the passwords, a file that cannot be kept) is shown as it is.
+    const auto refusal = std::find_if(events.begin(), events.end(),
+                                      [](const CProcEvent& event) { return event.GetType() != INFO; });
+    ShowAndLogEvent(refusal != events.end()
+                        ? *refusal
+                        : CProcEvent(CONFIGURATION_NOT_SAVED, WARNING, shown, QString(), QString(), QString()),
                     "Saving failed");
     return false;
 }

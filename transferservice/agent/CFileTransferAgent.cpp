@@ -15,10 +15,10 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventLog.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"
-#include "core/xmlbinding/CFileLoader.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/CStoragePlugIn.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
+#include "platform/klog/CKQuietScope.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/sys/CSafeSaveFile.h"
 #include "platform/sys/CStopRequest.h"
@@ -164,13 +164,27 @@ bool CFileTransferAgent::LoadConfiguration(const QString& path)
     GetTracer().Debug("%s configuration file since previous run(file '%s')", changed ? "Changed" : "Not changed",
                       CKTracer::Printable(path).constData());
 
-    CFileTransferAgentConfiguration loaded;
-    CFileLoader loader(m_pLoader->GetLoader());
-    if (loader.LoadFile(QFile::encodeName(path).constData(), TransferConfigurationFile::ROOT_ELEMENT, &loaded)) {
+    // A file read in part is read again unchanged without its traces: what it leaves unread is
+    // reported once per change of the file, as its event is.
+    const CKQuietScope quiet(!changed && m_bConfigurationReadInPart);
+    const TransferConfigurationFile::SReading reading = TransferConfigurationFile::Read(m_pLoader->GetLoader(), path,
+                                                                                        m_configuration);
+    m_bConfigurationReadInPart = reading.how == TransferConfigurationFile::EReading::Partly;
+    const QString unread = TransferConfigurationFile::Describe(reading.unread);
+    switch (reading.how) {
+    case TransferConfigurationFile::EReading::Whole:
         GetTracer().Debug("Successfully loaded FileTransferAgentConfiguration from file %s",
                           CKTracer::Printable(path).constData());
-        m_configuration = loaded;
         return true;
+    case TransferConfigurationFile::EReading::Partly:
+        if (changed)
+            LogEvent(m_log, CProcEvent(TransferServiceEvents::CONFIGURATION_READ_IN_PART, WARNING, path, unread));
+        return true;
+    case TransferConfigurationFile::EReading::NotRead:
+        if (changed)
+            LogEvent(m_log, CProcEvent(TransferServiceEvents::CONFIGURATION_NOT_READABLE, ERROR, path, unread));
+        return false;
+    case TransferConfigurationFile::EReading::NotOpened: break;
     }
     if (changed)
         LogEvent(m_log, CProcEvent(TransferServiceEvents::CONFIGURATION_NOT_LOADED, ERROR, path));

@@ -163,6 +163,8 @@ private:
     int m_nCurrentQueue = 0;
     CFileTransferAgentConfiguration m_configuration;
     QDateTime m_ConfiguartionLastModified;
+    // The last reading of the configuration file left part of it unread.
+    bool m_bConfigurationReadInPart = false;
     QString m_strConfigurationPath;
     CKLogger m_log;
     std::unique_ptr<CLoaderPlugIn> m_pLoader;

@@ -539,6 +539,14 @@
         <translation>The file %1 was not printed: laying it out crashed the printing program (%2). It stays in its folder and is not tried again until it changes.</translation>
     </message>
     <message>
+        <source>310023</source>
+        <translation>The transfer configuration %1 cannot be read at %2; the automatic transfer waits until it can.</translation>
+    </message>
+    <message>
+        <source>310024</source>
+        <translation>The transfer configuration %1 could not be read whole; not read, and left out of the automatic transfer: %2.</translation>
+    </message>
+    <message>
         <source>310025</source>
         <translation>%1 is %2, not a plain file: it is left where it is and neither transferred nor printed.</translation>
     </message>
@@ -1041,6 +1049,22 @@
     <message>
         <source>510014</source>
         <translation>The folder name %1 of instrument %2 is absolute or leads out of its folder; the transfers through it are left out.</translation>
+    </message>
+    <message>
+        <source>510015</source>
+        <translation>The transfer configuration %1 could not be read whole. Not read, and not shown: %2. Before the configuration is saved, the file as it is now is kept beside it under a name that says it was not read whole.</translation>
+    </message>
+    <message>
+        <source>510016</source>
+        <translation>The transfer configuration %1 cannot be read at %2: the configuration shown does not come from it. Before the configuration is saved, the file as it is now is kept beside it under a name that says it was not read whole.</translation>
+    </message>
+    <message>
+        <source>510017</source>
+        <translation>The transfer configuration %1 was not read whole; the file as it was is kept as %2.</translation>
+    </message>
+    <message>
+        <source>510018</source>
+        <translation>The transfer configuration %1 was not read whole and cannot be kept beside it (%2); the configuration is not saved over it.</translation>
     </message>
     <message>
         <source>540001</source>

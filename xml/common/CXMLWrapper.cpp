@@ -49,6 +49,7 @@ void CXMLWrapper::Unbind()
     m_pfnGetXMLChildNode = nullptr;
     m_pfnGetXMLNodeName = nullptr;
     m_pfnGetXMLNodeValue = nullptr;
+    m_pfnGetXMLNodeLine = nullptr;
     m_pfnGetXMLActualDTDName = nullptr;
     m_pfnGetXMLAttribute = nullptr;
     m_pfnSelectXMLSection = nullptr;
@@ -73,6 +74,7 @@ bool CXMLWrapper::Bind()
         GetFunction(&m_pfnReadXMLMemory, "ReadXMLMemory") && GetFunction(&m_pfnFreeXMLDocument, "FreeXMLDocument")
         && GetFunction(&m_pfnGetXMLNextNode, "GetXMLNextNode") && GetFunction(&m_pfnGetXMLChildNode, "GetXMLChildNode")
         && GetFunction(&m_pfnGetXMLNodeName, "GetXMLNodeName") && GetFunction(&m_pfnGetXMLNodeValue, "GetXMLNodeValue")
+        && GetFunction(&m_pfnGetXMLNodeLine, "GetXMLNodeLine")
         && GetFunction(&m_pfnGetXMLActualDTDName, "GetXMLActualDTDName")
         && GetFunction(&m_pfnGetXMLAttribute, "GetXMLAttribute")
         && GetFunction(&m_pfnSelectXMLSection, "SelectXMLSection")
@@ -138,6 +140,12 @@ const char* CXMLWrapper::GetNodeValue(HKXMLNODE node)
 {
     Guard guard(LibraryLock());
     return m_pDocument && node ? m_pfnGetXMLNodeValue(node) : nullptr;
+}
+
+int CXMLWrapper::GetNodeLine(HKXMLNODE node)
+{
+    Guard guard(LibraryLock());
+    return m_pDocument && node ? m_pfnGetXMLNodeLine(node) : 0;
 }
 
 bool CXMLWrapper::GetAttribute(const char* name, char* buffer, int capacity, HKXMLNODE node)

@@ -43,6 +43,8 @@ public:
     HKXMLNODE GetChildNode(HKXMLNODE node);
     const char* GetNodeName(HKXMLNODE node);
     const char* GetNodeValue(HKXMLNODE node);
+    // The node's line in the parsed text; 0 when not known.
+    int GetNodeLine(HKXMLNODE node);
     bool GetAttribute(const char* name, char* buffer, int capacity, HKXMLNODE node);
     HKXMLNODE SelectSection(const char* path);
 
@@ -69,6 +71,7 @@ private:
     PFN_GetXMLChildNode m_pfnGetXMLChildNode = nullptr;
     PFN_GetXMLNodeName m_pfnGetXMLNodeName = nullptr;
     PFN_GetXMLNodeValue m_pfnGetXMLNodeValue = nullptr;
+    PFN_GetXMLNodeLine m_pfnGetXMLNodeLine = nullptr;
     PFN_GetXMLActualDTDName m_pfnGetXMLActualDTDName = nullptr;
     PFN_GetXMLAttribute m_pfnGetXMLAttribute = nullptr;
     PFN_SelectXMLSection m_pfnSelectXMLSection = nullptr;

@@ -7,6 +7,7 @@
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializedDecorator.h"
 #include "core/xmlbinding/ISerializerFactory.h"
+#include "platform/klog/CKNodeLineScope.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/xmlbounds/XmlBounds.h"
 #include "xml/common/XmlCodes.h"
@@ -215,6 +216,8 @@ bool CLoader::ProcessNode(ISerializedClass* object)
     const bool serialized = object->Serialize(this);
     bool result = true;
     if ((!serialized || m_nNodeState == NODE_FAILED) && m_pErrorHandler) {
+        // The handler names the node by its line, never by its value.
+        const CKNodeLineScope line(GetNodeLine());
         result = m_pErrorHandler->HandleNode(OrEmpty(GetNodeName()), OrEmpty(GetNodeValue()));
     } else if (m_nNodeState == NODE_FAILED) {
         result = false;

@@ -70,6 +70,8 @@ public:
     virtual void ResumeValidation() {}                            // 30
     virtual bool IsNested() { return m_bNested; }                 // 31
     virtual bool LoadAllWithCreator(IObjectCreator* creator) = 0; // 32
+    // The current node's line in its document; 0 when not known.
+    virtual int GetNodeLine() = 0; // 33
 
     // ILoader
     bool LoadWithFactory(QTextStream* stream, IObjectCreator* creator, const char* nsPrefix = nullptr) override;

@@ -296,6 +296,11 @@ void CXMLLoader::GetNodeClass(QString* className)
         *className = QString::fromUtf8(buffer);
 }
 
+int CXMLLoader::GetNodeLine()
+{
+    return m_pCurrentNode ? m_xml.GetNodeLine(m_pCurrentNode) : 0;
+}
+
 const char* CXMLLoader::GetNodeValue()
 {
     const char* value = m_pCurrentNode ? m_xml.GetNodeValue(m_pCurrentNode) : nullptr;

@@ -31,6 +31,7 @@ public:
     const char* GetNodeName() override;
     void GetNodeClass(QString* className) override;
     const char* GetNodeValue() override;
+    int GetNodeLine() override;
     void SuspendValidation() override;
     void ResumeValidation() override;
     bool LoadAllWithCreator(IObjectCreator* creator) override;

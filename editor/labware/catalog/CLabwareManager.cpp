@@ -1,6 +1,7 @@
 #include "CLabwareManager.h"
 
 #include "CatalogErrorHandler.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "editor/labware/address/CSlotAddr.h"
 #include "editor/labware/types/CContainerType.h"
 #include "editor/labware/types/CHomogenousRackType.h"
@@ -37,10 +38,10 @@ CLabwareManager::~CLabwareManager()
     CComponentService::Instance().SetCatalogManager(nullptr);
 }
 
-bool CLabwareManager::HandleNode(const char* name, const char* value)
+bool CLabwareManager::HandleNode(const char* name, const char* /*value*/)
 {
-    GetTracer().Fatal("Error reading labware file Node:%s value %s", name ? name : "",
-                      CKTracer::Printable(QString::fromUtf8(value)).constData());
+    GetTracer().Fatal("Error reading labware file Node:%s line %d", NodeTrace::Name(name).constData(),
+                      NodeTrace::Line());
     return false;
 }
 

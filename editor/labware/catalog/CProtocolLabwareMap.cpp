@@ -1,6 +1,7 @@
 #include "CProtocolLabwareMap.h"
 
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "platform/klog/CKTracer.h"
 
 namespace
@@ -18,13 +19,6 @@ bool ColorFromText(const QString& text, std::int32_t& color)
     else
         return false;
     return true;
-}
-
-bool TraceUnloadableNode(const CKTracerSupport& owner, const char* name, const char* value)
-{
-    owner.GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
-                            CKTracer::Printable(QString::fromUtf8(value)).constData());
-    return false;
 }
 } // namespace
 
@@ -105,9 +99,9 @@ bool CProtocolLabwareMapEntry::StoreElements(ISerializer* serializer, const char
     return result;
 }
 
-bool CProtocolLabwareMapEntry::HandleNode(const char* name, const char* value)
+bool CProtocolLabwareMapEntry::HandleNode(const char* name, const char* /*value*/)
 {
-    return TraceUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }
 
 bool CProtocolLabwareMapEntry::Check(QString& errors)
@@ -163,9 +157,9 @@ bool CProtocolLabwareMap::StoreElements(ISerializer* serializer, const char* nam
     return result;
 }
 
-bool CProtocolLabwareMap::HandleNode(const char* name, const char* value)
+bool CProtocolLabwareMap::HandleNode(const char* name, const char* /*value*/)
 {
-    return TraceUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }
 
 bool CProtocolLabwareMap::Check(QString& errors)

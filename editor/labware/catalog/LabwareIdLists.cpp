@@ -1,6 +1,7 @@
 #include "LabwareIdLists.h"
 
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "platform/klog/CKTracer.h"
 
 #include <cstring>
@@ -11,11 +12,9 @@ bool CLabwareIdList::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CLabwareIdList::HandleNode(const char* name, const char* value)
+bool CLabwareIdList::HandleNode(const char* name, const char* /*value*/)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
-                      CKTracer::Printable(QString::fromUtf8(value)).constData());
-    return false;
+    return RefuseUnloadableNode(*this, name);
 }
 
 bool CLabwareIdList::LoadElement(ISerializer* serializer, const char* /*className*/)

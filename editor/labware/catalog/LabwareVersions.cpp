@@ -1,6 +1,7 @@
 #include "LabwareVersions.h"
 
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "platform/klog/CKTracer.h"
 
 #include <cstring>
@@ -80,10 +81,9 @@ bool CLabwareVersion::Serialize(ISerializer* serializer)
     return serializer->IsLoading() ? (identification || version) : (identification && version);
 }
 
-bool CLabwareVersion::HandleNode(const char* name, const char* value)
+bool CLabwareVersion::HandleNode(const char* name, const char* /*value*/)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
-                      CKTracer::Printable(QString::fromUtf8(value)).constData());
+    NodeTrace::CouldNotLoad(GetTracer(), name);
     return true;
 }
 
@@ -110,9 +110,8 @@ bool CLabwareVersionVector::StoreElements(ISerializer* serializer, const char* n
     return result;
 }
 
-bool CLabwareVersionVector::HandleNode(const char* name, const char* value)
+bool CLabwareVersionVector::HandleNode(const char* name, const char* /*value*/)
 {
-    GetTracer().Error("Could not load node '%s', value '%s'", name ? name : "",
-                      CKTracer::Printable(QString::fromUtf8(value)).constData());
+    NodeTrace::CouldNotLoad(GetTracer(), name);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "CSlot.h"
 #include "DeckDump.h"
 #include "core/paths/CApplicationPath.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "editor/labware/types/CLiquidContainerType.h"
 #include "editor/labware/types/CTipContainerType.h"
 #include "platform/klog/CKTracer.h"
@@ -21,10 +22,10 @@ CInstrument::CInstrument() : m_strInstrumentConfigName(CApplicationPath::GetInst
 
 CInstrument::~CInstrument() = default;
 
-bool CInstrument::HandleNode(const char* name, const char* value)
+bool CInstrument::HandleNode(const char* name, const char* /*value*/)
 {
-    GetTracer().Fatal("Error reading instrument configuration file Node:%s value %s", name ? name : "",
-                      CKTracer::Printable(QString::fromUtf8(value)).constData());
+    GetTracer().Fatal("Error reading instrument configuration file Node:%s line %d", NodeTrace::Name(name).constData(),
+                      NodeTrace::Line());
     return false;
 }
 

@@ -1,7 +1,7 @@
 #include "AssayControls.h"
 
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/common/NodeTrace.h"
+#include "core/xmlbinding/NodeTrace.h"
 
 bool CControlEntry::Serialize(ISerializer* serializer)
 {
@@ -12,9 +12,9 @@ bool CControlEntry::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CControlEntry::HandleNode(const char* name, const char* value)
+bool CControlEntry::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }
 
 bool CAdditionalAssayControl::Serialize(ISerializer* serializer)

@@ -2,7 +2,7 @@
 
 #include "core/serialize/CContainerSerialize.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/common/NodeTrace.h"
+#include "core/xmlbinding/NodeTrace.h"
 
 CAssayParameterSet::CAssayParameterSet(const CAssayParameterSet& other)
     : ISerializedClass(other), CKTracerSupport(other), ILoaderErrorHandler(other)
@@ -122,9 +122,9 @@ bool CAssayParameterSet::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CAssayParameterSet::HandleNode(const char* name, const char* value)
+bool CAssayParameterSet::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }
 
 void CAssayParameterSet::AddLegacyDyes(const QString& text)

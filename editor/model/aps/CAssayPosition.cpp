@@ -2,7 +2,7 @@
 
 #include "core/serialize/CEnumSerialize.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/common/NodeTrace.h"
+#include "core/xmlbinding/NodeTrace.h"
 
 CAssayPositionTypeConverter::CAssayPositionTypeConverter()
     : CEnumConverter({{CAssayPosition::TYPE_NONE, ""},
@@ -27,7 +27,7 @@ bool CAssayPosition::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CAssayPosition::HandleNode(const char* name, const char* value)
+bool CAssayPosition::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }

@@ -1,7 +1,7 @@
 #include "CNormalizationParameters.h"
 
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/common/NodeTrace.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "editor/sampleinfo/NumericHelpers.h"
 
 bool CNormalizationParameters::Serialize(ISerializer* serializer)
@@ -15,9 +15,9 @@ bool CNormalizationParameters::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CNormalizationParameters::HandleNode(const char* name, const char* value)
+bool CNormalizationParameters::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }
 
 bool CNormalizationParameters::operator==(const CNormalizationParameters& other) const

@@ -3,8 +3,8 @@
 #include "CAssayParameterSet.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "editor/model/common/DefinitionCodes.h"
-#include "editor/model/common/NodeTrace.h"
 
 #include <cstring>
 
@@ -39,9 +39,9 @@ bool COutPutRackFormatList::StoreElements(ISerializer* serializer, const char* n
     return true;
 }
 
-bool COutPutRackFormatList::HandleNode(const char* name, const char* value)
+bool COutPutRackFormatList::HandleNode(const char* name, const char* /*value*/)
 {
-    RefuseUnloadableNode(*this, name, value);
+    RefuseUnloadableNode(*this, name);
     return true;
 }
 

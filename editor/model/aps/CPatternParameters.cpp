@@ -2,7 +2,7 @@
 
 #include "core/serialize/CContainerSerialize.h"
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/common/NodeTrace.h"
+#include "core/xmlbinding/NodeTrace.h"
 
 bool CAssayPositionPattern::Serialize(ISerializer* serializer)
 {
@@ -11,9 +11,9 @@ bool CAssayPositionPattern::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CAssayPositionPattern::HandleNode(const char* name, const char* value)
+bool CAssayPositionPattern::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }
 
 void CAssayPositionPattern::RemovePositions(const QString& liquidName, bool all)
@@ -39,9 +39,9 @@ bool CPatternParameters::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CPatternParameters::HandleNode(const char* name, const char* value)
+bool CPatternParameters::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }
 
 bool CPatternParameters::operator==(const CPatternParameters& other) const

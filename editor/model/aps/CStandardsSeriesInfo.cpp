@@ -2,8 +2,8 @@
 
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "editor/model/common/DefinitionCodes.h"
-#include "editor/model/common/NodeTrace.h"
 #include "editor/sampleinfo/NumericHelpers.h"
 
 #include <cmath>
@@ -18,9 +18,9 @@ bool CStandardsSeriesInfo::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CStandardsSeriesInfo::HandleNode(const char* name, const char* value)
+bool CStandardsSeriesInfo::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }
 
 bool CStandardsSeriesInfo::GetStandardConcentration(int index, double& concentration, CProcEvent& event) const

@@ -5,7 +5,8 @@
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "core/xmlbinding/ISerializerFactory.h"
-#include "editor/model/common/NodeTrace.h"
+#include "core/xmlbinding/NodeTrace.h"
+#include "platform/klog/CKTracer.h"
 
 #include <QList>
 #include <QSet>
@@ -55,7 +56,7 @@ public:
         return serializer->SerializeList(GetEntryName(), this);
     }
     const char* GetTracerCategory() const override { return "AssayParameterSetManager"; }
-    bool HandleNode(const char* name, const char* value) override { return RefuseUnloadableNode(*this, name, value); }
+    bool HandleNode(const char* name, const char* /*value*/) override { return RefuseUnloadableNode(*this, name); }
 
     bool LoadElement(ISerializer* serializer, const char* /*className*/) override
     {

@@ -1,16 +1,15 @@
 #include "editor/model/assay/CAssayRecord.h"
 
-#include "editor/model/common/NodeTrace.h"
-
 #include "scriptmodel/VersionCheck.h"
 
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 
 #include <QString>
 
-bool CAssayRecord::HandleNode(const char* name, const char* value)
+bool CAssayRecord::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }
 
 bool CVersionedAssayRecord::CheckVersion(const QString& name, int lowestVersion)

@@ -1,11 +1,11 @@
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 
 #include "editor/model/common/DefinitionCodes.h"
-#include "editor/model/common/NodeTrace.h"
 
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 
 bool CAssayDefinition::Serialize(ISerializer* serializer)
 {
@@ -47,9 +47,9 @@ bool CAssayDefinition::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CAssayDefinition::HandleNode(const char* name, const char* value)
+bool CAssayDefinition::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }
 
 bool CAssayDefinition::IsMasterMixSchema2() const

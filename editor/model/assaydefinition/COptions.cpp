@@ -2,9 +2,9 @@
 
 #include "core/serialize/CSerializeItemMetaData.h"
 #include "core/serialize/CSerializeItemObjectMetaData.h"
-#include "editor/model/common/NodeTrace.h"
 
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 
 CSchema3Options::CSchema3Options()
 {
@@ -45,10 +45,10 @@ bool CSchema3Options::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CSchema3Options::HandleNode(const char* name, const char* value)
+bool CSchema3Options::HandleNode(const char* name, const char* /*value*/)
 {
     // The node is dropped; the options still load.
-    RefuseUnloadableNode(*this, name, value);
+    RefuseUnloadableNode(*this, name);
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "editor/model/assaydefinition/CSchema3ScriptItemList.h"
 
-#include "editor/model/common/NodeTrace.h"
 #include "scriptmodel/commands/AssaySetupTransfers.h"
 
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 
 #include <functional>
 
@@ -132,7 +132,7 @@ bool CSchema3ScriptItemList::StoreElements(ISerializer* serializer, const char* 
     return result;
 }
 
-bool CSchema3ScriptItemList::HandleNode(const char* name, const char* value)
+bool CSchema3ScriptItemList::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }

@@ -1,8 +1,8 @@
 #include "CStringList.h"
 
-#include "NodeTrace.h"
 #include "core/serialize/BlankText.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 
 #include <cstring>
 
@@ -35,9 +35,9 @@ bool CStringList::Serialize(ISerializer* serializer)
     return serializer->SerializeList(m_itemName.constData(), this, nullptr);
 }
 
-bool CStringList::HandleNode(const char* name, const char* value)
+bool CStringList::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }
 
 bool CStringList::LoadElement(ISerializer* serializer, const char* /*className*/)

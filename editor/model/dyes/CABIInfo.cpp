@@ -1,6 +1,7 @@
 #include "CABIInfo.h"
 
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "platform/klog/CKTracer.h"
 
 #include <cstring>
@@ -27,11 +28,10 @@ bool CABIInfo::IsEqual(const IDyeInfo* other) const
     return abi->m_strDetector == m_strDetector || abi->m_strReporter == m_strReporter;
 }
 
-bool CABIInfo::HandleNode(const char* name, const char* value)
+bool CABIInfo::HandleNode(const char* name, const char* /*value*/)
 {
     if (name && std::strcmp(name, GetClassName()) == 0) {
-        GetTracer().Error("Cannot load or handle node %s with value %s", name,
-                          CKTracer::Printable(QString::fromUtf8(value)).constData());
+        NodeTrace::CannotHandle(GetTracer(), name);
         return false;
     }
     return true;

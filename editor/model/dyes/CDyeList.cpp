@@ -1,6 +1,7 @@
 #include "CDyeList.h"
 
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "platform/klog/CKTracer.h"
 
 #include <algorithm>
@@ -55,12 +56,11 @@ bool CDyeList::StoreElements(ISerializer* serializer, const char* name)
     return result;
 }
 
-bool CDyeList::HandleNode(const char* name, const char* value)
+bool CDyeList::HandleNode(const char* name, const char* /*value*/)
 {
     // A dye that cannot be read fails the list as well: no entry vanishes unseen.
     if (name && (std::strcmp(name, GetClassName()) == 0 || std::strcmp(name, "Dye") == 0)) {
-        GetTracer().Error("Cannot load or handle node %s with value %s", name,
-                          CKTracer::Printable(QString::fromUtf8(value)).constData());
+        NodeTrace::CannotHandle(GetTracer(), name);
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 #include "editor/model/normalization/CCoolingList.h"
 
 #include "core/xmlbinding/ISerializer.h"
-#include "editor/model/common/NodeTrace.h"
+#include "core/xmlbinding/NodeTrace.h"
 #include "scriptmodel/VersionCheck.h"
 
 bool CCooling::Serialize(ISerializer* serializer)
@@ -12,9 +12,9 @@ bool CCooling::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CCooling::HandleNode(const char* name, const char* value)
+bool CCooling::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }
 
 bool CCoolingList::Serialize(ISerializer* serializer)
@@ -37,7 +37,7 @@ bool CCoolingList::CheckVersion(const QString& name, int lowestVersion)
                                              lowestVersion, SCRIPTMODEL_NS::ENewerVersionText::WithoutColon);
 }
 
-bool CCoolingList::HandleNode(const char* name, const char* value)
+bool CCoolingList::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }

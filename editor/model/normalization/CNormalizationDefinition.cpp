@@ -1,10 +1,10 @@
 #include "editor/model/normalization/CNormalizationDefinition.h"
 
 #include "core/serialize/CSerializeOptionalVersionItemMetaData.h"
-#include "editor/model/common/NodeTrace.h"
 #include "scriptmodel/parameters/CommandContexts.h"
 
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 
 CNormalizationDefinition::CNormalizationDefinition()
 {
@@ -90,7 +90,7 @@ bool CNormalizationDefinition::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CNormalizationDefinition::HandleNode(const char* name, const char* value)
+bool CNormalizationDefinition::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }

@@ -1,9 +1,9 @@
 #include "editor/model/normalization/CVolumeRangeProperties.h"
 
-#include "editor/model/common/NodeTrace.h"
 #include "scriptmodel/parameters/CommandContexts.h"
 
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 
 CVolumeRangeProperties::CVolumeRangeProperties()
 {
@@ -37,7 +37,7 @@ bool CVolumeRangeProperties::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CVolumeRangeProperties::HandleNode(const char* name, const char* value)
+bool CVolumeRangeProperties::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }

@@ -1,10 +1,10 @@
 #include "editor/model/normalization/CVolumeRangePropertyList.h"
 
 #include "editor/model/assay/EntryLists.h"
-#include "editor/model/common/NodeTrace.h"
 
 #include "core/serialize/BlankText.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "core/xmlbinding/NodeTrace.h"
 
 bool CVolumeRangePropertyList::Serialize(ISerializer* serializer)
 {
@@ -14,9 +14,9 @@ bool CVolumeRangePropertyList::Serialize(ISerializer* serializer)
     return true;
 }
 
-bool CVolumeRangePropertyList::HandleNode(const char* name, const char* value)
+bool CVolumeRangePropertyList::HandleNode(const char* name, const char* /*value*/)
 {
-    return RefuseUnloadableNode(*this, name, value);
+    return RefuseUnloadableNode(*this, name);
 }
 
 bool CVolumeRangePropertyList::LoadElement(ISerializer* serializer, const char* /*className*/)

@@ -1,5 +1,6 @@
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKLogger.h"
+#include "platform/klog/CKNodeLineScope.h"
 #include "platform/klog/CKQuietScope.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CKTracerSupport.h"
@@ -336,6 +337,28 @@ TEST_F(KLogTest, AQuietScopeDropsTheEntriesOfItsThreadOnly)
     EXPECT_EQ(Lines("quiet.log"),
               (QStringList{QStringLiteral("INFO|Test.Quiet|before"), QStringLiteral("INFO|Test.Quiet|other thread"),
                            QStringLiteral("INFO|Test.Quiet|after")}));
+}
+
+TEST(KLogNodeLine, AScopeGivesItsLineToItsThreadOnlyAndNests)
+{
+    EXPECT_EQ(CKNodeLineScope::Current(), 0);
+    {
+        const CKNodeLineScope outer(12);
+        EXPECT_EQ(CKNodeLineScope::Current(), 12);
+        {
+            const CKNodeLineScope inner(40);
+            EXPECT_EQ(CKNodeLineScope::Current(), 40);
+            int seen = -1;
+            std::thread other([&seen] { seen = CKNodeLineScope::Current(); });
+            other.join();
+            EXPECT_EQ(seen, 0);
+            // A line that is not known is no line.
+            const CKNodeLineScope unknown(-3);
+            EXPECT_EQ(CKNodeLineScope::Current(), 0);
+        }
+        EXPECT_EQ(CKNodeLineScope::Current(), 12);
+    }
+    EXPECT_EQ(CKNodeLineScope::Current(), 0);
 }
 
 TEST(KLogCategory, SameNameGivesTheSameTracer)

@@ -47,7 +47,8 @@ TEST(ConfigurationLog, HostileNamesMakeOnePrintableLineEach)
                         .arg(CEditorLog::Printable(blocked));
 
         CFileTransferAgentConfiguration loaded;
-        EXPECT_FALSE(files.Load(dir.filePath(name), loaded));
+        EXPECT_EQ(int(files.Load(dir.filePath(name), loaded).how), int(TransferConfigurationFile::EReading::NotOpened));
+        EXPECT_TRUE(files.GetFileToKeep().isEmpty());
         expected << QStringLiteral(" INFO  FileTransferConfiguration: PluginFileTransferConfiguration::"
                                    "LoadConfiguration: Configuration file '%1' does not exist. Using defaults.")
                         .arg(CEditorLog::Printable(dir.filePath(name)));

@@ -118,12 +118,17 @@ TEST_F(ConfigurationPage, AFileThatCannotBeReadLeavesTheRepairedDefaults)
     // Without the console's read time-out the broker's default applies, never "no limit".
     EXPECT_EQ(Page().GetEditedConfiguration().GetReadTimeoutMs(), 5000u);
     EXPECT_TRUE(Page().HasUnsavedChanges());
-    ASSERT_FALSE(LogLines().isEmpty());
-    EXPECT_TRUE(LogLines().last().contains(
+    const QStringList lines = LogLines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[lines.size() - 2].contains(
         QStringLiteral(" ERROR FileTransferConfiguration: PluginFileTransferConfiguration::LoadConfiguration: Error "
                        "when reading from "
                        "file '%1'. No configuration loaded.")
             .arg(ConfigurationPath())));
+    // The user is told, before anything is written over the file; the log holds what the box said.
+    EXPECT_EQ(m_boxes.Titled(QStringLiteral("Configuration not read")).size(), 1u);
+    EXPECT_TRUE(lines.last().contains(QStringLiteral(" ERROR FileTransferConfiguration: Configuration not read: ")))
+        << qPrintable(lines.last());
 }
 
 TEST_F(ConfigurationPage, TheSwitchesRebuildTheRowsOfCoreModule)

@@ -30,6 +30,7 @@ FAKE_EXPORT HKXMLNODE GetXMLNextNode(HKXMLNODE) { return nullptr; }
 FAKE_EXPORT HKXMLNODE GetXMLChildNode(HKXMLNODE) { return nullptr; }
 FAKE_EXPORT const char* GetXMLNodeName(HKXMLNODE) { return "fake"; }
 FAKE_EXPORT const char* GetXMLNodeValue(HKXMLNODE) { return "fake"; }
+FAKE_EXPORT int GetXMLNodeLine(HKXMLNODE) { return 0; }
 FAKE_EXPORT const char* GetXMLActualDTDName(HKXMLDOC) { return nullptr; }
 FAKE_EXPORT int GetXMLAttribute(const char*, char*, int, HKXMLNODE) { return 0; }
 FAKE_EXPORT HKXMLNODE SelectXMLSection(HKXMLDOC, const char*, int) { return nullptr; }

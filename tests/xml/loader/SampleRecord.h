@@ -7,6 +7,7 @@
 #include "core/xmlbinding/ISerializedEventClass.h"
 #include "core/xmlbinding/ISerializer.h"
 #include "core/xmlbinding/ISerializerFactory.h"
+#include "platform/klog/CKNodeLineScope.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -45,7 +46,8 @@ class CRecordingErrorHandler : public ILoaderErrorHandler
 public:
     bool HandleNode(const char* name, const char* value) override
     {
-        m_calls << QString::fromUtf8(name) + QLatin1Char('=') + QString::fromUtf8(value);
+        m_calls << QString::fromUtf8(name) + QLatin1Char('=') + QString::fromUtf8(value) + QLatin1Char('@')
+                       + QString::number(CKNodeLineScope::Current());
         return m_bAnswer;
     }
 

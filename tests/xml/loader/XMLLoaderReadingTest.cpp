@@ -1,6 +1,7 @@
 #include "PersistenceLibraries.h"
 #include "SampleRecord.h"
 #include "core/xmlbinding/IObjectCreator.h"
+#include "platform/klog/CKNodeLineScope.h"
 #include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
@@ -65,9 +66,26 @@ TEST_F(XMLLoaderReading, ErrorHandlersDecideTheResultOfAFailedNode)
         CSampleRecord record;
         record.m_pErrorHandler = &handler;
         EXPECT_EQ(m_libraries.Read(document, "SampleRecord", &record), answer);
-        EXPECT_EQ(handler.m_calls, QStringList{QStringLiteral("Enabled=true")});
+        EXPECT_EQ(handler.m_calls, QStringList{QStringLiteral("Enabled=true@3")});
         EXPECT_EQ(record.m_name, QStringLiteral("kept"));
     }
+}
+
+// An element without a kind is no object: the nested item fails, and the handler learns the
+// node's line for the duration of its call only.
+TEST_F(XMLLoaderReading, AnElementWithoutAKindIsNoObjectAndItsHandlerLearnsItsLine)
+{
+    const QString kindless = QStringLiteral(
+        "<?xml version=\"1.0\"?>\n<SampleRecord Type=\"Object\">\n\n"
+        " <Detail><Comment Type=\"String\">d</Comment></Detail>\n</SampleRecord>\n");
+    const CKNodeLineScope outer(7);
+    CRecordingErrorHandler refusing;
+    CSampleRecord record;
+    record.m_pErrorHandler = &refusing;
+    EXPECT_FALSE(m_libraries.Read(kindless, "SampleRecord", &record));
+    EXPECT_EQ(refusing.m_calls, QStringList{QStringLiteral("Detail=d@4")});
+    EXPECT_EQ(record.m_detail, CSampleNoteRecord());
+    EXPECT_EQ(CKNodeLineScope::Current(), 7);
 }
 
 TEST_F(XMLLoaderReading, WithoutAHandlerAFailedNodeFailsTheObject)
@@ -89,7 +107,8 @@ TEST_F(XMLLoaderReading, AHandlerAlsoDecidesNodesThatSerializeRefused)
     EXPECT_TRUE(
         m_libraries.Read(Document(QStringLiteral(" <Name Type=\"String\">n</Name>\n <Count Type=\"UInt\">3</Count>\n")),
                          "SampleRecord", &record));
-    EXPECT_EQ(handler.m_calls, (QStringList{QStringLiteral("Name=n"), QStringLiteral("Count=3")}));
+    // Each with the line it stands on.
+    EXPECT_EQ(handler.m_calls, (QStringList{QStringLiteral("Name=n@3"), QStringLiteral("Count=3@4")}));
     handler.m_bAnswer = false;
     EXPECT_FALSE(
         m_libraries.Read(Document(QStringLiteral(" <Name Type=\"String\">n</Name>\n")), "SampleRecord", &record));

@@ -10,6 +10,7 @@
 #include "editor/labware/types/CRectangularRackType.h"
 #include "editor/labware/types/CTipContainerType.h"
 #include "editor/labware/types/CTubeInsertType.h"
+#include "platform/klog/CKNodeLineScope.h"
 #include "services/registry/CComponentService.h"
 
 #include <QStringEncoder>
@@ -657,7 +658,11 @@ TEST_F(CatalogTest, CustomAssignmentFiles)
 TEST_F(CatalogTest, TheCatalogHandlesUnreadableElementsOfLabwareFiles)
 {
     CTraceCapture traces;
-    EXPECT_FALSE(Catalog().HandleNode("Height", "high"));
+    {
+        const CKNodeLineScope line(12);
+        EXPECT_FALSE(Catalog().HandleNode("Height", "high"));
+    }
     EXPECT_TRUE(
-        traces.Contains(QStringLiteral("FATAL"), QStringLiteral("Error reading labware file Node:Height value high")));
+        traces.Contains(QStringLiteral("FATAL"), QStringLiteral("Error reading labware file Node:Height line 12")));
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("high")));
 }

@@ -79,8 +79,10 @@ TEST_F(DilutionParametersFile, AnUnreadableValueFailsTheRecordWhileTheOtherValue
     EXPECT_NE(m_event.GetCode(), 0);
     EXPECT_DOUBLE_EQ(parameters.m_dMinDiluentTransferVolume, 0.0);
     EXPECT_EQ(parameters.m_strNameOfStandardSeries, QStringLiteral("Std"));
+    // The node by its name and line, never its value.
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
-                                QStringLiteral("Could not load node 'MinDiluentTransferVolume', value 'abc'")));
+                                QStringLiteral("Could not load node 'MinDiluentTransferVolume', line ")));
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("'abc'")));
 }
 
 TEST(DilutionParameters, RecordsOfOneSeriesAreEqualAndCopiesKeepEveryValue)

@@ -204,8 +204,8 @@ TEST_F(NormalizationDefinitionFile, AVolumeRangeThatCannotBeReadFailsTheLoad)
     CTraceCapture traces;
     CNormalizationDefinition definition;
     EXPECT_FALSE(m_files.Read(QStringLiteral("ranges.xml"), "NormalizationDefinition", &definition));
-    EXPECT_TRUE(
-        traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Could not load node 'MaxVolume', value 'many'")));
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Could not load node 'MaxVolume', line ")));
+    EXPECT_FALSE(traces.Mentions(QStringLiteral("many")));
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
                                 QStringLiteral("Could not load node 'DiluentToNormTransferPipettingInfo'")));
 

@@ -1,0 +1,208 @@
+// The service over a configuration file it cannot read whole: it works with what it read, names
+// what it could not read and where once per change of the file, and never writes a stored value
+// into a log.
+
+#include "TransferAgentFixture.h"
+
+#include "transferservice/TransferServiceCodes.h"
+#include "transferservice/agent/CFileTransferAgent.h"
+
+#include <functional>
+
+namespace TransferAgentTests
+{
+namespace
+{
+const QString kSecret = QStringLiteral("Secret-B-7319");
+
+int LineOf(const QByteArray& content, const QByteArray& marker)
+{
+    const qsizetype at = content.indexOf(marker);
+    return at < 0 ? 0 : int(content.left(at).count('\n')) + 1;
+}
+
+QStringList Names(const CFileTransferAgentConfiguration& configuration)
+{
+    QStringList names;
+    for (const CInstrumentConfiguration& instrument : configuration.GetInstruments())
+        names << instrument.GetInstrumentName();
+    return names;
+}
+} // namespace
+
+class ConfigurationRead : public TransferAgent
+{
+protected:
+    // The configuration of the fixture and a second instrument B with a stored password, as the
+    // writer makes it; the stored text of B's password in storedSecret.
+    QByteArray FileOfTwo(QString& storedSecret)
+    {
+        CFileTransferAgentConfiguration configuration = Configuration(
+            {Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"), true)});
+        configuration.AddInstrument(CInstrumentConfiguration(
+            QStringLiteral("ondrivo-b"), QStringLiteral("CoreModule"), DeadPort(),
+            CCredential(QStringLiteral("127.0.0.1"), kSecret, QStringLiteral("FileTransfer"))));
+        Install(configuration);
+        const QByteArray content = ReadFile(ConfigurationPath());
+        const qsizetype start = content.indexOf("<Password Type=\"String\">", content.indexOf(SecondStart())) + 24;
+        storedSecret = QString::fromLatin1(content.mid(start, content.indexOf('<', start) - start));
+        return content;
+    }
+    static QByteArray SecondStart()
+    {
+        return "<InstrumentConfiguration Type=\"Object\" Class =\"CInstrumentConfiguration\">\n"
+               "  <InstrumentName Type=\"String\">ondrivo-b";
+    }
+    // Writes the file with a time stamp of its own, so that the service sees a change.
+    void WriteConfiguration(const QByteArray& content, int age)
+    {
+        ASSERT_TRUE(WriteFile(ConfigurationPath(), content));
+        Age(ConfigurationPath(), age);
+    }
+};
+
+TEST_F(ConfigurationRead, WhatWasNotReadIsNamedOncePerChangeAndTheRestIsWorkedWith)
+{
+    QTranslator catalogue;
+    ASSERT_TRUE(InstallCatalogue(catalogue));
+    QString stored;
+    const QByteArray whole = FileOfTwo(stored);
+    ASSERT_FALSE(stored.isEmpty());
+    const QByteArray second = SecondStart();
+    const int secondLine = LineOf(whole, second);
+    struct Case
+    {
+        const char* name;
+        std::function<QByteArray(QByteArray)> make;
+        int code;           // logged once per change; 0: read whole, nothing logged
+        QString named;      // what the event names
+        QStringList worked; // the instruments the service works with
+        bool cycleRuns;
+    };
+    const std::vector<Case> cases = {
+        {"the file as written",
+         [](QByteArray c) { return c; },
+         0,
+         QString(),
+         {QStringLiteral("Ondrivo-1"), QStringLiteral("ondrivo-b")},
+         true},
+        {"a kind-less entry",
+         [&](QByteArray c) { return c.replace(c.indexOf(second), second.indexOf('\n'), "<InstrumentConfiguration>"); },
+         TransferServiceEvents::CONFIGURATION_READ_IN_PART,
+         QStringLiteral("'InstrumentConfiguration' (line %1)").arg(secondLine),
+         {QStringLiteral("Ondrivo-1")},
+         true},
+        {"an entry of an unknown class",
+         [&](QByteArray c) {
+             return c.replace(c.indexOf(second), second.indexOf('\n'),
+                              "<InstrumentConfiguration Type=\"Object\" Class =\"CInstrument\">");
+         },
+         TransferServiceEvents::CONFIGURATION_READ_IN_PART,
+         QStringLiteral("'InstrumentConfiguration' (line %1)").arg(secondLine),
+         {QStringLiteral("Ondrivo-1")},
+         true},
+        {"a misspelt element",
+         [&](QByteArray c) {
+             const qsizetype at = c.indexOf(second);
+             c.replace(c.lastIndexOf("</InstrumentConfiguration>"), 26, "</InstrumentConfiguraton>");
+             return c.replace(at, 24, "<InstrumentConfiguraton");
+         },
+         TransferServiceEvents::CONFIGURATION_READ_IN_PART,
+         QStringLiteral("'InstrumentConfiguraton' (line %1)").arg(secondLine),
+         {QStringLiteral("Ondrivo-1")},
+         true},
+        {"a broken file",
+         [&](QByteArray c) { return c.left(c.indexOf(second) + 40); },
+         TransferServiceEvents::CONFIGURATION_NOT_READABLE,
+         QStringLiteral("line %1").arg(secondLine),
+         {},
+         false},
+        {"a password refused by the schema",
+         [&](QByteArray c) { return c.replace(stored.toLatin1(), kSecret.toLatin1()); },
+         TransferServiceEvents::CONFIGURATION_NOT_READABLE,
+         QStringLiteral("'Password' (line "),
+         {},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteConfiguration(c.make(whole), 120);
+        const int before = c.code ? Logged(c.code) : 0;
+        const int tracesBefore = int(Traced(QStringLiteral("Could not load node")).size());
+        CFileTransferAgent agent(ConfigurationPath());
+        for (int cycle = 0; cycle < 2; ++cycle) {
+            EXPECT_EQ(agent.Execute(), c.cycleRuns);
+            agent.GetSleepTimeMs();
+        }
+        EXPECT_EQ(Names(agent.GetConfiguration()), c.worked);
+        if (c.code == 0) {
+            EXPECT_EQ(Logged(TransferServiceEvents::CONFIGURATION_READ_IN_PART), 0);
+            EXPECT_EQ(Logged(TransferServiceEvents::CONFIGURATION_NOT_READABLE), 0);
+            continue;
+        }
+        // Once for the two cycles, naming the file, the entry and its line.
+        ASSERT_EQ(Logged(c.code), before + 1);
+        const QStringList events = LinesWith(EventLog(), QString::number(c.code));
+        EXPECT_TRUE(events.last().contains(ConfigurationPath())) << qPrintable(events.last());
+        EXPECT_TRUE(events.last().contains(c.named)) << qPrintable(events.last());
+        // What a file read in part leaves unread is traced once as well.
+        if (c.cycleRuns) {
+            EXPECT_EQ(int(Traced(QStringLiteral("Could not load node")).size()), tracesBefore + 1);
+        }
+
+        // A change of the file is named again.
+        WriteConfiguration(c.make(whole), 60);
+        agent.Execute();
+        EXPECT_EQ(Logged(c.code), before + 2);
+    }
+    // No log holds B's stored password or the password itself.
+    for (const QString& log : {EventLog(), TraceLog()}) {
+        const QByteArray text = ReadFile(log);
+        EXPECT_FALSE(text.contains(stored.toLatin1())) << qPrintable(log);
+        EXPECT_FALSE(text.contains(kSecret.toLatin1())) << qPrintable(log);
+    }
+    QCoreApplication::removeTranslator(&catalogue);
+}
+
+// With the service's own logging (its trace, its work and its events in their files), a refused
+// entry that holds a password leaves neither the stored text nor the password in any of them.
+TEST_F(ConfigurationRead, NoLogOfTheServiceHoldsTheStoredPasswordOfARefusedEntry)
+{
+    QString stored;
+    QByteArray content = FileOfTwo(stored);
+    content.replace(content.indexOf(SecondStart()), SecondStart().indexOf('\n'),
+                    "<InstrumentConfiguration Type=\"Object\" Class =\"CInstrument\">");
+    WriteConfiguration(content, 120);
+    QTemporaryDir logs;
+    ASSERT_EQ(CKLog::Initialize("klog.properties",
+                                QFile::encodeName(TestPaths::BuildDir() + "/data/config").constData(),
+                                QFile::encodeName(logs.path()).constData()),
+              0);
+    {
+        CFileTransferAgent agent(ConfigurationPath());
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            agent.Execute();
+            agent.GetSleepTimeMs();
+        }
+        // The broken file as well: the reader's own message may quote a value.
+        QByteArray plain = content;
+        WriteConfiguration(plain.replace(stored.toLatin1(), kSecret.toLatin1()), 60);
+        agent.Execute();
+    }
+    const QStringList files = QDir(logs.path()).entryList(QDir::Files);
+    EXPECT_TRUE(files.contains(QStringLiteral("XferService.log"))) << qPrintable(files.join(QLatin1Char(' ')));
+    EXPECT_TRUE(files.contains(QStringLiteral("trace.log"))) << qPrintable(files.join(QLatin1Char(' ')));
+    EXPECT_TRUE(files.contains(QStringLiteral("FileTransferAgent.log"))) << qPrintable(files.join(QLatin1Char(' ')));
+    for (const QString& name : files) {
+        const QByteArray text = ReadFile(logs.filePath(name));
+        EXPECT_FALSE(text.contains(stored.toLatin1())) << qPrintable(name);
+        EXPECT_FALSE(text.contains(kSecret.toLatin1())) << qPrintable(name);
+    }
+    EXPECT_TRUE(ReadFile(logs.filePath(QStringLiteral("XferService.log")))
+                    .contains("Could not load node 'InstrumentConfiguration', line "));
+    // The fixture's logging again.
+    ASSERT_EQ(CKLog::Initialize("klog.properties", QFile::encodeName(s_logs->path()).constData(),
+                                QFile::encodeName(s_logs->path()).constData()),
+              0);
+}
+} // namespace TransferAgentTests

@@ -1,0 +1,71 @@
+#include "TransferConfigurationFile.h"
+
+#include "CFileTransferAgentConfiguration.h"
+#include "core/CoreCodes.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/xmlbinding/CFileLoader.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace TransferConfigurationFile
+{
+namespace
+{
+// Where the reader's event says the reading stopped. Its text is "<line>: <message>" for a
+// document it refused; the message may quote a value, so only the line is taken, and the name
+// of the element a schema message begins with ("Element 'Port': ...").
+SUnreadNode StoppedAt(const CProcEvent& event)
+{
+    static const QRegularExpression where(QStringLiteral(R"(^(\d{1,9}): (?:Element '([^']{1,200})')?)"));
+    const QRegularExpressionMatch match = where.match(event.GetParameter(0).toString());
+    SUnreadNode node{QString(), match.hasMatch() ? match.captured(1).toInt() : 0};
+    if (match.hasMatch())
+        node.name = match.captured(2);
+    if (node.name.isEmpty() && node.line == 0)
+        node.name = QLatin1String(ROOT_ELEMENT);
+    return node;
+}
+} // namespace
+
+SReading Read(ILoader* loader, const QString& path, CFileTransferAgentConfiguration& configuration)
+{
+    SReading reading;
+    CFileTransferAgentConfiguration read;
+    CProcEvent event;
+    CFileLoader fileLoader(loader);
+    if (!fileLoader.LoadFileWithEvent(QFile::encodeName(path).constData(), ROOT_ELEMENT, &read, event)) {
+        const bool opened = event.GetCode() != XmlBindingCode::CannotOpenFile;
+        reading.how = opened ? EReading::NotRead : EReading::NotOpened;
+        reading.unread.push_back(opened ? StoppedAt(event) : SUnreadNode{QLatin1String(ROOT_ELEMENT), 0});
+        return reading;
+    }
+    reading.unread = read.TakeUnreadNodes();
+    std::stable_sort(reading.unread.begin(), reading.unread.end(),
+                     [](const SUnreadNode& a, const SUnreadNode& b) { return a.line < b.line; });
+    reading.how = reading.unread.empty() ? EReading::Whole : EReading::Partly;
+    configuration = read;
+    return reading;
+}
+
+QString Describe(const std::vector<SUnreadNode>& nodes)
+{
+    QStringList texts;
+    for (const SUnreadNode& node : nodes) {
+        if (texts.size() == DESCRIBED_NODES) {
+            texts << QStringLiteral("...");
+            break;
+        }
+        const QString name = node.name.isEmpty() ? QString() : QLatin1Char('\'') + node.name + QLatin1Char('\'');
+        const QString line = node.line > 0
+                                 ? QCoreApplication::translate("TransferConfigurationFile", "line %1").arg(node.line)
+                                 : QString();
+        texts << (name.isEmpty() ? line : line.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, line));
+    }
+    return texts.join(QStringLiteral(", "));
+}
+} // namespace TransferConfigurationFile

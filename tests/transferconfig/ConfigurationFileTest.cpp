@@ -214,7 +214,6 @@ TEST_F(ConfigurationFile, AFileIsReadWholeOrTheCallerLearnsWhatWasLeftOutAndWher
             c.GetInstruments().erase(c.GetInstruments().begin() + index);
         };
     };
-    const auto unchanged = [](CFileTransferAgentConfiguration&) {};
     const std::vector<Case> cases = {
         {"kind-less instrument type",
          {{"<InstrumentTypeConfiguration Type=\"Object\" Class =\"CInstrumentTypeConfiguration\">",

@@ -171,8 +171,9 @@ TEST(XferServiceProgram, AConfigurationOrKeyFileThatIsAFifoHoldsNothingUp)
             environment.insert(QLatin1String(CipherKey::ENV_KEY_FILE), fifo);
             expected = QString::number(SignatureCodes::SIGNATURE_NOT_COMPUTED);
         } else {
-            if (c.place == EPlace::ConfigurationLink)
+            if (c.place == EPlace::ConfigurationLink) {
                 ASSERT_TRUE(QFile::link(fifo, installation.ConfigurationPath()));
+            }
             expected = QString::number(TransferServiceEvents::CONFIGURATION_NOT_LOADED);
         }
 
@@ -189,7 +190,8 @@ TEST(XferServiceProgram, AConfigurationOrKeyFileThatIsAFifoHoldsNothingUp)
         EXPECT_TRUE(ended);
         EXPECT_EQ(service.exitCode(), 0);
         EXPECT_EQ(KindAt(fifo), mode_t(S_IFIFO));
-        if (c.place == EPlace::KeyFile)
+        if (c.place == EPlace::KeyFile) {
             EXPECT_FALSE(LinesWith(installation.EventLog(), expected).filter(fifo).isEmpty());
+        }
     }
 }

@@ -10,6 +10,7 @@
 #include "editor/managers/log/CEditorLog.h"
 #include "platform/service/ServiceRecord.h"
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/PlainFile.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 #include "transferconfig/model/TransferConfigCodes.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
@@ -22,10 +23,8 @@
 #include <QSettings>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <list>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace TransferConfig
 {
@@ -242,19 +241,13 @@ QString CConfigurationFiles::KeepNotReadWhole(const QString& path, QString& erro
 {
     // Opened without following a link and without waiting for a writer at a FIFO; only a plain
     // file is copied.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    QFile source;
+    if (platform::OpenPlainFile(source, path, &error) != platform::EPlainOpen::Opened)
+        return QString();
     struct stat status
     {};
-    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = fd < 0 ? qt_error_string(errno) : QStringLiteral("not a plain file");
-        if (fd >= 0)
-            ::close(fd);
-        return QString();
-    }
-    QFile source;
-    if (!source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        error = source.errorString();
+    if (::fstat(source.handle(), &status) != 0) {
+        error = qt_error_string(errno);
         return QString();
     }
     const QFileInfo info(path);

@@ -146,6 +146,7 @@ TEST(VolumesTest, TheKernelsMountTableIsWatchedWithoutPolling)
     const QByteArray before = table();
     platform::CMountTableWatcher watcher;
     QSignalSpy changed(&watcher, &platform::CMountTableWatcher::Changed);
-    if (changed.wait(100))
+    if (changed.wait(100)) {
         EXPECT_NE(table(), before);
+    }
 }

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-
 bool CUnreadableFiles::Report(const QString& path)
 {
     return ReportNative(QFile::encodeName(path));

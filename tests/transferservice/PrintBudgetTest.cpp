@@ -24,8 +24,27 @@ namespace TransferAgentTests
 {
 namespace
 {
+#if defined(__SANITIZE_ADDRESS__)
+// Long enough for any printing the tests hand over, short of the test's own time-out (longer in
+// a sanitizer build, whose every printing child starts and runs several times slower).
+constexpr int kPrintingWaitMs = 480000;
+#else
 // Long enough for any printing the tests hand over, short of the test's own time-out.
 constexpr int kPrintingWaitMs = 90000;
+#endif
+
+// Whether the event names the fault signal of a child that crashed: a segmentation fault, which
+// a sanitizer build of the printing program takes itself and ends with an abort.
+bool NamesTheCrashSignal(const QString& event)
+{
+    if (event.contains(QStringLiteral("signal 11, SIGSEGV")))
+        return true;
+#if defined(__SANITIZE_ADDRESS__)
+    return event.contains(QStringLiteral("signal 6, SIGABRT"));
+#else
+    return false;
+#endif
+}
 
 // Writes a shell script that stands in for the printing child.
 bool WriteChildScript(const QString& path, const QByteArray& body)
@@ -243,8 +262,7 @@ TEST_F(TransferAgent, ARefusedPageIsTriedOnceUntilItChangesAlsoAfterARestart)
             EXPECT_TRUE(events.front().contains(QStringLiteral("is not tried again until it changes")))
                 << qPrintable(events.front());
             if (c.event == TransferServiceEvents::PRINT_CRASHED) {
-                EXPECT_TRUE(events.front().contains(QStringLiteral("signal 11, SIGSEGV")))
-                    << qPrintable(events.front());
+                EXPECT_TRUE(NamesTheCrashSignal(events.front())) << qPrintable(events.front());
             }
             EXPECT_TRUE(QFileInfo::exists(reports + QStringLiteral("/printed/report.html")));
             EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/") + log)), "log");

@@ -16,7 +16,8 @@ inline constexpr int SERVICE_ALREADY_RUNNING = 510003;
 inline constexpr int SERVICE_NOT_RUNNING_FOR_STOP = 510004;
 // WARNING: the service still runs after the stop; p1 the service, p2 the reason.
 inline constexpr int SERVICE_STOP_FAILED = 510005;
-// WARNING: the system-scope settings of the service cannot be written.
+// WARNING: the system-scope settings of the service cannot be written, so the root directory is
+// not recorded for the service; p1 the root directory, p2 the settings file, p3 the cause found.
 inline constexpr int SETTINGS_NOT_WRITABLE = 510006;
 // WARNING: the configuration file cannot be written; p1 the file path.
 inline constexpr int CONFIGURATION_NOT_SAVED = 510007;
@@ -51,4 +52,8 @@ inline constexpr int CONFIGURATION_KEPT = 510017;
 // WARNING: the configuration file that was not read whole cannot be kept beside itself, so the
 // configuration is not saved over it; p1 the file, p2 the reason.
 inline constexpr int CONFIGURATION_NOT_KEPT = 510018;
+// WARNING: a save wrote the configuration file, but the root directory could not be recorded in
+// the service's system-scope settings; p1 the configuration file, p2 the root directory, p3 the
+// settings file, p4 the cause found.
+inline constexpr int ROOT_DIRECTORY_NOT_SAVED = 510019;
 } // namespace TransferConfigEvents

@@ -11,11 +11,13 @@
 #include "platform/service/ServiceRecord.h"
 #include "platform/sys/CSafeSaveFile.h"
 #include "platform/sys/PlainFile.h"
+#include "platform/sys/SystemError.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 #include "transferconfig/model/TransferConfigCodes.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
 #include "transferconfig/model/TransferServiceNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -107,18 +109,29 @@ bool CConfigurationFiles::CreateConfiguredDirectories(const CFileTransferAgentCo
     return true;
 }
 
-bool CConfigurationFiles::WriteRootDirectory(const QString& homeDirectory)
+bool CConfigurationFiles::WriteRootDirectory(const QString& homeDirectory, SRootDirectoryRefusal* pRefusal)
 {
     platform::ApplySystemSettingsDirectory();
     QSettings settings(QSettings::SystemScope, QString::fromLatin1(TransferServiceNames::ORGANISATION),
                        QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
-    if (!settings.isWritable())
+    const auto refuse = [&settings, pRefusal]() {
+        // The cause is looked for at the file itself: the settings say only that they failed.
+        const int error = platform::WriteRefusal(settings.fileName());
+        if (pRefusal) {
+            pRefusal->settingsFile = QDir::toNativeSeparators(settings.fileName());
+            pRefusal->cause = error != 0 ? platform::SystemErrorText(error)
+                                         : QCoreApplication::translate("TransferConfig::CConfigurationFiles",
+                                                                       "the settings file could not be written");
+        }
         return false;
+    };
+    if (!settings.isWritable())
+        return refuse();
     settings.setValue(QString::fromLatin1(TransferServiceNames::ROOT_DIR_KEY),
                       QDir::fromNativeSeparators(homeDirectory));
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        return false;
+        return refuse();
     PluginLog().WriteAcsInfo(QStringLiteral("Root directory saved to registry."));
     return true;
 }

@@ -44,9 +44,16 @@ public:
     // prints). The first failure ends the creating.
     static bool CreateConfiguredDirectories(const CFileTransferAgentConfiguration& configuration);
 
+    // Why the root directory did not reach the service's settings: their file and the cause
+    // found (the words of the refusing call's error).
+    struct SRootDirectoryRefusal
+    {
+        QString settingsFile;
+        QString cause;
+    };
     // Writes "RootDir" into the service's system-scope settings; false when they cannot be
-    // written (nothing is written then).
-    static bool WriteRootDirectory(const QString& homeDirectory);
+    // written (nothing is written then), with the file and the cause in pRefusal.
+    static bool WriteRootDirectory(const QString& homeDirectory, SRootDirectoryRefusal* pRefusal = nullptr);
 
     void SetSchemaFilePath(const QString& path) { m_strSchemaFilePath = path; }
     // The XML reader (validating against the schema) and writer; false while they cannot be

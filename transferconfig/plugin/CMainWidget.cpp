@@ -199,11 +199,19 @@ void CMainWidget::SetReadTimeoutFromNetConfig()
     m_edited.SetReadTimeoutMs(unsigned(std::max(0, CMiddlewareSettings::GetInstance().GetReadTimeout())));
 }
 
-bool CMainWidget::SaveRootDirectory()
+bool CMainWidget::SaveRootDirectory(const QString& savedConfiguration)
 {
-    if (CConfigurationFiles::WriteRootDirectory(m_strHomeDirectory))
+    CConfigurationFiles::SRootDirectoryRefusal refusal;
+    if (CConfigurationFiles::WriteRootDirectory(m_strHomeDirectory, &refusal))
         return true;
-    ShowAndLogEvent(CProcEvent(SETTINGS_NOT_WRITABLE, WARNING), "Saving failed");
+    const QString root = QDir::toNativeSeparators(m_strHomeDirectory);
+    if (savedConfiguration.isEmpty())
+        ShowAndLogEvent(CProcEvent(SETTINGS_NOT_WRITABLE, WARNING, root, refusal.settingsFile, refusal.cause),
+                        "Saving failed");
+    else
+        ShowAndLogEvent(CProcEvent(ROOT_DIRECTORY_NOT_SAVED, WARNING, QDir::toNativeSeparators(savedConfiguration),
+                                   root, refusal.settingsFile, refusal.cause),
+                        "Saved in part");
     return false;
 }
 

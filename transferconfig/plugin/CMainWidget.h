@@ -77,7 +77,10 @@ public:
     bool StoreConfiguration();
     // Asks before a service action while there are unsaved changes; true when it may go on.
     bool ConfirmAutomaticSave(const QString& text);
-    bool SaveRootDirectory();
+    // Records the root directory for the service. savedConfiguration names the configuration
+    // file a save wrote just before (empty when it wrote none), so that a refusal says what was
+    // saved and what was not.
+    bool SaveRootDirectory(const QString& savedConfiguration = QString());
     // The values the page does not let the user edit, and "CoreModule" rebuilt.
     void FixConfiguration();
 

@@ -283,7 +283,7 @@ bool CMainWidget::StoreConfiguration()
 
 void CMainWidget::on_m_pbSaveConfiguration_clicked()
 {
-    if (StoreConfiguration() && SaveRootDirectory())
+    if (StoreConfiguration() && SaveRootDirectory(GetConfigurationFilePath()))
         ShowConfiguration();
 }
 
@@ -296,7 +296,7 @@ bool CMainWidget::ConfirmAutomaticSave(const QString& text)
                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton)
         != QMessageBox::Ok)
         return false;
-    return StoreConfiguration() && SaveRootDirectory();
+    return StoreConfiguration() && SaveRootDirectory(GetConfigurationFilePath());
 }
 
 } // namespace TransferConfig

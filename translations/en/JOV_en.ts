@@ -1016,7 +1016,7 @@
     </message>
     <message>
         <source>510006</source>
-        <translation>The settings of the transfer service cannot be written; saving them needs the right to change the service&apos;s settings.</translation>
+        <translation>The root directory %1 was not recorded for the transfer service: its settings %2 cannot be written: %3.</translation>
     </message>
     <message>
         <source>510007</source>
@@ -1065,6 +1065,10 @@
     <message>
         <source>510018</source>
         <translation>The transfer configuration %1 was not read whole and cannot be kept beside it (%2); the configuration is not saved over it.</translation>
+    </message>
+    <message>
+        <source>510019</source>
+        <translation>The transfer configuration was saved to %1. The root directory %2 was not recorded for the transfer service: its settings %3 cannot be written: %4.</translation>
     </message>
     <message>
         <source>540001</source>

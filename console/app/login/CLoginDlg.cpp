@@ -66,9 +66,25 @@ CLoginDlg::CLoginDlg(IMruManager* mru, QWidget* parent)
     InitRecentConnections();
     FillRecentConnections();
     UpdateOkButton();
+    FocusFirstMissingField();
 }
 
 CLoginDlg::~CLoginDlg() = default;
+
+void CLoginDlg::FocusFirstMissingField()
+{
+    // The user types what is missing: with host, port and user id of a recent connection that is
+    // the password, so that Enter never sends an empty one unasked.
+    CZELLineEdit* fields[] = {m_pUi->m_pHost, m_pUi->m_pPort, m_pUi->m_pUserId};
+    CZELLineEdit* missing = m_pUi->m_pPassword;
+    for (CZELLineEdit* field : fields) {
+        if (field->text().trimmed().isEmpty() || (field->validator() && !IsAcceptable(field))) {
+            missing = field;
+            break;
+        }
+    }
+    missing->setFocus(Qt::OtherFocusReason);
+}
 
 void CLoginDlg::InitRecentConnections()
 {

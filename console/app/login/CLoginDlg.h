@@ -15,7 +15,8 @@ class CLoginDlgClass;
 
 // The modal "Single Sign On - Login" dialog: the user picks a recent connection or types host,
 // port, user id and password. OK is offered only while host, port (1 to 65535) and user id are
-// valid.
+// valid. It opens with the focus on the first field that still needs typing: the password when a
+// recent connection filled host, port and user id.
 class CLoginDlg : public QDialog
 {
     Q_OBJECT
@@ -42,6 +43,8 @@ private slots:
     void UpdateOkButton();
 
 private:
+    // Gives the focus to the first of host, port, user id and password that still needs typing.
+    void FocusFirstMissingField();
     void InitRecentConnections();
     void FillRecentConnections();
     void GetSelectedConnection(QString& host, QString& port, QString& user) const;

@@ -140,6 +140,51 @@ TEST_F(LoginDlgTest, RecentConnectionsFillTheFields)
     EXPECT_EQ(Fields(dialog), (QStringList{"", "", "", "typed"}));
 }
 
+// The dialog opens on the first field that still needs typing: with a recent connection of a
+// user, the password, so that typing it and pressing Enter logs in with it.
+TEST_F(LoginDlgTest, TheFocusStartsOnTheFirstFieldToType)
+{
+    const struct
+    {
+        const char* host;
+        int port;
+        const char* user;
+        const char* focused;
+    } cases[] = {
+        {"lab-7", 4000, "anna", "m_pPassword"},
+        {"lab-7", 4000, "", "m_pUserId"},
+        {"bad host", 4000, "anna", "m_pHost"},
+        {nullptr, 0, nullptr, "m_pHost"},
+    };
+    for (const auto& c : cases) {
+        CMruConnectionManager mru;
+        if (c.host)
+            mru.AddInfo(c.host, c.port, c.user);
+        CLoginDlg dialog(&mru, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_NE(dialog.focusWidget(), nullptr) << c.focused;
+        EXPECT_EQ(dialog.focusWidget()->objectName(), c.focused) << (c.host ? c.host : "no connection");
+    }
+
+    m_mru.AddInfo("lab-7", 4000, "anna");
+    CLoginDlg dialog(&m_mru, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QWidget* focused = dialog.focusWidget();
+    ASSERT_EQ(focused, Child<CZELLineEdit>(dialog, "m_pPassword"));
+    QTest::keyClicks(focused, "secret");
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    QString host;
+    int port = 0;
+    QString user;
+    QString password;
+    dialog.GetLoginData(host, port, user, password);
+    EXPECT_EQ(QStringList({host, QString::number(port), user, password}),
+              QStringList({"lab-7", "4000", "anna", "secret"}));
+}
+
 TEST_F(LoginDlgTest, NoRecentConnectionsLeaveTheFieldsEmpty)
 {
     CLoginDlg dialog(&m_mru, nullptr);

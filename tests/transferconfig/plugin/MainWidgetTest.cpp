@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTcpServer>
+#include <QTranslator>
 
 using SBox = CMessageBoxRecorder::SBox;
 
@@ -372,6 +373,70 @@ TEST_F(ConfigurationPage, ABaseDirectoryThatCannotBeMadeStopsTheSaving)
     EXPECT_TRUE(lines[lines.size() - 2].contains(
         QStringLiteral(" ERROR FileTransferConfiguration: Cannot create directory '%1/data/instruments'").arg(Home())));
     EXPECT_TRUE(lines.last().contains(QStringLiteral(" ERROR FileTransferConfiguration: Saving failed: ")));
+}
+
+// The service's settings cannot take the root directory while the configuration file can be
+// written: the box says that the configuration was saved and the root directory was not, naming
+// the cause found at the settings file; a start later names it again, as nothing else is saved.
+TEST_F(ConfigurationPage, ASaveThatReachesOnlyTheConfigurationSaysWhatWasSavedAndWhy)
+{
+    const QString settingsFolder = QFileInfo(ServiceSettingsPath()).absolutePath();
+    // The English texts of the codes, as the console installs them.
+    QTranslator codes;
+    ASSERT_TRUE(codes.load(TestPaths::BuildDir() + QStringLiteral("/data/translation/en/JOV_en.qm")));
+    QCoreApplication::installTranslator(&codes);
+    const std::unique_ptr<QTranslator, bool (*)(QTranslator*)> installed(&codes, QCoreApplication::removeTranslator);
+    const struct
+    {
+        const char* obstacle; // "folder": a folder at the settings file, "file": a file at its folder
+        const char* cause;
+    } cases[] = {
+        {"folder", "a folder has the name"},
+        {"file", "a part of the path is not a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.obstacle);
+        QDir(Path(QStringLiteral("settings"))).removeRecursively();
+        QDir(Home()).removeRecursively();
+        QDir().mkpath(Home());
+        if (qstrcmp(c.obstacle, "folder") == 0) {
+            ASSERT_TRUE(QDir().mkpath(ServiceSettingsPath()));
+        } else {
+            QDir().mkpath(QFileInfo(settingsFolder).absolutePath());
+            QFile blocker(settingsFolder);
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+        m_pPage.reset();
+        Activate();
+        AddInstrument(QStringLiteral("sp-1"), QStringLiteral("80"));
+        m_boxes.Clear();
+        Page().m_pbSaveConfiguration->click();
+
+        EXPECT_TRUE(QFileInfo::exists(ConfigurationPath()));
+        EXPECT_FALSE(Page().HasUnsavedChanges());
+        EXPECT_TRUE(m_boxes.Titled(QStringLiteral("Saving failed")).empty()) << qPrintable(m_boxes.Texts().join('|'));
+        const std::vector<SBox> boxes = m_boxes.Titled(QStringLiteral("Saved in part"));
+        ASSERT_EQ(boxes.size(), 1u) << qPrintable(m_boxes.Texts().join('|'));
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+        const QString expected =
+            QStringLiteral("The transfer configuration was saved to %1. The root directory %2 was not recorded for the "
+                           "transfer service: its settings %3 cannot be written: %4. (510019)")
+                .arg(QDir::toNativeSeparators(ConfigurationPath()), QDir::toNativeSeparators(Home()),
+                     QDir::toNativeSeparators(ServiceSettingsPath()), QLatin1String(c.cause));
+        EXPECT_EQ(boxes[0].text, expected);
+        EXPECT_TRUE(LogLines().last().contains(QStringLiteral(" ERROR FileTransferConfiguration: Saved in part: ")))
+            << qPrintable(LogLines().last());
+
+        m_boxes.Clear();
+        EXPECT_FALSE(Page().StartService());
+        const std::vector<SBox> refused = m_boxes.Titled(QStringLiteral("Saving failed"));
+        ASSERT_EQ(refused.size(), 1u) << qPrintable(m_boxes.Texts().join('|'));
+        EXPECT_TRUE(refused[0].text.contains(QStringLiteral(": %1. (510006)").arg(QLatin1String(c.cause))))
+            << qPrintable(refused[0].text);
+    }
+    // The settings folder as the test found it.
+    QFile::remove(settingsFolder);
+    QDir(Path(QStringLiteral("settings"))).removeRecursively();
 }
 
 TEST_F(ConfigurationPage, AFolderNameLeadingOutOfTheBaseDirectoryStopsTheSaving)

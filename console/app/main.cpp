@@ -11,6 +11,8 @@
 #include "console/app/style/ZELStyle.h"
 
 #include "core/broker/CMiddlewareSettings.h"
+#include "platform/sys/CStopRequest.h"
+#include "platform/sys/CStopSignals.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -44,6 +46,12 @@ int main(int argc, char** argv)
     int result = 0;
     {
         CMainWindow window;
+        // Asked to end from outside (the session ends, Ctrl+C, the terminal goes), the console
+        // ends as from the tray's Quit: settings written, the windows and what they made (the
+        // temporary folders) gone. A remote call under way returns at once.
+        platform::CStopRequest::Arm();
+        platform::CStopSignals stopSignals;
+        QObject::connect(&stopSignals, &platform::CStopSignals::Requested, &window, &CMainWindow::OnQuit);
         SeedRecentConnection(window.GetMruManager(), CCommandLine::Instance()->GetItems());
         window.show();
         QTimer::singleShot(0, &window, &CMainWindow::TraceShownStartup);

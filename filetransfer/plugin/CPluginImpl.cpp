@@ -6,6 +6,7 @@
 #include "console/contract/PluginIds.h"
 #include "console/lazypage/CLazyPage.h"
 #include "filetransfer/plugin/carriers/CUsbMonitor.h"
+#include "filetransfer/plugin/transfer/CFileTransfers.h"
 #include "filetransfer/plugin/window/CMainWindow.h"
 #include "filetransfer/shared/filetypes/FileTypes.h"
 #include "filetransfer/shared/filetypes/SubDir.h"
@@ -126,6 +127,8 @@ QString CPluginImpl::GetToolTip() const
 QWidget* CPluginImpl::GetMainWindow(IOption* consoleOptions, IPluginManager* manager, QWidget* parent)
 {
     if (!m_pPage) {
+        // What consoles that were killed left of the instrument's files they fetched for a look.
+        CFileTransfers::RemoveAbandonedTempDirs();
         // Volume changes go to the console's main window from the start, which passes them to
         // every page (the window sets the same target when it is made).
         if (auto* pTarget = dynamic_cast<QObject*>(consoleOptions))

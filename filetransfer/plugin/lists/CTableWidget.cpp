@@ -7,6 +7,7 @@
 #include "filetransfer/plugin/FileTransferOptions.h"
 
 #include <QContextMenuEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace FileTransfer
@@ -30,6 +31,26 @@ void CTableWidget::SetSibling(CTableWidget* pSibling)
         connect(verticalScrollBar(), &QScrollBar::valueChanged, m_pSibling, &CTableWidget::SiblingVScrollbarChanged);
         connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_pSibling, &CTableWidget::SiblingHScrollbarChanged);
     }
+}
+
+void CTableWidget::SetPlaceholderText(const QString& text)
+{
+    if (text == m_placeholder)
+        return;
+    m_placeholder = text;
+    viewport()->update();
+}
+
+void CTableWidget::paintEvent(QPaintEvent* pEvent)
+{
+    CZELTableCtrl::paintEvent(pEvent);
+    if (m_placeholder.isEmpty() || rowCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const int margin = 12;
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin), Qt::AlignCenter | Qt::TextWordWrap,
+                     m_placeholder);
 }
 
 void CTableWidget::SetHandler(IContextMenuHandler* pHandler)

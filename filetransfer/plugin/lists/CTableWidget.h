@@ -5,6 +5,7 @@
 #include "ZELGUIControls/CZELTableCtrl.h"
 
 #include <QPointer>
+#include <QString>
 
 class IOption;
 class ItemInfo;
@@ -32,6 +33,10 @@ public:
     // The entry of a row (a default entry when the row holds none).
     ItemInfo GetItemInfo(int row) const;
 
+    // A note shown in the middle of the list while it has no rows (empty: none).
+    void SetPlaceholderText(const QString& text);
+    QString PlaceholderText() const { return m_placeholder; }
+
     const char* GetTracerCategory() const override { return "PluginFileTransfer"; }
 
 public slots:
@@ -40,6 +45,7 @@ public slots:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
     // Plain focus handling only: gaining the focus makes no row current.
     void focusInEvent(QFocusEvent* pEvent) override;
 
@@ -47,6 +53,7 @@ private:
     QPointer<CTableWidget> m_pSibling;
     bool m_bFollowSibling = false;
     IContextMenuHandler* m_pHandler = nullptr;
+    QString m_placeholder;
 };
 
 } // namespace FileTransfer

@@ -13,6 +13,7 @@
 #include "platform/klog/CMethodTrace.h"
 #include "platform/kzip/CZip.h"
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/ProcessTempDir.h"
 
 #include <QDebug>
 #include <QDir>
@@ -20,6 +21,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace FileTransfer
@@ -33,15 +36,54 @@ namespace
 qint32 s_nUploadId = 0;
 qint32 s_nDownloadId = 0;
 
+// The progress of one transfer: shown while the transfer runs and ended before any message of
+// it is shown, so that no progress dialog comes up over the message and takes its input; begun
+// again when the transfer goes on after a message.
+class CTransferProgress
+{
+public:
+    CTransferProgress(ITransferPort& port, QString text, qint64 octets)
+        : m_port(port)
+        , m_text(std::move(text))
+        , m_octets(octets)
+        , m_pProgress(m_port.BeginTransfer(m_text, m_octets, false))
+    {}
+
+    bool Canceled() const { return m_bCanceled || (m_pProgress && m_pProgress->Canceled()); }
+    void Advance(qint64 octets)
+    {
+        if (!m_pProgress)
+            m_pProgress = m_port.BeginTransfer(m_text, m_octets, true);
+        m_pProgress->Advance(octets);
+    }
+    void End()
+    {
+        if (!m_pProgress)
+            return;
+        m_bCanceled = m_bCanceled || m_pProgress->Canceled();
+        m_pProgress.reset();
+    }
+
+private:
+    ITransferPort& m_port;
+    const QString m_text;
+    const qint64 m_octets;
+    bool m_bCanceled = false;
+    std::unique_ptr<ITransferPort::IProgress> m_pProgress;
+};
+
 // A transfer with the port's progress and messages.
-CChunkedTransfer::SHooks Hooks(ITransferPort& port, ITransferPort::IProgress& progress, const QString& context,
+CChunkedTransfer::SHooks Hooks(ITransferPort& port, CTransferProgress& progress, const QString& context,
                                std::function<QString()> sessionId)
 {
     CChunkedTransfer::SHooks hooks;
     hooks.sessionId = std::move(sessionId);
     hooks.canceled = [&progress]() { return progress.Canceled(); };
     hooks.progress = [&progress](qint64 octets) { progress.Advance(octets); };
-    hooks.outcome = [&port, context](bool result, CProcEvent& event) { return port.Report(result, event, context); };
+    hooks.outcome = [&port, &progress, context](bool result, CProcEvent& event) {
+        progress.End();
+        return port.Report(result, event, context);
+    };
     return hooks;
 }
 }
@@ -71,14 +113,20 @@ QString CFileTransfers::CarrierFilePath(const ItemInfo& item) const
 
 QString CFileTransfers::TempFilePath(const FileInfo& info)
 {
-    if (!m_tempDir)
-        m_tempDir.emplace();
-    if (!m_tempDir->isValid()) {
-        GetTracer().Error("No private temporary folder: %s", CKTracer::Printable(m_tempDir->errorString()).constData());
-        m_tempDir.reset();
+    if (!m_pTempDir)
+        m_pTempDir = platform::MakeProcessTempDir(QLatin1String(kTempDirPrefix));
+    if (!m_pTempDir->isValid()) {
+        GetTracer().Error("No private temporary folder: %s",
+                          CKTracer::Printable(m_pTempDir->errorString()).constData());
+        m_pTempDir.reset();
         return QString();
     }
-    return QDir(m_tempDir->path()).absoluteFilePath(info.m_sName);
+    return QDir(m_pTempDir->path()).absoluteFilePath(info.m_sName);
+}
+
+int CFileTransfers::RemoveAbandonedTempDirs()
+{
+    return platform::RemoveAbandonedTempDirs(QLatin1String(kTempDirPrefix));
 }
 
 // ------------------------------------------------------------------ upload
@@ -103,8 +151,9 @@ bool CFileTransfers::UploadToInstrument(const ItemInfo& item, bool update, const
     }
     const auto pStub = m_instrument.FileManager();
     const qint32 transferId = ++s_nUploadId;
-    auto pProgress = m_port.BeginTransfer(
-        TransferTexts::Translate("Transfering... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()), item.m_nSize);
+    CTransferProgress progress(
+        m_port, TransferTexts::Translate("Transfering... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()),
+        item.m_nSize);
     GetTracer().Debug("Transfering... %s", CKTracer::Printable(item.m_sName).constData());
     const QString context = (update ? TransferTexts::Translate("Updating") : TransferTexts::Translate("Uploading"))
                             + QStringLiteral(" '%1'").arg(item.m_sName);
@@ -117,8 +166,8 @@ bool CFileTransfers::UploadToInstrument(const ItemInfo& item, bool update, const
     int accepted = 0;
     const CChunkedTransfer::EResult result = CChunkedTransfer::Upload(
         *pStub, EFileType(item.m_nFileType), item, file, update, transferId,
-        Hooks(m_port, *pProgress, context, sessionId), event, &accepted);
-    pProgress.reset();
+        Hooks(m_port, progress, context, sessionId), event, &accepted);
+    progress.End();
     if (result != CChunkedTransfer::Done) {
         // Refused at the first chunk, the instrument holds nothing of ours: a file of the
         // name there is somebody else's.
@@ -222,8 +271,9 @@ bool CFileTransfers::DownloadFromInstrument(const ItemInfo& item, const QString&
     const auto pStub = m_instrument.FileManager();
     const qint32 transferId = ++s_nDownloadId;
     qDebug("Downloading %s", qUtf8Printable(item.m_sName));
-    auto pProgress = m_port.BeginTransfer(
-        TransferTexts::Translate("Transfering... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()), item.m_nSize);
+    CTransferProgress progress(
+        m_port, TransferTexts::Translate("Transfering... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()),
+        item.m_nSize);
     FileInfo info = item;
     const QString sessionId = m_instrument.SessionId();
     GetTracer().Debug("Session id is... %s", CKTracer::Printable(sessionId.left(8)).constData());
@@ -231,8 +281,8 @@ bool CFileTransfers::DownloadFromInstrument(const ItemInfo& item, const QString&
     CProcEvent event;
     const CChunkedTransfer::EResult result = CChunkedTransfer::Download(
         *pStub, EFileType(item.m_nFileType), info, file, transferId,
-        Hooks(m_port, *pProgress, context, [sessionId]() { return sessionId; }), event);
-    pProgress.reset();
+        Hooks(m_port, progress, context, [sessionId]() { return sessionId; }), event);
+    progress.End();
     const bool flushed = result == CChunkedTransfer::Done && file.flush();
     qDebug("Finished downloading %s", qUtf8Printable(item.m_sName));
     if (result != CChunkedTransfer::Done || !flushed) {
@@ -318,11 +368,13 @@ bool CFileTransfers::Remove(const ItemInfo& item, int carrierType)
     switch (carrierType) {
     case CARRIER_REMOTE: {
         const auto pStub = m_instrument.FileManager();
-        const auto pWait = m_port.BeginWait(
+        auto pWait = m_port.BeginWait(
             TransferTexts::Translate("Deleting... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()));
         CProcEvent event;
         const bool result = pStub->RemoveFile(EFileType(item.m_nFileType), item.m_sName, m_instrument.SessionId(),
                                               event);
+        // The wait note goes before the answer is shown.
+        pWait.reset();
         if (!result && !event.IsSet())
             event.Set(FileTransferCodes::RefusedWithoutReason, ERROR, item.m_sName);
         return m_port.Report(result, event,

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 
 class FileInfo;
@@ -21,7 +22,8 @@ class ITransferPort;
 // The file transfer plug-in's work on files: uploads, downloads and removals of list entries,
 // to and from the instrument (in chunks through its file manager) or a drive (copies with time
 // stamps), result archives unpacked, and instrument files fetched for a look into a private
-// temporary folder, made when the first such copy needs a place and removed with the object. The carrier is chosen once per operation; every
+// temporary folder, made when the first such copy needs a place and removed with the object (a
+// folder of a process that was killed is removed by a later start, RemoveAbandonedTempDirs). The carrier is chosen once per operation; every
 // question, message and progress goes through the port. Each operation answers whether the
 // caller may go on with the next file.
 class CFileTransfers : public CKTracerSupport
@@ -33,6 +35,11 @@ public:
 
     CFileTransfers(const CFileTransfers&) = delete;
     CFileTransfers& operator=(const CFileTransfers&) = delete;
+
+    // The start of the names of the private temporary folders (platform::MakeProcessTempDir).
+    static constexpr char kTempDirPrefix[] = "DeskSuite-transfer";
+    // Removes the private temporary folders that processes which were killed left behind.
+    static int RemoveAbandonedTempDirs();
 
     // The instrument of the console's session and the stubs of its file manager.
     const CInstrumentAccess& Instrument() const { return m_instrument; }
@@ -83,7 +90,7 @@ private:
     const IOption* m_pPluginOptions;
     const ICarrier* m_pCarrier;
     CInstrumentAccess m_instrument;
-    std::optional<QTemporaryDir> m_tempDir;
+    std::unique_ptr<QTemporaryDir> m_pTempDir;
     CTempFile m_tempFile;
 };
 

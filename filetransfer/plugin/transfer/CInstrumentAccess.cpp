@@ -1,5 +1,6 @@
 #include "CInstrumentAccess.h"
 
+#include "core/CoreCodes.h"
 #include "core/broker/CMiddlewareSettings.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 
@@ -75,6 +76,23 @@ bool CInstrumentAccess::GetAllowedAction(const QString& host, int port, EFileTyp
                                          const QString& sessionId, IProcEvent& event)
 {
     return FileManager(host, port)->GetAllowedAction(type, allowed, sessionId, event);
+}
+
+bool CInstrumentAccess::IsConnectionFailure(int code)
+{
+    switch (code) {
+    case BrokerError::Lookup:
+    case BrokerError::SocketCreate:
+    case BrokerError::ConnectFailed:
+    case BrokerError::SendFailed:
+    case BrokerError::WaitFailed:
+    case BrokerError::TimedOut:
+    case BrokerError::ReceiveFailed:
+    case BrokerError::PeerClosed:
+    case BrokerError::SendIncomplete:
+    case BrokerError::TransportClosed: return true;
+    default: return false;
+    }
 }
 
 } // namespace FileTransfer

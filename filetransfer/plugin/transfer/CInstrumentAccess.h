@@ -47,6 +47,9 @@ public:
     // The file types it offers.
     static bool GetFileTypes(const QString& host, int port, const QString& sessionId, std::vector<EFileType>& types,
                              IProcEvent& event);
+    // Whether an event's code says that the instrument could not be reached or stopped answering
+    // (a broker failure of the connection), rather than refused a request.
+    static bool IsConnectionFailure(int code);
     // The actions it allows on a file type.
     static bool GetAllowedAction(const QString& host, int port, EFileType type, EActionType& allowed,
                                  const QString& sessionId, IProcEvent& event);

@@ -35,9 +35,11 @@ public:
     virtual bool Report(bool ok, IProcEvent& event, const QString& context) = 0;
     // Shows a warning of the plug-in's own (a plain text).
     virtual void Warn(const QString& text) = 0;
-    // A cancellable progress for a transfer of a file of the size, with the text.
-    virtual std::unique_ptr<IProgress> BeginTransfer(const QString& text, qint64 octets) = 0;
-    // A wait note for a short operation without steps.
+    // A cancellable progress for a transfer of a file of the size, with the text. The work ends
+    // it before it shows a message of the transfer, and begins it again (resumed) when the
+    // transfer goes on after the message: a resumed progress is shown at once.
+    virtual std::unique_ptr<IProgress> BeginTransfer(const QString& text, qint64 octets, bool resumed) = 0;
+    // A wait note for a short operation without steps; ended before the operation's message.
     virtual std::unique_ptr<IProgress> BeginWait(const QString& text) = 0;
 };
 

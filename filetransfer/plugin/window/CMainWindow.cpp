@@ -196,8 +196,11 @@ int CMainWindow::GetCurrentCarrierType() const
 int CMainWindow::CarrierInEffect(int carrierType) const
 {
     // Between the console's logout and its session event the selector may still show the
-    // instrument: without a session there is nobody to ask.
-    if (carrierType == CARRIER_REMOTE && !m_transfers.Instrument().HasSession())
+    // instrument: without a session there is nobody to ask, nor in a session whose instrument
+    // could not be reached.
+    if (carrierType == CARRIER_REMOTE
+        && (!m_transfers.Instrument().HasSession()
+            || (!m_lostSessionId.isEmpty() && m_transfers.Instrument().SessionId() == m_lostSessionId)))
         return CARRIER_NONE;
     return carrierType;
 }
@@ -235,6 +238,11 @@ void CMainWindow::customEvent(QEvent* pEvent)
         break;
     case kConsoleEventSessionChanged:
         GetTracer().Debug("SESSIONCHANGED event called");
+        // A new session is a new chance for the instrument.
+        if (m_transfers.Instrument().SessionIdSet() && m_transfers.Instrument().SessionId() != m_lostSessionId) {
+            m_lostSessionId.clear();
+            m_lostInstrumentNote.clear();
+        }
         emit SessionChanged(m_transfers.Instrument().SessionIdSet());
         OnRefreshAll();
         break;
@@ -322,28 +330,70 @@ bool CMainWindow::GetFileTypes(const QString& host, int port, const QString& ses
     return CInstrumentAccess::GetFileTypes(host, port, sessionId, types, event);
 }
 
+bool CMainWindow::ReadInstrumentFileTypes(const SConsoleSession& session, QList<int>& types,
+                                          QMap<int, int>& allowedActions)
+{
+    const QString action = Translate("Retrieving possible file types");
+    const QString unreachable = Translate("The instrument %1:%2 cannot be reached. Log in again once it is back.")
+                                    .arg(session.host, QString::number(session.port));
+    m_lostInstrumentNote = unreachable;
+    if (!VerifyRemoteConnection(session.host, session.port, action))
+        return false;
+    CProcEvent event;
+    std::vector<EFileType> offered;
+    const bool result = GetFileTypes(session.host, session.port, session.sessionId, offered, event);
+    ShowEvent(result, event, action, true);
+    // Without the list of its types the instrument cannot be used at all.
+    if (!result) {
+        m_lostInstrumentNote = Translate("The instrument %1:%2 gave no list of its file types. Log in again.")
+                                   .arg(session.host, QString::number(session.port));
+        return false;
+    }
+    for (EFileType type : offered) {
+        const auto entry = m_fileTypes.constFind(int(type));
+        if (entry == m_fileTypes.constEnd() || allowedActions.contains(int(type)))
+            continue;
+        types.append(int(type));
+        CProcEvent refusal;
+        EActionType allowed = ACTION_NONE;
+        const bool answered = CInstrumentAccess::GetAllowedAction(session.host, session.port, type, allowed,
+                                                                  session.sessionId, refusal);
+        allowedActions.insert(int(type), answered ? int(allowed) : 0);
+        ShowEvent(answered, refusal,
+                  Translate("Retrieving allowed actions for file type '%1' from %2:%3")
+                      .arg(entry->displayName, session.host, QString::number(session.port)),
+                  true);
+        // An instrument that went away meanwhile is told of once, not once for every type.
+        if (!answered && CInstrumentAccess::IsConnectionFailure(refusal.GetCode()))
+            return false;
+    }
+    m_lostInstrumentNote.clear();
+    return true;
+}
+
+void CMainWindow::LoseInstrument(const SConsoleSession& session)
+{
+    GetTracer().Warn("The instrument %s:%d cannot be used: the page goes on without it",
+                     CKTracer::Printable(session.host).constData(), session.port);
+    m_lostSessionId = session.sessionId;
+    // The console closes the session, so that what it shows is what the page can do.
+    NotifyLogout();
+}
+
 void CMainWindow::InitFileTypes(int carrierType)
 {
     CMethodTrace trace(*this, "CMainWindow::InitFileTypes");
     QList<int> types;
-    const CInstrumentAccess& instrument = m_transfers.Instrument();
-    const SConsoleSession session = instrument.Session();
-    const QString& host = session.host;
-    const int port = session.port;
-    const QString& sessionId = session.sessionId;
-    if (carrierType == CARRIER_NONE || carrierType == CARRIER_DRIVE) {
-        GetFileTypes(types);
-    } else if (carrierType == CARRIER_REMOTE) {
-        const QString action = Translate("Retrieving possible file types");
-        if (VerifyRemoteConnection(host, port, action)) {
-            CProcEvent event;
-            std::vector<EFileType> offered;
-            const bool result = GetFileTypes(host, port, sessionId, offered, event);
-            ShowEvent(result, event, action, true);
-            for (EFileType type : offered)
-                types.append(int(type));
-        }
+    QMap<int, int> instrumentActions;
+    const SConsoleSession session = m_transfers.Instrument().Session();
+    if (carrierType == CARRIER_REMOTE && !ReadInstrumentFileTypes(session, types, instrumentActions)) {
+        // The local side stays as without a carrier.
+        LoseInstrument(session);
+        types.clear();
+        carrierType = CARRIER_NONE;
     }
+    if (carrierType == CARRIER_NONE || carrierType == CARRIER_DRIVE)
+        GetFileTypes(types);
 
     const int previous = GetCurrentFileType();
     {
@@ -351,25 +401,16 @@ void CMainWindow::InitFileTypes(int carrierType)
         m_pFileType->clear();
     }
     QList<QPair<QString, int>> entries;
+    for (auto entry = m_fileTypes.begin(); entry != m_fileTypes.end(); ++entry)
+        entry->allowedActions = 0;
     for (int type : types) {
         auto entry = m_fileTypes.find(type);
         if (entry == m_fileTypes.end())
             continue;
-        entry->allowedActions = 0;
-        if (carrierType == CARRIER_DRIVE) {
+        if (carrierType == CARRIER_DRIVE)
             entry->allowedActions = ACTION_ALL;
-        } else if (carrierType == CARRIER_REMOTE) {
-            CProcEvent event;
-            EActionType allowed = ACTION_NONE;
-            const bool result = CInstrumentAccess::GetAllowedAction(host, port, EFileType(type), allowed, sessionId,
-                                                                    event);
-            if (result)
-                entry->allowedActions = allowed;
-            ShowEvent(result, event,
-                      Translate("Retrieving allowed actions for file type '%1' from %2:%3")
-                          .arg(entry->displayName, host, QString::number(port)),
-                      true);
-        }
+        else if (carrierType == CARRIER_REMOTE)
+            entry->allowedActions = instrumentActions.value(type, 0);
         if (!entries.contains(qMakePair(entry->displayName, type)))
             entries.append({entry->displayName, type});
     }

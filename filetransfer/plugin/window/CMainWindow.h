@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/contract/ConsoleSession.h"
 #include "core/broker/CInetAddress.h"
 #include "filetransfer/plugin/carriers/ICarrier.h"
 #include "filetransfer/plugin/lists/IContextMenuHandler.h"
@@ -214,8 +215,15 @@ private:
     // Asks the offers that waited for the window to be shown.
     void OfferDeferredDirectoryTrees();
     // The carrier type as far as it can be used now: no carrier for the instrument while the
-    // console has no session.
+    // console has no session, or while its session is one whose instrument could not be reached.
     int CarrierInEffect(int carrierType) const;
+    // The instrument's file types and the actions it allows on each (one message per failure);
+    // false, with the remote site's note saying why, when the instrument cannot be reached or
+    // gives no list of its types.
+    bool ReadInstrumentFileTypes(const SConsoleSession& session, QList<int>& types, QMap<int, int>& allowedActions);
+    // The page goes on with its local side (its remote site shows the note) and asks the
+    // console to log out.
+    void LoseInstrument(const SConsoleSession& session);
     // The other site's entry of the same name, if it lists one.
     std::optional<ItemInfo> FindEntryOnOtherSite(const ItemInfo& item, int site) const;
     // After an upload to the instrument that did not complete: takes away what the instrument
@@ -230,7 +238,7 @@ private:
     // ITransferPort
     bool Report(bool ok, IProcEvent& event, const QString& context) override;
     void Warn(const QString& text) override;
-    std::unique_ptr<IProgress> BeginTransfer(const QString& text, qint64 octets) override;
+    std::unique_ptr<IProgress> BeginTransfer(const QString& text, qint64 octets, bool resumed) override;
     std::unique_ptr<IProgress> BeginWait(const QString& text) override;
 
     IOption* m_pConsoleOptions;
@@ -247,6 +255,9 @@ private:
     bool m_bMaking = true;
     std::unique_ptr<CWaitDialogHelper> m_pWaitDialog;
     bool m_bTransferInProgress = false;
+    // The session whose instrument could not be reached, and what the remote site says of it.
+    QString m_lostSessionId;
+    QString m_lostInstrumentNote;
 
     QLabel* m_pHeadLine = nullptr;
     CZELComboBox* m_pFileType = nullptr;

@@ -128,9 +128,13 @@ void CMainWindow::UpdateLists(int fileType, int carrierType)
             pList->setUpdatesEnabled(true);
         }
     } else {
+        // The wait note goes before the message.
+        m_pWaitDialog->OnTimeOut();
         Warn(Translate("Updating file list failed:\n%1").arg(event.GetMessageText(1)));
         NotifyLogout();
     }
+    // Without a carrier the remote site says why when the instrument went away.
+    m_pListRemote->SetPlaceholderText(GetCurrentCarrierType() == CARRIER_NONE ? m_lostInstrumentNote : QString());
     m_pLocalDir->setText(fileType < 0 ? QString()
                                       : Translate("%1 (%2)").arg(
                                           QSysInfo::machineHostName(),

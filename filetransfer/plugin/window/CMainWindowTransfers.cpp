@@ -37,13 +37,17 @@ bool IsResultArchiveType(int fileType)
     return fileType == FT_SAMPLETRACK || fileType == FT_RESULT_AS || fileType == FT_LOADING_INFORMATION_AS;
 }
 
-// A transfer's progress dialog, counted in kilobytes; reset when the transfer ends.
+// A transfer's progress dialog, counted in kilobytes; reset when the transfer ends. One that
+// resumes a transfer after a message is shown with its first step.
 class CDialogProgress : public ITransferPort::IProgress
 {
 public:
-    CDialogProgress(QWidget* pParent, const QString& text, qint64 octets)
+    CDialogProgress(QWidget* pParent, const QString& text, qint64 octets, bool resumed)
         : m_dialog(pParent, text, 0, Kilobytes(octets))
-    {}
+    {
+        if (resumed)
+            m_dialog.setMinimumDuration(0);
+    }
     ~CDialogProgress() override { m_dialog.reset(); }
 
     bool Canceled() const override { return m_dialog.wasCanceled(); }
@@ -268,9 +272,9 @@ bool CMainWindow::Report(bool ok, IProcEvent& event, const QString& context)
     return ShowEvent(ok, event, context, true);
 }
 
-std::unique_ptr<ITransferPort::IProgress> CMainWindow::BeginTransfer(const QString& text, qint64 octets)
+std::unique_ptr<ITransferPort::IProgress> CMainWindow::BeginTransfer(const QString& text, qint64 octets, bool resumed)
 {
-    return std::make_unique<CDialogProgress>(this, text, octets);
+    return std::make_unique<CDialogProgress>(this, text, octets, resumed);
 }
 
 std::unique_ptr<ITransferPort::IProgress> CMainWindow::BeginWait(const QString& text)

@@ -4,6 +4,7 @@
 // nothing behind in the temporary folder.
 
 #include "ConsoleInstallation.h"
+#include "StandinProcess.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MappedLibraries.h"
 #include "tests/support/TestPaths.h"
@@ -126,6 +127,92 @@ TEST(ProductStart, AConsoleEndedFromOutsideLeavesNoFolderInTheTemporaryFolder)
                       .toStdString(),
                   "")
             << "after signal " << signal;
+    }
+}
+
+// The folders of this test's temporary folder.
+QString Folders(const QString& path)
+{
+    return QDir(path).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).join(QStringLiteral(", "));
+}
+
+// A console whose user logged in to the stand-in, chose "Protocol" and right-clicked the
+// instrument's file: the file is fetched into a folder of the console's in the temporary folder,
+// and the menu is up. Ended by SIGTERM, the console ends as from its menu and takes the folder
+// with it; killed, it leaves the folder, which the next start removes.
+TEST(ProductStart, AConsoleEndedAfterALookAtAnInstrumentFileLeavesNoFolderOfIt)
+{
+    CConsoleInstallation installation(BuildBin(), BuildBin(), DS_TEST_CATALOGUE_DIR);
+    QString error;
+    ASSERT_TRUE(installation.Create({QStringLiteral("kPluginFileTransfer")}, error, true)) << qPrintable(error);
+    const QString look = QStringLiteral("libkPluginTestRemoteLook.so");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DS_TEST_PLUGIN_DIR) + QLatin1Char('/') + look,
+                            installation.Root() + QStringLiteral("/bin/") + look));
+
+    const QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    QDir().mkpath(files.filePath(QStringLiteral("instrument/SCRIPT")));
+    QFile script(files.filePath(QStringLiteral("instrument/SCRIPT/Look.lua")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("-- a protocol of the instrument\n");
+    script.close();
+    QFile config(files.filePath(QStringLiteral("standin.json")));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral(R"({"users":[{"name":"admin","password":"admin","rights":["*"]}],)"
+                                R"("fileManager":{"root":"%1","types":{"SCRIPT":["upload","download"]}}})")
+                     .arg(files.filePath(QStringLiteral("instrument")))
+                     .toUtf8());
+    config.close();
+    CStandinProcess standin;
+    const int port = standin.Start({QStringLiteral("--config"), config.fileName()});
+    ASSERT_NE(port, 0);
+
+    const QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    QProcessEnvironment environment = installation.Environment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    const QStringList arguments = {QStringLiteral("-RecentConnection=127.0.0.1:%1:admin").arg(port),
+                                   QStringLiteral("-RootDir=%1").arg(files.filePath(QStringLiteral("local"))),
+                                   QStringLiteral("-TestRemoteLook=Protocol:Look.lua")};
+    QDir().mkpath(files.filePath(QStringLiteral("local")));
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGKILL");
+        installation.ClearUserFolders();
+        QProcess console;
+        EndWithTest(console);
+        console.setProcessEnvironment(environment);
+        console.setProcessChannelMode(QProcess::MergedChannels);
+        console.start(installation.Program(), arguments);
+        ASSERT_TRUE(console.waitForStarted(10000));
+        QByteArray output;
+        const QDeadlineTimer deadline(120000);
+        while (!output.contains("REMOTE LOOK READY") && console.state() == QProcess::Running
+               && !deadline.hasExpired()) {
+            console.waitForReadyRead(100);
+            output += console.readAll();
+        }
+        ASSERT_TRUE(output.contains("REMOTE LOOK READY")) << output.constData();
+        const QString folders = Folders(temporary.path());
+        ASSERT_TRUE(folders.startsWith(QStringLiteral("DeskSuite-transfer-%1-").arg(console.processId())))
+            << qPrintable(folders);
+        EXPECT_TRUE(QFile::exists(temporary.path() + QLatin1Char('/') + folders + QStringLiteral("/Look.lua")));
+
+        ::kill(pid_t(console.processId()), signal);
+        ASSERT_TRUE(console.waitForFinished(20000));
+        if (signal == SIGTERM) {
+            EXPECT_EQ(console.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(console.exitCode(), 0);
+            EXPECT_EQ(Folders(temporary.path()).toStdString(), "");
+            continue;
+        }
+        EXPECT_EQ(Folders(temporary.path()), folders) << "a killed console cannot take its folder";
+        // The next start takes it away (and makes none of its own before a look).
+        QProcess next;
+        const QByteArray started = StartShown(next, environment, installation.Program());
+        ASSERT_TRUE(started.contains(CConsoleInstallation::ShownTraceText())) << started.constData();
+        EXPECT_EQ(Folders(temporary.path()).toStdString(), "");
+        next.kill();
+        next.waitForFinished(10000);
     }
 }
 }

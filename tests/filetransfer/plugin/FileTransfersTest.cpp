@@ -47,7 +47,7 @@ public:
         return ok;
     }
     void Warn(const QString& text) override { m_warnings << text; }
-    std::unique_ptr<IProgress> BeginTransfer(const QString&, qint64) override
+    std::unique_ptr<IProgress> BeginTransfer(const QString&, qint64, bool) override
     {
         ++m_nProgress;
         return std::make_unique<CNoProgress>();

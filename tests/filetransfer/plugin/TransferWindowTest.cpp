@@ -6,12 +6,10 @@
 #include "tests/support/consolehost/CConsoleHost.h"
 
 #include "filetransfer/plugin/window/CMainWindow.h"
-#include "filetransfer/widgets/CProgressDlg.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
-#include <QTimer>
 #include <QTranslator>
 
 #include <sys/resource.h>
@@ -48,20 +46,6 @@ QByteArray Zip(const QList<QPair<QByteArray, QByteArray>>& entries)
     }
     zip_close(archive);
     return ReadFile(QString::fromLocal8Bit(path));
-}
-
-// Cancels the window's progress dialog: the user presses Cancel while a message of the
-// instrument is shown during the transfer.
-void CancelTransfers(CMessageBoxRecorder& boxes, QWidget* pWindow, int* pCanceled)
-{
-    boxes.OnEveryBox([pWindow, pCanceled](CZELMessageBox&) {
-        for (CProgressDlg* pDialog : pWindow->findChildren<CProgressDlg*>()) {
-            if (!pDialog->wasCanceled()) {
-                pDialog->cancel();
-                ++*pCanceled;
-            }
-        }
-    });
 }
 
 TEST_F(TransferWindow, TheFileTypesFollowTheCarrier)
@@ -567,41 +551,6 @@ TEST_F(TransferWindow, AnUploadRefusedAtOnceNeverRemovesTheInstrumentsFile)
     EXPECT_EQ(ReadFile(Remote("SCRIPT", "late.lua")), QByteArray("theirs"));
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
     EXPECT_EQ(m_boxes.Boxes().front().icon, QMessageBox::Critical);
-}
-
-TEST_F(TransferWindow, ACancelledUploadLeavesNothingCompleteOnTheInstrument)
-{
-    const QByteArray big(4 * 102400, 'c');
-    WriteFile(Local("data/BioScripts", "new.lua"), big);
-    WriteFile(Local("data/BioScripts", "kept.lua"), big);
-    WriteFile(Remote("SCRIPT", "kept.lua"), "the instrument's own", QDateTime::currentDateTime().addDays(-4));
-    const QDateTime keptTime = QFileInfo(Remote("SCRIPT", "kept.lua")).lastModified();
-    LogIn();
-    SelectType(QStringLiteral("Protocol"));
-    Standin().m_bWarnFirstChunk = true;
-    const qsizetype requestsBefore = CStandin::Instance().RequestLog().count(QStringLiteral("UploadFile"));
-    for (const QString& name : {QStringLiteral("new.lua"), QStringLiteral("kept.lua")}) {
-        Standin().m_nUploadChunks = 0;
-        Select(LocalList(), {name});
-        m_boxes.Clear();
-        int canceled = 0;
-        CancelTransfers(m_boxes, m_pWindow, &canceled);
-        Click("m_pUpload");
-        m_boxes.OnEveryBox(nullptr);
-        EXPECT_EQ(canceled, 1) << qPrintable(name);
-        // The instrument's warning (the transfer went on), then the cancel.
-        const QStringList texts = m_boxes.Texts();
-        ASSERT_GE(texts.size(), 2) << qPrintable(name);
-        EXPECT_TRUE(texts.at(texts.size() - 2).contains(QStringLiteral("resulted in the following warning")))
-            << qPrintable(texts.join('|'));
-        EXPECT_TRUE(texts.last().contains(QStringLiteral("W200019"))) << qPrintable(texts.join('|'));
-        EXPECT_EQ(Standin().m_nUploadChunks, 1) << "no further chunk, and none flagged as the last";
-    }
-    // Nothing of the new file, and the existing file as it was.
-    EXPECT_FALSE(QFileInfo::exists(Remote("SCRIPT", "new.lua")));
-    EXPECT_EQ(ReadFile(Remote("SCRIPT", "kept.lua")), QByteArray("the instrument's own"));
-    EXPECT_EQ(QFileInfo(Remote("SCRIPT", "kept.lua")).lastModified(), keptTime);
-    EXPECT_EQ(CStandin::Instance().RequestLog().count(QStringLiteral("UploadFile")) - requestsBefore, 1);
 }
 
 // The catalogue's text of the write failure, so that its parameters are shown.

@@ -144,14 +144,16 @@ TEST_F(WindowPage, TheFormHoldsTheSitesTheSelectorsAndTheLegend)
 TEST_F(WindowPage, TheSessionAndTheDrivesReachTheCarrierSelector)
 {
     auto* pCarrier = Child<QComboBox>("m_pCarrierType");
-    // Nothing listens there: the instrument's file types cannot be read (and are reported).
+    // Nothing listens there: the instrument's file types cannot be read (and are reported); the
+    // page keeps its local side and asks the console to log out.
     m_console.SetOption(QStringLiteral("Host"), QStringLiteral("127.0.0.1"));
     m_console.SetOption(QStringLiteral("Port"), 1);
     m_console.SetOption(QStringLiteral("SessionId"), QStringLiteral("session"));
     Post(new CSessionChangedEvent);
     EXPECT_EQ(Items(pCarrier), (QStringList{"[No Carrier]", "[Remote]"}));
     EXPECT_EQ(pCarrier->currentText(), QStringLiteral("[Remote]"));
-    EXPECT_EQ(Child<QComboBox>("m_pFileType")->count(), 0);
+    EXPECT_EQ(Child<QComboBox>("m_pFileType")->count(), 36);
+    EXPECT_EQ(m_console.m_nLogouts, 1);
     ASSERT_FALSE(m_boxes.Boxes().empty());
     EXPECT_TRUE(m_boxes.Boxes().back().text.startsWith(QStringLiteral("Retrieving possible file types failed:\nE2100")))
         << qPrintable(m_boxes.Boxes().back().text);

@@ -197,7 +197,8 @@ int CAssayControlSetManager::ReadVersionOnDisk(const QString& path, const QStrin
 bool CAssayControlSetManager::MoveToBackup(const ExistingACSInfo& info, QList<QPair<QString, QString>>& moved)
 {
     // A backup directory that is a link to a folder is used as that folder; only plain files are
-    // moved (a rename, never a copy), and no earlier backup is replaced.
+    // moved (into another file system as a copy flushed to the disk before the file is removed),
+    // and no earlier backup is replaced.
     const QString backupDir = m_backupDir.absolutePath();
     QString why;
     const QString folder = ResolveBackupDirectory(backupDir, &why);

@@ -5,6 +5,7 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileStorage.h"
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/MoveFile.h"
 #include "platform/sys/SystemError.h"
 
 #include <QCoreApplication>
@@ -166,7 +167,7 @@ bool MoveWithoutReplacing(const QString& from, const QString& to, QString* error
 {
     if (!IsPlainFile(from))
         return Refuse(error, TrSaving("%1 is a link or not a plain file").arg(QFileInfo(from).fileName()));
-    return platform::CSafeSaveFile::RenameWithoutReplacing(from, to, error);
+    return platform::MoveFileWithoutReplacing(from, to, error);
 }
 
 QString MoveToFreeBackupPath(const QString& from, const QString& backupPath, QString* why)
@@ -175,21 +176,14 @@ QString MoveToFreeBackupPath(const QString& from, const QString& backupPath, QSt
         Refuse(why, TrSaving("%1 is a link or not a plain file").arg(QFileInfo(from).fileName()));
         return QString();
     }
-    for (int number = 1; number <= kMaxBackupNumbers; ++number) {
-        const QString path = NumberedPath(backupPath, number);
-        QString error;
-        if (platform::CSafeSaveFile::RenameWithoutReplacing(from, path, &error))
-            return path;
-        const bool otherFileSystem = errno == EXDEV;
-        // Only a taken name sends the file on to the next number.
-        if (!platform::CSafeSaveFile::NameTaken(path)) {
-            Refuse(why, otherFileSystem ? TrSaving("the backup folder is on another file system") : error);
-            return QString();
-        }
-    }
-    Refuse(why, TrSaving("no free backup name is left (%1 to %2 are taken)")
-                    .arg(QFileInfo(backupPath).fileName(),
-                         QFileInfo(NumberedPath(backupPath, kMaxBackupNumbers)).fileName()));
-    return QString();
+    const platform::SMovedFile moved = platform::MoveFileToFreeName(
+        from, kMaxBackupNumbers, [&backupPath](int number) { return NumberedPath(backupPath, number); });
+    if (moved.allTaken)
+        Refuse(why, TrSaving("no free backup name is left (%1 to %2 are taken)")
+                        .arg(QFileInfo(backupPath).fileName(),
+                             QFileInfo(NumberedPath(backupPath, kMaxBackupNumbers)).fileName()));
+    else if (moved.path.isEmpty())
+        Refuse(why, moved.error);
+    return moved.path;
 }
 } // namespace AcsEditor

@@ -42,16 +42,18 @@ QString BackupFilePath(const QString& backupDirectory, const QString& filePath, 
 // that cannot be made.
 QString ResolveBackupDirectory(const QString& directory, QString* why = nullptr);
 
-// Renames the plain file from to the backup path without replacing anything: when something
-// has that name already (an earlier backup of the same version and date), the file takes the
-// first free name with "_2", "_3" ... before the last suffix ("X_01.02.2024_V3_2.xml"). The path
-// the file was given, or an empty text, with nothing moved and the reason for the user in why,
-// when from is a link or not a plain file, when no free name is left or when the rename fails;
-// the content is never copied.
+// Moves the plain file from to the backup path without replacing anything: when something has
+// that name already (an earlier backup of the same version and date), the file takes the first
+// free name with "_2", "_3" ... before the last suffix ("X_01.02.2024_V3_2.xml"). A backup folder
+// on another file system (a mount, or a link to a folder of another disk) gets a copy, flushed to
+// the disk under its name before the file is removed (platform::MoveFileToFreeName). The path the
+// file was given, or an empty text, with nothing moved and the reason for the user in why, when
+// from is a link or not a plain file, when no free name is left or when the move fails.
 QString MoveToFreeBackupPath(const QString& from, const QString& backupPath, QString* why = nullptr);
 
-// Renames the plain file from to the name to only while nothing has that name; a file, a link
-// or a folder there stays as it is. False, with nothing changed, when from is a link or not a
-// plain file or when the rename fails (error then says why).
+// Moves the plain file from to the name to only while nothing has that name; a file, a link or
+// a folder there stays as it is. Into another file system the file is copied and flushed before
+// it is removed. False, with nothing changed, when from is a link or not a plain file or when the
+// move fails (error then says why).
 bool MoveWithoutReplacing(const QString& from, const QString& to, QString* error = nullptr);
 } // namespace AcsEditor

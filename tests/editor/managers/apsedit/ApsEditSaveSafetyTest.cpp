@@ -9,6 +9,7 @@
 #include "tests/support/CSmallFileSystem.h"
 #include "tests/support/FilesAtSaveName.h"
 #include "tests/support/HostileNames.h"
+#include "tests/support/OtherFileSystemFolder.h"
 
 #include <QDate>
 #include <QFile>
@@ -206,6 +207,109 @@ TEST_F(ApsEditSaveSafetyTest, ABackupFolderThatIsALinkToAFolderIsUsedAsThatFolde
     EXPECT_EQ(ReadAll(elsewhere + backupName), "an earlier backup");
     EXPECT_EQ(ReadAll(elsewhere + QStringLiteral("/APS_My_Set_01.02.2024_V1_2.xml")), version1);
     EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// A backup folder on another file system (a small file system mounted at its name, a link to
+// one, a link to a folder of /dev/shm): every save writes its version, and each older version
+// arrives there whole under the first free name, with no copy left under another name.
+class ApsEditBackupOnOtherFileSystemTest : public ApsEditSaveSafetyTest,
+                                           public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(ApsEditBackupOnOtherFileSystemTest, EverySaveTakesTheOlderVersionThereWhole)
+{
+    COtherFileSystemFolder other(QLatin1String(GetParam()), Root(), QStringLiteral("sets_backup"));
+    if (!other.Unavailable().isEmpty())
+        GTEST_SKIP() << qPrintable(other.Unavailable());
+    ASSERT_NE(COtherFileSystemFolder::Device(other.Folder()), COtherFileSystemFolder::Device(SetDir()));
+    OpenVersion1();
+    const QString earlier = QStringLiteral("APS_My_Set_01.02.2024_V1.xml");
+    ASSERT_TRUE(WriteAll(other.Folder() + QLatin1Char('/') + earlier, "an earlier backup"));
+    const QString path = SetPath(QStringLiteral("APS_My_Set.xml"));
+    const QByteArray version1 = ReadAll(path);
+
+    ASSERT_TRUE(m_manager->SaveAssayParameterSet(false)) << qPrintable(m_manager->GetSaveFailureText());
+    const QByteArray version2 = ReadAll(path);
+    m_manager->SetComment(QStringLiteral("again"));
+    ASSERT_TRUE(m_manager->SaveAssayParameterSet(false)) << qPrintable(m_manager->GetSaveFailureText());
+
+    EXPECT_EQ(ReadSet(path).GetVersion(), QStringLiteral("3"));
+    const QString second = QStringLiteral("APS_My_Set_01.02.2024_V1_2.xml");
+    const QString third = QStringLiteral("APS_My_Set_%1_V2.xml").arg(TodayAsStored());
+    EXPECT_EQ(ReadAll(other.Folder() + QLatin1Char('/') + earlier), "an earlier backup");
+    EXPECT_EQ(ReadAll(other.Folder() + QLatin1Char('/') + second), version1);
+    EXPECT_EQ(ReadAll(other.Folder() + QLatin1Char('/') + third), version2);
+    EXPECT_EQ(other.Entries(), (QStringList{earlier, second, third}));
+    EXPECT_EQ(QDir(SetDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("APS_My_Set.xml")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, ApsEditBackupOnOtherFileSystemTest,
+                         ::testing::ValuesIn(COtherFileSystemFolder::kKinds),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return COtherFileSystemFolder::TestName(info.param);
+                         });
+
+// A backup folder on another disk that is full or mounted read-only: the save is refused,
+// nothing changes on either disk, and the box and the log name the backup disk's cause.
+class ApsEditBackupDiskTest : public ApsEditSaveSafetyTest, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(ApsEditBackupDiskTest, TheSaveIsRefusedWithTheBackupDisksCause)
+{
+    const bool full = QLatin1String(GetParam()) == QLatin1String("full disk");
+    COtherFileSystemFolder other(QStringLiteral("link to a mount"), Root(), QStringLiteral("sets_backup"));
+    if (!other.Unavailable().isEmpty())
+        GTEST_SKIP() << qPrintable(other.Unavailable());
+    OpenVersion1();
+    ASSERT_TRUE(full ? other.Fill() : other.MakeReadOnly());
+    const auto before = FolderState(Root());
+    const int historyBefore = m_manager->GetEditedAssayParameterSet()->GetHistoryItems().size();
+    m_logStart = QFileInfo(CEditorLog::Instance().GetFilePath()).size();
+
+    EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
+
+    EXPECT_EQ(FolderState(Root()), before);
+    EXPECT_EQ(m_manager->GetEditedAssayParameterSet()->GetHistoryItems().size(), historyBefore);
+    const QString reason =
+        QStringLiteral("The file APS_My_Set.xml could not be moved to the backup folder %1: the copy on the other "
+                       "file system %2.")
+            .arg(BackupDir(), full ? QStringLiteral("cannot be written: no space left on the disk")
+                                   : QStringLiteral("cannot be made: the file system is read-only"));
+    EXPECT_EQ(m_manager->GetSaveFailureText(), reason);
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Cannot save AssayParameterSet "
+                                         + SetPath(QStringLiteral("APS_My_Set.xml")) + ": " + reason + "\n"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, ApsEditBackupDiskTest, ::testing::Values("full disk", "read-only file system"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return COtherFileSystemFolder::TestName(info.param);
+                         });
+
+// Two older versions and room on the backup disk for one of them: the first is copied there and
+// removed, the second does not fit, and the save that fails takes the first back whole, with its
+// time, leaving nothing on the backup disk.
+TEST_F(ApsEditSaveSafetyTest, AFailureAfterTheFirstCopyTakesItBackWhole)
+{
+    COtherFileSystemFolder other(QStringLiteral("link to a mount"), Root(), QStringLiteral("sets_backup"));
+    if (!other.Unavailable().isEmpty())
+        GTEST_SKIP() << qPrintable(other.Unavailable());
+    WriteSet(QStringLiteral("APS_My_Set_old.xml"), StoredSet(QStringLiteral("My Set")), 1);
+    OpenVersion1();
+    const QString path = SetPath(QStringLiteral("APS_My_Set.xml"));
+    const QDateTime written = QFileInfo(path).lastModified();
+    ASSERT_TRUE(other.Fill());
+    ASSERT_TRUE(other.LeaveRoomFor({path, SetPath(QStringLiteral("APS_My_Set_old.xml"))}));
+    const auto before = FolderState(Root());
+
+    EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
+
+    EXPECT_EQ(FolderState(Root()), before);
+    EXPECT_EQ(QFileInfo(path).lastModified(), written);
+    EXPECT_EQ(m_manager->GetSaveFailureText(),
+              QStringLiteral("The file APS_My_Set_old.xml could not be moved to the backup folder %1: the copy on the "
+                             "other file system cannot be written: no space left on the disk.")
+                  .arg(BackupDir()));
 }
 
 // With every backup name of the older version taken, the save is refused, nothing moves, and

@@ -191,9 +191,10 @@ TEST(FreeBackupPathRefusals, ALinkOrAMissingFileIsNotMovedAndALinkInTheWayStays)
     EXPECT_FALSE(QFileInfo::exists(folder.FilePath(QStringLiteral("gone.xml"))));
 }
 
-// A backup folder on another file system (a link to a folder of another disk) cannot take a file
-// by a rename, and the content is never copied: the file stays, and the reason says why.
-TEST(FreeBackupPathRefusals, AFolderOnAnotherFileSystemIsNamedAsSuch)
+// A backup folder on another file system (a link to a folder of another disk) takes the file as
+// a copy under the first free name; the file leaves its folder only once the copy is whole, and
+// it goes back the same way. A full disk there leaves the file where it was and says why.
+TEST(FreeBackupPathOnAnotherFileSystem, TheFileIsCopiedWholeAndGoesBackTheSameWay)
 {
     CDefinitionFolder folder;
     ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("other")));
@@ -202,16 +203,35 @@ TEST(FreeBackupPathRefusals, AFolderOnAnotherFileSystemIsNamedAsSuch)
         GTEST_SKIP() << "this process cannot mount a file system";
     ASSERT_TRUE(folder.WriteBytes(QStringLiteral("set.xml"), "set"));
     ASSERT_TRUE(QFile::link(folder.FilePath(QStringLiteral("other")), folder.FilePath(QStringLiteral("sets_backup"))));
-
     QString why;
     const QString used = AcsEditor::ResolveBackupDirectory(folder.FilePath(QStringLiteral("sets_backup")), &why);
     ASSERT_FALSE(used.isEmpty()) << qPrintable(why);
+    ASSERT_TRUE(folder.WriteBytes(QStringLiteral("other/set_V1.xml"), "earlier"));
+
+    const QString moved = AcsEditor::MoveToFreeBackupPath(folder.FilePath(QStringLiteral("set.xml")),
+                                                          used + QStringLiteral("/set_V1.xml"), &why);
+
+    EXPECT_EQ(moved, used + QStringLiteral("/set_V1_2.xml")) << qPrintable(why);
+    EXPECT_EQ(folder.Content(QStringLiteral("other/set_V1_2.xml")), "set");
+    EXPECT_EQ(folder.Content(QStringLiteral("other/set_V1.xml")), "earlier");
+    EXPECT_FALSE(QFileInfo::exists(folder.FilePath(QStringLiteral("set.xml"))));
+    EXPECT_EQ(QDir(used).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+
+    // A save that fails after the move takes the file back.
+    EXPECT_TRUE(AcsEditor::MoveWithoutReplacing(moved, folder.FilePath(QStringLiteral("set.xml")), &why))
+        << qPrintable(why);
+    EXPECT_EQ(folder.Content(QStringLiteral("set.xml")), "set");
+    EXPECT_EQ(QDir(used).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("set_V1.xml")});
+
+    ASSERT_TRUE(disk.Fill());
     EXPECT_EQ(AcsEditor::MoveToFreeBackupPath(folder.FilePath(QStringLiteral("set.xml")),
                                               used + QStringLiteral("/set_V1.xml"), &why),
               QString());
-    EXPECT_EQ(why, QStringLiteral("the backup folder is on another file system"));
+    EXPECT_EQ(why, QStringLiteral("the copy on the other file system cannot be written: no space left on the disk"));
     EXPECT_EQ(folder.Content(QStringLiteral("set.xml")), "set");
-    EXPECT_EQ(QDir(used).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(used).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{QStringLiteral("filler"), QStringLiteral("set_V1.xml")}));
 }
 
 // The backup folder as the moves use it: made when missing, a link to a folder taken as that

@@ -119,6 +119,8 @@ public:
     // modified; the edited assay parameter set differs from its snapshot.
     bool IsEditedAssayControlSetModified() const;
     bool HasAssayParameterSetChanges() const;
+    // Whether Cancel would remove anything: a set never saved or opened, or one changed since.
+    bool HasUnsavedWork(bool assayParameterSet) const;
 
     // The log, assay control set and protocol directories; true when the set or protocol directory
     // changed. Also takes the plug-in's "GuidedTour" as the cached flag.

@@ -27,6 +27,7 @@
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"
 #include "editor/managers/report/ReportCodes.h"
+#include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/aps/COutputRackFormat.h"
 #include "editor/model/dyes/CDyeList.h"
 #include "filetransfer/plugin/FileTransferOptions.h"
@@ -467,21 +468,34 @@ void CController::CancelButton()
         CancelAPSSession();
         return;
     }
-    if (!Ask(tr("Cancel Button"),
-             tr("Cancel Button pressed. All inputs and changes to the current ACS will be removed. Do you want to "
-                "continue?"),
-             true))
+    // After a save nothing is left to remove: the question is asked only for a set with unsaved work.
+    if (HasUnsavedWork(false)
+        && !Ask(tr("Cancel Button"),
+                tr("Cancel Button pressed. All inputs and changes to the current ACS will be removed. Do you want to "
+                   "continue?"),
+                true))
         return;
     EndWorkFlow(false);
+}
+
+bool CController::HasUnsavedWork(bool assayParameterSet) const
+{
+    if (assayParameterSet) {
+        return !m_managers.apsDocument.GetEditedAssayParameterSet()->IsStored() || HasAssayParameterSetChanges();
+    }
+    // A comment typed for the next version counts as unsaved work.
+    const CAssayControlSetEDT* pSet = m_managers.acsManager.GetAssayControlSetEDT();
+    return !pSet || !pSet->IsLoaded() || pSet->IsModified() || pSet->IsCopy() || !pSet->GetComment().isEmpty();
 }
 
 void CController::CancelAPSSession()
 {
     CMethodTrace trace(*this, "CController::CancelAPSSession");
-    if (!Ask(tr("Cancel Button"),
-             tr("Cancel Button pressed. All inputs and changes to the current APS will be removed. Do you want to "
-                "continue?"),
-             true))
+    if (HasUnsavedWork(true)
+        && !Ask(tr("Cancel Button"),
+                tr("Cancel Button pressed. All inputs and changes to the current APS will be removed. Do you want to "
+                   "continue?"),
+                true))
         return;
     EndWorkFlow(true);
 }

@@ -59,6 +59,8 @@ public:
     {
         m_next.insert(m_next.end(), answers);
     }
+    // Drops the queued answers that no box took.
+    void ForgetNext() { m_next.clear(); }
     // Called with every box before it is answered; it may click a button itself.
     void OnEveryBox(std::function<void(CZELMessageBox&)> look) { m_look = std::move(look); }
 

@@ -213,11 +213,9 @@ void CAPSEditProcessAssaySetup2::DefineCustomPatternOptionChanged(const QString&
         m_apsCounts.SetNTCReplicateCountWithIC(0);
         m_apsCounts.SetNTCReplicateCountWithoutIC(0);
     } else if (answer == AnswerNo) {
+        // One replicate of what the definition has; a count it does not allow stays 0.
         m_bCustomPattern = false;
-        m_apsCounts.SetStandardReplicateCount(1);
-        m_apsCounts.SetACReplicateCount(1);
-        m_apsCounts.SetNTCReplicateCountWithIC(1);
-        m_apsCounts.SetNTCReplicateCountWithoutIC(m_bDefinitionHasIC ? 0 : 1);
+        m_apsCounts.ApplySingleReplicateCounts();
     } else {
         m_bCustomPatternAnswered = false;
     }

@@ -370,22 +370,14 @@ bool CAssayParameterSetChecks::CheckReplicateCounts(const CAssayParameterSet& se
 
     const unsigned int withIC = set.GetNTCReplicateCountWithIC();
     const unsigned int withoutIC = set.GetNTCReplicateCountWithoutIC();
-    if (definition.HasMatchingExternalControl()) {
-        if (definition.UsesInternalControl()) {
-            if (pattern ? withIC != 0 : withIC == 0)
-                add(pattern ? ApsManagerCodes::NtcWithIcCountInPattern : ApsManagerCodes::NtcWithIcCountZero, name);
-        } else {
-            if (withIC != 0)
-                add(ApsManagerCodes::NtcWithIcCountWithoutIc, name, QStringLiteral("NTCReplicateCountWithIC"));
-            if (pattern ? withoutIC != 0 : withoutIC == 0)
-                add(pattern ? ApsManagerCodes::NtcWithoutIcCountInPattern : ApsManagerCodes::NtcWithoutIcCountZero,
-                    name);
-        }
-    } else {
-        if (withIC != 0)
-            add(ApsManagerCodes::NtcCountWithoutNtc, name, QStringLiteral("NTCReplicateCountWithIC"));
-        if (withoutIC != 0)
-            add(ApsManagerCodes::NtcCountWithoutNtc, name, QStringLiteral("NTCReplicateCountWithoutIC"));
+    const SNtcCountsAllowed allowed = AllowedNtcCounts(definition);
+    findings.splice(findings.end(), CountsNotAllowed(set, definition, ERROR));
+    if (allowed.withIC) {
+        if (pattern ? withIC != 0 : withIC == 0)
+            add(pattern ? ApsManagerCodes::NtcWithIcCountInPattern : ApsManagerCodes::NtcWithIcCountZero, name);
+    } else if (allowed.withoutIC) {
+        if (pattern ? withoutIC != 0 : withoutIC == 0)
+            add(pattern ? ApsManagerCodes::NtcWithoutIcCountInPattern : ApsManagerCodes::NtcWithoutIcCountZero, name);
     }
 
     const std::pair<unsigned int, int> upper[] = {{set.GetACReplicateCount(), ApsManagerCodes::TooManyAc},
@@ -399,6 +391,47 @@ bool CAssayParameterSetChecks::CheckReplicateCounts(const CAssayParameterSet& se
             add(code, name, count, MaxReplicateCount);
     }
     return findings.size() == before;
+}
+
+CAssayParameterSetChecks::SNtcCountsAllowed
+CAssayParameterSetChecks::AllowedNtcCounts(const CAssayDefinition& definition)
+{
+    const bool ntc = definition.HasMatchingExternalControl();
+    return {ntc && definition.UsesInternalControl(), ntc};
+}
+
+FindingsList CAssayParameterSetChecks::CountsNotAllowed(const CAssayParameterSet& set,
+                                                        const CAssayDefinition& definition, int type)
+{
+    const SNtcCountsAllowed allowed = AllowedNtcCounts(definition);
+    // The count with IC of a definition with a no-template control lacks the internal control.
+    const int withICCode = allowed.withoutIC ? ApsManagerCodes::NtcWithIcCountWithoutIc
+                                             : ApsManagerCodes::NtcCountWithoutNtc;
+    FindingsList findings;
+    const QString name = set.GetAssayParameterSetName();
+    if (!allowed.withIC && set.GetNTCReplicateCountWithIC() != 0)
+        findings.emplace_back(withICCode, type, name, QStringLiteral("NTCReplicateCountWithIC"));
+    if (!allowed.withoutIC && set.GetNTCReplicateCountWithoutIC() != 0)
+        findings.emplace_back(ApsManagerCodes::NtcCountWithoutNtc, type, name,
+                              QStringLiteral("NTCReplicateCountWithoutIC"));
+    return findings;
+}
+
+FindingsList CAssayParameterSetChecks::PutNotAllowedCountsRight(CAssayParameterSet& set)
+{
+    CAssayDefinition definition;
+    FindingsList unknown;
+    if (!CheckAssayDefinition(set, definition, unknown) || !IsDefinitionLoaded(definition))
+        return {};
+    FindingsList corrected = CountsNotAllowed(set, definition, WARNING);
+    const SNtcCountsAllowed allowed = AllowedNtcCounts(definition);
+    if (!allowed.withIC)
+        set.SetNTCReplicateCountWithIC(0);
+    if (!allowed.withoutIC)
+        set.SetNTCReplicateCountWithoutIC(0);
+    for (const CProcEvent& finding : corrected)
+        GetTracer().Warn("%s: put right to 0.", CKTracer::Printable(FindingTraceLine(finding)).constData());
+    return corrected;
 }
 
 bool CAssayParameterSetChecks::FindValidSetByUID(const QString& uid, CAssayParameterSet* pSet, CProcEvent& event)

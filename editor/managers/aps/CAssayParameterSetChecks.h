@@ -80,6 +80,25 @@ public:
                                       FindingsList& findings);
     bool CheckReplicateCounts(const CAssayParameterSet& set, const CAssayDefinition& definition,
                               FindingsList& findings);
+
+    // The no-template control counts a set of the definition may give: with IC when the
+    // definition has a no-template control and its master mix an internal control, without IC
+    // when it has a no-template control. A count it does not allow must be 0.
+    struct SNtcCountsAllowed
+    {
+        bool withIC = false;
+        bool withoutIC = false;
+    };
+    static SNtcCountsAllowed AllowedNtcCounts(const CAssayDefinition& definition);
+    // The counts of the set that the definition does not allow and that are not 0, each as the
+    // finding that names it (320012 for the count with IC of a definition whose master mix has no
+    // internal control, 320009 for a count of a definition without a no-template control; p1 the
+    // set's name, p2 the count's element), of the given type, in the order the check names them.
+    static FindingsList CountsNotAllowed(const CAssayParameterSet& set, const CAssayDefinition& definition, int type);
+    // Sets each count that the set's definition does not allow to 0 and answers what was put
+    // right, as warnings (CountsNotAllowed); nothing when the definition cannot be loaded. What a
+    // set written with such counts needs before the chain accepts it.
+    FindingsList PutNotAllowedCountsRight(CAssayParameterSet& set);
     // The set's dye list; the validator's event is the finding.
     bool CheckDyeList(const CAssayParameterSet& set, FindingsList& findings);
 

@@ -311,8 +311,14 @@ public:
     // listing leaves links out) against every other set of the folder; on success the snapshot is
     // taken, the set counts as stored and its file is its own. A failure answers false with the
     // reasons in event and two lines in the editor log; the edited set keeps what was read and
-    // the component lists every set of the folder.
+    // the component lists every set of the folder. Counts the set's definition does not allow
+    // (an earlier quick mode wrote some) are put right before the checks (PutNotAllowedCountsRight):
+    // the snapshot keeps the file's counts, so the set shows them as changed, and
+    // GetLoadCorrections names them.
     bool LoadAssayParameterSet(const QString& path, IProcEvent& event) override;
+    // What the last load put right, one warning per count (the finding that names it); empty
+    // when it put nothing right.
+    FindingsList GetLoadCorrections() const override { return m_loadCorrections; }
     // Reads the set directory again when its files changed since it was read (see
     // IsDirectoryChanged); the edited set's own file stays out of the component's list. True when
     // it was read again.
@@ -333,7 +339,10 @@ public:
     // warning. A file name with a folder part is refused ("Invalid file name"), so are a name the
     // set's name rules refuse and a version beyond CHistoryItem::MAX_VERSION. An older version
     // that cannot be moved to the backup directory, a failed write or signature leave every file
-    // as it was. Every refusal gives its reason (GetSaveFailureText).
+    // as it was. A set that a load would refuse is not put in place: the written file is read
+    // back and checked as LoadAssayParameterSet checks it, against the folder as the save leaves
+    // it. Every
+    // refusal gives its reason (GetSaveFailureText).
     bool SaveAssayParameterSet(bool overwrite) override;
     // Why the last save was refused, for the user.
     QString GetSaveFailureText() const override;
@@ -441,6 +450,11 @@ public:
     void ApplyDefaultACReplicates();
     void ApplyDefaultNTCReplicatesWithIC();
     void ApplyDefaultNTCReplicatesWithoutIC();
+    // The counts without a custom pattern: one replicate of the standards (when the definition
+    // has standards or a dilution series), of the assay controls and of each no-template control
+    // count the definition allows (the count without IC only when the master mix has no internal
+    // control); 0 for every other count.
+    void ApplySingleReplicateCounts() override;
     void SelectPositiveControls();
 
     // Selections of the edited set. A getter makes the set when there is none; a setter, an
@@ -647,6 +661,12 @@ private:
     void SetOwnFile(const QString& fileName);
     // Removes every entry read from the file (a set that failed the checks is listed twice).
     void RemoveEntriesOfFile(const QString& fileName);
+    // The written file read as a load reads it and checked by the load's chain, against the other
+    // sets of the folder less those of the files the save replaces; false with the reason.
+    bool CheckAsLoaded(const QString& written, const QStringList& replacedFiles, QString& why);
+    // CAssayParameterSetChecks: the sets of the files a save replaces do not count.
+    void VisitValidSets(const std::function<bool(const CAssayParameterSet&)>& visitor) override;
+    bool IsSetLoaded(const QString& name) override;
     // The last history version of the set file at path when it reads as a set of that name;
     // otherwise 0.
     int ReadVersionOnDisk(const QString& path, const QString& name);
@@ -663,6 +683,10 @@ private:
     bool m_fileSideMade = MakeFileSide();
     // See GetOwnFileName.
     QString m_ownFileName;
+    // The files the save being checked replaces (CheckAsLoaded).
+    QStringList m_replacedBySave;
+    // See GetLoadCorrections.
+    FindingsList m_loadCorrections;
     // ---- End of the file side ----
     QString m_labwareDirectory;
     QString m_reagentDefinitionDirectory;

@@ -250,6 +250,18 @@ void CAssayParameterSetManagerEDT::ApplyDefaultNTCReplicatesWithoutIC()
             : 0u);
 }
 
+void CAssayParameterSetManagerEDT::ApplySingleReplicateCounts()
+{
+    if (!m_assayDefinition)
+        return;
+    const CStandardList& standards = m_assayDefinition->GetStandardList();
+    const SNtcCountsAllowed allowed = AllowedNtcCounts(*m_assayDefinition);
+    SetStandardReplicateCount(!standards.m_standards.isEmpty() || standards.HasDilutionParameters() ? 1u : 0u);
+    SetACReplicateCount(1);
+    SetNTCReplicateCountWithIC(allowed.withIC ? 1u : 0u);
+    SetNTCReplicateCountWithoutIC(allowed.withoutIC && !allowed.withIC ? 1u : 0u);
+}
+
 void CAssayParameterSetManagerEDT::SelectPositiveControls()
 {
     if (!m_assayDefinition)

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace AcsEditor
 {
 namespace
@@ -207,6 +209,43 @@ QString CAssayParameterSetManagerEDT::GetSaveFailureText() const
     return m_pFiles->GetSaveFailureText();
 }
 
+bool CAssayParameterSetManagerEDT::CheckAsLoaded(const QString& written, const QStringList& replacedFiles, QString& why)
+{
+    CAssayParameterSet read;
+    CProcEvent event;
+    QMutexLocker lock(&m_mutex);
+    m_replacedBySave = replacedFiles;
+    const bool valid = LoadObject(written, read, event) && ValidateObject(read, event);
+    m_replacedBySave.clear();
+    // The words of the box that Edit would show on the file.
+    if (!valid)
+        why = event.GetMessageText(1) + QStringLiteral(" (%1)").arg(event.GetCode());
+    return valid;
+}
+
+void CAssayParameterSetManagerEDT::VisitValidSets(const std::function<bool(const CAssayParameterSet&)>& visitor)
+{
+    if (m_replacedBySave.isEmpty()) {
+        CAssayParameterSetManager::VisitValidSets(visitor);
+        return;
+    }
+    QMutexLocker lock(&m_mutex);
+    for (const auto& entry : m_objects) {
+        if (entry->m_valid && !m_replacedBySave.contains(entry->m_fileName) && !visitor(*entry))
+            return;
+    }
+}
+
+bool CAssayParameterSetManagerEDT::IsSetLoaded(const QString& name)
+{
+    if (m_replacedBySave.isEmpty())
+        return CAssayParameterSetManager::IsSetLoaded(name);
+    QMutexLocker lock(&m_mutex);
+    return std::any_of(m_objects.cbegin(), m_objects.cend(), [&](const auto& entry) {
+        return entry->GetAssayParameterSetName() == name && !m_replacedBySave.contains(entry->m_fileName);
+    });
+}
+
 bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
 {
     // The end is traced only after a complete save.
@@ -285,12 +324,28 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     set->SetVersion(QString::number(set->GetLastHistoryVersion()));
 
     QString why;
+    // What is written must open again: it is read back and checked as a load checks it, against
+    // the folder as the save leaves it (without the older versions and the set it replaces).
+    QStringList replaced;
+    if (target == ESaveTarget::OtherSet)
+        replaced << QFileInfo(listedEntry.path).fileName();
+    for (const SFileEntry& entry : std::as_const(m_pFiles->FileEntries())) {
+        if (entry.name == setName && entry.version < newVersion)
+            replaced << QFileInfo(entry.path).fileName();
+    }
     const QString temporary = WriteSignedTemporary(path, &why);
     if (temporary.isEmpty()) {
         restore();
         m_pFiles->SetSaveFailureText(
             WithSigningFault(Tr("The Assay Parameter Set could not be written and signed as %1: %2.")
                                  .arg(QFileInfo(path).fileName(), why)));
+        LogSaveFailure(path, m_pFiles->GetSaveFailureText());
+        return false;
+    }
+    if (!CheckAsLoaded(temporary, replaced, why)) {
+        QFile::remove(temporary);
+        restore();
+        m_pFiles->SetSaveFailureText(Tr("The Assay Parameter Set would not open again: %1").arg(why));
         LogSaveFailure(path, m_pFiles->GetSaveFailureText());
         return false;
     }

@@ -34,6 +34,8 @@ public:
     virtual int GetNumberOfEluatesForPreview() = 0;
     virtual void SetNumberOfEluatesForPreview(int count) = 0;
     virtual QString GetReplicateRangeText() = 0;
+    // The counts of a set without a custom pattern, as far as the definition allows them.
+    virtual void ApplySingleReplicateCounts() = 0;
 
     // Each setter changes one value of the series and marks the series as present.
     virtual double GetStandardsSeriesDilutionFactor() = 0;

@@ -36,6 +36,8 @@ public:
     // Every check; the message holds "\n\n" and the text of each that failed.
     virtual bool IsAssayParameterSetValid(QString& message) = 0;
     virtual bool LoadAssayParameterSet(const QString& path, IProcEvent& event) = 0;
+    // The counts the last load put right, one warning each; empty when it put nothing right.
+    virtual FindingsList GetLoadCorrections() const = 0;
     // The file-name part of the path becomes the current file name.
     virtual void SetFileNameFromPath(const QString& path) = 0;
     virtual bool SaveAssayParameterSet(bool overwrite) = 0;

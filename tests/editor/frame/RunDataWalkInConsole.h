@@ -30,8 +30,10 @@ protected:
     {
         // Every walk leaves the editor where a new one starts.
         if (s_ready && m_pEditor && Find<QStackedWidget>("stackedWidgetProcessWizard") && IsOffered("CancelButton")) {
+            // A set with unsaved work asks first; a saved one is left without a question.
             s_console->Boxes().AnswerNext({QMessageBox::Yes});
             Click("CancelButton");
+            s_console->Boxes().ForgetNext();
         }
     }
 

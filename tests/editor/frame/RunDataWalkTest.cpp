@@ -12,6 +12,7 @@
 #include "editor/model/aps/CAssayParameterSet.h"
 
 #include "ZELGUIControls/CErrorButton.h"
+#include "ZELGUIControls/CZELMessageBox.h"
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -193,6 +194,16 @@ TEST_P(RunDataDefinitionWalk, TheDefinitionBecomesASetOnTheRunData)
     EXPECT_EQ(set.GetAssayDefinitionName(), Definition());
     EXPECT_FALSE(set.GetOutputFormat().isEmpty());
     ASSERT_EQ(desktop.m_opened.size(), 1);
+
+    // What the editor wrote, it opens again: Edit on the file shows its quick page, no box.
+    QStringList written = WrittenSets();
+    for (const QString& old : before)
+        written.removeAll(old);
+    ASSERT_EQ(written.size(), 1);
+    ASSERT_TRUE(EditFromFileTransfer(written.front(), QStringLiteral("Assay Parameter Set"))) << Boxes();
+    EXPECT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup2") << Boxes();
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+    EXPECT_FALSE(IsOffered("SaveButton")) << "a set opened as it was written has no change";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedDefinition, RunDataDefinitionWalk,
@@ -205,6 +216,98 @@ INSTANTIATE_TEST_SUITE_P(EveryShippedDefinition, RunDataDefinitionWalk,
                              name.remove(QLatin1Char(' '));
                              return name.toStdString();
                          });
+
+// A set of "CMV Quant" as quick mode wrote it before: both no-template control counts 1 although
+// the definition has no no-template control. Edit opens it with the counts put right and says so;
+// saved, it opens without a word.
+TEST_F(RunDataWalkInConsole, AQuickSetWrittenBeforeOpensWithItsCountsPutRight)
+{
+    CDesktopRequests desktop;
+    CAssayParameterSet old;
+    old.SetAssayParameterSetName(QStringLiteral("CMV Old Quick"));
+    old.SetAssayDefinitionName(QStringLiteral("CMV Quant"));
+    old.SetGUICategory(QStringLiteral("Viral Load"));
+    old.SetAuthor(QStringLiteral("admin"));
+    old.SetVersion(QStringLiteral("1"));
+    old.SetChangeDate(QDateTime(QDate(2024, 3, 4), QTime(9, 0)));
+    old.SetOutputFormat(QStringLiteral("Rack96"));
+    old.SetCyclerFileFormat(QStringLiteral("Cycler A"));
+    for (auto setter : {&CAssayParameterSet::SetSampleReplicateCount, &CAssayParameterSet::SetStandardReplicateCount,
+                        &CAssayParameterSet::SetACReplicateCount, &CAssayParameterSet::SetPosECReplicateCount,
+                        &CAssayParameterSet::SetNegECReplicateCount, &CAssayParameterSet::SetNTCReplicateCountWithIC,
+                        &CAssayParameterSet::SetNTCReplicateCountWithoutIC})
+        (old.*setter)(1);
+    CStandardsSeriesInfo series;
+    series.SetDilutionFactor(10.0);
+    series.SetInitialConcentration(10000.0);
+    series.SetNumberOfStandards(3);
+    old.SetStandardsSeriesInfo(series);
+    CHistoryItem created;
+    created.SetVersion(1);
+    created.SetAuthor(QStringLiteral("admin"));
+    created.SetModificationDate(QStringLiteral("04.03.2024"));
+    old.SetHistoryItems({created});
+    CPersistenceLibraries libraries;
+    ASSERT_TRUE(libraries.IsReady());
+    QString text = libraries.Write(&old, "AssayParameterSet");
+    ASSERT_TRUE(libraries.LastWriteOk());
+    CXMLChecksumSignature signature;
+    CProcEvent signedEvent;
+    ASSERT_TRUE(signature.Sign(signedEvent, text));
+    const QString fileName = QStringLiteral("APS_CMV_Old_Quick.xml");
+    ASSERT_TRUE(WriteAll(Local(kApsFolder + QLatin1Char('/') + fileName), text.toUtf8()));
+
+    // Each box as the user sees it.
+    QList<QPixmap> pictures;
+    Console().Boxes().OnEveryBox([&pictures](CZELMessageBox& box) {
+        box.show();
+        Deliver(1);
+        pictures << box.grab();
+    });
+    const QString folder = TestPaths::Screenshots() + QStringLiteral("/editor");
+    EXPECT_TRUE(QDir().mkpath(folder));
+    const bool opened = EditFromFileTransfer(fileName, QStringLiteral("Assay Parameter Set"));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup2");
+    ASSERT_EQ(Console().Boxes().Boxes().size(), 1u) << Boxes();
+    const CMessageBoxRecorder::SBox said = Console().Boxes().Boxes().front();
+    EXPECT_EQ(said.title, QStringLiteral("Assay Parameter Set put right"));
+    EXPECT_TRUE(said.text.contains(QStringLiteral("NTCReplicateCountWithIC although"))) << qPrintable(said.text);
+    EXPECT_TRUE(said.text.contains(QStringLiteral("NTCReplicateCountWithoutIC although"))) << qPrintable(said.text);
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_TRUE(pictures.front().save(folder + QStringLiteral("/aps_counts_put_right_box.png")));
+    EXPECT_TRUE(IsOffered("SaveButton")) << "what was put right is a change to save";
+
+    // Cancel now would lose the correction: it asks.
+    Console().Boxes().Clear();
+    Console().Boxes().AnswerNext({QMessageBox::No});
+    ASSERT_NO_FATAL_FAILURE(Footer("CancelButton"));
+    EXPECT_EQ(Console().Boxes().Questions().size(), 1) << Boxes();
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_TRUE(pictures.back().save(folder + QStringLiteral("/aps_cancel_question.png")));
+    Console().Boxes().OnEveryBox({});
+    Console().Boxes().Clear();
+
+    ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));
+    ASSERT_NO_FATAL_FAILURE(Enter("txtAuthor", QStringLiteral("admin")));
+    ASSERT_NO_FATAL_FAILURE(Footer("SaveButton"));
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+    CAssayParameterSet saved;
+    ASSERT_NO_FATAL_FAILURE(ExpectSignedAndReadable(Local(kApsFolder + QLatin1Char('/') + fileName),
+                                                    "AssayParameterSet", &saved, ShippedSchema("AssayParameterSet")));
+    EXPECT_EQ(saved.GetNTCReplicateCountWithIC(), 0u);
+    EXPECT_EQ(saved.GetNTCReplicateCountWithoutIC(), 0u);
+
+    // After the save nothing is unsaved: Cancel ends the edit without a question.
+    ASSERT_NO_FATAL_FAILURE(Footer("CancelButton"));
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+    EXPECT_EQ(Console().CurrentPage(), Console().Page(kFileTransferId));
+
+    // Saved, it opens without a word.
+    ASSERT_TRUE(EditFromFileTransfer(fileName, QStringLiteral("Assay Parameter Set"))) << Boxes();
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+    EXPECT_FALSE(IsOffered("SaveButton"));
+}
 
 TEST_F(RunDataWalkInConsole, ANewAssayParameterSetThroughTheQuickPagesIsFinished)
 {

@@ -184,16 +184,22 @@ TEST_F(QuickAssayPage, AnswersReachTheManager)
              EXPECT_EQ(m->GetNTCReplicateCountWithIC(), 0u);
              EXPECT_EQ(m->GetNTCReplicateCountWithoutIC(), 0u);
          }},
+        // No definition of the table has a no-template control: neither count is written.
         {"custom pattern no, internal control", "Dilution IC", "cmbAssayRack", "No",
          [](Manager* m) {
              EXPECT_FALSE(m->IsCustomPatternUsed());
              EXPECT_EQ(m->GetStandardReplicateCount(), 1u);
              EXPECT_EQ(m->GetACReplicateCount(), 1u);
-             EXPECT_EQ(m->GetNTCReplicateCountWithIC(), 1u);
+             EXPECT_EQ(m->GetNTCReplicateCountWithIC(), 0u);
              EXPECT_EQ(m->GetNTCReplicateCountWithoutIC(), 0u);
          }},
-        {"custom pattern no, no internal control", "Plain Made", "cmbAssayRack", "No",
-         [](Manager* m) { EXPECT_EQ(m->GetNTCReplicateCountWithoutIC(), 1u); }},
+        {"custom pattern no, no internal control, no standards", "Plain Made", "cmbAssayRack", "No",
+         [](Manager* m) {
+             EXPECT_EQ(m->GetStandardReplicateCount(), 0u);
+             EXPECT_EQ(m->GetACReplicateCount(), 1u);
+             EXPECT_EQ(m->GetNTCReplicateCountWithIC(), 0u);
+             EXPECT_EQ(m->GetNTCReplicateCountWithoutIC(), 0u);
+         }},
         {"dilution series yes", "Dilution IC", "cmbStandardDilutionSeries", "Yes",
          [](Manager* m) {
              EXPECT_TRUE(m->IsStandardDilutionSeriesUsed());

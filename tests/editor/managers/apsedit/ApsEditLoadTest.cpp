@@ -3,6 +3,7 @@
 
 #include "ApsEditFilesFixture.h"
 
+#include "editor/managers/aps/ApsManagerCodes.h"
 #include "editor/managers/files/DefinitionFileCodes.h"
 
 #include <QDateTime>
@@ -231,5 +232,106 @@ TEST_F(ApsEditLoadTest, PanelDiscardedAsIncompatibleStaysKnownByName)
     EXPECT_EQ(m_manager->GetDiscardedPanelNames(), QStringList{"Mixed"});
     EXPECT_TRUE(m_manager->GetPanelNames().contains(QStringLiteral("Mixed")));
     EXPECT_EQ(m_manager->GetAssayParameterSetsInPanel(QStringLiteral("Mixed")), QStringList());
+}
+// ---- Counts the definition does not allow ----
+
+class ApsEditLoadCountsTest : public ApsEditLoadTest
+{
+protected:
+    void SetUp() override
+    {
+        ApsEditLoadTest::SetUp();
+        // "NoNtc": the definition "Def" without its no-template control.
+        CAssayDefinition definition = ApsTestSupport::Definition(QStringLiteral("NoNtc"));
+        auto& controls = definition.GetExternalControlList().m_controls;
+        controls.erase(std::remove_if(controls.begin(), controls.end(),
+                                      [](const CExternalControl& control) { return !control.m_bIsPositive; }),
+                       controls.end());
+        m_model.Definitions().Add(definition);
+    }
+    // A set as quick mode wrote it before: both no-template control counts 1, whatever the
+    // definition holds.
+    static CAssayParameterSet OldQuickSet(const QString& name, const QString& definition)
+    {
+        CAssayParameterSet set = StoredSet(name);
+        set.SetAssayDefinitionName(definition);
+        set.SetNTCReplicateCountWithIC(1);
+        set.SetNTCReplicateCountWithoutIC(1);
+        return set;
+    }
+};
+
+TEST_F(ApsEditLoadCountsTest, AnOldQuickSetOpensWithTheCountsPutRightAndSaysSo)
+{
+    WriteSet(QStringLiteral("APS_Old_Quick.xml"), OldQuickSet(QStringLiteral("Old Quick"), QStringLiteral("NoNtc")));
+    OpenFolder();
+    const QByteArray before = ReadAll(SetPath(QStringLiteral("APS_Old_Quick.xml")));
+    CProcEvent event;
+
+    ASSERT_TRUE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_Old_Quick.xml")), event))
+        << qPrintable(event.GetLogText(false, 0));
+
+    const CAssayParameterSetEDT& set = *m_manager->GetEditedAssayParameterSet();
+    EXPECT_EQ(set.GetNTCReplicateCountWithIC(), 0u);
+    EXPECT_EQ(set.GetNTCReplicateCountWithoutIC(), 0u);
+    // Each count put right is named with the finding that a load refused it with before.
+    const AcsEditor::FindingsList corrections = m_manager->GetLoadCorrections();
+    ASSERT_EQ(corrections.size(), 2u);
+    for (const auto& [finding, element] : {std::pair{corrections.front(), "NTCReplicateCountWithIC"},
+                                           std::pair{corrections.back(), "NTCReplicateCountWithoutIC"}}) {
+        EXPECT_EQ(finding.GetCode(), ApsManagerCodes::NtcCountWithoutNtc);
+        EXPECT_EQ(finding.GetType(), WARNING);
+        EXPECT_EQ(finding.GetParameter(0).toString(), QStringLiteral("Old Quick"));
+        EXPECT_EQ(finding.GetParameter(1).toString(), QLatin1String(element));
+    }
+    // The file is left as it was; the set shows the corrections as a change to save.
+    EXPECT_EQ(ReadAll(SetPath(QStringLiteral("APS_Old_Quick.xml"))), before);
+    EXPECT_TRUE(m_manager->HasContentChanges());
+    EXPECT_TRUE(m_manager->GetChangeDescription(false).contains(QStringLiteral("Without IC")))
+        << qPrintable(m_manager->GetChangeDescription(false));
+    const QStringList log = NewLogLines();
+    ASSERT_EQ(log.size(), 1) << qPrintable(log.join(QString()));
+    EXPECT_TRUE(log[0].contains(QStringLiteral("counts put right"))) << qPrintable(log[0]);
+
+    // Saved, it opens as it is: nothing is put right any more.
+    m_manager->SetAuthor(QStringLiteral("Tester"));
+    ASSERT_TRUE(m_manager->SaveAssayParameterSet(false)) << qPrintable(m_manager->GetSaveFailureText());
+    ASSERT_TRUE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_Old_Quick.xml")), event));
+    EXPECT_TRUE(m_manager->GetLoadCorrections().empty());
+    EXPECT_FALSE(m_manager->HasContentChanges());
+}
+
+TEST_F(ApsEditLoadCountsTest, ACountWithInternalControlOfAMasterMixWithoutOneIsPutRight)
+{
+    // "Def" has a no-template control but no internal control: only the count without IC stays.
+    WriteSet(QStringLiteral("APS_Old_Def.xml"), OldQuickSet(QStringLiteral("Old Def"), QStringLiteral("Def")));
+    OpenFolder();
+    CProcEvent event;
+
+    ASSERT_TRUE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_Old_Def.xml")), event))
+        << qPrintable(event.GetLogText(false, 0));
+
+    EXPECT_EQ(m_manager->GetEditedAssayParameterSet()->GetNTCReplicateCountWithIC(), 0u);
+    EXPECT_EQ(m_manager->GetEditedAssayParameterSet()->GetNTCReplicateCountWithoutIC(), 1u);
+    const AcsEditor::FindingsList corrections = m_manager->GetLoadCorrections();
+    ASSERT_EQ(corrections.size(), 1u);
+    EXPECT_EQ(corrections.front().GetCode(), ApsManagerCodes::NtcWithIcCountWithoutIc);
+    EXPECT_EQ(corrections.front().GetParameter(1).toString(), QStringLiteral("NTCReplicateCountWithIC"));
+}
+
+TEST_F(ApsEditLoadCountsTest, ASetThatALoadWouldRefuseIsNotWritten)
+{
+    OpenFolder();
+    CAssayParameterSetEDT& set = NewEditedSet(QStringLiteral("Refused"));
+    set.SetAssayDefinitionName(QStringLiteral("NoNtc"));
+    set.SetNTCReplicateCountWithoutIC(1);
+
+    EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
+
+    // Nothing is left in the folder, and the reason is the load's.
+    EXPECT_EQ(QDir(SetDir()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    EXPECT_TRUE(m_manager->GetSaveFailureText().contains(QStringLiteral("(320019)")))
+        << qPrintable(m_manager->GetSaveFailureText());
+    EXPECT_FALSE(set.IsStored());
 }
 } // namespace

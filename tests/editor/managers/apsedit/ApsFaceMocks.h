@@ -87,6 +87,7 @@ public:
     MOCK_METHOD(int, GetNumberOfEluatesForPreview, (), (override));
     MOCK_METHOD(void, SetNumberOfEluatesForPreview, (int count), (override));
     MOCK_METHOD(QString, GetReplicateRangeText, (), (override));
+    MOCK_METHOD(void, ApplySingleReplicateCounts, (), (override));
     MOCK_METHOD(double, GetStandardsSeriesDilutionFactor, (), (override));
     MOCK_METHOD(void, SetStandardsSeriesDilutionFactor, (double factor), (override));
     MOCK_METHOD(double, GetStandardsSeriesInitialConcentration, (), (override));
@@ -255,6 +256,7 @@ public:
     MOCK_METHOD(void, SetReportDirectory, (const QString& path), (override));
     MOCK_METHOD(bool, IsAssayParameterSetValid, (QString & message), (override));
     MOCK_METHOD(bool, LoadAssayParameterSet, (const QString& path, IProcEvent& event), (override));
+    MOCK_METHOD(FindingsList, GetLoadCorrections, (), (const, override));
     MOCK_METHOD(void, SetFileNameFromPath, (const QString& path), (override));
     MOCK_METHOD(bool, SaveAssayParameterSet, (bool overwrite), (override));
     MOCK_METHOD(QString, GetSaveFailureText, (), (const, override));

@@ -107,6 +107,55 @@ TEST_F(ApsEditDefinition, DefaultsOfTheSeriesStandardsAndControls)
     }
 }
 
+// The counts of a set without a custom pattern (the quick page's answer "No"): one replicate of
+// what the definition has, 0 for what it has no place for, so that the set passes the checks of a
+// load.
+TEST_F(ApsEditDefinition, SingleReplicateCountsAreOnlyThoseTheDefinitionAllows)
+{
+    struct SCase
+    {
+        QString definition; // empty: none selected
+        unsigned int standards, ac, ntcWithIC, ntcWithoutIC;
+    };
+    const SCase cases[] = {
+        // Standards, a no-template control and an internal control: the NTC is counted with IC.
+        {QStringLiteral("DefIC"), 1, 1, 1, 0},
+        // Standards and a no-template control without an internal control.
+        {QStringLiteral("Def"), 1, 1, 0, 1},
+        // No standards, no controls: nothing but the assay control replicate.
+        {QStringLiteral("Bare"), 0, 1, 0, 0},
+        // Without a definition nothing changes.
+        {QString(), 7, 7, 7, 7},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(qPrintable(c.definition));
+        m_manager.ReleaseAssayDefinition();
+        CAssayParameterSetEDT& set = *m_manager.CreateNewAssayParameterSet();
+        if (!c.definition.isEmpty()) {
+            ASSERT_TRUE(m_manager.SelectAssayDefinition(c.definition));
+        }
+        set.SetStandardReplicateCount(7);
+        set.SetACReplicateCount(7);
+        set.SetNTCReplicateCountWithIC(7);
+        set.SetNTCReplicateCountWithoutIC(7);
+
+        m_manager.ApplySingleReplicateCounts();
+
+        EXPECT_EQ(set.GetStandardReplicateCount(), c.standards);
+        EXPECT_EQ(set.GetACReplicateCount(), c.ac);
+        EXPECT_EQ(set.GetNTCReplicateCountWithIC(), c.ntcWithIC);
+        EXPECT_EQ(set.GetNTCReplicateCountWithoutIC(), c.ntcWithoutIC);
+        if (c.definition.isEmpty())
+            continue;
+        AcsEditor::FindingsList findings;
+        CAssayDefinition definition;
+        set.SetAssayDefinitionName(c.definition);
+        ASSERT_TRUE(m_manager.CheckAssayDefinition(set, definition, findings));
+        EXPECT_TRUE(m_manager.CheckReplicateCounts(set, definition, findings))
+            << qPrintable(CProcEventListToStringList(findings, 0).join(QLatin1Char('\n')));
+    }
+}
+
 TEST_F(ApsEditDefinition, TheNtcIsCountedWhenSelectedByHandOnADefinitionWithAnInternalControl)
 {
     struct SCase

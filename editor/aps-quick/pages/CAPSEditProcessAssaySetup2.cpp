@@ -358,9 +358,11 @@ void CAPSEditProcessAssaySetup2::OnPackageNameChanged(const QString& text)
         return;
     }
     ShowPackageWarning(false);
-    if (keyword == EPackageKeyword::Others) {
+    if (keyword != EPackageKeyword::None) {
         ShowPackageWarning(true);
-        m_strPackageMessage = tr("Others is a keyword, it cannot be used as a name of package..");
+        m_strPackageMessage = keyword == EPackageKeyword::Others
+                                  ? tr("Others is a keyword, it cannot be used as a name of package..")
+                                  : PackageKeywordMessage(txtPackageName->text());
         TellFrameOfRefusal();
         return;
     }

@@ -9,6 +9,8 @@ EPackageKeyword PackageKeyword(const QString& name)
         return EPackageKeyword::New;
     if (word.compare(QLatin1String("others"), Qt::CaseInsensitive) == 0)
         return EPackageKeyword::Others;
+    if (word.compare(QLatin1String("other"), Qt::CaseInsensitive) == 0)
+        return EPackageKeyword::Other;
     return EPackageKeyword::None;
 }
 
@@ -21,6 +23,10 @@ QString PackageKeywordMessage(const QString& name)
     case EPackageKeyword::Others:
         return QCoreApplication::translate("PackageKeyword",
                                            "Others is a keyword, it cannot be used as a name of package.");
+    case EPackageKeyword::Other:
+        return QCoreApplication::translate(
+            "PackageKeyword",
+            "Other stands for no package in the list of packages, it cannot be used as a name of package.");
     case EPackageKeyword::None: break;
     }
     return QString();

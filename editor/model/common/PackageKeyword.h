@@ -5,12 +5,15 @@
 #include <QStringList>
 
 // The two words that name the package choices of the instrument's touch screen ("New" and
-// "Others"); no package may be called like them, whatever the letter case and blanks around.
+// "Others"), and the item of the control set's package list that stands for no package
+// ("Other"); no package may be called like them, whatever the letter case and blanks around (a
+// package "Other" would stand twice in that list).
 enum class EPackageKeyword
 {
     None,
     New,
-    Others
+    Others,
+    Other
 };
 
 // The package the choice "Others" stores in the edited definition, which is saved without a

@@ -87,6 +87,8 @@ TEST_F(PackagePage, KeywordsAndNonLatinTextsAreRefusedWithoutChangingTheSet)
         // Blanks around a keyword do not make it a name.
         {"others ", "Others is a keyword, it cannot be used as a name of package."},
         {" new", "New is a keyword, it cannot be used as a name of package."},
+        // The item that stands for no package in the control set's list.
+        {"Other ", "Other stands for no package in the list of packages, it cannot be used as a name of package."},
         {"Gr\u00FCn", "Input value cannot be empty and cannot contain non-latin characters e.g. \u00E4\u00F6\u00FC"
                       "\u00C4\u00D6\u00DC"},
     };

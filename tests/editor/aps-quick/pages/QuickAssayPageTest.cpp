@@ -139,6 +139,7 @@ TEST_F(QuickAssayPage, KeywordNamesAreRefusedAndLeaveThePageIncomplete)
         // Blanks around a keyword do not make it a name.
         {"others ", "Others is a keyword, it cannot be used as a name of package.."},
         {" new", "New is a keyword, it cannot be used as a name of package."},
+        {"OTHER", "Other stands for no package in the list of packages, it cannot be used as a name of package."},
         // Not a keyword, but not taken either: the Latin check's message.
         {"K\u00e4se", nullptr},
     };

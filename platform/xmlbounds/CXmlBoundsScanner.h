@@ -162,8 +162,8 @@ private:
     // What a reference to a general entity brings, counted where it stands.
     bool Bring(const SCounts& brought, std::size_t at)
     {
-        if (brought.mostAttributes + m_nDefaults > static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
-            return RefuseAttributesPerElement(at);
+        if (Add(brought.mostAttributes, m_nDefaults) > static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
+            return RefuseAttributesPerElement(brought.mostAttributes, at);
         m_check.elements = Add(m_check.elements, brought.elements);
         m_check.attributes = Add(m_check.attributes, Add(brought.attributes, Multiply(brought.elements, m_nDefaults)));
         m_check.entityText = Add(m_check.entityText, brought.text);
@@ -309,6 +309,8 @@ private:
         if (m_nDepth > m_bounds.maxDepth)
             return Refuse(at, "elements nested deeper than " + std::to_string(m_bounds.maxDepth));
         m_check.attributes = Add(m_check.attributes, m_nDefaults);
+        if (m_nDefaults > static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
+            return RefuseAttributesPerElement(0, at);
         return CheckTotals(at);
     }
 
@@ -351,14 +353,19 @@ private:
         }
         m_check.attributes = Add(m_check.attributes, 1);
         if (Add(attributes, m_nDefaults) > static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
-            return RefuseAttributesPerElement(at);
+            return RefuseAttributesPerElement(attributes, at);
         return CheckTotals(at);
     }
 
-    bool RefuseAttributesPerElement(std::size_t at)
+    // An element over the bound of attributes, of which 'written' are its own: the others are
+    // those the document type defaults, and the refusal says so.
+    bool RefuseAttributesPerElement(std::size_t written, std::size_t at)
     {
-        return Refuse(at,
-                      "an element with more than " + std::to_string(m_bounds.maxAttributesPerElement) + " attributes");
+        std::string reason = "an element with more than " + std::to_string(m_bounds.maxAttributesPerElement)
+                             + " attributes";
+        if (written <= static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
+            reason += ", counting the " + std::to_string(m_nDefaults) + " the document type defaults";
+        return Refuse(at, std::move(reason));
     }
 
     bool CheckTotals(std::size_t at)
@@ -377,13 +384,22 @@ private:
     }
 
     // Every element may be given every attribute the document type declares: a reader goes
-    // through all of them at every element.
+    // through all of them at every element. Every declaration is kept, whether anything uses it
+    // or not.
     bool CheckDeclarations(std::size_t at)
     {
-        if (m_nDefinitions > static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
-            return Refuse(at, "a document type declaring more than " + std::to_string(m_bounds.maxAttributesPerElement)
+        if (m_nDefinitions > static_cast<std::size_t>(m_bounds.maxDeclaredAttributes))
+            return Refuse(at, "a document type declaring more than " + std::to_string(m_bounds.maxDeclaredAttributes)
                                   + " attributes");
-        return CheckTotals(at);
+        if (!CheckTotals(at))
+            return false;
+        if (m_check.declarations > m_bounds.maxDeclarations)
+            return Refuse(at,
+                          "a document type of more than " + std::to_string(m_bounds.maxDeclarations) + " declarations");
+        if (m_check.declarationText > m_bounds.maxDeclarationText)
+            return Refuse(at, "a document type whose declarations take more than "
+                                  + std::to_string(m_bounds.maxDeclarationText) + " characters");
+        return true;
     }
 
     // From "<!DOCTYPE" past its end. The internal subset may declare attributes of elements
@@ -434,23 +450,44 @@ private:
             } else if (m_units.Is(m_pos, "<!ENTITY")) {
                 m_pos += 8;
                 EntityDeclaration();
+                if (!CountDeclaration(at))
+                    return false;
             } else if (m_units.Is(m_pos, "<!ATTLIST")) {
                 m_pos += 9;
-                if (!AttributeListDeclaration(at))
+                if (!AttributeListDeclaration(at) || !CountDeclaration(at))
                     return false;
             } else if (m_units.Is(m_pos, "<!")) {
                 m_pos += 2;
                 Declaration();
+                if (!CountDeclaration(at))
+                    return false;
             } else if (c == '%') {
                 const std::size_t nameEnd = NameEnd(m_pos + 1);
-                if (m_units.Is(nameEnd, ";") && !ParameterReference(NameAt(m_pos + 1, nameEnd), at))
+                const bool reference = m_units.Is(nameEnd, ";");
+                if (reference && !ParameterReference(NameAt(m_pos + 1, nameEnd), at))
                     return false;
-                m_pos = nameEnd;
+                m_pos = reference ? nameEnd + 1 : nameEnd;
+                if (reference && !CountDeclaration(at))
+                    return false;
             } else {
                 ++m_pos;
             }
         }
         return true;
+    }
+
+    // A declaration (or a reference to a parameter entity) from 'at' up to the position was read:
+    // it counts where it stands, or in the parameter entity whose text it is.
+    bool CountDeclaration(std::size_t at)
+    {
+        SDeclarationCounts declared;
+        declared.declarations = 1;
+        declared.declarationText = m_pos - at;
+        if (m_pParameter) {
+            m_pParameter->own.Include(declared, 0);
+            return true;
+        }
+        return Declare(declared, at);
     }
 
     // Past the end of a declaration.
@@ -555,6 +592,8 @@ private:
     bool Declare(const SDeclarationCounts& declared, std::size_t at)
     {
         m_check.entityText = Add(m_check.entityText, declared.text);
+        m_check.declarations = Add(m_check.declarations, declared.declarations);
+        m_check.declarationText = Add(m_check.declarationText, declared.declarationText);
         m_nDefinitions = Add(m_nDefinitions, declared.definitions);
         m_nDefaults = Add(m_nDefaults, declared.defaults);
         m_nDefaultDeclarations = Add(m_nDefaultDeclarations, declared.namespaceDefaults);

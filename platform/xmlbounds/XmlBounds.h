@@ -8,7 +8,8 @@
 // suite reads with (libxml2, Qt's stream reader) spend time with the square of the attributes of
 // one element and of the nesting depth, look every name up through the namespace declarations in
 // scope (libxml2's tree also through the elements it is nested in), go through every attribute the
-// document type declares for every element, and copy the text of an entity at every reference;
+// document type declares for every element, keep every declaration of the document type (at a
+// cost that grows faster than their number), and copy the text of an entity at every reference;
 // they spend time in proportion to the elements and attributes of the document. Within these
 // bounds every document is read in time linear in its size and quickly, and a document over them
 // is refused after one cheap pass over its text.
@@ -19,8 +20,11 @@ struct SXmlBounds
     // The deepest element nesting taken (the root is depth 1), as libxml2 allows by default.
     int maxDepth = 256;
     // The most attributes one element may carry (written ones and those its document type
-    // defaults), and the most attributes the document type may declare in all.
+    // defaults).
     int maxAttributesPerElement = 128;
+    // The most attributes the document type may declare in all (with a default value or without):
+    // a reader goes through every one of them at every element.
+    int maxDeclaredAttributes = 128;
     // The most elements and attributes of the whole document, with those its entity references bring.
     std::size_t maxElements = 1000000;
     std::size_t maxAttributes = 1000000;
@@ -33,6 +37,13 @@ struct SXmlBounds
     // bring in all: in content, in attribute values and in the document type, the text of every
     // entity they refer to in turn included.
     std::size_t maxEntityText = 1024 * 1024;
+    // The most declarations the document type may hold (of entities, elements, attribute lists
+    // and notations, those a reference to a parameter entity brings counted at every reference,
+    // and the references themselves), and the most characters they may take together. A reader
+    // keeps every declaration, used or not, and its cost grows faster than their number; documents
+    // people write declare none or a few.
+    std::size_t maxDeclarations = 10000;
+    std::size_t maxDeclarationText = 1024 * 1024;
 };
 
 // The encodings the bounds read a document in. A reader is handed the text in the one the look
@@ -68,6 +79,10 @@ struct SXmlBoundsCheck
     // until the answer.
     std::size_t namespaceSteps = 0;
     std::size_t entityText = 0;
+    // The declarations of the document type and the characters they take, counted until the
+    // answer.
+    std::size_t declarations = 0;
+    std::size_t declarationText = 0;
     // The encoding the text is read in, and the bytes of the byte order mark it starts with (a
     // reader starts after them).
     EXmlEncoding encoding = EXmlEncoding::Utf8;

@@ -43,12 +43,15 @@ struct SCounts
 };
 
 // What a piece of the document type brings where it stands: the text of the entities it is made
-// of, the attributes it declares (those with a default value, and of these the namespace
-// declarations), whether it declares entities, and whether it refers to text that is not counted
-// (an entity that is not declared, or a general entity in a default value).
+// of, its declarations and references to parameter entities and the characters they take, the
+// attributes it declares (those with a default value, and of these the namespace declarations),
+// whether it declares entities, and whether it refers to text that is not counted (an entity that
+// is not declared, or a general entity in a default value).
 struct SDeclarationCounts
 {
     std::size_t text = 0;
+    std::size_t declarations = 0;
+    std::size_t declarationText = 0;
     std::size_t definitions = 0;
     std::size_t defaults = 0;
     std::size_t namespaceDefaults = 0;
@@ -58,6 +61,8 @@ struct SDeclarationCounts
     void Include(const SDeclarationCounts& other, std::size_t /*level*/)
     {
         text = Add(text, other.text);
+        declarations = Add(declarations, other.declarations);
+        declarationText = Add(declarationText, other.declarationText);
         definitions = Add(definitions, other.definitions);
         defaults = Add(defaults, other.defaults);
         namespaceDefaults = Add(namespaceDefaults, other.namespaceDefaults);

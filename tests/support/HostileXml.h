@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 
+#include <charconv>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -121,6 +124,54 @@ inline QByteArray TextEntities(const QByteArray& root, int references, int lengt
     for (int i = 0; i < references; ++i)
         xml += "&t;";
     return xml + "</ScriptVersion>\n</" + root + ">\n";
+}
+
+// A document under the root element whose document type holds 'count' declarations that nothing
+// uses, of one kind: "ENTITY", "ELEMENT", "ATTLIST" (one attribute each) or "NOTATION" (20 to 30
+// bytes each).
+inline QByteArray UnusedDeclarations(const QByteArray& root, const QByteArray& kind, int count)
+{
+    // Each declaration is its start, the number, its middle and, when there is an end, the
+    // number again and the end.
+    const char* start = "<!NOTATION n";
+    const char* middle = " SYSTEM \"unused\">\n";
+    const char* end = nullptr;
+    if (kind == "ENTITY") {
+        start = "<!ENTITY e";
+        middle = " \"unused\">\n";
+    } else if (kind == "ELEMENT") {
+        start = "<!ELEMENT e";
+        middle = " EMPTY>\n";
+    } else if (kind == "ATTLIST") {
+        start = "<!ATTLIST e";
+        middle = " a";
+        end = " CDATA #IMPLIED>\n";
+    }
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE " + root.toStdString() + " [\n";
+    xml.reserve(xml.size() + std::size_t(count) * 48 + 128);
+    char number[16];
+    for (int i = 0; i < count; ++i) {
+        const std::string_view n(number, std::size_t(std::to_chars(number, number + sizeof(number), i).ptr - number));
+        xml.append(start).append(n).append(middle);
+        if (end)
+            xml.append(n).append(end);
+    }
+    xml += "]>\n<" + root.toStdString() + " Type=\"Object\">\n <Header><ScriptVersion>1</ScriptVersion></Header>\n</"
+           + root.toStdString() + ">\n";
+    return QByteArray(xml.data(), qsizetype(xml.size()));
+}
+
+// The documents of unused declarations of every kind, 100,000 and 1,000,000 of them (about 2.5
+// and 25 MB each), by file name.
+inline std::vector<std::pair<QByteArray, QByteArray>> DeclarationShapes(const QByteArray& root)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> shapes;
+    for (const QByteArray kind : {"ATTLIST", "ELEMENT", "ENTITY", "NOTATION"}) {
+        for (const int count : {100000, 1000000})
+            shapes.emplace_back(kind.toLower() + QByteArray::number(count) + ".xml",
+                                UnusedDeclarations(root, kind, count));
+    }
+    return shapes;
 }
 
 // The documents whose reading grew faster than their size while the bounds did not count a

@@ -183,7 +183,14 @@ bool CXMLLoader::ParseDocument(IProcEvent& event)
         const QByteArray line = CKTracer::Printable(errorText.section(QLatin1Char(':'), 0, 0).trimmed());
         // A document read from a file names it, also once its signature was checked.
         const QByteArray source = SourceText();
-        if (m_bValidate)
+        // A document beyond a bound of outside documents is refused before it is parsed or
+        // checked against a schema: the trace names the bound (the bounds' own words, which
+        // quote nothing of the document but an encoding's name in its letters).
+        const QString message = errorText.section(QLatin1Char(':'), 1).trimmed();
+        if (message.startsWith(QLatin1String("document out of bounds: ")))
+            GetTracer().Error("Document refused, line %s: %s%s", line.constData(),
+                              CKTracer::Printable(message).constData(), source.constData());
+        else if (m_bValidate)
             GetTracer().Error("Schema validation problem, line %s, validated against xml schema %s%s", line.constData(),
                               CKTracer::Printable(m_strSchema).constData(), source.constData());
         else

@@ -124,6 +124,26 @@ TEST_F(KlibxmlBounds, DocumentsBeyondTheBoundsAreRefusedWithTheBoundTheyPass)
     EXPECT_TRUE(Reads(HostileXml::WideElement("R", 127), errors)) << errors[0] << errors[1];
     EXPECT_TRUE(Reads(HostileXml::Siblings("R", 999998), errors)) << errors[0] << errors[1];
 }
+// A document type of as many declarations as the bounds allow is read, one of a declaration more is
+// refused with the bound, from memory and from a file; a document type declaring more attributes
+// than an element may carry names the declarations, not an element.
+TEST_F(KlibxmlBounds, DeclarationsAreReadUpToTheBoundAndNoFurther)
+{
+    std::string errors[2];
+    for (const QByteArray kind : {"ENTITY", "ELEMENT", "NOTATION"}) {
+        EXPECT_TRUE(Reads(HostileXml::UnusedDeclarations("R", kind, 10000), errors))
+            << kind.constData() << errors[0] << errors[1];
+        EXPECT_FALSE(Reads(HostileXml::UnusedDeclarations("R", kind, 10001), errors)) << kind.constData();
+        for (const std::string& error : errors)
+            EXPECT_EQ(error, "10003: document out of bounds: a document type of more than 10000 declarations")
+                << kind.constData();
+    }
+    EXPECT_TRUE(Reads(HostileXml::UnusedDeclarations("R", "ATTLIST", 128), errors)) << errors[0] << errors[1];
+    EXPECT_FALSE(Reads(HostileXml::UnusedDeclarations("R", "ATTLIST", 129), errors));
+    for (const std::string& error : errors)
+        EXPECT_EQ(error, "131: document out of bounds: a document type declaring more than 128 attributes");
+}
+
 // Beyond the bounds, a text that is not well-formed on a line before the refusal gets the
 // parser's own error, as it would within them; elsewhere the bound is the answer.
 TEST_F(KlibxmlBounds, AnEarlierErrorOfTheParserGoesBeforeTheBound)

@@ -23,6 +23,7 @@ SXmlBounds Small()
     bounds.maxBytes = 4096;
     bounds.maxDepth = 4;
     bounds.maxAttributesPerElement = 3;
+    bounds.maxDeclaredAttributes = 3;
     bounds.maxElements = 8;
     bounds.maxAttributes = 10;
     bounds.maxEntityText = 64;
@@ -71,7 +72,7 @@ TEST(XmlBounds, CountsElementsAndAttributesAsAParserSeesThem)
          "more than 10 attributes", 1},
         {"defaulted attributes count on every element", dtd + "]><r><s/></r>", true, 2, 2, "", 0},
         {"defaulted and written attributes together", dtd + "]><r c='' d='' e=''/>", false, 1, 4,
-         "an element with more than 3 attributes", 1},
+         "an element with more than 3 attributes, counting the 1 the document type defaults", 1},
         {"declarations brought by a parameter entity",
          "<!DOCTYPE r [<!ENTITY % p '<!ATTLIST r a CDATA \"1\" b CDATA \"2\">'>%p;%p;]><r/>", false, 0, 0,
          "a document type declaring more than 3 attributes", 1},
@@ -382,6 +383,131 @@ TEST(XmlBounds, AHostileDocumentIsRefusedWhereItPassesABound)
     EXPECT_FALSE(multiplied.within);
     EXPECT_EQ(multiplied.reason, "more than 1000000 elements");
     EXPECT_EQ(multiplied.line, 2u);
+}
+
+// Every bound at its limit and one past it: a document that brings exactly as much as the bound
+// allows is within, one that brings one more is refused, naming the bound.
+TEST(XmlBounds, EveryBoundTakesItsLimitAndRefusesOneMore)
+{
+    const auto attributes = [](int count) {
+        std::string xml;
+        for (int i = 0; i < count; ++i)
+            xml += " a" + std::to_string(i) + "=''";
+        return xml;
+    };
+    const auto declared = [](int count, const char* defaults) {
+        std::string xml = "<!DOCTYPE r [<!ATTLIST r";
+        for (int i = 0; i < count; ++i)
+            xml += " d" + std::to_string(i) + " CDATA " + defaults;
+        return xml + ">]>";
+    };
+    // Namespace look-ups that take 'steps' steps at most: prefixes that change at every level
+    // make many steps, and blanks after the root element make the document as long as needed.
+    const std::string prefixes = "<p:r xmlns:p='u' xmlns:q='v'>" + Repeat("<q:a><p:a>", 20) + Repeat("</p:a></q:a>", 20)
+                                 + "</p:r>";
+    const std::size_t steps = CheckXmlBounds(prefixes).namespaceSteps;
+    const auto stepsPerByte = [&](int bytes) {
+        return prefixes + std::string(std::size_t(bytes) - std::min(prefixes.size(), std::size_t(bytes)), ' ');
+    };
+    const struct
+    {
+        const char* name;
+        std::size_t SXmlBounds::*bound;
+        int SXmlBounds::*intBound;
+        int limit;
+        std::function<std::string(int)> document; // bringing exactly n of what the bound counts
+        std::string reason;                       // of a document one past the limit
+    } cases[] = {
+        {"bytes", &SXmlBounds::maxBytes, nullptr, 100, [](int n) { return "<r>" + std::string(n - 7, ' ') + "</r>"; },
+         "larger than 100 bytes"},
+        {"depth", nullptr, &SXmlBounds::maxDepth, 5, [](int n) { return Repeat("<a>", n) + Repeat("</a>", n); },
+         "elements nested deeper than 5"},
+        {"attributes of an element", nullptr, &SXmlBounds::maxAttributesPerElement, 5,
+         [&](int n) { return "<r" + attributes(n) + "/>"; }, "an element with more than 5 attributes"},
+        {"attributes of an element with defaulted ones", nullptr, &SXmlBounds::maxAttributesPerElement, 5,
+         [&](int n) { return declared(2, "'1'") + "<r" + attributes(n - 2) + "/>"; },
+         "an element with more than 5 attributes, counting the 2 the document type defaults"},
+        {"attributes the document type declares", nullptr, &SXmlBounds::maxDeclaredAttributes, 5,
+         [&](int n) { return declared(n, "#IMPLIED") + "<r/>"; }, "a document type declaring more than 5 attributes"},
+        {"elements", &SXmlBounds::maxElements, nullptr, 6, [](int n) { return "<r>" + Repeat("<a/>", n - 1) + "</r>"; },
+         "more than 6 elements"},
+        {"attributes", &SXmlBounds::maxAttributes, nullptr, 6,
+         [&](int n) { return "<r" + attributes(n % 2) + ">" + Repeat("<a" + attributes(2) + "/>", n / 2) + "</r>"; },
+         "more than 6 attributes"},
+        {"entity text", &SXmlBounds::maxEntityText, nullptr, 20,
+         [](int n) { return "<!DOCTYPE r [<!ENTITY t 'x'>]><r a='&t;'>" + Repeat("&t;", n - 1) + "</r>"; },
+         "entity references bringing more than 20 characters"},
+        {"namespace steps", &SXmlBounds::maxNamespaceStepsPerByte, nullptr, 1,
+         [&](int n) { return stepsPerByte(int(steps) - (n - 1)); }, "namespace look-ups of more than 1 steps per byte"},
+        {"declarations", &SXmlBounds::maxDeclarations, nullptr, 6,
+         [](int n) {
+             return "<!DOCTYPE r [<!ENTITY % p '<!ELEMENT a ANY><!NOTATION n SYSTEM \"n\">'>%p;"
+                    + Repeat("<!ATTLIST r>", n - 4) + "]><r/>";
+         },
+         "a document type of more than 6 declarations"},
+        {"the text of declarations", &SXmlBounds::maxDeclarationText, nullptr, 60,
+         [](int n) { return "<!DOCTYPE r [<!ENTITY e '" + std::string(std::size_t(n) - 14, 'x') + "'>]><r/>"; },
+         "a document type whose declarations take more than 60 characters"},
+    };
+    for (const auto& c : cases) {
+        SXmlBounds bounds;
+        if (c.bound)
+            bounds.*c.bound = std::size_t(c.limit);
+        else
+            bounds.*c.intBound = c.limit;
+        // The steps of namespace look-ups are bound per byte: the document at the limit takes as
+        // many steps as it has bytes, the one past it a byte less.
+        const SXmlBoundsCheck at = CheckXmlBounds(c.document(c.limit), bounds);
+        EXPECT_TRUE(at.within) << c.name << ": " << at.reason;
+        const SXmlBoundsCheck over = CheckXmlBounds(c.document(c.limit + 1), bounds);
+        EXPECT_FALSE(over.within) << c.name;
+        EXPECT_EQ(over.reason, c.reason) << c.name;
+    }
+    ASSERT_GT(steps, prefixes.size());
+}
+
+// Declarations nothing uses, of every kind, are counted as a reader keeps them (with the
+// characters they take), those a parameter entity brings at every reference to it.
+TEST(XmlBounds, CountsTheDeclarationsOfTheDocumentType)
+{
+    const struct
+    {
+        const char* name;
+        std::string text;
+        std::size_t declarations;
+        std::size_t declarationText;
+    } cases[] = {
+        {"none", "<r/>", 0, 0},
+        {"an external subset only", "<!DOCTYPE r SYSTEM 'r.dtd'><r/>", 0, 0},
+        {"one of every kind",
+         "<!DOCTYPE r [<!ENTITY e 'x'><!ELEMENT r ANY><!ATTLIST r a CDATA #IMPLIED><!NOTATION n SYSTEM 'n'>]><r/>", 4,
+         15 + 16 + 29 + 24},
+        {"comments and instructions are no declarations", "<!DOCTYPE r [<!-- <!ELEMENT a ANY> --><?pi x?>]><r/>", 0, 0},
+        // The entity's declaration (32 characters), and twice the reference (3) and its text's (16).
+        {"a parameter entity's declarations at every reference",
+         "<!DOCTYPE r [<!ENTITY % p '<!ELEMENT a ANY>'>%p;%p;]><r/>", 1 + 2 * 2, 32 + 2 * (3 + 16)},
+    };
+    for (const auto& c : cases) {
+        const SXmlBoundsCheck check = CheckXmlBounds(c.text);
+        EXPECT_TRUE(check.within) << c.name << ": " << check.reason;
+        EXPECT_EQ(check.declarations, c.declarations) << c.name;
+        EXPECT_EQ(check.declarationText, c.declarationText) << c.name;
+    }
+}
+
+// Documents of very many declarations that nothing uses, of every kind, are refused after the
+// first declarations past the bound, at every size.
+TEST(XmlBounds, DocumentsOfUnusedDeclarationsAreRefusedEarly)
+{
+    const SXmlBounds bounds;
+    for (const auto& [name, text] : HostileXml::DeclarationShapes("BioScript")) {
+        const SXmlBoundsCheck check = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())));
+        EXPECT_FALSE(check.within) << name.constData();
+        EXPECT_EQ(check.reason, name.startsWith("attlist") ? "a document type declaring more than 128 attributes"
+                                                           : "a document type of more than 10000 declarations")
+            << name.constData();
+        EXPECT_LT(check.bytesLooked, (bounds.maxDeclarations + 10) * 40) << name.constData();
+    }
 }
 
 TEST(XmlBounds, FilesAreReadNoFurtherThanTheSizeBound)

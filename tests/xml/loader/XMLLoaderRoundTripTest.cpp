@@ -6,6 +6,7 @@
 #include "core/xmlbinding/CFileStorage.h"
 #include "core/xmlbinding/ISerializedDecorator.h"
 #include "core/xmlbinding/XMLLoaderExports.h"
+#include "tests/support/HostileXml.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/TraceCapture.h"
 
@@ -127,6 +128,46 @@ TEST(XMLLoaderTraces, ASchemaViolationTracesTheLineButNotTheValue)
     EXPECT_TRUE(
         traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Schema validation problem, line 3, validated")));
     EXPECT_FALSE(traces.Mentions(QStringLiteral("s3cr3t-version")));
+}
+
+// A document beyond a bound of outside documents is refused before it is parsed or checked against
+// a schema, and the trace and the error name the bound crossed: documents whose document type
+// holds 100,000 or 1,000,000 declarations that nothing uses, of every kind, and one declaring more
+// attributes than an element may carry.
+TEST(XMLLoaderTraces, ADocumentBeyondABoundTracesTheBoundItCrosses)
+{
+    auto documents = HostileXml::DeclarationShapes("SampleRecord");
+    QByteArray declared =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE SampleRecord [\n<!ATTLIST SampleRecord";
+    for (int i = 0; i < 129; ++i)
+        declared += " a" + QByteArray::number(i) + " CDATA #IMPLIED";
+    documents.emplace_back("declared.xml", declared + ">\n]>\n<SampleRecord Type=\"Object\"/>\n");
+    for (const bool validate : {false, true}) {
+        CPersistenceLibraries libraries(validate);
+        ASSERT_TRUE(libraries.IsReady());
+        libraries.Loader().SetSchema(TestPaths::Fixtures() + QStringLiteral("/xml/loader/SampleRecord.xsd"));
+        for (const auto& [name, text] : documents) {
+            const QString reason = name.startsWith("element") || name.startsWith("entity")
+                                           || name.startsWith("notation")
+                                       ? QStringLiteral("a document type of more than 10000 declarations")
+                                       : QStringLiteral("a document type declaring more than 128 attributes");
+            CTraceCapture traces;
+            CSampleRecord record;
+            CProcEvent event;
+            EXPECT_FALSE(libraries.Read(QString::fromUtf8(text), "SampleRecord", &record, event)) << name.constData();
+            EXPECT_EQ(event.GetCode(), 240002) << name.constData();
+            const QString error = event.GetParameter(0).toString();
+            EXPECT_TRUE(error.endsWith(QStringLiteral(": document out of bounds: ") + reason))
+                << name.constData() << ": " << qPrintable(error);
+            const QString line = error.section(QLatin1Char(':'), 0, 0);
+            EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("Document refused, line ") + line
+                                                                     + QStringLiteral(": document out of bounds: ")
+                                                                     + reason))
+                << name.constData() << qPrintable(traces.Lines().join(QLatin1Char('\n')));
+            EXPECT_FALSE(traces.Mentions(QStringLiteral("Schema validation problem"))) << name.constData();
+            EXPECT_FALSE(traces.Mentions(QStringLiteral("XML parse problem"))) << name.constData();
+        }
+    }
 }
 
 TEST_F(XMLLoaderRoundTrip, ASignedObjectVerifiesAndATamperedCopyIsRefused)

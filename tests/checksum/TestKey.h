@@ -33,6 +33,8 @@ public:
             qputenv(CipherKey::ENV_KEY_FILE, m_previous);
     }
     QString Path() const { return m_path; }
+    // Removes the key file with its folder now, for a process that ends without unwinding.
+    void Remove() { m_dir.remove(); }
 
 private:
     QTemporaryDir m_dir;

@@ -580,7 +580,10 @@ TEST_F(KlibxmlTest, OpensLibxsltWithTheFirstStylesheet)
             HKXMLBUFFER buffer = m_api.ApplyXSLTStylesheet(sheet.c_str(), m_lastDocument, 0);
             const bool transformed = buffer && std::strcmp(m_api.GetXMLBufferContent(buffer), "5") == 0;
             m_api.FreeXMLBuffer(buffer);
-            std::exit(!loadedAtFirst && read && !loadedAfterReading && transformed && xsltLoaded() ? 0 : 1);
+            const bool loadedWithTheSheet = xsltLoaded();
+            // The exit unwinds nothing: the process's folder goes first.
+            m_dir.remove();
+            std::exit(!loadedAtFirst && read && !loadedAfterReading && transformed && loadedWithTheSheet ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

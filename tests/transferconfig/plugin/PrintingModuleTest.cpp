@@ -36,7 +36,9 @@ TEST_F(PrintingModuleDeathTest, PrintingIsLoadedWithTheFirstTestPageAndNotWithTh
             std::fprintf(stderr, "before: [%s] saved: %d after: [%s] error: [%s]\n", qPrintable(before), int(saved),
                          qPrintable(after), qPrintable(TransferConfig::PrintingModule::Error()));
             m_pPage.reset();
+            // The exit unwinds nothing: the process's folders go first.
             m_tmp.remove();
+            m_key.Remove();
             std::exit(0);
         },
         testing::ExitedWithCode(0),

@@ -521,4 +521,41 @@ TEST_F(IcCalcFolders, ProtocolsOfTooManyAttributesOrElementsAreRefusedQuickly)
             << name.constData();
     EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2);
 }
+
+// Protocols whose document type holds 100,000 or 1,000,000 declarations that nothing uses, of every
+// kind (before, the larger took over a minute to read and as long again at every refresh): each
+// is refused after the first declarations past the bound, traced with the bound and once, and the
+// folder's usable protocol is read as before.
+TEST_F(IcCalcFolders, ProtocolsOfUnusedDeclarationsAreRefusedWithTheBound)
+{
+    const QString protocols = Folder(QStringLiteral("protocols"));
+    const auto hostile = HostileXml::DeclarationShapes("BioScript");
+    for (const auto& [name, text] : hostile) {
+        QFile file(QDir(protocols).filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(text), text.size());
+    }
+    WriteProtocol(QStringLiteral("protocol.xml"), SProtocol{});
+    WriteAcs(QStringLiteral("acs.xml"), SAcs{QStringLiteral("ACS")});
+    CTraceCapture traces;
+    ASSERT_TRUE(traces.IsReady());
+    std::unique_ptr<CIcCalcDataModel> model;
+    EXPECT_NO_THROW(model = Model());
+    ASSERT_TRUE(model);
+
+    EXPECT_EQ(model->GetAcsNames(), QStringList{QStringLiteral("ACS")});
+    EXPECT_FALSE(model->IsAcsMarkedInvalid(QStringLiteral("ACS")));
+    for (const auto& [name, text] : hostile) {
+        EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QLatin1String(name) + QStringLiteral(" -> failed")), 1)
+            << name.constData();
+    }
+    EXPECT_EQ(traces.Count(QStringLiteral("ERROR"),
+                           QStringLiteral("document out of bounds: a document type of more than 10000 declarations")),
+              6);
+    EXPECT_EQ(
+        traces.Count(QStringLiteral("ERROR"),
+                     QStringLiteral("document out of bounds: a document type declaring more than 128 attributes")),
+        2);
+    EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2);
+}
 } // namespace CIcCalcDataModelTests

@@ -426,6 +426,28 @@ TEST_F(BioScriptManager, ProtocolsOfTooManyAttributesOrElementsAreLeftOutQuickly
                                        BeyondBoundLine("wider.xml", HostileXml::WideElement("BioScript", 200000))}));
 }
 
+// Protocols whose document type holds 100,000 or 1,000,000 declarations that nothing uses, of every
+// kind (before, the larger held the catalogue for many seconds): each is left out after the first
+// declarations past the bound and logged with the bound, and the folder's readable protocol is read.
+TEST_F(BioScriptManager, ProtocolsOfUnusedDeclarationsAreLeftOutWithTheBound)
+{
+    const auto hostile = HostileXml::DeclarationShapes("BioScript");
+    QStringList expected;
+    for (const auto& [name, text] : hostile) {
+        Write(QDir(Scripts()).filePath(QLatin1String(name)), text);
+        expected << BeyondBoundLine(name.constData(), text);
+    }
+    Write(QStringLiteral("plain.xml"), SProtocol());
+    EXPECT_NO_THROW(m_catalogue.SetDirectory(Scripts()));
+    EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("plain")});
+    EXPECT_EQ(LogLines(), expected);
+    for (const QString& line : LogLines()) {
+        EXPECT_TRUE(line.endsWith(QStringLiteral(": a document type of more than 10000 declarations"))
+                    || line.endsWith(QStringLiteral(": a document type declaring more than 128 attributes")))
+            << qPrintable(line);
+    }
+}
+
 // A readable protocol in another form: in UTF-16 with its mark, declared in ISO-8859-1 with a
 // letter of it, with its second script version from an entity and a few namespaces.
 QByteArray InUtf16(const QByteArray& xml)

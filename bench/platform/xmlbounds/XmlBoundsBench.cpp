@@ -5,7 +5,14 @@
 // same size. Qt's stream reader, which reads the protocol catalogue, reads the widest documents of
 // namespaces and entity text against itself reading the suite's form. Constant ratios over the
 // sizes show the reading linear in the size. Targets: the look within 0.2 times the parse, in
-// UTF-8 and in UTF-16; the widest documents within 5 times it at every size.
+// UTF-8 and in UTF-16; the widest documents within 5 times it at every size. A document type of as
+// many declarations that nothing uses as the bounds allow costs every reader about what a plain
+// document of its size does, and a document of a million of them is refused after a look at a
+// small part of it.
+//
+// Every row is timed warm (one untimed pass first) over the same number of iterations, so that
+// the rows of one size compare: a first, cold parse of a large document is many times slower per
+// megabyte than the next ones.
 
 #include "bench/support/BenchCounters.h"
 #include "bench/support/Libxml2Baseline.h"
@@ -31,6 +38,16 @@
 
 namespace
 {
+// The iterations of every row: large documents take long enough for a few to tell.
+constexpr benchmark::IterationCount kIterations = 8;
+
+// One untimed pass of the work before the timed ones, so that every row is timed warm.
+template<typename Work>
+void WarmUp(Work work)
+{
+    work();
+}
+
 // A document of the suite's form (one value element per line, each with its type attribute) of
 // about the size in MB.
 const std::string& SuiteDocument(int megabytes)
@@ -122,6 +139,45 @@ const std::string& MostEntityTextDocument(int megabytes)
     return Document(documents, megabytes, start + "\">\n", " <Value3 Type=\"Int\">1234</Value3>\n", "</Root>\n");
 }
 
+// The document of the suite's form under a document type of as many declarations that nothing
+// uses as the bounds allow (entities, elements and notations in turn), of about the size in MB.
+const std::string& MostDeclarationsDocument(int megabytes)
+{
+    static std::map<int, std::string> documents;
+    std::string& text = documents[megabytes];
+    if (text.empty()) {
+        std::string declarations;
+        for (std::size_t i = 0; i < SXmlBounds().maxDeclarations; ++i) {
+            const std::string n = std::to_string(i);
+            declarations += i % 3 == 0   ? "<!ENTITY e" + n + " \"unused\">\n"
+                            : i % 3 == 1 ? "<!ELEMENT e" + n + " EMPTY>\n"
+                                         : "<!NOTATION n" + n + " SYSTEM \"unused\">\n";
+        }
+        const std::string& suite = SuiteDocument(megabytes);
+        const std::size_t root = suite.find("<Root");
+        text = suite.substr(0, root) + "<!DOCTYPE Root [\n" + declarations + "]>\n"
+               + suite.substr(root, suite.size() - root - std::min(suite.size() - root, declarations.size()));
+        // The suite's elements cut where the declarations made room, and closed.
+        text.resize(text.rfind('\n') + 1);
+        text += "</Root>\n";
+    }
+    return text;
+}
+
+// A document of a million entity declarations that nothing uses (about 25 MB), which the bounds
+// refuse.
+const std::string& MillionDeclarationsDocument()
+{
+    static std::string text;
+    if (text.empty()) {
+        text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Root [\n";
+        for (int i = 0; i < 1000000; ++i)
+            text += "<!ENTITY e" + std::to_string(i) + " \"unused\">\n";
+        text += "]>\n<Root/>\n";
+    }
+    return text;
+}
+
 // The document of the suite's form in UTF-16.
 const std::string& SuiteDocumentInUtf16(int megabytes)
 {
@@ -136,8 +192,12 @@ const std::string& SuiteDocumentInUtf16(int megabytes)
 
 void ParseWithLibxml2(benchmark::State& state, const std::string& text)
 {
+    const auto parse = [&] {
+        return xmlReadMemory(text.data(), int(text.size()), nullptr, "UTF-8", kReaderParseOptions);
+    };
+    WarmUp([&] { xmlFreeDoc(parse()); });
     for (auto _ : state) {
-        xmlDocPtr document = xmlReadMemory(text.data(), int(text.size()), nullptr, "UTF-8", kReaderParseOptions);
+        xmlDocPtr document = parse();
         if (!document)
             state.SkipWithError("parsing failed");
         benchmark::DoNotOptimize(document);
@@ -149,6 +209,7 @@ void ParseWithLibxml2(benchmark::State& state, const std::string& text)
 void BM_LookAtSuiteDocument(benchmark::State& state)
 {
     const std::string& text = SuiteDocument(int(state.range(0)));
+    WarmUp([&] { benchmark::DoNotOptimize(CheckXmlBounds(text)); });
     for (auto _ : state) {
         const SXmlBoundsCheck check = CheckXmlBounds(text);
         if (!check.within)
@@ -157,12 +218,43 @@ void BM_LookAtSuiteDocument(benchmark::State& state)
     }
     SetDocumentBytes(state, qint64(text.size()));
 }
-BENCHMARK(BM_LookAtSuiteDocument)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LookAtSuiteDocument)->Arg(1)->Arg(4)->Arg(16)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+
+// The look at a document of a million unused declarations stops after the first past the bound.
+void BM_LookRefusesMillionDeclarations(benchmark::State& state)
+{
+    const std::string& text = MillionDeclarationsDocument();
+    WarmUp([&] { benchmark::DoNotOptimize(CheckXmlBounds(text)); });
+    for (auto _ : state) {
+        const SXmlBoundsCheck check = CheckXmlBounds(text);
+        if (check.within)
+            state.SkipWithError("not refused");
+        benchmark::DoNotOptimize(check);
+    }
+    SetDocumentBytes(state, qint64(text.size()));
+}
+BENCHMARK(BM_LookRefusesMillionDeclarations)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+
+// The look at the document type of the most declarations the bounds allow.
+void BM_LookAtMostDeclarations(benchmark::State& state)
+{
+    const std::string& text = MostDeclarationsDocument(int(state.range(0)));
+    WarmUp([&] { benchmark::DoNotOptimize(CheckXmlBounds(text)); });
+    for (auto _ : state) {
+        const SXmlBoundsCheck check = CheckXmlBounds(text);
+        if (!check.within)
+            state.SkipWithError(check.reason.c_str());
+        benchmark::DoNotOptimize(check);
+    }
+    SetDocumentBytes(state, qint64(text.size()));
+}
+BENCHMARK(BM_LookAtMostDeclarations)->Arg(1)->Arg(4)->Arg(16)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
 // The look reads UTF-16 a unit at a time; the document is of the size given.
 void BM_LookAtSuiteDocumentInUtf16(benchmark::State& state)
 {
     const std::string& text = SuiteDocumentInUtf16(int(state.range(0)));
+    WarmUp([&] { benchmark::DoNotOptimize(CheckXmlBounds(text)); });
     for (auto _ : state) {
         const SXmlBoundsCheck check = CheckXmlBounds(text);
         if (!check.within || check.encoding != EXmlEncoding::Utf16LE)
@@ -171,13 +263,28 @@ void BM_LookAtSuiteDocumentInUtf16(benchmark::State& state)
     }
     SetDocumentBytes(state, qint64(text.size()));
 }
-BENCHMARK(BM_LookAtSuiteDocumentInUtf16)->Arg(2)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LookAtSuiteDocumentInUtf16)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(16)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Libxml2ParsesSuiteDocument(benchmark::State& state)
 {
     ParseWithLibxml2(state, SuiteDocument(int(state.range(0))));
 }
-BENCHMARK(BM_Libxml2ParsesSuiteDocument)->Arg(1)->Arg(2)->Arg(4)->Arg(6)->Arg(16)->Unit(benchmark::kMillisecond);
+// Every size a row of this benchmark is paired with.
+BENCHMARK(BM_Libxml2ParsesSuiteDocument)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(16)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
 
 // klibxml reading the text in memory, or with 'file' set from a file (into libxml2's tree).
 void ReadWithKlibxml(benchmark::State& state, const std::string& text, bool file = false)
@@ -203,10 +310,18 @@ void ReadWithKlibxml(benchmark::State& state, const std::string& text, bool file
     }
     output.close();
     char error[256];
+    const auto readOnce = [&](HKXMLDOC& document) {
+        return file ? parse(path.constData(), &document, nullptr, 0, error, int(sizeof(error)))
+                    : read(text.data(), int(text.size()), &document, nullptr, 0, error, int(sizeof(error)));
+    };
+    WarmUp([&] {
+        HKXMLDOC document = nullptr;
+        readOnce(document);
+        release(document);
+    });
     for (auto _ : state) {
         HKXMLDOC document = nullptr;
-        if (!(file ? parse(path.constData(), &document, nullptr, 0, error, int(sizeof(error)))
-                   : read(text.data(), int(text.size()), &document, nullptr, 0, error, int(sizeof(error)))))
+        if (!readOnce(document))
             state.SkipWithError(error);
         release(document);
     }
@@ -218,33 +333,93 @@ void BM_KlibxmlReadsWidestDocument(benchmark::State& state)
     ReadWithKlibxml(state, WidestDocument(int(state.range(0))));
 }
 // 6 MB of such elements hold nearly as many attributes as a document may.
-BENCHMARK(BM_KlibxmlReadsWidestDocument)->Arg(1)->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KlibxmlReadsWidestDocument)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(6)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_KlibxmlReadsMostNamespaces(benchmark::State& state)
 {
     ReadWithKlibxml(state, MostNamespacesDocument(int(state.range(0))));
 }
 // 4 MB of such elements come near the bound of elements.
-BENCHMARK(BM_KlibxmlReadsMostNamespaces)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KlibxmlReadsMostNamespaces)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_KlibxmlParsesFileOfDeepestPrefixes(benchmark::State& state)
 {
     ReadWithKlibxml(state, DeepestPrefixesDocument(int(state.range(0))), true);
 }
-BENCHMARK(BM_KlibxmlParsesFileOfDeepestPrefixes)->Arg(1)->Arg(2)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KlibxmlParsesFileOfDeepestPrefixes)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(5)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_KlibxmlReadsMostEntityText(benchmark::State& state)
 {
     ReadWithKlibxml(state, MostEntityTextDocument(int(state.range(0))));
 }
-BENCHMARK(BM_KlibxmlReadsMostEntityText)->Arg(1)->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KlibxmlReadsMostEntityText)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(6)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_KlibxmlReadsMostDeclarations(benchmark::State& state)
+{
+    ReadWithKlibxml(state, MostDeclarationsDocument(int(state.range(0))));
+}
+BENCHMARK(BM_KlibxmlReadsMostDeclarations)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
+
+// klibxml refusing a document of a million unused declarations.
+void BM_KlibxmlRefusesMillionDeclarations(benchmark::State& state)
+{
+    platform::CSharedLibrary library;
+    const auto read = library.Load(QStringLiteral("klibxml.dll"))
+                          ? library.ResolveFunction<PFN_ReadXMLMemory>("ReadXMLMemory")
+                          : nullptr;
+    if (!read) {
+        state.SkipWithError("klibxml not available");
+        return;
+    }
+    const std::string& text = MillionDeclarationsDocument();
+    char error[256];
+    const auto readOnce = [&] {
+        HKXMLDOC document = nullptr;
+        return read(text.data(), int(text.size()), &document, nullptr, 0, error, int(sizeof(error)));
+    };
+    WarmUp(readOnce);
+    for (auto _ : state) {
+        if (readOnce())
+            state.SkipWithError("not refused");
+    }
+    SetDocumentBytes(state, qint64(text.size()));
+}
+BENCHMARK(BM_KlibxmlRefusesMillionDeclarations)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
 // Qt's stream reader reading the text as the protocol catalogue does: decoded, with entities
 // bringing as much text as the bounds let them.
 void ReadWithQt(benchmark::State& state, const std::string& text)
 {
     const QString decoded = QString::fromStdString(text);
-    for (auto _ : state) {
+    const auto readOnce = [&] {
         QXmlStreamReader reader(decoded);
         reader.setEntityExpansionLimit(int(std::min<std::size_t>(SXmlBounds().maxEntityText, INT_MAX)));
         qsizetype characters = 0;
@@ -254,9 +429,14 @@ void ReadWithQt(benchmark::State& state, const std::string& text)
             for (const QXmlStreamAttribute& attribute : reader.attributes())
                 characters += attribute.value().size();
         }
-        if (reader.hasError())
-            state.SkipWithError(qPrintable(reader.errorString()));
         benchmark::DoNotOptimize(characters);
+        return reader.hasError() ? reader.errorString() : QString();
+    };
+    WarmUp(readOnce);
+    for (auto _ : state) {
+        const QString error = readOnce();
+        if (!error.isEmpty())
+            state.SkipWithError(qPrintable(error));
     }
     SetDocumentBytes(state, qint64(text.size()));
 }
@@ -265,17 +445,29 @@ void BM_QtReadsSuiteDocument(benchmark::State& state)
 {
     ReadWithQt(state, SuiteDocument(int(state.range(0))));
 }
-BENCHMARK(BM_QtReadsSuiteDocument)->Arg(1)->Arg(2)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtReadsSuiteDocument)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(6)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_QtReadsMostNamespaces(benchmark::State& state)
 {
     ReadWithQt(state, MostNamespacesDocument(int(state.range(0))));
 }
-BENCHMARK(BM_QtReadsMostNamespaces)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtReadsMostNamespaces)->Arg(1)->Arg(2)->Arg(3)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
 void BM_QtReadsMostEntityText(benchmark::State& state)
 {
     ReadWithQt(state, MostEntityTextDocument(int(state.range(0))));
 }
-BENCHMARK(BM_QtReadsMostEntityText)->Arg(1)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtReadsMostEntityText)->Arg(1)->Arg(2)->Arg(6)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+
+void BM_QtReadsMostDeclarations(benchmark::State& state)
+{
+    ReadWithQt(state, MostDeclarationsDocument(int(state.range(0))));
+}
+BENCHMARK(BM_QtReadsMostDeclarations)->Arg(1)->Arg(2)->Arg(6)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 } // namespace

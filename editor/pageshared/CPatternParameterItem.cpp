@@ -12,11 +12,6 @@ CPatternParameterItem::CPatternParameterItem(int itemType, const QString& text, 
 
 QString CPatternParameterItem::DisplayText(const QString& liquidName, int positionType)
 {
-    QString text = liquidName.isEmpty() ? QStringLiteral("empty") : liquidName;
-    if (positionType == CAssayPosition::TYPE_NTC_WITH_IC)
-        text += QStringLiteral("+IC");
-    else if (positionType == CAssayPosition::TYPE_NTC_WITHOUT_IC)
-        text += QStringLiteral("-IC");
-    return text;
+    return CAssayPosition::DisplayName(liquidName.isEmpty() ? QStringLiteral("empty") : liquidName, positionType);
 }
 } // namespace AcsEditor

@@ -17,6 +17,7 @@ bool CAssayParameterSetManagerEDT::WritePdfReport(QString* pNotShownFile)
     const CAssayDefinition* definition = GetAssayDefinition();
     facts.definitionSelected = definition != nullptr;
     facts.dilutionSeriesDefined = definition != nullptr && definition->GetStandardList().HasDilutionParameters();
+    facts.dilutionSeriesUsed = IsStandardDilutionSeriesUsed();
     facts.concentrationUnit = GetConcentrationUnit();
     // The NTC's name is known once the control cache holds the definition's controls.
     GetDefinitionControls();

@@ -54,8 +54,10 @@ QString PatternNames(const CAssayPositionPattern& pattern, bool trimmed)
     if (pattern.IsEmpty())
         return QStringLiteral("empty");
     QStringList names;
+    // The two forms of the no-template control stand apart, as on the pattern page.
     for (const CAssayPosition& position : pattern.GetPositions())
-        names << (trimmed ? position.GetLiquidName().trimmed() : position.GetLiquidName());
+        names << CAssayPosition::DisplayName(trimmed ? position.GetLiquidName().trimmed() : position.GetLiquidName(),
+                                             position.GetAssayPositionType());
     return names.join(QLatin1Char(','));
 }
 
@@ -123,7 +125,10 @@ void CAPSPDFWriter::AddStandardRows(CReportTable& table) const
 {
     AddRow(table, Tr("Assay standards"),
            {ReplicatesText(m_set.GetStandardReplicateCount(), m_facts.customPatternUsed), StandardsListText()});
-    if (m_facts.dilutionSeriesDefined) {
+    // A series the set leaves out has no values to print (its zeros would read as values).
+    if (m_facts.dilutionSeriesDefined && !m_facts.dilutionSeriesUsed) {
+        AddRow(table, Tr("Automatic Standard Dilution"), {NotAvailable()});
+    } else if (m_facts.dilutionSeriesDefined) {
         AddRow(table, Tr("Automatic Standard Dilution"),
                {Tr("Distribute to all output plates: ")
                     + YesNo(m_set.GetStandardsSeriesInfo().GetDistributeToAllOutputPlates()),

@@ -26,6 +26,8 @@ struct SApsReportFacts
     bool customPatternUsed = false;
     // A definition is selected and it contains dilution parameters.
     bool dilutionSeriesDefined = false;
+    // The set includes the dilution series (an optional one may be left out).
+    bool dilutionSeriesUsed = false;
     // A definition is selected (the standards are listed only then).
     bool definitionSelected = false;
     // The definition's concentration unit.

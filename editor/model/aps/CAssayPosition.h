@@ -33,6 +33,17 @@ public:
     void SetLiquidName(const QString& name) { m_strLiquidName = name; }
     EAssayPositionType GetAssayPositionType() const { return m_eType; }
     void SetAssayPositionType(EAssayPositionType type) { m_eType = type; }
+    // The liquid as the editor names it wherever it shows a pattern: a no-template control's
+    // name with "+IC" (with internal control) or "-IC" (without), so that its two forms stand
+    // apart; every other liquid by its name.
+    static QString DisplayName(const QString& liquidName, int type)
+    {
+        if (type == TYPE_NTC_WITH_IC)
+            return liquidName + QStringLiteral("+IC");
+        if (type == TYPE_NTC_WITHOUT_IC)
+            return liquidName + QStringLiteral("-IC");
+        return liquidName;
+    }
 
     bool operator==(const CAssayPosition& other) const
     {

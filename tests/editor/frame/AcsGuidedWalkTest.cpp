@@ -265,15 +265,16 @@ TEST_F(AcsGuidedWalk, AnEarlierNewInternalControlDoesNotBlockALaterSetWithoutThe
     EXPECT_FALSE(NextEnabled());
 }
 
-// A keyword typed key by key as a new package: the last key is refused, the frame hears of it, and
-// Next and the step marker follow while the set keeps the text before that key.
+// A keyword typed key by key as a new package: each key that makes a keyword is refused ("Other",
+// the list's item for no package, on the way to "Others" as well), the frame hears of it, and Next
+// and the step marker follow while the set keeps the last text that is no keyword.
 TEST_F(AcsGuidedWalk, AKeywordTypedAsANewPackageBlocksNextAndIsNeverStored)
 {
     const struct
     {
         const char* typed;
         const char* stored;
-    } cases[] = {{"OTHERS", "OTHER"}, {"Others", "Other"}, {"NEW", "NE"}};
+    } cases[] = {{"OTHERS", "OTHE"}, {"Others", "Othe"}, {"other", "othe"}, {"NEW", "NE"}};
     QWidget& page = Page(DialogApplicationPackage);
     page.findChild<CRadioButton*>(QStringLiteral("NewPackageRadio"))->click();
     auto* line = page.findChild<CZELLineEdit*>(QStringLiteral("NewPackageLineEdit"));
@@ -281,13 +282,18 @@ TEST_F(AcsGuidedWalk, AKeywordTypedAsANewPackageBlocksNextAndIsNeverStored)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.typed);
         line->clear();
-        QTest::keyClicks(line, QLatin1String(row.typed).chopped(1));
+        const QString typed = QLatin1String(row.typed);
+        const QString stored = QLatin1String(row.stored);
+        QTest::keyClicks(line, stored);
         EXPECT_TRUE(NextEnabled());
-        QTest::keyClicks(line, QLatin1String(row.typed).right(1));
-        EXPECT_EQ(line->text(), QLatin1String(row.typed));
-        EXPECT_FALSE(NextEnabled());
-        EXPECT_EQ(m_widget->GetStepMarker(DialogApplicationPackage)->GetStepMarkerState(), StepMarkerCurrentInvalid);
-        EXPECT_EQ(m_pManager->GetAssayControlSetEDT()->GetAssayControlSet().GetCategory(), QLatin1String(row.stored));
+        for (const QChar key : typed.mid(stored.size())) {
+            QTest::keyClicks(line, QString(key));
+            EXPECT_FALSE(NextEnabled()) << qPrintable(line->text());
+            EXPECT_EQ(m_widget->GetStepMarker(DialogApplicationPackage)->GetStepMarkerState(),
+                      StepMarkerCurrentInvalid);
+            EXPECT_EQ(m_pManager->GetAssayControlSetEDT()->GetAssayControlSet().GetCategory(), stored);
+        }
+        EXPECT_EQ(line->text(), typed);
     }
     QTest::keyClicks(line, QStringLiteral("X"));
     EXPECT_TRUE(NextEnabled());

@@ -87,21 +87,21 @@ TEST_F(ApsReportSaveTest, APlainSavedSetGivesTwentyRowsWithItsFileVersionAndCont
     EXPECT_FALSE(text.contains(QStringLiteral("AutomaticStandardDilution")));
 }
 
-TEST_F(ApsReportSaveTest, AnIcDefinitionGivesTheTwoNtcCellsAndTheNtcInBothForms)
+TEST_F(ApsReportSaveTest, AnIcDefinitionGivesTheTwoNtcCellsAndListsTheUsersOwnControls)
 {
     m_model.Definitions().Add(DefinitionWithIcAndSeries());
     SaveSet([this] {
         m_manager->SetNTCReplicateCountWithIC(2);
         m_manager->SetNTCReplicateCountWithoutIC(1);
-        CAssayParameterSetEDT& set = *m_manager->GetEditedAssayParameterSet();
-        set.InsertAssayControl(CAssayControl(QStringLiteral("NC"), 0.0, true), -1);
-        // A control of the user's own is a used control as well.
+        m_manager->SetStandardsSeriesInitialConcentration(1000.0);
+        // A control of the user's own is a used control as well. The no-template control is
+        // counted, never selected: a set that selects it is not opened again.
         CAdditionalAssayControl mine;
         mine.SetName(QStringLiteral("MyCtrl"));
         ASSERT_TRUE(m_manager->AddAdditionalAssayControl(mine));
     });
     const QString text = Compact(PdfRawText(WriteReport()));
-    EXPECT_EQ(FirstOutOfOrder(text, {QStringLiteral("Listofusedassaycontrols:PCNCwithICNCwithoutICMyCtrl"),
+    EXPECT_EQ(FirstOutOfOrder(text, {QStringLiteral("Listofusedassaycontrols:PCMyCtrl"),
                                      QStringLiteral("Number of 'NC' with IC replicates:2").remove(QLatin1Char(' ')),
                                      QStringLiteral("Number of 'NC' without IC replicates:1").remove(QLatin1Char(' ')),
                                      QStringLiteral("Output")}),
@@ -110,15 +110,27 @@ TEST_F(ApsReportSaveTest, AnIcDefinitionGivesTheTwoNtcCellsAndTheNtcInBothForms)
     EXPECT_TRUE(text.contains(QStringLiteral("AutomaticStandardDilution"))) << "the definition has a series";
 }
 
-TEST_F(ApsReportSaveTest, NormalizationSeriesAndPatternGiveTwentyFourRowsWithEmptyPatterns)
+TEST_F(ApsReportSaveTest, NormalizationSeriesAndPatternGiveTwentyFourRowsWithTheFinalPatternAlone)
 {
     m_model.Definitions().Add(DefinitionWithIcAndSeries());
     SaveSet([this] {
         m_manager->SetUseNormalization(true);
         m_manager->SetNormalizationConcentrationUnit(QStringLiteral("ng/uL"));
         m_manager->SetUseCustomPattern(true);
+        m_manager->SetUseStandardDilutionSeries(true);
         m_manager->SetStandardsSeriesDilutionFactor(10.0);
+        m_manager->SetStandardsSeriesInitialConcentration(1000.0);
         m_manager->SetStandardsSeriesNumberOfStandards(3);
+        // A custom pattern places every liquid the set provides; here all go to the final pattern.
+        AcsEditor::CAssayParameterSetChecks::PatternPositions positions;
+        m_manager->GetAssayPositions(positions);
+        ASSERT_FALSE(positions.empty());
+        CAssayParameterSetEDT& set = *m_manager->GetEditedAssayParameterSet();
+        CPatternParameters pattern = set.GetPatternParameters();
+        for (const auto& [key, required] : positions)
+            pattern.FinalPattern().AppendPosition(
+                CAssayPosition(key.first, static_cast<CAssayPosition::EAssayPositionType>(key.second)));
+        set.SetPatternParameters(pattern);
     });
     const QString text = Compact(PdfRawText(WriteReport()));
     QStringList expected{QStringLiteral("AssaySetup(APSfile)")};
@@ -127,7 +139,8 @@ TEST_F(ApsReportSaveTest, NormalizationSeriesAndPatternGiveTwentyFourRowsWithEmp
     const int missing = FirstOutOfOrder(text, expected);
     EXPECT_EQ(missing, -1) << qPrintable(expected.value(missing)) << "\n" << qPrintable(text);
     for (const QString& value :
-         {QStringLiteral("InitialPattern:emptyBeforeEluatePattern:emptyAfterEluatePattern:emptyFinalPattern:empty"),
+         {QStringLiteral("InitialPattern:emptyBeforeEluatePattern:emptyAfterEluatePattern:emptyFinalPattern:"),
+          QStringLiteral("NC+IC"), QStringLiteral("Initialconcentration:1000cp/mL"),
           QStringLiteral("Lengthofeluateblock:1"), QStringLiteral("DilutionFactor:10"), QStringLiteral("cp/mL"),
           QStringLiteral("ng/uL")})
         EXPECT_TRUE(text.contains(value)) << qPrintable(value) << "\n" << qPrintable(text);

@@ -94,8 +94,19 @@ TEST(ApsReportTable, NormalizationDilutionAndPatternAddFourRowsAndCountsBecomeNo
     EXPECT_EQ(Values(table, QStringLiteral("NTC")), QStringList()) << "the pattern places the NTC";
     EXPECT_EQ(Values(table, QStringLiteral("Output Pattern")),
               (QStringList{QStringLiteral("Initial Pattern: empty\nBefore Eluate Pattern: QS High\n"
-                                          "After Eluate Pattern: PC High,NTC with IC\nFinal Pattern: empty"),
+                                          "After Eluate Pattern: PC High,NTC+IC,NTC-IC\nFinal Pattern: empty"),
                            QStringLiteral("Length of eluate block:4")}));
+}
+
+// A series the definition offers but the set leaves out prints no values: zeros would read as a
+// series of concentration 0.
+TEST(ApsReportTable, ADilutionSeriesTheSetLeavesOutPrintsNoValues)
+{
+    AcsEditor::SApsReportFacts facts = FullFacts(QStringLiteral("/reports"));
+    facts.dilutionSeriesUsed = false;
+    const CReportTable table = Report(FullSet(), facts);
+    ASSERT_EQ(Labels(table), FullLabels());
+    EXPECT_EQ(Values(table, QStringLiteral("Automatic Standard Dilution")), QStringList{QStringLiteral("n/a")});
 }
 
 struct SNtcCase
@@ -165,7 +176,7 @@ TEST(ApsReportTable, PatternLinesTrimOnlyTheInitialNamesAndSayEmpty)
     pattern.FinalPattern().AppendPosition(CAssayPosition(QStringLiteral(" NTC"), CAssayPosition::TYPE_NTC_WITH_IC));
     EXPECT_EQ(CAPSPDFWriter::PatternText(pattern),
               QStringLiteral("Initial Pattern: QS High,PC\nBefore Eluate Pattern: empty\n"
-                             "After Eluate Pattern: empty\nFinal Pattern:  NTC"));
+                             "After Eluate Pattern: empty\nFinal Pattern:  NTC+IC"));
     EXPECT_EQ(CAPSPDFWriter::PatternText(CPatternParameters()),
               QStringLiteral("Initial Pattern: empty\nBefore Eluate Pattern: empty\nAfter Eluate Pattern: empty\n"
                              "Final Pattern: empty"));

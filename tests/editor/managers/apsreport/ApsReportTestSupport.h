@@ -102,7 +102,9 @@ inline CAssayParameterSetEDT FullSet()
     pattern.AfterEluatePattern().AppendPosition(
         CAssayPosition(QStringLiteral("PC High"), CAssayPosition::TYPE_ASSAY_CONTROL));
     pattern.AfterEluatePattern().AppendPosition(
-        CAssayPosition(QStringLiteral("NTC with IC"), CAssayPosition::TYPE_NTC_WITH_IC));
+        CAssayPosition(QStringLiteral("NTC"), CAssayPosition::TYPE_NTC_WITH_IC));
+    pattern.AfterEluatePattern().AppendPosition(
+        CAssayPosition(QStringLiteral("NTC"), CAssayPosition::TYPE_NTC_WITHOUT_IC));
     set.SetPatternParameters(pattern);
     CStandardsSeriesInfo series;
     series.SetDilutionFactor(10.0);
@@ -131,6 +133,7 @@ inline AcsEditor::SApsReportFacts FullFacts(const QString& reportDirectory)
     facts.normalizationConcentrationUnit = QStringLiteral("ng/uL");
     facts.customPatternUsed = true;
     facts.dilutionSeriesDefined = true;
+    facts.dilutionSeriesUsed = true;
     return facts;
 }
 

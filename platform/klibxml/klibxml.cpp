@@ -347,13 +347,16 @@ int ReadMemoryPiece(void* context, char* buffer, int length)
     return size;
 }
 
-// Reads text in memory into libxml2's own tree, as a style sheet needs it.
-xmlDocPtr ReadTree(xmlParserCtxtPtr ctxt, const char* text, int length)
+// Reads text in memory into libxml2's own tree, as a style sheet needs it: as UTF-8, whatever its
+// declaration names (the parser, told the encoding, keeps to it). The URL, when given, is the base
+// of relative references.
+xmlDocPtr ReadTree(xmlParserCtxtPtr ctxt, const char* text, int length, const char* url = nullptr,
+                   int options = kDocumentParseOptions)
 {
     // A UTF-8 byte order mark is dropped, as for a text handed over whole.
     const bool mark = length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0;
     MemoryReader reader{mark ? text + 3 : text, text + length};
-    return xmlCtxtReadIO(ctxt, ReadMemoryPiece, nullptr, &reader, nullptr, "UTF-8", kDocumentParseOptions);
+    return xmlCtxtReadIO(ctxt, ReadMemoryPiece, nullptr, &reader, url, "UTF-8", options);
 }
 
 // The document of libxml2's tree: checked against the schema first when one
@@ -487,18 +490,6 @@ HKXMLNODE OutOfMemoryAsError(HKXMLDOC* doc, char* errorText, int errorCapacity, 
 // deep as the bounds do) itself, where it meets the element too deep and with its own message.
 const SXmlBounds kBounds{.maxDepth = std::numeric_limits<int>::max()};
 
-// Reads the text of a file, which the bounds looked at, into libxml2's tree: in the encoding the
-// bounds decided, from after its byte order mark, whatever its declaration names (libxml2 left
-// to decide would read encodings the bounds do not, EBCDIC or UTF-7, and find markup they did
-// not count). The path stays the base of relative references.
-xmlDocPtr ReadCheckedText(xmlParserCtxtPtr ctxt, std::string_view text, const SXmlBoundsCheck& check, const char* path,
-                          int options)
-{
-    const std::size_t mark = std::min(check.markBytes, text.size());
-    return xmlCtxtReadMemory(ctxt, text.data() + mark, static_cast<int>(text.size() - mark), path,
-                             XmlEncodingName(check.encoding), options);
-}
-
 // The last error libxml2 raises on a line before the one where the bounds refused a document,
 // reading only the text up to that place (which the bounds keep linear) the way the document
 // itself is read; "" when there is none. A parser reads the same up to there whatever follows,
@@ -517,7 +508,7 @@ void CollectErrorBeforeLine(void* userData, xmlErrorPtr error)
         errors->last = FormatError(error);
 }
 
-std::string ErrorBeforeRefusal(const SXmlBoundsCheck& check, std::string_view text, const char* path)
+std::string ErrorBeforeRefusal(const SXmlBoundsCheck& check, std::string_view text)
 {
     const std::size_t end = std::min(check.bytesLooked, text.size());
     if (end == 0 || check.line <= 1)
@@ -530,8 +521,7 @@ std::string ErrorBeforeRefusal(const SXmlBoundsCheck& check, std::string_view te
     void* const previousContext = xmlStructuredErrorContext;
     const xmlStructuredErrorFunc previous = xmlStructuredError;
     xmlSetStructuredErrorFunc(&errors, CollectErrorBeforeLine);
-    xmlDocPtr tree = path ? ReadCheckedText(ctxt.get(), text.substr(0, end), check, path, kDocumentParseOptions)
-                          : ReadTree(ctxt.get(), text.data(), static_cast<int>(end));
+    xmlDocPtr tree = ReadTree(ctxt.get(), text.data(), static_cast<int>(end));
     xmlSetStructuredErrorFunc(previousContext, previous);
     if (tree)
         xmlFreeDoc(tree);
@@ -541,16 +531,77 @@ std::string ErrorBeforeRefusal(const SXmlBoundsCheck& check, std::string_view te
 // False when the document is not within the bounds that keep its reading linear in its size.
 // Its error is then the parser's own where the text is not well-formed on a line before the
 // one the bounds refused it at, as it would be for a document within them, else the bound.
-bool WithinBounds(const SXmlBoundsCheck& check, std::string_view text, const char* path, char* errorText,
-                  int errorCapacity)
+bool WithinBounds(const SXmlBoundsCheck& check, std::string_view text, char* errorText, int errorCapacity)
 {
     if (check.within)
         return true;
-    std::string error = ErrorBeforeRefusal(check, text, path);
+    std::string error = ErrorBeforeRefusal(check, text);
     if (error.empty())
         error = std::to_string(check.line) + ": " + check.Message();
     SetErrorText(errorText, errorCapacity, error);
     return false;
+}
+
+// Reads the file whole into text, though never more than one byte over the size bound: a larger
+// file is then refused by the bounds as the same text in memory is, without being read to its end.
+// False when the file cannot be read.
+bool ReadFileWithinSize(const char* path, std::string& text)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    const std::size_t limit = kBounds.maxBytes + 1;
+    text.assign(std::min<std::size_t>(limit, 1 << 16), '\0');
+    std::size_t read = 0;
+    while (file && read < limit) {
+        if (read == text.size())
+            text.resize(std::min(limit, text.size() * 2));
+        file.read(text.data() + read, static_cast<std::streamsize>(text.size() - read));
+        read += static_cast<std::size_t>(file.gcount());
+    }
+    text.resize(read);
+    return !file.bad();
+}
+
+// Reads UTF-8 text, whatever its declaration names, after the bounds looked at it as UTF-8: the
+// parser is given the very text they checked, in the encoding they read it in.
+HKXMLNODE ReadText(xmlParserCtxtPtr ctxt, std::string_view whole, HKXMLDOC* doc, const char* schemaPath, int validate,
+                   char* errorText, int errorCapacity)
+{
+    if (!WithinBounds(CheckXmlBounds(whole, EXmlEncoding::Utf8, kBounds), whole, errorText, errorCapacity))
+        return nullptr;
+    // Within the size bound, which is far below the largest int.
+    const char* const text = whole.data();
+    const int length = static_cast<int>(whole.size());
+    if (validate && schemaPath && *schemaPath) {
+        SchemaCache& schemas = Schemas();
+        const std::lock_guard lock(schemas.Mutex());
+        DocumentSchema schema;
+        schema.compiled = schemas.Get(schemaPath, schema.error);
+        if (schema.compiled) {
+            if (std::unique_ptr<KXmlDocument> document = ReadValidStream(ctxt, text, length, *schema.compiled))
+                return Hand(std::move(document), text, length, doc);
+        }
+        // Refused, or not for the stream: the tree and its check say why.
+        return ReadWithTree(text, length, doc, &schema, errorText, errorCapacity);
+    }
+    KXmlSaxReader reader(ctxt, static_cast<std::size_t>(length));
+    bool full = false;
+    std::unique_ptr<KXmlDocument> document = reader.Take(ReadTree(ctxt, text, length), full);
+    if (reader.TreeNeeded())
+        return ReadWithTree(text, length, doc, nullptr, errorText, errorCapacity);
+    if (!document) {
+        SetErrorText(errorText, errorCapacity,
+                     full ? std::string("0: out of memory") : FormatError(xmlCtxtGetLastError(ctxt)));
+        return nullptr;
+    }
+    return Hand(std::move(document), text, length, doc);
+}
+
+// The error of a file that cannot be read, in the words libxml2 has for it.
+std::string Unreadable(const char* path)
+{
+    return std::string("0: failed to load external entity \"") + path + "\"";
 }
 
 struct ResultBuffer
@@ -574,34 +625,8 @@ HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char*
         Parser ctxt = NewParser(doc, text && length >= 0, errorText, errorCapacity);
         if (!ctxt)
             return nullptr;
-        // The text is UTF-8, whatever its declaration names.
-        const std::string_view whole(text, std::size_t(length));
-        if (!WithinBounds(CheckXmlBounds(whole, EXmlEncoding::Utf8, kBounds), whole, nullptr, errorText, errorCapacity))
-            return nullptr;
-        if (validate && schemaPath && *schemaPath) {
-            SchemaCache& schemas = Schemas();
-            const std::lock_guard lock(schemas.Mutex());
-            DocumentSchema schema;
-            schema.compiled = schemas.Get(schemaPath, schema.error);
-            if (schema.compiled) {
-                if (std::unique_ptr<KXmlDocument> document = ReadValidStream(ctxt.get(), text, length,
-                                                                             *schema.compiled))
-                    return Hand(std::move(document), text, length, doc);
-            }
-            // Refused, or not for the stream: the tree and its check say why.
-            return ReadWithTree(text, length, doc, &schema, errorText, errorCapacity);
-        }
-        KXmlSaxReader reader(ctxt.get(), static_cast<std::size_t>(length));
-        bool full = false;
-        std::unique_ptr<KXmlDocument> document = reader.Take(ReadTree(ctxt.get(), text, length), full);
-        if (reader.TreeNeeded())
-            return ReadWithTree(text, length, doc, nullptr, errorText, errorCapacity);
-        if (!document) {
-            SetErrorText(errorText, errorCapacity,
-                         full ? std::string("0: out of memory") : FormatError(xmlCtxtGetLastError(ctxt.get())));
-            return nullptr;
-        }
-        return Hand(std::move(document), text, length, doc);
+        return ReadText(ctxt.get(), std::string_view(text, std::size_t(length)), doc, schemaPath, validate, errorText,
+                        errorCapacity);
     });
 }
 
@@ -612,20 +637,13 @@ HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, 
         Parser ctxt = NewParser(doc, path != nullptr, errorText, errorCapacity);
         if (!ctxt)
             return nullptr;
+        // The text read once is the text the bounds look at and the parser reads.
         std::string text;
-        const SXmlBoundsCheck check = ReadXmlFileWithinBounds(path, text, kBounds);
-        if (!WithinBounds(check, text, path, errorText, errorCapacity))
+        if (!ReadFileWithinSize(path, text)) {
+            SetErrorText(errorText, errorCapacity, Unreadable(path));
             return nullptr;
-        // The bytes checked are the bytes parsed, in the encoding checked.
-        xmlDocPtr tree = ReadCheckedText(ctxt.get(), text, check, path, kDocumentParseOptions);
-        if (!validate || !schemaPath || !*schemaPath)
-            return FinishTree(ctxt.get(), tree, doc, nullptr, errorText, errorCapacity);
-        SchemaCache& schemas = Schemas();
-        const std::lock_guard lock(schemas.Mutex());
-        DocumentSchema schema;
-        if (tree && xmlDocGetRootElement(tree))
-            schema.compiled = schemas.Get(schemaPath, schema.error);
-        return FinishTree(ctxt.get(), tree, doc, &schema, errorText, errorCapacity);
+        }
+        return ReadText(ctxt.get(), text, doc, schemaPath, validate, errorText, errorCapacity);
     });
 }
 
@@ -718,16 +736,18 @@ HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*
 {
     if (!stylesheetPath || !doc)
         return nullptr;
+    // The style sheet is read as a file to parse is: the text read once, checked by the bounds as
+    // UTF-8 and parsed as UTF-8, its path the base of its relative references.
     std::string sheet;
-    const SXmlBoundsCheck check = ReadXmlFileWithinBounds(stylesheetPath, sheet, kBounds);
-    if (!check.within)
+    if (!ReadFileWithinSize(stylesheetPath, sheet) || !CheckXmlBounds(sheet, EXmlEncoding::Utf8, kBounds).within)
         return nullptr;
     InitializeOnce();
     const SXslt* xslt = Xslt(kForbiddenOptions);
     Parser sheetParser(xmlNewParserCtxt());
     if (!xslt || !sheetParser)
         return nullptr;
-    xmlDocPtr styleDoc = ReadCheckedText(sheetParser.get(), sheet, check, stylesheetPath, kParseOptions);
+    xmlDocPtr styleDoc = ReadTree(sheetParser.get(), sheet.data(), static_cast<int>(sheet.size()), stylesheetPath,
+                                  kParseOptions);
     if (!styleDoc)
         return nullptr;
     xsltStylesheetPtr style = xslt->parseStylesheetDoc(styleDoc);

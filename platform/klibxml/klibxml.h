@@ -38,9 +38,13 @@ KLIBXML_EXPORT int GetDLLVersion(void);
 KLIBXML_EXPORT HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char* schemaPath,
                                        int validate, char* errorText, int errorCapacity);
 
-// The same for a file (path in UTF-8), read in the encoding its byte order
-// mark, its first character or its declaration tells: UTF-8, ISO-8859-1,
-// UTF-16 or UTF-32; a file in another encoding is refused.
+// The same for a file (path in UTF-8): its bytes, read once, are the text that
+// ReadXMLMemory is given, read as that text is and with the same answer. The
+// text is UTF-8 whatever its declaration names (one UTF-8 byte order mark is
+// dropped); a file in another encoding is not well-formed in UTF-8 and is
+// refused with the parser's error. A file larger than the size bound is
+// refused after one byte more than the bound is read. A file that cannot be
+// read gives "0: failed to load external entity" and the path.
 KLIBXML_EXPORT HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, int validate,
                                       char* errorText, int errorCapacity);
 
@@ -78,8 +82,10 @@ KLIBXML_EXPORT int GetXMLAttribute(const char* name, char* buffer, int capacity,
 // Null when the section is missing. flags: 0.
 KLIBXML_EXPORT HKXMLNODE SelectXMLSection(HKXMLDOC doc, const char* path, int flags);
 
-// Applies the XSLT style sheet file to the document. Style sheets may not
-// write files, create directories or use the network. The result buffer (null
+// Applies the XSLT style sheet file to the document. The style sheet is read as
+// ParseXMLFile reads a file (UTF-8 whatever it declares, within the bounds)
+// and refused otherwise; its path is the base of its relative references.
+// Style sheets may not write files, create directories or use the network. The result buffer (null
 // on failure) is given back with FreeXMLBuffer. flags: 0.
 KLIBXML_EXPORT HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int flags);
 

@@ -28,15 +28,11 @@ namespace KlibxmlTreeReference
 // The bounds klibxml reads documents within; the nesting is left to libxml2's own limit.
 inline const SXmlBounds kKlibxmlBounds{.maxDepth = std::numeric_limits<int>::max()};
 
-// What klibxml's look at the text finds: in memory the text is UTF-8 whatever it declares; a file
-// is read in the encoding the look decides.
+// What klibxml's look at the text finds: the text is UTF-8 whatever it declares, in memory and in a
+// file alike.
 inline SXmlBoundsCheck CheckAsInMemory(const std::string& text)
 {
     return CheckXmlBounds(text, EXmlEncoding::Utf8, kKlibxmlBounds);
-}
-inline SXmlBoundsCheck CheckAsFile(const std::string& text)
-{
-    return CheckXmlBounds(text, kKlibxmlBounds);
 }
 
 // The text the reference reads for a document klibxml looked at: the whole text within the
@@ -111,24 +107,15 @@ inline std::string ErrorText(const xmlError* error)
 class Reference
 {
 public:
-    // The text in memory, or with 'path' set the file of that text (read from the text, as
-    // klibxml reads the file from the text it looked at: in the encoding the look decided, after
-    // the byte order mark).
-    explicit Reference(const std::string& text, const std::string& path = {})
+    // The text in memory.
+    explicit Reference(const std::string& text)
     {
         xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
         if (!ctxt)
             return;
-        if (path.empty()) {
-            const bool mark = text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0;
-            Pieces pieces{text.data() + (mark ? 3 : 0), text.data() + text.size()};
-            m_doc = xmlCtxtReadIO(ctxt, ReadPiece, nullptr, &pieces, nullptr, "UTF-8", kOptions);
-        } else {
-            const SXmlBoundsCheck check = CheckAsFile(text);
-            const std::size_t mark = std::min(check.markBytes, text.size());
-            m_doc = xmlCtxtReadMemory(ctxt, text.data() + mark, static_cast<int>(text.size() - mark), path.c_str(),
-                                      XmlEncodingName(check.encoding), kOptions);
-        }
+        const bool mark = text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+        Pieces pieces{text.data() + (mark ? 3 : 0), text.data() + text.size()};
+        m_doc = xmlCtxtReadIO(ctxt, ReadPiece, nullptr, &pieces, nullptr, "UTF-8", kOptions);
         m_root = m_doc ? xmlDocGetRootElement(m_doc) : nullptr;
         if (!m_root)
             m_error = ErrorText(xmlCtxtGetLastError(ctxt));

@@ -1,6 +1,6 @@
 // klibxml refuses documents beyond the bounds of outside documents before libxml2 reads them: its
-// time grows with the square of the attributes of one element. A file is read in the encoding the
-// bounds read it in.
+// time grows with the square of the attributes of one element. A file is read as the same text in
+// memory is.
 
 #include "platform/klibxml/klibxml.h"
 #include "platform/sys/SharedLibrary.h"
@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace KlibxmlBoundsTests
@@ -178,67 +180,144 @@ TEST_F(KlibxmlBounds, AnEarlierErrorOfTheParserGoesBeforeTheBound)
     }
 }
 
-// A file is read in the encoding its mark, its first character or its declaration tells, as the
-// bounds read it, and no other: a file whose markup only another decoding shows (UTF-7, or EBCDIC,
-// which libxml2 recognises by itself) is refused with the bound before libxml2 reads it. In memory
-// the text is UTF-8 whatever it declares, and such a text holds no element.
-TEST_F(KlibxmlBounds, FilesAreReadInTheEncodingTheBoundsReadThemIn)
+// A text that starts in UTF-32 with a declaration naming another encoding, padded to 360 bytes,
+// then the rest in the encoding it names (in 'rest' as written). Read in the encoding the
+// declaration names, the rest is markup that nothing looked at.
+QByteArray Utf32Start(const QByteArray& encoding, bool bigEndian, const QByteArray& rest)
+{
+    QByteArray start = "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>";
+    start += QByteArray(90 - start.size(), ' ');
+    QByteArray text;
+    for (const char c : start)
+        text += bigEndian ? QByteArray(3, '\0') + c : c + QByteArray(3, '\0');
+    return text + rest;
+}
+
+// The shapes of a UTF-32 start followed by an element of 'attributes' attributes in the encoding
+// the declaration names: its name and text.
+std::vector<std::pair<std::string, QByteArray>> Utf32Starts(const QByteArray& document)
+{
+    std::vector<std::pair<std::string, QByteArray>> shapes;
+    for (const bool bigEndian : {true, false}) {
+        const std::string order = bigEndian ? " (UTF-32BE)" : " (UTF-32LE)";
+        for (const QByteArray ascii : {"ISO-8859-1", "US-ASCII"})
+            shapes.emplace_back(ascii.toStdString() + order, Utf32Start(ascii, bigEndian, document));
+        shapes.emplace_back(
+            "UTF-7" + order,
+            Utf32Start("UTF-7", bigEndian, HostileXml::InUtf7(document).mid(HostileXml::InUtf7("").size())));
+        shapes.emplace_back("IBM037" + order, Utf32Start("IBM037", bigEndian, HostileXml::InEbcdic(document)));
+    }
+    return shapes;
+}
+
+// Plain text of 6 MB.
+QByteArray SixMegabytesOfText()
+{
+    return QByteArray("plain text ").repeated(6 * 1024 * 1024 / 11);
+}
+
+// A file is read as ReadXMLMemory reads the same bytes: UTF-8 whatever its declaration names, after
+// one UTF-8 byte order mark, with the same size bound, the same answer and the same error. A text
+// in another encoding is not well-formed UTF-8; a text that starts in UTF-32 and declares another
+// encoding is refused at its start, never read in the encoding it declares.
+TEST_F(KlibxmlBounds, FilesAreReadAsTheSameTextInMemory)
 {
     using HostileXml::WithoutDeclaration;
     const QString text = QStringLiteral("<?xml version=\"1.0\"?><R>t\u00e4</R>");
-    const struct
+    const QString declaredUtf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><R>t\u00e4</R>");
+    const QString declaredUtf8 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><R>t\u00e4</R>");
+    struct Case
     {
-        const char* name;
+        std::string name;
         QByteArray text;
-        std::string read; // from the file
-    } cases[] = {
-        {"UTF-7", HostileXml::InUtf7(WithoutDeclaration(HostileXml::WideElement("R", 100000))),
-         "1: document out of bounds: a document in encoding UTF-7 that is not read"},
-        {"EBCDIC", HostileXml::InEbcdic("<?xml version=\"1.0\"?>\n<R>t</R>\n"),
-         "1: document out of bounds: a document in encoding EBCDIC that is not read"},
-        {"UTF-8 with its mark", Encoded(QStringConverter::Utf8, text, true), "R=t\xC3\xA4"},
-        {"ISO-8859-1", "<?xml version='1.0' encoding='ISO-8859-1'?><R>t\xE4</R>", "R=t\xC3\xA4"},
-        {"UTF-16 without a mark", Encoded(QStringConverter::Utf16BE, text, false), "R=t\xC3\xA4"},
-        {"UTF-32 with its mark", Encoded(QStringConverter::Utf32LE, text, true), "R=t\xC3\xA4"},
+        std::string read; // "R=" and the root's text, or "" when refused
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ReadFile(c.text), c.read) << c.name;
+    std::vector<Case> cases = {
+        {"UTF-8", text.toUtf8(), "R=t\xC3\xA4"},
+        {"UTF-8 with its mark", Encoded(QStringConverter::Utf8, text, true), "R=t\xC3\xA4"},
+        {"UTF-8 with its mark declaring UTF-16", Encoded(QStringConverter::Utf8, declaredUtf16, true), "R=t\xC3\xA4"},
+        {"UTF-8 declaring UTF-16", declaredUtf16.toUtf8(), "R=t\xC3\xA4"},
+        {"UTF-8 declaring ISO-8859-1 in ASCII", "<?xml version='1.0' encoding='ISO-8859-1'?><R>t</R>", "R=t"},
+        {"ISO-8859-1", "<?xml version='1.0' encoding='ISO-8859-1'?><R>t\xE4</R>", ""},
+        {"UTF-16 without a mark", Encoded(QStringConverter::Utf16BE, text, false), ""},
+        {"UTF-16LE without a mark or declaration", Encoded(QStringConverter::Utf16LE, "<R>t</R>", false), ""},
+        {"UTF-16 with its mark", Encoded(QStringConverter::Utf16LE, text, true), ""},
+        {"UTF-16 with its mark declaring UTF-8", Encoded(QStringConverter::Utf16LE, declaredUtf8, true), ""},
+        {"UTF-32 with its mark", Encoded(QStringConverter::Utf32LE, text, true), ""},
+        {"UTF-32 without a mark", Encoded(QStringConverter::Utf32BE, text, false), ""},
+        {"UTF-7", HostileXml::InUtf7(WithoutDeclaration(HostileXml::WideElement("R", 100000))), ""},
+        {"EBCDIC", HostileXml::InEbcdic("<?xml version=\"1.0\"?>\n<R>t</R>\n"), ""},
+        {"12 MB of plain text", "<R><a>" + SixMegabytesOfText() + "</a><a>" + SixMegabytesOfText() + "</a></R>",
+         "R=plain text"},
+    };
+    // As many attributes as a regression would read (they pass the bounds unseen) in well under a
+    // second.
+    for (auto& [name, shape] : Utf32Starts(WithoutDeclaration(HostileXml::WideElement("R", 2000))))
+        cases.push_back({"a UTF-32 start declaring " + name, shape, ""});
+    for (const Case& c : cases) {
+        const std::string file = ReadFile(c.text);
         HKXMLDOC doc = nullptr;
         char error[256] = {};
         const HKXMLNODE root = m_read(c.text.constData(), int(c.text.size()), &doc, nullptr, 0, error,
                                       int(sizeof(error)));
-        if (c.read.find("out of bounds") != std::string::npos) {
-            EXPECT_EQ(root, nullptr) << c.name;
-            EXPECT_EQ(std::string(error).find("out of bounds"), std::string::npos) << c.name << ": " << error;
-        }
+        const std::string memory = root ? std::string(m_name(root)) + "=" + m_value(root) : std::string(error);
         m_free(doc);
+        EXPECT_EQ(file, memory) << c.name;
+        if (c.read.empty()) {
+            // Refused at its start, on the line of its declaration or the next.
+            EXPECT_EQ(root, nullptr) << c.name;
+            const int line = std::atoi(file.c_str());
+            EXPECT_TRUE(line == 1 || line == 2) << c.name << ": " << file;
+        } else {
+            EXPECT_EQ(file.substr(0, c.read.size()), c.read) << c.name;
+        }
     }
+    // The size bound is the memory route's.
+    const QByteArray over(64 * 1024 * 1024 + 1, ' ');
+    EXPECT_EQ(ReadFile(over), "0: document out of bounds: larger than 67108864 bytes");
+    HKXMLDOC doc = nullptr;
+    char error[256] = {};
+    EXPECT_EQ(m_parseFile(QFile::encodeName(m_dir.filePath(QStringLiteral("missing.xml"))).constData(), &doc, nullptr,
+                          0, error, int(sizeof(error))),
+              nullptr);
+    EXPECT_EQ(doc, nullptr);
+    EXPECT_EQ(std::string(error).rfind("0: failed to load external entity", 0), 0u) << error;
 }
 
-// A style sheet is read as a file is: in UTF-16 it transforms, hidden in UTF-7 it is refused.
-TEST_F(KlibxmlBounds, StyleSheetsAreReadInTheEncodingTheBoundsReadThemIn)
+// A style sheet is read as a file is: as UTF-8 text, whatever it declares; of 12 MB it transforms,
+// in another encoding or behind a UTF-32 start it is refused.
+TEST_F(KlibxmlBounds, StyleSheetsAreReadAsFilesAre)
 {
     HKXMLDOC doc = nullptr;
     char error[256] = {};
     ASSERT_NE(m_read("<R/>", 4, &doc, nullptr, 0, error, int(sizeof(error))), nullptr) << error;
-    const QByteArray sheet = "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
-                             "<xsl:output method=\"text\"/><xsl:template match=\"/\">done</xsl:template>"
-                             "</xsl:stylesheet>";
-    const struct
+    const QByteArray start = "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                             "<xsl:output method=\"text\"/><xsl:template match=\"/\">done</xsl:template>";
+    const QByteArray sheet = start + "</xsl:stylesheet>";
+    const QByteArray large = start + "<xsl:template name=\"a\">" + SixMegabytesOfText()
+                             + "</xsl:template><xsl:template name=\"b\">" + SixMegabytesOfText()
+                             + "</xsl:template></xsl:stylesheet>";
+    struct Case
     {
-        const char* name;
+        std::string name;
         QByteArray text;
-        const char* result; // null when refused
-    } cases[] = {
-        {"UTF-16", Encoded(QStringConverter::Utf16LE, QString::fromLatin1(sheet), true), "done"},
-        {"UTF-7", HostileXml::InUtf7(sheet), nullptr},
+        bool transforms;
     };
-    for (const auto& c : cases) {
+    std::vector<Case> cases = {
+        {"UTF-8", sheet, true},
+        {"UTF-8 with its mark", Encoded(QStringConverter::Utf8, QString::fromLatin1(sheet), true), true},
+        {"holding 12 MB of plain text", large, true},
+        {"UTF-16", Encoded(QStringConverter::Utf16LE, QString::fromLatin1(sheet), true), false},
+        {"UTF-7", HostileXml::InUtf7(sheet), false},
+    };
+    for (auto& [name, shape] : Utf32Starts(sheet))
+        cases.push_back({"a UTF-32 start declaring " + name, shape, false});
+    for (const Case& c : cases) {
         const QByteArray path = QFile::encodeName(Write(QStringLiteral("sheet.xsl"), c.text));
         const HKXMLBUFFER buffer = m_transform(path.constData(), doc, 0);
-        EXPECT_EQ(buffer != nullptr, c.result != nullptr) << c.name;
-        if (buffer && c.result) {
-            EXPECT_STREQ(m_content(buffer), c.result) << c.name;
+        EXPECT_EQ(buffer != nullptr, c.transforms) << c.name;
+        if (buffer && c.transforms) {
+            EXPECT_STREQ(m_content(buffer), "done") << c.name;
         }
         m_freeBuffer(buffer);
     }

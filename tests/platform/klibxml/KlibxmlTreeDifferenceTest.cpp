@@ -79,10 +79,9 @@ protected:
         const std::string path = m_dir.filePath(QStringLiteral("doc.xml")).toStdString();
         if (route == Route::File)
             WriteFile(path, text);
-        const SXmlBoundsCheck check = route == Route::File ? KlibxmlTreeReference::CheckAsFile(text)
-                                                           : KlibxmlTreeReference::CheckAsInMemory(text);
-        const Reference reference(KlibxmlTreeReference::TextToRead(text, check),
-                                  route == Route::File ? path : std::string());
+        // A file is read as the same text in memory is.
+        const SXmlBoundsCheck check = KlibxmlTreeReference::CheckAsInMemory(text);
+        const Reference reference(KlibxmlTreeReference::TextToRead(text, check));
         if (route == Route::Validated && !(reference.Root() && std::strcmp(Chars(reference.Root()->name), "a") == 0))
             return;
         HKXMLDOC doc = nullptr;
@@ -310,8 +309,8 @@ TEST_F(KlibxmlTreeDifferenceTest, CraftedDocumentsGiveWhatTheTreeGives)
     EXPECT_GT(m_parsed, 60);
 }
 
-// Validated documents (checked while read, or through the tree) and files (read into libxml2's
-// tree and converted).
+// Validated documents (checked while read, or through the tree) and files (read as the same text
+// in memory).
 TEST_F(KlibxmlTreeDifferenceTest, ValidatedDocumentsAndFilesGiveWhatTheTreeGives)
 {
     for (const auto& [name, text] : CraftedDocuments())

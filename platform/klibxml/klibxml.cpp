@@ -542,27 +542,6 @@ bool WithinBounds(const SXmlBoundsCheck& check, std::string_view text, char* err
     return false;
 }
 
-// Reads the file whole into text, though never more than one byte over the size bound: a larger
-// file is then refused by the bounds as the same text in memory is, without being read to its end.
-// False when the file cannot be read.
-bool ReadFileWithinSize(const char* path, std::string& text)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    const std::size_t limit = kBounds.maxBytes + 1;
-    text.assign(std::min<std::size_t>(limit, 1 << 16), '\0');
-    std::size_t read = 0;
-    while (file && read < limit) {
-        if (read == text.size())
-            text.resize(std::min(limit, text.size() * 2));
-        file.read(text.data() + read, static_cast<std::streamsize>(text.size() - read));
-        read += static_cast<std::size_t>(file.gcount());
-    }
-    text.resize(read);
-    return !file.bad();
-}
-
 // Reads UTF-8 text, whatever its declaration names, after the bounds looked at it as UTF-8: the
 // parser is given the very text they checked, in the encoding they read it in.
 HKXMLNODE ReadText(xmlParserCtxtPtr ctxt, std::string_view whole, HKXMLDOC* doc, const char* schemaPath, int validate,
@@ -639,7 +618,7 @@ HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, 
             return nullptr;
         // The text read once is the text the bounds look at and the parser reads.
         std::string text;
-        if (!ReadFileWithinSize(path, text)) {
+        if (!ReadXmlFileWithinSize(path, text, kBounds)) {
             SetErrorText(errorText, errorCapacity, Unreadable(path));
             return nullptr;
         }
@@ -739,7 +718,8 @@ HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*
     // The style sheet is read as a file to parse is: the text read once, checked by the bounds as
     // UTF-8 and parsed as UTF-8, its path the base of its relative references.
     std::string sheet;
-    if (!ReadFileWithinSize(stylesheetPath, sheet) || !CheckXmlBounds(sheet, EXmlEncoding::Utf8, kBounds).within)
+    if (!ReadXmlFileWithinSize(stylesheetPath, sheet, kBounds)
+        || !CheckXmlBounds(sheet, EXmlEncoding::Utf8, kBounds).within)
         return nullptr;
     InitializeOnce();
     const SXslt* xslt = Xslt(kForbiddenOptions);

@@ -185,7 +185,7 @@ SXmlBoundsCheck CheckXmlFileBounds(const char* path, const SXmlBounds& bounds)
     return ReadXmlFileWithinBounds(path, text, bounds);
 }
 
-SXmlBoundsCheck ReadXmlFileWithinBounds(const char* path, std::string& text, const SXmlBounds& bounds)
+bool ReadXmlFileWithinSize(const char* path, std::string& text, const SXmlBounds& bounds)
 {
     std::ifstream file(path ? path : "", std::ios::binary);
     text.clear();
@@ -202,7 +202,12 @@ SXmlBoundsCheck ReadXmlFileWithinBounds(const char* path, std::string& text, con
         }
         text.resize(read);
     }
-    if (!file && !file.eof()) {
+    return file || file.eof();
+}
+
+SXmlBoundsCheck ReadXmlFileWithinBounds(const char* path, std::string& text, const SXmlBounds& bounds)
+{
+    if (!ReadXmlFileWithinSize(path, text, bounds)) {
         SXmlBoundsCheck check;
         check.within = false;
         check.reason = "cannot be read";

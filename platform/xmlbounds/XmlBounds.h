@@ -112,6 +112,10 @@ SXmlBoundsCheck CheckXmlSize(std::size_t bytes, const SXmlBounds& bounds = {});
 // cannot be read is refused with that reason.
 SXmlBoundsCheck CheckXmlFileBounds(const char* path, const SXmlBounds& bounds = {});
 
+// Reads the file into text, at most one byte more than the size bound (the look at the text then
+// refuses a file that is too large without its end being read); false when it cannot be read.
+bool ReadXmlFileWithinSize(const char* path, std::string& text, const SXmlBounds& bounds = {});
+
 // The same look, keeping what was read in text, so that a caller parses the very bytes checked (a
 // file replaced between a look and a second read would pass unchecked).
 SXmlBoundsCheck ReadXmlFileWithinBounds(const char* path, std::string& text, const SXmlBounds& bounds = {});

@@ -145,7 +145,6 @@ TEST_F(ConfigurationFile, SchemaRefusesWhatIsNotAConfiguration)
         {"port not a number", "<Port Type=\"Int\">8080</Port>", "<Port Type=\"Int\">http</Port>", 240002},
         {"negative time-out", "<ReadTimeoutMs Type=\"UInt\">30000<", "<ReadTimeoutMs Type=\"UInt\">-1<", 240002},
         {"boolean as a word", "<UnzipBundles Type=\"Bool\">1<", "<UnzipBundles Type=\"Bool\">yes<", 240002},
-        {"password in plain", SmallConfiguration::STORED_FIFTEEN, "fifteen-bytes!!", 240002},
         {"wrong kind", "<Port Type=\"Int\">", "<Port Type=\"String\">", 240002},
         {"another root", "FileTransferAgentConfiguration Type", "TransferConfiguration Type", 240002},
     };
@@ -291,6 +290,13 @@ TEST_F(ConfigurationFile, AFileIsReadWholeOrTheCallerLearnsWhatWasLeftOutAndWher
          EReading::Partly,
          {{"Port", "eighty-one"}},
          [](CFileTransferAgentConfiguration& c) { c.GetInstruments()[1].SetPort(0); }},
+        // No key deciphers it: the entry alone is left out, as one of another key is skipped alone.
+        {"a stored password that is no Base64",
+         {{SmallConfiguration::STORED_FIFTEEN, "fifteen-bytes!!"}},
+         EReading::Partly,
+         EReading::Partly,
+         {{"InstrumentConfiguration", firstInstrument}},
+         withoutInstrument(0)},
     };
     CLoaderPlugIn unchecked;
     ASSERT_TRUE(unchecked.CreateLoader(false));

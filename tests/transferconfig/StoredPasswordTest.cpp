@@ -121,7 +121,7 @@ TEST_F(StoredPassword, PasswordsAreStoredAsTheIndependentVectorsAndReadBack)
 
 TEST_F(StoredPassword, UndecipherableValuesAreReportedAndKept)
 {
-    for (const char* stored : {STORED_UNDER_OTHER_KEY, STORED_ONCE, "not*base64", "QUJD"}) {
+    for (const char* stored : {STORED_UNDER_OTHER_KEY, STORED_ONCE, "QUJD", " QU\nJD "}) {
         SCOPED_TRACE(stored);
         CTraceCapture traces;
         CFileTransferAgentConfiguration read = Read(PasswordElement(QString::fromLatin1(stored)));
@@ -149,6 +149,50 @@ TEST_F(StoredPassword, UndecipherableValuesAreReportedAndKept)
         credential.SetPassword(QStringLiteral("fifteen-bytes!!"));
         EXPECT_FALSE(credential.IsPasswordUndecipherable());
         EXPECT_EQ(StoredPasswordOf(m_libraries.Write(&read, ROOT)), QString::fromLatin1(kVectors[1].stored));
+    }
+}
+
+// A stored text that is no Base64 can be no key's: its entry is not read, and named by its line,
+// while the entries beside it are read and written back as they were.
+TEST_F(StoredPassword, AStoredTextThatIsNoBase64LeavesOutItsEntryAlone)
+{
+    const QString stored = Store(QStringLiteral("fifteen-bytes!!"));
+    const QString instrument = QStringLiteral(
+        "<InstrumentConfiguration Type=\"Object\" Class =\"CInstrumentConfiguration\">\n"
+        "<InstrumentName Type=\"String\">%1</InstrumentName>"
+        "<Credential Type=\"Object\" Class =\"CCredential\"><Hostname Type=\"String\">%2</Hostname>%3</Credential>"
+        "</InstrumentConfiguration>\n");
+    for (const char* unreadable : {"not*base64", "Secret-B-7319", "QUJ", "QU=D", "QUJD=", "\u00c4BCD"}) {
+        SCOPED_TRACE(unreadable);
+        const QString document =
+            QStringLiteral(
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<FileTransferAgentConfiguration Type=\"Object\" Class =\"CFileTransferAgentConfiguration\">\n")
+            + instrument.arg(QStringLiteral("Ondrivo-7"), QStringLiteral("10.0.0.7"), PasswordElement(stored))
+            + instrument.arg(QStringLiteral("Ondrivo-8"), QStringLiteral("10.0.0.8"),
+                             PasswordElement(QString::fromUtf8(unreadable)))
+            + instrument.arg(QStringLiteral("Ondrivo-9"), QStringLiteral("10.0.0.9"),
+                             PasswordElement(QString::fromLatin1(STORED_UNDER_OTHER_KEY)))
+            + QStringLiteral("</FileTransferAgentConfiguration>\n");
+        CTraceCapture traces;
+        CFileTransferAgentConfiguration read;
+        ASSERT_TRUE(m_libraries.Read(document, ROOT, &read));
+        ASSERT_EQ(read.GetInstruments().size(), 2u);
+        EXPECT_EQ(read.GetInstruments()[0].GetInstrumentName(), QStringLiteral("Ondrivo-7"));
+        EXPECT_EQ(read.GetInstruments()[0].GetCredential().GetPassword(), QStringLiteral("fifteen-bytes!!"));
+        EXPECT_EQ(read.GetInstruments()[1].GetInstrumentName(), QStringLiteral("Ondrivo-9"));
+        EXPECT_TRUE(read.GetInstruments()[1].GetCredential().IsPasswordUndecipherable());
+        EXPECT_EQ(read.GetUnreadNodes(), (std::vector<SUnreadNode>{{QStringLiteral("InstrumentConfiguration"), 5}}));
+        EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
+                                    QStringLiteral("The stored password of host '10.0.0.8' is no Base64 text")));
+        EXPECT_FALSE(traces.Mentions(QString::fromUtf8(unreadable)));
+
+        // What was read is written back as it was read.
+        const QString rewritten = m_libraries.Write(&read, ROOT);
+        ASSERT_TRUE(m_libraries.LastWriteOk());
+        EXPECT_TRUE(rewritten.contains(PasswordElement(stored)));
+        EXPECT_TRUE(rewritten.contains(PasswordElement(QString::fromLatin1(STORED_UNDER_OTHER_KEY))));
+        EXPECT_FALSE(rewritten.contains(QStringLiteral("Ondrivo-8")));
     }
 }
 

@@ -117,12 +117,13 @@ TEST_F(ConfigurationRead, WhatWasNotReadIsNamedOncePerChangeAndTheRestIsWorkedWi
          QStringLiteral("line %1").arg(secondLine),
          {},
          false},
-        {"a password refused by the schema",
+        // No key deciphers it: its entry alone is left out and named.
+        {"a password that is no Base64",
          [&](QByteArray c) { return c.replace(stored.toLatin1(), kSecret.toLatin1()); },
-         TransferServiceEvents::CONFIGURATION_NOT_READABLE,
-         QStringLiteral("'Password' (line "),
-         {},
-         false},
+         TransferServiceEvents::CONFIGURATION_READ_IN_PART,
+         QStringLiteral("'InstrumentConfiguration' (line %1)").arg(secondLine),
+         {QStringLiteral("Ondrivo-1")},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +185,7 @@ TEST_F(ConfigurationRead, NoLogOfTheServiceHoldsTheStoredPasswordOfARefusedEntry
             agent.Execute();
             agent.GetSleepTimeMs();
         }
-        // The broken file as well: the reader's own message may quote a value.
+        // A password that is no Base64 as well: its entry is named, never the value.
         QByteArray plain = content;
         WriteConfiguration(plain.replace(stored.toLatin1(), kSecret.toLatin1()), 60);
         agent.Execute();

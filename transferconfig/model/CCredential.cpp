@@ -26,6 +26,7 @@ void CCredential::SetPassword(const QString& password)
 {
     m_strPassword = password;
     m_bPasswordUndecipherable = false;
+    m_bPasswordUnreadable = false;
     m_strUndecipherablePassword.clear();
 }
 
@@ -59,12 +60,23 @@ bool CCredential::SerializePassword(ISerializer* serializer)
         QString stored;
         if (!serializer->SerializeString("Password", &stored))
             return false;
-        const QString plain = DecipherPassword(stored);
-        // Deciphering gives the empty text for the empty password and for a failure; only the
-        // empty password enciphers to the stored text (the cipher has no initialisation vector).
         // White space is no part of a stored text.
         QString compact = stored;
         compact.remove(QRegularExpression(QStringLiteral("\\s")));
+        static const QRegularExpression base64(
+            QStringLiteral("^([A-Za-z0-9+/]{4})*([A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$"));
+        m_bPasswordUnreadable = !base64.match(compact).hasMatch();
+        if (m_bPasswordUnreadable) {
+            m_strPassword.clear();
+            m_bPasswordUndecipherable = false;
+            m_strUndecipherablePassword.clear();
+            GetTracer().Error("The stored password of host '%s' is no Base64 text; its entry is not read",
+                              CKTracer::Printable(m_strHostname).constData());
+            return true;
+        }
+        const QString plain = DecipherPassword(stored);
+        // Deciphering gives the empty text for the empty password and for a failure; only the
+        // empty password enciphers to the stored text (the cipher has no initialisation vector).
         const bool failed = plain.isEmpty() && !compact.isEmpty() && compact != EncipherPassword(QString());
         m_strPassword = plain;
         m_bPasswordUndecipherable = failed;

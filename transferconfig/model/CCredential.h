@@ -34,6 +34,10 @@ public:
     // The stored password read last could not be deciphered: the password is empty, and the
     // stored text is written back unchanged until SetPassword gives a new one.
     bool IsPasswordUndecipherable() const { return m_bPasswordUndecipherable; }
+    // The stored password read last is no Base64 text (white space aside), so no key can
+    // decipher it: the password is empty, and the entry that holds the credential is left out
+    // of the configuration as an entry that cannot be read.
+    bool IsPasswordUnreadable() const { return m_bPasswordUnreadable; }
 
     const char* GetClassName() const override;
     // Writing fails when the password cannot be enciphered (no usable cipher key).
@@ -48,5 +52,6 @@ private:
     QString m_strUsername;
     QString m_strSessionId;
     bool m_bPasswordUndecipherable = false;
+    bool m_bPasswordUnreadable = false;
     QString m_strUndecipherablePassword; // the stored text that could not be deciphered
 };

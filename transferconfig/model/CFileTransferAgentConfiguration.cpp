@@ -191,7 +191,10 @@ bool CFileTransferAgentConfiguration::LoadElement(ISerializer* serializer, const
     }
     if (IsEntryOf(serializer, className, INSTRUMENT_ELEMENT, "CInstrumentConfiguration")) {
         CInstrumentConfiguration instrument;
-        if (!serializer->SerializeObject(INSTRUMENT_ELEMENT, &instrument))
+        // An entry whose stored password is no Base64 text is not read: nothing could log in
+        // with it, and it is named as any other entry that cannot be read.
+        if (!serializer->SerializeObject(INSTRUMENT_ELEMENT, &instrument)
+            || instrument.GetCredential().IsPasswordUnreadable())
             return false;
         KeepUnreadNodesOf(instrument);
         m_instruments.push_back(instrument);

@@ -159,12 +159,12 @@ TEST_F(NotReadWhole, TheUserIsToldBeforeAnyWriteAndTheFileAsItWasIsKeptAtTheFirs
          "Configuration not read",
          QStringLiteral("line %1").arg(secondLine),
          {}},
-        // The schema's own message quotes the value it refuses.
-        {"a password the schema refuses",
+        // No key deciphers it: its entry alone is left out, and the others are saved as read.
+        {"a password that is no Base64",
          [&](QByteArray c) { return c.replace(stored, kSecret.toLatin1()); },
-         "Configuration not read",
-         QStringLiteral("'Password' (line %1)").arg(LineOf(whole, stored)),
-         {}},
+         "Configuration not read whole",
+         QStringLiteral("'InstrumentConfiguration' (line %1)").arg(secondLine),
+         {QStringLiteral("ondrivo-a")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

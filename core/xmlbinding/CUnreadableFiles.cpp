@@ -38,7 +38,12 @@ bool CUnreadableFiles::Knows(const QString& path) const
 
 void CUnreadableFiles::Forget(const QString& path)
 {
-    m_files.remove(QFile::encodeName(path));
+    ForgetNative(QFile::encodeName(path));
+}
+
+void CUnreadableFiles::ForgetNative(const QByteArray& nativePath)
+{
+    m_files.remove(nativePath);
 }
 
 void CUnreadableFiles::Clear()
@@ -69,7 +74,9 @@ QList<QByteArray> CUnreadableFiles::ReportUndecodableNames(const QString& direct
     const QByteArray folder = QFile::encodeName(QDir(directory).absolutePath()) + '/';
     for (const QByteArray& name : platform::ListUndecodableFileNames(directory, withHidden, kMaxFiles)) {
         // The bytes that are no UTF-8 read as replacement characters, which no filter names.
-        if (matches(QFile::decodeName(name)) && ReportNative(folder + name))
+        QString text;
+        platform::DecodeFileName(name, text);
+        if (matches(text) && ReportNative(folder + name))
             names << name;
     }
     return names;

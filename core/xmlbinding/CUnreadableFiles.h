@@ -24,6 +24,9 @@ public:
     // Records the file as unreadable; true when it should be reported: it was not known as
     // unreadable, or it changed since.
     bool Report(const QString& path);
+    // The same for a path as the file system holds it (also a name that is no UTF-8 text).
+    bool ReportNative(const QByteArray& nativePath);
+    void ForgetNative(const QByteArray& nativePath);
     // Whether the file is known as unreadable as it is now (Report would answer false).
     bool Knows(const QString& path) const;
     // The file was read: it is reported again should it become unreadable.
@@ -52,8 +55,6 @@ private:
         qint64 changed = 0;
         friend bool operator==(const SStamp&, const SStamp&) = default;
     };
-    // The file by its name as the file system holds it.
-    bool ReportNative(const QByteArray& nativePath);
     static SStamp StampOf(const QByteArray& nativePath);
 
     QHash<QByteArray, SStamp> m_files;

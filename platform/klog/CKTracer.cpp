@@ -3,6 +3,7 @@
 #include "KLogCore.h"
 
 #include <QString>
+#include <QStringDecoder>
 
 using log4cxx::Level;
 
@@ -123,6 +124,18 @@ QByteArray CKTracer::Printable(QStringView text)
     return escaped.toUtf8();
 }
 
+namespace
+{
+// UTF-8 as text, a byte-order mark that begins it too (QString::fromUtf8 drops one, which would
+// hide it from the reader).
+QString FromUtf8KeepingMarks(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+} // namespace
+
 QByteArray CKTracer::PrintableUtf8(QByteArrayView bytes)
 {
     QString escaped;
@@ -137,10 +150,10 @@ QByteArray CKTracer::PrintableUtf8(QByteArrayView bytes)
             i += length;
             continue;
         }
-        AppendPrintable(escaped, QString::fromUtf8(bytes.sliced(valid, i - valid)));
+        AppendPrintable(escaped, FromUtf8KeepingMarks(bytes.sliced(valid, i - valid)));
         escaped += QStringLiteral("\\x%1").arg(unsigned(uchar(bytes[i])), 2, 16, QLatin1Char('0'));
         valid = ++i;
     }
-    AppendPrintable(escaped, QString::fromUtf8(bytes.sliced(valid)));
+    AppendPrintable(escaped, FromUtf8KeepingMarks(bytes.sliced(valid)));
     return escaped.toUtf8();
 }

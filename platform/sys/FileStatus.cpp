@@ -1,6 +1,7 @@
 #include "FileStatus.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <filesystem>
@@ -89,37 +90,60 @@ bool ReadFileStatus(const QFile& file, SFileStatus& status)
     return fd >= 0 && ReadStatus(fd, "", AT_EMPTY_PATH, status);
 }
 
+bool DecodeFileName(const QByteArray& native, QString& name)
+{
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    name = decoder.decode(native);
+    return !decoder.hasError() && QFile::encodeName(name) == native;
+}
+
+std::vector<SFolderEntry> ListFolderEntries(const QString& directory, ENameOrder order, bool withHidden,
+                                            qsizetype limit)
+{
+    std::vector<SFolderEntry> entries;
+    std::error_code error;
+    std::filesystem::directory_iterator names(QFile::encodeName(directory).toStdString(), error);
+    if (error)
+        return entries;
+    // Stepped with an error code: a folder that goes away while it is read ends the list
+    // rather than throwing.
+    for (const std::filesystem::directory_iterator end; !error && names != end && qsizetype(entries.size()) < limit;
+         names.increment(error)) {
+        SFolderEntry entry;
+        entry.native = QByteArray::fromStdString(names->path().filename().native());
+        if (entry.native.isEmpty() || (!withHidden && entry.native.startsWith('.')))
+            continue;
+        entry.decoded = DecodeFileName(entry.native, entry.name);
+        entries.push_back(std::move(entry));
+    }
+    if (order == ENameOrder::ByName)
+        std::sort(entries.begin(), entries.end(), [](const SFolderEntry& a, const SFolderEntry& b) {
+            return a.name < b.name || (a.name == b.name && a.native < b.native);
+        });
+    return entries;
+}
+
 QStringList ListFileNames(const QString& directory, ENameOrder order)
 {
     QStringList names;
-    std::error_code error;
-    std::filesystem::directory_iterator entries(QFile::encodeName(directory).toStdString(), error);
-    if (error)
-        return names;
-    // Stepped with an error code: a folder that goes away while it is read ends the list
-    // rather than throwing.
-    for (const std::filesystem::directory_iterator end; !error && entries != end; entries.increment(error)) {
-        const QString name = QFile::decodeName(QByteArray::fromStdString(entries->path().filename().native()));
-        if (!name.isEmpty() && !name.startsWith(QLatin1Char('.')))
-            names.append(name);
+    for (SFolderEntry& entry : ListFolderEntries(directory, order)) {
+        if (entry.decoded)
+            names.append(std::move(entry.name));
     }
-    if (order == ENameOrder::ByName)
-        std::sort(names.begin(), names.end());
     return names;
 }
+
 QList<QByteArray> ListUndecodableFileNames(const QString& directory, bool withHidden, qsizetype limit)
 {
     QList<QByteArray> names;
-    std::error_code error;
-    std::filesystem::directory_iterator entries(QFile::encodeName(directory).toStdString(), error);
-    for (const std::filesystem::directory_iterator end; !error && entries != end && names.size() < limit;
-         entries.increment(error)) {
-        const std::string name = entries->path().filename().native();
-        if (QByteArrayView(name).isValidUtf8() || (!withHidden && name.starts_with('.')))
-            continue;
-        std::error_code typeError;
-        if (entries->symlink_status(typeError).type() == std::filesystem::file_type::regular)
-            names.append(QByteArray::fromStdString(name));
+    const QByteArray folder = QFile::encodeName(directory) + '/';
+    for (const SFolderEntry& entry : ListFolderEntries(directory, ENameOrder::AsStored, withHidden)) {
+        if (names.size() >= limit)
+            break;
+        SFileStatus status;
+        if (!entry.decoded && ReadNativeFileStatus(folder + entry.native, status) && status.IsPlain())
+            names.append(entry.native);
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <limits>
+#include <vector>
+
 class QFile;
 
 namespace platform
@@ -65,15 +68,37 @@ enum class ENameOrder
     AsStored // the file system's own order, as a folder read without sorting gives it
 };
 
+// A name as the file system holds it, as text: every character kept, a byte-order mark that
+// begins it too (QFile::decodeName and QString::fromUtf8 drop one). True when the text names the
+// very bytes again (QFile::encodeName gives them back), and only then may a path made of it open,
+// examine or move the file; false for bytes that are no UTF-8 text (name then holds them with
+// replacement characters, good for matching a pattern and nothing else).
+bool DecodeFileName(const QByteArray& native, QString& name);
+
+// One name of a folder: the bytes the file system holds and their text (DecodeFileName).
+struct SFolderEntry
+{
+    QByteArray native;
+    QString name;
+    bool decoded = false; // name maps back to native
+};
+
+// Every name of a folder but "." and "..", those starting with a dot (hidden) only with
+// withHidden, in the order asked (ByName by their text), at most limit of them, without examining
+// the files. Empty when the folder cannot be read.
+std::vector<SFolderEntry> ListFolderEntries(const QString& directory, ENameOrder order, bool withHidden = false,
+                                            qsizetype limit = std::numeric_limits<qsizetype>::max());
+
 // The names in a folder that are not hidden (not starting with a dot), in the order asked,
-// without examining the files: the caller looks at each name's status as it needs. Empty when
-// the folder cannot be read.
+// without examining the files: the caller looks at each name's status as it needs. Each maps back
+// to the bytes of its file; a name that is no UTF-8 text is left out (ListUndecodableFileNames
+// names those). Empty when the folder cannot be read.
 QStringList ListFileNames(const QString& directory, ENameOrder order = ENameOrder::ByName);
 
 // The names of the plain files in a folder that are no UTF-8 text, as the file system holds them,
 // in byte order, at most limit of them; hidden ones (starting with a dot) only with withHidden.
-// Qt's folder listings leave such names out, as no QString can name the file again, so a reader
-// of a folder asks for them here to say that it cannot read them. Empty when the folder cannot be
-// read.
+// No QString names such a file again, so Qt's folder listings and ListFileNames leave them out,
+// and a reader of a folder asks for them here to say that it cannot read them. Empty when the
+// folder cannot be read.
 QList<QByteArray> ListUndecodableFileNames(const QString& directory, bool withHidden, qsizetype limit);
 } // namespace platform

@@ -1,9 +1,9 @@
 #include "StoreWithoutReplacing.h"
 
 #include "CSafeSaveFile.h"
+#include "FileStatus.h"
 #include "PlainFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -76,15 +76,16 @@ QStringList TimeStampedCopies(const QString& path)
     const QRegularExpression stamped(QLatin1Char('^') + QRegularExpression::escape(name.base)
                                      + QStringLiteral("_\\d{14}(_\\d+)?") + QRegularExpression::escape(name.suffix)
                                      + QLatin1Char('$'));
-    const QDir folder(info.absolutePath());
+    const QString folder = info.absolutePath();
     QStringList copies;
-    for (const QString& candidate : folder.entryList({name.base + QStringLiteral("_*") + name.suffix},
-                                                     QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        if (!stamped.match(candidate).hasMatch())
+    // Names as they map back to their files' octets (a byte-order mark that begins one too, which
+    // Qt's listings drop); what takes a name and is no plain file never holds the same content.
+    for (const SFolderEntry& candidate : ListFolderEntries(folder, ENameOrder::ByName, true)) {
+        if (!candidate.decoded || !stamped.match(candidate.name).hasMatch())
             continue;
         if (copies.size() >= kMaxCopiesCompared)
             break;
-        copies << folder.absoluteFilePath(candidate);
+        copies << folder + QLatin1Char('/') + candidate.name;
     }
     return copies;
 }

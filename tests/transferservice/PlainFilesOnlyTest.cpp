@@ -110,7 +110,7 @@ TEST_F(TransferAgent, DevicesAreLeftOutLikeEveryOtherKindButPlainFiles)
     ASSERT_TRUE(InstallCatalogue(catalogue));
     const CKTracer tracer("FileTransferAgent");
     const CKLogger log("Log.FileTransferAgent");
-    CTransferFolderLister lister(tracer, log);
+    CTransferFolderLister lister(tracer, log, "printed");
     const QStringList filters{QStringLiteral("null"), QStringLiteral("zero")};
     EXPECT_TRUE(lister.List(QStringLiteral("/dev"), filters).empty());
     EXPECT_TRUE(lister.List(QStringLiteral("/dev"), filters).empty());

@@ -47,7 +47,7 @@ CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
     , m_pStorage(std::make_unique<CStoragePlugIn>())
     , m_strPrintProgram(QCoreApplication::applicationDirPath() + QLatin1Char('/')
                         + QLatin1String(TransferServiceNames::PROGRAM_NAME))
-    , m_printLister(GetTracer(), m_log)
+    , m_printLister(GetTracer(), m_log, "printed")
     , m_refusedPrints(QFileInfo(configurationPath).absolutePath() + QLatin1Char('/')
                       + QLatin1String(PrintRefusalsFileName))
     , m_pPrintWorker(std::make_unique<CHtmlPrintWorker>())
@@ -507,9 +507,6 @@ void CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
                                               + file + QStringLiteral(" failed")))
                       .constData());
     }
-    for (const QByteArray& undecodable : m_undecodablePrints.ReportUndecodableNames(path, false, filters))
-        GetTracer().Warn("File '%s' in directory '%s' cannot be printed: its name is no UTF-8 text",
-                         CKTracer::PrintableUtf8(undecodable).constData(), CKTracer::Printable(path).constData());
     KeepRefusals();
 }
 

@@ -6,7 +6,6 @@
 #include "transferservice/jobs/CPendingMoves.h"
 #include "transferservice/jobs/CTransferFolderLister.h"
 
-#include "core/xmlbinding/CUnreadableFiles.h"
 #include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracerSupport.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
@@ -190,11 +189,10 @@ private:
     // printed whose move into the printed folder failed: not printed again while they are there.
     QSet<QString> m_printedFiles;
     // The printing folders' plain HTML files: anything else of such a name is left where it is
-    // and reported once. PrintFile reads the text and hands it to the child, never a name.
+    // and reported once, and so is a file whose name is no UTF-8 text. PrintFile reads the text
+    // and hands it to the child, never a name.
     CTransferFolderLister m_printLister;
     CPrintRefusals m_refusedPrints;
-    // The HTML files whose names are no UTF-8 text (no listing shows them), traced once.
-    CUnreadableFiles m_undecodablePrints;
     int m_nUnkeptRefusals = 0;
     // Last, so that it ends (and with it the printing) before the members it uses.
     std::unique_ptr<CHtmlPrintWorker> m_pPrintWorker;

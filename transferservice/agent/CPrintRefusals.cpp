@@ -1,6 +1,7 @@
 #include "CPrintRefusals.h"
 
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/FileStatus.h"
 #include "platform/sys/PlainFile.h"
 
 #include <QFile>
@@ -102,8 +103,11 @@ bool CPrintRefusals::Load(QString* pError)
         bool sizeRead = false;
         bool timeRead = false;
         const SIdentity identity{fields.at(0).toLongLong(&sizeRead), fields.at(1).toLongLong(&timeRead)};
-        if (sizeRead && timeRead && identity.size >= 0)
-            Insert(QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(2))), identity);
+        // The path as the listing gave it: its octets, a byte-order mark that begins it too.
+        QString path;
+        if (sizeRead && timeRead && identity.size >= 0
+            && platform::DecodeFileName(QByteArray::fromPercentEncoding(fields.at(2)), path))
+            Insert(path, identity);
     }
     return true;
 }

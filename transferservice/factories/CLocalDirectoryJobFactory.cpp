@@ -12,7 +12,7 @@
 
 CLocalDirectoryJobFactory::CLocalDirectoryJobFactory(const CKTracer& tracer, const CKLogger& log,
                                                      const CPendingMoves& pendingMoves)
-    : m_tracer(tracer), m_pendingMoves(pendingMoves), m_lister(tracer, log)
+    : m_tracer(tracer), m_pendingMoves(pendingMoves), m_lister(tracer, log, "transferred")
 {}
 
 QStringList CLocalDirectoryJobFactory::NameFilters(const QString& pattern)
@@ -60,9 +60,5 @@ bool CLocalDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguration
             ++alreadyQueued;
         }
     }
-    for (const QByteArray& undecodable : m_undecodableNames.ReportUndecodableNames(localDirectory, false, filters))
-        m_tracer.Warn("File '%s' in directory '%s' cannot be transferred: its name is no UTF-8 text",
-                      CKTracer::PrintableUtf8(undecodable).constData(),
-                      CKTracer::Printable(localDirectory).constData());
     return true;
 }

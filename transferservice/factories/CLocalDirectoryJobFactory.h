@@ -3,8 +3,6 @@
 #include "IJobFactory.h"
 #include "transferservice/jobs/CTransferFolderLister.h"
 
-#include "core/xmlbinding/CUnreadableFiles.h"
-
 #include <QDateTime>
 
 class CKLogger;
@@ -16,8 +14,8 @@ class CPendingMoves;
 // it is and reported once until it changes (CTransferFolderLister). A file modified within the
 // last RecentModificationMs is left for the next cycle (it may still be being written), and so
 // is a file whose move after an earlier transfer is pending. A file whose name is no UTF-8 text,
-// which no listing shows and no job can open, is traced once (under its printable name) until it
-// changes.
+// which no job can open, is traced once (under its printable name) until it changes; every other
+// name is the file's very bytes.
 class CLocalDirectoryJobFactory : public IJobFactory
 {
 public:
@@ -36,6 +34,5 @@ public:
 private:
     const CKTracer& m_tracer;
     const CPendingMoves& m_pendingMoves;
-    CUnreadableFiles m_undecodableNames;
     CTransferFolderLister m_lister;
 };

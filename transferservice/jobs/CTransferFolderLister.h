@@ -13,10 +13,17 @@ class CKTracer;
 
 // What a transfer folder offers the service to upload or print: the plain files whose names
 // match the name filters (wild cards, without regard to case; hidden names are left out), each
-// with its status, in the file system's order. Whatever else takes a matching name, a symbolic
-// link (to a file or not), a FIFO, a device, a folder or a socket, is neither read nor moved: it
-// stays where it is and is reported (310025, logged and traced) once until it changes. One
-// lister serves one thread.
+// with its status, in the file system's order. Every name given maps back to the very bytes of
+// its file (a byte-order mark that begins it, marks that reorder or hide text, separators in it
+// included), so that a path made of it opens, examines and moves that file and no other.
+//
+// Whatever else takes a matching name, a symbolic link (to a file or not), a FIFO, a device, a
+// folder or a socket, is neither read nor moved: it stays where it is and is reported (310025,
+// logged and traced) once until it changes. A name that is no UTF-8 text names no file as a
+// QString: a plain file of such a name is traced once until it changes as a file that cannot be
+// uploaded or printed (the purpose given), anything else of such a name is reported as any
+// other of its kind and traced once; both name it in printable form. One lister serves one
+// thread.
 class CTransferFolderLister
 {
 public:
@@ -26,12 +33,18 @@ public:
         platform::SFileStatus status;
     };
 
-    CTransferFolderLister(const CKTracer& tracer, const CKLogger& log);
+    // purpose: what is done with the plain files, as a trace says it ("transferred", "printed").
+    CTransferFolderLister(const CKTracer& tracer, const CKLogger& log, const char* purpose);
 
     std::vector<SFile> List(const QString& folder, const QStringList& nameFilters);
 
 private:
+    // Reports the entry of a name that is no UTF-8 text, once until it changes.
+    void ReportUndecodable(const QString& folder, const platform::SFolderEntry& entry,
+                           const platform::SFileStatus& status, const QByteArray& nativePath);
+
     const CKTracer& m_tracer;
     const CKLogger& m_log;
+    const char* m_purpose;
     CUnreadableFiles m_leftOut;
 };

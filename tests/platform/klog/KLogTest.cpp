@@ -291,6 +291,11 @@ TEST_F(KLogTest, PrintableBytesEscapeWhatIsNoUtf8)
          "b\xc0\xaf\xed\xa0\x80",
          "a\\xe2\\x80b\\xc0\\xaf\\xed\\xa0\\x80"},
         {"\\x41", "\\\\x41"},
+        // A byte-order mark that begins a run of UTF-8 is shown as well.
+        {"\xef\xbb\xbf"
+         "bom\xff",
+         "\\ufeffbom\\xff"},
+        {"\xff\xef\xbb\xbf", "\\xff\\ufeff"},
     };
     ASSERT_EQ(
         Configure(Route("Test.Printable", "printable", "printable.log") + QStringLiteral("log4j.rootLogger=OFF\n")), 0);

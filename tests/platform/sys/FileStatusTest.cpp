@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,6 +78,74 @@ TEST(FileStatus, ListsTheFileNamesThatAreNoUtf8)
               (QList<QByteArray>{".\xff", "a\xe9.xml", name}));
     EXPECT_EQ(platform::ListUndecodableFileNames(dir.path(), true, 1).size(), 1);
     EXPECT_TRUE(platform::ListUndecodableFileNames(dir.filePath(QStringLiteral("missing")), true, 10).isEmpty());
+}
+
+// Every name a listing gives maps back to the octets of its file, whatever characters it holds: a
+// byte-order mark that begins it (which Qt's decoding of names drops), the marks that reorder or
+// hide text, separators. Names that are no UTF-8 map to no text and are listed as such alone.
+TEST(FileStatus, EveryNameListedMapsBackToTheOctetsOfItsFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    // Neither can QTemporaryDir remove all of them.
+    const auto removeAll = qScopeGuard([&folder] { std::filesystem::remove_all(folder.toStdString()); });
+    const QList<QByteArray> texts = {"\xef\xbb\xbf"
+                                     "bom.xml",
+                                     "\xef\xbb\xbf\xef\xbb\xbf"
+                                     "two.xml",
+                                     "rlo\xe2\x80\xae"
+                                     "lmx.xml",
+                                     "ls\xe2\x80\xa8"
+                                     "ps.xml",
+                                     "lri\xe2\x81\xa6"
+                                     "x.xml",
+                                     "zw\xe2\x80\x8b"
+                                     "sp.xml",
+                                     "plain.xml"};
+    // In byte order.
+    const QList<QByteArray> undecodable = {"a\xe9.xml", "\xef\xbb\xbf\xff.xml"};
+    for (const QByteArray& name : texts + undecodable) {
+        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0) << name.toHex().constData();
+        ASSERT_EQ(::write(fd, name.constData(), size_t(name.size())), name.size());
+        ::close(fd);
+    }
+
+    QList<QByteArray> listed;
+    for (const QString& name : platform::ListFileNames(dir.path())) {
+        const QByteArray native = QFile::encodeName(name);
+        listed << native;
+        // Opened by the text, it is the file of those octets.
+        QFile file(dir.path() + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << native.toHex().constData();
+        EXPECT_EQ(file.readAll(), native);
+        platform::SFileStatus status;
+        EXPECT_TRUE(platform::ReadFileStatus(file.fileName(), status));
+    }
+    std::sort(listed.begin(), listed.end());
+    QList<QByteArray> expected = texts;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(platform::ListUndecodableFileNames(dir.path(), false, 10), undecodable);
+
+    int decoded = 0;
+    for (const platform::SFolderEntry& entry :
+         platform::ListFolderEntries(dir.path(), platform::ENameOrder::AsStored)) {
+        SCOPED_TRACE(entry.native.toHex().constData());
+        EXPECT_EQ(entry.decoded, texts.contains(entry.native));
+        QString name;
+        EXPECT_EQ(platform::DecodeFileName(entry.native, name), entry.decoded);
+        EXPECT_EQ(name, entry.name);
+        decoded += entry.decoded;
+    }
+    EXPECT_EQ(decoded, texts.size());
+    QString name;
+    ASSERT_TRUE(platform::DecodeFileName("\xef\xbb\xbf"
+                                         "bom.xml",
+                                         name));
+    // (QString::fromUtf16 would drop the mark as well.)
+    EXPECT_EQ(name, QChar(0xfeff) + QStringLiteral("bom.xml"));
 }
 
 TEST(FileStatus, ReadsTheFileItselfWithItsTimes)

@@ -60,4 +60,7 @@ inline constexpr int CONFIGURATION_READ_IN_PART = 310024;
 // takes a name that an upload or printing folder offers; it stays where it is, is neither read
 // nor moved, and is reported once until it changes (warning).
 inline constexpr int LEFT_OUT = 310025;
+// p1 file, p2 the bound: laying out an HTML file took more memory than the printing child's
+// bound; it is not printed, stays where it is and is not tried again until it changes.
+inline constexpr int PRINT_OUT_OF_MEMORY = 310028;
 } // namespace TransferServiceEvents

@@ -9,6 +9,7 @@
 #include "tests/support/HostileNames.h"
 
 #include "platform/sys/CStopRequest.h"
+#include "transferconfig/printing/CHtmlPrintProcess.h"
 #include "transferservice/TransferServiceCodes.h"
 #include "transferservice/agent/CFileTransferAgent.h"
 #include "transferservice/agent/CPrintRefusals.h"
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace TransferAgentTests
 {
@@ -63,6 +65,19 @@ QByteArray NestedTables(int depth)
         html += "</td></tr></table>";
     return html + "</body></html>";
 }
+
+// A table of one row spanning the columns and then one-cell rows: its layout grows by tens of
+// megabytes per second of the child, without end.
+QByteArray WideTable(int columns, int rows)
+{
+    QByteArray html = "<html><body><table><tr><td colspan=\"" + QByteArray::number(columns) + "\">wide</td></tr>";
+    for (int row = 0; row < rows; ++row)
+        html += "<tr><td>x</td></tr>";
+    return html + "</table></body></html>";
+}
+
+// A bound of the printing child's memory that a plain page stays well within.
+constexpr qint64 kSmallMemoryBound = qint64(192) * 1024 * 1024;
 
 // The refusals the agent of the configuration keeps.
 int KeptRefusals(const QString& configurationPath)
@@ -199,15 +214,22 @@ TEST_F(TransferAgent, ARefusedPageIsTriedOnceUntilItChangesAlsoAfterARestart)
         QByteArray page;
         bool crashOnPurpose; // printed through a child that crashes on the page
         int timeLimitMs;     // 0: the default budget
+        qint64 memoryLimit;  // of the child; 0: the default bound
         int event;
     };
-    const Case cases[] = {
-        {"nested tables crash the printing child", "tables.html", NestedTables(3000), false, 0,
+    const std::vector<Case> cases = {
+        {"nested tables crash the printing child", "tables.html", NestedTables(3000), false, 0, 0,
          TransferServiceEvents::PRINT_CRASHED},
-        {"a child that crashes on purpose", "crash.html", "<p>crash on purpose</p>", true, 0,
+        {"a child that crashes on purpose", "crash.html", "<p>crash on purpose</p>", true, 0, 0,
          TransferServiceEvents::PRINT_CRASHED},
-        {"a page beyond the budget", "deep.html", NestedHtml(50000, "div"), false, 6000,
+        {"a page beyond the budget", "deep.html", NestedHtml(50000, "div"), false, 6000, 0,
          TransferServiceEvents::PRINT_REFUSED},
+#if !defined(__SANITIZE_ADDRESS__)
+        // The memory bound is lowered, so that the child reaches it within seconds; an
+        // address-sanitizer build bounds no child.
+        {"a page whose layout grows without end", "wide.html", WideTable(20000, 5000), false, 0, kSmallMemoryBound,
+         TransferServiceEvents::PRINT_OUT_OF_MEMORY},
+#endif
     };
     QTranslator catalogue;
     ASSERT_TRUE(InstallCatalogue(catalogue));
@@ -243,6 +265,7 @@ TEST_F(TransferAgent, ARefusedPageIsTriedOnceUntilItChangesAlsoAfterARestart)
         const auto cycle = [&](CFileTransferAgent& agent) {
             agent.SetPdfOutputDirectory(pdf.path());
             agent.SetPrintLimits(c.timeLimitMs, 0);
+            agent.SetPrintMemoryLimit(c.memoryLimit);
             if (c.crashOnPurpose)
                 agent.SetPrintProgram(child);
             ASSERT_TRUE(agent.Execute());
@@ -263,6 +286,12 @@ TEST_F(TransferAgent, ARefusedPageIsTriedOnceUntilItChangesAlsoAfterARestart)
                 << qPrintable(events.front());
             if (c.event == TransferServiceEvents::PRINT_CRASHED) {
                 EXPECT_TRUE(NamesTheCrashSignal(events.front())) << qPrintable(events.front());
+            }
+            if (c.event == TransferServiceEvents::PRINT_OUT_OF_MEMORY) {
+                EXPECT_TRUE(
+                    events.front().contains(QStringLiteral("took more than the memory of the printing program (")
+                                            + CHtmlPrintProcess::MemoryText(c.memoryLimit) + QLatin1Char(')')))
+                    << qPrintable(events.front());
             }
             EXPECT_TRUE(QFileInfo::exists(reports + QStringLiteral("/printed/report.html")));
             EXPECT_EQ(ReadFile(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/") + log)), "log");
@@ -496,3 +525,31 @@ TEST_F(TransferAgent, APrintedPageThatCannotBeMovedIsNotPrintedAgainHoweverManyT
     EXPECT_EQ(Files(reports).size(), pages);
 }
 }
+
+namespace TransferAgentTests
+{
+// A table whose spacing takes it beyond the range in which the layout measures a document: it
+// counts as more pages than the limit, never as a negative number, so that as many as allowed are
+// printed and the warning tells of the rest.
+TEST_F(TransferAgent, AnAbsurdLayoutIsPrintedUpToThePageLimitAndTold)
+{
+    Install(Configuration(
+        {Directory(QStringLiteral("reports"), FT_RESULT_AS, false, QStringLiteral("*.zip"), false, false, true)}));
+    const QString reports = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("reports"));
+    ASSERT_TRUE(WriteFile(reports + QStringLiteral("/absurd.html"),
+                          "<html><body><table cellspacing=\"8000000\"><tr><td>x</td></tr></table></body></html>"));
+    QTemporaryDir pdf;
+    CFileTransferAgent agent(ConfigurationPath());
+    agent.SetPdfOutputDirectory(pdf.path());
+    agent.SetPrintPageLimit(3);
+    ASSERT_TRUE(agent.Execute());
+    ASSERT_TRUE(agent.WaitForPrinting(kPrintingWaitMs));
+
+    EXPECT_TRUE(QFileInfo::exists(reports + QStringLiteral("/printed/absurd.html")));
+    const QString text = PdfText(pdf.filePath(QStringLiteral("absurd.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("absurd.html page 3"))) << qPrintable(text.left(2000));
+    EXPECT_FALSE(text.contains(QStringLiteral("absurd.html page 4")));
+    EXPECT_EQ(Logged(TransferServiceEvents::PRINT_TRUNCATED), 1);
+    EXPECT_EQ(Logged(TransferServiceEvents::PRINT_FAILED), 0);
+}
+} // namespace TransferAgentTests

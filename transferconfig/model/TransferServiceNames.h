@@ -16,6 +16,9 @@ inline constexpr const char* PDF_OUTPUT_DIR_KEY = "PdfOutputDirectory";
 // out and printing it, and in octets of its text; a file beyond it is not printed.
 inline constexpr const char* PRINT_TIME_LIMIT_KEY = "PrintTimeLimitMs";
 inline constexpr const char* PRINT_SIZE_LIMIT_KEY = "PrintSizeLimit";
+// Optional (system scope): the bound of the data memory of the child that lays out and prints one
+// HTML file, in octets; a file whose layout takes more is not printed.
+inline constexpr const char* PRINT_MEMORY_LIMIT_KEY = "PrintMemoryLimit";
 // The service program in the program folder.
 inline constexpr const char* PROGRAM_NAME = "XferService";
 inline constexpr const char* DESCRIPTION = "Service for automatic file transfer to Ondrivo instruments";

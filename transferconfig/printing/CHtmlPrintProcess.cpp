@@ -9,11 +9,19 @@
 #include <QGuiApplication>
 #include <QProcess>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
+
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -30,6 +38,11 @@ const char* const kErrorMarker = "print error: ";
 constexpr int kExitPrinted = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitBadArguments = 2;
+constexpr int kExitOutOfMemory = 12;
+// A fault of the child while its data memory is within this part of its bound, or just after an
+// allocation failed, is taken for an allocation that the bound refused and that was not checked
+// (Qt's own code crashes on one).
+constexpr rlim_t kNearBoundDivisor = 8;
 
 bool HasLine(const QByteArray& output, const char* line)
 {
@@ -65,9 +78,114 @@ void WriteLine(const char* line)
     std::fprintf(stdout, "%s\n", line);
     std::fflush(stdout);
 }
+
+// The child's side of the memory bound. What runs in a signal handler uses only calls that are
+// safe there.
+rlim_t s_dataBound = RLIM_INFINITY;
+long s_pageSize = 4096;
+char s_signalStack[64 * 1024];
+
+[[noreturn]] void EndOutOfMemory()
+{
+    static const char line[] = "print error: the printing program ran out of memory\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, sizeof line - 1);
+    ::_exit(kExitOutOfMemory);
+}
+
+// Whether the data memory in use (the data field of /proc/self/statm, in pages) is near the bound.
+bool IsNearDataBound()
+{
+    if (s_dataBound == RLIM_INFINITY)
+        return false;
+    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char text[256];
+    const ssize_t length = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (length <= 0)
+        return false;
+    // size resident shared text lib data dirty: the sixth field.
+    int field = 0;
+    rlim_t pages = 0;
+    for (ssize_t index = 0; index < length && field <= 5; ++index) {
+        const char c = text[index];
+        if (c == ' ') {
+            ++field;
+        } else if (field == 5) {
+            if (c < '0' || c > '9')
+                break;
+            pages = pages * 10 + rlim_t(c - '0');
+        }
+    }
+    const rlim_t used = pages * rlim_t(s_pageSize);
+    return used + s_dataBound / kNearBoundDivisor >= s_dataBound;
+}
+
+void OnFault(int /*signal*/)
+{
+    // The thread that faulted was refused memory just before (an allocation that failed leaves
+    // ENOMEM), or its data is at the bound.
+    if (errno == ENOMEM || IsNearDataBound())
+        EndOutOfMemory();
+    // Otherwise the fault takes its course: the handler is reset, and the faulting instruction,
+    // or abort's second signal, ends the child by it.
+}
+
+// An allocation refused by the bound ends the child with its exit code, however it shows: as
+// operator new's failure, as a std::bad_alloc that nobody catches, or as a fault where a failed
+// allocation was not checked.
+void WatchMemoryBound()
+{
+    rlimit bound{};
+    if (::getrlimit(RLIMIT_DATA, &bound) == 0)
+        s_dataBound = bound.rlim_cur;
+    // Without a bound there is nothing to tell, and the faults keep their usual course.
+    if (s_dataBound == RLIM_INFINITY)
+        return;
+    s_pageSize = std::max(1L, ::sysconf(_SC_PAGESIZE));
+    std::set_new_handler(&EndOutOfMemory);
+    std::set_terminate([] {
+        if (const std::exception_ptr exception = std::current_exception()) {
+            try {
+                std::rethrow_exception(exception);
+            } catch (const std::bad_alloc&) {
+                EndOutOfMemory();
+            } catch (...) {}
+        }
+        std::abort();
+    });
+    stack_t stack{};
+    stack.ss_sp = s_signalStack;
+    stack.ss_size = sizeof s_signalStack;
+    ::sigaltstack(&stack, nullptr);
+    struct sigaction action = {};
+    action.sa_handler = &OnFault;
+    action.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int fault : {SIGSEGV, SIGBUS, SIGABRT})
+        ::sigaction(fault, &action, nullptr);
+}
+
+// The bound of the data memory a child gets: the one asked for, at most what this process may
+// give (its own hard bound).
+rlimit ChildDataBound(qint64 octets)
+{
+    rlimit own{};
+    if (::getrlimit(RLIMIT_DATA, &own) != 0)
+        own.rlim_max = RLIM_INFINITY;
+    const rlim_t asked = rlim_t(octets);
+    const rlim_t bound = own.rlim_max == RLIM_INFINITY ? asked : std::min(asked, own.rlim_max);
+    return rlimit{bound, bound};
+}
 } // namespace
 
 CHtmlPrintProcess::CHtmlPrintProcess(const QString& program) : m_strProgram(program) {}
+
+QString CHtmlPrintProcess::MemoryText(qint64 octets)
+{
+    return QStringLiteral("%1 MB").arg(octets / (1024 * 1024));
+}
 
 bool CHtmlPrintProcess::IsCancelled() const
 {
@@ -108,11 +226,20 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
 
     QProcess child;
     // The child never outlives this process, even when it is killed outright, and a crash of it
-    // writes no core file.
-    child.setChildProcessModifier([] {
+    // writes no core file. Its data memory has its bound from the start; a build with the
+    // address sanitizer, which maps its shadow memory as data, runs the child without one.
+#if defined(__SANITIZE_ADDRESS__)
+    const bool bounded = false;
+#else
+    const bool bounded = true;
+#endif
+    const rlimit dataBound = ChildDataBound(m_nMemoryLimit);
+    child.setChildProcessModifier([bounded, dataBound] {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         const rlimit noCore = {0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
+        if (bounded)
+            ::setrlimit(RLIMIT_DATA, &dataBound);
     });
     child.start(m_strProgram, Arguments(request));
     if (!child.waitForStarted(10000)) {
@@ -165,10 +292,25 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
 CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Classify(bool crashed, int exitCode, const QByteArray& output,
                                                         const QByteArray& errors)
 {
-    m_nPageCount = MarkedLine(output, kPagesMarker).toInt();
+    // Told as a number of any size (or none), kept within 0 and the largest int.
+    bool counted = false;
+    const qlonglong pages = MarkedLine(output, kPagesMarker).toLongLong(&counted);
+    m_nPageCount = counted ? int(std::clamp<qlonglong>(pages, 0, INT_MAX)) : 0;
     if (!crashed && exitCode == kExitPrinted)
         return PRINTED;
     m_strLastError = MarkedLine(errors, kErrorMarker);
+    const bool begun = HasLine(output, kLayingOutMarker);
+    const bool ended = HasLine(output, kLaidOutMarker);
+    if (!crashed && exitCode == kExitOutOfMemory) {
+        if (begun && !ended) {
+            m_strLastError = MemoryText(m_nMemoryLimit);
+            return OUT_OF_MEMORY;
+        }
+        m_strLastError = QStringLiteral("The printing program ran out of its memory of %1 %2.")
+                             .arg(MemoryText(m_nMemoryLimit), begun ? QStringLiteral("after it had laid out the text")
+                                                                    : QStringLiteral("before it laid out the text"));
+        return FAILED;
+    }
     if (!crashed && (exitCode == kExitFailed || exitCode == kExitBadArguments)) {
         if (m_strLastError.isEmpty())
             m_strLastError = QStringLiteral("The printing program ended with code %1.").arg(exitCode);
@@ -184,8 +326,6 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Classify(bool crashed, int exitCo
         m_strLastError = QStringLiteral("Printing was stopped: the program is ending.");
         return STOPPED;
     }
-    const bool begun = HasLine(output, kLayingOutMarker);
-    const bool ended = HasLine(output, kLaidOutMarker);
     const char* const fault = FaultSignalName(exitCode);
     if (fault && begun && !ended) {
         m_strLastError = QStringLiteral("signal %1, %2").arg(exitCode).arg(QLatin1String(fault));
@@ -204,6 +344,7 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Classify(bool crashed, int exitCo
 
 int CHtmlPrintProcess::ChildMain(int argc, char** argv)
 {
+    WatchMemoryBound();
     QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     CHtmlPrinter printer;

@@ -20,17 +20,24 @@
 // from outside (SIGKILL of the out-of-memory killer, SIGTERM, any other signal), one before the
 // text was taken or after its layout, is a failure like any other (FAILED), and leaves no core
 // file either.
+//
+// The child runs with a bound of its data memory (RLIMIT_DATA, set as the child is made), so
+// that a text whose layout grows without end stops there rather than at the memory of the
+// computer, where the system's out-of-memory killer would end it (or another program) from
+// outside. The child tells when it runs out (an allocation refused, or a fault while its data
+// is at the bound): while it lays out the text, that is the text's doing (OUT_OF_MEMORY).
 class CHtmlPrintProcess
 {
 public:
     enum EOutcome
     {
-        PRINTED,   // the text was printed (at most MaxPages pages of it)
-        FAILED,    // printing failed: GetLastError tells why
-        TOO_LARGE, // the text is larger than the size budget; nothing was started
-        OVER_TIME, // laying out or printing took longer than the time budget
-        STOPPED,   // the process was asked to stop, or the caller's cancel flag was set
-        CRASHED    // the child crashed while laying out the text: GetLastError names the signal
+        PRINTED,      // the text was printed (at most MaxPages pages of it)
+        FAILED,       // printing failed: GetLastError tells why
+        TOO_LARGE,    // the text is larger than the size budget; nothing was started
+        OVER_TIME,    // laying out or printing took longer than the time budget
+        STOPPED,      // the process was asked to stop, or the caller's cancel flag was set
+        CRASHED,      // the child crashed while laying out the text: GetLastError names the signal
+        OUT_OF_MEMORY // laying out the text took more memory than the bound: GetLastError names it
     };
 
     struct SRequest
@@ -48,6 +55,7 @@ public:
     static constexpr const char* ChildOption = "--print-html-child";
     static constexpr int DefaultTimeLimitMs = 60000;
     static constexpr qint64 DefaultSizeLimit = 16 * 1024 * 1024;
+    static constexpr qint64 DefaultMemoryLimit = qint64(1024) * 1024 * 1024;
 
     // program: the child program (it must understand ChildOption).
     explicit CHtmlPrintProcess(const QString& program);
@@ -57,6 +65,11 @@ public:
     // The size budget counts the text's UTF-8 octets.
     void SetSizeLimit(qint64 octets) { m_nSizeLimit = octets > 0 ? octets : DefaultSizeLimit; }
     qint64 GetSizeLimit() const { return m_nSizeLimit; }
+    // The bound of the child's data memory in octets (at most the bound this process has itself).
+    void SetMemoryLimit(qint64 octets) { m_nMemoryLimit = octets > 0 ? octets : DefaultMemoryLimit; }
+    qint64 GetMemoryLimit() const { return m_nMemoryLimit; }
+    // The bound as an event names it ("1024 MB").
+    static QString MemoryText(qint64 octets);
     // A flag of the caller (another thread sets it) that ends the child as a stop request does;
     // null: none. It must outlive Print.
     void SetCancelFlag(const std::atomic<bool>* pCancel) { m_pCancel = pCancel; }
@@ -66,10 +79,11 @@ public:
 
     EOutcome Print(const SRequest& request);
     QString GetLastError() const { return m_strLastError; }
-    // The pages of the printed document (also those beyond the page limit).
+    // The pages of the printed document (also those beyond the page limit), never negative: a
+    // count beyond the range of an int is the largest int.
     int GetPageCount() const { return m_nPageCount; }
     // The child's side: prints the text read from standard input as the arguments after
-    // ChildOption ask; the exit code (0 printed, 1 failed, 2 bad arguments).
+    // ChildOption ask; the exit code (0 printed, 1 failed, 2 bad arguments, 12 out of memory).
     static int ChildMain(int argc, char** argv);
 
 private:
@@ -82,6 +96,7 @@ private:
     QString m_strProgram;
     int m_nTimeLimitMs = DefaultTimeLimitMs;
     qint64 m_nSizeLimit = DefaultSizeLimit;
+    qint64 m_nMemoryLimit = DefaultMemoryLimit;
     const std::atomic<bool>* m_pCancel = nullptr;
     std::function<void(qint64)> m_layoutObserver;
     QString m_strLastError;

@@ -11,12 +11,15 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextDocument>
 #include <QTextFrame>
 #include <QTextFrameFormat>
 
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <memory>
 
 const char* const CHtmlPrinter::FooterFormat = "Ondrivo printing service (%1), %3 page %2";
@@ -42,6 +45,21 @@ std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> FindDestination(const QStri
                 if (d)
                     cupsFreeDests(1, d);
             }};
+}
+// The pages of the laid-out document, as Qt counts them (its height over the page height, rounded
+// up), but in floating point and kept within 0 and the largest int. The layout measures in a fixed-point range of its
+// own; a document beyond it (a table of absurd spacing, say) comes back with a height that is
+// negative or not a number, and counts as the largest number of pages.
+int PageCountOf(const QTextDocument& document)
+{
+    const qreal page = document.pageSize().height();
+    const qreal height = document.documentLayout()->documentSize().height();
+    if (!(page > 0))
+        return 1;
+    if (!std::isfinite(height) || height < 0)
+        return INT_MAX;
+    const qreal pages = std::ceil(height / page);
+    return pages >= qreal(INT_MAX) ? INT_MAX : std::max(0, int(pages));
 }
 } // namespace
 
@@ -157,7 +175,7 @@ bool CHtmlPrinter::Print(QPrinter& printer, const QString& html, const QString& 
     QTextFrameFormat format = document.rootFrame()->frameFormat();
     format.setMargin(margin);
     document.rootFrame()->setFrameFormat(format);
-    m_nPageCount = document.pageCount();
+    m_nPageCount = PageCountOf(document);
 
     // The job (a PDF file's partial file among them) is opened once the text is laid out.
     const QDateTime created = QDateTime::currentDateTime();

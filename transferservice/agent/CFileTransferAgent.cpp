@@ -117,6 +117,7 @@ bool CFileTransferAgent::Execute()
     request.program = m_strPrintProgram;
     request.timeLimitMs = m_nPrintTimeLimitMs;
     request.sizeLimit = m_nPrintSizeLimit;
+    request.memoryLimit = m_nPrintMemoryLimit;
     request.pageLimit = m_nPrintPageLimit;
     for (const CInstrumentConfiguration& instrument : m_configuration.GetInstruments()) {
         if (m_skippedInstruments.contains(instrument.GetInstrumentName()))
@@ -493,7 +494,8 @@ void CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
         }
         if (result == PRINT_STOPPED)
             break;
-        if (result == PRINT_TOO_LARGE || result == PRINT_OVER_TIME || result == PRINT_CRASHED) {
+        if (result == PRINT_TOO_LARGE || result == PRINT_OVER_TIME || result == PRINT_CRASHED
+            || result == PRINT_OUT_OF_MEMORY) {
             m_refusedPrints.Remember(file);
             // A refusal that cost a child's run is kept at once; the others with the folder's at its
             // end (they cost nothing to make again).
@@ -556,6 +558,7 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const QString& 
     CHtmlPrintProcess printer(request.program);
     printer.SetTimeLimitMs(request.timeLimitMs);
     printer.SetSizeLimit(request.sizeLimit);
+    printer.SetMemoryLimit(request.memoryLimit);
     printer.SetCancelFlag(&cancel);
     printer.SetLayoutObserver([this, &path](qint64 childPid) {
         GetTracer().Info("Laying out '%s' in the printing child %lld", CKTracer::Printable(path).constData(),
@@ -603,6 +606,13 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const QString& 
         const CProcEvent crashed(TransferServiceEvents::PRINT_CRASHED, ERROR, path, printer.GetLastError());
         TraceEvent(GetTracer(), EKLogLevel::Error, crashed);
         LogEvent(m_log, crashed);
+        return false;
+    }
+    case CHtmlPrintProcess::OUT_OF_MEMORY: {
+        result = PRINT_OUT_OF_MEMORY;
+        const CProcEvent outOfMemory(TransferServiceEvents::PRINT_OUT_OF_MEMORY, ERROR, path, printer.GetLastError());
+        TraceEvent(GetTracer(), EKLogLevel::Error, outOfMemory);
+        LogEvent(m_log, outOfMemory);
         return false;
     }
     case CHtmlPrintProcess::FAILED:

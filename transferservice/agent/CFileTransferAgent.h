@@ -48,8 +48,9 @@ class CStoragePlugIn;
 // directories are handed to a printing thread of their own (CHtmlPrintWorker), which the cycle
 // does not wait for, at most GetPrintPageLimit pages of each; a longer file is reported with its
 // event (310019). Each file is laid out and printed in a child process under a budget of time and
-// size (CHtmlPrintProcess). A file beyond it is refused (310020), and so is one whose layout
-// crashes the child (310022): either stays where it is and is not tried again until it changes,
+// size and a bound of memory (CHtmlPrintProcess). A file beyond the budget is refused (310020),
+// and so is one whose layout crashes the child (310022) or takes more than its memory (310028):
+// each stays where it is and is not tried again until it changes,
 // also after a restart of the service (the refusals are kept beside the configuration file,
 // CPrintRefusals). A file that could not be printed otherwise (310014), the child ended from
 // outside (by the out-of-memory killer, say) among them, is tried again in the next cycle. A stop
@@ -77,6 +78,9 @@ public:
     // The budget of one HTML file: milliseconds of laying it out and printing, octets of text
     // (0 or less: the defaults of CHtmlPrintProcess).
     void SetPrintLimits(int milliseconds, qint64 octets);
+    // The bound of the printing child's data memory in octets (0 or less: the default of
+    // CHtmlPrintProcess).
+    void SetPrintMemoryLimit(qint64 octets) { m_nPrintMemoryLimit = octets; }
     // Pages printed of one HTML file at most.
     void SetPrintPageLimit(int pages) { m_nPrintPageLimit = std::max(1, pages); }
     int GetPrintPageLimit() const { return m_nPrintPageLimit; }
@@ -116,6 +120,7 @@ public:
         QString program;
         int timeLimitMs = 0;
         qint64 sizeLimit = 0;
+        qint64 memoryLimit = 0;
         int pageLimit = DefaultPrintPageLimit;
     };
     // Adds the instrument's transfer directory to the printing the cycle hands over, when the
@@ -125,10 +130,11 @@ public:
     enum EPrintResult
     {
         PRINT_DONE,
-        PRINT_FAILED,    // tried again in the next cycle
-        PRINT_TOO_LARGE, // over the budget of size, refused unread
-        PRINT_OVER_TIME, // over the budget of time
-        PRINT_CRASHED,   // laying it out crashed the printing child
+        PRINT_FAILED,        // tried again in the next cycle
+        PRINT_TOO_LARGE,     // over the budget of size, refused unread
+        PRINT_OVER_TIME,     // over the budget of time
+        PRINT_CRASHED,       // laying it out crashed the printing child
+        PRINT_OUT_OF_MEMORY, // laying it out took more than the printing child's memory bound
         PRINT_STOPPED
     };
     // On the printing thread: prints the file as the request says; cancel ends the child.
@@ -184,6 +190,7 @@ private:
     QString m_strPrintProgram;
     int m_nPrintTimeLimitMs = 0;
     qint64 m_nPrintSizeLimit = 0;
+    qint64 m_nPrintMemoryLimit = 0;
     int m_nPrintPageLimit = DefaultPrintPageLimit;
     // Once printing has begun, only the printing thread reads and changes these. The files
     // printed whose move into the printed folder failed: not printed again while they are there.

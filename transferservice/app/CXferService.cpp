@@ -84,6 +84,8 @@ void CXferService::start()
     agent->SetPrintProgram(QCoreApplication::applicationFilePath());
     agent->SetPrintLimits(settings.value(QString::fromLatin1(TransferServiceNames::PRINT_TIME_LIMIT_KEY)).toInt(),
                           settings.value(QString::fromLatin1(TransferServiceNames::PRINT_SIZE_LIMIT_KEY)).toLongLong());
+    agent->SetPrintMemoryLimit(
+        settings.value(QString::fromLatin1(TransferServiceNames::PRINT_MEMORY_LIMIT_KEY)).toLongLong());
     m_pAgent = std::move(agent);
 
     m_pTimer = std::make_unique<QTimer>();

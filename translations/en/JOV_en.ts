@@ -551,6 +551,10 @@
         <translation>%1 is %2, not a plain file: it is left where it is and neither transferred nor printed.</translation>
     </message>
     <message>
+        <source>310028</source>
+        <translation>The file %1 was not printed: laying it out took more than the memory of the printing program (%2). It stays in its folder and is not tried again until it changes.</translation>
+    </message>
+    <message>
         <source>320003</source>
         <translation>No assay parameter set lists the panel %1.</translation>
     </message>

@@ -64,6 +64,14 @@ TEST(HtmlPrintProcess, OnlyAFaultOfTheChildsOwnDuringTheLayoutIsTheTextsDoing)
          "The printing program ended abnormally with code 3."},
         {"a failure it tells", "echo 'laying out'; echo 'print error: no paper' >&2; exit 1", 0,
          CHtmlPrintProcess::FAILED, "no paper"},
+        // Its memory bound, reached: the text's doing while it is laid out, and only then.
+        {"out of memory in the layout",
+         "echo 'laying out'; echo 'print error: the printing program ran out of memory' >&2; exit 12", 0,
+         CHtmlPrintProcess::OUT_OF_MEMORY, "1024 MB"},
+        {"out of memory before the layout", "exit 12", 0, CHtmlPrintProcess::FAILED,
+         "The printing program ran out of its memory of 1024 MB before it laid out the text."},
+        {"out of memory after the layout", "printf 'laying out\\nlaid out\\n'; exit 12", 0, CHtmlPrintProcess::FAILED,
+         "The printing program ran out of its memory of 1024 MB after it had laid out the text."},
         {"printed", "printf 'laying out\\nlaid out\\npages 4\\n'", 0, CHtmlPrintProcess::PRINTED, ""},
     };
     for (const Case& c : cases) {
@@ -92,5 +100,62 @@ TEST(HtmlPrintProcess, OnlyAFaultOfTheChildsOwnDuringTheLayoutIsTheTextsDoing)
         } else {
             EXPECT_FALSE(QFile::exists(request.pdfFile + QStringLiteral(".part")));
         }
+    }
+}
+
+// The page count the child tells is kept within 0 and the largest int, however it reads.
+TEST(HtmlPrintProcess, ThePageCountToldIsNeverNegativeAndNeverWraps)
+{
+    const struct
+    {
+        const char* told;
+        int pages;
+    } cases[] = {
+        {"4", 4},   {"-29878", 0}, {"2147483647", 2147483647}, {"99999999999", 2147483647}, {"-99999999999", 0},
+        {"many", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        QTemporaryDir folder;
+        const QString child = WriteChild(folder,
+                                         "printf 'laying out\\nlaid out\\npages " + QByteArray(c.told) + "\\n'");
+        ASSERT_FALSE(child.isEmpty());
+        CHtmlPrintProcess printer(child);
+        CHtmlPrintProcess::SRequest request;
+        request.html = QStringLiteral("<p>text</p>");
+        request.pdfFile = folder.filePath(QStringLiteral("out.pdf"));
+        ASSERT_EQ(printer.Print(request), CHtmlPrintProcess::PRINTED) << qPrintable(printer.GetLastError());
+        EXPECT_EQ(printer.GetPageCount(), c.pages);
+    }
+}
+
+// The child runs with its data memory bound as asked (the default when not asked), set before it
+// starts; an address-sanitizer build, whose shadow memory counts as data, sets none.
+TEST(HtmlPrintProcess, TheChildRunsWithItsMemoryBound)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "an address-sanitizer build bounds no child";
+#endif
+    const struct
+    {
+        qint64 asked;
+        QByteArray kilobytes;
+    } cases[] = {{0, "1048576"}, {qint64(256) * 1024 * 1024, "262144"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        QTemporaryDir folder;
+        const QString noted = folder.filePath(QStringLiteral("noted"));
+        const QString child = WriteChild(folder, "ulimit -d > '" + QFile::encodeName(noted) + "'; ulimit -H -d >> '"
+                                                     + QFile::encodeName(noted)
+                                                     + "'; printf 'laying out\\nlaid out\\n'");
+        ASSERT_FALSE(child.isEmpty());
+        CHtmlPrintProcess printer(child);
+        printer.SetMemoryLimit(c.asked);
+        CHtmlPrintProcess::SRequest request;
+        request.html = QStringLiteral("<p>text</p>");
+        request.pdfFile = folder.filePath(QStringLiteral("out.pdf"));
+        ASSERT_EQ(printer.Print(request), CHtmlPrintProcess::PRINTED) << qPrintable(printer.GetLastError());
+        QFile file(noted);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.kilobytes + '\n' + c.kilobytes + '\n');
     }
 }

@@ -250,6 +250,31 @@ TEST(HtmlPrinter, AtMostTheMaximumOfPagesIsPrinted)
     EXPECT_FALSE(text.contains(QStringLiteral("Section 3")));
 }
 
+// A layout beyond the range in which Qt measures a document (a table of absurd spacing) counts as
+// the most pages there can be, never as a negative number: as many pages as allowed are printed,
+// and the count tells that there were more.
+TEST(HtmlPrinter, AnAbsurdLayoutCountsAsManyPagesNeverAsANegativeNumber)
+{
+    QTemporaryDir dir;
+    // Within the range, and beyond it by a few times (where Qt's own count turns negative).
+    for (const char* spacing : {"5000000", "8000000", "10000000"}) {
+        SCOPED_TRACE(spacing);
+        const QString file = dir.filePath(QStringLiteral("absurd.pdf"));
+        CHtmlPrinter printer;
+        printer.m_nMaxPages = 2;
+        const QString html = QStringLiteral("<html><body><table cellspacing=\"%1\"><tr><td>Section 1</td></tr>"
+                                            "</table></body></html>")
+                                 .arg(QLatin1String(spacing));
+        ASSERT_TRUE(printer.PrintToPdfFile(file, html, QStringLiteral("/lab/a.html")))
+            << qPrintable(printer.GetLastError());
+        EXPECT_GT(printer.GetPageCount(), 2);
+        const QString text = PdfText(file);
+        EXPECT_TRUE(text.contains(QStringLiteral("/lab/a.html page 2"))) << qPrintable(text.left(2000));
+        EXPECT_FALSE(text.contains(QStringLiteral("/lab/a.html page 3")));
+        QFile::remove(file);
+    }
+}
+
 TEST(HtmlPrinter, AStopRequestEndsPrintingAndLeavesNoFile)
 {
     QTemporaryDir dir;

@@ -41,6 +41,7 @@ bool CStandinConfig::Load(const QString& path, QString& error)
             user.passwordDigest = Digest(object.value(QStringLiteral("password")).toString());
         for (const QJsonValue& right : object.value(QStringLiteral("rights")).toArray())
             user.rights << right.toString();
+        user.locked = object.value(QStringLiteral("locked")).toBool(false);
         if (user.name.isEmpty() || user.passwordDigest.size() != 32) {
             error =
                 QStringLiteral("%1: every user needs a name and a password (or a 64-digit passwordSha256)").arg(path);
@@ -80,6 +81,12 @@ bool CStandinConfig::HasRight(const QString& name, const QString& right) const
 {
     const User* user = FindUser(name);
     return user && (user->rights.contains(QStringLiteral("*")) || user->rights.contains(right));
+}
+
+bool CStandinConfig::IsLocked(const QString& name) const
+{
+    const User* user = FindUser(name);
+    return user && user->locked;
 }
 
 QByteArray CStandinConfig::Digest(const QString& password)

@@ -12,6 +12,7 @@
 //
 // "passwordSha256" is the SHA-256 digest of the UTF-8 password in hexadecimal; a plain
 // "password" is accepted as well for quick local set-ups. The right "*" grants every right.
+// "locked": true marks an account whose logins are refused as locked.
 class CStandinConfig
 {
 public:
@@ -20,6 +21,7 @@ public:
         QString name;
         QByteArray passwordDigest; // SHA-256, raw octets
         QStringList rights;
+        bool locked = false;
     };
 
     // Reads the file; false with a reason when it cannot be read or holds no valid user.
@@ -29,6 +31,7 @@ public:
     // Compares in constant time.
     bool CheckPassword(const QString& name, const QString& password) const;
     bool HasRight(const QString& name, const QString& right) const;
+    bool IsLocked(const QString& name) const;
     int GetUserCount() const { return int(m_users.size()); }
 
     static QByteArray Digest(const QString& password);

@@ -80,6 +80,12 @@ bool CStandinSessionManager::Login(const QString& user, const QString& password,
         event.Set(LoginRefused, ERROR, user);
         return false;
     }
+    // Only who knows the password learns that the account is locked.
+    if (m_context.config.IsLocked(user)) {
+        KLOG_FILE_TRACER().Info("Login refused for '%s': the account is locked", CKTracer::Printable(user).constData());
+        event.Set(LoginLocked, ERROR, user);
+        return false;
+    }
     {
         std::lock_guard<std::mutex> guard(m_lock);
         const QDateTime now = m_clock();

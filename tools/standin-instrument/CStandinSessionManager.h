@@ -14,21 +14,24 @@
 // The session manager of the stand-in instrument ("IDL:RemoteSessionManager:1.7", key 0x01):
 // logins against the users file, sessions in memory, rights per user.
 //
-// Only a login with the user's password opens a session. A session that has not been used
+// Only a login with the user's password opens a session, and only for an account that is not
+// locked. A session that has not been used
 // for the command line's idle time ends, and no more than its number of sessions are open at
 // once. The session list (which names the users) is given to nobody, since its request carries
 // no session, and remote logins, which carry no password, are not accepted.
 class CStandinSessionManager : public CStandinServant<IRemoteSessionManager>
 {
 public:
-    // Codes of the instrument's own messages in the answers.
+    // Codes of the instrument's own messages in the answers. A refused login answers with the
+    // session manager's codes, as the instrument does.
     enum ECode
     {
-        LoginRefused = 10101,    // p1 the user name
-        UnknownSession = 10102,  // p1 the session id, shortened (also when it has ended)
-        TooManySessions = 10103, // p1 the number of sessions open at once at most
-        RightMissing = 10104,    // p1 the user name, p2 the right
-        NotAccepted = 10105      // p1 the operation
+        LoginRefused = IRemoteSessionManager::LoginRefused, // p1 the user name: unknown, or the password wrong
+        LoginLocked = IRemoteSessionManager::LoginLocked,   // p1 the user name: the account is locked
+        UnknownSession = 10102,                             // p1 the session id, shortened (also when it has ended)
+        TooManySessions = 10103,                            // p1 the number of sessions open at once at most
+        RightMissing = 10104,                               // p1 the user name, p2 the right
+        NotAccepted = 10105                                 // p1 the operation
     };
     using Clock = std::function<QDateTime()>;
 

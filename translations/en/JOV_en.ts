@@ -6,10 +6,6 @@
 <context>
     <name>ErrorCodes</name>
     <message>
-        <source>10101</source>
-        <translation>The instrument refused the login of %1: the user name or the password is wrong.</translation>
-    </message>
-    <message>
         <source>10102</source>
         <translation>The session %1 is not known to the instrument or has ended; please log in again.</translation>
     </message>
@@ -429,6 +425,14 @@
     <message>
         <source>210022</source>
         <translation>A message cannot be sent because the connection is not open.</translation>
+    </message>
+    <message>
+        <source>230002</source>
+        <translation>The instrument refused the login of %1: the user name or the password is wrong.</translation>
+    </message>
+    <message>
+        <source>230006</source>
+        <translation>The instrument refused the login of %1: the account is locked.</translation>
     </message>
     <message>
         <source>240000</source>

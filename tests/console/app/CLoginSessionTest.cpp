@@ -16,6 +16,7 @@
 #include "console/common/ConsoleCodes.h"
 #include "core/broker/CMiddlewareSettings.h"
 #include "core/procevent/ProcEventEnums.h"
+#include "core/stubs/IRemoteSessionManager.h"
 #include "platform/klog/CKLog.h"
 
 #include <QAction>
@@ -307,7 +308,11 @@ TEST_F(LoginSessionTest, FailedLoginsAreShownAndLeaveTheConsoleLoggedOut)
          "admin",
          LoginCode::VersionUnknown,
          {"0x09 _is_a", "0x09 GetVersion"}},
-        {"wrong password", {}, "wrong", 10101, {"0x09 _is_a", "0x09 GetVersion", "0x01 _is_a", "0x01 Login"}},
+        {"wrong password",
+         {},
+         "wrong",
+         IRemoteSessionManager::LoginRefused,
+         {"0x09 _is_a", "0x09 GetVersion", "0x01 _is_a", "0x01 Login"}},
         {"refused connection", {"<closed>"}, "admin", 210006, {}},
     };
     for (const auto& c : cases) {

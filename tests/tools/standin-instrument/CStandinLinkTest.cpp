@@ -162,10 +162,19 @@ TEST_F(CStandinLinkTest, RightsAndRefusedLogins)
     QString sessionId = QStringLiteral("kept");
     CProcEvent event;
     EXPECT_FALSE(Login(QStringLiteral("admin"), QStringLiteral("wrong"), sessionId, event));
-    EXPECT_EQ(event.GetCode(), CStandinSessionManager::LoginRefused);
+    // The session manager's own codes, as the instrument answers.
+    EXPECT_EQ(event.GetCode(), IRemoteSessionManager::LoginRefused);
     EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("admin"));
     EXPECT_TRUE(sessionId.isEmpty()); // the reply carried the instrument's (empty) session id
     EXPECT_FALSE(Login(QStringLiteral("nobody"), QStringLiteral("admin"), sessionId, event));
+    EXPECT_EQ(event.GetCode(), IRemoteSessionManager::LoginRefused);
+    // A locked account says so only to who gives its password.
+    EXPECT_FALSE(Login(QStringLiteral("locked"), QStringLiteral("wrong"), sessionId, event));
+    EXPECT_EQ(event.GetCode(), IRemoteSessionManager::LoginRefused);
+    EXPECT_FALSE(Login(QStringLiteral("locked"), QStringLiteral("locked"), sessionId, event));
+    EXPECT_EQ(event.GetCode(), IRemoteSessionManager::LoginLocked);
+    EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("locked"));
+    EXPECT_TRUE(sessionId.isEmpty());
 
     ASSERT_TRUE(Login(QStringLiteral("operator"), QStringLiteral("operator"), sessionId, event));
     CRemoteSessionManagerStub stub(Address());

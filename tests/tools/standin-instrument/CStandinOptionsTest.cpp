@@ -63,7 +63,7 @@ TEST(CStandinConfig, ReadsUsersWithDigestsOrPlainPasswords)
     file.write(R"({"users": [
         {"name": "alice", "passwordSha256": ")"
                + CStandinConfig::Digest(QStringLiteral("wonder")).toHex() + R"(", "rights": ["A"]},
-        {"name": "bob", "password": "builder", "rights": ["*"]}]})");
+        {"name": "bob", "password": "builder", "rights": ["*"], "locked": true}]})");
     file.close();
 
     CStandinConfig config;
@@ -77,6 +77,9 @@ TEST(CStandinConfig, ReadsUsersWithDigestsOrPlainPasswords)
     EXPECT_TRUE(config.HasRight(QStringLiteral("alice"), QStringLiteral("A")));
     EXPECT_FALSE(config.HasRight(QStringLiteral("alice"), QStringLiteral("B")));
     EXPECT_TRUE(config.HasRight(QStringLiteral("bob"), QStringLiteral("anything")));
+    EXPECT_FALSE(config.IsLocked(QStringLiteral("alice")));
+    EXPECT_TRUE(config.IsLocked(QStringLiteral("bob")));
+    EXPECT_FALSE(config.IsLocked(QStringLiteral("carol")));
 
     for (const QByteArray& bad :
          {QByteArray("not json"), QByteArray(R"({"users": []})"), QByteArray(R"({"users": [{"name": "x"}]})")}) {

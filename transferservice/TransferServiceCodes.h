@@ -60,6 +60,15 @@ inline constexpr int CONFIGURATION_READ_IN_PART = 310024;
 // takes a name that an upload or printing folder offers; it stays where it is, is neither read
 // nor moved, and is reported once until it changes (warning).
 inline constexpr int LEFT_OUT = 310025;
+// p1 folder, p2 the symbolic link in its place (the folder or a folder on the way to it), p3 the
+// link's owner: a link that neither the service's account nor root made is not followed; the
+// folder is left out of the automatic transfer while the link is there (error, logged once until
+// it changes).
+inline constexpr int FOREIGN_LINK = 310026;
+// p1 file, p2 local directory, p3 what has the file's name ("a symbolic link", "a folder", ...):
+// a download is not written there, nor through a link; the file stays on the instrument and is
+// downloaded once the name is free (error, logged once until it changes).
+inline constexpr int DOWNLOAD_NAME_TAKEN = 310027;
 // p1 file, p2 the bound: laying out an HTML file took more memory than the printing child's
 // bound; it is not printed, stays where it is and is not tried again until it changes.
 inline constexpr int PRINT_OUT_OF_MEMORY = 310028;

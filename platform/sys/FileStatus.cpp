@@ -48,6 +48,7 @@ bool ReadStatus(int dirfd, const char* path, int flags, SFileStatus& status)
     status.size = qint64(result.stx_size);
     status.device = (quint64(result.stx_dev_major) << 32) | result.stx_dev_minor;
     status.inode = result.stx_ino;
+    status.owner = result.stx_uid;
     status.birthMs = (result.stx_mask & STATX_BTIME) ? Milliseconds(result.stx_btime) : -1;
     status.changeMs = Milliseconds(result.stx_ctime);
     status.modifiedMs = Milliseconds(result.stx_mtime);

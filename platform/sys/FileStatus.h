@@ -38,6 +38,7 @@ struct SFileStatus
     qint64 size = 0;                   // bytes
     quint64 device = 0;                // the file system that holds it, and its number there:
     quint64 inode = 0;                 // together they name the file, whatever its name
+    quint32 owner = 0;                 // the user id of the account that owns it (of a link: the link's)
     qint64 birthMs = -1;               // creation; -1 where the file system keeps no birth time
     qint64 changeMs = 0;               // last change of the file's status
     qint64 modifiedMs = 0;             // last change of its contents

@@ -174,17 +174,23 @@ TEST_F(TransferAgent, AWaitingUploadWhoseFileIsNoLongerPlainEndsWithoutSendingIt
     }
     EXPECT_EQ(Files(Remote(QStringLiteral("WORKLIST"))), QStringList());
 }
-// A link in the place of a folder the configuration names below the base directory (a transfer
-// folder, a folder on the way to one, the sent folder, a download folder) leads nowhere: the
-// folder counts as missing, the instrument is left out of the cycle, and nothing is read from or
-// written into the folder the link leads to.
-TEST_F(TransferAgent, ALinkInThePlaceOfAConfiguredFolderIsNotFollowed)
+// A link of another account in the place of a folder the configuration names below the base
+// directory (a transfer folder, a folder on the way to one, the sent folder, a download folder) is
+// not followed: a transfer folder is left out alone, the instrument's own folders leave out the
+// instrument, the link is named as the cause (not as a missing folder), and nothing is read from
+// or written into the folder the link leads to.
+TEST_F(TransferAgent, ALinkOfAnotherAccountInThePlaceOfAConfiguredFolderIsNotFollowed)
 {
     const QList<CDirectoryConfiguration> directories{
         Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml")),
         Directory(QStringLiteral("import/Logfiles"), FT_LOG, false, QStringLiteral("*.gz"))};
-    for (const char* linked : {"export/Worklists", "export", "sent", "import/Logfiles"}) {
-        SCOPED_TRACE(linked);
+    const struct
+    {
+        const char* linked;
+        bool downloads; // the download folder still transfers
+    } cases[] = {{"export/Worklists", true}, {"export", true}, {"sent", false}, {"import/Logfiles", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.linked);
         QTemporaryDir root;
         CFileTransferAgentConfiguration configuration = Configuration(directories);
         configuration.SetBaseDirectory(root.filePath(QStringLiteral("instruments")));
@@ -199,25 +205,52 @@ TEST_F(TransferAgent, ALinkInThePlaceOfAConfiguredFolderIsNotFollowed)
             ASSERT_TRUE(WriteFile(file, "<worklist/>"));
             Age(file);
         }
-        const QString folder = configuration.GetBaseDirectory() + QStringLiteral("/Ondrivo-1/") + QLatin1String(linked);
+        const QString folder = configuration.GetBaseDirectory() + QStringLiteral("/Ondrivo-1/")
+                               + QLatin1String(c.linked);
         ASSERT_TRUE(QDir(folder).removeRecursively());
         ASSERT_TRUE(QFile::link(elsewhere, folder));
         ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), QStringLiteral("run.gz")), "log"));
 
         CFileTransferAgent agent(configurationPath);
+        ASSERT_TRUE(MakeForeign(folder, agent));
         ASSERT_TRUE(agent.Execute());
         EXPECT_EQ(Requests(QStringLiteral("UploadFile")), 0);
-        EXPECT_EQ(Requests(QStringLiteral("DownloadFile")), 0);
+        EXPECT_EQ(Requests(QStringLiteral("DownloadFile")), c.downloads ? 1 : 0);
         EXPECT_EQ(Files(Remote(QStringLiteral("WORKLIST"))), QStringList());
-        EXPECT_EQ(Files(Remote(QStringLiteral("LOG"))), QStringList{QStringLiteral("run.gz")});
+        EXPECT_EQ(Files(Remote(QStringLiteral("LOG"))), c.downloads ? QStringList() : QStringList{"run.gz"});
         EXPECT_EQ(Files(elsewhere), QStringList{QStringLiteral("wl.xml")});
         EXPECT_EQ(Files(elsewhere + QStringLiteral("/Worklists")), QStringList{QStringLiteral("wl.xml")});
         EXPECT_EQ(KindAt(folder), S_IFLNK);
-        EXPECT_EQ(Logged(TransferServiceEvents::DIRECTORY_MISSING), 1);
-        EXPECT_EQ(Traced(QStringLiteral("where a folder belongs")).size(), 1);
+        EXPECT_EQ(Logged(TransferServiceEvents::FOREIGN_LINK), 1);
+        EXPECT_EQ(Logged(TransferServiceEvents::DIRECTORY_MISSING), 0);
+        EXPECT_EQ(Traced(QStringLiteral("where a folder belongs")).size(), 0);
+        QFile::remove(Remote(QStringLiteral("LOG"), QStringLiteral("run.gz")));
         m_logOffset = ReadFile(EventLog()).size();
         m_traceOffset = ReadFile(TraceLog()).size();
         m_requestOffset = ReadFile(s_standin->LogPath()).size();
     }
+}
+
+// A link of the installation's own in a folder's place that leads to no folder (a plain file,
+// nowhere) counts as a missing folder, and says what it leads to.
+TEST_F(TransferAgent, ALinkOfTheInstallationThatLeadsToNoFolderCountsAsMissing)
+{
+    Install(Configuration({Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml"))}));
+    const QString folder = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("export/Worklists"));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    const QString file = m_root.filePath(QStringLiteral("plain.xml"));
+    ASSERT_TRUE(WriteFile(file, "<worklist/>"));
+    ASSERT_TRUE(QFile::link(file, folder));
+
+    CFileTransferAgent agent(ConfigurationPath());
+    ASSERT_TRUE(agent.Execute());
+    ASSERT_TRUE(agent.Execute());
+    EXPECT_EQ(Logged(TransferServiceEvents::DIRECTORY_MISSING), 1);
+    EXPECT_EQ(Logged(TransferServiceEvents::FOREIGN_LINK), 0);
+    const QStringList traced = Traced(QStringLiteral("where a folder belongs"));
+    ASSERT_EQ(traced.size(), 1);
+    EXPECT_TRUE(traced.front().contains(QStringLiteral("a plain file"))) << qPrintable(traced.front());
+    EXPECT_EQ(Requests(QStringLiteral("Login")), 0);
+    EXPECT_EQ(ReadFile(file), QByteArray("<worklist/>"));
 }
 } // namespace TransferAgentTests

@@ -7,6 +7,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
 #include "tools/standin-instrument/filemanager/StandinFileManager.h"
+#include "transferservice/agent/CFileTransferAgent.h"
 
 #include "core/broker/CMiddlewareSettings.h"
 #include "platform/klog/CKLog.h"
@@ -18,6 +19,9 @@
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace TransferAgentTests
 {
@@ -40,7 +44,8 @@ inline const QString kPassword = QStringLiteral("transfer");
 inline QByteArray StandinConfig()
 {
     return R"({
-  "users": [ { "name": "FileTransfer", "password": "transfer", "rights": ["FileTransfer"] } ],
+  "users": [ { "name": "FileTransfer", "password": "transfer", "rights": ["FileTransfer"] },
+             { "name": "Locked", "password": "transfer", "rights": ["FileTransfer"], "locked": true } ],
   "fileManager": {
     "root": "files",
     "downloadChunkSize": 4096,
@@ -50,6 +55,31 @@ inline QByteArray StandinConfig()
                "PLATEFILE": ["upload", "download", "remove", "update"] }
   }
 })";
+}
+
+// An account that is neither root nor the one running the tests.
+inline constexpr quint32 kOtherAccount = 65534;
+
+// Gives the symbolic link to another account than the agent's. As root the link itself changes
+// hands; otherwise the agent is told to follow only root's links, which makes the test's own
+// account another one.
+inline ::testing::AssertionResult MakeForeign(const QString& link, CFileTransferAgent& agent)
+{
+    if (::geteuid() == 0) {
+        struct stat status = {};
+        if (::lchown(QFile::encodeName(link).constData(), kOtherAccount, kOtherAccount) != 0
+            || ::lstat(QFile::encodeName(link).constData(), &status) != 0 || status.st_uid != kOtherAccount)
+            return ::testing::AssertionFailure() << "the link " << qPrintable(link) << " did not change hands";
+        return ::testing::AssertionSuccess();
+    }
+    agent.SetFollowedLinkOwners({0});
+    return ::testing::AssertionSuccess();
+}
+
+// The owner a link given to another account by MakeForeign is reported with.
+inline quint32 ForeignOwner()
+{
+    return ::geteuid() == 0 ? kOtherAccount : quint32(::geteuid());
 }
 
 // A port on which nothing listens.

@@ -273,7 +273,9 @@ TEST_F(TransferAgent, AnInstallationThatCannotDecipherIsNamedOnceAndNotBlamedOnT
         } else {
             EXPECT_EQ(events.size(), 2);
         }
-        EXPECT_EQ(Traced(QStringLiteral(" is left out of this cycle")).size(), 4);
+        // Traced once while it lasts, for each instrument, as the event is logged.
+        EXPECT_EQ(Traced(QStringLiteral(" is left out of this cycle")).size(), 2);
+        EXPECT_EQ(Traced(QString::number(c.code)).size(), c.perInstrument == 0 ? 1 : 2);
         EXPECT_EQ(Requests(QStringLiteral("Login")), 0);
     }
 }
@@ -312,9 +314,10 @@ TEST_F(TransferAgent, FolderNamesLeadingOutOfTheBaseDirectoryLeaveOutOnlyWhatUse
     EXPECT_EQ(Files(Remote(QStringLiteral("PLATEFILE"))), QStringList{QStringLiteral("rack.xml")});
     EXPECT_EQ(Files(Remote(QStringLiteral("RESULT_AS"))), QStringList{QStringLiteral("result.zip")});
     EXPECT_FALSE(QFileInfo::exists(Base() + QStringLiteral("/x")));
-    // Logged once while the names stay.
+    // Logged and traced once while the names stay.
     ASSERT_TRUE(agent.Execute());
     EXPECT_EQ(Logged(TransferConfigEvents::FOLDER_NAME_OUTSIDE), 3);
+    EXPECT_EQ(Traced(QString::number(TransferConfigEvents::FOLDER_NAME_OUTSIDE)).size(), 3);
 
     // A failed folder outside leaves out the whole instrument.
     configuration.SetFailedDirectory(QStringLiteral("../../failed"));
@@ -441,7 +444,8 @@ TEST_P(DownloadOverALink, IsRefusedWithNothingWrittenThroughItAndTheInstrumentsC
 
     CFileTransferAgent agent(ConfigurationPath());
     ASSERT_TRUE(agent.Execute());
-    EXPECT_EQ(Logged(TransferServiceEvents::DOWNLOAD_FAILED), 1);
+    EXPECT_EQ(Logged(TransferServiceEvents::DOWNLOAD_NAME_TAKEN), 1);
+    EXPECT_EQ(Logged(TransferServiceEvents::DOWNLOAD_FAILED), 0);
     EXPECT_EQ(QFileInfo(local).symLinkTarget(), target);
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               GetParam() == ELocalLink::Dangling ? QStringList() : QStringList{QFileInfo(target).fileName()});

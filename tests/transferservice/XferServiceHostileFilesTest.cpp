@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace XferServiceProgramSupport;
 
@@ -184,6 +185,20 @@ TEST(XferServiceProgram, AConfigurationOrKeyFileThatIsAFifoHoldsNothingUp)
         service.start(installation.Program(), {QStringLiteral("-e")});
         ASSERT_TRUE(service.waitForStarted());
         const bool reported = WaitFor([&] { return !LinesWith(installation.EventLog(), expected).isEmpty(); });
+        // The key's fault is traced once while it lasts, not in every cycle.
+        const auto cycles = [&] {
+            return LinesWith(installation.TraceLog(), QStringLiteral("file(s) were added")).size();
+        };
+        const auto traced = [&] {
+            return LinesWith(installation.TraceLog(), fifo).size()
+                   + LinesWith(installation.TraceLog(), QStringLiteral("cannot be deciphered")).size();
+        };
+        qsizetype tracedEarly = -1;
+        const bool cycled = c.place != EPlace::KeyFile || WaitFor([&] {
+                                if (tracedEarly < 0 && cycles() >= 2)
+                                    tracedEarly = traced();
+                                return cycles() >= 5;
+                            });
         bool ended = false;
         Terminate(service, ended, 5000);
         ASSERT_TRUE(reported) << ReadFile(installation.TraceLog()).right(4000).constData();
@@ -191,7 +206,87 @@ TEST(XferServiceProgram, AConfigurationOrKeyFileThatIsAFifoHoldsNothingUp)
         EXPECT_EQ(service.exitCode(), 0);
         EXPECT_EQ(KindAt(fifo), mode_t(S_IFIFO));
         if (c.place == EPlace::KeyFile) {
-            EXPECT_FALSE(LinesWith(installation.EventLog(), expected).filter(fifo).isEmpty());
+            EXPECT_EQ(LinesWith(installation.EventLog(), expected).filter(fifo).size(), 1);
+            ASSERT_TRUE(cycled) << ReadFile(installation.TraceLog()).right(4000).constData();
+            EXPECT_GT(tracedEarly, 0);
+            EXPECT_EQ(traced(), tracedEarly) << ReadFile(installation.TraceLog()).right(4000).constData();
         }
     }
+}
+
+// The upload folder a symbolic link to a share, made by another account: that folder alone is
+// left out, named with the link as the cause, while the instrument's download folder transfers;
+// once the link is the service's own account's, it is followed and the work list goes. A link at
+// a download's name is named once as the cause and nothing is written through it. The traces of
+// both do not grow from cycle to cycle.
+TEST(XferServiceProgram, ALinkOfAnotherAccountLeavesOutItsFolderAloneAndALinkAtADownloadNameIsNamedOnce)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root gives a link to another account; the agent's tests cover the rest";
+    CServiceInstallation installation;
+    QProcess standin;
+    ASSERT_TRUE(InstallWithStandin(installation, standin));
+    const QString files = installation.Path(QStringLiteral("instrument"));
+    const QString instrument = installation.Path(QStringLiteral("transfer/Ondrivo-1/"));
+    const QString share = installation.Path(QStringLiteral("share"));
+    ASSERT_TRUE(WriteFile(share + QStringLiteral("/wl1.xml"), "<worklist/>"));
+    Age(share + QStringLiteral("/wl1.xml"));
+    const QString worklists = instrument + QStringLiteral("export/Worklists");
+    ASSERT_TRUE(QDir(worklists).removeRecursively());
+    ASSERT_TRUE(QFile::link(share, worklists));
+    constexpr uid_t other = 65534;
+    ASSERT_EQ(::lchown(QFile::encodeName(worklists).constData(), other, other), 0);
+    const QString victim = installation.Path(QStringLiteral("victim.gz"));
+    ASSERT_TRUE(WriteFile(victim, "outside"));
+    const QString taken = instrument + QStringLiteral("import/Logfiles/keep.gz");
+    ASSERT_TRUE(QFile::link(victim, taken));
+    ASSERT_TRUE(WriteFile(files + QStringLiteral("/LOG/run.gz"), "run"));
+    ASSERT_TRUE(WriteFile(files + QStringLiteral("/LOG/keep.gz"), "instrument"));
+
+    QProcess service;
+    EndWithTest(service);
+    ASSERT_TRUE(StartService(installation, service));
+    const QString trace = installation.TraceLog();
+    const auto cycles = [&] { return LinesWith(trace, QStringLiteral("file(s) were added")).size(); };
+    const auto traced = [&] {
+        return LinesWith(trace, QStringLiteral("keep.gz")).size()
+               + LinesWith(trace, QStringLiteral("Worklists")).size();
+    };
+    qsizetype tracedEarly = -1;
+    const bool cycled = WaitFor([&] {
+        if (tracedEarly < 0 && cycles() >= 2)
+            tracedEarly = traced();
+        return cycles() >= 6;
+    });
+    const qsizetype tracedLate = traced();
+    const QStringList sentWhileForeign = Files(files + QStringLiteral("/WORKLIST"));
+    // The link handed to the service's own account: followed from the next cycle on.
+    ASSERT_EQ(::lchown(QFile::encodeName(worklists).constData(), 0, 0), 0);
+    const bool sent = WaitFor([&] { return !Files(files + QStringLiteral("/WORKLIST")).isEmpty(); });
+    bool ended = false;
+    Terminate(service, ended, 5000);
+    standin.terminate();
+    standin.waitForFinished(10000);
+    ASSERT_TRUE(cycled) << ReadFile(trace).right(4000).constData();
+    EXPECT_TRUE(ended);
+
+    EXPECT_EQ(ReadFile(instrument + QStringLiteral("import/Logfiles/run.gz")), QByteArray("run"));
+    EXPECT_EQ(sentWhileForeign, QStringList());
+    EXPECT_EQ(tracedLate, tracedEarly) << ReadFile(trace).right(4000).constData();
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(Files(files + QStringLiteral("/WORKLIST")), QStringList{QStringLiteral("wl1.xml")});
+    EXPECT_EQ(Files(share), QStringList());
+    EXPECT_EQ(ReadFile(victim), QByteArray("outside"));
+    EXPECT_EQ(QFileInfo(taken).symLinkTarget(), victim);
+    EXPECT_EQ(ReadFile(files + QStringLiteral("/LOG/keep.gz")), QByteArray("instrument"));
+
+    const QString events = installation.EventLog();
+    const QStringList foreign = LinesWith(events, QString::number(TransferServiceEvents::FOREIGN_LINK));
+    ASSERT_EQ(foreign.size(), 1) << ReadFile(events).constData();
+    EXPECT_TRUE(foreign.front().contains(worklists + QStringLiteral(" is a symbolic link"))) << qPrintable(foreign[0]);
+    const QStringList nameTaken = LinesWith(events, QString::number(TransferServiceEvents::DOWNLOAD_NAME_TAKEN));
+    ASSERT_EQ(nameTaken.size(), 1) << ReadFile(events).constData();
+    EXPECT_TRUE(nameTaken.front().contains(QStringLiteral("a symbolic link has its name"))) << qPrintable(nameTaken[0]);
+    for (const int code : {TransferServiceEvents::DIRECTORY_MISSING, TransferServiceEvents::DOWNLOAD_FAILED})
+        EXPECT_TRUE(LinesWith(events, QString::number(code)).isEmpty()) << code;
 }

@@ -411,12 +411,13 @@ TEST(XferServiceProgram, WithoutItsCipherModuleTheServiceNamesTheModuleOnceInste
     QProcess service;
     EndWithTest(service);
     ASSERT_TRUE(StartService(installation, service));
-    // Three cycles, each leaving out both instruments.
+    // Three cycles, each leaving out both instruments, which is traced once while it lasts.
     const bool cycled = WaitFor(
-        [&] { return LinesWith(installation.TraceLog(), QStringLiteral(" is left out of this cycle")).size() >= 6; });
+        [&] { return LinesWith(installation.TraceLog(), QStringLiteral("file(s) were added")).size() >= 3; });
     service.terminate();
     ASSERT_TRUE(service.waitForFinished(30000));
     ASSERT_TRUE(cycled) << ReadFile(installation.TraceLog()).right(4000).constData();
+    EXPECT_EQ(LinesWith(installation.TraceLog(), QStringLiteral(" is left out of this cycle")).size(), 2);
     const QStringList installationFault = LinesWith(installation.EventLog(), QStringLiteral("250003"));
     ASSERT_EQ(installationFault.size(), 1) << ReadFile(installation.EventLog()).constData();
     EXPECT_TRUE(installationFault.front().contains(QStringLiteral("the digest and cipher module cannot be loaded")))

@@ -123,8 +123,10 @@ bool CFileTransferAgent::Execute()
         if (m_skippedInstruments.contains(instrument.GetInstrumentName()))
             continue;
         if (const CInstrumentTypeConfiguration* type = TypeOf(instrument)) {
-            for (const CDirectoryConfiguration& directory : type->GetDirectoryConfigurations())
-                PrintHTMLInDirectory(instrument, directory, request);
+            for (const CDirectoryConfiguration& directory : type->GetDirectoryConfigurations()) {
+                if (!IsLeftOut(instrument, directory))
+                    PrintHTMLInDirectory(instrument, directory, request);
+            }
         }
     }
     if (!request.directories.empty() && !IsStopping())
@@ -165,12 +167,18 @@ bool CFileTransferAgent::LoadConfiguration(const QString& path)
     GetTracer().Debug("%s configuration file since previous run(file '%s')", changed ? "Changed" : "Not changed",
                       CKTracer::Printable(path).constData());
 
-    // A file read in part is read again unchanged without its traces: what it leaves unread is
-    // reported once per change of the file, as its event is.
-    const CKQuietScope quiet(!changed && m_bConfigurationReadInPart);
+    // A file read in part, or one whose passwords could not be deciphered (the key missing, a
+    // FIFO), is read again unchanged without its traces: what it leaves unread is reported once
+    // per change of the file, as its event is, and the key's fault once while it lasts.
+    const CKQuietScope quiet(!changed && (m_bConfigurationReadInPart || m_bPasswordsUndeciphered));
     const TransferConfigurationFile::SReading reading = TransferConfigurationFile::Read(m_pLoader->GetLoader(), path,
                                                                                         m_configuration);
     m_bConfigurationReadInPart = reading.how == TransferConfigurationFile::EReading::Partly;
+    const auto& instruments = m_configuration.GetInstruments();
+    m_bPasswordsUndeciphered = std::any_of(instruments.begin(), instruments.end(),
+                                           [](const CInstrumentConfiguration& instrument) {
+                                               return instrument.GetCredential().IsPasswordUndecipherable();
+                                           });
     const QString unread = TransferConfigurationFile::Describe(reading.unread);
     switch (reading.how) {
     case TransferConfigurationFile::EReading::Whole:
@@ -193,32 +201,44 @@ bool CFileTransferAgent::LoadConfiguration(const QString& path)
 }
 
 void CFileTransferAgent::ReportErrorCondition(int code, bool& reported, const QVariant& parameter1,
-                                              const QVariant& parameter2)
+                                              const QVariant& parameter2, const QVariant& parameter3)
 {
     CProcEvent event(code, ERROR, parameter1);
     if (parameter2.isValid() && !parameter2.toString().isEmpty())
         event.SetParameter(1, parameter2);
-    TraceEvent(GetTracer(), EKLogLevel::Error, event);
+    if (parameter3.isValid() && !parameter3.toString().isEmpty())
+        event.SetParameter(2, parameter3);
+    // Traced and logged once while it lasts, not in every cycle.
     const QString text = event.GetLogText(false, 0);
-    if (!m_lastErrorConditions.contains(text) && !m_errorConditions.contains(text)) {
+    if (m_conditions.Note(text)) {
+        TraceEvent(GetTracer(), EKLogLevel::Error, event);
         LogEvent(m_log, event);
         GetTracer().Debug("Set errorcondition for config= '%s'", CKTracer::Printable(text).constData());
     }
-    m_errorConditions.insert(text);
     reported = true;
 }
 
-bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported)
+bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported, bool* pForeignLink)
 {
     GetTracer().Debug("Check existence of directory '%s'", CKTracer::Printable(path).constData());
-    // Below the base directory only folders of their own count: files are neither read nor
-    // written through a link that takes a folder's place.
-    platform::EFileKind found = platform::EFileKind::Folder;
-    if (JobPaths::IsFolderBelow(m_configuration.GetBaseDirectory(), path, &found))
-        return true;
-    if (found != platform::EFileKind::Folder)
-        GetTracer().Warn("'%s' leads through %s where a folder belongs; it counts as missing",
-                         CKTracer::Printable(path).constData(), platform::FileKindText(found));
+    // Below the base directory a folder, or a link the installation made, leads on: files are
+    // neither read nor written through a link of another account in a folder's place.
+    const JobPaths::SFolderCheck check = JobPaths::CheckFolderBelow(m_configuration.GetBaseDirectory(), path,
+                                                                    m_followedLinkOwners);
+    switch (check.result) {
+    case JobPaths::SFolderCheck::EResult::Folder: return true;
+    case JobPaths::SFolderCheck::EResult::ForeignLink:
+        if (pForeignLink)
+            *pForeignLink = true;
+        ReportErrorCondition(TransferServiceEvents::FOREIGN_LINK, reported, path, check.step, check.owner);
+        return false;
+    case JobPaths::SFolderCheck::EResult::NotAFolder:
+        if (m_conditions.Note(QStringLiteral("not a folder: ") + check.step))
+            GetTracer().Warn("'%s' leads through %s where a folder belongs; it counts as missing",
+                             CKTracer::Printable(path).constData(), platform::FileKindText(check.kind));
+        break;
+    case JobPaths::SFolderCheck::EResult::Missing: break;
+    }
     ReportErrorCondition(TransferServiceEvents::DIRECTORY_MISSING, reported, path, m_strConfigurationPath);
     return false;
 }
@@ -226,8 +246,9 @@ bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported)
 bool CFileTransferAgent::ValidateConfiguration()
 {
     GetTracer().Debug("ValidateConfiguration");
-    m_errorConditions.clear();
+    m_conditions.Begin();
     m_skippedInstruments.clear();
+    m_leftOutFolders.clear();
     bool reported = false;
     bool valid = CheckDirectory(m_configuration.GetBaseDirectory(), reported);
     if (valid && m_configuration.GetInstruments().empty()) {
@@ -255,27 +276,53 @@ bool CFileTransferAgent::ValidateConfiguration()
                             ReportErrorCondition(TransferConfigEvents::FOLDER_NAME_OUTSIDE, leftOut, folderName, name);
                         if (leftOut)
                             continue;
+                        // A link of another account in the place of a transfer folder (or of its
+                        // printed folder) leaves out that folder alone; a missing one the instrument.
                         const QString transfer = JobPaths::TransferDirectory(base, name, directory.GetDirectoryName());
-                        if (CheckDirectory(transfer, missing) && directory.GetPrintHtmlFiles())
-                            CheckDirectory(JobPaths::Join(transfer, directory.GetPrintedSubDirectoryName()), missing);
+                        bool foreignLink = false;
+                        bool folderMissing = false;
+                        if (CheckDirectory(transfer, folderMissing, &foreignLink) && directory.GetPrintHtmlFiles())
+                            CheckDirectory(JobPaths::Join(transfer, directory.GetPrintedSubDirectoryName()),
+                                           folderMissing, &foreignLink);
+                        if (foreignLink)
+                            m_leftOutFolders.insert(transfer);
+                        else if (folderMissing)
+                            missing = true;
                     }
                 }
             }
             // A password that cannot be deciphered would only be refused by the instrument. Where
             // the installation cannot decipher any, its fault is one event for all instruments.
+            // What the key's reading traces is traced once while the fault lasts, as its event.
+            const QString passwordCause = QStringLiteral("password not deciphered: ") + name;
             CProcEvent password;
-            if (!m_configuration.CheckPassword(instrument, password))
+            bool deciphered = true;
+            {
+                const CKQuietScope quiet(m_conditions.WasFound(passwordCause));
+                deciphered = m_configuration.CheckPassword(instrument, password);
+            }
+            if (!deciphered) {
+                m_conditions.Note(passwordCause);
                 ReportErrorCondition(password.GetCode(), missing, password.GetParameter(0), password.GetParameter(1));
+            }
             if (missing) {
-                GetTracer().Warn("Instrument %s is left out of this cycle", CKTracer::Printable(name).constData());
+                if (m_conditions.Note(QStringLiteral("instrument left out: ") + name))
+                    GetTracer().Warn("Instrument %s is left out of this cycle", CKTracer::Printable(name).constData());
                 m_skippedInstruments << name;
             }
         }
     }
     // The directories reported above take no part in this cycle.
     m_configuration.RemoveDirectoriesOutside();
-    m_lastErrorConditions = m_errorConditions;
+    m_conditions.End();
     return valid;
+}
+
+bool CFileTransferAgent::IsLeftOut(const CInstrumentConfiguration& instrument,
+                                   const CDirectoryConfiguration& directory) const
+{
+    return m_leftOutFolders.contains(JobPaths::TransferDirectory(
+        m_configuration.GetBaseDirectory(), instrument.GetInstrumentName(), directory.GetDirectoryName()));
 }
 
 void CFileTransferAgent::SortOutJobs()
@@ -293,7 +340,8 @@ void CFileTransferAgent::SortOutJobs()
             GetTracer().Info("Dropping the job of file '%s': instrument %s is no longer configured",
                              CKTracer::Printable(job->GetFileName()).constData(),
                              CKTracer::Printable(name).constData());
-        } else if (m_skippedInstruments.contains(name)) {
+        } else if (m_skippedInstruments.contains(name) || m_leftOutFolders.contains(job->GetLocalDirectory())) {
+            // Nothing is read or written through a folder left out: its jobs wait.
             other.Add(std::move(job));
         } else {
             kept.push_back(std::move(job));
@@ -377,6 +425,8 @@ void CFileTransferAgent::ScanDirectories()
         if (!type)
             continue;
         for (const CDirectoryConfiguration& directory : type->GetDirectoryConfigurations()) {
+            if (IsLeftOut(instrument, directory))
+                continue;
             if (std::find(types.begin(), types.end(), directory.GetFileType()) == types.end()) {
                 GetTracer().Info("Skipping directory %s for instrument %s because it is not available on instrument.",
                                  CKTracer::Printable(directory.GetDirectoryName()).constData(),

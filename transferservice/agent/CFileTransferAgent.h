@@ -4,7 +4,9 @@
 #include "IServiceTask.h"
 #include "transferservice/jobs/CJobQueue.h"
 #include "transferservice/jobs/CPendingMoves.h"
+#include "transferservice/jobs/CReportedCauses.h"
 #include "transferservice/jobs/CTransferFolderLister.h"
+#include "transferservice/jobs/JobPaths.h"
 
 #include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracerSupport.h"
@@ -37,9 +39,12 @@ class CStoragePlugIn;
 //
 // An instrument whose directories are missing or whose stored password cannot be deciphered is
 // skipped for the cycle (with its event); so is one whose own folder names lead out of the base
-// directory, and a transfer directory whose name does is left out alone. Only a missing base
-// directory or a configuration without instruments stops the whole cycle. Every instrument the cycle logged in to is logged
-// out at its end.
+// directory, and a transfer directory whose name does is left out alone, as is one in whose
+// place (or on whose way) stands a symbolic link that neither the service's account nor root
+// made; such links of the installation's own are followed. Each such condition is traced and
+// logged once while it lasts. Only a missing base directory or a configuration without
+// instruments stops the whole cycle. Every instrument the cycle logged in to is logged out at its
+// end.
 //
 // No instrument holds the cycle: every remote call has the broker's call time-out as its
 // deadline (CJobWorker::SetCallTimeout), a download ends at the file's announced size, and once
@@ -70,6 +75,9 @@ public:
     int GetSleepTimeMs() override;
     const char* GetTracerCategory() const override;
 
+    // The accounts whose symbolic links in a folder's place are followed (by default the running
+    // account and root).
+    void SetFollowedLinkOwners(const QList<quint32>& owners) { m_followedLinkOwners = owners; }
     // A folder into which printing writes PDF files instead of using a printer (empty: printers).
     void SetPdfOutputDirectory(const QString& directory) { m_strPdfOutputDirectory = directory; }
     // The program that prints in a child process (the service's own); by default the service
@@ -146,9 +154,14 @@ public:
     static bool ReadUtf8TextFile(QIODevice& file, qint64 maxOctets, QString& text);
 
 private:
-    bool CheckDirectory(const QString& path, bool& reported);
+    // Whether the folder is there (reported as missing when not); foreignLink is set when a link
+    // of another account stands in its place or on the way to it (reported as such).
+    bool CheckDirectory(const QString& path, bool& reported, bool* pForeignLink = nullptr);
+    // Reports an error condition of the configuration: traced and logged once while it lasts.
     void ReportErrorCondition(int code, bool& reported, const QVariant& parameter1,
-                              const QVariant& parameter2 = QVariant());
+                              const QVariant& parameter2 = QVariant(), const QVariant& parameter3 = QVariant());
+    // Whether the instrument's transfer directory is left out of this cycle.
+    bool IsLeftOut(const CInstrumentConfiguration& instrument, const CDirectoryConfiguration& directory) const;
     // The jobs of instruments no longer configured are dropped, those of skipped instruments
     // wait for the next cycle.
     void SortOutJobs();
@@ -170,15 +183,21 @@ private:
     QDateTime m_ConfiguartionLastModified;
     // The last reading of the configuration file left part of it unread.
     bool m_bConfigurationReadInPart = false;
+    // The last reading of it left a stored password undeciphered.
+    bool m_bPasswordsUndeciphered = false;
     QString m_strConfigurationPath;
     CKLogger m_log;
     std::unique_ptr<CLoaderPlugIn> m_pLoader;
     std::unique_ptr<CStoragePlugIn> m_pStorage;
     bool m_bReaderMade = false;
     bool m_bWriterMade = false;
-    // Log texts of the error conditions logged by the last validation pass, and of this pass.
-    QSet<QString> m_lastErrorConditions;
-    QSet<QString> m_errorConditions;
+    // The error conditions of the configuration (and the traces that go with them) reported while
+    // they last.
+    CReportedCauses m_conditions;
+    // The accounts whose links in a folder's place are followed.
+    QList<quint32> m_followedLinkOwners = JobPaths::OwnAccounts();
+    // The transfer directories left out of this cycle (a link of another account in their place).
+    QSet<QString> m_leftOutFolders;
     CPendingMoves m_pendingMoves;
     std::unique_ptr<CLocalDirectoryJobFactory> m_pLocalFactory;
     std::unique_ptr<CRemoteDirectoryJobFactory> m_pRemoteFactory;

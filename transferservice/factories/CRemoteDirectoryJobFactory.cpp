@@ -54,6 +54,8 @@ bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguratio
 
     const QStringList filters = CLocalDirectoryJobFactory::NameFilters(directory.GetPattern());
     const int type = int(directory.GetFileType());
+    CReportedCauses& waiting = m_waiting[localDirectory];
+    waiting.Begin();
     for (const FileInfo& file : files) {
         if (!Matches(filters, file.m_sName)) {
             m_tracer.Info("%s",
@@ -100,11 +102,14 @@ bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguratio
         if (queue.Add(std::move(job))) {
             ++added;
         } else {
+            ++alreadyQueued;
+            if (!waiting.Note(file.m_sName))
+                continue;
             m_tracer.Info("File '%s' is not added to '%s', because it was already added in preceeding run",
                           CKTracer::Printable(file.m_sName).constData(),
                           CKTracer::Printable(localDirectory).constData());
-            ++alreadyQueued;
         }
     }
+    waiting.End();
     return true;
 }

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "IJobFactory.h"
+#include "transferservice/jobs/CReportedCauses.h"
+
+#include <QHash>
+#include <QString>
 
 class CKLogger;
 class CKTracer;
 
 // Download jobs of an instrument file type (FromPcToInstrument cleared): one per listed file
 // matching the pattern, unless the file is kept on the instrument and its local copy shows that
-// it was transferred before.
+// it was transferred before. A file whose job waits from an earlier cycle is traced once while it
+// waits.
 class CRemoteDirectoryJobFactory : public IJobFactory
 {
 public:
@@ -20,4 +25,6 @@ public:
 private:
     const CKTracer& m_tracer;
     const CKLogger& m_log;
+    // Per local directory: the files whose jobs wait from an earlier cycle, traced once.
+    QHash<QString, CReportedCauses> m_waiting;
 };

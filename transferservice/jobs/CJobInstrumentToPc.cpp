@@ -66,6 +66,35 @@ CJobInstrumentToPc::~CJobInstrumentToPc() = default;
 
 bool CJobInstrumentToPc::Execute(const SJobContext& context)
 {
+    m_causes.Begin();
+    const bool done = Download(context);
+    m_causes.End();
+    return done;
+}
+
+bool CJobInstrumentToPc::IsNameTaken(const SJobContext& context)
+{
+    // Something other than a plain file at the name (a link, wherever it leads, a folder, a FIFO)
+    // is not written in place of nor through, and does not go away by itself: the download waits
+    // for the name without asking the instrument, and says so once while it lasts.
+    const QString localPath = GetLocalPath();
+    platform::SFileStatus existing;
+    if (!platform::ReadFileStatus(localPath, existing) || existing.IsPlain())
+        return false;
+    const QString kind = QLatin1String(platform::FileKindText(existing.kind));
+    if (m_causes.Note(QStringLiteral("name taken by ") + kind)) {
+        const CProcEvent taken(TransferServiceEvents::DOWNLOAD_NAME_TAKEN, ERROR, m_strFileName, m_strLocalDirectory,
+                               kind);
+        TraceEvent(GetTracer(), EKLogLevel::Error, taken);
+        LogEvent(context.log, taken);
+    }
+    return true;
+}
+
+bool CJobInstrumentToPc::Download(const SJobContext& context)
+{
+    if (IsNameTaken(context))
+        return false;
     const CCredential& credential = context.instrument.GetCredential();
     const QString sessionId = credential.GetSessionId();
     CRemoteFileManagerStub stub(

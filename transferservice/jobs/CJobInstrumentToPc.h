@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CJob.h"
+#include "CReportedCauses.h"
 
 #include "platform/sys/StoreWithoutReplacing.h"
 
@@ -16,6 +17,10 @@ class FileInfo;
 // the new file is kept beside it under a time-stamped name, with its event (310021); when that
 // file, or one of its time-stamped copies, holds the same octets, nothing new is kept (so a
 // download repeated after a failed removal adds no copy).
+//
+// A name taken by anything but a plain file (a symbolic link, wherever it leads, a folder, a
+// FIFO) is neither written in place of nor through: the download waits, without asking the
+// instrument, until the name is free, and says so (310027) once while it lasts.
 //
 // A download gives up as soon as the instrument sends more than the file's announced size (the
 // size its listing gave, or else the size its first reply gives), sends an empty chunk that is
@@ -40,11 +45,17 @@ public:
     qint64 GetAnnouncedSize() const { return m_nAnnouncedSize; }
 
 protected:
+    // Whether something other than a plain file has the local name (reported once while it lasts).
+    bool IsNameTaken(const SJobContext& context);
+    // The download itself, one attempt.
+    bool Download(const SJobContext& context);
     // Whether the downloaded file itself stays in the local directory (an archive that is
     // unpacked does not: its being kept beside a file of its name is not reported).
     virtual bool KeepsDownloadedFile() const { return true; }
 
     bool m_bKeepOnInstrument;
+    // The lasting causes of failure reported (a name taken by a link, say), once while they last.
+    CReportedCauses m_causes;
     // Where the last complete download is stored, and how (platform::StoreWithoutReplacing).
     QString m_strStoredPath;
     platform::EStored m_eStored = platform::EStored::Failed;

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 namespace JobPaths
 {
 QString Join(const QString& base, const QString& second, const QString& third)
@@ -26,24 +28,48 @@ QString MakeTimeStampedPath(const QString& directory, const QString& fileName, c
     return platform::TimeStampedPath(directory, fileName, now);
 }
 
-bool IsFolderBelow(const QString& base, const QString& path, platform::EFileKind* found)
+QList<quint32> OwnAccounts()
 {
+    const quint32 own = quint32(::geteuid());
+    return own == 0 ? QList<quint32>{0} : QList<quint32>{own, 0};
+}
+
+SFolderCheck CheckFolderBelow(const QString& base, const QString& path, const QList<quint32>& followedOwners)
+{
+    using EResult = SFolderCheck::EResult;
+    SFolderCheck check;
     const QString prefix = base + QLatin1Char('/');
-    if (base.isEmpty() || !path.startsWith(prefix))
-        return QFileInfo(path).isDir();
+    if (base.isEmpty() || !path.startsWith(prefix)) {
+        check.result = QFileInfo(path).isDir() ? EResult::Folder : EResult::Missing;
+        return check;
+    }
     QString step = base;
     for (const QString& name : path.mid(prefix.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         step += QLatin1Char('/') + name;
+        check.step = step;
         platform::SFileStatus status;
         if (!platform::ReadFileStatus(step, status))
-            return false;
+            return check;
+        if (status.kind == platform::EFileKind::Link) {
+            if (!followedOwners.contains(status.owner)) {
+                check.result = EResult::ForeignLink;
+                check.kind = status.kind;
+                check.owner = status.owner;
+                return check;
+            }
+            // A link of the installation's own: what it leads to must be a folder.
+            if (!platform::ReadFileStatus(step, status, platform::ELinks::Followed))
+                return check;
+        }
         if (status.kind != platform::EFileKind::Folder) {
-            if (found)
-                *found = status.kind;
-            return false;
+            check.result = EResult::NotAFolder;
+            check.kind = status.kind;
+            return check;
         }
     }
-    return QFileInfo(path).isDir();
+    check.step.clear();
+    check.result = QFileInfo(path).isDir() ? EResult::Folder : EResult::Missing;
+    return check;
 }
 
 bool MoveTimeStamped(const QString& localPath, const QString& directory)

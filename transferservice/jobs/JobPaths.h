@@ -3,6 +3,7 @@
 #include "platform/sys/FileStatus.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace JobPaths
@@ -21,11 +22,35 @@ QString TransferDirectory(const QString& base, const QString& instrumentName, co
 QString MakeTimeStampedPath(const QString& directory, const QString& fileName,
                             const QDateTime& now = QDateTime::currentDateTime());
 
-// Whether path is a folder reached from base through folders of their own: every step below base
-// is a folder, none a symbolic link (base itself may be one). Another path, base itself
-// included, is asked only whether it is a folder. found: what the first step that is no folder
-// is (untouched when a step is missing).
-bool IsFolderBelow(const QString& base, const QString& path, platform::EFileKind* found = nullptr);
+// What a folder the configuration names is, looked at step by step below the base directory.
+struct SFolderCheck
+{
+    enum class EResult
+    {
+        Folder,     // a folder, reached through folders and links that may be followed
+        Missing,    // a step is missing, or a followed link leads nowhere
+        NotAFolder, // a step is something other than a folder (kind), or a followed link leads to one
+        ForeignLink // a step is a symbolic link of another account (owner)
+    };
+    EResult result = EResult::Missing;
+    QString step;                                           // the step that is no folder or no followed link
+    platform::EFileKind kind = platform::EFileKind::Folder; // NotAFolder: what the step (or its link's end) is
+    quint32 owner = 0;                                      // ForeignLink: the link's owner
+
+    bool IsFolder() const { return result == EResult::Folder; }
+};
+
+// The accounts whose symbolic links in a folder's place are followed: the running account (the
+// service's) and root, who make the installation's links (the configuration and key files may be
+// links too).
+QList<quint32> OwnAccounts();
+
+// Whether path is a folder reached from base: every step below base is a folder or a symbolic
+// link that one of the followed owners made and that leads to a folder (base itself may be any
+// link). Another path, base itself included, is asked only whether it is a folder. A link of
+// another account is not followed: whoever may change a transfer folder's parent could otherwise
+// send the service's files anywhere.
+SFolderCheck CheckFolderBelow(const QString& base, const QString& path, const QList<quint32>& followedOwners);
 
 // Moves a file into the directory under its time-stamped name; false when it could not.
 bool MoveTimeStamped(const QString& localPath, const QString& directory);

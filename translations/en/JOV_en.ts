@@ -555,6 +555,14 @@
         <translation>%1 is %2, not a plain file: it is left where it is and neither transferred nor printed.</translation>
     </message>
     <message>
+        <source>310026</source>
+        <translation>The folder %1 is left out of the automatic transfer: %2 is a symbolic link that neither the service's account nor root made (it belongs to the user id %3), and the service does not follow it.</translation>
+    </message>
+    <message>
+        <source>310027</source>
+        <translation>The download of %1 into %2 waits: %3 has its name there, and nothing is written in its place or through it. The file stays on the instrument and is downloaded once the name is free.</translation>
+    </message>
+    <message>
         <source>310028</source>
         <translation>The file %1 was not printed: laying it out took more than the memory of the printing program (%2). It stays in its folder and is not tried again until it changes.</translation>
     </message>

@@ -1,0 +1,232 @@
+// Links the agent meets where the configuration puts its folders and its downloads, and logins
+// the instrument refuses: what goes on, what is left out, and what is said of it, once.
+
+#include "ServiceTestSupport.h"
+#include "TransferAgentFixture.h"
+#include "tests/support/TestPaths.h"
+
+#include "transferservice/TransferServiceCodes.h"
+#include "transferservice/agent/CFileTransferAgent.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace ServiceTestSupport;
+
+namespace TransferAgentTests
+{
+
+class LinkedFolders : public TransferAgent
+{
+protected:
+    void SetUp() override
+    {
+        TransferAgent::SetUp();
+        ASSERT_TRUE(InstallCatalogue(m_catalogue));
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&m_catalogue); }
+
+    // The lines written since the test began into the log that hold the text.
+    QStringList Since(const QString& log, qint64 offset, const QString& text) const
+    {
+        return QString::fromUtf8(ReadFile(log).mid(offset)).split(QLatin1Char('\n')).filter(text);
+    }
+    QStringList Events(const QString& text) const { return Since(EventLog(), m_logOffset, text); }
+
+    QTranslator m_catalogue;
+};
+
+// Two folders of one instrument, a download and an upload folder, one of which (or a folder on
+// the way to it) is a symbolic link to a share elsewhere. The installation's own link is followed
+// both ways; a link of another account leaves out that folder alone, named as the cause, while
+// the other folder of the instrument transfers; nothing moves through the link.
+TEST_F(LinkedFolders, AreFollowedWhenTheInstallationMadeThemAndLeftOutAloneOtherwise)
+{
+    struct Case
+    {
+        const char* what;
+        const char* link;   // below the instrument's folder: the link the case makes
+        const char* target; // below the share: the folder it leads to
+        bool foreign;
+        bool uploadLinked; // the upload folder lies behind the link (else the download folder)
+    };
+    const Case cases[] = {
+        {"the upload folder, the installation's link", "export/Worklists", "worklists", false, true},
+        {"the download folder, the installation's link", "import/Results", "results", false, false},
+        {"the upload folder, another account's link", "export/Worklists", "worklists", true, true},
+        {"the download folder, another account's link", "import/Results", "results", true, false},
+        {"a folder on the way to the upload folder, another account's link", "export", "export", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        ASSERT_TRUE(QDir(Base()).removeRecursively());
+        const QString instrument = QStringLiteral("Ondrivo-1");
+        Install(
+            Configuration({Directory(QStringLiteral("import/Results"), FT_RESULT_AS, false, QStringLiteral("*")),
+                           Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml"))}));
+        // The share the link leads to, outside the base directory.
+        QTemporaryDir share;
+        const QString target = share.filePath(QLatin1String(c.target));
+        const QString link = Local(instrument, QLatin1String(c.link));
+        ASSERT_TRUE(QDir(link).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(target));
+        if (QLatin1String(c.link) == QLatin1String("export")) {
+            ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("/Worklists")));
+        }
+        ASSERT_TRUE(QFile::link(target, link));
+        const QString worklists = Local(instrument, QStringLiteral("export/Worklists"));
+        ASSERT_TRUE(WriteFile(worklists + QStringLiteral("/wl1.xml"), "<worklist/>"));
+        Age(worklists + QStringLiteral("/wl1.xml"));
+        ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("data.bin")), "result"));
+
+        CFileTransferAgent agent(ConfigurationPath());
+        if (c.foreign) {
+            ASSERT_TRUE(MakeForeign(link, agent));
+        }
+        for (int cycle = 0; cycle < 3; ++cycle)
+            ASSERT_TRUE(agent.Execute());
+
+        const bool uploaded = !(c.foreign && c.uploadLinked);
+        const bool downloaded = !(c.foreign && !c.uploadLinked);
+        EXPECT_EQ(Files(Remote(QStringLiteral("WORKLIST"))),
+                  uploaded ? QStringList{QStringLiteral("wl1.xml")} : QStringList());
+        EXPECT_EQ(Files(worklists), uploaded ? QStringList() : QStringList{QStringLiteral("wl1.xml")});
+        EXPECT_EQ(Files(Local(instrument, QStringLiteral("sent"))).size(), uploaded ? 1 : 0);
+        EXPECT_EQ(ReadFile(Local(instrument, QStringLiteral("import/Results/data.bin"))),
+                  downloaded ? QByteArray("result") : QByteArray());
+        EXPECT_EQ(QFileInfo::exists(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("data.bin"))), !downloaded);
+        // The link stays as it was.
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+
+        // Not "does not exist": the link, of its own event, once over three cycles.
+        EXPECT_TRUE(Events(QString::number(TransferServiceEvents::DIRECTORY_MISSING)).isEmpty());
+        const QStringList named = Events(QString::number(TransferServiceEvents::FOREIGN_LINK));
+        ASSERT_EQ(named.size(), c.foreign ? 1 : 0);
+        if (c.foreign) {
+            EXPECT_TRUE(named.front().contains(link + QStringLiteral(" is a symbolic link"))) << qPrintable(named[0]);
+            EXPECT_TRUE(named.front().contains(QString::number(ForeignOwner()))) << qPrintable(named[0]);
+            // Traced once too, not in every cycle; the instrument is not left out.
+            EXPECT_EQ(Traced(QString::number(TransferServiceEvents::FOREIGN_LINK)).size(), 1);
+        }
+        EXPECT_TRUE(Traced(QStringLiteral(" is left out of this cycle")).isEmpty());
+        EXPECT_TRUE(Traced(QStringLiteral("where a folder belongs")).isEmpty());
+    }
+}
+
+// Whatever has a download's name and is no plain file (a link to a file, to a folder, to
+// nowhere; a folder; a FIFO) is neither written in place of nor through. The event names the
+// cause, once, and does not promise a retry; the traces do not grow from cycle to cycle; the
+// instrument is not asked for the file until the name is free, and then it is downloaded.
+TEST_F(LinkedFolders, SomethingAtADownloadsNameIsNamedOnceAndTheDownloadWaitsForTheName)
+{
+    struct Case
+    {
+        const char* what;
+        const char* kind; // as the event names it
+    };
+    const Case cases[] = {
+        {"a link to a file", "a symbolic link"},
+        {"a link to a folder", "a symbolic link"},
+        {"a dangling link", "a symbolic link"},
+        {"a folder", "a folder"},
+        {"a FIFO", "a FIFO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        ASSERT_TRUE(QDir(Base()).removeRecursively());
+        Install(Configuration({Directory(QStringLiteral("import/Results"), FT_RESULT_AS, false, QStringLiteral("*"))}));
+        ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("data.bin")), "instrument"));
+        QTemporaryDir outside;
+        const QString local = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/Results/data.bin"));
+        const QString what = QLatin1String(c.what);
+        if (what == QLatin1String("a link to a file")) {
+            ASSERT_TRUE(WriteFile(outside.filePath(QStringLiteral("victim.bin")), "outside"));
+            ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("victim.bin")), local));
+        } else if (what == QLatin1String("a link to a folder")) {
+            ASSERT_TRUE(QFile::link(outside.path(), local));
+        } else if (what == QLatin1String("a dangling link")) {
+            ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("nowhere")), local));
+        } else if (what == QLatin1String("a folder")) {
+            ASSERT_TRUE(QDir().mkpath(local));
+        } else {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(local).constData(), 0600), 0);
+        }
+        const QStringList before = QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        CFileTransferAgent agent(ConfigurationPath());
+        ASSERT_TRUE(agent.Execute());
+        ASSERT_TRUE(agent.Execute());
+        const qsizetype traced = Traced(QStringLiteral("data.bin")).size();
+        for (int cycle = 0; cycle < 3; ++cycle)
+            ASSERT_TRUE(agent.Execute());
+
+        const QStringList taken = Events(QString::number(TransferServiceEvents::DOWNLOAD_NAME_TAKEN));
+        ASSERT_EQ(taken.size(), 1);
+        EXPECT_TRUE(taken.front().contains(QLatin1String(c.kind) + QStringLiteral(" has its name")))
+            << qPrintable(taken.front());
+        EXPECT_FALSE(taken.front().contains(QStringLiteral("tried again"))) << qPrintable(taken.front());
+        EXPECT_TRUE(Events(QString::number(TransferServiceEvents::DOWNLOAD_FAILED)).isEmpty());
+        EXPECT_GT(traced, 0);
+        EXPECT_EQ(Traced(QStringLiteral("data.bin")).size(), traced);
+        EXPECT_EQ(Requests(QStringLiteral("DownloadFile")), 0);
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        EXPECT_EQ(ReadFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("data.bin"))), QByteArray("instrument"));
+
+        // The name freed, the file comes.
+        if (what == QLatin1String("a folder")) {
+            ASSERT_TRUE(QDir(local).removeRecursively());
+        } else {
+            ASSERT_TRUE(QFile::remove(local));
+        }
+        ASSERT_TRUE(agent.Execute());
+        EXPECT_EQ(ReadFile(local), QByteArray("instrument"));
+        EXPECT_FALSE(QFileInfo::exists(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("data.bin"))));
+        EXPECT_EQ(Events(QString::number(TransferServiceEvents::DOWNLOAD_NAME_TAKEN)).size(), 1);
+    }
+}
+
+// A login the instrument refuses (a wrong password, a locked account) is named as such (310018,
+// with the instrument's host), not as an instrument that cannot be reached alone.
+TEST_F(LinkedFolders, ARefusedLoginIsNamedAsSuch)
+{
+    struct Case
+    {
+        const char* what;
+        const char* user;
+        const char* password;
+    };
+    const Case cases[] = {
+        {"a wrong password", "FileTransfer", "wrong"},
+        {"an unknown user", "Nobody", "transfer"},
+        {"a locked account", "Locked", "transfer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        CFileTransferAgentConfiguration configuration = Configuration(
+            {Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"))});
+        configuration.GetInstruments().front().GetCredential() = CCredential(
+            QStringLiteral("127.0.0.1"), QLatin1String(c.password), QLatin1String(c.user));
+        Install(configuration);
+        ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), QStringLiteral("run.log")), "log"));
+
+        CFileTransferAgent agent(ConfigurationPath());
+        ASSERT_TRUE(agent.Execute());
+        const QStringList refused = Events(QString::number(TransferServiceEvents::LOGIN_REFUSED));
+        ASSERT_EQ(refused.size(), 1);
+        EXPECT_TRUE(refused.front().contains(QStringLiteral("The instrument 127.0.0.1 refused the login")))
+            << qPrintable(refused.front());
+        EXPECT_EQ(Requests(QStringLiteral("Login")), 1);
+        EXPECT_EQ(Requests(QStringLiteral("GetFileInfos")), 0);
+        EXPECT_TRUE(QFileInfo::exists(Remote(QStringLiteral("LOG"), QStringLiteral("run.log"))));
+    }
+}
+
+} // namespace TransferAgentTests

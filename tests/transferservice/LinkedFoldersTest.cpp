@@ -229,4 +229,32 @@ TEST_F(LinkedFolders, ARefusedLoginIsNamedAsSuch)
     }
 }
 
+// A download that waits from an earlier cycle (its removal on the instrument failed) while its
+// folder is replaced by a link of another account: it keeps waiting, and nothing is asked of the
+// instrument for it or written through the link.
+TEST_F(LinkedFolders, AJobWaitingForAFolderThatBecameAnotherAccountsLinkWaits)
+{
+    Install(Configuration({Directory(QStringLiteral("import"), FT_RESULT_AS, false, QStringLiteral("*"))}));
+    ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("r.bin")), "data"));
+    s_standin->Options().failingOperations = {QStringLiteral("RemoveFile")};
+    CFileTransferAgent agent(ConfigurationPath());
+    ASSERT_TRUE(agent.Execute());
+    s_standin->Options().failingOperations.clear();
+    ASSERT_EQ(agent.GetWaitingJobs().Count(), 1);
+
+    const QString folder = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import"));
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QFile::link(elsewhere.path(), folder));
+    ASSERT_TRUE(MakeForeign(folder, agent));
+    const int downloads = Requests(QStringLiteral("DownloadFile"));
+    for (int cycle = 0; cycle < 2; ++cycle)
+        ASSERT_TRUE(agent.Execute());
+    EXPECT_EQ(Requests(QStringLiteral("DownloadFile")), downloads);
+    EXPECT_EQ(Requests(QStringLiteral("RemoveFile")), 1);
+    EXPECT_EQ(agent.GetWaitingJobs().Count(), 1);
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(Events(QString::number(TransferServiceEvents::FOREIGN_LINK)).size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("r.bin"))));
+}
 } // namespace TransferAgentTests

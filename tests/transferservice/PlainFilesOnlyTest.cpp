@@ -188,7 +188,11 @@ TEST_F(TransferAgent, ALinkOfAnotherAccountInThePlaceOfAConfiguredFolderIsNotFol
     {
         const char* linked;
         bool downloads; // the download folder still transfers
-    } cases[] = {{"export/Worklists", true}, {"export", true}, {"sent", false}, {"import/Logfiles", false}};
+    } cases[] = {{"export/Worklists", true},
+                 {"export", true},
+                 {"sent", false},
+                 {"import/Logfiles", false},
+                 {"the instrument's folder", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.linked);
         QTemporaryDir root;
@@ -205,8 +209,10 @@ TEST_F(TransferAgent, ALinkOfAnotherAccountInThePlaceOfAConfiguredFolderIsNotFol
             ASSERT_TRUE(WriteFile(file, "<worklist/>"));
             Age(file);
         }
-        const QString folder = configuration.GetBaseDirectory() + QStringLiteral("/Ondrivo-1/")
-                               + QLatin1String(c.linked);
+        const QString instrument = configuration.GetBaseDirectory() + QStringLiteral("/Ondrivo-1");
+        const QString folder = QLatin1String(c.linked).startsWith(QLatin1String("the "))
+                                   ? instrument
+                                   : instrument + QLatin1Char('/') + QLatin1String(c.linked);
         ASSERT_TRUE(QDir(folder).removeRecursively());
         ASSERT_TRUE(QFile::link(elsewhere, folder));
         ASSERT_TRUE(WriteFile(Remote(QStringLiteral("LOG"), QStringLiteral("run.gz")), "log"));

@@ -36,8 +36,6 @@ struct SFolderCheck
     QString step;                                           // the step that is no folder or no followed link
     platform::EFileKind kind = platform::EFileKind::Folder; // NotAFolder: what the step (or its link's end) is
     quint32 owner = 0;                                      // ForeignLink: the link's owner
-
-    bool IsFolder() const { return result == EResult::Folder; }
 };
 
 // The accounts whose symbolic links in a folder's place are followed: the running account (the

@@ -199,6 +199,7 @@ TEST_F(CallsAndMenu, TheContextMenuOffersOpenFolderAndPath)
     WriteFile(Local("data/BioScripts", "local.lua"), "1");
     WriteFile(Remote("SCRIPT", "remote.lua"), "2");
     WriteFile(Remote("ASSAYSET", "set.xml"), "3");
+    WriteFile(Local("data/AssayControlSets", "local.xml"), "4");
     LogIn();
     SelectType(QStringLiteral("Protocol"));
     {
@@ -219,14 +220,20 @@ TEST_F(CallsAndMenu, TheContextMenuOffersOpenFolderAndPath)
         ASSERT_EQ(desktop.m_opened.size(), 2);
         EXPECT_TRUE(desktop.m_opened.last().endsWith(QStringLiteral("/remote.lua")));
     }
-    // No menu for an assay control set, nor for a remote file without carrier.
+    // No menu for an assay control set on either site; one of the instrument is fetched all the
+    // same. Nor a menu for a remote file without carrier.
     SelectType(QStringLiteral("Assay Control Set"));
-    {
+    for (CTableWidget* pList : {RemoteList(), LocalList()}) {
         CMenuChoice choice(QStringLiteral("&Open"));
-        RightClick(RemoteList(), QStringLiteral("set.xml"));
+        RightClick(pList, pList == RemoteList() ? QStringLiteral("set.xml") : QStringLiteral("local.xml"));
         QCoreApplication::processEvents();
-        EXPECT_TRUE(choice.m_entries.isEmpty());
+        EXPECT_TRUE(choice.m_entries.isEmpty()) << qPrintable(choice.m_entries.join(QLatin1Char(',')));
     }
+    const QString fetchedSet = m_pWindow->GetItemFilePath(
+        ItemInfo(FileInfo(QStringLiteral("set.xml"), 1, {}, {}, {}, false), FT_ASSAYSET, SITE_REMOTE));
+    EXPECT_NE(QFileInfo(fetchedSet).absolutePath(), QDir::tempPath());
+    EXPECT_EQ(ReadFile(fetchedSet), QByteArray("3"));
+    EXPECT_EQ(desktop.m_opened.size(), 2) << "nothing is opened for a control set";
     Child<QComboBox>("m_pCarrierType")->setCurrentIndex(0);
     SelectType(QStringLiteral("Protocol"));
     ItemInfo remote(FileInfo(QStringLiteral("remote.lua"), 1, {}, {}, {}, false), FT_SCRIPT, SITE_REMOTE);

@@ -97,6 +97,21 @@ protected:
             ASSERT_NO_FATAL_FAILURE(Enter(name, text));
         }
     }
+    // The tab of the shown page's tab widget chosen by its title, as a click on it does.
+    void ChooseTab(const char* tabWidget, const QString& title)
+    {
+        auto* tabs = OnPage<QTabWidget>(tabWidget);
+        ASSERT_NE(tabs, nullptr);
+        for (int index = 0; index < tabs->count(); ++index) {
+            if (tabs->tabText(index) == title) {
+                ASSERT_TRUE(tabs->isTabEnabled(index)) << qPrintable(title);
+                tabs->setCurrentIndex(index);
+                Deliver(1);
+                return;
+            }
+        }
+        FAIL() << "no tab " << qPrintable(title) << " on " << Now();
+    }
     // A dilution series the definition asks for: its first concentration and its count.
     void FillDilutionSeries()
     {

@@ -61,6 +61,35 @@ TEST_F(RunDataWalkInConsole, ANewAssayControlSetOnTheSampleProtocolIsFinished)
     EXPECT_EQ(set.GetInternalControl().GetName(), QStringLiteral("IC-Routine"));
 }
 
+// The control set's quick page as the README fills it: a new package, the protocol, the elution
+// volume, a new internal control and the Author; Finish writes the set.
+TEST_F(RunDataWalkInConsole, ANewAssayControlSetOnTheQuickPageIsFinished)
+{
+    ASSERT_NO_FATAL_FAILURE(StartEditor(false));
+    ASSERT_NO_FATAL_FAILURE(Press("btnACSProcess"));
+    ASSERT_EQ(Now(), "AcsEditor::CQuickDialog") << Boxes();
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("m_cmApplication", QStringLiteral("New")));
+    ASSERT_NO_FATAL_FAILURE(Enter("m_dfApplicationName", QStringLiteral("Quick Routine")));
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("m_cmProtocol", QStringLiteral("Viral_Protocol")));
+    ASSERT_TRUE(Choose(OnPage<QComboBox>("m_cmEluate"), QStringLiteral("60")));
+    ASSERT_NO_FATAL_FAILURE(Enter("m_dfICName", QStringLiteral("IC-Quick")));
+    ASSERT_NO_FATAL_FAILURE(Enter("m_dfICID", QStringLiteral("IC0201")));
+    ASSERT_NO_FATAL_FAILURE(Enter("AuthorEdit", QStringLiteral("admin")));
+    const QString fileName = OnPage<QLineEdit>("FileNameEdit")->text();
+    ASSERT_FALSE(fileName.isEmpty()) << "the name and file name are given with the package";
+    ASSERT_NO_FATAL_FAILURE(Footer("FinishButton"));
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+    EXPECT_EQ(Now(), "AcsEditor::CProcessSelectionDlg");
+
+    CAssayControlSet set;
+    ASSERT_NO_FATAL_FAILURE(ExpectSignedAndReadable(Local(QStringLiteral("data/AssayControlSets/") + fileName),
+                                                    "AssayControlSet", &set, ShippedSchema("AssayControlSet")));
+    EXPECT_EQ(set.GetScriptName(), QStringLiteral("Viral_Protocol"));
+    EXPECT_EQ(set.GetCategory(), QStringLiteral("Quick Routine"));
+    EXPECT_EQ(set.GetEluateVolume(), 60.0);
+    EXPECT_EQ(set.GetInternalControl().GetName(), QStringLiteral("IC-Quick"));
+}
+
 TEST_F(RunDataWalkInConsole, ANewAssayParameterSetThroughTheGuidedPagesIsFinished)
 {
     CDesktopRequests desktop;
@@ -136,6 +165,52 @@ TEST_F(RunDataWalkInConsole, ANewAssayParameterSetThroughTheGuidedPagesIsFinishe
     // The summary, written as PDF beside the sets and handed to the desktop.
     ASSERT_EQ(desktop.m_opened.size(), 1);
     EXPECT_GT(QFileInfo(desktop.m_opened[0]).size(), 0);
+}
+
+// The cycler disc as the README walks it: the guided tour of "Disc Screen", whose one question (a
+// custom pattern) is answered No, the disc "Disc72" and the cycler file format "Cycler Disc" on the
+// output page, the integrated run with "Influenza", Finish.
+TEST_F(RunDataWalkInConsole, ANewCyclerDiscSetThroughTheGuidedPagesIsFinished)
+{
+    CDesktopRequests desktop;
+    const QStringList before = WrittenSets();
+    ASSERT_NO_FATAL_FAILURE(StartEditor(true));
+    ASSERT_NO_FATAL_FAILURE(Press("btnAPSProcess"));
+    ASSERT_NO_FATAL_FAILURE(Press("NoPackageRadio"));
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAssayDefinition");
+    ASSERT_NO_FATAL_FAILURE(ChooseInTree("treeAssayDefName", QStringLiteral("Disc Screen")));
+    ASSERT_NO_FATAL_FAILURE(ExpectOnlyInformation());
+    // The definition's ready-to-use master mix answers the first question; no series is asked for.
+    EXPECT_FALSE(Offered<QAbstractButton>("rdbtnUseMasterMixNo"));
+    EXPECT_FALSE(Offered<QAbstractButton>("rbtnStandardDilutionSeriesYes"));
+    ASSERT_NO_FATAL_FAILURE(Press("rdbtnDefineCustomPatternNo"));
+    ASSERT_NO_FATAL_FAILURE(ExpectOnlyInformation());
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+
+    ASSERT_EQ(Now(), "AcsEditor::CAPSSampleInput");
+    ASSERT_NO_FATAL_FAILURE(Enter("txtNbrReplicates", QStringLiteral("2")));
+    ASSERT_NO_FATAL_FAILURE(Press("rdbtnDoesNotUseInternalControl"));
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+    // Neither standards nor controls: the output page follows.
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput") << Boxes();
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbOutRackFormat", QStringLiteral("Disc72")));
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbCyclerFileFormat", QStringLiteral("Cycler Disc")));
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+
+    ASSERT_EQ(Now(), "AcsEditor::CAPSIntegratedRun") << Boxes();
+    ASSERT_NO_FATAL_FAILURE(Press("rdbtnUseAssayInIntegratedRunYes"));
+    ASSERT_NO_FATAL_FAILURE(ChooseInTree("treeWidgetAssayControlSet", QStringLiteral("Influenza")));
+    ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
+
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAdditionalInfo");
+    CAssayParameterSet set;
+    ASSERT_NO_FATAL_FAILURE(FinishSet(QStringLiteral("Disc Guided"), before, set));
+    EXPECT_EQ(set.GetAssayDefinitionName(), QStringLiteral("Disc Screen"));
+    EXPECT_EQ(set.GetOutputFormat(), QStringLiteral("Disc72"));
+    EXPECT_EQ(set.GetCyclerFileFormat(), QStringLiteral("Cycler Disc"));
+    EXPECT_EQ(set.GetAssayControlSetName(), QStringLiteral("Influenza"));
+    ASSERT_EQ(desktop.m_opened.size(), 1);
 }
 
 // Each definition of the run data becomes a set on exactly the run data, guided and quick: the
@@ -376,6 +451,76 @@ TEST_F(RunDataWalkInConsole, ANewAssayParameterSetThroughTheQuickPagesIsFinished
     EXPECT_EQ(set.GetNormalizationParameters().GetNormalizationDefinitionName(), QStringLiteral("Norm DNA"));
     EXPECT_EQ(set.GetNormalizationParameters().GetNormalizationRackType(), QStringLiteral("Rack96"));
     EXPECT_EQ(set.GetOutputFormat(), QStringLiteral("Rack96"));
+    ASSERT_EQ(desktop.m_opened.size(), 1);
+}
+
+// The quick walk as the README gives it, word for word: every question of "HBV Quant" answered
+// (the dilution series Yes, normalization No, a custom pattern), the series given on the standards
+// page that Modify opens, the output and its pattern, and on the file information page the question
+// of the integrated run, without which Finish stays disabled.
+TEST_F(RunDataWalkInConsole, TheQuickWalkWithASeriesAndAnIntegratedRunIsFinished)
+{
+    CDesktopRequests desktop;
+    const QStringList before = WrittenSets();
+    ASSERT_NO_FATAL_FAILURE(StartEditor(false));
+    ASSERT_NO_FATAL_FAILURE(Press("btnAPSProcess"));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup2") << Boxes();
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbAssayDef", QStringLiteral("HBV Quant")));
+    for (const auto& [question, answer] : {std::pair{"cmbMasterMixQues_2", "No"},
+                                           {"cmbDoesSampleContainIC", "Yes"},
+                                           {"cmbStandardDilutionSeries", "Yes"},
+                                           {"cmbNormalization", "No"},
+                                           {"cmbAssayRack", "Yes"}})
+        ASSERT_NO_FATAL_FAILURE(ChooseInCombo(question, QLatin1String(answer)));
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbPackage", QStringLiteral("New")));
+    ASSERT_NO_FATAL_FAILURE(Enter("txtPackageName", QStringLiteral("Quick Kit")));
+    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+    EXPECT_FALSE(MarkerOffered(QStringLiteral("Normalization")));
+
+    // "Standards/Controls": the tab "Dilution", Modify; the standards page's tab of the series.
+    ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("Standards/Controls")));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup3") << Boxes();
+    ASSERT_NO_FATAL_FAILURE(ChooseTab("AssayStandardDetailsTabWidget", QStringLiteral("Dilution")));
+    ASSERT_NO_FATAL_FAILURE(Press("btnModifyAssayStandards"));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSQuantificationStd") << Boxes();
+    ASSERT_NO_FATAL_FAILURE(ChooseTab("AssayStandardDetailsTabWidget", QStringLiteral("Standard dilution series")));
+    ASSERT_NO_FATAL_FAILURE(Enter("txtInitialConcentration", QStringLiteral("10000")));
+    ASSERT_NO_FATAL_FAILURE(Enter("txtNumberofStandards", QStringLiteral("3")));
+    ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup3") << Boxes();
+    EXPECT_EQ(Warnings(), std::string());
+
+    // "Output/Dyes": rack, cycler file format, Modify for the pattern as in the guided tour.
+    ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("Output/Dyes")));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput") << Boxes();
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbOutRackFormat", QStringLiteral("Plate96")));
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbCyclerFileFormat", QStringLiteral("Cycler A")));
+    ASSERT_NO_FATAL_FAILURE(Press("btnModify"));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSPatternParametersEdit");
+    ASSERT_NO_FATAL_FAILURE(DrawInitialPattern());
+    ASSERT_NO_FATAL_FAILURE(Enter("txtLengthOfEluateBlock", QStringLiteral("8")));
+    ASSERT_NO_FATAL_FAILURE(Footer("btnUpdateOk"));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAssayOutput");
+
+    // "File Info/Panels": Author and name leave Finish disabled until the integrated run is
+    // answered.
+    ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));
+    ASSERT_EQ(Now(), "AcsEditor::CAPSAdditionalInfo") << Boxes();
+    ASSERT_NO_FATAL_FAILURE(Enter("txtAuthor", QStringLiteral("admin")));
+    ASSERT_NO_FATAL_FAILURE(Enter("txtAPSName", QStringLiteral("HBV Quick Series")));
+    EXPECT_TRUE(Offered<QWidget>("IntegratedRunGroupBox"));
+    EXPECT_FALSE(IsOffered("FinishButton")) << "the integrated run is not answered yet";
+    ASSERT_NO_FATAL_FAILURE(Press("rdbtnUseAssayInIntegratedRunInQuickTourYes"));
+    ASSERT_NO_FATAL_FAILURE(ChooseInCombo("cmbAssayControlSetQuickTour", QStringLiteral("Influenza")));
+    CAssayParameterSet set;
+    ASSERT_NO_FATAL_FAILURE(FinishSet(QStringLiteral("HBV Quick Series"), before, set));
+    EXPECT_EQ(set.GetAssayDefinitionName(), QStringLiteral("HBV Quant"));
+    EXPECT_EQ(set.GetGUICategory(), QStringLiteral("Quick Kit"));
+    EXPECT_EQ(set.GetAssayControlSetName(), QStringLiteral("Influenza"));
+    EXPECT_EQ(set.GetOutputFormat(), QStringLiteral("Plate96"));
+    EXPECT_EQ(set.GetCyclerFileFormat(), QStringLiteral("Cycler A"));
+    EXPECT_EQ(set.GetStandardsSeriesInfo().GetNumberOfStandards(), 3u);
+    EXPECT_EQ(set.GetStandardsSeriesInfo().GetInitialConcentration(), 10000.0);
     ASSERT_EQ(desktop.m_opened.size(), 1);
 }
 

@@ -56,10 +56,15 @@ enum class EXmlEncoding
     Utf16LE,
     Utf16BE,
     Utf32LE,
-    Utf32BE
+    Utf32BE,
+    // Another 8-bit encoding whose first 128 codes are ASCII (windows-1252, ISO-8859-15, KOI8-R
+    // ...): its markup stands where the look sees it, and every other byte is one character or
+    // none. It is decoded by the table of its name (SXmlBoundsCheck::encodingName).
+    SingleByte
 };
 
-// The encoding's name as libxml2 and iconv know it ("UTF-8", "ISO-8859-1", "UTF-16LE" ...).
+// The encoding's name as libxml2 and iconv know it ("UTF-8", "ISO-8859-1", "UTF-16LE" ...); an
+// 8-bit encoding of another name is known by the name its declaration gives.
 const char* XmlEncodingName(EXmlEncoding encoding);
 
 // What the look at a document found: within the bounds, or the first bound it passes and where.
@@ -87,18 +92,19 @@ struct SXmlBoundsCheck
     // reader starts after them).
     EXmlEncoding encoding = EXmlEncoding::Utf8;
     std::size_t markBytes = 0;
+    // The encoding's name as libxml2 and iconv know it: the name the declaration gives for an
+    // 8-bit encoding, otherwise XmlEncodingName(encoding).
+    std::string encodingName = "UTF-8";
 
     // The refusal as an error text says it ("document out of bounds: " and the reason).
     std::string Message() const { return "document out of bounds: " + reason; }
 };
 
 // Looks once over the text of a document, in time linear in its size, and tells whether it stays
-// within the bounds. The encoding is told by the byte order mark (UTF-8, UTF-16 or UTF-32 of
-// either byte order), else by the form of the first character "<" in UTF-16 or UTF-32, else by the
-// encoding the XML declaration names: UTF-8 (or US-ASCII, or none named) or ISO-8859-1. A document
-// in any other encoding (EBCDIC, UTF-7, ...) is refused: its markup is not where the look sees it.
-// The look checks no well-formedness: for a well-formed document the counts are exact, and a
-// document that is not well-formed is counted as far as a parser would read it before it stops.
+// within the bounds, in the encoding DecideXmlEncoding decides for it (a document in an encoding
+// that is not read is refused). The look checks no well-formedness: for a well-formed document
+// the counts are exact, and a document that is not well-formed is counted as far as a parser
+// would read it before it stops.
 SXmlBoundsCheck CheckXmlBounds(std::string_view text, const SXmlBounds& bounds = {});
 
 // The same look at a text whose encoding the reader already knows (the declaration then names
@@ -119,3 +125,22 @@ bool ReadXmlFileWithinSize(const char* path, std::string& text, const SXmlBounds
 // The same look, keeping what was read in text, so that a caller parses the very bytes checked (a
 // file replaced between a look and a second read would pass unchecked).
 SXmlBoundsCheck ReadXmlFileWithinBounds(const char* path, std::string& text, const SXmlBounds& bounds = {});
+
+// The encoding every reader reads a document in, decided from its first bytes alone: the byte
+// order mark (UTF-8, UTF-16 or UTF-32 of either byte order), else the form of the first character
+// "<" in UTF-16 or UTF-32, else the encoding the XML declaration names, else UTF-8. A declaration
+// is read in the encoding it names when that is UTF-8 (or ASCII, of which UTF-8 is a superset),
+// ISO-8859-1, or another 8-bit encoding whose first 128 codes are ASCII and whose other bytes are
+// one character each or none, as iconv decodes it. A document in another encoding, whose markup
+// is not where a look at its bytes sees it (EBCDIC, UTF-7, UTF-16 or UTF-32 without their form,
+// multi-byte or stateful encodings), or in one nothing knows, is refused by its name as written;
+// so is a name an XML declaration may not give. Only encoding, markBytes, encodingName and a
+// refusal's reason and line are set.
+SXmlBoundsCheck DecideXmlEncoding(std::string_view text);
+
+// Decodes the text of a document (from after its byte order mark) in the encoding decided for it,
+// into UTF-8 when utf8 is given (a text in UTF-8 is its bytes after the mark). Nothing is
+// replaced: a byte that does not decode in it (a form UTF-8 does not allow, a byte an 8-bit
+// encoding leaves undefined, a lone surrogate, a cut character) refuses the text with "bytes that
+// are not " and the encoding's name, and the line it stands on. A refused decision is given back.
+SXmlBoundsCheck DecodeXmlText(std::string_view text, const SXmlBoundsCheck& decided, std::string* utf8 = nullptr);

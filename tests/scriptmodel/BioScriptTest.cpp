@@ -4,14 +4,18 @@
 
 #include "BioScriptFixture.h"
 #include "ScriptModelTesting.h"
+#include "tests/support/EncodedXml.h"
 #include "tests/support/TestPaths.h"
 
 #include "core/CoreCodes.h"
 #include "core/procevent/ProcEventEnums.h"
+#include "core/xmlbinding/CFileLoader.h"
+#include "xml/common/XmlCodes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using namespace scriptmodeltest;
 
@@ -450,5 +454,43 @@ TEST_F(BioScript, LoadingInformationKeepsItsContainersInOrder)
     const QString text = Write(script, "BioScript");
     EXPECT_EQ(ChildNames(text, {QStringLiteral("LoadingInformation"), QStringLiteral("RequiredContainerList")}).size(),
               3);
+}
+// Protocols in every encoding a declaration names, read from their files as the programs read
+// them: an 8-bit encoding whose first 128 codes are ASCII is read with its letters under each of its
+// names (here the script's name); one that moves markup, or a name no declaration may give, is
+// refused by its name as written, and ISO-8859-1 bytes without a declaration as no UTF-8, each with
+// its line and cause in the event.
+TEST_F(BioScript, ProtocolsInEveryEncodingAreReadWithTheirLettersOrRefusedByName)
+{
+    const auto documents = EncodedXml::InEveryEncoding([&](const QString& letters) {
+        CBioScript script;
+        script.GetHeader().SetScriptName(letters);
+        return Write(script, "BioScript");
+    });
+    ASSERT_FALSE(documents.empty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const EncodedXml::SDocument& document : documents) {
+        SCOPED_TRACE(qPrintable(document.name));
+        const QString path = dir.filePath(QString::fromLatin1(document.file));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(document.bytes), document.bytes.size());
+        file.close();
+        CBioScript script;
+        CProcEvent event;
+        CFileLoader loader(m_io.Loader().GetLoader());
+        EXPECT_EQ(loader.LoadFileWithEvent(QFile::encodeName(path).constData(), "BioScript", &script, event),
+                  document.Read());
+        if (document.Read()) {
+            EXPECT_EQ(script.GetHeader().GetScriptName(), document.letters);
+        } else {
+            EXPECT_EQ(event.GetCode(), XmlCode::NotValid);
+            const QString refusal = event.GetParameter(0).toString();
+            EXPECT_TRUE(refusal.startsWith(QStringLiteral("%1: ").arg(document.line))) << qPrintable(refusal);
+            EXPECT_TRUE(refusal.endsWith(document.reason)) << qPrintable(refusal);
+            EXPECT_TRUE(script.GetHeader().GetScriptName().isEmpty());
+        }
+    }
 }
 } // namespace BioScriptTests

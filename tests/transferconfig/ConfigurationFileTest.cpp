@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -384,6 +385,63 @@ TEST_F(ConfigurationFile, AFileThatCannotBeReadTellsWhereItsReadingStopped)
         EXPECT_EQ(int(reading.how), int(c.how));
         EXPECT_EQ(Names(reading.unread), c.unread);
         EXPECT_EQ(read.GetPrinterName(), QStringLiteral("as it was"));
+    }
+}
+
+// A configuration in an 8-bit encoding its declaration names is read whole with its letters, and a
+// save writes them (in UTF-8, as every save does); ISO-8859-1 bytes without a declaration are no
+// UTF-8: the file is not read, and the line of the first of them is told. No save writes a
+// replacement character.
+TEST_F(ConfigurationFile, AFileInAnotherEncodingIsReadWithItsLettersOrNotReadWithTheLine)
+{
+    using TransferConfigurationFile::EReading;
+    QString text = QString::fromUtf8(SmallConfiguration::ExpectedFile().sliced(3)); // after the mark
+    const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    ASSERT_TRUE(text.startsWith(declaration));
+    text.remove(0, declaration.size());
+    text.replace(QStringLiteral("/srv/transfer"), QStringLiteral("/srv/caf\u00E9"));
+    const struct
+    {
+        const char* name;
+        const char* declared; // none when null
+        const char* written;
+        EReading how;
+        QString unread;
+    } cases[] = {
+        {"ISO-8859-1 declared", "ISO-8859-1", "ISO-8859-1", EReading::Whole, QString()},
+        {"windows-1252 declared", "windows-1252", "windows-1252", EReading::Whole, QString()},
+        {"ISO-8859-1 without a declaration", nullptr, "ISO-8859-1", EReading::NotRead, QStringLiteral("@2")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString declared =
+            c.declared ? QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n").arg(QLatin1String(c.declared))
+                       : QString();
+        QStringEncoder encoder(c.written);
+        const QByteArray bytes = encoder.encode(declared + text);
+        ASSERT_FALSE(encoder.hasError());
+        ASSERT_TRUE(bytes.contains("/srv/caf\xE9"));
+        Write(Path(), bytes);
+        CFileTransferAgentConfiguration read;
+        const TransferConfigurationFile::SReading reading = TransferConfigurationFile::Read(m_loader.GetLoader(),
+                                                                                            Path(), read);
+        EXPECT_EQ(int(reading.how), int(c.how));
+        EXPECT_EQ(Names(reading.unread), c.unread);
+        EXPECT_EQ(Content(Path()), bytes);
+        if (c.how != EReading::Whole) {
+            EXPECT_EQ(read.GetBaseDirectory(), CFileTransferAgentConfiguration().GetBaseDirectory());
+            continue;
+        }
+        EXPECT_EQ(read.GetBaseDirectory(), QStringLiteral("/srv/caf\u00E9"));
+        EXPECT_EQ(read.GetPrinterName(), QStringLiteral("Office & Lab <2>"));
+        const QString saved = Path(QStringLiteral("saved.xml"));
+        ASSERT_TRUE(Save(read, saved));
+        EXPECT_TRUE(Content(saved).contains("<BaseDirectory Type=\"String\">/srv/caf\xC3\xA9</BaseDirectory>"));
+        EXPECT_FALSE(Content(saved).contains("\xEF\xBF\xBD"));
+        CFileTransferAgentConfiguration again;
+        CProcEvent event;
+        ASSERT_TRUE(Load(again, saved, event)) << event.GetCode();
+        EXPECT_EQ(again.GetBaseDirectory(), QStringLiteral("/srv/caf\u00E9"));
     }
 }
 

@@ -16,11 +16,14 @@
 #include <QFileDevice>
 #include <QIODevice>
 #include <QString>
+#include <QStringConverter>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace
 {
@@ -230,11 +233,70 @@ bool CLoader::ProcessNode(ISerializedClass* object)
     return result;
 }
 
+bool CLoader::ReadsBytes(const QTextStream* stream)
+{
+    const QIODevice* const device = stream ? stream->device() : nullptr;
+    return device && !stream->string() && device->isReadable() && !device->isSequential()
+           && stream->encoding() == QStringConverter::Utf8;
+}
+
+bool CLoader::ReadBytesAsUtf8(QTextStream* stream, QByteArray& text, QString& refusal)
+{
+    text.clear();
+    QIODevice* const device = stream->device();
+    // Where the stream stands in its file: the bytes before were read off by the caller.
+    const qint64 position = stream->pos();
+    if (position < 0 || !device->seek(0)) {
+        refusal = QStringLiteral("0: cannot be read");
+        return false;
+    }
+    QByteArray bytes = device->readAll();
+    const std::string_view whole(bytes.constData(), std::size_t(bytes.size()));
+    const SXmlBoundsCheck decided = DecideXmlEncoding(whole);
+    if (!decided.within) {
+        refusal = QStringLiteral("%1: %2").arg(decided.line).arg(QString::fromStdString(decided.Message()));
+        return false;
+    }
+    std::string utf8;
+    const bool transcode = decided.encoding != EXmlEncoding::Utf8;
+    if (const SXmlBoundsCheck decoded = DecodeXmlText(whole, decided, transcode ? &utf8 : nullptr); !decoded.within) {
+        refusal = QStringLiteral("%1: %2").arg(decoded.line).arg(QString::fromStdString(decoded.reason));
+        return false;
+    }
+    const std::size_t start = std::max<std::size_t>(decided.markBytes, std::size_t(position));
+    if (!transcode) {
+        bytes.remove(0, qsizetype(std::min(start, whole.size())));
+        text = std::move(bytes);
+        return true;
+    }
+    // The characters read off are those of the bytes before the stream's place.
+    std::size_t readOff = 0;
+    if (start > decided.markBytes) {
+        std::string before;
+        DecodeXmlText(whole.substr(0, start), decided, &before);
+        readOff = std::min(before.size(), utf8.size());
+    }
+    text = QByteArray(utf8.data() + readOff, qsizetype(utf8.size() - readOff));
+    return true;
+}
+
 bool CLoader::ReadAndVerify(QTextStream* stream, QString* text, IProcEvent& event)
 {
     if (!stream || !text)
         return false;
-    *text = stream->readAll();
+    if (ReadsBytes(stream)) {
+        // The file's own encoding decides, so that the signature is checked over its letters and
+        // bytes that do not decode are refused as such, not as a text the signature does not fit.
+        QByteArray utf8;
+        QString refusal;
+        if (!ReadBytesAsUtf8(stream, utf8, refusal)) {
+            event.Set(XmlCode::NotValid, ERROR, refusal);
+            return false;
+        }
+        *text = QString::fromUtf8(utf8);
+    } else {
+        *text = stream->readAll();
+    }
     // Without a tool nothing can vouch for the text.
     return m_pSignatureTool && m_pSignatureTool->Verify(event, *text, -1);
 }

@@ -12,12 +12,9 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QIODevice>
-#include <QStringConverter>
 #include <QTextStream>
 
 #include <charconv>
-#include <cstddef>
 #include <cstring>
 #include <string_view>
 
@@ -54,84 +51,6 @@ bool ParseNumber(const char* text, T* value)
     return true;
 }
 
-// True when the bytes are well-formed UTF-8 that decodes to characters and
-// encodes back to the same bytes: no overlong forms, no surrogates, nothing
-// beyond U+10FFFF and no noncharacters.
-bool IsPlainUtf8(const QByteArray& bytes)
-{
-    const auto* at = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto* const end = at + bytes.size();
-    while (at < end) {
-        // Runs of ASCII a word at a time.
-        constexpr quint64 kHighBits = 0x8080808080808080ULL;
-        quint64 word = 0;
-        while (end - at >= static_cast<std::ptrdiff_t>(sizeof(word))) {
-            std::memcpy(&word, at, sizeof(word));
-            if (word & kHighBits)
-                break;
-            at += sizeof(word);
-        }
-        if (at == end)
-            break;
-        const unsigned char lead = *at;
-        if (lead < 0x80) {
-            ++at;
-            continue;
-        }
-        int length = 0;
-        char32_t code = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (end - at < length)
-            return false;
-        for (int i = 1; i < length; ++i) {
-            if ((at[i] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (at[i] & 0x3F);
-        }
-        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-        const bool nonCharacter = (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE;
-        if (overlong || surrogate || code > 0x10FFFF || nonCharacter)
-            return false;
-        at += length;
-    }
-    return true;
-}
-
-// The rest of the stream as UTF-8. A UTF-8 stream that nothing has been read
-// from yet gives the bytes of its file as they are when decoding them and
-// encoding them again would give the same bytes (the byte order mark aside,
-// which decoding drops); every other stream is decoded and encoded again.
-QByteArray Utf8Text(QTextStream* stream)
-{
-    if (!stream)
-        return {};
-    QIODevice* const device = stream->device();
-    if (!device || stream->string() || !device->isReadable() || device->isSequential() || device->pos() != 0
-        || stream->pos() != 0 || stream->encoding() != QStringConverter::Utf8)
-        return stream->readAll().toUtf8();
-    QByteArray bytes = device->readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    if (!bytes.isEmpty() && bytes.front() != 0 && IsPlainUtf8(bytes))
-        return bytes;
-    // Decoding decides: from the start of the file, as the stream would have.
-    if (!device->seek(0))
-        return QByteArray();
-    stream->seek(0);
-    return stream->readAll().toUtf8();
-}
 }
 
 CXMLLoader::CXMLLoader(bool validate, const char* xmlLibraryName)
@@ -166,7 +85,23 @@ bool CXMLLoader::ParseDocument(IProcEvent& event)
         return false;
     }
 
-    const QByteArray text = Utf8Text(m_pStream);
+    // A file is read in the encoding the bounds decide for its bytes, whatever the stream would
+    // decode: a byte that does not decode in it refuses the document, with its line, instead of
+    // being replaced.
+    QByteArray text;
+    if (ReadsBytes(m_pStream)) {
+        QString refusal;
+        if (!ReadBytesAsUtf8(m_pStream, text, refusal)) {
+            const QByteArray line = CKTracer::Printable(refusal.section(QLatin1Char(':'), 0, 0).trimmed());
+            GetTracer().Error("Document refused, line %s: %s%s", line.constData(),
+                              CKTracer::Printable(refusal.section(QLatin1Char(':'), 1).trimmed()).constData(),
+                              SourceText().constData());
+            event.Set(XmlCode::NotValid, ERROR, refusal);
+            return false;
+        }
+    } else if (m_pStream) {
+        text = m_pStream->readAll().toUtf8();
+    }
     // A validating reader never lets a document pass unchecked: without a
     // readable schema the document is refused.
     if (m_bValidate && (m_strSchema.isEmpty() || !QFile::exists(m_strSchema))) {

@@ -38,8 +38,8 @@ class CCollectedTexts
 {
 public:
     // Reads the document, whose entity references may bring as much text as the bounds let them;
-    // false when it is not well-formed.
-    bool Read(const QString& document, const SXmlBounds& bounds)
+    // false when it is not well-formed, with the reader's error and its line in why when given.
+    bool Read(const QString& document, const SXmlBounds& bounds, QString* why)
     {
         QXmlStreamReader reader(document);
         reader.setEntityExpansionLimit(int(std::min<std::size_t>(bounds.maxEntityText, INT_MAX)));
@@ -78,6 +78,8 @@ public:
             default: break;
             }
         }
+        if (reader.hasError() && why)
+            *why = QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString());
         return !reader.hasError();
     }
 
@@ -124,13 +126,16 @@ bool CBioScriptObject::Load(const QFileInfo& file, QString* why)
     const SXmlBounds bounds;
     QString document;
     CCollectedTexts texts;
-    if (!ReadBoundedXmlFile(file.absoluteFilePath(), document, bounds, why) || !texts.Read(document, bounds))
+    if (!ReadBoundedXmlFile(file.absoluteFilePath(), document, bounds, why) || !texts.Read(document, bounds, why))
         return false;
 
     m_strName = file.completeBaseName();
 
-    if (texts.Count(ScriptVersion) < 2)
+    if (texts.Count(ScriptVersion) < 2) {
+        if (why)
+            *why = QCoreApplication::translate("AcsEditor::CBioScriptObject", "it holds no script version");
         return false;
+    }
     // Not a number reads as 0; the version is the number truncated toward zero.
     m_nScriptVersion = static_cast<int>(texts.Text(ScriptVersion, 1).toDouble());
 

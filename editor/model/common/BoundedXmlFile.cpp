@@ -1,30 +1,19 @@
 #include "BoundedXmlFile.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
+#include <string>
 #include <string_view>
 
 namespace
 {
-bool Refuse(QString* why, const QString& reason)
+bool Refuse(QString* why, const SXmlBoundsCheck& check)
 {
-    if (why)
-        *why = reason;
-    return false;
-}
-
-QStringConverter::Encoding QtEncoding(EXmlEncoding encoding)
-{
-    switch (encoding) {
-    case EXmlEncoding::Latin1: return QStringConverter::Latin1;
-    case EXmlEncoding::Utf16LE: return QStringConverter::Utf16LE;
-    case EXmlEncoding::Utf16BE: return QStringConverter::Utf16BE;
-    case EXmlEncoding::Utf32LE: return QStringConverter::Utf32LE;
-    case EXmlEncoding::Utf32BE: return QStringConverter::Utf32BE;
-    case EXmlEncoding::Utf8: break;
+    if (why) {
+        const QString reason = QString::fromStdString(check.reason);
+        *why = check.line > 0 ? QStringLiteral("line %1: %2").arg(check.line).arg(reason) : reason;
     }
-    return QStringConverter::Utf8;
+    return false;
 }
 } // namespace
 
@@ -32,8 +21,11 @@ bool ReadBoundedXmlFile(const QString& path, QString& text, const SXmlBounds& bo
 {
     text.clear();
     QFile input(path);
-    if (!input.open(QIODevice::ReadOnly))
-        return Refuse(why, input.errorString());
+    if (!input.open(QIODevice::ReadOnly)) {
+        if (why)
+            *why = input.errorString();
+        return false;
+    }
     // One byte more than allowed tells a file that is too large without reading all of it.
     return DecodeBoundedXml(input.read(qint64(bounds.maxBytes) + 1), text, bounds, why);
 }
@@ -41,15 +33,20 @@ bool ReadBoundedXmlFile(const QString& path, QString& text, const SXmlBounds& bo
 bool DecodeBoundedXml(const QByteArray& bytes, QString& text, const SXmlBounds& bounds, QString* why)
 {
     text.clear();
-    const SXmlBoundsCheck check = CheckXmlBounds(std::string_view(bytes.constData(), bytes.size()), bounds);
-    if (!check.within) {
-        const QString reason = QString::fromStdString(check.reason);
-        return Refuse(why, check.line > 0 ? QStringLiteral("line %1: %2").arg(check.line).arg(reason) : reason);
+    const std::string_view whole(bytes.constData(), std::size_t(bytes.size()));
+    const SXmlBoundsCheck check = CheckXmlBounds(whole, bounds);
+    if (!check.within)
+        return Refuse(why, check);
+    // Decoded by the bounds' own decision, as every reader decodes it; nothing is replaced.
+    if (check.encoding == EXmlEncoding::Utf8) {
+        if (const SXmlBoundsCheck decoded = DecodeXmlText(whole, check); !decoded.within)
+            return Refuse(why, decoded);
+        text = QString::fromUtf8(QByteArrayView(bytes).sliced(qsizetype(check.markBytes)));
+        return true;
     }
-    QStringDecoder decoder(QtEncoding(check.encoding));
-    QString decoded = decoder.decode(QByteArrayView(bytes).sliced(qsizetype(check.markBytes)));
-    if (decoder.hasError())
-        return Refuse(why, QStringLiteral("bytes that are not %1").arg(QLatin1String(XmlEncodingName(check.encoding))));
-    text = std::move(decoded);
+    std::string utf8;
+    if (const SXmlBoundsCheck decoded = DecodeXmlText(whole, check, &utf8); !decoded.within)
+        return Refuse(why, decoded);
+    text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     return true;
 }

@@ -4,6 +4,7 @@
 // set's protocol, the first file of a name winning, hidden files and links
 // left alone, and the validity following a new protocol folder.
 
+#include "tests/support/EncodedXml.h"
 #include "tests/support/HostileNames.h"
 #include "tests/support/HostileXml.h"
 #include "tests/support/TraceCapture.h"
@@ -88,6 +89,14 @@ protected:
     void WriteProtocol(const QString& fileName, const SProtocol& protocol,
                        const QString& folder = QStringLiteral("protocols"))
     {
+        const QString text = ProtocolText(protocol);
+        ASSERT_FALSE(text.isEmpty());
+        WriteFile(QDir(Folder(folder)).filePath(fileName), text);
+    }
+
+    // The protocol as the writer writes it; empty when it cannot.
+    QString ProtocolText(const SProtocol& protocol)
+    {
         CBioScript script;
         script.GetHeader().SetScriptName(protocol.m_strName);
         CICItemList& ic = script.GetICItemList();
@@ -111,8 +120,7 @@ protected:
             Append(script, new CDataACAddIC).m_pipetParameters.m_volVolume = 5.0;
         }
         const QString text = m_io.Write(&script, "BioScript");
-        ASSERT_TRUE(m_io.LastWriteOk());
-        WriteFile(QDir(Folder(folder)).filePath(fileName), text);
+        return m_io.LastWriteOk() ? text : QString();
     }
 
     void WriteAcs(const QString& fileName, const SAcs& acs, const QString& folder = QStringLiteral("acs"))
@@ -557,5 +565,44 @@ TEST_F(IcCalcFolders, ProtocolsOfUnusedDeclarationsAreRefusedWithTheBound)
                      QStringLiteral("document out of bounds: a document type declaring more than 128 attributes")),
         2);
     EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2);
+}
+
+// Protocols in every encoding a declaration names: an 8-bit encoding whose first 128 codes are
+// ASCII is read with its letters under each of its names (here a tube's labware), and the set of
+// the protocol offers them; one that moves markup, or a name no declaration may give, is refused by
+// its name as written, and ISO-8859-1 bytes without a declaration as no UTF-8 with their line, each
+// traced with its line and cause, and the set offers nothing of it.
+TEST_F(IcCalcFolders, ProtocolsInEveryEncodingAreReadWithTheirLettersOrRefusedByName)
+{
+    const auto documents = EncodedXml::InEveryEncoding([&](const QString& letters) {
+        SProtocol protocol;
+        protocol.m_tubes = {{letters, 2000, 100}};
+        return ProtocolText(protocol);
+    });
+    ASSERT_FALSE(documents.empty());
+    const QDir protocols(Folder(QStringLiteral("protocols")));
+    WriteAcs(QStringLiteral("acs.xml"), SAcs{QStringLiteral("ACS")});
+    for (const EncodedXml::SDocument& document : documents) {
+        SCOPED_TRACE(qPrintable(document.name));
+        for (const QString& name : protocols.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::remove(protocols.filePath(name)));
+        QFile file(protocols.filePath(QString::fromLatin1(document.file)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(document.bytes), document.bytes.size());
+        file.close();
+        CTraceCapture traces;
+        ASSERT_TRUE(traces.IsReady());
+        const std::unique_ptr<CIcCalcDataModel> model = Model();
+        if (document.Read()) {
+            EXPECT_EQ(model->GetLabwares(QStringLiteral("ACS")), QStringList{document.letters});
+            EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), QStringLiteral("Document refused")), 0);
+        } else {
+            EXPECT_TRUE(model->GetLabwares(QStringLiteral("ACS")).isEmpty());
+            EXPECT_EQ(
+                traces.Count(QStringLiteral("ERROR"), QStringLiteral("Document refused, line %1: ").arg(document.line)),
+                1);
+            EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), document.reason), 1);
+        }
+    }
 }
 } // namespace CIcCalcDataModelTests

@@ -103,6 +103,19 @@ protected:
     QMap<QString, qint64> m_logOffsets;
 };
 
+// The file as the page writes it (UTF-8 with its mark), with the second instrument's name holding
+// a letter, in ISO-8859-1 bytes under a declaration naming the encoding (none when null).
+QByteArray InEightBits(QByteArray content, const char* declared)
+{
+    const QByteArray utf8Start = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    if (!content.startsWith(utf8Start))
+        return {};
+    content.replace(0, utf8Start.size(),
+                    declared ? "<?xml version=\"1.0\" encoding=\"" + QByteArray(declared) + "\"?>\n"
+                             : QByteArray("\n"));
+    return content.replace("<InstrumentName Type=\"String\">ondrivo-b", "<InstrumentName Type=\"String\">ondriv\xE9-b");
+}
+
 int LineOf(const QByteArray& content, const QByteArray& marker)
 {
     const qsizetype at = content.indexOf(marker);
@@ -159,6 +172,23 @@ TEST_F(NotReadWhole, TheUserIsToldBeforeAnyWriteAndTheFileAsItWasIsKeptAtTheFirs
          "Configuration not read",
          QStringLiteral("line %1").arg(secondLine),
          {}},
+        // A file in an 8-bit encoding its declaration names is read with its letters and saved
+        // with them; ISO-8859-1 bytes without a declaration are no UTF-8: not read, the line told.
+        {"ISO-8859-1 declared",
+         [](QByteArray c) { return InEightBits(c, "ISO-8859-1"); },
+         "",
+         QString(),
+         {QStringLiteral("ondrivo-a"), QStringLiteral("ondriv\u00E9-b")}},
+        {"windows-1252 declared",
+         [](QByteArray c) { return InEightBits(c, "windows-1252"); },
+         "",
+         QString(),
+         {QStringLiteral("ondrivo-a"), QStringLiteral("ondriv\u00E9-b")}},
+        {"ISO-8859-1 without a declaration",
+         [](QByteArray c) { return InEightBits(c, nullptr); },
+         "Configuration not read",
+         QStringLiteral("line %1").arg(secondLine + 1),
+         {}},
         // No key deciphers it: its entry alone is left out, and the others are saved as read.
         {"a password that is no Base64",
          [&](QByteArray c) { return c.replace(stored, kSecret.toLatin1()); },
@@ -202,10 +232,12 @@ TEST_F(NotReadWhole, TheUserIsToldBeforeAnyWriteAndTheFileAsItWasIsKeptAtTheFirs
         EXPECT_FALSE(Page().StartService()); // saved, but no service is installed
         EXPECT_FALSE(Page().HasUnsavedChanges());
         const QStringList kept = KeptCopies();
+        // No save writes a replacement for a letter it read.
+        EXPECT_FALSE(Content(ConfigurationPath()).contains("\xEF\xBF\xBD"));
         if (title.isEmpty()) {
             EXPECT_TRUE(kept.isEmpty());
             EXPECT_TRUE(m_boxes.Titled(QStringLiteral("Configuration kept")).empty());
-            EXPECT_TRUE(Content(ConfigurationPath()).contains("ondrivo-b"));
+            EXPECT_TRUE(Content(ConfigurationPath()).contains(c.instruments.value(1).toUtf8()));
         } else {
             ASSERT_EQ(kept.size(), 1) << qPrintable(kept.join(QLatin1Char(' ')));
             const QString keptPath = Home() + QStringLiteral("/data/") + kept[0];

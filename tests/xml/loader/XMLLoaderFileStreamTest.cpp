@@ -1,5 +1,6 @@
-// Reading from a file stream gives what decoding the file as the stream does
-// would give, whatever bytes the file holds.
+// Reading from a file stream gives what decoding the file in the encoding the
+// bounds decide for it would give; a file holding bytes that do not decode in it
+// is refused with their line, nothing replaced.
 
 #include "PersistenceLibraries.h"
 #include "core/procevent/CProcEvent.h"
@@ -7,6 +8,7 @@
 #include "core/xmlbinding/ISerializer.h"
 #include "xml/common/XmlCodes.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QStringConverter>
 #include <QTemporaryDir>
@@ -35,6 +37,8 @@ struct SFile
 {
     const char* what;
     QByteArray bytes;
+    // The event's text when the file is refused; empty when it is read as its decoded text.
+    QString refusal = {};
 };
 
 void PrintTo(const SFile& file, std::ostream* out)
@@ -53,6 +57,7 @@ struct SResult
 {
     bool read = false;
     int code = 0;
+    QString refusal;
     QString text;
     int number = 0;
 };
@@ -105,6 +110,7 @@ protected:
         SResult result;
         result.read = m_libraries.Loader().Load(&stream, "Probe", &probe, event, nullptr);
         result.code = event.GetCode();
+        result.refusal = event.GetParameter(0).toString();
         result.text = probe.m_text;
         result.number = probe.m_number;
         return result;
@@ -118,41 +124,68 @@ void ExpectSame(const SResult& file, const SResult& decoded)
 {
     EXPECT_EQ(file.read, decoded.read);
     EXPECT_EQ(file.code, decoded.code);
+    EXPECT_EQ(file.refusal, decoded.refusal);
     EXPECT_EQ(file.text, decoded.text);
     EXPECT_EQ(file.number, decoded.number);
 }
 
+void ExpectRefused(const SResult& file, const QString& refusal)
+{
+    EXPECT_FALSE(file.read);
+    EXPECT_EQ(file.code, XmlCode::NotValid);
+    EXPECT_EQ(file.refusal, refusal);
+    EXPECT_EQ(file.text, QStringLiteral("untouched"));
+}
+
 TEST_P(XMLLoaderFileStream, ReadsWhatTheDecodedTextGives)
 {
-    ExpectSame(ReadFile(), ReadDecoded());
+    if (GetParam().refusal.isEmpty())
+        ExpectSame(ReadFile(), ReadDecoded());
+    else
+        ExpectRefused(ReadFile(), GetParam().refusal);
 }
 
 TEST_P(XMLLoaderFileStream, ReadsTheRestAfterLinesReadOff)
 {
-    ExpectSame(ReadFile(1), ReadDecoded(1));
+    if (GetParam().refusal.isEmpty())
+        ExpectSame(ReadFile(1), ReadDecoded(1));
+    else
+        ExpectRefused(ReadFile(1), GetParam().refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, XMLLoaderFileStream,
-    ::testing::Values(SFile{"plain", Document("a &amp; b \xC2\xB5l \xCE\xA9 \xF0\x9F\x99\x82")},
-                      SFile{"byte order mark", "\xEF\xBB\xBF" + Document("bom")},
-                      SFile{"two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + Document("twice")},
-                      SFile{"invalid byte", Document("a\xFF"
-                                                     "b")},
-                      SFile{"overlong form", Document("a\xC0\xAF"
-                                                      "b")},
-                      SFile{"surrogate", Document("a\xED\xA0\x80"
-                                                  "b")},
-                      SFile{"cut sequence", Document("a\xE2\x82")},
-                      SFile{"noncharacter", Document("a\xEF\xBF\xBE"
-                                                     "b")},
-                      SFile{"declared Latin-1",
-                            Document("\xC3\xA4", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n")},
-                      SFile{"UTF-16 with its mark",
-                            QByteArray("\xFF\xFE", 2)
-                                + QByteArray(reinterpret_cast<const char*>(QString::fromUtf8(Document("wide")).utf16()),
-                                             Document("wide").size() * 2)},
-                      SFile{"not a document", "plain text\n"}, SFile{"empty", ""}));
+    ::testing::Values(
+        SFile{"plain", Document("a &amp; b \xC2\xB5l \xCE\xA9 \xF0\x9F\x99\x82")},
+        SFile{"byte order mark", "\xEF\xBB\xBF" + Document("bom")},
+        SFile{"two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + Document("twice")},
+        SFile{"invalid byte",
+              Document("a\xFF"
+                       "b"),
+              QStringLiteral("3: bytes that are not UTF-8")},
+        SFile{"overlong form",
+              Document("a\xC0\xAF"
+                       "b"),
+              QStringLiteral("3: bytes that are not UTF-8")},
+        SFile{"surrogate",
+              Document("a\xED\xA0\x80"
+                       "b"),
+              QStringLiteral("3: bytes that are not UTF-8")},
+        SFile{"cut sequence", Document("a\xE2\x82"), QStringLiteral("3: bytes that are not UTF-8")},
+        SFile{"noncharacter", Document("a\xEF\xBF\xBE"
+                                       "b")},
+        SFile{"ISO-8859-1 without a declaration", Document("caf\xE9", ""),
+              QStringLiteral("2: bytes that are not UTF-8")},
+        SFile{"a byte windows-1252 leaves undefined",
+              Document("\x81", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"),
+              QStringLiteral("3: bytes that are not windows-1252")},
+        SFile{"an encoding that is not read", Document("a", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"),
+              QStringLiteral("1: document out of bounds: a document in encoding Shift_JIS that is not read")},
+        SFile{"UTF-16 with its mark",
+              QByteArray("\xFF\xFE", 2)
+                  + QByteArray(reinterpret_cast<const char*>(QString::fromUtf8(Document("wide")).utf16()),
+                               Document("wide").size() * 2)},
+        SFile{"not a document", "plain text\n"}, SFile{"empty", ""}));
 
 // A file of the test's folder, written and opened for reading, and the real libraries.
 class XMLLoaderFileStreamValues : public ::testing::Test
@@ -184,6 +217,38 @@ TEST_F(XMLLoaderFileStreamValues, ThePlainFileIsReadWithItsCharacters)
     ASSERT_TRUE(m_libraries.Loader().Load(&stream, "Probe", &probe, event, nullptr));
     EXPECT_EQ(probe.m_text, QStringLiteral("a & b \u00B5l"));
     EXPECT_EQ(probe.m_number, 7);
+}
+
+// A file is read in the encoding its declaration names, whatever the stream would decode.
+TEST(XMLLoaderFileEncodings, AFileIsReadInTheEncodingItsDeclarationNames)
+{
+    const struct
+    {
+        const char* encoding;
+        QByteArray text;
+        QString read;
+    } cases[] = {
+        {"ISO-8859-1", "/srv/caf\xE9", QStringLiteral("/srv/caf\u00E9")},
+        {"windows-1252", "/srv/caf\xE9 \x80", QStringLiteral("/srv/caf\u00E9 \u20AC")},
+        {"ISO-8859-15", "\xA4", QStringLiteral("\u20AC")},
+        {"l1", "caf\xE9", QStringLiteral("caf\u00E9")},
+        {"KOI8-R", "\xC1", QStringLiteral("\u0430")},
+        // The declaration decides over what the bytes would be in UTF-8.
+        {"ISO-8859-1", "\xC3\xA4", QStringLiteral("\u00C3\u00A4")},
+    };
+    CPersistenceLibraries libraries;
+    ASSERT_TRUE(libraries.IsReady());
+    for (const auto& c : cases) {
+        QBuffer buffer;
+        buffer.setData(Document(c.text, "<?xml version=\"1.0\" encoding=\"" + QByteArray(c.encoding) + "\"?>\n"));
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        QTextStream stream(&buffer);
+        CTextProbe probe;
+        CProcEvent event;
+        EXPECT_TRUE(libraries.Loader().Load(&stream, "Probe", &probe, event, nullptr)) << c.encoding;
+        EXPECT_EQ(probe.m_text, c.read) << c.encoding;
+        EXPECT_EQ(probe.m_number, 7) << c.encoding;
+    }
 }
 
 // A file larger than an outside document may be is refused before any of it is read: a sparse

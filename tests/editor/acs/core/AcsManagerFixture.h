@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,14 @@ protected:
     // the author and date), signed unless asked otherwise.
     void WriteSet(const QString& fileName, const SSetFile& fields, bool sign = true)
     {
+        WriteSetIn(fileName, fields, "UTF-8", "UTF-8", sign);
+    }
+
+    // The same set file with the declaration naming the encoding declared (none when null), signed
+    // over that text and written in the bytes of the encoding written.
+    void WriteSetIn(const QString& fileName, const SSetFile& fields, const char* declared, const char* written,
+                    bool sign = true)
+    {
         CAssayControlSet set(fields.name);
         set.SetAssayControlSetName(fields.name);
         set.SetCategory(fields.category);
@@ -154,10 +163,19 @@ protected:
         }
         QString text = m_libraries.Write(&set, "AssayControlSet");
         ASSERT_TRUE(m_libraries.LastWriteOk());
+        const QString utf8Declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+        ASSERT_TRUE(text.startsWith(utf8Declaration));
+        text.replace(0, utf8Declaration.size(),
+                     declared ? QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1String(declared))
+                              : QString());
         CXMLChecksumSignature signature;
         CProcEvent event;
         ASSERT_TRUE(!sign || signature.Sign(event, text));
-        ASSERT_TRUE(WriteAll(AcsPath(fileName), text.toUtf8()));
+        QStringEncoder encoder(written);
+        ASSERT_TRUE(encoder.isValid()) << written;
+        const QByteArray bytes = encoder.encode(text);
+        ASSERT_FALSE(encoder.hasError()) << written;
+        ASSERT_TRUE(WriteAll(AcsPath(fileName), bytes));
     }
 
     // Sets the folder in the manager (a new path for every test).

@@ -8,6 +8,7 @@
 #include "tests/checksum/TestKey.h"
 #include "tests/csvconverter/XmlLint.h"
 #include "tests/support/CWithoutPermissionOverride.h"
+#include "xml/common/XmlCodes.h"
 
 #include <QDate>
 
@@ -102,6 +103,62 @@ TEST_F(AssayControlSetManagerSaveTest, Version3SavedUnderItsNameMovesBothOlderVe
     EXPECT_EQ(infos[0].date, Today());
     // The saved file opens again.
     EXPECT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+}
+
+// A set file in an 8-bit encoding its declaration names opens with its letters, its signature
+// checked over them, and is saved with them (in UTF-8, as every save); the older version moves to
+// the backup folder as it was. ISO-8859-1 bytes without a declaration are no UTF-8: the file is
+// refused with the line of the first of them and that cause, not as a signature that does not
+// hold, and nothing is written.
+TEST_F(AssayControlSetManagerSaveTest, ASetInAnEightBitEncodingOpensWithItsLettersOrIsRefusedWithTheLine)
+{
+    const struct
+    {
+        const char* file;
+        const char* declared;
+        const char* written;
+        QString name;
+    } cases[] = {
+        {"ACS_latin1.xml", "ISO-8859-1", "ISO-8859-1", QStringLiteral("Caf\u00E9 1")},
+        {"ACS_cp1252.xml", "windows-1252", "windows-1252", QStringLiteral("Caf\u00E9 \u20AC")},
+        {"ACS_undeclared.xml", nullptr, "ISO-8859-1", QStringLiteral("Caf\u00E9 3")},
+    };
+    for (const auto& c : cases)
+        WriteSetIn(QLatin1String(c.file), SSetFile(c.name).WithDate(QStringLiteral("03.04.2024")), c.declared,
+                   c.written);
+    OpenFolder();
+    QStringList names;
+    for (const AcsEditor::ExistingACSInfo& info : m_manager->GetExistingACSInfo())
+        names << info.acsName;
+    EXPECT_EQ(names, (QStringList{cases[0].name, cases[1].name}));
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = AcsPath(QLatin1String(c.file));
+        const QByteArray original = ReadAll(path);
+        CProcEvent event;
+        const bool loaded = m_manager->LoadAssayControlSet(path, event);
+        if (!c.declared) {
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(event.GetCode(), XmlCode::NotValid);
+            const int line = int(original.left(original.indexOf("Caf\xE9")).count('\n')) + 1;
+            EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("%1: bytes that are not UTF-8").arg(line));
+            EXPECT_EQ(ReadAll(path), original);
+            continue;
+        }
+        ASSERT_TRUE(loaded) << event.GetCode();
+        EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetAssayControlSet().GetAssayControlSetName(), c.name);
+        m_manager->GetAssayControlSetEDT()->SetElutionVolume(100.0);
+        ASSERT_TRUE(m_manager->SaveAssayControlSet(false));
+        const QByteArray saved = ReadAll(path);
+        EXPECT_TRUE(saved.contains(c.name.toUtf8())) << saved.constData();
+        EXPECT_FALSE(saved.contains("\xEF\xBF\xBD"));
+        ExpectSignedFile(path);
+        EXPECT_EQ(ReadSet(path).GetAssayControlSetName(), c.name);
+        const QStringList backups = QDir(BackupDir()).entryList({QFileInfo(path).completeBaseName() + "_*"});
+        ASSERT_EQ(backups.size(), 1);
+        EXPECT_EQ(ReadAll(BackupDir() + QLatin1Char('/') + backups[0]), original);
+    }
 }
 
 TEST_F(AssayControlSetManagerSaveTest, NewSetIsSavedAsVersion1AndKeepsItsFileName)

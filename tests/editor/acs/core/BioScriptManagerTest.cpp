@@ -1,6 +1,7 @@
 #include "editor/acs/core/CBioScriptManager.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/model/common/BoundedXmlFile.h"
+#include "tests/support/EncodedXml.h"
 #include "tests/support/HostileNames.h"
 #include "tests/support/HostileXml.h"
 
@@ -446,6 +447,45 @@ TEST_F(BioScriptManager, ProtocolsOfUnusedDeclarationsAreLeftOutWithTheBound)
                     || line.endsWith(QStringLiteral(": a document type declaring more than 128 attributes")))
             << qPrintable(line);
     }
+}
+
+// Protocols in every encoding a declaration names: an 8-bit encoding whose first 128 codes are
+// ASCII is read with its letters under each of its names (here in an elution volume's text); one
+// that moves markup, or a name no declaration may give, is left out and logged by its name as
+// written; ISO-8859-1 bytes without a declaration are logged as no UTF-8 with their line.
+TEST_F(BioScriptManager, ProtocolsInEveryEncodingAreReadWithTheirLettersOrLeftOutByName)
+{
+    const auto documents = EncodedXml::InEveryEncoding([](const QString& letters) {
+        return QString::fromUtf8(SProtocol{.display = QStringLiteral("EluateVolume"), .eluates = {letters}}.Xml());
+    });
+    ASSERT_FALSE(documents.empty());
+    QStringList read;
+    QStringList expected;
+    for (const EncodedXml::SDocument& document : documents) {
+        Write(QDir(Scripts()).filePath(QString::fromLatin1(document.file)), document.bytes);
+        if (document.Read())
+            read << QFileInfo(QString::fromLatin1(document.file)).completeBaseName();
+        else
+            expected << QStringLiteral(" ERROR ACSEditor: Could not load script set from file %1: line %2: %3")
+                            .arg(QString::fromLatin1(document.file))
+                            .arg(document.line)
+                            .arg(document.reason);
+    }
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    QStringList names = m_catalogue.GetScriptNames();
+    names.sort();
+    read.sort();
+    EXPECT_EQ(names, read);
+    for (const EncodedXml::SDocument& document : documents) {
+        if (document.Read()) {
+            const QString name = QFileInfo(QString::fromLatin1(document.file)).completeBaseName();
+            EXPECT_EQ(m_catalogue.GetElutionVolumes(name), QStringList{document.letters}) << qPrintable(name);
+        }
+    }
+    QStringList lines = LogLines();
+    lines.sort();
+    expected.sort();
+    EXPECT_EQ(lines, expected);
 }
 
 // A readable protocol in another form: in UTF-16 with its mark, declared in ISO-8859-1 with a

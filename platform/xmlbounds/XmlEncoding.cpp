@@ -1,0 +1,445 @@
+// The one decision of the encoding every reader reads an outside document in, and its decoding.
+
+#include "XmlBounds.h"
+#include "XmlUnits.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using xmlbounds::CUnits;
+using xmlbounds::IsSpace;
+
+bool StartsWith(std::string_view text, std::string_view start)
+{
+    return text.substr(0, start.size()) == start;
+}
+
+// The byte order marks, longest first where one begins like another.
+using namespace std::string_view_literals;
+constexpr std::pair<std::string_view, EXmlEncoding> kMarks[] = {
+    {"\xEF\xBB\xBF"sv, EXmlEncoding::Utf8},    {"\0\0\xFE\xFF"sv, EXmlEncoding::Utf32BE},
+    {"\xFF\xFE\0\0"sv, EXmlEncoding::Utf32LE}, {"\xFE\xFF"sv, EXmlEncoding::Utf16BE},
+    {"\xFF\xFE"sv, EXmlEncoding::Utf16LE},
+};
+
+// The first character "<" of a text without a mark, in the forms only UTF-16 and UTF-32 give it.
+constexpr std::pair<std::string_view, EXmlEncoding> kFirstCharacters[] = {
+    {"\0\0\0<"sv, EXmlEncoding::Utf32BE},
+    {"<\0\0\0"sv, EXmlEncoding::Utf32LE},
+    {"\0<"sv, EXmlEncoding::Utf16BE},
+    {"<\0"sv, EXmlEncoding::Utf16LE},
+};
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return (x >= 'a' && x <= 'z' ? char(x - 32) : x) == (y >= 'a' && y <= 'z' ? char(y - 32) : y);
+           });
+}
+
+bool NamedAs(std::string_view name, std::initializer_list<std::string_view> names)
+{
+    return std::any_of(names.begin(), names.end(), [&](std::string_view known) { return SameName(name, known); });
+}
+
+// The encoding the XML declaration at the start of a text in bytes names; empty when it names none.
+std::string_view DeclaredEncoding(std::string_view text)
+{
+    if (!StartsWith(text, "<?xml") || text.size() < 6 || !IsSpace(text[5]))
+        return {};
+    const std::string_view declaration = text.substr(0, text.find("?>"));
+    for (std::size_t at = declaration.find("encoding"); at != std::string_view::npos;
+         at = declaration.find("encoding", at + 1)) {
+        std::size_t pos = at + 8;
+        while (pos < declaration.size() && IsSpace(declaration[pos]))
+            ++pos;
+        if (!IsSpace(declaration[at - 1]) || pos >= declaration.size() || declaration[pos] != '=')
+            continue;
+        ++pos;
+        while (pos < declaration.size() && IsSpace(declaration[pos]))
+            ++pos;
+        if (pos >= declaration.size() || (declaration[pos] != '"' && declaration[pos] != '\''))
+            continue;
+        const std::size_t close = declaration.find(declaration[pos], pos + 1);
+        return declaration.substr(pos + 1, close == std::string_view::npos ? 0 : close - pos - 1);
+    }
+    return {};
+}
+
+// Whether the name is one an XML declaration may give: a letter, then letters, digits, ".", "_"
+// and "-".
+bool IsEncodingName(std::string_view name)
+{
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    return !name.empty() && letter(name.front()) && std::all_of(name.begin(), name.end(), [&](char c) {
+        return letter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+    });
+}
+
+// The name as a refusal says it: as written, at most 40 characters, each byte that is not a
+// printable ASCII character as \xNN.
+std::string PrintableName(std::string_view name)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string printable;
+    for (const char c : name.substr(0, 40)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte > 0x20 && byte < 0x7F && c != '\\') {
+            printable += c;
+        } else {
+            printable += "\\x";
+            printable += kHex[byte >> 4];
+            printable += kHex[byte & 0xF];
+        }
+    }
+    return name.size() > 40 ? printable + "..." : printable;
+}
+
+SXmlBoundsCheck RefuseEncoding(std::string_view name, const char* cause = nullptr)
+{
+    SXmlBoundsCheck check;
+    check.within = false;
+    check.reason = "a document in encoding " + PrintableName(name) + " that is not read";
+    if (cause)
+        check.reason += std::string(" (") + cause + ")";
+    check.line = 1;
+    return check;
+}
+
+// No character: the byte does not decode.
+constexpr char32_t kNone = 0xFFFFFFFF;
+
+// What an 8-bit encoding of a name is, as iconv decodes it.
+struct SEightBit
+{
+    enum EKind
+    {
+        Unknown,     // iconv knows no encoding of the name
+        MovesMarkup, // not ASCII in its first 128 codes, or not one character per byte
+        Ascii,       // ASCII only: read as UTF-8, of which it is a part
+        Latin1,      // every byte the character of its code
+        Table        // decoded by the table
+    };
+    EKind kind = Unknown;
+    std::array<char32_t, 256> characters{};
+};
+
+class CIconv
+{
+public:
+    explicit CIconv(const std::string& from) : m_cd(iconv_open("UTF-32LE", from.c_str())) {}
+    ~CIconv()
+    {
+        if (Open())
+            iconv_close(m_cd);
+    }
+    CIconv(const CIconv&) = delete;
+    CIconv& operator=(const CIconv&) = delete;
+
+    bool Open() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+
+    // The characters the bytes decode to from the first state, the state's end included; false
+    // when a byte does not decode or the bytes end within a character.
+    bool Decode(const std::string& bytes, std::vector<char32_t>& characters)
+    {
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        std::vector<char> output(bytes.size() * 16 + 16);
+        std::string input = bytes;
+        char* in = input.data();
+        std::size_t inLeft = input.size();
+        char* out = output.data();
+        std::size_t outLeft = output.size();
+        if (iconv(m_cd, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)
+            || iconv(m_cd, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1))
+            return false;
+        characters.clear();
+        const auto* units = reinterpret_cast<const unsigned char*>(output.data());
+        for (std::size_t at = 0; at + 4 <= output.size() - outLeft; at += 4)
+            characters.push_back(char32_t(units[at]) | char32_t(units[at + 1]) << 8 | char32_t(units[at + 2]) << 16
+                                 | char32_t(units[at + 3]) << 24);
+        return true;
+    }
+
+    // Why the last Decode failed: a byte that does not decode (EILSEQ), or a character cut short.
+    static bool Undecodable() { return errno == EILSEQ; }
+
+private:
+    iconv_t m_cd;
+};
+
+// Decides what the 8-bit encoding of the name is: each byte decoded alone must give one
+// character (the same code for the first 128) or none that decodes, and the decodable bytes
+// together, each followed by a "<", must give the same characters (no byte changes how the next
+// decode).
+SEightBit EightBit(std::string_view name)
+{
+    SEightBit eightBit;
+    CIconv codec{std::string(name)};
+    if (!codec.Open())
+        return eightBit;
+    eightBit.kind = SEightBit::MovesMarkup;
+    std::vector<char32_t> decoded;
+    std::string together;
+    std::vector<char32_t> expected;
+    bool ascii = true;
+    bool latin1 = true;
+    for (int code = 0; code < 256; ++code) {
+        const std::string byte(1, static_cast<char>(code));
+        if (!codec.Decode(byte, decoded)) {
+            if (code < 0x80 || !CIconv::Undecodable())
+                return eightBit;
+            eightBit.characters[std::size_t(code)] = kNone;
+            latin1 = false;
+            continue;
+        }
+        if (decoded.size() != 1 || (code < 0x80 && decoded[0] != char32_t(code)))
+            return eightBit;
+        eightBit.characters[std::size_t(code)] = decoded[0];
+        if (code >= 0x80) {
+            ascii = false;
+            latin1 = latin1 && decoded[0] == char32_t(code);
+            together += byte + "<";
+            expected.insert(expected.end(), {decoded[0], U'<'});
+        }
+    }
+    if (!together.empty() && (!codec.Decode(together, decoded) || decoded != expected))
+        return eightBit;
+    eightBit.kind = ascii ? SEightBit::Ascii : latin1 ? SEightBit::Latin1 : SEightBit::Table;
+    return eightBit;
+}
+
+void AppendUtf8(std::string& utf8, char32_t c)
+{
+    if (c < 0x80) {
+        utf8 += static_cast<char>(c);
+    } else if (c < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (c >> 6));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        utf8 += static_cast<char>(0xE0 | (c >> 12));
+        utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xF0 | (c >> 18));
+        utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+constexpr std::size_t kDecoded = static_cast<std::size_t>(-1);
+
+// The offset of the first form UTF-8 does not allow (overlong, a surrogate, beyond U+10FFFF, cut
+// short), or kDecoded when there is none.
+std::size_t FirstNotUtf8(const unsigned char* data, std::size_t size)
+{
+    std::size_t at = 0;
+    while (at < size) {
+        // Runs of ASCII a word at a time.
+        constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+        std::uint64_t word = 0;
+        while (size - at >= sizeof(word)) {
+            std::memcpy(&word, data + at, sizeof(word));
+            if (word & kHighBits)
+                break;
+            at += sizeof(word);
+        }
+        if (at == size)
+            break;
+        const unsigned char lead = data[at];
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        std::size_t length = 0;
+        char32_t code = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07;
+        } else {
+            return at;
+        }
+        if (size - at < length)
+            return at;
+        for (std::size_t i = 1; i < length; ++i) {
+            if ((data[at + i] & 0xC0) != 0x80)
+                return at;
+            code = (code << 6) | (data[at + i] & 0x3F);
+        }
+        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+            return at;
+        at += length;
+    }
+    return kDecoded;
+}
+
+// Decodes UTF-16 or UTF-32 units; the offset in bytes of the first unit that is no character (a
+// lone surrogate, beyond U+10FFFF, a unit cut short), or kDecoded.
+template<int Width, bool BigEndian>
+std::size_t DecodeUnits(const unsigned char* data, std::size_t size, std::string* utf8)
+{
+    const CUnits<Width, BigEndian> units(data, size);
+    const std::size_t count = units.Size();
+    for (std::size_t at = 0; at < count; ++at) {
+        char32_t c = units[at];
+        if constexpr (Width == 2) {
+            if (c >= 0xD800 && c <= 0xDBFF && at + 1 < count && units[at + 1] >= 0xDC00 && units[at + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (units[at + 1] - 0xDC00);
+                if (utf8)
+                    AppendUtf8(*utf8, c);
+                ++at;
+                continue;
+            }
+        }
+        if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            return at * Width;
+        if (utf8)
+            AppendUtf8(*utf8, c);
+    }
+    return count * Width == size ? kDecoded : count * Width;
+}
+
+SXmlBoundsCheck RefuseBytes(std::string_view text, const SXmlBoundsCheck& decided, std::size_t offset)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t line = 1;
+    switch (decided.encoding) {
+    case EXmlEncoding::Utf16LE: line = CUnits<2, false>(data, text.size()).Line(offset / 2); break;
+    case EXmlEncoding::Utf16BE: line = CUnits<2, true>(data, text.size()).Line(offset / 2); break;
+    case EXmlEncoding::Utf32LE: line = CUnits<4, false>(data, text.size()).Line(offset / 4); break;
+    case EXmlEncoding::Utf32BE: line = CUnits<4, true>(data, text.size()).Line(offset / 4); break;
+    case EXmlEncoding::Utf8:
+    case EXmlEncoding::Latin1:
+    case EXmlEncoding::SingleByte: line = CUnits<1, false>(data, text.size()).Line(offset); break;
+    }
+    SXmlBoundsCheck check = decided;
+    check.within = false;
+    check.reason = "bytes that are not " + PrintableName(decided.encodingName);
+    check.line = line;
+    check.bytesLooked = offset;
+    return check;
+}
+} // namespace
+
+const char* XmlEncodingName(EXmlEncoding encoding)
+{
+    switch (encoding) {
+    case EXmlEncoding::Latin1: return "ISO-8859-1";
+    case EXmlEncoding::Utf16LE: return "UTF-16LE";
+    case EXmlEncoding::Utf16BE: return "UTF-16BE";
+    case EXmlEncoding::Utf32LE: return "UTF-32LE";
+    case EXmlEncoding::Utf32BE: return "UTF-32BE";
+    case EXmlEncoding::Utf8:
+    case EXmlEncoding::SingleByte: break;
+    }
+    return "UTF-8";
+}
+
+SXmlBoundsCheck DecideXmlEncoding(std::string_view text)
+{
+    SXmlBoundsCheck check;
+    const auto decide = [&check](EXmlEncoding encoding, std::size_t markBytes) {
+        check.encoding = encoding;
+        check.markBytes = markBytes;
+        check.encodingName = XmlEncodingName(encoding);
+        return check;
+    };
+    for (const auto& [mark, encoding] : kMarks) {
+        if (StartsWith(text, mark))
+            return decide(encoding, mark.size());
+    }
+    for (const auto& [first, encoding] : kFirstCharacters) {
+        if (StartsWith(text, first))
+            return decide(encoding, 0);
+    }
+    // "<?xm" in EBCDIC, which libxml2 would take for a document in it.
+    if (StartsWith(text, "\x4C\x6F\xA7\x94"))
+        return RefuseEncoding("EBCDIC");
+    const std::string_view declared = DeclaredEncoding(text);
+    if (declared.empty() || NamedAs(declared, {"UTF-8", "UTF8", "US-ASCII", "ASCII"}))
+        return decide(EXmlEncoding::Utf8, 0);
+    if (NamedAs(declared, {"ISO-8859-1", "ISO_8859-1", "LATIN1"}))
+        return decide(EXmlEncoding::Latin1, 0);
+    if (!IsEncodingName(declared))
+        return RefuseEncoding(declared, "a name no XML declaration may give");
+    switch (EightBit(declared).kind) {
+    case SEightBit::Unknown:
+    case SEightBit::MovesMarkup: return RefuseEncoding(declared);
+    case SEightBit::Ascii: return decide(EXmlEncoding::Utf8, 0);
+    case SEightBit::Latin1: return decide(EXmlEncoding::Latin1, 0);
+    case SEightBit::Table: break;
+    }
+    decide(EXmlEncoding::SingleByte, 0);
+    check.encodingName = std::string(declared);
+    return check;
+}
+
+SXmlBoundsCheck DecodeXmlText(std::string_view text, const SXmlBoundsCheck& decided, std::string* utf8)
+{
+    if (utf8)
+        utf8->clear();
+    if (!decided.within)
+        return decided;
+    const std::size_t mark = std::min(decided.markBytes, text.size());
+    const auto* data = reinterpret_cast<const unsigned char*>(text.data()) + mark;
+    const std::size_t size = text.size() - mark;
+    if (utf8 && decided.encoding != EXmlEncoding::Utf8)
+        utf8->reserve(size + size / 8);
+    std::size_t failed = kDecoded;
+    switch (decided.encoding) {
+    case EXmlEncoding::Utf8:
+        failed = FirstNotUtf8(data, size);
+        if (utf8 && failed == kDecoded)
+            utf8->assign(reinterpret_cast<const char*>(data), size);
+        break;
+    case EXmlEncoding::Latin1:
+        if (utf8) {
+            for (std::size_t at = 0; at < size; ++at)
+                AppendUtf8(*utf8, data[at]);
+        }
+        break;
+    case EXmlEncoding::SingleByte: {
+        const SEightBit eightBit = EightBit(decided.encodingName);
+        if (eightBit.kind != SEightBit::Table && eightBit.kind != SEightBit::Latin1)
+            return RefuseEncoding(decided.encodingName);
+        for (std::size_t at = 0; at < size && failed == kDecoded; ++at) {
+            const char32_t c = eightBit.characters[data[at]];
+            if (c == kNone)
+                failed = at;
+            else if (utf8)
+                AppendUtf8(*utf8, c);
+        }
+        break;
+    }
+    case EXmlEncoding::Utf16LE: failed = DecodeUnits<2, false>(data, size, utf8); break;
+    case EXmlEncoding::Utf16BE: failed = DecodeUnits<2, true>(data, size, utf8); break;
+    case EXmlEncoding::Utf32LE: failed = DecodeUnits<4, false>(data, size, utf8); break;
+    case EXmlEncoding::Utf32BE: failed = DecodeUnits<4, true>(data, size, utf8); break;
+    }
+    if (failed == kDecoded) {
+        SXmlBoundsCheck check = decided;
+        check.bytesLooked = text.size();
+        return check;
+    }
+    if (utf8)
+        utf8->clear();
+    return RefuseBytes(text, decided, mark + failed);
+}

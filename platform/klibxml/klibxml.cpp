@@ -348,15 +348,16 @@ int ReadMemoryPiece(void* context, char* buffer, int length)
 }
 
 // Reads text in memory into libxml2's own tree, as a style sheet needs it: as UTF-8, whatever its
-// declaration names (the parser, told the encoding, keeps to it). The URL, when given, is the base
-// of relative references.
+// declaration names (a reader decoded it so; libxml2 told the encoding but not to ignore the
+// declaration would switch to the declared one for what follows its first piece). The URL, when
+// given, is the base of relative references.
 xmlDocPtr ReadTree(xmlParserCtxtPtr ctxt, const char* text, int length, const char* url = nullptr,
                    int options = kDocumentParseOptions)
 {
     // A UTF-8 byte order mark is dropped, as for a text handed over whole.
     const bool mark = length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0;
     MemoryReader reader{mark ? text + 3 : text, text + length};
-    return xmlCtxtReadIO(ctxt, ReadMemoryPiece, nullptr, &reader, url, "UTF-8", options);
+    return xmlCtxtReadIO(ctxt, ReadMemoryPiece, nullptr, &reader, url, "UTF-8", options | XML_PARSE_IGNORE_ENC);
 }
 
 // The document of libxml2's tree: checked against the schema first when one

@@ -4,6 +4,7 @@
 #include "XmlUnits.h"
 
 #include <iconv.h>
+#include <unicode/ucnv.h>
 
 #include <algorithm>
 #include <array>
@@ -120,12 +121,12 @@ SXmlBoundsCheck RefuseEncoding(std::string_view name, const char* cause = nullpt
 // No character: the byte does not decode.
 constexpr char32_t kNone = 0xFFFFFFFF;
 
-// What an 8-bit encoding of a name is, as iconv decodes it.
+// What an 8-bit encoding of a name is, as its codec decodes it.
 struct SEightBit
 {
     enum EKind
     {
-        Unknown,     // iconv knows no encoding of the name
+        Unknown,     // no codec knows an encoding of the name
         MovesMarkup, // not ASCII in its first 128 codes, or not one character per byte
         Ascii,       // ASCII only: read as UTF-8, of which it is a part
         Latin1,      // every byte the character of its code
@@ -135,11 +136,24 @@ struct SEightBit
     std::array<char32_t, 256> characters{};
 };
 
-class CIconv
+// A decoder of the bytes of an 8-bit encoding: from the first state, the state's end included,
+// into characters; false when a byte does not decode (Undecodable()) or the bytes end within a
+// character.
+class ICodec
+{
+public:
+    virtual ~ICodec() = default;
+    virtual bool Open() const = 0;
+    virtual bool Decode(const std::string& bytes, std::vector<char32_t>& characters) = 0;
+    virtual bool Undecodable() const = 0;
+};
+
+// glibc's iconv, which libxml2 decodes with.
+class CIconv final : public ICodec
 {
 public:
     explicit CIconv(const std::string& from) : m_cd(iconv_open("UTF-32LE", from.c_str())) {}
-    ~CIconv()
+    ~CIconv() override
     {
         if (Open())
             iconv_close(m_cd);
@@ -147,11 +161,9 @@ public:
     CIconv(const CIconv&) = delete;
     CIconv& operator=(const CIconv&) = delete;
 
-    bool Open() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    bool Open() const override { return m_cd != reinterpret_cast<iconv_t>(-1); }
 
-    // The characters the bytes decode to from the first state, the state's end included; false
-    // when a byte does not decode or the bytes end within a character.
-    bool Decode(const std::string& bytes, std::vector<char32_t>& characters)
+    bool Decode(const std::string& bytes, std::vector<char32_t>& characters) override
     {
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         std::vector<char> output(bytes.size() * 16 + 16);
@@ -160,9 +172,12 @@ public:
         std::size_t inLeft = input.size();
         char* out = output.data();
         std::size_t outLeft = output.size();
+        m_bUndecodable = false;
         if (iconv(m_cd, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)
-            || iconv(m_cd, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1))
+            || iconv(m_cd, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+            m_bUndecodable = errno == EILSEQ;
             return false;
+        }
         characters.clear();
         const auto* units = reinterpret_cast<const unsigned char*>(output.data());
         for (std::size_t at = 0; at + 4 <= output.size() - outLeft; at += 4)
@@ -171,23 +186,75 @@ public:
         return true;
     }
 
-    // Why the last Decode failed: a byte that does not decode (EILSEQ), or a character cut short.
-    static bool Undecodable() { return errno == EILSEQ; }
+    bool Undecodable() const override { return m_bUndecodable; }
 
 private:
     iconv_t m_cd;
+    bool m_bUndecodable = false;
 };
 
-// Decides what the 8-bit encoding of the name is: each byte decoded alone must give one
-// character (the same code for the first 128) or none that decodes, and the decodable bytes
-// together, each followed by a "<", must give the same characters (no byte changes how the next
-// decode).
-SEightBit EightBit(std::string_view name)
+// ICU's converters, which Qt's decoders (and libxml2 for a name iconv does not know) decode with.
+class CIcu final : public ICodec
+{
+public:
+    explicit CIcu(const std::string& from)
+    {
+        UErrorCode error = U_ZERO_ERROR;
+        m_converter = ucnv_open(from.c_str(), &error);
+        if (U_FAILURE(error) && m_converter) {
+            ucnv_close(m_converter);
+            m_converter = nullptr;
+        }
+        if (m_converter) {
+            error = U_ZERO_ERROR;
+            ucnv_setToUCallBack(m_converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &error);
+        }
+    }
+    ~CIcu() override
+    {
+        if (m_converter)
+            ucnv_close(m_converter);
+    }
+    CIcu(const CIcu&) = delete;
+    CIcu& operator=(const CIcu&) = delete;
+
+    bool Open() const override { return m_converter != nullptr; }
+
+    bool Decode(const std::string& bytes, std::vector<char32_t>& characters) override
+    {
+        std::vector<UChar> output(bytes.size() * 4 + 4);
+        UErrorCode error = U_ZERO_ERROR;
+        const int32_t length = ucnv_toUChars(m_converter, output.data(), int32_t(output.size()), bytes.data(),
+                                             int32_t(bytes.size()), &error);
+        m_bUndecodable = error == U_ILLEGAL_CHAR_FOUND || error == U_INVALID_CHAR_FOUND;
+        if (U_FAILURE(error))
+            return false;
+        characters.clear();
+        for (int32_t at = 0; at < length; ++at) {
+            char32_t c = output[std::size_t(at)];
+            if (c >= 0xD800 && c <= 0xDBFF && at + 1 < length) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(output[std::size_t(at + 1)]) - 0xDC00);
+                ++at;
+            }
+            characters.push_back(c);
+        }
+        return true;
+    }
+
+    bool Undecodable() const override { return m_bUndecodable; }
+
+private:
+    UConverter* m_converter = nullptr;
+    bool m_bUndecodable = false;
+};
+
+// Decides what the 8-bit encoding of the name is, as the codec decodes it: each byte decoded
+// alone must give one character (the same code for the first 128) or none that decodes, and the
+// decodable bytes together, each followed by a "<", must give the same characters (no byte
+// changes how the next decodes).
+SEightBit EightBitOf(ICodec& codec)
 {
     SEightBit eightBit;
-    CIconv codec{std::string(name)};
-    if (!codec.Open())
-        return eightBit;
     eightBit.kind = SEightBit::MovesMarkup;
     std::vector<char32_t> decoded;
     std::string together;
@@ -197,7 +264,7 @@ SEightBit EightBit(std::string_view name)
     for (int code = 0; code < 256; ++code) {
         const std::string byte(1, static_cast<char>(code));
         if (!codec.Decode(byte, decoded)) {
-            if (code < 0x80 || !CIconv::Undecodable())
+            if (code < 0x80 || !codec.Undecodable())
                 return eightBit;
             eightBit.characters[std::size_t(code)] = kNone;
             latin1 = false;
@@ -217,6 +284,18 @@ SEightBit EightBit(std::string_view name)
         return eightBit;
     eightBit.kind = ascii ? SEightBit::Ascii : latin1 ? SEightBit::Latin1 : SEightBit::Table;
     return eightBit;
+}
+
+// The 8-bit encoding of the name as iconv knows it, else as ICU does; Unknown when neither does.
+SEightBit EightBit(std::string_view name)
+{
+    CIconv iconvCodec{std::string(name)};
+    if (iconvCodec.Open())
+        return EightBitOf(iconvCodec);
+    CIcu icuCodec{std::string(name)};
+    if (icuCodec.Open())
+        return EightBitOf(icuCodec);
+    return {};
 }
 
 void AppendUtf8(std::string& utf8, char32_t c)

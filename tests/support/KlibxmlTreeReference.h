@@ -115,7 +115,7 @@ public:
             return;
         const bool mark = text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0;
         Pieces pieces{text.data() + (mark ? 3 : 0), text.data() + text.size()};
-        m_doc = xmlCtxtReadIO(ctxt, ReadPiece, nullptr, &pieces, nullptr, "UTF-8", kOptions);
+        m_doc = xmlCtxtReadIO(ctxt, ReadPiece, nullptr, &pieces, nullptr, "UTF-8", kOptions | XML_PARSE_IGNORE_ENC);
         m_root = m_doc ? xmlDocGetRootElement(m_doc) : nullptr;
         if (!m_root)
             m_error = ErrorText(xmlCtxtGetLastError(ctxt));

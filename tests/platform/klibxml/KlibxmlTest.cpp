@@ -242,6 +242,32 @@ TEST_F(KlibxmlTest, OneByteOrderMarkBeforeTheTextIsDropped)
     EXPECT_EQ(std::string(m_error), "1: Document is empty") << m_error;
 }
 
+// The text in memory is UTF-8 whatever encoding its declaration names (its reader decoded it), in
+// a long text too, whose later pieces libxml2 told nothing else would decode in the declared one;
+// read into the tree for a schema as well.
+TEST_F(KlibxmlTest, ATextInMemoryIsUtf8WhateverItsDeclarationNames)
+{
+    const std::string schema = WriteFile("long.xsd",
+                                         "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                                         "<xs:element name=\"R\"><xs:complexType><xs:sequence>"
+                                         "<xs:element name=\"A\" type=\"xs:string\" maxOccurs=\"unbounded\"/>"
+                                         "</xs:sequence></xs:complexType></xs:element></xs:schema>");
+    for (const char* declared : {"ISO-8859-1", "windows-1252", "UTF-16"}) {
+        std::string text = std::string("<?xml version=\"1.0\" encoding=\"") + declared + "\"?>\n<R>\n";
+        for (int i = 0; i < 2000; ++i)
+            text += "<A>a</A>\n";
+        text += "<A>caf\xC3\xA9 \xE2\x82\xAC</A>\n</R>\n";
+        for (const int validate : {0, 1}) {
+            const HKXMLNODE root = Parse(text.c_str(), schema.c_str(), validate);
+            ASSERT_NE(root, nullptr) << declared << ": " << m_error;
+            HKXMLNODE last = m_api.GetXMLChildNode(root);
+            for (HKXMLNODE next = last; next; next = m_api.GetXMLNextNode(next))
+                last = next;
+            EXPECT_STREQ(m_api.GetXMLNodeValue(last), "caf\xC3\xA9 \xE2\x82\xAC") << declared << " " << validate;
+        }
+    }
+}
+
 TEST_F(KlibxmlTest, SelectsSectionsByPath)
 {
     HKXMLNODE root = Parse("<env:Envelope xmlns:env=\"urn:e\"><env:Header><kh:H xmlns:kh=\"urn:h\"/></env:Header>"

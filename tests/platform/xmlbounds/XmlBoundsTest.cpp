@@ -217,7 +217,7 @@ TEST(XmlBounds, DecidesTheEncodingEveryReaderReadsIn)
 }
 
 // An 8-bit encoding whose first 128 codes are ASCII keeps its markup where the look sees it and is
-// read, under every name iconv knows it by; one that moves markup (UTF-7, EBCDIC, multi-byte and
+// read, under every name iconv or ICU knows it by; one that moves markup (UTF-7, EBCDIC, multi-byte and
 // stateful encodings), or that nothing knows, is refused by its name as written.
 TEST(XmlBounds, ReadsEveryEightBitEncodingWhoseMarkupIsAscii)
 {
@@ -231,6 +231,8 @@ TEST(XmlBounds, ReadsEveryEightBitEncodingWhoseMarkupIsAscii)
         {"cp1252", EXmlEncoding::SingleByte, true},
         {"ISO-8859-15", EXmlEncoding::SingleByte, true},
         {"KOI8-R", EXmlEncoding::SingleByte, true},
+        // A name only ICU knows (Qt's decoders, and libxml2 after iconv).
+        {"x-mac-roman", EXmlEncoding::SingleByte, true},
         {"ISO8859-1", EXmlEncoding::Latin1, true},
         {"l1", EXmlEncoding::Latin1, true},
         {"CP819", EXmlEncoding::Latin1, true},
@@ -292,6 +294,7 @@ TEST(XmlBounds, DecodesInTheEncodingDecidedOrRefusesWithTheLine)
         {"a byte windows-1252 leaves undefined", in("windows-1252", "<r>\n\x81</r>"), "",
          "bytes that are not windows-1252", 3},
         {"ISO-8859-15", in("ISO-8859-15", "<r>\xA4</r>"), in("ISO-8859-15", "<r>\xE2\x82\xAC</r>"), "", 0},
+        {"x-mac-roman", in("x-mac-roman", "<r>\x8E</r>"), in("x-mac-roman", "<r>\xC3\xA9</r>"), "", 0},
         {"ASCII read as UTF-8", in("ANSI_X3.4-1968", "<r>\xFF</r>"), "", "bytes that are not UTF-8", 2},
         {"UTF-16", "\xFF\xFE<\0r\0>\0\xE9\0\xAC\x20<\0/\0r\0>\0"s, "<r>\xC3\xA9\xE2\x82\xAC</r>", "", 0},
         {"UTF-16 with a lone surrogate", "\xFE\xFF\0<\0r\0>\0\n\xDC\0\0<"s, "", "bytes that are not UTF-16BE", 2},

@@ -130,6 +130,7 @@ TEST_F(AssayControlSetManagerSaveTest, ASetInAnEightBitEncodingOpensWithItsLette
     QStringList names;
     for (const AcsEditor::ExistingACSInfo& info : m_manager->GetExistingACSInfo())
         names << info.acsName;
+    names.sort();
     EXPECT_EQ(names, (QStringList{cases[0].name, cases[1].name}));
 
     for (const auto& c : cases) {

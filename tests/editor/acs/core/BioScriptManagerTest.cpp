@@ -221,8 +221,11 @@ TEST_F(BioScriptManager, AnUnreadableFileIsLoggedOncePerDirectorySetting)
     Write(QStringLiteral("single.xml"), single);
     Write(QDir(Scripts()).filePath(QStringLiteral("broken.xml")), "<BioScript><ScriptVersion>");
     Write(QStringLiteral("good.xml"), SProtocol());
-    const QStringList once{QStringLiteral(" ERROR ACSEditor: Could not load script set from file broken.xml"),
-                           QStringLiteral(" ERROR ACSEditor: Could not load script set from file single.xml")};
+    // Each with its reason: where the reader stopped, or what the protocol lacks.
+    const QStringList once{
+        QStringLiteral(" ERROR ACSEditor: Could not load script set from file broken.xml: line 1: Premature end of "
+                       "document."),
+        QStringLiteral(" ERROR ACSEditor: Could not load script set from file single.xml: it holds no script version")};
 
     ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
     EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("good")});
@@ -357,8 +360,10 @@ TEST_F(BioScriptManager, OutsideNamesMakeOnePrintableLineEachOnce)
     const CUndecodableFile undecodable(Scripts(), SProtocol().Xml());
     ASSERT_TRUE(undecodable.IsWritten());
     Write(QStringLiteral("good.xml"), SProtocol());
-    const QStringList lines{QStringLiteral(" ERROR ACSEditor: Could not load script set from file bom\\ufeff.xml"),
-                            QStringLiteral(" ERROR ACSEditor: Could not load script set from file rlo\\u202eLMX.xml"),
+    const QStringList lines{QStringLiteral(" ERROR ACSEditor: Could not load script set from file bom\\ufeff.xml: it "
+                                           "holds no script version"),
+                            QStringLiteral(" ERROR ACSEditor: Could not load script set from file rlo\\u202eLMX.xml: "
+                                           "it holds no script version"),
                             QStringLiteral(" ERROR ACSEditor: Could not load script set from file ")
                                 + kUndecodablePrintable + QStringLiteral(": the name is no UTF-8 text")};
 

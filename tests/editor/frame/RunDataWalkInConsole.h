@@ -6,6 +6,7 @@
 
 #include "RunDataWalkRig.h"
 
+#include "editor/model/acs/CAssayControlSet.h"
 #include "editor/model/aps/CAssayParameterSet.h"
 
 #include "ZELGUIControls/CErrorButton.h"
@@ -69,6 +70,24 @@ protected:
         EXPECT_EQ(WrittenSets(), expected);
         ASSERT_NO_FATAL_FAILURE(ExpectSignedAndReadable(Local(kApsFolder + QLatin1Char('/') + fileName),
                                                         "AssayParameterSet", &set, ShippedSchema("AssayParameterSet")));
+    }
+
+    // Finish on the control set's last page; the new set file is signed and read with the
+    // protocol, package, elution volume and internal control given.
+    void FinishControlSet(const QString& package, double volume, const QString& internalControl)
+    {
+        const QString fileName = OnPage<QLineEdit>("FileNameEdit")->text();
+        ASSERT_FALSE(fileName.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(Footer("FinishButton"));
+        EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
+        EXPECT_EQ(Now(), "AcsEditor::CProcessSelectionDlg");
+        CAssayControlSet set;
+        ASSERT_NO_FATAL_FAILURE(ExpectSignedAndReadable(Local(QStringLiteral("data/AssayControlSets/") + fileName),
+                                                        "AssayControlSet", &set, ShippedSchema("AssayControlSet")));
+        EXPECT_EQ(set.GetScriptName(), QStringLiteral("Viral_Protocol"));
+        EXPECT_EQ(set.GetCategory(), package);
+        EXPECT_EQ(set.GetEluateVolume(), volume);
+        EXPECT_EQ(set.GetInternalControl().GetName(), internalControl);
     }
 
     // A control of the shown page the user can reach.

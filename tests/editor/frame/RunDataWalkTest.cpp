@@ -46,19 +46,7 @@ TEST_F(RunDataWalkInConsole, ANewAssayControlSetOnTheSampleProtocolIsFinished)
     ASSERT_NO_FATAL_FAILURE(Enter("m_dfICID", QStringLiteral("IC0200")));
     ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
     ASSERT_NO_FATAL_FAILURE(Footer("NextButton"));
-    const QString fileName = OnPage<QLineEdit>("FileNameEdit")->text();
-    ASSERT_FALSE(fileName.isEmpty());
-    ASSERT_NO_FATAL_FAILURE(Footer("FinishButton"));
-    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
-    EXPECT_EQ(Now(), "AcsEditor::CProcessSelectionDlg");
-
-    CAssayControlSet set;
-    ASSERT_NO_FATAL_FAILURE(ExpectSignedAndReadable(Local(QStringLiteral("data/AssayControlSets/") + fileName),
-                                                    "AssayControlSet", &set, ShippedSchema("AssayControlSet")));
-    EXPECT_EQ(set.GetScriptName(), QStringLiteral("Viral_Protocol"));
-    EXPECT_EQ(set.GetCategory(), QStringLiteral("Routine"));
-    EXPECT_EQ(set.GetEluateVolume(), 100.0);
-    EXPECT_EQ(set.GetInternalControl().GetName(), QStringLiteral("IC-Routine"));
+    ASSERT_NO_FATAL_FAILURE(FinishControlSet(QStringLiteral("Routine"), 100.0, QStringLiteral("IC-Routine")));
 }
 
 // The control set's quick page as the README fills it: a new package, the protocol, the elution
@@ -75,19 +63,8 @@ TEST_F(RunDataWalkInConsole, ANewAssayControlSetOnTheQuickPageIsFinished)
     ASSERT_NO_FATAL_FAILURE(Enter("m_dfICName", QStringLiteral("IC-Quick")));
     ASSERT_NO_FATAL_FAILURE(Enter("m_dfICID", QStringLiteral("IC0201")));
     ASSERT_NO_FATAL_FAILURE(Enter("AuthorEdit", QStringLiteral("admin")));
-    const QString fileName = OnPage<QLineEdit>("FileNameEdit")->text();
-    ASSERT_FALSE(fileName.isEmpty()) << "the name and file name are given with the package";
-    ASSERT_NO_FATAL_FAILURE(Footer("FinishButton"));
-    EXPECT_TRUE(Console().Boxes().IsEmpty()) << Boxes();
-    EXPECT_EQ(Now(), "AcsEditor::CProcessSelectionDlg");
-
-    CAssayControlSet set;
-    ASSERT_NO_FATAL_FAILURE(ExpectSignedAndReadable(Local(QStringLiteral("data/AssayControlSets/") + fileName),
-                                                    "AssayControlSet", &set, ShippedSchema("AssayControlSet")));
-    EXPECT_EQ(set.GetScriptName(), QStringLiteral("Viral_Protocol"));
-    EXPECT_EQ(set.GetCategory(), QStringLiteral("Quick Routine"));
-    EXPECT_EQ(set.GetEluateVolume(), 60.0);
-    EXPECT_EQ(set.GetInternalControl().GetName(), QStringLiteral("IC-Quick"));
+    // The name and file name are given with the package.
+    ASSERT_NO_FATAL_FAILURE(FinishControlSet(QStringLiteral("Quick Routine"), 60.0, QStringLiteral("IC-Quick")));
 }
 
 TEST_F(RunDataWalkInConsole, ANewAssayParameterSetThroughTheGuidedPagesIsFinished)

@@ -106,10 +106,13 @@ TEST(XferServiceProgram, OneRunAgainstTheStandinTransfersPrintsAndRetries)
     const QString events = installation.EventLog();
     EXPECT_EQ(LinesWith(events, QStringLiteral("310006")).size(), 1);
     EXPECT_EQ(LinesWith(events, QStringLiteral("310007")).size(), 1);
-    // The offline instrument is logged once in every cycle.
+    // The offline instrument is logged once in every cycle; the stop may end the last cycle
+    // after its files were added and before it came to that instrument.
     const int cycles = int(LinesWith(installation.TraceLog(), QStringLiteral("file(s) were added")).size());
     EXPECT_GE(cycles, 2);
-    EXPECT_EQ(int(LinesWith(events, QStringLiteral("310015")).size()), cycles);
+    const int offline = int(LinesWith(events, QStringLiteral("310015")).size());
+    EXPECT_LE(offline, cycles);
+    EXPECT_GE(offline, cycles - 1);
     EXPECT_FALSE(LinesWith(requests, QStringLiteral(" Logout ")).isEmpty());
 
     const QString text = PdfText(pdf);

@@ -6,7 +6,7 @@ DS_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6opengl6-dev libgl-dev libglx-dev
-  libcrypto++-dev libxml2-dev libxml2-utils libxslt1-dev libzip-dev liblog4cxx-dev
+  libcrypto++-dev libxml2-dev libxml2-utils libxslt1-dev libzip-dev liblog4cxx-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcups2-dev poppler-utils openssl
   fonts-liberation xvfb xauth

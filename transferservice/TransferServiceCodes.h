@@ -72,4 +72,11 @@ inline constexpr int DOWNLOAD_NAME_TAKEN = 310027;
 // p1 file, p2 the bound: laying out an HTML file took more memory than the printing child's
 // bound; it is not printed, stays where it is and is not tried again until it changes.
 inline constexpr int PRINT_OUT_OF_MEMORY = 310028;
+// p1 the setting, p2 its value as written, p3 why it is not taken, p4 the value used instead: a
+// system-scope setting of the service is not taken (warning, logged once at the start).
+inline constexpr int SETTING_NOT_TAKEN = 310030;
+// p1 the printing program, p2 why it cannot start (its own first line of error output): no HTML
+// file is printed; they wait in their folders unmarked and are printed once it starts (error,
+// logged once until the cause changes or a child starts).
+inline constexpr int PRINT_PROGRAM_NOT_STARTED = 310031;
 } // namespace TransferServiceEvents

@@ -26,15 +26,6 @@ namespace TransferAgentTests
 {
 namespace
 {
-#if defined(__SANITIZE_ADDRESS__)
-// Long enough for any printing the tests hand over, short of the test's own time-out (longer in
-// a sanitizer build, whose every printing child starts and runs several times slower).
-constexpr int kPrintingWaitMs = 480000;
-#else
-// Long enough for any printing the tests hand over, short of the test's own time-out.
-constexpr int kPrintingWaitMs = 90000;
-#endif
-
 // Whether the event names the fault signal of a child that crashed: a segmentation fault, which
 // a sanitizer build of the printing program takes itself and ends with an abort.
 bool NamesTheCrashSignal(const QString& event)
@@ -79,13 +70,6 @@ QByteArray WideTable(int columns, int rows)
 // A bound of the printing child's memory that a plain page stays well within.
 constexpr qint64 kSmallMemoryBound = qint64(192) * 1024 * 1024;
 
-// The refusals the agent of the configuration keeps.
-int KeptRefusals(const QString& configurationPath)
-{
-    CPrintRefusals refusals(QFileInfo(configurationPath).absolutePath() + QLatin1Char('/')
-                            + QLatin1String(CFileTransferAgent::PrintRefusalsFileName));
-    return refusals.Load() ? refusals.Count() : -1;
-}
 }
 
 TEST_F(TransferAgent, DeepPagesAreRefusedAtTheBudgetAndTheOthersArePrinted)

@@ -8,6 +8,7 @@
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
 #include "tools/standin-instrument/filemanager/StandinFileManager.h"
 #include "transferservice/agent/CFileTransferAgent.h"
+#include "transferservice/agent/CPrintRefusals.h"
 
 #include "core/broker/CMiddlewareSettings.h"
 #include "platform/klog/CKLog.h"
@@ -40,6 +41,23 @@ public:
 };
 
 inline const QString kPassword = QStringLiteral("transfer");
+
+#if defined(__SANITIZE_ADDRESS__)
+// Long enough for any printing the tests hand over, short of the test's own time-out (longer in
+// a sanitizer build, whose every printing child starts and runs several times slower).
+inline constexpr int kPrintingWaitMs = 480000;
+#else
+// Long enough for any printing the tests hand over, short of the test's own time-out.
+inline constexpr int kPrintingWaitMs = 90000;
+#endif
+
+// The refusals the agent of the configuration keeps.
+inline int KeptRefusals(const QString& configurationPath)
+{
+    CPrintRefusals refusals(QFileInfo(configurationPath).absolutePath() + QLatin1Char('/')
+                            + QLatin1String(CFileTransferAgent::PrintRefusalsFileName));
+    return refusals.Load() ? refusals.Count() : -1;
+}
 
 inline QByteArray StandinConfig()
 {

@@ -429,3 +429,47 @@ TEST(XferServiceProgram, WithoutItsCipherModuleTheServiceNamesTheModuleOnceInste
         << qPrintable(installationFault.front());
     EXPECT_TRUE(LinesWith(installation.EventLog(), QStringLiteral("510009")).isEmpty());
 }
+
+// The service reads its printing settings as written: a memory bound in another unit, or no
+// number, is named once at the start with the bound used instead, and the pages print.
+TEST(XferServiceProgram, APrintMemoryLimitInAnotherUnitIsNamedOnceAndThePagesPrint)
+{
+    for (const char* value : {"64", "64MB"}) {
+        SCOPED_TRACE(value);
+        CServiceInstallation installation;
+        QProcess standin;
+        ASSERT_TRUE(InstallWithStandin(installation, standin));
+        {
+            QSettings settings(
+                installation.Path(QStringLiteral("settings/KELMORA GmbH/KELMORA FileTransfer Service.conf")),
+                QSettings::IniFormat);
+            settings.setValue(QLatin1String(TransferServiceNames::PRINT_MEMORY_LIMIT_KEY), QLatin1String(value));
+        }
+        const QString results = installation.Path(QStringLiteral("transfer/Ondrivo-1/import/Results"));
+        ASSERT_TRUE(WriteFile(results + QStringLiteral("/ok.html"), PagedHtml(1)));
+
+        QProcess service;
+        EndWithTest(service);
+        ASSERT_TRUE(StartService(installation, service));
+        const bool printed = WaitFor([&] {
+            return QFileInfo::exists(results + QStringLiteral("/printed/ok.html"))
+                   && LinesWith(installation.TraceLog(), QStringLiteral("file(s) were added")).size() >= 3;
+        });
+        bool ended = false;
+        Terminate(service, ended);
+        standin.terminate();
+        standin.waitForFinished(10000);
+        ASSERT_TRUE(printed) << ReadFile(installation.TraceLog()).right(4000).constData();
+        EXPECT_TRUE(QFileInfo::exists(installation.Path(QStringLiteral("pdf/ok.pdf"))));
+        const QStringList named = LinesWith(installation.EventLog(), QStringLiteral("310030"));
+        ASSERT_EQ(named.size(), 1) << ReadFile(installation.EventLog()).constData();
+        EXPECT_TRUE(named.front().contains(QStringLiteral("The setting PrintMemoryLimit of the transfer service is not "
+                                                          "taken: its value \"%1\"")
+                                               .arg(QLatin1String(value))))
+            << qPrintable(named.front());
+        EXPECT_TRUE(named.front().contains(QStringLiteral("1073741824 octets (1024 MB) is used instead.")))
+            << qPrintable(named.front());
+        EXPECT_TRUE(LinesWith(installation.EventLog(), QStringLiteral("310014")).isEmpty());
+        EXPECT_TRUE(LinesWith(installation.EventLog(), QStringLiteral("310031")).isEmpty());
+    }
+}

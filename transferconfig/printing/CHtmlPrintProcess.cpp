@@ -39,6 +39,10 @@ constexpr int kExitPrinted = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitBadArguments = 2;
 constexpr int kExitOutOfMemory = 12;
+// The code with which the system's loader ends a program it cannot load.
+constexpr int kExitNotLoaded = 127;
+// The characters of the child's own error line kept at most.
+constexpr qsizetype kErrorLineLength = 500;
 // A fault of the child while its data memory is within this part of its bound, or just after an
 // allocation failed, is taken for an allocation that the bound refused and that was not checked
 // (Qt's own code crashes on one).
@@ -55,6 +59,17 @@ QString MarkedLine(const QByteArray& output, const char* marker)
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
         if (line->startsWith(marker))
             return QString::fromUtf8(line->mid(qsizetype(std::strlen(marker))));
+    }
+    return QString();
+}
+
+// The first line of what the child wrote on its standard error that is not empty, shortened.
+QString FirstLine(const QByteArray& errors)
+{
+    for (const QByteArray& line : errors.split('\n')) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (!text.isEmpty())
+            return text.size() > kErrorLineLength ? text.left(kErrorLineLength) + QStringLiteral("...") : text;
     }
     return QString();
 }
@@ -243,9 +258,8 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
     });
     child.start(m_strProgram, Arguments(request));
     if (!child.waitForStarted(10000)) {
-        m_strLastError =
-            QStringLiteral("The printing program %1 cannot be started: %2").arg(m_strProgram, child.errorString());
-        return FAILED;
+        m_strLastError = child.errorString();
+        return NOT_STARTED;
     }
     child.write(text);
     child.closeWriteChannel();
@@ -301,6 +315,14 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Classify(bool crashed, int exitCo
     m_strLastError = MarkedLine(errors, kErrorMarker);
     const bool begun = HasLine(output, kLayingOutMarker);
     const bool ended = HasLine(output, kLaidOutMarker);
+    // The system's loader could not load the program (a library missing, or no memory to map it
+    // under the bound): the child never ran, and its loader said why on its first line.
+    if (!crashed && exitCode == kExitNotLoaded && !begun) {
+        m_strLastError = FirstLine(errors);
+        if (m_strLastError.isEmpty())
+            m_strLastError = QStringLiteral("The printing program ended with code %1 before it ran.").arg(exitCode);
+        return NOT_STARTED;
+    }
     if (!crashed && exitCode == kExitOutOfMemory) {
         if (begun && !ended) {
             m_strLastError = MemoryText(m_nMemoryLimit);

@@ -26,18 +26,23 @@
 // computer, where the system's out-of-memory killer would end it (or another program) from
 // outside. The child tells when it runs out (an allocation refused, or a fault while its data
 // is at the bound): while it lays out the text, that is the text's doing (OUT_OF_MEMORY).
+//
+// A child that cannot start (its program cannot be run, or the system's loader cannot load it
+// and ends it with code 127, as under a memory bound too small to map its libraries) has not
+// seen the text: NOT_STARTED, with the cause in the child's own first line of error output.
 class CHtmlPrintProcess
 {
 public:
     enum EOutcome
     {
-        PRINTED,      // the text was printed (at most MaxPages pages of it)
-        FAILED,       // printing failed: GetLastError tells why
-        TOO_LARGE,    // the text is larger than the size budget; nothing was started
-        OVER_TIME,    // laying out or printing took longer than the time budget
-        STOPPED,      // the process was asked to stop, or the caller's cancel flag was set
-        CRASHED,      // the child crashed while laying out the text: GetLastError names the signal
-        OUT_OF_MEMORY // laying out the text took more memory than the bound: GetLastError names it
+        PRINTED,       // the text was printed (at most MaxPages pages of it)
+        FAILED,        // printing failed: GetLastError tells why
+        TOO_LARGE,     // the text is larger than the size budget; nothing was started
+        OVER_TIME,     // laying out or printing took longer than the time budget
+        STOPPED,       // the process was asked to stop, or the caller's cancel flag was set
+        CRASHED,       // the child crashed while laying out the text: GetLastError names the signal
+        OUT_OF_MEMORY, // laying out the text took more memory than the bound: GetLastError names it
+        NOT_STARTED    // the child could not start: GetLastError tells why (nothing of the text's doing)
     };
 
     struct SRequest
@@ -56,6 +61,14 @@ public:
     static constexpr int DefaultTimeLimitMs = 60000;
     static constexpr qint64 DefaultSizeLimit = 16 * 1024 * 1024;
     static constexpr qint64 DefaultMemoryLimit = qint64(1024) * 1024 * 1024;
+    // The smallest bound of the child's data memory a setting may ask for. The child needs its
+    // data memory at start (its libraries mapped, the offscreen platform and the fonts loaded) and
+    // what a plain page takes to lay out and write: 35 MB on the build machine, measured by
+    // printing a one-page HTML text into a PDF file under falling bounds (below it the child runs
+    // out of memory while it writes the page; below 4 MB the system's loader cannot even map its
+    // libraries). More fonts, another printer's driver or another build of the libraries take
+    // more, so the floor is that measure with a margin of more than three times.
+    static constexpr qint64 MinimumMemoryLimit = qint64(128) * 1024 * 1024;
 
     // program: the child program (it must understand ChildOption).
     explicit CHtmlPrintProcess(const QString& program);

@@ -502,14 +502,13 @@ void CFileTransferAgent::Print(const SPrintRequest& request, const std::atomic<b
     m_refusedPrints.Prune();
     m_printedFiles.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
     for (const SPrintDirectory& directory : request.directories) {
-        if (IsStopping() || cancel)
+        if (IsStopping() || cancel || !PrintDirectory(request, directory, cancel))
             break;
-        PrintDirectory(request, directory, cancel);
     }
     KeepRefusals();
 }
 
-void CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPrintDirectory& directory,
+bool CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPrintDirectory& directory,
                                         const std::atomic<bool>& cancel)
 {
     const QString& path = directory.path;
@@ -542,8 +541,9 @@ void CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
             }
             continue;
         }
-        if (result == PRINT_STOPPED)
-            break;
+        // The other files wait as they are; the caller keeps the refusals.
+        if (result == PRINT_STOPPED || result == PRINT_NOT_STARTED)
+            return false;
         if (result == PRINT_TOO_LARGE || result == PRINT_OVER_TIME || result == PRINT_CRASHED
             || result == PRINT_OUT_OF_MEMORY) {
             m_refusedPrints.Remember(file);
@@ -560,12 +560,23 @@ void CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
                       .constData());
     }
     KeepRefusals();
+    return !IsStopping() && !cancel;
 }
 
 void CFileTransferAgent::SetPrintLimits(int milliseconds, qint64 octets)
 {
     m_nPrintTimeLimitMs = milliseconds;
     m_nPrintSizeLimit = octets;
+}
+
+void CFileTransferAgent::SetPrintSettings(const PrintSettings::SValues& values)
+{
+    SetPrintLimits(values.timeLimitMs, values.sizeLimit);
+    m_nPrintMemoryLimit = values.memoryLimit;
+    for (const CProcEvent& notTaken : values.notTaken) {
+        TraceEvent(GetTracer(), notTaken);
+        LogEvent(m_log, notTaken);
+    }
 }
 
 void CFileTransferAgent::KeepRefusals()
@@ -582,6 +593,16 @@ void CFileTransferAgent::KeepRefusals()
                          CKTracer::Printable(m_refusedPrints.GetStateFile()).constData(), unkept,
                          static_cast<long long>(CPrintRefusals::MaxFileSize));
     m_nUnkeptRefusals = unkept;
+}
+
+void CFileTransferAgent::ReportPrintStart(const QString& program, const QString& cause)
+{
+    if (cause == m_strPrintStartFault)
+        return;
+    m_strPrintStartFault = cause;
+    const CProcEvent notStarted(TransferServiceEvents::PRINT_PROGRAM_NOT_STARTED, ERROR, program, cause);
+    TraceEvent(GetTracer(), EKLogLevel::Error, notStarted);
+    LogEvent(m_log, notStarted);
 }
 
 QString CFileTransferAgent::PdfFileFor(const QString& directory, const QString& path)
@@ -637,9 +658,16 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const QString& 
         GetTracer().Info("Printing '%s' within %i ms", CKTracer::Printable(path).constData(), printer.GetTimeLimitMs());
         outcome = printer.Print(print);
     }
+    if (outcome != CHtmlPrintProcess::NOT_STARTED && outcome != CHtmlPrintProcess::TOO_LARGE
+        && outcome != CHtmlPrintProcess::STOPPED)
+        m_strPrintStartFault.clear();
     switch (outcome) {
     case CHtmlPrintProcess::PRINTED: break;
     case CHtmlPrintProcess::STOPPED: result = PRINT_STOPPED; return false;
+    case CHtmlPrintProcess::NOT_STARTED:
+        result = PRINT_NOT_STARTED;
+        ReportPrintStart(request.program, printer.GetLastError());
+        return false;
     case CHtmlPrintProcess::TOO_LARGE:
     case CHtmlPrintProcess::OVER_TIME: {
         result = outcome == CHtmlPrintProcess::TOO_LARGE ? PRINT_TOO_LARGE : PRINT_OVER_TIME;

@@ -2,6 +2,7 @@
 
 #include "CPrintRefusals.h"
 #include "IServiceTask.h"
+#include "PrintSettings.h"
 #include "transferservice/jobs/CJobQueue.h"
 #include "transferservice/jobs/CPendingMoves.h"
 #include "transferservice/jobs/CReportedCauses.h"
@@ -58,8 +59,10 @@ class CStoragePlugIn;
 // each stays where it is and is not tried again until it changes,
 // also after a restart of the service (the refusals are kept beside the configuration file,
 // CPrintRefusals). A file that could not be printed otherwise (310014), the child ended from
-// outside (by the out-of-memory killer, say) among them, is tried again in the next cycle. A stop
-// request, or the end of the agent, ends the child at once.
+// outside (by the out-of-memory killer, say) among them, is tried again in the next cycle. A
+// child that cannot start at all is no failure of a file's: printing ends for the hand-over, the
+// files wait unmarked, and the cause is reported once (310031) until it changes; once a child
+// starts they are printed. A stop request, or the end of the agent, ends the child at once.
 class CFileTransferAgent : public IServiceTask, public CKTracerSupport
 {
 public:
@@ -89,6 +92,9 @@ public:
     // The bound of the printing child's data memory in octets (0 or less: the default of
     // CHtmlPrintProcess).
     void SetPrintMemoryLimit(qint64 octets) { m_nPrintMemoryLimit = octets; }
+    // The printing settings as the service read them: the budget and the memory bound taken, and
+    // each setting not taken logged and traced.
+    void SetPrintSettings(const PrintSettings::SValues& values);
     // Pages printed of one HTML file at most.
     void SetPrintPageLimit(int pages) { m_nPrintPageLimit = std::max(1, pages); }
     int GetPrintPageLimit() const { return m_nPrintPageLimit; }
@@ -143,7 +149,8 @@ public:
         PRINT_OVER_TIME,     // over the budget of time
         PRINT_CRASHED,       // laying it out crashed the printing child
         PRINT_OUT_OF_MEMORY, // laying it out took more than the printing child's memory bound
-        PRINT_STOPPED
+        PRINT_STOPPED,
+        PRINT_NOT_STARTED // the printing child could not start: nothing is printed until it can
     };
     // On the printing thread: prints the file as the request says; cancel ends the child.
     bool PrintFile(const SPrintRequest& request, const QString& path, int orientation, const std::atomic<bool>& cancel,
@@ -168,8 +175,11 @@ private:
     const CInstrumentTypeConfiguration* TypeOf(const CInstrumentConfiguration& instrument) const;
     // On the printing thread: the files of the request's directories, one after the other.
     void Print(const SPrintRequest& request, const std::atomic<bool>& cancel);
-    void PrintDirectory(const SPrintRequest& request, const SPrintDirectory& directory,
+    // False when printing ends for this hand-over (a stop, a child that cannot start).
+    bool PrintDirectory(const SPrintRequest& request, const SPrintDirectory& directory,
                         const std::atomic<bool>& cancel);
+    // Reports once that the printing child cannot start, until the cause changes or a child starts.
+    void ReportPrintStart(const QString& program, const QString& cause);
     static QString PdfFileFor(const QString& directory, const QString& path);
     // Writes the refusals when they changed, and traces what cannot be kept.
     void KeepRefusals();
@@ -220,6 +230,8 @@ private:
     CTransferFolderLister m_printLister;
     CPrintRefusals m_refusedPrints;
     int m_nUnkeptRefusals = 0;
+    // Why the printing child could not start, as reported last; empty once a child started.
+    QString m_strPrintStartFault;
     // Last, so that it ends (and with it the printing) before the members it uses.
     std::unique_ptr<CHtmlPrintWorker> m_pPrintWorker;
 };

@@ -1,6 +1,7 @@
 #include "CXferService.h"
 
 #include "transferservice/agent/CFileTransferAgent.h"
+#include "transferservice/agent/PrintSettings.h"
 
 #include "core/paths/CApplicationPath.h"
 #include "platform/klog/CKLog.h"
@@ -82,10 +83,7 @@ void CXferService::start()
         settings.value(QString::fromLatin1(TransferServiceNames::PDF_OUTPUT_DIR_KEY)).toString());
     // Each HTML file is printed by a child of this very program.
     agent->SetPrintProgram(QCoreApplication::applicationFilePath());
-    agent->SetPrintLimits(settings.value(QString::fromLatin1(TransferServiceNames::PRINT_TIME_LIMIT_KEY)).toInt(),
-                          settings.value(QString::fromLatin1(TransferServiceNames::PRINT_SIZE_LIMIT_KEY)).toLongLong());
-    agent->SetPrintMemoryLimit(
-        settings.value(QString::fromLatin1(TransferServiceNames::PRINT_MEMORY_LIMIT_KEY)).toLongLong());
+    agent->SetPrintSettings(PrintSettings::Read(settings));
     m_pAgent = std::move(agent);
 
     m_pTimer = std::make_unique<QTimer>();

@@ -567,6 +567,14 @@
         <translation>The file %1 was not printed: laying it out took more than the memory of the printing program (%2). It stays in its folder and is not tried again until it changes.</translation>
     </message>
     <message>
+        <source>310030</source>
+        <translation>The setting %1 of the transfer service is not taken: its value "%2" %3. %4 is used instead.</translation>
+    </message>
+    <message>
+        <source>310031</source>
+        <translation>The printing program %1 cannot start: %2. No HTML file is printed; they wait in their folders and are printed once it starts.</translation>
+    </message>
+    <message>
         <source>320003</source>
         <translation>No assay parameter set lists the panel %1.</translation>
     </message>

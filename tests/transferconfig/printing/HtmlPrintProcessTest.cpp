@@ -159,3 +159,56 @@ TEST(HtmlPrintProcess, TheChildRunsWithItsMemoryBound)
         EXPECT_EQ(file.readAll(), c.kilobytes + '\n' + c.kilobytes + '\n');
     }
 }
+
+// A child that cannot start (its program cannot be run, or the system's loader cannot load it and
+// ends it with code 127) has not seen the text: NOT_STARTED, with the child's own first line of
+// error output, or the system's reason, as the cause. Code 127 once the layout has begun is a
+// failure like any other.
+TEST(HtmlPrintProcess, AChildThatCannotStartIsToldWithItsCause)
+{
+    const QByteArray loaderLine = "child: error while loading shared libraries: libQt6Gui.so.6: failed to map segment "
+                                  "from shared object";
+    const struct
+    {
+        const char* what;
+        QByteArray body; // the child's script; none: no program at the path
+        bool executable;
+        CHtmlPrintProcess::EOutcome outcome;
+        QString error; // the error told, or a part of it for the system's reasons
+        bool exact;
+    } cases[] = {
+        {"no program at the path", {}, false, CHtmlPrintProcess::NOT_STARTED, QStringLiteral("No such file"), false},
+        {"a program that may not be run", "printf 'laying out\\nlaid out\\n'", false, CHtmlPrintProcess::NOT_STARTED,
+         QStringLiteral("Permission denied"), false},
+        {"the loader cannot load it", "echo '" + loaderLine + "' >&2; echo 'second line' >&2; exit 127", true,
+         CHtmlPrintProcess::NOT_STARTED, QString::fromLatin1(loaderLine), true},
+        {"code 127 without a word", "exit 127", true, CHtmlPrintProcess::NOT_STARTED,
+         QStringLiteral("The printing program ended with code 127 before it ran."), true},
+        {"code 127 in the layout", "echo 'laying out'; exit 127", true, CHtmlPrintProcess::FAILED,
+         QStringLiteral("The printing program ended abnormally with code 127."), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        QString child = folder.filePath(QStringLiteral("missing"));
+        if (!c.body.isEmpty()) {
+            child = WriteChild(folder, c.body);
+            ASSERT_FALSE(child.isEmpty());
+            if (!c.executable) {
+                ASSERT_TRUE(QFile::setPermissions(child, QFile::ReadOwner));
+            }
+        }
+        CHtmlPrintProcess printer(child);
+        CHtmlPrintProcess::SRequest request;
+        request.html = QStringLiteral("<p>text</p>");
+        request.pdfFile = folder.filePath(QStringLiteral("out.pdf"));
+        EXPECT_EQ(printer.Print(request), c.outcome) << qPrintable(printer.GetLastError());
+        if (c.exact) {
+            EXPECT_EQ(printer.GetLastError(), c.error);
+        } else {
+            EXPECT_TRUE(printer.GetLastError().contains(c.error)) << qPrintable(printer.GetLastError());
+        }
+        EXPECT_FALSE(QFile::exists(request.pdfFile));
+        EXPECT_FALSE(QFile::exists(request.pdfFile + QStringLiteral(".part")));
+    }
+}

@@ -34,7 +34,8 @@ inline constexpr int PRINT_FAILED = 310014;
 inline constexpr int INSTRUMENT_OFFLINE = 310015;
 // p1 file, p2 local directory: the downloaded file could not be removed on the instrument.
 inline constexpr int REMOVE_FAILED = 310016;
-// p1 host: the instrument refused the login.
+// p1 host, p2 the instrument's own event (230002 a wrong user name or password, 230006 a locked
+// account, with the configured user name): the instrument refused the login.
 inline constexpr int LOGIN_REFUSED = 310018;
 // p1 file, p2 page limit: an HTML file has more pages than the limit; only as many were printed
 // (warning).
@@ -49,11 +50,13 @@ inline constexpr int KEPT_BESIDE = 310021;
 // p1 file, p2 the signal: the printing child crashed while laying out an HTML file; it is not
 // printed, stays where it is and is not tried again until it changes.
 inline constexpr int PRINT_CRASHED = 310022;
-// p1 configuration file, p2 where the reading stopped: the file cannot be read (not
-// well-formed, refused by its schema); the automatic transfer waits until it can (logged once per
-// change of the file).
+// p1 configuration file, p2 where the reading stopped (and why, where the bounds of outside
+// documents refused it: an encoding that is not read, bytes that are not of its encoding): the
+// file cannot be read (not well-formed, refused by its schema); the automatic transfer waits
+// until it can (logged once per change of the file).
 inline constexpr int CONFIGURATION_NOT_READABLE = 310023;
-// p1 configuration file, p2 the entries that could not be read: the file was read, but not whole;
+// p1 configuration file, p2 the entries that could not be read (each with why, where it is known:
+// a stored password that is no Base64 text): the file was read, but not whole;
 // the automatic transfer works with what was read (warning, logged once per change of the file).
 inline constexpr int CONFIGURATION_READ_IN_PART = 310024;
 // p1 path, p2 what it is ("a symbolic link", "a FIFO", ...): something other than a plain file
@@ -72,6 +75,10 @@ inline constexpr int DOWNLOAD_NAME_TAKEN = 310027;
 // p1 file, p2 the bound: laying out an HTML file took more memory than the printing child's
 // bound; it is not printed, stays where it is and is not tried again until it changes.
 inline constexpr int PRINT_OUT_OF_MEMORY = 310028;
+// p1 path (a replacement character for each byte that is no UTF-8): a plain file in an upload or
+// printing folder whose name is no UTF-8 text; it stays where it is, is neither transferred nor
+// printed, and is reported once until it changes (warning).
+inline constexpr int NAME_NOT_UTF8 = 310029;
 // p1 the setting, p2 its value as written, p3 why it is not taken, p4 the value used instead: a
 // system-scope setting of the service is not taken (warning, logged once at the start).
 inline constexpr int SETTING_NOT_TAKEN = 310030;

@@ -152,8 +152,8 @@ TEST_F(StoredPassword, UndecipherableValuesAreReportedAndKept)
     }
 }
 
-// A stored text that is no Base64 can be no key's: its entry is not read, and named by its line,
-// while the entries beside it are read and written back as they were.
+// A stored text that is no Base64 can be no key's: its entry is not read, and named by its line
+// and that reason, while the entries beside it are read and written back as they were.
 TEST_F(StoredPassword, AStoredTextThatIsNoBase64LeavesOutItsEntryAlone)
 {
     const QString stored = Store(QStringLiteral("fifteen-bytes!!"));
@@ -182,7 +182,9 @@ TEST_F(StoredPassword, AStoredTextThatIsNoBase64LeavesOutItsEntryAlone)
         EXPECT_EQ(read.GetInstruments()[0].GetCredential().GetPassword(), QStringLiteral("fifteen-bytes!!"));
         EXPECT_EQ(read.GetInstruments()[1].GetInstrumentName(), QStringLiteral("Ondrivo-9"));
         EXPECT_TRUE(read.GetInstruments()[1].GetCredential().IsPasswordUndecipherable());
-        EXPECT_EQ(read.GetUnreadNodes(), (std::vector<SUnreadNode>{{QStringLiteral("InstrumentConfiguration"), 5}}));
+        EXPECT_EQ(read.GetUnreadNodes(),
+                  (std::vector<SUnreadNode>{{QStringLiteral("InstrumentConfiguration"), 5,
+                                             QStringLiteral("the stored password is no Base64 text")}}));
         EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"),
                                     QStringLiteral("The stored password of host '10.0.0.8' is no Base64 text")));
         EXPECT_FALSE(traces.Mentions(QString::fromUtf8(unreadable)));

@@ -1,11 +1,15 @@
 // The service over a configuration file it cannot read whole: it works with what it read, names
 // what it could not read and where once per change of the file, and never writes a stored value
-// into a log.
+// into a log. Its events name their causes: a configuration in an encoding that is not read, a
+// file whose name is no UTF-8 text, a stored password that is no Base64 text, a refused login.
 
 #include "TransferAgentFixture.h"
+#include "tests/support/HostileNames.h"
 
 #include "transferservice/TransferServiceCodes.h"
 #include "transferservice/agent/CFileTransferAgent.h"
+
+#include <QStringEncoder>
 
 #include <functional>
 
@@ -161,6 +165,129 @@ TEST_F(ConfigurationRead, WhatWasNotReadIsNamedOncePerChangeAndTheRestIsWorkedWi
         const QByteArray text = ReadFile(log);
         EXPECT_FALSE(text.contains(stored.toLatin1())) << qPrintable(log);
         EXPECT_FALSE(text.contains(kSecret.toLatin1())) << qPrintable(log);
+    }
+    QCoreApplication::removeTranslator(&catalogue);
+}
+
+// Each event names its cause: the configuration in an encoding that is not read, in the words
+// every reader of outside documents gives (310023); a plain file whose name is no UTF-8 text in an
+// upload or a printing folder, once until it changes (310029); the entry whose stored password is
+// no Base64 text, with that reason (310024); a login refused for a locked account or for a wrong
+// user name or password, with the instrument's code and the catalogue's words for it (310018).
+TEST_F(ConfigurationRead, EachEventNamesItsCause)
+{
+    QTranslator catalogue;
+    ASSERT_TRUE(InstallCatalogue(catalogue));
+    QString stored;
+    const QByteArray whole = FileOfTwo(stored);
+    const int secondLine = LineOf(whole, SecondStart());
+    // The configuration in the encoding: its declaration, in ASCII or in the encoding too, names it.
+    const auto inEncoding = [&](const char* encoding, bool declarationToo) {
+        QString text = QString::fromUtf8(whole);
+        text.remove(0, text.indexOf(QStringLiteral("?>")) + 2);
+        const QString declaration =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1String(encoding));
+        QStringEncoder encoder(encoding);
+        const QByteArray bytes = declarationToo ? QByteArray(encoder.encode(declaration + text))
+                                                : declaration.toLatin1() + QByteArray(encoder.encode(text));
+        return encoder.isValid() && !encoder.hasError() ? bytes : QByteArray();
+    };
+    const QString notRead = QStringLiteral("cannot be read at line 1: a document in encoding %1 that is not read;");
+    const auto withUser = [&](const char* user, const char* password) {
+        CFileTransferAgentConfiguration configuration = Configuration(
+            {Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"))});
+        configuration.GetInstruments().front().GetCredential() = CCredential(
+            QStringLiteral("127.0.0.1"), QLatin1String(password), QLatin1String(user));
+        Install(configuration);
+    };
+    std::unique_ptr<CUndecodableFile> undecodable[2];
+    struct Case
+    {
+        const char* what;
+        std::function<void()> arrange;
+        int code;
+        int cycles;
+        QStringList named; // each in its own event, in order
+    };
+    const std::vector<Case> cases = {
+        {"UTF-7",
+         [&] { WriteConfiguration(inEncoding("UTF-7", false), 120); },
+         TransferServiceEvents::CONFIGURATION_NOT_READABLE,
+         2,
+         {notRead.arg(QStringLiteral("UTF-7"))}},
+        {"IBM037",
+         [&] { WriteConfiguration(inEncoding("IBM037", true), 120); },
+         TransferServiceEvents::CONFIGURATION_NOT_READABLE,
+         2,
+         {notRead.arg(QStringLiteral("EBCDIC"))}},
+        {"Shift_JIS",
+         [&] { WriteConfiguration(inEncoding("Shift_JIS", false), 120); },
+         TransferServiceEvents::CONFIGURATION_NOT_READABLE,
+         2,
+         {notRead.arg(QStringLiteral("Shift_JIS"))}},
+        {"ISO-2022-JP",
+         [&] { WriteConfiguration(inEncoding("ISO-2022-JP", false), 120); },
+         TransferServiceEvents::CONFIGURATION_NOT_READABLE,
+         2,
+         {notRead.arg(QStringLiteral("ISO-2022-JP"))}},
+        {"names that are no UTF-8",
+         [&] {
+             Install(Configuration({Directory(QStringLiteral("export"), FT_WORKLIST, true, QStringLiteral("*.xml")),
+                                    Directory(QStringLiteral("reports"), FT_RESULT_AS, false, QStringLiteral("*.zip"),
+                                              false, false, true)}));
+             undecodable[0] = std::make_unique<CUndecodableFile>(
+                 Local(QStringLiteral("Ondrivo-1"), QStringLiteral("export")), "<worklist/>", "wl\xff.xml");
+             undecodable[1] = std::make_unique<CUndecodableFile>(
+                 Local(QStringLiteral("Ondrivo-1"), QStringLiteral("reports")), PagedHtml(1), "r\xe9port.html");
+         },
+         TransferServiceEvents::NAME_NOT_UTF8,
+         2,
+         {Local(QStringLiteral("Ondrivo-1"), QStringLiteral("export/wl\uFFFD.xml"))
+              + QStringLiteral(" is left where it is and neither transferred nor printed: its name is no UTF-8 text."),
+          Local(QStringLiteral("Ondrivo-1"), QStringLiteral("reports/r\uFFFDport.html"))
+              + QStringLiteral(
+                  " is left where it is and neither transferred nor printed: its name is no UTF-8 text.")}},
+        {"a password that is no Base64",
+         [&] {
+             QByteArray content = whole;
+             WriteConfiguration(content.replace(stored.toLatin1(), kSecret.toLatin1()), 120);
+         },
+         TransferServiceEvents::CONFIGURATION_READ_IN_PART,
+         2,
+         {QStringLiteral("'InstrumentConfiguration' (line %1): the stored password is no Base64 text.")
+              .arg(secondLine)}},
+        {"a locked account",
+         [&] { withUser("Locked", "transfer"); },
+         TransferServiceEvents::LOGIN_REFUSED,
+         1,
+         {QStringLiteral("The instrument 127.0.0.1 refused the login of the automatic transfer (230006): The "
+                         "instrument refused the login of Locked: the account is locked.")}},
+        {"a wrong password",
+         [&] { withUser("FileTransfer", "wrong"); },
+         TransferServiceEvents::LOGIN_REFUSED,
+         1,
+         {QStringLiteral("The instrument 127.0.0.1 refused the login of the automatic transfer (230002): The "
+                         "instrument refused the login of FileTransfer: the user name or the password is wrong.")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.arrange();
+        QTemporaryDir pdf;
+        CFileTransferAgent agent(ConfigurationPath());
+        agent.SetPdfOutputDirectory(pdf.path());
+        for (int cycle = 0; cycle < c.cycles; ++cycle) {
+            agent.Execute();
+            ASSERT_TRUE(agent.WaitForPrinting(90000));
+        }
+        const QStringList events = QString::fromUtf8(ReadFile(EventLog()).mid(m_logOffset))
+                                       .split(QLatin1Char('\n'))
+                                       .filter(QString::number(c.code));
+        ASSERT_EQ(events.size(), c.named.size()) << qPrintable(events.join(QLatin1Char('\n')));
+        for (qsizetype index = 0; index < events.size(); ++index)
+            EXPECT_TRUE(events[index].contains(c.named[index])) << qPrintable(events[index]);
+        undecodable[0].reset();
+        undecodable[1].reset();
     }
     QCoreApplication::removeTranslator(&catalogue);
 }

@@ -7,6 +7,8 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializer.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -192,10 +194,14 @@ bool CFileTransferAgentConfiguration::LoadElement(ISerializer* serializer, const
     if (IsEntryOf(serializer, className, INSTRUMENT_ELEMENT, "CInstrumentConfiguration")) {
         CInstrumentConfiguration instrument;
         // An entry whose stored password is no Base64 text is not read: nothing could log in
-        // with it, and it is named as any other entry that cannot be read.
-        if (!serializer->SerializeObject(INSTRUMENT_ELEMENT, &instrument)
-            || instrument.GetCredential().IsPasswordUnreadable())
+        // with it, and it is named as any other entry that cannot be read, with that reason.
+        if (!serializer->SerializeObject(INSTRUMENT_ELEMENT, &instrument))
             return false;
+        if (instrument.GetCredential().IsPasswordUnreadable()) {
+            SetReasonOfFailedNode(
+                QCoreApplication::translate("TransferConfigurationFile", "the stored password is no Base64 text"));
+            return false;
+        }
         KeepUnreadNodesOf(instrument);
         m_instruments.push_back(instrument);
         return true;

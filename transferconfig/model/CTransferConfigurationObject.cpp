@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 CTransferConfigurationObject::~CTransferConfigurationObject() = default;
 
@@ -21,7 +22,8 @@ bool CTransferConfigurationObject::StoreElements(ISerializer* /*serializer*/, co
 bool CTransferConfigurationObject::HandleNode(const char* name, const char* /*value*/)
 {
     NodeTrace::CouldNotLoad(GetTracer(), name);
-    m_unread.push_back(SUnreadNode{QString::fromUtf8(name ? name : ""), NodeTrace::Line()});
+    m_unread.push_back(
+        SUnreadNode{QString::fromUtf8(name ? name : ""), NodeTrace::Line(), std::exchange(m_strFailedNodeReason, {})});
     return true;
 }
 

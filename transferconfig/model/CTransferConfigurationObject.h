@@ -10,11 +10,13 @@
 #include <vector>
 
 // A node of a configuration file that was not read into the configuration: its element name
-// ("" when not known) and its line (0 when not known). Its value is never kept.
+// ("" when not known), its line (0 when not known) and why, where that is known ("" otherwise),
+// in words that quote nothing of the file. Its value is never kept.
 struct SUnreadNode
 {
     QString name;
     int line = 0;
+    QString reason = {};
     friend bool operator==(const SUnreadNode&, const SUnreadNode&) = default;
 };
 
@@ -55,6 +57,8 @@ protected:
     static bool IsEntryOf(ISerializer* serializer, const char* className, const char* element, const char* entryClass);
     // Adds what an object read into this one did not read.
     void KeepUnreadNodesOf(CTransferConfigurationObject& part);
+    // Why the node this object fails next is not read (the reader reports it after the failure).
+    void SetReasonOfFailedNode(const QString& reason) { m_strFailedNodeReason = reason; }
 
     CTransferConfigurationObject() = default;
     CTransferConfigurationObject(const CTransferConfigurationObject& other) = default;
@@ -62,4 +66,5 @@ protected:
 
 private:
     std::vector<SUnreadNode> m_unread;
+    QString m_strFailedNodeReason;
 };

@@ -18,14 +18,22 @@ namespace
 {
 // Where the reader's event says the reading stopped. Its text is "<line>: <message>" for a
 // document it refused; the message may quote a value, so only the line is taken, and the name
-// of the element a schema message begins with ("Element 'Port': ...").
+// of the element a schema message begins with ("Element 'Port': "). A refusal by the bounds of
+// outside documents (an encoding that is not read, bytes that are not of the encoding, a bound
+// passed) quotes nothing of the document but an encoding's name: it is taken whole, in the words
+// every reader of outside documents gives it.
 SUnreadNode StoppedAt(const CProcEvent& event)
 {
     static const QRegularExpression where(QStringLiteral(R"(^(\d{1,9}): (?:Element '([^']{1,200})')?)"));
-    const QRegularExpressionMatch match = where.match(event.GetParameter(0).toString());
+    static const QRegularExpression refused(
+        QStringLiteral(R"(^\d{1,9}: (?:document out of bounds: (.{1,300})|(bytes that are not .{1,200}))\s*$)"));
+    const QString text = event.GetParameter(0).toString();
+    const QRegularExpressionMatch match = where.match(text);
     SUnreadNode node{QString(), match.hasMatch() ? match.captured(1).toInt() : 0};
     if (match.hasMatch())
         node.name = match.captured(2);
+    if (const QRegularExpressionMatch bound = refused.match(text); bound.hasMatch())
+        node.reason = (bound.captured(1).isEmpty() ? bound.captured(2) : bound.captured(1)).trimmed();
     if (node.name.isEmpty() && node.line == 0)
         node.name = QLatin1String(ROOT_ELEMENT);
     return node;
@@ -64,7 +72,10 @@ QString Describe(const std::vector<SUnreadNode>& nodes)
         const QString line = node.line > 0
                                  ? QCoreApplication::translate("TransferConfigurationFile", "line %1").arg(node.line)
                                  : QString();
-        texts << (name.isEmpty() ? line : line.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, line));
+        QString text = name.isEmpty() ? line : line.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, line);
+        if (!node.reason.isEmpty())
+            text = text.isEmpty() ? node.reason : QStringLiteral("%1: %2").arg(text, node.reason);
+        texts << text;
     }
     return texts.join(QStringLiteral(", "));
 }

@@ -363,7 +363,11 @@ bool CFileTransferAgent::Login(CInstrumentConfiguration& instrument)
     }
     if (event.GetCode() == IRemoteSessionManager::LoginRefused
         || event.GetCode() == IRemoteSessionManager::LoginLocked) {
-        const CProcEvent refused(TransferServiceEvents::LOGIN_REFUSED, ERROR, credential.GetHostname());
+        // A locked account is told from a wrong user name or password by the instrument's code, in
+        // the catalogue's words and with the configured user name (no text of the instrument's).
+        const CProcEvent cause(event.GetCode(), ERROR, credential.GetUsername());
+        const CProcEvent refused(TransferServiceEvents::LOGIN_REFUSED, ERROR, credential.GetHostname(),
+                                 ProcEventToVariant(cause), event.GetCode());
         TraceEvent(GetTracer(), EKLogLevel::Error, refused);
         LogEvent(m_log, refused);
     }

@@ -49,13 +49,15 @@ void CTransferFolderLister::ReportUndecodable(const QString& folder, const platf
     if (!m_leftOut.ReportNative(nativePath))
         return;
     const QByteArray name = CKTracer::PrintableUtf8(entry.native);
+    // The event names it with a replacement character for each byte that is no UTF-8; the trace
+    // names those bytes.
     if (status.IsPlain()) {
+        LogEvent(m_log,
+                 CProcEvent(TransferServiceEvents::NAME_NOT_UTF8, WARNING, folder + QLatin1Char('/') + entry.name));
         m_tracer.Warn("File '%s' in directory '%s' cannot be %s: its name is no UTF-8 text", name.constData(),
                       CKTracer::Printable(folder).constData(), m_purpose);
         return;
     }
-    // The event names it with a replacement character for each byte that is no UTF-8; the trace
-    // names those bytes.
     const CProcEvent leftOut(TransferServiceEvents::LEFT_OUT, WARNING, folder + QLatin1Char('/') + entry.name,
                              QLatin1String(platform::FileKindText(status.kind)));
     LogEvent(m_log, leftOut);

@@ -20,10 +20,10 @@ class CKTracer;
 // Whatever else takes a matching name, a symbolic link (to a file or not), a FIFO, a device, a
 // folder or a socket, is neither read nor moved: it stays where it is and is reported (310025,
 // logged and traced) once until it changes. A name that is no UTF-8 text names no file as a
-// QString: a plain file of such a name is traced once until it changes as a file that cannot be
-// uploaded or printed (the purpose given), anything else of such a name is reported as any
-// other of its kind and traced once; both name it in printable form. One lister serves one
-// thread.
+// QString: a plain file of such a name is reported (310029, logged) and traced once until it
+// changes as a file that cannot be uploaded or printed (the purpose given), anything else of such
+// a name is reported as any other of its kind and traced once; each trace names it in printable
+// form. One lister serves one thread.
 class CTransferFolderLister
 {
 public:

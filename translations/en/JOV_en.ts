@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>310018</source>
-        <translation>The instrument %1 refused the login of the automatic transfer.</translation>
+        <translation>The instrument %1 refused the login of the automatic transfer (%3): %2</translation>
     </message>
     <message>
         <source>310019</source>
@@ -565,6 +565,10 @@
     <message>
         <source>310028</source>
         <translation>The file %1 was not printed: laying it out took more than the memory of the printing program (%2). It stays in its folder and is not tried again until it changes.</translation>
+    </message>
+    <message>
+        <source>310029</source>
+        <translation>The file %1 is left where it is and neither transferred nor printed: its name is no UTF-8 text.</translation>
     </message>
     <message>
         <source>310030</source>
@@ -1052,7 +1056,7 @@
     </message>
     <message>
         <source>510009</source>
-        <translation>The stored password of instrument %1 (%2) cannot be deciphered.</translation>
+        <translation>The stored password of instrument %1 (%2) cannot be deciphered: it was enciphered under another key than this installation's, or it is damaged.</translation>
     </message>
     <message>
         <source>510010</source>

@@ -350,3 +350,59 @@ TEST_F(NotReadWhole, Screenshot)
     EXPECT_TRUE(shot.save(folder + QStringLiteral("/not_read_whole.png")));
 }
 } // namespace NotReadWholeTests
+
+namespace NotReadWholeTests
+{
+// The boxes that name why a file or an entry was not read, as the user sees them over the
+// console's main window at its own size, each text whole and naming its cause.
+TEST_F(NotReadWhole, ScreenshotsOfTheCauses)
+{
+    const QByteArray whole = FileOfTwo();
+    const QByteArray stored = m_strStoredSecret.toLatin1();
+    const struct
+    {
+        const char* png;
+        QByteArray content;
+        QString title;
+        QString cause;
+    } cases[] = {
+        {"not_read_encoding.png", InEightBits(whole, "UTF-7"), QStringLiteral("Configuration not read"),
+         QStringLiteral("line 1: a document in encoding UTF-7 that is not read")},
+        {"not_read_whole_password.png", QByteArray(whole).replace(stored, "not*base64"),
+         QStringLiteral("Configuration not read whole"),
+         QStringLiteral("(line %1): the stored password is no Base64 text").arg(LineOf(whole, kSecondStart))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.png);
+        ASSERT_FALSE(c.content.isEmpty());
+        Write(ConfigurationPath(), c.content);
+        m_pPage.reset();
+        CConsoleHost console;
+        console.Show(&Page());
+        QImage shot;
+        QString text;
+        m_boxes.OnEveryBox([&](CZELMessageBox& box) {
+            if (box.windowTitle() != c.title)
+                return;
+            text = box.text();
+            QImage window = console.Grab();
+            box.show();
+            QCoreApplication::processEvents();
+            const QImage image = box.grab().toImage();
+            QPainter painter(&window);
+            painter.drawImage((window.width() - image.width()) / 2, (window.height() - image.height()) / 2, image);
+            painter.end();
+            box.hide();
+            shot = window;
+            EXPECT_LE(image.width(), window.width());
+            EXPECT_LE(image.height(), window.height());
+        });
+        Activate();
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(text.contains(c.cause)) << qPrintable(text);
+        const QString folder = TestPaths::Screenshots() + QStringLiteral("/transferconfig");
+        QDir().mkpath(folder);
+        EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + QLatin1String(c.png)));
+    }
+}
+} // namespace NotReadWholeTests

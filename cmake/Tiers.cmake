@@ -45,7 +45,7 @@ set(DS_TIER_EDITOR_FOLDER editor)
 set(DS_TIER_OUTSIDE_FOLDERS tests bench fuzz)
 
 set(DS_TIER_platform
-  ds_platform ds_desktop ds_service ds_xmlbounds kLog kLog_sanitizer_delete kZip kZipLibrary klibxml klibxml_headers
+  ds_platform ds_desktop ds_service ds_xmlbounds kProcess kLog kLog_sanitizer_delete kZip kZipLibrary klibxml klibxml_headers
   # the host of Qt Core's precompiled headers (cmake/DeskSuite.cmake)
   ds_pch_qt)
 set(DS_TIER_core core)

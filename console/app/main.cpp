@@ -11,8 +11,8 @@
 #include "console/app/style/ZELStyle.h"
 
 #include "core/broker/CMiddlewareSettings.h"
-#include "platform/sys/CStopRequest.h"
-#include "platform/sys/CStopSignals.h"
+#include "platform/process/CStopRequest.h"
+#include "platform/process/CStopSignals.h"
 
 #include <QApplication>
 #include <QTimer>

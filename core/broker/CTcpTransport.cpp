@@ -3,7 +3,7 @@
 #include "BrokerErrors.h"
 #include "core/cdr/CCdrBuffer.h"
 #include "core/procevent/IProcEvent.h"
-#include "platform/sys/CStopRequest.h"
+#include "platform/process/CStopRequest.h"
 
 #include <QString>
 

@@ -11,8 +11,8 @@
 // One TCP connection over POSIX sockets, or a listening socket and the connections it accepts.
 // Sends never raise SIGPIPE. Reads wait with the socket's receive time-out, connecting with its
 // send time-out and blocked sends with poll(); all honour the deadline. While the process's stop
-// request (platform/sys/CStopRequest.h) is armed, reads wait with poll() too, and a raised request
-// ends every wait at once with 210008 (EINTR).
+// request (platform/process/CStopRequest.h) is armed, reads wait with poll() too, and a raised
+// request ends every wait at once with 210008 (EINTR).
 class CTcpTransport : public ITransport
 {
 public:

@@ -5,18 +5,15 @@
 
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/KFileTrace.h"
-#include "platform/sys/CStopRequest.h"
+#include "platform/process/CStopRequest.h"
+#include "platform/process/CStopSignals.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSocketNotifier>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <syslog.h>
-#include <unistd.h>
 
 KLOG_FILE_CATEGORY("Service")
 
@@ -25,18 +22,6 @@ namespace platform
 namespace
 {
 CServiceBase* s_pInstance = nullptr;
-int s_signalPipe[2] = {-1, -1};
-
-void WriteSignal(int signal)
-{
-    const int saved = errno;
-    // A stop signal also ends the waits of a cycle in progress, which holds the event loop.
-    if (signal == SIGTERM || signal == SIGINT || signal == SIGHUP)
-        CStopRequest::Raise();
-    const unsigned char number = static_cast<unsigned char>(signal);
-    [[maybe_unused]] const ssize_t written = ::write(s_signalPipe[1], &number, 1);
-    errno = saved;
-}
 
 bool Is(const char* argument, const char* shortForm, const char* longForm)
 {
@@ -215,22 +200,16 @@ int CServiceBase::Run(bool asDaemon)
 
     createApplication(m_argc, m_argv);
 
-    if (::pipe2(s_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    // The process's one handler of the stop signals (the console's too), with the signals that
+    // pause and resume: a stop signal raises the stop request, which ends the waits of a cycle in
+    // progress (it holds the event loop), and then reaches OnSignal on the loop.
+    CStopSignals processSignals({SIGUSR1, SIGUSR2});
+    if (!processSignals.IsActive()) {
         LogMessage(QStringLiteral("The service %1 cannot receive signals").arg(m_name), MESSAGE_ERROR);
         return -1;
     }
-    QSocketNotifier notifier(s_signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, [this] {
-        unsigned char number = 0;
-        while (::read(s_signalPipe[0], &number, 1) == 1)
-            OnSignal(number);
-    });
-    struct sigaction action = {};
-    action.sa_handler = WriteSignal;
-    ::sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2})
-        ::sigaction(signal, &action, nullptr);
+    QObject::connect(&processSignals, &CStopSignals::Requested, [this](int signal) { OnSignal(signal); });
+    QObject::connect(&processSignals, &CStopSignals::Received, [this](int signal) { OnSignal(signal); });
 
     CStopRequest::Arm();
     m_bRunning = true;
@@ -240,14 +219,6 @@ int CServiceBase::Run(bool asDaemon)
         m_bRunning = false;
         stop();
     }
-
-    action.sa_handler = SIG_DFL;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2})
-        ::sigaction(signal, &action, nullptr);
-    notifier.setEnabled(false);
-    ::close(s_signalPipe[0]);
-    ::close(s_signalPipe[1]);
-    s_signalPipe[0] = s_signalPipe[1] = -1;
     return result;
 }
 }

@@ -11,7 +11,7 @@ namespace platform
 // uninstalls, runs, stops or reports the service, or runs it as the daemon that the service
 // controller starts (no arguments). While the service runs, SIGTERM, SIGINT and SIGHUP stop it,
 // SIGUSR1 pauses and SIGUSR2 resumes it (when it can be suspended). A stop signal also raises the
-// process's stop request (platform/sys/CStopRequest.h), armed while the service runs, so that
+// process's stop request (platform/process/CStopRequest.h), armed while the service runs, so that
 // work in progress on the application's thread ends its waits at once.
 //
 //   -i(nstall) [account] [password]   write the service record (the password is not kept)

@@ -8,7 +8,7 @@
 #include "TransferAgentFixture.h"
 #include "tests/support/HostileNames.h"
 
-#include "platform/sys/CStopRequest.h"
+#include "platform/process/CStopRequest.h"
 #include "transferconfig/printing/CHtmlPrintProcess.h"
 #include "transferservice/TransferServiceCodes.h"
 #include "transferservice/agent/CFileTransferAgent.h"

@@ -12,7 +12,7 @@
 
 #include "core/broker/CMiddlewareSettings.h"
 #include "platform/klog/CKLog.h"
-#include "platform/sys/CStopRequest.h"
+#include "platform/process/CStopRequest.h"
 
 #include <QCoreApplication>
 #include <QTcpServer>

@@ -26,7 +26,7 @@
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracer.h"
-#include "platform/sys/CStopRequest.h"
+#include "platform/process/CStopRequest.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

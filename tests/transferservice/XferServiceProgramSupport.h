@@ -54,8 +54,8 @@ public:
                                    "log", "settings", "services", "pdf"})
             root.mkpath(QString::fromLatin1(folder));
         // The service loads its cipher (libkChecksumCrypto) from its own folder, as the others by name.
-        for (const char* file : {"XferService", "libkLog.so", "libkZip.so", "libkXMLloader.so", "libkXMLstorage.so",
-                                 "libklibxml.so", "libkChecksumCrypto.so"}) {
+        for (const char* file : {"XferService", "libkLog.so", "libkProcess.so", "libkZip.so", "libkXMLloader.so",
+                                 "libkXMLstorage.so", "libklibxml.so", "libkChecksumCrypto.so"}) {
             if (!withCipherModule && std::strcmp(file, "libkChecksumCrypto.so") == 0)
                 continue;
             if (!Place(BuildBin() + QLatin1Char('/') + QLatin1String(file),

@@ -2,7 +2,7 @@
 
 #include "CHtmlPrinter.h"
 
-#include "platform/sys/CStopRequest.h"
+#include "platform/process/CStopRequest.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "COfflineTextDocument.h"
 
-#include "platform/sys/CStopRequest.h"
+#include "platform/process/CStopRequest.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

@@ -12,8 +12,8 @@
 #include "filetransfer/shared/filemanager/FileInfo.h"
 #include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/process/CStopRequest.h"
 #include "platform/sys/CSafeSaveFile.h"
-#include "platform/sys/CStopRequest.h"
 #include "platform/sys/FileStatus.h"
 #include "transferconfig/model/CInstrumentConfiguration.h"
 

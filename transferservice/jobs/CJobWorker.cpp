@@ -4,7 +4,7 @@
 
 #include "core/broker/CMiddlewareSettings.h"
 #include "platform/klog/CKTracer.h"
-#include "platform/sys/CStopRequest.h"
+#include "platform/process/CStopRequest.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 
 #include <algorithm>

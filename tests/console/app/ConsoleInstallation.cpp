@@ -9,7 +9,8 @@
 namespace
 {
 const QStringList kLibraries = {QStringLiteral("libkZELGUIControls.so"), QStringLiteral("libkLog.so"),
-                                QStringLiteral("libkXMLloader.so"), QStringLiteral("libklibxml.so")};
+                                QStringLiteral("libkProcess.so"), QStringLiteral("libkXMLloader.so"),
+                                QStringLiteral("libklibxml.so")};
 const QStringList kCatalogues = {QStringLiteral("JOV_BasicTexts_en.qm"), QStringLiteral("JOV_en.qm"),
                                  QStringLiteral("qt_en.qm"), QStringLiteral("JOV_ZEL_en.qm")};
 

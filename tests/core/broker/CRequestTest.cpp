@@ -12,7 +12,7 @@
 #include "core/cdr/IEncoder.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"
-#include "platform/sys/CStopRequest.h"
+#include "platform/process/CStopRequest.h"
 
 #include <QElapsedTimer>
 

@@ -1,9 +1,7 @@
-// What a process leaves when it ends: the stop signals reach its event loop as a Qt signal, its
-// private temporary folders are told apart by their process id, and those of processes that
-// ended are removed by a later one; why a settings file cannot be written is named.
+// What a process leaves when it ends: its private temporary folders are told apart by their
+// process id, and those of processes that ended are removed by a later one; why a settings file
+// cannot be written is named. (The stop signals: tests/platform/process.)
 
-#include "platform/sys/CStopRequest.h"
-#include "platform/sys/CStopSignals.h"
 #include "platform/sys/ProcessTempDir.h"
 #include "platform/sys/SystemError.h"
 
@@ -11,14 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,29 +102,5 @@ TEST(ProcessEnd, WhyAFileCannotBeWrittenIsTheRefusingCallsError)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("new.conf"))));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("a"))));
     EXPECT_EQ(platform::SystemErrorText(EISDIR), QStringLiteral("a folder has the name"));
-}
-
-TEST(ProcessEnd, StopSignalsReachTheEventLoopAndRaiseTheStopRequest)
-{
-    {
-        platform::CStopSignals stopSignals;
-        ASSERT_TRUE(stopSignals.IsActive());
-        // One object at a time.
-        platform::CStopSignals second;
-        EXPECT_FALSE(second.IsActive());
-        QSignalSpy spy(&stopSignals, &platform::CStopSignals::Requested);
-        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
-            ASSERT_EQ(::raise(signal), 0);
-        EXPECT_TRUE(platform::CStopRequest::IsRaised());
-        EXPECT_TRUE(QTest::qWaitFor([&spy] { return spy.size() == 3; }, 5000));
-        ASSERT_EQ(spy.size(), 3);
-        EXPECT_EQ(spy.at(0).at(0).toInt(), SIGTERM);
-        EXPECT_EQ(spy.at(2).at(0).toInt(), SIGHUP);
-        platform::CStopRequest::Clear();
-    }
-    // The former handler is back.
-    struct sigaction action = {};
-    ::sigaction(SIGTERM, nullptr, &action);
-    EXPECT_TRUE(action.sa_handler == SIG_DFL);
 }
 }

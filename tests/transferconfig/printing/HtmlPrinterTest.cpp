@@ -5,7 +5,7 @@
 
 #include "tests/support/TestPaths.h"
 
-#include "platform/sys/CStopRequest.h"
+#include "platform/process/CStopRequest.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -14,7 +14,7 @@ namespace
 std::atomic<bool> s_armed{false};
 std::atomic<bool> s_raised{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the flag is set inside a signal handler");
-// Made when the program is loaded, so that a signal handler never has to make it.
+// Made when the library is loaded, so that a signal handler never has to make it.
 const int s_descriptor = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 } // namespace
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "ProcessExport.h"
+
 namespace platform
 {
-// The request of the whole process to stop: raised by the stop signals of a service (or by any
+// The request of the whole process to stop: raised by the stop signals (CStopSignals, or by any
 // thread), it makes waits that watch it return at once and long loops over outside data end
 // early. Waits watch it only while it is armed: a program that never arms it waits as before.
-class CStopRequest
+// There is one request per process, in this library: the console, the plug-ins it loads and the
+// modules they load see the same one.
+class KPROCESS_EXPORT CStopRequest
 {
 public:
     // Waits of this process watch the request from now on.
@@ -17,7 +21,8 @@ public:
     // Safe inside a signal handler: sets the flag and makes the descriptor readable.
     static void Raise();
     static bool IsRaised();
-    // Clears a request that has been handled (the descriptor is no longer readable).
+    // Clears a request that has been handled, or that the program declined (it goes on): the
+    // descriptor is no longer readable and waits wait again.
     static void Clear();
 
     // A descriptor that becomes readable once the request is raised, for poll(); -1 when the

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -122,6 +123,10 @@ CTcpTransport::EWait CTcpTransport::WaitFor(int fd, short events, int timeoutMs,
 
 bool CTcpTransport::ConnectOne(int fd, const void* address, unsigned length, int& error) const
 {
+    // While the process's stop request is armed, the connection is waited for with poll(), which
+    // the request ends as well: a stop never waits for an instrument that does not answer.
+    if (platform::CStopRequest::IsArmed())
+        return ConnectWatchingStop(fd, address, length, error);
     // A blocking connect gives up after the socket's send time-out.
     int limit = m_ioTimeoutMs;
     if (!m_deadline.isForever()) {
@@ -133,10 +138,6 @@ bool CTcpTransport::ConnectOne(int fd, const void* address, unsigned length, int
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof(bound));
     }
     for (;;) {
-        if (platform::CStopRequest::IsArmed() && platform::CStopRequest::IsRaised()) {
-            error = EINTR;
-            return false;
-        }
         if (::connect(fd, static_cast<const sockaddr*>(address), socklen_t(length)) == 0)
             return true;
         if (errno == EINTR)
@@ -145,6 +146,41 @@ bool CTcpTransport::ConnectOne(int fd, const void* address, unsigned length, int
         error = errno == EINPROGRESS || errno == EAGAIN ? ETIMEDOUT : errno;
         return false;
     }
+}
+
+bool CTcpTransport::ConnectWatchingStop(int fd, const void* address, unsigned length, int& error) const
+{
+    if (platform::CStopRequest::IsRaised()) {
+        error = EINTR;
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+        error = errno;
+        return false;
+    }
+    bool connected = ::connect(fd, static_cast<const sockaddr*>(address), socklen_t(length)) == 0;
+    // Interrupted, a connection that does not block goes on being made all the same.
+    if (!connected && errno != EINPROGRESS && errno != EINTR) {
+        error = errno;
+    } else if (!connected) {
+        switch (WaitFor(fd, POLLOUT, m_ioTimeoutMs, error)) {
+        case EWait::Ready: {
+            int outcome = 0;
+            socklen_t size = sizeof(outcome);
+            if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &outcome, &size) != 0)
+                outcome = errno;
+            connected = outcome == 0;
+            error = outcome;
+            break;
+        }
+        case EWait::TimedOut: error = ETIMEDOUT; break;
+        case EWait::Stopped: error = EINTR; break;
+        case EWait::Failed: break;
+        }
+    }
+    ::fcntl(fd, F_SETFL, flags);
+    return connected;
 }
 
 bool CTcpTransport::Connect(IProcEvent& event)

@@ -11,8 +11,9 @@
 // One TCP connection over POSIX sockets, or a listening socket and the connections it accepts.
 // Sends never raise SIGPIPE. Reads wait with the socket's receive time-out, connecting with its
 // send time-out and blocked sends with poll(); all honour the deadline. While the process's stop
-// request (platform/process/CStopRequest.h) is armed, reads wait with poll() too, and a raised
-// request ends every wait at once with 210008 (EINTR).
+// request (platform/process/CStopRequest.h) is armed, connecting and reads wait with poll() too,
+// and a raised request ends every wait at once with 210008 (EINTR) (a connection being made with
+// 210006).
 class CTcpTransport : public ITransport
 {
 public:
@@ -75,6 +76,8 @@ private:
     // its own; the deadline limits every wait, and the process's stop request while it is armed.
     EWait WaitFor(int fd, short events, int timeoutMs, int& error) const;
     bool ConnectOne(int fd, const void* address, unsigned length, int& error) const;
+    // Connects without blocking and waits with poll(), which the process's stop request ends.
+    bool ConnectWatchingStop(int fd, const void* address, unsigned length, int& error) const;
     // Shuts the socket down in both directions (unless told not to) and closes it.
     void CloseSocket(bool shutDown = true);
     // Moves up to length octets of the read-ahead store into the buffer; answers how many.

@@ -1,10 +1,11 @@
 // The start of the console with the product's six plug-ins loads neither Crypto++ nor the
 // printing libraries (Qt Print Support, CUPS): the plug-ins load them through their modules when
 // they first sign, verify or encipher, choose a printer or print. Ended from outside, it leaves
-// nothing behind in the temporary folder.
+// nothing behind in the temporary folder, and waits for no call of a plug-in.
 
 #include "ConsoleInstallation.h"
 #include "StandinProcess.h"
+#include "console/app/startup/ConsoleConstants.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MappedLibraries.h"
 #include "tests/support/TestPaths.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -130,6 +132,89 @@ TEST(ProductStart, AConsoleEndedFromOutsideLeavesNoFolderInTheTemporaryFolder)
     }
 }
 
+// The instrument's files and a stand-in configuration that serves them to admin.
+QString WriteStandinFiles(const QTemporaryDir& files)
+{
+    QDir().mkpath(files.filePath(QStringLiteral("instrument/SCRIPT")));
+    QDir().mkpath(files.filePath(QStringLiteral("local")));
+    QFile script(files.filePath(QStringLiteral("instrument/SCRIPT/Look.lua")));
+    if (!script.open(QIODevice::WriteOnly))
+        return QString();
+    script.write("-- a protocol of the instrument\n");
+    QFile config(files.filePath(QStringLiteral("standin.json")));
+    if (!config.open(QIODevice::WriteOnly))
+        return QString();
+    config.write(QStringLiteral(R"({"users":[{"name":"admin","password":"admin","rights":["*"]}],)"
+                                R"("fileManager":{"root":"%1","types":{"SCRIPT":["upload","download"]}}})")
+                     .arg(files.filePath(QStringLiteral("instrument")))
+                     .toUtf8());
+    return config.fileName();
+}
+
+// Logged in to an instrument that takes the file transfer page's listing and never answers it,
+// with the read time-out at a minute: a stop signal ends the console at once, the plug-in's call
+// under way with it.
+TEST(ProductStart, AStopEndsThePluginsCallToAnInstrumentThatNeverAnswers)
+{
+    CConsoleInstallation installation(BuildBin(), BuildBin(), DS_TEST_CATALOGUE_DIR);
+    QString error;
+    ASSERT_TRUE(installation.Create({QStringLiteral("kPluginFileTransfer")}, error, true)) << qPrintable(error);
+    const QString look = QStringLiteral("libkPluginTestRemoteLook.so");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DS_TEST_PLUGIN_DIR) + QLatin1Char('/') + look,
+                            installation.Root() + QStringLiteral("/bin/") + look));
+    const QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    const QString config = WriteStandinFiles(files);
+    ASSERT_FALSE(config.isEmpty());
+    const QStringList listing = {QStringLiteral("GetFileTypes"), QStringLiteral("GetAllowedAction"),
+                                 QStringLiteral("GetFileInfos")};
+    CStandinProcess standin;
+    const int port = standin.Start({QStringLiteral("--config"), config, QStringLiteral("--stall-ms"),
+                                    QStringLiteral("600000"), QStringLiteral("--stall-operation"),
+                                    listing.join(QLatin1Char(','))});
+    ASSERT_NE(port, 0);
+    const auto listings = [&standin, &listing] {
+        int count = 0;
+        for (const QString& request : standin.Requests())
+            count += listing.contains(request.section(QLatin1Char(' '), 1)) ? 1 : 0;
+        return count;
+    };
+    const QStringList arguments = {QStringLiteral("-RecentConnection=127.0.0.1:%1:admin").arg(port),
+                                   QStringLiteral("-RootDir=%1").arg(files.filePath(QStringLiteral("local"))),
+                                   QStringLiteral("-TestRemoteLook=Protocol:Look.lua")};
+    const QProcessEnvironment environment = installation.Environment();
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(::testing::Message() << "signal " << signal);
+        installation.ClearUserFolders();
+        {
+            QSettings settings(environment.value(QStringLiteral("XDG_CONFIG_HOME")) + QLatin1Char('/')
+                                   + kOrganizationName + QLatin1Char('/') + kApplicationName + QStringLiteral(".conf"),
+                               QSettings::IniFormat);
+            settings.setValue(QStringLiteral("ReadTimeout"), 60000);
+        }
+        const int before = listings();
+        QProcess console;
+        EndWithTest(console);
+        console.setProcessEnvironment(environment);
+        console.setProcessChannelMode(QProcess::MergedChannels);
+        console.start(installation.Program(), arguments);
+        ASSERT_TRUE(console.waitForStarted(10000));
+        QByteArray output;
+        const QDeadlineTimer deadline(120000);
+        while (listings() == before && console.state() == QProcess::Running && !deadline.hasExpired()) {
+            console.waitForReadyRead(100);
+            output += console.readAll();
+        }
+        ASSERT_GT(listings(), before) << output.constData();
+
+        ::kill(pid_t(console.processId()), signal);
+        // A guard against a hang only: the call would wait a minute, the console longer.
+        ASSERT_TRUE(console.waitForFinished(10000)) << "the console waits for its call";
+        EXPECT_EQ(console.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(console.exitCode(), 0);
+    }
+}
+
 // The folders of this test's temporary folder.
 QString Folders(const QString& path)
 {
@@ -151,20 +236,10 @@ TEST(ProductStart, AConsoleEndedAfterALookAtAnInstrumentFileLeavesNoFolderOfIt)
 
     const QTemporaryDir files;
     ASSERT_TRUE(files.isValid());
-    QDir().mkpath(files.filePath(QStringLiteral("instrument/SCRIPT")));
-    QFile script(files.filePath(QStringLiteral("instrument/SCRIPT/Look.lua")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("-- a protocol of the instrument\n");
-    script.close();
-    QFile config(files.filePath(QStringLiteral("standin.json")));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral(R"({"users":[{"name":"admin","password":"admin","rights":["*"]}],)"
-                                R"("fileManager":{"root":"%1","types":{"SCRIPT":["upload","download"]}}})")
-                     .arg(files.filePath(QStringLiteral("instrument")))
-                     .toUtf8());
-    config.close();
+    const QString config = WriteStandinFiles(files);
+    ASSERT_FALSE(config.isEmpty());
     CStandinProcess standin;
-    const int port = standin.Start({QStringLiteral("--config"), config.fileName()});
+    const int port = standin.Start({QStringLiteral("--config"), config});
     ASSERT_NE(port, 0);
 
     const QTemporaryDir temporary;
@@ -174,7 +249,6 @@ TEST(ProductStart, AConsoleEndedAfterALookAtAnInstrumentFileLeavesNoFolderOfIt)
     const QStringList arguments = {QStringLiteral("-RecentConnection=127.0.0.1:%1:admin").arg(port),
                                    QStringLiteral("-RootDir=%1").arg(files.filePath(QStringLiteral("local"))),
                                    QStringLiteral("-TestRemoteLook=Protocol:Look.lua")};
-    QDir().mkpath(files.filePath(QStringLiteral("local")));
     for (const int signal : {SIGTERM, SIGKILL}) {
         SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGKILL");
         installation.ClearUserFolders();

@@ -18,8 +18,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace
 {
@@ -227,6 +237,100 @@ TEST(CRequest, AnArmedStopRequestEndsTheWaitForTheReply)
     EXPECT_LT(elapsed, 1000);
     EXPECT_EQ(event.GetCode(), BrokerError::WaitFailed);
     EXPECT_EQ(refused.GetCode(), BrokerError::ConnectFailed);
+}
+
+namespace
+{
+// A listening socket of the test that never takes a connection: the system completes the
+// connections its backlog holds, and nothing ever answers; further connections wait.
+class CSilentPeer
+{
+public:
+    explicit CSilentPeer(int backlog)
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), size) != 0
+            || ::listen(m_socket, backlog) != 0
+            || ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+    }
+    ~CSilentPeer()
+    {
+        for (const int client : m_clients)
+            ::close(client);
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    CSilentPeer(const CSilentPeer&) = delete;
+    CSilentPeer& operator=(const CSilentPeer&) = delete;
+
+    int Port() const { return m_port; }
+    // Fills the backlog with a connection of the test's own.
+    bool Fill()
+    {
+        const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(quint16(m_port));
+        m_clients.push_back(client);
+        return client >= 0 && ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+    std::vector<int> m_clients;
+};
+} // namespace
+
+// Whatever the read time-out, a stop ends a call under way at once: the wait for the answer of a
+// peer that took the connection and never answers, and the wait for a connection the peer does
+// not take (its backlog is full).
+TEST(CRequest, AStopEndsEveryWaitOfACallWhateverTheReadTimeOut)
+{
+    const struct
+    {
+        const char* what;
+        int backlog;
+        bool full;
+        int code;
+    } cases[] = {
+        {"the answer", 8, false, BrokerError::WaitFailed},
+        {"the connection", 0, true, BrokerError::ConnectFailed},
+    };
+    CReadTimeoutScope timeout(60000);
+    platform::CStopRequest::Arm();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSilentPeer peer(c.backlog);
+        ASSERT_NE(peer.Port(), 0);
+        if (c.full) {
+            ASSERT_TRUE(peer.Fill());
+        }
+        auto call = std::async(std::launch::async, [&peer] {
+            CRequest request(CInetAddress("127.0.0.1", peer.Port()), CKey(0x01), "Never");
+            auto event = std::make_unique<CProcEvent>();
+            const bool answered = request.Invoke(*event);
+            return std::pair{answered, std::move(event)};
+        });
+        // The stop comes once the call waits, from another thread, as a signal's handler raises it.
+        Pause(300);
+        platform::CStopRequest::Raise();
+        // A guard against a hang only: without the stop the call would wait a minute.
+        ASSERT_EQ(call.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        const auto [answered, event] = call.get();
+        platform::CStopRequest::Clear();
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(event->GetCode(), c.code);
+        EXPECT_EQ(event->GetParameter(0).toInt(), EINTR);
+    }
+    platform::CStopRequest::Disarm();
 }
 
 TEST(CRequest, DatagramKindStillTalksTcp)

@@ -48,10 +48,11 @@ int main(int argc, char** argv)
         CMainWindow window;
         // Asked to end from outside (the session ends, Ctrl+C, the terminal goes), the console
         // ends as from the tray's Quit: settings written, the windows and what they made (the
-        // temporary folders) gone. A remote call under way returns at once.
+        // temporary folders) gone. A remote call under way, the plug-ins' included, returns at
+        // once; when the user keeps unsaved data, the console goes on and its calls work again.
         platform::CStopRequest::Arm();
         platform::CStopSignals stopSignals;
-        QObject::connect(&stopSignals, &platform::CStopSignals::Requested, &window, &CMainWindow::OnQuit);
+        QObject::connect(&stopSignals, &platform::CStopSignals::Requested, &window, &CMainWindow::OnStopRequested);
         SeedRecentConnection(window.GetMruManager(), CCommandLine::Instance()->GetItems());
         window.show();
         QTimer::singleShot(0, &window, &CMainWindow::TraceShownStartup);

@@ -16,6 +16,7 @@
 #include "core/broker/CMiddlewareSettings.h"
 #include "core/translation/CLanguagePackageLoader.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/process/CStopRequest.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QThread>
 
 #include <algorithm>
 
@@ -622,6 +624,26 @@ void CMainWindow::OnQuit()
     CMethodTrace trace(*this, "CMainWindow::OnQuit");
     WriteAllSettings();
     QCoreApplication::quit();
+}
+
+void CMainWindow::OnStopRequested()
+{
+    CMethodTrace trace(*this, "CMainWindow::OnStopRequested");
+    // A further stop signal while the first is decided is the same stop.
+    if (m_bStopAsked)
+        return;
+    m_bStopAsked = true;
+    WriteAllSettings();
+    // What quit does on this thread, with its answer: the windows are asked to close, and one
+    // that stays (the user keeps unsaved data) keeps the console running.
+    QEvent quit(QEvent::Quit);
+    const bool ends = QThread::currentThread()->loopLevel() > 0
+                      && QCoreApplication::sendEvent(QCoreApplication::instance(), &quit) && quit.isAccepted();
+    m_bStopAsked = false;
+    if (ends)
+        return;
+    GetTracer().Info("The console goes on: the stop was declined");
+    platform::CStopRequest::Clear();
 }
 
 void CMainWindow::SetFileWatcher()

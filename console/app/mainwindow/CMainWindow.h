@@ -146,6 +146,10 @@ public slots:
     void OnOptions();
     void OnAbout();
     void OnQuit();
+    // Asked to end from outside (a stop signal): ends the console as OnQuit does, unless a window
+    // stays (the user keeps unsaved data); then the process's stop request is cleared, so that the
+    // console's calls and its plug-ins' reach the instrument again.
+    void OnStopRequested();
     void OnDirChanged(QString path);
     void OnLoginThreadFinished();
 
@@ -179,6 +183,7 @@ private:
     // The options dialog while it is open.
     COptionsDlg* m_pOptionsDlg = nullptr;
     QFileSystemWatcher* m_pDataDirectoryWatcher = nullptr;
-    int m_nFormGridWidth = 0; // the plug-in list's cell width as the form gives it
-    bool m_bBuilt = false;    // the constructor has finished
+    int m_nFormGridWidth = 0;  // the plug-in list's cell width as the form gives it
+    bool m_bBuilt = false;     // the constructor has finished
+    bool m_bStopAsked = false; // a stop from outside is being decided (its question may be open)
 };

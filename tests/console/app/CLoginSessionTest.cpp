@@ -18,6 +18,8 @@
 #include "core/procevent/ProcEventEnums.h"
 #include "core/stubs/IRemoteSessionManager.h"
 #include "platform/klog/CKLog.h"
+#include "platform/process/CStopRequest.h"
+#include "platform/process/CStopSignals.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,9 +35,11 @@
 #include <QStackedWidget>
 #include <QTcpServer>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
 
 using namespace ConsoleTest;
@@ -81,6 +85,20 @@ protected:
             return CMainWindow::CreateLoginThread(address, user, password);
         return new CScriptedLoginThread(address, user, m_script->loggedIn, m_script->sessionId, m_script->event);
     }
+};
+
+// The process's stop request armed as the console's main arms it, while the object lives.
+class CArmedStop
+{
+public:
+    CArmedStop() { platform::CStopRequest::Arm(); }
+    ~CArmedStop()
+    {
+        platform::CStopRequest::Clear();
+        platform::CStopRequest::Disarm();
+    }
+    CArmedStop(const CArmedStop&) = delete;
+    CArmedStop& operator=(const CArmedStop&) = delete;
 };
 
 QString Sha256(const QString& text)
@@ -182,6 +200,26 @@ protected:
                 texts << message.text;
         return texts;
     }
+    // Runs the event loop, as the console's main does with its stop signals wired to the window,
+    // until the window has handled the signal raised (the loop ends at once when the console
+    // ends); the loop's exit code.
+    int RunStop(int signal)
+    {
+        platform::CStopSignals stopSignals;
+        EXPECT_TRUE(stopSignals.IsActive());
+        QObject::connect(&stopSignals, &platform::CStopSignals::Requested, m_window.get(),
+                         &CMainWindow::OnStopRequested);
+        // Queued: once the window's slot has returned. The calls left pending go with the context.
+        QObject context;
+        QObject::connect(
+            &stopSignals, &platform::CStopSignals::Requested, &context, [] { QCoreApplication::exit(0); },
+            Qt::QueuedConnection);
+        QTimer::singleShot(0, &context, [signal] { ::raise(signal); });
+        // A guard against a hang only.
+        QTimer::singleShot(60000, &context, [] { QCoreApplication::exit(1); });
+        return QApplication::exec();
+    }
+
     void ExpectNoSession() const
     {
         for (const char* name : {"Host", "Port", "SessionId"})
@@ -477,5 +515,57 @@ TEST_F(LoginSessionTest, AStalledInstrumentDoesNotHoldTheWindow)
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_boxes.Boxes().empty()) << Texts().join("|").toStdString();
     EXPECT_TRUE(m_window->GetBottomPanel()->GetTextLabel()->text().isEmpty());
+}
+
+// Asked to end from outside (Ctrl+C, the terminal going, SIGTERM) while the current plug-in holds
+// unsaved data, the console asks. "No" keeps it running with its calls working again: the logout
+// reaches the instrument and a new login works. "Yes" ends it, and its calls stay cut.
+TEST_F(LoginSessionTest, AStopDeclinedAtTheUnsavedDataQuestionLeavesTheConsoleWorking)
+{
+    const int port = StartStandin(0);
+    ASSERT_GT(port, 0);
+    const struct
+    {
+        int signal;
+        QMessageBox::StandardButton answer;
+        bool ends;
+    } cases[] = {
+        {SIGINT, QMessageBox::No, false},
+        {SIGHUP, QMessageBox::No, false},
+        {SIGTERM, QMessageBox::No, false},
+        {SIGTERM, QMessageBox::Yes, true},
+    };
+    const CArmedStop armed;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "signal " << c.signal << (c.ends ? ", Yes" : ", No"));
+        StartConsole();
+        Login(port, "admin", "admin");
+        ASSERT_FALSE(m_window->GetOption("SessionId").toString().isEmpty());
+        ASSERT_NE(m_window->GetActivePlugIn(), nullptr);
+        m_window->GetActivePlugIn()->SetOption("TestCanClose", false);
+        m_boxes.Clear();
+        m_boxes.AnswerQuestions(c.answer);
+
+        EXPECT_EQ(RunStop(c.signal), 0);
+        EXPECT_EQ(m_boxes.Questions(),
+                  QStringList{"Data is not saved|Data is not saved. Do you want to leave without saving?"});
+        EXPECT_EQ(m_window->isVisible(), !c.ends);
+        EXPECT_EQ(platform::CStopRequest::IsRaised(), c.ends);
+
+        const qsizetype logouts = m_standins[0].Requests().count("0x01 Logout");
+        m_window->OnLogout();
+        ExpectNoSession();
+        if (c.ends) {
+            // The ending console's calls return at once, without reaching the instrument.
+            EXPECT_TRUE(CBackgroundCall::WaitForAll(15000));
+            EXPECT_EQ(m_standins[0].Requests().count("0x01 Logout"), logouts);
+            platform::CStopRequest::Clear();
+            continue;
+        }
+        EXPECT_TRUE(m_standins[0].WaitForRequest("0x01 Logout", int(logouts) + 1));
+        Login(port, "anna", "S3cret-pw");
+        EXPECT_FALSE(m_window->GetOption("SessionId").toString().isEmpty());
+        EXPECT_TRUE(m_boxes.Notices().isEmpty()) << m_boxes.Notices().join("|").toStdString();
+    }
 }
 }

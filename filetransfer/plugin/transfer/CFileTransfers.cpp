@@ -12,6 +12,7 @@
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/kzip/CZip.h"
+#include "platform/process/CStopRequest.h"
 #include "platform/sys/CSafeSaveFile.h"
 #include "platform/sys/ProcessTempDir.h"
 
@@ -124,6 +125,11 @@ QString CFileTransfers::TempFilePath(const FileInfo& info)
     return QDir(m_pTempDir->path()).absoluteFilePath(info.m_sName);
 }
 
+bool CFileTransfers::IsStopping()
+{
+    return platform::CStopRequest::IsRaised();
+}
+
 int CFileTransfers::RemoveAbandonedTempDirs()
 {
     return platform::RemoveAbandonedTempDirs(QLatin1String(kTempDirPrefix));
@@ -135,6 +141,8 @@ bool CFileTransfers::Upload(const ItemInfo& item, int carrierType, bool& overwri
                             const std::optional<ItemInfo>& before)
 {
     CMethodTrace trace(*this, "CFileTransfers::Upload");
+    if (IsStopping())
+        return false;
     switch (carrierType) {
     case CARRIER_REMOTE: return UploadToInstrument(item, overwrite, before);
     case CARRIER_DRIVE: return CopyToDrive(item, overwrite);
@@ -185,7 +193,9 @@ bool CFileTransfers::CopyToDrive(const ItemInfo& item, bool& overwrite)
     if (RefusedAsLink(destination, TransferTexts::Translate("Uploading") + QStringLiteral(" '%1'").arg(item.m_sName)))
         return false;
     if (QFileInfo::exists(destination) && !overwrite && !m_port.Overwrite(destination, overwrite))
-        return true;
+        return !IsStopping();
+    if (IsStopping())
+        return false;
     QString error;
     if (!FileCopy::CopyToPlace(localPath, destination, item, error)) {
         m_port.Warn(
@@ -224,6 +234,8 @@ bool CFileTransfers::Download(const ItemInfo& item, int carrierType, bool& overw
     CMethodTrace trace(*this, "CFileTransfers::Download");
     if (pTransferred)
         *pTransferred = false;
+    if (IsStopping())
+        return false;
     switch (carrierType) {
     case CARRIER_REMOTE: {
         // Received straight into a temporary file next to the local file and renamed over it:
@@ -234,7 +246,9 @@ bool CFileTransfers::Download(const ItemInfo& item, int carrierType, bool& overw
         // A local file the list did not show (it came after the last refresh) is replaced only
         // when the user says so.
         if (CSafeSaveFile::NameTaken(localPath) && !overwrite && !m_port.Overwrite(localPath, overwrite))
-            return true;
+            return !IsStopping();
+        if (IsStopping())
+            return false;
         return DownloadFromInstrument(item, localPath, false, pTransferred);
     }
     case CARRIER_DRIVE: return CopyFromDrive(item, overwrite, pTransferred);
@@ -248,6 +262,8 @@ bool CFileTransfers::Download(const ItemInfo& item, int carrierType, bool& overw
     CMethodTrace trace(*this, "CFileTransfers::Download");
     if (pTransferred)
         *pTransferred = false;
+    if (IsStopping())
+        return false;
     switch (carrierType) {
     case CARRIER_REMOTE: return DownloadFromInstrument(item, destination, temporary, pTransferred);
     case CARRIER_DRIVE: return CopyFromDrive(item, overwrite, pTransferred);
@@ -314,7 +330,9 @@ bool CFileTransfers::CopyFromDrive(const ItemInfo& item, bool& overwrite, bool* 
     if (RefusedAsLink(target, TransferTexts::Translate("Downloading '%1'").arg(item.m_sName)))
         return false;
     if (QFileInfo::exists(target) && !overwrite && !m_port.Overwrite(target, overwrite))
-        return true;
+        return !IsStopping();
+    if (IsStopping())
+        return false;
     const QString source = CarrierFilePath(item);
     QString error;
     if (!FileCopy::CopyFileAndTimestamps(source, target, error)) {
@@ -361,6 +379,8 @@ bool CFileTransfers::UnzipResultFile(const ItemInfo& item)
 
 bool CFileTransfers::Remove(const ItemInfo& item, int carrierType)
 {
+    if (IsStopping())
+        return false;
     if (item.m_nSite == SITE_LOCAL)
         return RemoveLocalFile(LocalFilePath(item));
     if (item.m_nSite != SITE_REMOTE)

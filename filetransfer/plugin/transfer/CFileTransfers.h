@@ -25,7 +25,7 @@ class ITransferPort;
 // temporary folder, made when the first such copy needs a place and removed with the object (a
 // folder of a process that was killed is removed by a later start, RemoveAbandonedTempDirs). The carrier is chosen once per operation; every
 // question, message and progress goes through the port. Each operation answers whether the
-// caller may go on with the next file.
+// caller may go on with the next file; none goes on once the process is asked to stop.
 class CFileTransfers : public CKTracerSupport
 {
 public:
@@ -40,6 +40,10 @@ public:
     static constexpr char kTempDirPrefix[] = "DeskSuite-transfer";
     // Removes the private temporary folders that processes which were killed left behind.
     static int RemoveAbandonedTempDirs();
+
+    // Whether the process is asked to stop (the console ends): every call under way has returned,
+    // no transfer starts, and a question open when it came counts as Cancel of the whole transfer.
+    static bool IsStopping();
 
     // The instrument of the console's session and the stubs of its file manager.
     const CInstrumentAccess& Instrument() const { return m_instrument; }

@@ -291,6 +291,9 @@ void CMainWindow::RefreshAll(int carrierType)
         GetTracer().Debug("File transfer in progress - suppressing refresh");
         return;
     }
+    // Asked to stop, the page calls the instrument no more.
+    if (CFileTransfers::IsStopping())
+        return;
     carrierType = CarrierInEffect(carrierType);
     InitFileTypes(carrierType);
     InitListHeader(m_pListLocal);

@@ -98,6 +98,11 @@ void CMainWindow::on_m_pUpload_clicked()
                              == QMessageBox::Yes
                          ? QMessageBox::Yes
                          : QMessageBox::No;
+        // A stop (the console ends) cancels the whole transfer, a question open then with it.
+        if (CFileTransfers::IsStopping()) {
+            success = false;
+            break;
+        }
         if (existsOnCarrier && answer != QMessageBox::Yes)
             continue;
         // Only a file the carrier has is overwritten; a new one is uploaded as new.
@@ -269,6 +274,9 @@ bool CMainWindow::Overwrite(const QString& path, bool& yesToAll)
 
 bool CMainWindow::Report(bool ok, IProcEvent& event, const QString& context)
 {
+    // A call that a stop cut is no fault to show: the console ends, and the work stops.
+    if (CFileTransfers::IsStopping())
+        return false;
     return ShowEvent(ok, event, context, true);
 }
 

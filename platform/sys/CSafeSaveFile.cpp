@@ -1,5 +1,6 @@
 #include "CSafeSaveFile.h"
 
+#include "MoveFile.h"
 #include "SystemError.h"
 
 #include <QFileInfo>
@@ -71,7 +72,7 @@ bool CSafeSaveFile::WriteAll(QIODevice& device, const QByteArray& data)
 
 bool CSafeSaveFile::Write(const QByteArray& data)
 {
-    if (m_temporary.isEmpty() || !m_file.isOpen())
+    if (!m_pTemporary || !m_file.isOpen())
         return Fail(EError::WriteFailed, QStringLiteral("%1 is not open").arg(m_path));
     errno = 0;
     if (WriteAll(m_file, data))
@@ -132,19 +133,23 @@ bool CSafeSaveFile::Open()
     {};
     const bool replacing = m_eMode == EMode::Replace && ::lstat(QFile::encodeName(m_path).constData(), &status) == 0
                            && S_ISREG(status.st_mode);
-    const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName().left(kNameStemLength)
-                         + QLatin1Char('.');
-    const int fd = CreateUnique(stem, 0666, m_temporary); // less the umask, as any new file
-    if (fd < 0) {
-        m_temporary.clear();
-        return Fail(EError::OpenFailed, ErrnoText());
+    // Marked as the temporary file of a save that runs, so that no reader of the folder takes it
+    // for a file, and a later process removes it when this one is cut off.
+    m_pTemporary = std::make_unique<CSaveTemporary>();
+    if (!m_pTemporary->Create(target.absolutePath(), target.fileName(), 0666)) { // less the umask, as any new file
+        const QString reason = ErrnoText();
+        m_pTemporary.reset();
+        return Fail(EError::OpenFailed, reason);
     }
     // A replaced file keeps its permissions.
     if (replacing)
-        ::fchmod(fd, status.st_mode & 07777);
-    if (!m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        const QString reason = m_file.errorString();
+        ::fchmod(m_pTemporary->Descriptor(), status.st_mode & 07777);
+    // The file is written through a descriptor of its own; the temporary keeps its lock.
+    const int fd = ::fcntl(m_pTemporary->Descriptor(), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0 || !m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        const QString reason = fd < 0 ? ErrnoText() : m_file.errorString();
+        if (fd >= 0)
+            ::close(fd);
         Cancel();
         return Fail(EError::OpenFailed, reason);
     }
@@ -153,7 +158,7 @@ bool CSafeSaveFile::Open()
 
 bool CSafeSaveFile::Commit()
 {
-    if (m_temporary.isEmpty() || !m_file.isOpen())
+    if (!m_pTemporary || !m_file.isOpen())
         return Fail(EError::WriteFailed, QStringLiteral("%1 is not open").arg(m_path));
     // The reason of a failed write is the error of the call that failed (the disk full, say),
     // taken before anything else may change it.
@@ -177,21 +182,23 @@ bool CSafeSaveFile::Commit()
         Cancel();
         return false;
     }
+    const QString temporary = m_pTemporary->Path();
     if (m_eMode == EMode::KeepBeside) {
-        m_stored = StoreWithoutReplacing(m_temporary, m_path);
+        m_stored = StoreWithoutReplacing(temporary, m_path);
         if (m_stored.how == EStored::Failed) {
             const QString error = m_stored.error;
             Cancel();
             return Fail(EError::RenameFailed, error);
         }
-        m_temporary.clear();
+        m_pTemporary->Release();
+        m_pTemporary.reset();
         return true;
     }
     QString error;
-    const bool renamed = m_eMode == EMode::Replace ? std::rename(QFile::encodeName(m_temporary).constData(),
+    const bool renamed = m_eMode == EMode::Replace ? std::rename(QFile::encodeName(temporary).constData(),
                                                                  QFile::encodeName(m_path).constData())
                                                          == 0
-                                                   : RenameWithoutReplacing(m_temporary, m_path, &error);
+                                                   : RenameWithoutReplacing(temporary, m_path, &error);
     if (!renamed) {
         if (m_eMode == EMode::Replace)
             error = ErrnoText();
@@ -199,7 +206,8 @@ bool CSafeSaveFile::Commit()
         return Fail(NameTaken(m_path) && m_eMode == EMode::KeepExisting ? EError::NameTaken : EError::RenameFailed,
                     error);
     }
-    m_temporary.clear();
+    m_pTemporary->Release();
+    m_pTemporary.reset();
     return true;
 }
 
@@ -207,10 +215,8 @@ void CSafeSaveFile::Cancel()
 {
     if (m_file.isOpen())
         m_file.close();
-    if (!m_temporary.isEmpty()) {
-        ::unlink(QFile::encodeName(m_temporary).constData());
-        m_temporary.clear();
-    }
+    // The temporary file goes with it.
+    m_pTemporary.reset();
 }
 
 bool CSafeSaveFile::RenameWithoutReplacing(const QString& from, const QString& to, QString* pError)

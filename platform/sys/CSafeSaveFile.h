@@ -5,10 +5,15 @@
 #include <QFile>
 #include <QString>
 
+#include <memory>
+
 namespace platform
 {
+class CSaveTemporary;
+
 // Writes one file without ever opening it: the content goes into a new temporary file in the
-// target's folder, which is renamed over the target's name once it is complete. A symbolic link
+// target's folder (a CSaveTemporary, marked as in use while the write runs), which is renamed
+// over the target's name once it is complete. A symbolic link
 // at the name is therefore never written through; a name that is a link (dangling or not), or a
 // folder or anything but a plain file, is refused outright. A write that fails or is given up
 // leaves the name as it was and no temporary file behind.
@@ -86,7 +91,7 @@ private:
     QString m_path;
     EMode m_eMode;
     QFile m_file;
-    QString m_temporary;
+    std::unique_ptr<CSaveTemporary> m_pTemporary;
     SStored m_stored;
     EError m_error = EError::None;
     QString m_errorString;

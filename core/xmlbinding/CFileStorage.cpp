@@ -12,6 +12,25 @@ CFileStorage::CFileStorage(IStorageInterface* storage, bool omitTypeAttributes)
     : m_pStorage(storage), m_bOmitTypeAttributes(omitTypeAttributes)
 {}
 
+bool CFileStorage::Make(QByteArray& document, const char* rootName, ISerializedClass* object, const char* nsPrefix)
+{
+    m_strError.clear();
+    document.clear();
+    bool result = false;
+    if (m_pStorage && rootName) {
+        QTextStream stream(&document, QIODevice::WriteOnly);
+        stream.setEncoding(QStringConverter::Utf8);
+        stream.setGenerateByteOrderMark(true);
+        m_pStorage->SetOmitTypeAttributes(m_bOmitTypeAttributes);
+        result = m_pStorage->Store(&stream, rootName, object, nsPrefix);
+        stream.flush();
+        result = result && stream.status() == QTextStream::Ok;
+    }
+    if (!result)
+        m_strError = QCoreApplication::translate("CFileStorage", "the XML writer could not write the document");
+    return result;
+}
+
 bool CFileStorage::Save(const char* path, const char* rootName, ISerializedClass* object, const char* nsPrefix)
 {
     m_strError.clear();
@@ -32,20 +51,10 @@ bool CFileStorage::Save(const char* path, const char* rootName, ISerializedClass
 
     // The document is made in memory first, so that a failed write of the file has a reason of
     // its own.
-    bool result = false;
     QByteArray document;
-    if (m_pStorage) {
-        QTextStream stream(&document, QIODevice::WriteOnly);
-        stream.setEncoding(QStringConverter::Utf8);
-        stream.setGenerateByteOrderMark(true);
-        m_pStorage->SetOmitTypeAttributes(m_bOmitTypeAttributes);
-        result = m_pStorage->Store(&stream, rootName, object, nsPrefix);
-        stream.flush();
-        result = result && stream.status() == QTextStream::Ok;
-    }
+    bool result = Make(document, rootName, object, nsPrefix);
     // Only a complete document replaces the file.
     if (!result) {
-        m_strError = QCoreApplication::translate("CFileStorage", "the XML writer could not write the document");
         file.Cancel();
     } else if (!file.Write(document) || !file.Commit()) {
         m_strError = file.ErrorString();

@@ -2,6 +2,7 @@
 
 #include "platform/klog/CKTracerSupport.h"
 
+#include <QByteArray>
 #include <QString>
 
 class ISerializedClass;
@@ -16,6 +17,9 @@ public:
     // The writer is not owned; omitTypeAttributes is passed to it before every file.
     CFileStorage(IStorageInterface* storage, bool omitTypeAttributes);
 
+    // The document as Save writes it (UTF-8 with a byte-order mark), in memory; false, with the
+    // reason in ErrorString, when the writer cannot make it.
+    bool Make(QByteArray& document, const char* rootName, ISerializedClass* object, const char* nsPrefix = nullptr);
     // path and rootName are 8-bit texts (the path in the local encoding).
     bool Save(const char* path, const char* rootName, ISerializedClass* object, const char* nsPrefix = nullptr);
     // Why the last Save failed, for the user ("no space left on the disk"); empty after a save

@@ -97,6 +97,7 @@ bool CAssayControlSetManager::SetAssayControlSetDirectory(const QString& dir)
     m_assayControlSetDir = QDir(dir);
     m_assayControlSetDir.setFilter(kSetFileFilter);
     m_backupDir = QDir(m_assayControlSetDir.path() + QStringLiteral("_backup"));
+    RemoveLeftoversOfSaves();
     LoadExistingACSInfo();
     return true;
 }

@@ -99,7 +99,7 @@ public:
     // Signs the file in place; false when it cannot be read, signed or written (it is then as it
     // was).
     bool signFile(const QString& path);
-    // Reads the summary of every file of the set directory.
+    // Reads the summary of every file of the set directory (temporary files of saves left out).
     void LoadExistingACSInfo();
     // Reads it anew and answers a copy.
     QList<ExistingACSInfo> GetExistingACSInfo() override;
@@ -151,14 +151,16 @@ private:
     ~CAssayControlSetManager() override;
     Q_DISABLE_COPY_MOVE(CAssayControlSetManager)
 
+    // Removes what saves that no longer run left in the set directory and the backup directory.
+    void RemoveLeftoversOfSaves();
     // Reads one file of the directory into the summary (or reports it once as unreadable).
     void ReadExistingACSFile(const QString& path, CFileLoader& loader);
     // The editor log's line for a set file that cannot be read, with the reason when one is given.
     static void LogUnreadableFile(const QString& printablePath, const QString& why = QString());
     // Whether the session's right holds now (asked again of the instrument).
     bool IsRightConfirmed();
-    // Moves the older versions of the edited set into the backup directory; the moves made, as
-    // (backup, original) pairs. False when one of them could not be moved.
+    // Moves the older versions of the edited set into the backup directory (the file at the
+    // edited set's name last); the moves made, as (backup, original) pairs. False when one of them could not be moved.
     bool MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved);
     // Moves the record's file into the backup directory under its backup name, or the first free
     // name after it (no earlier backup is replaced), and appends the move to moved; false, with

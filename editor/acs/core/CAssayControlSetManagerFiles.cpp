@@ -16,6 +16,7 @@
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/sys/MoveFile.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -76,11 +77,14 @@ void CAssayControlSetManager::LoadExistingACSInfo()
 
     QDir dir = m_assayControlSetDir;
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    // A set directory holds a few thousand files at most; the listing is read once.
+    // A set directory holds a few thousand files at most; the listing is read once. The
+    // temporary files of saves (one that runs, or the leftover of one cut off) hold no set.
     const QFileInfoList entries = dir.entryInfoList();
     CFileLoader loader(m_pXml->loader.GetLoader());
-    for (const QFileInfo& entry : entries)
-        ReadExistingACSFile(entry.absoluteFilePath(), loader);
+    for (const QFileInfo& entry : entries) {
+        if (!platform::IsSaveTemporaryName(entry.fileName()))
+            ReadExistingACSFile(entry.absoluteFilePath(), loader);
+    }
     // A file whose name is no UTF-8 text is in no listing, and no reader opens it.
     const QString folder = CEditorLog::Printable(dir.absolutePath() + QLatin1Char('/'));
     for (const QByteArray& name : m_unreadableFiles.ReportUndecodableNames(dir.absolutePath(), true))
@@ -92,6 +96,15 @@ void CAssayControlSetManager::LoadExistingACSInfo()
     for (const QString& category : std::as_const(categories))
         byKey.insert(category.toLower(), category);
     categories = byKey.values();
+}
+
+void CAssayControlSetManager::RemoveLeftoversOfSaves()
+{
+    if (m_strAssayControlSetDir.isEmpty())
+        return;
+    const int removed = RemoveSaveLeftovers(m_assayControlSetDir.absolutePath(), m_backupDir.absolutePath());
+    if (removed > 0)
+        GetTracer().Info("Removed %d temporary files of saves that no longer run", removed);
 }
 
 void CAssayControlSetManager::ReadExistingACSFile(const QString& path, CFileLoader& loader)
@@ -220,13 +233,19 @@ bool CAssayControlSetManager::MoveOlderVersionsToBackup(QList<QPair<QString, QSt
     CAssayControlSetEDT* edited = GetAssayControlSetEDT();
     const QString name = edited->GetAssayControlSet().GetAssayControlSetName();
     const int newVersion = edited->GetNewVersion();
+    // The file at the save's name goes last: a save cut off on its way leaves the set's file in
+    // place until the new one takes its name.
+    const QString savePath = GetFilePath();
+    const ExistingACSInfo* pAtName = nullptr;
     for (const ExistingACSInfo& info : std::as_const(m_existingACSInfo)) {
         if (info.acsName != name || info.version >= newVersion)
             continue;
-        if (!MoveToBackup(info, moved))
+        if (info.filePath == savePath)
+            pAtName = &info;
+        else if (!MoveToBackup(info, moved))
             return false;
     }
-    return true;
+    return !pAtName || MoveToBackup(*pAtName, moved);
 }
 
 const ExistingACSInfo* CAssayControlSetManager::FindExistingACSInfo(const QString& path) const
@@ -242,7 +261,9 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
 {
     CMethodTrace trace(*this, "CAssayControlSetManager::SaveAssayControlSet");
     m_strSaveFailureText.clear();
-    // The folder as it is now: a set that arrived meanwhile counts for versions and backups.
+    // What saves cut off before left goes first; then the folder as it is now: a set that arrived
+    // meanwhile counts for versions and backups.
+    RemoveLeftoversOfSaves();
     LoadExistingACSInfo();
     CAssayControlSetEDT* edited = GetAssayControlSetEDT();
     CAssayControlSet& document = edited->GetAssayControlSet();
@@ -301,9 +322,10 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
 
     CAssayControlSet copy = document;
     QString why;
-    const QString temporary = WriteSignedTemporary(m_pXml->storage.GetStorage(), path, kRootElement, &copy, signature,
-                                                   &why);
-    if (temporary.isEmpty()) {
+    // The signed file waits under a temporary name, marked as in use while the save runs; it
+    // goes with the object unless it is put in place.
+    platform::CSaveTemporary temporary;
+    if (!WriteSignedTemporary(temporary, m_pXml->storage.GetStorage(), path, kRootElement, &copy, signature, &why)) {
         document = before;
         m_strSaveFailureText = WithSigningFault(Tr("The Assay Control Set could not be written and signed as %1: %2.")
                                                     .arg(QFileInfo(path).fileName(), why));
@@ -313,17 +335,18 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
     // Just before the file is replaced: another program may have put a newer version of the set
     // there since the folder was read.
     if (ReadVersionOnDisk(path, setName) >= edited->GetVersion()) {
-        QFile::remove(temporary);
+        temporary.Remove();
         document = before;
         m_strSaveFailureText = HigherVersionText();
         return false;
     }
     QList<QPair<QString, QString>> moved;
-    // Another set at the name (forced) goes to the backup directory like an older version.
-    bool backedUp = target != ESaveTarget::OtherSet || MoveToBackup(listedInfo, moved);
-    backedUp = backedUp && MoveOlderVersionsToBackup(moved);
+    // Another set at the name (forced) goes to the backup directory like an older version, and
+    // last, as the file at the name does.
+    bool backedUp = MoveOlderVersionsToBackup(moved);
+    backedUp = backedUp && (target != ESaveTarget::OtherSet || MoveToBackup(listedInfo, moved));
     QString error;
-    const bool placed = backedUp && MoveWithoutReplacing(temporary, path, &error);
+    const bool placed = backedUp && PutInPlace(temporary, path, &error);
     if (backedUp && !placed)
         m_strSaveFailureText =
             Tr("The Assay Control Set could not be put in place as %1: %2").arg(QFileInfo(path).fileName(), error);
@@ -332,7 +355,7 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
         // backup directory.
         for (auto it = moved.crbegin(); it != moved.crend(); ++it)
             MoveWithoutReplacing(it->first, it->second);
-        QFile::remove(temporary);
+        temporary.Remove();
         document = before;
         LogSaveFailure(path);
         return false;

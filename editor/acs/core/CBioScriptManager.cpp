@@ -5,6 +5,7 @@
 #include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KFileTrace.h"
+#include "platform/sys/MoveFile.h"
 
 #include <QFileInfo>
 
@@ -37,7 +38,11 @@ QFileInfoList CBioScriptManager::List() const
     if (m_strDirectory.isEmpty())
         return {};
     m_scriptDir.refresh();
-    return m_scriptDir.entryInfoList();
+    // The temporary file of a save (a protocol on its way into the folder, or the leftover of
+    // one cut off) is no protocol.
+    QFileInfoList files = m_scriptDir.entryInfoList();
+    files.removeIf([](const QFileInfo& file) { return platform::IsSaveTemporaryName(file.fileName()); });
+    return files;
 }
 
 QDateTime CBioScriptManager::DirectoryTime() const

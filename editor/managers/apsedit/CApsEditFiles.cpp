@@ -5,6 +5,7 @@
 #include "editor/model/aps/CAssayParameterSetEDT.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
+#include "platform/sys/MoveFile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -70,10 +71,13 @@ bool CApsEditFiles::IsDirectoryChanged(const QString& directory, const QString& 
     const bool known = m_listedDirectory == directory;
     // Taken before the listing: a file changed while it is listed counts as changed close to it.
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    // A directory of set files holds a few thousand at most; the listing is read once.
+    // A directory of set files holds a few thousand at most; the listing is read once. The
+    // temporary files of saves come and go with them: they change no set.
     const QFileInfoList entries = dir.entryInfoList(filter, QDir::Name);
     listing.reserve(entries.size());
     for (const QFileInfo& info : entries) {
+        if (platform::IsSaveTemporaryName(info.fileName()))
+            continue;
         const auto before = known ? m_listedFiles.constFind(info.fileName()) : m_listedFiles.cend();
         listing.insert(info.fileName(),
                        ListedFile(info, now, before != m_listedFiles.cend() ? &before.value() : nullptr));
@@ -157,9 +161,10 @@ ISignatureTool& CApsEditFiles::SignatureTool() const
     return *m_pSignatureTool;
 }
 
-QString CApsEditFiles::WriteSignedTemporary(const QString& path, CAssayParameterSetEDT* pSet, QString* why)
+bool CApsEditFiles::WriteSignedTemporary(platform::CSaveTemporary& temporary, const QString& path,
+                                         CAssayParameterSetEDT* pSet, QString* why)
 {
-    return AcsEditor::WriteSignedTemporary(m_storagePlugIn.GetStorage(), path, "AssayParameterSet", pSet,
+    return AcsEditor::WriteSignedTemporary(temporary, m_storagePlugIn.GetStorage(), path, "AssayParameterSet", pSet,
                                            *m_pSignatureTool, why);
 }
 

@@ -18,6 +18,11 @@ class CAssayParameterSetEDT;
 class CXMLChecksumSignature;
 class ISignatureTool;
 
+namespace platform
+{
+class CSaveTemporary;
+}
+
 namespace AcsEditor
 {
 
@@ -105,9 +110,10 @@ public:
     bool SignFile(const QString& path);
     // The tool the writer signs and the own reader verifies with.
     ISignatureTool& SignatureTool() const;
-    // Writes the set to a new file beside path; the temporary file's path, or empty with the
-    // reason for the user in why.
-    QString WriteSignedTemporary(const QString& path, CAssayParameterSetEDT* pSet, QString* why = nullptr);
+    // Writes the set, signed, to the new temporary file beside path that temporary makes; false,
+    // with the reason for the user in why, when it cannot (WriteSignedTemporary).
+    bool WriteSignedTemporary(platform::CSaveTemporary& temporary, const QString& path, CAssayParameterSetEDT* pSet,
+                              QString* why = nullptr);
     // Replaces the signature tool of the writer and of the own reader (a null tool is ignored).
     void SetSignatureTool(std::unique_ptr<CXMLChecksumSignature> tool);
 

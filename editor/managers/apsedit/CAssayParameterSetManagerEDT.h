@@ -40,6 +40,11 @@ class CStandardList;
 class CXMLChecksumSignature;
 class IOption;
 
+namespace platform
+{
+class CSaveTemporary;
+}
+
 namespace AcsEditor
 {
 class CApsEditedSet;
@@ -377,8 +382,9 @@ public:
     // file takes the first free name after it ("_2", "_3" ... before ".xml"): no backup is
     // ever replaced.
     bool MoveToBackup(const SFileEntry& entry);
-    // Moves every file of the edited set's name with a version below the new one, in list order,
-    // and appends each move made to moved as a (backup, original) pair. Stops with false at the
+    // Moves every file of the edited set's name with a version below the new one, in list order
+    // (the file at the edited set's own name last), and appends each move made to moved as a
+    // (backup, original) pair. Stops with false at the
     // first file that cannot be moved (the save failure text then says which).
     bool MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved);
     // Empty when the directory does not exist and cannot be made.
@@ -648,9 +654,11 @@ private:
 
     // Makes the component's reader; the part makes the rest. Failures go to the editor log.
     bool MakeFileSide();
-    // Writes the edited set to a new file beside path; the temporary file's path, or empty with
-    // the reason for the user in why.
-    QString WriteSignedTemporary(const QString& path, QString* why);
+    // Writes the edited set, signed, to the new temporary file beside path that temporary makes;
+    // false, with the reason for the user in why, when it cannot.
+    bool WriteSignedTemporary(platform::CSaveTemporary& temporary, const QString& path, QString* why);
+    // Removes what saves that no longer run left in the set directory and its backup folder.
+    void RemoveLeftoversOfSaves();
     // Reads the directory at once: the component's list (without the edited set's own file), the
     // file entries and the support files.
     bool ReadDirectory(const QString& directory, std::list<CProcEvent>& events);

@@ -10,6 +10,7 @@
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/sys/MoveFile.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -109,6 +110,7 @@ bool CAssayParameterSetManagerEDT::ReadDirectory(const QString& directory, std::
     RemoveEntriesOfFile(m_ownFileName);
     KeepDiscardedPanelNames();
     SetBackupDirectory();
+    RemoveLeftoversOfSaves();
     LoadExistingAPSInfo();
     LoadAssayParameterSupportFiles();
     return true;
@@ -184,6 +186,10 @@ void CAssayParameterSetManagerEDT::LoadExistingAPSInfo()
     if (!dir.path().isEmpty() && !GetDirectory().isEmpty()) {
         const QFileInfoList entries = dir.entryInfoList();
         for (const QFileInfo& info : entries) {
+            // The temporary files of saves (one that runs, or the leftover of one cut off) hold
+            // no set.
+            if (platform::IsSaveTemporaryName(info.fileName()))
+                continue;
             // A file that the reload before read and that has not changed since is not read again.
             if (const SFileEntry* pRead = m_pFiles->EntryOfReload(info))
                 AppendFileEntry(*pRead);

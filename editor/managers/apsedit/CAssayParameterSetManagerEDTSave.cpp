@@ -11,6 +11,7 @@
 #include "editor/managers/log/CEditorLog.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/MoveFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -100,6 +101,22 @@ bool CAssayParameterSetManagerEDT::CheckFileVersion(const QString& path)
     return false;
 }
 
+void CAssayParameterSetManagerEDT::RemoveLeftoversOfSaves()
+{
+    QString directory;
+    QString backup;
+    {
+        QMutexLocker lock(&m_mutex);
+        directory = m_pFiles->DirectoryText().isEmpty() ? QString() : m_pFiles->Directory().absolutePath();
+        backup = QDir(m_pFiles->GetBackupDirectory()).absolutePath();
+    }
+    if (directory.isEmpty())
+        return;
+    const int removed = RemoveSaveLeftovers(directory, backup);
+    if (removed > 0)
+        GetTracer().Info("Removed %d temporary files of saves that no longer run", removed);
+}
+
 void CAssayParameterSetManagerEDT::SetBackupDirectory()
 {
     QMutexLocker lock(&m_mutex);
@@ -150,14 +167,20 @@ bool CAssayParameterSetManagerEDT::MoveOlderVersionsToBackup(QList<QPair<QString
 {
     const QString name = GetAssayParameterSetName();
     const int newVersion = GetNewVersionText().toInt();
+    // The file at the save's name goes last: a save cut off on its way leaves the set's file in
+    // place until the new one takes its name.
+    const QString savePath = GetAbsoluteFileName();
+    const SFileEntry* pAtName = nullptr;
     for (const SFileEntry& entry : std::as_const(m_pFiles->FileEntries())) {
         if (entry.name != name || entry.version >= newVersion)
             continue;
         // An older version that cannot be kept stops the save: nothing is replaced.
-        if (!MoveEntryToBackup(entry, moved))
+        if (entry.path == savePath)
+            pAtName = &entry;
+        else if (!MoveEntryToBackup(entry, moved))
             return false;
     }
-    return true;
+    return !pAtName || MoveEntryToBackup(*pAtName, moved);
 }
 
 const CAssayParameterSetManagerEDT::SFileEntry* CAssayParameterSetManagerEDT::FindFileEntry(const QString& path) const
@@ -199,9 +222,10 @@ bool CAssayParameterSetManagerEDT::signFile(const QString& path)
     return true;
 }
 
-QString CAssayParameterSetManagerEDT::WriteSignedTemporary(const QString& path, QString* why)
+bool CAssayParameterSetManagerEDT::WriteSignedTemporary(platform::CSaveTemporary& temporary, const QString& path,
+                                                        QString* why)
 {
-    return m_pFiles->WriteSignedTemporary(path, EditedSetOrNull(), why);
+    return m_pFiles->WriteSignedTemporary(temporary, path, EditedSetOrNull(), why);
 }
 
 QString CAssayParameterSetManagerEDT::GetSaveFailureText() const
@@ -251,7 +275,9 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     // The end is traced only after a complete save.
     CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::SaveAssayParameterSet", CMethodTrace::EndOnSuccess);
     m_pFiles->SetSaveFailureText(QString());
-    // The folder as it is now: a set that arrived meanwhile counts for versions and backups.
+    // What saves cut off before left goes first; then the folder as it is now: a set that arrived
+    // meanwhile counts for versions and backups.
+    RemoveLeftoversOfSaves();
     ReloadFolder();
 
     TakeDyesFromDyeTable();
@@ -333,8 +359,10 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         if (entry.name == setName && entry.version < newVersion)
             replaced << QFileInfo(entry.path).fileName();
     }
-    const QString temporary = WriteSignedTemporary(path, &why);
-    if (temporary.isEmpty()) {
+    // The signed file waits under a temporary name, marked as in use while the save runs; it
+    // goes with the object unless it is put in place.
+    platform::CSaveTemporary temporary;
+    if (!WriteSignedTemporary(temporary, path, &why)) {
         restore();
         m_pFiles->SetSaveFailureText(
             WithSigningFault(Tr("The Assay Parameter Set could not be written and signed as %1: %2.")
@@ -342,8 +370,8 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         LogSaveFailure(path, m_pFiles->GetSaveFailureText());
         return false;
     }
-    if (!CheckAsLoaded(temporary, replaced, why)) {
-        QFile::remove(temporary);
+    if (!CheckAsLoaded(temporary.Path(), replaced, why)) {
+        temporary.Remove();
         restore();
         m_pFiles->SetSaveFailureText(Tr("The Assay Parameter Set would not open again: %1").arg(why));
         LogSaveFailure(path, m_pFiles->GetSaveFailureText());
@@ -352,18 +380,19 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     // Just before the file is replaced: another program may have put a newer version of the set
     // there since the folder was read.
     if (QFileInfo::exists(path) && ReadVersionOnDisk(path, setName) >= set->GetLastHistoryVersion()) {
-        QFile::remove(temporary);
+        temporary.Remove();
         restore();
         SetFileNameWarning(kHigherVersion);
         m_pFiles->SetSaveFailureText(kHigherVersion);
         return false;
     }
     QList<QPair<QString, QString>> moved;
-    // Another set at the name (overwrite) goes to the backup folder like an older version.
-    bool backedUp = target != ESaveTarget::OtherSet || MoveEntryToBackup(listedEntry, moved);
-    backedUp = backedUp && MoveOlderVersionsToBackup(moved);
+    // Another set at the name (overwrite) goes to the backup folder like an older version, and
+    // last, as the file at the name does.
+    bool backedUp = MoveOlderVersionsToBackup(moved);
+    backedUp = backedUp && (target != ESaveTarget::OtherSet || MoveEntryToBackup(listedEntry, moved));
     QString error;
-    const bool placed = backedUp && MoveWithoutReplacing(temporary, path, &error);
+    const bool placed = backedUp && PutInPlace(temporary, path, &error);
     if (backedUp && !placed)
         m_pFiles->SetSaveFailureText(
             Tr("The Assay Parameter Set could not be put in place as %1: %2").arg(QFileInfo(path).fileName(), error));
@@ -372,7 +401,7 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         // backup folder.
         for (auto it = moved.crbegin(); it != moved.crend(); ++it)
             MoveWithoutReplacing(it->first, it->second);
-        QFile::remove(temporary);
+        temporary.Remove();
         restore();
         LogSaveFailure(path, m_pFiles->GetSaveFailureText());
         return false;

@@ -8,6 +8,7 @@
 #include "editor/model/common/FolderFiles.h"
 #include "editor/model/common/WildcardPattern.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/sys/MoveFile.h"
 #include "services/filemanager/FileManagerObserver.h"
 #include "services/registry/CComponentService.h"
 #include "services/resourcesmonitor/IResourcesMonitor.h"
@@ -106,13 +107,19 @@ public:
 
     // Reads one file of the folder and adds its object. True when the object was added, and
     // when it was refused with an event that is not an error. A link is left out like a file
-    // that is not there: it may lead out of the folder.
+    // that is not there: it may lead out of the folder; so is the temporary file of a save.
     bool AddFile(const QString& fileName, IProcEvent& event)
     {
         QMutexLocker lock(&m_mutex);
         CMethodTrace trace(*this, TraceName("AddFile"));
         if (!IsNameAccepted(fileName, event))
             return false;
+        // The temporary file of a save (one that runs, or the leftover of one cut off) holds no
+        // object, whatever the filters take.
+        if (platform::IsSaveTemporaryName(fileName)) {
+            GetTracer().Info("Left out temporary file %s", CKTracer::Printable(fileName).constData());
+            return false;
+        }
         const QFileInfo info(GetAbsoluteFileName(fileName));
         if (!IsFolderFile(info)) {
             if (info.isSymLink())

@@ -12,10 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace AcsEditor
 {
@@ -87,32 +87,52 @@ bool SignFileInPlace(const QString& path, ISignatureTool& tool, QString* why)
     return Refuse(why, out.ErrorString());
 }
 
-QString WriteSignedTemporary(IStorageInterface* storage, const QString& path, const char* rootName,
-                             ISerializedClass* object, ISignatureTool& tool, QString* why)
+bool WriteSignedTemporary(platform::CSaveTemporary& temporary, IStorageInterface* storage, const QString& path,
+                          const char* rootName, ISerializedClass* object, ISignatureTool& tool, QString* why)
 {
-    if (!storage) {
-        Refuse(why, TrSaving("no writer of XML files is at hand"));
-        return QString();
-    }
-    // A fresh hidden name beside the file.
-    const QFileInfo target(path);
-    const QString temporary = target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                              + QStringLiteral(".saving-")
-                              + QString::number(QRandomGenerator::global()->generate64(), 36);
-    if (platform::CSafeSaveFile::NameTaken(temporary)) {
-        Refuse(why, platform::SystemErrorText(EEXIST));
-        return QString();
-    }
+    if (!storage)
+        return Refuse(why, TrSaving("no writer of XML files is at hand"));
+    // Made and signed in memory, written once.
+    QByteArray document;
     CFileStorage fileStorage(storage, false);
-    if (!fileStorage.Save(QFile::encodeName(temporary).constData(), rootName, object)) {
-        Refuse(why, fileStorage.ErrorString());
-        return QString();
+    if (!fileStorage.Make(document, rootName, object))
+        return Refuse(why, fileStorage.ErrorString());
+    QString text = QString::fromUtf8(document);
+    if (text.startsWith(kByteOrderMark))
+        text.remove(0, 1);
+    CProcEvent event;
+    if (!tool.Sign(event, text))
+        return Refuse(why, TrSaving("the signature could not be made"));
+    const QFileInfo target(path);
+    if (!temporary.Create(target.absolutePath(), target.fileName(), 0666)) // less the umask, as any new file
+        return Refuse(why, platform::SystemErrorText(errno));
+    QFile file;
+    const QByteArray signedText = text.toUtf8();
+    errno = 0;
+    if (!file.open(temporary.Descriptor(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)
+        || !platform::CSafeSaveFile::WriteAll(file, signedText) || !file.flush()
+        || ::fsync(temporary.Descriptor()) != 0) {
+        const QString reason = errno != 0 ? platform::SystemErrorText(errno) : file.errorString();
+        temporary.Remove();
+        return Refuse(why, reason);
     }
-    if (!SignFileInPlace(temporary, tool, why)) {
-        QFile::remove(temporary);
-        return QString();
-    }
-    return temporary;
+    return true;
+}
+
+bool PutInPlace(platform::CSaveTemporary& temporary, const QString& path, QString* error)
+{
+    if (!MoveWithoutReplacing(temporary.Path(), path, error))
+        return false;
+    temporary.Release();
+    return true;
+}
+
+int RemoveSaveLeftovers(const QString& setFolder, const QString& backupFolder)
+{
+    int removed = setFolder.isEmpty() ? 0 : platform::RemoveSaveLeftovers(setFolder);
+    if (!backupFolder.isEmpty())
+        removed += platform::RemoveSaveLeftovers(backupFolder);
+    return removed;
 }
 
 QString WithSigningFault(const QString& text)

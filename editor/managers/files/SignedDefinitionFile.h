@@ -6,11 +6,18 @@ class ISerializedClass;
 class ISignatureTool;
 class IStorageInterface;
 
+namespace platform
+{
+class CSaveTemporary;
+}
+
 // The steps by which the definition editors save a signed definition file without ever leaving a
 // half-written or unsigned file under its name: the document is written and signed under a fresh
-// hidden name beside its target, older versions are moved to a backup folder, and the signed file
-// is renamed into place. None of them writes through a symbolic link or moves one, and no file
-// is ever moved over another.
+// temporary name beside its target (marked as in use while the save runs), older versions are
+// moved to a backup folder, and the signed file is renamed into place. None of them writes
+// through a symbolic link or moves one, and no file is ever moved over another. What a save that
+// was cut off at any step leaves (its temporary files in the set folder and on the backup disk)
+// is read by no folder reading and removed by the next save or opening of the folder.
 namespace AcsEditor
 {
 // Signs the file in place: its text is read as UTF-8 (a byte-order mark dropped), signed by the
@@ -19,12 +26,22 @@ namespace AcsEditor
 // reason for the user in why when given; the file is then as it was.
 bool SignFileInPlace(const QString& path, ISignatureTool& tool, QString* why = nullptr);
 
-// Writes the object as XML under the root element into a new hidden file beside path (a name no
-// file has) and signs it. The path of that file, or an empty text when writing or signing failed
-// (nothing is left behind then), with the reason for the user in why when given ("no space left
-// on the disk").
-QString WriteSignedTemporary(IStorageInterface* storage, const QString& path, const char* rootName,
-                             ISerializedClass* object, ISignatureTool& tool, QString* why = nullptr);
+// Writes the object as XML under the root element, signed, into the new temporary file beside
+// path that temporary makes (UTF-8 without byte-order mark), flushed to the disk. The file stays
+// while temporary lives, unless it is put in place (PutInPlace). False when writing or signing
+// failed (nothing is left behind then), with the reason for the user in why when given ("no
+// space left on the disk").
+bool WriteSignedTemporary(platform::CSaveTemporary& temporary, IStorageInterface* storage, const QString& path,
+                          const char* rootName, ISerializedClass* object, ISignatureTool& tool, QString* why = nullptr);
+
+// Gives the temporary file the name path, in its folder, only while nothing has that name; false,
+// with the reason in error, when it cannot (the file then stays the temporary's).
+bool PutInPlace(platform::CSaveTemporary& temporary, const QString& path, QString* error = nullptr);
+
+// Removes what saves that no longer run (in this process or another) left in the set folder and
+// in its backup folder (neither of which is made): their temporary files, in the set folder and
+// on the backup disk. Answers how many files were removed.
+int RemoveSaveLeftovers(const QString& setFolder, const QString& backupFolder);
 
 // A failure text for the user, followed, when this installation can neither sign nor check a
 // signature (its digest and cipher module or its key is missing), by that fault naming what is

@@ -275,9 +275,10 @@ INSTANTIATE_TEST_SUITE_P(Disks, AcsBackupDiskTest, ::testing::Values("full disk"
                              return COtherFileSystemFolder::TestName(info.param);
                          });
 
-// Two older versions and room on the backup disk for one of them: the first is copied there and
-// removed, the second does not fit, and the save that fails takes the first back whole, with its
-// time, leaving nothing on the backup disk.
+// Two older versions and room on the backup disk for one of them: the other file of the set is
+// copied there and removed first, the file at the set's own name (moved last, so that a save cut
+// off on its way leaves it in place) does not fit, and the save that fails takes the first back
+// whole, with its time, leaving nothing on the backup disk.
 TEST_F(AssayControlSetManagerSafetyTest, AFailureAfterTheFirstCopyTakesItBackWhole)
 {
     COtherFileSystemFolder other(QStringLiteral("link to a mount"), Root(), QStringLiteral("acs_backup"));
@@ -295,11 +296,10 @@ TEST_F(AssayControlSetManagerSafetyTest, AFailureAfterTheFirstCopyTakesItBackWho
 
     EXPECT_EQ(FolderState(Root()), before);
     EXPECT_EQ(QFileInfo(path).lastModified(), written);
-    EXPECT_EQ(
-        m_manager->GetSaveFailureText(),
-        QStringLiteral("The file ACS_Kit_old.xml could not be moved to the backup folder %1: the copy on the other "
-                       "file system cannot be written: no space left on the disk.")
-            .arg(BackupDir()));
+    EXPECT_EQ(m_manager->GetSaveFailureText(),
+              QStringLiteral("The file ACS_Kit.xml could not be moved to the backup folder %1: the copy on the other "
+                             "file system cannot be written: no space left on the disk.")
+                  .arg(BackupDir()));
 }
 
 // With every backup name of the older version taken, the save is refused, nothing moves, and

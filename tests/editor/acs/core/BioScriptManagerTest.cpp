@@ -316,10 +316,13 @@ TEST_F(BioScriptManager, ANewDirectoryTimeOrAMissingPositionMakesARescan)
     EXPECT_EQ(m_catalogue.GetScriptNames(), (QStringList{"a", "b"}));
 }
 
-TEST_F(BioScriptManager, SymbolicLinksAreNotListedHiddenFilesAre)
+// A link and the temporary file of a save (a protocol on its way into the folder, or the leftover
+// of one cut off) are no protocols; another hidden file is one.
+TEST_F(BioScriptManager, SymbolicLinksAndTemporaryFilesAreNotListedHiddenFilesAre)
 {
     Write(QStringLiteral("a.xml"), SProtocol());
     Write(QStringLiteral(".hidden.xml"), SProtocol());
+    Write(QStringLiteral(".b.xml.saving-4711-3k2j1h4g5f6d"), SProtocol());
     ASSERT_TRUE(QFile::link(QDir(Scripts()).filePath(QStringLiteral("a.xml")),
                             QDir(Scripts()).filePath(QStringLiteral("link.xml"))));
     ASSERT_TRUE(QDir(Scripts()).mkdir(QStringLiteral("folder.xml")));

@@ -286,9 +286,10 @@ INSTANTIATE_TEST_SUITE_P(Disks, ApsEditBackupDiskTest, ::testing::Values("full d
                              return COtherFileSystemFolder::TestName(info.param);
                          });
 
-// Two older versions and room on the backup disk for one of them: the first is copied there and
-// removed, the second does not fit, and the save that fails takes the first back whole, with its
-// time, leaving nothing on the backup disk.
+// Two older versions and room on the backup disk for one of them: the other file of the set is
+// copied there and removed first, the file at the set's own name (moved last, so that a save cut
+// off on its way leaves it in place) does not fit, and the save that fails takes the first back
+// whole, with its time, leaving nothing on the backup disk.
 TEST_F(ApsEditSaveSafetyTest, AFailureAfterTheFirstCopyTakesItBackWhole)
 {
     COtherFileSystemFolder other(QStringLiteral("link to a mount"), Root(), QStringLiteral("sets_backup"));
@@ -307,7 +308,7 @@ TEST_F(ApsEditSaveSafetyTest, AFailureAfterTheFirstCopyTakesItBackWhole)
     EXPECT_EQ(FolderState(Root()), before);
     EXPECT_EQ(QFileInfo(path).lastModified(), written);
     EXPECT_EQ(m_manager->GetSaveFailureText(),
-              QStringLiteral("The file APS_My_Set_old.xml could not be moved to the backup folder %1: the copy on the "
+              QStringLiteral("The file APS_My_Set.xml could not be moved to the backup folder %1: the copy on the "
                              "other file system cannot be written: no space left on the disk.")
                   .arg(BackupDir()));
 }

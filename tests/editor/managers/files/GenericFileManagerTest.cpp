@@ -59,6 +59,7 @@ public:
     int GetFileType() const override { return FT_NORMALIZATIONDEFINITION_AS; }
     bool KeepsInvalidObjects() const override { return m_keepInvalid; }
     bool RejectsDuplicates() const override { return m_rejectDuplicates; }
+    QStringList GetFileFilters() const override { return m_filters; }
     void OnObjectAdded(const CTestDefinition&) override
     {
         if (m_budgetAfterFirst)
@@ -93,6 +94,7 @@ public:
 
     bool m_keepInvalid = false;
     bool m_rejectDuplicates = true;
+    QStringList m_filters{QStringLiteral("*.xml")};
     std::optional<int> m_budgetAfterFirst;
 
 private:
@@ -260,6 +262,26 @@ TEST_F(GenericFileManager, LeavesLinksOut)
     CProcEvent read;
     EXPECT_TRUE(m_manager.LoadObject(QStringLiteral("near.xml"), near, read)) << read.GetCode();
     EXPECT_EQ(near.m_name, QStringLiteral("Near"));
+}
+
+// The temporary file of a save (one that runs, or the leftover of one cut off) holds no object,
+// whatever the filters take: a signed definition under such a name is neither listed nor added,
+// and nothing is reported of it.
+TEST_F(GenericFileManager, LeavesTheTemporaryFilesOfSavesOut)
+{
+    WriteDefinition(QStringLiteral("near.xml"), QStringLiteral("Near"));
+    const QString temporary = QStringLiteral(".near.xml.saving-4711-3k2j1h4g5f6d");
+    WriteDefinition(temporary, QStringLiteral("Leftover"));
+    m_manager.m_filters = {QStringLiteral("*")};
+
+    std::list<CProcEvent> events;
+    EXPECT_TRUE(m_manager.ReloadDirectory(events));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(m_manager.GetNames(), QStringList{QStringLiteral("Near")});
+    CProcEvent event;
+    EXPECT_FALSE(m_manager.AddFile(temporary, event));
+    EXPECT_EQ(event.GetCode(), 0);
+    EXPECT_FALSE(m_manager.HasObject(QStringLiteral("Leftover")));
 }
 
 // A folder full of junk traces each unreadable file once until it changes, while every read

@@ -490,6 +490,8 @@ HKXMLNODE OutOfMemoryAsError(HKXMLDOC* doc, char* errorText, int errorCapacity, 
 // The bounds of the documents read. libxml2 refuses a document nested deeper than it allows (as
 // deep as the bounds do) itself, where it meets the element too deep and with its own message.
 const SXmlBounds kBounds{.maxDepth = std::numeric_limits<int>::max()};
+// A text in memory: UTF-8 its reader decoded from a document of kBounds' size (3 bytes a character).
+const SXmlBounds kTextBounds{.maxBytes = 3 * kBounds.maxBytes, .maxDepth = kBounds.maxDepth};
 
 // The last error libxml2 raises on a line before the one where the bounds refused a document,
 // reading only the text up to that place (which the bounds keep linear) the way the document
@@ -546,9 +548,9 @@ bool WithinBounds(const SXmlBoundsCheck& check, std::string_view text, char* err
 // Reads UTF-8 text, whatever its declaration names, after the bounds looked at it as UTF-8: the
 // parser is given the very text they checked, in the encoding they read it in.
 HKXMLNODE ReadText(xmlParserCtxtPtr ctxt, std::string_view whole, HKXMLDOC* doc, const char* schemaPath, int validate,
-                   char* errorText, int errorCapacity)
+                   char* errorText, int errorCapacity, const SXmlBounds& bounds = kTextBounds)
 {
-    if (!WithinBounds(CheckXmlBounds(whole, EXmlEncoding::Utf8, kBounds), whole, errorText, errorCapacity))
+    if (!WithinBounds(CheckXmlBounds(whole, EXmlEncoding::Utf8, bounds), whole, errorText, errorCapacity))
         return nullptr;
     // Within the size bound, which is far below the largest int.
     const char* const text = whole.data();
@@ -623,7 +625,7 @@ HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, 
             SetErrorText(errorText, errorCapacity, Unreadable(path));
             return nullptr;
         }
-        return ReadText(ctxt.get(), text, doc, schemaPath, validate, errorText, errorCapacity);
+        return ReadText(ctxt.get(), text, doc, schemaPath, validate, errorText, errorCapacity, kBounds);
     });
 }
 

@@ -482,7 +482,7 @@ private:
     {
         SDeclarationCounts declared;
         declared.declarations = 1;
-        declared.declarationText = m_pos - at;
+        declared.declarationText = m_units.Characters(at, m_pos);
         if (m_pParameter) {
             m_pParameter->own.Include(declared, 0);
             return true;
@@ -650,7 +650,7 @@ private:
     }
 
     // An entity's replacement text: character references resolved, what is not ASCII standing as
-    // a letter (it takes no part in markup), one character for every unit.
+    // a letter (it takes no part in markup), one for every character.
     std::string ReplacementText(std::size_t from, std::size_t end) const
     {
         std::string text;
@@ -671,7 +671,7 @@ private:
                 }
                 text += value > 0 && value < 0x80 ? static_cast<char>(value) : 'x';
                 i = std::min(digit, end);
-            } else {
+            } else if (!m_units.Continues(i)) {
                 text += c < 0x80 ? static_cast<char>(c) : 'x';
             }
         }

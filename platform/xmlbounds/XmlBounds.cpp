@@ -29,7 +29,7 @@ SXmlBoundsCheck Scan(std::string_view text, const SXmlBounds& bounds, SXmlBounds
     case EXmlEncoding::Latin1:
     case EXmlEncoding::SingleByte: break;
     }
-    return scan(CUnits<1, false>(data, text.size()));
+    return scan(CUnits<1, false>(data, text.size(), check.encoding == EXmlEncoding::Utf8));
 }
 } // namespace
 

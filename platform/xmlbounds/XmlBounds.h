@@ -33,9 +33,9 @@ struct SXmlBounds
     // declared, takes a step per declaration in scope and a step per element it is nested in
     // (one only for an element whose parent has the same prefix).
     std::size_t maxNamespaceStepsPerByte = 4;
-    // The most text (in characters of the document's encoding) that references to entities may
-    // bring in all: in content, in attribute values and in the document type, the text of every
-    // entity they refer to in turn included.
+    // The most text (in characters) that references to entities may bring in all: in content, in
+    // attribute values and in the document type, the text of every entity they refer to in turn
+    // included.
     std::size_t maxEntityText = 1024 * 1024;
     // The most declarations the document type may hold (of entities, elements, attribute lists
     // and notations, those a reference to a parameter entity brings counted at every reference,
@@ -95,6 +95,9 @@ struct SXmlBoundsCheck
     // The encoding's name as libxml2 and iconv know it: the name the declaration gives for an
     // 8-bit encoding, otherwise XmlEncodingName(encoding).
     std::string encodingName = "UTF-8";
+    // The 8-bit encoding the declaration names, as written, when the text is read as UTF-8
+    // instead (every byte of it that is not ASCII being part of UTF-8); empty otherwise.
+    std::string overruled;
 
     // The refusal as an error text says it ("document out of bounds: " and the reason).
     std::string Message() const { return "document out of bounds: " + reason; }
@@ -126,16 +129,20 @@ bool ReadXmlFileWithinSize(const char* path, std::string& text, const SXmlBounds
 // file replaced between a look and a second read would pass unchecked).
 SXmlBoundsCheck ReadXmlFileWithinBounds(const char* path, std::string& text, const SXmlBounds& bounds = {});
 
-// The encoding every reader reads a document in, decided from its first bytes alone: the byte
-// order mark (UTF-8, UTF-16 or UTF-32 of either byte order), else the form of the first character
-// "<" in UTF-16 or UTF-32, else the encoding the XML declaration names, else UTF-8. A declaration
-// is read in the encoding it names when that is UTF-8 (or ASCII, of which UTF-8 is a superset),
-// ISO-8859-1, or another 8-bit encoding whose first 128 codes are ASCII and whose other bytes are
-// one character each or none, as iconv decodes it. A document in another encoding, whose markup
-// is not where a look at its bytes sees it (EBCDIC, UTF-7, UTF-16 or UTF-32 without their form,
-// multi-byte or stateful encodings), or in one nothing knows, is refused by its name as written;
-// so is a name an XML declaration may not give. Only encoding, markBytes, encodingName and a
-// refusal's reason and line are set.
+// The encoding every reader reads a document in: the byte order mark (UTF-8, UTF-16 or UTF-32 of
+// either byte order), else the form of the first character "<" in UTF-16 or UTF-32, else the
+// encoding the XML declaration names, else UTF-8. A declared encoding is decided by what its
+// converter (iconv's, else ICU's) does with the bytes, whatever its name is spelt: UTF-8 under any
+// of its names; an 8-bit encoding whose markup stands where a look at the bytes sees it (each byte
+// one character or none, the blanks, letters, digits and markup characters of ASCII themselves,
+// no other byte a markup character) as its converter decodes it, ISO-8859-1, US-ASCII, IBM PC and
+// national code pages alike. A text in UTF-8 under the name of an 8-bit encoding (at least one byte
+// not ASCII, and every such byte part of UTF-8) is read as UTF-8, and overruled names the
+// encoding declared. A document in another encoding, whose markup could stand elsewhere than a
+// look at its bytes sees it (EBCDIC, UTF-7, UTF-16 or UTF-32 without their form, encodings of
+// characters of several bytes, stateful ones), or in one nothing knows, is refused by its name as
+// written, with the cause in brackets; so is a name an XML declaration may not give. Only
+// encoding, markBytes, encodingName, overruled and a refusal's reason and line are set.
 SXmlBoundsCheck DecideXmlEncoding(std::string_view text);
 
 // Decodes the text of a document (from after its byte order mark) in the encoding decided for it,

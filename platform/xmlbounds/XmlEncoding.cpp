@@ -107,13 +107,20 @@ std::string PrintableName(std::string_view name)
     return name.size() > 40 ? printable + "..." : printable;
 }
 
-SXmlBoundsCheck RefuseEncoding(std::string_view name, const char* cause = nullptr)
+// Why a document in an encoding is not read, as its refusal says.
+constexpr char kUnknown[] = "no converter knows the name";
+constexpr char kNotAName[] = "a name no XML declaration may give";
+constexpr char kMarkupNotAscii[] = "its markup characters are other bytes than in ASCII";
+constexpr char kReadsAsMarkup[] = "a byte of it reads as a markup character it is not";
+constexpr char kSeveralBytes[] = "characters of more than one byte";
+constexpr char kSeveralCharacters[] = "a byte of it reads as more than one character";
+constexpr char kStateful[] = "what a byte reads as depends on the bytes before it";
+
+SXmlBoundsCheck RefuseEncoding(std::string_view name, const char* cause)
 {
     SXmlBoundsCheck check;
     check.within = false;
-    check.reason = "a document in encoding " + PrintableName(name) + " that is not read";
-    if (cause)
-        check.reason += std::string(" (") + cause + ")";
+    check.reason = "a document in encoding " + PrintableName(name) + " that is not read (" + cause + ")";
     check.line = 1;
     return check;
 }
@@ -121,18 +128,19 @@ SXmlBoundsCheck RefuseEncoding(std::string_view name, const char* cause = nullpt
 // No character: the byte does not decode.
 constexpr char32_t kNone = 0xFFFFFFFF;
 
-// What an 8-bit encoding of a name is, as its codec decodes it.
+// What the converter of a name does with the bytes of a document.
 struct SEightBit
 {
     enum EKind
     {
-        Unknown,     // no codec knows an encoding of the name
-        MovesMarkup, // not ASCII in its first 128 codes, or not one character per byte
-        Ascii,       // ASCII only: read as UTF-8, of which it is a part
+        Unknown,     // no converter knows the name
+        MovesMarkup, // the markup the parser sees could stand elsewhere than in the bytes (cause)
+        Utf8,        // UTF-8 under another name
         Latin1,      // every byte the character of its code
-        Table        // decoded by the table
+        Table        // every byte one character or none, decoded by the table
     };
     EKind kind = Unknown;
+    const char* cause = kUnknown;
     std::array<char32_t, 256> characters{};
 };
 
@@ -248,41 +256,90 @@ private:
     bool m_bUndecodable = false;
 };
 
-// Decides what the 8-bit encoding of the name is, as the codec decodes it: each byte decoded
-// alone must give one character (the same code for the first 128) or none that decodes, and the
-// decodable bytes together, each followed by a "<", must give the same characters (no byte
-// changes how the next decodes).
-SEightBit EightBitOf(ICodec& codec)
+// The bytes that stand for the same characters in every encoding a document can be read in
+// without knowing it (ASCII's and those of every national variant of it): blanks, digits, the
+// letters and the markup characters other than "#", "[", "]" and "|".
+constexpr std::string_view kInvariantBytes = "\t\n\r !\"%&'()*+,-./0123456789:;<=>?"
+                                             "ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
+
+// A character that may be markup, or part of it, in a document.
+bool IsMarkupCharacter(char32_t c)
+{
+    return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c < 0x7F);
+}
+
+// Whether the codec decodes as UTF-8 does: its forms of every length, and nothing it does not allow.
+bool DecodesAsUtf8(ICodec& codec)
+{
+    std::vector<char32_t> decoded;
+    return codec.Decode("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80<", decoded)
+           && decoded == std::vector<char32_t>{U'a', 0xE9, 0x20AC, 0x1F600, U'<'} && !codec.Decode("\xC0\xAF", decoded)
+           && codec.Undecodable();
+}
+
+SEightBit MovesMarkup(const char* cause)
 {
     SEightBit eightBit;
     eightBit.kind = SEightBit::MovesMarkup;
+    eightBit.cause = cause;
+    return eightBit;
+}
+
+// Decides, by what the codec does with the bytes, whether a document in its encoding keeps its
+// markup where a look at the bytes sees it. It is UTF-8, or each byte alone decodes to one
+// character or none (a byte that ends no character would be the start of one of several bytes, or
+// a shift); the invariant bytes decode to themselves, no other byte decodes to a markup character
+// (a control of ASCII may stand for a letter, as in Vietnamese code pages, or for another control,
+// as in ICU's IBM PC code pages; a national variant's "[" may stand for a letter: its markup is
+// gone, not moved); and the decodable bytes together, each followed by a "<", decode to the same
+// characters (no byte changes how the next decodes).
+SEightBit EightBitOf(ICodec& codec)
+{
+    if (DecodesAsUtf8(codec)) {
+        SEightBit utf8;
+        utf8.kind = SEightBit::Utf8;
+        return utf8;
+    }
     std::vector<char32_t> decoded;
+    // The invariant bytes first: an encoding that writes them otherwise is not of ASCII's kind (one
+    // in which not even "<" is a character of its own is one of units of several bytes).
+    if (!codec.Decode("<", decoded) && !codec.Undecodable())
+        return MovesMarkup(kSeveralBytes);
+    for (const char invariant : kInvariantBytes) {
+        if (!codec.Decode(std::string(1, invariant), decoded))
+            return MovesMarkup(codec.Undecodable() ? kMarkupNotAscii : kStateful);
+        if (decoded.size() != 1 || decoded[0] != static_cast<unsigned char>(invariant))
+            return MovesMarkup(decoded.empty() ? kStateful : kMarkupNotAscii);
+    }
+    SEightBit eightBit;
     std::string together;
     std::vector<char32_t> expected;
-    bool ascii = true;
     bool latin1 = true;
     for (int code = 0; code < 256; ++code) {
         const std::string byte(1, static_cast<char>(code));
         if (!codec.Decode(byte, decoded)) {
-            if (code < 0x80 || !codec.Undecodable())
-                return eightBit;
+            if (!codec.Undecodable())
+                return MovesMarkup(code < 0x80 ? kStateful : kSeveralBytes);
             eightBit.characters[std::size_t(code)] = kNone;
             latin1 = false;
             continue;
         }
-        if (decoded.size() != 1 || (code < 0x80 && decoded[0] != char32_t(code)))
-            return eightBit;
-        eightBit.characters[std::size_t(code)] = decoded[0];
-        if (code >= 0x80) {
-            ascii = false;
-            latin1 = latin1 && decoded[0] == char32_t(code);
-            together += byte + "<";
-            expected.insert(expected.end(), {decoded[0], U'<'});
-        }
+        if (decoded.empty())
+            return MovesMarkup(kStateful);
+        if (decoded.size() > 1)
+            return MovesMarkup(kSeveralCharacters);
+        const char32_t c = decoded[0];
+        if (c != char32_t(code) && IsMarkupCharacter(c))
+            return MovesMarkup(kReadsAsMarkup);
+        eightBit.characters[std::size_t(code)] = c;
+        latin1 = latin1 && c == char32_t(code);
+        together += byte + "<";
+        expected.insert(expected.end(), {c, U'<'});
     }
-    if (!together.empty() && (!codec.Decode(together, decoded) || decoded != expected))
-        return eightBit;
-    eightBit.kind = ascii ? SEightBit::Ascii : latin1 ? SEightBit::Latin1 : SEightBit::Table;
+    if (!codec.Decode(together, decoded) || decoded != expected)
+        return MovesMarkup(kStateful);
+    eightBit.kind = latin1 ? SEightBit::Latin1 : SEightBit::Table;
+    eightBit.cause = nullptr;
     return eightBit;
 }
 
@@ -396,6 +453,23 @@ std::size_t DecodeUnits(const unsigned char* data, std::size_t size, std::string
     return count * Width == size ? kDecoded : count * Width;
 }
 
+// Whether the text holds bytes that are not ASCII, and all of them form UTF-8.
+bool IsUtf8BeyondAscii(std::string_view text)
+{
+    const bool beyondAscii = std::any_of(text.begin(), text.end(),
+                                         [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return beyondAscii && FirstNotUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size()) == kDecoded;
+}
+
+// Whether the text starts (after blanks) with the form UTF-7 gives "<" or a byte order mark, which
+// writes markup in runs of base64 that a look at the bytes does not see.
+bool StartsInUtf7(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    const std::string_view start = first == std::string_view::npos ? std::string_view() : text.substr(first);
+    return StartsWith(start, "+ADw") || StartsWith(start, "+/v");
+}
+
 SXmlBoundsCheck RefuseBytes(std::string_view text, const SXmlBoundsCheck& decided, std::size_t offset)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(text.data());
@@ -451,21 +525,36 @@ SXmlBoundsCheck DecideXmlEncoding(std::string_view text)
     }
     // "<?xm" in EBCDIC, which libxml2 would take for a document in it.
     if (StartsWith(text, "\x4C\x6F\xA7\x94"))
-        return RefuseEncoding("EBCDIC");
+        return RefuseEncoding("EBCDIC", kMarkupNotAscii);
+    if (StartsInUtf7(text))
+        return RefuseEncoding("UTF-7", kStateful);
     const std::string_view declared = DeclaredEncoding(text);
-    if (declared.empty() || NamedAs(declared, {"UTF-8", "UTF8", "US-ASCII", "ASCII"}))
+    if (declared.empty() || NamedAs(declared, {"UTF-8", "UTF8"}))
         return decide(EXmlEncoding::Utf8, 0);
-    if (NamedAs(declared, {"ISO-8859-1", "ISO_8859-1", "LATIN1"}))
-        return decide(EXmlEncoding::Latin1, 0);
     if (!IsEncodingName(declared))
-        return RefuseEncoding(declared, "a name no XML declaration may give");
-    switch (EightBit(declared).kind) {
+        return RefuseEncoding(declared, kNotAName);
+    SEightBit eightBit;
+    eightBit.kind = SEightBit::Latin1;
+    if (!NamedAs(declared, {"ISO-8859-1", "ISO_8859-1", "LATIN1"}))
+        eightBit = EightBit(declared);
+    switch (eightBit.kind) {
     case SEightBit::Unknown:
-    case SEightBit::MovesMarkup: return RefuseEncoding(declared);
-    case SEightBit::Ascii: return decide(EXmlEncoding::Utf8, 0);
-    case SEightBit::Latin1: return decide(EXmlEncoding::Latin1, 0);
+    case SEightBit::MovesMarkup: return RefuseEncoding(declared, eightBit.cause);
+    case SEightBit::Utf8: return decide(EXmlEncoding::Utf8, 0);
+    case SEightBit::Latin1:
     case SEightBit::Table: break;
     }
+    // A text in UTF-8 under the name of an 8-bit encoding (a declaration copied from a template into
+    // a file saved in UTF-8) is read as UTF-8 when every byte that is not ASCII is part of UTF-8: a
+    // text in an 8-bit encoding hardly ever is (its letters would have to come in the pairs and
+    // triples UTF-8 writes).
+    if (IsUtf8BeyondAscii(text)) {
+        decide(EXmlEncoding::Utf8, 0);
+        check.overruled = std::string(declared);
+        return check;
+    }
+    if (eightBit.kind == SEightBit::Latin1)
+        return decide(EXmlEncoding::Latin1, 0);
     decide(EXmlEncoding::SingleByte, 0);
     check.encodingName = std::string(declared);
     return check;
@@ -498,7 +587,7 @@ SXmlBoundsCheck DecodeXmlText(std::string_view text, const SXmlBoundsCheck& deci
     case EXmlEncoding::SingleByte: {
         const SEightBit eightBit = EightBit(decided.encodingName);
         if (eightBit.kind != SEightBit::Table && eightBit.kind != SEightBit::Latin1)
-            return RefuseEncoding(decided.encodingName);
+            return RefuseEncoding(decided.encodingName, eightBit.cause ? eightBit.cause : kUnknown);
         for (std::size_t at = 0; at < size && failed == kDecoded; ++at) {
             const char32_t c = eightBit.characters[data[at]];
             if (c == kNone)

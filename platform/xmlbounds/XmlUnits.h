@@ -31,13 +31,17 @@ constexpr bool IsSpace(char32_t c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// The code units of a text: bytes for UTF-8 and ISO-8859-1, two or four bytes of either order for
-// UTF-16 and UTF-32. Markup is ASCII in every one of them.
+// The code units of a text: bytes for UTF-8 and 8-bit encodings, two or four bytes of either order
+// for UTF-16 and UTF-32. Markup is ASCII in every one of them.
 template<int Width, bool BigEndian>
 class CUnits
 {
 public:
-    CUnits(const unsigned char* data, std::size_t bytes) : m_data(data), m_size(bytes / Width) {}
+    // utf8: the bytes are UTF-8, in which a character may take several (for the count of
+    // characters).
+    CUnits(const unsigned char* data, std::size_t bytes, bool utf8 = false)
+        : m_data(data), m_size(bytes / Width), m_bUtf8(utf8)
+    {}
 
     static constexpr int kWidth = Width;
 
@@ -96,6 +100,31 @@ public:
         return m_size;
     }
 
+    // Whether the unit at the position continues the character of the unit before it (a byte
+    // after the first of a character in UTF-8, the second half of a pair of surrogates in UTF-16).
+    bool Continues(std::size_t at) const
+    {
+        const char32_t unit = (*this)[at];
+        if constexpr (Width == 1)
+            return m_bUtf8 && unit >= 0x80 && unit < 0xC0;
+        else if constexpr (Width == 2)
+            return unit >= 0xDC00 && unit < 0xE000 && at > 0 && (*this)[at - 1] >= 0xD800 && (*this)[at - 1] < 0xDC00;
+        else
+            return false;
+    }
+
+    // The characters of the units from one position up to another.
+    std::size_t Characters(std::size_t from, std::size_t end) const
+    {
+        end = std::min(end, m_size);
+        if (from >= end || (Width == 1 && !m_bUtf8) || Width == 4)
+            return from >= end ? 0 : end - from;
+        std::size_t characters = 0;
+        for (std::size_t at = from; at < end; ++at)
+            characters += Continues(at) ? 0 : 1;
+        return characters;
+    }
+
     // The line (from 1) of a position.
     std::size_t Line(std::size_t at) const
     {
@@ -108,5 +137,6 @@ public:
 private:
     const unsigned char* m_data;
     std::size_t m_size;
+    bool m_bUtf8;
 };
 } // namespace xmlbounds

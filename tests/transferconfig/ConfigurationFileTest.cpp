@@ -389,9 +389,10 @@ TEST_F(ConfigurationFile, AFileThatCannotBeReadTellsWhereItsReadingStopped)
 }
 
 // A configuration in an 8-bit encoding its declaration names is read whole with its letters, and a
-// save writes them (in UTF-8, as every save does); ISO-8859-1 bytes without a declaration are no
-// UTF-8: the file is not read, and the line of the first of them is told. No save writes a
-// replacement character.
+// save writes them (in UTF-8, as every save does); so is one in UTF-8 under the name of an 8-bit
+// encoding (read as UTF-8, the folder's name right). ISO-8859-1 bytes without a declaration are no
+// UTF-8, and under US-ASCII no US-ASCII: the file is not read, and the line of the first of them is
+// told. No save writes a replacement character.
 TEST_F(ConfigurationFile, AFileInAnotherEncodingIsReadWithItsLettersOrNotReadWithTheLine)
 {
     using TransferConfigurationFile::EReading;
@@ -411,6 +412,11 @@ TEST_F(ConfigurationFile, AFileInAnotherEncodingIsReadWithItsLettersOrNotReadWit
         {"ISO-8859-1 declared", "ISO-8859-1", "ISO-8859-1", EReading::Whole, QString()},
         {"windows-1252 declared", "windows-1252", "windows-1252", EReading::Whole, QString()},
         {"ISO-8859-1 without a declaration", nullptr, "ISO-8859-1", EReading::NotRead, QStringLiteral("@2")},
+        // A template's declaration in a file saved in UTF-8: read as UTF-8.
+        {"UTF-8 under ISO-8859-1", "ISO-8859-1", "UTF-8", EReading::Whole, QString()},
+        {"UTF-8 under windows-1252", "windows-1252", "UTF-8", EReading::Whole, QString()},
+        {"ISO-8859-1 under US-ASCII", "US-ASCII", "ISO-8859-1", EReading::NotRead, QStringLiteral("@3")},
+        {"an IBM PC code page under ICU's name", "ibm-850", "ibm-850", EReading::Whole, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,7 +426,9 @@ TEST_F(ConfigurationFile, AFileInAnotherEncodingIsReadWithItsLettersOrNotReadWit
         QStringEncoder encoder(c.written);
         const QByteArray bytes = encoder.encode(declared + text);
         ASSERT_FALSE(encoder.hasError());
-        ASSERT_TRUE(bytes.contains("/srv/caf\xE9"));
+        ASSERT_TRUE(bytes.contains(QByteArrayView(c.written) == "UTF-8"     ? "/srv/caf\xC3\xA9"
+                                   : QByteArrayView(c.written) == "ibm-850" ? "/srv/caf\x82"
+                                                                            : "/srv/caf\xE9"));
         Write(Path(), bytes);
         CFileTransferAgentConfiguration read;
         const TransferConfigurationFile::SReading reading = TransferConfigurationFile::Read(m_loader.GetLoader(),

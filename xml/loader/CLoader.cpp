@@ -257,6 +257,10 @@ bool CLoader::ReadBytesAsUtf8(QTextStream* stream, QByteArray& text, QString& re
         refusal = QStringLiteral("%1: %2").arg(decided.line).arg(QString::fromStdString(decided.Message()));
         return false;
     }
+    if (!decided.overruled.empty())
+        GetTracer().Warn("The declaration names encoding %s, but the text is UTF-8: read as UTF-8%s",
+                         CKTracer::Printable(QString::fromStdString(decided.overruled)).constData(),
+                         SourceText().constData());
     std::string utf8;
     const bool transcode = decided.encoding != EXmlEncoding::Utf8;
     if (const SXmlBoundsCheck decoded = DecodeXmlText(whole, decided, transcode ? &utf8 : nullptr); !decoded.within) {

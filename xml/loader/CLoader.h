@@ -102,9 +102,10 @@ protected:
     // encoding its caller chose, is read as it decodes.
     static bool ReadsBytes(const QTextStream* stream);
     // The rest of a stream that ReadsBytes, as UTF-8: its file's bytes decoded in the encoding the
-    // bounds decide for them, nothing replaced. False with the refusal as "<line>: <cause>" when the
-    // file is in an encoding that is not read or holds bytes that do not decode in its own.
-    static bool ReadBytesAsUtf8(QTextStream* stream, QByteArray& text, QString& refusal);
+    // bounds decide for them, nothing replaced (a declaration that the decision overrules is
+    // traced). False with the refusal as "<line>: <cause>" when the file is in an encoding that is
+    // not read or holds bytes that do not decode in its own.
+    bool ReadBytesAsUtf8(QTextStream* stream, QByteArray& text, QString& refusal);
     // The refusal of the document read, traced as an error that names its file (m_strSource).
     void TraceRefusal(const IProcEvent& event);
     // The trace's words for the file the document is read from (", file '<name>'"), empty when

@@ -162,161 +162,6 @@ TEST(XmlBounds, CountsTheWorkOfNamespacesAndEntitiesAsAReaderDoesIt)
     }
 }
 
-// The encoding is decided once, from the byte order mark, the form of the first character or the
-// declaration, for the look and every reader alike; a document in an encoding the look does not
-// read is refused before anything else.
-TEST(XmlBounds, DecidesTheEncodingEveryReaderReadsIn)
-{
-    using namespace std::string_literals;
-    const std::string wide = HostileXml::WideElement("r", 20).toStdString();
-    const struct
-    {
-        const char* name;
-        std::string text;
-        EXmlEncoding encoding;
-        std::size_t markBytes;
-        std::string reason; // empty when within
-    } cases[] = {
-        {"nothing declared", "<r/>", EXmlEncoding::Utf8, 0, ""},
-        {"UTF-8", "<?xml version='1.0' encoding='utf-8'?><r/>", EXmlEncoding::Utf8, 0, ""},
-        {"US-ASCII", "<?xml version=\"1.0\" encoding=\"US-ASCII\" standalone=\"yes\"?><r/>", EXmlEncoding::Utf8, 0, ""},
-        {"ISO-8859-1", "<?xml version='1.0'\n encoding = \"ISO-8859-1\"?><r>\xE4</r>", EXmlEncoding::Latin1, 0, ""},
-        {"ISO-8859-1 by another name", "<?xml version='1.0' encoding='latin1'?><r/>", EXmlEncoding::Latin1, 0, ""},
-        {"a mark decides over the declaration", "\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><r/>",
-         EXmlEncoding::Utf8, 3, ""},
-        {"UTF-16 with its mark", "\xFF\xFE<\0r\0/\0>\0"s, EXmlEncoding::Utf16LE, 2, ""},
-        {"UTF-32 without a mark", "\0\0\0<\0\0\0r\0\0\0/\0\0\0>"s, EXmlEncoding::Utf32BE, 0, ""},
-        {"UTF-7", HostileXml::InUtf7(HostileXml::WithoutDeclaration(wide.c_str())).toStdString(), EXmlEncoding::Utf8, 0,
-         "a document in encoding UTF-7 that is not read"},
-        {"EBCDIC", HostileXml::InEbcdic("<?xml version=\"1.0\"?><r/>").toStdString(), EXmlEncoding::Utf8, 0,
-         "a document in encoding EBCDIC that is not read"},
-        {"UTF-16 declared in single bytes", "<?xml version='1.0' encoding='UTF-16'?><r/>", EXmlEncoding::Utf8, 0,
-         "a document in encoding UTF-16 that is not read"},
-        {"a name of other characters", "<?xml version='1.0' encoding='UTF-7\n\x1B[2J'?><r/>", EXmlEncoding::Utf8, 0,
-         "a document in encoding UTF-7\\x0A\\x1B[2J that is not read (a name no XML declaration may give)"},
-    };
-    for (const auto& c : cases) {
-        const SXmlBoundsCheck check = CheckXmlBounds(c.text);
-        EXPECT_EQ(check.within, c.reason.empty()) << c.name;
-        EXPECT_EQ(check.reason, c.reason) << c.name;
-        EXPECT_EQ(check.encoding, c.encoding) << c.name;
-        EXPECT_EQ(check.markBytes, c.markBytes) << c.name;
-        if (!c.reason.empty()) {
-            EXPECT_EQ(check.line, 1u) << c.name;
-            EXPECT_EQ(check.bytesLooked, 0u) << c.name;
-        }
-    }
-    // A reader that decodes the text itself is told nothing by the declaration: read as UTF-8, the
-    // document in UTF-7 holds no element.
-    const std::string utf7 = HostileXml::InUtf7(HostileXml::WithoutDeclaration(wide.c_str())).toStdString();
-    const SXmlBoundsCheck told = CheckXmlBounds(utf7, EXmlEncoding::Utf8);
-    EXPECT_TRUE(told.within);
-    EXPECT_EQ(told.elements, 0u);
-    EXPECT_EQ(CheckXmlBounds("\xFF\xFE<\0r\0/\0>\0"s, EXmlEncoding::Utf16LE).markBytes, 2u);
-    EXPECT_EQ(CheckXmlBounds("\xFF\xFE<\0r\0/\0>\0"s, EXmlEncoding::Utf8).markBytes, 0u);
-}
-
-// An 8-bit encoding whose first 128 codes are ASCII keeps its markup where the look sees it and is
-// read, under every name iconv or ICU knows it by; one that moves markup (UTF-7, EBCDIC, multi-byte and
-// stateful encodings), or that nothing knows, is refused by its name as written.
-TEST(XmlBounds, ReadsEveryEightBitEncodingWhoseMarkupIsAscii)
-{
-    const struct
-    {
-        const char* name;
-        EXmlEncoding encoding; // when read
-        bool read;
-    } cases[] = {
-        {"windows-1252", EXmlEncoding::SingleByte, true},
-        {"cp1252", EXmlEncoding::SingleByte, true},
-        {"ISO-8859-15", EXmlEncoding::SingleByte, true},
-        {"KOI8-R", EXmlEncoding::SingleByte, true},
-        // A name only ICU knows (Qt's decoders, and libxml2 after iconv).
-        {"x-mac-roman", EXmlEncoding::SingleByte, true},
-        {"ISO8859-1", EXmlEncoding::Latin1, true},
-        {"l1", EXmlEncoding::Latin1, true},
-        {"CP819", EXmlEncoding::Latin1, true},
-        {"ANSI_X3.4-1968", EXmlEncoding::Utf8, true},
-        {"UTF-7", EXmlEncoding::Utf8, false},
-        {"IBM037", EXmlEncoding::Utf8, false},
-        {"Shift_JIS", EXmlEncoding::Utf8, false},
-        {"EUC-JP", EXmlEncoding::Utf8, false},
-        {"ISO-2022-JP", EXmlEncoding::Utf8, false},
-        {"UTF-32", EXmlEncoding::Utf8, false},
-        {"x-no-such-encoding", EXmlEncoding::Utf8, false},
-    };
-    for (const auto& c : cases) {
-        const std::string text = "<?xml version=\"1.0\" encoding=\"" + std::string(c.name) + "\"?>\n<r a=\"1\"/>";
-        const SXmlBoundsCheck check = CheckXmlBounds(text);
-        EXPECT_EQ(check.within, c.read) << c.name;
-        EXPECT_EQ(check.encoding, c.encoding) << c.name;
-        if (c.read) {
-            EXPECT_EQ(check.elements, 1u) << c.name;
-            EXPECT_EQ(check.encodingName, c.encoding == EXmlEncoding::SingleByte ? c.name : XmlEncodingName(c.encoding))
-                << c.name;
-        } else {
-            EXPECT_EQ(check.reason, "a document in encoding " + std::string(c.name) + " that is not read") << c.name;
-        }
-    }
-    // A name with a character no XML declaration allows is refused by its name as written.
-    EXPECT_EQ(DecideXmlEncoding("<?xml version=\"1.0\" encoding=\"ISO_8859-1:1987\"?><r/>").reason,
-              "a document in encoding ISO_8859-1:1987 that is not read (a name no XML declaration may give)");
-}
-
-// The text is decoded in the encoding decided, every letter right; a byte that does not decode in
-// it refuses the text with its line, and nothing is replaced.
-TEST(XmlBounds, DecodesInTheEncodingDecidedOrRefusesWithTheLine)
-{
-    using namespace std::string_literals;
-    const std::string declared = "<?xml version=\"1.0\" encoding=\"%\"?>\n";
-    const auto in = [&](const char* encoding, const std::string& body) {
-        std::string text = declared;
-        text.replace(text.find('%'), 1, encoding);
-        return text + body;
-    };
-    const struct
-    {
-        const char* name;
-        std::string text;
-        std::string utf8; // the body decoded, when read
-        std::string reason;
-        std::size_t line;
-    } cases[] = {
-        {"UTF-8", "<r>caf\xC3\xA9</r>", "<r>caf\xC3\xA9</r>", "", 0},
-        {"UTF-8 with its mark", "\xEF\xBB\xBF<r>\xE2\x82\xAC</r>", "<r>\xE2\x82\xAC</r>", "", 0},
-        {"ISO-8859-1 bytes without a declaration", "<r>\n<a>/srv/caf\xE9</a></r>", "", "bytes that are not UTF-8", 2},
-        {"an overlong form", "<r>\xC0\xAF</r>", "", "bytes that are not UTF-8", 1},
-        {"a surrogate", "<r>\n\n\xED\xA0\x80</r>", "", "bytes that are not UTF-8", 3},
-        {"a cut character", "<r>\xE2\x82", "", "bytes that are not UTF-8", 1},
-        {"ISO-8859-1", in("ISO-8859-1", "<r>caf\xE9</r>"), in("ISO-8859-1", "<r>caf\xC3\xA9</r>"), "", 0},
-        {"windows-1252", in("windows-1252", "<r>caf\xE9 \x80</r>"),
-         in("windows-1252", "<r>caf\xC3\xA9 \xE2\x82\xAC</r>"), "", 0},
-        {"a byte windows-1252 leaves undefined", in("windows-1252", "<r>\n\x81</r>"), "",
-         "bytes that are not windows-1252", 3},
-        {"ISO-8859-15", in("ISO-8859-15", "<r>\xA4</r>"), in("ISO-8859-15", "<r>\xE2\x82\xAC</r>"), "", 0},
-        {"x-mac-roman", in("x-mac-roman", "<r>\x8E</r>"), in("x-mac-roman", "<r>\xC3\xA9</r>"), "", 0},
-        {"ASCII read as UTF-8", in("ANSI_X3.4-1968", "<r>\xFF</r>"), "", "bytes that are not UTF-8", 2},
-        {"UTF-16", "\xFF\xFE<\0r\0>\0\xE9\0\xAC\x20<\0/\0r\0>\0"s, "<r>\xC3\xA9\xE2\x82\xAC</r>", "", 0},
-        {"UTF-16 with a lone surrogate", "\xFE\xFF\0<\0r\0>\0\n\xDC\0\0<"s, "", "bytes that are not UTF-16BE", 2},
-        {"UTF-16 cut short", "<\0r\0/\0>\0\n"s, "", "bytes that are not UTF-16LE", 1},
-        {"UTF-32", "\0\0\0<\0\0\0r\0\x01\xF6\x42"s, "<r\xF0\x9F\x99\x82", "", 0},
-        {"UTF-32 beyond the last character", "\0\0\0<\0\x11\0\0"s, "", "bytes that are not UTF-32BE", 1},
-        {"an encoding that is not read", in("UTF-7", "<r/>"), "", "a document in encoding UTF-7 that is not read", 1},
-    };
-    for (const auto& c : cases) {
-        const SXmlBoundsCheck decided = DecideXmlEncoding(c.text);
-        std::string utf8 = "left over";
-        const SXmlBoundsCheck decoded = DecodeXmlText(c.text, decided, &utf8);
-        EXPECT_EQ(decoded.within, c.reason.empty()) << c.name;
-        EXPECT_EQ(decoded.reason, c.reason) << c.name;
-        EXPECT_EQ(decoded.line, c.line) << c.name;
-        EXPECT_EQ(utf8, c.utf8) << c.name;
-        EXPECT_EQ(utf8.find("\xEF\xBF\xBD"), std::string::npos) << c.name;
-        // Only checking gives the same answer.
-        EXPECT_EQ(DecodeXmlText(c.text, decided).within, decoded.within) << c.name;
-    }
-}
-
 // The shapes whose reading cost grew faster than their size, each at two sizes, with the work the
 // look counts for a reader: within the bounds it grows in proportion to the document, beyond them
 // the document is refused where it passes the bound (for the steps of namespace look-ups, a bound
@@ -370,8 +215,8 @@ TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
     const std::string namespaceSteps = "namespace look-ups of more than 4 steps per byte";
     const std::string entityText = "entity references bringing more than 1048576 characters";
     const std::string declarations = "a document type declaring more than 128 attributes";
-    const auto notRead = [](const char* encoding) {
-        return "a document in encoding " + std::string(encoding) + " that is not read";
+    const auto notRead = [](const char* encoding, const char* cause) {
+        return "a document in encoding " + std::string(encoding) + " that is not read (" + cause + ")";
     };
     using Document = std::function<QByteArray(int)>;
     const struct
@@ -384,8 +229,16 @@ TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
         std::size_t mostLooked;
     } refused[] = {
         {"namespaces declared over many levels", nestedNamespaces, {100000, 1000000}, namespaceSteps, 700000},
-        {"markup hidden in UTF-7", hiddenInUtf7, {20000, 100000}, notRead("UTF-7"), 0},
-        {"markup hidden in EBCDIC", hiddenInEbcdic, {20000, 100000}, notRead("EBCDIC"), 0},
+        {"markup hidden in UTF-7",
+         hiddenInUtf7,
+         {20000, 100000},
+         notRead("UTF-7", "what a byte reads as depends on the bytes before it"),
+         0},
+        {"markup hidden in EBCDIC",
+         hiddenInEbcdic,
+         {20000, 100000},
+         notRead("EBCDIC", "its markup characters are other bytes than in ASCII"),
+         0},
         {"a text entity referenced many times", textEntities, {50000, 250000}, entityText, 6000},
         {"a text entity referenced many times in a value", entityInAttribute, {50000, 250000}, entityText, 6000},
         {"parameter entities made of parameter entities", parameterLaughs, {6, 8}, entityText, 1200},

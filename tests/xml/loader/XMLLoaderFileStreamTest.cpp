@@ -6,6 +6,7 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/ISerializedClass.h"
 #include "core/xmlbinding/ISerializer.h"
+#include "tests/support/TraceCapture.h"
 #include "xml/common/XmlCodes.h"
 
 #include <QBuffer>
@@ -180,7 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
               Document("\x81", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"),
               QStringLiteral("3: bytes that are not windows-1252")},
         SFile{"an encoding that is not read", Document("a", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"),
-              QStringLiteral("1: document out of bounds: a document in encoding Shift_JIS that is not read")},
+              QStringLiteral("1: document out of bounds: a document in encoding Shift_JIS that is not read "
+                             "(characters of more than one byte)")},
+        SFile{"ISO-8859-1 under the name of US-ASCII",
+              Document("caf\xE9", "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n"),
+              QStringLiteral("3: bytes that are not US-ASCII")},
         SFile{"UTF-16 with its mark",
               QByteArray("\xFF\xFE", 2)
                   + QByteArray(reinterpret_cast<const char*>(QString::fromUtf8(Document("wide")).utf16()),
@@ -227,14 +232,26 @@ TEST(XMLLoaderFileEncodings, AFileIsReadInTheEncodingItsDeclarationNames)
         const char* encoding;
         QByteArray text;
         QString read;
+        bool overruled; // read as UTF-8, which the loader traces once
     } cases[] = {
-        {"ISO-8859-1", "/srv/caf\xE9", QStringLiteral("/srv/caf\u00E9")},
-        {"windows-1252", "/srv/caf\xE9 \x80", QStringLiteral("/srv/caf\u00E9 \u20AC")},
-        {"ISO-8859-15", "\xA4", QStringLiteral("\u20AC")},
-        {"l1", "caf\xE9", QStringLiteral("caf\u00E9")},
-        {"KOI8-R", "\xC1", QStringLiteral("\u0430")},
-        // The declaration decides over what the bytes would be in UTF-8.
-        {"ISO-8859-1", "\xC3\xA4", QStringLiteral("\u00C3\u00A4")},
+        {"ISO-8859-1", "/srv/caf\xE9", QStringLiteral("/srv/caf\u00E9"), false},
+        {"windows-1252", "/srv/caf\xE9 \x80", QStringLiteral("/srv/caf\u00E9 \u20AC"), false},
+        {"ISO-8859-15", "\xA4", QStringLiteral("\u20AC"), false},
+        {"l1", "caf\xE9", QStringLiteral("caf\u00E9"), false},
+        {"KOI8-R", "\xC1", QStringLiteral("\u0430"), false},
+        // A text in UTF-8 under the name of an 8-bit encoding is read as UTF-8; one byte that is no
+        // part of UTF-8, and the declaration decides.
+        {"ISO-8859-1", "\xC3\xA4", QStringLiteral("\u00E4"), true},
+        {"windows-1252",
+         "Pr\xC3\xBC"
+         "fger\xC3\xA4t-1 \xE2\x82\xAC",
+         QStringLiteral("Pr\u00FCfger\u00E4t-1 \u20AC"), true},
+        {"ISO-8859-1", "\xC3\xA4 \xE9", QStringLiteral("\u00C3\u00A4 \u00E9"), false},
+        // IBM PC and national code pages under ICU's and iconv's names, UTF-8 under other names.
+        {"ibm-850", "caf\x82", QStringLiteral("caf\u00E9"), false},
+        {"ISO646-DE", "[\x7E]", QStringLiteral("\u00C4\u00DF\u00DC"), false},
+        {"utf_8", "\xE2\x82\xAC", QStringLiteral("\u20AC"), false},
+        {"windows-65001", "\xE2\x82\xAC", QStringLiteral("\u20AC"), false},
     };
     CPersistenceLibraries libraries;
     ASSERT_TRUE(libraries.IsReady());
@@ -245,7 +262,14 @@ TEST(XMLLoaderFileEncodings, AFileIsReadInTheEncodingItsDeclarationNames)
         QTextStream stream(&buffer);
         CTextProbe probe;
         CProcEvent event;
+        CTraceCapture traces;
+        ASSERT_TRUE(traces.IsReady());
         EXPECT_TRUE(libraries.Loader().Load(&stream, "Probe", &probe, event, nullptr)) << c.encoding;
+        EXPECT_EQ(traces.Count(QStringLiteral("WARN"),
+                               QStringLiteral("The declaration names encoding %1, but the text is UTF-8: read as UTF-8")
+                                   .arg(QLatin1String(c.encoding))),
+                  c.overruled ? 1 : 0)
+            << c.encoding;
         EXPECT_EQ(probe.m_text, c.read) << c.encoding;
         EXPECT_EQ(probe.m_number, 7) << c.encoding;
     }
@@ -265,5 +289,29 @@ TEST_F(XMLLoaderFileStreamValues, AFileOverTheSizeBoundIsRefusedUnread)
               QStringLiteral("0: document out of bounds: larger than 67108864 bytes"));
     EXPECT_EQ(m_file.pos(), 0) << "nothing read";
     EXPECT_EQ(probe.m_text, QStringLiteral("untouched"));
+}
+
+// The size bound is measured on the file's bytes: a file of 40 MB in ISO-8859-1 (in texts of a
+// million letters, below the parser's bound of one text), twice as long in UTF-8 and so longer than
+// the bound, is read with its letters.
+TEST_F(XMLLoaderFileStreamValues, TheSizeBoundIsMeasuredOnTheFilesBytes)
+{
+    constexpr qsizetype kLetters = 1000 * 1000;
+    const QByteArray letters(kLetters, '\xE9');
+    QByteArray others;
+    for (int i = 0; i < 39; ++i)
+        others += "<Other>" + letters + "</Other>\n";
+    QByteArray document = Document(letters, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n");
+    document.insert(document.indexOf("</Probe>"), others);
+    WriteAndOpen(document);
+    ASSERT_LT(m_file.size(), 64 * 1024 * 1024);
+    ASSERT_GT(2 * m_file.size(), 64 * 1024 * 1024);
+    QTextStream stream(&m_file);
+    CTextProbe probe;
+    CProcEvent event;
+    ASSERT_TRUE(m_libraries.Loader().Load(&stream, "Probe", &probe, event, nullptr))
+        << event.GetParameter(0).toString().toStdString();
+    EXPECT_EQ(probe.m_text, QString(kLetters, QChar(0xE9)));
+    EXPECT_EQ(probe.m_number, 7);
 }
 }

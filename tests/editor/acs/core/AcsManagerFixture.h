@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/CFakeOptionMap.h"
+#include "tests/support/EncodedXml.h"
 #include "tests/support/FolderState.h"
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
@@ -142,7 +143,7 @@ protected:
     }
 
     // The same set file with the declaration naming the encoding declared (none when null), signed
-    // over that text and written in the bytes of the encoding written.
+    // over that text and written in the bytes of the encoding written (or "UTF-7 throughout").
     void WriteSetIn(const QString& fileName, const SSetFile& fields, const char* declared, const char* written,
                     bool sign = true)
     {
@@ -171,6 +172,11 @@ protected:
         CXMLChecksumSignature signature;
         CProcEvent event;
         ASSERT_TRUE(!sign || signature.Sign(event, text));
+        // "UTF-7 throughout": the whole text in UTF-7, its markup in runs of base64, as iconv writes it.
+        if (QByteArrayView(written) == "UTF-7 throughout") {
+            ASSERT_TRUE(WriteAll(AcsPath(fileName), EncodedXml::InUtf7Throughout(text)));
+            return;
+        }
         QStringEncoder encoder(written);
         ASSERT_TRUE(encoder.isValid()) << written;
         const QByteArray bytes = encoder.encode(text);

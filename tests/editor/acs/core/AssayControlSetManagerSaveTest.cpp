@@ -107,9 +107,12 @@ TEST_F(AssayControlSetManagerSaveTest, Version3SavedUnderItsNameMovesBothOlderVe
 
 // A set file in an 8-bit encoding its declaration names opens with its letters, its signature
 // checked over them, and is saved with them (in UTF-8, as every save); the older version moves to
-// the backup folder as it was. ISO-8859-1 bytes without a declaration are no UTF-8: the file is
+// the backup folder as it was. So does a set in UTF-8 under the name of an 8-bit encoding (a
+// template's declaration), read as UTF-8, and one under ICU's name of an IBM PC code page.
+// ISO-8859-1 bytes without a declaration are no UTF-8, and under US-ASCII no US-ASCII: the file is
 // refused with the line of the first of them and that cause, not as a signature that does not
-// hold, and nothing is written.
+// hold; a set in UTF-7 throughout (its signature's markup too) is refused by the encoding's name;
+// nothing is written.
 TEST_F(AssayControlSetManagerSaveTest, ASetInAnEightBitEncodingOpensWithItsLettersOrIsRefusedWithTheLine)
 {
     const struct
@@ -118,20 +121,35 @@ TEST_F(AssayControlSetManagerSaveTest, ASetInAnEightBitEncodingOpensWithItsLette
         const char* declared;
         const char* written;
         QString name;
+        QString refusal; // "<line>: <cause>", %1 the line of the first letter; empty when read
     } cases[] = {
-        {"ACS_latin1.xml", "ISO-8859-1", "ISO-8859-1", QStringLiteral("Caf\u00E9 1")},
-        {"ACS_cp1252.xml", "windows-1252", "windows-1252", QStringLiteral("Caf\u00E9 \u20AC")},
-        {"ACS_undeclared.xml", nullptr, "ISO-8859-1", QStringLiteral("Caf\u00E9 3")},
+        {"ACS_latin1.xml", "ISO-8859-1", "ISO-8859-1", QStringLiteral("Caf\u00E9 1"), {}},
+        {"ACS_cp1252.xml", "windows-1252", "windows-1252", QStringLiteral("Caf\u00E9 \u20AC"), {}},
+        {"ACS_utf8_latin1.xml", "ISO-8859-1", "UTF-8", QStringLiteral("Caf\u00E9 8"), {}},
+        {"ACS_utf8_cp1252.xml", "windows-1252", "UTF-8", QStringLiteral("Caf\u00E9 \u20AC 9"), {}},
+        {"ACS_ibm850.xml", "ibm-850", "ibm-850", QStringLiteral("Caf\u00E9 5"), {}},
+        {"ACS_undeclared.xml", nullptr, "ISO-8859-1", QStringLiteral("Caf\u00E9 3"),
+         QStringLiteral("%1: bytes that are not UTF-8")},
+        {"ACS_ascii.xml", "US-ASCII", "ISO-8859-1", QStringLiteral("Caf\u00E9 6"),
+         QStringLiteral("%1: bytes that are not US-ASCII")},
+        {"ACS_utf7.xml", "UTF-7", "UTF-7 throughout", QStringLiteral("Caf\u00E9 7"),
+         QStringLiteral("1: document out of bounds: a document in encoding UTF-7 that is not read (what a byte "
+                        "reads as depends on the bytes before it)")},
     };
-    for (const auto& c : cases)
+    QStringList read;
+    for (const auto& c : cases) {
         WriteSetIn(QLatin1String(c.file), SSetFile(c.name).WithDate(QStringLiteral("03.04.2024")), c.declared,
                    c.written);
+        if (c.refusal.isEmpty())
+            read << c.name;
+    }
     OpenFolder();
     QStringList names;
     for (const AcsEditor::ExistingACSInfo& info : m_manager->GetExistingACSInfo())
         names << info.acsName;
     names.sort();
-    EXPECT_EQ(names, (QStringList{cases[0].name, cases[1].name}));
+    read.sort();
+    EXPECT_EQ(names, read);
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -139,18 +157,19 @@ TEST_F(AssayControlSetManagerSaveTest, ASetInAnEightBitEncodingOpensWithItsLette
         const QByteArray original = ReadAll(path);
         CProcEvent event;
         const bool loaded = m_manager->LoadAssayControlSet(path, event);
-        if (!c.declared) {
+        if (!c.refusal.isEmpty()) {
             EXPECT_FALSE(loaded);
             EXPECT_EQ(event.GetCode(), XmlCode::NotValid);
             const int line = int(original.left(original.indexOf("Caf\xE9")).count('\n')) + 1;
-            EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("%1: bytes that are not UTF-8").arg(line));
+            EXPECT_EQ(event.GetParameter(0).toString(),
+                      c.refusal.contains(QLatin1String("%1")) ? c.refusal.arg(line) : c.refusal);
             EXPECT_EQ(ReadAll(path), original);
             continue;
         }
         ASSERT_TRUE(loaded) << event.GetCode();
         EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetAssayControlSet().GetAssayControlSetName(), c.name);
         m_manager->GetAssayControlSetEDT()->SetElutionVolume(100.0);
-        ASSERT_TRUE(m_manager->SaveAssayControlSet(false));
+        ASSERT_TRUE(m_manager->SaveAssayControlSet(false)) << qPrintable(m_manager->GetSaveFailureText());
         const QByteArray saved = ReadAll(path);
         EXPECT_TRUE(saved.contains(c.name.toUtf8())) << saved.constData();
         EXPECT_FALSE(saved.contains("\xEF\xBF\xBD"));

@@ -4,6 +4,7 @@
 
 #include "editor/model/common/BoundedXmlFile.h"
 #include "tests/support/HostileXml.h"
+#include "tests/support/TraceCapture.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -54,7 +55,16 @@ TEST(BoundedXmlFile, DecodesAsTheBoundsReadOrRefusesWithTheBound)
         {"UTF-7",
          HostileXml::InUtf7("<r><a/></r>"),
          {},
-         QStringLiteral("line 1: a document in encoding UTF-7 that is not read")},
+         QStringLiteral("line 1: a document in encoding UTF-7 that is not read (what a byte reads as depends on the "
+                        "bytes before it)")},
+        {"UTF-8 under the name of ISO-8859-1",
+         "<?xml version='1.0' encoding='ISO-8859-1'?><r><\xC3\xA4/></r>",
+         QStringLiteral("r \u00e4"),
+         {}},
+        {"ISO-8859-1 under the name of US-ASCII",
+         "<?xml version='1.0' encoding='US-ASCII'?>\n<r>\xE4</r>",
+         {},
+         QStringLiteral("line 2: bytes that are not US-ASCII")},
         {"bytes not of the encoding", "<r>\n\xFF</r>", {}, QStringLiteral("line 2: bytes that are not UTF-8")},
         {"windows-1252",
          "<?xml version='1.0' encoding='windows-1252'?><r><\xE4\x8A/></r>",
@@ -84,6 +94,41 @@ TEST(BoundedXmlFile, DecodesAsTheBoundsReadOrRefusesWithTheBound)
         } else {
             EXPECT_TRUE(text.isEmpty()) << c.name;
         }
+    }
+}
+
+// A file in UTF-8 under the name of an 8-bit encoding is read as UTF-8, and one trace names the
+// encoding overruled and the file; a file read as it declares is not traced.
+TEST(BoundedXmlFile, TracesOnceThatTheDeclarationWasOverruled)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct
+    {
+        const char* file;
+        QByteArray bytes;
+        int traces;
+    } cases[] = {
+        {"utf8.xml", "<?xml version='1.0' encoding='windows-1252'?><r><\xC3\xA4 a='\xE2\x82\xAC'/></r>", 1},
+        {"cp1252.xml", "<?xml version='1.0' encoding='windows-1252'?><r><\xE4 a='\x80'/></r>", 0},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QLatin1String(c.file));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        CTraceCapture traces;
+        ASSERT_TRUE(traces.IsReady());
+        QString text;
+        ASSERT_TRUE(ReadBoundedXmlFile(path, text));
+        EXPECT_EQ(text, QStringLiteral("<?xml version='1.0' encoding='windows-1252'?><r><\u00e4 a='\u20ac'/></r>"));
+        EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QStringLiteral("The declaration names encoding windows-1252, "
+                                                                      "but the text is UTF-8: read as UTF-8, file '%1'")
+                                                           .arg(path)),
+                  c.traces)
+            << c.file;
+        EXPECT_EQ(traces.Count(QStringLiteral("declaration names")), c.traces) << c.file;
     }
 }
 

@@ -262,10 +262,12 @@ private:
 constexpr std::string_view kInvariantBytes = "\t\n\r !\"%&'()*+,-./0123456789:;<=>?"
                                              "ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
 
-// A character that may be markup, or part of it, in a document.
+// A character with a part in markup: the blanks and the punctuation of XML's syntax (letters,
+// digits, "." and "_" only make names, and "$", "@", "\\", "^", "`", "{", "}" and "~" have no part).
 bool IsMarkupCharacter(char32_t c)
 {
-    return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c < 0x7F);
+    return c > 0 && c < 0x80
+           && std::string_view("\t\n\r !\"#%&'()*+,-/:;<=>?[]|").find(char(c)) != std::string_view::npos;
 }
 
 // Whether the codec decodes as UTF-8 does: its forms of every length, and nothing it does not allow.

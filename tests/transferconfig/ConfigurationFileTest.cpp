@@ -1,6 +1,7 @@
 #include "SchemaValidation.h"
 #include "SmallConfiguration.h"
 #include "tests/checksum/TestKey.h"
+#include "tests/support/EncodedXml.h"
 #include "tests/support/TraceCapture.h"
 
 #include "core/paths/CApplicationPath.h"
@@ -450,6 +451,35 @@ TEST_F(ConfigurationFile, AFileInAnotherEncodingIsReadWithItsLettersOrNotReadWit
         CProcEvent event;
         ASSERT_TRUE(Load(again, saved, event)) << event.GetCode();
         EXPECT_EQ(again.GetBaseDirectory(), QStringLiteral("/srv/caf\u00E9"));
+    }
+}
+
+// The table of documents in every encoding a declaration names, as the service and the page read
+// the configuration: read whole with the letters of the base folder, or not read with the line of
+// the refusal; the file stays as it is.
+TEST_F(ConfigurationFile, EveryEncodingOfTheTableIsReadWithItsLettersOrNotReadWithItsLine)
+{
+    using TransferConfigurationFile::EReading;
+    const QString text = QString::fromUtf8(SmallConfiguration::ExpectedFile().sliced(3)); // after the mark
+    const auto documents = EncodedXml::InEveryEncoding([&](const QString& letters) {
+        return QString(text).replace(QStringLiteral("/srv/transfer"), QStringLiteral("/srv/") + letters);
+    });
+    ASSERT_FALSE(documents.empty());
+    for (const EncodedXml::SDocument& document : documents) {
+        SCOPED_TRACE(qPrintable(document.name));
+        Write(Path(), document.bytes);
+        CFileTransferAgentConfiguration read;
+        const TransferConfigurationFile::SReading reading = TransferConfigurationFile::Read(m_loader.GetLoader(),
+                                                                                            Path(), read);
+        EXPECT_EQ(Content(Path()), document.bytes);
+        if (document.Read()) {
+            EXPECT_EQ(int(reading.how), int(EReading::Whole));
+            EXPECT_EQ(read.GetBaseDirectory(), QStringLiteral("/srv/") + document.letters);
+        } else {
+            EXPECT_EQ(int(reading.how), int(EReading::NotRead));
+            EXPECT_EQ(Names(reading.unread), QStringLiteral("@%1").arg(document.line));
+            EXPECT_EQ(read.GetBaseDirectory(), CFileTransferAgentConfiguration().GetBaseDirectory());
+        }
     }
 }
 

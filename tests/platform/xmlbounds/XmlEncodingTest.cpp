@@ -18,6 +18,7 @@ namespace XmlEncodingTests
 // The causes a refusal by an encoding's name gives.
 constexpr char kUnknown[] = "no converter knows the name";
 constexpr char kMarkupNotAscii[] = "its markup characters are other bytes than in ASCII";
+constexpr char kReadsAsMarkup[] = "a byte of it reads as a markup character it is not";
 constexpr char kSeveralBytes[] = "characters of more than one byte";
 constexpr char kStateful[] = "what a byte reads as depends on the bytes before it";
 
@@ -98,8 +99,9 @@ TEST(XmlEncoding, DecidesTheEncodingEveryReaderReadsIn)
 // US-ASCII, windows and IBM PC code pages under iconv's and ICU's names, whose controls may stand
 // for other controls; national variants of ASCII, whose "[" or "#" stand for letters; Vietnamese
 // code pages, whose controls stand for letters) is read by its converter's table; one whose markup
-// could move (UTF-7, EBCDIC, encodings of several bytes a character, stateful ones) or that
-// nothing knows is refused by its name as written, with the cause.
+// could move (UTF-7, EBCDIC, a byte that reads as a markup character it is not, encodings of
+// several bytes a character, stateful ones) or that nothing knows is refused by its name as
+// written, with the cause.
 TEST(XmlEncoding, DecidesByWhatTheConverterDoesWithTheBytes)
 {
     const struct
@@ -133,6 +135,8 @@ TEST(XmlEncoding, DecidesByWhatTheConverterDoesWithTheBytes)
         {"ISO-IR-193", EXmlEncoding::Utf8, nullptr},
         {"UTF-7", EXmlEncoding::Utf8, kStateful},
         {"IBM037", EXmlEncoding::Utf8, kMarkupNotAscii},
+        // ICU's HP Roman-8, whose "\xF6" is "-": a comment could end where a look sees none.
+        {"ibm-1051", EXmlEncoding::Utf8, kReadsAsMarkup},
         {"Shift_JIS", EXmlEncoding::Utf8, kSeveralBytes},
         {"EUC-JP", EXmlEncoding::Utf8, kSeveralBytes},
         {"ISO-2022-JP", EXmlEncoding::Utf8, kStateful},

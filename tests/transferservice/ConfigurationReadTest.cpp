@@ -192,7 +192,11 @@ TEST_F(ConfigurationRead, EachEventNamesItsCause)
                                                 : declaration.toLatin1() + QByteArray(encoder.encode(text));
         return encoder.isValid() && !encoder.hasError() ? bytes : QByteArray();
     };
-    const QString notRead = QStringLiteral("cannot be read at line 1: a document in encoding %1 that is not read;");
+    const auto notRead = [](const char* encoding, const char* cause) {
+        return QStringLiteral("cannot be read at line 1: a document in encoding %1 that is not read (%2);")
+            .arg(QLatin1String(encoding), QLatin1String(cause));
+    };
+    const char* const stateful = "what a byte reads as depends on the bytes before it";
     const auto withUser = [&](const char* user, const char* password) {
         CFileTransferAgentConfiguration configuration = Configuration(
             {Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"))});
@@ -214,22 +218,22 @@ TEST_F(ConfigurationRead, EachEventNamesItsCause)
          [&] { WriteConfiguration(inEncoding("UTF-7", false), 120); },
          TransferServiceEvents::CONFIGURATION_NOT_READABLE,
          2,
-         {notRead.arg(QStringLiteral("UTF-7"))}},
+         {notRead("UTF-7", stateful)}},
         {"IBM037",
          [&] { WriteConfiguration(inEncoding("IBM037", true), 120); },
          TransferServiceEvents::CONFIGURATION_NOT_READABLE,
          2,
-         {notRead.arg(QStringLiteral("EBCDIC"))}},
+         {notRead("EBCDIC", "its markup characters are other bytes than in ASCII")}},
         {"Shift_JIS",
          [&] { WriteConfiguration(inEncoding("Shift_JIS", false), 120); },
          TransferServiceEvents::CONFIGURATION_NOT_READABLE,
          2,
-         {notRead.arg(QStringLiteral("Shift_JIS"))}},
+         {notRead("Shift_JIS", "characters of more than one byte")}},
         {"ISO-2022-JP",
          [&] { WriteConfiguration(inEncoding("ISO-2022-JP", false), 120); },
          TransferServiceEvents::CONFIGURATION_NOT_READABLE,
          2,
-         {notRead.arg(QStringLiteral("ISO-2022-JP"))}},
+         {notRead("ISO-2022-JP", stateful)}},
         {"names that are no UTF-8",
          [&] {
              Install(Configuration({Directory(QStringLiteral("export"), FT_WORKLIST, true, QStringLiteral("*.xml")),

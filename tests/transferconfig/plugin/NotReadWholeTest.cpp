@@ -367,7 +367,8 @@ TEST_F(NotReadWhole, ScreenshotsOfTheCauses)
         QString cause;
     } cases[] = {
         {"not_read_encoding.png", InEightBits(whole, "UTF-7"), QStringLiteral("Configuration not read"),
-         QStringLiteral("line 1: a document in encoding UTF-7 that is not read")},
+         QStringLiteral("line 1: a document in encoding UTF-7 that is not read (what a byte reads as depends on the "
+                        "bytes before it)")},
         {"not_read_whole_password.png", QByteArray(whole).replace(stored, "not*base64"),
          QStringLiteral("Configuration not read whole"),
          QStringLiteral("(line %1): the stored password is no Base64 text").arg(LineOf(whole, kSecondStart))},

@@ -7,6 +7,7 @@
 #include "console/app/startup/CLogger.h"
 #include "console/app/startup/CSingleInstance.h"
 #include "console/app/startup/ConsoleConstants.h"
+#include "console/app/startup/QtDebugToTrace.h"
 #include "console/app/startup/StartupCommandLine.h"
 #include "console/app/style/ZELStyle.h"
 
@@ -26,11 +27,14 @@ int main(int argc, char** argv)
 
     // The message log: asked for by the switch before anything else, or by the Shift key, which
     // can be read only once the application object exists.
-    if (HasMessageLogSwitch(argc, argv))
+    bool messageLog = HasMessageLogSwitch(argc, argv);
+    if (messageLog)
         CLogger::Instance();
     QApplication application(argc, argv);
-    if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier)
+    if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) {
         CLogger::Instance();
+        messageLog = true;
+    }
 
     CSingleInstance instance(kSingleInstanceId);
     if (instance.SendMessage(kAlreadyRunningMessage, kAlreadyRunningTimeoutMs)) {
@@ -38,6 +42,9 @@ int main(int argc, char** argv)
         return 0;
     }
     instance.Listen();
+    // Without the message log, Qt's debug lines go to the trace, not to the terminal.
+    if (!messageLog)
+        RouteQtDebugToTrace();
 
     CCommandLine::Instance()->Parse(QCoreApplication::arguments());
 

@@ -586,6 +586,8 @@ void CMainWindow::customEvent(QEvent* event)
         break;
     case kConsoleEventLogout:
         GetTracer().ApiDebug("Custom event start : LOGOUT");
+        if (!GetOption(ConsoleOption::SessionId).toString().isEmpty())
+            GetTracer().Warn("Logging out: a plug-in cannot use the instrument of the session");
         OnLogout();
         AdjustPluginMenu();
         GetTracer().ApiDebug("Custom event end : LOGOUT");

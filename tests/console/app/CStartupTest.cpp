@@ -329,3 +329,48 @@ TEST(SingleInstance, OnlyTheUserCanReachTheSocket)
         EXPECT_TRUE(c.isPrivate || !(socket & others)) << c.folder << " " << int(socket);
     }
 }
+
+// The terminal of a console shows none of Qt's debug lines (the plug-in scan's, a line per
+// download): they go to the trace, where its configuration takes them, here to standard output.
+// With the message log asked for, they go into the log as before.
+TEST(ConsoleProcess, QtDebugLinesGoToTheTraceNotTheTerminal)
+{
+    CConsoleInstallation installation(TestPaths::BuildDir() + "/bin", DS_TEST_PLUGIN_DIR, DS_TEST_CATALOGUE_DIR);
+    QString error;
+    ASSERT_TRUE(installation.Create({"kPluginTestStart", "kPluginTestPage"}, error)) << error.toStdString();
+    // The installation traces "kClient" to standard output; Qt's lines too, category "Qt".
+    QFile properties(installation.Root() + "/data/config/klog.properties");
+    ASSERT_TRUE(properties.open(QIODevice::Append));
+    properties.write("log4j.logger.Qt=DEBUG, out\nlog4j.additivity.Qt=false\n");
+    properties.close();
+    const QString logFile = installation.Root() + "/bin/kClient.log";
+    const char* scanLine = "***Trying to add: ";
+
+    for (const bool messageLog : {false, true}) {
+        SCOPED_TRACE(messageLog ? "with the message log" : "without");
+        installation.ClearUserFolders();
+        QProcess console;
+        EndWithTest(console);
+        console.setProcessEnvironment(installation.Environment());
+        console.start(installation.Program(), messageLog ? QStringList{"-MessageLog"} : QStringList{});
+        ASSERT_TRUE(console.waitForStarted(10000));
+        QByteArray out;
+        QByteArray err;
+        EXPECT_TRUE(WaitFor([&] {
+            out += console.readAllStandardOutput();
+            err += console.readAllStandardError();
+            return out.contains(CConsoleInstallation::ShownTraceText()) || console.state() == QProcess::NotRunning;
+        })) << out.constData();
+        console.kill();
+        console.waitForFinished(10000);
+        err += console.readAllStandardError();
+        out += console.readAllStandardOutput();
+        EXPECT_FALSE(err.contains(scanLine)) << err.constData();
+        if (messageLog) {
+            EXPECT_TRUE(ReadAll(logFile).contains(QString(" Debug: ") + scanLine)) << ReadAll(logFile).toStdString();
+        } else {
+            EXPECT_TRUE(out.contains(scanLine)) << out.constData();
+            EXPECT_FALSE(QFile::exists(logFile));
+        }
+    }
+}

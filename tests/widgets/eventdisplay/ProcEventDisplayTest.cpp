@@ -1,7 +1,9 @@
 #include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include "core/procevent/CProcEvent.h"
+#include "platform/klog/CKTracer.h"
 #include "tests/support/CMessageBoxRecorder.h"
+#include "tests/support/TraceCapture.h"
 
 #include <QCoreApplication>
 
@@ -48,4 +50,34 @@ TEST(ProcEventDisplay, AnEmptyCaptionGivesTheApplicationName)
     ASSERT_EQ(person.Boxes().size(), 1u);
     EXPECT_EQ(person.Boxes()[0].title, QStringLiteral("Calculator"));
     EXPECT_TRUE(person.Boxes()[0].text.endsWith(QStringLiteral(" (151003)")));
+}
+
+// What a user is shown can be read in the log afterwards: each box's title and text, its code
+// with it, at the level of the box's kind, on one line however many lines the box has.
+TEST(ProcEventDisplay, EveryShownEventReachesTheLogAtItsLevel)
+{
+    CTraceCapture trace({"ZEL.MessageBox"});
+    ASSERT_TRUE(trace.IsReady());
+    const struct
+    {
+        int type;
+        const char* level;
+        const char* text;
+    } cases[] = {
+        {ERROR, "ERROR", "Logging in to 127.0.0.1 on port 17110 as user admin failed:\nE230002: Wrong password."},
+        {ERROR, "ERROR", "Retrieving possible file types failed:\nE210009: The instrument did not answer in time."},
+        {WARNING, "WARN", "Uploading 'a.lua' resulted in the following warning:\nW200019: The disk is nearly full."},
+        {INFO, "INFO", "Uploading succeeded, but note the following:\nI200016: Restart the module."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CMessageBoxRecorder person(QMessageBox::Ok);
+        ShowEventMessage(QString::fromUtf8(c.text), c.type, nullptr, QStringLiteral("Ondrivo Desk Suite"));
+        ASSERT_EQ(person.Boxes().size(), 1u);
+        const QString line = QStringLiteral("Shown: Ondrivo Desk Suite: ")
+                             + QString::fromUtf8(CKTracer::Printable(QString::fromUtf8(c.text)));
+        EXPECT_EQ(trace.Count(QLatin1String(c.level), line), 1) << qPrintable(trace.Lines().join('\n'));
+    }
+    // Each on a line of its own.
+    EXPECT_EQ(trace.Lines().size(), 4) << qPrintable(trace.Lines().join('\n'));
 }

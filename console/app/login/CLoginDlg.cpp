@@ -1,9 +1,11 @@
 #include "CLoginDlg.h"
 
 #include "console/app/mru/IMruManager.h"
+#include "console/app/widgets/CFocusMark.h"
 #include "ui_CLoginDlg.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
@@ -49,7 +51,7 @@ std::unique_ptr<QValidator> CLoginDlg::CreatePortValidator(QObject* parent)
 }
 
 CLoginDlg::CLoginDlg(IMruManager* mru, QWidget* parent)
-    : QDialog(parent), m_pUi(std::make_unique<Ui::CLoginDlgClass>()), m_pMru(mru)
+    : QDialog(parent), m_pUi(std::make_unique<Ui::CLoginDlgClass>()), m_pMru(mru), m_pFocusMark(new CFocusMark(this))
 {
     m_pUi->setupUi(this);
     for (CGBToplevel* box : {m_pUi->groupBox, m_pUi->groupBox_1, m_pUi->groupBox_2})
@@ -66,6 +68,8 @@ CLoginDlg::CLoginDlg(IMruManager* mru, QWidget* parent)
     InitRecentConnections();
     FillRecentConnections();
     UpdateOkButton();
+    // The line edits show the focus with their cursor; the buttons and the table paint none.
+    m_pFocusMark->SetMarkedWidgets({m_pUi->m_pRecentConnections, m_pUi->okButton, m_pUi->cancelButton});
     FocusFirstMissingField();
 }
 
@@ -84,6 +88,21 @@ void CLoginDlg::FocusFirstMissingField()
         }
     }
     missing->setFocus(Qt::OtherFocusReason);
+}
+
+void CLoginDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Enter (which reaches the dialog from the fields and the table) presses OK; without a
+    // password it goes to the password field instead, so that a login is never sent with an
+    // empty one unasked. A click on OK still sends what is there.
+    const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && others == Qt::NoModifier;
+    if (enter && m_pUi->okButton->isEnabled() && m_pUi->m_pPassword->text().trimmed().isEmpty()) {
+        m_pUi->m_pPassword->setFocus(Qt::OtherFocusReason);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CLoginDlg::InitRecentConnections()

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CFocusMark;
 class IMruManager;
 class QValidator;
 
@@ -16,7 +17,9 @@ class CLoginDlgClass;
 // The modal "Single Sign On - Login" dialog: the user picks a recent connection or types host,
 // port, user id and password. OK is offered only while host, port (1 to 65535) and user id are
 // valid. It opens with the focus on the first field that still needs typing: the password when a
-// recent connection filled host, port and user id.
+// recent connection filled host, port and user id. Enter sends the login only with a password
+// typed: with none it takes the user to the password field (a click on a recent connection
+// leaves the focus in the table). OK, Cancel and the table show the keyboard focus with a mark.
 class CLoginDlg : public QDialog
 {
     Q_OBJECT
@@ -39,6 +42,9 @@ public:
 public slots:
     void on_m_pRecentConnections_itemSelectionChanged();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private slots:
     void UpdateOkButton();
 
@@ -51,4 +57,5 @@ private:
 
     std::unique_ptr<Ui::CLoginDlgClass> m_pUi;
     IMruManager* m_pMru;
+    CFocusMark* m_pFocusMark;
 };

@@ -3,12 +3,14 @@
 #include "console/app/login/CLoginDlg.h"
 #include "ConsoleTestSupport.h"
 #include "console/app/mru/CMruConnectionManager.h"
+#include "console/app/widgets/CFocusMark.h"
 
 #include "ZELGUIControls/CFooterButton.h"
 #include "ZELGUIControls/CGBToplevel.h"
 #include "ZELGUIControls/CZELLineEdit.h"
 #include "ZELGUIControls/CZELTableCtrl.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
@@ -107,16 +109,111 @@ TEST_F(LoginDlgTest, FormFollowsTheConsoleLook)
     EXPECT_TRUE(table->horizontalHeader()->stretchLastSection());
     EXPECT_EQ(table->iconSize(), QSize(32, 32));
 
-    // tab order: table, host, user id, password, OK, Cancel
+    // tab order: table, host, port, user id, password, OK, Cancel (the port with the host, not
+    // after Cancel), and on to the table again
     QStringList chain;
     QWidget* widget = table;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 7; ++i) {
         widget = widget->nextInFocusChain();
-        while (widget->focusPolicy() == Qt::NoFocus || widget->objectName() == "m_pPort")
+        while (widget->focusPolicy() == Qt::NoFocus || !(widget->focusPolicy() & Qt::TabFocus))
             widget = widget->nextInFocusChain();
         chain << widget->objectName();
     }
-    EXPECT_EQ(chain, (QStringList{"m_pHost", "m_pUserId", "m_pPassword", "okButton", "cancelButton"}));
+    EXPECT_EQ(chain, (QStringList{"m_pHost", "m_pPort", "m_pUserId", "m_pPassword", "okButton", "cancelButton",
+                                  "m_pRecentConnections"}));
+}
+
+// Tab walks the dialog in that order as the user presses it.
+TEST_F(LoginDlgTest, TabWalksTheFieldsInTheirOrder)
+{
+    m_mru.AddInfo("lab-7", 4000, "anna");
+    CLoginDlg dialog(&m_mru, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Child<CZELTableCtrl>(dialog, "m_pRecentConnections")->setFocus(Qt::OtherFocusReason);
+    QStringList walked;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        walked << dialog.focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked, (QStringList{"m_pHost", "m_pPort", "m_pUserId", "m_pPassword", "okButton", "cancelButton",
+                                   "m_pRecentConnections"}));
+}
+
+// After a click on a recent connection the focus is in the table: Enter there (or in a field)
+// with no password typed goes to the password field and sends nothing; once a password is
+// typed, Enter sends it. A click on OK sends what is there.
+TEST_F(LoginDlgTest, EnterWithoutAPasswordGoesToThePassword)
+{
+    m_mru.AddInfo("lab-7", 4000, "anna");
+    m_mru.AddInfo("10.0.0.5", 47110, "ben");
+    for (const char* from : {"m_pRecentConnections", "m_pHost", "m_pPort", "m_pUserId", "m_pPassword"}) {
+        SCOPED_TRACE(from);
+        CLoginDlg dialog(&m_mru, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto* table = Child<CZELTableCtrl>(dialog, "m_pRecentConnections");
+        // The click on the second connection.
+        const QRect row = table->visualItemRect(table->item(1, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        ASSERT_EQ(Fields(dialog), (QStringList{"lab-7", "4000", "anna", ""}));
+        ASSERT_EQ(dialog.focusWidget(), table);
+        QWidget* start = Child<QWidget>(dialog, from);
+        start->setFocus(Qt::OtherFocusReason);
+        for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(start, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(dialog.result(), 0);
+            EXPECT_EQ(dialog.focusWidget(), Child<CZELLineEdit>(dialog, "m_pPassword"));
+        }
+        QTest::keyClicks(dialog.focusWidget(), "secret");
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        QString host;
+        int port = 0;
+        QString user;
+        QString password;
+        dialog.GetLoginData(host, port, user, password);
+        EXPECT_EQ(QStringList({host, QString::number(port), user, password}),
+                  QStringList({"lab-7", "4000", "anna", "secret"}));
+    }
+    // OK clicked sends an empty password as it is.
+    CLoginDlg dialog(&m_mru, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::mouseClick(Child<CFooterButton>(dialog, "okButton"), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// OK, Cancel and the table, which the console's style draws without a focus rectangle, show a
+// ring of the console's blue around them while they have the focus; the fields show their cursor.
+TEST_F(LoginDlgTest, OkCancelAndTheTableShowTheFocus)
+{
+    m_mru.AddInfo("lab-7", 4000, "anna");
+    CLoginDlg dialog(&m_mru, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* mark = dialog.findChild<CFocusMark*>();
+    ASSERT_NE(mark, nullptr);
+    // Opened on the password: no ring.
+    EXPECT_EQ(mark->MarkedWidget(), nullptr);
+    for (const char* name : {"m_pRecentConnections", "okButton", "cancelButton", "m_pUserId"}) {
+        SCOPED_TRACE(name);
+        QWidget* widget = Child<QWidget>(dialog, name);
+        widget->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const bool marked = qstrcmp(name, "m_pUserId") != 0;
+        EXPECT_EQ(mark->MarkedWidget(), marked ? widget : nullptr);
+        if (!marked)
+            continue;
+        // The ring stands around the widget, in the dialog as it is drawn.
+        const QRect around = QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
+        const QImage shot = dialog.grab().toImage();
+        for (const QPoint point :
+             {QPoint(around.center().x(), around.top() - 1), QPoint(around.center().x(), around.bottom() + 1),
+              QPoint(around.left() - 1, around.center().y()), QPoint(around.right() + 1, around.center().y())})
+            EXPECT_EQ(shot.pixelColor(point), CFocusMark::Colour()) << point.x() << "," << point.y();
+    }
 }
 
 TEST_F(LoginDlgTest, RecentConnectionsFillTheFields)

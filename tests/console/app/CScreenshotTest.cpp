@@ -31,6 +31,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,30 @@ TEST_F(ConsoleScreenshots, MainWindowLoginDialogAndAboutBox)
     }
     standin.Stop();
     EXPECT_TRUE(CBackgroundCall::WaitForAll(15000));
+}
+
+// The login dialog over the console's main window at its size, the keyboard focus on the
+// recent connections, on OK and on Cancel: each shows its ring.
+TEST_F(ConsoleScreenshots, LoginDialogShowsWhereTheFocusIs)
+{
+    CPluginManager manager(m_plugins.Path());
+    CMainWindow window(&manager, std::make_unique<CFakeTrayIcon>(std::make_shared<CFakeTrayIcon::SState>()));
+    window.show();
+    window.GetMruManager().AddInfo("127.0.0.1", 17110, "admin");
+    CLoginDlg dialog(&window.GetMruManager(), &window);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (const char* name : {"m_pRecentConnections", "okButton", "cancelButton"}) {
+        QWidget* focused = dialog.findChild<QWidget*>(name);
+        ASSERT_NE(focused, nullptr) << name;
+        focused->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QImage shot = window.grab().toImage();
+        QPainter painter(&shot);
+        painter.drawPixmap(dialog.geometry().topLeft() - window.geometry().topLeft(), dialog.grab());
+        painter.end();
+        EXPECT_TRUE(shot.save(ShotPath(QStringLiteral("login-dialog-focus-%1.png").arg(QLatin1String(name)))));
+    }
 }
 
 namespace

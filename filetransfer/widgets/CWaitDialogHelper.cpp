@@ -3,6 +3,7 @@
 #include "CInfoDlg.h"
 #include "platform/klog/CKTracer.h"
 
+#include <QLabel>
 #include <QTimer>
 
 CWaitDialogHelper::CWaitDialogHelper(QWidget* pParent, const QString& text, int intervalMs)
@@ -24,9 +25,21 @@ CWaitDialogHelper::~CWaitDialogHelper()
 void CWaitDialogHelper::Show()
 {
     GetTracer().ApiDebug("CWaitDialogHelper::Show");
+    // The caller blocks next: the box must be on the screen with its text before it does.
     if (!m_pTimer->isActive() && m_pDialog)
-        m_pDialog->show();
+        m_pDialog->ShowNow();
     m_pTimer->start();
+}
+
+void CWaitDialogHelper::SetText(const QString& text)
+{
+    if (m_pDialog)
+        m_pDialog->SetText(text);
+}
+
+QString CWaitDialogHelper::Text() const
+{
+    return m_pDialog ? m_pDialog->GetLabel()->text() : QString();
 }
 
 bool CWaitDialogHelper::IsShown() const

@@ -10,8 +10,9 @@ class QTimer;
 class QWidget;
 
 // Shows a small "please wait" box while the window blocks in an instrument request: Show makes
-// it visible at once and (re)starts the timer; the timer hides it when the event loop runs
-// again after the interval, and the helper's end takes it down at the latest.
+// it visible at once, its text painted (CInfoDlg::ShowNow), and (re)starts the timer; the timer
+// hides it when the event loop runs again after the interval, and the helper's end takes it
+// down at the latest.
 class CWaitDialogHelper : public QObject, public CKTracerSupport
 {
     Q_OBJECT
@@ -22,6 +23,9 @@ public:
 
     void Show();
     bool IsShown() const;
+    // What the box says it waits for; a shown box shows the new text at once.
+    void SetText(const QString& text);
+    QString Text() const;
 
     const char* GetTracerCategory() const override { return "ZEL.WaitDialog"; }
 

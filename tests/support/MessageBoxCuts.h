@@ -49,9 +49,14 @@ inline const std::vector<SBoxText>& BoxTexts()
         {"Cancel",
          QStringLiteral("Cancel Button pressed. All inputs and changes to the current APS will be removed. Do you "
                         "want to continue?")},
-        {"ZEL", QStringLiteral("At least one of the selected files already exists on the remote side.\n"
-                               "Do you really want to overwrite the file?")},
-        {"ZEL", QStringLiteral("Do you really want to overwrite this file?")},
+        {"ZEL",
+         QStringLiteral("These 12 selected files already exist on the remote side:\n'Worklist_Morning_Shift_"
+                        "Laboratory_7.csv' (newer there)\n'm01.lua' (newer there)\n'm02.lua'\n'm03.lua'\n"
+                        "'m04.lua'\n'm05.lua'\n'm06.lua'\n'm07.lua'\n'm08.lua'\n'm09.lua'\nand 2 more\nAn "
+                        "older file replaces a newer one for 2 of them.\nDo you really want to overwrite them?")},
+        {"ZEL", QStringLiteral("'APS_HBV_Routine.xml' already exists on the local side.\nAn older file replaces a "
+                               "newer one: the file there was modified 17/12/2026 14:49, the one that replaces it "
+                               "15/12/2026 09:02.\nDo you really want to overwrite it?")},
         {"Warnings while updating files", ManyProblems(2)},
         {"Warnings while updating files", ManyProblems(150)},
         {"ZEL", QStringLiteral("The report was written to /home/labuser/ZEL/Data/InternalControlCalculator/Reports/"

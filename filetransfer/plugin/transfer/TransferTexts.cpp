@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace FileTransfer::TransferTexts
 {
@@ -16,5 +17,41 @@ QString PlainMessage(const QString& pattern)
     QString text = pattern;
     text.remove(tags);
     return text;
+}
+
+QString OverwriteQuestion(const QList<SOverwrittenFile>& files, bool toRemote)
+{
+    const auto plural = [](const char* text, int n) {
+        return QCoreApplication::translate("CMainWindowClass", text, nullptr, n);
+    };
+    if (files.size() == 1) {
+        const SOverwrittenFile& file = files.front();
+        QString text = (toRemote ? Translate("'%1' already exists on the remote side.")
+                                 : Translate("'%1' already exists on the local side."))
+                           .arg(file.name);
+        if (file.replacesNewer)
+            text += QLatin1Char('\n')
+                    + Translate("An older file replaces a newer one: the file there was modified %1, the one "
+                                "that replaces it %2.")
+                          .arg(file.newerTime, file.olderTime);
+        return text + QLatin1Char('\n') + Translate("Do you really want to overwrite it?");
+    }
+    const int count = int(files.size());
+    QStringList lines;
+    lines << (toRemote ? plural("These %n selected files already exist on the remote side:", count)
+                       : plural("These %n selected files already exist on the local side:", count));
+    int newer = 0;
+    for (const SOverwrittenFile& file : files) {
+        newer += file.replacesNewer ? 1 : 0;
+        if (lines.size() > kNamedFiles)
+            continue;
+        lines << (file.replacesNewer ? Translate("'%1' (newer there)") : QStringLiteral("'%1'")).arg(file.name);
+    }
+    if (count > kNamedFiles)
+        lines << plural("and %n more", count - kNamedFiles);
+    if (newer > 0)
+        lines << plural("An older file replaces a newer one for %n of them.", newer);
+    lines << Translate("Do you really want to overwrite them?");
+    return lines.join(QLatin1Char('\n'));
 }
 }

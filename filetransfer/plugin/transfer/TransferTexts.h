@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // The texts of the file transfer plug-in's window and its transfer part.
@@ -11,4 +12,19 @@ QString Translate(const char* text);
 // taken out, so that the console's message box (which never reads markup) shows it cleanly.
 // Parameters are filled in afterwards and stay as they are.
 QString PlainMessage(const QString& pattern);
+
+// A file that a transfer would overwrite: its name and, when the file there is newer than the
+// one that would replace it, both modification times as shown.
+struct SOverwrittenFile
+{
+    QString name;
+    bool replacesNewer = false;
+    QString newerTime;
+    QString olderTime;
+};
+// The question whether the files that exist on the other side are to be overwritten, toRemote
+// telling which side that is: it names each file (at most kNamedFiles of them, then how many
+// more) and says where an older file replaces a newer one.
+QString OverwriteQuestion(const QList<SOverwrittenFile>& files, bool toRemote);
+inline constexpr int kNamedFiles = 10;
 }

@@ -5,6 +5,7 @@
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IOption.h"
 #include "console/contract/IPlugin.h"
+#include "core/broker/CMiddlewareSettings.h"
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/plugin/FileTransferOptions.h"
 #include "filetransfer/plugin/carriers/CCarrierComboBox.h"
@@ -238,10 +239,12 @@ void CMainWindow::customEvent(QEvent* pEvent)
         break;
     case kConsoleEventSessionChanged:
         GetTracer().Debug("SESSIONCHANGED event called");
-        // A new session is a new chance for the instrument.
+        // A new session is a new chance for the instrument: the note of the lost one goes at once,
+        // before the new session's first listing, which may take a while.
         if (m_transfers.Instrument().SessionIdSet() && m_transfers.Instrument().SessionId() != m_lostSessionId) {
             m_lostSessionId.clear();
             m_lostInstrumentNote.clear();
+            m_pListRemote->SetPlaceholderText(QString());
         }
         emit SessionChanged(m_transfers.Instrument().SessionIdSet());
         OnRefreshAll();
@@ -294,21 +297,69 @@ void CMainWindow::RefreshAll(int carrierType)
     // Asked to stop, the page calls the instrument no more.
     if (CFileTransfers::IsStopping())
         return;
+    if (!BeginRefresh())
+        return;
     carrierType = CarrierInEffect(carrierType);
+    // The instrument is asked for its types and the actions it allows before the lists are read:
+    // the wait note says so from the first question on.
+    if (carrierType == CARRIER_REMOTE) {
+        m_pWaitDialog->SetText(WaitText(carrierType));
+        m_pWaitDialog->Show();
+    }
     InitFileTypes(carrierType);
     InitListHeader(m_pListLocal);
     InitListHeader(m_pListRemote);
     m_pListLocal->UpdateAttributes(m_pPlugin);
     m_pListRemote->UpdateAttributes(m_pPlugin);
     UpdateLists(GetCurrentFileType(), carrierType);
+    EndRefresh();
+}
+
+bool CMainWindow::BeginRefresh()
+{
+    if (m_nRefreshDepth > 0) {
+        GetTracer().Debug("Refresh in progress - refreshing once it has ended");
+        m_bRefreshAgain = true;
+        return false;
+    }
+    ++m_nRefreshDepth;
+    return true;
+}
+
+void CMainWindow::EndRefresh()
+{
+    if (--m_nRefreshDepth > 0 || !std::exchange(m_bRefreshAgain, false))
+        return;
+    QMetaObject::invokeMethod(this, &CMainWindow::OnRefreshAll, Qt::QueuedConnection);
+}
+
+QString CMainWindow::WaitText(int carrierType) const
+{
+    switch (carrierType) {
+    case CARRIER_REMOTE: {
+        const SConsoleSession session = m_transfers.Instrument().Session();
+        const int timeoutMs = CMiddlewareSettings::GetInstance().GetReadTimeout();
+        return Translate("Refreshing, please wait...\nAsking the instrument %1:%2 for its file types and files "
+                         "(up to %3 s for each answer).")
+            .arg(session.host, QString::number(session.port), QString::number(timeoutMs / 1000.0, 'g', 4));
+    }
+    case CARRIER_DRIVE:
+        return Translate("Refreshing, please wait...\nReading the drive %1.")
+            .arg(QDir::toNativeSeparators(GetCurrentCarrierDir()));
+    default: return Translate("Refreshing, please wait...");
+    }
 }
 
 void CMainWindow::on_m_pFileType_currentIndexChanged(int index)
 {
     QElapsedTimer timer;
     timer.start();
+    // The lists of the new type are a refresh of their own: one asked for meanwhile waits for them.
+    if (!BeginRefresh())
+        return;
     UpdateLists(GetFileType(index), GetCurrentCarrierType());
     UpdateCallButtons();
+    EndRefresh();
     GetTracer().Debug("[###][ID: 2,3,6,7,13][###][%d ms] FileType changed handling.", int(timer.elapsed()));
 }
 
@@ -317,12 +368,13 @@ bool CMainWindow::CheckRemoteConnection(const QString& host, int port, CProcEven
     return CInstrumentAccess::CheckConnection(host, port, event);
 }
 
-bool CMainWindow::VerifyRemoteConnection(const QString& host, int port, const QString& actionText)
+bool CMainWindow::VerifyRemoteConnection(const QString& host, int port, const QString& actionText,
+                                         const QString& noteOnError)
 {
     GetTracer().Debug("host is %s, port is %d", CKTracer::Printable(host).constData(), port);
     CProcEvent event;
     const bool result = CheckRemoteConnection(host, port, event);
-    return ShowEvent(result, event, actionText, true);
+    return ShowRefreshEvent(result, event, actionText, event.GetType() == ERROR ? noteOnError : QString());
 }
 
 bool CMainWindow::GetFileTypes(const QString& host, int port, const QString& sessionId, std::vector<EFileType>& types,
@@ -340,13 +392,15 @@ bool CMainWindow::ReadInstrumentFileTypes(const SConsoleSession& session, QList<
     const QString unreachable = Translate("The instrument %1:%2 cannot be reached. Log in again once it is back.")
                                     .arg(session.host, QString::number(session.port));
     m_lostInstrumentNote = unreachable;
-    if (!VerifyRemoteConnection(session.host, session.port, action))
+    // A message that ends in the console's logout says so.
+    if (!VerifyRemoteConnection(session.host, session.port, action, LogoutNote(session)))
         return false;
+    m_pWaitDialog->Show();
     CProcEvent event;
     std::vector<EFileType> offered;
     const bool result = GetFileTypes(session.host, session.port, session.sessionId, offered, event);
-    ShowEvent(result, event, action, true);
     // Without the list of its types the instrument cannot be used at all.
+    ShowRefreshEvent(result, event, action, result ? QString() : LogoutNote(session));
     if (!result) {
         m_lostInstrumentNote = Translate("The instrument %1:%2 gave no list of its file types. Log in again.")
                                    .arg(session.host, QString::number(session.port));
@@ -359,19 +413,34 @@ bool CMainWindow::ReadInstrumentFileTypes(const SConsoleSession& session, QList<
         types.append(int(type));
         CProcEvent refusal;
         EActionType allowed = ACTION_NONE;
+        m_pWaitDialog->Show();
         const bool answered = CInstrumentAccess::GetAllowedAction(session.host, session.port, type, allowed,
                                                                   session.sessionId, refusal);
         allowedActions.insert(int(type), answered ? int(allowed) : 0);
-        ShowEvent(answered, refusal,
-                  Translate("Retrieving allowed actions for file type '%1' from %2:%3")
-                      .arg(entry->displayName, session.host, QString::number(session.port)),
-                  true);
         // An instrument that went away meanwhile is told of once, not once for every type.
-        if (!answered && CInstrumentAccess::IsConnectionFailure(refusal.GetCode()))
+        const bool gone = !answered && CInstrumentAccess::IsConnectionFailure(refusal.GetCode());
+        ShowRefreshEvent(answered, refusal,
+                         Translate("Retrieving allowed actions for file type '%1' from %2:%3")
+                             .arg(entry->displayName, session.host, QString::number(session.port)),
+                         gone ? LogoutNote(session) : QString());
+        if (gone)
             return false;
     }
     m_lostInstrumentNote.clear();
     return true;
+}
+
+QString CMainWindow::LogoutNote(const SConsoleSession& session) const
+{
+    return Translate("The console logs out of the instrument %1:%2.").arg(session.host, QString::number(session.port));
+}
+
+bool CMainWindow::ShowRefreshEvent(bool ok, IProcEvent& event, const QString& context, const QString& note)
+{
+    // The wait note goes before the message, and comes back with the next question asked.
+    if (event.IsSet())
+        m_pWaitDialog->OnTimeOut();
+    return ShowEvent(ok, event, context, true, note);
 }
 
 void CMainWindow::LoseInstrument(const SConsoleSession& session)
@@ -575,6 +644,8 @@ void CMainWindow::NotifyLogout()
 
 void CMainWindow::Warn(const QString& text)
 {
+    // What the user is shown can be read in the log afterwards.
+    GetTracer().Warn("Shown: %s", CKTracer::Printable(text).constData());
     CZELMessageBox::warning(this, QCoreApplication::applicationName(), text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 

@@ -106,7 +106,10 @@ public:
     void RefreshAll(int carrierType);
     void InitFileTypes(int carrierType);
     bool CheckRemoteConnection(const QString& host, int port, CProcEvent& event);
-    bool VerifyRemoteConnection(const QString& host, int port, const QString& actionText);
+    // Checks that the file manager answers; a failure is shown with the action, and a failure
+    // that stops the work (an ERROR) with the note after it. False when the work must stop.
+    bool VerifyRemoteConnection(const QString& host, int port, const QString& actionText,
+                                const QString& noteOnError = QString());
     void UpdateActionButtons();
     // Offers to create the directories of every file type that are missing below the root;
     // false only when the root itself does not exist. While the window that holds the page is
@@ -224,6 +227,19 @@ private:
     // The page goes on with its local side (its remote site shows the note) and asks the
     // console to log out.
     void LoseInstrument(const SConsoleSession& session);
+    // What a message that ends with the console's logout says of it.
+    QString LogoutNote(const SConsoleSession& session) const;
+    // Shows the event of a refresh step (the wait note ends before it), with the note after it.
+    bool ShowRefreshEvent(bool ok, IProcEvent& event, const QString& context, const QString& note = QString());
+    // What the refresh's wait note says it waits for, for the carrier.
+    QString WaitText(int carrierType) const;
+    // A refresh asked for while one runs (a console event or a changed folder delivered while a
+    // message or the wait note of the running one is up) is not run inside it: it runs once,
+    // after the running one has ended. True when the refresh may run now.
+    bool BeginRefresh();
+    void EndRefresh();
+    // The overwrite question for the selected entries whose name the other site lists.
+    QString OverwriteQuestion(const QList<ItemInfo>& items, bool toRemote) const;
     // The other site's entry of the same name, if it lists one.
     std::optional<ItemInfo> FindEntryOnOtherSite(const ItemInfo& item, int site) const;
     // After an upload to the instrument that did not complete: takes away what the instrument
@@ -255,6 +271,10 @@ private:
     bool m_bMaking = true;
     std::unique_ptr<CWaitDialogHelper> m_pWaitDialog;
     bool m_bTransferInProgress = false;
+    // Refreshes under way (nested only through messages and wait notes), and whether one was
+    // asked for meanwhile.
+    int m_nRefreshDepth = 0;
+    bool m_bRefreshAgain = false;
     // The session whose instrument could not be reached, and what the remote site says of it.
     QString m_lostSessionId;
     QString m_lostInstrumentNote;

@@ -12,6 +12,7 @@
 #include "filetransfer/plugin/lists/CTableWidget.h"
 #include "filetransfer/plugin/transfer/TransferPaths.h"
 #include "filetransfer/widgets/CWaitDialogHelper.h"
+#include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
@@ -101,6 +102,7 @@ void CMainWindow::UpdateLists(int fileType, int carrierType)
         Warn(Translate("Unable to create remote site directory tree."));
         return;
     }
+    m_pWaitDialog->SetText(WaitText(GetCurrentCarrierType()));
     m_pWaitDialog->Show();
 
     CItemInfoHandler handler(m_pConsoleOptions, m_pPlugin, this);
@@ -128,9 +130,13 @@ void CMainWindow::UpdateLists(int fileType, int carrierType)
             pList->setUpdatesEnabled(true);
         }
     } else {
-        // The wait note goes before the message.
+        // The wait note goes before the message, which says that the console logs out.
         m_pWaitDialog->OnTimeOut();
-        Warn(Translate("Updating file list failed:\n%1").arg(event.GetMessageText(1)));
+        GetTracer().Error("Updating file list failed: %s", CKTracer::Printable(event.GetShortText(1)).constData());
+        const QString note = m_transfers.Instrument().HasSession()
+                                 ? QStringLiteral("\n\n") + LogoutNote(m_transfers.Instrument().Session())
+                                 : QString();
+        Warn(Translate("Updating file list failed:\n%1").arg(event.GetMessageText(1)) + note);
         NotifyLogout();
     }
     // Without a carrier the remote site says why when the instrument went away.

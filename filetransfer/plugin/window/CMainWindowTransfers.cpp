@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLocale>
 
 namespace FileTransfer
 {
@@ -80,10 +81,7 @@ void CMainWindow::on_m_pUpload_clicked()
     if (!GetSolidItemInfos(items, false))
         return;
     const int carrierType = GetCurrentCarrierType();
-    const QString question = items.size() > 1
-                                 ? Translate("At least one of the selected files already exists on the remote side.\n"
-                                             "Do you really want to overwrite the file?")
-                                 : Translate("Do you really want to overwrite this file?");
+    const QString question = OverwriteQuestion(items, true);
     m_bTransferInProgress = true;
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
     bool success = true;
@@ -121,6 +119,31 @@ void CMainWindow::on_m_pUpload_clicked()
     RefreshAll(carrierType);
 }
 
+QString CMainWindow::OverwriteQuestion(const QList<ItemInfo>& items, bool toRemote) const
+{
+    const QLocale locale = QLocale::system();
+    const QString format = locale.dateTimeFormat(QLocale::ShortFormat);
+    QList<TransferTexts::SOverwrittenFile> files;
+    for (const ItemInfo& item : items) {
+        // An upload asks for the files the lists paired; a download for every name the local side has.
+        const bool paired = item.m_nState == ITEM_IDENTICAL || item.m_nState == ITEM_NEWER
+                            || item.m_nState == ITEM_OLDER;
+        const std::optional<ItemInfo> there = FindEntryOnOtherSite(item, item.m_nSite);
+        if (!there || (toRemote && !paired))
+            continue;
+        TransferTexts::SOverwrittenFile file;
+        file.name = item.m_sName;
+        file.replacesNewer = item.m_modified.isValid() && there->m_modified.isValid()
+                             && item.m_modified.toSecsSinceEpoch() < there->m_modified.toSecsSinceEpoch();
+        if (file.replacesNewer) {
+            file.newerTime = locale.toString(there->m_modified.toLocalTime(), format);
+            file.olderTime = locale.toString(item.m_modified.toLocalTime(), format);
+        }
+        files.append(file);
+    }
+    return TransferTexts::OverwriteQuestion(files, toRemote);
+}
+
 bool CMainWindow::Upload(const ItemInfo& item, int carrierType, bool& overwrite)
 {
     return m_transfers.Upload(item, carrierType, overwrite, FindEntryOnOtherSite(item, SITE_LOCAL));
@@ -141,10 +164,7 @@ void CMainWindow::on_m_pDownload_clicked()
     QList<ItemInfo> items;
     if (GetSolidItemInfos(items, true)) {
         const int carrierType = GetCurrentCarrierType();
-        const QString question = items.size() > 1 ? Translate(
-                                     "At least one of the selected files already exists on the local side.\n"
-                                     "Do you really want to overwrite the file?")
-                                                  : Translate("Do you really want to overwrite this file?");
+        const QString question = OverwriteQuestion(items, false);
         m_bTransferInProgress = true;
         bool unpack = false;
         bool overwriteAll = false;

@@ -7,7 +7,7 @@
 
 namespace FileTransfer
 {
-bool ShowEvent(bool ok, IProcEvent& event, const QString& context, bool translated)
+bool ShowEvent(bool ok, IProcEvent& event, const QString& context, bool translated, const QString& note)
 {
     if (!event.IsSet())
         return true;
@@ -28,6 +28,8 @@ bool ShowEvent(bool ok, IProcEvent& event, const QString& context, bool translat
         text =
             QStringLiteral("%1%2:\n%3").arg(context, verdict.isEmpty() ? QString() : QLatin1Char(' ') + verdict, text);
     }
+    if (!note.isEmpty())
+        text += QStringLiteral("\n\n") + note;
     ShowEventMessage(text, event.GetType(), QApplication::activeWindow(), QCoreApplication::applicationName());
     return event.GetType() != ERROR;
 }

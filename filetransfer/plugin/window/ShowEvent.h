@@ -9,7 +9,8 @@ namespace FileTransfer
 // Shows the message of an event after an operation, in the console's message box of the
 // event's type: the context (the operation and its file), a verdict ("failed", or by type
 // "resulted in the following error", "... warning", "succeeded, but note the following"), a
-// colon, a line break and the coded message ("E200002: ..."). An event that is not set shows
-// nothing. False when the work must stop: the event is an ERROR.
-bool ShowEvent(bool ok, IProcEvent& event, const QString& context, bool translated);
+// colon, a line break and the coded message ("E200002: ..."), then the note after an empty line
+// when one is given (what follows from it). An event that is not set shows nothing. False when
+// the work must stop: the event is an ERROR.
+bool ShowEvent(bool ok, IProcEvent& event, const QString& context, bool translated, const QString& note = QString());
 }

@@ -50,8 +50,8 @@ TEST_F(TransferStop, AnUploadToTheInstrumentSendsNothingAfterTheQuestion)
         StopAtTheNextQuestion(answer);
         Click("m_pUpload");
         // The file before the question went; nothing after it, and nothing more is shown.
-        EXPECT_EQ(m_boxes.Texts(), QStringList{"At least one of the selected files already exists on the remote side.\n"
-                                               "Do you really want to overwrite the file?"});
+        EXPECT_EQ(m_boxes.Texts(), QStringList{"'b_old.lua' already exists on the remote side.\n"
+                                               "Do you really want to overwrite it?"});
         EXPECT_EQ(ReadFile(Remote("SCRIPT", "a_new.lua")), QByteArray("first"));
         EXPECT_EQ(ReadFile(Remote("SCRIPT", "b_old.lua")), QByteArray("instrument version"));
         EXPECT_EQ(ReadFile(Remote("SCRIPT", "c_new.lua")), QByteArray("<missing>"));

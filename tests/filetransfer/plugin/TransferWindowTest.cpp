@@ -160,8 +160,9 @@ TEST_F(TransferWindow, FilesGoUpAndComeDownWithTheirTimes)
     Select(LocalList(), {QStringLiteral("new.lua"), QStringLiteral("old.lua")});
     m_boxes.AnswerNext({QMessageBox::No});
     Click("m_pUpload");
-    EXPECT_EQ(m_boxes.Texts(), QStringList{"At least one of the selected files already exists on the remote side.\n"
-                                           "Do you really want to overwrite the file?"});
+    // The question names the one selected file the instrument has (the local one is newer).
+    EXPECT_EQ(m_boxes.Texts(), QStringList{"'old.lua' already exists on the remote side.\n"
+                                           "Do you really want to overwrite it?"});
     EXPECT_EQ(ReadFile(Remote("SCRIPT", "new.lua")), big);
     EXPECT_EQ(ReadFile(Remote("SCRIPT", "old.lua")), QByteArray("instrument version"));
     EXPECT_EQ(QFileInfo(Remote("SCRIPT", "new.lua")).lastModified().toSecsSinceEpoch(), yesterday.toSecsSinceEpoch());
@@ -183,11 +184,19 @@ TEST_F(TransferWindow, FilesGoUpAndComeDownWithTheirTimes)
     const QDateTime instrumentTime = QDateTime::currentDateTime().addDays(-5);
     WriteFile(Remote("SCRIPT", "old.lua"), "changed on the instrument", instrumentTime);
     Refresh();
+    const QDateTime localTime = QFileInfo(Local("data/BioScripts", "old.lua")).lastModified();
     Select(RemoteList(), {QStringLiteral("old.lua")});
     m_boxes.Clear();
     m_boxes.AnswerNext({QMessageBox::Yes});
     Click("m_pDownload");
-    EXPECT_EQ(m_boxes.Texts(), QStringList{"Do you really want to overwrite this file?"});
+    // The instrument's file is older than the local one it replaces: the question says so.
+    const QLocale locale = QLocale::system();
+    const QString format = locale.dateTimeFormat(QLocale::ShortFormat);
+    EXPECT_EQ(m_boxes.Texts(),
+              QStringList{QStringLiteral("'old.lua' already exists on the local side.\nAn older file replaces a newer "
+                                         "one: the file there was modified %1, the one that replaces it %2.\n"
+                                         "Do you really want to overwrite it?")
+                              .arg(locale.toString(localTime, format), locale.toString(instrumentTime, format))});
     EXPECT_EQ(ReadFile(Local("data/BioScripts", "old.lua")), QByteArray("changed on the instrument"));
     EXPECT_EQ(QFileInfo(Local("data/BioScripts", "old.lua")).lastModified().toSecsSinceEpoch(),
               instrumentTime.toSecsSinceEpoch());

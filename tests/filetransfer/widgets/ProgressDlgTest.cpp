@@ -1,10 +1,13 @@
 #include "filetransfer/widgets/CProgressDlg.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 TEST(ProgressDlg, IsAWindowModalToolWindowOfTheApplication)
 {
@@ -34,4 +37,31 @@ TEST(ProgressDlg, AnEmptyRangeAcceptsTheValueZero)
     dialog.setValue(0);
     EXPECT_FALSE(dialog.wasCanceled());
     EXPECT_EQ(dialog.maximum(), 0);
+}
+
+// The window system shows the title of a transfer's progress whole ("Ondrivo Desk Suite", not
+// "Ondriv... Suite"): the dialog is at least as wide as the title bar needs, however short its
+// label, and a long label widens it further.
+TEST(ProgressDlg, IsWideEnoughForItsTitle)
+{
+    QApplication::setApplicationName(QStringLiteral("Ondrivo Desk Suite"));
+    QWidget window;
+    window.show();
+    for (const char* label : {"Transfering... <b>'a.lua'</b>.", "Transfering... <b>'"
+                                                                "Worklist_Morning_Shift_Laboratory_7"
+                                                                "_Instrument_A.csv'</b>."}) {
+        SCOPED_TRACE(label);
+        CProgressDlg dialog(&window, QString::fromUtf8(label), 0, 12);
+        dialog.show();
+        const QFont font = dialog.font();
+        QFont title(font);
+        title.setBold(true);
+        title.setPointSizeF(std::max(font.pointSizeF(), CProgressDlg::kTitlePointSize));
+        // The title in a bold title font, beside the bar's icon and buttons.
+        EXPECT_GE(dialog.width(), QFontMetrics(title).horizontalAdvance(dialog.windowTitle()) + 100);
+        EXPECT_EQ(CProgressDlg::TitleBarWidth(dialog.windowTitle(), font),
+                  QFontMetrics(title).horizontalAdvance(dialog.windowTitle()) + CProgressDlg::kTitleBarRoom);
+        EXPECT_GE(dialog.width(), dialog.sizeHint().width());
+        dialog.hide();
+    }
 }

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -58,4 +60,50 @@ TEST(WaitDialog, GoesWithItsHelper)
         ASSERT_TRUE(pDialog && pDialog->isVisible());
     }
     EXPECT_TRUE(pDialog.isNull());
+}
+
+namespace
+{
+// Counts the paints of a widget.
+struct CPaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+}
+
+// The box stands while the program blocks in a call to the instrument: its text is painted
+// before Show returns, not left to an event loop that does not run until the call is over
+// (which left an empty box for the whole read time-out). A new text shows at once as well.
+TEST(WaitDialog, ItsTextIsPaintedBeforeTheWaitBegins)
+{
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CWaitDialogHelper wait(&window, QStringLiteral("Refreshing, please wait..."), 10000);
+    auto* pDialog = window.findChild<CInfoDlg*>();
+    ASSERT_NE(pDialog, nullptr);
+    CPaintCounter counter;
+    pDialog->GetLabel()->installEventFilter(&counter);
+
+    wait.Show();
+    // No event loop has run since: what was painted was painted inside Show.
+    EXPECT_TRUE(wait.IsShown());
+    ASSERT_NE(pDialog->windowHandle(), nullptr);
+    EXPECT_TRUE(pDialog->windowHandle()->isExposed());
+    EXPECT_GE(counter.paints, 1);
+
+    const int before = counter.paints;
+    const QString text = QStringLiteral("Refreshing, please wait...\nAsking the instrument 127.0.0.1:17110 for its "
+                                        "file types and files (up to 5 s for each answer).");
+    wait.SetText(text);
+    EXPECT_EQ(wait.Text(), text);
+    EXPECT_GT(counter.paints, before);
+    // The box fits the longer text.
+    EXPECT_GE(pDialog->width(), pDialog->GetLabel()->sizeHint().width());
 }

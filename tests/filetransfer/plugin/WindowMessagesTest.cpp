@@ -1,0 +1,296 @@
+// What the transfer window says while it waits and when something goes wrong: one message for
+// a lost instrument whatever else the console asks meanwhile, a wait note that names what it
+// waits for, no note of a lost instrument over a new login's list, a message that says when the
+// console logs out, and overwrite questions that name the files.
+
+#include "TransferTestSupport.h"
+#include "tests/support/consolehost/CConsoleHost.h"
+
+#include "filetransfer/plugin/window/CMainWindow.h"
+#include "filetransfer/widgets/CInfoDlg.h"
+
+#include <QHostAddress>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+using namespace FileTransferTest;
+
+namespace WindowMessagesTests
+{
+class WindowMessages : public CTransferWindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        CMiddlewareSettings::GetInstance().SetReadTimeout(5000);
+        CTransferWindowFixture::TearDown();
+    }
+
+    // The boxes whose text starts with the text.
+    QStringList BoxesStartingWith(const QString& start) const
+    {
+        return m_boxes.Texts().filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(start)));
+    }
+
+    // The window's wait note, when it is shown.
+    CInfoDlg* ShownWaitNote() const
+    {
+        for (CInfoDlg* pNote : m_pWindow->findChildren<CInfoDlg*>()) {
+            if (pNote->isVisible())
+                return pNote;
+        }
+        return nullptr;
+    }
+
+    // Runs once, from the first turn of the event loop, which the wait note's showing makes
+    // while the window is busy (the next refresh's first step).
+    static void WhenTheWaitNoteIsUp(std::function<void()> look) { QTimer::singleShot(0, std::move(look)); }
+
+    QString LogoutNote(quint16 port) const
+    {
+        return QStringLiteral("The console logs out of the instrument 127.0.0.1:%1.").arg(port);
+    }
+};
+
+// A loopback port on which nothing listens: the instrument's file manager is gone.
+quint16 ClosedPort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+QString NewSession()
+{
+    CProcEvent event;
+    QString sessionId;
+    CRemoteSessionManagerStub sessions(CStandin::Instance().Address());
+    EXPECT_TRUE(sessions.Login(QStringLiteral("admin"), QStringLiteral("admin"), sessionId, event)) << event.GetCode();
+    return sessionId;
+}
+
+// A download while the instrument is gone: its own failure, then one message that the
+// instrument cannot be reached (saying that the console logs out), also when the console
+// announces the page again while that message is open (as it does when a watched folder
+// changed): the refresh asked for meanwhile runs after it, without the instrument.
+TEST_F(WindowMessages, ADownloadFromAGoneInstrumentIsToldOfOnce)
+{
+    WriteFile(Remote("SCRIPT", "remote.lua"), "r");
+    m_console.m_pPage = m_pWindow;
+    LogIn();
+    SelectType(QStringLiteral("Protocol"));
+    ASSERT_EQ(Names(RemoteList()), QStringList{QStringLiteral("remote.lua")});
+
+    const quint16 gone = ClosedPort();
+    ASSERT_NE(gone, 0);
+    m_console.SetOption(QStringLiteral("Port"), gone);
+    m_boxes.Clear();
+    int announced = 0;
+    m_boxes.OnEveryBox([this, &announced](CZELMessageBox&) {
+        // Delivered while the box is open, as its event loop would.
+        if (announced++ < 3) {
+            QCoreApplication::postEvent(m_pWindow, new CPluginActivatedEvent(m_plugin.GetId()));
+            QCoreApplication::sendPostedEvents(m_pWindow);
+        }
+    });
+    Select(RemoteList(), {QStringLiteral("remote.lua")});
+    Click("m_pDownload");
+    m_boxes.OnEveryBox(nullptr);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(BoxesStartingWith(QStringLiteral("Downloading 'remote.lua' failed:\nE210006")).size(), 1)
+        << qPrintable(m_boxes.Texts().join('|'));
+    const QStringList lost = BoxesStartingWith(QStringLiteral("Retrieving possible file types failed:\nE210006"));
+    ASSERT_EQ(lost.size(), 1) << qPrintable(m_boxes.Texts().join('|'));
+    EXPECT_TRUE(lost.front().endsWith(QStringLiteral("\n\n") + LogoutNote(gone))) << qPrintable(lost.front());
+    EXPECT_EQ(m_boxes.Boxes().size(), 2u) << qPrintable(m_boxes.Texts().join('|'));
+    EXPECT_EQ(m_console.m_nLogouts, 1);
+    // The page goes on with its local side.
+    EXPECT_EQ(m_pWindow->GetCurrentCarrierType(), int(FileTransfer::CARRIER_NONE));
+    EXPECT_FALSE(QFileInfo::exists(Local("data/BioScripts", "remote.lua")));
+}
+
+// An instrument that takes the connection and never answers: the wait note says what the page
+// waits for (the instrument, and how long each answer may take) for the whole read time-out,
+// and the time-out's message says that the console logs out.
+TEST_F(WindowMessages, ASlowInstrumentsWaitNoteSaysWhatItWaitsForAndItsTimeOutTheLogout)
+{
+    LogIn();
+    SelectType(QStringLiteral("Protocol"));
+    CConsoleHost console;
+    console.Show(m_pWindow);
+    // The wait note of the refreshes so far has gone, as by the time the user asks for the next.
+    QTest::qWait(600);
+    ASSERT_EQ(ShownWaitNote(), nullptr);
+    // Connections are taken (by the system, into the queue) and never answered.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    CMiddlewareSettings::GetInstance().SetReadTimeout(400);
+    m_console.SetOption(QStringLiteral("Port"), silent.serverPort());
+    m_console.m_pPage = m_pWindow;
+    m_boxes.Clear();
+    QStringList notesUnderBoxes;
+    m_boxes.OnEveryBox([this, &notesUnderBoxes](CZELMessageBox&) {
+        if (CInfoDlg* pNote = ShownWaitNote())
+            notesUnderBoxes << pNote->GetLabel()->text();
+    });
+
+    QString waitText;
+    bool shot = false;
+    WhenTheWaitNoteIsUp([&] {
+        CInfoDlg* pNote = ShownWaitNote();
+        if (!pNote)
+            return;
+        waitText = pNote->GetLabel()->text();
+        // As users see it: over the console's main window.
+        QImage image = console.Grab();
+        QPainter painter(&image);
+        painter.drawPixmap(pNote->geometry().topLeft() - console.Window()->geometry().topLeft(), pNote->grab());
+        painter.end();
+        const QString dir = TestPaths::Screenshots() + QStringLiteral("/console");
+        shot = QDir().mkpath(dir) && image.save(dir + QStringLiteral("/filetransfer_wait_note_slow_instrument.png"));
+    });
+    Refresh();
+    m_boxes.OnEveryBox(nullptr);
+
+    EXPECT_EQ(waitText, QStringLiteral("Refreshing, please wait...\nAsking the instrument 127.0.0.1:%1 for its file "
+                                       "types and files (up to 0.4 s for each answer).")
+                            .arg(silent.serverPort()));
+    EXPECT_TRUE(shot);
+    const QStringList timedOut = BoxesStartingWith(QStringLiteral("Retrieving possible file types failed:\nE210009: "));
+    ASSERT_EQ(timedOut.size(), 1) << qPrintable(m_boxes.Texts().join('|'));
+    EXPECT_TRUE(timedOut.front().endsWith(QStringLiteral("\n\n") + LogoutNote(silent.serverPort())))
+        << qPrintable(timedOut.front());
+    EXPECT_EQ(m_console.m_nLogouts, 1);
+    // The message has the screen to itself: the note went before it.
+    EXPECT_EQ(notesUnderBoxes, QStringList());
+}
+
+// After the instrument was lost, a new login's first listing shows no note of the lost one on
+// the remote site: it goes with the session event, before the listing (which may take a while).
+TEST_F(WindowMessages, ANewLoginsListingShowsNoNoteOfTheLostInstrument)
+{
+    WriteFile(Local("data/BioScripts", "kept.lua"), "k");
+    WriteFile(Remote("SCRIPT", "remote.lua"), "r");
+    m_console.m_pPage = m_pWindow;
+    LogIn();
+    SelectType(QStringLiteral("Protocol"));
+    const quint16 gone = ClosedPort();
+    m_console.SetOption(QStringLiteral("Port"), gone);
+    Refresh();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(RemoteList()->PlaceholderText().isEmpty());
+
+    // Logged in again, to the instrument that is back.
+    m_console.SetOption(QStringLiteral("Host"), QStringLiteral("127.0.0.1"));
+    m_console.SetOption(QStringLiteral("Port"), CStandin::Instance().Address().GetPort());
+    m_sessionId = NewSession();
+    // The wait note of the last refresh has gone, as by the time the user logs in again.
+    QTest::qWait(600);
+    ASSERT_EQ(ShownWaitNote(), nullptr);
+    QString duringListing = QStringLiteral("<not looked at>");
+    bool noteUp = false;
+    WhenTheWaitNoteIsUp([&] {
+        noteUp = ShownWaitNote() != nullptr;
+        duringListing = RemoteList()->PlaceholderText();
+        // Still during the login's listing.
+        if (noteUp)
+            EXPECT_EQ(
+                ShownWaitNote()->GetLabel()->text(),
+                QStringLiteral("Refreshing, please wait...\nAsking the instrument 127.0.0.1:%1 for its file types and "
+                               "files (up to 5 s for each answer).")
+                    .arg(CStandin::Instance().Address().GetPort()));
+    });
+    m_boxes.Clear();
+    LogIn();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(noteUp);
+    EXPECT_EQ(duringListing, QString());
+    SelectType(QStringLiteral("Protocol"));
+    EXPECT_EQ(Names(RemoteList()), (QStringList{QString(), QStringLiteral("remote.lua")}));
+    EXPECT_EQ(RemoteList()->PlaceholderText(), QString());
+    EXPECT_TRUE(m_boxes.IsEmpty()) << qPrintable(m_boxes.Texts().join('|'));
+
+    // As users see it after the login: the console's main window at its size, both lists whole.
+    CConsoleHost console;
+    console.Show(m_pWindow);
+    EXPECT_TRUE(console.SaveScreenshot(QStringLiteral("filetransfer_remote_list_after_login.png")));
+    EXPECT_TRUE(console.ClippedWidgets().isEmpty()) << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+}
+
+// The overwrite questions of an upload and a download name the files the other side has, and
+// say where an older file would replace a newer one (at most ten names, then how many more).
+TEST_F(WindowMessages, TheOverwriteQuestionsNameTheFilesAndAnOlderOneReplacingANewer)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime older = now.addDays(-2);
+    const QDateTime newer = now.addDays(-1);
+    WriteFile(Local("data/BioScripts", "a.lua"), "local a", older);
+    WriteFile(Remote("SCRIPT", "a.lua"), "remote a", newer);
+    WriteFile(Local("data/BioScripts", "b.lua"), "local b", newer);
+    WriteFile(Remote("SCRIPT", "b.lua"), "remote b", older);
+    for (int i = 0; i < 12; ++i) {
+        const QString name = QStringLiteral("m%1.lua").arg(i, 2, 10, QLatin1Char('0'));
+        WriteFile(Local("data/BioScripts", name), "l", older);
+        WriteFile(Remote("SCRIPT", name), "r", i < 3 ? newer : older);
+    }
+    LogIn();
+    SelectType(QStringLiteral("Protocol"));
+    const QLocale locale = QLocale::system();
+    const auto shown = [&](const QString& name, bool remote) {
+        const QFileInfo info(remote ? Remote("SCRIPT", name) : Local("data/BioScripts", name));
+        return locale.toString(info.lastModified().toLocalTime(), locale.dateTimeFormat(QLocale::ShortFormat));
+    };
+    QStringList many;
+    for (int i = 0; i < 12; ++i)
+        many << QStringLiteral("m%1.lua").arg(i, 2, 10, QLatin1Char('0'));
+    const struct
+    {
+        bool upload;
+        QStringList names;
+        QString question;
+    } cases[] = {
+        {true,
+         {QStringLiteral("a.lua")},
+         QStringLiteral("'a.lua' already exists on the remote side.\nAn older file replaces a newer one: the file "
+                        "there was modified %1, the one that replaces it %2.\nDo you really want to overwrite it?")
+             .arg(shown(QStringLiteral("a.lua"), true), shown(QStringLiteral("a.lua"), false))},
+        {true,
+         {QStringLiteral("b.lua")},
+         QStringLiteral("'b.lua' already exists on the remote side.\nDo you really want to overwrite it?")},
+        {false,
+         {QStringLiteral("b.lua")},
+         QStringLiteral("'b.lua' already exists on the local side.\nAn older file replaces a newer one: the file "
+                        "there was modified %1, the one that replaces it %2.\nDo you really want to overwrite it?")
+             .arg(shown(QStringLiteral("b.lua"), false), shown(QStringLiteral("b.lua"), true))},
+        {true,
+         {QStringLiteral("a.lua"), QStringLiteral("b.lua")},
+         QStringLiteral("These 2 selected files already exist on the remote side:\n'a.lua' (newer there)\n'b.lua'\n"
+                        "An older file replaces a newer one for 1 of them.\nDo you really want to overwrite them?")},
+        {true, many,
+         QStringLiteral("These 12 selected files already exist on the remote side:\n'm00.lua' (newer there)\n"
+                        "'m01.lua' (newer there)\n'm02.lua' (newer there)\n'm03.lua'\n'm04.lua'\n'm05.lua'\n"
+                        "'m06.lua'\n'm07.lua'\n'm08.lua'\n'm09.lua'\nand 2 more\nAn older file replaces a newer "
+                        "one for 3 of them.\nDo you really want to overwrite them?")},
+    };
+    m_boxes.AnswerQuestions(QMessageBox::No);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.names.join(',')));
+        m_boxes.Clear();
+        Select(c.upload ? LocalList() : RemoteList(), c.names);
+        Click(c.upload ? "m_pUpload" : "m_pDownload");
+        ASSERT_EQ(m_boxes.Boxes().size(), 1u) << qPrintable(m_boxes.Texts().join('|'));
+        EXPECT_EQ(m_boxes.Boxes().front().icon, QMessageBox::Question);
+        EXPECT_EQ(m_boxes.Boxes().front().text, c.question);
+    }
+    // No was the answer: nothing moved.
+    EXPECT_EQ(ReadFile(Remote("SCRIPT", "a.lua")), QByteArray("remote a"));
+    EXPECT_EQ(ReadFile(Local("data/BioScripts", "b.lua")), QByteArray("local b"));
+}
+}

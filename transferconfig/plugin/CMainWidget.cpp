@@ -202,7 +202,9 @@ void CMainWidget::SetReadTimeoutFromNetConfig()
 bool CMainWidget::SaveRootDirectory(const QString& savedConfiguration)
 {
     CConfigurationFiles::SRootDirectoryRefusal refusal;
-    if (CConfigurationFiles::WriteRootDirectory(m_strHomeDirectory, &refusal))
+    m_bRootDirectoryUnsaved = !CConfigurationFiles::WriteRootDirectory(m_strHomeDirectory, &refusal);
+    UpdateButtons();
+    if (!m_bRootDirectoryUnsaved)
         return true;
     const QString root = QDir::toNativeSeparators(m_strHomeDirectory);
     if (savedConfiguration.isEmpty())

@@ -50,6 +50,9 @@ public:
     const CFileTransferAgentConfiguration& GetEditedConfiguration() const { return m_edited; }
     const CFileTransferAgentConfiguration& GetSavedConfiguration() const { return m_saved; }
     bool HasUnsavedChanges() const { return m_edited != m_saved; }
+    // Whether the root directory is still to be recorded for the service: its last recording was
+    // refused ("Saved in part"). "Save" stays offered meanwhile, so that it can be recorded again.
+    bool IsRootDirectoryUnsaved() const { return m_bRootDirectoryUnsaved; }
     QString GetApplicationDirectory() const { return m_strApplicationDirectory; }
     QString GetHomeDirectory() const { return m_strHomeDirectory; }
     QString GetDataDirectory() const { return m_strDataDirectory; }
@@ -160,6 +163,7 @@ private:
     CConfigurationFiles m_files;
     bool m_bServiceInstalled = true;
     bool m_bInitialized = false;
+    bool m_bRootDirectoryUnsaved = false;
     std::unique_ptr<CZELGDPllusTableViewQItemDelegate> m_pListDelegate;
 };
 

@@ -149,7 +149,7 @@ void CMainWidget::on_m_cbServiceStartupOption_toggled(bool checked)
 
 void CMainWidget::UpdateButtons()
 {
-    m_pbSaveConfiguration->setEnabled(HasUnsavedChanges());
+    m_pbSaveConfiguration->setEnabled(HasUnsavedChanges() || m_bRootDirectoryUnsaved);
     const bool running = IsServiceRunning();
     m_lblServiceEnabled->setText(running ? tr("Service is running") : tr("Service is NOT running"));
     RestartServiceButton->setEnabled(running);

@@ -439,6 +439,39 @@ TEST_F(ConfigurationPage, ASaveThatReachesOnlyTheConfigurationSaysWhatWasSavedAn
     QDir(Path(QStringLiteral("settings"))).removeRecursively();
 }
 
+// After "Saved in part" the root directory is still to be recorded: Save stays offered, though the
+// configuration itself holds nothing unsaved, and records it once the settings can be written.
+TEST_F(ConfigurationPage, SaveStaysOfferedUntilTheRootDirectoryIsRecorded)
+{
+    QDir(Path(QStringLiteral("settings"))).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(ServiceSettingsPath())); // a folder in the place of the settings file
+    m_pPage.reset();
+    Activate();
+    AddInstrument(QStringLiteral("sp-1"), QStringLiteral("80"));
+    m_boxes.Clear();
+    Page().m_pbSaveConfiguration->click();
+    ASSERT_EQ(m_boxes.Titled(QStringLiteral("Saved in part")).size(), 1u) << qPrintable(m_boxes.Texts().join('|'));
+    EXPECT_FALSE(Page().HasUnsavedChanges());
+    EXPECT_TRUE(Page().IsRootDirectoryUnsaved());
+    EXPECT_TRUE(Page().m_pbSaveConfiguration->isEnabled());
+
+    // Refused again while the obstacle stands, offered still.
+    m_boxes.Clear();
+    Page().m_pbSaveConfiguration->click();
+    EXPECT_EQ(m_boxes.Titled(QStringLiteral("Saved in part")).size(), 1u) << qPrintable(m_boxes.Texts().join('|'));
+    EXPECT_TRUE(Page().m_pbSaveConfiguration->isEnabled());
+
+    ASSERT_TRUE(QDir(ServiceSettingsPath()).removeRecursively());
+    m_boxes.Clear();
+    Page().m_pbSaveConfiguration->click();
+    EXPECT_TRUE(m_boxes.IsEmpty()) << qPrintable(m_boxes.Texts().join('|'));
+    const QSettings service(ServiceSettingsPath(), QSettings::IniFormat);
+    EXPECT_EQ(service.value(QStringLiteral("RootDir")).toString(), Home());
+    EXPECT_FALSE(Page().IsRootDirectoryUnsaved());
+    EXPECT_FALSE(Page().m_pbSaveConfiguration->isEnabled());
+    QDir(Path(QStringLiteral("settings"))).removeRecursively();
+}
+
 TEST_F(ConfigurationPage, AFolderNameLeadingOutOfTheBaseDirectoryStopsTheSaving)
 {
     // A file made elsewhere: an instrument of another type whose directories lead out.

@@ -170,19 +170,31 @@ bool IsEnabled(const CKCategory* category, const LevelPtr& level)
     return !CKQuietScope::IsQuiet() && category->logger->isEnabledFor(level);
 }
 
+namespace
+{
+// An entry that a log cannot take (its disk full, its file over the size limit) is lost there,
+// and nothing else: the program that traces goes on, as do the categories after it (the error
+// category's copy) and every later entry.
+void ForcedLog(const log4cxx::LoggerPtr& logger, const LevelPtr& level, const std::string& text)
+{
+    try {
+        logger->forcedLog(level, text, spi::LocationInfo::getLocationUnavailable());
+    } catch (const std::exception&) {}
+}
+}
+
 void Write(const CKCategory* category, const LevelPtr& level, const std::string& text)
 {
     CState& state = Configured();
     if (CKQuietScope::IsQuiet())
         return;
     if (category->logger->isEnabledFor(level))
-        category->logger->forcedLog(level, text, spi::LocationInfo::getLocationUnavailable());
+        ForcedLog(category->logger, level, text);
 
     if (level->isGreaterOrEqual(Level::getError())) {
         const CKCategory* errors = state.errorCategory.load();
         if (errors && errors != category && errors->logger->isEnabledFor(level))
-            errors->logger->forcedLog(level, "[" + category->name + "] " + text,
-                                      spi::LocationInfo::getLocationUnavailable());
+            ForcedLog(errors->logger, level, "[" + category->name + "] " + text);
     }
 }
 

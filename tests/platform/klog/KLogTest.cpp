@@ -479,3 +479,22 @@ TEST_F(KLogTest, AMethodTraceEndsAsItsKindAndResultSay)
     }
 }
 }
+
+namespace KLogTests
+{
+// A log that cannot be written (its disk full, the file over the size limit) loses the entry and
+// nothing else: the program that traces goes on, and so does every other log.
+TEST_F(KLogTest, ALogThatCannotBeWrittenLosesTheEntryAndNothingElse)
+{
+    ASSERT_EQ(Configure(Route("Test.Full", "full", "unused.log")
+                            .replace(QStringLiteral("${LogDir}/unused.log"), QStringLiteral("/dev/full"))
+                        + Route("Test.Fine", "fine", "fine.log")),
+              0);
+    const CKTracer full("Test.Full");
+    const CKTracer fine("Test.Fine");
+    EXPECT_NO_THROW(full.Error("lost %s", "entry"));
+    EXPECT_NO_THROW(full.Warn("another %d", 2));
+    EXPECT_NO_THROW(fine.Error("kept %s", "entry"));
+    EXPECT_EQ(Lines("fine.log"), QStringList{QStringLiteral("ERROR|Test.Fine|kept entry")});
+}
+}

@@ -6,6 +6,7 @@
 #include "editor/pageshared/validators/CZELValidator.h"
 #include "iccalculator/IcCalculatorCodes.h"
 #include "iccalculator/calculation/CIcCalcDataModel.h"
+#include "iccalculator/calculation/VolumeText.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/eventdisplay/ProcEventDisplay.h"
@@ -20,8 +21,6 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
-
-#include <cmath>
 
 namespace IcCalculator
 {
@@ -101,12 +100,6 @@ bool CDlgIcCalculator::IsValid() const
 bool CDlgIcCalculator::IsButtonShown(int) const
 {
     return false;
-}
-
-QString CDlgIcCalculator::FormatDisplayVolume(double value)
-{
-    const float scaled = static_cast<float>(value * 10.0 + 0.5);
-    return QString::number(std::floor(scaled) / 10.0, 'f', 1);
 }
 
 void CDlgIcCalculator::ConfigureUi()
@@ -655,23 +648,23 @@ void CDlgIcCalculator::AddDataToTable(const CIcCalcData& data)
     const quint32 tubes = data.GetNumberOfTubes();
     QTableWidget* pTable = m_tblTotalDispenseVolumePerSingleTube;
     if (tubes <= 1) {
-        m_pPipettingCells[0]->setText(FormatDisplayVolume(data.GetInternalControlForIndividualTube()));
-        m_pPipettingCells[1]->setText(FormatDisplayVolume(data.GetCarrierRNAForIndividualTube()));
-        m_pPipettingCells[2]->setText(FormatDisplayVolume(data.GetBufferAVEForIndividualTube()));
-        m_pPipettingCells[3]->setText(FormatDisplayVolume(data.GetTotalVolumePerTube()));
+        m_pPipettingCells[0]->setText(VolumeText(data.GetInternalControlForIndividualTube()));
+        m_pPipettingCells[1]->setText(VolumeText(data.GetCarrierRNAForIndividualTube()));
+        m_pPipettingCells[2]->setText(VolumeText(data.GetBufferAVEForIndividualTube()));
+        m_pPipettingCells[3]->setText(VolumeText(data.GetTotalVolumePerTube()));
         m_lblTotalDispenseVolumePerSingleTube->hide();
         pTable->hide();
         return;
     }
-    m_pPipettingCells[0]->setText(FormatDisplayVolume(data.GetInternalControlForLargeTube()));
-    m_pPipettingCells[1]->setText(FormatDisplayVolume(data.GetCarrierRNAForLargeTube()));
-    m_pPipettingCells[2]->setText(FormatDisplayVolume(data.GetBufferAVEForLargeTube()));
-    m_pPipettingCells[3]->setText(FormatDisplayVolume(data.GetTotalVolumeWithAdd()));
+    m_pPipettingCells[0]->setText(VolumeText(data.GetInternalControlForLargeTube()));
+    m_pPipettingCells[1]->setText(VolumeText(data.GetCarrierRNAForLargeTube()));
+    m_pPipettingCells[2]->setText(VolumeText(data.GetBufferAVEForLargeTube()));
+    m_pPipettingCells[3]->setText(VolumeText(data.GetTotalVolumeWithAdd()));
     m_lblTotalDispenseVolumePerSingleTube->show();
     pTable->show();
     const quint32 grouped = data.GetNumberOfGroupedTubes();
     m_pTubeCells[0]->setText(grouped == 1 ? QStringLiteral("1") : QStringLiteral("1..%1").arg(grouped));
-    m_pTubeCells[1]->setText(FormatDisplayVolume(data.GetDispensedVolumePerTube1toN()));
+    m_pTubeCells[1]->setText(VolumeText(data.GetDispensedVolumePerTube1toN()));
     if (data.HasRemainingDispensedVolumePerTube1toN()) {
         if (pTable->rowCount() < 2) {
             pTable->insertRow(1);
@@ -682,7 +675,7 @@ void CDlgIcCalculator::AddDataToTable(const CIcCalcData& data)
             pTable->resizeRowsToContents();
         }
         m_pTubeCells[2]->setText(QString::number(tubes));
-        m_pTubeCells[3]->setText(FormatDisplayVolume(data.GetRemainingDispensedVolumePerTube1toN()));
+        m_pTubeCells[3]->setText(VolumeText(data.GetRemainingDispensedVolumePerTube1toN()));
     } else if (pTable->rowCount() == 2) {
         pTable->removeRow(1);
         m_pTubeCells[2] = nullptr;

@@ -51,9 +51,6 @@ public:
 
     const char* GetTracerCategory() const override;
 
-    // One decimal, rounded half up, as the page shows volumes.
-    static QString FormatDisplayVolume(double value);
-
 signals:
     void AcsChanged(QString text);
     void NumberOFSamplesChanged(QString text);

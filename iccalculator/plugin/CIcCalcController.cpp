@@ -327,8 +327,9 @@ void CIcCalcController::OnPrintclicked()
     CReportTable table;
     CReportWriterPDF writer;
     writer.CreateReport(table, m_pRecord.get());
-    const QString prefix = CReportWriterPDF::GetReportFileName(m_reportDirectory);
-    const QString path = WriteReportFile(prefix, m_reportDirectory, table);
+    // The name holds its time stamp once: the table is printed into the file named here.
+    const QString path = CReportWriterPDF::GetReportFileName(m_reportDirectory);
+    PrintReportTableToPdf(table, path);
     // The viewer gets the file only when it was written.
     if (path.isEmpty() || QFileInfo(path).size() <= 0) {
         GetTracer().Error("The report %s was not written.", CKTracer::Printable(path).constData());

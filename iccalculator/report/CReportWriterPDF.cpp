@@ -3,14 +3,13 @@
 #include "editor/managers/report/CReportCells.h"
 #include "editor/managers/report/CReportTable.h"
 #include "iccalculator/calculation/CIcCalcData.h"
+#include "iccalculator/calculation/VolumeText.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-
-#include <cmath>
 
 namespace
 {
@@ -72,7 +71,8 @@ QString CReportWriterPDF::FormatGeneral(double value)
 
 QString CReportWriterPDF::FormatVolume(double value)
 {
-    return QString::number(std::floor(value * 10.0) / 10.0, 'f', 1);
+    // The page's own figures: the printed record never differs from the screen.
+    return IcCalculator::VolumeText(value);
 }
 
 QString CReportWriterPDF::GetReportFileName(const QString& directory)

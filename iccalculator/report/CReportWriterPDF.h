@@ -20,15 +20,16 @@ public:
     // sections of the record, and answers it.
     CReportTable& CreateReport(CReportTable& table, const CIcCalcData* pData);
 
-    // Creates the directory when it is missing and answers the name prefix of
-    // the report: the directory, "/", the current local time
-    // ("yyyy-MM-dd hh-mm-ss") and ".pdf". The report library adds its own time
-    // stamp, so the file is named by the two stamps joined by "_".
+    // Creates the directory when it is missing and answers the name of the
+    // report's file: the directory, "/", the current local time
+    // ("yyyy-MM-dd hh-mm-ss") and ".pdf"; the report is printed into it as it
+    // is (the time stamp is in the name once).
     static QString GetReportFileName(const QString& directory);
 
     // Texts of the report.
     static QString FormatGeneral(double value);
-    // Rounded down to one decimal, written with exactly one.
+    // A volume as the page shows it (IcCalculator::VolumeText): rounded half
+    // up to one decimal, written with exactly one.
     static QString FormatVolume(double value);
 
     const char* GetTracerCategory() const override;

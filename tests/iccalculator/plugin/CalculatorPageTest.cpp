@@ -15,10 +15,15 @@
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManager.h"
 #include "iccalculator/calculation/CIcCalcData.h"
+#include "iccalculator/calculation/VolumeText.h"
 #include "iccalculator/page/CDlgIcCalculator.h"
 #include "iccalculator/plugin/CIcCalPlugin.h"
 #include "iccalculator/plugin/CIcCalcController.h"
 #include "iccalculator/plugin/CIcCalcMainWidget.h"
+#include "iccalculator/report/CReportWriterPDF.h"
+
+#include "editor/managers/report/CReportCells.h"
+#include "editor/managers/report/CReportTable.h"
 
 #include "ZELGUIControls/CFooterButton.h"
 #include "console/contract/PluginIds.h"
@@ -28,6 +33,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -39,6 +45,16 @@
 
 namespace CalculatorPageTests
 {
+// The PDF's text without white space, as pdftotext reads it.
+QString PdfText(const QString& path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(tool.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
 using IcCalculator::CDlgIcCalculator;
 using IcCalculator::CIcCalcController;
 using IcCalculator::CIcCalcMainWidget;
@@ -289,10 +305,19 @@ TEST_F(CalculatorPage, PrintWritesTheReportAndHandsItToTheDesktopWhole)
     ASSERT_EQ(desktop.m_opened.size(), 1) << qPrintable(m_boxes.Texts().join(QLatin1Char('\n')));
     const QString path = desktop.m_opened[0];
     EXPECT_TRUE(path.startsWith(m_root + QStringLiteral("/ICCalculatorReports/"))) << qPrintable(path);
+    // The name holds its time stamp once.
     const QString stamp = QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d");
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("/%1_%1\\.pdf$").arg(stamp)).match(path).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("ICCalculatorReports/%1\\.pdf$").arg(stamp)).match(path).hasMatch())
         << qPrintable(path);
     EXPECT_GT(QFileInfo(path).size(), 0);
+    // The report prints the figures of the page.
+    const QString printed = PdfText(path);
+    for (QTableWidget* table : {m_pPage->m_tblPipettingScheme, m_pPage->m_tblTotalDispenseVolumePerSingleTube}) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString shown = Cell(table, 0, column);
+            EXPECT_TRUE(printed.contains(shown)) << qPrintable(shown) << " in " << qPrintable(printed);
+        }
+    }
 
     // A report folder that cannot be made: nothing is opened and 410014 is shown.
     QFile::remove(path);
@@ -305,6 +330,60 @@ TEST_F(CalculatorPage, PrintWritesTheReportAndHandsItToTheDesktopWhole)
     ASSERT_FALSE(m_boxes.Texts().isEmpty());
     EXPECT_TRUE(m_boxes.Texts().last().endsWith(QStringLiteral("(410014)"))) << qPrintable(m_boxes.Texts().last());
 }
+// A result whose volumes lie at the edge of the rounding (halves, just below a half, large ones,
+// minus zero): the report's cells hold the page's figures, cell by cell.
+TEST_F(CalculatorPage, AtTheRoundingEdgeTheReportPrintsThePagesFigures)
+{
+    const double volumes[][6] = {
+        // internal control, carrier RNA, buffer, total, per tube 1..n, remaining
+        {356.65, 35.65, 1747.65, 2140.0, 1020.05, 99.95},
+        {356.64999, 35.64999, 1747.64999, 2139.94999, 1020.04999, 99.94999},
+        {123456.45, 0.05, 987654321.25, 987777777.75, 123456.44999, -0.0},
+        {-0.04, 0.04999, 12.25, 7.0, 0.0, 1e9 + 0.05},
+    };
+    for (const auto& row : volumes) {
+        CIcCalcData data;
+        data.SetLabware(QStringLiteral("Tube 2ml"));
+        data.SetNumberOfSamples(30);
+        data.SetNumberOfTubes(3);
+        data.SetNumberOfGroupedTubes(2);
+        data.SetInternalControlForLargeTube(row[0]);
+        data.SetCarrierRNAForLargeTube(row[1]);
+        data.SetBufferAVEForLargeTube(row[2]);
+        data.SetTotalVolumeWithAdd(row[3]);
+        data.SetDispensedVolumePerTube1toN(row[4]);
+        data.SetRemainingDispensedVolumePerTube1toN(row[5]);
+        ASSERT_TRUE(data.HasRemainingDispensedVolumePerTube1toN());
+        m_pPage->OnIcCalcResultsAvailable(data);
+        CReportTable table;
+        CReportWriterPDF().CreateReport(table, &data);
+        QList<QStringList> printed;
+        for (const CReportRow& reportRow : table.Rows()) {
+            QStringList texts;
+            for (int i = 0; i < reportRow.CellCount(); ++i) {
+                const auto* pCell = dynamic_cast<const CTextCell*>(&reportRow.Cell(i));
+                texts << (pCell ? pCell->text : QString());
+            }
+            printed << texts;
+        }
+        const QStringList composition{
+            QStringLiteral("Composition of IC mix in large tube"), Cell(m_pPage->m_tblPipettingScheme, 0, 0),
+            Cell(m_pPage->m_tblPipettingScheme, 0, 1), Cell(m_pPage->m_tblPipettingScheme, 0, 2),
+            Cell(m_pPage->m_tblPipettingScheme, 0, 3)};
+        EXPECT_TRUE(printed.contains(composition)) << qPrintable(composition.join(QLatin1Char('|')));
+        for (int tubeRow = 0; tubeRow < 2; ++tubeRow) {
+            const QStringList tubes{Cell(m_pPage->m_tblTotalDispenseVolumePerSingleTube, tubeRow, 0),
+                                    Cell(m_pPage->m_tblTotalDispenseVolumePerSingleTube, tubeRow, 1)};
+            EXPECT_TRUE(printed.contains(tubes)) << qPrintable(tubes.join(QLatin1Char('|')));
+        }
+        EXPECT_FALSE(Cell(m_pPage->m_tblTotalDispenseVolumePerSingleTube, 1, 1).startsWith(QLatin1Char('-')));
+    }
+    // The figures of the first row, as the page shows them.
+    EXPECT_EQ(IcCalculator::VolumeText(356.65), QStringLiteral("356.7"));
+    EXPECT_EQ(IcCalculator::VolumeText(35.65), QStringLiteral("35.7"));
+    EXPECT_EQ(IcCalculator::VolumeText(1747.65), QStringLiteral("1747.7"));
+}
+
 TEST_F(CalculatorPage, TheResultStaysShownWhenPrintMakesTheConsoleAnnounceThePluginAgain)
 {
     CDesktopRequests desktop;

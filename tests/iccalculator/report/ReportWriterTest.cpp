@@ -9,6 +9,7 @@
 #include "editor/managers/report/ReportFile.h"
 #include "iccalculator/calculation/CIcCalcData.h"
 #include "iccalculator/calculation/CIcCalculator.h"
+#include "iccalculator/calculation/VolumeText.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
@@ -66,11 +67,47 @@ QList<QStringList> AllTexts(const CReportTable& table)
 
 TEST(ReportWriter, NumbersAreWrittenInTheirFormats)
 {
-    EXPECT_EQ(CReportWriterPDF::FormatVolume(346.6666), QStringLiteral("346.6"));
+    // Volumes as the page shows them: rounded half up to one decimal.
+    EXPECT_EQ(CReportWriterPDF::FormatVolume(346.6666), QStringLiteral("346.7"));
     EXPECT_EQ(CReportWriterPDF::FormatVolume(1020), QStringLiteral("1020.0"));
-    EXPECT_EQ(CReportWriterPDF::FormatVolume(12.25), QStringLiteral("12.2"));
+    EXPECT_EQ(CReportWriterPDF::FormatVolume(12.25), QStringLiteral("12.3"));
     EXPECT_EQ(CReportWriterPDF::FormatGeneral(0.1), QStringLiteral("0.1"));
     EXPECT_EQ(CReportWriterPDF::FormatGeneral(10.123456789), QStringLiteral("10.1235"));
+}
+
+// The volumes at the edge of the rounding: halves go up, what lies below a half goes down, in
+// large volumes too; minus zero is written as zero. The report writes what the page shows.
+TEST(ReportWriter, VolumesAtTheRoundingEdgeAreWrittenAsThePageShowsThem)
+{
+    const struct
+    {
+        double value;
+        const char* text;
+    } cases[] = {
+        {12.25, "12.3"},
+        {12.24999, "12.2"},
+        {356.65, "356.7"},
+        {356.64999, "356.6"},
+        {35.65, "35.7"},
+        {1747.65, "1747.7"},
+        {1747.6499, "1747.6"},
+        {0.05, "0.1"},
+        {0.04999, "0.0"},
+        {7.0, "7.0"},
+        {0.0, "0.0"},
+        {-0.0, "0.0"},
+        {-0.04, "0.0"},
+        {-0.05, "0.0"},
+        {-0.06, "-0.1"},
+        {123456.45, "123456.5"},
+        {123456.44999, "123456.4"},
+        {987654321.25, "987654321.3"},
+        {987654321.2499, "987654321.2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IcCalculator::VolumeText(c.value), QLatin1String(c.text)) << c.value;
+        EXPECT_EQ(CReportWriterPDF::FormatVolume(c.value), IcCalculator::VolumeText(c.value)) << c.value;
+    }
 }
 
 TEST(ReportWriter, PerSampleWithSeveralTubesShowsTheLargeTubeAndTheDispenseTable)
@@ -98,7 +135,7 @@ TEST(ReportWriter, PerSampleWithSeveralTubesShowsTheLargeTubeAndTheDispenseTable
         {"Pipetting Scheme"},
         {"Remark", QString::fromUtf8("Internal Control (\xc2\xb5l)"), QString::fromUtf8("Carrier RNA (\xc2\xb5l)"),
          QString::fromUtf8("Buffer (\xc2\xb5l)"), QString::fromUtf8("Total Volume (\xc2\xb5l)")},
-        {"Composition of IC mix in large tube", "346.6", "34.6", "1698.6", "2080.0"},
+        {"Composition of IC mix in large tube", "346.7", "34.7", "1698.7", "2080.0"},
         {"Total dispense volume per single tube"},
         {"Tube No", QString::fromUtf8("Total dispense volume per Tube 2ml(\xc2\xb5l)")},
         {"1..2", "1020.0"},
@@ -137,13 +174,13 @@ TEST(ReportWriter, PerEluateWithARemainingTubeAndWithOneTube)
     EXPECT_EQ(rows.last(), (QStringList{"Number of tubes (for IC-Mixture)", "1"}));
 }
 
-TEST(ReportWriter, TheFileNameIsTwoTimeStampsWithoutABackslashAndThePdfCarriesTheReport)
+TEST(ReportWriter, TheFileNameHoldsItsTimeStampOnceAndThePdfCarriesTheReport)
 {
     QTemporaryDir dir;
     const QString reports = dir.filePath(QStringLiteral("ICCalculatorReports"));
-    const QString prefix = CReportWriterPDF::GetReportFileName(reports);
+    const QString path = CReportWriterPDF::GetReportFileName(reports);
     EXPECT_TRUE(QFileInfo(reports).isDir()) << "the directory is made";
-    EXPECT_FALSE(prefix.contains(QLatin1Char('\\')));
+    EXPECT_FALSE(path.contains(QLatin1Char('\\')));
 
     CIcCalcData data;
     FillWorkedCase(data, 30, true);
@@ -151,9 +188,9 @@ TEST(ReportWriter, TheFileNameIsTwoTimeStampsWithoutABackslashAndThePdfCarriesTh
     ASSERT_TRUE(CIcCalculator().Calculate(&data, error));
     CReportTable table;
     CReportWriterPDF().CreateReport(table, &data);
-    const QString path = WriteReportFile(prefix, reports, table);
+    ASSERT_TRUE(PrintReportTableToPdf(table, path));
     const QString stamp = QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d");
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1/%2_%2\\.pdf$").arg(QRegularExpression::escape(reports), stamp))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1/%2\\.pdf$").arg(QRegularExpression::escape(reports), stamp))
                     .match(path)
                     .hasMatch())
         << qPrintable(path);
@@ -167,7 +204,7 @@ TEST(ReportWriter, TheFileNameIsTwoTimeStampsWithoutABackslashAndThePdfCarriesTh
         QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
     for (const char* expected :
          {"IC Calculator", "Input", "ACS Virus & Co <1>", "Number of Samples", "Calculation Data", "Result",
-          "Pipetting Scheme", "Composition of IC mix in large tube", "346.6", "2080.0", "1..2", "1020.0",
+          "Pipetting Scheme", "Composition of IC mix in large tube", "346.7", "34.7", "2080.0", "1..2", "1020.0",
           "Number of tubes (for IC-Mixture)", "Tube No"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected).remove(QLatin1Char(' ')))) << expected << "\n"
                                                                                          << qPrintable(text);

@@ -169,6 +169,7 @@ void CAssayParameterSetManagerEDT::SetUseNormalization(bool on)
     CAssayParameterSetEDT* pSet = EditedSetOrNull();
     if (!pSet)
         return;
+    on = GetDefinitionAnswers().normalization.value_or(on);
     m_useNormalization = on;
     if (on) {
         // An integrated run is not combined with normalization.
@@ -198,7 +199,7 @@ void CAssayParameterSetManagerEDT::SetUseCustomPattern(const bool& on)
 void CAssayParameterSetManagerEDT::SetUseStandardDilutionSeries(bool on)
 {
     if (EditedSetOrNull())
-        m_useStandardDilutionSeries = on;
+        m_useStandardDilutionSeries = GetDefinitionAnswers().standardDilutionSeries.value_or(on);
 }
 
 QString CAssayParameterSetManagerEDT::GetNameWarning()

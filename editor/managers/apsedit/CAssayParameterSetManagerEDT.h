@@ -6,6 +6,7 @@
 #include "editor/model/aps/CProcessManager.h"
 
 #include "SApsFileEntry.h"
+#include "SDefinitionAnswers.h"
 #include "editor/managers/apsedit/ApsReportFolder.h"
 #include "editor/managers/apsedit/IApsChanges.h"
 #include "editor/managers/apsedit/IApsCounts.h"
@@ -196,7 +197,8 @@ public:
     void SetNTCReplicateCountWithoutIC(unsigned int count) override;
     bool GetDistributeNTCWithoutIC() override;
     void SetDistributeNTCWithoutIC(bool distribute) override;
-    // False without an edited set.
+    // False without an edited set. The two setters write the answer the selected definition gives
+    // (GetDefinitionAnswers) instead of the one given, where it gives one.
     bool GetSamplesContainIC() const override;
     void SetSamplesContainIC(bool contain) override;
     bool GetUseReadyToUseMasterMix() override;
@@ -220,14 +222,16 @@ public:
     // ---- Editor flags (the getters need no set) ----
     bool IsNormalizationUsed() const override { return m_useNormalization; }
     // Ignored without an edited set. On: the set's control set name is emptied. Off: the set's
-    // normalization parameters become default ones without a rack type.
+    // normalization parameters become default ones without a rack type. A definition that rules
+    // normalization out keeps it off.
     void SetUseNormalization(bool on) override;
     bool IsCustomPatternUsed() const override { return m_useCustomPattern; }
     // Ignored without an edited set or when unchanged. On: EluatePatternSize 1 (the rest kept);
     // off: default pattern parameters.
     void SetUseCustomPattern(const bool& on) override;
     bool IsStandardDilutionSeriesUsed() const override { return m_useStandardDilutionSeries; }
-    // Stored only while a set is edited.
+    // Stored only while a set is edited; a definition without a series, or with a mandatory one,
+    // gives the flag itself.
     void SetUseStandardDilutionSeries(bool on) override;
     QString GetNormalizationConcentrationUnit() const override { return m_normalizationConcentrationUnit; }
     void SetNormalizationConcentrationUnit(const QString& unit) override { m_normalizationConcentrationUnit = unit; }
@@ -462,6 +466,14 @@ public:
     // control); 0 for every other count.
     void ApplySingleReplicateCounts() override;
     void SelectPositiveControls();
+    // What the selected definition answers itself (nothing while no definition is selected, or
+    // while the one selected is not the edited set's).
+    SDefinitionAnswers GetDefinitionAnswers() const;
+    // Writes each answer of GetDefinitionAnswers into the edited set, whatever was answered before
+    // (for another definition, say): the internal control and master mix flags, the dilution
+    // series flag (a definition without a series also gets the series' zero values) and the
+    // normalization flag. Re-initialising the set from a definition and every save apply it.
+    void ApplyDefinitionAnswers();
 
     // Selections of the edited set. A getter makes the set when there is none; a setter, an
     // addition and an update do nothing (false) without one; a removal makes the set.

@@ -161,7 +161,10 @@ QString CAssayParameterSetManagerEDT::GetAssayControlSetName()
 
 void CAssayParameterSetManagerEDT::SetAssayControlSetName(const QString& name)
 {
-    WriteIfEdited(EditedSetOrNull(), &CAssayParameterSet::SetAssayControlSetName, name);
+    // A set with a normalization step takes no part in an integrated run (the question is not
+    // asked then).
+    WriteIfEdited(EditedSetOrNull(), &CAssayParameterSet::SetAssayControlSetName,
+                  m_useNormalization ? QString() : name);
 }
 
 void CAssayParameterSetManagerEDT::SetDyes(const QString& dyes)
@@ -286,7 +289,8 @@ bool CAssayParameterSetManagerEDT::GetSamplesContainIC() const
 
 void CAssayParameterSetManagerEDT::SetSamplesContainIC(bool contain)
 {
-    WriteIfEdited(GetEditedAssayParameterSet(), &CAssayParameterSet::SetSamplesContainIC, contain);
+    WriteIfEdited(GetEditedAssayParameterSet(), &CAssayParameterSet::SetSamplesContainIC,
+                  GetDefinitionAnswers().samplesContainIC.value_or(contain));
 }
 
 bool CAssayParameterSetManagerEDT::GetUseReadyToUseMasterMix()
@@ -296,7 +300,8 @@ bool CAssayParameterSetManagerEDT::GetUseReadyToUseMasterMix()
 
 void CAssayParameterSetManagerEDT::SetUseReadyToUseMasterMix(bool use)
 {
-    WriteIfEdited(EditedSetOrNull(), &CAssayParameterSet::SetUseReadyToUseMasterMix, use);
+    WriteIfEdited(EditedSetOrNull(), &CAssayParameterSet::SetUseReadyToUseMasterMix,
+                  GetDefinitionAnswers().readyToUseMasterMix.value_or(use));
 }
 
 int CAssayParameterSetManagerEDT::GetNumberOfEluatesForPreview()

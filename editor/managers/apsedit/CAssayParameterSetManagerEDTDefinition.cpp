@@ -262,6 +262,54 @@ void CAssayParameterSetManagerEDT::ApplySingleReplicateCounts()
     SetNTCReplicateCountWithoutIC(allowed.withoutIC && !allowed.withIC ? 1u : 0u);
 }
 
+SDefinitionAnswers CAssayParameterSetManagerEDT::GetDefinitionAnswers() const
+{
+    const CAssayParameterSetEDT* pSet = EditedSetOrNull();
+    if (!m_assayDefinition || !pSet || m_assayDefinition->GetHeader().GetScriptName() != pSet->GetAssayDefinitionName())
+        return {};
+    const CAssayDefinition& definition = *m_assayDefinition;
+    const bool ivd = definition.GetHeader().GetIvD();
+    const bool madeOnInstrument = definition.GetMasterMix().m_bDoCreate;
+    const CStandardList& standards = definition.GetStandardList();
+    SDefinitionAnswers answers;
+    if (!definition.UsesInternalControl())
+        answers.samplesContainIC = false;
+    else if (ivd)
+        answers.samplesContainIC = true;
+    if (ivd || !madeOnInstrument)
+        answers.readyToUseMasterMix = ivd && !madeOnInstrument;
+    if (!standards.HasDilutionParameters())
+        answers.standardDilutionSeries = false;
+    else if (!standards.GetDilutionParameters().m_bIsOptional)
+        answers.standardDilutionSeries = true;
+    if (IsCyclixDiscAssayDefinition())
+        answers.normalization = false;
+    return answers;
+}
+
+void CAssayParameterSetManagerEDT::ApplyDefinitionAnswers()
+{
+    CAssayParameterSetEDT* pSet = EditedSetOrNull();
+    const SDefinitionAnswers answers = GetDefinitionAnswers();
+    if (!pSet)
+        return;
+    if (answers.samplesContainIC)
+        pSet->SetSamplesContainIC(*answers.samplesContainIC);
+    if (answers.readyToUseMasterMix)
+        pSet->SetUseReadyToUseMasterMix(*answers.readyToUseMasterMix);
+    if (answers.standardDilutionSeries) {
+        m_useStandardDilutionSeries = *answers.standardDilutionSeries;
+        // A definition without a series: the set's series is the zero one, as "No" leaves it.
+        const CStandardsSeriesInfo series = pSet->GetStandardsSeriesInfo();
+        if (!m_useStandardDilutionSeries
+            && (series.GetDilutionFactor() != 0.0 || series.GetInitialConcentration() != 0.0
+                || series.GetNumberOfStandards() != 0))
+            ApplyDefaultStandardsSeries();
+    }
+    if (answers.normalization && *answers.normalization != m_useNormalization)
+        SetUseNormalization(*answers.normalization);
+}
+
 void CAssayParameterSetManagerEDT::SelectPositiveControls()
 {
     if (!m_assayDefinition)

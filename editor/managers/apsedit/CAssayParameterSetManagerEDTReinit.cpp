@@ -40,6 +40,8 @@ void CAssayParameterSetManagerEDT::OverWriteAssayParameterSet()
     ApplyDefaultNTCReplicatesWithoutIC();
     SelectPositiveControls();
     RefreshKnownPanels();
+    // What the definition answers itself replaces what was answered for the one before.
+    ApplyDefinitionAnswers();
 
     // A set loaded from a file keeps its name, file name, output format, dyes and cycler file
     // format.

@@ -343,6 +343,8 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     };
     if (set->GetGUICategory() == QLatin1String("Others"))
         set->SetGUICategory(QString());
+    // The file holds what the definition answers itself, whatever a page left in the set.
+    ApplyDefinitionAnswers();
     // Every save dates the file and its history entry now and gives the file the version of
     // that entry, however often the set is saved.
     set->SetChangeDate(QDateTime::currentDateTime());

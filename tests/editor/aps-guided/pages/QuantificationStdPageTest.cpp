@@ -30,8 +30,11 @@ TEST_F(CStandardsPageTest, ShowsTheTabsOfTheDefinitionsStandardsAndTheSeries)
         {"HBV Quant", true, {kPredefined, kSeries}, true},
         {"HBV Quant", false, {kPredefined}, true},
         {"CMV Quant", true, {kSeries}, true},
-        {"CMV Quant", false, {}, false},
+        // The mandatory series is used whatever a page writes: the definition answers itself.
+        {"CMV Quant", false, {kSeries}, true},
         {"Disc Screen", false, {}, false},
+        // No series without dilution parameters.
+        {"Disc Screen", true, {}, false},
     };
     for (const STabsCase& row : cases) {
         SCOPED_TRACE(testing::Message() << row.definition << " series " << row.seriesUsed);

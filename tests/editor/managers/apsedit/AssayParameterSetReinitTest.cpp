@@ -9,6 +9,8 @@
 #include "editor/managers/aps/ApsManagerCodes.h"
 #include "editor/model/assaydefinition/CAssayDefinitionCategoryList.h"
 
+#include <optional>
+
 using namespace ApsDefaults;
 
 using ApsEditReinit = CDefaultsTest;
@@ -259,4 +261,166 @@ TEST_F(ApsEditReinit, DefinitionCategoriesAreKeptAsGiven)
     const QList<CAssayDefinitionCategory> kept = m_manager.GetAssayDefinitionCategories().GetCategoryList();
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept.first().GetNames(), QStringList{"Def"});
+}
+
+namespace
+{
+// A definition of the fixture's kind with the master mix, internal control, series and output
+// category a row of the table below asks for.
+struct SDefinitionKind
+{
+    const char* name;
+    bool ivd;
+    bool internalControl;
+    bool mixOnInstrument;
+    // 0 no dilution parameters, 1 an optional series, 2 a mandatory one.
+    int series;
+    bool disc;
+};
+
+CAssayDefinition DefinitionOfKind(const SDefinitionKind& kind)
+{
+    CAssayDefinition definition = ApsTestSupport::Definition(QLatin1String(kind.name));
+    definition.GetHeader().SetIvD(kind.ivd);
+    if (kind.internalControl) {
+        CReagent ic;
+        ic.m_bIsInternalControl = true;
+        definition.GetMasterMix().m_reagentList.m_reagents << ic;
+    }
+    definition.GetMasterMix().m_bDoCreate = kind.mixOnInstrument;
+    if (kind.series != 0) {
+        CDilutionParameters series;
+        series.m_bIsOptional = kind.series == 1;
+        definition.GetStandardList().SetDilutionParameters(series);
+    }
+    if (kind.disc)
+        definition.SetLabwareCategoryOutput(QStringLiteral("CyclixDisc"));
+    return definition;
+}
+
+// The answer a definition gives itself: -1 none (the user's), 0 no, 1 yes.
+struct SDefinitionAnswerRow
+{
+    SDefinitionKind kind;
+    int samplesContainIC;
+    int readyToUseMasterMix;
+    int standardDilutionSeries;
+    int normalization;
+};
+
+const SDefinitionAnswerRow kDefinitionAnswers[] = {
+    // Every question asked: an internal control, a mix made on the instrument, an optional series.
+    {{"AskAll", false, true, true, 1, false}, -1, -1, -1, -1},
+    // No internal control: the samples contain none.
+    {{"NoIC", false, false, true, 1, false}, 0, -1, -1, -1},
+    // A ready-to-use mix the instrument does not make.
+    {{"Ready", false, true, false, 1, false}, -1, 0, -1, -1},
+    // IvD: the internal control is in the samples; the mix is ready to use exactly when the
+    // instrument does not make it.
+    {{"IvDMade", true, true, true, 1, false}, 1, 0, -1, -1},
+    {{"IvDReady", true, true, false, 1, false}, 1, 1, -1, -1},
+    {{"IvDNoIC", true, false, true, 1, false}, 0, 0, -1, -1},
+    // No series, and a mandatory one.
+    {{"NoSeries", false, true, true, 0, false}, -1, -1, 0, -1},
+    {{"Mandatory", false, true, true, 2, false}, -1, -1, 1, -1},
+    // The cycler disc: no normalization (and, as "Disc Screen", neither internal control, made
+    // mix nor series).
+    {{"Disc", false, false, false, 0, true}, 0, 0, 0, 0},
+};
+
+std::optional<bool> Answer(int row)
+{
+    return row < 0 ? std::nullopt : std::optional<bool>(row == 1);
+}
+} // namespace
+
+// Whatever a page writes for a question the definition does not ask, the set holds the
+// definition's answer; the questions it asks take either answer.
+TEST_F(ApsEditReinit, AQuestionTheDefinitionDoesNotAskHoldsItsAnswer)
+{
+    for (const SDefinitionAnswerRow& row : kDefinitionAnswers)
+        m_model.Definitions().Add(DefinitionOfKind(row.kind));
+    for (const SDefinitionAnswerRow& row : kDefinitionAnswers) {
+        SCOPED_TRACE(row.kind.name);
+        CAssayParameterSetEDT& set = NewSetOf(QLatin1String(row.kind.name));
+        const AcsEditor::SDefinitionAnswers answers = m_manager.GetDefinitionAnswers();
+        EXPECT_EQ(answers.samplesContainIC, Answer(row.samplesContainIC));
+        EXPECT_EQ(answers.readyToUseMasterMix, Answer(row.readyToUseMasterMix));
+        EXPECT_EQ(answers.standardDilutionSeries, Answer(row.standardDilutionSeries));
+        EXPECT_EQ(answers.normalization, Answer(row.normalization));
+        for (const bool given : {true, false}) {
+            SCOPED_TRACE(given ? "Yes written" : "No written");
+            m_manager.SetSamplesContainIC(given);
+            m_manager.SetUseReadyToUseMasterMix(given);
+            m_manager.SetUseStandardDilutionSeries(given);
+            m_manager.SetUseNormalization(given);
+            EXPECT_EQ(set.GetSamplesContainIC(), Answer(row.samplesContainIC).value_or(given));
+            EXPECT_EQ(set.GetUseReadyToUseMasterMix(), Answer(row.readyToUseMasterMix).value_or(given));
+            EXPECT_EQ(m_manager.IsStandardDilutionSeriesUsed(), Answer(row.standardDilutionSeries).value_or(given));
+            EXPECT_EQ(m_manager.IsNormalizationUsed(), Answer(row.normalization).value_or(given));
+        }
+    }
+    // A set without a selected definition, or whose definition is not the one selected, takes
+    // what it is given.
+    CAssayParameterSetEDT& set = NewSetOf(QStringLiteral("Disc"));
+    set.SetAssayDefinitionName(QStringLiteral("AskAll"));
+    m_manager.SetSamplesContainIC(true);
+    EXPECT_TRUE(set.GetSamplesContainIC());
+    m_manager.ReleaseAssayDefinition();
+    m_manager.SetUseNormalization(true);
+    EXPECT_TRUE(m_manager.IsNormalizationUsed());
+}
+
+// Answers given for one definition do not survive the switch to one that does not ask them: the
+// set is filled from the new definition with its answers, and a save writes them whatever a page
+// left in the set; a normalization step leaves no integrated run behind.
+TEST_F(ApsEditReinit, AnswersGivenForAnotherDefinitionAreReplacedByTheDefinitions)
+{
+    for (const SDefinitionAnswerRow& row : kDefinitionAnswers)
+        m_model.Definitions().Add(DefinitionOfKind(row.kind));
+    CAssayParameterSetEDT& set = NewSetOf(QStringLiteral("AskAll"));
+    m_manager.OverWriteAssayParameterSet();
+    m_manager.SetSamplesContainIC(true);
+    m_manager.SetUseReadyToUseMasterMix(true);
+    m_manager.SetUseStandardDilutionSeries(true);
+    m_manager.SetStandardsSeriesInitialConcentration(10000.0);
+    m_manager.SetStandardsSeriesNumberOfStandards(3);
+    m_manager.SetUseNormalization(true);
+    CNormalizationParameters normalization;
+    normalization.SetNormalizationRackType(QStringLiteral("Rack96"));
+    set.SetNormalizationParameters(normalization);
+    m_manager.SetAssayControlSetName(QStringLiteral("Influenza"));
+    // Not with a normalization step.
+    EXPECT_TRUE(set.GetAssayControlSetName().isEmpty());
+
+    set.SetAssayDefinitionName(QStringLiteral("Disc"));
+    m_manager.ReleaseAssayDefinition();
+    ASSERT_TRUE(m_manager.SelectAssayDefinitionOfEditedSet());
+    m_manager.OverWriteAssayParameterSet();
+    EXPECT_FALSE(set.GetSamplesContainIC());
+    EXPECT_FALSE(set.GetUseReadyToUseMasterMix());
+    EXPECT_FALSE(m_manager.IsStandardDilutionSeriesUsed());
+    EXPECT_EQ(set.GetStandardsSeriesInfo().GetNumberOfStandards(), 0u);
+    EXPECT_EQ(set.GetStandardsSeriesInfo().GetInitialConcentration(), 0.0);
+    EXPECT_FALSE(m_manager.IsNormalizationUsed());
+    EXPECT_TRUE(set.GetNormalizationParameters().GetNormalizationRackType().isEmpty());
+    m_manager.SetAssayControlSetName(QStringLiteral("Influenza"));
+    EXPECT_EQ(set.GetAssayControlSetName(), QLatin1String("Influenza"));
+
+    // What a page leaves in the set behind the manager's back is put right by ApplyDefinitionAnswers,
+    // which every save runs.
+    set.SetSamplesContainIC(true);
+    set.SetUseReadyToUseMasterMix(true);
+    m_manager.ApplyDefinitionAnswers();
+    EXPECT_FALSE(set.GetSamplesContainIC());
+    EXPECT_FALSE(set.GetUseReadyToUseMasterMix());
+
+    // The mandatory series is on, the one the definition asks about is the user's again.
+    set.SetAssayDefinitionName(QStringLiteral("Mandatory"));
+    m_manager.ReleaseAssayDefinition();
+    ASSERT_TRUE(m_manager.SelectAssayDefinitionOfEditedSet());
+    m_manager.OverWriteAssayParameterSet();
+    EXPECT_TRUE(m_manager.IsStandardDilutionSeriesUsed());
+    m_manager.SetUseReadyToUseMasterMix(true);
+    EXPECT_TRUE(set.GetUseReadyToUseMasterMix());
 }

@@ -68,7 +68,8 @@ void CController::HandleAPSEvenCall(const CCallEvent& call)
                     tr("Invalid Assay Parameter Set in file '%1' \n%2").arg(fileName, reason));
         aps.SetFileNameFromPath(QString());
     }
-    // A set written with counts its definition does not allow opens with them put right, and says so.
+    // A set written with counts that a save refuses opens with them put right, and says so: each
+    // count, the value the file gave and the one it has now.
     if (const QStringList corrections = CProcEventListToStringList(aps.GetLoadCorrections(), 1);
         !corrections.isEmpty()) {
         const QString fileName = path.section(QLatin1Char('/'), -1);
@@ -76,8 +77,8 @@ void CController::HandleAPSEvenCall(const CCallEvent& call)
                                 CKTracer::Printable(fileName).constData(),
                                 CKTracer::Printable(corrections.join(QLatin1Char(' '))).constData());
         ShowWarning(tr("Assay Parameter Set put right"),
-                    tr("The Assay Parameter Set in file '%1' gives counts that its assay definition does not allow. "
-                       "They were set to 0:\n\n%2\n\nSave the set to keep the change.")
+                    tr("The Assay Parameter Set in file '%1' gives counts that a save refuses. They were put "
+                       "right:\n\n%2\n\nSave the set to keep the change.")
                         .arg(fileName, corrections.join(QLatin1Char('\n'))));
     }
     if (!m_managers.apsChanges.IsOutdatedVersion())

@@ -615,6 +615,10 @@
         <translation>The assay parameter set %1 gives %2 although the master mix of its assay definition has no internal control.</translation>
     </message>
     <message>
+        <source>320013</source>
+        <translation>The assay parameter set %1 gives %2 although its assay definition has neither standards nor a dilution series.</translation>
+    </message>
+    <message>
         <source>320014</source>
         <translation>The number of assay control replicates must not be 0.</translation>
     </message>
@@ -793,6 +797,10 @@
     <message>
         <source>320068</source>
         <translation>The assay definition needs a standards series, but the assay parameter set has none.</translation>
+    </message>
+    <message>
+        <source>320069</source>
+        <translation>%1 was %2 and is now %3: %4</translation>
     </message>
     <message>
         <source>350001</source>

@@ -26,6 +26,8 @@ inline constexpr int NtcWithIcCountZero = 320010;
 inline constexpr int NtcWithoutIcCountZero = 320011;
 // p1 the set, p2 the count's element: no internal control
 inline constexpr int NtcWithIcCountWithoutIc = 320012;
+// p1 the set, p2 the count's element: standard replicates without standards or dilution series
+inline constexpr int StandardCountWithoutStandards = 320013;
 // no assay control replicates
 inline constexpr int AcCountZero = 320014;
 // no negative external control replicates
@@ -129,6 +131,10 @@ inline constexpr int TargetAboveMaximum = 320067;
 
 // the definition's dilution series is not optional
 inline constexpr int DilutionSeriesMissing = 320068;
+
+// WARNING: p1 the count's element, p2 its value, p3 the value it was put right to, p4 the text of
+// the refusal of the replicate count check
+inline constexpr int CountPutRight = 320069;
 
 // ERROR: p1 the normalization definition's name; no normalization definition manager
 inline constexpr int NormalizationManagerMissing = 20001;

@@ -6,6 +6,7 @@
 #include "editor/labware/catalog/ICatalogManager.h"
 #include "editor/labware/types/CRackType.h"
 #include "editor/model/aps/CAssayParameterSet.h"
+#include "editor/model/assay/CStandardList.h"
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "editor/model/common/DefinitionCodes.h"
 #include "editor/model/dyes/CDyeListValidator.h"
@@ -400,6 +401,12 @@ CAssayParameterSetChecks::AllowedNtcCounts(const CAssayDefinition& definition)
     return {ntc && definition.UsesInternalControl(), ntc};
 }
 
+bool CAssayParameterSetChecks::AllowsStandardReplicates(const CAssayDefinition& definition)
+{
+    const CStandardList& standards = definition.GetStandardList();
+    return !standards.m_standards.isEmpty() || standards.HasDilutionParameters();
+}
+
 FindingsList CAssayParameterSetChecks::CountsNotAllowed(const CAssayParameterSet& set,
                                                         const CAssayDefinition& definition, int type)
 {
@@ -414,7 +421,87 @@ FindingsList CAssayParameterSetChecks::CountsNotAllowed(const CAssayParameterSet
     if (!allowed.withoutIC && set.GetNTCReplicateCountWithoutIC() != 0)
         findings.emplace_back(ApsManagerCodes::NtcCountWithoutNtc, type, name,
                               QStringLiteral("NTCReplicateCountWithoutIC"));
+    // Replicates of standards that neither the definition nor a dilution series provides.
+    if (!AllowsStandardReplicates(definition) && set.GetStandardReplicateCount() != 0)
+        findings.emplace_back(ApsManagerCodes::StandardCountWithoutStandards, type, name,
+                              QStringLiteral("StandardReplicateCount"));
     return findings;
+}
+
+namespace
+{
+// A replicate count of the set by its element name.
+struct SCountElement
+{
+    const char* name;
+    unsigned int (CAssayParameterSet::*get)() const;
+    void (CAssayParameterSet::*set)(unsigned int);
+};
+
+constexpr SCountElement kCountElements[] = {
+    {"SampleReplicateCount", &CAssayParameterSet::GetSampleReplicateCount,
+     &CAssayParameterSet::SetSampleReplicateCount},
+    {"PosECReplicateCount", &CAssayParameterSet::GetPosECReplicateCount, &CAssayParameterSet::SetPosECReplicateCount},
+    {"NegECReplicateCount", &CAssayParameterSet::GetNegECReplicateCount, &CAssayParameterSet::SetNegECReplicateCount},
+    {"StandardReplicateCount", &CAssayParameterSet::GetStandardReplicateCount,
+     &CAssayParameterSet::SetStandardReplicateCount},
+    {"ACReplicateCount", &CAssayParameterSet::GetACReplicateCount, &CAssayParameterSet::SetACReplicateCount},
+    {"NTCReplicateCountWithIC", &CAssayParameterSet::GetNTCReplicateCountWithIC,
+     &CAssayParameterSet::SetNTCReplicateCountWithIC},
+    {"NTCReplicateCountWithoutIC", &CAssayParameterSet::GetNTCReplicateCountWithoutIC,
+     &CAssayParameterSet::SetNTCReplicateCountWithoutIC},
+};
+
+// What puts right the count a finding of the replicate count check refuses: the count (named, or
+// an empty name for the element the finding gives as its second parameter) and its value then.
+struct SCountRepair
+{
+    int code;
+    const char* element;
+    unsigned int value;
+};
+
+constexpr unsigned int kMost = CAssayParameterSetChecks::MaxReplicateCount;
+constexpr SCountRepair kCountRepairs[] = {
+    // A count the definition (or a custom pattern, which places the liquid) does not allow.
+    {ApsManagerCodes::NtcCountWithoutNtc, "", 0},
+    {ApsManagerCodes::NtcWithIcCountWithoutIc, "", 0},
+    {ApsManagerCodes::StandardCountWithoutStandards, "", 0},
+    {ApsManagerCodes::AcCountInPattern, "ACReplicateCount", 0},
+    {ApsManagerCodes::StandardCountInPattern, "StandardReplicateCount", 0},
+    {ApsManagerCodes::NtcWithIcCountInPattern, "NTCReplicateCountWithIC", 0},
+    {ApsManagerCodes::NtcWithoutIcCountInPattern, "NTCReplicateCountWithoutIC", 0},
+    // A count that must not be 0.
+    {ApsManagerCodes::AcCountZero, "ACReplicateCount", 1},
+    {ApsManagerCodes::NegEcCountZero, "NegECReplicateCount", 1},
+    {ApsManagerCodes::PosEcCountZero, "PosECReplicateCount", 1},
+    {ApsManagerCodes::SampleCountZero, "SampleReplicateCount", 1},
+    {ApsManagerCodes::StandardCountZero, "StandardReplicateCount", 1},
+    {ApsManagerCodes::NtcWithIcCountZero, "NTCReplicateCountWithIC", 1},
+    {ApsManagerCodes::NtcWithoutIcCountZero, "NTCReplicateCountWithoutIC", 1},
+    // A count above the largest.
+    {ApsManagerCodes::TooManyAc, "ACReplicateCount", kMost},
+    {ApsManagerCodes::TooManyNegEc, "NegECReplicateCount", kMost},
+    {ApsManagerCodes::TooManySamples, "SampleReplicateCount", kMost},
+    {ApsManagerCodes::TooManyStandards, "StandardReplicateCount", kMost},
+    {ApsManagerCodes::TooManyNtcWithIc, "NTCReplicateCountWithIC", kMost},
+    {ApsManagerCodes::TooManyNtcWithoutIc, "NTCReplicateCountWithoutIC", kMost},
+};
+
+const SCountElement* FindCountElement(const QString& name)
+{
+    for (const SCountElement& element : kCountElements) {
+        if (name == QLatin1String(element.name))
+            return &element;
+    }
+    return nullptr;
+}
+} // namespace
+
+void CAssayParameterSetChecks::CopyReplicateCounts(const CAssayParameterSet& from, CAssayParameterSet& to)
+{
+    for (const SCountElement& element : kCountElements)
+        (to.*element.set)((from.*element.get)());
 }
 
 FindingsList CAssayParameterSetChecks::PutNotAllowedCountsRight(CAssayParameterSet& set)
@@ -423,14 +510,30 @@ FindingsList CAssayParameterSetChecks::PutNotAllowedCountsRight(CAssayParameterS
     FindingsList unknown;
     if (!CheckAssayDefinition(set, definition, unknown) || !IsDefinitionLoaded(definition))
         return {};
-    FindingsList corrected = CountsNotAllowed(set, definition, WARNING);
-    const SNtcCountsAllowed allowed = AllowedNtcCounts(definition);
-    if (!allowed.withIC)
-        set.SetNTCReplicateCountWithIC(0);
-    if (!allowed.withoutIC)
-        set.SetNTCReplicateCountWithoutIC(0);
-    for (const CProcEvent& finding : corrected)
-        GetTracer().Warn("%s: put right to 0.", CKTracer::Printable(FindingTraceLine(finding)).constData());
+    // The refusals are those of the check a save and a load run: the two cannot differ.
+    FindingsList refused;
+    CheckReplicateCounts(set, definition, refused);
+    FindingsList corrected;
+    QStringList done;
+    for (const CProcEvent& finding : refused) {
+        for (const SCountRepair& repair : kCountRepairs) {
+            if (repair.code != finding.GetCode())
+                continue;
+            const QString name = *repair.element ? QLatin1String(repair.element) : finding.GetParameter(1).toString();
+            const SCountElement* pElement = FindCountElement(name);
+            // A count the check names twice (60 assay controls of a custom pattern) takes the first
+            // repair, which the check names first: 0 before the largest.
+            if (!pElement || done.contains(name))
+                break;
+            done << name;
+            const unsigned int was = (set.*pElement->get)();
+            (set.*pElement->set)(repair.value);
+            corrected.emplace_back(ApsManagerCodes::CountPutRight, WARNING, name, was, repair.value,
+                                   finding.GetMessageText(1));
+            GetTracer().Warn("%s: put right to %u.", Text(FindingTraceLine(finding)).constData(), repair.value);
+            break;
+        }
+    }
     return corrected;
 }
 

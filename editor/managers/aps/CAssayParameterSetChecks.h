@@ -90,15 +90,23 @@ public:
         bool withoutIC = false;
     };
     static SNtcCountsAllowed AllowedNtcCounts(const CAssayDefinition& definition);
+    // Replicates of standards are given for a definition with standards or a dilution series.
+    static bool AllowsStandardReplicates(const CAssayDefinition& definition);
     // The counts of the set that the definition does not allow and that are not 0, each as the
     // finding that names it (320012 for the count with IC of a definition whose master mix has no
-    // internal control, 320009 for a count of a definition without a no-template control; p1 the
-    // set's name, p2 the count's element), of the given type, in the order the check names them.
+    // internal control, 320009 for a count of a definition without a no-template control, 320013
+    // for the standards' count of a definition without standards or series; p1 the set's name, p2
+    // the count's element), of the given type, in the order the check names them.
     static FindingsList CountsNotAllowed(const CAssayParameterSet& set, const CAssayDefinition& definition, int type);
-    // Sets each count that the set's definition does not allow to 0 and answers what was put
-    // right, as warnings (CountsNotAllowed); nothing when the definition cannot be loaded. What a
-    // set written with such counts needs before the chain accepts it.
+    // Puts right each count that the replicate count check (CheckReplicateCounts, which every load
+    // and save runs) refuses: a count not allowed, or that a custom pattern places, becomes 0; one
+    // that must not be 0 becomes 1; one above the largest becomes the largest. Answers one warning
+    // per count put right (320069: p1 the count's element, p2 the value it had, p3 the value it
+    // has now, p4 the text of the check's refusal); nothing when the definition cannot be loaded.
+    // What a set written with such counts needs before the chain accepts its counts.
     FindingsList PutNotAllowedCountsRight(CAssayParameterSet& set);
+    // The seven replicate counts of one set given to another.
+    static void CopyReplicateCounts(const CAssayParameterSet& from, CAssayParameterSet& to);
     // The set's dye list; the validator's event is the finding.
     bool CheckDyeList(const CAssayParameterSet& set, FindingsList& findings);
 

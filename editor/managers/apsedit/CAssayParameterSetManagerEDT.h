@@ -320,13 +320,13 @@ public:
     // listing leaves links out) against every other set of the folder; on success the snapshot is
     // taken, the set counts as stored and its file is its own. A failure answers false with the
     // reasons in event and two lines in the editor log; the edited set keeps what was read and
-    // the component lists every set of the folder. Counts the set's definition does not allow
-    // (an earlier quick mode wrote some) are put right before the checks (PutNotAllowedCountsRight):
-    // the snapshot keeps the file's counts, so the set shows them as changed, and
-    // GetLoadCorrections names them.
+    // the component lists every set of the folder. Counts that the save's replicate count check
+    // refuses (an earlier quick mode wrote some) are put right before the checks
+    // (PutNotAllowedCountsRight): the snapshot keeps the file's counts, so the set shows them as
+    // changed, and GetLoadCorrections names them.
     bool LoadAssayParameterSet(const QString& path, IProcEvent& event) override;
-    // What the last load put right, one warning per count (the finding that names it); empty
-    // when it put nothing right.
+    // What the last load put right, one warning per count (320069: the count, the value the file
+    // gave, the value it has now and the check's refusal); empty when it put nothing right.
     FindingsList GetLoadCorrections() const override { return m_loadCorrections; }
     // Reads the set directory again when its files changed since it was read (see
     // IsDirectoryChanged); the edited set's own file stays out of the component's list. True when

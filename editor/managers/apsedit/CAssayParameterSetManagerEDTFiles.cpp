@@ -265,20 +265,18 @@ bool CAssayParameterSetManagerEDT::LoadAssayParameterSet(const QString& path, IP
     // An assignment leaves the history behind; the file's history comes along by itself.
     edited = read;
     edited.SetHistoryItems(read.GetHistoryItems());
-    // Counts the definition does not allow (written by an earlier quick mode) are put right first.
+    // Counts the save's check refuses (an earlier quick mode wrote some) are put right first.
     const FindingsList corrected = loaded ? PutNotAllowedCountsRight(edited) : FindingsList();
     const bool valid = loaded && ValidateObject(edited, event);
     m_loadCorrections = valid ? corrected : FindingsList();
 
     if (valid) {
         // The snapshot holds the file's counts: what was put right is a change to save.
-        const unsigned int withIC = edited.GetNTCReplicateCountWithIC();
-        const unsigned int withoutIC = edited.GetNTCReplicateCountWithoutIC();
-        edited.SetNTCReplicateCountWithIC(read.GetNTCReplicateCountWithIC());
-        edited.SetNTCReplicateCountWithoutIC(read.GetNTCReplicateCountWithoutIC());
+        CAssayParameterSet counts;
+        CopyReplicateCounts(edited, counts);
+        CopyReplicateCounts(read, edited);
         TakeSnapshot();
-        edited.SetNTCReplicateCountWithIC(withIC);
-        edited.SetNTCReplicateCountWithoutIC(withoutIC);
+        CopyReplicateCounts(counts, edited);
         if (!m_loadCorrections.empty())
             CEditorLog::Instance().WriteApsInfo(
                 QStringLiteral("Assay Parameter Set ") + CEditorLog::Printable(edited.GetAssayParameterSetName())

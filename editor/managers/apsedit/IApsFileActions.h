@@ -36,7 +36,8 @@ public:
     // Every check; the message holds "\n\n" and the text of each that failed.
     virtual bool IsAssayParameterSetValid(QString& message) = 0;
     virtual bool LoadAssayParameterSet(const QString& path, IProcEvent& event) = 0;
-    // The counts the last load put right, one warning each; empty when it put nothing right.
+    // The counts the last load put right, one warning each (its element, the value it had and
+    // the one it has now, and why); empty when it put nothing right.
     virtual FindingsList GetLoadCorrections() const = 0;
     // The file-name part of the path becomes the current file name.
     virtual void SetFileNameFromPath(const QString& path) = 0;

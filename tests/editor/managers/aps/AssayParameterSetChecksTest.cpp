@@ -262,6 +262,19 @@ TEST_F(AssayParameterSetChecks, EachFindingWithItsParametersAndTheChainStopsTher
          },
          {{Codes::NtcCountWithoutNtc, {"A", "NTCReplicateCountWithIC"}},
           {Codes::NtcCountWithoutNtc, {"A", "NTCReplicateCountWithoutIC"}}}},
+        {"standard replicates of a definition without standards or series",
+         [](CAssayParameterSet& s, CAssayDefinition& d, auto&) {
+             d.GetStandardList().m_standards.clear();
+             s.ClearQuantificationStandards();
+         },
+         {{Codes::StandardCountWithoutStandards, {"A", "StandardReplicateCount"}}}},
+        {"standard replicates of a series without standards",
+         [](CAssayParameterSet& s, CAssayDefinition& d, auto&) {
+             d.GetStandardList().m_standards.clear();
+             s.ClearQuantificationStandards();
+             AddDilutionSeries(d, true);
+         },
+         {}},
         {"NTC with IC 0 under an internal control",
          [](CAssayParameterSet& s, CAssayDefinition& d, auto&) {
              UseInternalControl(d);
@@ -406,6 +419,115 @@ TEST_F(AssayParameterSetChecks, EachFindingWithItsParametersAndTheChainStopsTher
                     << expected.code << " p" << i + 1;
             ++found;
         }
+    }
+}
+
+// Each count the replicate count check refuses is put right, named with the value it had and the
+// one it has now; afterwards the check refuses none: the repair follows the check.
+TEST_F(AssayParameterSetChecks, EveryCountTheCheckRefusesIsPutRight)
+{
+    struct SRepair
+    {
+        const char* element;
+        unsigned int was;
+        unsigned int now;
+    };
+    struct SCountCase
+    {
+        const char* name;
+        std::function<void(CAssayParameterSet&, CAssayDefinition&)> change;
+        std::vector<SRepair> repairs;
+    };
+    const SCountCase cases[] = {
+        {"counts as the check wants them", [](auto&, auto&) {}, {}},
+        {"counts 0",
+         [](CAssayParameterSet& s, auto&) {
+             for (auto setter :
+                  {&CAssayParameterSet::SetACReplicateCount, &CAssayParameterSet::SetNegECReplicateCount,
+                   &CAssayParameterSet::SetPosECReplicateCount, &CAssayParameterSet::SetSampleReplicateCount,
+                   &CAssayParameterSet::SetStandardReplicateCount, &CAssayParameterSet::SetNTCReplicateCountWithoutIC})
+                 (s.*setter)(0);
+         },
+         {{"ACReplicateCount", 0, 1},
+          {"NegECReplicateCount", 0, 1},
+          {"PosECReplicateCount", 0, 1},
+          {"SampleReplicateCount", 0, 1},
+          {"StandardReplicateCount", 0, 1},
+          {"NTCReplicateCountWithoutIC", 0, 1}}},
+        {"NTC with IC 0 under an internal control",
+         [](CAssayParameterSet& s, CAssayDefinition& d) {
+             UseInternalControl(d);
+             s.SetNTCReplicateCountWithoutIC(0);
+         },
+         {{"NTCReplicateCountWithIC", 0, 1}}},
+        {"NTC with IC given without internal control",
+         [](CAssayParameterSet& s, auto&) { s.SetNTCReplicateCountWithIC(2); },
+         {{"NTCReplicateCountWithIC", 2, 0}}},
+        {"NTC counts without a no-template control",
+         [](CAssayParameterSet& s, CAssayDefinition& d) {
+             d.GetExternalControlList().m_controls.removeLast();
+             s.SetNTCReplicateCountWithIC(1);
+         },
+         {{"NTCReplicateCountWithIC", 1, 0}, {"NTCReplicateCountWithoutIC", 1, 0}}},
+        // The older quick set of "Disc Screen": standard replicates of a definition without any.
+        {"standard replicates without standards or series",
+         [](CAssayParameterSet& s, CAssayDefinition& d) {
+             d.GetStandardList().m_standards.clear();
+             s.ClearQuantificationStandards();
+         },
+         {{"StandardReplicateCount", 1, 0}}},
+        {"counts 51",
+         [](CAssayParameterSet& s, CAssayDefinition& d) {
+             UseInternalControl(d);
+             for (auto setter :
+                  {&CAssayParameterSet::SetACReplicateCount, &CAssayParameterSet::SetNegECReplicateCount,
+                   &CAssayParameterSet::SetSampleReplicateCount, &CAssayParameterSet::SetStandardReplicateCount,
+                   &CAssayParameterSet::SetNTCReplicateCountWithIC, &CAssayParameterSet::SetNTCReplicateCountWithoutIC})
+                 (s.*setter)(51);
+         },
+         {{"ACReplicateCount", 51, 50},
+          {"NegECReplicateCount", 51, 50},
+          {"SampleReplicateCount", 51, 50},
+          {"StandardReplicateCount", 51, 50},
+          {"NTCReplicateCountWithIC", 51, 50},
+          {"NTCReplicateCountWithoutIC", 51, 50}}},
+        // Counts a custom pattern places must be 0, also those above the largest.
+        {"custom pattern with counts",
+         [](CAssayParameterSet& s, auto&) {
+             UseCustomPattern(s, FullPattern);
+             s.SetACReplicateCount(60);
+             s.SetStandardReplicateCount(1);
+             s.SetNTCReplicateCountWithoutIC(1);
+         },
+         {{"ACReplicateCount", 60, 0}, {"StandardReplicateCount", 1, 0}, {"NTCReplicateCountWithoutIC", 1, 0}}},
+    };
+    for (const SCountCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CAssayParameterSet set = Set(QStringLiteral("A"));
+        CAssayDefinition definition = Definition(QStringLiteral("Def"));
+        c.change(set, definition);
+        m_definitions.Add(definition);
+        FindingsList refused;
+        const bool refusedBefore = !m_checks.CheckReplicateCounts(set, definition, refused);
+        EXPECT_EQ(refusedBefore, !c.repairs.empty());
+
+        const FindingsList repaired = m_checks.PutNotAllowedCountsRight(set);
+        ASSERT_EQ(repaired.size(), c.repairs.size());
+        auto it = repaired.cbegin();
+        for (const SRepair& repair : c.repairs) {
+            SCOPED_TRACE(repair.element);
+            EXPECT_EQ(it->GetCode(), Codes::CountPutRight);
+            EXPECT_EQ(it->GetType(), WARNING);
+            EXPECT_EQ(it->GetParameter(0).toString(), QLatin1String(repair.element));
+            EXPECT_EQ(it->GetParameter(1).toUInt(), repair.was);
+            EXPECT_EQ(it->GetParameter(2).toUInt(), repair.now);
+            // The check's own words say why.
+            EXPECT_FALSE(it->GetParameter(3).toString().isEmpty());
+            ++it;
+        }
+        FindingsList after;
+        EXPECT_TRUE(m_checks.CheckReplicateCounts(set, definition, after));
+        EXPECT_TRUE(after.empty()) << after.front().GetCode();
     }
 }
 

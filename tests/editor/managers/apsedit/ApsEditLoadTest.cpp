@@ -274,15 +274,20 @@ TEST_F(ApsEditLoadCountsTest, AnOldQuickSetOpensWithTheCountsPutRightAndSaysSo)
     const CAssayParameterSetEDT& set = *m_manager->GetEditedAssayParameterSet();
     EXPECT_EQ(set.GetNTCReplicateCountWithIC(), 0u);
     EXPECT_EQ(set.GetNTCReplicateCountWithoutIC(), 0u);
-    // Each count put right is named with the finding that a load refused it with before.
+    // Each count put right is named with the value it had, the one it has now and the finding
+    // that a load refused it with before.
     const AcsEditor::FindingsList corrections = m_manager->GetLoadCorrections();
     ASSERT_EQ(corrections.size(), 2u);
     for (const auto& [finding, element] : {std::pair{corrections.front(), "NTCReplicateCountWithIC"},
                                            std::pair{corrections.back(), "NTCReplicateCountWithoutIC"}}) {
-        EXPECT_EQ(finding.GetCode(), ApsManagerCodes::NtcCountWithoutNtc);
+        EXPECT_EQ(finding.GetCode(), ApsManagerCodes::CountPutRight);
         EXPECT_EQ(finding.GetType(), WARNING);
-        EXPECT_EQ(finding.GetParameter(0).toString(), QStringLiteral("Old Quick"));
-        EXPECT_EQ(finding.GetParameter(1).toString(), QLatin1String(element));
+        EXPECT_EQ(finding.GetParameter(0).toString(), QLatin1String(element));
+        EXPECT_EQ(finding.GetParameter(1).toUInt(), 1u);
+        EXPECT_EQ(finding.GetParameter(2).toUInt(), 0u);
+        EXPECT_EQ(finding.GetParameter(3).toString(), CProcEvent(ApsManagerCodes::NtcCountWithoutNtc, WARNING,
+                                                                 QStringLiteral("Old Quick"), QLatin1String(element))
+                                                          .GetMessageText(1));
     }
     // The file is left as it was; the set shows the corrections as a change to save.
     EXPECT_EQ(ReadAll(SetPath(QStringLiteral("APS_Old_Quick.xml"))), before);
@@ -315,8 +320,58 @@ TEST_F(ApsEditLoadCountsTest, ACountWithInternalControlOfAMasterMixWithoutOneIsP
     EXPECT_EQ(m_manager->GetEditedAssayParameterSet()->GetNTCReplicateCountWithoutIC(), 1u);
     const AcsEditor::FindingsList corrections = m_manager->GetLoadCorrections();
     ASSERT_EQ(corrections.size(), 1u);
-    EXPECT_EQ(corrections.front().GetCode(), ApsManagerCodes::NtcWithIcCountWithoutIc);
-    EXPECT_EQ(corrections.front().GetParameter(1).toString(), QStringLiteral("NTCReplicateCountWithIC"));
+    EXPECT_EQ(corrections.front().GetCode(), ApsManagerCodes::CountPutRight);
+    EXPECT_EQ(corrections.front().GetParameter(0).toString(), QStringLiteral("NTCReplicateCountWithIC"));
+    EXPECT_EQ(corrections.front().GetParameter(3).toString(),
+              CProcEvent(ApsManagerCodes::NtcWithIcCountWithoutIc, WARNING, QStringLiteral("Old Def"),
+                         QStringLiteral("NTCReplicateCountWithIC"))
+                  .GetMessageText(1));
+}
+
+// A set of a definition without standards, controls or series ("Disc Screen" of the run data) as
+// quick mode wrote it before: every count the save's check refuses is put right, the standards'
+// count too, and what a save writes opens without a word.
+TEST_F(ApsEditLoadCountsTest, EveryCountTheSaveRefusesIsPutRight)
+{
+    CAssayDefinition bare = ApsTestSupport::Definition(QStringLiteral("Bare"));
+    bare.GetStandardList().m_standards.clear();
+    bare.GetExternalControlList().m_controls.clear();
+    m_model.Definitions().Add(bare);
+    CAssayParameterSet old = OldQuickSet(QStringLiteral("Old Bare"), QStringLiteral("Bare"));
+    old.ClearQuantificationStandards();
+    old.ClearAssayControls();
+    old.SetStandardReplicateCount(1);
+    old.SetSampleReplicateCount(0);
+    WriteSet(QStringLiteral("APS_Old_Bare.xml"), old);
+    OpenFolder();
+    CProcEvent event;
+
+    ASSERT_TRUE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_Old_Bare.xml")), event))
+        << qPrintable(event.GetLogText(false, 0));
+
+    const CAssayParameterSetEDT& set = *m_manager->GetEditedAssayParameterSet();
+    EXPECT_EQ(set.GetStandardReplicateCount(), 0u);
+    EXPECT_EQ(set.GetSampleReplicateCount(), 1u);
+    EXPECT_EQ(set.GetNTCReplicateCountWithIC(), 0u);
+    EXPECT_EQ(set.GetNTCReplicateCountWithoutIC(), 0u);
+    QStringList named;
+    for (const CProcEvent& correction : m_manager->GetLoadCorrections())
+        named << QStringLiteral("%1 %2>%3")
+                     .arg(correction.GetParameter(0).toString(), correction.GetParameter(1).toString(),
+                          correction.GetParameter(2).toString());
+    EXPECT_EQ(named, (QStringList{"SampleReplicateCount 0>1", "NTCReplicateCountWithIC 1>0",
+                                  "NTCReplicateCountWithoutIC 1>0", "StandardReplicateCount 1>0"}))
+        << qPrintable(named.join(QLatin1Char(',')));
+    // Each is a change: the change description names them against the file.
+    const QString changes = m_manager->GetChangeDescription(false);
+    for (const char* label : {"Sample Replicate Count", "Standard Replicate Count", "With IC", "Without IC"})
+        EXPECT_TRUE(changes.contains(QLatin1String(label))) << label << ": " << qPrintable(changes);
+
+    m_manager->SetAuthor(QStringLiteral("Tester"));
+    ASSERT_TRUE(m_manager->SaveAssayParameterSet(false)) << qPrintable(m_manager->GetSaveFailureText());
+    ASSERT_TRUE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_Old_Bare.xml")), event));
+    EXPECT_TRUE(m_manager->GetLoadCorrections().empty());
+    EXPECT_EQ(m_manager->GetEditedAssayParameterSet()->GetStandardReplicateCount(), 0u);
 }
 
 TEST_F(ApsEditLoadCountsTest, ASetThatALoadWouldRefuseIsNotWritten)

@@ -115,8 +115,9 @@ public:
     void SetMainWidget(IControllerFrame* pFrame);
     // The name of the assay parameter set being edited.
     QString GetAssayParameterSetName() const;
-    // Whether leaving the work flow would lose something: the edited assay control set is
-    // modified; the edited assay parameter set differs from its snapshot.
+    // Whether leaving the work flow would lose something: the edited set differs from what it was
+    // when it was made, opened or last saved, in anything its save writes (HasUnsavedChanges of
+    // either set).
     bool IsEditedAssayControlSetModified() const;
     bool HasAssayParameterSetChanges() const;
     // Whether Cancel would remove anything: a set never saved or opened, or one changed since.

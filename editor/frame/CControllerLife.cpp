@@ -110,12 +110,12 @@ QString CController::GetAssayParameterSetName() const
 bool CController::IsEditedAssayControlSetModified() const
 {
     const CAssayControlSetEDT* pEdited = m_managers.acsManager.GetAssayControlSetEDT();
-    return pEdited && pEdited->IsModified();
+    return pEdited && pEdited->HasUnsavedChanges();
 }
 
 bool CController::HasAssayParameterSetChanges() const
 {
-    return m_managers.apsChanges.HasChanges();
+    return m_managers.apsChanges.HasUnsavedChanges();
 }
 
 int CController::GetProcessWizardOption() const
@@ -480,12 +480,12 @@ void CController::CancelButton()
 
 bool CController::HasUnsavedWork(bool assayParameterSet) const
 {
-    if (assayParameterSet) {
+    // One rule for both kinds of set: a set never saved, or one that differs from what it was
+    // when it was opened or last saved in anything a save writes.
+    if (assayParameterSet)
         return !m_managers.apsDocument.GetEditedAssayParameterSet()->IsStored() || HasAssayParameterSetChanges();
-    }
-    // A comment typed for the next version counts as unsaved work.
     const CAssayControlSetEDT* pSet = m_managers.acsManager.GetAssayControlSetEDT();
-    return !pSet || !pSet->IsLoaded() || pSet->IsModified() || pSet->IsCopy() || !pSet->GetComment().isEmpty();
+    return !pSet || !pSet->IsLoaded() || IsEditedAssayControlSetModified();
 }
 
 void CController::CancelAPSSession()

@@ -238,6 +238,14 @@ bool CAssayControlSetEDT::IsUnchangedBySameAuthor() const
            && m_strAuthor == m_loaded.GetLastHistoryItem().GetAuthor();
 }
 
+bool CAssayControlSetEDT::HasUnsavedChanges() const
+{
+    return IsModified() || HasOtherName() || m_edited.IsIndependentRunAllowed() != m_loaded.IsIndependentRunAllowed()
+           || m_strFileName != m_strOpenedFileName || m_strComment != m_strOpenedComment
+           || (m_bLoaded && m_strAuthor != m_strOpenedAuthor
+               && m_strAuthor != m_loaded.GetLastHistoryItem().GetAuthor());
+}
+
 QString CAssayControlSetEDT::GetNoProtocolsMessage()
 {
     return QStringLiteral("There are no protocols saved on the local path.To define/modify an ACS, save the protocol "
@@ -326,6 +334,9 @@ void CAssayControlSetEDT::InitAfterLoad(const QString& path)
     m_loaded = m_edited;
     m_strChangeDate = Today();
     SetFileName(path.isEmpty() ? QString() : QFileInfo(path).fileName());
+    m_strOpenedAuthor = m_strAuthor;
+    m_strOpenedComment = m_strComment;
+    m_strOpenedFileName = m_strFileName;
 }
 
 QString CAssayControlSetEDT::GetModificationDescription() const

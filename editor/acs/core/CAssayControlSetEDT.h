@@ -106,6 +106,12 @@ public:
     bool IsProtocolSelected() const;
     bool IsModified() const;
     bool IsUnchangedBySameAuthor() const;
+    // Whether the set differs from what it was when it was made, opened or last saved in anything
+    // a save writes: its changed items, its name, the independent run, the file name, the comment
+    // of the next entry, and for an opened set an author other than both the stored one and the
+    // one it was opened with (the editor empties the author of a set saved with the maker's
+    // rights; a new set's author is the user's).
+    bool HasUnsavedChanges() const;
 
     // Message texts of the pages.
     static QString GetNoProtocolsMessage();
@@ -123,7 +129,8 @@ public:
     static QString GetUnknownProtocolMessage();
 
     // Change history. After a file was read into the edited set (or after a save, with an empty
-    // path): the edited set becomes the loaded copy.
+    // path): the edited set becomes the loaded copy, and its author, comment and file name are
+    // those it was opened with.
     void InitAfterLoad(const QString& path);
     // " Changed items: " and the changed items, or empty.
     QString GetModificationDescription() const;
@@ -150,6 +157,10 @@ private:
     QString m_strChangeDate;
     QString m_strComment;
     QString m_strFileName;
+    // The author, comment and file name as the set was opened or last saved.
+    QString m_strOpenedAuthor;
+    QString m_strOpenedComment;
+    QString m_strOpenedFileName;
     bool m_bProtocolHasInternalControl = false;
     const ITextWidth* m_pTextWidth = nullptr;
     // The application package as GetProcessCategory hands it out by reference.

@@ -176,12 +176,10 @@ bool CAssayControlSetManager::LoadAssayControlSet(const QString& path, IProcEven
         return false;
     }
 
+    // A set saved with the maker's rights opens without an author: the one who saves it next types
+    // one. The author it opens with is no change.
+    edited->SetAuthor(document.IsAuthentic() ? QString() : document.GetLastHistoryItem().GetAuthor());
     edited->InitAfterLoad(path);
-    edited->SetAuthor(document.GetLastHistoryItem().GetAuthor());
-    if (edited->GetLoadedAssayControlSet().IsAuthentic()) {
-        document.SetAuthentic(false);
-        edited->SetAuthor(QString());
-    }
     document.SetAuthentic(m_sessionRights.IsAllowed());
     return true;
 }

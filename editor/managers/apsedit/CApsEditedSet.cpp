@@ -91,6 +91,8 @@ struct SItem
     bool content;
 };
 
+constexpr const char* kAuthorLabel = "Author";
+
 // The items in the order of the change description; the file name comes last and is compared
 // with the manager's current file name, not with the snapshot.
 const std::array<SItem, 27> kItems = {{
@@ -121,7 +123,7 @@ const std::array<SItem, 27> kItems = {{
     {"ACS Name", &Differs<&SetEDT::GetAssayControlSetName>, false},
     {"Comment", &Differs<&SetEDT::GetComment>, false},
     {"Dilution Parameters", &Differs<&SetEDT::GetStandardsSeriesInfo>, false},
-    {"Author", &Differs<&SetEDT::GetAuthor>, false},
+    {kAuthorLabel, &Differs<&SetEDT::GetAuthor>, false},
 }};
 constexpr const char* kFileNameLabel = "FileName";
 } // namespace
@@ -137,6 +139,7 @@ void CApsEditedSet::TakeSnapshot()
     m_snapshot = *m_set;
     // An assignment keeps the target's own history; the snapshot holds the set's.
     m_snapshot.SetHistoryItems(m_set->GetHistoryItems());
+    m_openedAuthor = m_set->GetAuthor();
 }
 
 QString CApsEditedSet::AppendChangedItem(bool& first, const QString& item)
@@ -173,6 +176,20 @@ bool CApsEditedSet::HasContentChanges() const
         return true;
     return std::any_of(kItems.cbegin(), kItems.cend(),
                        [&](const SItem& item) { return item.content && item.differs(set, m_snapshot); });
+}
+
+bool CApsEditedSet::HasUnsavedChanges() const
+{
+    const CAssayParameterSetEDT& set = *m_set;
+    if (set.GetAssayParameterSetName() != m_snapshot.GetAssayParameterSetName()
+        || set.GetFileName() != m_currentFileName)
+        return true;
+    return std::any_of(kItems.cbegin(), kItems.cend(), [&](const SItem& item) {
+        if (!item.differs(set, m_snapshot))
+            return false;
+        // A set saved with the maker's rights opens with an empty Author, to be typed before a save.
+        return item.label != kAuthorLabel || set.GetAuthor() != m_openedAuthor;
+    });
 }
 
 bool CApsEditedSet::IsUIDChanged() const

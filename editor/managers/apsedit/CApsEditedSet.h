@@ -27,8 +27,12 @@ public:
 
     // The reference of change tracking.
     const CAssayParameterSetEDT& GetSnapshot() const { return m_snapshot; }
-    // The snapshot becomes a full copy of the edited set, history included.
+    // The snapshot becomes a full copy of the edited set, history included; the set's Author is
+    // the one it was opened with.
     void TakeSnapshot();
+    // The set's Author now is the one it was opened with (the editor emptied it after the
+    // snapshot).
+    void NoteAuthorAsOpened() { m_openedAuthor = m_set->GetAuthor(); }
 
     QString GetCurrentFileName() const { return m_currentFileName; }
     void SetCurrentFileName(const QString& fileName) { m_currentFileName = fileName; }
@@ -42,6 +46,9 @@ public:
     // True for a set not loaded from a file; for a loaded set, whether its name or an item that
     // counts as content differs from the snapshot.
     bool HasContentChanges() const;
+    // The name, an item of the change description or the file name differs from the snapshot; the
+    // Author only when it is neither the snapshot's nor the one the set was opened with.
+    bool HasUnsavedChanges() const;
     bool IsUIDChanged() const;
     // The set's Panels and the snapshot's differ as sets of names.
     bool ArePanelsChanged() const;
@@ -53,5 +60,6 @@ private:
     std::unique_ptr<CAssayParameterSetEDT> m_set;
     CAssayParameterSetEDT m_snapshot;
     QString m_currentFileName;
+    QString m_openedAuthor;
 };
 } // namespace AcsEditor

@@ -256,6 +256,8 @@ public:
     // "Changed items:\n" + item for the first item (the flag is then cleared), else "\n" + item.
     static QString AppendChangedItem(bool& first, const QString& item);
     bool HasChanges() override;
+    // See IApsChanges: the snapshot's differences but an Author the load emptied and nobody typed.
+    bool HasUnsavedChanges() override;
     // True for a set not loaded from a file; for a loaded set, whether anything but the author,
     // comment, category, normalization, pattern, dilution series, NTC distribution and control
     // set name differs from the snapshot.

@@ -33,6 +33,12 @@ bool CAssayParameterSetManagerEDT::HasChanges()
     return !GetChangeDescription(true).isEmpty();
 }
 
+bool CAssayParameterSetManagerEDT::HasUnsavedChanges()
+{
+    GetEditedAssayParameterSet();
+    return m_pEditedSet->HasUnsavedChanges();
+}
+
 bool CAssayParameterSetManagerEDT::HasContentChanges()
 {
     GetEditedAssayParameterSet();

@@ -288,6 +288,7 @@ bool CAssayParameterSetManagerEDT::LoadAssayParameterSet(const QString& path, IP
         if (edited.IsAuthentic()) {
             edited.SetAuthentic(false);
             edited.SetAuthor(QString());
+            m_pEditedSet->NoteAuthorAsOpened();
         }
         SetAuthenticFromRights();
         SetFileNameFromPath(path);

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -245,6 +246,42 @@ TEST_F(AssayControlSetManagerTest, OnlyFilesWithAValidSignatureAreOpened)
         EXPECT_TRUE(m_manager->GetAssayControlSetEDT()->GetAssayControlSet().GetAssayControlSetName().isEmpty());
         EXPECT_EQ(NewLogLines(),
                   QStringList{"ERROR ACSEditor: Could not load AssayControlSet from File " + path + "\n"});
+    }
+}
+
+// One rule with the parameter sets: a set opened unchanged has nothing unsaved, also when the
+// load emptied its author; each value a save writes is a change once it differs.
+TEST_F(AssayControlSetManagerTest, ASetOpenedUnchangedHasNothingUnsaved)
+{
+    WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 2).Authentic());
+    OpenFolder();
+    Login(QStringLiteral("admin"));
+    const struct
+    {
+        const char* what;
+        std::function<void(CAssayControlSetEDT&)> change;
+        bool unsaved;
+    } cases[] = {
+        {"nothing", [](CAssayControlSetEDT&) {}, false},
+        {"the stored author typed again", [](CAssayControlSetEDT& e) { e.SetAuthor(QStringLiteral("Maker")); }, false},
+        {"another author", [](CAssayControlSetEDT& e) { e.SetAuthor(QStringLiteral("Tester")); }, true},
+        {"a comment", [](CAssayControlSetEDT& e) { e.SetComment(QStringLiteral("Next")); }, true},
+        {"the independent run",
+         [](CAssayControlSetEDT& e) {
+             CAssayControlSet& set = e.GetAssayControlSet();
+             set.SetIndependentRunAllowed(!set.IsIndependentRunAllowed());
+         },
+         true},
+        {"the file name", [](CAssayControlSetEDT& e) { e.SetFileName(QStringLiteral("ACS_Other.xml")); }, true},
+        {"the elution volume",
+         [](CAssayControlSetEDT& e) { e.SetElutionVolume(e.GetAssayControlSet().GetEluateVolume() + 10.0); }, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+        CAssayControlSetEDT& edited = *m_manager->GetAssayControlSetEDT();
+        ASSERT_EQ(edited.GetAuthor(), QString());
+        c.change(edited);
+        EXPECT_EQ(edited.HasUnsavedChanges(), c.unsaved) << c.what;
     }
 }
 

@@ -38,6 +38,48 @@ TEST_F(ApsEditLoadTest, AuthenticSetLoadedWithoutTheRightLosesFlagAndAuthor)
     EXPECT_EQ(NewLogLines(), QStringList());
 }
 
+// The Author the load empties is no unsaved change: an unchanged set asks nothing, nor does one
+// with its stored Author typed again; another Author, or any other value, is a change.
+TEST_F(ApsEditLoadTest, AnAuthenticSetOpenedUnchangedHasNothingUnsaved)
+{
+    CAssayParameterSet stored = StoredSet(QStringLiteral("Maker Set"));
+    stored.SetAuthentic(true);
+    stored.SetAuthor(QStringLiteral("admin"));
+    WriteSet(QStringLiteral("APS_Maker_Set.xml"), stored, 4);
+    OpenFolder();
+    CProcEvent event;
+    ASSERT_TRUE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_Maker_Set.xml")), event));
+    ASSERT_EQ(m_manager->GetAuthor(), QString());
+    // The change description still tells the Author apart (it is the history's).
+    EXPECT_TRUE(m_manager->HasChanges());
+
+    const struct
+    {
+        const char* author;
+        bool unsaved;
+    } cases[] = {{"", false}, {"admin", false}, {"Tester", true}, {"", false}};
+    for (const auto& c : cases) {
+        m_manager->SetAuthor(QLatin1String(c.author));
+        EXPECT_EQ(m_manager->HasUnsavedChanges(), c.unsaved) << c.author;
+    }
+    m_manager->SetComment(QStringLiteral("Next"));
+    EXPECT_TRUE(m_manager->HasUnsavedChanges());
+    m_manager->SetComment(stored.GetComment());
+    m_manager->SetSampleReplicateCount(stored.GetSampleReplicateCount() + 1);
+    EXPECT_TRUE(m_manager->HasUnsavedChanges());
+    m_manager->SetSampleReplicateCount(stored.GetSampleReplicateCount());
+    EXPECT_FALSE(m_manager->HasUnsavedChanges());
+
+    // A set that keeps its Author: clearing it is a change.
+    WriteSet(QStringLiteral("APS_Own.xml"), StoredSet(QStringLiteral("Own")));
+    OpenFolder();
+    ASSERT_TRUE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_Own.xml")), event));
+    EXPECT_FALSE(m_manager->HasUnsavedChanges());
+    ASSERT_FALSE(m_manager->GetAuthor().isEmpty());
+    m_manager->SetAuthor(QString());
+    EXPECT_TRUE(m_manager->HasUnsavedChanges());
+}
+
 TEST_F(ApsEditLoadTest, SetFailingTheChecksIsKeptInTheListAndLogged)
 {
     WriteSet(QStringLiteral("APS_Good.xml"), StoredSet(QStringLiteral("Good")));

@@ -123,6 +123,7 @@ class CMockApsChanges : public IApsChanges
 {
 public:
     MOCK_METHOD(bool, HasChanges, (), (override));
+    MOCK_METHOD(bool, HasUnsavedChanges, (), (override));
     MOCK_METHOD(bool, HasContentChanges, (), (override));
     MOCK_METHOD(QString, GetNewVersionText, (), (override));
     MOCK_METHOD(bool, IsOutdatedVersion, (), (override));

@@ -119,14 +119,18 @@ void CFifthDialogHelper::populateCategoryCombo(int mode)
             category.clear();
         CProcessManager& processes = m_manager.GetProcessManager();
         RemovePackageKeywords(processes.GetCategoryList());
+        // A package "Other" (written before the name was refused for new packages) is the item
+        // "Other" at the end, so the name shows once.
+        QStringList known = processes.GetCategoryList();
+        known.removeIf([](const QString& package) { return PackageKeyword(package) == EPackageKeyword::Other; });
         m_cmApplication->clear();
         m_cmApplication->addItem(tr("New"));
-        m_cmApplication->addItems(processes.GetCategoryList());
+        m_cmApplication->addItems(known);
         m_cmApplication->addItem(tr("Other"));
-        const int index = processes.GetCategoryIndex();
+        const int index = known.indexOf(category);
         if (index >= 0)
             m_cmApplication->setCurrentIndex(index + 1);
-        else if (!category.isEmpty())
+        else if (!category.isEmpty() && OtherItemPackage().isEmpty())
             m_cmApplication->setCurrentIndex(0);
         else
             m_cmApplication->setCurrentIndex(m_cmApplication->count() - 1);
@@ -197,16 +201,31 @@ void CFifthDialogHelper::HideICInfo()
     m_warnBtnICID->hide();
 }
 
+QString CFifthDialogHelper::OtherItemPackage() const
+{
+    const CAssayControlSetEDT* edited = m_manager.GetAssayControlSetEDT();
+    for (const QString& package : {edited->GetProcessCategory(), edited->GetLoadedAssayControlSet().GetCategory()}) {
+        if (PackageKeyword(package) == EPackageKeyword::Other)
+            return package;
+    }
+    return QString();
+}
+
 QString CFifthDialogHelper::GetPackageName() const
 {
     const int index = m_cmApplication->currentIndex();
     if (IsOtherPackageSelected())
-        return QString();
+        return OtherItemPackage();
     if (index > 0)
         return m_cmApplication->currentText();
     if (index == 0 && m_dfApplicationName->isEnabled())
         return m_dfApplicationName->text();
     return QString();
+}
+
+QString CFifthDialogHelper::TypedPackageRefusal() const
+{
+    return m_cmApplication->currentIndex() == 0 ? PackageKeywordMessage(GetPackageName()) : QString();
 }
 
 bool CFifthDialogHelper::IsOtherPackageSelected() const
@@ -319,7 +338,7 @@ void CFifthDialogHelper::UpdateWarningLabelForPackage()
     if (valid && m_cmApplication->currentIndex() == 0)
         valid = !m_dfApplicationName->text().isEmpty()
                 && CheckLatinTextInput(m_warnBtnAppName, m_dfApplicationName, m_strPackageMessage);
-    valid = valid && !IsPackageKeyword(GetPackageName());
+    valid = valid && TypedPackageRefusal().isEmpty();
     m_dfApplicationName->SetValidity(valid);
     ShowWarningButton(m_warnBtnAppName, !valid);
 }
@@ -337,7 +356,7 @@ bool CFifthDialogHelper::IsNewICIDInUse() const
 bool CFifthDialogHelper::IsValid()
 {
     CAssayControlSetEDT* edited = Edited();
-    return edited->IsCategoryValid() && !IsPackageKeyword(GetPackageName()) && edited->IsElutionVolumeValid()
+    return edited->IsCategoryValid() && TypedPackageRefusal().isEmpty() && edited->IsElutionVolumeValid()
            && edited->IsProtocolSelected() && !m_manager.IsScriptNameUnknown() && !IsNewICIDInUse()
            && !IsNewICNameInUse() && (edited->IsInternalControlValid() || !m_manager.ProtocolHasInternalControl())
            && m_warnBtnAppName->isHidden();
@@ -356,7 +375,7 @@ void CFifthDialogHelper::CheckTypedPackageName(QString& message)
     if (m_dfApplicationName->text().isEmpty())
         return;
     if (CheckLatinTextInput(m_warnBtnAppName, m_dfApplicationName, message))
-        message = PackageKeywordMessage(GetPackageName());
+        message = TypedPackageRefusal();
     if (!m_warnBtnAppName->isHidden())
         m_dfApplicationName->SetValidity(false);
 }
@@ -364,7 +383,7 @@ void CFifthDialogHelper::CheckTypedPackageName(QString& message)
 void CFifthDialogHelper::ExplainPackage(QString& message)
 {
     CAssayControlSetEDT* edited = Edited();
-    const QString keyword = PackageKeywordMessage(GetPackageName());
+    const QString keyword = TypedPackageRefusal();
     if (edited->GetProcessCategory().isEmpty()) {
         m_dfApplicationName->SetValidity(false);
         message = tr("Select an application package from the existing list, or define a new application package.");

@@ -97,6 +97,12 @@ private:
     bool IsNewICIDInUse() const;
     // The "Other" item closes the package list.
     bool IsOtherPackageSelected() const;
+    // The package the item "Other" stands for: a package "Other" the set has or was opened with
+    // (a set stored under it keeps it), else none.
+    QString OtherItemPackage() const;
+    // The keyword message of a name typed for a new package; empty for a known package or the
+    // item "Other".
+    QString TypedPackageRefusal() const;
     void ShowWarning(const char* title, const QString& text, bool trace);
 
     CZELComboBox* m_cmApplication;

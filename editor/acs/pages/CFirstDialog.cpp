@@ -136,7 +136,7 @@ bool CFirstDialog::IsTypedPackageRefused() const
 
 bool CFirstDialog::IsChosenPackageRefused() const
 {
-    return IsPackageKeyword(m_pUi->SelectPackageCombo->currentText());
+    return !KnownPackageRefusal(m_pUi->SelectPackageCombo->currentText()).isEmpty();
 }
 
 void CFirstDialog::UpdateWarningLabels()
@@ -218,7 +218,7 @@ void CFirstDialog::on_NewPackageLineEdit_textChanged()
 
 void CFirstDialog::on_SelectPackageCombo_currentIndexChanged(int /*index*/)
 {
-    const QString refusal = PackageKeywordMessage(m_pUi->SelectPackageCombo->currentText());
+    const QString refusal = KnownPackageRefusal(m_pUi->SelectPackageCombo->currentText());
     if (!refusal.isEmpty()) {
         m_pUi->WarningButtonSelectPackage->setEnabled(true);
         m_pUi->WarningButtonSelectPackage->setVisible(true);

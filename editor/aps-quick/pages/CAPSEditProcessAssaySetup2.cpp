@@ -350,7 +350,11 @@ void CAPSEditProcessAssaySetup2::OnPackageNameChanged(const QString& text)
         TellFrameOfRefusal();
         return;
     }
-    const EPackageKeyword keyword = PackageKeyword(txtPackageName->text());
+    // Only a new package's name is checked for the keywords: a known package keeps its name (one
+    // stored as "Other", say).
+    const EPackageKeyword keyword = cmbPackage->currentIndex() == kNewPackageIndex
+                                        ? PackageKeyword(txtPackageName->text())
+                                        : EPackageKeyword::None;
     if (keyword == EPackageKeyword::New) {
         ShowPackageWarning(true);
         m_strPackageMessage = tr("New is a keyword, it cannot be used as a name of package.");
@@ -389,8 +393,14 @@ bool CAPSEditProcessAssaySetup2::IsPackageChoiceComplete() const
         return false;
     if (index == kOthersPackageIndex && !text.isEmpty())
         return false;
-    // A keyword in the field was refused: the manager still holds a name the user no longer sees.
-    return !IsPackageKeyword(text);
+    // A keyword typed for a new package was refused: the manager still holds a name the user no
+    // longer sees.
+    return !IsTypedPackageKeyword();
+}
+
+bool CAPSEditProcessAssaySetup2::IsTypedPackageKeyword() const
+{
+    return cmbPackage->currentIndex() == kNewPackageIndex && IsPackageKeyword(txtPackageName->text());
 }
 
 // ---- The assay definition ----

@@ -129,6 +129,8 @@ private:
     void LoadPackageCombo();
     void LoadPackageName();
     bool IsPackageChoiceComplete() const;
+    // "New" is chosen and its name is a keyword.
+    bool IsTypedPackageKeyword() const;
     // A refused package name stores nothing but has the frame judge the page again.
     void TellFrameOfRefusal();
     void ShowPackageWarning(bool shown);

@@ -12,7 +12,6 @@
 #include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/aps/CProcess.h"
 #include "editor/model/aps/CProcessManager.h"
-#include "editor/model/common/PackageKeyword.h"
 #include "editor/pageshared/validators/CZELValidator.h"
 #include "platform/klog/CMethodTrace.h"
 #include "widgets/textinput/TextInputChecks.h"
@@ -278,8 +277,9 @@ void CAPSEditProcessAssaySetup2::RefreshValidity()
         packageMissing = false;
     else if (cmbPackage->currentIndex() == 0 && typed.isEmpty())
         packageMissing = true;
-    // A refused name (a keyword or other than Latin characters) keeps its warning.
-    if (IsPackageKeyword(typed) || !IsLatinText(txtPackageName))
+    // A refused name (a keyword typed for a new package, or other than Latin characters) keeps its
+    // warning.
+    if (IsTypedPackageKeyword() || !IsLatinText(txtPackageName))
         packageMissing = true;
     ShowWarning(btnWarnPackageName, txtPackageName, packageMissing);
 

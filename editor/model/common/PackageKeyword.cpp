@@ -32,7 +32,14 @@ QString PackageKeywordMessage(const QString& name)
     return QString();
 }
 
+QString KnownPackageRefusal(const QString& name)
+{
+    const EPackageKeyword keyword = PackageKeyword(name);
+    return keyword == EPackageKeyword::New || keyword == EPackageKeyword::Others ? PackageKeywordMessage(name)
+                                                                                 : QString();
+}
+
 void RemovePackageKeywords(QStringList& packages)
 {
-    packages.removeIf([](const QString& package) { return IsPackageKeyword(package); });
+    packages.removeIf([](const QString& package) { return !KnownPackageRefusal(package).isEmpty(); });
 }

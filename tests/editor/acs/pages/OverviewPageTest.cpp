@@ -167,6 +167,35 @@ TEST_F(OverviewPage, ListedKeywordsAreNotOffered)
     EXPECT_TRUE(m_pPage->IsValid());
 }
 
+// A package "Other" written before the name was refused for new packages is a package of its own:
+// the set keeps it, its name shows once (as the item "Other"), and the page holds nothing back.
+TEST_F(OverviewPage, ASetOfThePackageOtherKeepsIt)
+{
+    WriteSet(QStringLiteral("ACS_Three.xml"), SSetFile(QStringLiteral("Three")).WithCategory(QStringLiteral("Other")));
+    for (const QString& package : {QStringLiteral("Other"), QStringLiteral("Viral")}) {
+        SCOPED_TRACE(qPrintable(package));
+        m_pPage = Show(package, QStringLiteral("Plain_Protocol"));
+        auto* combo = W<CZELComboBox>("m_cmApplication");
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        EXPECT_EQ(items, (QStringList{QStringLiteral("New"), QStringLiteral("Viral"), QStringLiteral("Other")}));
+        EXPECT_EQ(combo->currentText(), package);
+        EXPECT_FALSE(W("m_dfApplicationName")->isEnabled());
+        EXPECT_FALSE(IsShown(W("m_warnBtnAppName")));
+        EXPECT_TRUE(m_pPage->IsValid());
+        EXPECT_TRUE(m_pPage->GetHelper()->SaveDataToModel());
+        EXPECT_EQ(m_pSet->GetProcessCategory(), package);
+        delete m_pPage;
+    }
+    // Typed for a new package the name is refused as before.
+    m_pPage = Show(QStringLiteral("Viral"), QStringLiteral("Plain_Protocol"));
+    Choose(W<CZELComboBox>("m_cmApplication"), 0);
+    Type(W<CZELLineEdit>("m_dfApplicationName"), QStringLiteral("Other"));
+    EXPECT_TRUE(IsShown(W("m_warnBtnAppName")));
+    EXPECT_FALSE(m_pPage->IsValid());
+}
+
 TEST_F(OverviewPage, AnotherProtocolRefillsTheElutionVolumes)
 {
     m_pPage = Show(QStringLiteral("Viral"));

@@ -102,6 +102,36 @@ TEST_F(QuickAssayPage, KnownPackagesLoseEmptyNamesAndKeywords)
     EXPECT_FALSE(Shown("btnWarnPackageName"));
 }
 
+// A package "Other" written before the name was refused for new packages is a known package: a
+// set of it opens on it and keeps it, the page complete; typed as a new package it is refused.
+TEST_F(QuickAssayPage, AKnownPackageOtherIsKept)
+{
+    m_manager->GetCategoryList() = {QStringLiteral("Alpha"), QStringLiteral("Other")};
+    m_manager->SetPackageName(QStringLiteral("Other"));
+    AnswerAll();
+    ASSERT_TRUE(Choose(Combo("cmbPackage"), QStringLiteral("Other")));
+    QComboBox* packages = Combo("cmbPackage");
+    QStringList entries;
+    for (int i = 0; i < packages->count(); ++i)
+        entries << packages->itemText(i);
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("New"), QStringLiteral("Others"), QStringLiteral("Alpha"),
+                                    QStringLiteral("Other")}));
+    EXPECT_EQ(m_manager->GetPackageName(), QStringLiteral("Other"));
+    EXPECT_EQ(Edit("txtPackageName")->text(), QStringLiteral("Other"));
+    EXPECT_FALSE(Shown("btnWarnPackageName"));
+    EXPECT_TRUE(m_page->IsValid());
+    // Shown again from the set, it stands on its package.
+    Show();
+    EXPECT_EQ(packages->currentText(), QStringLiteral("Other"));
+    EXPECT_TRUE(m_page->IsValid());
+
+    ASSERT_TRUE(Choose(Combo("cmbPackage"), QStringLiteral("New")));
+    Edit("txtPackageName")->setText(QStringLiteral("other"));
+    EXPECT_TRUE(Shown("btnWarnPackageName"));
+    EXPECT_FALSE(m_page->IsValid());
+    EXPECT_NE(m_manager->GetPackageName(), QStringLiteral("other"));
+}
+
 TEST_F(QuickAssayPage, NewAndOthersDecideTheNameField)
 {
     m_manager->GetCategoryList() = {QStringLiteral("Alpha")};

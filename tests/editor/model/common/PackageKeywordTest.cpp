@@ -15,12 +15,18 @@ TEST(PackageKeyword, TheChoicesOfTheListsAreNoPackageNames)
     EXPECT_TRUE(PackageKeywordMessage(QStringLiteral("Viral")).isEmpty());
 }
 
-TEST(PackageKeyword, AListedPackageOtherIsNotOfferedBesideTheChoiceOfNoPackage)
+TEST(PackageKeyword, AKnownPackageOtherIsAPackageOfItsOwn)
 {
-    // A set written before the check may name the package "Other": the list that ends with the
-    // item "Other" offers it once.
+    // A set written before the check may name the package "Other": it stays a known package (the
+    // control set's list shows it once, as its item "Other"); the touch screen's keywords go.
     QStringList packages{QStringLiteral("Viral"), QStringLiteral("Other"), QStringLiteral("others"),
                          QStringLiteral("New")};
     RemovePackageKeywords(packages);
-    EXPECT_EQ(packages, QStringList{QStringLiteral("Viral")});
+    EXPECT_EQ(packages, (QStringList{QStringLiteral("Viral"), QStringLiteral("Other")}));
+    EXPECT_TRUE(KnownPackageRefusal(QStringLiteral("Other")).isEmpty());
+    EXPECT_TRUE(KnownPackageRefusal(QStringLiteral("Viral")).isEmpty());
+    EXPECT_EQ(KnownPackageRefusal(QStringLiteral(" others")), PackageKeywordMessage(QStringLiteral("Others")));
+    EXPECT_EQ(KnownPackageRefusal(QStringLiteral("NEW")), PackageKeywordMessage(QStringLiteral("New")));
+    // A new package is refused the name all the same.
+    EXPECT_FALSE(PackageKeywordMessage(QStringLiteral("Other")).isEmpty());
 }
